@@ -1,0 +1,36 @@
+# korvane_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [LABELS <labels...>])
+#
+# One Qt Test executable, registered with CTest to run offscreen so that a plain
+# `ctest` works without a display. With XVFB a second entry runs the same
+# executable on a virtual X11 display, for behaviour that differs between the two.
+find_program(KORVANE_XVFB_RUN xvfb-run)
+
+set(KORVANE_SANITIZER_ENV
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/tests/support/asan.supp"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+function(korvane_add_test name)
+    cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test korvane_warnings)
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "KORVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
+    if(KORVANE_SANITIZE)
+        list(APPEND env ${KORVANE_SANITIZER_ENV})
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT}
+                                            LABELS "${ARG_LABELS}")
+    if(ARG_XVFB AND KORVANE_XVFB_RUN)
+        set(xenv "LC_ALL=C.UTF-8" "KORVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
+        if(KORVANE_SANITIZE)
+            list(APPEND xenv ${KORVANE_SANITIZER_ENV})
+        endif()
+        add_test(NAME ${name}_xvfb COMMAND ${KORVANE_XVFB_RUN} -a $<TARGET_FILE:${name}>)
+        set_tests_properties(${name}_xvfb PROPERTIES ENVIRONMENT "${xenv}" TIMEOUT ${ARG_TIMEOUT}
+                                                     LABELS "${ARG_LABELS};xvfb")
+    endif()
+endfunction()
