@@ -1,0 +1,60 @@
+// Control geometry in the containing form's units.
+#include "platform/forms/control.h"
+
+#include "platform/forms/convert.h"
+#include "platform/values/vb_error.h"
+
+#include <cmath>
+
+namespace vb {
+
+Control::Control(QWidget* parent) : QWidget(parent) {}
+
+double Control::twipsPerUnit() const {
+    for (const QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (const auto* units = dynamic_cast<const ScaleUnits*>(w))
+            return units->twipsPerUnit();
+    }
+    return 1.0; // no form around it: twips
+}
+
+int Control::unitsToPixels(double units) const {
+    return static_cast<int>(std::lround(units * twipsPerUnit() / TwipsPerPixel));
+}
+
+double Control::pixelsToUnits(int pixels) const {
+    return static_cast<double>(pixels) * TwipsPerPixel / twipsPerUnit();
+}
+
+double Control::Left() const { return pixelsToUnits(x()); }
+double Control::Top() const { return pixelsToUnits(y()); }
+double Control::Width() const { return pixelsToUnits(width()); }
+double Control::Height() const { return pixelsToUnits(height()); }
+
+void Control::SetLeft(double left) { move(unitsToPixels(left), y()); }
+void Control::SetTop(double top) { move(x(), unitsToPixels(top)); }
+// A negative size is refused, as the original runtime refuses it; callers that lay out a
+// window too narrow for its controls skip the failing step.
+static void refuseNegative(double size) {
+    if (size < 0)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+}
+
+void Control::SetWidth(double width) {
+    refuseNegative(width);
+    resize(unitsToPixels(width), height());
+}
+
+void Control::SetHeight(double height) {
+    refuseNegative(height);
+    resize(width(), unitsToPixels(height));
+}
+
+void Control::Move(double left, double top, double width, double height) {
+    refuseNegative(width);
+    refuseNegative(height);
+    setGeometry(unitsToPixels(left), unitsToPixels(top), unitsToPixels(width),
+                unitsToPixels(height));
+}
+
+} // namespace vb
