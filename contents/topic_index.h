@@ -1,0 +1,53 @@
+// The search texts of the contents positions, read from the topic-index file, and the search.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace contents {
+
+constexpr auto IndexFileName = "KorvaneIndex.txt";
+// The index holds one text for each position from 5 (the first sub-topic) to the end
+// marker 557, topic nodes included.
+constexpr int FirstIndexPosition = 5;
+constexpr int LastIndexPosition = 557;
+constexpr int IndexFieldCount = LastIndexPosition - FirstIndexPosition + 1; // 553
+
+// One entry of the search list.
+struct SearchHit {
+    int position;
+    QString text;
+
+    friend bool operator==(const SearchHit&, const SearchHit&) = default;
+};
+
+class TopicIndex {
+public:
+    // An index in which nothing is found.
+    TopicIndex() = default;
+    // Field n (from 0) is the text of position n + 5; fields past the 553rd are ignored.
+    explicit TopicIndex(const QStringList& fields);
+
+    // Reads the index file. A missing or unreadable file gives an empty index and a short file
+    // leaves the later positions without text: neither is an error, and nothing is shown.
+    static TopicIndex load(const QString& path);
+
+    // The text of a position; empty outside 5 to 557 and for a position the file left out.
+    QString text(int position) const;
+
+    // Every position from 5 to 557 whose text holds searchText, compared without regard to
+    // case, in the order the sorted search list shows them: by text without regard to case,
+    // equal texts by position. An empty text never matches; an empty searchText matches every
+    // other text.
+    QList<SearchHit> search(QStringView searchText) const;
+
+private:
+    QStringList texts_; // texts_[n] belongs to position n + 5
+};
+
+// The index file's path: the program's folder and the file name.
+QString defaultIndexFilePath();
+
+} // namespace contents
