@@ -28,7 +28,7 @@ public:
     std::optional<QString> next() {
         skipBlanks();
         char c = 0;
-        if (!device_.peek(&c, 1))
+        if (device_.peek(&c, 1) != 1)
             return std::nullopt;
         if (c == '"') {
             device_.skip(1);

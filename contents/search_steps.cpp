@@ -59,6 +59,8 @@ QList<SearchAction> planSearchBack(int contentsPosition, const OpensWindow& open
             actions.append({SearchActionKind::SetUp, position, {}});
             return actions;
         }
+        // Only the window of the topic being left closes, and never "Conductor", the first
+        // topic: a calculator, an editor or another topic the user is working in stays open.
         const QStringView leaving = windowOfTopicNode(position);
         if (!leaving.isEmpty() && leaving != u"Conductor")
             actions.append({SearchActionKind::Unload, position, leaving});
