@@ -141,7 +141,7 @@ void TestSearchSteps::everySubTopicIsReachedBothWays() {
         QVERIFY(backVisits[i - 1] < backVisits[i]);
 }
 
-// Without any window to open the original walk never ends; the plan stops after one round.
+// With no window to open, a walk over blank positions would never end: it stops after a round.
 void TestSearchSteps::noWindowToOpenEndsTheStep() {
     const OpensWindow none = [](int) { return false; };
     const QList<SearchAction> forward = planSearchForward(100, none);
