@@ -5,11 +5,11 @@
 #include "common/shared_state.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
-#include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -40,16 +40,6 @@ bool meets(const PrefixStep& step, float compared) {
     return true;
 }
 
-// An infinite value is written in the base unit (the step without a factor), or, where a
-// quantity has no such step, in its first unit.
-const PrefixStep& infinityStep(std::initializer_list<PrefixStep> steps) {
-    for (const PrefixStep& step : steps) {
-        if (step.factor == 1.0)
-            return step;
-    }
-    return *steps.begin();
-}
-
 const PrefixStep& chosenStep(std::initializer_list<PrefixStep> steps, float compared) {
     for (const PrefixStep& step : steps) {
         if (meets(step, compared))
@@ -58,22 +48,27 @@ const PrefixStep& chosenStep(std::initializer_list<PrefixStep> steps, float comp
     return *(steps.end() - 1);
 }
 
-// The shared rule of the prefix formatters with FullPrecision off.
-QString prefixedText(float value, Sign sign, std::initializer_list<PrefixStep> steps,
-                     std::int16_t plain = 0) {
+// The shared rule of the prefix formatters with FullPrecision off. An infinite value, and a
+// value whose prefixed number would not fit a Single (a huge negative capacitance in pF), are
+// written in the base unit instead, so a formatter never fails.
+QString prefixedText(float value, Sign sign, const QString& baseUnit,
+                     std::initializer_list<PrefixStep> steps, std::int16_t plain = 0) {
     if (std::isnan(value))
         return vb::UndefinedText;
     const float shown = sign == Sign::Signed ? value : std::fabs(value);
-    const PrefixStep& step = std::isinf(value) ? infinityStep(steps) : chosenStep(steps, shown);
-    // The product is a Single again, as the number formatter takes one.
-    const float number = vb::CSng(static_cast<double>(shown) * step.factor);
-    const QString text = FormatValue(number, plain) + step.unit;
+    const PrefixStep& step = chosenStep(steps, shown);
+    const double product = static_cast<double>(shown) * step.factor;
+    QString text;
+    if (std::isinf(value) || std::fabs(product) > std::numeric_limits<float>::max())
+        text = FormatValue(shown, plain) + baseUnit;
+    else
+        text = FormatValue(static_cast<float>(product), plain) + step.unit;
     return sign == Sign::Minus && value < 0 ? u'-' + text : text;
 }
 
 // The three-prefix quantities: the unit from 1, milli from 0.001, micro below.
 QString unitMilliMicroText(float value, Sign sign, const QString& unit) {
-    return prefixedText(value, sign,
+    return prefixedText(value, sign, unit,
                         {{Test::AtLeast, 1.0f, 1.0, unit},
                          {Test::AtLeast, 1e-3f, 1e3, u'm' + unit},
                          {Test::Otherwise, 0.0f, 1e6, Micro + unit}});
@@ -109,7 +104,7 @@ bool isWhole(float value) {
 QString FormatResistance(float value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("ohms"));
-    return prefixedText(value, Sign::Dropped,
+    return prefixedText(value, Sign::Dropped, QStringLiteral("R"),
                         {{Test::AtLeast, 1e12f, 1e-12, QStringLiteral("T")},
                          {Test::AtLeast, 1e9f, 1e-9, QStringLiteral("G")},
                          {Test::AtLeast, 1e6f, 1e-6, QStringLiteral("M")},
@@ -120,7 +115,7 @@ QString FormatResistance(float value) {
 QString FormatVoltage(float value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("V"));
-    return prefixedText(value, Sign::Minus,
+    return prefixedText(value, Sign::Minus, QStringLiteral("V"),
                         {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kV")},
                          {Test::AtLeast, 1.0f, 1.0, QStringLiteral("V")},
                          {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mV")},
@@ -148,7 +143,7 @@ QString FormatAmpHours(float value) {
 QString FormatApparentPower(float value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("VA"));
-    return prefixedText(value, Sign::Minus,
+    return prefixedText(value, Sign::Minus, QStringLiteral("VA"),
                         {{Test::AtLeast, 1e6f, 1e-6, QStringLiteral("MVA")},
                          {Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kVA")},
                          {Test::AtLeast, 1.0f, 1.0, QStringLiteral("VA")},
@@ -159,7 +154,7 @@ QString FormatApparentPower(float value) {
 QString FormatPower(float value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("W"));
-    return prefixedText(value, Sign::Dropped,
+    return prefixedText(value, Sign::Dropped, QStringLiteral("W"),
                         {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kW")},
                          {Test::AtLeast, 1.0f, 1.0, QStringLiteral("W")},
                          {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mW")},
@@ -200,9 +195,12 @@ QString FormatCapacitance(float value) {
     if (fullPrecision()) {
         if (std::isnan(value))
             return vb::UndefinedText;
-        return FormatValue(vb::CSng(static_cast<double>(value) * 1e6), 0) + Micro + u'F';
+        const double microfarads = static_cast<double>(value) * 1e6;
+        if (std::fabs(microfarads) > std::numeric_limits<float>::max())
+            return FormatValue(value, 0) + u'F';
+        return FormatValue(static_cast<float>(microfarads), 0) + Micro + u'F';
     }
-    return prefixedText(value, Sign::Signed,
+    return prefixedText(value, Sign::Signed, QStringLiteral("F"),
                         {{Test::AtLeast, 1e-6f, 1e6, Micro + u'F'},
                          {Test::AtLeast, 1e-9f, 1e9, QStringLiteral("nF")},
                          {Test::Otherwise, 0.0f, 1e12, QStringLiteral("pF")}});
@@ -214,7 +212,7 @@ QString FormatFrequency(float value, std::int16_t plain) {
             return vb::UndefinedText;
         return FormatValue(std::fabs(value), 0) + QStringLiteral("Hz");
     }
-    return prefixedText(value, Sign::Dropped,
+    return prefixedText(value, Sign::Dropped, QStringLiteral("Hz"),
                         {{Test::AtLeast, 1e9f, 1e-9, QStringLiteral("GHz")},
                          {Test::AtLeast, 1e6f, 1e-6, QStringLiteral("MHz")},
                          {Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kHz")},
@@ -228,7 +226,7 @@ QString FormatTime(float value) {
             return vb::UndefinedText;
         return vb::CStr(vb::Round(std::fabs(value), 4)) + u's';
     }
-    return prefixedText(value, Sign::Dropped,
+    return prefixedText(value, Sign::Dropped, QStringLiteral("s"),
                         {{Test::AtLeast, 3600.0f, 1.0 / 3600.0, QStringLiteral("hours")},
                          {Test::AtLeast, 60.0f, 1.0 / 60.0, QStringLiteral("mins")},
                          {Test::Above, 1.0f, 1.0, QStringLiteral("s")},
@@ -239,38 +237,38 @@ QString FormatTime(float value) {
 QString FormatMass(float value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("g"));
-    return prefixedText(value, Sign::Dropped,
+    return prefixedText(value, Sign::Dropped, QStringLiteral("g"),
                         {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kg")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("g")}});
 }
 
 QString FormatForce(float value) {
-    return prefixedText(value, Sign::Dropped,
+    return prefixedText(value, Sign::Dropped, QStringLiteral("N"),
                         {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kN")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("N")}});
 }
 
 QString FormatKilowattHours(float value) {
-    return prefixedText(value, Sign::Dropped,
+    return prefixedText(value, Sign::Dropped, QStringLiteral("kWh"),
                         {{Test::Otherwise, 0.0f, 1e-3, QStringLiteral("kWh")}});
 }
 
 QString FormatLength(float value) {
-    return prefixedText(value, Sign::Signed,
+    return prefixedText(value, Sign::Signed, QStringLiteral("cm"),
                         {{Test::AtLeast, 100000.0f, 1.0 / 100000.0, QStringLiteral("km")},
                          {Test::AtLeast, 100.0f, 1.0 / 100.0, QStringLiteral("m")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("cm")}});
 }
 
 QString FormatVelocity(float value) {
-    return prefixedText(value, Sign::Signed,
+    return prefixedText(value, Sign::Signed, QStringLiteral("cm/s"),
                         {{Test::AtLeast, 100000.0f, 1.0 / 100000.0, QStringLiteral("km/s")},
                          {Test::AtLeast, 100.0f, 1.0 / 100.0, QStringLiteral("m/s")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("cm/s")}});
 }
 
 QString FormatArea(float value) {
-    return prefixedText(value, Sign::Signed,
+    return prefixedText(value, Sign::Signed, QStringLiteral("cm²"),
                         {{Test::AtLeast, 10000.0f, 1.0 / 10000.0, QStringLiteral("m²")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("cm²")}});
 }

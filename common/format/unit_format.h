@@ -8,8 +8,10 @@
 //   signed       the value itself picks the prefix (a negative one takes the smallest) and
 //                FormatValue brackets it ((-500)cm).
 // Every formatter writes "undefined" for a value that is not a number, and an infinite value
-// as ∞ with the quantity's base unit (∞R, -∞V). Each comes in two forms: the Result argument
-// written back, and the text returned.
+// as ∞ with the quantity's base unit (∞R, -∞V, ∞F); a value whose prefixed number would not
+// fit a Single (a huge negative capacitance in pF) is written in the base unit too, so no
+// formatter fails. Each comes in two forms: the Result argument written back, and the text
+// returned.
 #pragma once
 
 #include <QString>

@@ -158,6 +158,12 @@ void TestUnitFormat::numberFormatters_data() {
     row("capacitance 350µF", "Capacitance", 0.00035f, false, "350µF");
     row("capacitance negative", "Capacitance", -1e-6f, false, "(-1000000)pF");
     row("capacitance full precision in µF", "Capacitance", 1e-8f, true, "0.01µF");
+    row("capacitance too negative for pF is in farads", "Capacitance", -1e30f, false,
+        "(-1000000000000000000000000000000)F");
+    row("capacitance too large for µF is in farads", "Capacitance", 1e33f, true,
+        "1000000000000000000000000000000000F");
+    row("inductance too negative for µH is in henries", "Inductance", -1e36f, false,
+        "(-1000000000000000000000000000000000000)H");
 
     row("frequency 1500", "Frequency", 1500, false, "1.50kHz");
     row("frequency 1000", "Frequency", 1000, false, "1kHz");
@@ -260,7 +266,7 @@ void TestUnitFormat::nonFiniteValues_data() {
     QTest::newRow("resistance in its base unit") << "Resistance" << infinity << false << "∞R";
     QTest::newRow("resistance full") << "Resistance" << infinity << true << "∞ohms";
     QTest::newRow("voltage keeps the minus") << "Voltage" << -infinity << false << "-∞V";
-    QTest::newRow("capacitance in µF") << "Capacitance" << infinity << false << "∞µF";
+    QTest::newRow("capacitance in farads") << "Capacitance" << infinity << false << "∞F";
     QTest::newRow("length bracketed") << "Length" << -infinity << false << "(-∞)cm";
     QTest::newRow("time in seconds") << "Time" << infinity << false << "∞s";
     QTest::newRow("frequency") << "Frequency" << infinity << false << "∞Hz";
