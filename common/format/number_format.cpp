@@ -1,0 +1,91 @@
+// FormatValue and the formatters of plain numbers, angles and numbers in exponent form.
+#include "number_format.h"
+
+#include "common/shared_state.h"
+#include "platform/values/format.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+#include "platform/values/whole_numbers.h"
+
+#include <cmath>
+
+namespace {
+
+const QString DegreeSign = QStringLiteral("°");
+
+QString bracketed(const QString& text) {
+    return QStringLiteral("(-") + text + u')';
+}
+
+bool isWhole(float value) {
+    return std::floor(value) == value;
+}
+
+// The short text of a magnitude (ValueFormatRule with plain 0).
+QString shortText(float magnitude) {
+    QString text = vb::Format(magnitude, QStringLiteral("0.00"));
+    if (text.endsWith(QStringLiteral(".00")))
+        text.chop(3);
+    // The comparisons read the text, so 0.099, which shows as 0.10, keeps two decimals.
+    if (vb::Val(text) < 0.1)
+        text = vb::CStr(vb::Round(magnitude, 3));
+    if (vb::Val(text) < 0.0001)
+        text = vb::CStr(magnitude);
+    return text;
+}
+
+} // namespace
+
+QString FormatValue(float value, std::int16_t plain) {
+    if (std::isnan(value))
+        return vb::UndefinedText;
+    const float magnitude = std::fabs(value);
+    QString text;
+    if (std::isinf(value))
+        text = vb::InfinityText;
+    else if (plain != 0)
+        text = vb::CStr(magnitude);
+    else
+        text = shortText(magnitude);
+    text = text.trimmed();
+    return value < 0 ? bracketed(text) : text;
+}
+
+QString FormatDecimal(float value, std::int16_t plain) {
+    if (std::isnan(value))
+        return vb::UndefinedText;
+    const float magnitude = std::fabs(value);
+    QString text;
+    if (FullPrecision != False)
+        text = vb::CStr(magnitude);
+    else if (isWhole(magnitude) || plain != 0)
+        text = FormatValue(magnitude, 0);
+    else
+        text = vb::Format(magnitude, QStringLiteral("0.0#######"));
+    text = text.trimmed();
+    return value < 0 ? bracketed(text) : text;
+}
+
+void FormatDecimal(float value, QString& result, std::int16_t plain) {
+    result = FormatDecimal(value, plain);
+}
+
+QString FormatAngle(float value) {
+    if (std::isnan(value))
+        return vb::UndefinedText;
+    if (FullPrecision != False || isWhole(value))
+        return vb::CStr(value) + DegreeSign;
+    return vb::Format(value, QStringLiteral("0.00")) + DegreeSign;
+}
+
+void FormatAngle(float value, QString& result) {
+    result = FormatAngle(value);
+}
+
+QString FormatScientific(float value) {
+    return vb::Format(value, QStringLiteral("Scientific"));
+}
+
+void FormatScientific(float value, QString& result) {
+    result = FormatScientific(value);
+}

@@ -1,0 +1,30 @@
+// The number texts every window shows: FormatValue (the number text every unit formatter
+// builds on), FormatDecimal, FormatAngle and FormatScientific.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The number text of a value. With plain 0: the magnitude with two decimals and a trailing
+// ".00" dropped (4.70, 12.50, 4700); when that reads below 0.1, the magnitude rounded to three
+// decimals, halves to even, without trailing zeros (0.012, 0.05); when that reads zero, the
+// general text (2.5E-05). With plain non-zero: the general text. A negative value is bracketed:
+// (-4.70). Does not read FullPrecision. Infinities show as ∞ and (-∞), "not a number" as
+// "undefined".
+QString FormatValue(float value, std::int16_t plain);
+
+// The text of a plain number ("Decimal No." and the integer keywords). A negative value is its
+// magnitude's text bracketed. FullPrecision on: the general text. Off: a whole number, or any
+// number when plain is non-zero, by FormatValue (7, 2.50); any other by "0.0#######" (2.5).
+void FormatDecimal(float value, QString& result, std::int16_t plain);
+QString FormatDecimal(float value, std::int16_t plain);
+
+// The text of an angle followed by the degree sign; a negative angle keeps its minus.
+// FullPrecision on, or a whole number: the general text (45°, -205°); otherwise "0.00"
+// (33.69°, -12.50°).
+void FormatAngle(float value, QString& result);
+QString FormatAngle(float value);
+
+// The value in the "Scientific" form (1.23E+03, -5.12E-04), whatever FullPrecision says.
+void FormatScientific(float value, QString& result);
+QString FormatScientific(float value);

@@ -1,0 +1,87 @@
+// The general text and Str form of Single, Double and whole numbers.
+#include "number_text.h"
+
+#include "decimal_digits.h"
+
+#include <cmath>
+
+namespace vb {
+
+namespace {
+
+// Numbers below this magnitude (and not zero) are written in exponent form.
+constexpr double SmallestPlainMagnitude = 0.0001;
+
+QString nonFiniteText(double value) {
+    if (std::isnan(value))
+        return UndefinedText;
+    return value < 0 ? QStringLiteral("-") + InfinityText : InfinityText;
+}
+
+QString exponentForm(const detail::DecimalDigits& number) {
+    QString text = number.digits.left(1);
+    if (number.digits.size() > 1)
+        text += u'.' + number.digits.mid(1);
+    text += number.exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    text += QString::number(std::abs(number.exponent)).rightJustified(2, u'0');
+    return text;
+}
+
+QString plainForm(const detail::DecimalDigits& number) {
+    QString integer = detail::integerDigits(number);
+    if (integer.isEmpty())
+        integer = QStringLiteral("0");
+    const QString fraction = detail::fractionDigits(number);
+    return fraction.isEmpty() ? integer : integer + u'.' + fraction;
+}
+
+QString generalText(double value, int significantDigits) {
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const detail::DecimalDigits number = detail::decimalDigits(value, significantDigits);
+    if (number.isZero())
+        return QStringLiteral("0");
+    const bool exponent =
+        number.exponent >= significantDigits || std::fabs(value) < SmallestPlainMagnitude;
+    const QString text = exponent ? exponentForm(number) : plainForm(number);
+    return number.negative ? u'-' + text : text;
+}
+
+QString strForm(const QString& general, bool negative) {
+    if (general == UndefinedText)
+        return general;
+    QString text = general;
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")))
+        text.remove(1, 1);
+    return negative ? text : u' ' + text;
+}
+
+} // namespace
+
+QString CStr(float value) {
+    return generalText(static_cast<double>(value), detail::SingleDigits);
+}
+
+QString CStr(double value) {
+    return generalText(value, detail::DoubleDigits);
+}
+
+QString CStr(std::int32_t value) {
+    return QString::number(value);
+}
+
+QString Str(float value) {
+    return strForm(CStr(value), value < 0);
+}
+
+QString Str(double value) {
+    return strForm(CStr(value), value < 0);
+}
+
+QString Str(std::int32_t value) {
+    return strForm(CStr(value), value < 0);
+}
+
+} // namespace vb

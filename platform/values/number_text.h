@@ -1,0 +1,30 @@
+// The general text of a number (CStr) and the Str form with its sign place.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace vb {
+
+// What every number text shows for the results of a division by zero or an overflow upstream,
+// in place of a platform text such as "inf" or "nan".
+inline const QString InfinityText = QStringLiteral("∞");
+inline const QString UndefinedText = QStringLiteral("undefined");
+
+// The general text of a number: its shortest text with at most 7 significant digits for a
+// Single (15 for a Double), no trailing zeros or point, a zero before the point below 1, a
+// leading minus when negative, and exponent form (mantissa, capital E, sign, at least two
+// exponent digits) from 10^7 (10^15 for a Double) up or below 0.0001: 2.5E-05, 1.234568E+07.
+// The held value decides "below 0.0001", so the Single nearest 0.0001 (just below it) shows
+// as 1E-04. Infinities show as "∞" and "-∞", a value that is not a number as "undefined".
+QString CStr(float value);
+QString CStr(double value);
+QString CStr(std::int32_t value);
+
+// The Str form: the general text with a blank in place of the sign of a number that is not
+// negative and no zero before the point: " 12.5", " .25", "-.5", "-3".
+QString Str(float value);
+QString Str(double value);
+QString Str(std::int32_t value);
+
+} // namespace vb

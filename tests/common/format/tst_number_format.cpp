@@ -1,0 +1,183 @@
+// FormatValue, FormatDecimal, FormatAngle and FormatScientific, under the C and a
+// decimal-comma locale.
+#include "common/format/number_format.h"
+#include "common/shared_state.h"
+#include "tests/platform/values/decimal_comma_locale.h"
+
+#include <QTest>
+#include <limits>
+
+class TestNumberFormat : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase_data() { korvane::test::DecimalCommaLocale::addRows(); }
+    void init() {
+        ResetSharedState();
+        locale_.apply();
+    }
+    void cleanup() { locale_.restore(); }
+
+    void formatValue_data();
+    void formatValue();
+    void formatValueIgnoresFullPrecision();
+    void formatDecimal_data();
+    void formatDecimal();
+    void formatAngle_data();
+    void formatAngle();
+    void formatScientific_data();
+    void formatScientific();
+
+private:
+    korvane::test::DecimalCommaLocale locale_;
+};
+
+void TestNumberFormat::formatValue_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("plain");
+    QTest::addColumn<QString>("text");
+    const float infinity = std::numeric_limits<float>::infinity();
+
+    QTest::newRow("4.7") << 4.7f << 0 << "4.70";
+    QTest::newRow("12.5") << 12.5f << 0 << "12.50";
+    QTest::newRow("100 drops .00") << 100.0f << 0 << "100";
+    QTest::newRow("4700 drops .00") << 4700.0f << 0 << "4700";
+    QTest::newRow("0.5") << 0.5f << 0 << "0.50";
+    QTest::newRow("zero") << 0.0f << 0 << "0";
+    QTest::newRow("negative zero") << -0.0f << 0 << "0";
+    QTest::newRow("negative bracketed") << -4.7f << 0 << "(-4.70)";
+    QTest::newRow("negative whole") << -2.0f << 0 << "(-2)";
+    QTest::newRow("pi") << 3.1415927f << 0 << "3.14";
+    QTest::newRow("0.1 stays at two decimals") << 0.1f << 0 << "0.10";
+    QTest::newRow("0.099 reads 0.10 on the text") << 0.099f << 0 << "0.10";
+    QTest::newRow("0.0995 reads 0.10 on the text") << 0.0995f << 0 << "0.10";
+    QTest::newRow("0.094 takes three decimals") << 0.094f << 0 << "0.094";
+    QTest::newRow("0.0123 to three decimals") << 0.0123f << 0 << "0.012";
+    QTest::newRow("0.05 without trailing zeros") << 0.05f << 0 << "0.05";
+    QTest::newRow("0.0125 half to even") << 0.0125f << 0 << "0.012";
+    QTest::newRow("0.0135 half to even") << 0.0135f << 0 << "0.014";
+    QTest::newRow("0.995 rounds to 1") << 0.995f << 0 << "1";
+    QTest::newRow("2.999 loses its .00") << 2.999f << 0 << "3";
+    QTest::newRow("1000000") << 1000000.0f << 0 << "1000000";
+    QTest::newRow("seven digits, then two decimals") << 123456789.0f << 0 << "123456800";
+    QTest::newRow("10^10") << 1e10f << 0 << "10000000000";
+    QTest::newRow("no negative zero: -0.002") << -0.002f << 0 << "(-0.002)";
+    QTest::newRow("0.0006 to three decimals") << 0.0006f << 0 << "0.001";
+    QTest::newRow("0.0005 is a half to even 0: general text") << 0.0005f << 0 << "0.0005";
+    QTest::newRow("0.0004 general text") << 0.0004f << 0 << "0.0004";
+    QTest::newRow("0.00012805 general text, unrounded") << 0.00012805f << 0 << "0.00012805";
+    QTest::newRow("0.0001 held below it: exponent form") << 0.0001f << 0 << "1E-04";
+    QTest::newRow("0.000025") << 0.000025f << 0 << "2.5E-05";
+    QTest::newRow("negative general text") << -0.00003f << 0 << "(-3E-05)";
+    QTest::newRow("plain: 4.7") << 4.7f << -1 << "4.7";
+    QTest::newRow("plain: negative") << -4.7f << 1 << "(-4.7)";
+    QTest::newRow("plain: 0.625") << 0.625f << -1 << "0.625";
+    QTest::newRow("plain: 100") << 100.0f << -1 << "100";
+    QTest::newRow("plain: large") << 12345678.0f << -1 << "1.234568E+07";
+    QTest::newRow("infinity") << infinity << 0 << "∞";
+    QTest::newRow("minus infinity") << -infinity << 0 << "(-∞)";
+    QTest::newRow("plain: infinity") << infinity << -1 << "∞";
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0 << "undefined";
+}
+
+void TestNumberFormat::formatValue() {
+    QFETCH(float, value);
+    QFETCH(int, plain);
+    QFETCH(QString, text);
+    QCOMPARE(FormatValue(value, static_cast<std::int16_t>(plain)), text);
+}
+
+void TestNumberFormat::formatValueIgnoresFullPrecision() {
+    FullPrecision = True;
+    QCOMPARE(FormatValue(4.7f, 0), QString("4.70"));
+}
+
+void TestNumberFormat::formatDecimal_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("plain");
+    QTest::addColumn<bool>("fullPrecision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("-3 bracketed") << -3.0f << 0 << false << "(-3)";
+    QTest::newRow("whole") << 7.0f << 0 << false << "7";
+    QTest::newRow("2.25 with plain") << 2.25f << -1 << false << "2.25";
+    QTest::newRow("2.25 without plain") << 2.25f << 0 << false << "2.25";
+    QTest::newRow("2.5 with plain: two decimals") << 2.5f << -1 << false << "2.50";
+    QTest::newRow("2.5 without plain: as many as it has") << 2.5f << 0 << false << "2.5";
+    QTest::newRow("0.125") << 0.125f << 0 << false << "0.125";
+    QTest::newRow("a third, eight decimals at most") << 1.0f / 3.0f << 0 << false << "0.3333333";
+    QTest::newRow("negative fraction") << -2.5f << 0 << false << "(-2.5)";
+    QTest::newRow("too small for eight decimals") << 1e-9f << 0 << false << "0.0";
+    QTest::newRow("large whole by FormatValue") << 12345678.0f << 0 << false << "12345680";
+    QTest::newRow("full precision") << 2.5f << -1 << true << "2.5";
+    QTest::newRow("full precision negative") << -1234.5f << 0 << true << "(-1234.5)";
+    QTest::newRow("full precision large") << 12345678.0f << 0 << true << "1.234568E+07";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 0 << false << "∞";
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0 << true
+                                  << "undefined";
+}
+
+void TestNumberFormat::formatDecimal() {
+    QFETCH(float, value);
+    QFETCH(int, plain);
+    QFETCH(bool, fullPrecision);
+    QFETCH(QString, text);
+    FullPrecision = fullPrecision ? True : False;
+    QString result = QStringLiteral("stale");
+    FormatDecimal(value, result, static_cast<std::int16_t>(plain));
+    QCOMPARE(result, text);
+    QCOMPARE(FormatDecimal(value, static_cast<std::int16_t>(plain)), text);
+}
+
+void TestNumberFormat::formatAngle_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("fullPrecision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("90") << 90.0f << false << "90°";
+    QTest::newRow("90.5") << 90.5f << false << "90.50°";
+    QTest::newRow("45") << 45.0f << false << "45°";
+    QTest::newRow("33.69") << 33.69f << false << "33.69°";
+    QTest::newRow("negative keeps its minus") << -12.5f << false << "-12.50°";
+    QTest::newRow("negative whole") << -205.0f << false << "-205°";
+    QTest::newRow("115.70995") << 115.70995f << false << "115.71°";
+    QTest::newRow("48.59038") << 48.59038f << false << "48.59°";
+    QTest::newRow("-122.0054 rounds half away") << -122.0054f << false << "-122.01°";
+    QTest::newRow("tiny negative is no negative zero") << -0.001f << false << "0.00°";
+    QTest::newRow("full precision") << 90.5f << true << "90.5°";
+    QTest::newRow("full precision a third") << 1.0f / 3.0f << true << "0.3333333°";
+    QTest::newRow("full precision whole") << 33.0f << true << "33°";
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << false
+                                  << "undefined";
+}
+
+void TestNumberFormat::formatAngle() {
+    QFETCH(float, value);
+    QFETCH(bool, fullPrecision);
+    QFETCH(QString, text);
+    FullPrecision = fullPrecision ? True : False;
+    QString result;
+    FormatAngle(value, result);
+    QCOMPARE(result, text);
+}
+
+void TestNumberFormat::formatScientific_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("fullPrecision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1234") << 1234.0f << false << "1.23E+03";
+    QTest::newRow("negative small") << -0.000512f << false << "-5.12E-04";
+    QTest::newRow("zero") << 0.0f << false << "0.00E+00";
+    QTest::newRow("full precision changes nothing") << 1234.0f << true << "1.23E+03";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << false << "∞";
+}
+
+void TestNumberFormat::formatScientific() {
+    QFETCH(float, value);
+    QFETCH(bool, fullPrecision);
+    QFETCH(QString, text);
+    FullPrecision = fullPrecision ? True : False;
+    QString result;
+    FormatScientific(value, result);
+    QCOMPARE(result, text);
+}
+
+QTEST_GUILESS_MAIN(TestNumberFormat)
+#include "tst_number_format.moc"

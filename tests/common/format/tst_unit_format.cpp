@@ -1,0 +1,345 @@
+// The unit formatters: prefixes and their thresholds, sign handling, full precision, and the
+// texts of infinite and undefined values.
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "tests/platform/values/decimal_comma_locale.h"
+
+#include <QMap>
+#include <QTest>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using Formatter = std::function<void(float, QString&)>;
+
+// Every formatter that takes a number, by name; the extra arguments are fixed in the name.
+const QMap<QString, Formatter>& formatters() {
+    static const QMap<QString, Formatter> table{
+        {"Resistance", [](float v, QString& r) { FormatResistance(v, r); }},
+        {"Voltage", [](float v, QString& r) { FormatVoltage(v, r); }},
+        {"Current", [](float v, QString& r) { FormatCurrent(v, r); }},
+        {"Transconductance", [](float v, QString& r) { FormatTransconductance(v, r); }},
+        {"AmpHours", [](float v, QString& r) { FormatAmpHours(v, r); }},
+        {"ApparentPower", [](float v, QString& r) { FormatApparentPower(v, r); }},
+        {"Power", [](float v, QString& r) { FormatPower(v, r); }},
+        {"Energy", [](float v, QString& r) { FormatEnergy(v, r); }},
+        {"Charge", [](float v, QString& r) { FormatCharge(v, r); }},
+        {"Conductance", [](float v, QString& r) { FormatConductance(v, r); }},
+        {"Flux", [](float v, QString& r) { FormatFlux(v, r); }},
+        {"Inductance", [](float v, QString& r) { FormatInductance(v, r); }},
+        {"Capacitance", [](float v, QString& r) { FormatCapacitance(v, r); }},
+        {"Frequency", [](float v, QString& r) { FormatFrequency(v, r, 0); }},
+        {"FrequencyPlain", [](float v, QString& r) { FormatFrequency(v, r, -1); }},
+        {"Time", [](float v, QString& r) { FormatTime(v, r); }},
+        {"Mass", [](float v, QString& r) { FormatMass(v, r); }},
+        {"Force", [](float v, QString& r) { FormatForce(v, r); }},
+        {"KilowattHours", [](float v, QString& r) { FormatKilowattHours(v, r); }},
+        {"Length", [](float v, QString& r) { FormatLength(v, r); }},
+        {"Velocity", [](float v, QString& r) { FormatVelocity(v, r); }},
+        {"Area", [](float v, QString& r) { FormatArea(v, r); }},
+        {"Volume", [](float v, QString& r) { FormatVolume(v, r); }},
+        {"Density", [](float v, QString& r) { FormatDensity(v, r); }},
+        {"SpeedMph", [](float v, QString& r) { FormatSpeedMph(v, r); }},
+        {"Miles", [](float v, QString& r) { FormatMiles(v, r); }},
+        {"MetresPerSec", [](float v, QString& r) { FormatMetresPerSec(v, r); }},
+        {"Torque", [](float v, QString& r) { FormatTorque(v, r); }},
+        {"Celsius", [](float v, QString& r) { FormatTemperature(v, r, -1); }},
+        {"Fahrenheit", [](float v, QString& r) { FormatTemperature(v, r, 0); }},
+        {"Money", [](float v, QString& r) { FormatMoney(v, r); }},
+        {"Octal", [](float v, QString& r) { FormatOctal(v, r); }},
+    };
+    return table;
+}
+
+} // namespace
+
+class TestUnitFormat : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase_data() { korvane::test::DecimalCommaLocale::addRows(); }
+    void init() {
+        ResetSharedState();
+        locale_.apply();
+    }
+    void cleanup() { locale_.restore(); }
+
+    void numberFormatters_data();
+    void numberFormatters();
+    void returnedFormEqualsWrittenForm();
+    void nonFiniteValues_data();
+    void nonFiniteValues();
+    void everyFormatterHasClearNonFiniteTexts();
+    void binary_data();
+    void binary();
+    void textFormatters();
+
+private:
+    korvane::test::DecimalCommaLocale locale_;
+};
+
+void TestUnitFormat::numberFormatters_data() {
+    QTest::addColumn<QString>("formatter");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("fullPrecision");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const char* formatter, float value, bool full,
+                        const QString& text) {
+        QTest::newRow(name) << QString(formatter) << value << full << text;
+    };
+
+    row("resistance 4700", "Resistance", 4700, false, "4.70k");
+    row("resistance 4000", "Resistance", 4000, false, "4k");
+    row("resistance 5000", "Resistance", 5000, false, "5k");
+    row("resistance 100", "Resistance", 100, false, "100R");
+    row("resistance 0.5", "Resistance", 0.5f, false, "0.50R");
+    row("resistance 0.25", "Resistance", 0.25f, false, "0.25R");
+    row("resistance 0", "Resistance", 0, false, "0R");
+    row("resistance 1000000", "Resistance", 1000000, false, "1M");
+    row("resistance 2.2G", "Resistance", 2.2e9f, false, "2.20G");
+    row("resistance 1T", "Resistance", 1e12f, false, "1T");
+    row("resistance above T stays in T", "Resistance", 1e15f, false, "1000T");
+    row("resistance drops the sign", "Resistance", -220, false, "220R");
+    row("resistance full precision", "Resistance", 4700, true, "4700ohms");
+    row("resistance full precision drops the sign", "Resistance", -4.7f, true, "4.7ohms");
+
+    row("voltage 0 takes the micro prefix", "Voltage", 0, false, "0µV");
+    row("voltage -0.005", "Voltage", -0.005f, false, "-5mV");
+    row("voltage 999", "Voltage", 999, false, "999V");
+    row("voltage 1000", "Voltage", 1000, false, "1kV");
+    row("voltage 6.3", "Voltage", 6.3f, false, "6.30V");
+    row("voltage 0.28171", "Voltage", 0.28171f, false, "281.71mV");
+    row("voltage 0.0005", "Voltage", 0.0005f, false, "500µV");
+    row("voltage full precision", "Voltage", -1.5f, true, "-1.5V");
+
+    row("current 0.0005", "Current", 0.0005f, false, "500µA");
+    row("current 0.25", "Current", 0.25f, false, "250mA");
+    row("current 0", "Current", 0, false, "0µA");
+    row("current negative", "Current", -2, false, "-2A");
+    row("current 128.05 micro", "Current", 0.00012805f, false, "128.05µA");
+    row("current full precision", "Current", 0.25f, true, "0.25A");
+    row("transconductance", "Transconductance", 0.005f, false, "5mA/V");
+    row("transconductance full", "Transconductance", 0.005f, true, "0.005A/V");
+    row("amp hours", "AmpHours", 2.5f, false, "2.50Ah");
+    row("amp hours micro", "AmpHours", 0.0005f, false, "500µAh");
+
+    row("apparent power exactly 0.001", "ApparentPower", 0.001f, false, "1000µVA");
+    row("apparent power 0.002", "ApparentPower", 0.002f, false, "2mVA");
+    row("apparent power 0", "ApparentPower", 0, false, "0µVA");
+    row("apparent power 1500", "ApparentPower", 1500, false, "1.50kVA");
+    row("apparent power 2M", "ApparentPower", 2e6f, false, "2MVA");
+    row("apparent power negative", "ApparentPower", -5, false, "-5VA");
+    row("apparent power full", "ApparentPower", -0.001f, true, "-0.001VA");
+
+    row("power 0", "Power", 0, false, "0µW");
+    row("power 500", "Power", 500, false, "500W");
+    row("power 2000", "Power", 2000, false, "2kW");
+    row("power drops the sign", "Power", -0.5f, false, "500mW");
+    row("power full", "Power", 2000, true, "2000W");
+    row("energy", "Energy", 0.5f, false, "500mJ");
+    row("energy full", "Energy", 0.5f, true, "0.5Joules.");
+    row("charge", "Charge", 1e-6f, false, "1µC");
+    row("charge full", "Charge", 2, true, "2Coulombs.");
+    row("conductance", "Conductance", 0.01f, false, "10mS");
+    row("conductance full", "Conductance", 0.01f, true, "0.01Siemen.");
+    row("flux", "Flux", 0.002f, false, "2mWb");
+    row("flux full", "Flux", 0.002f, true, "0.002weber.");
+
+    row("inductance 10mH", "Inductance", 0.01f, false, "10mH");
+    row("inductance 2H", "Inductance", 2, false, "2H");
+    row("inductance 50µH", "Inductance", 5e-5f, false, "50µH");
+    row("inductance negative takes the smallest prefix", "Inductance", -0.5f, false, "(-500000)µH");
+    row("inductance full", "Inductance", -0.5f, true, "-0.5H");
+
+    row("capacitance 4.7µF", "Capacitance", 4.7e-6f, false, "4.70µF");
+    row("capacitance 10nF", "Capacitance", 1e-8f, false, "10nF");
+    row("capacitance 0", "Capacitance", 0, false, "0pF");
+    row("capacitance 2.2pF", "Capacitance", 2.2e-12f, false, "2.20pF");
+    row("capacitance 350µF", "Capacitance", 0.00035f, false, "350µF");
+    row("capacitance negative", "Capacitance", -1e-6f, false, "(-1000000)pF");
+    row("capacitance full precision in µF", "Capacitance", 1e-8f, true, "0.01µF");
+    row("capacitance too negative for pF is in farads", "Capacitance", -1e30f, false,
+        "(-1000000000000000000000000000000)F");
+    row("capacitance too large for µF is in farads", "Capacitance", 1e33f, true,
+        "1000000000000000000000000000000000F");
+    row("inductance too negative for µH is in henries", "Inductance", -1e36f, false,
+        "(-1000000000000000000000000000000000000)H");
+
+    row("frequency 1500", "Frequency", 1500, false, "1.50kHz");
+    row("frequency 1000", "Frequency", 1000, false, "1kHz");
+    row("frequency 0", "Frequency", 0, false, "0Hz");
+    row("frequency 3915.228", "Frequency", 3915.228f, false, "3.92kHz");
+    row("frequency 1MHz", "Frequency", 1e6f, false, "1MHz");
+    row("frequency 2.4GHz", "Frequency", 2.4e9f, false, "2.40GHz");
+    row("frequency drops the sign", "Frequency", -50, false, "50Hz");
+    row("frequency full", "Frequency", 1500, true, "1500Hz");
+    row("frequency plain", "FrequencyPlain", 1500, false, "1.5kHz");
+
+    row("time exactly 1 is ms", "Time", 1, false, "1000ms");
+    row("time 1.5", "Time", 1.5f, false, "1.50s");
+    row("time 90", "Time", 90, false, "1.50mins");
+    row("time 7200", "Time", 7200, false, "2hours");
+    row("time 0", "Time", 0, false, "0µs");
+    row("time 0.1", "Time", 0.1f, false, "100ms");
+    row("time 255.41 µs", "Time", 2.55413e-4f, false, "255.41µs");
+    row("time full, four decimals", "Time", 1.23456f, true, "1.2346s");
+    row("time full 90", "Time", 90, true, "90s");
+
+    row("mass kg", "Mass", 2500, false, "2.50kg");
+    row("mass g", "Mass", 500, false, "500g");
+    row("mass full", "Mass", 2500, true, "2500g");
+    row("force kN", "Force", 120000, false, "120kN");
+    row("force N", "Force", 50, false, "50N");
+    row("force ignores full precision", "Force", 120000, true, "120kN");
+    row("kilowatt hours", "KilowattHours", 1500, false, "1.50kWh");
+    row("kilowatt hours 0", "KilowattHours", 0, true, "0kWh");
+
+    row("length 99", "Length", 99, false, "99cm");
+    row("length 250", "Length", 250, false, "2.50m");
+    row("length 150", "Length", 150, false, "1.50m");
+    row("length 150000", "Length", 150000, false, "1.50km");
+    row("length 0", "Length", 0, false, "0cm");
+    row("length negative is bracketed in cm", "Length", -500, false, "(-500)cm");
+    row("length ignores full precision", "Length", 250, true, "2.50m");
+    row("velocity cm/s", "Velocity", 50, false, "50cm/s");
+    row("velocity m/s", "Velocity", 2000, false, "20m/s");
+    row("velocity km/s", "Velocity", 3e10f, false, "300000km/s");
+    row("area 25000", "Area", 25000, false, "2.50m²");
+    row("area 500", "Area", 500, false, "500cm²");
+
+    row("volume", "Volume", 1000, false, "1000cm³");
+    row("volume negative", "Volume", -2, false, "(-2)cm³");
+    row("density", "Density", 7.85f, false, "7.85g/cm³");
+    row("speed", "SpeedMph", 30, false, "30mph");
+    row("miles", "Miles", 2.5f, false, "2.50miles");
+    row("metres per second", "MetresPerSec", 3.5f, false, "3.50Mtrs/sec");
+    row("metres per second full", "MetresPerSec", 3.5f, true, "3.5Mtrs/sec");
+    row("torque whole", "Torque", 3, false, "3N m");
+    row("torque 2.5 in general text", "Torque", 2.5f, false, "2.5N m");
+    row("torque negative whole", "Torque", -3, false, "(-3)N m");
+    row("torque a third", "Torque", 1.0f / 3.0f, false, "0.3333333N m");
+
+    row("celsius 36.6", "Celsius", 36.6f, false, "36.60°C");
+    row("celsius whole", "Celsius", 100, false, "100°C");
+    row("celsius full", "Celsius", 36.6f, true, "36.6°C");
+    row("fahrenheit -5", "Fahrenheit", -5, false, "(-5)°F");
+    row("fahrenheit -40.5", "Fahrenheit", -40.5f, false, "(-40.50)°F");
+    row("fahrenheit full negative", "Fahrenheit", -40.5f, true, "(-40.5)°F");
+
+    row("money 0 is empty", "Money", 0, false, "");
+    row("money 12.5", "Money", 12.5f, false, "£12.50");
+    row("money negative: minus after the pound sign", "Money", -3, false, "£-3.00");
+    row("money rounds half away", "Money", 1234.565f, false, "£1234.57");
+    row("money ignores full precision", "Money", 12.5f, true, "£12.50");
+
+    row("octal", "Octal", 713.075f, false, "713.075o");
+    row("octal below 1", "Octal", 0.4f, false, "0.4o");
+    row("octal whole", "Octal", 8, false, "8o");
+}
+
+void TestUnitFormat::numberFormatters() {
+    QFETCH(QString, formatter);
+    QFETCH(float, value);
+    QFETCH(bool, fullPrecision);
+    QFETCH(QString, text);
+    QVERIFY2(formatters().contains(formatter), qPrintable(formatter));
+    FullPrecision = fullPrecision ? True : False;
+    QString result = QStringLiteral("stale");
+    formatters().value(formatter)(value, result);
+    QCOMPARE(result, text);
+}
+
+void TestUnitFormat::returnedFormEqualsWrittenForm() {
+    QCOMPARE(FormatResistance(4700.0f), QString("4.70k"));
+    QCOMPARE(FormatFrequency(1500.0f, 0), QString("1.50kHz"));
+    QCOMPARE(FormatTemperature(-5.0f, 0), QString("(-5)°F"));
+    FullPrecision = True;
+    QCOMPARE(FormatCapacitance(1e-8f), QString("0.01µF"));
+}
+
+void TestUnitFormat::nonFiniteValues_data() {
+    QTest::addColumn<QString>("formatter");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("fullPrecision");
+    QTest::addColumn<QString>("text");
+    const float infinity = std::numeric_limits<float>::infinity();
+    QTest::newRow("resistance in its base unit") << "Resistance" << infinity << false << "∞R";
+    QTest::newRow("resistance full") << "Resistance" << infinity << true << "∞ohms";
+    QTest::newRow("voltage keeps the minus") << "Voltage" << -infinity << false << "-∞V";
+    QTest::newRow("capacitance in farads") << "Capacitance" << infinity << false << "∞F";
+    QTest::newRow("length bracketed") << "Length" << -infinity << false << "(-∞)cm";
+    QTest::newRow("time in seconds") << "Time" << infinity << false << "∞s";
+    QTest::newRow("frequency") << "Frequency" << infinity << false << "∞Hz";
+    QTest::newRow("kilowatt hours") << "KilowattHours" << infinity << false << "∞kWh";
+    QTest::newRow("money") << "Money" << infinity << false << "£∞";
+    QTest::newRow("temperature") << "Celsius" << -infinity << false << "(-∞)°C";
+}
+
+void TestUnitFormat::nonFiniteValues() {
+    QFETCH(QString, formatter);
+    QFETCH(float, value);
+    QFETCH(bool, fullPrecision);
+    QFETCH(QString, text);
+    FullPrecision = fullPrecision ? True : False;
+    QString result;
+    formatters().value(formatter)(value, result);
+    QCOMPARE(result, text);
+}
+
+void TestUnitFormat::everyFormatterHasClearNonFiniteTexts() {
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const std::int16_t full : {False, True}) {
+        FullPrecision = full;
+        for (auto it = formatters().cbegin(); it != formatters().cend(); ++it) {
+            for (const float value : {infinity, -infinity}) {
+                QString result;
+                it.value()(value, result);
+                QVERIFY2(result.contains(QStringLiteral("∞")) &&
+                             !result.contains(QStringLiteral("inf"), Qt::CaseInsensitive) &&
+                             !result.contains(QStringLiteral("nan"), Qt::CaseInsensitive),
+                         qPrintable(it.key() + ": " + result));
+            }
+            QString result;
+            it.value()(std::numeric_limits<float>::quiet_NaN(), result);
+            QVERIFY2(result == QStringLiteral("undefined"), qPrintable(it.key() + ": " + result));
+        }
+    }
+}
+
+void TestUnitFormat::binary_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("101") << 101 << "00000101";
+    QTest::newRow("zero") << 0 << "00000000";
+    QTest::newRow("eight digits") << 11111111 << "11111111";
+    QTest::newRow("ten digits keep the last eight") << 1111111111 << "11111111";
+    QTest::newRow("above 1111111111 counts as it") << 2000000000 << "11111111";
+    QTest::newRow("just above") << 1111111112 << "11111111";
+}
+
+void TestUnitFormat::binary() {
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QString result;
+    FormatBinary(value, result);
+    QCOMPARE(result, text);
+}
+
+void TestUnitFormat::textFormatters() {
+    QString result;
+    FormatMixedBinary(QStringLiteral("101.0110"), result);
+    QCOMPARE(result, QString("101.0110"));
+    FormatMixedBinary(QStringLiteral("1111111111.1111"), result);
+    QCOMPARE(result, QString("111111111.1111"));
+    FormatHex(QStringLiteral("9c.c246"), result);
+    QCOMPARE(result, QString("9C.C246h"));
+    FormatHex(QString(), result);
+    QCOMPARE(result, QString("h"));
+    // The text may be the result itself.
+    result = QStringLiteral("ff");
+    FormatHex(result, result);
+    QCOMPARE(result, QString("FFh"));
+}
+
+QTEST_GUILESS_MAIN(TestUnitFormat)
+#include "tst_unit_format.moc"
