@@ -71,26 +71,32 @@ private:
 
 int showMessageBox(const QString& prompt, int style, const QString& title) {
     ActivationRestorer restorer;
-    QMessageBox box(iconOf(style), titleOrApplicationName(title), prompt, QMessageBox::NoButton,
-                    restorer.owner());
+    // On the heap and watched: if the window that owns the box goes while it is open, the
+    // box goes with it, and the answer is the one for closing the box.
+    QPointer<QMessageBox> box = new QMessageBox(iconOf(style), titleOrApplicationName(title),
+                                                prompt, QMessageBox::NoButton, restorer.owner());
     const QList<ButtonSpec> specs = buttonsOf(style);
     for (const ButtonSpec& spec : specs)
-        box.addButton(spec.button);
+        box->addButton(spec.button);
     const int defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < specs.size())
-        box.setDefaultButton(specs[defaultIndex].button);
-    box.exec();
-    const auto chosen = box.standardButton(box.clickedButton());
+        box->setDefaultButton(specs[defaultIndex].button);
+    box->exec();
+    QMessageBox::StandardButton chosen = QMessageBox::NoButton;
+    if (box != nullptr) {
+        chosen = box->standardButton(box->clickedButton());
+        delete box;
+    }
     for (const ButtonSpec& spec : specs) {
         if (spec.button == chosen)
             return spec.result;
     }
-    // Closed with Escape or the close box: Cancel where there is one, else OK.
+    // Closed with Escape or the close box: Cancel where there is one, else the only button.
     for (const ButtonSpec& spec : specs) {
         if (spec.result == vbCancel)
             return vbCancel;
     }
-    return specs.size() == 1 ? specs.front().result : vbCancel;
+    return specs.front().result;
 }
 
 QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) {

@@ -32,7 +32,11 @@ void ModalDialogCloser::closeWhenActive(int passesLeft) {
             if (dialog == nullptr)
                 return;
             const bool active = QApplication::activeWindow() == dialog;
-            if (!active && passesLeft > 0) {
+            if (active)
+                ++activePasses_;
+            // Kept open for a few passes once active, so that whatever the activation set
+            // going (queued handlers) runs while the box is still the active window.
+            if ((!active || activePasses_ < ActivePassesBeforeClosing) && passesLeft > 0) {
                 closeWhenActive(passesLeft - 1);
                 return;
             }

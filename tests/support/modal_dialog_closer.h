@@ -26,7 +26,10 @@ protected:
 private:
     void closeWhenActive(int passesLeft);
 
+    static constexpr int ActivePassesBeforeClosing = 4;
+
     QPointer<QWidget> dialog_;
+    int activePasses_ = 0;
     bool closedActive_ = false;
     QString closedTitle_;
 };
