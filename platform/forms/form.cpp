@@ -61,12 +61,13 @@ void Form::SetCaption(const QString& caption) {
 // ---- geometry ----
 
 QSize Form::frameExtra() const {
+    // A child's border and title bar are drawn by the client area and known at any time. A
+    // pop-up's frame belongs to the window manager (none, or one of any size, known only once
+    // shown): its outer size is taken as its client size, so that a size set is the size read.
     if (subWindow_) {
         const QMargins m = subWindow_->contentsMargins();
         return {m.left() + m.right(), m.top() + m.bottom()};
     }
-    if (isWindow() && isVisible())
-        return frameGeometry().size() - geometry().size();
     return {0, 0};
 }
 
@@ -219,6 +220,11 @@ void Form::ZOrder(int position) {
 void Form::SetFocus() {
     if (!Visible())
         throw Error(5, QStringLiteral("Invalid procedure call or argument"));
+    if (subWindow_) {
+        subWindow_->raise();
+        if (auto* area = subWindow_->mdiArea())
+            area->setActiveSubWindow(subWindow_);
+    }
     if (frame_)
         frame_->activation().requestActivation(*this, /*explicitFocus=*/true);
 }
