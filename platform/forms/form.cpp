@@ -46,6 +46,8 @@ void Form::attach(MdiForm* frame, QMdiSubWindow* subWindow) {
     subWindow_ = subWindow;
 }
 
+MdiForm* Form::frame() const { return frame_; }
+
 QWidget* Form::container() const {
     if (subWindow_)
         return subWindow_;

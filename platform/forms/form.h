@@ -84,7 +84,7 @@ public:
 
     // The frame that adopted the form, and the window that holds it on screen: the
     // MDI sub-window of a child, the form itself for a pop-up or a form without a frame.
-    MdiForm* frame() const { return frame_; }
+    MdiForm* frame() const;
     QWidget* container() const;
     QMdiSubWindow* subWindow() const { return subWindow_; }
 
