@@ -12,15 +12,21 @@
 
 namespace vb {
 
-ActivationTracker::ActivationTracker(MdiForm& frame) : QObject(&frame), frame_(frame) {
+ActivationTracker::ActivationTracker(MdiForm& frame)
+    : QObject(&frame)
+    , frame_(frame) {
     qApp->installEventFilter(this);
     connect(frame.mdiArea(), &QMdiArea::subWindowActivated, this,
             &ActivationTracker::subWindowActivated);
 }
 
-ActivationTracker::~ActivationTracker() { qApp->removeEventFilter(this); }
+ActivationTracker::~ActivationTracker() {
+    qApp->removeEventFilter(this);
+}
 
-Form* ActivationTracker::currentForm() const { return qobject_cast<Form*>(current_.data()); }
+Form* ActivationTracker::currentForm() const {
+    return qobject_cast<Form*>(current_.data());
+}
 
 bool ActivationTracker::isPopUpForm(const QWidget* widget) const {
     const auto* form = qobject_cast<const Form*>(widget);
@@ -134,8 +140,8 @@ void ActivationTracker::processQueue() {
     while (!queue_.empty()) {
         const Request request = queue_.front();
         queue_.pop_front();
-        QWidget* target = request.fromPlatform ? resolve(QApplication::activeWindow())
-                                               : resolve(request.target);
+        QWidget* target =
+            request.fromPlatform ? resolve(QApplication::activeWindow()) : resolve(request.target);
         if (request.fromPlatform && target == nullptr)
             continue;
         if (!request.fromPlatform && request.target == nullptr)

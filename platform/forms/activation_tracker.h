@@ -18,7 +18,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
 #include <deque>
 
 class QMdiSubWindow;

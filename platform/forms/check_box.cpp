@@ -13,15 +13,20 @@ namespace {
 
 Qt::CheckState stateOf(int value) {
     switch (value) {
-    case CheckBox::Checked: return Qt::Checked;
-    case CheckBox::Grayed: return Qt::PartiallyChecked;
-    default: return Qt::Unchecked;
+    case CheckBox::Checked:
+        return Qt::Checked;
+    case CheckBox::Grayed:
+        return Qt::PartiallyChecked;
+    default:
+        return Qt::Unchecked;
     }
 }
 
 } // namespace
 
-CheckBox::CheckBox(QWidget* parent) : Control(parent), box_(new QCheckBox) {
+CheckBox::CheckBox(QWidget* parent)
+    : Control(parent)
+    , box_(new QCheckBox) {
     fillWith(box_);
     setFocusProxy(box_);
     // The user toggles between unchecked and checked; the code may also set greyed.
@@ -33,8 +38,12 @@ CheckBox::CheckBox(QWidget* parent) : Control(parent), box_(new QCheckBox) {
     });
 }
 
-QString CheckBox::Caption() const { return box_->text(); }
-void CheckBox::SetCaption(const QString& caption) { box_->setText(caption); }
+QString CheckBox::Caption() const {
+    return box_->text();
+}
+void CheckBox::SetCaption(const QString& caption) {
+    box_->setText(caption);
+}
 
 void CheckBox::SetValue(int value) {
     if (value < Unchecked || value > Grayed)

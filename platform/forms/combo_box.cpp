@@ -77,7 +77,9 @@ void ComboBox::Clear() {
     lastIndex_ = -1;
 }
 
-int ComboBox::ListCount() const { return combo_->count(); }
+int ComboBox::ListCount() const {
+    return combo_->count();
+}
 
 QString ComboBox::List(int index) const {
     return index >= 0 && index < combo_->count() ? combo_->itemText(index) : QString();
@@ -91,7 +93,9 @@ void ComboBox::SetItemData(int index, std::int32_t data) {
     combo_->setItemData(checkedIndex(index), data);
 }
 
-int ComboBox::ListIndex() const { return combo_->currentIndex(); }
+int ComboBox::ListIndex() const {
+    return combo_->currentIndex();
+}
 
 void ComboBox::SetListIndex(int index) {
     if (index < -1 || index >= combo_->count())
@@ -106,7 +110,9 @@ void ComboBox::SetListIndex(int index) {
     Q_EMIT Click();
 }
 
-QString ComboBox::Text() const { return combo_->currentText(); }
+QString ComboBox::Text() const {
+    return combo_->currentText();
+}
 
 void ComboBox::SetText(const QString& text) {
     if (style_ == DropdownList) {

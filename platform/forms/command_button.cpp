@@ -7,14 +7,21 @@
 
 namespace vb {
 
-CommandButton::CommandButton(QWidget* parent) : Control(parent), button_(new QPushButton) {
+CommandButton::CommandButton(QWidget* parent)
+    : Control(parent)
+    , button_(new QPushButton) {
     fillWith(button_);
     setFocusProxy(button_);
-    connect(button_, &QPushButton::clicked, this, [this] { runEventHandler([this] { Q_EMIT Click(); }); });
+    connect(button_, &QPushButton::clicked, this,
+            [this] { runEventHandler([this] { Q_EMIT Click(); }); });
 }
 
-QString CommandButton::Caption() const { return button_->text(); }
-void CommandButton::SetCaption(const QString& caption) { button_->setText(caption); }
+QString CommandButton::Caption() const {
+    return button_->text();
+}
+void CommandButton::SetCaption(const QString& caption) {
+    button_->setText(caption);
+}
 
 void CommandButton::SetValue(bool value) {
     if (value)

@@ -5,7 +5,6 @@
 #include "platform/values/vb_error.h"
 
 #include <QEvent>
-
 #include <cmath>
 
 namespace vb {
@@ -15,7 +14,9 @@ namespace {
 // Resizes one widget to fill its parent whenever the parent's size changes.
 class FillParent : public QObject {
 public:
-    FillParent(QWidget* parent, QWidget* child) : QObject(parent), child_(child) {
+    FillParent(QWidget* parent, QWidget* child)
+        : QObject(parent)
+        , child_(child) {
         parent->installEventFilter(this);
         child->setGeometry(parent->rect());
     }
@@ -33,7 +34,8 @@ private:
 
 } // namespace
 
-Control::Control(QWidget* parent) : QWidget(parent) {}
+Control::Control(QWidget* parent)
+    : QWidget(parent) {}
 
 void Control::fillWith(QWidget* inner) {
     inner->setParent(this);
@@ -89,13 +91,25 @@ double Control::pixelsToUnits(int pixels) const {
     return static_cast<double>(pixels) * TwipsPerPixel / twipsPerUnit();
 }
 
-double Control::Left() const { return pixelsToUnits(x()); }
-double Control::Top() const { return pixelsToUnits(y()); }
-double Control::Width() const { return pixelsToUnits(width()); }
-double Control::Height() const { return pixelsToUnits(height()); }
+double Control::Left() const {
+    return pixelsToUnits(x());
+}
+double Control::Top() const {
+    return pixelsToUnits(y());
+}
+double Control::Width() const {
+    return pixelsToUnits(width());
+}
+double Control::Height() const {
+    return pixelsToUnits(height());
+}
 
-void Control::SetLeft(double left) { move(unitsToPixels(left), y()); }
-void Control::SetTop(double top) { move(x(), unitsToPixels(top)); }
+void Control::SetLeft(double left) {
+    move(unitsToPixels(left), y());
+}
+void Control::SetTop(double top) {
+    move(x(), unitsToPixels(top));
+}
 // A negative size is refused, as the original runtime refuses it; callers that lay out a
 // window too narrow for its controls skip the failing step.
 static void refuseNegative(double size) {

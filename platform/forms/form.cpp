@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
 #include <cmath>
 
 namespace vb {
@@ -33,7 +32,8 @@ void refuseNegative(double size) {
 
 } // namespace
 
-Form::Form(const QString& name, Kind kind) : kind_(kind) {
+Form::Form(const QString& name, Kind kind)
+    : kind_(kind) {
     setObjectName(name);
     setWindowTitle(name);
     setAutoFillBackground(true);
@@ -46,7 +46,9 @@ void Form::attach(MdiForm* frame, QMdiSubWindow* subWindow) {
     subWindow_ = subWindow;
 }
 
-MdiForm* Form::frame() const { return frame_; }
+MdiForm* Form::frame() const {
+    return frame_;
+}
 
 QWidget* Form::container() const {
     if (subWindow_)
@@ -83,15 +85,23 @@ double Form::Top() const {
     return pixelsToTwips(c->isWindow() ? c->frameGeometry().y() : c->y());
 }
 
-double Form::Width() const { return pixelsToTwips(width() + frameExtra().width()); }
-double Form::Height() const { return pixelsToTwips(height() + frameExtra().height()); }
+double Form::Width() const {
+    return pixelsToTwips(width() + frameExtra().width());
+}
+double Form::Height() const {
+    return pixelsToTwips(height() + frameExtra().height());
+}
 
 double Form::twipsPerUnit() const {
     return scaleMode_ == ScaleModes::Pixels ? static_cast<double>(TwipsPerPixel) : 1.0;
 }
 
-double Form::ScaleWidth() const { return pixelsToTwips(width()) / twipsPerUnit(); }
-double Form::ScaleHeight() const { return pixelsToTwips(height()) / twipsPerUnit(); }
+double Form::ScaleWidth() const {
+    return pixelsToTwips(width()) / twipsPerUnit();
+}
+double Form::ScaleHeight() const {
+    return pixelsToTwips(height()) / twipsPerUnit();
+}
 
 void Form::refuseWhileMinimisedOrMaximised() const {
     if (container()->isMinimized() || container()->isMaximized())
@@ -124,8 +134,12 @@ void Form::SetHeight(double height) {
     resizeOuter(twipsToPx(Width()), twipsToPx(height));
 }
 
-void Form::SetLeft(double left) { Move(left, Top()); }
-void Form::SetTop(double top) { Move(Left(), top); }
+void Form::SetLeft(double left) {
+    Move(left, Top());
+}
+void Form::SetTop(double top) {
+    Move(Left(), top);
+}
 
 void Form::Move(double left, double top) {
     refuseWhileMinimisedOrMaximised();
@@ -196,7 +210,9 @@ void Form::Hide() {
         frame_->activation().activateNextAfter(*this);
 }
 
-bool Form::Visible() const { return !container()->isHidden(); }
+bool Form::Visible() const {
+    return !container()->isHidden();
+}
 
 void Form::SetVisible(bool visible) {
     if (visible)
@@ -247,9 +263,15 @@ void Form::SetWindowState(WindowStates state) {
     const bool hidden = c->isHidden();
     sizing_ = true;
     switch (state) {
-    case WindowStates::Normal: c->setWindowState(Qt::WindowNoState); break;
-    case WindowStates::Minimized: c->setWindowState(Qt::WindowMinimized); break;
-    case WindowStates::Maximized: c->setWindowState(Qt::WindowMaximized); break;
+    case WindowStates::Normal:
+        c->setWindowState(Qt::WindowNoState);
+        break;
+    case WindowStates::Minimized:
+        c->setWindowState(Qt::WindowMinimized);
+        break;
+    case WindowStates::Maximized:
+        c->setWindowState(Qt::WindowMaximized);
+        break;
     }
     if (!hidden && subWindow_) {
         // QMdiSubWindow applies a state through show...(); a visible child needs the call.
@@ -267,18 +289,32 @@ void Form::SetWindowState(WindowStates state) {
 void Form::SetMousePointer(int pointer) {
     mousePointer_ = pointer;
     switch (pointer) {
-    case HourglassPointer: setCursor(Qt::WaitCursor); break;
-    case 1: setCursor(Qt::ArrowCursor); break;
-    case 2: setCursor(Qt::CrossCursor); break;
-    case 3: setCursor(Qt::IBeamCursor); break;
-    default: unsetCursor(); break;
+    case HourglassPointer:
+        setCursor(Qt::WaitCursor);
+        break;
+    case 1:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case 2:
+        setCursor(Qt::CrossCursor);
+        break;
+    case 3:
+        setCursor(Qt::IBeamCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
     }
 }
 
 // ---- activation ----
 
-void Form::raiseActivate() { Form_Activate(); }
-void Form::raiseDeactivate() { Form_Deactivate(); }
+void Form::raiseActivate() {
+    Form_Activate();
+}
+void Form::raiseDeactivate() {
+    Form_Deactivate();
+}
 
 // ---- unloading ----
 

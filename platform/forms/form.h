@@ -8,12 +8,11 @@
 
 #include "platform/forms/control.h"
 
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
-
-#include <QMdiSubWindow>
 
 namespace vb {
 

@@ -12,7 +12,8 @@ FormRegistry* theRegistry = nullptr;
 
 } // namespace
 
-FormRegistry::FormRegistry(MdiForm& frame) : frame_(frame) {
+FormRegistry::FormRegistry(MdiForm& frame)
+    : frame_(frame) {
     Q_ASSERT_X(theRegistry == nullptr, "FormRegistry", "one registry at a time");
     theRegistry = this;
 }
@@ -33,7 +34,9 @@ void FormRegistry::add(const QString& name, Factory factory) {
     factories_.insert(name, std::move(factory));
 }
 
-bool FormRegistry::isRegistered(const QString& name) const { return factories_.contains(name); }
+bool FormRegistry::isRegistered(const QString& name) const {
+    return factories_.contains(name);
+}
 
 Form* FormRegistry::loaded(const QString& name) const {
     Form* form = instances_.value(name);

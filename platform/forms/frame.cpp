@@ -5,12 +5,18 @@
 
 namespace vb {
 
-Frame::Frame(QWidget* parent) : Control(parent), box_(new QGroupBox) {
+Frame::Frame(QWidget* parent)
+    : Control(parent)
+    , box_(new QGroupBox) {
     fillWith(box_);
     box_->lower(); // the frame's controls are its siblings, in front of it
 }
 
-QString Frame::Caption() const { return box_->title(); }
-void Frame::SetCaption(const QString& caption) { box_->setTitle(caption); }
+QString Frame::Caption() const {
+    return box_->title();
+}
+void Frame::SetCaption(const QString& caption) {
+    box_->setTitle(caption);
+}
 
 } // namespace vb

@@ -6,8 +6,12 @@
 
 namespace vb {
 
-Hourglass::Hourglass() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+Hourglass::Hourglass() {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
 
-Hourglass::~Hourglass() { QApplication::restoreOverrideCursor(); }
+Hourglass::~Hourglass() {
+    QApplication::restoreOverrideCursor();
+}
 
 } // namespace vb

@@ -8,7 +8,9 @@
 
 namespace vb {
 
-Image::Image(QWidget* parent) : Control(parent), view_(new QLabel) {
+Image::Image(QWidget* parent)
+    : Control(parent)
+    , view_(new QLabel) {
     fillWith(view_);
     view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -10,7 +10,9 @@
 
 namespace vb {
 
-Label::Label(QWidget* parent) : Control(parent), text_(new QLabel) {
+Label::Label(QWidget* parent)
+    : Control(parent)
+    , text_(new QLabel) {
     fillWith(text_);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setTextFormat(Qt::PlainText);
@@ -18,7 +20,9 @@ Label::Label(QWidget* parent) : Control(parent), text_(new QLabel) {
     applyColours();
 }
 
-QString Label::Caption() const { return text_->text(); }
+QString Label::Caption() const {
+    return text_->text();
+}
 
 void Label::writeCaption(const QString& caption) {
     text_->setText(caption);
@@ -40,16 +44,25 @@ void Label::SetCaptionAndRaiseChange(const QString& caption) {
 void Label::SetAlignment(int alignment) {
     Qt::Alignment horizontal;
     switch (alignment) {
-    case LeftJustify: horizontal = Qt::AlignLeft; break;
-    case RightJustify: horizontal = Qt::AlignRight; break;
-    case Center: horizontal = Qt::AlignHCenter; break;
-    default: throw Error(ErrorNumber::InvalidPropertyValue);
+    case LeftJustify:
+        horizontal = Qt::AlignLeft;
+        break;
+    case RightJustify:
+        horizontal = Qt::AlignRight;
+        break;
+    case Center:
+        horizontal = Qt::AlignHCenter;
+        break;
+    default:
+        throw Error(ErrorNumber::InvalidPropertyValue);
     }
     alignment_ = alignment;
     text_->setAlignment(horizontal | Qt::AlignTop);
 }
 
-bool Label::WordWrap() const { return text_->wordWrap(); }
+bool Label::WordWrap() const {
+    return text_->wordWrap();
+}
 
 void Label::SetWordWrap(bool wrap) {
     text_->setWordWrap(wrap);

@@ -16,7 +16,9 @@ constexpr int InvalidPropertyArrayIndex = 381;
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : Control(parent), list_(new QListWidget) {
+ListBox::ListBox(QWidget* parent)
+    : Control(parent)
+    , list_(new QListWidget) {
     fillWith(list_);
     setFocusProxy(list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,7 +83,9 @@ void ListBox::Clear() {
     lastIndex_ = -1;
 }
 
-int ListBox::ListCount() const { return list_->count(); }
+int ListBox::ListCount() const {
+    return list_->count();
+}
 
 QString ListBox::List(int index) const {
     // Reading past the end gives an empty text, as the original does.
@@ -100,7 +104,9 @@ void ListBox::SetItemData(int index, std::int32_t data) {
     list_->item(checkedIndex(index))->setData(Qt::UserRole, data);
 }
 
-int ListBox::ListIndex() const { return list_->currentRow(); }
+int ListBox::ListIndex() const {
+    return list_->currentRow();
+}
 
 void ListBox::SetListIndex(int index) {
     if (index < -1 || index >= list_->count())

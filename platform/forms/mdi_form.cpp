@@ -50,12 +50,24 @@ MdiForm::MdiForm(const QString& name)
 
 MdiForm::~MdiForm() = default;
 
-double MdiForm::Left() const { return pixelsToTwips(frameGeometry().x()); }
-double MdiForm::Top() const { return pixelsToTwips(frameGeometry().y()); }
-double MdiForm::Width() const { return pixelsToTwips(frameGeometry().width()); }
-double MdiForm::Height() const { return pixelsToTwips(frameGeometry().height()); }
-double MdiForm::ScaleWidth() const { return pixelsToTwips(mdiArea_->viewport()->width()); }
-double MdiForm::ScaleHeight() const { return pixelsToTwips(mdiArea_->viewport()->height()); }
+double MdiForm::Left() const {
+    return pixelsToTwips(frameGeometry().x());
+}
+double MdiForm::Top() const {
+    return pixelsToTwips(frameGeometry().y());
+}
+double MdiForm::Width() const {
+    return pixelsToTwips(frameGeometry().width());
+}
+double MdiForm::Height() const {
+    return pixelsToTwips(frameGeometry().height());
+}
+double MdiForm::ScaleWidth() const {
+    return pixelsToTwips(mdiArea_->viewport()->width());
+}
+double MdiForm::ScaleHeight() const {
+    return pixelsToTwips(mdiArea_->viewport()->height());
+}
 
 Form::WindowStates MdiForm::WindowState() const {
     if (isMinimized())
@@ -83,7 +95,9 @@ void MdiForm::Show() {
     showMaximized();
 }
 
-void MdiForm::Cascade() { mdiArea_->cascadeSubWindows(); }
+void MdiForm::Cascade() {
+    mdiArea_->cascadeSubWindows();
+}
 
 Form* MdiForm::ActiveForm() const {
     QMdiSubWindow* sub = mdiArea_->activeSubWindow();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 namespace vb {
@@ -50,8 +49,8 @@ struct MessageBoxRequest {
     Kind kind = Kind::Message;
     QString prompt;
     QString title;
-    int style = vbOKOnly;    // message boxes
-    QString defaultText;     // input boxes
+    int style = vbOKOnly; // message boxes
+    QString defaultText;  // input boxes
 };
 
 // A responder's answer: the button for a message box, the text for an input box.

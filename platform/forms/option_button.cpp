@@ -8,7 +8,9 @@
 
 namespace vb {
 
-OptionButton::OptionButton(QWidget* parent) : Control(parent), button_(new QRadioButton) {
+OptionButton::OptionButton(QWidget* parent)
+    : Control(parent)
+    , button_(new QRadioButton) {
     fillWith(button_);
     setFocusProxy(button_);
     // Each button sits in its own control, so Qt's own exclusivity cannot see the group.
@@ -24,8 +26,12 @@ OptionButton::OptionButton(QWidget* parent) : Control(parent), button_(new QRadi
     });
 }
 
-QString OptionButton::Caption() const { return button_->text(); }
-void OptionButton::SetCaption(const QString& caption) { button_->setText(caption); }
+QString OptionButton::Caption() const {
+    return button_->text();
+}
+void OptionButton::SetCaption(const QString& caption) {
+    button_->setText(caption);
+}
 
 void OptionButton::showValue() {
     const QSignalBlocker blocker(button_);

@@ -39,7 +39,8 @@ QRect drawBevel(QPainter& painter, QRect rect, int bevel, int width) {
 
 } // namespace
 
-Panel3D::Panel3D(QWidget* parent) : Control(parent) {}
+Panel3D::Panel3D(QWidget* parent)
+    : Control(parent) {}
 
 void Panel3D::SetCaption(const QString& caption) {
     caption_ = caption;

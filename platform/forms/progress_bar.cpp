@@ -4,7 +4,6 @@
 #include "platform/values/vb_error.h"
 
 #include <QProgressBar>
-
 #include <cmath>
 
 namespace vb {
@@ -15,7 +14,9 @@ constexpr int Steps = 1000;
 
 } // namespace
 
-ProgressBar::ProgressBar(QWidget* parent) : Control(parent), bar_(new QProgressBar) {
+ProgressBar::ProgressBar(QWidget* parent)
+    : Control(parent)
+    , bar_(new QProgressBar) {
     fillWith(bar_);
     bar_->setRange(0, Steps);
     bar_->setTextVisible(false);

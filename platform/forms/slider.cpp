@@ -10,7 +10,9 @@
 
 namespace vb {
 
-Slider::Slider(QWidget* parent) : Control(parent), slider_(new QSlider(Qt::Horizontal)) {
+Slider::Slider(QWidget* parent)
+    : Control(parent)
+    , slider_(new QSlider(Qt::Horizontal)) {
     fillWith(slider_);
     setFocusProxy(slider_);
     slider_->setRange(0, 10);
@@ -37,9 +39,15 @@ void Slider::raiseChangeIfMoved() {
     Q_EMIT Change();
 }
 
-int Slider::Min() const { return slider_->minimum(); }
-int Slider::Max() const { return slider_->maximum(); }
-int Slider::Value() const { return slider_->value(); }
+int Slider::Min() const {
+    return slider_->minimum();
+}
+int Slider::Max() const {
+    return slider_->maximum();
+}
+int Slider::Value() const {
+    return slider_->value();
+}
 
 // Narrowing the range moves a value that falls outside it, which is a change of value.
 void Slider::SetMin(int min) {
@@ -76,8 +84,12 @@ void Slider::SetTickFrequency(int frequency) {
     slider_->setTickInterval(frequency);
 }
 
-int Slider::SmallChange() const { return slider_->singleStep(); }
-int Slider::LargeChange() const { return slider_->pageStep(); }
+int Slider::SmallChange() const {
+    return slider_->singleStep();
+}
+int Slider::LargeChange() const {
+    return slider_->pageStep();
+}
 
 void Slider::SetSmallChange(int change) {
     if (change < 0)
@@ -99,9 +111,11 @@ bool Slider::eventFilter(QObject* watched, QEvent* event) {
                                                                 : 4;
         const Qt::KeyboardModifiers mods = mouse->modifiers();
         const int shift = ((mods & Qt::ShiftModifier) ? 1 : 0) |
-                          ((mods & Qt::ControlModifier) ? 2 : 0) | ((mods & Qt::AltModifier) ? 4 : 0);
+                          ((mods & Qt::ControlModifier) ? 2 : 0) |
+                          ((mods & Qt::AltModifier) ? 4 : 0);
         const QPoint at = mouse->position().toPoint();
-        runEventHandler([&] { Q_EMIT MouseDown(button, shift, pixelsToUnits(at.x()), pixelsToUnits(at.y())); });
+        runEventHandler(
+            [&] { Q_EMIT MouseDown(button, shift, pixelsToUnits(at.x()), pixelsToUnits(at.y())); });
     }
     return Control::eventFilter(watched, event);
 }

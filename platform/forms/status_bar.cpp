@@ -14,7 +14,8 @@ constexpr int IndexOutOfBounds = 35600;
 
 } // namespace
 
-StatusBar::StatusBar(QWidget* parent) : Control(parent) {
+StatusBar::StatusBar(QWidget* parent)
+    : Control(parent) {
     auto* row = new QWidget;
     layout_ = new QHBoxLayout(row);
     layout_->setContentsMargins(1, 1, 1, 1);
@@ -39,10 +40,16 @@ QLabel* StatusBar::panel(int index) const {
     return panels_.at(index - 1);
 }
 
-QString StatusBar::PanelText(int index) const { return panel(index)->text(); }
-void StatusBar::SetPanelText(int index, const QString& text) { panel(index)->setText(text); }
+QString StatusBar::PanelText(int index) const {
+    return panel(index)->text();
+}
+void StatusBar::SetPanelText(int index, const QString& text) {
+    panel(index)->setText(text);
+}
 
-double StatusBar::PanelWidth(int index) const { return pixelsToUnits(panel(index)->width()); }
+double StatusBar::PanelWidth(int index) const {
+    return pixelsToUnits(panel(index)->width());
+}
 
 void StatusBar::SetPanelWidth(int index, double width) {
     if (width < 0)

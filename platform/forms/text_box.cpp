@@ -33,7 +33,8 @@ int keyAsciiOf(const QKeyEvent* key) {
 
 } // namespace
 
-TextBox::TextBox(QWidget* parent, Lines lines) : Control(parent) {
+TextBox::TextBox(QWidget* parent, Lines lines)
+    : Control(parent) {
     if (lines == Lines::Multi) {
         multiLine_ = new QPlainTextEdit;
         fillWith(multiLine_);
@@ -96,7 +97,9 @@ int TextBox::SelLength() const {
     return singleLine_->selectionLength();
 }
 
-QString TextBox::SelText() const { return Text().mid(SelStart(), SelLength()); }
+QString TextBox::SelText() const {
+    return Text().mid(SelStart(), SelLength());
+}
 
 void TextBox::SetSelStart(int start) {
     if (start < 0)

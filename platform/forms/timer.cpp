@@ -8,7 +8,9 @@
 
 namespace vb {
 
-Timer::Timer(QWidget* parent) : Control(parent), timer_(new QTimer(this)) {
+Timer::Timer(QWidget* parent)
+    : Control(parent)
+    , timer_(new QTimer(this)) {
     Control::SetVisible(false);
     connect(timer_, &QTimer::timeout, this, [this] { runEventHandler([this] { TriggerTick(); }); });
 }

@@ -9,7 +9,9 @@
 
 namespace vb {
 
-Toolbar::Toolbar(QWidget* parent) : Control(parent), bar_(new QToolBar) {
+Toolbar::Toolbar(QWidget* parent)
+    : Control(parent)
+    , bar_(new QToolBar) {
     fillWith(bar_);
     bar_->setMovable(false);
     bar_->setFloatable(false);
@@ -27,7 +29,7 @@ void Toolbar::SetImageList(const ImageList& images) {
 void Toolbar::showImage(ToolbarButton& button) {
     const int image = button.Image();
     button.action()->setIcon(image >= 1 && image <= images_.Count() ? images_.ListImage(image)
-                                                                   : QIcon());
+                                                                    : QIcon());
 }
 
 ToolbarButton& Toolbar::AddButton(const QString& key, int image) {

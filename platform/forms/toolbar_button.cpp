@@ -5,11 +5,23 @@
 
 namespace vb {
 
-QString ToolbarButton::ToolTipText() const { return action_->toolTip(); }
-void ToolbarButton::SetToolTipText(const QString& text) { action_->setToolTip(text); }
-bool ToolbarButton::Visible() const { return action_->isVisible(); }
-void ToolbarButton::SetVisible(bool visible) { action_->setVisible(visible); }
-bool ToolbarButton::Enabled() const { return action_->isEnabled(); }
-void ToolbarButton::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
+QString ToolbarButton::ToolTipText() const {
+    return action_->toolTip();
+}
+void ToolbarButton::SetToolTipText(const QString& text) {
+    action_->setToolTip(text);
+}
+bool ToolbarButton::Visible() const {
+    return action_->isVisible();
+}
+void ToolbarButton::SetVisible(bool visible) {
+    action_->setVisible(visible);
+}
+bool ToolbarButton::Enabled() const {
+    return action_->isEnabled();
+}
+void ToolbarButton::SetEnabled(bool enabled) {
+    action_->setEnabled(enabled);
+}
 
 } // namespace vb

@@ -10,7 +10,9 @@ namespace vb {
 
 class ToolbarButton {
 public:
-    ToolbarButton(int index, QAction* action) : index_(index), action_(action) {}
+    ToolbarButton(int index, QAction* action)
+        : index_(index)
+        , action_(action) {}
 
     int Index() const { return index_; }
     QString Key() const { return key_; }

@@ -11,7 +11,10 @@ namespace vb {
 class TreeNode {
 public:
     TreeNode(int index, QString key, QTreeWidgetItem* item, TreeNode* parent)
-        : index_(index), key_(std::move(key)), item_(item), parent_(parent) {}
+        : index_(index)
+        , key_(std::move(key))
+        , item_(item)
+        , parent_(parent) {}
 
     int Index() const { return index_; }
     QString Key() const { return key_; }

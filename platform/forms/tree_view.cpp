@@ -18,7 +18,9 @@ constexpr int KeyNotUnique = 35602;
 
 } // namespace
 
-TreeView::TreeView(QWidget* parent) : Control(parent), tree_(new QTreeWidget) {
+TreeView::TreeView(QWidget* parent)
+    : Control(parent)
+    , tree_(new QTreeWidget) {
     fillWith(tree_);
     setFocusProxy(tree_);
     tree_->setColumnCount(1);
@@ -41,7 +43,8 @@ TreeNode& TreeView::AddNode(const QString& parentKey, const QString& key, const 
     }
     if (!key.isEmpty() && byKey_.contains(key))
         throw Error(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
-    auto* item = parent != nullptr ? new QTreeWidgetItem(parent->item()) : new QTreeWidgetItem(tree_);
+    auto* item =
+        parent != nullptr ? new QTreeWidgetItem(parent->item()) : new QTreeWidgetItem(tree_);
     item->setText(0, text);
     nodes_.push_back(std::make_unique<TreeNode>(NodeCount() + 1, key, item, parent));
     TreeNode* node = nodes_.back().get();
@@ -72,9 +75,13 @@ TreeNode& TreeView::Node(const QString& key) const {
     return *node;
 }
 
-TreeNode* TreeView::nodeOf(const QTreeWidgetItem* item) const { return byItem_.value(item); }
+TreeNode* TreeView::nodeOf(const QTreeWidgetItem* item) const {
+    return byItem_.value(item);
+}
 
-TreeNode* TreeView::SelectedItem() const { return nodeOf(tree_->currentItem()); }
+TreeNode* TreeView::SelectedItem() const {
+    return nodeOf(tree_->currentItem());
+}
 
 void TreeView::clickNode(TreeNode& node) {
     {

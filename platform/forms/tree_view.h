@@ -7,7 +7,6 @@
 #include "platform/forms/tree_node.h"
 
 #include <QHash>
-
 #include <memory>
 #include <vector>
 

@@ -6,7 +6,6 @@
 
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace vb {
@@ -28,7 +27,8 @@ UpDown::UpDown(QWidget* parent)
     }
     fillWith(arrows);
     connect(up_, &QToolButton::clicked, this, [this] { runEventHandler([this] { clickUp(); }); });
-    connect(down_, &QToolButton::clicked, this, [this] { runEventHandler([this] { clickDown(); }); });
+    connect(down_, &QToolButton::clicked, this,
+            [this] { runEventHandler([this] { clickDown(); }); });
 }
 
 void UpDown::SetIncrement(int increment) {

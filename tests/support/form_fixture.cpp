@@ -13,7 +13,8 @@ FormFixture::FormFixture() {
 FormFixture::~FormFixture() = default;
 
 void FormFixture::addLoggingForm(const QString& name, vb::Form::Kind kind) {
-    registry.add(name, [this, name, kind] { return std::make_unique<LoggingForm>(name, kind, log); });
+    registry.add(name,
+                 [this, name, kind] { return std::make_unique<LoggingForm>(name, kind, log); });
 }
 
 } // namespace vb::test

@@ -21,7 +21,9 @@ namespace vb::test {
 class LoggingForm : public vb::Form {
     Q_OBJECT
 public:
-    LoggingForm(const QString& name, Kind kind, EventLog& log) : Form(name, kind), log_(log) {}
+    LoggingForm(const QString& name, Kind kind, EventLog& log)
+        : Form(name, kind)
+        , log_(log) {}
 
     bool logResize = false; // resizes are many; tests that count them switch this on
     bool cancelUnload = false;

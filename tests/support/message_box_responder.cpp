@@ -33,7 +33,8 @@ vb::MessageBoxAnswer MessageBoxResponder::answer(const vb::MessageBoxRequest& re
     shown_.append(request.title + QStringLiteral(": ") + request.prompt);
     const vb::MessageBoxAnswer refuse{vb::vbCancel, {}};
     if (expected_.empty()) {
-        const QString message = QStringLiteral("unexpected box \"%1\": %2").arg(request.title, request.prompt);
+        const QString message =
+            QStringLiteral("unexpected box \"%1\": %2").arg(request.title, request.prompt);
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
         return refuse;
     }

@@ -7,9 +7,13 @@
 
 namespace vb::test {
 
-ModalDialogCloser::ModalDialogCloser() { qApp->installEventFilter(this); }
+ModalDialogCloser::ModalDialogCloser() {
+    qApp->installEventFilter(this);
+}
 
-ModalDialogCloser::~ModalDialogCloser() { qApp->removeEventFilter(this); }
+ModalDialogCloser::~ModalDialogCloser() {
+    qApp->removeEventFilter(this);
+}
 
 bool ModalDialogCloser::eventFilter(QObject* watched, QEvent* event) {
     if (dialog_ == nullptr && event->type() == QEvent::Show) {

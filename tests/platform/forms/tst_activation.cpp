@@ -25,7 +25,8 @@ class SelfClosingDialog : public vb::test::LoggingForm {
     Q_OBJECT
 public:
     SelfClosingDialog(const QString& name, vb::test::EventLog& log)
-        : LoggingForm(name, Kind::PopUp, log), log_(log) {}
+        : LoggingForm(name, Kind::PopUp, log)
+        , log_(log) {}
 
     // A commit that asks the user something before it writes its value.
     void commitWithMessage() {

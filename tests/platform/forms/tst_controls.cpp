@@ -71,17 +71,23 @@ void TestControls::init() {
     log_.clear();
 }
 
-void TestControls::cleanup() { form_.reset(); }
+void TestControls::cleanup() {
+    form_.reset();
+}
 
 void TestControls::labelChangeOnlyForADifferentCaption_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("forced");
     QTest::addColumn<int>("changes");
-    QTest::newRow("new text raises Change") << "4.70k" << "5k" << false << 2;
-    QTest::newRow("same text raises nothing") << "4.70k" << "4.70k" << false << 1;
-    QTest::newRow("same text raises Change when forced") << "4.70k" << "4.70k" << true << 2;
-    QTest::newRow("case differs: a new text") << "5k" << "5K" << false << 2;
+    QTest::newRow("new text raises Change") << "4.70k"
+                                            << "5k" << false << 2;
+    QTest::newRow("same text raises nothing") << "4.70k"
+                                              << "4.70k" << false << 1;
+    QTest::newRow("same text raises Change when forced") << "4.70k"
+                                                         << "4.70k" << true << 2;
+    QTest::newRow("case differs: a new text") << "5k"
+                                              << "5K" << false << 2;
 }
 
 void TestControls::labelChangeOnlyForADifferentCaption() {
@@ -149,8 +155,11 @@ void TestControls::controlArrayHandlersReceiveTheIndex() {
 void TestControls::sortedListKeepsItemData() {
     vb::ListBox list(form_.get());
     list.SetSorted(true);
-    const QList<QPair<QString, int>> added = {
-        {"Ohm's Law", 40}, {"capacitors", 150}, {"Capacitors", 160}, {"AC Power", 120}, {"ohm's law", 41}};
+    const QList<QPair<QString, int>> added = {{"Ohm's Law", 40},
+                                              {"capacitors", 150},
+                                              {"Capacitors", 160},
+                                              {"AC Power", 120},
+                                              {"ohm's law", 41}};
     for (const auto& [text, position] : added) {
         list.AddItem(text);
         list.SetItemData(list.NewIndex(), position);
@@ -162,7 +171,8 @@ void TestControls::sortedListKeepsItemData() {
         data << list.ItemData(i);
     }
     // Alphabetical without regard to case; equal texts in the order they came.
-    QCOMPARE(texts, QStringList({"AC Power", "capacitors", "Capacitors", "Ohm's Law", "ohm's law"}));
+    QCOMPARE(texts,
+             QStringList({"AC Power", "capacitors", "Capacitors", "Ohm's Law", "ohm's law"}));
     QCOMPARE(data, QList<int>({120, 150, 160, 40, 41}));
     QCOMPARE(list.List(99), QString());
     QCOMPARE(errorNumber([&] { list.ItemData(5); }), 381);
@@ -215,13 +225,15 @@ void TestControls::comboBoxClickAndText() {
 
 void TestControls::textBoxChangeAndKeyPress() {
     vb::TextBox box(form_.get());
-    connect(&box, &vb::TextBox::Change, this, [&] { log_.add(QStringLiteral("change:") + box.Text()); });
+    connect(&box, &vb::TextBox::Change, this,
+            [&] { log_.add(QStringLiteral("change:") + box.Text()); });
     // A hexadecimal filter: letters a to f become capitals, anything else but digits is refused.
     connect(&box, &vb::TextBox::KeyPress, this, [&](int& key) {
         log_.add(QStringLiteral("key:%1").arg(key));
         if (key >= 'a' && key <= 'f')
             key -= 32;
-        else if (key != 8 && key != 13 && !(key >= '0' && key <= '9') && !(key >= 'A' && key <= 'F'))
+        else if (key != 8 && key != 13 && !(key >= '0' && key <= '9') &&
+                 !(key >= 'A' && key <= 'F'))
             key = 0;
     });
     box.SetText(QStringLiteral("1"));
@@ -258,7 +270,8 @@ void TestControls::textBoxSelection() {
 
 void TestControls::checkAndOptionButtons() {
     vb::CheckBox check(form_.get());
-    connect(&check, &vb::CheckBox::Click, this, [&] { log_.add(QStringLiteral("check:%1").arg(check.Value())); });
+    connect(&check, &vb::CheckBox::Click, this,
+            [&] { log_.add(QStringLiteral("check:%1").arg(check.Value())); });
     check.SetValue(1);
     check.SetValue(1);
     check.SetValue(2);
@@ -277,7 +290,7 @@ void TestControls::checkAndOptionButtons() {
     SelectOption[0].SetValue(true);
     SelectOption[1].SetValue(true);
     QVERIFY(!SelectOption[0].Value());
-    QVERIFY(other->Value()); // another container, another group
+    QVERIFY(other->Value());        // another container, another group
     SelectOption[1].SetValue(true); // already selected
     QCOMPARE(log_.take(), QStringLiteral("option(0) option(1)"));
 }
@@ -286,8 +299,10 @@ void TestControls::sliderChangeAndScroll() {
     vb::Slider slider(form_.get());
     slider.SetMax(100);
     slider.SetTickFrequency(10);
-    connect(&slider, &vb::Slider::Change, this, [&] { log_.add(QStringLiteral("change:%1").arg(slider.Value())); });
-    connect(&slider, &vb::Slider::Scroll, this, [&] { log_.add(QStringLiteral("scroll:%1").arg(slider.Value())); });
+    connect(&slider, &vb::Slider::Change, this,
+            [&] { log_.add(QStringLiteral("change:%1").arg(slider.Value())); });
+    connect(&slider, &vb::Slider::Scroll, this,
+            [&] { log_.add(QStringLiteral("scroll:%1").arg(slider.Value())); });
     slider.SetValue(40);
     slider.SetValue(40);
     QCOMPARE(errorNumber([&] { slider.SetValue(101); }), 380);
@@ -313,7 +328,8 @@ void TestControls::upDownStepsAndWraps() {
     updown.SetMin(0);
     updown.SetMax(20);
     updown.SetIncrement(10);
-    connect(&updown, &vb::UpDown::Change, this, [&] { log_.add(QStringLiteral("change:%1").arg(updown.Value())); });
+    connect(&updown, &vb::UpDown::Change, this,
+            [&] { log_.add(QStringLiteral("change:%1").arg(updown.Value())); });
     connect(&updown, &vb::UpDown::UpClick, this, [&] { log_.add(QStringLiteral("up")); });
     connect(&updown, &vb::UpDown::DownClick, this, [&] { log_.add(QStringLiteral("down")); });
     updown.clickUp();
@@ -322,7 +338,8 @@ void TestControls::upDownStepsAndWraps() {
     updown.SetWrap(true);
     updown.clickUp();
     updown.clickDown();
-    QCOMPARE(log_.take(), QStringLiteral("change:10 up change:20 up up change:0 up change:20 down"));
+    QCOMPARE(log_.take(),
+             QStringLiteral("change:10 up change:20 up up change:0 up change:20 down"));
     QCOMPARE(errorNumber([&] { updown.SetValue(21); }), 380);
 }
 
@@ -352,15 +369,19 @@ void TestControls::treeViewNodesByCreationOrderAndKey() {
     vb::TreeNode& topic = tree.AddNode(QStringLiteral("Electrical"), QStringLiteral("Conductor"),
                                        QStringLiteral("DC Current Flow"));
     tree.AddNode(QStringLiteral("Conductor"), {}, QStringLiteral("Conductor"));
-    vb::TreeNode& insulator = tree.AddNode(QStringLiteral("Conductor"), {}, QStringLiteral("Insulator"));
+    vb::TreeNode& insulator =
+        tree.AddNode(QStringLiteral("Conductor"), {}, QStringLiteral("Insulator"));
     QCOMPARE(tree.NodeCount(), 5);
     QCOMPARE(topic.Index(), 3);
     QCOMPARE(insulator.Index(), 5);
     QCOMPARE(insulator.Parent(), &topic);
     QCOMPARE(tree.Node(QStringLiteral("Conductor")).Text(), QStringLiteral("DC Current Flow"));
     QCOMPARE(tree.Node(4).Text(), QStringLiteral("Conductor"));
-    QCOMPARE(errorNumber([&] { tree.AddNode(QStringLiteral("Nowhere"), {}, QStringLiteral("x")); }), 35601);
-    QCOMPARE(errorNumber([&] { tree.AddNode({}, QStringLiteral("Mechanics"), QStringLiteral("x")); }), 35602);
+    QCOMPARE(errorNumber([&] { tree.AddNode(QStringLiteral("Nowhere"), {}, QStringLiteral("x")); }),
+             35601);
+    QCOMPARE(
+        errorNumber([&] { tree.AddNode({}, QStringLiteral("Mechanics"), QStringLiteral("x")); }),
+        35602);
     QCOMPARE(errorNumber([&] { tree.Node(6); }), 35600);
 
     QVERIFY(!tree.Node(1).Expanded());
@@ -374,7 +395,8 @@ void TestControls::treeViewNodesByCreationOrderAndKey() {
     auto* view = tree.findChild<QTreeWidget*>();
     view->expandAll();
     vb::test::runPendingEvents(); // lays the items out
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(insulator.item()).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualItemRect(insulator.item()).center());
     tree.clickNode(topic);
     QCOMPARE(log_.take(), QStringLiteral("node:5 node:3"));
     QCOMPARE(tree.SelectedItem(), &topic);

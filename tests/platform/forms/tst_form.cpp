@@ -26,7 +26,9 @@ namespace {
 class ResizeProbe : public Form {
     Q_OBJECT
 public:
-    ResizeProbe(Kind kind, EventLog& log) : Form(QStringLiteral("probe"), kind), log_(log) {}
+    ResizeProbe(Kind kind, EventLog& log)
+        : Form(QStringLiteral("probe"), kind)
+        , log_(log) {}
     bool keepFixedSize = false;
 
 protected:
@@ -46,7 +48,9 @@ private:
 class ShowsItselfWhileLoading : public Form {
     Q_OBJECT
 public:
-    ShowsItselfWhileLoading(EventLog& log) : Form(QStringLiteral("topic"), Kind::Child), log_(log) {
+    ShowsItselfWhileLoading(EventLog& log)
+        : Form(QStringLiteral("topic"), Kind::Child)
+        , log_(log) {
         ++instances;
         serial = instances;
     }
@@ -69,12 +73,15 @@ private:
 class FrameProbe : public vb::MdiForm {
     Q_OBJECT
 public:
-    explicit FrameProbe(EventLog& log) : log_(log) {}
+    explicit FrameProbe(EventLog& log)
+        : log_(log) {}
 
 protected:
     void MDIForm_Load() override { log_.add(QStringLiteral("frame-load")); }
     void MDIForm_Click() override { log_.add(QStringLiteral("frame-click")); }
-    void MDIForm_QueryUnload(bool&, Form::UnloadMode) override { log_.add(QStringLiteral("frame-query")); }
+    void MDIForm_QueryUnload(bool&, Form::UnloadMode) override {
+        log_.add(QStringLiteral("frame-query"));
+    }
     void MDIForm_Unload(bool&) override { log_.add(QStringLiteral("frame-unload")); }
 
 private:
@@ -189,7 +196,8 @@ void TestForm::resizeIsRaisedInsideTheSetter() {
     QFETCH(bool, visible);
     vb::test::FormFixture fixture;
     EventLog& log = fixture.log;
-    Form* form = fixture.frame.adopt(std::make_unique<ResizeProbe>(static_cast<Form::Kind>(kind), log));
+    Form* form =
+        fixture.frame.adopt(std::make_unique<ResizeProbe>(static_cast<Form::Kind>(kind), log));
     form->Load();
     form->Move(0, 0, 6000, 4500);
     if (visible)
@@ -233,7 +241,8 @@ void TestForm::resizeHandlerThatResizesReentersBeforeTheSetterReturns() {
 
 void TestForm::negativeSizeAndMaximisedFormAreRefused() {
     vb::test::FormFixture fixture;
-    Form* form = fixture.frame.adopt(std::make_unique<Form>(QStringLiteral("f"), Form::Kind::Child));
+    Form* form =
+        fixture.frame.adopt(std::make_unique<Form>(QStringLiteral("f"), Form::Kind::Child));
     form->Show();
     const double width = form->Width();
     QCOMPARE(vb::test::errorNumber([&] { form->SetWidth(-1); }), 380);
@@ -339,10 +348,12 @@ void TestForm::frameHandlersAndShutDown() {
     FrameProbe frame(log);
     vb::FormRegistry registry(frame);
     registry.add(QStringLiteral("c1"), [&log] {
-        return std::make_unique<vb::test::LoggingForm>(QStringLiteral("c1"), Form::Kind::Child, log);
+        return std::make_unique<vb::test::LoggingForm>(QStringLiteral("c1"), Form::Kind::Child,
+                                                       log);
     });
     registry.add(QStringLiteral("pop"), [&log] {
-        return std::make_unique<vb::test::LoggingForm>(QStringLiteral("pop"), Form::Kind::PopUp, log);
+        return std::make_unique<vb::test::LoggingForm>(QStringLiteral("pop"), Form::Kind::PopUp,
+                                                       log);
     });
     frame.Show();
     QCOMPARE(frame.WindowState(), Form::WindowStates::Maximized);
@@ -353,7 +364,8 @@ void TestForm::frameHandlersAndShutDown() {
 
     // A click on the empty client area, and one on a child.
     QWidget* viewport = frame.mdiArea()->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 5, viewport->height() - 5));
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      QPoint(viewport->width() - 5, viewport->height() - 5));
     QWidget* child = registry.loaded(QStringLiteral("c1"));
     QTest::mouseClick(child, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(log.take(), QStringLiteral("frame-click"));
