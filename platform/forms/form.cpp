@@ -237,7 +237,7 @@ void Form::ZOrder(int position) {
 
 void Form::SetFocus() {
     if (!Visible())
-        throw Error(5, QStringLiteral("Invalid procedure call or argument"));
+        throw Error(ErrorNumber::InvalidProcedureCall); // a hidden form cannot take the focus
     if (subWindow_) {
         subWindow_->raise();
         if (auto* area = subWindow_->mdiArea())

@@ -68,7 +68,7 @@ public:
     void Hide();
     // Brings the form to the front (position 0) or sends it behind its siblings (1).
     void ZOrder(int position = 0);
-    // Makes the form the active window of the program.
+    // Makes the form the active window of the program (error 5 when it is not shown).
     void SetFocus();
     bool Visible() const;
     void SetVisible(bool visible);
