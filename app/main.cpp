@@ -1,17 +1,18 @@
-// Korvane's entry point: sets the process up and shows the main window.
+// Korvane's entry point: sets the process up, lists the windows and shows the main frame.
+#include "app/window_list.h"
 #include "platform/forms/application_setup.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/mdi_form.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     if (!vb::hasUsableDisplay()) {
-        std::fprintf(stderr, "Korvane needs a display to show its windows, and none was found.\n"
-                             "Run it on a desktop, or under a virtual display:\n"
-                             "    xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "Korvane needs a display to show its windows, and none was found.\n"
+                     "Run it on a desktop, or under a virtual display:\n"
+                     "    xvfb-run -a %s\n",
                      argv[0]);
         return 2;
     }
@@ -19,9 +20,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     vb::configureApplication();
 
-    QMainWindow frame;
-    frame.setCentralWidget(new QMdiArea(&frame));
-    frame.setWindowTitle(QStringLiteral("Korvane"));
-    frame.showMaximized();
+    // The frame is the start object: closing it ends the program.
+    vb::MdiForm frame;
+    frame.SetCaption(QStringLiteral("Korvane"));
+    vb::FormRegistry registry(frame);
+    registerWindows(registry);
+    QObject::connect(&frame, &vb::MdiForm::Unloaded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    frame.Show();
     return QApplication::exec();
 }

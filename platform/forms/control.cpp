@@ -4,11 +4,76 @@
 #include "platform/forms/convert.h"
 #include "platform/values/vb_error.h"
 
+#include <QEvent>
 #include <cmath>
 
 namespace vb {
 
-Control::Control(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// Resizes one widget to fill its parent whenever the parent's size changes.
+class FillParent : public QObject {
+public:
+    FillParent(QWidget* parent, QWidget* child)
+        : QObject(parent)
+        , child_(child) {
+        parent->installEventFilter(this);
+        child->setGeometry(parent->rect());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && child_ != nullptr)
+            child_->setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget* child_;
+};
+
+} // namespace
+
+Control::Control(QWidget* parent)
+    : QWidget(parent) {}
+
+void Control::fillWith(QWidget* inner) {
+    inner->setParent(this);
+    inner->setMinimumSize(0, 0);
+    new FillParent(this, inner);
+}
+
+void Control::SetFontName(const QString& name) {
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+}
+
+void Control::SetFontSize(double points) {
+    if (!(points > 0) || points > 2048)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void Control::SetFontBold(bool bold) {
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Control::SetFontItalic(bool italic) {
+    QFont f = font();
+    f.setItalic(italic);
+    setFont(f);
+}
+
+void Control::SetFontUnderline(bool underline) {
+    QFont f = font();
+    f.setUnderline(underline);
+    setFont(f);
+}
 
 double Control::twipsPerUnit() const {
     for (const QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
@@ -26,13 +91,25 @@ double Control::pixelsToUnits(int pixels) const {
     return static_cast<double>(pixels) * TwipsPerPixel / twipsPerUnit();
 }
 
-double Control::Left() const { return pixelsToUnits(x()); }
-double Control::Top() const { return pixelsToUnits(y()); }
-double Control::Width() const { return pixelsToUnits(width()); }
-double Control::Height() const { return pixelsToUnits(height()); }
+double Control::Left() const {
+    return pixelsToUnits(x());
+}
+double Control::Top() const {
+    return pixelsToUnits(y());
+}
+double Control::Width() const {
+    return pixelsToUnits(width());
+}
+double Control::Height() const {
+    return pixelsToUnits(height());
+}
 
-void Control::SetLeft(double left) { move(unitsToPixels(left), y()); }
-void Control::SetTop(double top) { move(x(), unitsToPixels(top)); }
+void Control::SetLeft(double left) {
+    move(unitsToPixels(left), y());
+}
+void Control::SetTop(double top) {
+    move(x(), unitsToPixels(top));
+}
 // A negative size is refused, as the original runtime refuses it; callers that lay out a
 // window too narrow for its controls skip the failing step.
 static void refuseNegative(double size) {

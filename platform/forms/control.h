@@ -48,11 +48,27 @@ public:
     void SetEnabled(bool enabled) { setEnabled(enabled); }
     QString ToolTipText() const { return toolTip(); }
     void SetToolTipText(const QString& text) { setToolTip(text); }
+    // Gives the control the keyboard focus.
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    // The control's font (the font its text is shown in).
+    QString FontName() const { return font().family(); }
+    void SetFontName(const QString& name);
+    double FontSize() const { return font().pointSizeF(); }
+    void SetFontSize(double points);
+    bool FontBold() const { return font().bold(); }
+    void SetFontBold(bool bold);
+    bool FontItalic() const { return font().italic(); }
+    void SetFontItalic(bool italic);
+    bool FontUnderline() const { return font().underline(); }
+    void SetFontUnderline(bool underline);
 
     // Twips in one unit of the containing form's coordinates.
     double twipsPerUnit() const;
 
 protected:
+    // Keeps a Qt widget (the control's visible part) filling the control at every size.
+    void fillWith(QWidget* inner);
     int unitsToPixels(double units) const;
     double pixelsToUnits(int pixels) const;
 

@@ -1,0 +1,10 @@
+// The explicit list of the program's windows.
+#include "app/window_list.h"
+
+#include "platform/forms/form_registry.h"
+
+void registerWindows(vb::FormRegistry& registry) {
+    // Each window is added here, as it is built, with one line:
+    //     registry.add(QStringLiteral("OhmsLaw"), [] { return std::make_unique<OhmsLaw>(); });
+    Q_UNUSED(registry);
+}

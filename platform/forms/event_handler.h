@@ -1,0 +1,26 @@
+// Runs an event handler that the event loop (a user action, the window system, a queued
+// activation) raised, where no procedure of the program is there to take its error.
+#pragma once
+
+#include "platform/values/vb_error.h"
+
+#include <utility>
+
+namespace vb {
+
+// Reports an error that ended an event handler raised from the event loop. The handler
+// stops at the failing statement; the program goes on with the next event.
+void reportUnhandledError(const Error& error);
+
+// Calls a handler raised from the event loop. A vb::Error ends that handler only and is
+// reported; it never unwinds through Qt's event dispatch.
+template <typename Handler>
+void runEventHandler(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const Error& error) {
+        reportUnhandledError(error);
+    }
+}
+
+} // namespace vb

@@ -1,0 +1,356 @@
+// Forms: geometry in twips, Show and Hide, the resize raised inside the size setters, unload.
+#include "platform/forms/form.h"
+
+#include "platform/forms/activation_tracker.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/event_handler.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/values/vb_error.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+
+namespace vb {
+
+namespace {
+
+// The original runtime's error for sizing or moving a minimised or maximised form.
+constexpr int CannotSizeMinimisedOrMaximised = 384;
+
+int twipsToPx(double twips) {
+    if (!std::isfinite(twips) || std::abs(twips) > 2.0e9)
+        throw Error(ErrorNumber::Overflow);
+    return twipsToPixels(twips);
+}
+
+void refuseNegative(double size) {
+    if (size < 0)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+}
+
+} // namespace
+
+Form::Form(const QString& name, Kind kind)
+    : kind_(kind) {
+    setObjectName(name);
+    setWindowTitle(name);
+    setAutoFillBackground(true);
+}
+
+Form::~Form() = default;
+
+void Form::attach(MdiForm* frame, QMdiSubWindow* subWindow) {
+    frame_ = frame;
+    subWindow_ = subWindow;
+}
+
+MdiForm* Form::frame() const {
+    return frame_;
+}
+
+QWidget* Form::container() const {
+    if (subWindow_)
+        return subWindow_;
+    return const_cast<Form*>(this);
+}
+
+void Form::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+    if (subWindow_)
+        subWindow_->setWindowTitle(caption);
+}
+
+// ---- geometry ----
+
+QSize Form::frameExtra() const {
+    // A child's border and title bar are drawn by the client area and known at any time. A
+    // pop-up's frame belongs to the window manager (none, or one of any size, known only once
+    // shown): its outer size is taken as its client size, so that a size set is the size read.
+    if (subWindow_) {
+        const QMargins m = subWindow_->contentsMargins();
+        return {m.left() + m.right(), m.top() + m.bottom()};
+    }
+    return {0, 0};
+}
+
+double Form::Left() const {
+    const QWidget* c = container();
+    return pixelsToTwips(c->isWindow() ? c->frameGeometry().x() : c->x());
+}
+
+double Form::Top() const {
+    const QWidget* c = container();
+    return pixelsToTwips(c->isWindow() ? c->frameGeometry().y() : c->y());
+}
+
+double Form::Width() const {
+    return pixelsToTwips(width() + frameExtra().width());
+}
+double Form::Height() const {
+    return pixelsToTwips(height() + frameExtra().height());
+}
+
+double Form::twipsPerUnit() const {
+    return scaleMode_ == ScaleModes::Pixels ? static_cast<double>(TwipsPerPixel) : 1.0;
+}
+
+double Form::ScaleWidth() const {
+    return pixelsToTwips(width()) / twipsPerUnit();
+}
+double Form::ScaleHeight() const {
+    return pixelsToTwips(height()) / twipsPerUnit();
+}
+
+void Form::refuseWhileMinimisedOrMaximised() const {
+    if (container()->isMinimized() || container()->isMaximized())
+        throw Error(CannotSizeMinimisedOrMaximised,
+                    QStringLiteral("A form can't be moved or sized while minimized or maximized"));
+}
+
+void Form::resizeOuter(int widthPx, int heightPx) {
+    const QSize extra = frameExtra();
+    const QSize inner(std::max(0, widthPx - extra.width()), std::max(0, heightPx - extra.height()));
+    sizing_ = true;
+    if (subWindow_)
+        subWindow_->resize(widthPx, heightPx);
+    // A hidden widget is not laid out until shown: give the form its inner size now, so
+    // that ScaleWidth and ScaleHeight read the new size inside Form_Resize.
+    resize(inner);
+    sizing_ = false;
+    reportResize();
+}
+
+void Form::SetWidth(double width) {
+    refuseNegative(width);
+    refuseWhileMinimisedOrMaximised();
+    resizeOuter(twipsToPx(width), twipsToPx(Height()));
+}
+
+void Form::SetHeight(double height) {
+    refuseNegative(height);
+    refuseWhileMinimisedOrMaximised();
+    resizeOuter(twipsToPx(Width()), twipsToPx(height));
+}
+
+void Form::SetLeft(double left) {
+    Move(left, Top());
+}
+void Form::SetTop(double top) {
+    Move(Left(), top);
+}
+
+void Form::Move(double left, double top) {
+    refuseWhileMinimisedOrMaximised();
+    container()->move(twipsToPx(left), twipsToPx(top));
+}
+
+void Form::Move(double left, double top, double width, double height) {
+    refuseNegative(width);
+    refuseNegative(height);
+    Move(left, top);
+    resizeOuter(twipsToPx(width), twipsToPx(height));
+}
+
+void Form::reportResize(bool force) {
+    if (!loaded_ || unloading_)
+        return;
+    if (!force && size() == lastReportedSize_)
+        return;
+    lastReportedSize_ = size();
+    Form_Resize();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (sizing_)
+        return; // the setter reports it once it has finished resizing
+    runEventHandler([this] { reportResize(); });
+}
+
+// ---- showing and hiding ----
+
+void Form::Load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::Show() {
+    Load();
+    if (unloading_)
+        return;
+    const bool firstShow = !shownOnce_;
+    shownOnce_ = true;
+    sizing_ = true;
+    if (subWindow_) {
+        subWindow_->show();
+        if (auto* area = subWindow_->mdiArea())
+            area->setActiveSubWindow(subWindow_);
+    } else {
+        show();
+        raise();
+    }
+    sizing_ = false;
+    // A form is resized when it is first displayed, whatever size it had before.
+    reportResize(firstShow);
+    if (frame_)
+        frame_->activation().requestActivation(*this);
+}
+
+void Form::Hide() {
+    if (!Visible())
+        return;
+    if (frame_)
+        frame_->activation().formLeaving(*this);
+    container()->hide();
+    if (frame_)
+        frame_->activation().activateNextAfter(*this);
+}
+
+bool Form::Visible() const {
+    return !container()->isHidden();
+}
+
+void Form::SetVisible(bool visible) {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void Form::ZOrder(int position) {
+    if (position != 0) {
+        container()->lower();
+        return;
+    }
+    container()->raise();
+    // An MDI child brought to the front becomes the frame's active child.
+    if (subWindow_ && subWindow_->isVisible() && frame_) {
+        if (auto* area = subWindow_->mdiArea())
+            area->setActiveSubWindow(subWindow_);
+        frame_->activation().requestActivation(*this);
+    }
+}
+
+void Form::SetFocus() {
+    if (!Visible())
+        throw Error(ErrorNumber::InvalidProcedureCall); // a hidden form cannot take the focus
+    if (subWindow_) {
+        subWindow_->raise();
+        if (auto* area = subWindow_->mdiArea())
+            area->setActiveSubWindow(subWindow_);
+    }
+    if (frame_)
+        frame_->activation().requestActivation(*this, /*explicitFocus=*/true);
+}
+
+Form::WindowStates Form::WindowState() const {
+    const QWidget* c = container();
+    if (c->isMinimized())
+        return WindowStates::Minimized;
+    if (c->isMaximized())
+        return WindowStates::Maximized;
+    return WindowStates::Normal;
+}
+
+void Form::SetWindowState(WindowStates state) {
+    if (state == WindowState())
+        return;
+    QWidget* c = container();
+    const bool hidden = c->isHidden();
+    sizing_ = true;
+    switch (state) {
+    case WindowStates::Normal:
+        c->setWindowState(Qt::WindowNoState);
+        break;
+    case WindowStates::Minimized:
+        c->setWindowState(Qt::WindowMinimized);
+        break;
+    case WindowStates::Maximized:
+        c->setWindowState(Qt::WindowMaximized);
+        break;
+    }
+    if (!hidden && subWindow_) {
+        // QMdiSubWindow applies a state through show...(); a visible child needs the call.
+        if (state == WindowStates::Maximized)
+            subWindow_->showMaximized();
+        else if (state == WindowStates::Minimized)
+            subWindow_->showMinimized();
+        else
+            subWindow_->showNormal();
+    }
+    sizing_ = false;
+    reportResize();
+}
+
+void Form::SetMousePointer(int pointer) {
+    mousePointer_ = pointer;
+    switch (pointer) {
+    case HourglassPointer:
+        setCursor(Qt::WaitCursor);
+        break;
+    case 1:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case 2:
+        setCursor(Qt::CrossCursor);
+        break;
+    case 3:
+        setCursor(Qt::IBeamCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
+    }
+}
+
+// ---- activation ----
+
+void Form::raiseActivate() {
+    Form_Activate();
+}
+void Form::raiseDeactivate() {
+    Form_Deactivate();
+}
+
+// ---- unloading ----
+
+bool Form::Unload(UnloadMode mode) {
+    if (!loaded_ || unloading_)
+        return true;
+    bool cancel = false;
+    Form_QueryUnload(cancel, mode);
+    if (cancel)
+        return false;
+    Form_Unload(cancel);
+    if (cancel)
+        return false;
+    unloading_ = true;
+    loaded_ = false;
+    QWidget* c = container();
+    const bool wasVisible = !c->isHidden();
+    if (frame_ && wasVisible)
+        frame_->activation().formLeaving(*this);
+    c->hide();
+    if (frame_ && wasVisible)
+        frame_->activation().activateNextAfter(*this);
+    Q_EMIT Unloaded(this);
+    // The form may be running one of its own handlers (a timer that unloads its window):
+    // it is destroyed once control is back in the event loop.
+    c->deleteLater();
+    return true;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // Closing the window (its close button, the frame closing a child) is an unload; the
+    // form decides itself whether it goes and destroys itself when it does.
+    event->ignore();
+    if (unloading_)
+        return;
+    runEventHandler([this] { Unload(UnloadMode::ControlMenu); });
+}
+
+} // namespace vb

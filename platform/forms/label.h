@@ -1,0 +1,61 @@
+// A label: a caption the program writes. Setting the caption to a different text raises
+// Change at once, inside the setter; setting the same text raises nothing.
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/forms/convert.h"
+
+class QLabel;
+
+namespace vb {
+
+class Label : public Control {
+    Q_OBJECT
+public:
+    enum AlignmentValue { LeftJustify = 0, RightJustify = 1, Center = 2 };
+
+    explicit Label(QWidget* parent = nullptr);
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    // Writes the caption and raises Change whether or not the text differs (the value-entry
+    // commit: the window must take the value even when it reads as before).
+    void SetCaptionAndRaiseChange(const QString& caption);
+
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int alignment);
+    bool WordWrap() const;
+    void SetWordWrap(bool wrap);
+    // With AutoSize the label takes the size of its text (with WordWrap, only its height).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    ColourValue ForeColor() const { return foreColor_; }
+    void SetForeColor(ColourValue colour);
+    ColourValue BackColor() const { return backColor_; }
+    void SetBackColor(ColourValue colour);
+    // 0 transparent, 1 opaque.
+    int BackStyle() const { return backStyle_; }
+    void SetBackStyle(int style);
+
+Q_SIGNALS:
+    void Change();
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void writeCaption(const QString& caption);
+    void applyColours();
+    void fitToText();
+
+    QLabel* text_;
+    int alignment_ = LeftJustify;
+    bool autoSize_ = false;
+    int backStyle_ = 1;
+    ColourValue foreColor_ = SystemButtonText;
+    ColourValue backColor_ = SystemButtonFace;
+};
+
+} // namespace vb

@@ -1,0 +1,227 @@
+// The multiple-document frame: client area, toolbar slot, window list, frame handlers.
+#include "platform/forms/mdi_form.h"
+
+#include "platform/forms/activation_tracker.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/event_handler.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace vb {
+
+namespace {
+
+// The frame's client area when it is not maximised, in twips.
+constexpr double RestoredClientWidth = 11370;
+constexpr double RestoredClientHeight = 7605;
+
+} // namespace
+
+MdiForm::MdiForm(const QString& name)
+    : mdiArea_(new QMdiArea)
+    , toolbarSlot_(new QWidget)
+    , activation_(nullptr) {
+    setObjectName(name);
+    setWindowTitle(name);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* toolbarLayout = new QVBoxLayout(toolbarSlot_);
+    toolbarLayout->setContentsMargins(0, 0, 0, 0);
+    toolbarSlot_->hide();
+    layout->addWidget(toolbarSlot_);
+    layout->addWidget(mdiArea_, 1);
+    mdiArea_->setBackground(QColor(128, 128, 128)); // the classic application workspace
+    mdiArea_->viewport()->installEventFilter(this);
+    setCentralWidget(central);
+    resize(twipsToPixels(RestoredClientWidth), twipsToPixels(RestoredClientHeight));
+
+    activation_ = new ActivationTracker(*this);
+}
+
+MdiForm::~MdiForm() = default;
+
+double MdiForm::Left() const {
+    return pixelsToTwips(frameGeometry().x());
+}
+double MdiForm::Top() const {
+    return pixelsToTwips(frameGeometry().y());
+}
+double MdiForm::Width() const {
+    return pixelsToTwips(frameGeometry().width());
+}
+double MdiForm::Height() const {
+    return pixelsToTwips(frameGeometry().height());
+}
+double MdiForm::ScaleWidth() const {
+    return pixelsToTwips(mdiArea_->viewport()->width());
+}
+double MdiForm::ScaleHeight() const {
+    return pixelsToTwips(mdiArea_->viewport()->height());
+}
+
+Form::WindowStates MdiForm::WindowState() const {
+    if (isMinimized())
+        return Form::WindowStates::Minimized;
+    if (isMaximized())
+        return Form::WindowStates::Maximized;
+    return Form::WindowStates::Normal;
+}
+
+void MdiForm::Load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    MDIForm_Load();
+}
+
+void MdiForm::Show() {
+    Load();
+    if (isVisible())
+        return;
+    // Without a window manager nothing maximises a window: give it the screen's work area
+    // first, so that the frame fills the screen on every platform.
+    if (QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void MdiForm::Cascade() {
+    mdiArea_->cascadeSubWindows();
+}
+
+Form* MdiForm::ActiveForm() const {
+    QMdiSubWindow* sub = mdiArea_->activeSubWindow();
+    if (sub == nullptr || sub->isHidden())
+        return nullptr;
+    return qobject_cast<Form*>(sub->widget());
+}
+
+Form* MdiForm::adopt(std::unique_ptr<Form> owned) {
+    Form* form = owned.release();
+    if (form->kind() == Form::Kind::Child) {
+        QMdiSubWindow* sub = mdiArea_->addSubWindow(form);
+        // The form decides when it goes (its unload handlers), and destroys the sub-window.
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setWindowTitle(form->windowTitle());
+        // Explicitly hidden, so that the client area does not show it with itself.
+        sub->hide();
+        form->attach(this, sub);
+    } else {
+        form->setParent(this, Qt::Tool);
+        form->attach(this, nullptr);
+    }
+    return form;
+}
+
+void MdiForm::setToolbar(QWidget* toolbar) {
+    toolbarSlot_->layout()->addWidget(toolbar);
+    toolbarSlot_->show();
+}
+
+void MdiForm::setWindowListMenu(QMenu* menu) {
+    windowListMenu_ = menu;
+    connect(menu, &QMenu::aboutToShow, this, &MdiForm::fillWindowList);
+}
+
+void MdiForm::fillWindowList() {
+    for (QAction* action : std::as_const(windowListActions_)) {
+        windowListMenu_->removeAction(action);
+        action->deleteLater();
+    }
+    windowListActions_.clear();
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isHidden())
+            windows.append(sub);
+    }
+    if (windows.isEmpty())
+        return;
+    windowListActions_.append(windowListMenu_->addSeparator());
+    int number = 1;
+    for (QMdiSubWindow* sub : windows) {
+        auto* form = qobject_cast<Form*>(sub->widget());
+        const QString caption = form != nullptr ? form->Caption() : sub->windowTitle();
+        QAction* action =
+            windowListMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
+        action->setCheckable(true);
+        action->setChecked(sub == active);
+        connect(action, &QAction::triggered, this, [form] {
+            if (form != nullptr)
+                runEventHandler([form] { form->SetFocus(); });
+        });
+        windowListActions_.append(action);
+    }
+}
+
+bool MdiForm::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the empty client area: on the viewport itself, not on a child window.
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            mdiArea_->viewport()->childAt(mouse->position().toPoint()) == nullptr)
+            runEventHandler([this] { MDIForm_Click(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MdiForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (loaded_ && !unloaded_)
+        runEventHandler([this] { MDIForm_Resize(); });
+}
+
+void MdiForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isMinimized() && loaded_ && !unloaded_)
+        runEventHandler([this] { MDIForm_Resize(); }); // minimising does not resize
+    if ((old & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) {
+        const QSize extra = size() - mdiArea_->viewport()->size();
+        resize(twipsToPixels(RestoredClientWidth) + extra.width(),
+               twipsToPixels(RestoredClientHeight) + extra.height());
+    }
+}
+
+bool MdiForm::unloadChildren() {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        auto* form = qobject_cast<Form*>(sub->widget());
+        if (form != nullptr && form->isLoaded() && !form->Unload(Form::UnloadMode::MdiFormClosing))
+            return false;
+    }
+    return true;
+}
+
+void MdiForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (unloaded_)
+        return;
+    bool proceed = false;
+    runEventHandler([&] {
+        bool cancel = false;
+        MDIForm_QueryUnload(cancel, Form::UnloadMode::ControlMenu);
+        if (cancel || !unloadChildren())
+            return;
+        MDIForm_Unload(cancel);
+        proceed = !cancel;
+    });
+    if (!proceed)
+        return;
+    unloaded_ = true;
+    event->accept();
+    Q_EMIT Unloaded();
+}
+
+} // namespace vb

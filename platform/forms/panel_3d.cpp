@@ -1,0 +1,105 @@
+// 3-D panels: bevels drawn in the classic highlight and shadow colours, and the caption.
+#include "platform/forms/panel_3d.h"
+
+#include "platform/forms/event_handler.h"
+#include "platform/values/vb_error.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vb {
+
+namespace {
+
+int checkedBevel(int bevel) {
+    if (bevel < Panel3D::None || bevel > Panel3D::Raised)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    return bevel;
+}
+
+// Draws one bevel of the given width inside rect and returns the rect inside it.
+QRect drawBevel(QPainter& painter, QRect rect, int bevel, int width) {
+    if (bevel == Panel3D::None)
+        return rect;
+    const QColor light = toQColor(static_cast<ColourValue>(0x80000014));
+    const QColor dark = toQColor(static_cast<ColourValue>(0x80000010));
+    const QColor topLeft = bevel == Panel3D::Raised ? light : dark;
+    const QColor bottomRight = bevel == Panel3D::Raised ? dark : light;
+    for (int i = 0; i < width && rect.width() > 1 && rect.height() > 1; ++i) {
+        painter.setPen(topLeft);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        rect.adjust(1, 1, -1, -1);
+    }
+    return rect;
+}
+
+} // namespace
+
+Panel3D::Panel3D(QWidget* parent)
+    : Control(parent) {}
+
+void Panel3D::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void Panel3D::SetAlignment(int alignment) {
+    if (alignment < LeftTop || alignment > CenterBottom)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    alignment_ = alignment;
+    update();
+}
+
+void Panel3D::SetBevelOuter(int bevel) {
+    bevelOuter_ = checkedBevel(bevel);
+    update();
+}
+
+void Panel3D::SetBevelInner(int bevel) {
+    bevelInner_ = checkedBevel(bevel);
+    update();
+}
+
+void Panel3D::SetBevelWidth(int width) {
+    if (width < 0 || width > 30)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    bevelWidth_ = width;
+    update();
+}
+
+void Panel3D::SetForeColor(ColourValue colour) {
+    foreColor_ = colour;
+    update();
+}
+
+void Panel3D::SetBackColor(ColourValue colour) {
+    backColor_ = colour;
+    update();
+}
+
+void Panel3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColor_));
+    QRect inside = drawBevel(painter, rect(), bevelOuter_, bevelWidth_);
+    inside = drawBevel(painter, inside.adjusted(1, 1, -1, -1), bevelInner_, bevelWidth_);
+    if (caption_.isEmpty())
+        return;
+    const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    painter.setPen(toQColor(foreColor_));
+    painter.drawText(inside.adjusted(2, 0, -2, 0),
+                     horizontal[alignment_ / 3] | vertical[alignment_ % 3] | Qt::TextSingleLine,
+                     caption_);
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
+    Control::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        runEventHandler([this] { Q_EMIT Click(); });
+}
+
+} // namespace vb

@@ -1,0 +1,200 @@
+// Text boxes on QLineEdit (single line) or QPlainTextEdit (multi-line).
+#include "platform/forms/text_box.h"
+
+#include "platform/forms/event_handler.h"
+#include "platform/values/vb_error.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace vb {
+
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+
+// The character code of a key event, or 0 for keys that are not characters.
+int keyAsciiOf(const QKeyEvent* key) {
+    if (key->key() == Qt::Key_Backspace)
+        return Backspace;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return Enter;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return 0;
+    const QString text = key->text();
+    if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
+        return 0;
+    return text.at(0).unicode();
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent, Lines lines)
+    : Control(parent) {
+    if (lines == Lines::Multi) {
+        multiLine_ = new QPlainTextEdit;
+        fillWith(multiLine_);
+        connect(multiLine_, &QPlainTextEdit::textChanged, this,
+                [this] { runEventHandler([this] { Q_EMIT Change(); }); });
+    } else {
+        singleLine_ = new QLineEdit;
+        fillWith(singleLine_);
+        connect(singleLine_, &QLineEdit::textChanged, this,
+                [this] { runEventHandler([this] { Q_EMIT Change(); }); });
+    }
+    setFocusProxy(editor());
+    editor()->installEventFilter(this);
+    applyColours();
+}
+
+QWidget* TextBox::editor() const {
+    if (multiLine_ != nullptr)
+        return multiLine_;
+    return singleLine_;
+}
+
+QString TextBox::Text() const {
+    return multiLine_ != nullptr ? multiLine_->toPlainText() : singleLine_->text();
+}
+
+void TextBox::SetText(const QString& text) {
+    if (text == Text())
+        return;
+    {
+        const QSignalBlocker blocker(editor());
+        if (multiLine_ != nullptr)
+            multiLine_->setPlainText(text);
+        else
+            singleLine_->setText(text);
+    }
+    Q_EMIT Change();
+}
+
+void TextBox::SetLocked(bool locked) {
+    locked_ = locked;
+    if (multiLine_ != nullptr)
+        multiLine_->setReadOnly(locked);
+    else
+        singleLine_->setReadOnly(locked);
+}
+
+int TextBox::SelStart() const {
+    if (multiLine_ != nullptr)
+        return multiLine_->textCursor().selectionStart();
+    return singleLine_->hasSelectedText() ? singleLine_->selectionStart()
+                                          : singleLine_->cursorPosition();
+}
+
+int TextBox::SelLength() const {
+    if (multiLine_ != nullptr) {
+        const QTextCursor cursor = multiLine_->textCursor();
+        return cursor.selectionEnd() - cursor.selectionStart();
+    }
+    return singleLine_->selectionLength();
+}
+
+QString TextBox::SelText() const {
+    return Text().mid(SelStart(), SelLength());
+}
+
+void TextBox::SetSelStart(int start) {
+    if (start < 0)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    start = std::min(start, static_cast<int>(Text().size()));
+    if (multiLine_ != nullptr) {
+        QTextCursor cursor = multiLine_->textCursor();
+        cursor.setPosition(start);
+        multiLine_->setTextCursor(cursor);
+    } else {
+        singleLine_->setCursorPosition(start);
+    }
+}
+
+void TextBox::SetSelLength(int length) {
+    if (length < 0)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    const int start = SelStart();
+    length = std::min(length, static_cast<int>(Text().size()) - start);
+    if (multiLine_ != nullptr) {
+        QTextCursor cursor = multiLine_->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        multiLine_->setTextCursor(cursor);
+    } else {
+        singleLine_->setSelection(start, length);
+    }
+}
+
+void TextBox::SetSelText(const QString& text) {
+    const QString before = Text();
+    {
+        const QSignalBlocker blocker(editor());
+        if (multiLine_ != nullptr)
+            multiLine_->insertPlainText(text);
+        else
+            singleLine_->insert(text);
+    }
+    if (Text() != before)
+        Q_EMIT Change();
+}
+
+void TextBox::SetForeColor(ColourValue colour) {
+    foreColor_ = colour;
+    applyColours();
+}
+
+void TextBox::SetBackColor(ColourValue colour) {
+    backColor_ = colour;
+    applyColours();
+}
+
+void TextBox::applyColours() {
+    QPalette palette = editor()->palette();
+    palette.setColor(QPalette::Text, toQColor(foreColor_));
+    palette.setColor(QPalette::Base, toQColor(backColor_));
+    editor()->setPalette(palette);
+}
+
+void TextBox::enterKey(int keyAscii) {
+    if (locked_)
+        return;
+    if (keyAscii == Backspace) {
+        if (multiLine_ != nullptr) {
+            multiLine_->textCursor().deletePreviousChar();
+        } else {
+            singleLine_->backspace();
+        }
+        return;
+    }
+    if (keyAscii == Enter) {
+        if (multiLine_ != nullptr)
+            multiLine_->insertPlainText(QStringLiteral("\n"));
+        return; // a single-line box takes no line break
+    }
+    if (multiLine_ != nullptr)
+        multiLine_->insertPlainText(QString(QChar(keyAscii)));
+    else
+        singleLine_->insert(QString(QChar(keyAscii)));
+}
+
+void TextBox::typeKey(int keyAscii) {
+    Q_EMIT KeyPress(keyAscii);
+    if (keyAscii != 0)
+        enterKey(keyAscii); // the editor's own signal raises Change
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != editor() || event->type() != QEvent::KeyPress)
+        return Control::eventFilter(watched, event);
+    const int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
+    if (keyAscii == 0)
+        return false; // arrows, Delete, shortcuts: the editor handles them
+    runEventHandler([this, keyAscii] { typeKey(keyAscii); });
+    return true;
+}
+
+} // namespace vb

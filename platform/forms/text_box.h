@@ -1,0 +1,65 @@
+// A text box: editable text with Change (every change of the text, by the user or the
+// code), KeyPress (each character key, which the handler may replace or cancel), the
+// selection, Locked (read-only) and MultiLine (fixed when the box is made).
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/forms/convert.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace vb {
+
+class TextBox : public Control {
+    Q_OBJECT
+public:
+    enum class Lines { Single, Multi };
+
+    explicit TextBox(QWidget* parent = nullptr, Lines lines = Lines::Single);
+
+    QString Text() const;
+    void SetText(const QString& text);
+    bool MultiLine() const { return multiLine_ != nullptr; }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool locked);
+
+    // The caret position and the selection, in characters from 0.
+    int SelStart() const;
+    void SetSelStart(int start);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+    // Replaces the selection with the text (inserts at the caret when nothing is selected).
+    void SetSelText(const QString& text);
+
+    ColourValue ForeColor() const { return foreColor_; }
+    void SetForeColor(ColourValue colour);
+    ColourValue BackColor() const { return backColor_; }
+    void SetBackColor(ColourValue colour);
+
+    // Treats a key as typed by the user: raises KeyPress and enters the key the handler
+    // leaves (nothing when it sets the key to 0). Character codes: 8 Backspace, 13 Enter.
+    void typeKey(int keyAscii);
+
+Q_SIGNALS:
+    void Change();
+    // keyAscii may be changed by the handler; 0 cancels the key.
+    void KeyPress(int& keyAscii);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* editor() const;
+    void enterKey(int keyAscii);
+    void applyColours();
+
+    QLineEdit* singleLine_ = nullptr;
+    QPlainTextEdit* multiLine_ = nullptr;
+    bool locked_ = false;
+    ColourValue foreColor_ = SystemWindowText;
+    ColourValue backColor_ = SystemWindowBackground;
+};
+
+} // namespace vb

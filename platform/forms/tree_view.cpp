@@ -1,0 +1,94 @@
+// Tree views on QTreeWidget.
+#include "platform/forms/tree_view.h"
+
+#include "platform/forms/event_handler.h"
+#include "platform/values/vb_error.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace vb {
+
+namespace {
+
+constexpr int IndexOutOfBounds = 35600;
+constexpr int ElementNotFound = 35601;
+constexpr int KeyNotUnique = 35602;
+
+} // namespace
+
+TreeView::TreeView(QWidget* parent)
+    : Control(parent)
+    , tree_(new QTreeWidget) {
+    fillWith(tree_);
+    setFocusProxy(tree_);
+    tree_->setColumnCount(1);
+    tree_->header()->hide();
+    tree_->setRootIsDecorated(true);
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (TreeNode* node = nodeOf(item))
+            runEventHandler([this, node] { Q_EMIT NodeClick(node); });
+    });
+}
+
+TreeView::~TreeView() = default;
+
+TreeNode& TreeView::AddNode(const QString& parentKey, const QString& key, const QString& text) {
+    TreeNode* parent = nullptr;
+    if (!parentKey.isEmpty()) {
+        parent = byKey_.value(parentKey);
+        if (parent == nullptr)
+            throw Error(ElementNotFound, QStringLiteral("Element not found"));
+    }
+    if (!key.isEmpty() && byKey_.contains(key))
+        throw Error(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+    auto* item =
+        parent != nullptr ? new QTreeWidgetItem(parent->item()) : new QTreeWidgetItem(tree_);
+    item->setText(0, text);
+    nodes_.push_back(std::make_unique<TreeNode>(NodeCount() + 1, key, item, parent));
+    TreeNode* node = nodes_.back().get();
+    if (!key.isEmpty())
+        byKey_.insert(key, node);
+    byItem_.insert(item, node);
+    return *node;
+}
+
+void TreeView::Clear() {
+    const QSignalBlocker blocker(tree_);
+    tree_->clear();
+    byKey_.clear();
+    byItem_.clear();
+    nodes_.clear();
+}
+
+TreeNode& TreeView::Node(int index) const {
+    if (index < 1 || index > NodeCount())
+        throw Error(IndexOutOfBounds, QStringLiteral("Index out of bounds"));
+    return *nodes_.at(static_cast<std::size_t>(index - 1));
+}
+
+TreeNode& TreeView::Node(const QString& key) const {
+    TreeNode* node = byKey_.value(key);
+    if (node == nullptr)
+        throw Error(ElementNotFound, QStringLiteral("Element not found"));
+    return *node;
+}
+
+TreeNode* TreeView::nodeOf(const QTreeWidgetItem* item) const {
+    return byItem_.value(item);
+}
+
+TreeNode* TreeView::SelectedItem() const {
+    return nodeOf(tree_->currentItem());
+}
+
+void TreeView::clickNode(TreeNode& node) {
+    {
+        const QSignalBlocker blocker(tree_);
+        tree_->setCurrentItem(node.item());
+    }
+    Q_EMIT NodeClick(&node);
+}
+
+} // namespace vb

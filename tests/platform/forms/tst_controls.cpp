@@ -1,0 +1,466 @@
+// Controls: each emulated event raised once, in the setter, with "same value" and "user
+// versus code" cases; control arrays; refused values; the hourglass.
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/hourglass.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/panel_3d.h"
+#include "platform/forms/progress_bar.h"
+#include "platform/forms/slider.h"
+#include "platform/forms/status_bar.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/toolbar.h"
+#include "platform/forms/tree_view.h"
+#include "platform/forms/up_down.h"
+#include "tests/support/error_number.h"
+#include "tests/support/event_log.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
+
+using vb::test::errorNumber;
+using vb::test::EventLog;
+
+class TestControls : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void labelChangeOnlyForADifferentCaption_data();
+    void labelChangeOnlyForADifferentCaption();
+    void labelChangeHandlerRunsInsideTheSetter();
+    void controlArrayIndexesFromZeroAndRefusesOthers_data();
+    void controlArrayIndexesFromZeroAndRefusesOthers();
+    void controlArrayHandlersReceiveTheIndex();
+    void sortedListKeepsItemData();
+    void listClickForEveryChangeOfSelection();
+    void comboBoxClickAndText();
+    void textBoxChangeAndKeyPress();
+    void textBoxSelection();
+    void checkAndOptionButtons();
+    void sliderChangeAndScroll();
+    void upDownStepsAndWraps();
+    void timerTicksOnlyWhileRunning();
+    void treeViewNodesByCreationOrderAndKey();
+    void toolbarButtonsFromOne();
+    void statusAndProgressBars();
+    void panelRefusesUnknownAlignment();
+    void hourglassIsRestoredAfterAnError();
+
+private:
+    std::unique_ptr<vb::Form> form_;
+    EventLog log_;
+};
+
+void TestControls::init() {
+    form_ = std::make_unique<vb::Form>(QStringLiteral("host"), vb::Form::Kind::PopUp);
+    form_->resize(600, 400);
+    log_.clear();
+}
+
+void TestControls::cleanup() {
+    form_.reset();
+}
+
+void TestControls::labelChangeOnlyForADifferentCaption_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("forced");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("new text raises Change") << "4.70k"
+                                            << "5k" << false << 2;
+    QTest::newRow("same text raises nothing") << "4.70k"
+                                              << "4.70k" << false << 1;
+    QTest::newRow("same text raises Change when forced") << "4.70k"
+                                                         << "4.70k" << true << 2;
+    QTest::newRow("case differs: a new text") << "5k"
+                                              << "5K" << false << 2;
+}
+
+void TestControls::labelChangeOnlyForADifferentCaption() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, forced);
+    QFETCH(int, changes);
+    vb::Label label(form_.get());
+    int count = 0;
+    connect(&label, &vb::Label::Change, this, [&count] { ++count; });
+    label.SetCaption(first);
+    if (forced)
+        label.SetCaptionAndRaiseChange(second);
+    else
+        label.SetCaption(second);
+    QCOMPARE(count, changes);
+    QCOMPARE(label.Caption(), second);
+}
+
+void TestControls::labelChangeHandlerRunsInsideTheSetter() {
+    vb::Label label(form_.get());
+    connect(&label, &vb::Label::Change, this,
+            [&] { log_.add(QStringLiteral("change:") + label.Caption()); });
+    log_.add(QStringLiteral("before"));
+    label.SetCaption(QStringLiteral("125V"));
+    log_.add(QStringLiteral("after"));
+    QCOMPARE(log_.take(), QStringLiteral("before change:125V after"));
+}
+
+void TestControls::controlArrayIndexesFromZeroAndRefusesOthers_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("error");
+    QTest::newRow("first") << 0 << 0;
+    QTest::newRow("last") << 3 << 0;
+    QTest::newRow("one past the last") << 4 << 340;
+    QTest::newRow("negative") << -1 << 340;
+}
+
+void TestControls::controlArrayIndexesFromZeroAndRefusesOthers() {
+    QFETCH(int, index);
+    QFETCH(int, error);
+    vb::ControlArray<vb::Label> InputLabel;
+    for (int i = 0; i < 4; ++i)
+        InputLabel.add(new vb::Label(form_.get()));
+    QCOMPARE(InputLabel.Count(), 4);
+    QCOMPARE(InputLabel.UBound(), 3);
+    QCOMPARE(errorNumber([&] { InputLabel[index].SetCaption(QStringLiteral("x")); }), error);
+    if (error == 0)
+        QCOMPARE(InputLabel[index].Index(), index);
+}
+
+void TestControls::controlArrayHandlersReceiveTheIndex() {
+    vb::ControlArray<vb::CommandButton> SelectButton;
+    for (int i = 0; i < 3; ++i)
+        SelectButton.add(new vb::CommandButton(form_.get()));
+    SelectButton.connect(&vb::CommandButton::Click, this,
+                         [this](int index) { log_.add(QStringLiteral("click(%1)").arg(index)); });
+    SelectButton.add(new vb::CommandButton(form_.get())); // added after connecting
+    QTest::mouseClick(SelectButton[2].findChild<QPushButton*>(), Qt::LeftButton);
+    SelectButton[3].SetValue(true);
+    SelectButton[0].SetValue(false); // no click
+    QCOMPARE(log_.take(), QStringLiteral("click(2) click(3)"));
+}
+
+void TestControls::sortedListKeepsItemData() {
+    vb::ListBox list(form_.get());
+    list.SetSorted(true);
+    const QList<QPair<QString, int>> added = {{"Ohm's Law", 40},
+                                              {"capacitors", 150},
+                                              {"Capacitors", 160},
+                                              {"AC Power", 120},
+                                              {"ohm's law", 41}};
+    for (const auto& [text, position] : added) {
+        list.AddItem(text);
+        list.SetItemData(list.NewIndex(), position);
+    }
+    QStringList texts;
+    QList<int> data;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        texts << list.List(i);
+        data << list.ItemData(i);
+    }
+    // Alphabetical without regard to case; equal texts in the order they came.
+    QCOMPARE(texts,
+             QStringList({"AC Power", "capacitors", "Capacitors", "Ohm's Law", "ohm's law"}));
+    QCOMPARE(data, QList<int>({120, 150, 160, 40, 41}));
+    QCOMPARE(list.List(99), QString());
+    QCOMPARE(errorNumber([&] { list.ItemData(5); }), 381);
+    QCOMPARE(errorNumber([&] { list.SetListIndex(5); }), 380);
+    list.Clear();
+    QCOMPARE(list.ListCount(), 0);
+    QCOMPARE(list.ListIndex(), -1);
+}
+
+void TestControls::listClickForEveryChangeOfSelection() {
+    vb::ListBox list(form_.get());
+    for (const char* text : {"a", "b", "c"})
+        list.AddItem(QString::fromLatin1(text));
+    connect(&list, &vb::ListBox::Click, this,
+            [&] { log_.add(QStringLiteral("click:%1").arg(list.ListIndex())); });
+    list.SetListIndex(1);
+    list.SetListIndex(1); // the same item: no change
+    // The user: arrow key down, then a click on the first item.
+    auto* view = list.findChild<QListWidget*>();
+    form_->show();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualItemRect(view->item(0)).center());
+    QCOMPARE(log_.take(), QStringLiteral("click:1 click:2 click:0"));
+    QCOMPARE(list.Text(), QStringLiteral("a"));
+}
+
+void TestControls::comboBoxClickAndText() {
+    vb::ComboBox combo(form_.get());
+    for (const char* text : {"2", "3", "4", "5", "6"})
+        combo.AddItem(QString::fromLatin1(text));
+    connect(&combo, &vb::ComboBox::Click, this, [&] { log_.add(QStringLiteral("click")); });
+    connect(&combo, &vb::ComboBox::Change, this, [&] { log_.add(QStringLiteral("change")); });
+    QCOMPARE(combo.ListIndex(), -1);
+    combo.SetText(QStringLiteral("2")); // a drop-down combo's text: Change, not Click
+    QCOMPARE(combo.Text(), QStringLiteral("2"));
+    combo.SetListIndex(3);
+    QCOMPARE(combo.Text(), QStringLiteral("5"));
+    QCOMPARE(log_.take(), QStringLiteral("change click"));
+
+    vb::ComboBox list(form_.get(), vb::ComboBox::DropdownList);
+    list.AddItem(QStringLiteral("Red"));
+    list.AddItem(QStringLiteral("Green"));
+    connect(&list, &vb::ComboBox::Click, this, [&] { log_.add(QStringLiteral("click")); });
+    list.SetText(QStringLiteral("Green"));
+    QCOMPARE(list.ListIndex(), 1);
+    QCOMPARE(errorNumber([&] { list.SetText(QStringLiteral("Blue")); }), 383);
+    QCOMPARE(log_.take(), QStringLiteral("click"));
+}
+
+void TestControls::textBoxChangeAndKeyPress() {
+    vb::TextBox box(form_.get());
+    connect(&box, &vb::TextBox::Change, this,
+            [&] { log_.add(QStringLiteral("change:") + box.Text()); });
+    // A hexadecimal filter: letters a to f become capitals, anything else but digits is refused.
+    connect(&box, &vb::TextBox::KeyPress, this, [&](int& key) {
+        log_.add(QStringLiteral("key:%1").arg(key));
+        if (key >= 'a' && key <= 'f')
+            key -= 32;
+        else if (key != 8 && key != 13 && !(key >= '0' && key <= '9') &&
+                 !(key >= 'A' && key <= 'F'))
+            key = 0;
+    });
+    box.SetText(QStringLiteral("1"));
+    box.SetText(QStringLiteral("1")); // same text: nothing
+    QCOMPARE(log_.take(), QStringLiteral("change:1"));
+
+    form_->show();
+    box.SetFocus();
+    box.SetSelStart(1);
+    QTest::keyClicks(box.findChild<QWidget*>(), QStringLiteral("aZ"));
+    QTest::keyClick(box.findChild<QWidget*>(), Qt::Key_Backspace);
+    QTest::keyClick(box.findChild<QWidget*>(), Qt::Key_Return);
+    QCOMPARE(log_.take(), QStringLiteral("key:97 change:1A key:90 key:8 change:1 key:13"));
+    QCOMPARE(box.Text(), QStringLiteral("1"));
+
+    box.SetLocked(true);
+    box.typeKey('5');
+    QCOMPARE(box.Text(), QStringLiteral("1"));
+}
+
+void TestControls::textBoxSelection() {
+    vb::TextBox box(form_.get(), vb::TextBox::Lines::Multi);
+    QVERIFY(box.MultiLine());
+    box.SetText(QStringLiteral("first line\nsecond"));
+    box.SetSelStart(6);
+    box.SetSelLength(4);
+    QCOMPARE(box.SelText(), QStringLiteral("line"));
+    box.SetSelText(QStringLiteral("row"));
+    QCOMPARE(box.Text(), QStringLiteral("first row\nsecond"));
+    box.SetSelStart(1000);
+    QCOMPARE(box.SelStart(), int(box.Text().size()));
+    QCOMPARE(errorNumber([&] { box.SetSelLength(-1); }), 380);
+}
+
+void TestControls::checkAndOptionButtons() {
+    vb::CheckBox check(form_.get());
+    connect(&check, &vb::CheckBox::Click, this,
+            [&] { log_.add(QStringLiteral("check:%1").arg(check.Value())); });
+    check.SetValue(1);
+    check.SetValue(1);
+    check.SetValue(2);
+    QCOMPARE(errorNumber([&] { check.SetValue(3); }), 380);
+    QCOMPARE(log_.take(), QStringLiteral("check:1 check:2"));
+
+    vb::Panel3D groupA(form_.get());
+    vb::Panel3D groupB(form_.get());
+    vb::ControlArray<vb::OptionButton> SelectOption;
+    SelectOption.add(new vb::OptionButton(&groupA));
+    SelectOption.add(new vb::OptionButton(&groupA));
+    auto* other = new vb::OptionButton(&groupB);
+    other->SetValue(true);
+    SelectOption.connect(&vb::OptionButton::Click, this,
+                         [this](int index) { log_.add(QStringLiteral("option(%1)").arg(index)); });
+    SelectOption[0].SetValue(true);
+    SelectOption[1].SetValue(true);
+    QVERIFY(!SelectOption[0].Value());
+    QVERIFY(other->Value());        // another container, another group
+    SelectOption[1].SetValue(true); // already selected
+    QCOMPARE(log_.take(), QStringLiteral("option(0) option(1)"));
+}
+
+void TestControls::sliderChangeAndScroll() {
+    vb::Slider slider(form_.get());
+    slider.SetMax(100);
+    slider.SetTickFrequency(10);
+    connect(&slider, &vb::Slider::Change, this,
+            [&] { log_.add(QStringLiteral("change:%1").arg(slider.Value())); });
+    connect(&slider, &vb::Slider::Scroll, this,
+            [&] { log_.add(QStringLiteral("scroll:%1").arg(slider.Value())); });
+    slider.SetValue(40);
+    slider.SetValue(40);
+    QCOMPARE(errorNumber([&] { slider.SetValue(101); }), 380);
+    QCOMPARE(slider.Value(), 40);
+    slider.SetMax(30); // narrowing the range moves the value
+    QCOMPARE(log_.take(), QStringLiteral("change:40 change:30"));
+
+    // The user drags: Scroll while moving, one Change when released.
+    auto* qt = slider.findChild<QSlider*>();
+    qt->setSliderDown(true);
+    qt->setSliderPosition(20);
+    qt->setSliderPosition(25);
+    qt->setSliderDown(false);
+    QCOMPARE(log_.take(), QStringLiteral("scroll:20 scroll:25 change:25"));
+    form_->show();
+    qt->setFocus();
+    QTest::keyClick(qt, Qt::Key_Right);
+    QCOMPARE(log_.take(), QStringLiteral("change:26"));
+}
+
+void TestControls::upDownStepsAndWraps() {
+    vb::UpDown updown(form_.get());
+    updown.SetMin(0);
+    updown.SetMax(20);
+    updown.SetIncrement(10);
+    connect(&updown, &vb::UpDown::Change, this,
+            [&] { log_.add(QStringLiteral("change:%1").arg(updown.Value())); });
+    connect(&updown, &vb::UpDown::UpClick, this, [&] { log_.add(QStringLiteral("up")); });
+    connect(&updown, &vb::UpDown::DownClick, this, [&] { log_.add(QStringLiteral("down")); });
+    updown.clickUp();
+    updown.clickUp();
+    updown.clickUp(); // at Max: no change
+    updown.SetWrap(true);
+    updown.clickUp();
+    updown.clickDown();
+    QCOMPARE(log_.take(),
+             QStringLiteral("change:10 up change:20 up up change:0 up change:20 down"));
+    QCOMPARE(errorNumber([&] { updown.SetValue(21); }), 380);
+}
+
+void TestControls::timerTicksOnlyWhileRunning() {
+    vb::Timer timer(form_.get());
+    int ticks = 0;
+    connect(&timer, &vb::Timer::Tick, this, [&ticks] { ++ticks; });
+    QVERIFY(!timer.Visible());
+    QVERIFY(!timer.TriggerTick()); // interval 0: not running
+    timer.SetInterval(5000);
+    QVERIFY(timer.TriggerTick());
+    timer.SetEnabled(false);
+    QVERIFY(!timer.TriggerTick());
+    QCOMPARE(ticks, 1);
+    form_->setEnabled(false); // a disabled form does not stop its timers
+    timer.SetEnabled(true);
+    QVERIFY(timer.Enabled());
+    QVERIFY(timer.TriggerTick());
+    QCOMPARE(errorNumber([&] { timer.SetInterval(-1); }), 380);
+}
+
+void TestControls::treeViewNodesByCreationOrderAndKey() {
+    vb::TreeView tree(form_.get());
+    tree.Move(120, 120, 4455, 4575);
+    tree.AddNode({}, QStringLiteral("Electrical"), QStringLiteral("Electrical"));
+    tree.AddNode({}, QStringLiteral("Mechanics"), QStringLiteral("Mechanics"));
+    vb::TreeNode& topic = tree.AddNode(QStringLiteral("Electrical"), QStringLiteral("Conductor"),
+                                       QStringLiteral("DC Current Flow"));
+    tree.AddNode(QStringLiteral("Conductor"), {}, QStringLiteral("Conductor"));
+    vb::TreeNode& insulator =
+        tree.AddNode(QStringLiteral("Conductor"), {}, QStringLiteral("Insulator"));
+    QCOMPARE(tree.NodeCount(), 5);
+    QCOMPARE(topic.Index(), 3);
+    QCOMPARE(insulator.Index(), 5);
+    QCOMPARE(insulator.Parent(), &topic);
+    QCOMPARE(tree.Node(QStringLiteral("Conductor")).Text(), QStringLiteral("DC Current Flow"));
+    QCOMPARE(tree.Node(4).Text(), QStringLiteral("Conductor"));
+    QCOMPARE(errorNumber([&] { tree.AddNode(QStringLiteral("Nowhere"), {}, QStringLiteral("x")); }),
+             35601);
+    QCOMPARE(
+        errorNumber([&] { tree.AddNode({}, QStringLiteral("Mechanics"), QStringLiteral("x")); }),
+        35602);
+    QCOMPARE(errorNumber([&] { tree.Node(6); }), 35600);
+
+    QVERIFY(!tree.Node(1).Expanded());
+    topic.EnsureVisible();
+    QVERIFY(tree.Node(1).Expanded());
+    QVERIFY(!tree.Node(2).Expanded());
+
+    connect(&tree, &vb::TreeView::NodeClick, this,
+            [&](vb::TreeNode* node) { log_.add(QStringLiteral("node:%1").arg(node->Index())); });
+    form_->show();
+    auto* view = tree.findChild<QTreeWidget*>();
+    view->expandAll();
+    vb::test::runPendingEvents(); // lays the items out
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualItemRect(insulator.item()).center());
+    tree.clickNode(topic);
+    QCOMPARE(log_.take(), QStringLiteral("node:5 node:3"));
+    QCOMPARE(tree.SelectedItem(), &topic);
+    tree.Clear();
+    QCOMPARE(tree.NodeCount(), 0);
+    tree.AddNode({}, QStringLiteral("Electrical"), QStringLiteral("Electrical"));
+    QCOMPARE(tree.Node(1).Index(), 1); // numbering starts again
+}
+
+void TestControls::toolbarButtonsFromOne() {
+    vb::Toolbar toolbar(form_.get());
+    const QStringList tips = {"Print.", "Copy graphics or text to clipboard.", "Topic notes."};
+    for (int i = 0; i < tips.size(); ++i)
+        toolbar.AddButton({}, i + 1).SetToolTipText(tips[i]);
+    connect(&toolbar, &vb::Toolbar::ButtonClick, this,
+            [&](int index) { log_.add(QStringLiteral("button(%1)").arg(index)); });
+    QCOMPARE(toolbar.Buttons(1).ToolTipText(), QStringLiteral("Print."));
+    QCOMPARE(toolbar.Buttons(3).Index(), 3);
+    QCOMPARE(errorNumber([&] { toolbar.Buttons(0); }), 35600);
+    QCOMPARE(errorNumber([&] { toolbar.Buttons(4); }), 35600);
+    toolbar.Buttons(2).SetVisible(false);
+    toolbar.clickButton(2); // hidden: cannot be clicked
+    toolbar.Buttons(3).SetEnabled(false);
+    toolbar.clickButton(3);
+    toolbar.clickButton(1);
+    toolbar.Buttons(1).action()->trigger(); // the user's click
+    QCOMPARE(log_.take(), QStringLiteral("button(1) button(1)"));
+}
+
+void TestControls::statusAndProgressBars() {
+    vb::StatusBar status(form_.get());
+    QCOMPARE(status.PanelCount(), 1);
+    status.SetPanelText(1, QStringLiteral("http://example.invalid/page.htm"));
+    QCOMPARE(status.PanelText(1), QStringLiteral("http://example.invalid/page.htm"));
+    QCOMPARE(errorNumber([&] { status.SetPanelText(2, QStringLiteral("x")); }), 35600);
+
+    vb::ProgressBar progress(form_.get());
+    progress.SetMax(101);
+    progress.SetValue(51);
+    QCOMPARE(progress.Value(), 51.0);
+    QCOMPARE(errorNumber([&] { progress.SetValue(102); }), 380);
+    QCOMPARE(progress.Value(), 51.0); // a refused value leaves the old one
+    QCOMPARE(errorNumber([&] { progress.SetMax(0); }), 380);
+}
+
+void TestControls::panelRefusesUnknownAlignment() {
+    vb::Panel3D panel(form_.get());
+    QCOMPARE(panel.Alignment(), int(vb::Panel3D::CenterMiddle));
+    panel.SetAlignment(vb::Panel3D::LeftMiddle);
+    QCOMPARE(errorNumber([&] { panel.SetAlignment(9); }), 380);
+    QCOMPARE(panel.Alignment(), int(vb::Panel3D::LeftMiddle));
+    QCOMPARE(errorNumber([&] { panel.SetBevelOuter(3); }), 380);
+}
+
+void TestControls::hourglassIsRestoredAfterAnError() {
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    const int number = errorNumber([] {
+        vb::Hourglass hourglass;
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        throw vb::Error(vb::ErrorNumber::Overflow);
+    });
+    QCOMPARE(number, 6);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+KORVANE_TEST_MAIN(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,422 @@
+// Forms: twips geometry, Form_Resize raised inside the size setters (with re-entry), the
+// first display, load on first use and a fresh instance after Unload, the frame's handlers.
+#include "platform/forms/convert.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/label.h"
+#include "platform/forms/mdi_form.h"
+#include "tests/support/error_number.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+using vb::Form;
+using vb::test::EventLog;
+using vb::test::runPendingEvents;
+
+namespace {
+
+// Logs every resize with the outer size in twips; optionally keeps a fixed size by setting
+// it inside its own resize handler, as a window of fixed size does.
+class ResizeProbe : public Form {
+    Q_OBJECT
+public:
+    ResizeProbe(Kind kind, EventLog& log)
+        : Form(QStringLiteral("probe"), kind)
+        , log_(log) {}
+    bool keepFixedSize = false;
+
+protected:
+    void Form_Resize() override {
+        log_.add(QStringLiteral("R:%1x%2").arg(Width()).arg(Height()));
+        if (keepFixedSize) {
+            SetWidth(9330);
+            SetHeight(5355);
+        }
+    }
+
+private:
+    EventLog& log_;
+};
+
+// A window whose load shows itself, as a topic window's set-up does.
+class ShowsItselfWhileLoading : public Form {
+    Q_OBJECT
+public:
+    ShowsItselfWhileLoading(EventLog& log)
+        : Form(QStringLiteral("topic"), Kind::Child)
+        , log_(log) {
+        ++instances;
+        serial = instances;
+    }
+    static inline int instances = 0;
+    int serial = 0;
+
+protected:
+    void Form_Load() override {
+        log_.add(QStringLiteral("load"));
+        Show();
+        log_.add(QStringLiteral("load-end"));
+    }
+    void Form_Resize() override { log_.add(QStringLiteral("resize")); }
+    void Form_Activate() override { log_.add(QStringLiteral("activate")); }
+
+private:
+    EventLog& log_;
+};
+
+class FrameProbe : public vb::MdiForm {
+    Q_OBJECT
+public:
+    explicit FrameProbe(EventLog& log)
+        : log_(log) {}
+
+protected:
+    void MDIForm_Load() override { log_.add(QStringLiteral("frame-load")); }
+    void MDIForm_Click() override { log_.add(QStringLiteral("frame-click")); }
+    void MDIForm_QueryUnload(bool&, Form::UnloadMode) override {
+        log_.add(QStringLiteral("frame-query"));
+    }
+    void MDIForm_Unload(bool&) override { log_.add(QStringLiteral("frame-unload")); }
+
+private:
+    EventLog& log_;
+};
+
+} // namespace
+
+class TestForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void twipsAndPixels_data();
+    void twipsAndPixels();
+    void controlPositionsInTheFormsUnits_data();
+    void controlPositionsInTheFormsUnits();
+    void sizeInTwipsRoundTrips_data();
+    void sizeInTwipsRoundTrips();
+    void resizeIsRaisedInsideTheSetter_data();
+    void resizeIsRaisedInsideTheSetter();
+    void resizeHandlerThatResizesReentersBeforeTheSetterReturns();
+    void negativeSizeAndMaximisedFormAreRefused();
+    void showingDuringLoadResizesInsideLoadAndActivatesAfter();
+    void loadOnFirstUseAndFreshInstanceAfterUnload();
+    void cancelledUnloadKeepsTheForm();
+    void unknownWindowNameIsError424();
+    void popUpStaysInFrontOfTheFrame();
+    void frameHandlersAndShutDown();
+    void childCancellingKeepsTheFrameOpen();
+    void windowListMenuListsOpenChildren();
+};
+
+void TestForm::twipsAndPixels_data() {
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("15 twips is one pixel") << 15.0 << 1;
+    QTest::newRow("standard topic width 10875") << 10875.0 << 725;
+    QTest::newRow("7 twips rounds down") << 7.0 << 0;
+    QTest::newRow("8 twips rounds up") << 8.0 << 1;
+    QTest::newRow("a half pixel rounds away from zero") << 22.5 << 2;
+    QTest::newRow("negative") << -120.0 << -8;
+}
+
+void TestForm::twipsAndPixels() {
+    QFETCH(double, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(vb::twipsToPixels(twips), pixels);
+    QCOMPARE(vb::pixelsToTwips(pixels), pixels * 15.0);
+}
+
+void TestForm::controlPositionsInTheFormsUnits_data() {
+    QTest::addColumn<int>("scaleMode");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<int>("pixelX");
+    QTest::newRow("twips form: 1440 twips") << int(Form::ScaleModes::Twips) << 1440.0 << 96;
+    QTest::newRow("pixel form: 96 pixels") << int(Form::ScaleModes::Pixels) << 96.0 << 96;
+}
+
+void TestForm::controlPositionsInTheFormsUnits() {
+    QFETCH(int, scaleMode);
+    QFETCH(double, left);
+    QFETCH(int, pixelX);
+    Form form(QStringLiteral("f"), Form::Kind::PopUp);
+    form.SetScaleMode(static_cast<Form::ScaleModes>(scaleMode));
+    auto* label = new vb::Label(&form);
+    label->SetLeft(left);
+    QCOMPARE(label->x(), pixelX);
+    QCOMPARE(label->Left(), left);
+    form.resize(200, 100);
+    QCOMPARE(form.ScaleWidth(), scaleMode == int(Form::ScaleModes::Pixels) ? 200.0 : 3000.0);
+}
+
+void TestForm::sizeInTwipsRoundTrips_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("child") << int(Form::Kind::Child);
+    QTest::newRow("pop-up") << int(Form::Kind::PopUp);
+}
+
+void TestForm::sizeInTwipsRoundTrips() {
+    QFETCH(int, kind);
+    vb::test::FormFixture fixture;
+    Form* form = fixture.frame.adopt(
+        std::make_unique<Form>(QStringLiteral("f"), static_cast<Form::Kind>(kind)));
+    form->Load();
+    form->Move(300, 450, 10875, 8055);
+    QCOMPARE(form->Width(), 10875.0);
+    QCOMPARE(form->Height(), 8055.0);
+    form->Show();
+    runPendingEvents();
+    QCOMPARE(form->Width(), 10875.0);
+    QCOMPARE(form->Height(), 8055.0);
+    // The inner size is the outer size less the window's frame.
+    QVERIFY(form->ScaleWidth() <= form->Width());
+    QCOMPARE(form->ScaleWidth(), vb::pixelsToTwips(form->width()));
+    if (form->kind() == Form::Kind::Child) {
+        QCOMPARE(form->Left(), 300.0);
+        QCOMPARE(form->Top(), 450.0);
+        QVERIFY(form->ScaleHeight() < form->Height()); // the title bar
+    }
+}
+
+void TestForm::resizeIsRaisedInsideTheSetter_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("hidden child") << int(Form::Kind::Child) << false;
+    QTest::newRow("shown child") << int(Form::Kind::Child) << true;
+    QTest::newRow("hidden pop-up") << int(Form::Kind::PopUp) << false;
+    QTest::newRow("shown pop-up") << int(Form::Kind::PopUp) << true;
+}
+
+void TestForm::resizeIsRaisedInsideTheSetter() {
+    QFETCH(int, kind);
+    QFETCH(bool, visible);
+    vb::test::FormFixture fixture;
+    EventLog& log = fixture.log;
+    Form* form =
+        fixture.frame.adopt(std::make_unique<ResizeProbe>(static_cast<Form::Kind>(kind), log));
+    form->Load();
+    form->Move(0, 0, 6000, 4500);
+    if (visible)
+        form->Show();
+    runPendingEvents();
+    log.clear();
+
+    log.add(QStringLiteral("width"));
+    form->SetWidth(10875);
+    log.add(QStringLiteral("height"));
+    form->SetHeight(8055);
+    log.add(QStringLiteral("same"));
+    form->SetHeight(8055);
+    log.add(QStringLiteral("end"));
+    QCOMPARE(log.take(), QStringLiteral("width R:10875x4500 height R:10875x8055 same end"));
+    runPendingEvents();
+    if (visible)
+        QCOMPARE(log.take(), QString()); // the platform's own report of the size adds nothing
+    else {
+        form->Show(); // first display: one resize
+        QCOMPARE(log.take(), QStringLiteral("R:10875x8055"));
+    }
+}
+
+void TestForm::resizeHandlerThatResizesReentersBeforeTheSetterReturns() {
+    vb::test::FormFixture fixture;
+    EventLog& log = fixture.log;
+    auto* form = static_cast<ResizeProbe*>(
+        fixture.frame.adopt(std::make_unique<ResizeProbe>(Form::Kind::Child, log)));
+    form->Load();
+    form->Move(0, 0, 9330, 5355);
+    form->Show();
+    runPendingEvents();
+    form->keepFixedSize = true;
+    log.clear();
+    form->SetWidth(6000);
+    log.add(QStringLiteral("returned"));
+    QCOMPARE(log.take(), QStringLiteral("R:6000x5355 R:9330x5355 returned"));
+    QCOMPARE(form->Width(), 9330.0);
+}
+
+void TestForm::negativeSizeAndMaximisedFormAreRefused() {
+    vb::test::FormFixture fixture;
+    Form* form =
+        fixture.frame.adopt(std::make_unique<Form>(QStringLiteral("f"), Form::Kind::Child));
+    form->Show();
+    const double width = form->Width();
+    QCOMPARE(vb::test::errorNumber([&] { form->SetWidth(-1); }), 380);
+    QCOMPARE(form->Width(), width);
+    form->SetWindowState(Form::WindowStates::Maximized);
+    QCOMPARE(form->WindowState(), Form::WindowStates::Maximized);
+    QCOMPARE(vb::test::errorNumber([&] { form->SetHeight(3000); }), 384);
+    form->SetWindowState(Form::WindowStates::Normal);
+    form->SetHeight(3000);
+    QCOMPARE(form->Height(), 3000.0);
+}
+
+void TestForm::showingDuringLoadResizesInsideLoadAndActivatesAfter() {
+    vb::test::FormFixture fixture;
+    EventLog& log = fixture.log;
+    fixture.registry.add(QStringLiteral("topic"),
+                         [&log] { return std::make_unique<ShowsItselfWhileLoading>(log); });
+    fixture.registry.form(QStringLiteral("topic"));
+    log.add(QStringLiteral("caller"));
+    runPendingEvents();
+    QCOMPARE(log.take(), QStringLiteral("load resize load-end caller activate"));
+}
+
+void TestForm::loadOnFirstUseAndFreshInstanceAfterUnload() {
+    vb::test::FormFixture fixture;
+    EventLog& log = fixture.log;
+    fixture.registry.add(QStringLiteral("topic"),
+                         [&log] { return std::make_unique<ShowsItselfWhileLoading>(log); });
+    fixture.addLoggingForm(QStringLiteral("panel"), Form::Kind::PopUp);
+    vb::FormRegistry& registry = fixture.registry;
+    QVERIFY(registry.isRegistered(QStringLiteral("panel")));
+    QVERIFY(!registry.isRegistered(QStringLiteral("Panel"))); // names are exact
+    QVERIFY(!registry.isLoaded(QStringLiteral("panel")));
+    QCOMPARE(registry.loaded(QStringLiteral("panel")), nullptr);
+
+    Form* panel = registry.form(QStringLiteral("panel"));
+    QCOMPARE(log.take(), QStringLiteral("L:panel"));
+    QVERIFY(!panel->Visible()); // referring to a form loads it without showing it
+    QCOMPARE(registry.form(QStringLiteral("panel")), panel);
+    QCOMPARE(&vb::forms(), &registry);
+    QCOMPARE(vb::forms().form(QStringLiteral("panel")), panel);
+    QCOMPARE(log.take(), QString()); // loaded once
+
+    registry.unload(QStringLiteral("panel"));
+    QCOMPARE(log.take(), QStringLiteral("Q:panel U:panel"));
+    QVERIFY(!registry.isLoaded(QStringLiteral("panel")));
+    registry.unload(QStringLiteral("panel")); // not loaded: nothing
+    QCOMPARE(log.take(), QString());
+
+    auto* first = registry.form<ShowsItselfWhileLoading>(QStringLiteral("topic"));
+    QVERIFY(first != nullptr);
+    const int firstSerial = first->serial;
+    runPendingEvents();
+    first->Unload();
+    runPendingEvents();
+    log.clear();
+    auto* second = registry.form<ShowsItselfWhileLoading>(QStringLiteral("topic"));
+    QVERIFY(second->serial > firstSerial);
+    QVERIFY(second->isLoaded());
+    QCOMPARE(log.take(), QStringLiteral("load resize load-end"));
+}
+
+void TestForm::cancelledUnloadKeepsTheForm() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    auto* form = static_cast<vb::test::LoggingForm*>(fixture.registry.form(QStringLiteral("c1")));
+    form->Show();
+    runPendingEvents();
+    fixture.log.clear();
+    form->cancelUnload = true;
+    QVERIFY(!form->Unload());
+    form->subWindow()->close();
+    runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("Q:c1 Q:c1"));
+    QVERIFY(fixture.registry.isLoaded(QStringLiteral("c1")));
+    QVERIFY(form->Visible());
+}
+
+void TestForm::unknownWindowNameIsError424() {
+    vb::test::FormFixture fixture;
+    QCOMPARE(vb::test::errorNumber([&] { fixture.registry.form(QStringLiteral("NotBuiltYet")); }),
+             424);
+}
+
+void TestForm::popUpStaysInFrontOfTheFrame() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("pop"), Form::Kind::PopUp);
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    Form* pop = fixture.registry.form(QStringLiteral("pop"));
+    Form* child = fixture.registry.form(QStringLiteral("c1"));
+    QVERIFY(pop->isWindow());
+    QCOMPARE(pop->parentWidget(), &fixture.frame);
+    QVERIFY(pop->windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(child->subWindow()->mdiArea(), fixture.frame.mdiArea());
+    // Loaded children stay hidden when the frame is shown again.
+    fixture.frame.hide();
+    fixture.frame.show();
+    QVERIFY(!child->Visible());
+}
+
+void TestForm::frameHandlersAndShutDown() {
+    EventLog log;
+    FrameProbe frame(log);
+    vb::FormRegistry registry(frame);
+    registry.add(QStringLiteral("c1"), [&log] {
+        return std::make_unique<vb::test::LoggingForm>(QStringLiteral("c1"), Form::Kind::Child,
+                                                       log);
+    });
+    registry.add(QStringLiteral("pop"), [&log] {
+        return std::make_unique<vb::test::LoggingForm>(QStringLiteral("pop"), Form::Kind::PopUp,
+                                                       log);
+    });
+    frame.Show();
+    QCOMPARE(frame.WindowState(), Form::WindowStates::Maximized);
+    registry.form(QStringLiteral("c1"))->Show();
+    registry.form(QStringLiteral("pop"));
+    runPendingEvents();
+    log.clear();
+
+    // A click on the empty client area, and one on a child.
+    QWidget* viewport = frame.mdiArea()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      QPoint(viewport->width() - 5, viewport->height() - 5));
+    QWidget* child = registry.loaded(QStringLiteral("c1"));
+    QTest::mouseClick(child, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(log.take(), QStringLiteral("frame-click"));
+
+    bool ended = false;
+    QObject::connect(&frame, &vb::MdiForm::Unloaded, [&ended] { ended = true; });
+    QVERIFY(frame.close());
+    QCOMPARE(log.take(), QStringLiteral("frame-query Q:c1 U:c1 frame-unload"));
+    QVERIFY(ended);
+    QVERIFY(!registry.isLoaded(QStringLiteral("c1")));
+}
+
+void TestForm::childCancellingKeepsTheFrameOpen() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    auto* form = static_cast<vb::test::LoggingForm*>(fixture.registry.form(QStringLiteral("c1")));
+    form->Show();
+    form->cancelUnload = true;
+    QVERIFY(!fixture.frame.close());
+    QVERIFY(fixture.frame.isVisible());
+    QVERIFY(form->isLoaded());
+    form->cancelUnload = false;
+}
+
+void TestForm::windowListMenuListsOpenChildren() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    fixture.addLoggingForm(QStringLiteral("c2"), Form::Kind::Child);
+    fixture.addLoggingForm(QStringLiteral("hidden"), Form::Kind::Child);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Cascade Windows"));
+    fixture.frame.setWindowListMenu(&menu);
+    Form* c1 = fixture.registry.form(QStringLiteral("c1"));
+    c1->SetCaption(QStringLiteral("Contents : Korvane"));
+    c1->Show();
+    Form* c2 = fixture.registry.form(QStringLiteral("c2"));
+    c2->SetCaption(QStringLiteral("OHM'S LAW:   Current."));
+    c2->Show();
+    fixture.registry.form(QStringLiteral("hidden"));
+    Q_EMIT menu.aboutToShow();
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + (action->isChecked() ? "*" : ""));
+    QCOMPARE(texts, QStringList({"Cascade Windows", "-", "&1 Contents : Korvane",
+                                 "&2 OHM'S LAW:   Current.*"}));
+    menu.actions().at(2)->trigger();
+    QCOMPARE(fixture.frame.ActiveForm(), c1);
+    Q_EMIT menu.aboutToShow(); // rebuilt, not appended
+    QCOMPARE(menu.actions().size(), 4);
+}
+
+KORVANE_TEST_MAIN(TestForm)
+#include "tst_form.moc"

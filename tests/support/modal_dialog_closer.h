@@ -1,0 +1,37 @@
+// Closes the next modal dialog (a real message or input box) once it has become the active
+// window, so that a test can show the program's real boxes without a user and without
+// waiting for a timer.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace vb::test {
+
+class ModalDialogCloser : public QObject {
+    Q_OBJECT
+public:
+    ModalDialogCloser();
+    ~ModalDialogCloser() override;
+
+    // True once a modal dialog became active and was closed.
+    bool closedActiveDialog() const { return closedActive_; }
+    // The title of the dialog closed.
+    QString closedTitle() const { return closedTitle_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void closeWhenActive(int passesLeft);
+
+    static constexpr int ActivePassesBeforeClosing = 4;
+
+    QPointer<QWidget> dialog_;
+    int activePasses_ = 0;
+    bool closedActive_ = false;
+    QString closedTitle_;
+};
+
+} // namespace vb::test
