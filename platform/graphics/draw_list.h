@@ -74,6 +74,7 @@ struct TextShape {
     ColourValue colour = 0;
     double width = 0; // in logical units, as measured when it was printed
     double height = 0;
+    double dotsPerInch = PictureDotsPerInch; // the grid the text was laid out on
 };
 
 struct PictureShape {

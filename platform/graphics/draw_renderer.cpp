@@ -1,7 +1,6 @@
 // Rendering of lines, boxes, circles, points, texts and pictures from the draw list.
 #include "platform/graphics/draw_renderer.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -252,19 +251,21 @@ void renderShape(QPainter& painter, const PointShape& point, const Frame& frame)
 }
 
 void renderShape(QPainter& painter, const TextShape& text, const Frame& frame) {
-    const QFont font = fontForDevice(text.font, *painter.device());
-    const QFontMetricsF metrics(font, painter.device());
+    // The text is drawn in its layout font, scaled from its grid of dots to the painter, so
+    // that it takes the room it was measured to take on every device.
+    const double dotsPerPixel = text.dotsPerInch / PictureDotsPerInch;
+    const double scaleX = frame.unitsPerPixelX / dotsPerPixel;
+    const double scaleY = frame.unitsPerPixelY / dotsPerPixel;
     const QPointF topLeft = frame.map.toTarget(text.topLeft);
     double x = topLeft.x();
-    double baseline = topLeft.y() + metrics.ascent() * frame.unitsPerPixelY;
+    double baseline = topLeft.y() + ascentDots(text.font, text.dotsPerInch) * scaleY;
     if (frame.snap) {
         x = std::round(x);
         baseline = std::round(baseline);
     }
-    // Scaled to picture pixels, the font has its size in points whatever the device.
     painter.translate(x, baseline);
-    painter.scale(frame.unitsPerPixelX, frame.unitsPerPixelY);
-    painter.setFont(font);
+    painter.scale(scaleX, scaleY);
+    painter.setFont(layoutFont(text.font, text.dotsPerInch));
     painter.setPen(toQColor(text.colour));
     painter.drawText(QPointF(0, 0), text.text);
 }

@@ -1,53 +1,26 @@
-// Fonts for drawing and their device-independent metrics.
+// Fonts for laying out and drawing text, and their metrics.
 #include "platform/graphics/font_spec.h"
 
-#include "platform/forms/convert.h"
-
 #include <QFontMetricsF>
-#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
 
 namespace vb {
 
 namespace {
 
-// A paint device of 96 dots per inch (fifteen twips to the dot) to measure text against,
-// so that metrics do not depend on the screen the program happens to run on.
-class ReferenceDevice : public QPaintDevice {
-public:
-    QPaintEngine* paintEngine() const override { return nullptr; }
+constexpr double PointsPerInch = 72.0;
 
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return ReferenceDpi;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return 1;
-        }
-    }
-
-private:
-    static constexpr int ReferenceDpi = 1440 / TwipsPerPixel;
-};
-
-QFontMetricsF referenceMetrics(const FontSpec& spec) {
-    const ReferenceDevice device;
-    return QFontMetricsF(fontForDevice(spec, device), &device);
+QFontMetricsF metricsOf(const FontSpec& spec, double dotsPerInch) {
+    return QFontMetricsF(layoutFont(spec, dotsPerInch));
 }
 
 } // namespace
 
-QFont fontForDevice(const FontSpec& spec, const QPaintDevice& device) {
+QFont layoutFont(const FontSpec& spec, double dotsPerInch) {
     QFont font(spec.name);
-    const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
-    font.setPointSizeF(pointsToPixels(spec.size) * 72.0 / dpi);
+    const long dots = std::lround(spec.size * dotsPerInch / PointsPerInch);
+    font.setPixelSize(static_cast<int>(std::clamp<long>(dots, 1, 1000000)));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
@@ -55,16 +28,16 @@ QFont fontForDevice(const FontSpec& spec, const QPaintDevice& device) {
     return font;
 }
 
-double textWidthPixels(const FontSpec& spec, const QString& line) {
-    return referenceMetrics(spec).horizontalAdvance(line);
+double textWidthDots(const FontSpec& spec, const QString& line, double dotsPerInch) {
+    return metricsOf(spec, dotsPerInch).horizontalAdvance(line);
 }
 
-double lineHeightPixels(const FontSpec& spec) {
-    return referenceMetrics(spec).lineSpacing();
+double lineHeightDots(const FontSpec& spec, double dotsPerInch) {
+    return metricsOf(spec, dotsPerInch).lineSpacing();
 }
 
-double ascentPixels(const FontSpec& spec) {
-    return referenceMetrics(spec).ascent();
+double ascentDots(const FontSpec& spec, double dotsPerInch) {
+    return metricsOf(spec, dotsPerInch).ascent();
 }
 
 } // namespace vb

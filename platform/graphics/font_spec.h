@@ -1,11 +1,11 @@
 // A font as pictures and the printer describe it (name, size in points, styles), and its
-// metrics in pixels at fifteen twips to the pixel, the same on every device.
+// metrics. Text is laid out on a grid of dots: a picture's pixels (96 to the inch) or, on the
+// printer, twips. The font takes a whole number of dots, as fonts on a screen do, and the
+// metrics on that grid are the same whatever device the text is finally drawn on.
 #pragma once
 
 #include <QFont>
 #include <QString>
-
-class QPaintDevice;
 
 namespace vb {
 
@@ -19,15 +19,17 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-// The font that draws `spec` on `device` so that, in the painter's units, one point is
-// 4/3 of a unit: a painter scaled to picture pixels then shows the text at its true size.
-// Hinting is off everywhere, so widths grow in proportion to the size and a text measured
-// for the screen takes the same room on a printed page.
-QFont fontForDevice(const FontSpec& spec, const QPaintDevice& device);
+// Dots to the inch of the grids text is laid out on.
+constexpr double PictureDotsPerInch = 96.0;   // a picture's pixels, fifteen twips each
+constexpr double PrinterDotsPerInch = 1440.0; // twips
 
-// Metrics in pixels of fifteen twips, whatever the screen or printer.
-double textWidthPixels(const FontSpec& spec, const QString& line);
-double lineHeightPixels(const FontSpec& spec);
-double ascentPixels(const FontSpec& spec);
+// The font on a grid of `dotsPerInch`: its size is the nearest whole number of dots (at least
+// one), and hinting is off, so that the font scaled to any device keeps its proportions.
+QFont layoutFont(const FontSpec& spec, double dotsPerInch);
+
+// Metrics in dots of that grid.
+double textWidthDots(const FontSpec& spec, const QString& line, double dotsPerInch);
+double lineHeightDots(const FontSpec& spec, double dotsPerInch);
+double ascentDots(const FontSpec& spec, double dotsPerInch);
 
 } // namespace vb

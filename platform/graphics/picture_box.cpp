@@ -201,12 +201,12 @@ void PictureBox::SetFontSize(double points) {
 double PictureBox::TextWidth(const QString& text) const {
     double widest = 0;
     for (const QString& line : linesOf(text))
-        widest = std::max(widest, textWidthPixels(font_, line));
+        widest = std::max(widest, textWidthDots(font_, line, PictureDotsPerInch));
     return widest * std::abs(logicalScale().width) / pixelSize().width();
 }
 
 double PictureBox::TextHeight(const QString& text) const {
-    const double height = lineHeightPixels(font_) * linesOf(text).size();
+    const double height = lineHeightDots(font_, PictureDotsPerInch) * linesOf(text).size();
     return height * std::abs(logicalScale().height) / pixelSize().height();
 }
 

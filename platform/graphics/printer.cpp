@@ -72,19 +72,20 @@ void Printer::SetFontSize(double points) {
 double Printer::TextWidth(const QString& text) const {
     double widest = 0;
     for (const QString& line : linesOf(text))
-        widest = std::max(widest, textWidthPixels(font_, line));
-    return widest * TwipsPerPixel;
+        widest = std::max(widest, textWidthDots(font_, line, PrinterDotsPerInch));
+    return widest; // one dot is one twip
 }
 
 double Printer::TextHeight(const QString& text) const {
-    return lineHeightPixels(font_) * linesOf(text).size() * TwipsPerPixel;
+    return lineHeightDots(font_, PrinterDotsPerInch) * linesOf(text).size();
 }
 
 void Printer::Print(const QString& text) {
     for (const QString& line : linesOf(text)) {
         const double lineHeight = TextHeight(QString());
         if (!line.isEmpty())
-            draw(TextShape{current_, line, font_, foreColour_, TextWidth(line), lineHeight});
+            draw(TextShape{current_, line, font_, foreColour_, TextWidth(line), lineHeight,
+                           PrinterDotsPerInch});
         else
             startDocument(); // an empty line is output too: it starts the document
         current_ = QPointF(0, current_.y() + lineHeight);
