@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -88,9 +89,15 @@ void Chart::SetData(const QString& value) {
     }
     bool isNumber = false;
     const double number = text.toDouble(&isNumber);
-    if (!isNumber)
-        throw Error(ErrorNumber::TypeMismatch);
-    if (!std::isfinite(number))
+    if (!isNumber) {
+        // A number written out in full that does not fit a double overflows; other texts
+        // are not numbers at all.
+        static const QRegularExpression decimal(
+            QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+        throw Error(decimal.match(text).hasMatch() ? ErrorNumber::Overflow
+                                                   : ErrorNumber::TypeMismatch);
+    }
+    if (!std::isfinite(number)) // "inf", "nan"
         throw Error(ErrorNumber::Overflow);
     currentCell() = number;
     changed();

@@ -155,31 +155,41 @@ void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
-// One line per series, broken where a cell is empty.
+// The runs of rows of a series that hold values, as points (row, value).
+QList<QList<QPointF>> pieces(const ChartModel& model, int column) {
+    QList<QList<QPointF>> runs;
+    QList<QPointF> run;
+    for (int row = 0; row < model.rowCount; ++row) {
+        if (const auto value = cell(model, row, column)) {
+            run.append(QPointF(row, *value));
+        } else if (!run.isEmpty()) {
+            runs.append(run);
+            run.clear();
+        }
+    }
+    if (!run.isEmpty())
+        runs.append(run);
+    return runs;
+}
+
+// One line per series, broken where a cell is empty. The points go in before the series
+// joins the chart: added one by one to a shown series, thousands of them take seconds.
 void addLines(QChart* chart, const ChartModel& model, QAbstractAxis* x, QAbstractAxis* y) {
     for (int column = 1; column <= model.columnCount; ++column) {
         const SeriesStyle style = styleOf(model, column);
         std::optional<QColor> colour = style.pen.colour;
-        QLineSeries* segment = nullptr;
         bool first = true;
-        for (int row = 0; row < model.rowCount; ++row) {
-            const auto value = cell(model, row, column);
-            if (!value) {
-                segment = nullptr;
-                continue;
-            }
-            if (segment == nullptr) {
-                segment = new QLineSeries;
-                segment->setName(seriesName(model, column));
-                attach(chart, segment, x, y);
-                if (!colour)
-                    colour = segment->color(); // the chart's own colour for this series
-                segment->setPen(seriesPen(style.pen, *colour));
-                if (!first)
-                    hideFromLegend(chart, segment);
-                first = false;
-            }
-            segment->append(row, *value);
+        for (const QList<QPointF>& points : pieces(model, column)) {
+            auto* segment = new QLineSeries;
+            segment->setName(seriesName(model, column));
+            segment->append(points);
+            attach(chart, segment, x, y);
+            if (!colour)
+                colour = segment->color(); // the chart's own colour for this series
+            segment->setPen(seriesPen(style.pen, *colour));
+            if (!first)
+                hideFromLegend(chart, segment);
+            first = false;
         }
     }
 }
