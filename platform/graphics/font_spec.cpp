@@ -2,6 +2,7 @@
 #include "platform/graphics/font_spec.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -10,12 +11,22 @@ namespace vb {
 namespace {
 
 constexpr double PointsPerInch = 72.0;
+constexpr double MaxFontSize = 2160.0;
 
 QFontMetricsF metricsOf(const FontSpec& spec, double dotsPerInch) {
     return QFontMetricsF(layoutFont(spec, dotsPerInch));
 }
 
 } // namespace
+
+bool isValidFontSize(double points) {
+    return points > 0 && points <= MaxFontSize;
+}
+
+QStringList textLines(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    return text.split(lineBreak);
+}
 
 QFont layoutFont(const FontSpec& spec, double dotsPerInch) {
     QFont font(spec.name);

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace vb {
 
@@ -18,6 +19,12 @@ struct FontSpec {
 
     bool operator==(const FontSpec&) const = default;
 };
+
+// Font sizes run above 0 up to 2160 points; pictures and the printer refuse others.
+bool isValidFontSize(double points);
+
+// The lines of a text: it breaks at CR LF, LF or CR.
+QStringList textLines(const QString& text);
 
 // Dots to the inch of the grids text is laid out on.
 constexpr double PictureDotsPerInch = 96.0;   // a picture's pixels, fifteen twips each

@@ -54,19 +54,28 @@ QImage Picture::toImage() const {
 }
 
 QImage Picture::toImage(const QSize& size, qreal devicePixelRatio) const {
-    if (!content_ || size.isEmpty() || !(devicePixelRatio > 0))
+    if (!content_)
+        return {};
+    QImage image = newDrawingImage(size, devicePixelRatio);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    content_->paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QImage newDrawingImage(const QSize& size, qreal devicePixelRatio) {
+    if (size.isEmpty() || !(devicePixelRatio > 0))
         return {};
     const QSize pixels(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        return {}; // too large to hold
+        return {};
     image.setDevicePixelRatio(devicePixelRatio);
     image.setDotsPerMeterX(static_cast<int>(std::lround(DotsPerMeterAt96Dpi)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(DotsPerMeterAt96Dpi)));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    content_->paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 

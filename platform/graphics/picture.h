@@ -44,4 +44,8 @@ private:
     std::shared_ptr<const PictureContent> content_;
 };
 
+// An empty bitmap for a drawing of `size` pixels at the given device pixel ratio, at fifteen
+// twips to the pixel; a null image when it would be too large to hold.
+QImage newDrawingImage(const QSize& size, qreal devicePixelRatio);
+
 } // namespace vb

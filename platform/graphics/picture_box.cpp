@@ -7,7 +7,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -26,15 +25,7 @@ constexpr double MaxPixelCoordinate = 2147483647.0;
 // Angles are accepted up to two pi either way; single-precision callers may pass a hair more.
 constexpr double MaxAngle = 2 * std::numbers::pi + 1e-6;
 
-constexpr double MaxFontSize = 2160.0;
 constexpr int MaxDrawWidth = 32767;
-
-constexpr double DotsPerMeterAt96Dpi = 96.0 / 0.0254;
-
-QStringList linesOf(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    return text.split(lineBreak);
-}
 
 void refuseProperty() {
     throw Error(ErrorNumber::InvalidPropertyValue);
@@ -193,25 +184,25 @@ void PictureBox::PSet(PicturePoint at, std::optional<ColourValue> colour) {
 }
 
 void PictureBox::SetFontSize(double points) {
-    if (!(points > 0) || points > MaxFontSize)
+    if (!isValidFontSize(points))
         refuseProperty();
     font_.size = points;
 }
 
 double PictureBox::TextWidth(const QString& text) const {
     double widest = 0;
-    for (const QString& line : linesOf(text))
+    for (const QString& line : textLines(text))
         widest = std::max(widest, textWidthDots(font_, line, PictureDotsPerInch));
     return widest * std::abs(logicalScale().width) / pixelSize().width();
 }
 
 double PictureBox::TextHeight(const QString& text) const {
-    const double height = lineHeightDots(font_, PictureDotsPerInch) * linesOf(text).size();
+    const double height = lineHeightDots(font_, PictureDotsPerInch) * textLines(text).size();
     return height * std::abs(logicalScale().height) / pixelSize().height();
 }
 
 void PictureBox::Print(const QString& text) {
-    for (const QString& line : linesOf(text)) {
+    for (const QString& line : textLines(text)) {
         checkDrawable(current_);
         const double lineHeight = TextHeight(QString());
         if (!line.isEmpty())
@@ -262,16 +253,10 @@ void PictureBox::invalidateBacking() {
 }
 
 void PictureBox::rebuildBacking() {
-    const qreal ratio = devicePixelRatioF();
     const QSize pixels = pixelSize();
-    backing_ = QImage(QSize(static_cast<int>(std::ceil(pixels.width() * ratio)),
-                            static_cast<int>(std::ceil(pixels.height() * ratio))),
-                      QImage::Format_ARGB32_Premultiplied);
+    backing_ = newDrawingImage(pixels, devicePixelRatioF());
     if (backing_.isNull())
         return;
-    backing_.setDevicePixelRatio(ratio);
-    backing_.setDotsPerMeterX(static_cast<int>(std::lround(DotsPerMeterAt96Dpi)));
-    backing_.setDotsPerMeterY(static_cast<int>(std::lround(DotsPerMeterAt96Dpi)));
     QPainter painter(&backing_);
     const RenderTarget target =
         makeRenderTarget(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QSizeF(pixels));
@@ -281,10 +266,11 @@ void PictureBox::rebuildBacking() {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    const QSize expected(static_cast<int>(std::ceil(pixelSize().width() * devicePixelRatioF())),
-                         static_cast<int>(std::ceil(pixelSize().height() * devicePixelRatioF())));
-    if (backing_.isNull() || backing_.size() != expected ||
-        backing_.devicePixelRatio() != devicePixelRatioF())
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = pixelSize();
+    const QSize expected(static_cast<int>(std::ceil(pixels.width() * ratio)),
+                         static_cast<int>(std::ceil(pixels.height() * ratio)));
+    if (backing_.isNull() || backing_.size() != expected || backing_.devicePixelRatio() != ratio)
         rebuildBacking();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), backing_);

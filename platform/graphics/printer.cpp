@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -16,12 +15,6 @@ namespace vb {
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
-constexpr double MaxFontSize = 2160.0;
-
-QStringList linesOf(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    return text.split(lineBreak);
-}
 
 } // namespace
 
@@ -64,24 +57,26 @@ LogicalScale Printer::pageScale() const {
 }
 
 void Printer::SetFontSize(double points) {
-    if (!(points > 0) || points > MaxFontSize)
+    if (!isValidFontSize(points))
         throw Error(ErrorNumber::InvalidPropertyValue);
     font_.size = points;
 }
 
 double Printer::TextWidth(const QString& text) const {
     double widest = 0;
-    for (const QString& line : linesOf(text))
+    for (const QString& line : textLines(text))
         widest = std::max(widest, textWidthDots(font_, line, PrinterDotsPerInch));
     return widest; // one dot is one twip
 }
 
 double Printer::TextHeight(const QString& text) const {
-    return lineHeightDots(font_, PrinterDotsPerInch) * linesOf(text).size();
+    return lineHeightDots(font_, PrinterDotsPerInch) * textLines(text).size();
 }
 
 void Printer::Print(const QString& text) {
-    for (const QString& line : linesOf(text)) {
+    if (!std::isfinite(current_.x()) || !std::isfinite(current_.y()))
+        throw Error(ErrorNumber::Overflow);
+    for (const QString& line : textLines(text)) {
         const double lineHeight = TextHeight(QString());
         if (!line.isEmpty())
             draw(TextShape{current_, line, font_, foreColour_, TextWidth(line), lineHeight,

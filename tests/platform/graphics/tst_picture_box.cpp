@@ -96,6 +96,7 @@ private Q_SLOTS:
     void badGeometryIsRefused_data();
     void badGeometryIsRefused();
     void imageAtAnotherSizeAndResolution();
+    void screenShowsWhatTheImageShows();
     void longDrawingsStayBounded();
     void mouseEventsInLogicalUnits();
 };
@@ -774,6 +775,35 @@ void TestPictureBox::imageAtAnotherSizeAndResolution() {
     // Taken once, the image does not change when the picture is drawn on afterwards.
     p.picture.Cls();
     QVERIFY(near(image.toImage().pixelColor(50, 50), Red));
+}
+
+// On screen the picture keeps a rendering that each new shape is added to; it must show what
+// a fresh rendering of the whole draw list shows, also after a resize.
+void TestPictureBox::screenShowsWhatTheImageShows() {
+    vb::PictureBox picture;
+    picture.resize(200, 100);
+    picture.SetScaleWidth(400);
+    picture.SetScaleHeight(200);
+    picture.Line({20, 20}, {380, 180}, Red);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    const auto screen = [&] {
+        return picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] { return picture.toImage().convertToFormat(QImage::Format_RGB32); };
+    QCOMPARE(screen(), fresh());
+
+    picture.SetFillStyle(0);
+    picture.SetFillColor(Yellow);
+    picture.Circle({200, 100}, 50, Blue);
+    picture.SetFontName("Arial");
+    picture.SetFontSize(12);
+    picture.Print("added while shown");
+    QCOMPARE(screen(), fresh());
+
+    picture.resize(300, 150);
+    QCOMPARE(screen(), fresh());
+    QCOMPARE(screen().size(), QSize(300, 150));
 }
 
 void TestPictureBox::longDrawingsStayBounded() {
