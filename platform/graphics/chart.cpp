@@ -240,7 +240,7 @@ vb::Picture Chart::Image() const {
 }
 
 QChart* Chart::chart() {
-    refresh();
+    rebuild();
     return view_->chart();
 }
 
@@ -254,12 +254,22 @@ void Chart::changed() {
 
 void Chart::refresh() {
     refreshQueued_ = false;
+    if (isVisible()) // a hidden chart is brought up to date when it is shown
+        rebuild();
+}
+
+void Chart::rebuild() {
     if (!stale_)
         return;
     stale_ = false;
     QChart* old = view_->chart();
     view_->setChart(buildChart(model_));
     delete old;
+}
+
+void Chart::showEvent(QShowEvent* event) {
+    rebuild();
+    Control::showEvent(event);
 }
 
 bool Chart::eventFilter(QObject* watched, QEvent* event) {

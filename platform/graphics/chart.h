@@ -1,7 +1,7 @@
 // The chart control: a line, bar or pie chart of a table of values on Qt Charts, with the
 // properties of the original chart control. Rows (categories) and columns (series) are
-// numbered from 1. The chart on screen follows the model at the next turn of the event loop,
-// so that filling thousands of cells one by one costs one redraw.
+// numbered from 1. The chart on screen follows the model at the next turn of the event loop
+// (or when it is shown), so that filling thousands of cells one by one costs one redraw.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -96,10 +96,12 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void changed();
     void refresh();
+    void rebuild();
     SeriesStyle& seriesStyle(int series);
     std::optional<double>& currentCell();
 

@@ -80,9 +80,9 @@ double penWidthUnits(int widthPixels, const Frame& frame) {
 void hatch(QPainter& painter, const QPainterPath& area, FillStyle style, const QColor& colour,
            const Frame& frame) {
     const QRectF box = area.boundingRect().intersected(frame.visible);
-    if (box.isEmpty())
-        return;
     const double spacing = HatchSpacingPixels * frame.unitsPerPixel();
+    if (box.isEmpty() || !(spacing > 0) || !std::isfinite(spacing))
+        return;
     const double offset = frame.snap ? 0.5 : 0.0;
     const QPointF origin = frame.visible.topLeft() + QPointF(offset, offset);
     const auto firstStep = [spacing](double from, double originValue) {
@@ -307,6 +307,8 @@ void renderBackground(QPainter& painter, ColourValue backColour, const Picture& 
 }
 
 void renderEntry(QPainter& painter, const DrawEntry& entry, const RenderTarget& target) {
+    if (target.rect.width() == 0 || target.rect.height() == 0)
+        return; // nothing of the picture shows
     const Frame frame = frameFor(entry, target);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

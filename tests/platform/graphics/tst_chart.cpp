@@ -89,6 +89,7 @@ private Q_SLOTS:
     void statisticLines();
     void copiesItsPictureAndData();
     void printsItsPicture();
+    void shownChartFollowsItsModel();
     void clickOnTheChart();
 };
 
@@ -411,6 +412,24 @@ void TestChart::printsItsPicture() {
     QCOMPARE(pdf.pageCount, 1);
     QVERIFY(pdf.containsText("Month of the year"));
     QVERIFY(pdf.containsText("FEB"));
+}
+
+// The chart on screen catches up with the model once the program is idle again: many
+// changes in one handler make one new chart.
+void TestChart::shownChartFollowsItsModel() {
+    vb::Chart chart;
+    chart.resize(300, 200);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    auto* view = chart.findChild<QChartView*>();
+    QChart* before = view->chart();
+    chart.SetChartData(monthTable());
+    chart.SetAxisTitle(vb::ChartAxis::X, "Month");
+    QCOMPARE(view->chart(), before); // not yet
+    QCoreApplication::processEvents();
+    QVERIFY(view->chart() != before);
+    QCOMPARE(lineSeriesOf(view->chart()).size(), 2);
+    QCOMPARE(view->chart()->axes(Qt::Horizontal).at(0)->titleText(), QString("Month"));
 }
 
 void TestChart::clickOnTheChart() {
