@@ -21,7 +21,7 @@ constexpr int MaxRows = 100000;
 constexpr int MaxColumns = 1000;
 
 // The chart's size when it has none of its own yet: the chart window's design size.
-const QSize DefaultChartSize(527, 341);
+constexpr QSize DefaultChartSize(527, 341);
 
 void refuseProperty() {
     throw Error(ErrorNumber::InvalidPropertyValue);

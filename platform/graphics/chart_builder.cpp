@@ -1,6 +1,8 @@
 // Qt Charts series and axes from the chart model.
 #include "platform/graphics/chart_builder.h"
 
+#include "platform/forms/convert.h"
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -10,28 +12,27 @@
 #include <QPieSeries>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <set>
 
 namespace vb {
 
 namespace {
 
-const QString LabelFont = QStringLiteral("Arial");
+constexpr const char* LabelFont = "Arial";
 constexpr double LabelFontSize = 8;
 constexpr double TitleFontSize = 9;
 constexpr int MaxPieLabels = 20;
 
 // Colours for bars and slices that are not given one: clearly distinct, in a fixed order.
-const QColor Palette[] = {
-    QColor(38, 53, 242),  QColor(255, 0, 0),     QColor(65, 196, 57), QColor(255, 200, 0),
-    QColor(139, 48, 169), QColor(0, 170, 190),   QColor(137, 3, 17),  QColor(132, 134, 51),
-    QColor(5, 13, 168),   QColor(255, 120, 180), QColor(75, 129, 95), QColor(128, 128, 128),
+constexpr std::array<ColourValue, 12> Palette = {
+    rgb(38, 53, 242),  rgb(255, 0, 0),     rgb(65, 196, 57), rgb(255, 200, 0),
+    rgb(139, 48, 169), rgb(0, 170, 190),   rgb(137, 3, 17),  rgb(132, 134, 51),
+    rgb(5, 13, 168),   rgb(255, 120, 180), rgb(75, 129, 95), rgb(128, 128, 128),
 };
 
 QColor paletteColour(int index) {
-    constexpr int count = sizeof(Palette) / sizeof(Palette[0]);
-    return Palette[index % count];
+    return toQColor(Palette[static_cast<std::size_t>(index) % Palette.size()]);
 }
 
 Qt::PenStyle qtPenStyle(ChartPenStyle style) {
