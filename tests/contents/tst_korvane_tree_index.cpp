@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using contents::test::ContentsFixture;
 
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void clickingASubTopicOpensItsWindow_data();
     void clickingASubTopicOpensItsWindow();
     void clickingAnOpenWindowsSubTopicOnlySetsItUp();
+    void mouseClickOnANodeOpensIt();
+    void windowThatFailsToLoadStillBecomesCurrent();
     void blankPositionsOpenNothing_data();
     void blankPositionsOpenNothing();
     void blankPositionWithoutACurrentWindow();
@@ -202,6 +205,54 @@ void TestKorvaneTreeIndex::clickingAnOpenWindowsSubTopicOnlySetsItUp() {
     clickNode(contents, 6);
 
     QCOMPARE(fixture.log.take(), QStringLiteral("P:Conductor:1"));
+    QCOMPARE(positionOf(*CurrentForm), QPoint(0, 0));
+}
+
+void TestKorvaneTreeIndex::mouseClickOnANodeOpensIt() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.showContents();
+    vb::TreeNode& node = contents.TreeView1().Node(7);
+    node.EnsureVisible();
+    auto* tree = contents.TreeView1().findChild<QTreeWidget*>();
+    QVERIFY(tree != nullptr);
+    const QRect rect = tree->visualItemRect(node.item());
+    QVERIFY(rect.isValid());
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    vb::test::runPendingEvents();
+
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:Conductor P:Conductor:2"));
+    QCOMPARE(ContentsPosition, 7);
+}
+
+namespace {
+
+// A topic window whose load fails part-way.
+class FailingLoadWindow : public contents::test::LoggingTopicWindow {
+public:
+    using LoggingTopicWindow::LoggingTopicWindow;
+
+protected:
+    void Form_Load() override {
+        LoggingTopicWindow::Form_Load();
+        throw vb::Error(vb::ErrorNumber::InvalidPropertyValue);
+    }
+};
+
+} // namespace
+
+void TestKorvaneTreeIndex::windowThatFailsToLoadStillBecomesCurrent() {
+    ContentsFixture fixture(ShippedIndex);
+    fixture.registry.add(QStringLiteral("SimpleDC"), [&fixture] {
+        return std::make_unique<FailingLoadWindow>(QStringLiteral("SimpleDC"), 5, fixture.log);
+    });
+    KorvaneTreeIndex& contents = fixture.showContents();
+
+    clickNode(contents, 24);
+
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:SimpleDC P:SimpleDC:2"));
+    QCOMPARE(SubTopic[5], 2);
+    QVERIFY(CurrentForm == fixture.registry.loaded(QStringLiteral("SimpleDC")));
     QCOMPARE(positionOf(*CurrentForm), QPoint(0, 0));
 }
 
