@@ -78,8 +78,9 @@ KorvaneTreeIndex::KorvaneTreeIndex(std::shared_ptr<LoadedTopicIndex> index)
     list1_->SetName(QStringLiteral("List1"));
     list1_->SetSorted(true);
     list1_->Move(4680, 600, 4455, 4050);
-    setTabOrder(treeView1_, list1_);
-    setTabOrder(list1_, text1_);
+    // The controls take the focus through the Qt widgets inside them.
+    setTabOrder(treeView1_->focusProxy(), list1_->focusProxy());
+    setTabOrder(list1_->focusProxy(), text1_->focusProxy());
 
     connect(text1_, &vb::TextBox::Change, this, &KorvaneTreeIndex::Text1_Change);
     connect(list1_, &vb::ListBox::Click, this, &KorvaneTreeIndex::List1_Click);

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void init();
 
     void loadBuildsTheTreeAndTheControls();
+    void tabOrderIsTreeListSearch();
     void clickingASubTopicOpensItsWindow_data();
     void clickingASubTopicOpensItsWindow();
     void clickingAnOpenWindowsSubTopicOnlySetsItUp();
@@ -159,6 +160,18 @@ void TestKorvaneTreeIndex::loadBuildsTheTreeAndTheControls() {
     QCOMPARE(window.Text1().Text(), QString());
     QVERIFY(window.List1().Sorted());
     QCOMPARE(window.List1().ListCount(), 0);
+}
+
+void TestKorvaneTreeIndex::tabOrderIsTreeListSearch() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    window.TreeView1().SetFocus();
+    QTRY_VERIFY(window.TreeView1().focusProxy()->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(window.List1().focusProxy()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(window.Text1().isAncestorOf(QApplication::focusWidget()));
 }
 
 void TestKorvaneTreeIndex::clickingASubTopicOpensItsWindow_data() {
