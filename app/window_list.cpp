@@ -2,9 +2,12 @@
 #include "app/window_list.h"
 
 #include "platform/forms/form_registry.h"
+#include "shell/input_form.h"
+
+#include <memory>
 
 void registerWindows(vb::FormRegistry& registry) {
     // Each window is added here, as it is built, with one line:
     //     registry.add(QStringLiteral("OhmsLaw"), [] { return std::make_unique<OhmsLaw>(); });
-    Q_UNUSED(registry);
+    registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
 }

@@ -652,11 +652,12 @@ void TestInputForm::numberTooLargeIsRefused() {
 }
 
 void TestInputForm::screenshot() {
-    window_->setInput(0, QStringLiteral("C1"), QStringLiteral("Capacitance."), 1e-6f);
+    // "Time." shows the most: three units, the two-line hint and a preview.
+    window_->setInput(0, QStringLiteral("t"), QStringLiteral("Time."), 1);
     InputForm* dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
-    typeKeys(QStringLiteral("4.7"));
-    QVERIFY(pressUnit(QStringLiteral("nF")));
+    typeKeys(QStringLiteral("90"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("1.50mins"));
     const QString outputDir = qEnvironmentVariable("KORVANE_TEST_OUTPUT");
     if (outputDir.isEmpty())
         QSKIP("KORVANE_TEST_OUTPUT is not set");
