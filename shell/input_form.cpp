@@ -34,7 +34,7 @@ const QString ZeroMessageEnd =
 
 // The message that tells the user a zero value was replaced by 1, for the keywords whose
 // calculations cannot take zero; empty for the others.
-QString zeroMessage(QuantityPreview preview, const QString& keyword) {
+QString zeroMessage(QuantityPreview preview) {
     switch (preview) {
     case QuantityPreview::Resistance:
         return QStringLiteral("Zero resistance is a short-circuit and has been adjusted to 1 Ohm.");
@@ -49,7 +49,6 @@ QString zeroMessage(QuantityPreview preview, const QString& keyword) {
         return QStringLiteral("Zero frequency is DC. To avoid inaccurate calculations this has "
                               "been adjusted to 1Hz.");
     default:
-        Q_UNUSED(keyword);
         return {};
     }
 }
@@ -285,6 +284,15 @@ void InputForm::previewTypedText(const QString& text) {
     typedValue_ = entryValue_;
 }
 
+QString InputForm::formatAsWindowReads(const QString& text) const {
+    const double number = vb::Val(text);
+    if (keyword_ == nullptr)
+        return vb::CStr(vb::CSng(number));
+    if (keyword_->preview == QuantityPreview::Hex)
+        return FormatHex(text);
+    return formatQuantity(keyword_->preview, limitAngle(keyword_->preview, number));
+}
+
 void InputForm::previewKeypadText(const QString& text) {
     entryValue_ = text;
     const QuantityPreview preview =
@@ -493,7 +501,7 @@ bool InputForm::refuseUnusableNumber() {
 void InputForm::correctZero() {
     if (keyword_ == nullptr)
         return;
-    const QString message = zeroMessage(keyword_->preview, keyword_->name);
+    const QString message = zeroMessage(keyword_->preview);
     // A number too small for a Single reaches the window as zero, so it counts as zero.
     if (message.isEmpty() || static_cast<float>(vb::Val(InputValue->Text())) != 0.0f)
         return;
@@ -539,7 +547,7 @@ void InputForm::CommitInput() {
         // a trailing "E") is computed again the way the window reads the box, so that the
         // value field shows the value the window takes.
         if (previewSource_ != InputValue->Text())
-            previewTypedText(InputValue->Text());
+            vb::skipOnError([this] { formattedText_ = formatAsWindowReads(InputValue->Text()); });
         vb::skipOnError([this] { correctZero(); });
         vb::skipOnError([this] { correctUnits(); });
         vb::skipOnError([this] {

@@ -83,6 +83,8 @@ private:
     // The preview from the box text read as one number (the keypad's reading).
     void previewKeypadText(const QString& text);
     void showPreview(const QString& formatted, const QString& source);
+    // The text of the number the calling window will read from the box.
+    QString formatAsWindowReads(const QString& text) const;
     bool acceptsTyped(QChar c) const;
     QChar typedForm(QChar c) const;
     // The value box text as it reads once a typed key has taken effect.

@@ -142,6 +142,11 @@ void reportCorrection(double corrected, const QString& correctedText, std::int16
 } // namespace
 
 void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantityType) {
+    // Every entry starts from a fresh load. A dialog still open from an entry the user left
+    // (its window was clicked, and the deactivation is still on its way) is abandoned first,
+    // so that the late deactivation cannot close the new entry.
+    if (InputForm* open = InputForm::loadedInstance())
+        open->Unload();
     InputForm* dialog = InputForm::instance();
     dialog->Show();
     dialog->Input_Value_Box->SetCaption(frameCaption);
@@ -157,7 +162,8 @@ void OpenInputForm(const QString& quantityType, std::int16_t index) {
 }
 
 double InputFormValue() {
-    return vb::Val(InputForm::instance()->InputValue->Text());
+    const InputForm* dialog = InputForm::loadedInstance();
+    return dialog != nullptr ? vb::Val(dialog->InputValue->Text()) : 0.0;
 }
 
 void LimitInput(float& value, double limit, std::int16_t mode) {

@@ -8,7 +8,8 @@
 // Opens InputForm for CurrentForm's value button SelectButton(index): shows the dialog
 // without blocking, captions its frame after the button, clears the preview, sets the heading
 // to the quantity keyword (which sets up the unit buttons), empties the value box and gives it
-// the focus. The window finds the button among its controls by the name "SelectButton" and its
+// the focus. A dialog still open from another entry is unloaded first, without writing.
+// The window finds the button among its controls by the name "SelectButton" and its
 // index; no such control is error 340, no CurrentForm error 91.
 void OpenInputForm(const QString& quantityType, std::int16_t index);
 
@@ -17,8 +18,8 @@ void OpenInputForm(const QString& quantityType, std::int16_t index);
 void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantityType);
 
 // The number the dialog's value box holds, read as the windows read it: the number the text
-// begins with, in the base unit of the keyword. Loads the dialog if it is not loaded (its box
-// then reads 0). A number beyond the Double range is error 6.
+// begins with, in the base unit of the keyword; 0 (what a freshly loaded box reads) when the
+// dialog is not loaded, without loading it. A number beyond the Double range is error 6.
 double InputFormValue();
 
 // Checks an entered value against a limit and corrects it when it fails. Modes:

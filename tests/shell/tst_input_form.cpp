@@ -64,12 +64,15 @@ private Q_SLOTS:
     void unitButtonsScaleTheTypedValue();
     void keypadAppendsNegatesAndDeletes();
     void keypadMinusAppendsForExponents();
+    void keypadPreviewThatCannotBeReadIsComputedAtCommit_data();
     void keypadPreviewThatCannotBeReadIsComputedAtCommit();
     void zeroIsCorrectedToOne_data();
     void zeroIsCorrectedToOne();
     void anglesAreLimited_data();
     void anglesAreLimited();
     void sameFieldTextStillReachesTheWindow();
+    void previewHonoursFullPrecision();
+    void openingAgainStartsAFreshEntry();
     void enterCommitsAsOkDoes();
     void emptyBoxClosesWithoutWriting();
     void cancelWritesNothing();
@@ -443,18 +446,36 @@ void TestInputForm::keypadMinusAppendsForExponents() {
     QCOMPARE(window_->value(0), 0.002f);
 }
 
+void TestInputForm::keypadPreviewThatCannotBeReadIsComputedAtCommit_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keypad");
+    QTest::addColumn<float>("received");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("a lone point reads 0") << "Decimal No."
+                                          << "." << 0.0f << "0";
+    QTest::newRow("a lone E reads 0") << "Exponent No."
+                                      << "E" << 0.0f << "0.00E+00";
+    QTest::newRow("a trailing E reads the mantissa") << "Exponent No."
+                                                     << "3E" << 3.0f << "3.00E+00";
+    QTest::newRow("two points read up to the second") << "Positive Decimal No."
+                                                      << "1.5.2" << 1.5f << "1.50";
+}
+
 void TestInputForm::keypadPreviewThatCannotBeReadIsComputedAtCommit() {
-    window_->setInput(0, QStringLiteral("n"), QStringLiteral("Decimal No."), 7,
-                      QStringLiteral("7"));
+    QFETCH(QString, keyword);
+    QFETCH(QString, keypad);
+    QFETCH(float, received);
+    QFETCH(QString, field);
+    window_->setInput(0, QStringLiteral("n"), keyword, 7, QStringLiteral("7"));
     InputForm* dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
-    QVERIFY(pressKeypad(QStringLiteral(".")));
-    QCOMPARE(dialog->OutputValue->Caption(), QString()); // "." is not a number yet
-    QVERIFY(!pressUnit(QStringLiteral("Decimal No. × 10")) ||
-            dialog->InputValue->Text() == QStringLiteral("."));
+    for (const QChar key : keypad)
+        QVERIFY(pressKeypad(QString(key)));
+    QCOMPARE(dialog->InputValue->Text(), keypad);
     QVERIFY(confirm());
-    QCOMPARE(window_->value(0), 0.0f);
-    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("0"));
+    QCOMPARE(window_->value(0), received);
+    QCOMPARE(window_->InputLabel[0].Caption(), field);
 }
 
 void TestInputForm::zeroIsCorrectedToOne_data() {
@@ -555,6 +576,41 @@ void TestInputForm::sameFieldTextStillReachesTheWindow() {
     QVERIFY(enterValue(*window_, 0, QStringLiteral("4702")));
     QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("4.70k"));
     QCOMPARE(window_->value(0), 4702.0f);
+    QCOMPARE(window_->resultsCount(), 1);
+}
+
+void TestInputForm::previewHonoursFullPrecision() {
+    FullPrecision = True;
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("4702"));
+    QCOMPARE(dialog->OutputValue->Caption(), FormatResistance(4702));
+    QVERIFY(dialog->OutputValue->Caption() != QStringLiteral("4.70k"));
+}
+
+void TestInputForm::openingAgainStartsAFreshEntry() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100,
+                      QStringLiteral("100R"));
+    window_->setInput(1, QStringLiteral("V"), QStringLiteral("Voltage."), 9, QStringLiteral("9V"));
+    QVERIFY(clickValueButton(*window_, 0) != nullptr);
+    typeKeys(QStringLiteral("5"));
+    QVERIFY(pressKeypad(QStringLiteral("6")));
+    // The user goes straight to the next value button: the first entry is abandoned.
+    InputForm* dialog = clickValueButton(*window_, 1);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->Input_Value_Box->Caption(), QStringLiteral("V"));
+    QCOMPARE(dialog->Heading->Caption(), QStringLiteral("Voltage."));
+    QCOMPARE(dialog->InputValue->Text(), QString());
+    QCOMPARE(dialog->OutputValue->Caption(), QString());
+    QVERIFY(!dialog->MultOption(1)->Enabled());
+    QVERIFY(!dialog->Digits[InputForm::DeleteKey].Enabled());
+    QCOMPARE(window_->value(0), 100.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("100R"));
+    typeKeys(QStringLiteral("-3"));
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(1), -3.0f);
+    QCOMPARE(window_->InputLabel[1].Caption(), QStringLiteral("-3V"));
     QCOMPARE(window_->resultsCount(), 1);
 }
 
