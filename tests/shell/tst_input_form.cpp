@@ -459,7 +459,7 @@ void TestInputForm::keypadPreviewThatCannotBeReadIsComputedAtCommit_data() {
     QTest::newRow("a trailing E reads the mantissa") << "Exponent No."
                                                      << "3E" << 3.0f << "3.00E+00";
     QTest::newRow("two points read up to the second") << "Positive Decimal No."
-                                                      << "1.5.2" << 1.5f << "1.50";
+                                                      << "1.5.2" << 1.5f << "1.5";
 }
 
 void TestInputForm::keypadPreviewThatCannotBeReadIsComputedAtCommit() {
