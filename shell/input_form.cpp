@@ -367,7 +367,8 @@ void InputForm::InputValue_KeyPress(int& keyAscii) {
         keyAscii = acceptsTyped(typed) ? typedForm(typed).unicode() : 0;
     }
     const QString text = textAfterKey(keyAscii);
-    keyText_ = text;
+    // The box raises Change only when the key alters it; that Change is this key's own.
+    keyText_ = text != InputValue->Text() ? text : QString();
     previewTypedText(text);
     if (multOption_[0]->Enabled())
         InputValue->SetFocus();
@@ -383,9 +384,10 @@ bool InputForm::acceptsPasted(const QString& text) const {
 
 void InputForm::InputValue_Change() {
     const QString text = InputValue->Text();
-    if (editingBox_ || text == keyText_) {
+    const bool typedKey = !keyText_.isNull() && text == keyText_;
+    keyText_ = QString();
+    if (editingBox_ || typedKey) {
         acceptedText_ = text;
-        keyText_.clear();
         return;
     }
     // The text changed past the keyboard filter and the keypad (a paste, a cut, a drop, an
