@@ -316,6 +316,16 @@ void TestInputForm::pastedTextIsFilteredAsTyped() {
     QCOMPARE(window_->value(0), 4700.0f);
     QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("4.70k"));
 
+    // After a refused key, an edit past the filter that restores the text still previews.
+    dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("12x"));
+    dialog->InputValue->findChild<QLineEdit*>()->clear();
+    QCOMPARE(dialog->OutputValue->Caption(), QString());
+    pasteText(QStringLiteral("12"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("12R"));
+    QVERIFY(cancel());
+
     window_->setInput(1, QStringLiteral("H"), QStringLiteral("Hexadecimal."), 0);
     dialog = clickValueButton(*window_, 1);
     QVERIFY(dialog != nullptr);
