@@ -13,9 +13,11 @@
 #include "platform/values/whole_numbers.h"
 #include "shell/quantity_keyword.h"
 
+#include <QPointF>
 #include <QScopedValueRollback>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace {
 

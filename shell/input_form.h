@@ -17,7 +17,6 @@
 #include "platform/forms/text_box.h"
 
 #include <QString>
-#include <optional>
 #include <variant>
 
 struct QuantityKeyword;
@@ -42,18 +41,18 @@ public:
     static constexpr int DeleteKey = 18;
 
     // Controls, owned by the form through their Qt parents.
-    vb::Frame* Input_Value_Box;
-    vb::Label* Message;
-    vb::Label* Heading;
+    vb::Frame* Input_Value_Box = nullptr;
+    vb::Label* Message = nullptr;
+    vb::Label* Heading = nullptr;
     vb::ControlArray<vb::CommandButton> Digits;
-    vb::Label* Label1;
-    vb::TextBox* InputValue;
-    vb::Label* Label2;
-    vb::Label* OutputValue;
-    // Unit buttons 1 to 3; element 0 does not exist, as on the original form.
+    vb::Label* Label1 = nullptr;
+    vb::TextBox* InputValue = nullptr;
+    vb::Label* Label2 = nullptr;
+    vb::Label* OutputValue = nullptr;
+    // Unit buttons 1 to 3; any other index is error 340.
     vb::CommandButton* MultOption(int index) const;
-    vb::CommandButton* OK;
-    vb::CommandButton* Cancel;
+    vb::CommandButton* OK = nullptr;
+    vb::CommandButton* Cancel = nullptr;
 
     // Confirms the entry (the OK button and Enter in the value box).
     void CommitInput();
@@ -93,8 +92,9 @@ private:
     // paste, a drop) is one the keyword accepts.
     bool acceptsPasted(const QString& text) const;
     void setBoxText(const QString& text);
-    // The corrections made when the entry is confirmed; false when the value is refused.
+    // True (after telling the user) when the box holds a number no window can calculate with.
     bool refuseUnusableNumber();
+    // The corrections of the commit: zero replaced by 1, microfarads to farads, angle limits.
     void correctZero();
     void correctUnits();
 
