@@ -1,5 +1,6 @@
 // The value-entry dialog driven as a user drives it: set-up by keyword, the key filter, the
 // keypad, unit buttons, the commit with its corrections, and abandoning the entry.
+#include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void layoutAndLoadedState();
     void setUpByKeyword_data();
     void setUpByKeyword();
+    void everyKeywordPreviewsByItsFormatter_data();
+    void everyKeywordPreviewsByItsFormatter();
     void typedKeysAreFiltered_data();
     void typedKeysAreFiltered();
     void refusedKeyStillEnablesUnitButtons();
@@ -206,6 +209,62 @@ void TestInputForm::setUpByKeyword() {
     QCOMPARE(visibleUnits(*dialog), units);
     QCOMPARE(enabledKeys(*dialog), keys);
     QCOMPARE(dialog->Message->Caption(), hint);
+}
+
+void TestInputForm::everyKeywordPreviewsByItsFormatter_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("preview");
+
+    // "21" typed, in the keyword's base unit (microfarads for a capacitance).
+    const float value = 21;
+    QTest::newRow("Resistance.") << "Resistance." << FormatResistance(value);
+    QTest::newRow("Weight.") << "Weight." << FormatMass(value);
+    QTest::newRow("Density.") << "Density." << FormatDensity(value);
+    QTest::newRow("Speed.") << "Speed." << FormatSpeedMph(value);
+    QTest::newRow("Distance.") << "Distance." << FormatMiles(value);
+    QTest::newRow("Velocity.") << "Velocity." << FormatVelocity(value);
+    QTest::newRow("Voltampere.") << "Voltampere." << FormatApparentPower(value);
+    QTest::newRow("Voltage.") << "Voltage." << FormatVoltage(value);
+    QTest::newRow("Positive Voltage.") << "Positive Voltage." << FormatVoltage(value);
+    QTest::newRow("Current.") << "Current." << FormatCurrent(value);
+    QTest::newRow("Amps/Volt.") << "Amps/Volt." << FormatTransconductance(value);
+    QTest::newRow("Amp Hours.") << "Amp Hours." << FormatAmpHours(value);
+    QTest::newRow("Capacitance.") << "Capacitance." << FormatCapacitance(21e-6f);
+    QTest::newRow("Inductance.") << "Inductance." << FormatInductance(value);
+    QTest::newRow("Frequency.") << "Frequency." << FormatFrequency(value, 0);
+    QTest::newRow("Power.") << "Power." << FormatPower(value);
+    QTest::newRow("Time.") << "Time." << FormatTime(value);
+    QTest::newRow("Flux.") << "Flux." << FormatFlux(value);
+    QTest::newRow("Decimal No.") << "Decimal No." << FormatDecimal(value, 0);
+    QTest::newRow("Positive Decimal No.") << "Positive Decimal No." << FormatDecimal(value, 0);
+    QTest::newRow("Integer No.") << "Integer No." << FormatDecimal(value, -1);
+    QTest::newRow("Positive Integer No.") << "Positive Integer No." << FormatDecimal(value, -1);
+    QTest::newRow("Newton.") << "Newton." << FormatForce(value);
+    QTest::newRow("Area.") << "Area." << FormatArea(value);
+    QTest::newRow("Length.") << "Length." << FormatLength(value);
+    QTest::newRow("Volume.") << "Volume." << FormatVolume(value);
+    QTest::newRow("Cubed.") << "Cubed." << FormatVolume(value);
+    QTest::newRow("Money.") << "Money." << FormatMoney(value);
+    QTest::newRow("Temperature C.") << "Temperature C." << FormatTemperature(value, -1);
+    QTest::newRow("Temperature F.") << "Temperature F." << FormatTemperature(value, 0);
+    QTest::newRow("Angle.") << "Angle." << FormatAngle(value);
+    QTest::newRow("Positive Angle.") << "Positive Angle." << FormatAngle(value);
+    QTest::newRow("Binary No.") << "Binary No." << FormatBinary(1);
+    QTest::newRow("Mixed Binary No.") << "Mixed Binary No." << FormatMixedBinary("1");
+    QTest::newRow("Octal.") << "Octal." << FormatOctal(value);
+    QTest::newRow("Hexadecimal.") << "Hexadecimal." << FormatHex("21");
+    QTest::newRow("Exponent No.") << "Exponent No." << FormatScientific(value);
+}
+
+void TestInputForm::everyKeywordPreviewsByItsFormatter() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, preview);
+    window_->setInput(0, QStringLiteral("X"), keyword, 0);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    // The binary keywords refuse "2" and take the "1" that follows.
+    typeKeys(QStringLiteral("21"));
+    QCOMPARE(dialog->OutputValue->Caption(), preview);
 }
 
 void TestInputForm::typedKeysAreFiltered_data() {
