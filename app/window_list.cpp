@@ -3,9 +3,13 @@
 
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form_registry.h"
+#include "shell/input_form.h"
+
+#include <memory>
 
 void registerWindows(vb::FormRegistry& registry) {
     // Each window is added here, as it is built, with one line:
     //     registry.add(QStringLiteral("OhmsLaw"), [] { return std::make_unique<OhmsLaw>(); });
     registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName), KorvaneTreeIndex::factory());
+    registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
 }
