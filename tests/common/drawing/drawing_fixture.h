@@ -131,9 +131,9 @@ private:
     std::unique_ptr<vb::PictureBox> picture_;
 };
 
-// The rounded width of a text in the printers' font at `points`, measured on a picture of
-// the same scale.
-inline int printedWidth(vb::PictureBox& picture, const QString& text, double points,
+// The width of a text in the printers' font at `points`, measured on the same picture (its
+// font is put back afterwards).
+inline double textWidth(vb::PictureBox& picture, const QString& text, double points,
                         bool bold = false) {
     const vb::FontSpec saved{picture.FontName(), picture.FontSize(), picture.FontBold(),
                              picture.FontItalic(), picture.FontUnderline()};
@@ -146,8 +146,25 @@ inline int printedWidth(vb::PictureBox& picture, const QString& text, double poi
     picture.SetFontSize(saved.size);
     picture.SetFontBold(saved.bold);
     picture.SetFontItalic(saved.italic);
-    // halves to even, as the printers round
-    return static_cast<int>(std::nearbyint(width));
+    return width;
+}
+
+// Rounded to a whole unit, halves to even, as the printers round.
+inline int printedWidth(vb::PictureBox& picture, const QString& text, double points,
+                        bool bold = false) {
+    return static_cast<int>(std::nearbyint(textWidth(picture, text, points, bold)));
+}
+
+// The height of one line of the printers' font at `points`, rounded.
+inline int lineHeight(vb::PictureBox& picture, double points) {
+    const double saved = picture.FontSize();
+    const QString savedName = picture.FontName();
+    picture.SetFontName("Comic Sans MS");
+    picture.SetFontSize(points);
+    const double height = picture.TextHeight("X");
+    picture.SetFontSize(saved);
+    picture.SetFontName(savedName);
+    return static_cast<int>(std::nearbyint(height));
 }
 
 } // namespace drawing_test
