@@ -7,6 +7,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -115,12 +116,20 @@ void circle(vb::PictureBox& picture, float x, float y, float radius,
     picture.Circle(at(x, y), radius, colour, angles.start, angles.end, aspect);
 }
 
+// The end of a closed pie: the negated angle, which makes the platform draw the radius to that
+// end. An angle of 0 would stay 0 and leave the pie (an arrowhead pointing along an axis) open
+// and unfilled, so it is given as the same direction one turn round.
+float pieEnd(float angle) {
+    constexpr float FullTurn = static_cast<float>(2 * std::numbers::pi);
+    return angle == 0 ? -FullTurn : -angle;
+}
+
 // The special circle styles -1 to -9; each step is skipped when it fails.
 void drawSpecialCircle(vb::PictureBox& picture, int style, float x, float y, float radius,
                        float startAngle, float endAngle, float aspect) {
     const auto skip = [](auto&& step) { vb::skipOnError(step); };
     const CircleAngles arc = arcAngles(startAngle, endAngle);
-    const CircleAngles pie = arcAngles(-startAngle, -endAngle);
+    const CircleAngles pie = arcAngles(pieEnd(startAngle), pieEnd(endAngle));
     const auto relativeArc = [&] {
         picture.Circle(vb::Step(x - XOffset, y), radius, std::nullopt, arc.start, arc.end, aspect);
     };

@@ -310,6 +310,8 @@ void TestPrimitives::dotsAndArrowheads_data() {
         << 5 << "C(200,50) r6 arc -" + rad(160) + "..-" + rad(200) + " #800000 fill #800000";
     QTest::newRow("head at 90 degrees, 45 wide")
         << 6 << "C(200,50) r6 arc -" + rad(90) + "..-" + rad(135) + " #800000 fill #800000";
+    QTest::newRow("head at 0 degrees is closed too: 0 is given as one turn")
+        << 7 << "C(200,50) r6 arc -6.28319..-" + rad(45) + " #800000 fill #800000";
 }
 
 void TestPrimitives::dotsAndArrowheads() {
@@ -335,8 +337,11 @@ void TestPrimitives::dotsAndArrowheads() {
     case 5:
         DrawArrowRight(200, 50, 4, 6);
         break;
-    default:
+    case 6:
         DrawArrowHeadAt(200, 50, 90, 4, 6);
+        break;
+    default:
+        DrawArrowHeadAt(200, 50, 0, 4, 6);
         break;
     }
     QCOMPARE(shapes(fixture.picture()), QStringList{drawn});
