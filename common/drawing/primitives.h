@@ -33,8 +33,9 @@ inline void DrawCircle(float Style, float X, float Y, float Radius, std::int32_t
                        float StartAngle, float EndAngle, float&& Aspect) {
     DrawCircle(Style, X, Y, Radius, Colour, StartAngle, EndAngle, Aspect);
 }
-// A double variable would be silently copied and never written back.
+// A variable of another type would be silently copied and never written back.
 void DrawCircle(float, float, float, float, std::int32_t, float, float, double&) = delete;
+void DrawCircle(float, float, float, float, std::int32_t, float, float, int&) = delete;
 
 // A solid line from (X, Y) running DX to the right and DY upwards.
 void DrawRelativeLine(std::int16_t X, std::int16_t Y, std::int16_t DX, std::int16_t DY,

@@ -11,6 +11,16 @@
 
 using namespace drawing_test;
 
+// The aspect is written back: only a float variable, or a constant, may be passed.
+template <typename A>
+concept DrawCircleWritesBackTo = requires(A& aspect) {
+    DrawCircle(0, 0, 0, 1, 0, 0, 0, aspect);
+};
+static_assert(DrawCircleWritesBackTo<float>);
+static_assert(!DrawCircleWritesBackTo<double>);
+static_assert(!DrawCircleWritesBackTo<int>);
+static_assert(requires { DrawCircle(0, 0, 0, 1, 0, 0, 0, 0.0f); });
+
 namespace {
 
 constexpr double Degree = 0.017453292;

@@ -10,6 +10,16 @@
 
 using namespace drawing_test;
 
+// Bold is written back, so a variable must be a 16-bit integer: one of another type would be
+// copied and never receive the width, and does not compile. Constants are taken by value.
+template <typename B>
+concept PrintTextWritesBackTo = requires(B& bold) {
+    PrintText(0, 0, QString(), 0, 8, bold, 0);
+};
+static_assert(PrintTextWritesBackTo<std::int16_t>);
+static_assert(!PrintTextWritesBackTo<int>);
+static_assert(requires { PrintText(0, 0, QString(), 0, 8, 0, 0); });
+
 class TestTextPrinting : public QObject {
     Q_OBJECT
 private Q_SLOTS:
