@@ -2,7 +2,7 @@
 #include "app/window_list.h"
 #include "platform/forms/application_setup.h"
 #include "platform/forms/form_registry.h"
-#include "platform/forms/mdi_form.h"
+#include "shell/mdi_form1.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,9 +20,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     vb::configureApplication();
 
-    // The frame is the start object: closing it ends the program.
-    vb::MdiForm frame;
-    frame.SetCaption(QStringLiteral("Korvane"));
+    // The main window is the start object: showing it loads it and starts the program,
+    // closing it ends the program.
+    MDIForm1 frame;
     vb::FormRegistry registry(frame);
     registerWindows(registry);
     QObject::connect(&frame, &vb::MdiForm::Unloaded, &app, &QCoreApplication::quit,

@@ -2,9 +2,12 @@
 #include "app/window_list.h"
 
 #include "platform/forms/form_registry.h"
+#include "shell/copy_right.h"
+#include "shell/sponsor_web_site.h"
 
 void registerWindows(vb::FormRegistry& registry) {
-    // Each window is added here, as it is built, with one line:
-    //     registry.add(QStringLiteral("OhmsLaw"), [] { return std::make_unique<OhmsLaw>(); });
-    Q_UNUSED(registry);
+    // Each window is added here, as it is built, with one line.
+    registry.add(QStringLiteral("Copy_right"), [] { return std::make_unique<Copy_right>(); });
+    registry.add(QStringLiteral("SponsorWebSite"),
+                 [] { return std::make_unique<SponsorWebSite>(); });
 }
