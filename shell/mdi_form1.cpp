@@ -285,6 +285,15 @@ void MDIForm1::MDIForm_Click() {
 }
 
 void MDIForm1::MDIForm_Resize() {
+    // A frame that stays maximised is resized only by the window system fitting it to the
+    // screen again (once its decorations are known, shortly after it is first shown): that
+    // is no resize of the user's, and must not close the about window of start-up.
+    const vb::Form::WindowStates state = WindowState();
+    const bool refitWhileMaximised = state == vb::Form::WindowStates::Maximized &&
+                                     stateAtLastResize_ == vb::Form::WindowStates::Maximized;
+    stateAtLastResize_ = state;
+    if (refitWhileMaximised)
+        return;
     unloadByName(QStringLiteral("InputForm"));
     unloadByName(AboutWindow);
     unloadByName(NotesPanel);

@@ -58,4 +58,6 @@ private:
     void CasWindows_Click(int index);
     void InfoSubMenu_Click(int index);
     void Sponsor_Click();
+
+    vb::Form::WindowStates stateAtLastResize_ = vb::Form::WindowStates::Normal;
 };

@@ -64,7 +64,7 @@ private:
     PageView* view_;
     QNetworkAccessManager* network_;
     QNetworkReply* reply_ = nullptr; // the load running, owned by the network manager
-    int pendingHistoryIndex_ = -1; // the history entry the load goes to; -1 a new one
+    int pendingHistoryIndex_ = -1;   // the history entry the load goes to; -1 a new one
     bool pageTooLarge_ = false;
     qint32 lastTotal_ = -1;
     QList<QUrl> history_;

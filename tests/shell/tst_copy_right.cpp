@@ -1,11 +1,10 @@
 // The about window: its design (purple panel, white and yellow text in Comic Sans MS), the
 // texts its load writes, and the five-second timer that closes it once per loading.
-#include "shell/copy_right.h"
-
 #include "platform/forms/convert.h"
 #include "platform/forms/label.h"
 #include "platform/forms/panel_3d.h"
 #include "platform/forms/timer.h"
+#include "shell/copy_right.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"

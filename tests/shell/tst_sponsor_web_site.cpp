@@ -1,12 +1,11 @@
 // The sponsor page against pages served on the loopback interface: the home page at load,
 // the status panel after links, Back, Forward and Home, the buttons' enabled states, the
 // progress bar, and what the page never does (run scripts, follow script or file links).
-#include "shell/sponsor_web_site.h"
-
 #include "platform/forms/convert.h"
 #include "platform/forms/progress_bar.h"
 #include "platform/forms/status_bar.h"
 #include "platform/forms/toolbar.h"
+#include "shell/sponsor_web_site.h"
 #include "shell/web_browser.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/korvane_test_main.h"
@@ -215,10 +214,8 @@ private slots:
         QTest::newRow("end of download (-1) shows 0") << -1 << 100 << 101.0 << 0.0;
         QTest::newRow("0 of 0: maximum 1 refused below the value 10, value 1 set")
             << 0 << 0 << 11.0 << 1.0;
-        QTest::newRow("amount above the total: value refused, kept") << 200 << 100 << 101.0
-                                                                      << 10.0;
-        QTest::newRow("unknown total (-1): maximum refused, value set") << 5 << -1 << 11.0
-                                                                         << 6.0;
+        QTest::newRow("amount above the total: value refused, kept") << 200 << 100 << 101.0 << 10.0;
+        QTest::newRow("unknown total (-1): maximum refused, value set") << 5 << -1 << 11.0 << 6.0;
     }
     void progressReports() {
         QFETCH(int, done);
@@ -241,9 +238,8 @@ private slots:
         QSignalSpy completions(window->WebBrowser1, &WebBrowser::NavigateComplete2);
         QVERIFY(reached(completions, 1));
         QStringList seen;
-        connect(window->WebBrowser1, &WebBrowser::DownloadBegin, this, [&] {
-            seen << QStringLiteral("begin:%1").arg(window->ProgressBar1->Visible());
-        });
+        connect(window->WebBrowser1, &WebBrowser::DownloadBegin, this,
+                [&] { seen << QStringLiteral("begin:%1").arg(window->ProgressBar1->Visible()); });
         connect(window->WebBrowser1, &WebBrowser::DownloadComplete, this, [&] {
             seen << QStringLiteral("complete:%1").arg(window->ProgressBar1->Visible());
         });
