@@ -3,6 +3,7 @@
 #include "platform/forms/application_setup.h"
 #include "platform/forms/form_registry.h"
 #include "shell/mdi_form1.h"
+#include "shell/toolbar_images.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     vb::configureApplication();
+    QApplication::setWindowIcon(programIcon());
 
     // The main window is the start object: showing it loads it and starts the program,
     // closing it ends the program.

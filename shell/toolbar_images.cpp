@@ -137,7 +137,24 @@ void drawHome(QPainter& p) {
     p.drawRect(QRectF(6.5, 10, 3, 4.5)); // door
 }
 
+void drawProgramIcon(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(128, 0, 128));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QPainterPath wave;
+    wave.moveTo(2, 8);
+    wave.cubicTo(4, 1, 6, 1, 8, 8);
+    wave.cubicTo(10, 15, 12, 15, 14, 8);
+    p.setPen(QPen(QColor(255, 255, 0), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
+}
+
 } // namespace
+
+QIcon programIcon() {
+    return drawIcon(drawProgramIcon);
+}
 
 vb::ImageList mainToolbarImages() {
     vb::ImageList images;
