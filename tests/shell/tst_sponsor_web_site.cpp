@@ -285,6 +285,21 @@ private slots:
         QVERIFY(!window->ProgressBar1->Visible());
     }
 
+    void aPageTooLargeIsNotShown() {
+        SponsorWebSite* window = page();
+        WebBrowser* browser = window->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        web->pages.insert(QStringLiteral("/Huge.htm"),
+                          QByteArray(WebBrowser::MaximumPageBytes + 1, 'x'));
+
+        browser->Navigate(web->address(QStringLiteral("/Huge.htm")));
+        QVERIFY(reached(completions, 2));
+
+        QVERIFY(browser->pageText().contains(QStringLiteral("too large")));
+        QVERIFY(!window->ProgressBar1->Visible());
+    }
+
     void theShippedPagesLinkToEachOther() {
         const QUrl shippedHome =
             QUrl::fromLocalFile(QStringLiteral(KORVANE_DATA_DIR "/Sponsors.htm"));
