@@ -11,6 +11,7 @@
 #include "shell/mdi_form1.h"
 #include "shell/menu_array.h"
 #include "shell/sponsor_web_site.h"
+#include "tests/support/error_number.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
@@ -429,6 +430,13 @@ private slots:
             QCOMPARE(items->action(index)->isSeparator(), items->Caption(index) == "-");
         }
         QCOMPARE(actual, captions);
+    }
+
+    void indexesOutsideAMenuArrayAreError340() {
+        MainWindowFixture main;
+        for (const int missing : {0, 1, 9, 10, 14})
+            QCOMPARE(vb::test::errorNumber([&] { main.frame.InfoSubMenu->action(missing); }), 340);
+        QCOMPARE(vb::test::errorNumber([&] { main.frame.toolsubmenu2->SetCaption(19, "x"); }), 340);
     }
 
     void menuBarLeftToRight() {
