@@ -1,12 +1,14 @@
 // The explicit list of the program's windows.
 #include "app/window_list.h"
 
+#include "contents/korvane_tree_index.h"
 #include "platform/forms/form_registry.h"
 #include "shell/copy_right.h"
 #include "shell/sponsor_web_site.h"
 
 void registerWindows(vb::FormRegistry& registry) {
     // Each window is added here, as it is built, with one line.
+    registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName), KorvaneTreeIndex::factory());
     registry.add(QStringLiteral("Copy_right"), [] { return std::make_unique<Copy_right>(); });
     registry.add(QStringLiteral("SponsorWebSite"),
                  [] { return std::make_unique<SponsorWebSite>(); });

@@ -16,6 +16,28 @@ double pixelsToTwips(int pixels) {
     return static_cast<double>(pixels) * TwipsPerPixel;
 }
 
+int mouseButtonValue(Qt::MouseButtons buttons) {
+    int value = 0;
+    if (buttons & Qt::LeftButton)
+        value += 1;
+    if (buttons & Qt::RightButton)
+        value += 2;
+    if (buttons & Qt::MiddleButton)
+        value += 4;
+    return value;
+}
+
+int shiftStateValue(Qt::KeyboardModifiers modifiers) {
+    int value = 0;
+    if (modifiers & Qt::ShiftModifier)
+        value += 1;
+    if (modifiers & Qt::ControlModifier)
+        value += 2;
+    if (modifiers & Qt::AltModifier)
+        value += 4;
+    return value;
+}
+
 ColourValue standardColour(int number) {
     static constexpr std::array<ColourValue, 16> table = {
         rgb(0, 0, 0),       rgb(0, 0, 128),     rgb(0, 128, 0),     rgb(0, 128, 128),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <Qt>
 
 #include <cstdint>
 
@@ -13,6 +14,11 @@ constexpr int TwipsPerPixel = 15;
 
 int twipsToPixels(double twips);
 double pixelsToTwips(int pixels);
+
+// Mouse buttons and modifier keys as the original mouse events pass them:
+// Button 1 left, 2 right, 4 middle; Shift 1 shift, 2 ctrl, 4 alt (added up when several).
+int mouseButtonValue(Qt::MouseButtons buttons);
+int shiftStateValue(Qt::KeyboardModifiers modifiers);
 
 // A colour value as the original language stores it: red + 256 x green + 65536 x blue,
 // or, with the high bit set, a reference to a system colour.

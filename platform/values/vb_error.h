@@ -10,10 +10,10 @@ namespace vb {
 
 // The original language's error numbers that this program raises or reports.
 enum class ErrorNumber : int {
-    InvalidProcedureCall = 5,   // Sqr(-1) in a script, a draw style of 8
+    InvalidProcedureCall = 5,   // Sqr(-1) in a script, a circle angle beyond 2 pi
     Overflow = 6,               // CInt(40000), a 16-bit coordinate sum past 32767
     OutOfMemory = 7,            // ReDim a(2000000000)
-    SubscriptOutOfRange = 9,    // ToolbarMask(138), SelectButton(12) on a window with 10
+    SubscriptOutOfRange = 9,    // ToolbarMask(138)
     DivisionByZero = 11,        // 1 \ 0 in a script
     TypeMismatch = 13,          // CDbl("abc")
     OutOfStackSpace = 28,       // a script Function that calls itself without end

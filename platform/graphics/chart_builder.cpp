@@ -1,0 +1,302 @@
+// Qt Charts series and axes from the chart model.
+#include "platform/graphics/chart_builder.h"
+
+#include "platform/forms/convert.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace vb {
+
+namespace {
+
+constexpr const char* LabelFont = "Arial";
+constexpr double LabelFontSize = 8;
+constexpr double TitleFontSize = 9;
+constexpr int MaxPieLabels = 20;
+
+// Colours for bars and slices that are not given one: clearly distinct, in a fixed order.
+constexpr std::array<ColourValue, 12> Palette = {
+    rgb(38, 53, 242),  rgb(255, 0, 0),     rgb(65, 196, 57), rgb(255, 200, 0),
+    rgb(139, 48, 169), rgb(0, 170, 190),   rgb(137, 3, 17),  rgb(132, 134, 51),
+    rgb(5, 13, 168),   rgb(255, 120, 180), rgb(75, 129, 95), rgb(128, 128, 128),
+};
+
+QColor paletteColour(int index) {
+    return toQColor(Palette[static_cast<std::size_t>(index) % Palette.size()]);
+}
+
+Qt::PenStyle qtPenStyle(ChartPenStyle style) {
+    switch (style) {
+    case ChartPenStyle::Null:
+        return Qt::NoPen;
+    case ChartPenStyle::Solid:
+        return Qt::SolidLine;
+    case ChartPenStyle::Dashed:
+        return Qt::DashLine;
+    case ChartPenStyle::Dotted:
+        return Qt::DotLine;
+    case ChartPenStyle::DashDot:
+        return Qt::DashDotLine;
+    case ChartPenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    }
+    return Qt::SolidLine;
+}
+
+QFont chartFont(double size, bool bold) {
+    QFont font(LabelFont);
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    return font;
+}
+
+SeriesStyle styleOf(const ChartModel& model, int column) {
+    const auto found = model.series.find(column);
+    return found == model.series.end() ? SeriesStyle{} : found->second;
+}
+
+QString seriesName(const ChartModel& model, int column) {
+    const QString& label = model.columnLabels[static_cast<std::size_t>(column - 1)];
+    return label.isEmpty() ? QStringLiteral("C%1").arg(column) : label;
+}
+
+std::optional<double> cell(const ChartModel& model, int row, int column) {
+    return model.values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)];
+}
+
+void hideFromLegend(QChart* chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart->legend()->markers(series))
+        marker->setVisible(false);
+}
+
+// Category axis labels must be distinct: repeated and left-out labels get zero-width spaces.
+QString distinctLabel(const QString& label, std::set<QString>& used) {
+    QString text = label;
+    while (used.count(text) != 0)
+        text += QChar(0x200B);
+    used.insert(text);
+    return text;
+}
+
+QCategoryAxis* makeCategoryAxis(const ChartModel& model, double first, double last) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(model.xTitle);
+    axis->setTitleFont(chartFont(TitleFontSize, true));
+    axis->setLabelsFont(chartFont(LabelFontSize, false));
+    axis->setRange(first, last);
+    axis->setStartValue(first);
+    axis->setTruncateLabels(false);
+    const bool onTicks = model.categoryScale.labelTick;
+    axis->setLabelsPosition(onTicks ? QCategoryAxis::AxisLabelsPositionOnValue
+                                    : QCategoryAxis::AxisLabelsPositionCenter);
+    const int labelEvery = labelSpacing(model);
+    const int tickEvery = tickSpacing(model);
+    std::set<QString> used;
+    for (int row = 0; row < model.rowCount; row += tickEvery) {
+        const bool labelled = row % labelEvery == 0;
+        const QString text = labelled ? model.rowLabels[static_cast<std::size_t>(row)] : QString();
+        // Off the ticks, a label stands in the middle of the range of rows it starts.
+        const double end = onTicks ? row : std::min<double>(row + tickEvery, last);
+        axis->append(distinctLabel(text, used), end);
+    }
+    return axis;
+}
+
+// The value axis spans the values; bars stand on zero, so for them it includes zero.
+QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
+    double low = 0;
+    double high = 0;
+    bool any = includeZero;
+    for (const auto& row : model.values) {
+        for (const auto& value : row) {
+            if (!value)
+                continue;
+            low = any ? std::min(low, *value) : *value;
+            high = any ? std::max(high, *value) : *value;
+            any = true;
+        }
+    }
+    if (!any) {
+        low = 0;
+        high = 1;
+    } else if (low == high) {
+        low -= 1;
+        high += 1;
+    }
+    auto* axis = new QValueAxis;
+    axis->setTitleText(model.yTitle);
+    axis->setTitleFont(chartFont(TitleFontSize, true));
+    axis->setLabelsFont(chartFont(LabelFontSize, false));
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("%.6g"));
+    return axis;
+}
+
+QPen seriesPen(const ChartPen& pen, const QColor& colour) {
+    QPen qtPen(colour);
+    qtPen.setStyle(qtPenStyle(pen.style));
+    qtPen.setWidthF(pen.width);
+    return qtPen;
+}
+
+void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+// The runs of rows of a series that hold values, as points (row, value).
+QList<QList<QPointF>> pieces(const ChartModel& model, int column) {
+    QList<QList<QPointF>> runs;
+    QList<QPointF> run;
+    for (int row = 0; row < model.rowCount; ++row) {
+        if (const auto value = cell(model, row, column)) {
+            run.append(QPointF(row, *value));
+        } else if (!run.isEmpty()) {
+            runs.append(run);
+            run.clear();
+        }
+    }
+    if (!run.isEmpty())
+        runs.append(run);
+    return runs;
+}
+
+// One line per series, broken where a cell is empty. The points go in before the series
+// joins the chart: added one by one to a shown series, thousands of them take seconds.
+void addLines(QChart* chart, const ChartModel& model, QAbstractAxis* x, QAbstractAxis* y) {
+    for (int column = 1; column <= model.columnCount; ++column) {
+        const SeriesStyle style = styleOf(model, column);
+        std::optional<QColor> colour = style.pen.colour;
+        bool first = true;
+        for (const QList<QPointF>& points : pieces(model, column)) {
+            auto* segment = new QLineSeries;
+            segment->setName(seriesName(model, column));
+            segment->append(points);
+            attach(chart, segment, x, y);
+            if (!colour)
+                colour = segment->color(); // the chart's own colour for this series
+            segment->setPen(seriesPen(style.pen, *colour));
+            if (!first)
+                hideFromLegend(chart, segment);
+            first = false;
+        }
+    }
+}
+
+void addBars(QChart* chart, const ChartModel& model, QAbstractAxis* x, QAbstractAxis* y) {
+    auto* bars = new QBarSeries;
+    for (int column = 1; column <= model.columnCount; ++column) {
+        auto* set = new QBarSet(seriesName(model, column));
+        for (int row = 0; row < model.rowCount; ++row)
+            set->append(cell(model, row, column).value_or(0.0));
+        const QColor colour = styleOf(model, column).pen.colour.value_or(paletteColour(column - 1));
+        set->setColor(colour);
+        set->setBorderColor(colour);
+        bars->append(set);
+    }
+    bars->setBarWidth(0.8);
+    attach(chart, bars, x, y);
+}
+
+void addStatisticLine(QChart* chart, const StatisticLines& lines, int flag, double first,
+                      double last, double startValue, double endValue, QAbstractAxis* x,
+                      QAbstractAxis* y) {
+    auto* series = new QLineSeries;
+    series->append(first, startValue);
+    series->append(last, endValue);
+    attach(chart, series, x, y);
+    const auto style = lines.styles.find(flag);
+    QPen pen(lines.colour);
+    pen.setStyle(qtPenStyle(style == lines.styles.end() ? ChartPenStyle::Solid : style->second));
+    series->setPen(pen);
+    hideFromLegend(chart, series);
+}
+
+void addStatistics(QChart* chart, const ChartModel& model, double first, double last,
+                   QAbstractAxis* x, QAbstractAxis* y) {
+    for (int column = 1; column <= model.columnCount; ++column) {
+        const StatisticLines lines = styleOf(model, column).statistics;
+        const auto level = [&](int flag, double value) {
+            addStatisticLine(chart, lines, flag, first, last, value, value, x, y);
+        };
+        for (StatisticFlag flag : {StatisticMinimum, StatisticMaximum, StatisticMean}) {
+            if ((lines.flags & flag) == 0)
+                continue;
+            if (const auto value = seriesStatistic(model, column, flag))
+                level(flag, *value);
+        }
+        if (lines.flags & StatisticStandardDeviation) {
+            const auto mean = seriesStatistic(model, column, StatisticMean);
+            const auto deviation = seriesStatistic(model, column, StatisticStandardDeviation);
+            if (mean && deviation) {
+                level(StatisticStandardDeviation, *mean - *deviation);
+                level(StatisticStandardDeviation, *mean + *deviation);
+            }
+        }
+        if (lines.flags & StatisticRegression) {
+            if (const auto trend = seriesTrend(model, column))
+                addStatisticLine(chart, lines, StatisticRegression, 0, model.rowCount - 1,
+                                 trend->first, trend->second, x, y);
+        }
+    }
+}
+
+void addPie(QChart* chart, const ChartModel& model) {
+    auto* pie = new QPieSeries;
+    for (int row = 0; row < model.rowCount; ++row) {
+        const auto value = cell(model, row, 1);
+        if (value && *value > 0)
+            pie->append(model.rowLabels[static_cast<std::size_t>(row)], *value);
+    }
+    pie->setLabelsVisible(pie->count() <= MaxPieLabels);
+    const QList<QPieSlice*> slices = pie->slices();
+    for (int i = 0; i < slices.size(); ++i) {
+        slices[i]->setLabelFont(chartFont(LabelFontSize, false));
+        slices[i]->setColor(paletteColour(i));
+        slices[i]->setBorderColor(Qt::white);
+    }
+    chart->addSeries(pie);
+}
+
+} // namespace
+
+QChart* buildChart(const ChartModel& model) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setFont(chartFont(LabelFontSize, false));
+    if (model.kind == ChartKind::Pie2d) {
+        addPie(chart, model);
+    } else {
+        const bool bars = model.kind == ChartKind::Bar2d;
+        // Bars stand on the categories, half a category wide margins either side; lines run
+        // from the first category to the last.
+        const double first = bars ? -0.5 : 0.0;
+        const double last = bars ? model.rowCount - 0.5 : std::max(1, model.rowCount - 1);
+        QCategoryAxis* x = makeCategoryAxis(model, first, last);
+        QValueAxis* y = makeValueAxis(model, bars);
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        if (bars)
+            addBars(chart, model, x, y);
+        else
+            addLines(chart, model, x, y);
+        addStatistics(chart, model, first, last, x, y);
+    }
+    chart->legend()->setVisible(model.showLegend);
+    return chart;
+}
+
+} // namespace vb

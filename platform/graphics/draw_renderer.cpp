@@ -1,0 +1,320 @@
+// Rendering of lines, boxes, circles, points, texts and pictures from the draw list.
+#include "platform/graphics/draw_renderer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vb {
+
+namespace {
+
+constexpr double HatchSpacingPixels = 8.0;
+
+// The mapping of one entry's logical scale onto the target, with the painter units that one
+// picture pixel takes along each axis.
+struct Frame {
+    ScaleMapping map;
+    double unitsPerPixelX;
+    double unitsPerPixelY;
+    QRectF visible;
+    bool snap;
+
+    double unitsPerPixel() const { return (unitsPerPixelX + unitsPerPixelY) / 2; }
+};
+
+Frame frameFor(const DrawEntry& entry, const RenderTarget& target) {
+    const double pixelsX = std::max(1.0, target.picturePixels.width());
+    const double pixelsY = std::max(1.0, target.picturePixels.height());
+    return Frame{ScaleMapping(entry.scale, target.rect), std::abs(target.rect.width()) / pixelsX,
+                 std::abs(target.rect.height()) / pixelsY, target.rect.normalized(),
+                 target.snapToPixels};
+}
+
+// A coordinate on the pixel grid: a pen of odd width runs through the middle of the pixel
+// the coordinate falls in, one of even width along its edge.
+double snapped(double value, double penWidth, bool snap) {
+    if (!snap)
+        return value;
+    const bool oddWidth = std::lround(penWidth) % 2 == 1;
+    return std::round(value) + (oddWidth ? 0.5 : 0.0);
+}
+
+QPointF snapped(const QPointF& point, double penWidth, bool snap) {
+    return {snapped(point.x(), penWidth, snap), snapped(point.y(), penWidth, snap)};
+}
+
+QPen makePen(ColourValue colour, int widthPixels, DrawStyle style, double unitsPerPixel) {
+    QPen pen(toQColor(colour));
+    pen.setWidthF(widthPixels * unitsPerPixel);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(widthPixels == 1 ? Qt::SquareCap : Qt::RoundCap);
+    // Dash patterns are in pen widths; broken styles only ever have a width of one pixel.
+    switch (style) {
+    case DrawStyle::Dash:
+        pen.setDashPattern({18, 6});
+        break;
+    case DrawStyle::Dot:
+        pen.setDashPattern({3, 3});
+        break;
+    case DrawStyle::DashDot:
+        pen.setDashPattern({9, 6, 3, 6});
+        break;
+    case DrawStyle::DashDotDot:
+        pen.setDashPattern({9, 3, 3, 3, 3, 3});
+        break;
+    default:
+        return pen;
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+double penWidthUnits(int widthPixels, const Frame& frame) {
+    return widthPixels * frame.unitsPerPixel();
+}
+
+// Parallel lines across `area`, clipped to it: the hatched fill styles.
+void hatch(QPainter& painter, const QPainterPath& area, FillStyle style, const QColor& colour,
+           const Frame& frame) {
+    const QRectF box = area.boundingRect().intersected(frame.visible);
+    const double spacing = HatchSpacingPixels * frame.unitsPerPixel();
+    if (box.isEmpty() || !(spacing > 0) || !std::isfinite(spacing))
+        return;
+    const double offset = frame.snap ? 0.5 : 0.0;
+    const QPointF origin = frame.visible.topLeft() + QPointF(offset, offset);
+    const auto firstStep = [spacing](double from, double originValue) {
+        return originValue + std::ceil((from - originValue) / spacing) * spacing;
+    };
+
+    painter.save();
+    painter.setClipPath(area, Qt::IntersectClip);
+    QPen pen(colour);
+    pen.setWidthF(frame.unitsPerPixel());
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    const bool horizontal = style == FillStyle::HorizontalLine || style == FillStyle::Cross;
+    const bool vertical = style == FillStyle::VerticalLine || style == FillStyle::Cross;
+    const bool upward = style == FillStyle::UpwardDiagonal || style == FillStyle::DiagonalCross;
+    const bool downward = style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross;
+    if (horizontal) {
+        for (double y = firstStep(box.top(), origin.y()); y <= box.bottom(); y += spacing)
+            painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    }
+    if (vertical) {
+        for (double x = firstStep(box.left(), origin.x()); x <= box.right(); x += spacing)
+            painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+    }
+    if (upward) { // lines x + y = c, rising to the right
+        const double originSum = origin.x() + origin.y();
+        for (double c = firstStep(box.left() + box.top(), originSum);
+             c <= box.right() + box.bottom(); c += spacing)
+            painter.drawLine(QPointF(c - box.bottom(), box.bottom()),
+                             QPointF(c - box.top(), box.top()));
+    }
+    if (downward) { // lines x - y = c, falling to the right
+        const double originDifference = origin.x() - origin.y();
+        for (double c = firstStep(box.left() - box.bottom(), originDifference);
+             c <= box.right() - box.top(); c += spacing)
+            painter.drawLine(QPointF(c + box.top(), box.top()),
+                             QPointF(c + box.bottom(), box.bottom()));
+    }
+    painter.restore();
+}
+
+void fillArea(QPainter& painter, const QPainterPath& area, ColourValue colour, FillStyle style,
+              const Frame& frame) {
+    if (style == FillStyle::Transparent)
+        return;
+    if (style == FillStyle::Solid) {
+        painter.fillPath(area, toQColor(colour));
+        return;
+    }
+    hatch(painter, area, style, toQColor(colour), frame);
+}
+
+void stroke(QPainter& painter, const QPainterPath& outline, const QPen& pen) {
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+}
+
+void renderShape(QPainter& painter, const LineShape& line, const Frame& frame) {
+    if (line.style == DrawStyle::Transparent)
+        return;
+    const QPen pen = makePen(line.colour, line.widthPixels, line.style, frame.unitsPerPixel());
+    painter.setPen(pen);
+    painter.drawLine(snapped(frame.map.toTarget(line.from), pen.widthF(), frame.snap),
+                     snapped(frame.map.toTarget(line.to), pen.widthF(), frame.snap));
+}
+
+void renderShape(QPainter& painter, const BoxShape& box, const Frame& frame) {
+    const QRectF corners =
+        QRectF(frame.map.toTarget(box.corner1), frame.map.toTarget(box.corner2)).normalized();
+    const double penWidth = penWidthUnits(box.widthPixels, frame);
+    // The interior covers the pixels the outline runs through, from corner to corner.
+    QRectF interior = corners;
+    if (frame.snap) {
+        interior =
+            QRectF(QPointF(std::round(corners.left()), std::round(corners.top())),
+                   QPointF(std::round(corners.right()) + 1, std::round(corners.bottom()) + 1));
+    }
+    QRectF outline(snapped(corners.topLeft(), penWidth, frame.snap),
+                   snapped(corners.bottomRight(), penWidth, frame.snap));
+    if (box.style == DrawStyle::InsideSolid && box.widthPixels > 1) {
+        const double inset = std::min({penWidth / 2, outline.width() / 2, outline.height() / 2});
+        outline.adjust(inset, inset, -inset, -inset);
+    }
+
+    QPainterPath interiorPath;
+    interiorPath.addRect(interior);
+    if (box.filledWithLineColour)
+        fillArea(painter, interiorPath, box.colour, FillStyle::Solid, frame);
+    else
+        fillArea(painter, interiorPath, box.fillColour, box.fillStyle, frame);
+
+    if (box.style == DrawStyle::Transparent)
+        return;
+    QPainterPath outlinePath;
+    outlinePath.addRect(outline);
+    stroke(painter, outlinePath,
+           makePen(box.colour, box.widthPixels, box.style, frame.unitsPerPixel()));
+}
+
+QPainterPath circlePath(const QRectF& ellipse, const QPointF& centre,
+                        const std::optional<ArcAngles>& arc) {
+    QPainterPath path;
+    if (!arc) {
+        path.addEllipse(ellipse);
+        return path;
+    }
+    const double toDegrees = 180.0 / std::numbers::pi;
+    const double start = std::abs(arc->start);
+    double sweep = std::abs(arc->end) - start;
+    if (sweep < 0)
+        sweep += 2 * std::numbers::pi;
+    if (arc->start < 0) {
+        path.moveTo(centre); // arcTo joins the centre to the arc: the first radius
+    } else {
+        path.arcMoveTo(ellipse, start * toDegrees);
+    }
+    path.arcTo(ellipse, start * toDegrees, sweep * toDegrees);
+    if (arc->end < 0)
+        path.lineTo(centre);
+    if (arc->start < 0 && arc->end < 0)
+        path.closeSubpath();
+    return path;
+}
+
+void renderShape(QPainter& painter, const CircleShape& circle, const Frame& frame) {
+    const double penWidth = penWidthUnits(circle.widthPixels, frame);
+    const QPointF centre = snapped(frame.map.toTarget(circle.centre), penWidth, frame.snap);
+    // The radius is measured along x; the circle is round in pixels, whatever the scale.
+    const double pixelsPerUnitX = std::abs(frame.map.xFactor()) / frame.unitsPerPixelX;
+    const double radiusPixels = std::abs(circle.radius) * pixelsPerUnitX;
+    const double aspect = std::abs(circle.aspect);
+    const double halfWidthPixels = aspect <= 1 ? radiusPixels : radiusPixels / aspect;
+    const double halfHeightPixels = aspect <= 1 ? radiusPixels * aspect : radiusPixels;
+    const double halfWidth = halfWidthPixels * frame.unitsPerPixelX;
+    const double halfHeight = halfHeightPixels * frame.unitsPerPixelY;
+    const QRectF ellipse(centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth,
+                         2 * halfHeight);
+
+    if (circle.isClosed())
+        fillArea(painter, circlePath(ellipse, centre, circle.arc), circle.fillColour,
+                 circle.fillStyle, frame);
+    if (circle.style == DrawStyle::Transparent)
+        return;
+    QRectF outlineEllipse = ellipse;
+    if (circle.style == DrawStyle::InsideSolid && circle.widthPixels > 1 && circle.isClosed()) {
+        const double inset = std::min({penWidth / 2, halfWidth, halfHeight});
+        outlineEllipse.adjust(inset, inset, -inset, -inset);
+    }
+    stroke(painter, circlePath(outlineEllipse, centre, circle.arc),
+           makePen(circle.colour, circle.widthPixels, circle.style, frame.unitsPerPixel()));
+}
+
+void renderShape(QPainter& painter, const PointShape& point, const Frame& frame) {
+    const QPointF at = frame.map.toTarget(point.at);
+    const QColor colour = toQColor(point.colour);
+    if (frame.snap && point.sizePixels == 1) {
+        painter.fillRect(QRectF(std::round(at.x()), std::round(at.y()), 1, 1), colour);
+        return;
+    }
+    const double diameter = penWidthUnits(point.sizePixels, frame);
+    const QPointF centre = snapped(at, diameter, frame.snap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(centre, diameter / 2, diameter / 2);
+}
+
+void renderShape(QPainter& painter, const TextShape& text, const Frame& frame) {
+    // The text is drawn in its layout font, scaled from its grid of dots to the painter, so
+    // that it takes the room it was measured to take on every device.
+    const double dotsPerPixel = text.dotsPerInch / PictureDotsPerInch;
+    const double scaleX = frame.unitsPerPixelX / dotsPerPixel;
+    const double scaleY = frame.unitsPerPixelY / dotsPerPixel;
+    const QPointF topLeft = frame.map.toTarget(text.topLeft);
+    double x = topLeft.x();
+    double baseline = topLeft.y() + ascentDots(text.font, text.dotsPerInch) * scaleY;
+    if (frame.snap) {
+        x = std::round(x);
+        baseline = std::round(baseline);
+    }
+    painter.translate(x, baseline);
+    painter.scale(scaleX, scaleY);
+    painter.setFont(layoutFont(text.font, text.dotsPerInch));
+    painter.setPen(toQColor(text.colour));
+    painter.drawText(QPointF(0, 0), text.text);
+}
+
+void renderShape(QPainter& painter, const PictureShape& shape, const Frame& frame) {
+    const QRectF area(frame.map.toTarget(shape.area.topLeft()),
+                      frame.map.toTarget(shape.area.bottomRight()));
+    shape.picture.paint(painter, area.normalized());
+}
+
+} // namespace
+
+RenderTarget makeRenderTarget(const QPainter& painter, const QRectF& rect,
+                              const QSizeF& picturePixels) {
+    const auto isWhole = [](double value) { return value == std::round(value); };
+    const QTransform transform = painter.worldTransform();
+    const bool oneToOne = std::abs(rect.width() - picturePixels.width()) < 1e-9 &&
+                          std::abs(rect.height() - picturePixels.height()) < 1e-9;
+    const bool wholeShift = transform.type() <= QTransform::TxTranslate &&
+                            isWhole(transform.dx()) && isWhole(transform.dy()) &&
+                            isWhole(rect.left()) && isWhole(rect.top());
+    return RenderTarget{rect, picturePixels, oneToOne && wholeShift};
+}
+
+void renderBackground(QPainter& painter, ColourValue backColour, const Picture& background,
+                      const RenderTarget& target) {
+    painter.fillRect(target.rect, toQColor(backColour));
+    if (background.isNull())
+        return;
+    const double unitsPerPixelX = target.rect.width() / std::max(1.0, target.picturePixels.width());
+    const double unitsPerPixelY =
+        target.rect.height() / std::max(1.0, target.picturePixels.height());
+    const QSizeF size(background.size().width() * unitsPerPixelX,
+                      background.size().height() * unitsPerPixelY);
+    painter.save();
+    painter.setClipRect(target.rect, Qt::IntersectClip);
+    background.paint(painter, QRectF(target.rect.topLeft(), size));
+    painter.restore();
+}
+
+void renderEntry(QPainter& painter, const DrawEntry& entry, const RenderTarget& target) {
+    if (target.rect.width() == 0 || target.rect.height() == 0)
+        return; // nothing of the picture shows
+    const Frame frame = frameFor(entry, target);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    std::visit([&](const auto& shape) { renderShape(painter, shape, frame); }, entry.shape);
+    painter.restore();
+}
+
+} // namespace vb

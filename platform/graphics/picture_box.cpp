@@ -1,0 +1,309 @@
+// The picture surface: pen state, drawing operations, text and the on-screen rendering.
+#include "platform/graphics/picture_box.h"
+
+#include "platform/graphics/draw_renderer.h"
+#include "platform/graphics/drawing_picture.h"
+#include "platform/values/vb_error.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vb {
+
+namespace {
+
+// Past this many shapes without a Cls (an animation that never clears), the drawing so far
+// is kept as one bitmap, so that memory and redraw time stay bounded.
+constexpr int MaxDrawListEntries = 20000;
+
+// Pixel coordinates are 32-bit in the original; beyond that drawing overflows.
+constexpr double MaxPixelCoordinate = 2147483647.0;
+
+// Angles are accepted up to two pi either way; single-precision callers may pass a hair more.
+constexpr double MaxAngle = 2 * std::numbers::pi + 1e-6;
+
+constexpr int MaxDrawWidth = 32767;
+
+void refuseProperty() {
+    throw Error(ErrorNumber::InvalidPropertyValue);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : Control(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::SetBackColor(ColourValue colour) {
+    backColour_ = colour;
+    drawList_.clear();
+    invalidateBacking();
+}
+
+void PictureBox::SetFillStyle(int style) {
+    fillStyle_ = fillStyleFromNumber(style);
+}
+
+void PictureBox::SetDrawStyle(int style) {
+    drawStyle_ = drawStyleFromNumber(style);
+}
+
+void PictureBox::SetDrawWidth(int width) {
+    if (width < 1 || width > MaxDrawWidth)
+        refuseProperty();
+    drawWidth_ = width;
+}
+
+LogicalScale PictureBox::logicalScale() const {
+    if (userScale_)
+        return *userScale_;
+    const QSize pixels = pixelSize();
+    return LogicalScale{0, 0, static_cast<double>(pixels.width()),
+                        static_cast<double>(pixels.height())};
+}
+
+LogicalScale& PictureBox::userScale() {
+    if (!userScale_)
+        userScale_ = logicalScale();
+    return *userScale_;
+}
+
+void PictureBox::SetScaleLeft(double left) {
+    if (!std::isfinite(left))
+        refuseProperty();
+    userScale().left = left;
+}
+
+void PictureBox::SetScaleTop(double top) {
+    if (!std::isfinite(top))
+        refuseProperty();
+    userScale().top = top;
+}
+
+void PictureBox::SetScaleWidth(double width) {
+    if (width == 0 || !std::isfinite(width))
+        refuseProperty();
+    userScale().width = width;
+}
+
+void PictureBox::SetScaleHeight(double height) {
+    if (height == 0 || !std::isfinite(height))
+        refuseProperty();
+    userScale().height = height;
+}
+
+QSize PictureBox::pixelSize() const {
+    return QSize(std::max(1, width()), std::max(1, height()));
+}
+
+void PictureBox::Cls() {
+    drawList_.clear();
+    const LogicalScale scale = logicalScale();
+    current_ = QPointF(scale.left, scale.top);
+    invalidateBacking();
+}
+
+QPointF PictureBox::resolve(const PicturePoint& point, const QPointF& origin) const {
+    const QPointF given(point.x, point.y);
+    return point.step ? origin + given : given;
+}
+
+void PictureBox::checkDrawable(const QPointF& logical) const {
+    const ScaleMapping map(logicalScale(), QRectF(QPointF(0, 0), QSizeF(pixelSize())));
+    const QPointF pixels = map.toTarget(logical);
+    const auto fits = [](double value) {
+        return std::isfinite(value) && std::abs(value) <= MaxPixelCoordinate;
+    };
+    if (!fits(pixels.x()) || !fits(pixels.y()))
+        throw Error(ErrorNumber::Overflow);
+}
+
+void PictureBox::Line(PicturePoint from, PicturePoint to, std::optional<ColourValue> colour,
+                      BoxOption option) {
+    drawLine(resolve(from, current_), to, colour, option);
+}
+
+void PictureBox::LineTo(PicturePoint to, std::optional<ColourValue> colour, BoxOption option) {
+    drawLine(current_, to, colour, option);
+}
+
+void PictureBox::drawLine(const QPointF& from, const PicturePoint& to,
+                          std::optional<ColourValue> colour, BoxOption option) {
+    const QPointF end = resolve(to, from);
+    checkDrawable(from);
+    checkDrawable(end);
+    const ColourValue lineColour = colour.value_or(foreColour_);
+    const vb::DrawStyle style = effectiveDrawStyle(drawStyle_, drawWidth_);
+    if (option == BoxOption::None) {
+        addShape(LineShape{from, end, lineColour, drawWidth_, style});
+    } else {
+        const bool filled = option == BoxOption::FilledBox;
+        addShape(BoxShape{from, end, lineColour, drawWidth_, filled ? vb::DrawStyle::Solid : style,
+                          filled, fillColour_, fillStyle_});
+    }
+    current_ = end;
+}
+
+void PictureBox::Circle(PicturePoint centre, double radius, std::optional<ColourValue> colour,
+                        std::optional<double> startAngle, std::optional<double> endAngle,
+                        std::optional<double> aspect) {
+    const QPointF at = resolve(centre, current_);
+    checkDrawable(at);
+    if (!std::isfinite(radius))
+        throw Error(ErrorNumber::Overflow);
+    checkDrawable(at + QPointF(radius, 0));
+    const double shape = aspect.value_or(1.0);
+    if (!std::isfinite(shape))
+        throw Error(ErrorNumber::InvalidProcedureCall);
+
+    std::optional<ArcAngles> arc;
+    if (startAngle || endAngle) {
+        arc = ArcAngles{startAngle.value_or(0.0), endAngle.value_or(2 * std::numbers::pi)};
+        const auto inRange = [](double angle) { return std::abs(angle) <= MaxAngle; };
+        if (!inRange(arc->start) || !inRange(arc->end))
+            throw Error(ErrorNumber::InvalidProcedureCall);
+    }
+    addShape(CircleShape{at, std::abs(radius), std::abs(shape), arc, colour.value_or(foreColour_),
+                         drawWidth_, effectiveDrawStyle(drawStyle_, drawWidth_), fillColour_,
+                         fillStyle_});
+    current_ = at;
+}
+
+void PictureBox::PSet(PicturePoint at, std::optional<ColourValue> colour) {
+    const QPointF point = resolve(at, current_);
+    checkDrawable(point);
+    addShape(PointShape{point, colour.value_or(foreColour_), drawWidth_});
+    current_ = point;
+}
+
+void PictureBox::SetFontSize(double points) {
+    if (!isValidFontSize(points))
+        refuseProperty();
+    font_.size = points;
+}
+
+double PictureBox::TextWidth(const QString& text) const {
+    double widest = 0;
+    for (const QString& line : textLines(text))
+        widest = std::max(widest, textWidthDots(font_, line, PictureDotsPerInch));
+    return widest * std::abs(logicalScale().width) / pixelSize().width();
+}
+
+double PictureBox::TextHeight(const QString& text) const {
+    const double height = lineHeightDots(font_, PictureDotsPerInch) * textLines(text).size();
+    return height * std::abs(logicalScale().height) / pixelSize().height();
+}
+
+void PictureBox::Print(const QString& text) {
+    for (const QString& line : textLines(text)) {
+        checkDrawable(current_);
+        const double lineHeight = TextHeight(QString());
+        if (!line.isEmpty())
+            addShape(TextShape{current_, line, font_, foreColour_, TextWidth(line), lineHeight});
+        current_ = QPointF(ScaleLeft(), current_.y() + lineHeight);
+    }
+}
+
+void PictureBox::SetPicture(const vb::Picture& picture) {
+    background_ = picture;
+    invalidateBacking();
+}
+
+vb::Picture PictureBox::Image() const {
+    return pictureOfDrawing(DrawingSnapshot{backColour_, background_, drawList_, pixelSize()});
+}
+
+QImage PictureBox::toImage() const {
+    return Image().toImage();
+}
+
+void PictureBox::addShape(Shape shape) {
+    drawList_.add(std::move(shape), logicalScale());
+    if (!backing_.isNull()) {
+        QPainter painter(&backing_);
+        const QSize pixels = pixelSize();
+        renderEntry(
+            painter, drawList_.entries().back(),
+            makeRenderTarget(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QSizeF(pixels)));
+    }
+    flattenIfLong();
+    update();
+}
+
+void PictureBox::flattenIfLong() {
+    if (drawList_.size() <= MaxDrawListEntries)
+        return;
+    const LogicalScale scale = logicalScale();
+    const vb::Picture flat(Image().toImage(pixelSize(), devicePixelRatioF()));
+    drawList_.clear();
+    drawList_.add(PictureShape{QRectF(scale.left, scale.top, scale.width, scale.height), flat},
+                  scale);
+}
+
+void PictureBox::invalidateBacking() {
+    backing_ = QImage();
+    update();
+}
+
+void PictureBox::rebuildBacking() {
+    const QSize pixels = pixelSize();
+    backing_ = newDrawingImage(pixels, devicePixelRatioF());
+    if (backing_.isNull())
+        return;
+    QPainter painter(&backing_);
+    const RenderTarget target =
+        makeRenderTarget(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QSizeF(pixels));
+    renderBackground(painter, backColour_, background_, target);
+    for (const DrawEntry& entry : drawList_.entries())
+        renderEntry(painter, entry, target);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = pixelSize();
+    const QSize expected(static_cast<int>(std::ceil(pixels.width() * ratio)),
+                         static_cast<int>(std::ceil(pixels.height() * ratio)));
+    if (backing_.isNull() || backing_.size() != expected || backing_.devicePixelRatio() != ratio)
+        rebuildBacking();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), backing_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    Control::resizeEvent(event);
+    invalidateBacking();
+}
+
+QPointF PictureBox::logicalPosition(const QPointF& pixelPosition) const {
+    const ScaleMapping map(logicalScale(), QRectF(QPointF(0, 0), QSizeF(pixelSize())));
+    return map.toLogical(pixelPosition);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = logicalPosition(event->position());
+    Q_EMIT MouseDown(mouseButtonValue(event->button()), shiftStateValue(event->modifiers()), at.x(),
+                     at.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = logicalPosition(event->position());
+    Q_EMIT MouseMove(mouseButtonValue(event->buttons()), shiftStateValue(event->modifiers()),
+                     at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = logicalPosition(event->position());
+    Q_EMIT MouseUp(mouseButtonValue(event->button()), shiftStateValue(event->modifiers()), at.x(),
+                   at.y());
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT Click();
+}
+
+} // namespace vb

@@ -1,0 +1,845 @@
+// The picture surface: its draw list, its pixels, its pen, scale and text, and the settings
+// it refuses.
+#include "platform/graphics/picture_box.h"
+#include "platform/values/vb_error.h"
+#include "tests/support/korvane_test_main.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+Q_DECLARE_METATYPE(vb::BoxOption)
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+const vb::ColourValue Red = vb::rgb(255, 0, 0);
+const vb::ColourValue Blue = vb::rgb(0, 0, 255);
+const vb::ColourValue Yellow = vb::rgb(255, 255, 0);
+const vb::ColourValue White = vb::rgb(255, 255, 255);
+constexpr int CurveTolerance = 100;
+
+// A picture of 200 x 100 pixels whose scale is its pixel size, so logical = pixel.
+struct PixelPicture {
+    PixelPicture() { picture.resize(200, 100); }
+    vb::PictureBox picture;
+};
+
+bool near(const QColor& actual, vb::ColourValue expected, int tolerance = 40) {
+    const QColor wanted = vb::toQColor(expected);
+    return std::abs(actual.red() - wanted.red()) <= tolerance &&
+           std::abs(actual.green() - wanted.green()) <= tolerance &&
+           std::abs(actual.blue() - wanted.blue()) <= tolerance;
+}
+
+QColor at(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+
+int countNear(const QImage& image, const QRect& area, vb::ColourValue colour, int tolerance = 40) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += near(image.pixelColor(x, y), colour, tolerance) ? 1 : 0;
+    }
+    return count;
+}
+
+int errorOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const vb::Error& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestPictureBox : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void linePointsAndCurrentPoint_data();
+    void linePointsAndCurrentPoint();
+    void lineColourIsForThisLineOnly();
+    void linesAndBoxesInPixels();
+    void boxInteriorFollowsFillOrLineColour_data();
+    void boxInteriorFollowsFillOrLineColour();
+    void drawStylesAsDrawn_data();
+    void drawStylesAsDrawn();
+    void brokenStylesShowGaps();
+    void drawWidthInPixels();
+    void thinLinesAreCrispAtAnyResolution_data();
+    void thinLinesAreCrispAtAnyResolution();
+    void hatchedFills_data();
+    void hatchedFills();
+    void circleGeometryAndCurrentPoint();
+    void circlesArcsAndPiesInPixels_data();
+    void circlesArcsAndPiesInPixels();
+    void aspectMakesEllipses_data();
+    void aspectMakesEllipses();
+    void closedFiguresAreFilled();
+    void pointsAreDots();
+    void textMetrics();
+    void printMovesToTheNextLine();
+    void printedTextLiesInItsMeasuredBox();
+    void clsClearsAndResetsTheCurrentPoint();
+    void backColourErasesAndPaints();
+    void backgroundPictureSurvivesCls();
+    void scaleMapsLogicalUnitsToPixels();
+    void defaultScaleFollowsThePixelSize();
+    void shapesKeepTheScaleTheyWereDrawnIn();
+    void refusedSettingsRaise380_data();
+    void refusedSettingsRaise380();
+    void badGeometryIsRefused_data();
+    void badGeometryIsRefused();
+    void imageAtAnotherSizeAndResolution();
+    void screenShowsWhatTheImageShows();
+    void longDrawingsStayBounded();
+    void mouseEventsInLogicalUnits();
+};
+
+// ---- lines and boxes -----------------------------------------------------------------------
+
+enum FirstPoint { Absolute, Relative, Omitted };
+
+void TestPictureBox::linePointsAndCurrentPoint_data() {
+    QTest::addColumn<int>("firstPoint");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<bool>("toIsStep");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<vb::BoxOption>("option");
+    QTest::addColumn<QPointF>("expectedFrom");
+    QTest::addColumn<QPointF>("expectedTo");
+    // The current point is (5, 7) before each line.
+    const auto none = vb::BoxOption::None;
+    const auto box = vb::BoxOption::Box;
+    const auto filled = vb::BoxOption::FilledBox;
+    QTest::newRow("absolute to absolute")
+        << int(Absolute) << QPointF(10, 20) << false << QPointF(50, 20) << none << QPointF(10, 20)
+        << QPointF(50, 20);
+    QTest::newRow("second point relative to the first")
+        << int(Absolute) << QPointF(10, 20) << true << QPointF(30, -5) << none << QPointF(10, 20)
+        << QPointF(40, 15);
+    QTest::newRow("first point relative to the current point")
+        << int(Relative) << QPointF(10, 20) << false << QPointF(60, 60) << none << QPointF(15, 27)
+        << QPointF(60, 60);
+    QTest::newRow("both relative") << int(Relative) << QPointF(1, 1) << true << QPointF(10, 0)
+                                   << none << QPointF(6, 8) << QPointF(16, 8);
+    QTest::newRow("first point omitted: from the current point")
+        << int(Omitted) << QPointF() << false << QPointF(90, 40) << none << QPointF(5, 7)
+        << QPointF(90, 40);
+    QTest::newRow("omitted first point, relative second")
+        << int(Omitted) << QPointF() << true << QPointF(-5, 3) << none << QPointF(5, 7)
+        << QPointF(0, 10);
+    QTest::newRow("box, current point at the second corner")
+        << int(Absolute) << QPointF(10, 10) << true << QPointF(40, 30) << box << QPointF(10, 10)
+        << QPointF(50, 40);
+    QTest::newRow("filled box from the current point")
+        << int(Omitted) << QPointF() << false << QPointF(25, 27) << filled << QPointF(5, 7)
+        << QPointF(25, 27);
+}
+
+void TestPictureBox::linePointsAndCurrentPoint() {
+    QFETCH(int, firstPoint);
+    QFETCH(QPointF, from);
+    QFETCH(bool, toIsStep);
+    QFETCH(QPointF, to);
+    QFETCH(vb::BoxOption, option);
+    QFETCH(QPointF, expectedFrom);
+    QFETCH(QPointF, expectedTo);
+
+    PixelPicture p;
+    p.picture.SetCurrentX(5);
+    p.picture.SetCurrentY(7);
+    const vb::PicturePoint second{to.x(), to.y(), toIsStep};
+    if (firstPoint == Omitted)
+        p.picture.LineTo(second, std::nullopt, option);
+    else
+        p.picture.Line({from.x(), from.y(), firstPoint == Relative}, second, std::nullopt, option);
+
+    QCOMPARE(p.picture.drawList().size(), 1);
+    if (option == vb::BoxOption::None) {
+        const vb::LineShape line = p.picture.drawList().lines().at(0);
+        QCOMPARE(line.from, expectedFrom);
+        QCOMPARE(line.to, expectedTo);
+    } else {
+        const vb::BoxShape box = p.picture.drawList().boxes().at(0);
+        QCOMPARE(box.corner1, expectedFrom);
+        QCOMPARE(box.corner2, expectedTo);
+        QCOMPARE(box.filledWithLineColour, option == vb::BoxOption::FilledBox);
+    }
+    QCOMPARE(QPointF(p.picture.CurrentX(), p.picture.CurrentY()), expectedTo);
+}
+
+void TestPictureBox::lineColourIsForThisLineOnly() {
+    PixelPicture p;
+    p.picture.SetForeColor(Blue);
+    p.picture.Line({0, 0}, {10, 10}, Red);
+    p.picture.Line({0, 0}, {10, 10});
+    const auto lines = p.picture.drawList().lines();
+    QCOMPARE(lines.at(0).colour, Red);
+    QCOMPARE(lines.at(1).colour, Blue);
+    QCOMPARE(p.picture.ForeColor(), Blue);
+}
+
+void TestPictureBox::linesAndBoxesInPixels() {
+    PixelPicture p;
+    p.picture.Line({10, 20}, {50, 20}, Red);
+    p.picture.Line({70, 10}, vb::Step(40, 30), Blue, vb::BoxOption::Box);
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 10, 20), Red));
+    QVERIFY(near(at(image, 30, 20), Red));
+    QVERIFY(near(at(image, 50, 20), Red));
+    QVERIFY(near(at(image, 30, 19), White));
+    QVERIFY(near(at(image, 30, 21), White));
+    QVERIFY(near(at(image, 52, 20), White));
+    // The box's four sides run through its corners; its inside stays clear (fill transparent).
+    QVERIFY(near(at(image, 70, 25), Blue));
+    QVERIFY(near(at(image, 110, 25), Blue));
+    QVERIFY(near(at(image, 90, 10), Blue));
+    QVERIFY(near(at(image, 90, 40), Blue));
+    QVERIFY(near(at(image, 90, 25), White));
+}
+
+void TestPictureBox::boxInteriorFollowsFillOrLineColour_data() {
+    QTest::addColumn<vb::BoxOption>("option");
+    QTest::addColumn<int>("fillStyle");
+    QTest::addColumn<vb::ColourValue>("inside");
+    QTest::newRow("B, fill transparent: background") << vb::BoxOption::Box << 1 << White;
+    QTest::newRow("B, fill solid: the fill colour") << vb::BoxOption::Box << 0 << Yellow;
+    QTest::newRow("BF, fill transparent: the line colour") << vb::BoxOption::FilledBox << 1 << Red;
+    QTest::newRow("BF, fill solid: still the line colour") << vb::BoxOption::FilledBox << 0 << Red;
+}
+
+void TestPictureBox::boxInteriorFollowsFillOrLineColour() {
+    QFETCH(vb::BoxOption, option);
+    QFETCH(int, fillStyle);
+    QFETCH(vb::ColourValue, inside);
+    PixelPicture p;
+    p.picture.SetFillColor(Yellow);
+    p.picture.SetFillStyle(fillStyle);
+    p.picture.Line({20, 20}, {60, 60}, Red, option);
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 40, 40), inside));
+    QVERIFY(near(at(image, 20, 40), Red)); // the outline
+    QVERIFY(near(at(image, 61, 40), White));
+}
+
+void TestPictureBox::drawStylesAsDrawn_data() {
+    QTest::addColumn<int>("drawStyle");
+    QTest::addColumn<int>("drawWidth");
+    QTest::addColumn<vb::BoxOption>("option");
+    QTest::addColumn<int>("expectedStyle");
+    QTest::newRow("dash at width 1") << 1 << 1 << vb::BoxOption::None << 1;
+    QTest::newRow("dot at width 1") << 2 << 1 << vb::BoxOption::None << 2;
+    QTest::newRow("dash-dot-dot at width 1") << 4 << 1 << vb::BoxOption::None << 4;
+    QTest::newRow("dash at width 2 shows solid") << 1 << 2 << vb::BoxOption::None << 0;
+    QTest::newRow("dot box at width 1") << 2 << 1 << vb::BoxOption::Box << 2;
+    QTest::newRow("dotted filled box is solid") << 2 << 1 << vb::BoxOption::FilledBox << 0;
+    QTest::newRow("transparent stays transparent wide") << 5 << 3 << vb::BoxOption::None << 5;
+    QTest::newRow("inside solid stays inside solid wide") << 6 << 3 << vb::BoxOption::Box << 6;
+}
+
+void TestPictureBox::drawStylesAsDrawn() {
+    QFETCH(int, drawStyle);
+    QFETCH(int, drawWidth);
+    QFETCH(vb::BoxOption, option);
+    QFETCH(int, expectedStyle);
+    PixelPicture p;
+    p.picture.SetDrawStyle(drawStyle);
+    p.picture.SetDrawWidth(drawWidth);
+    p.picture.Line({10, 10}, {100, 50}, Red, option);
+    const vb::DrawEntry& entry = p.picture.drawList().entries().at(0);
+    const vb::DrawStyle drawn = option == vb::BoxOption::None
+                                    ? std::get<vb::LineShape>(entry.shape).style
+                                    : std::get<vb::BoxShape>(entry.shape).style;
+    QCOMPARE(static_cast<int>(drawn), expectedStyle);
+    QCOMPARE(p.picture.DrawStyle(), drawStyle); // the setting itself is kept
+}
+
+void TestPictureBox::brokenStylesShowGaps() {
+    const QRect row(10, 20, 181, 1);
+    int inked[7] = {};
+    for (int style = 0; style <= 6; ++style) {
+        PixelPicture p;
+        p.picture.SetDrawStyle(style);
+        p.picture.Line({10, 20}, {190, 20}, Red);
+        inked[style] = countNear(p.picture.toImage(), row, Red);
+    }
+    QCOMPARE(inked[0], 181);          // solid: every pixel
+    QCOMPARE(inked[6], 181);          // inside solid is solid on a line
+    QCOMPARE(inked[5], 0);            // transparent: nothing
+    QVERIFY(inked[1] > 181 * 6 / 10); // dash: three quarters inked
+    QVERIFY(inked[1] < 181 * 9 / 10);
+    QVERIFY(inked[2] > 181 * 4 / 10); // dot: about half
+    QVERIFY(inked[2] < 181 * 6 / 10);
+    QVERIFY(inked[3] < inked[1]);
+    QVERIFY(inked[4] < inked[1]);
+}
+
+void TestPictureBox::drawWidthInPixels() {
+    PixelPicture p;
+    p.picture.SetDrawWidth(5);
+    p.picture.Line({20, 50}, {180, 50}, Blue);
+    const QImage image = p.picture.toImage();
+    const int rows = countNear(image, QRect(100, 40, 1, 21), Blue);
+    QVERIFY2(rows >= 5 && rows <= 6, qPrintable(QString::number(rows)));
+    QCOMPARE(p.picture.drawList().lines().at(0).widthPixels, 5);
+}
+
+void TestPictureBox::thinLinesAreCrispAtAnyResolution_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("3x") << 3.0;
+}
+
+void TestPictureBox::thinLinesAreCrispAtAnyResolution() {
+    QFETCH(qreal, ratio);
+    vb::PictureBox picture;
+    picture.resize(200, 100);
+    picture.SetScaleWidth(701); // a logical scale that does not match the pixels
+    picture.SetScaleHeight(405);
+    picture.Line({100, 200}, {600, 200}, Red);
+    const QImage image = picture.Image().toImage(QSize(200, 100), ratio);
+    QCOMPARE(image.width(), qRound(200 * ratio));
+    // Across the line: whole pixels of the full colour, one picture pixel thick, no half tones.
+    const int x = image.width() / 2;
+    int full = 0;
+    int partial = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor colour = image.pixelColor(x, y);
+        if (near(colour, Red, 8))
+            ++full;
+        else if (!near(colour, White, 8))
+            ++partial;
+    }
+    QCOMPARE(full, qRound(ratio));
+    QCOMPARE(partial, 0);
+}
+
+void TestPictureBox::hatchedFills_data() {
+    QTest::addColumn<int>("fillStyle");
+    QTest::addColumn<bool>("rowsUniform");
+    QTest::addColumn<bool>("columnsUniform");
+    QTest::newRow("2 horizontal lines") << 2 << true << false;
+    QTest::newRow("3 vertical lines") << 3 << false << true;
+    QTest::newRow("4 upward diagonal") << 4 << false << false;
+    QTest::newRow("5 downward diagonal") << 5 << false << false;
+    QTest::newRow("6 cross") << 6 << false << false;
+    QTest::newRow("7 diagonal cross") << 7 << false << false;
+}
+
+void TestPictureBox::hatchedFills() {
+    QFETCH(int, fillStyle);
+    QFETCH(bool, rowsUniform);
+    QFETCH(bool, columnsUniform);
+    PixelPicture p;
+    p.picture.SetFillStyle(fillStyle);
+    p.picture.SetFillColor(Blue);
+    p.picture.Line({20, 10}, {120, 90}, vb::rgb(0, 0, 0), vb::BoxOption::Box);
+    const QImage image = p.picture.toImage();
+    const QRect inside(30, 20, 80, 60);
+    const int hatched = countNear(image, inside, Blue);
+    const int clear = countNear(image, inside, White);
+    // Hatching covers part of the inside, the background shows through the rest.
+    QVERIFY2(hatched > inside.width() * inside.height() / 20, qPrintable(QString::number(hatched)));
+    QVERIFY2(clear > inside.width() * inside.height() / 2, qPrintable(QString::number(clear)));
+    const auto uniform = [&](int x0, int y0, int dx, int dy, int steps) {
+        const bool first = near(image.pixelColor(x0, y0), Blue);
+        for (int i = 1; i < steps; ++i) {
+            if (near(image.pixelColor(x0 + i * dx, y0 + i * dy), Blue) != first)
+                return false;
+        }
+        return true;
+    };
+    bool everyRowUniform = true;
+    bool everyColumnUniform = true;
+    for (int i = 0; i < 16; ++i) {
+        everyRowUniform &= uniform(inside.left(), inside.top() + i, 1, 0, inside.width());
+        everyColumnUniform &= uniform(inside.left() + i, inside.top(), 0, 1, inside.height());
+    }
+    QCOMPARE(everyRowUniform, rowsUniform);
+    QCOMPARE(everyColumnUniform, columnsUniform);
+    // The fill stays inside the box.
+    QCOMPARE(countNear(image, QRect(130, 10, 60, 80), Blue), 0);
+}
+
+// ---- circles, arcs and pies ----------------------------------------------------------------
+
+void TestPictureBox::circleGeometryAndCurrentPoint() {
+    PixelPicture p;
+    p.picture.SetFillColor(Yellow);
+    p.picture.SetFillStyle(0);
+    p.picture.SetCurrentX(10);
+    p.picture.SetCurrentY(10);
+    p.picture.Circle(vb::Step(90, 40), 30, Red, -0.5, -1.5, 0.5);
+    QCOMPARE(QPointF(p.picture.CurrentX(), p.picture.CurrentY()), QPointF(100, 50));
+    const vb::CircleShape circle = p.picture.drawList().circles().at(0);
+    QCOMPARE(circle.centre, QPointF(100, 50));
+    QCOMPARE(circle.radius, 30.0);
+    QCOMPARE(circle.aspect, 0.5);
+    QVERIFY(circle.arc.has_value());
+    QCOMPARE(circle.arc->start, -0.5);
+    QCOMPARE(circle.arc->end, -1.5);
+    QCOMPARE(circle.colour, Red);
+    QCOMPARE(circle.fillColour, Yellow);
+    QCOMPARE(circle.fillStyle, vb::FillStyle::Solid);
+    QVERIFY(circle.isClosed());
+
+    p.picture.Circle({20, 20}, 5);
+    const vb::CircleShape whole = p.picture.drawList().circles().at(1);
+    QVERIFY(!whole.arc.has_value());
+    QCOMPARE(whole.aspect, 1.0);
+    QCOMPARE(whole.colour, vb::rgb(0, 0, 0));
+    QCOMPARE(QPointF(p.picture.CurrentX(), p.picture.CurrentY()), QPointF(20, 20));
+
+    // Only a start angle: the arc runs on to the full turn.
+    p.picture.Circle({50, 50}, 5, std::nullopt, 1.0);
+    QCOMPARE(p.picture.drawList().circles().at(2).arc->end, 2 * Pi);
+}
+
+void TestPictureBox::circlesArcsAndPiesInPixels_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<QPoint>("inked");
+    QTest::addColumn<QPoint>("clear");
+    // Circle at (100, 50), radius 40, y growing downwards: 90 degrees is straight up.
+    QTest::newRow("upper half, anticlockwise from the right")
+        << 0.01 << Pi << QPoint(100, 10) << QPoint(100, 90);
+    QTest::newRow("start above end wraps through zero: the right half")
+        << 1.5 * Pi << 0.5 * Pi << QPoint(140, 50) << QPoint(60, 50);
+    QTest::newRow("negative start draws the radius to the start")
+        << -0.5 * Pi << Pi << QPoint(100, 30) << QPoint(120, 50);
+    QTest::newRow("negative end draws the radius to the end")
+        << 0.01 << -0.5 * Pi << QPoint(100, 30) << QPoint(80, 50);
+    QTest::newRow("two negatives: a closed pie")
+        << -0.01 << -0.5 * Pi << QPoint(120, 50) << QPoint(80, 50);
+}
+
+void TestPictureBox::circlesArcsAndPiesInPixels() {
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(QPoint, inked);
+    QFETCH(QPoint, clear);
+    PixelPicture p;
+    p.picture.Circle({100, 50}, 40, Red, start, end);
+    const QImage image = p.picture.toImage();
+    // Curves are smoothed: the pixel a curve passes through is mostly, not wholly, inked.
+    QVERIFY2(near(at(image, inked.x(), inked.y()), Red, CurveTolerance), "expected ink");
+    QVERIFY2(near(at(image, clear.x(), clear.y()), White), "expected background");
+}
+
+void TestPictureBox::aspectMakesEllipses_data() {
+    QTest::addColumn<double>("aspect");
+    QTest::addColumn<int>("halfWidth");
+    QTest::addColumn<int>("halfHeight");
+    QTest::newRow("aspect 1 is round") << 1.0 << 40 << 40;
+    QTest::newRow("aspect 0.5: radius across, half of it up and down") << 0.5 << 40 << 20;
+    QTest::newRow("aspect 2: radius up and down, half of it across") << 2.0 << 20 << 40;
+}
+
+void TestPictureBox::aspectMakesEllipses() {
+    QFETCH(double, aspect);
+    QFETCH(int, halfWidth);
+    QFETCH(int, halfHeight);
+    PixelPicture p;
+    p.picture.Circle({100, 50}, 40, Red, std::nullopt, std::nullopt, aspect);
+    const QImage image = p.picture.toImage();
+    // The extreme inked pixels along the two axes.
+    int right = 0;
+    for (int x = 100; x < 200; ++x)
+        right = near(at(image, x, 50), Red, CurveTolerance) ? x : right;
+    int top = 100;
+    for (int y = 50; y >= 0; --y)
+        top = near(at(image, 100, y), Red, CurveTolerance) ? y : top;
+    QVERIFY2(std::abs(right - 100 - halfWidth) <= 1, qPrintable(QString::number(right)));
+    QVERIFY2(std::abs(50 - top - halfHeight) <= 1, qPrintable(QString::number(top)));
+}
+
+void TestPictureBox::closedFiguresAreFilled() {
+    PixelPicture p;
+    p.picture.SetFillStyle(0);
+    p.picture.SetFillColor(Yellow);
+    p.picture.Circle({40, 50}, 30, Red);                    // whole circle: filled
+    p.picture.Circle({110, 50}, 30, Red, -0.01, -0.5 * Pi); // pie: filled
+    p.picture.Circle({170, 50}, 25, Red, -0.01, 0.5 * Pi);  // one radius: open, not filled
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 40, 50), Yellow));
+    QVERIFY(near(at(image, 120, 40), Yellow));
+    QVERIFY(near(at(image, 100, 60), White)); // outside the pie's quarter
+    QVERIFY(near(at(image, 180, 40), White));
+}
+
+void TestPictureBox::pointsAreDots() {
+    PixelPicture p;
+    p.picture.PSet({30, 40}, Red);
+    QCOMPARE(QPointF(p.picture.CurrentX(), p.picture.CurrentY()), QPointF(30, 40));
+    p.picture.SetDrawWidth(6);
+    p.picture.PSet(vb::Step(70, 0), Blue);
+    QCOMPARE(QPointF(p.picture.CurrentX(), p.picture.CurrentY()), QPointF(100, 40));
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 30, 40), Red));
+    QVERIFY(near(at(image, 31, 40), White));
+    QCOMPARE(countNear(image, QRect(30, 30, 1, 20), Red), 1);
+    const int across = countNear(image, QRect(90, 40, 21, 1), Blue);
+    QVERIFY2(across >= 5 && across <= 7, qPrintable(QString::number(across)));
+    QCOMPARE(p.picture.drawList().points().at(1).sizePixels, 6);
+}
+
+// ---- text ----------------------------------------------------------------------------------
+
+void TestPictureBox::textMetrics() {
+    vb::PictureBox picture;
+    picture.resize(350, 200);
+    picture.SetFontName("Comic Sans MS");
+    picture.SetFontSize(10);
+    const double pixelWidth = picture.TextWidth("Resistance = 4.70k");
+    const double lineHeight = picture.TextHeight("R");
+    QVERIFY(pixelWidth > 80 && pixelWidth < 160);
+    QVERIFY(lineHeight > 10 && lineHeight < 20);
+
+    // Logical units follow the scale: twice the units across the same pixels, twice the width.
+    picture.SetScaleWidth(700);
+    picture.SetScaleHeight(100);
+    QVERIFY(std::abs(picture.TextWidth("Resistance = 4.70k") - 2 * pixelWidth) < 1e-9);
+    QVERIFY(std::abs(picture.TextHeight("R") - lineHeight / 2) < 1e-9);
+
+    // Lines count in the height, the widest in the width.
+    QVERIFY(std::abs(picture.TextHeight("a\nb\r\nc") - 3 * picture.TextHeight("a")) < 1e-9);
+    QCOMPARE(picture.TextWidth("wide line\nx"), picture.TextWidth("wide line"));
+
+    // Sizes are kept as given; on the picture the font takes the nearest whole number of
+    // pixels, as on a screen (9 points are 12 pixels, 9.75 points 13), and widths grow in
+    // proportion to that.
+    picture.SetFontSize(9);
+    const double at9 = picture.TextWidth("Resistance");
+    picture.SetFontSize(9.75);
+    QCOMPARE(picture.FontSize(), 9.75);
+    const double at975 = picture.TextWidth("Resistance");
+    QVERIFY(std::abs(at975 / at9 - 13.0 / 12.0) < 0.01);
+    picture.SetFontSize(18);
+    QVERIFY(std::abs(picture.TextWidth("Resistance") / at9 - 2.0) < 0.01);
+
+    picture.SetFontSize(9);
+    picture.SetFontBold(true);
+    QVERIFY(picture.TextWidth("Resistance") > at9);
+}
+
+void TestPictureBox::printMovesToTheNextLine() {
+    PixelPicture p;
+    p.picture.SetScaleLeft(-10);
+    p.picture.SetFontName("Arial");
+    p.picture.SetFontSize(12);
+    p.picture.SetForeColor(Blue);
+    p.picture.SetCurrentX(30);
+    p.picture.SetCurrentY(5);
+    const double lineHeight = p.picture.TextHeight("x");
+    p.picture.Print("Two\nlines");
+    p.picture.Print("");
+    QCOMPARE(p.picture.CurrentX(), -10.0); // ScaleLeft
+    QVERIFY(std::abs(p.picture.CurrentY() - (5 + 3 * lineHeight)) < 1e-9);
+
+    const auto texts = p.picture.drawList().texts();
+    QCOMPARE(p.picture.drawList().printedTexts(), QStringList({"Two", "lines"}));
+    QCOMPARE(texts.at(0).topLeft, QPointF(30, 5));
+    QCOMPARE(texts.at(1).topLeft, QPointF(-10, 5 + lineHeight));
+    QCOMPARE(texts.at(0).font.name, QString("Arial"));
+    QCOMPARE(texts.at(0).font.size, 12.0);
+    QCOMPARE(texts.at(0).colour, Blue);
+    QCOMPARE(texts.at(0).width, p.picture.TextWidth("Two"));
+    QCOMPARE(texts.at(0).height, lineHeight);
+}
+
+void TestPictureBox::printedTextLiesInItsMeasuredBox() {
+    PixelPicture p;
+    p.picture.SetFontName("Comic Sans MS");
+    p.picture.SetFontSize(14);
+    p.picture.SetCurrentX(20);
+    p.picture.SetCurrentY(30);
+    const QString text = "Wg 4.70k";
+    const double width = p.picture.TextWidth(text);
+    const double height = p.picture.TextHeight(text);
+    p.picture.Print(text);
+    const QImage image = p.picture.toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!near(image.pixelColor(x, y), White, 60))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= 20 && ink.left() <= 23, qPrintable(QString::number(ink.left())));
+    QVERIFY(ink.right() <= 20 + width + 1);
+    QVERIFY(ink.right() >= 20 + width - 4);
+    QVERIFY(ink.top() >= 30);
+    QVERIFY(ink.bottom() <= 30 + height);
+}
+
+// ---- clearing, colours, scale --------------------------------------------------------------
+
+void TestPictureBox::clsClearsAndResetsTheCurrentPoint() {
+    PixelPicture p;
+    p.picture.SetScaleLeft(-50);
+    p.picture.SetScaleTop(20);
+    p.picture.Line({0, 30}, {100, 80}, Red);
+    p.picture.Print("x");
+    QVERIFY(!p.picture.drawList().isEmpty());
+    p.picture.Cls();
+    QVERIFY(p.picture.drawList().isEmpty());
+    QCOMPARE(p.picture.CurrentX(), -50.0);
+    QCOMPARE(p.picture.CurrentY(), 20.0);
+    const QImage image = p.picture.toImage();
+    QCOMPARE(countNear(image, image.rect(), White, 0), 200 * 100);
+}
+
+void TestPictureBox::backColourErasesAndPaints() {
+    PixelPicture p;
+    p.picture.Line({0, 0}, {100, 100}, Red);
+    p.picture.SetBackColor(vb::rgb(0, 0, 0));
+    QVERIFY(p.picture.drawList().isEmpty());
+    p.picture.Line({10, 10}, {10, 90}, Yellow);
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 150, 50), vb::rgb(0, 0, 0), 0));
+    QVERIFY(near(at(image, 10, 50), Yellow));
+    // A system colour reference paints as its colour: the button face.
+    p.picture.SetBackColor(vb::SystemButtonFace);
+    QVERIFY(near(at(p.picture.toImage(), 150, 50), vb::rgb(192, 192, 192), 0));
+}
+
+void TestPictureBox::backgroundPictureSurvivesCls() {
+    QImage tile(20, 10, QImage::Format_RGB32);
+    tile.fill(QColor(0, 0, 255));
+    PixelPicture p;
+    p.picture.SetPicture(vb::Picture(tile));
+    p.picture.Line({50, 50}, {60, 50}, Red);
+    p.picture.Cls();
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 5, 5), Blue, 0));
+    QVERIFY(near(at(image, 25, 5), White, 0));
+    QCOMPARE(p.picture.Picture().size(), QSize(20, 10));
+}
+
+void TestPictureBox::scaleMapsLogicalUnitsToPixels() {
+    PixelPicture p; // 200 x 100 pixels
+    p.picture.SetScaleLeft(100);
+    p.picture.SetScaleTop(50);
+    p.picture.SetScaleWidth(400);
+    p.picture.SetScaleHeight(200);
+    QCOMPARE(p.picture.ScaleWidth(), 400.0);
+    p.picture.PSet({300, 150}, Red); // half way across and down
+    p.picture.SetScaleTop(200);
+    p.picture.SetScaleHeight(-200);   // y grows upwards now
+    p.picture.PSet({400, 180}, Blue); // three quarters across, 20 units below the top
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 100, 50), Red));
+    QVERIFY(near(at(image, 150, 10), Blue));
+}
+
+void TestPictureBox::defaultScaleFollowsThePixelSize() {
+    vb::PictureBox picture;
+    picture.resize(300, 120);
+    QCOMPARE(picture.ScaleWidth(), 300.0);
+    QCOMPARE(picture.ScaleHeight(), 120.0);
+    picture.resize(320, 100);
+    QCOMPARE(picture.ScaleWidth(), 320.0);
+    picture.SetScaleWidth(701);
+    picture.resize(900, 300);
+    QCOMPARE(picture.ScaleWidth(), 701.0); // a set scale stays
+    QCOMPARE(picture.ScaleHeight(), 100.0);
+}
+
+void TestPictureBox::shapesKeepTheScaleTheyWereDrawnIn() {
+    PixelPicture p;
+    p.picture.SetScaleWidth(100);
+    p.picture.SetScaleHeight(50);
+    p.picture.Line({10, 10}, {90, 10}, Red);  // pixel row 20
+    p.picture.SetScaleHeight(100);            // later drawing uses the new scale
+    p.picture.Line({10, 80}, {90, 80}, Blue); // pixel row 80
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 100, 20), Red));
+    QVERIFY(near(at(image, 100, 80), Blue));
+    QCOMPARE(p.picture.drawList().entries().at(0).scale.height, 50.0);
+}
+
+void TestPictureBox::refusedSettingsRaise380_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<double>("value");
+    QTest::newRow("draw style -1") << "DrawStyle" << -1.0;
+    QTest::newRow("draw style 7") << "DrawStyle" << 7.0;
+    QTest::newRow("draw style 10") << "DrawStyle" << 10.0;
+    QTest::newRow("draw width 0") << "DrawWidth" << 0.0;
+    QTest::newRow("draw width -3") << "DrawWidth" << -3.0;
+    QTest::newRow("draw width 32768") << "DrawWidth" << 32768.0;
+    QTest::newRow("fill style 8") << "FillStyle" << 8.0;
+    QTest::newRow("fill style -1") << "FillStyle" << -1.0;
+    QTest::newRow("font size 0") << "FontSize" << 0.0;
+    QTest::newRow("font size -8") << "FontSize" << -8.0;
+    QTest::newRow("font size 2161") << "FontSize" << 2161.0;
+    QTest::newRow("scale width 0") << "ScaleWidth" << 0.0;
+    QTest::newRow("scale height 0") << "ScaleHeight" << 0.0;
+    QTest::newRow("scale width not a number") << "ScaleWidth" << std::nan("");
+}
+
+void TestPictureBox::refusedSettingsRaise380() {
+    QFETCH(QString, setting);
+    QFETCH(double, value);
+    vb::PictureBox picture;
+    picture.resize(100, 100);
+    picture.SetDrawStyle(2);
+    picture.SetDrawWidth(3);
+    picture.SetFillStyle(0);
+    picture.SetFontSize(9.75);
+    picture.SetScaleWidth(701);
+    picture.SetScaleHeight(405);
+    const int number = errorOf([&] {
+        if (setting == "DrawStyle")
+            picture.SetDrawStyle(static_cast<int>(value));
+        else if (setting == "DrawWidth")
+            picture.SetDrawWidth(static_cast<int>(value));
+        else if (setting == "FillStyle")
+            picture.SetFillStyle(static_cast<int>(value));
+        else if (setting == "FontSize")
+            picture.SetFontSize(value);
+        else if (setting == "ScaleWidth")
+            picture.SetScaleWidth(value);
+        else
+            picture.SetScaleHeight(value);
+    });
+    QCOMPARE(number, 380);
+    // The old settings stay.
+    QCOMPARE(picture.DrawStyle(), 2);
+    QCOMPARE(picture.DrawWidth(), 3);
+    QCOMPARE(picture.FillStyle(), 0);
+    QCOMPARE(picture.FontSize(), 9.75);
+    QCOMPARE(picture.ScaleWidth(), 701.0);
+    QCOMPARE(picture.ScaleHeight(), 405.0);
+}
+
+void TestPictureBox::badGeometryIsRefused_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("error");
+    QTest::newRow("start angle beyond two pi") << "arc start 7" << 5;
+    QTest::newRow("end angle beyond minus two pi") << "arc end -6.5" << 5;
+    QTest::newRow("line to a point beyond 32-bit pixels") << "line far" << 6;
+    QTest::newRow("line to a point that is not a number") << "line nan" << 6;
+    QTest::newRow("circle of infinite radius") << "radius inf" << 6;
+    QTest::newRow("print at an infinite point") << "print inf" << 6;
+}
+
+void TestPictureBox::badGeometryIsRefused() {
+    QFETCH(QString, operation);
+    QFETCH(int, error);
+    PixelPicture p;
+    p.picture.SetCurrentX(3);
+    p.picture.SetCurrentY(4);
+    const double infinity = std::numeric_limits<double>::infinity();
+    const int number = errorOf([&] {
+        if (operation == "arc start 7")
+            p.picture.Circle({50, 50}, 10, Red, 7.0, 1.0);
+        else if (operation == "arc end -6.5")
+            p.picture.Circle({50, 50}, 10, Red, 1.0, -6.5);
+        else if (operation == "line far")
+            p.picture.Line({0, 0}, {5e9, 0});
+        else if (operation == "line nan")
+            p.picture.Line({0, 0}, {std::nan(""), 0});
+        else if (operation == "radius inf")
+            p.picture.Circle({50, 50}, infinity);
+        else {
+            p.picture.SetCurrentX(infinity);
+            p.picture.Print("x");
+            p.picture.SetCurrentX(3);
+        }
+    });
+    QCOMPARE(number, error);
+    QVERIFY(p.picture.drawList().isEmpty());
+    QCOMPARE(p.picture.CurrentY(), 4.0);
+}
+
+void TestPictureBox::imageAtAnotherSizeAndResolution() {
+    PixelPicture p;
+    p.picture.Line({0, 50}, {199, 50}, Red);
+    p.picture.Line({100, 0}, {100, 99}, Blue);
+    const vb::Picture image = p.picture.Image();
+    QCOMPARE(image.size(), QSize(200, 100));
+    const QImage large = image.toImage(QSize(400, 300), 2.0);
+    QCOMPARE(large.size(), QSize(800, 600));
+    QCOMPARE(large.devicePixelRatio(), 2.0);
+    // The drawing stretches with the picture: the lines cross in the middle.
+    QVERIFY(near(large.pixelColor(300, 301), Red));
+    QVERIFY(near(large.pixelColor(401, 150), Blue));
+    // Taken once, the image does not change when the picture is drawn on afterwards.
+    p.picture.Cls();
+    QVERIFY(near(image.toImage().pixelColor(50, 50), Red));
+}
+
+// On screen the picture keeps a rendering that each new shape is added to; it must show what
+// a fresh rendering of the whole draw list shows, also after a resize.
+void TestPictureBox::screenShowsWhatTheImageShows() {
+    vb::PictureBox picture;
+    picture.resize(200, 100);
+    picture.SetScaleWidth(400);
+    picture.SetScaleHeight(200);
+    picture.Line({20, 20}, {380, 180}, Red);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    const auto screen = [&] {
+        return picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] { return picture.toImage().convertToFormat(QImage::Format_RGB32); };
+    QCOMPARE(screen(), fresh());
+
+    picture.SetFillStyle(0);
+    picture.SetFillColor(Yellow);
+    picture.Circle({200, 100}, 50, Blue);
+    picture.SetFontName("Arial");
+    picture.SetFontSize(12);
+    picture.Print("added while shown");
+    QCOMPARE(screen(), fresh());
+
+    picture.resize(300, 150);
+    QCOMPARE(screen(), fresh());
+    QCOMPARE(screen().size(), QSize(300, 150));
+}
+
+void TestPictureBox::longDrawingsStayBounded() {
+    PixelPicture p;
+    p.picture.PSet({5, 5}, Red);
+    for (int i = 0; i < 25000; ++i)
+        p.picture.PSet({double(10 + i % 180), double(20 + (i / 180) % 70)}, Blue);
+    QVERIFY(p.picture.drawList().size() <= 20001);
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 5, 5), Red)); // the earliest drawing still shows
+    QVERIFY(near(at(image, 10, 20), Blue));
+}
+
+void TestPictureBox::mouseEventsInLogicalUnits() {
+    vb::PictureBox picture;
+    picture.resize(200, 100);
+    picture.SetScaleWidth(400);
+    picture.SetScaleHeight(50);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QSignalSpy down(&picture, &vb::PictureBox::MouseDown);
+    QSignalSpy up(&picture, &vb::PictureBox::MouseUp);
+    QSignalSpy clicks(&picture, &vb::PictureBox::Click);
+    QTest::mousePress(&picture, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 40));
+    QTest::mouseRelease(&picture, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 40));
+    QTest::mouseClick(&picture, Qt::RightButton, Qt::ControlModifier, QPoint(100, 10));
+    QCOMPARE(down.count(), 2);
+    QCOMPARE(down.at(0).at(0).toInt(), 1); // left
+    QCOMPARE(down.at(0).at(1).toInt(), 1); // shift
+    QCOMPARE(down.at(0).at(2).toDouble(), 100.0);
+    QCOMPARE(down.at(0).at(3).toDouble(), 20.0);
+    QCOMPARE(down.at(1).at(0).toInt(), 2); // right
+    QCOMPARE(down.at(1).at(1).toInt(), 2); // ctrl
+    QCOMPARE(up.count(), 2);
+    QCOMPARE(clicks.count(), 1); // a click is the left button's
+}
+
+KORVANE_TEST_MAIN(TestPictureBox)
+#include "tst_picture_box.moc"
