@@ -1,5 +1,6 @@
 // Korvane's entry point: sets the process up, lists the windows and shows the main frame.
 #include "app/window_list.h"
+#include "contents/contents_search.h"
 #include "platform/forms/application_setup.h"
 #include "platform/forms/form_registry.h"
 #include "shell/mdi_form1.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     MDIForm1 frame;
     vb::FormRegistry registry(frame);
     registerWindows(registry);
+    frame.setSearchSteps(SearchBack_Click, SearchForward_Click);
     QObject::connect(&frame, &vb::MdiForm::Unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

@@ -229,14 +229,24 @@ void MDIForm1::buildMenus() {
     connect(Sponsor, &QAction::triggered, this,
             [this] { vb::runEventHandler([this] { Sponsor_Click(); }); });
 
-    // The search steps walk the contents; they are connected to it when the contents window
-    // joins the program, and stay unavailable until then.
     SearchBack = menuBar()->addAction(QStringLiteral("<"));
     SearchBack->setObjectName(QStringLiteral("SearchBack"));
     SearchBack->setEnabled(false);
+    connect(SearchBack, &QAction::triggered, this,
+            [this] { vb::runEventHandler([this] { searchBack_(); }); });
     SearchForward = menuBar()->addAction(QStringLiteral("Search   >"));
     SearchForward->setObjectName(QStringLiteral("SearchForward"));
     SearchForward->setEnabled(false);
+    connect(SearchForward, &QAction::triggered, this,
+            [this] { vb::runEventHandler([this] { searchForward_(); }); });
+}
+
+void MDIForm1::setSearchSteps(std::function<void()> searchBack,
+                              std::function<void()> searchForward) {
+    searchBack_ = std::move(searchBack);
+    searchForward_ = std::move(searchForward);
+    SearchBack->setEnabled(static_cast<bool>(searchBack_));
+    SearchForward->setEnabled(static_cast<bool>(searchForward_));
 }
 
 void MDIForm1::updateMenuAvailability() {

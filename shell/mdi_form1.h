@@ -4,6 +4,8 @@
 
 #include "platform/forms/mdi_form.h"
 
+#include <functional>
+
 class MenuArray;
 class QAction;
 class QMenu;
@@ -24,6 +26,10 @@ public:
     // Enables the menu items whose windows are registered and disables the others; the
     // menus call it each time they open, so an item comes alive once its window is listed.
     void updateMenuAvailability();
+
+    // The steps of "<" and "Search   >" through the contents, which the contents provide
+    // (the main window does not know the contents); the two items are unavailable until given.
+    void setSearchSteps(std::function<void()> searchBack, std::function<void()> searchForward);
 
     // The toolbar (buttons 1 to 7) and the menus.
     vb::Toolbar* Toolbar1;
@@ -59,5 +65,7 @@ private:
     void InfoSubMenu_Click(int index);
     void Sponsor_Click();
 
+    std::function<void()> searchBack_;
+    std::function<void()> searchForward_;
     vb::Form::WindowStates stateAtLastResize_ = vb::Form::WindowStates::Normal;
 };

@@ -541,10 +541,20 @@ private slots:
         QCOMPARE(main.frame.ActiveForm(), sponsor);
     }
 
-    void searchItemsWaitForTheContents() {
+    void searchItemsRunTheStepsTheyAreGiven() {
         MainWindowFixture main;
         QVERIFY(!main.frame.SearchBack->isEnabled());
         QVERIFY(!main.frame.SearchForward->isEnabled());
+        QStringList steps;
+        main.frame.setSearchSteps([&] { steps << QStringLiteral("back"); },
+                                  [&] { steps << QStringLiteral("forward"); });
+        QVERIFY(main.frame.SearchBack->isEnabled());
+        QVERIFY(main.frame.SearchForward->isEnabled());
+
+        main.frame.SearchForward->trigger();
+        main.frame.SearchBack->trigger();
+
+        QCOMPARE(steps, (QStringList{QStringLiteral("forward"), QStringLiteral("back")}));
     }
 
     void windowMenuListsTheOpenWindows() {
