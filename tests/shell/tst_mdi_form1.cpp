@@ -354,6 +354,20 @@ private slots:
         QCOMPARE(TopicNotes4, QString());
     }
 
+    void additionalInformationItemOnlyOpensItsSubmenu() {
+        MainWindowFixture main;
+        main.start();
+        TopicNotes1 = QStringLiteral("topic notes");
+        QAction* item = main.frame.CasWindows->action(9);
+        QVERIFY(item->menu() != nullptr);
+
+        item->trigger();
+
+        QCOMPARE(TopicNotes1, QStringLiteral("topic notes"));
+        QVERIFY(main.loaded(QStringLiteral("Theory")) == nullptr);
+        QCOMPARE(item->menu()->actions().size(), 10);
+    }
+
     void menuCaptions_data() {
         QTest::addColumn<QString>("array");
         QTest::addColumn<QStringList>("captions"); // "index:caption"
