@@ -17,10 +17,14 @@
 #include "tests/support/pending_events.h"
 
 #include <QAction>
+#include <QDir>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -657,6 +661,22 @@ private slots:
         QVERIFY(main.about() == nullptr);
         QVERIFY(main.loaded(QStringLiteral("SponsorWebSite")) == nullptr);
         QCOMPARE(ended.count(), 1);
+    }
+
+    void screenshotAfterStartUp() {
+        MainWindowFixture main;
+        main.start();
+        QVERIFY(main.about() != nullptr);
+        const QString outputDir = qEnvironmentVariable("KORVANE_TEST_OUTPUT");
+        if (outputDir.isEmpty())
+            QSKIP("KORVANE_TEST_OUTPUT is not set");
+        QVERIFY(QDir().mkpath(outputDir));
+        // The whole screen: the frame with its menus and toolbar, the sponsor page and the
+        // about window in front of them.
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        QVERIFY(!screen.isNull());
+        QVERIFY(screen.save(outputDir + QStringLiteral("/main_window_") +
+                            QGuiApplication::platformName() + QStringLiteral(".png")));
     }
 };
 
