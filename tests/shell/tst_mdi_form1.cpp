@@ -593,6 +593,26 @@ private slots:
         QVERIFY(checked.endsWith(main.loaded(QStringLiteral("SponsorWebSite"))->Caption()));
     }
 
+    void cascadeArrangesTheChildWindows() {
+        MainWindowFixture main;
+        main.start();
+        Form* contents = main.loaded(Contents);
+        Form* sponsor = main.loaded(QStringLiteral("SponsorWebSite"));
+
+        // Once the about window of start-up has gone, the sponsor page is the current window:
+        // cascading arranges it without activating it again (which would maximise it).
+        main.about()->Timer1->TriggerTick();
+        runPendingEvents();
+        QCOMPARE(sponsor->WindowState(), Form::WindowStates::Maximized);
+
+        main.frame.CasWindows->action(2)->trigger();
+        runPendingEvents();
+
+        QCOMPARE(sponsor->WindowState(), Form::WindowStates::Normal);
+        QCOMPARE(contents->WindowState(), Form::WindowStates::Normal);
+        QVERIFY(contents->container()->pos() != sponsor->container()->pos());
+    }
+
     void clickOnTheEmptyClientAreaClosesThePopUps() {
         MainWindowFixture main;
         main.start();
