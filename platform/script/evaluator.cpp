@@ -386,7 +386,14 @@ ScriptValue BinaryExpression::evaluate(Frame& frame) const {
     const ScriptValue left = left_->evaluate(frame);
     const ScriptValue right = right_->evaluate(frame);
     switch (op_) {
-    case Operator::Add: return add(left, right);
+    case Operator::Add: {
+        ScriptValue result = add(left, right);
+        if (result.isString()) {
+            frame.runtime.checkTextLength(result.stringValue().size());
+            frame.runtime.chargeWork(result.stringValue().size());
+        }
+        return result;
+    }
     case Operator::Subtract: return subtract(left, right);
     case Operator::Multiply: return multiply(left, right);
     case Operator::Equal:
@@ -573,6 +580,7 @@ Flow ReDimStatement::execute(Frame& frame) const {
             array.preserveResize(dimensions);
             frame.runtime.chargeWork(array.size());
         } else {
+            variable = ScriptValue(); // the old elements go before the new ones are counted
             variable = makeArray(frame.runtime, dimensions);
         }
     }

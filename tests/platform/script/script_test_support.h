@@ -25,12 +25,14 @@ public:
     int askedToStop = 0;
     int progressCalls = 0;
     qint64 clockStepMs = 0;  // each reading of the clock advances it this much
+    qint64 inputDelayMs = 0; // the time the user takes over each input box
     mutable qint64 clockMs = 0;
     QDateTime now = QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15));
     bool inputMissing = false;
 
     QString inputBox(const QString& prompt, const QString&, const QString&) override {
         prompts.append(prompt);
+        clockMs += inputDelayMs;
         if (inputs.isEmpty()) {
             inputMissing = true;
             return {};
