@@ -321,6 +321,9 @@ private:
         if (local || unitConstants_.contains(key)) {
             if (asStatement)
                 return std::make_unique<NotCallableExpression>(location, name);
+            if (local && local->kind == LocalName::Kind::Slot && arguments.size() == 1)
+                return std::make_unique<LocalElementExpression>(location, local->index,
+                                                                compile(*arguments.front()));
             ExpressionPtr base = local ? localExpression(*local, location)
                                        : std::make_unique<ConstantExpression>(
                                              location, unitConstants_.value(key));
@@ -510,14 +513,37 @@ private:
         return compile(call);
     }
 
-    // s = s & piece, for a plain variable s.
-    static bool isAppend(const Stmt& statement) {
+    // Whether an expression uses a name anywhere in it.
+    static bool names(const Expr& expression, const QString& name) {
+        if ((expression.kind == ExprKind::Name || expression.kind == ExprKind::Member) &&
+            expression.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+        if (expression.left && names(*expression.left, name))
+            return true;
+        if (expression.right && names(*expression.right, name))
+            return true;
+        for (const ExprPtr& argument : expression.arguments) {
+            if (names(*argument, name))
+                return true;
+        }
+        return false;
+    }
+
+    // s = s & a & b: the pieces a, b when the leftmost operand of a chain of & is the
+    // variable assigned to; none otherwise.
+    static std::vector<const Expr*> appendedPieces(const Stmt& statement) {
         if (statement.kind != StmtKind::Assign || statement.target->kind != ExprKind::Name)
-            return false;
-        const Expr& value = *statement.value;
-        return value.kind == ExprKind::Binary && value.op == Operator::Concatenate &&
-               value.left->kind == ExprKind::Name &&
-               value.left->name.compare(statement.target->name, Qt::CaseInsensitive) == 0;
+            return {};
+        std::vector<const Expr*> pieces;
+        const Expr* expression = statement.value.get();
+        while (expression->kind == ExprKind::Binary && expression->op == Operator::Concatenate) {
+            pieces.insert(pieces.begin(), expression->right.get());
+            expression = expression->left.get();
+        }
+        if (expression->kind != ExprKind::Name ||
+            expression->name.compare(statement.target->name, Qt::CaseInsensitive) != 0)
+            return {};
+        return pieces;
     }
 
     StatementPtr statement(const Stmt& statement) {
@@ -525,13 +551,26 @@ private:
         switch (statement.kind) {
         case StmtKind::Assign:
         case StmtKind::Set:
-            if (isAppend(statement))
+            if (const auto pieces = appendedPieces(statement); !pieces.empty()) {
+                std::vector<ExpressionPtr> compiled;
+                bool namesTarget = false;
+                for (const Expr* piece : pieces) {
+                    compiled.push_back(compile(*piece));
+                    namesTarget = namesTarget || names(*piece, statement.target->name);
+                }
                 return std::make_unique<AppendStatement>(location,
                                                          assignmentTarget(*statement.target),
-                                                         compile(*statement.value->right));
-            return std::make_unique<AssignStatement>(location, assignmentTarget(*statement.target),
-                                                     compile(*statement.value),
+                                                         std::move(compiled), namesTarget);
+            }
+        {
+            ExpressionPtr target = assignmentTarget(*statement.target);
+            ExpressionPtr value = compile(*statement.value);
+            const auto* local = dynamic_cast<const LocalExpression*>(target.get());
+            if (local && statement.kind == StmtKind::Assign)
+                return std::make_unique<AssignLocalStatement>(location, local->slot(), std::move(value));
+            return std::make_unique<AssignStatement>(location, std::move(target), std::move(value),
                                                      statement.kind == StmtKind::Set);
+        }
         case StmtKind::Call:
             return std::make_unique<CallStatement>(location, callStatementExpression(*statement.value));
         case StmtKind::Dim:

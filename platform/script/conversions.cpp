@@ -316,12 +316,4 @@ bool isNumericValue(const ScriptValue& value) {
     }
 }
 
-ScriptValue wholeNumber(qint64 value, bool atLeastLong) {
-    if (!atLeastLong && value >= -32768 && value <= 32767)
-        return ScriptValue::integer(qint16(value));
-    if (value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max())
-        return ScriptValue::longInteger(qint32(value));
-    return ScriptValue::real(double(value));
-}
-
 } // namespace vb::script

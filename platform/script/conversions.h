@@ -52,6 +52,20 @@ bool isNumericValue(const ScriptValue& value);
 
 // Whole-number results of the narrowest type that holds them, as the language promotes
 // Integer to Long to Double when a result overflows.
-ScriptValue wholeNumber(qint64 value, bool atLeastLong);
+inline ScriptValue wholeNumber(qint64 value, bool atLeastLong) {
+    if (!atLeastLong && value >= -32768 && value <= 32767)
+        return ScriptValue::integer(qint16(value));
+    if (value >= -2147483648LL && value <= 2147483647LL)
+        return ScriptValue::longInteger(qint32(value));
+    return ScriptValue::real(double(value));
+}
+
+inline bool isWholeType(ScriptType type) {
+    return type == ScriptType::Integer || type == ScriptType::Long;
+}
+
+inline qint64 wholeValue(const ScriptValue& value) {
+    return value.type() == ScriptType::Integer ? value.integerValue() : value.longValue();
+}
 
 } // namespace vb::script

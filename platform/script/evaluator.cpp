@@ -7,23 +7,30 @@
 #include "script_error.h"
 #include "script_object.h"
 
+#include <cmath>
+
 namespace vb::script {
 
 namespace {
 
 using Indexes = QVarLengthArray<qint32, 4>;
 
+// An index, rounded to a whole number.
+qint32 indexValue(const ScriptValue& value) {
+    return isWholeType(value.type()) ? qint32(wholeValue(value)) : longOf(value);
+}
+
 Indexes indexesOf(Frame& frame, const std::vector<ExpressionPtr>& expressions) {
     Indexes indexes;
     for (const ExpressionPtr& expression : expressions)
-        indexes.append(longOf(expression->evaluate(frame)));
+        indexes.append(indexValue(expression->evaluate(frame)));
     return indexes;
 }
 
 Indexes indexesOf(Frame& frame, const std::vector<Argument>& arguments) {
     Indexes indexes;
     for (const Argument& argument : arguments)
-        indexes.append(longOf(argument.expression->evaluate(frame)));
+        indexes.append(indexValue(argument.expression->evaluate(frame)));
     return indexes;
 }
 
@@ -64,6 +71,79 @@ ScriptValue callCurrentDefinition(Frame& frame, const GlobalSymbol& symbol) {
     case GlobalSymbol::Kind::ObjectMember: return invokeObject(*symbol.object, symbol.member, {});
     default: return symbol.value;
     }
+}
+
+// Whole numbers and Doubles, the common case, without the general rules; false when the
+// general rules must decide (other types, division by zero, overflow).
+bool quickOperation(Operator op, const ScriptValue& left, const ScriptValue& right,
+                    ScriptValue& result) {
+    const ScriptType leftType = left.type();
+    const ScriptType rightType = right.type();
+    if (isWholeType(leftType) && isWholeType(rightType)) {
+        const qint64 a = wholeValue(left);
+        const qint64 b = wholeValue(right);
+        const bool wide = leftType == ScriptType::Long || rightType == ScriptType::Long;
+        switch (op) {
+        case Operator::Add: result = wholeNumber(a + b, wide); return true;
+        case Operator::Subtract: result = wholeNumber(a - b, wide); return true;
+        case Operator::Multiply: result = wholeNumber(a * b, wide); return true;
+        case Operator::Divide:
+            if (b == 0)
+                return false;
+            result = ScriptValue::real(double(a) / double(b));
+            return true;
+        case Operator::Modulo:
+            if (b == 0)
+                return false;
+            result = wholeNumber(a % b, wide);
+            return true;
+        case Operator::IntegerDivide:
+            if (b == 0 || (a / b) > 2147483647)
+                return false;
+            result = wholeNumber(a / b, wide);
+            return true;
+        case Operator::Equal: result = ScriptValue::boolean(a == b); return true;
+        case Operator::NotEqual: result = ScriptValue::boolean(a != b); return true;
+        case Operator::Less: result = ScriptValue::boolean(a < b); return true;
+        case Operator::Greater: result = ScriptValue::boolean(a > b); return true;
+        case Operator::LessEqual: result = ScriptValue::boolean(a <= b); return true;
+        case Operator::GreaterEqual: result = ScriptValue::boolean(a >= b); return true;
+        default: return false;
+        }
+    }
+    const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
+    const bool rightNumber = isWholeType(rightType) || rightType == ScriptType::Double;
+    if (!leftNumber || !rightNumber)
+        return false;
+    const double a = leftType == ScriptType::Double ? left.doubleValue() : double(wholeValue(left));
+    const double b = rightType == ScriptType::Double ? right.doubleValue() : double(wholeValue(right));
+    double value = 0;
+    switch (op) {
+    case Operator::Add: value = a + b; break;
+    case Operator::Subtract: value = a - b; break;
+    case Operator::Multiply: value = a * b; break;
+    case Operator::Divide:
+        if (b == 0)
+            return false;
+        value = a / b;
+        break;
+    case Operator::Equal: result = ScriptValue::boolean(a == b); return true;
+    case Operator::NotEqual: result = ScriptValue::boolean(a != b); return true;
+    case Operator::Less: result = ScriptValue::boolean(a < b); return true;
+    case Operator::Greater: result = ScriptValue::boolean(a > b); return true;
+    case Operator::LessEqual: result = ScriptValue::boolean(a <= b); return true;
+    case Operator::GreaterEqual: result = ScriptValue::boolean(a >= b); return true;
+    default: return false;
+    }
+    if (!std::isfinite(value))
+        return false;
+    result = ScriptValue::real(value);
+    return true;
+}
+
+// The truth of a condition: Booleans as they are, anything else by the language's rules.
+bool truthOf(const ScriptValue& value) {
+    return value.type() == ScriptType::Boolean ? value.booleanValue() : booleanOf(value);
 }
 
 } // namespace
@@ -228,6 +308,14 @@ ScriptValue NotCallableExpression::evaluate(Frame&) const {
 // --- Elements and calls -------------------------------------------------------------------
 
 ScriptValue IndexExpression::evaluate(Frame& frame) const {
+    if (indexes_.size() == 1) {
+        if (const ScriptValue* variable = base_->reference(frame)) {
+            const qint32 index = indexValue(indexes_[0]->evaluate(frame));
+            if (!variable->isArray())
+                throw ScriptError(ScriptErrorNumber::TypeMismatch);
+            return variable->arrayValue()->at(index);
+        }
+    }
     if (const ScriptValue* variable = base_->reference(frame)) {
         const Indexes indexes = indexesOf(frame, indexes_);
         return elementOf(*variable, indexes);
@@ -240,6 +328,13 @@ void IndexExpression::assign(Frame& frame, ScriptValue value) const {
     ScriptValue* variable = base_->reference(frame);
     if (!variable)
         throw ScriptError(ScriptErrorNumber::IllegalAssignment);
+    if (indexes_.size() == 1) {
+        const qint32 index = indexValue(indexes_[0]->evaluate(frame));
+        if (!variable->isArray())
+            throw ScriptError(ScriptErrorNumber::TypeMismatch);
+        variable->mutableArray().store(index, std::move(value));
+        return;
+    }
     storeElement(*variable, indexesOf(frame, indexes_), std::move(value));
 }
 
@@ -249,6 +344,30 @@ bool IndexExpression::element(Frame& frame, ElementReference& out) const {
         return false;
     out.array = variable;
     out.indexes = indexesOf(frame, indexes_);
+    return true;
+}
+
+ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
+    const qint32 index = indexValue(index_->evaluate(frame));
+    const ScriptValue& array = frame.locals[slot_];
+    if (!array.isArray())
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    return array.arrayValue()->at(index);
+}
+
+void LocalElementExpression::assign(Frame& frame, ScriptValue value) const {
+    const qint32 index = indexValue(index_->evaluate(frame));
+    ScriptValue& array = frame.locals[slot_];
+    if (!array.isArray())
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    array.mutableArray().store(index, std::move(value));
+}
+
+bool LocalElementExpression::element(Frame& frame, ElementReference& out) const {
+    if (!frame.locals[slot_].isArray())
+        return false;
+    out.indexes = {indexValue(index_->evaluate(frame))};
+    out.array = &frame.locals[slot_];
     return true;
 }
 
@@ -385,9 +504,12 @@ ScriptValue UnaryExpression::evaluate(Frame& frame) const {
 ScriptValue BinaryExpression::evaluate(Frame& frame) const {
     const ScriptValue left = left_->evaluate(frame);
     const ScriptValue right = right_->evaluate(frame);
+    ScriptValue result;
+    if (quickOperation(op_, left, right, result))
+        return result;
     switch (op_) {
     case Operator::Add: {
-        ScriptValue result = add(left, right);
+        result = add(left, right);
         if (result.isString()) {
             frame.runtime.checkTextLength(result.stringValue().size());
             frame.runtime.chargeWork(result.stringValue().size());
@@ -404,7 +526,7 @@ ScriptValue BinaryExpression::evaluate(Frame& frame) const {
     case Operator::GreaterEqual:
         return comparison(op_, left, right, {leftLiteral_, rightLiteral_});
     case Operator::Concatenate: {
-        ScriptValue result = concatenate(left, right);
+        result = concatenate(left, right);
         if (result.isString()) {
             frame.runtime.checkTextLength(result.stringValue().size());
             frame.runtime.chargeWork(result.stringValue().size());
@@ -425,27 +547,77 @@ Flow AssignStatement::execute(Frame& frame) const {
     return Flow::Next;
 }
 
+// A procedure's own text variable, which the pieces do not name, cannot change while they
+// are evaluated: append to it in place without holding on to what it was.
+bool AppendStatement::appendToOwnVariable(Frame& frame) const {
+    if (piecesNameTarget_)
+        return false;
+    ScriptValue* own = target_->ownVariable(frame);
+    if (!own || !own->isString())
+        return false;
+    QVarLengthArray<ScriptValue, 4> values;
+    qint64 added = 0;
+    for (const ExpressionPtr& piece : pieces_) {
+        const ScriptValue* constant = piece->constantValue();
+        if (constant && constant->isString()) {
+            added += constant->stringValue().size();
+            continue;
+        }
+        ScriptValue value = piece->evaluate(frame);
+        if (!value.isString())
+            value = ScriptValue::text(textOf(value));
+        added += value.stringValue().size();
+        values.append(std::move(value));
+    }
+    frame.runtime.checkTextLength(own->stringValue().size() + added);
+    frame.runtime.chargeWork(added);
+    QString& text = own->mutableString();
+    qsizetype next = 0;
+    for (const ExpressionPtr& piece : pieces_) {
+        const ScriptValue* constant = piece->constantValue();
+        text.append(constant && constant->isString() ? constant->stringValue()
+                                                     : values[next++].stringValue());
+    }
+    return true;
+}
+
 Flow AppendStatement::execute(Frame& frame) const {
-    ScriptValue current = target_->evaluate(frame);
-    if (!current.isString()) {
-        target_->assign(frame, concatenate(current, piece_->evaluate(frame)));
+    if (appendToOwnVariable(frame))
+        return Flow::Next;
+    const ScriptValue* current = target_->reference(frame);
+    if (!current || !current->isString()) {
+        ScriptValue joined = target_->evaluate(frame);
+        for (const ExpressionPtr& piece : pieces_)
+            joined = concatenate(joined, piece->evaluate(frame));
+        if (joined.isString())
+            frame.runtime.checkTextLength(joined.stringValue().size());
+        target_->assign(frame, std::move(joined));
         return Flow::Next;
     }
-    const ScriptValue piece = piece_->evaluate(frame);
-    // Append in place when the variable still holds the text read above; evaluating the
-    // piece may have changed it (a Function assigning to it), and then the text read first
-    // is what the language joins.
+    // The text as it is now: what the language joins to, should a piece change the variable.
+    QString held = current->stringValue();
+    QVarLengthArray<ScriptValue, 4> texts;
+    qint64 added = 0;
+    for (const ExpressionPtr& piece : pieces_) {
+        ScriptValue value = piece->evaluate(frame);
+        if (!value.isString())
+            value = ScriptValue::text(textOf(value));
+        added += value.stringValue().size();
+        texts.append(std::move(value));
+    }
+    frame.runtime.checkTextLength(held.size() + added);
+    frame.runtime.chargeWork(added);
     ScriptValue& variable = target_->variable(frame);
-    const QString pieceText = textOf(piece);
-    const qint64 length = qint64(current.stringValue().size()) + pieceText.size();
-    frame.runtime.checkTextLength(length);
-    frame.runtime.chargeWork(pieceText.size());
-    if (variable.isString() && variable.stringValue().constData() == current.stringValue().constData() &&
-        variable.stringValue().size() == current.stringValue().size()) {
-        current = ScriptValue(); // drop the second reference, so the append needs no copy
-        variable.mutableString().append(pieceText);
+    if (variable.isString() && variable.stringValue().constData() == held.constData() &&
+        variable.stringValue().size() == held.size()) {
+        held = QString(); // drop the second reference, so that the append needs no copy
+        QString& text = variable.mutableString();
+        for (const ScriptValue& piece : texts)
+            text.append(piece.stringValue());
     } else {
-        variable = ScriptValue::text(current.stringValue() + pieceText);
+        for (const ScriptValue& piece : texts)
+            held.append(piece.stringValue());
+        variable = ScriptValue::text(std::move(held));
     }
     return Flow::Next;
 }
@@ -457,7 +629,7 @@ Flow CallStatement::execute(Frame& frame) const {
 
 Flow IfStatement::execute(Frame& frame) const {
     for (const Branch& branch : branches_) {
-        if (booleanOf(branch.condition->evaluate(frame)))
+        if (truthOf(branch.condition->evaluate(frame)))
             return branch.body.run(frame);
     }
     return otherwise_.run(frame);
@@ -474,8 +646,9 @@ Flow ForStatement::execute(Frame& frame) const {
 
     ScriptValue& counter = counter_->variable(frame);
     counter = from;
+    const bool wholeStep = isWholeType(step.type());
     while (true) {
-        const double value = numberOf(counter);
+        const double value = isWholeType(counter.type()) ? double(wholeValue(counter)) : numberOf(counter);
         if (upwards ? value > last : value < last)
             break;
         frame.runtime.tick();
@@ -484,7 +657,12 @@ Flow ForStatement::execute(Frame& frame) const {
             break;
         if (flow != Flow::Next)
             return flow;
-        counter = add(counter, step);
+        // The body may have given the counter another value, even another type.
+        if (wholeStep && isWholeType(counter.type()))
+            counter = wholeNumber(wholeValue(counter) + wholeValue(step),
+                                  counter.type() == ScriptType::Long || step.type() == ScriptType::Long);
+        else
+            counter = add(counter, step);
     }
     return Flow::Next;
 }
@@ -511,18 +689,18 @@ Flow ForEachStatement::execute(Frame& frame) const {
 Flow DoStatement::execute(Frame& frame) const {
     while (true) {
         frame.runtime.tick();
-        if (test_ == LoopTest::WhileBefore && !booleanOf(condition_->evaluate(frame)))
+        if (test_ == LoopTest::WhileBefore && !truthOf(condition_->evaluate(frame)))
             break;
-        if (test_ == LoopTest::UntilBefore && booleanOf(condition_->evaluate(frame)))
+        if (test_ == LoopTest::UntilBefore && truthOf(condition_->evaluate(frame)))
             break;
         const Flow flow = body_.run(frame);
         if (flow == Flow::ExitDo)
             break;
         if (flow != Flow::Next)
             return flow;
-        if (test_ == LoopTest::WhileAfter && !booleanOf(condition_->evaluate(frame)))
+        if (test_ == LoopTest::WhileAfter && !truthOf(condition_->evaluate(frame)))
             break;
-        if (test_ == LoopTest::UntilAfter && booleanOf(condition_->evaluate(frame)))
+        if (test_ == LoopTest::UntilAfter && truthOf(condition_->evaluate(frame)))
             break;
     }
     return Flow::Next;

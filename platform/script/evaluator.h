@@ -53,6 +53,9 @@ public:
     virtual bool element(Frame&, ElementReference&) const { return false; }
     // The value of a constant expression, folded when compiled; null for anything else.
     virtual const ScriptValue* constantValue() const { return nullptr; }
+    // The running procedure's own variable this expression names, which nothing but its
+    // name in this procedure can reach; null for anything else.
+    virtual ScriptValue* ownVariable(Frame&) const { return nullptr; }
 
     const SourceLocation location;
 };
@@ -147,9 +150,11 @@ private:
 class LocalExpression final : public Expression {
 public:
     LocalExpression(SourceLocation location, int slot) : Expression(location), slot_(slot) {}
+    int slot() const { return slot_; }
     ScriptValue evaluate(Frame& frame) const override { return frame.locals[slot_]; }
     ScriptValue* reference(Frame& frame) const override { return &frame.locals[slot_]; }
     ScriptValue& variable(Frame& frame) const override { return frame.locals[slot_]; }
+    ScriptValue* ownVariable(Frame& frame) const override { return &frame.locals[slot_]; }
 
 private:
     const int slot_;
@@ -176,6 +181,7 @@ public:
     ScriptValue evaluate(Frame& frame) const override;
     ScriptValue* reference(Frame& frame) const override;
     ScriptValue& variable(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override { variable(frame) = std::move(value); }
 
 protected:
     // Unused names become global variables when assigned, unless Option Explicit holds.
@@ -193,6 +199,11 @@ public:
     ScriptValue evaluate(Frame& frame) const override;
     ScriptValue* reference(Frame& frame) const override;
     ScriptValue& variable(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override { variable(frame) = std::move(value); }
+    ScriptValue* ownVariable(Frame& frame) const override {
+        return symbol_->kind == GlobalSymbol::Kind::Unused && slot_ >= 0 ? &frame.locals[slot_]
+                                                                         : nullptr;
+    }
 
 private:
     const int slot_;
@@ -210,6 +221,20 @@ public:
 private:
     const ExpressionPtr base_;
     const std::vector<ExpressionPtr> indexes_;
+};
+
+// An element of a procedure's own one-dimensional array, a(i): the common case of arrays.
+class LocalElementExpression final : public Expression {
+public:
+    LocalElementExpression(SourceLocation location, int slot, ExpressionPtr index)
+        : Expression(location), slot_(slot), index_(std::move(index)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override;
+    bool element(Frame& frame, ElementReference& out) const override;
+
+private:
+    const int slot_;
+    const ExpressionPtr index_;
 };
 
 // A global name with arguments, or called as a statement: a Sub or Function, an object's
@@ -329,16 +354,36 @@ private:
     const bool set_;
 };
 
-// s = s & piece, appending to s in place so that building a text in a loop stays linear.
+// An assignment to a procedure's own variable, the most common statement of all.
+class AssignLocalStatement final : public Statement {
+public:
+    AssignLocalStatement(SourceLocation location, int slot, ExpressionPtr value)
+        : Statement(location), slot_(slot), value_(std::move(value)) {}
+    Flow execute(Frame& frame) const override {
+        frame.locals[slot_] = value_->evaluate(frame);
+        return Flow::Next;
+    }
+
+private:
+    const int slot_;
+    const ExpressionPtr value_;
+};
+
+// s = s & a & b, appending to s in place so that building a text in a loop stays linear.
+// `piecesNameTarget` when the pieces name s themselves (s = s & Len(s)).
 class AppendStatement final : public Statement {
 public:
-    AppendStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr piece)
-        : Statement(location), target_(std::move(target)), piece_(std::move(piece)) {}
+    AppendStatement(SourceLocation location, ExpressionPtr target, std::vector<ExpressionPtr> pieces,
+                    bool piecesNameTarget)
+        : Statement(location), target_(std::move(target)), pieces_(std::move(pieces)),
+          piecesNameTarget_(piecesNameTarget) {}
     Flow execute(Frame& frame) const override;
 
 private:
+    bool appendToOwnVariable(Frame& frame) const;
     const ExpressionPtr target_;
-    const ExpressionPtr piece_;
+    const std::vector<ExpressionPtr> pieces_;
+    const bool piecesNameTarget_;
 };
 
 class CallStatement final : public Statement {

@@ -20,7 +20,7 @@ constexpr std::size_t kStackReserve = 512 * 1024;
 
 // --- FrameStack ---------------------------------------------------------------------------
 
-ScriptValue* FrameStack::push(int count) {
+void FrameStack::nextChunk(int count) {
     if (inUse_ + count > MaxValues)
         throw ScriptError(ScriptErrorNumber::OutOfStackSpace);
     auto makeChunk = [](int size) {
@@ -29,33 +29,16 @@ ScriptValue* FrameStack::push(int count) {
         chunk.size = size;
         return chunk;
     };
-    marks_.push_back({chunk_, top_});
     if (chunks_.empty()) {
         chunks_.push_back(makeChunk(std::max(ChunkSize, count)));
-        chunk_ = 0;
-        top_ = 0;
-    } else if (top_ + count > chunks_[chunk_].size) {
-        ++chunk_;
-        if (chunk_ == chunks_.size())
-            chunks_.push_back(makeChunk(std::max(ChunkSize, count)));
-        else if (chunks_[chunk_].size < count)
-            chunks_[chunk_] = makeChunk(count); // chunks past the current one are unused
-        top_ = 0;
+        return;
     }
-    ScriptValue* values = chunks_[chunk_].values.get() + top_;
-    top_ += count;
-    inUse_ += count;
-    return values;
-}
-
-void FrameStack::pop(ScriptValue* values, int count) {
-    for (int i = 0; i < count; ++i)
-        values[i] = ScriptValue();
-    const Mark mark = marks_.back();
-    marks_.pop_back();
-    chunk_ = mark.chunk;
-    top_ = mark.top;
-    inUse_ -= count;
+    ++chunk_;
+    if (chunk_ == chunks_.size())
+        chunks_.push_back(makeChunk(std::max(ChunkSize, count)));
+    else if (chunks_[chunk_].size < count)
+        chunks_[chunk_] = makeChunk(count); // chunks past the current one are unused
+    top_ = 0;
 }
 
 // --- RandomGenerator ----------------------------------------------------------------------
@@ -115,7 +98,13 @@ void Runtime::beginOperation() {
     pausedMs_ = 0;
     nextAskMs_ = limits.askToStopAfterMs;
     callDepth_ = 0;
-    stackTop_ = KORVANE_FRAME_ADDRESS();
+    // The stack grows downwards: a call may go as far down as the operation's budget and
+    // the thread's own stack (less a reserve) allow.
+    const quintptr top = quintptr(KORVANE_FRAME_ADDRESS());
+    const std::size_t remaining = stackRemaining();
+    const std::size_t usable = std::min(limits.maxStackBytes,
+                                        remaining > kStackReserve ? remaining - kStackReserve : 0);
+    stackLimit_ = usable < top ? top - usable : 0;
 }
 
 void Runtime::endOperation() { running_ = false; }
@@ -163,15 +152,6 @@ void Runtime::checkTextLength(qint64 length) const {
         throw ScriptError(ScriptErrorNumber::OutOfMemory);
 }
 
-void Runtime::enterCall() {
-    const char* here = KORVANE_FRAME_ADDRESS();
-    const bool tooDeep = callDepth_ >= limits.maxCallDepth ||
-                         (stackTop_ && stackTop_ > here &&
-                          std::size_t(stackTop_ - here) > limits.maxStackBytes) ||
-                         stackRemaining() < kStackReserve;
-    if (tooDeep)
-        throw ScriptError(ScriptErrorNumber::OutOfStackSpace);
-    ++callDepth_;
-}
+void Runtime::tooDeep() { throw ScriptError(ScriptErrorNumber::OutOfStackSpace); }
 
 } // namespace vb::script

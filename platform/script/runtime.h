@@ -7,6 +7,7 @@
 #include "script_host.h"
 #include "script_limits.h"
 #include "script_value.h"
+#include "stack_guard.h"
 
 #include <QHash>
 #include <QString>
@@ -51,25 +52,43 @@ public:
     // Values of all frames at once, past which a call is Out of stack space (28).
     static constexpr qint64 MaxValues = 4 * 1024 * 1024;
 
-    // `count` values, all Empty, until popped in reverse order of pushing.
-    ScriptValue* push(int count);
-    void pop(ScriptValue* values, int count);
-
-private:
-    static constexpr int ChunkSize = 4096;
-    qint64 inUse_ = 0;
-    struct Chunk {
-        std::unique_ptr<ScriptValue[]> values;
-        int size = 0;
-    };
+    // Where the stack stood before a push, for the pop that undoes it.
     struct Mark {
         size_t chunk = 0;
         int top = 0;
     };
+
+    // `count` values, all Empty, until popped in reverse order of pushing.
+    ScriptValue* push(int count, Mark& before) {
+        before = {chunk_, top_};
+        if (chunks_.empty() || top_ + count > chunks_[chunk_].size || inUse_ + count > MaxValues)
+            nextChunk(count);
+        ScriptValue* values = chunks_[chunk_].values.get() + top_;
+        top_ += count;
+        inUse_ += count;
+        return values;
+    }
+    void pop(ScriptValue* values, int count, Mark before) {
+        for (int i = 0; i < count; ++i)
+            values[i] = ScriptValue();
+        chunk_ = before.chunk;
+        top_ = before.top;
+        inUse_ -= count;
+    }
+
+private:
+    // Moves on to a chunk with room for `count` values (Out of stack space, 28, past the bound).
+    void nextChunk(int count);
+
+    static constexpr int ChunkSize = 4096;
+    struct Chunk {
+        std::unique_ptr<ScriptValue[]> values;
+        int size = 0;
+    };
     std::vector<Chunk> chunks_;
-    std::vector<Mark> marks_;
     size_t chunk_ = 0;
     int top_ = 0;
+    qint64 inUse_ = 0;
 };
 
 // The language's random numbers: a 24-bit generator that the host can seed.
@@ -141,7 +160,11 @@ public:
 
     // A procedure call begins and ends; Out of stack space (28) past the call depth or
     // the stack bound.
-    void enterCall();
+    void enterCall() {
+        if (callDepth_ >= limits.maxCallDepth || quintptr(KORVANE_FRAME_ADDRESS()) < stackLimit_)
+            tooDeep();
+        ++callDepth_;
+    }
     void leaveCall() { --callDepth_; }
 
     FrameStack frames;
@@ -150,6 +173,7 @@ public:
 
 private:
     void checkpoint();
+    [[noreturn]] static void tooDeep();
     qint64 runningMilliseconds();
 
     ScriptHost defaultHost_;
@@ -168,7 +192,7 @@ private:
     qint64 pausedMs_ = 0;
     qint64 nextAskMs_ = 0;
     int callDepth_ = 0;
-    const char* stackTop_ = nullptr;
+    quintptr stackLimit_ = 0; // calls whose frame lies below this address are too deep
 };
 
 // Raises a call level for the life of the guard.
@@ -187,14 +211,15 @@ private:
 class FrameValues {
 public:
     FrameValues(FrameStack& stack, int count)
-        : stack_(stack), values_(stack.push(count)), count_(count) {}
-    ~FrameValues() { stack_.pop(values_, count_); }
+        : stack_(stack), values_(stack.push(count, before_)), count_(count) {}
+    ~FrameValues() { stack_.pop(values_, count_, before_); }
     FrameValues(const FrameValues&) = delete;
     FrameValues& operator=(const FrameValues&) = delete;
     ScriptValue* data() const { return values_; }
 
 private:
     FrameStack& stack_;
+    FrameStack::Mark before_;
     ScriptValue* values_;
     int count_;
 };

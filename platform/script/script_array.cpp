@@ -72,10 +72,7 @@ void ScriptArray::noteNesting(const ScriptValue& value) {
     nestingDepth_ = std::max(nestingDepth_, depth);
 }
 
-void ScriptArray::storeItem(qint64 offset, ScriptValue value) {
-    noteNesting(value);
-    items_[size_t(offset)] = std::move(value);
-}
+void ScriptArray::outOfRange() { throw ScriptError(ScriptErrorNumber::SubscriptOutOfRange); }
 
 void ScriptArray::preserveResize(const std::vector<Dimension>& dimensions) {
     if (dimensions.size() != dimensions_.size() || dimensions.empty())

@@ -46,10 +46,17 @@ public:
 
     // The element at the indexes, one per dimension; Subscript out of range (9) otherwise.
     const ScriptValue& at(std::span<const qint32> indexes) const;
+    // The same for an array of one dimension, the common case.
+    const ScriptValue& at(qint32 index) const { return items_[size_t(offsetOf(index))]; }
+    void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
     void store(std::span<const qint32> indexes, ScriptValue value);
     // Elements in storage order, for For Each and for copying.
     const ScriptValue& item(qint64 offset) const { return items_[size_t(offset)]; }
-    void storeItem(qint64 offset, ScriptValue value);
+    void storeItem(qint64 offset, ScriptValue value) {
+        if (value.isArray())
+            noteNesting(value);
+        items_[size_t(offset)] = std::move(value);
+    }
 
     // ReDim Preserve: the dimensions may change only in the last upper bound (9 otherwise).
     void preserveResize(const std::vector<Dimension>& dimensions);
@@ -61,6 +68,12 @@ public:
 
 private:
     qint64 offsetOf(std::span<const qint32> indexes) const;
+    qint64 offsetOf(qint32 index) const {
+        if (dimensions_.size() != 1 || index < dimensions_[0].lower || index > dimensions_[0].upper)
+            outOfRange();
+        return qint64(index) - dimensions_[0].lower;
+    }
+    [[noreturn]] static void outOfRange();
     void noteNesting(const ScriptValue& value);
     void reserveElements(qint64 count);
 

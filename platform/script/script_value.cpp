@@ -10,27 +10,48 @@
 
 namespace vb {
 
-ScriptValue::ScriptValue(const ScriptValue& other) : double_(0) { copyFrom(other); }
-
-ScriptValue::ScriptValue(ScriptValue&& other) noexcept : double_(0) { moveFrom(other); }
-
-ScriptValue& ScriptValue::operator=(const ScriptValue& other) {
-    if (this != &other) {
-        // Copy first: `other` may live inside what this value releases (an array element).
-        ScriptValue copy(other);
-        release();
-        moveFrom(copy);
+void ScriptValue::copyShared(const ScriptValue& other) {
+    switch (other.type_) {
+    case ScriptType::String: new (&string_) QString(other.string_); break;
+    case ScriptType::Object: new (&object_) std::shared_ptr<ScriptObject>(other.object_); break;
+    default: new (&array_) std::shared_ptr<ScriptArray>(other.array_); break;
     }
-    return *this;
 }
 
-ScriptValue& ScriptValue::operator=(ScriptValue&& other) noexcept {
-    if (this != &other) {
-        ScriptValue taken(std::move(other));
-        release();
-        moveFrom(taken);
+void ScriptValue::moveShared(ScriptValue& other) noexcept {
+    switch (other.type_) {
+    case ScriptType::String: new (&string_) QString(std::move(other.string_)); break;
+    case ScriptType::Object:
+        new (&object_) std::shared_ptr<ScriptObject>(std::move(other.object_));
+        break;
+    default: new (&array_) std::shared_ptr<ScriptArray>(std::move(other.array_)); break;
     }
-    return *this;
+    fixedArray_ = other.fixedArray_;
+    other.release();
+}
+
+void ScriptValue::assignShared(const ScriptValue& other) {
+    if (this == &other)
+        return;
+    // Copy first: `other` may live inside what this value releases (an array element).
+    ScriptValue copy(other);
+    release();
+    bits_ = copy.bits_;
+    type_ = copy.type_;
+    if (holdsShared(type_))
+        moveShared(copy);
+}
+
+void ScriptValue::assignShared(ScriptValue&& other) noexcept {
+    if (this == &other)
+        return;
+    ScriptValue taken(std::move(other));
+    release();
+    bits_ = taken.bits_;
+    type_ = taken.type_;
+    fixedArray_ = taken.fixedArray_;
+    if (holdsShared(type_))
+        moveShared(taken);
 }
 
 void ScriptValue::release() noexcept {
@@ -42,79 +63,7 @@ void ScriptValue::release() noexcept {
     }
     type_ = ScriptType::Empty;
     fixedArray_ = false;
-    double_ = 0;
-}
-
-void ScriptValue::copyFrom(const ScriptValue& other) {
-    switch (other.type_) {
-    case ScriptType::String: new (&string_) QString(other.string_); break;
-    case ScriptType::Object: new (&object_) std::shared_ptr<ScriptObject>(other.object_); break;
-    case ScriptType::Array: new (&array_) std::shared_ptr<ScriptArray>(other.array_); break;
-    default: double_ = other.double_; break;
-    }
-    type_ = other.type_;
-}
-
-void ScriptValue::moveFrom(ScriptValue& other) noexcept {
-    switch (other.type_) {
-    case ScriptType::String: new (&string_) QString(std::move(other.string_)); break;
-    case ScriptType::Object:
-        new (&object_) std::shared_ptr<ScriptObject>(std::move(other.object_));
-        break;
-    case ScriptType::Array: new (&array_) std::shared_ptr<ScriptArray>(std::move(other.array_)); break;
-    default: double_ = other.double_; break;
-    }
-    type_ = other.type_;
-    fixedArray_ = other.fixedArray_;
-    other.release();
-}
-
-ScriptValue ScriptValue::null() {
-    ScriptValue value;
-    value.type_ = ScriptType::Null;
-    return value;
-}
-
-ScriptValue ScriptValue::boolean(bool b) {
-    ScriptValue value;
-    value.type_ = ScriptType::Boolean;
-    value.boolean_ = b;
-    return value;
-}
-
-ScriptValue ScriptValue::integer(qint16 i) {
-    ScriptValue value;
-    value.type_ = ScriptType::Integer;
-    value.integer_ = i;
-    return value;
-}
-
-ScriptValue ScriptValue::longInteger(qint32 l) {
-    ScriptValue value;
-    value.type_ = ScriptType::Long;
-    value.long_ = l;
-    return value;
-}
-
-ScriptValue ScriptValue::single(float f) {
-    ScriptValue value;
-    value.type_ = ScriptType::Single;
-    value.single_ = f;
-    return value;
-}
-
-ScriptValue ScriptValue::real(double d) {
-    ScriptValue value;
-    value.type_ = ScriptType::Double;
-    value.double_ = d;
-    return value;
-}
-
-ScriptValue ScriptValue::date(double serial) {
-    ScriptValue value;
-    value.type_ = ScriptType::Date;
-    value.double_ = serial;
-    return value;
+    bits_ = 0;
 }
 
 ScriptValue ScriptValue::text(const QString& s) {

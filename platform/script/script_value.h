@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <bit>
 #include <memory>
+#include <utility>
 
 namespace vb {
 
@@ -28,20 +30,55 @@ enum class ScriptType : quint8 {
 
 class ScriptValue {
 public:
-    ScriptValue() noexcept : double_(0) {}
-    ScriptValue(const ScriptValue& other);
-    ScriptValue(ScriptValue&& other) noexcept;
-    ScriptValue& operator=(const ScriptValue& other);
-    ScriptValue& operator=(ScriptValue&& other) noexcept;
-    ~ScriptValue() { release(); }
+    ScriptValue() noexcept : bits_(0) {}
+    ScriptValue(const ScriptValue& other) : bits_(other.bits_), type_(other.type_) {
+        if (holdsShared(type_))
+            copyShared(other);
+    }
+    ScriptValue(ScriptValue&& other) noexcept : bits_(other.bits_), type_(other.type_) {
+        if (holdsShared(type_))
+            moveShared(other);
+    }
+    ScriptValue& operator=(const ScriptValue& other) {
+        if (!holdsShared(type_) && !holdsShared(other.type_)) {
+            bits_ = other.bits_;
+            type_ = other.type_;
+            fixedArray_ = false;
+            return *this;
+        }
+        assignShared(other);
+        return *this;
+    }
+    ScriptValue& operator=(ScriptValue&& other) noexcept {
+        if (!holdsShared(type_) && !holdsShared(other.type_)) {
+            bits_ = other.bits_;
+            type_ = other.type_;
+            fixedArray_ = other.fixedArray_;
+            return *this;
+        }
+        assignShared(std::move(other));
+        return *this;
+    }
+    ~ScriptValue() {
+        if (holdsShared(type_))
+            release();
+    }
 
-    static ScriptValue null();
-    static ScriptValue boolean(bool value);
-    static ScriptValue integer(qint16 value);
-    static ScriptValue longInteger(qint32 value);
-    static ScriptValue single(float value);
-    static ScriptValue real(double value);
-    static ScriptValue date(double serial);
+    static ScriptValue null() { return plain(ScriptType::Null, 0); }
+    // The plain values are written as one 64-bit word, so that copying one straight after
+    // making it reads what was just stored in one piece.
+    static ScriptValue boolean(bool value) { return plain(ScriptType::Boolean, value ? 1 : 0); }
+    static ScriptValue integer(qint16 value) { return plain(ScriptType::Integer, quint16(value)); }
+    static ScriptValue longInteger(qint32 value) { return plain(ScriptType::Long, quint32(value)); }
+    static ScriptValue single(float value) {
+        return plain(ScriptType::Single, std::bit_cast<quint32>(value));
+    }
+    static ScriptValue real(double value) {
+        return plain(ScriptType::Double, std::bit_cast<quint64>(value));
+    }
+    static ScriptValue date(double serial) {
+        return plain(ScriptType::Date, std::bit_cast<quint64>(serial));
+    }
     static ScriptValue text(const QString& value);
     static ScriptValue text(QString&& value);
     // A null pointer is the language's Nothing.
@@ -77,17 +114,28 @@ public:
     // The text concatenation makes of the value: numbers with up to 15 significant digits,
     // "True"/"False", "" for Empty and Null. Arrays and objects raise Type mismatch (13).
     QString toText() const;
-    // The number of the value, reading texts as numbers; Type mismatch (13) when it is none.
+    // The number of a value, reading texts as numbers; Type mismatch (13) when it is none.
     double toDouble() const;
 
 private:
+    // Texts, objects and arrays are shared with other values; the rest are plain bits.
+    static bool holdsShared(ScriptType type) { return type >= ScriptType::String; }
+    static ScriptValue plain(ScriptType type, quint64 bits) {
+        static_assert(std::endian::native == std::endian::little,
+                      "the plain values are read from the low bytes of one word");
+        ScriptValue result;
+        result.bits_ = bits;
+        result.type_ = type;
+        return result;
+    }
     void release() noexcept;
-    void copyFrom(const ScriptValue& other);
-    void moveFrom(ScriptValue& other) noexcept;
+    void copyShared(const ScriptValue& other);
+    void moveShared(ScriptValue& other) noexcept;
+    void assignShared(const ScriptValue& other);
+    void assignShared(ScriptValue&& other) noexcept;
 
-    ScriptType type_ = ScriptType::Empty;
-    bool fixedArray_ = false;
     union {
+        quint64 bits_; // the plain values, copied as a whole
         bool boolean_;
         qint16 integer_;
         qint32 long_;
@@ -97,6 +145,8 @@ private:
         std::shared_ptr<ScriptObject> object_;
         std::shared_ptr<ScriptArray> array_;
     };
+    ScriptType type_ = ScriptType::Empty;
+    bool fixedArray_ = false;
 };
 
 } // namespace vb

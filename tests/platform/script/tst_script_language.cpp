@@ -328,6 +328,14 @@ void TestScriptLanguage::statements_data() {
                                                      << "19";
     QTest::newRow("Erase") << "Dim a(2)\na(1) = 3\nErase a\nShow IsEmpty(a(1))" << "True";
     QTest::newRow("string building") << "s = \"\"\nFor i = 1 To 5: s = s & i: Next\nShow s" << "12345";
+    QTest::newRow("appending pieces that name the text itself")
+        << "Sub Main()\ns = \"ab\"\ns = s & s & Len(s)\nShow s\nEnd Sub\nMain" << "abab2";
+    QTest::newRow("appending a piece that changes the text joins the text as it was")
+        << "Function F()\ns = \"zzz\"\nF = \"b\"\nEnd Function\ns = \"a\"\ns = s & F()\nShow s" << "ab";
+    QTest::newRow("appending to a procedure's text while a piece changes a global")
+        << "Dim g\nFunction F()\ng = \"changed\"\nF = \"b\"\nEnd Function\nSub Main()\nt = \"a\"\nt = t & F() & \"c\"\nShow t & g\nEnd Sub\nMain"
+        << "abcchanged";
+    QTest::newRow("appending Null and numbers") << "s = \"a\"\ns = s & Null & 1.5 & True\nShow s" << "a1.5True";
     QTest::newRow("string building from a number") << "s = 1\ns = s & 2\nShow s & TypeName(s)"
                                                    << "12String";
     QTest::newRow("colons and continuation") << "a = 1: b = 2\nc = a + _\n  b\nShow c" << "3";
