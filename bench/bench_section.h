@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace bench {
@@ -14,7 +13,7 @@ struct Result {
     QString name;
     double milliseconds = 0;
     std::optional<double> referenceMilliseconds;
-    QString reference; // what the reference is, "python3"
+    QString reference;  // what the reference is, "python3"
     bool agrees = true; // the measured and the reference computation gave the same answer
     QString note;
 };

@@ -44,11 +44,13 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times Korvane's parts."));
     parser.addHelpOption();
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Write the results to <file>."),
-                                        QStringLiteral("file"), QStringLiteral("korvane-bench.json"));
-    const QCommandLineOption sectionOption(QStringLiteral("section"), QStringLiteral("Run only <name>."),
-                                           QStringLiteral("name"));
-    const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Run each case <n> times."),
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"), QStringLiteral("Write the results to <file>."),
+        QStringLiteral("file"), QStringLiteral("korvane-bench.json"));
+    const QCommandLineOption sectionOption(
+        QStringLiteral("section"), QStringLiteral("Run only <name>."), QStringLiteral("name"));
+    const QCommandLineOption repeatOption(QStringLiteral("repeat"),
+                                          QStringLiteral("Run each case <n> times."),
                                           QStringLiteral("n"), QStringLiteral("5"));
     parser.addOptions({jsonOption, sectionOption, repeatOption});
     parser.process(application);
@@ -75,12 +77,14 @@ int main(int argc, char* argv[]) {
                        .arg(name, -8)
                        .arg(result.name, -14)
                        .arg(result.milliseconds, 10, 'f', 1)
-                       .arg(compared ? QString::number(*result.referenceMilliseconds, 'f', 1) + QLatin1Char(' ') +
-                                           result.reference
+                       .arg(compared ? QString::number(*result.referenceMilliseconds, 'f', 1) +
+                                           QLatin1Char(' ') + result.reference
                                      : QStringLiteral("-"),
                             14)
-                       .arg(compared ? QString::number(result.milliseconds / *result.referenceMilliseconds, 'f', 2)
-                                     : QStringLiteral("-"),
+                       .arg(compared
+                                ? QString::number(
+                                      result.milliseconds / *result.referenceMilliseconds, 'f', 2)
+                                : QStringLiteral("-"),
                             7)
                        .arg(result.note);
             out.flush();

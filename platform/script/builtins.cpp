@@ -7,7 +7,6 @@
 #include "script_error.h"
 
 #include <QTime>
-
 #include <cmath>
 #include <limits>
 
@@ -17,7 +16,9 @@ namespace {
 
 using Arguments = std::span<const ScriptValue>;
 
-[[noreturn]] void invalidArgument() { throw ScriptError(ScriptErrorNumber::InvalidProcedureCall); }
+[[noreturn]] void invalidArgument() {
+    throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
+}
 
 ScriptValue checkedReal(double value) {
     if (!std::isfinite(value))
@@ -56,19 +57,34 @@ ScriptValue mathFunction(Arguments a, double (*function)(double)) {
 ScriptValue builtinAbs(Runtime&, Arguments a) {
     const ScriptValue value = numericOf(a[0]);
     switch (value.type()) {
-    case ScriptType::Null: return value;
-    case ScriptType::Integer: return wholeNumber(std::abs(qint64(value.integerValue())), false);
-    case ScriptType::Long: return wholeNumber(std::abs(qint64(value.longValue())), true);
-    case ScriptType::Single: return ScriptValue::single(std::abs(value.singleValue()));
-    default: return ScriptValue::real(std::abs(value.doubleValue()));
+    case ScriptType::Null:
+        return value;
+    case ScriptType::Integer:
+        return wholeNumber(std::abs(qint64(value.integerValue())), false);
+    case ScriptType::Long:
+        return wholeNumber(std::abs(qint64(value.longValue())), true);
+    case ScriptType::Single:
+        return ScriptValue::single(std::abs(value.singleValue()));
+    default:
+        return ScriptValue::real(std::abs(value.doubleValue()));
     }
 }
 
-ScriptValue builtinAtn(Runtime&, Arguments a) { return mathFunction(a, [](double x) { return std::atan(x); }); }
-ScriptValue builtinCos(Runtime&, Arguments a) { return mathFunction(a, [](double x) { return std::cos(x); }); }
-ScriptValue builtinSin(Runtime&, Arguments a) { return mathFunction(a, [](double x) { return std::sin(x); }); }
-ScriptValue builtinTan(Runtime&, Arguments a) { return mathFunction(a, [](double x) { return std::tan(x); }); }
-ScriptValue builtinExp(Runtime&, Arguments a) { return mathFunction(a, [](double x) { return std::exp(x); }); }
+ScriptValue builtinAtn(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::atan(x); });
+}
+ScriptValue builtinCos(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::cos(x); });
+}
+ScriptValue builtinSin(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::sin(x); });
+}
+ScriptValue builtinTan(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::tan(x); });
+}
+ScriptValue builtinExp(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::exp(x); });
+}
 
 ScriptValue builtinLog(Runtime&, Arguments a) {
     if (a[0].isNull())
@@ -95,15 +111,23 @@ ScriptValue wholePart(const ScriptValue& argument, bool towardsZero) {
     switch (value.type()) {
     case ScriptType::Null:
     case ScriptType::Integer:
-    case ScriptType::Long: return value;
-    case ScriptType::Single: return ScriptValue::single(float(cut(double(value.singleValue()))));
-    case ScriptType::Date: return ScriptValue::date(cut(value.doubleValue()));
-    default: return ScriptValue::real(cut(value.doubleValue()));
+    case ScriptType::Long:
+        return value;
+    case ScriptType::Single:
+        return ScriptValue::single(float(cut(double(value.singleValue()))));
+    case ScriptType::Date:
+        return ScriptValue::date(cut(value.doubleValue()));
+    default:
+        return ScriptValue::real(cut(value.doubleValue()));
     }
 }
 
-ScriptValue builtinInt(Runtime&, Arguments a) { return wholePart(a[0], false); }
-ScriptValue builtinFix(Runtime&, Arguments a) { return wholePart(a[0], true); }
+ScriptValue builtinInt(Runtime&, Arguments a) {
+    return wholePart(a[0], false);
+}
+ScriptValue builtinFix(Runtime&, Arguments a) {
+    return wholePart(a[0], true);
+}
 
 ScriptValue builtinSgn(Runtime&, Arguments a) {
     const double x = numberOf(a[0]);
@@ -154,9 +178,15 @@ ScriptValue nullIsInvalid(const ScriptValue& value) {
     return value;
 }
 
-ScriptValue builtinCInt(Runtime&, Arguments a) { return ScriptValue::integer(integerOf(nullIsInvalid(a[0]))); }
-ScriptValue builtinCLng(Runtime&, Arguments a) { return ScriptValue::longInteger(longOf(nullIsInvalid(a[0]))); }
-ScriptValue builtinCDbl(Runtime&, Arguments a) { return ScriptValue::real(numberOf(nullIsInvalid(a[0]))); }
+ScriptValue builtinCInt(Runtime&, Arguments a) {
+    return ScriptValue::integer(integerOf(nullIsInvalid(a[0])));
+}
+ScriptValue builtinCLng(Runtime&, Arguments a) {
+    return ScriptValue::longInteger(longOf(nullIsInvalid(a[0])));
+}
+ScriptValue builtinCDbl(Runtime&, Arguments a) {
+    return ScriptValue::real(numberOf(nullIsInvalid(a[0])));
+}
 
 ScriptValue builtinCSng(Runtime&, Arguments a) {
     const double x = numberOf(nullIsInvalid(a[0]));
@@ -165,8 +195,12 @@ ScriptValue builtinCSng(Runtime&, Arguments a) {
     return ScriptValue::single(float(x));
 }
 
-ScriptValue builtinCStr(Runtime&, Arguments a) { return ScriptValue::text(textOf(nullIsInvalid(a[0]))); }
-ScriptValue builtinCBool(Runtime&, Arguments a) { return ScriptValue::boolean(booleanOf(nullIsInvalid(a[0]))); }
+ScriptValue builtinCStr(Runtime&, Arguments a) {
+    return ScriptValue::text(textOf(nullIsInvalid(a[0])));
+}
+ScriptValue builtinCBool(Runtime&, Arguments a) {
+    return ScriptValue::boolean(booleanOf(nullIsInvalid(a[0])));
+}
 
 // Hex and Oct: an Integer as 16 bits, anything else as 32 bits, negative numbers in
 // two's complement.
@@ -182,8 +216,12 @@ ScriptValue radixText(const ScriptValue& argument, int base) {
     return ScriptValue::text(QString::number(bits, base).toUpper());
 }
 
-ScriptValue builtinHex(Runtime&, Arguments a) { return radixText(a[0], 16); }
-ScriptValue builtinOct(Runtime&, Arguments a) { return radixText(a[0], 8); }
+ScriptValue builtinHex(Runtime&, Arguments a) {
+    return radixText(a[0], 16);
+}
+ScriptValue builtinOct(Runtime&, Arguments a) {
+    return radixText(a[0], 8);
+}
 
 ScriptValue builtinAsc(Runtime&, Arguments a) {
     const QString value = textOf(nullIsInvalid(a[0]));
@@ -376,8 +414,7 @@ ScriptValue builtinStrComp(Runtime&, Arguments a) {
 }
 
 ScriptValue textArray(Runtime& runtime, const QStringList& items) {
-    ScriptValue result =
-        makeArray(runtime, {ScriptArray::Dimension{0, qint32(items.size()) - 1}});
+    ScriptValue result = makeArray(runtime, {ScriptArray::Dimension{0, qint32(items.size()) - 1}});
     ScriptArray& array = result.mutableArray();
     for (qsizetype i = 0; i < items.size(); ++i)
         array.storeItem(i, ScriptValue::text(items[i]));
@@ -462,21 +499,45 @@ ScriptValue datePart(Runtime&, Arguments a) {
     return date ? ScriptValue::integer(qint16(Part(*date))) : ScriptValue::null();
 }
 
-int dayOf(const QDateTime& d) { return d.date().day(); }
-int monthOf(const QDateTime& d) { return d.date().month(); }
-int yearOf(const QDateTime& d) { return d.date().year(); }
-int hourOf(const QDateTime& d) { return d.time().hour(); }
-int minuteOf(const QDateTime& d) { return d.time().minute(); }
-int secondOf(const QDateTime& d) { return d.time().second(); }
-int weekdayOf(const QDateTime& d) { return d.date().dayOfWeek() % 7 + 1; } // Sunday is 1
+int dayOf(const QDateTime& d) {
+    return d.date().day();
+}
+int monthOf(const QDateTime& d) {
+    return d.date().month();
+}
+int yearOf(const QDateTime& d) {
+    return d.date().year();
+}
+int hourOf(const QDateTime& d) {
+    return d.time().hour();
+}
+int minuteOf(const QDateTime& d) {
+    return d.time().minute();
+}
+int secondOf(const QDateTime& d) {
+    return d.time().second();
+}
+int weekdayOf(const QDateTime& d) {
+    return d.date().dayOfWeek() % 7 + 1;
+} // Sunday is 1
 
 // --- Values and arrays ------------------------------------------------------------------
 
-ScriptValue builtinIsNumeric(Runtime&, Arguments a) { return ScriptValue::boolean(isNumericValue(a[0])); }
-ScriptValue builtinIsEmpty(Runtime&, Arguments a) { return ScriptValue::boolean(a[0].isEmpty()); }
-ScriptValue builtinIsNull(Runtime&, Arguments a) { return ScriptValue::boolean(a[0].isNull()); }
-ScriptValue builtinIsArray(Runtime&, Arguments a) { return ScriptValue::boolean(a[0].isArray()); }
-ScriptValue builtinIsObject(Runtime&, Arguments a) { return ScriptValue::boolean(a[0].isObject()); }
+ScriptValue builtinIsNumeric(Runtime&, Arguments a) {
+    return ScriptValue::boolean(isNumericValue(a[0]));
+}
+ScriptValue builtinIsEmpty(Runtime&, Arguments a) {
+    return ScriptValue::boolean(a[0].isEmpty());
+}
+ScriptValue builtinIsNull(Runtime&, Arguments a) {
+    return ScriptValue::boolean(a[0].isNull());
+}
+ScriptValue builtinIsArray(Runtime&, Arguments a) {
+    return ScriptValue::boolean(a[0].isArray());
+}
+ScriptValue builtinIsObject(Runtime&, Arguments a) {
+    return ScriptValue::boolean(a[0].isObject());
+}
 
 ScriptValue builtinVarType(Runtime&, Arguments a) {
     static constexpr qint16 kCodes[] = {0, 1, 11, 2, 3, 4, 5, 7, 8, 9, 8204};
@@ -484,8 +545,9 @@ ScriptValue builtinVarType(Runtime&, Arguments a) {
 }
 
 ScriptValue builtinTypeName(Runtime&, Arguments a) {
-    static const char* const kNames[] = {"Empty",  "Null", "Boolean", "Integer", "Long",     "Single",
-                                         "Double", "Date", "String",  "Object",  "Variant()"};
+    static const char* const kNames[] = {"Empty",  "Null",   "Boolean",  "Integer",
+                                         "Long",   "Single", "Double",   "Date",
+                                         "String", "Object", "Variant()"};
     if (a[0].isObject() && !a[0].objectValue())
         return ScriptValue::text(QStringLiteral("Nothing"));
     return ScriptValue::text(QString::fromLatin1(kNames[int(a[0].type())]));
@@ -663,7 +725,8 @@ std::vector<std::pair<QString, ScriptValue>> builtinConstants() {
     };
 }
 
-BuiltinTable::BuiltinTable() : functions_(builtinFunctions()) {
+BuiltinTable::BuiltinTable()
+    : functions_(builtinFunctions()) {
     for (const Builtin& builtin : functions_)
         functionIndex_.insert(QString::fromLatin1(builtin.name).toLower(), &builtin);
     for (auto& [name, value] : builtinConstants())

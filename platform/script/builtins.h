@@ -5,7 +5,6 @@
 #include "evaluator.h"
 
 #include <QHash>
-
 #include <utility>
 #include <vector>
 

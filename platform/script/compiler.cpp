@@ -31,7 +31,8 @@ struct Scope {
 class Compiler {
 public:
     Compiler(Runtime& runtime, const BuiltinTable& builtins)
-        : runtime_(runtime), builtins_(builtins) {}
+        : runtime_(runtime)
+        , builtins_(builtins) {}
 
     CompiledUnit program(const Program& program) {
         explicit_ = program.optionExplicit;
@@ -233,7 +234,8 @@ private:
 
     ExpressionPtr localExpression(const LocalName& local, SourceLocation location) const {
         switch (local.kind) {
-        case LocalName::Kind::Slot: return std::make_unique<LocalExpression>(location, local.index);
+        case LocalName::Kind::Slot:
+            return std::make_unique<LocalExpression>(location, local.index);
         case LocalName::Kind::Reference:
             return std::make_unique<ReferenceParameterExpression>(location, local.index);
         case LocalName::Kind::Constant:
@@ -310,12 +312,13 @@ private:
         const int count = int(arguments.size());
         if (count < builtin->minArguments || count > builtin->maxArguments)
             fail(ScriptErrorNumber::WrongNumberOfArguments, location, name);
-        return std::make_unique<BuiltinCallExpression>(location, builtin, plainArguments(arguments));
+        return std::make_unique<BuiltinCallExpression>(location, builtin,
+                                                       plainArguments(arguments));
     }
 
     // A name with arguments, or a name called as a statement.
-    ExpressionPtr call(const QString& name, const std::vector<ExprPtr>& arguments,
-                       bool asStatement, SourceLocation location) {
+    ExpressionPtr call(const QString& name, const std::vector<ExprPtr>& arguments, bool asStatement,
+                       SourceLocation location) {
         const QString key = name.toLower();
         const LocalName* local = localName(key);
         if (local || unitConstants_.contains(key)) {
@@ -324,9 +327,9 @@ private:
             if (local && local->kind == LocalName::Kind::Slot && arguments.size() == 1)
                 return std::make_unique<LocalElementExpression>(location, local->index,
                                                                 compile(*arguments.front()));
-            ExpressionPtr base = local ? localExpression(*local, location)
-                                       : std::make_unique<ConstantExpression>(
-                                             location, unitConstants_.value(key));
+            ExpressionPtr base =
+                local ? localExpression(*local, location)
+                      : std::make_unique<ConstantExpression>(location, unitConstants_.value(key));
             return std::make_unique<IndexExpression>(location, std::move(base),
                                                      plainArguments(arguments));
         }
@@ -409,11 +412,13 @@ private:
         switch (expression.kind) {
         case ExprKind::Literal:
             return std::make_unique<ConstantExpression>(location, expression.value);
-        case ExprKind::Name: return value(expression.name, location);
+        case ExprKind::Name:
+            return value(expression.name, location);
         case ExprKind::ErrObject:
             return std::make_unique<ErrExpression>(location, ErrExpression::Member::Number,
                                                    std::vector<ExpressionPtr>{});
-        case ExprKind::Member: return member(*expression.left, expression.name, {}, location);
+        case ExprKind::Member:
+            return member(*expression.left, expression.name, {}, location);
         case ExprKind::Call: {
             const Expr& target = *expression.left;
             if (target.kind == ExprKind::Name && !target.parenthesized)
@@ -423,8 +428,10 @@ private:
             return std::make_unique<IndexExpression>(location, compile(target),
                                                      plainArguments(expression.arguments));
         }
-        case ExprKind::Unary: return unary(expression);
-        case ExprKind::Binary: return binary(expression);
+        case ExprKind::Unary:
+            return unary(expression);
+        case ExprKind::Binary:
+            return binary(expression);
         }
         fail(ScriptErrorNumber::SyntaxError, location);
     }
@@ -464,18 +471,19 @@ private:
                     folded = comparison(expression.op, *leftValue, *rightValue,
                                         {leftLiteral, rightLiteral});
                     break;
-                default: folded = binaryOperation(expression.op, *leftValue, *rightValue);
+                default:
+                    folded = binaryOperation(expression.op, *leftValue, *rightValue);
                 }
-                if (!folded.isString() || folded.stringValue().size() <= runtime_.limits.maxStringLength)
+                if (!folded.isString() ||
+                    folded.stringValue().size() <= runtime_.limits.maxStringLength)
                     return std::make_unique<ConstantExpression>(expression.location,
                                                                 std::move(folded));
             } catch (const ScriptError&) {
                 // Left for the run, where the error has its place in the program.
             }
         }
-        return std::make_unique<BinaryExpression>(expression.location, expression.op,
-                                                  std::move(left), std::move(right), leftLiteral,
-                                                  rightLiteral);
+        return makeBinaryExpression(expression.location, expression.op, std::move(left),
+                                    std::move(right), leftLiteral, rightLiteral);
     }
 
     // --- Statements ---------------------------------------------------------------------
@@ -491,15 +499,18 @@ private:
 
     ExpressionPtr assignmentTarget(const Expr& target) {
         switch (target.kind) {
-        case ExprKind::Name: return variableNamed(target.name, target.location);
-        case ExprKind::Member: return compile(target);
+        case ExprKind::Name:
+            return variableNamed(target.name, target.location);
+        case ExprKind::Member:
+            return compile(target);
         case ExprKind::Call: {
             ExpressionPtr compiled = compile(target);
             if (dynamic_cast<const BuiltinCallExpression*>(compiled.get()))
                 fail(ScriptErrorNumber::IllegalAssignment, target.location, target.left->name);
             return compiled;
         }
-        default: fail(ScriptErrorNumber::IllegalAssignment, target.location);
+        default:
+            fail(ScriptErrorNumber::IllegalAssignment, target.location);
         }
     }
 
@@ -562,19 +573,22 @@ private:
                                                          assignmentTarget(*statement.target),
                                                          std::move(compiled), namesTarget);
             }
-        {
-            ExpressionPtr target = assignmentTarget(*statement.target);
-            ExpressionPtr value = compile(*statement.value);
-            const auto* local = dynamic_cast<const LocalExpression*>(target.get());
-            if (local && statement.kind == StmtKind::Assign)
-                return std::make_unique<AssignLocalStatement>(location, local->slot(), std::move(value));
-            return std::make_unique<AssignStatement>(location, std::move(target), std::move(value),
-                                                     statement.kind == StmtKind::Set);
-        }
+            {
+                ExpressionPtr target = assignmentTarget(*statement.target);
+                ExpressionPtr value = compile(*statement.value);
+                const auto* local = dynamic_cast<const LocalExpression*>(target.get());
+                if (local && statement.kind == StmtKind::Assign)
+                    return std::make_unique<AssignLocalStatement>(location, local->slot(),
+                                                                  std::move(value));
+                return std::make_unique<AssignStatement>(
+                    location, std::move(target), std::move(value), statement.kind == StmtKind::Set);
+            }
         case StmtKind::Call:
-            return std::make_unique<CallStatement>(location, callStatementExpression(*statement.value));
+            return std::make_unique<CallStatement>(location,
+                                                   callStatementExpression(*statement.value));
         case StmtKind::Dim:
-        case StmtKind::Const: return nullptr; // declared for the whole scope beforehand
+        case StmtKind::Const:
+            return nullptr; // declared for the whole scope beforehand
         case StmtKind::ReDim: {
             std::vector<ReDimStatement::Target> targets;
             for (const Declaration& declaration : statement.declarations) {
@@ -583,7 +597,8 @@ private:
                 target.bounds = plainArguments(declaration.bounds);
                 targets.push_back(std::move(target));
             }
-            return std::make_unique<ReDimStatement>(location, std::move(targets), statement.preserve);
+            return std::make_unique<ReDimStatement>(location, std::move(targets),
+                                                    statement.preserve);
         }
         case StmtKind::Erase: {
             std::vector<ExpressionPtr> targets;
@@ -614,7 +629,8 @@ private:
         case StmtKind::While:
             return std::make_unique<DoStatement>(location, LoopTest::WhileBefore,
                                                  compile(*statement.value), block(statement.body));
-        case StmtKind::Select: return select(statement);
+        case StmtKind::Select:
+            return select(statement);
         case StmtKind::Exit: {
             Flow flow = Flow::ExitProcedure;
             if (statement.exitKind == ExitKind::For)
@@ -667,7 +683,8 @@ private:
 
 } // namespace
 
-CompiledUnit compileProgram(Runtime& runtime, const BuiltinTable& builtins, const Program& program) {
+CompiledUnit compileProgram(Runtime& runtime, const BuiltinTable& builtins,
+                            const Program& program) {
     return Compiler(runtime, builtins).program(program);
 }
 

@@ -4,7 +4,6 @@
 #include "script_error.h"
 
 #include <QLocale>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -65,18 +64,20 @@ QString significantText(double value, int digits) {
     return QString::fromLatin1(out.c_str(), qsizetype(out.size()));
 }
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 std::optional<double> parseRadix(QStringView digits, int radix, bool negative) {
     if (digits.isEmpty() || digits.size() > (radix == 16 ? 8 : 11))
         return std::nullopt;
     quint64 value = 0;
     for (const QChar c : digits) {
-        const int digit = c.isDigit() ? c.digitValue()
-                          : (radix == 16 && c.toLower() >= QLatin1Char('a') &&
-                             c.toLower() <= QLatin1Char('f'))
-                              ? c.toLower().unicode() - 'a' + 10
-                              : -1;
+        const int digit =
+            c.isDigit() ? c.digitValue()
+            : (radix == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
+                ? c.toLower().unicode() - 'a' + 10
+                : -1;
         if (digit < 0 || digit >= radix)
             return std::nullopt;
         value = value * quint64(radix) + quint64(digit);
@@ -94,9 +95,13 @@ std::optional<double> parseRadix(QStringView digits, int radix, bool negative) {
 
 } // namespace
 
-QString numberText(double value) { return significantText(value, 15); }
+QString numberText(double value) {
+    return significantText(value, 15);
+}
 
-QString singleText(float value) { return significantText(double(value), 7); }
+QString singleText(float value) {
+    return significantText(double(value), 7);
+}
 
 std::optional<double> parseNumber(QStringView text) {
     qsizetype begin = 0;
@@ -144,8 +149,8 @@ std::optional<double> parseNumber(QStringView text) {
     }
     if (digits == 0)
         return std::nullopt;
-    if (i < body.size() && (body[i].toUpper() == QLatin1Char('E') ||
-                            body[i].toUpper() == QLatin1Char('D'))) {
+    if (i < body.size() &&
+        (body[i].toUpper() == QLatin1Char('E') || body[i].toUpper() == QLatin1Char('D'))) {
         std::string exponent = "e";
         qsizetype j = i + 1;
         if (j < body.size() && (body[j] == QLatin1Char('+') || body[j] == QLatin1Char('-')))
@@ -216,37 +221,53 @@ QString dateText(double serial) {
 QString textOf(const ScriptValue& value) {
     switch (value.type()) {
     case ScriptType::Empty:
-    case ScriptType::Null: return {};
+    case ScriptType::Null:
+        return {};
     case ScriptType::Boolean:
         return value.booleanValue() ? QStringLiteral("True") : QStringLiteral("False");
-    case ScriptType::Integer: return QString::number(value.integerValue());
-    case ScriptType::Long: return QString::number(value.longValue());
-    case ScriptType::Single: return singleText(value.singleValue());
-    case ScriptType::Double: return numberText(value.doubleValue());
-    case ScriptType::Date: return dateText(value.doubleValue());
-    case ScriptType::String: return value.stringValue();
+    case ScriptType::Integer:
+        return QString::number(value.integerValue());
+    case ScriptType::Long:
+        return QString::number(value.longValue());
+    case ScriptType::Single:
+        return singleText(value.singleValue());
+    case ScriptType::Double:
+        return numberText(value.doubleValue());
+    case ScriptType::Date:
+        return dateText(value.doubleValue());
+    case ScriptType::String:
+        return value.stringValue();
     case ScriptType::Object:
-    case ScriptType::Array: break;
+    case ScriptType::Array:
+        break;
     }
     throw ScriptError(ScriptErrorNumber::TypeMismatch);
 }
 
 double numberOf(const ScriptValue& value) {
     switch (value.type()) {
-    case ScriptType::Empty: return 0;
-    case ScriptType::Null: throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
-    case ScriptType::Boolean: return value.booleanValue() ? -1 : 0;
-    case ScriptType::Integer: return value.integerValue();
-    case ScriptType::Long: return value.longValue();
-    case ScriptType::Single: return double(value.singleValue());
+    case ScriptType::Empty:
+        return 0;
+    case ScriptType::Null:
+        throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+    case ScriptType::Boolean:
+        return value.booleanValue() ? -1 : 0;
+    case ScriptType::Integer:
+        return value.integerValue();
+    case ScriptType::Long:
+        return value.longValue();
+    case ScriptType::Single:
+        return double(value.singleValue());
     case ScriptType::Double:
-    case ScriptType::Date: return value.doubleValue();
+    case ScriptType::Date:
+        return value.doubleValue();
     case ScriptType::String:
         if (const auto number = parseNumber(value.stringValue()))
             return *number;
         break;
     case ScriptType::Object:
-    case ScriptType::Array: break;
+    case ScriptType::Array:
+        break;
     }
     throw ScriptError(ScriptErrorNumber::TypeMismatch);
 }
@@ -271,9 +292,11 @@ qint16 integerOf(const ScriptValue& value) {
 
 bool booleanOf(const ScriptValue& value) {
     switch (value.type()) {
-    case ScriptType::Boolean: return value.booleanValue();
+    case ScriptType::Boolean:
+        return value.booleanValue();
     case ScriptType::Empty:
-    case ScriptType::Null: return false;
+    case ScriptType::Null:
+        return false;
     case ScriptType::String: {
         const QString& text = value.stringValue().trimmed();
         if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
@@ -282,23 +305,29 @@ bool booleanOf(const ScriptValue& value) {
             return false;
         return numberOf(value) != 0;
     }
-    default: return numberOf(value) != 0;
+    default:
+        return numberOf(value) != 0;
     }
 }
 
 ScriptValue numericOf(const ScriptValue& value) {
     switch (value.type()) {
-    case ScriptType::Empty: return ScriptValue::integer(0);
-    case ScriptType::Boolean: return ScriptValue::integer(value.booleanValue() ? -1 : 0);
+    case ScriptType::Empty:
+        return ScriptValue::integer(0);
+    case ScriptType::Boolean:
+        return ScriptValue::integer(value.booleanValue() ? -1 : 0);
     case ScriptType::Integer:
     case ScriptType::Long:
     case ScriptType::Single:
     case ScriptType::Double:
     case ScriptType::Date:
-    case ScriptType::Null: return value;
-    case ScriptType::String: return ScriptValue::real(numberOf(value));
+    case ScriptType::Null:
+        return value;
+    case ScriptType::String:
+        return ScriptValue::real(numberOf(value));
     case ScriptType::Object:
-    case ScriptType::Array: break;
+    case ScriptType::Array:
+        break;
     }
     throw ScriptError(ScriptErrorNumber::TypeMismatch);
 }
@@ -310,9 +339,12 @@ bool isNumericValue(const ScriptValue& value) {
     case ScriptType::Integer:
     case ScriptType::Long:
     case ScriptType::Single:
-    case ScriptType::Double: return true;
-    case ScriptType::String: return parseNumber(value.stringValue()).has_value();
-    default: return false;
+    case ScriptType::Double:
+        return true;
+    case ScriptType::String:
+        return parseNumber(value.stringValue()).has_value();
+    default:
+        return false;
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QStringView>
-
 #include <optional>
 
 namespace vb::script {

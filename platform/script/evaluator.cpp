@@ -67,16 +67,19 @@ ScriptValue invokeWithArguments(Frame& frame, ScriptObject& object, int member,
 
 ScriptValue callCurrentDefinition(Frame& frame, const GlobalSymbol& symbol) {
     switch (symbol.kind) {
-    case GlobalSymbol::Kind::Procedure: return callProcedure(frame, *symbol.procedure, {});
-    case GlobalSymbol::Kind::ObjectMember: return invokeObject(*symbol.object, symbol.member, {});
-    default: return symbol.value;
+    case GlobalSymbol::Kind::Procedure:
+        return callProcedure(frame, *symbol.procedure, {});
+    case GlobalSymbol::Kind::ObjectMember:
+        return invokeObject(*symbol.object, symbol.member, {});
+    default:
+        return symbol.value;
     }
 }
 
 // Whole numbers and Doubles, the common case, without the general rules; false when the
 // general rules must decide (other types, division by zero, overflow).
-bool quickOperation(Operator op, const ScriptValue& left, const ScriptValue& right,
-                    ScriptValue& result) {
+template <Operator op>
+bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptValue& result) {
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
     if (isWholeType(leftType) && isWholeType(rightType)) {
@@ -84,9 +87,15 @@ bool quickOperation(Operator op, const ScriptValue& left, const ScriptValue& rig
         const qint64 b = wholeValue(right);
         const bool wide = leftType == ScriptType::Long || rightType == ScriptType::Long;
         switch (op) {
-        case Operator::Add: result = wholeNumber(a + b, wide); return true;
-        case Operator::Subtract: result = wholeNumber(a - b, wide); return true;
-        case Operator::Multiply: result = wholeNumber(a * b, wide); return true;
+        case Operator::Add:
+            result = wholeNumber(a + b, wide);
+            return true;
+        case Operator::Subtract:
+            result = wholeNumber(a - b, wide);
+            return true;
+        case Operator::Multiply:
+            result = wholeNumber(a * b, wide);
+            return true;
         case Operator::Divide:
             if (b == 0)
                 return false;
@@ -102,13 +111,26 @@ bool quickOperation(Operator op, const ScriptValue& left, const ScriptValue& rig
                 return false;
             result = wholeNumber(a / b, wide);
             return true;
-        case Operator::Equal: result = ScriptValue::boolean(a == b); return true;
-        case Operator::NotEqual: result = ScriptValue::boolean(a != b); return true;
-        case Operator::Less: result = ScriptValue::boolean(a < b); return true;
-        case Operator::Greater: result = ScriptValue::boolean(a > b); return true;
-        case Operator::LessEqual: result = ScriptValue::boolean(a <= b); return true;
-        case Operator::GreaterEqual: result = ScriptValue::boolean(a >= b); return true;
-        default: return false;
+        case Operator::Equal:
+            result = ScriptValue::boolean(a == b);
+            return true;
+        case Operator::NotEqual:
+            result = ScriptValue::boolean(a != b);
+            return true;
+        case Operator::Less:
+            result = ScriptValue::boolean(a < b);
+            return true;
+        case Operator::Greater:
+            result = ScriptValue::boolean(a > b);
+            return true;
+        case Operator::LessEqual:
+            result = ScriptValue::boolean(a <= b);
+            return true;
+        case Operator::GreaterEqual:
+            result = ScriptValue::boolean(a >= b);
+            return true;
+        default:
+            return false;
         }
     }
     const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
@@ -116,24 +138,44 @@ bool quickOperation(Operator op, const ScriptValue& left, const ScriptValue& rig
     if (!leftNumber || !rightNumber)
         return false;
     const double a = leftType == ScriptType::Double ? left.doubleValue() : double(wholeValue(left));
-    const double b = rightType == ScriptType::Double ? right.doubleValue() : double(wholeValue(right));
+    const double b =
+        rightType == ScriptType::Double ? right.doubleValue() : double(wholeValue(right));
     double value = 0;
     switch (op) {
-    case Operator::Add: value = a + b; break;
-    case Operator::Subtract: value = a - b; break;
-    case Operator::Multiply: value = a * b; break;
+    case Operator::Add:
+        value = a + b;
+        break;
+    case Operator::Subtract:
+        value = a - b;
+        break;
+    case Operator::Multiply:
+        value = a * b;
+        break;
     case Operator::Divide:
         if (b == 0)
             return false;
         value = a / b;
         break;
-    case Operator::Equal: result = ScriptValue::boolean(a == b); return true;
-    case Operator::NotEqual: result = ScriptValue::boolean(a != b); return true;
-    case Operator::Less: result = ScriptValue::boolean(a < b); return true;
-    case Operator::Greater: result = ScriptValue::boolean(a > b); return true;
-    case Operator::LessEqual: result = ScriptValue::boolean(a <= b); return true;
-    case Operator::GreaterEqual: result = ScriptValue::boolean(a >= b); return true;
-    default: return false;
+    case Operator::Equal:
+        result = ScriptValue::boolean(a == b);
+        return true;
+    case Operator::NotEqual:
+        result = ScriptValue::boolean(a != b);
+        return true;
+    case Operator::Less:
+        result = ScriptValue::boolean(a < b);
+        return true;
+    case Operator::Greater:
+        result = ScriptValue::boolean(a > b);
+        return true;
+    case Operator::LessEqual:
+        result = ScriptValue::boolean(a <= b);
+        return true;
+    case Operator::GreaterEqual:
+        result = ScriptValue::boolean(a >= b);
+        return true;
+    default:
+        return false;
     }
     if (!std::isfinite(value))
         return false;
@@ -393,7 +435,8 @@ ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
         if (arguments_.empty() || !symbol_->value.isArray())
             throw ScriptError(ScriptErrorNumber::TypeMismatch, symbol_->name);
         return elementOf(symbol_->value, indexesOf(frame, arguments_));
-    case GlobalSymbol::Kind::Unused: break;
+    case GlobalSymbol::Kind::Unused:
+        break;
     }
     if (slot_ >= 0 && frame.locals[slot_].isArray() && !arguments_.empty())
         return elementOf(frame.locals[slot_], indexesOf(frame, arguments_));
@@ -448,7 +491,8 @@ ScriptValue MemberExpression::evaluate(Frame& frame) const {
     QVarLengthArray<ScriptValue, 4> values;
     for (const ExpressionPtr& argument : arguments_)
         values.append(argument->evaluate(frame));
-    return invokeObject(*object, member, std::span<const ScriptValue>(values.data(), values.size()));
+    return invokeObject(*object, member,
+                        std::span<const ScriptValue>(values.data(), values.size()));
 }
 
 void MemberExpression::assign(Frame& frame, ScriptValue value) const {
@@ -467,11 +511,17 @@ void MemberExpression::assign(Frame& frame, ScriptValue value) const {
 ScriptValue ErrExpression::evaluate(Frame& frame) const {
     ErrState& err = frame.runtime.err;
     switch (member_) {
-    case Member::Number: return ScriptValue::longInteger(err.number);
-    case Member::Description: return ScriptValue::text(err.description);
-    case Member::Source: return ScriptValue::text(err.source);
-    case Member::Clear: err.clear(); return {};
-    case Member::Raise: break;
+    case Member::Number:
+        return ScriptValue::longInteger(err.number);
+    case Member::Description:
+        return ScriptValue::text(err.description);
+    case Member::Source:
+        return ScriptValue::text(err.source);
+    case Member::Clear:
+        err.clear();
+        return {};
+    case Member::Raise:
+        break;
     }
     const qint32 number = longOf(arguments_.at(0)->evaluate(frame));
     if (number <= 0 || number > 65535)
@@ -487,10 +537,17 @@ ScriptValue ErrExpression::evaluate(Frame& frame) const {
 void ErrExpression::assign(Frame& frame, ScriptValue value) const {
     ErrState& err = frame.runtime.err;
     switch (member_) {
-    case Member::Number: err.number = longOf(value); return;
-    case Member::Description: err.description = textOf(value); return;
-    case Member::Source: err.source = textOf(value); return;
-    default: throw ScriptError(ScriptErrorNumber::IllegalAssignment);
+    case Member::Number:
+        err.number = longOf(value);
+        return;
+    case Member::Description:
+        err.description = textOf(value);
+        return;
+    case Member::Source:
+        err.source = textOf(value);
+        return;
+    default:
+        throw ScriptError(ScriptErrorNumber::IllegalAssignment);
     }
 }
 
@@ -504,20 +561,25 @@ ScriptValue UnaryExpression::evaluate(Frame& frame) const {
 ScriptValue BinaryExpression::evaluate(Frame& frame) const {
     const ScriptValue left = left_->evaluate(frame);
     const ScriptValue right = right_->evaluate(frame);
+    return general(frame, left, right);
+}
+
+ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
+                                      const ScriptValue& right) const {
     ScriptValue result;
-    if (quickOperation(op_, left, right, result))
-        return result;
     switch (op_) {
-    case Operator::Add: {
-        result = add(left, right);
+    case Operator::Add:
+    case Operator::Concatenate:
+        result = op_ == Operator::Add ? add(left, right) : concatenate(left, right);
         if (result.isString()) {
             frame.runtime.checkTextLength(result.stringValue().size());
             frame.runtime.chargeWork(result.stringValue().size());
         }
         return result;
-    }
-    case Operator::Subtract: return subtract(left, right);
-    case Operator::Multiply: return multiply(left, right);
+    case Operator::Subtract:
+        return subtract(left, right);
+    case Operator::Multiply:
+        return multiply(left, right);
     case Operator::Equal:
     case Operator::NotEqual:
     case Operator::Less:
@@ -525,15 +587,80 @@ ScriptValue BinaryExpression::evaluate(Frame& frame) const {
     case Operator::LessEqual:
     case Operator::GreaterEqual:
         return comparison(op_, left, right, {leftLiteral_, rightLiteral_});
-    case Operator::Concatenate: {
-        result = concatenate(left, right);
-        if (result.isString()) {
-            frame.runtime.checkTextLength(result.stringValue().size());
-            frame.runtime.chargeWork(result.stringValue().size());
-        }
-        return result;
+    default:
+        return binaryOperation(op_, left, right);
     }
-    default: return binaryOperation(op_, left, right);
+}
+
+namespace {
+
+template <Operator op>
+class QuickBinaryExpression final : public BinaryExpression {
+public:
+    using BinaryExpression::BinaryExpression;
+    ScriptValue evaluate(Frame& frame) const override {
+        const ScriptValue left = left_->evaluate(frame);
+        const ScriptValue right = right_->evaluate(frame);
+        ScriptValue result;
+        if (quickOperation<op>(left, right, result))
+            return result;
+        return general(frame, left, right);
+    }
+};
+
+template <Operator op>
+ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
+                    bool leftLiteral, bool rightLiteral) {
+    return std::make_unique<QuickBinaryExpression<op>>(location, op, std::move(left),
+                                                       std::move(right), leftLiteral, rightLiteral);
+}
+
+} // namespace
+
+ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, ExpressionPtr left,
+                                   ExpressionPtr right, bool leftLiteral, bool rightLiteral) {
+    auto l = std::move(left);
+    auto r = std::move(right);
+    switch (op) {
+    case Operator::Add:
+        return quick<Operator::Add>(location, std::move(l), std::move(r), leftLiteral,
+                                    rightLiteral);
+    case Operator::Subtract:
+        return quick<Operator::Subtract>(location, std::move(l), std::move(r), leftLiteral,
+                                         rightLiteral);
+    case Operator::Multiply:
+        return quick<Operator::Multiply>(location, std::move(l), std::move(r), leftLiteral,
+                                         rightLiteral);
+    case Operator::Divide:
+        return quick<Operator::Divide>(location, std::move(l), std::move(r), leftLiteral,
+                                       rightLiteral);
+    case Operator::Modulo:
+        return quick<Operator::Modulo>(location, std::move(l), std::move(r), leftLiteral,
+                                       rightLiteral);
+    case Operator::IntegerDivide:
+        return quick<Operator::IntegerDivide>(location, std::move(l), std::move(r), leftLiteral,
+                                              rightLiteral);
+    case Operator::Equal:
+        return quick<Operator::Equal>(location, std::move(l), std::move(r), leftLiteral,
+                                      rightLiteral);
+    case Operator::NotEqual:
+        return quick<Operator::NotEqual>(location, std::move(l), std::move(r), leftLiteral,
+                                         rightLiteral);
+    case Operator::Less:
+        return quick<Operator::Less>(location, std::move(l), std::move(r), leftLiteral,
+                                     rightLiteral);
+    case Operator::Greater:
+        return quick<Operator::Greater>(location, std::move(l), std::move(r), leftLiteral,
+                                        rightLiteral);
+    case Operator::LessEqual:
+        return quick<Operator::LessEqual>(location, std::move(l), std::move(r), leftLiteral,
+                                          rightLiteral);
+    case Operator::GreaterEqual:
+        return quick<Operator::GreaterEqual>(location, std::move(l), std::move(r), leftLiteral,
+                                             rightLiteral);
+    default:
+        return std::make_unique<BinaryExpression>(location, op, std::move(l), std::move(r),
+                                                  leftLiteral, rightLiteral);
     }
 }
 
@@ -648,7 +775,8 @@ Flow ForStatement::execute(Frame& frame) const {
     counter = from;
     const bool wholeStep = isWholeType(step.type());
     while (true) {
-        const double value = isWholeType(counter.type()) ? double(wholeValue(counter)) : numberOf(counter);
+        const double value =
+            isWholeType(counter.type()) ? double(wholeValue(counter)) : numberOf(counter);
         if (upwards ? value > last : value < last)
             break;
         frame.runtime.tick();
@@ -659,8 +787,9 @@ Flow ForStatement::execute(Frame& frame) const {
             return flow;
         // The body may have given the counter another value, even another type.
         if (wholeStep && isWholeType(counter.type()))
-            counter = wholeNumber(wholeValue(counter) + wholeValue(step),
-                                  counter.type() == ScriptType::Long || step.type() == ScriptType::Long);
+            counter =
+                wholeNumber(wholeValue(counter) + wholeValue(step),
+                            counter.type() == ScriptType::Long || step.type() == ScriptType::Long);
         else
             counter = add(counter, step);
     }

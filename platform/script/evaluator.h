@@ -7,7 +7,6 @@
 #include "syntax_tree.h"
 
 #include <QVarLengthArray>
-
 #include <memory>
 #include <span>
 #include <vector>
@@ -35,7 +34,8 @@ struct ElementReference {
 
 class Expression {
 public:
-    explicit Expression(SourceLocation location) : location(location) {}
+    explicit Expression(SourceLocation location)
+        : location(location) {}
     virtual ~Expression() = default;
     Expression(const Expression&) = delete;
     Expression& operator=(const Expression&) = delete;
@@ -70,7 +70,8 @@ struct Argument {
 
 class Statement {
 public:
-    explicit Statement(SourceLocation location) : location(location) {}
+    explicit Statement(SourceLocation location)
+        : location(location) {}
     virtual ~Statement() = default;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -139,7 +140,8 @@ ScriptValue makeArray(Runtime& runtime, const std::vector<ScriptArray::Dimension
 class ConstantExpression final : public Expression {
 public:
     ConstantExpression(SourceLocation location, ScriptValue value)
-        : Expression(location), value_(std::move(value)) {}
+        : Expression(location)
+        , value_(std::move(value)) {}
     ScriptValue evaluate(Frame&) const override { return value_; }
     const ScriptValue* constantValue() const override { return &value_; }
 
@@ -149,7 +151,9 @@ private:
 
 class LocalExpression final : public Expression {
 public:
-    LocalExpression(SourceLocation location, int slot) : Expression(location), slot_(slot) {}
+    LocalExpression(SourceLocation location, int slot)
+        : Expression(location)
+        , slot_(slot) {}
     int slot() const { return slot_; }
     ScriptValue evaluate(Frame& frame) const override { return frame.locals[slot_]; }
     ScriptValue* reference(Frame& frame) const override { return &frame.locals[slot_]; }
@@ -163,7 +167,8 @@ private:
 class ReferenceParameterExpression final : public Expression {
 public:
     ReferenceParameterExpression(SourceLocation location, int index)
-        : Expression(location), index_(index) {}
+        : Expression(location)
+        , index_(index) {}
     ScriptValue evaluate(Frame& frame) const override { return *frame.references[index_]; }
     ScriptValue* reference(Frame& frame) const override { return frame.references[index_]; }
     ScriptValue& variable(Frame& frame) const override { return *frame.references[index_]; }
@@ -177,11 +182,15 @@ private:
 class GlobalExpression : public Expression {
 public:
     GlobalExpression(SourceLocation location, GlobalSymbol* symbol, bool explicitOnly)
-        : Expression(location), symbol_(symbol), explicit_(explicitOnly) {}
+        : Expression(location)
+        , symbol_(symbol)
+        , explicit_(explicitOnly) {}
     ScriptValue evaluate(Frame& frame) const override;
     ScriptValue* reference(Frame& frame) const override;
     ScriptValue& variable(Frame& frame) const override;
-    void assign(Frame& frame, ScriptValue value) const override { variable(frame) = std::move(value); }
+    void assign(Frame& frame, ScriptValue value) const override {
+        variable(frame) = std::move(value);
+    }
 
 protected:
     // Unused names become global variables when assigned, unless Option Explicit holds.
@@ -195,11 +204,14 @@ protected:
 class LateExpression final : public GlobalExpression {
 public:
     LateExpression(SourceLocation location, GlobalSymbol* symbol, int slot, bool explicitOnly)
-        : GlobalExpression(location, symbol, explicitOnly), slot_(slot) {}
+        : GlobalExpression(location, symbol, explicitOnly)
+        , slot_(slot) {}
     ScriptValue evaluate(Frame& frame) const override;
     ScriptValue* reference(Frame& frame) const override;
     ScriptValue& variable(Frame& frame) const override;
-    void assign(Frame& frame, ScriptValue value) const override { variable(frame) = std::move(value); }
+    void assign(Frame& frame, ScriptValue value) const override {
+        variable(frame) = std::move(value);
+    }
     ScriptValue* ownVariable(Frame& frame) const override {
         return symbol_->kind == GlobalSymbol::Kind::Unused && slot_ >= 0 ? &frame.locals[slot_]
                                                                          : nullptr;
@@ -213,7 +225,9 @@ private:
 class IndexExpression final : public Expression {
 public:
     IndexExpression(SourceLocation location, ExpressionPtr base, std::vector<ExpressionPtr> indexes)
-        : Expression(location), base_(std::move(base)), indexes_(std::move(indexes)) {}
+        : Expression(location)
+        , base_(std::move(base))
+        , indexes_(std::move(indexes)) {}
     ScriptValue evaluate(Frame& frame) const override;
     void assign(Frame& frame, ScriptValue value) const override;
     bool element(Frame& frame, ElementReference& out) const override;
@@ -227,7 +241,9 @@ private:
 class LocalElementExpression final : public Expression {
 public:
     LocalElementExpression(SourceLocation location, int slot, ExpressionPtr index)
-        : Expression(location), slot_(slot), index_(std::move(index)) {}
+        : Expression(location)
+        , slot_(slot)
+        , index_(std::move(index)) {}
     ScriptValue evaluate(Frame& frame) const override;
     void assign(Frame& frame, ScriptValue value) const override;
     bool element(Frame& frame, ElementReference& out) const override;
@@ -244,8 +260,11 @@ class NamedCallExpression final : public Expression {
 public:
     NamedCallExpression(SourceLocation location, GlobalSymbol* symbol, int slot,
                         std::vector<Argument> arguments, bool asStatement)
-        : Expression(location), symbol_(symbol), slot_(slot), arguments_(std::move(arguments)),
-          asStatement_(asStatement) {}
+        : Expression(location)
+        , symbol_(symbol)
+        , slot_(slot)
+        , arguments_(std::move(arguments))
+        , asStatement_(asStatement) {}
     ScriptValue evaluate(Frame& frame) const override;
     void assign(Frame& frame, ScriptValue value) const override;
     bool element(Frame& frame, ElementReference& out) const override;
@@ -262,7 +281,9 @@ class BuiltinCallExpression final : public Expression {
 public:
     BuiltinCallExpression(SourceLocation location, const Builtin* builtin,
                           std::vector<ExpressionPtr> arguments)
-        : Expression(location), builtin_(builtin), arguments_(std::move(arguments)) {}
+        : Expression(location)
+        , builtin_(builtin)
+        , arguments_(std::move(arguments)) {}
     ScriptValue evaluate(Frame& frame) const override;
 
 private:
@@ -275,8 +296,10 @@ class MemberExpression final : public Expression {
 public:
     MemberExpression(SourceLocation location, ExpressionPtr object, QString name,
                      std::vector<ExpressionPtr> arguments)
-        : Expression(location), object_(std::move(object)), name_(std::move(name)),
-          arguments_(std::move(arguments)) {}
+        : Expression(location)
+        , object_(std::move(object))
+        , name_(std::move(name))
+        , arguments_(std::move(arguments)) {}
     ScriptValue evaluate(Frame& frame) const override;
     void assign(Frame& frame, ScriptValue value) const override;
 
@@ -292,7 +315,9 @@ class ErrExpression final : public Expression {
 public:
     enum class Member : quint8 { Number, Description, Source, Clear, Raise };
     ErrExpression(SourceLocation location, Member member, std::vector<ExpressionPtr> arguments)
-        : Expression(location), member_(member), arguments_(std::move(arguments)) {}
+        : Expression(location)
+        , member_(member)
+        , arguments_(std::move(arguments)) {}
     ScriptValue evaluate(Frame& frame) const override;
     void assign(Frame& frame, ScriptValue value) const override;
 
@@ -304,7 +329,9 @@ private:
 class UnaryExpression final : public Expression {
 public:
     UnaryExpression(SourceLocation location, Operator op, ExpressionPtr operand)
-        : Expression(location), op_(op), operand_(std::move(operand)) {}
+        : Expression(location)
+        , op_(op)
+        , operand_(std::move(operand)) {}
     ScriptValue evaluate(Frame& frame) const override;
 
 private:
@@ -312,15 +339,24 @@ private:
     const ExpressionPtr operand_;
 };
 
-class BinaryExpression final : public Expression {
+// The operators with two operands. makeBinaryExpression gives the arithmetic and comparison
+// operators a node of their own, which handles whole numbers and Doubles directly.
+class BinaryExpression : public Expression {
 public:
     BinaryExpression(SourceLocation location, Operator op, ExpressionPtr left, ExpressionPtr right,
                      bool leftLiteral, bool rightLiteral)
-        : Expression(location), op_(op), left_(std::move(left)), right_(std::move(right)),
-          leftLiteral_(leftLiteral), rightLiteral_(rightLiteral) {}
+        : Expression(location)
+        , op_(op)
+        , left_(std::move(left))
+        , right_(std::move(right))
+        , leftLiteral_(leftLiteral)
+        , rightLiteral_(rightLiteral) {}
     ScriptValue evaluate(Frame& frame) const override;
 
-private:
+protected:
+    // The operator by the language's general rules.
+    ScriptValue general(Frame& frame, const ScriptValue& left, const ScriptValue& right) const;
+
     const Operator op_;
     const ExpressionPtr left_;
     const ExpressionPtr right_;
@@ -328,11 +364,15 @@ private:
     const bool rightLiteral_;
 };
 
+ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, ExpressionPtr left,
+                                   ExpressionPtr right, bool leftLiteral, bool rightLiteral);
+
 // A statement that names a variable and nothing else (x on its own line).
 class NotCallableExpression final : public Expression {
 public:
     NotCallableExpression(SourceLocation location, QString name)
-        : Expression(location), name_(std::move(name)) {}
+        : Expression(location)
+        , name_(std::move(name)) {}
     ScriptValue evaluate(Frame& frame) const override;
 
 private:
@@ -343,9 +383,11 @@ private:
 
 class AssignStatement final : public Statement {
 public:
-    AssignStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr value,
-                    bool isSet)
-        : Statement(location), target_(std::move(target)), value_(std::move(value)), set_(isSet) {}
+    AssignStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr value, bool isSet)
+        : Statement(location)
+        , target_(std::move(target))
+        , value_(std::move(value))
+        , set_(isSet) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -358,7 +400,9 @@ private:
 class AssignLocalStatement final : public Statement {
 public:
     AssignLocalStatement(SourceLocation location, int slot, ExpressionPtr value)
-        : Statement(location), slot_(slot), value_(std::move(value)) {}
+        : Statement(location)
+        , slot_(slot)
+        , value_(std::move(value)) {}
     Flow execute(Frame& frame) const override {
         frame.locals[slot_] = value_->evaluate(frame);
         return Flow::Next;
@@ -373,10 +417,12 @@ private:
 // `piecesNameTarget` when the pieces name s themselves (s = s & Len(s)).
 class AppendStatement final : public Statement {
 public:
-    AppendStatement(SourceLocation location, ExpressionPtr target, std::vector<ExpressionPtr> pieces,
-                    bool piecesNameTarget)
-        : Statement(location), target_(std::move(target)), pieces_(std::move(pieces)),
-          piecesNameTarget_(piecesNameTarget) {}
+    AppendStatement(SourceLocation location, ExpressionPtr target,
+                    std::vector<ExpressionPtr> pieces, bool piecesNameTarget)
+        : Statement(location)
+        , target_(std::move(target))
+        , pieces_(std::move(pieces))
+        , piecesNameTarget_(piecesNameTarget) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -389,7 +435,8 @@ private:
 class CallStatement final : public Statement {
 public:
     CallStatement(SourceLocation location, ExpressionPtr call)
-        : Statement(location), call_(std::move(call)) {}
+        : Statement(location)
+        , call_(std::move(call)) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -403,7 +450,9 @@ public:
         StatementBlock body;
     };
     IfStatement(SourceLocation location, std::vector<Branch> branches, StatementBlock otherwise)
-        : Statement(location), branches_(std::move(branches)), otherwise_(std::move(otherwise)) {}
+        : Statement(location)
+        , branches_(std::move(branches))
+        , otherwise_(std::move(otherwise)) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -415,8 +464,12 @@ class ForStatement final : public Statement {
 public:
     ForStatement(SourceLocation location, ExpressionPtr counter, ExpressionPtr from,
                  ExpressionPtr to, ExpressionPtr step, StatementBlock body)
-        : Statement(location), counter_(std::move(counter)), from_(std::move(from)),
-          to_(std::move(to)), step_(std::move(step)), body_(std::move(body)) {}
+        : Statement(location)
+        , counter_(std::move(counter))
+        , from_(std::move(from))
+        , to_(std::move(to))
+        , step_(std::move(step))
+        , body_(std::move(body)) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -431,8 +484,10 @@ class ForEachStatement final : public Statement {
 public:
     ForEachStatement(SourceLocation location, ExpressionPtr element, ExpressionPtr collection,
                      StatementBlock body)
-        : Statement(location), element_(std::move(element)), collection_(std::move(collection)),
-          body_(std::move(body)) {}
+        : Statement(location)
+        , element_(std::move(element))
+        , collection_(std::move(collection))
+        , body_(std::move(body)) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -443,8 +498,12 @@ private:
 
 class DoStatement final : public Statement {
 public:
-    DoStatement(SourceLocation location, LoopTest test, ExpressionPtr condition, StatementBlock body)
-        : Statement(location), test_(test), condition_(std::move(condition)), body_(std::move(body)) {}
+    DoStatement(SourceLocation location, LoopTest test, ExpressionPtr condition,
+                StatementBlock body)
+        : Statement(location)
+        , test_(test)
+        , condition_(std::move(condition))
+        , body_(std::move(body)) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -469,8 +528,11 @@ public:
     };
     SelectStatement(SourceLocation location, ExpressionPtr subject, bool subjectLiteral,
                     std::vector<Case> cases, StatementBlock otherwise)
-        : Statement(location), subject_(std::move(subject)), subjectLiteral_(subjectLiteral),
-          cases_(std::move(cases)), otherwise_(std::move(otherwise)) {}
+        : Statement(location)
+        , subject_(std::move(subject))
+        , subjectLiteral_(subjectLiteral)
+        , cases_(std::move(cases))
+        , otherwise_(std::move(otherwise)) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -483,7 +545,9 @@ private:
 
 class ExitStatement final : public Statement {
 public:
-    ExitStatement(SourceLocation location, Flow flow) : Statement(location), flow_(flow) {}
+    ExitStatement(SourceLocation location, Flow flow)
+        : Statement(location)
+        , flow_(flow) {}
     Flow execute(Frame&) const override { return flow_; }
 
 private:
@@ -493,7 +557,8 @@ private:
 class OnErrorStatement final : public Statement {
 public:
     OnErrorStatement(SourceLocation location, bool resumeNext)
-        : Statement(location), resumeNext_(resumeNext) {}
+        : Statement(location)
+        , resumeNext_(resumeNext) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -507,7 +572,9 @@ public:
         std::vector<ExpressionPtr> bounds;
     };
     ReDimStatement(SourceLocation location, std::vector<Target> targets, bool preserve)
-        : Statement(location), targets_(std::move(targets)), preserve_(preserve) {}
+        : Statement(location)
+        , targets_(std::move(targets))
+        , preserve_(preserve) {}
     Flow execute(Frame& frame) const override;
 
 private:
@@ -518,7 +585,8 @@ private:
 class EraseStatement final : public Statement {
 public:
     EraseStatement(SourceLocation location, std::vector<ExpressionPtr> targets)
-        : Statement(location), targets_(std::move(targets)) {}
+        : Statement(location)
+        , targets_(std::move(targets)) {}
     Flow execute(Frame& frame) const override;
 
 private:

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace vb::script {
@@ -51,21 +51,28 @@ Keyword keywordOf(const QString& name) {
             return Keyword::None;
         lower[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     }
-    const auto found =
-        std::lower_bound(kKeywords.begin(), kKeywords.end(), lower,
-                         [](const KeywordName& k, const char* n) { return std::strcmp(k.name, n) < 0; });
+    const auto found = std::lower_bound(
+        kKeywords.begin(), kKeywords.end(), lower,
+        [](const KeywordName& k, const char* n) { return std::strcmp(k.name, n) < 0; });
     if (found != kKeywords.end() && std::strcmp(found->name, lower) == 0)
         return found->keyword;
     return Keyword::None;
 }
 
-bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-bool isNameStart(QChar c) { return c.isLetter(); }
-bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isAsciiDigit(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+bool isNameStart(QChar c) {
+    return c.isLetter();
+}
+bool isNamePart(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 
 class Lexer {
 public:
-    explicit Lexer(const QString& source) : text_(source) {}
+    explicit Lexer(const QString& source)
+        : text_(source) {}
 
     std::vector<Token> run() {
         while (true) {
@@ -87,7 +94,8 @@ public:
             start();
             if (isNameStart(c))
                 name();
-            else if (isAsciiDigit(c) || (c == QLatin1Char('.') && digitAt(pos_ + 1) && !memberDot()))
+            else if (isAsciiDigit(c) ||
+                     (c == QLatin1Char('.') && digitAt(pos_ + 1) && !memberDot()))
                 number();
             else if (c == QLatin1Char('&') && radixFollows())
                 radixNumber();
@@ -131,7 +139,8 @@ private:
     // " _" before the end of a line joins the next line to this one.
     bool continuationFollows() {
         qsizetype at = pos_ + 1;
-        while (at < text_.size() && (text_[at] == QLatin1Char(' ') || text_[at] == QLatin1Char('\t')))
+        while (at < text_.size() &&
+               (text_[at] == QLatin1Char(' ') || text_[at] == QLatin1Char('\t')))
             ++at;
         if (at < text_.size() && text_[at] != QLatin1Char('\r') && text_[at] != QLatin1Char('\n'))
             return false;
@@ -146,7 +155,8 @@ private:
         return true;
     }
 
-    // A "." straight after a name or ")" reaches a member (Output.Show); elsewhere ".5" is a number.
+    // A "." straight after a name or ")" reaches a member (Output.Show); elsewhere ".5" is a
+    // number.
     bool memberDot() const {
         if (tokens_.empty() || pos_ == 0)
             return false;
@@ -283,19 +293,45 @@ private:
         TokenKind kind = TokenKind::EndOfInput;
         int length = 1;
         switch (c.unicode()) {
-        case '+': kind = TokenKind::Plus; break;
-        case '-': kind = TokenKind::Minus; break;
-        case '*': kind = TokenKind::Star; break;
-        case '/': kind = TokenKind::Slash; break;
-        case '\\': kind = TokenKind::Backslash; break;
-        case '^': kind = TokenKind::Caret; break;
-        case '&': kind = TokenKind::Ampersand; break;
-        case '=': kind = TokenKind::Equal; break;
-        case '(': kind = TokenKind::LeftParen; break;
-        case ')': kind = TokenKind::RightParen; break;
-        case ',': kind = TokenKind::Comma; break;
-        case '.': kind = TokenKind::Dot; break;
-        case ':': kind = TokenKind::Colon; break;
+        case '+':
+            kind = TokenKind::Plus;
+            break;
+        case '-':
+            kind = TokenKind::Minus;
+            break;
+        case '*':
+            kind = TokenKind::Star;
+            break;
+        case '/':
+            kind = TokenKind::Slash;
+            break;
+        case '\\':
+            kind = TokenKind::Backslash;
+            break;
+        case '^':
+            kind = TokenKind::Caret;
+            break;
+        case '&':
+            kind = TokenKind::Ampersand;
+            break;
+        case '=':
+            kind = TokenKind::Equal;
+            break;
+        case '(':
+            kind = TokenKind::LeftParen;
+            break;
+        case ')':
+            kind = TokenKind::RightParen;
+            break;
+        case ',':
+            kind = TokenKind::Comma;
+            break;
+        case '.':
+            kind = TokenKind::Dot;
+            break;
+        case ':':
+            kind = TokenKind::Colon;
+            break;
         case '<':
             if (next == QLatin1Char('>')) {
                 kind = TokenKind::NotEqual;
@@ -315,7 +351,8 @@ private:
                 kind = TokenKind::Greater;
             }
             break;
-        default: fail(ScriptErrorNumber::InvalidCharacter);
+        default:
+            fail(ScriptErrorNumber::InvalidCharacter);
         }
         pos_ += length;
         push(kind);
@@ -332,6 +369,8 @@ private:
 
 } // namespace
 
-std::vector<Token> tokenize(const QString& source) { return Lexer(source).run(); }
+std::vector<Token> tokenize(const QString& source) {
+    return Lexer(source).run();
+}
 
 } // namespace vb::script

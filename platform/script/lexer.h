@@ -5,7 +5,6 @@
 #include "script_value.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace vb::script {

@@ -20,7 +20,9 @@ ScriptValue checkedReal(double value) {
     return ScriptValue::real(value);
 }
 
-bool isWhole(ScriptType type) { return type == ScriptType::Integer || type == ScriptType::Long; }
+bool isWhole(ScriptType type) {
+    return type == ScriptType::Integer || type == ScriptType::Long;
+}
 
 qint64 wholeOf(const ScriptValue& value) {
     return value.type() == ScriptType::Integer ? value.integerValue() : value.longValue();
@@ -29,9 +31,12 @@ qint64 wholeOf(const ScriptValue& value) {
 template <typename T>
 T apply(Arithmetic op, T left, T right) {
     switch (op) {
-    case Arithmetic::Add: return left + right;
-    case Arithmetic::Subtract: return left - right;
-    case Arithmetic::Multiply: return left * right;
+    case Arithmetic::Add:
+        return left + right;
+    case Arithmetic::Subtract:
+        return left - right;
+    case Arithmetic::Multiply:
+        return left * right;
     }
     return T();
 }
@@ -39,10 +44,14 @@ T apply(Arithmetic op, T left, T right) {
 // Integer < Long < Single < Double, the order in which results widen.
 int rankOf(ScriptType type) {
     switch (type) {
-    case ScriptType::Integer: return 0;
-    case ScriptType::Long: return 1;
-    case ScriptType::Single: return 2;
-    default: return 3;
+    case ScriptType::Integer:
+        return 0;
+    case ScriptType::Long:
+        return 1;
+    case ScriptType::Single:
+        return 2;
+    default:
+        return 3;
     }
 }
 
@@ -66,8 +75,8 @@ ScriptValue arithmetic(Arithmetic op, const ScriptValue& left, const ScriptValue
         const double result = apply(op, numberOf(x), numberOf(y));
         if (!std::isfinite(result))
             throw ScriptError(ScriptErrorNumber::Overflow);
-        const bool stillDate = op == Arithmetic::Add ||
-                               (op == Arithmetic::Subtract && !(leftDate && rightDate));
+        const bool stillDate =
+            op == Arithmetic::Add || (op == Arithmetic::Subtract && !(leftDate && rightDate));
         return stillDate ? ScriptValue::date(result) : ScriptValue::real(result);
     }
     const int rank = std::max(rankOf(x.type()), rankOf(y.type()));
@@ -81,7 +90,9 @@ ScriptValue arithmetic(Arithmetic op, const ScriptValue& left, const ScriptValue
     return checkedReal(apply(op, numberOf(x), numberOf(y)));
 }
 
-int compareNumbers(double left, double right) { return left < right ? -1 : (left > right ? 1 : 0); }
+int compareNumbers(double left, double right) {
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
 
 int compareTexts(const QString& left, const QString& right) {
     const int result = QString::compare(left, right, Qt::CaseSensitive);
@@ -100,7 +111,8 @@ ScriptValue logicalWithNull(Operator op, const ScriptValue& left, const ScriptVa
     switch (op) {
     case Operator::And:
         if (isFalse())
-            return other.type() == ScriptType::Boolean ? ScriptValue::boolean(false) : numericOf(other);
+            return other.type() == ScriptType::Boolean ? ScriptValue::boolean(false)
+                                                       : numericOf(other);
         break;
     case Operator::Or:
         if (isTrue())
@@ -113,7 +125,8 @@ ScriptValue logicalWithNull(Operator op, const ScriptValue& left, const ScriptVa
         if (leftNull && isTrue())
             return ScriptValue::boolean(true);
         break;
-    default: break;
+    default:
+        break;
     }
     return ScriptValue::null();
 }
@@ -200,24 +213,37 @@ ScriptValue concatenate(const ScriptValue& left, const ScriptValue& right) {
 
 ScriptValue negate(const ScriptValue& operand) {
     switch (operand.type()) {
-    case ScriptType::Null: return operand;
-    case ScriptType::Empty: return ScriptValue::integer(0);
-    case ScriptType::Boolean: return ScriptValue::integer(operand.booleanValue() ? 1 : 0);
-    case ScriptType::Integer: return wholeNumber(-qint64(operand.integerValue()), false);
-    case ScriptType::Long: return wholeNumber(-qint64(operand.longValue()), true);
-    case ScriptType::Single: return ScriptValue::single(-operand.singleValue());
-    case ScriptType::Double: return ScriptValue::real(-operand.doubleValue());
-    case ScriptType::Date: return ScriptValue::date(-operand.doubleValue());
-    case ScriptType::String: return ScriptValue::real(-numberOf(operand));
-    default: throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    case ScriptType::Null:
+        return operand;
+    case ScriptType::Empty:
+        return ScriptValue::integer(0);
+    case ScriptType::Boolean:
+        return ScriptValue::integer(operand.booleanValue() ? 1 : 0);
+    case ScriptType::Integer:
+        return wholeNumber(-qint64(operand.integerValue()), false);
+    case ScriptType::Long:
+        return wholeNumber(-qint64(operand.longValue()), true);
+    case ScriptType::Single:
+        return ScriptValue::single(-operand.singleValue());
+    case ScriptType::Double:
+        return ScriptValue::real(-operand.doubleValue());
+    case ScriptType::Date:
+        return ScriptValue::date(-operand.doubleValue());
+    case ScriptType::String:
+        return ScriptValue::real(-numberOf(operand));
+    default:
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
     }
 }
 
 ScriptValue logicalNot(const ScriptValue& operand) {
     switch (operand.type()) {
-    case ScriptType::Null: return operand;
-    case ScriptType::Boolean: return ScriptValue::boolean(!operand.booleanValue());
-    default: break;
+    case ScriptType::Null:
+        return operand;
+    case ScriptType::Boolean:
+        return ScriptValue::boolean(!operand.booleanValue());
+    default:
+        break;
     }
     const ScriptValue number = numericOf(operand);
     if (number.type() == ScriptType::Integer)
@@ -230,11 +256,16 @@ ScriptValue logical(Operator op, const ScriptValue& left, const ScriptValue& rig
         const bool a = left.booleanValue();
         const bool b = right.booleanValue();
         switch (op) {
-        case Operator::And: return ScriptValue::boolean(a && b);
-        case Operator::Or: return ScriptValue::boolean(a || b);
-        case Operator::Xor: return ScriptValue::boolean(a != b);
-        case Operator::Eqv: return ScriptValue::boolean(a == b);
-        default: return ScriptValue::boolean(!a || b);
+        case Operator::And:
+            return ScriptValue::boolean(a && b);
+        case Operator::Or:
+            return ScriptValue::boolean(a || b);
+        case Operator::Xor:
+            return ScriptValue::boolean(a != b);
+        case Operator::Eqv:
+            return ScriptValue::boolean(a == b);
+        default:
+            return ScriptValue::boolean(!a || b);
         }
     }
     if (left.isNull() || right.isNull())
@@ -245,11 +276,21 @@ ScriptValue logical(Operator op, const ScriptValue& left, const ScriptValue& rig
     const qint32 b = longOf(y);
     qint32 result = 0;
     switch (op) {
-    case Operator::And: result = a & b; break;
-    case Operator::Or: result = a | b; break;
-    case Operator::Xor: result = a ^ b; break;
-    case Operator::Eqv: result = ~(a ^ b); break;
-    default: result = ~a | b; break;
+    case Operator::And:
+        result = a & b;
+        break;
+    case Operator::Or:
+        result = a | b;
+        break;
+    case Operator::Xor:
+        result = a ^ b;
+        break;
+    case Operator::Eqv:
+        result = ~(a ^ b);
+        break;
+    default:
+        result = ~a | b;
+        break;
     }
     if (x.type() == ScriptType::Integer && y.type() == ScriptType::Integer)
         return ScriptValue::integer(qint16(result));
@@ -293,12 +334,18 @@ ScriptValue comparison(Operator op, const ScriptValue& left, const ScriptValue& 
     if (!order)
         return ScriptValue::null();
     switch (op) {
-    case Operator::Equal: return ScriptValue::boolean(*order == 0);
-    case Operator::NotEqual: return ScriptValue::boolean(*order != 0);
-    case Operator::Less: return ScriptValue::boolean(*order < 0);
-    case Operator::Greater: return ScriptValue::boolean(*order > 0);
-    case Operator::LessEqual: return ScriptValue::boolean(*order <= 0);
-    default: return ScriptValue::boolean(*order >= 0);
+    case Operator::Equal:
+        return ScriptValue::boolean(*order == 0);
+    case Operator::NotEqual:
+        return ScriptValue::boolean(*order != 0);
+    case Operator::Less:
+        return ScriptValue::boolean(*order < 0);
+    case Operator::Greater:
+        return ScriptValue::boolean(*order > 0);
+    case Operator::LessEqual:
+        return ScriptValue::boolean(*order <= 0);
+    default:
+        return ScriptValue::boolean(*order >= 0);
     }
 }
 
@@ -310,21 +357,32 @@ ScriptValue sameObject(const ScriptValue& left, const ScriptValue& right) {
 
 ScriptValue binaryOperation(Operator op, const ScriptValue& left, const ScriptValue& right) {
     switch (op) {
-    case Operator::Add: return add(left, right);
-    case Operator::Subtract: return subtract(left, right);
-    case Operator::Multiply: return multiply(left, right);
-    case Operator::Divide: return divide(left, right);
-    case Operator::IntegerDivide: return integerDivide(left, right);
-    case Operator::Modulo: return modulo(left, right);
-    case Operator::Power: return power(left, right);
-    case Operator::Concatenate: return concatenate(left, right);
-    case Operator::Is: return sameObject(left, right);
+    case Operator::Add:
+        return add(left, right);
+    case Operator::Subtract:
+        return subtract(left, right);
+    case Operator::Multiply:
+        return multiply(left, right);
+    case Operator::Divide:
+        return divide(left, right);
+    case Operator::IntegerDivide:
+        return integerDivide(left, right);
+    case Operator::Modulo:
+        return modulo(left, right);
+    case Operator::Power:
+        return power(left, right);
+    case Operator::Concatenate:
+        return concatenate(left, right);
+    case Operator::Is:
+        return sameObject(left, right);
     case Operator::And:
     case Operator::Or:
     case Operator::Xor:
     case Operator::Eqv:
-    case Operator::Imp: return logical(op, left, right);
-    default: return comparison(op, left, right, {});
+    case Operator::Imp:
+        return logical(op, left, right);
+    default:
+        return comparison(op, left, right, {});
     }
 }
 

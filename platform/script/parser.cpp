@@ -43,7 +43,8 @@ struct Context {
 class Parser {
 public:
     Parser(const std::vector<Token>& tokens, int maxNesting)
-        : tokens_(tokens), maxNesting_(std::max(1, maxNesting)) {}
+        : tokens_(tokens)
+        , maxNesting_(std::max(1, maxNesting)) {}
 
     Program program() {
         Program result;
@@ -154,7 +155,8 @@ private:
 
     class Nesting {
     public:
-        Nesting(Parser& parser, int& depth) : depth_(depth) {
+        Nesting(Parser& parser, int& depth)
+            : depth_(depth) {
             if (++depth_ > parser.maxNesting_ || stackRemaining() < kParserStackReserve)
                 parser.fail(ScriptErrorNumber::ExpressionTooComplex);
         }
@@ -259,8 +261,10 @@ private:
         case Keyword::Wend:
         case Keyword::Case:
         case Keyword::Else:
-        case Keyword::ElseIf: return true;
-        default: return false;
+        case Keyword::ElseIf:
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -288,10 +292,15 @@ private:
         if (first.kind != TokenKind::Identifier)
             fail(ScriptErrorNumber::ExpectedStatement);
         switch (first.keyword) {
-        case Keyword::None: return assignmentOrCall(first);
-        case Keyword::Call: return callStatement(first);
-        case Keyword::Set: return setStatement(first);
-        case Keyword::Dim: next(); return declarations(first);
+        case Keyword::None:
+            return assignmentOrCall(first);
+        case Keyword::Call:
+            return callStatement(first);
+        case Keyword::Set:
+            return setStatement(first);
+        case Keyword::Dim:
+            next();
+            return declarations(first);
         case Keyword::Public:
         case Keyword::Private:
             if (context.inProcedure)
@@ -302,26 +311,37 @@ private:
                 return constants(first);
             }
             return declarations(first);
-        case Keyword::Const: next(); return constants(first);
-        case Keyword::ReDim: return redim(first);
-        case Keyword::Erase: return erase(first);
-        case Keyword::If: return ifStatement(first, context, singleLine);
+        case Keyword::Const:
+            next();
+            return constants(first);
+        case Keyword::ReDim:
+            return redim(first);
+        case Keyword::Erase:
+            return erase(first);
+        case Keyword::If:
+            return ifStatement(first, context, singleLine);
         case Keyword::For:
             rejectBlockInSingleLine(singleLine);
             return forStatement(first, context);
-        case Keyword::Do: rejectBlockInSingleLine(singleLine); return doStatement(first, context);
+        case Keyword::Do:
+            rejectBlockInSingleLine(singleLine);
+            return doStatement(first, context);
         case Keyword::While:
             rejectBlockInSingleLine(singleLine);
             return whileStatement(first, context);
         case Keyword::Select:
             rejectBlockInSingleLine(singleLine);
             return selectStatement(first, context);
-        case Keyword::Exit: return exitStatement(first, context);
-        case Keyword::On: return onError(first);
+        case Keyword::Exit:
+            return exitStatement(first, context);
+        case Keyword::On:
+            return onError(first);
         case Keyword::Sub:
         case Keyword::Function:
-        case Keyword::Option: fail(ScriptErrorNumber::SyntaxError);
-        default: fail(ScriptErrorNumber::ExpectedStatement);
+        case Keyword::Option:
+            fail(ScriptErrorNumber::SyntaxError);
+        default:
+            fail(ScriptErrorNumber::ExpectedStatement);
         }
     }
 
@@ -519,8 +539,7 @@ private:
         return stmt;
     }
 
-    std::unique_ptr<Stmt> ifStatement(const Token& first, const Context& context,
-                                      bool singleLine) {
+    std::unique_ptr<Stmt> ifStatement(const Token& first, const Context& context, bool singleLine) {
         next();
         auto stmt = makeStatement(StmtKind::If, first);
         Clause clause;
@@ -668,7 +687,7 @@ private:
         }
         if (!acceptKeyword(Keyword::End))
             fail(stmt->clauses.empty() && !stmt->hasElse ? ScriptErrorNumber::ExpectedCase
-                                                          : ScriptErrorNumber::ExpectedEnd);
+                                                         : ScriptErrorNumber::ExpectedEnd);
         expectKeyword(Keyword::Select, ScriptErrorNumber::ExpectedSelect);
         return stmt;
     }
@@ -678,13 +697,26 @@ private:
         if (acceptKeyword(Keyword::Is)) {
             item.kind = CaseItemKind::Is;
             switch (peek().kind) {
-            case TokenKind::Equal: item.op = Operator::Equal; break;
-            case TokenKind::NotEqual: item.op = Operator::NotEqual; break;
-            case TokenKind::Less: item.op = Operator::Less; break;
-            case TokenKind::Greater: item.op = Operator::Greater; break;
-            case TokenKind::LessEqual: item.op = Operator::LessEqual; break;
-            case TokenKind::GreaterEqual: item.op = Operator::GreaterEqual; break;
-            default: fail(ScriptErrorNumber::SyntaxError);
+            case TokenKind::Equal:
+                item.op = Operator::Equal;
+                break;
+            case TokenKind::NotEqual:
+                item.op = Operator::NotEqual;
+                break;
+            case TokenKind::Less:
+                item.op = Operator::Less;
+                break;
+            case TokenKind::Greater:
+                item.op = Operator::Greater;
+                break;
+            case TokenKind::LessEqual:
+                item.op = Operator::LessEqual;
+                break;
+            case TokenKind::GreaterEqual:
+                item.op = Operator::GreaterEqual;
+                break;
+            default:
+                fail(ScriptErrorNumber::SyntaxError);
             }
             next();
             item.first = expression();
@@ -739,9 +771,12 @@ private:
 
     static double literalNumber(const ScriptValue& value) {
         switch (value.type()) {
-        case ScriptType::Integer: return value.integerValue();
-        case ScriptType::Long: return value.longValue();
-        default: return value.doubleValue();
+        case ScriptType::Integer:
+            return value.integerValue();
+        case ScriptType::Long:
+            return value.longValue();
+        default:
+            return value.doubleValue();
         }
     }
 
@@ -753,40 +788,94 @@ private:
     bool binaryOperator(Operator& op, int& precedence) const {
         const Token& token = peek();
         switch (token.kind) {
-        case TokenKind::Caret: op = Operator::Power; precedence = PrecedencePower; return true;
-        case TokenKind::Star: op = Operator::Multiply; precedence = PrecedenceMultiply; return true;
-        case TokenKind::Slash: op = Operator::Divide; precedence = PrecedenceMultiply; return true;
+        case TokenKind::Caret:
+            op = Operator::Power;
+            precedence = PrecedencePower;
+            return true;
+        case TokenKind::Star:
+            op = Operator::Multiply;
+            precedence = PrecedenceMultiply;
+            return true;
+        case TokenKind::Slash:
+            op = Operator::Divide;
+            precedence = PrecedenceMultiply;
+            return true;
         case TokenKind::Backslash:
             op = Operator::IntegerDivide;
             precedence = PrecedenceIntegerDivide;
             return true;
-        case TokenKind::Plus: op = Operator::Add; precedence = PrecedenceAdd; return true;
-        case TokenKind::Minus: op = Operator::Subtract; precedence = PrecedenceAdd; return true;
+        case TokenKind::Plus:
+            op = Operator::Add;
+            precedence = PrecedenceAdd;
+            return true;
+        case TokenKind::Minus:
+            op = Operator::Subtract;
+            precedence = PrecedenceAdd;
+            return true;
         case TokenKind::Ampersand:
             op = Operator::Concatenate;
             precedence = PrecedenceConcatenate;
             return true;
-        case TokenKind::Equal: op = Operator::Equal; precedence = PrecedenceCompare; return true;
-        case TokenKind::NotEqual: op = Operator::NotEqual; precedence = PrecedenceCompare; return true;
-        case TokenKind::Less: op = Operator::Less; precedence = PrecedenceCompare; return true;
-        case TokenKind::Greater: op = Operator::Greater; precedence = PrecedenceCompare; return true;
-        case TokenKind::LessEqual: op = Operator::LessEqual; precedence = PrecedenceCompare; return true;
+        case TokenKind::Equal:
+            op = Operator::Equal;
+            precedence = PrecedenceCompare;
+            return true;
+        case TokenKind::NotEqual:
+            op = Operator::NotEqual;
+            precedence = PrecedenceCompare;
+            return true;
+        case TokenKind::Less:
+            op = Operator::Less;
+            precedence = PrecedenceCompare;
+            return true;
+        case TokenKind::Greater:
+            op = Operator::Greater;
+            precedence = PrecedenceCompare;
+            return true;
+        case TokenKind::LessEqual:
+            op = Operator::LessEqual;
+            precedence = PrecedenceCompare;
+            return true;
         case TokenKind::GreaterEqual:
             op = Operator::GreaterEqual;
             precedence = PrecedenceCompare;
             return true;
-        case TokenKind::Identifier: break;
-        default: return false;
+        case TokenKind::Identifier:
+            break;
+        default:
+            return false;
         }
         switch (token.keyword) {
-        case Keyword::Mod: op = Operator::Modulo; precedence = PrecedenceModulo; return true;
-        case Keyword::Is: op = Operator::Is; precedence = PrecedenceCompare; return true;
-        case Keyword::And: op = Operator::And; precedence = PrecedenceAnd; return true;
-        case Keyword::Or: op = Operator::Or; precedence = PrecedenceOr; return true;
-        case Keyword::Xor: op = Operator::Xor; precedence = PrecedenceXor; return true;
-        case Keyword::Eqv: op = Operator::Eqv; precedence = PrecedenceEqv; return true;
-        case Keyword::Imp: op = Operator::Imp; precedence = PrecedenceImp; return true;
-        default: return false;
+        case Keyword::Mod:
+            op = Operator::Modulo;
+            precedence = PrecedenceModulo;
+            return true;
+        case Keyword::Is:
+            op = Operator::Is;
+            precedence = PrecedenceCompare;
+            return true;
+        case Keyword::And:
+            op = Operator::And;
+            precedence = PrecedenceAnd;
+            return true;
+        case Keyword::Or:
+            op = Operator::Or;
+            precedence = PrecedenceOr;
+            return true;
+        case Keyword::Xor:
+            op = Operator::Xor;
+            precedence = PrecedenceXor;
+            return true;
+        case Keyword::Eqv:
+            op = Operator::Eqv;
+            precedence = PrecedenceEqv;
+            return true;
+        case Keyword::Imp:
+            op = Operator::Imp;
+            precedence = PrecedenceImp;
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -848,8 +937,10 @@ private:
             inner->parenthesized = true;
             return postfix(std::move(inner));
         }
-        case TokenKind::Identifier: break;
-        default: fail(ScriptErrorNumber::ExpectedExpression);
+        case TokenKind::Identifier:
+            break;
+        default:
+            fail(ScriptErrorNumber::ExpectedExpression);
         }
         switch (token.keyword) {
         case Keyword::None: {
@@ -875,7 +966,8 @@ private:
             next();
             return literal;
         }
-        default: fail(ScriptErrorNumber::ExpectedExpression);
+        default:
+            fail(ScriptErrorNumber::ExpectedExpression);
         }
     }
 

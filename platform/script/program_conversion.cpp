@@ -35,9 +35,13 @@ bool holdsOperator(const QString& text) {
 }
 
 // The last `count` characters; the whole text when it is shorter.
-QString lastCharacters(const QString& text, qsizetype count) { return text.right(count); }
+QString lastCharacters(const QString& text, qsizetype count) {
+    return text.right(count);
+}
 
-QString plusAsNumbers(QString text) { return text.replace(QLatin1Char('+'), QStringLiteral(" + 0 +")); }
+QString plusAsNumbers(QString text) {
+    return text.replace(QLatin1Char('+'), QStringLiteral(" + 0 +"));
+}
 
 } // namespace
 

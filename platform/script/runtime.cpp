@@ -69,7 +69,8 @@ void RandomGenerator::randomize(double value) {
 
 // --- Runtime ------------------------------------------------------------------------------
 
-Runtime::Runtime() : gauge(std::make_shared<ScriptArray::Gauge>()) {
+Runtime::Runtime()
+    : gauge(std::make_shared<ScriptArray::Gauge>()) {
     gauge->limit = limits.maxArrayElements;
 }
 
@@ -83,7 +84,9 @@ GlobalSymbol& Runtime::symbol(const QString& name) {
     return created;
 }
 
-GlobalSymbol* Runtime::findSymbol(const QString& name) { return symbolIndex_.value(name.toLower()); }
+GlobalSymbol* Runtime::findSymbol(const QString& name) {
+    return symbolIndex_.value(name.toLower());
+}
 
 void Runtime::beginOperation() {
     running_ = true;
@@ -102,12 +105,14 @@ void Runtime::beginOperation() {
     // the thread's own stack (less a reserve) allow.
     const quintptr top = quintptr(KORVANE_FRAME_ADDRESS());
     const std::size_t remaining = stackRemaining();
-    const std::size_t usable = std::min(limits.maxStackBytes,
-                                        remaining > kStackReserve ? remaining - kStackReserve : 0);
+    const std::size_t usable =
+        std::min(limits.maxStackBytes, remaining > kStackReserve ? remaining - kStackReserve : 0);
     stackLimit_ = usable < top ? top - usable : 0;
 }
 
-void Runtime::endOperation() { running_ = false; }
+void Runtime::endOperation() {
+    running_ = false;
+}
 
 qint64 Runtime::runningMilliseconds() {
     return host().monotonicMilliseconds() - startMs_ - pausedMs_;
@@ -152,6 +157,8 @@ void Runtime::checkTextLength(qint64 length) const {
         throw ScriptError(ScriptErrorNumber::OutOfMemory);
 }
 
-void Runtime::tooDeep() { throw ScriptError(ScriptErrorNumber::OutOfStackSpace); }
+void Runtime::tooDeep() {
+    throw ScriptError(ScriptErrorNumber::OutOfStackSpace);
+}
 
 } // namespace vb::script

@@ -11,7 +11,6 @@
 
 #include <QHash>
 #include <QString>
-
 #include <deque>
 #include <memory>
 #include <optional>
@@ -198,7 +197,10 @@ private:
 // Raises a call level for the life of the guard.
 class CallGuard {
 public:
-    explicit CallGuard(Runtime& runtime) : runtime_(runtime) { runtime_.enterCall(); }
+    explicit CallGuard(Runtime& runtime)
+        : runtime_(runtime) {
+        runtime_.enterCall();
+    }
     ~CallGuard() { runtime_.leaveCall(); }
     CallGuard(const CallGuard&) = delete;
     CallGuard& operator=(const CallGuard&) = delete;
@@ -211,7 +213,9 @@ private:
 class FrameValues {
 public:
     FrameValues(FrameStack& stack, int count)
-        : stack_(stack), values_(stack.push(count, before_)), count_(count) {}
+        : stack_(stack)
+        , values_(stack.push(count, before_))
+        , count_(count) {}
     ~FrameValues() { stack_.pop(values_, count_, before_); }
     FrameValues(const FrameValues&) = delete;
     FrameValues& operator=(const FrameValues&) = delete;

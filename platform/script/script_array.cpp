@@ -8,7 +8,8 @@
 namespace vb {
 
 ScriptArray::ScriptArray(std::vector<Dimension> dimensions, std::shared_ptr<Gauge> gauge)
-    : dimensions_(std::move(dimensions)), gauge_(std::move(gauge)) {
+    : dimensions_(std::move(dimensions))
+    , gauge_(std::move(gauge)) {
     qint64 count = dimensions_.empty() ? 0 : 1;
     for (const Dimension& dimension : dimensions_) {
         if (dimension.length() < 0)
@@ -22,7 +23,9 @@ ScriptArray::ScriptArray(std::vector<Dimension> dimensions, std::shared_ptr<Gaug
 }
 
 ScriptArray::ScriptArray(const ScriptArray& other)
-    : dimensions_(other.dimensions_), gauge_(other.gauge_), nestingDepth_(other.nestingDepth_) {
+    : dimensions_(other.dimensions_)
+    , gauge_(other.gauge_)
+    , nestingDepth_(other.nestingDepth_) {
     reserveElements(other.size());
     items_ = other.items_;
 }
@@ -72,13 +75,16 @@ void ScriptArray::noteNesting(const ScriptValue& value) {
     nestingDepth_ = std::max(nestingDepth_, depth);
 }
 
-void ScriptArray::outOfRange() { throw ScriptError(ScriptErrorNumber::SubscriptOutOfRange); }
+void ScriptArray::outOfRange() {
+    throw ScriptError(ScriptErrorNumber::SubscriptOutOfRange);
+}
 
 void ScriptArray::preserveResize(const std::vector<Dimension>& dimensions) {
     if (dimensions.size() != dimensions_.size() || dimensions.empty())
         throw ScriptError(ScriptErrorNumber::SubscriptOutOfRange);
     for (size_t i = 0; i + 1 < dimensions.size(); ++i) {
-        if (dimensions[i].lower != dimensions_[i].lower || dimensions[i].upper != dimensions_[i].upper)
+        if (dimensions[i].lower != dimensions_[i].lower ||
+            dimensions[i].upper != dimensions_[i].upper)
             throw ScriptError(ScriptErrorNumber::SubscriptOutOfRange);
     }
     if (dimensions.back().lower != dimensions_.back().lower || dimensions.back().length() < 0)

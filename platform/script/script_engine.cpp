@@ -113,7 +113,9 @@ private:
             symbol->object.reset();
             symbol->value = ScriptValue();
         }
-        runtime.symbolsChanged();
+        // Plain statements ("x = 5") change what no compiled expression resolved.
+        if (!unit.declarations.empty() || !unit.procedures.empty())
+            runtime.symbolsChanged();
     }
 
     // Eval compiles each text once and keeps it while the names it resolved stand.
@@ -144,7 +146,8 @@ private:
 
 } // namespace script
 
-ScriptEngine::ScriptEngine(ScriptHost* host) : engine_(std::make_unique<script::Engine>()) {
+ScriptEngine::ScriptEngine(ScriptHost* host)
+    : engine_(std::make_unique<script::Engine>()) {
     setHost(host);
 }
 
@@ -155,13 +158,21 @@ void ScriptEngine::setHost(ScriptHost* host) {
     engine_->runtime.setHost(host);
 }
 
-const ScriptLimits& ScriptEngine::limits() const { return engine_->runtime.limits; }
+const ScriptLimits& ScriptEngine::limits() const {
+    return engine_->runtime.limits;
+}
 
-void ScriptEngine::setLimits(const ScriptLimits& limits) { engine_->runtime.limits = limits; }
+void ScriptEngine::setLimits(const ScriptLimits& limits) {
+    engine_->runtime.limits = limits;
+}
 
-void ScriptEngine::setRandomSeed(quint32 seed) { engine_->runtime.random.seed(seed); }
+void ScriptEngine::setRandomSeed(quint32 seed) {
+    engine_->runtime.random.seed(seed);
+}
 
-bool ScriptEngine::isRunning() const { return engine_->runtime.isRunning(); }
+bool ScriptEngine::isRunning() const {
+    return engine_->runtime.isRunning();
+}
 
 void ScriptEngine::requestStop() {
     if (engine_->runtime.isRunning())
@@ -179,11 +190,13 @@ auto ScriptEngine::perform(Operation&& operation) {
         error_.Description = error.description();
         error_.Line = error.line();
         error_.Column = error.column();
-        error_.Source = isScriptSyntaxError(error.number()) ? QStringLiteral("Script compilation error")
-                                                            : QStringLiteral("Script runtime error");
+        error_.Source = isScriptSyntaxError(error.number())
+                            ? QStringLiteral("Script compilation error")
+                            : QStringLiteral("Script runtime error");
     };
     struct OperationScope {
-        explicit OperationScope(script::Runtime& runtime) : runtime(runtime) {
+        explicit OperationScope(script::Runtime& runtime)
+            : runtime(runtime) {
             runtime.beginOperation();
         }
         ~OperationScope() { runtime.endOperation(); }
@@ -222,7 +235,8 @@ ScriptValue ScriptEngine::Eval(const QString& expression) {
     return perform([&] { return engine_->eval(expression); });
 }
 
-ScriptValue ScriptEngine::Run(const QString& procedureName, std::span<const ScriptValue> arguments) {
+ScriptValue ScriptEngine::Run(const QString& procedureName,
+                              std::span<const ScriptValue> arguments) {
     return perform([&] { return engine_->run(procedureName, arguments); });
 }
 

@@ -19,7 +19,6 @@
 #include "script_value.h"
 
 #include <QString>
-
 #include <memory>
 #include <span>
 

@@ -31,37 +31,37 @@ enum class ScriptErrorNumber : int {
     IllegalAssignment = 501,      // Const c = 1: c = 2
 
     // Syntax errors, found when code is added and before any of it runs.
-    SyntaxError = 1002,            // x = = 1
-    ExpectedOpenParen = 1005,      // ReDim a
-    ExpectedCloseParen = 1006,     // x = (1 + 2
-    ExpectedIdentifier = 1010,     // Dim 5
-    ExpectedEqual = 1011,          // Const c 5
-    ExpectedIf = 1012,             // If x Then <newline> End Sub
-    ExpectedTo = 1013,             // For i = 1 5
-    ExpectedEnd = 1014,            // Sub s() with no End Sub
-    ExpectedFunction = 1015,       // Function f() ... End Sub
-    ExpectedSub = 1016,            // Sub s() ... End Function
-    ExpectedThen = 1017,           // If x y
-    ExpectedWend = 1018,           // While x, with no Wend
-    ExpectedLoop = 1019,           // Do, with no Loop
-    ExpectedNext = 1020,           // For i = 1 To 2, with no Next
-    ExpectedCase = 1021,           // Select x
-    ExpectedSelect = 1022,         // Select Case x ... End If
-    ExpectedExpression = 1023,     // x =
-    ExpectedStatement = 1024,      // Next, with no For
-    ExpectedEndOfStatement = 1025, // x = 1 2
+    SyntaxError = 1002,             // x = = 1
+    ExpectedOpenParen = 1005,       // ReDim a
+    ExpectedCloseParen = 1006,      // x = (1 + 2
+    ExpectedIdentifier = 1010,      // Dim 5
+    ExpectedEqual = 1011,           // Const c 5
+    ExpectedIf = 1012,              // If x Then <newline> End Sub
+    ExpectedTo = 1013,              // For i = 1 5
+    ExpectedEnd = 1014,             // Sub s() with no End Sub
+    ExpectedFunction = 1015,        // Function f() ... End Sub
+    ExpectedSub = 1016,             // Sub s() ... End Function
+    ExpectedThen = 1017,            // If x y
+    ExpectedWend = 1018,            // While x, with no Wend
+    ExpectedLoop = 1019,            // Do, with no Loop
+    ExpectedNext = 1020,            // For i = 1 To 2, with no Next
+    ExpectedCase = 1021,            // Select x
+    ExpectedSelect = 1022,          // Select Case x ... End If
+    ExpectedExpression = 1023,      // x =
+    ExpectedStatement = 1024,       // Next, with no For
+    ExpectedEndOfStatement = 1025,  // x = 1 2
     ExpectedIntegerConstant = 1026, // Dim a(n)
-    ExpectedWhileOrUntil = 1027,   // Do x
-    IdentifierTooLong = 1030,      // a name of 300 letters
-    InvalidNumber = 1031,          // x = 1E999
-    InvalidCharacter = 1032,       // x = 1 $ 2
-    UnterminatedString = 1033,     // x = "abc
-    InvalidExit = 1039,            // Exit For, outside a For
-    InvalidForControl = 1040,      // For a(1) = 1 To 2
-    NameRedefined = 1041,          // Dim a: Dim a
-    CannotUseParentheses = 1044,   // Foo(1, 2) as a statement
+    ExpectedWhileOrUntil = 1027,    // Do x
+    IdentifierTooLong = 1030,       // a name of 300 letters
+    InvalidNumber = 1031,           // x = 1E999
+    InvalidCharacter = 1032,        // x = 1 $ 2
+    UnterminatedString = 1033,      // x = "abc
+    InvalidExit = 1039,             // Exit For, outside a For
+    InvalidForControl = 1040,       // For a(1) = 1 To 2
+    NameRedefined = 1041,           // Dim a: Dim a
+    CannotUseParentheses = 1044,    // Foo(1, 2) as a statement
     ExpectedLiteralConstant = 1045, // Const c = x
-    ExpectedIn = 1046,             // For Each v a
+    ExpectedIn = 1046,              // For Each v a
 
     // Bounds of this engine, checked where input enters.
     ProgramTooLong = 1101,          // a text longer than the source-length bound

@@ -5,11 +5,17 @@
 
 namespace vb {
 
-QString ScriptHost::inputBox(const QString&, const QString&, const QString&) { return {}; }
+QString ScriptHost::inputBox(const QString&, const QString&, const QString&) {
+    return {};
+}
 
-int ScriptHost::messageBox(const QString&, int, const QString&) { return 1; }
+int ScriptHost::messageBox(const QString&, int, const QString&) {
+    return 1;
+}
 
-bool ScriptHost::askToStopScript(qint64) { return true; }
+bool ScriptHost::askToStopScript(qint64) {
+    return true;
+}
 
 qint64 ScriptHost::monotonicMilliseconds() const {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();

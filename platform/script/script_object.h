@@ -5,7 +5,6 @@
 #include "script_value.h"
 
 #include <QStringList>
-
 #include <span>
 
 namespace vb {

@@ -12,19 +12,29 @@ namespace vb {
 
 void ScriptValue::copyShared(const ScriptValue& other) {
     switch (other.type_) {
-    case ScriptType::String: new (&string_) QString(other.string_); break;
-    case ScriptType::Object: new (&object_) std::shared_ptr<ScriptObject>(other.object_); break;
-    default: new (&array_) std::shared_ptr<ScriptArray>(other.array_); break;
+    case ScriptType::String:
+        new (&string_) QString(other.string_);
+        break;
+    case ScriptType::Object:
+        new (&object_) std::shared_ptr<ScriptObject>(other.object_);
+        break;
+    default:
+        new (&array_) std::shared_ptr<ScriptArray>(other.array_);
+        break;
     }
 }
 
 void ScriptValue::moveShared(ScriptValue& other) noexcept {
     switch (other.type_) {
-    case ScriptType::String: new (&string_) QString(std::move(other.string_)); break;
+    case ScriptType::String:
+        new (&string_) QString(std::move(other.string_));
+        break;
     case ScriptType::Object:
         new (&object_) std::shared_ptr<ScriptObject>(std::move(other.object_));
         break;
-    default: new (&array_) std::shared_ptr<ScriptArray>(std::move(other.array_)); break;
+    default:
+        new (&array_) std::shared_ptr<ScriptArray>(std::move(other.array_));
+        break;
     }
     fixedArray_ = other.fixedArray_;
     other.release();
@@ -56,10 +66,17 @@ void ScriptValue::assignShared(ScriptValue&& other) noexcept {
 
 void ScriptValue::release() noexcept {
     switch (type_) {
-    case ScriptType::String: string_.~QString(); break;
-    case ScriptType::Object: object_.~shared_ptr(); break;
-    case ScriptType::Array: array_.~shared_ptr(); break;
-    default: break;
+    case ScriptType::String:
+        string_.~QString();
+        break;
+    case ScriptType::Object:
+        object_.~shared_ptr();
+        break;
+    case ScriptType::Array:
+        array_.~shared_ptr();
+        break;
+    default:
+        break;
     }
     type_ = ScriptType::Empty;
     fixedArray_ = false;
@@ -102,8 +119,10 @@ bool ScriptValue::hasNumericType() const {
     case ScriptType::Long:
     case ScriptType::Single:
     case ScriptType::Double:
-    case ScriptType::Date: return true;
-    default: return false;
+    case ScriptType::Date:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -113,8 +132,12 @@ ScriptArray& ScriptValue::mutableArray() {
     return *array_;
 }
 
-QString ScriptValue::toText() const { return script::textOf(*this); }
+QString ScriptValue::toText() const {
+    return script::textOf(*this);
+}
 
-double ScriptValue::toDouble() const { return script::numberOf(*this); }
+double ScriptValue::toDouble() const {
+    return script::numberOf(*this);
+}
 
 } // namespace vb

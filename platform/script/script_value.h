@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-
 #include <bit>
 #include <memory>
 #include <utility>
@@ -30,12 +29,17 @@ enum class ScriptType : quint8 {
 
 class ScriptValue {
 public:
-    ScriptValue() noexcept : bits_(0) {}
-    ScriptValue(const ScriptValue& other) : bits_(other.bits_), type_(other.type_) {
+    ScriptValue() noexcept
+        : bits_(0) {}
+    ScriptValue(const ScriptValue& other)
+        : bits_(other.bits_)
+        , type_(other.type_) {
         if (holdsShared(type_))
             copyShared(other);
     }
-    ScriptValue(ScriptValue&& other) noexcept : bits_(other.bits_), type_(other.type_) {
+    ScriptValue(ScriptValue&& other) noexcept
+        : bits_(other.bits_)
+        , type_(other.type_) {
         if (holdsShared(type_))
             moveShared(other);
     }

@@ -1,9 +1,8 @@
 // Finds the current thread's stack bounds once per thread.
 #include "stack_guard.h"
 
-#include <pthread.h>
-
 #include <limits>
+#include <pthread.h>
 
 namespace vb::script {
 

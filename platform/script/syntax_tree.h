@@ -5,7 +5,6 @@
 #include "script_value.h"
 
 #include <QString>
-
 #include <memory>
 #include <vector>
 
@@ -94,9 +93,9 @@ enum class ExitKind : quint8 { For, Do, Sub, Function };
 struct Declaration {
     QString name;
     SourceLocation location;
-    bool isArray = false;              // declared with parentheses
-    std::vector<ExprPtr> bounds;       // Dim a(3, 4), ReDim a(n)
-    ExprPtr value;                     // Const c = value
+    bool isArray = false;        // declared with parentheses
+    std::vector<ExprPtr> bounds; // Dim a(3, 4), ReDim a(n)
+    ExprPtr value;               // Const c = value
 };
 
 enum class CaseItemKind : quint8 { Value, Range, Is };

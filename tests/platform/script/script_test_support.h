@@ -10,17 +10,16 @@
 
 #include <QDateTime>
 #include <QStringList>
-
 #include <memory>
 
 namespace testing {
 
 class TestHost : public vb::ScriptHost {
 public:
-    QStringList inputs;      // answers, in order; an input box with none left fails the test
-    QStringList prompts;     // prompts the input boxes showed
-    QStringList messages;    // message box texts
-    int messageAnswer = 1;   // vbOK
+    QStringList inputs;    // answers, in order; an input box with none left fails the test
+    QStringList prompts;   // prompts the input boxes showed
+    QStringList messages;  // message box texts
+    int messageAnswer = 1; // vbOK
     bool stopWhenAsked = true;
     int askedToStop = 0;
     int progressCalls = 0;
@@ -60,7 +59,9 @@ class OutputObject : public vb::ScriptObject {
 public:
     QString text;
 
-    QStringList memberNames() const override { return {QStringLiteral("Show"), QStringLiteral("Clear")}; }
+    QStringList memberNames() const override {
+        return {QStringLiteral("Show"), QStringLiteral("Clear")};
+    }
     vb::ScriptValue invoke(int member, std::span<const vb::ScriptValue> arguments) override {
         if (member == 0) {
             if (arguments.size() != 1)

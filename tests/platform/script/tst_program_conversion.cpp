@@ -42,16 +42,24 @@ void TestProgramConversion::lines_data() {
     QTest::addColumn<QString>("script");
 
     // Worked examples.
-    QTest::newRow("START") << "START" << "Sub Main()";
-    QTest::newRow("FINISH") << "FINISH" << "End Sub";
-    QTest::newRow("INPUT") << "INPUT First Number, FIRSTNO" << " FIRSTNO = InputBox(\"First Number\")";
-    QTest::newRow("INPUT with a trailing space") << "INPUT Amount, AMOUNT " << " AMOUNT = InputBox(\"Amount\")";
+    QTest::newRow("START") << "START"
+                           << "Sub Main()";
+    QTest::newRow("FINISH") << "FINISH"
+                            << "End Sub";
+    QTest::newRow("INPUT") << "INPUT First Number, FIRSTNO"
+                           << " FIRSTNO = InputBox(\"First Number\")";
+    QTest::newRow("INPUT with a trailing space") << "INPUT Amount, AMOUNT "
+                                                 << " AMOUNT = InputBox(\"Amount\")";
     QTest::newRow("LET with + becoming + 0 +") << "LET SUM = FIRSTNO + SECONDNO+ THIRDNO"
                                                << "SUM =  FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO";
-    QTest::newRow("LET with -") << "LET SUBT = A-B" << "SUBT =  A-B";
-    QTest::newRow("LET with a trailing space") << "LET DayOfWeek = 3 " << "DayOfWeek =  3";
-    QTest::newRow("PRINT") << "PRINT SUM" << "SHOW SUM";
-    QTest::newRow("plain assignment unchanged") << "A = A * B" << "A = A * B";
+    QTest::newRow("LET with -") << "LET SUBT = A-B"
+                                << "SUBT =  A-B";
+    QTest::newRow("LET with a trailing space") << "LET DayOfWeek = 3 "
+                                               << "DayOfWeek =  3";
+    QTest::newRow("PRINT") << "PRINT SUM"
+                           << "SHOW SUM";
+    QTest::newRow("plain assignment unchanged") << "A = A * B"
+                                                << "A = A * B";
     // A line in which a keyword is found becomes its trimmed working copy, even when the
     // keyword's rule leaves it otherwise unchanged.
     QTest::newRow("comment with LET but no operator: trimmed, else unchanged")
@@ -60,31 +68,47 @@ void TestProgramConversion::lines_data() {
     QTest::newRow("PRINT with = only inside its text")
         << "PRINT  \"Percentage saved =  \" & PERCENTAGE &  \"% \""
         << "SHOW  \"Percentage saved =  \" & PERCENTAGE &  \"% \"";
-    QTest::newRow("INPUT keeps the prompt's spaces") << "INPUT  Choose Equation  , EQUATION"
-                                                     << " EQUATION = InputBox(\" Choose Equation  \")";
+    QTest::newRow("INPUT keeps the prompt's spaces")
+        << "INPUT  Choose Equation  , EQUATION"
+        << " EQUATION = InputBox(\" Choose Equation  \")";
 
     // Keywords are found inside words and comments.
-    QTest::newRow("PRINT in a comment") << "REM PRINT this" << "SHOW PRINT this";
+    QTest::newRow("PRINT in a comment") << "REM PRINT this"
+                                        << "SHOW PRINT this";
     QTest::newRow("INPUT in a comment with a comma") << "REM Enter the INPUT, then go"
                                                      << " then go = InputBox(\"Enter the INPUT\")";
-    QTest::newRow("LET inside DELETE") << "DELETE = 1" << " 1";
+    QTest::newRow("LET inside DELETE") << "DELETE = 1"
+                                       << " 1";
     QTest::newRow("INPUT then LET found in LETTER") << "INPUT Enter LETTER, L"
-                                                     << " InputBox(\"Enter LETTER\")";
-    QTest::newRow("LET without a space before =") << "LET A=5" << " = 5";
-    QTest::newRow("LET as written") << "LET A = 5" << "A =  5";
-    QTest::newRow("LET without =") << "LET X" << "LET X";
-    QTest::newRow("LET with + but no =") << "LET A + B" << "LET A  + 0 + B";
-    QTest::newRow("PRINT alone") << "PRINT" << "SHOW PRINT";
-    QTest::newRow("PRINT with no space") << "PRINT(A+B)" << "SHOW (A + 0 +B)";
-    QTest::newRow("+ inside a text is rewritten too") << "PRINT \"a+b\" & X" << "SHOW \"a + 0 +b\" & X";
-    QTest::newRow("START and PRINT: the later conversion wins") << "START PRINT X" << "SHOW PRINT X";
+                                                    << " InputBox(\"Enter LETTER\")";
+    QTest::newRow("LET without a space before =") << "LET A=5"
+                                                  << " = 5";
+    QTest::newRow("LET as written") << "LET A = 5"
+                                    << "A =  5";
+    QTest::newRow("LET without =") << "LET X"
+                                   << "LET X";
+    QTest::newRow("LET with + but no =") << "LET A + B"
+                                         << "LET A  + 0 + B";
+    QTest::newRow("PRINT alone") << "PRINT"
+                                 << "SHOW PRINT";
+    QTest::newRow("PRINT with no space") << "PRINT(A+B)"
+                                         << "SHOW (A + 0 +B)";
+    QTest::newRow("+ inside a text is rewritten too") << "PRINT \"a+b\" & X"
+                                                      << "SHOW \"a + 0 +b\" & X";
+    QTest::newRow("START and PRINT: the later conversion wins") << "START PRINT X"
+                                                                << "SHOW PRINT X";
 
     // Keywords are case-sensitive.
-    QTest::newRow("start") << "start" << "start";
-    QTest::newRow("finish") << "finish" << "finish";
-    QTest::newRow("print") << "print x" << "print x";
-    QTest::newRow("input") << "input a, b" << "input a, b";
-    QTest::newRow("comment with INPUT but no comma") << "REM Type your INPUT here" << "REM Type your INPUT here";
+    QTest::newRow("start") << "start"
+                           << "start";
+    QTest::newRow("finish") << "finish"
+                            << "finish";
+    QTest::newRow("print") << "print x"
+                           << "print x";
+    QTest::newRow("input") << "input a, b"
+                           << "input a, b";
+    QTest::newRow("comment with INPUT but no comma") << "REM Type your INPUT here"
+                                                     << "REM Type your INPUT here";
 }
 
 void TestProgramConversion::lines() {
@@ -97,11 +121,16 @@ void TestProgramConversion::lineConvertersLeaveWhatTheyCannotConvert_data() {
     QTest::addColumn<int>("converter");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("INPUT without a space") << 0 << "INPUT" << "INPUT";
-    QTest::newRow("INPUT without a comma") << 0 << "INPUT Age" << "INPUT Age";
-    QTest::newRow("INPUT with the comma before the space") << 0 << "INPUT,x y" << "INPUT,x y";
-    QTest::newRow("PRINT shorter than its keyword") << 1 << "*" << "SHOW *";
-    QTest::newRow("LET shorter than its keyword") << 2 << "=" << "";
+    QTest::newRow("INPUT without a space") << 0 << "INPUT"
+                                           << "INPUT";
+    QTest::newRow("INPUT without a comma") << 0 << "INPUT Age"
+                                           << "INPUT Age";
+    QTest::newRow("INPUT with the comma before the space") << 0 << "INPUT,x y"
+                                                           << "INPUT,x y";
+    QTest::newRow("PRINT shorter than its keyword") << 1 << "*"
+                                                    << "SHOW *";
+    QTest::newRow("LET shorter than its keyword") << 2 << "="
+                                                  << "";
 }
 
 void TestProgramConversion::lineConvertersLeaveWhatTheyCannotConvert() {
@@ -115,15 +144,25 @@ void TestProgramConversion::lineConvertersLeaveWhatTheyCannotConvert() {
 }
 
 void TestProgramConversion::blankSampleConvertsLineForLine() {
-    const QString blank = QStringList{QStringLiteral("START"), QString(), QString(),
+    const QString blank = QStringList{QStringLiteral("START"),
+                                      QString(),
+                                      QString(),
                                       QStringLiteral("REM..........Your Program Code goes here"),
-                                      QString(), QString(), QStringLiteral("FINISH"),
-                                      QStringLiteral(" "), QString()}
+                                      QString(),
+                                      QString(),
+                                      QStringLiteral("FINISH"),
+                                      QStringLiteral(" "),
+                                      QString()}
                               .join(kCrLf);
     const QString expected =
-        QStringList{QStringLiteral("Sub Main()"), QStringLiteral(" "), QStringLiteral(" "),
-                    QStringLiteral(" REM..........Your Program Code goes here"), QStringLiteral(" "),
-                    QStringLiteral(" "), QStringLiteral(" End Sub"), QStringLiteral("  "),
+        QStringList{QStringLiteral("Sub Main()"),
+                    QStringLiteral(" "),
+                    QStringLiteral(" "),
+                    QStringLiteral(" REM..........Your Program Code goes here"),
+                    QStringLiteral(" "),
+                    QStringLiteral(" "),
+                    QStringLiteral(" End Sub"),
+                    QStringLiteral("  "),
                     QStringLiteral(" ")}
             .join(kCrLf) +
         kCrLf;
@@ -134,7 +173,8 @@ void TestProgramConversion::programWithMainPassesUnchanged_data() {
     QTest::addColumn<QString>("program");
     QTest::newRow("a VBScript program, spaces at both ends kept")
         << "  Sub Main()\r\n PRINT x\r\nINPUT a, b\r\nEnd Sub  ";
-    QTest::newRow("Main() only in a comment") << "START\r\nREM no Main() here\r\nLET A = 1\r\nFINISH";
+    QTest::newRow("Main() only in a comment")
+        << "START\r\nREM no Main() here\r\nLET A = 1\r\nFINISH";
     QTest::newRow("Main() only in a text") << "START\r\nPRINT \"Main()\"\r\nFINISH";
 }
 
@@ -155,8 +195,8 @@ void TestProgramConversion::emptyProgramGivesEmptyCode() {
 }
 
 void TestProgramConversion::eachProgramLineGivesOneScriptLine() {
-    const QString program = QStringLiteral(
-        "REM Calculations.\r\nSTART\r\nINPUT Amount, AMOUNT \r\nLET X = 1 + 2\r\nPRINT X\r\nFINISH");
+    const QString program = QStringLiteral("REM Calculations.\r\nSTART\r\nINPUT Amount, AMOUNT "
+                                           "\r\nLET X = 1 + 2\r\nPRINT X\r\nFINISH");
     const QString script = vb::ConvertProgram(program);
     QCOMPARE(script.split(kCrLf).size() - 1, program.split(kCrLf).size());
     QVERIFY(script.endsWith(kCrLf));

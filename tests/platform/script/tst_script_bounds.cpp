@@ -7,7 +7,9 @@
 
 namespace {
 
-QString repeated(const QString& text, int count) { return text.repeated(count); }
+QString repeated(const QString& text, int count) {
+    return text.repeated(count);
+}
 
 struct Limits {
     int sourceLength = 0;
@@ -46,21 +48,23 @@ void TestScriptBounds::bounds_data() {
 
     Limits shallow;
     shallow.nesting = 40;
-    QTest::newRow("brackets: within") << "x = " + repeated("(", 30) + "1" + repeated(")", 30) << shallow << 0;
-    QTest::newRow("brackets: too deep, 16") << "x = " + repeated("(", 60) + "1" + repeated(")", 60)
-                                            << shallow << 16;
-    QTest::newRow("blocks: too deep, 16") << repeated("If 1 Then\n", 60) + repeated("End If\n", 60)
-                                          << shallow << 16;
+    QTest::newRow("brackets: within")
+        << "x = " + repeated("(", 30) + "1" + repeated(")", 30) << shallow << 0;
+    QTest::newRow("brackets: too deep, 16")
+        << "x = " + repeated("(", 60) + "1" + repeated(")", 60) << shallow << 16;
+    QTest::newRow("blocks: too deep, 16")
+        << repeated("If 1 Then\n", 60) + repeated("End If\n", 60) << shallow << 16;
     QTest::newRow("long sum: too deep, 16") << "x = 1" + repeated(" + 1", 60) << shallow << 16;
     QTest::newRow("minus signs: too deep, 16") << "x = " + repeated("-", 60) + "1" << shallow << 16;
-    QTest::newRow("Not chain: too deep, 16") << "x = " + repeated("Not ", 60) + "1" << shallow << 16;
-    QTest::newRow("arguments: too deep, 16") << "x = " + repeated("Abs(", 60) + "1" + repeated(")", 60)
-                                             << shallow << 16;
+    QTest::newRow("Not chain: too deep, 16")
+        << "x = " + repeated("Not ", 60) + "1" << shallow << 16;
+    QTest::newRow("arguments: too deep, 16")
+        << "x = " + repeated("Abs(", 60) + "1" + repeated(")", 60) << shallow << 16;
     QTest::newRow("default nesting holds deep brackets")
         << "x = " + repeated("(", 5000) + "1" + repeated(")", 5000) << defaults << 16;
 
-    QTest::newRow("endless recursion, 28") << "Function F(n)\nF = F(n + 1)\nEnd Function\nx = F(1)"
-                                           << defaults << 28;
+    QTest::newRow("endless recursion, 28")
+        << "Function F(n)\nF = F(n + 1)\nEnd Function\nx = F(1)" << defaults << 28;
     Limits fewCalls;
     fewCalls.callDepth = 10;
     QTest::newRow("call depth: within")
@@ -69,8 +73,8 @@ void TestScriptBounds::bounds_data() {
         << "Function F(n)\nIf n > 1 Then F = F(n - 1)\nEnd Function\nx = F(11)" << fewCalls << 28;
     Limits littleStack;
     littleStack.stackBytes = 32 * 1024;
-    QTest::newRow("stack: past it, 28") << "Function F(n)\nF = F(n + 1)\nEnd Function\nx = F(1)"
-                                        << littleStack << 28;
+    QTest::newRow("stack: past it, 28")
+        << "Function F(n)\nF = F(n + 1)\nEnd Function\nx = F(1)" << littleStack << 28;
 
     Limits budget;
     budget.budget = 1000;
@@ -83,12 +87,14 @@ void TestScriptBounds::bounds_data() {
     fewElements.arrayElements = 1000;
     QTest::newRow("array elements: within") << "ReDim a(999)" << fewElements << 0;
     QTest::newRow("array elements: past them, 7") << "ReDim a(1000)" << fewElements << 7;
-    QTest::newRow("array elements of all arrays, 7") << "ReDim a(600)\nReDim b(600)" << fewElements << 7;
-    QTest::newRow("released arrays free their elements") << "For i = 1 To 5\nReDim a(600)\nNext"
-                                                         << fewElements << 0;
+    QTest::newRow("array elements of all arrays, 7")
+        << "ReDim a(600)\nReDim b(600)" << fewElements << 7;
+    QTest::newRow("released arrays free their elements")
+        << "For i = 1 To 5\nReDim a(600)\nNext" << fewElements << 0;
     QTest::newRow("Array() past the elements, 7") << "a = Split(Space(1500))" << fewElements << 7;
     QTest::newRow("huge ReDim, 7") << "ReDim a(100000000)" << defaults << 7;
-    QTest::newRow("huge two-dimensional ReDim, 7") << "ReDim a(2000000000, 2000000000)" << defaults << 7;
+    QTest::newRow("huge two-dimensional ReDim, 7")
+        << "ReDim a(2000000000, 2000000000)" << defaults << 7;
     QTest::newRow("huge Dim, 7") << "Dim a(2000000000)" << defaults << 7;
 
     Limits shortTexts;
@@ -99,11 +105,12 @@ void TestScriptBounds::bounds_data() {
     QTest::newRow("doubling a text, 7") << "s = \"x\"\nDo\ns = s & s\nLoop" << shortTexts << 7;
     QTest::newRow("joining with +, 7") << "s = \"x\"\nDo\ns = s + s\nLoop" << shortTexts << 7;
     QTest::newRow("appending, 7") << "Do\ns = s & \"abc\"\nLoop" << shortTexts << 7;
-    QTest::newRow("Replace growing a text, 7") << "s = Replace(Space(100), \" \", Space(20))"
-                                               << shortTexts << 7;
+    QTest::newRow("Replace growing a text, 7")
+        << "s = Replace(Space(100), \" \", Space(20))" << shortTexts << 7;
     QTest::newRow("huge Space, 7") << "s = Space(2000000000)" << defaults << 7;
 
-    QTest::newRow("arrays nested in arrays, 28") << "a = Array(1)\nDo\na = Array(a)\nLoop" << defaults << 28;
+    QTest::newRow("arrays nested in arrays, 28")
+        << "a = Array(1)\nDo\na = Array(a)\nLoop" << defaults << 28;
 }
 
 void TestScriptBounds::bounds() {
@@ -193,11 +200,14 @@ void TestScriptBounds::malformedTextEndsInAnError_data() {
     QTest::newRow("Round to many decimals") << "x = Round(1.5, 400)";
     QTest::newRow("UBound of an unsized array") << "Dim a()\nx = UBound(a)";
     QTest::newRow("ReDim Preserve of another dimension") << "ReDim a(2, 2)\nReDim Preserve a(3, 2)";
-    QTest::newRow("For Each changing its array") << "a = Array(1, 2, 3)\nFor Each v In a\na = 0\nNext";
-    QTest::newRow("ByRef element whose array goes") << "Sub S(v)\na = 0\nv = 1\nEnd Sub\na = Array(1)\nS a(0)";
+    QTest::newRow("For Each changing its array")
+        << "a = Array(1, 2, 3)\nFor Each v In a\na = 0\nNext";
+    QTest::newRow("ByRef element whose array goes")
+        << "Sub S(v)\na = 0\nv = 1\nEnd Sub\na = Array(1)\nS a(0)";
     QTest::newRow("ByRef element whose array shrinks")
         << "Sub S(v)\nReDim a(0)\nv = 1\nEnd Sub\nReDim a(5)\nS a(5)";
-    QTest::newRow("converted nonsense") << vb::ConvertProgram(QStringLiteral("START\r\nINPUT ,\r\nLET = =\r\nPRINT +\r\nFINISH"));
+    QTest::newRow("converted nonsense")
+        << vb::ConvertProgram(QStringLiteral("START\r\nINPUT ,\r\nLET = =\r\nPRINT +\r\nFINISH"));
 }
 
 void TestScriptBounds::malformedTextEndsInAnError() {

@@ -133,7 +133,8 @@ void TestScriptEngine::addCodeRunsGlobalStatementsAndDefinesProcedures() {
 
 void TestScriptEngine::laterDefinitionReplacesEarlier() {
     Workbench bench;
-    bench.engine.AddCode(QStringLiteral("Sub Main()\nShow Helper()\nEnd Sub\nFunction Helper()\nHelper = 1\nEnd Function"));
+    bench.engine.AddCode(QStringLiteral(
+        "Sub Main()\nShow Helper()\nEnd Sub\nFunction Helper()\nHelper = 1\nEnd Function"));
     bench.engine.AddCode(QStringLiteral("Sub Main()\nShow Helper() + 10\nEnd Sub"));
     bench.engine.Run(QStringLiteral("Main"));
     bench.engine.AddCode(QStringLiteral("Function Helper()\nHelper = 2\nEnd Function"));
@@ -144,16 +145,18 @@ void TestScriptEngine::laterDefinitionReplacesEarlier() {
 void TestScriptEngine::addCodeWithASyntaxErrorDefinesNothing() {
     Workbench bench;
     bench.engine.AddCode(QStringLiteral("Sub Main()\nShow \"old\"\nEnd Sub"));
-    QVERIFY_THROWS_EXCEPTION(vb::ScriptError,
-                             bench.engine.AddCode(QStringLiteral("Sub Main()\nShow \"new\"\nEnd Sub\nx = (")));
+    QVERIFY_THROWS_EXCEPTION(vb::ScriptError, bench.engine.AddCode(QStringLiteral(
+                                                  "Sub Main()\nShow \"new\"\nEnd Sub\nx = (")));
     bench.engine.Run(QStringLiteral("Main"));
     QCOMPARE(bench.output->lines(), QStringList{"old"});
 }
 
 void TestScriptEngine::runPassesArgumentsAndReturnsTheResult() {
     vb::ScriptEngine engine;
-    engine.AddCode(QStringLiteral("Function Taxes(Sales, Rate)\nTaxes = Sales * Rate\nEnd Function"));
-    const vb::ScriptValue arguments[] = {vb::ScriptValue::integer(266), vb::ScriptValue::real(0.25)};
+    engine.AddCode(
+        QStringLiteral("Function Taxes(Sales, Rate)\nTaxes = Sales * Rate\nEnd Function"));
+    const vb::ScriptValue arguments[] = {vb::ScriptValue::integer(266),
+                                         vb::ScriptValue::real(0.25)};
     QCOMPARE(engine.Run(QStringLiteral("taxes"), arguments).toText(), QStringLiteral("66.5"));
 }
 
@@ -174,11 +177,11 @@ void TestScriptEngine::errorObjectHoldsTheFailure_data() {
         << "Sub Main()\n  x = 1 $ 2\nEnd Sub" << 1032 << "Invalid character" << 2 << 9;
     QTest::newRow("runtime error: line and column of the statement")
         << "Sub Main()\nx = 1\n   y = x / 0\nEnd Sub" << 11 << "Division by zero" << 3 << 4;
-    QTest::newRow("undefined procedure names it") << "Sub Main()\nFoo 1\nEnd Sub" << 35
-                                                  << "Sub or Function not defined: 'Foo'" << 2 << 1;
+    QTest::newRow("undefined procedure names it")
+        << "Sub Main()\nFoo 1\nEnd Sub" << 35 << "Sub or Function not defined: 'Foo'" << 2 << 1;
     QTest::newRow("converted program: each line after the first begins with a space")
-        << "Sub Main()\r\n x = 1\r\n x = Sqr(-1)\r\n End Sub\r\n" << 5
-        << "Invalid procedure call or argument" << 3 << 2;
+        << "Sub Main()\r\n x = 1\r\n x = Sqr(-1)\r\n End Sub\r\n"
+        << 5 << "Invalid procedure call or argument" << 3 << 2;
 }
 
 void TestScriptEngine::errorObjectHoldsTheFailure() {
@@ -217,8 +220,8 @@ void TestScriptEngine::inputAndMessageBoxesGoThroughTheHost() {
     Workbench bench;
     bench.host.inputs = QStringList{"41"};
     bench.host.messageAnswer = 6;
-    bench.engine.AddCode(QStringLiteral(
-        "n = InputBox(\"Number?\", \"Title\")\nShow n + 1\nShow MsgBox(\"Go on?\", vbYesNo) = vbYes"));
+    bench.engine.AddCode(QStringLiteral("n = InputBox(\"Number?\", \"Title\")\nShow n + 1\nShow "
+                                        "MsgBox(\"Go on?\", vbYesNo) = vbYes"));
     QCOMPARE(bench.host.prompts, QStringList{"Number?"});
     QCOMPARE(bench.host.messages, QStringList{"Go on?"});
     QCOMPARE(bench.output->lines(), (QStringList{"42", "True"}));
@@ -227,8 +230,9 @@ void TestScriptEngine::inputAndMessageBoxesGoThroughTheHost() {
 
 void TestScriptEngine::cancelledInputBoxGivesEmptyText() {
     vb::ScriptEngine engine; // no host: every input box is cancelled
-    QCOMPARE(engine.Eval(QStringLiteral("TypeName(InputBox(\"x\")) & Len(InputBox(\"x\"))")).toText(),
-             QStringLiteral("String0"));
+    QCOMPARE(
+        engine.Eval(QStringLiteral("TypeName(InputBox(\"x\")) & Len(InputBox(\"x\"))")).toText(),
+        QStringLiteral("String0"));
 }
 
 void TestScriptEngine::seededRandomNumbersRepeat() {
@@ -253,7 +257,8 @@ void TestScriptEngine::longRunAsksTheHostAndStops() {
     vb::ScriptLimits limits;
     limits.askToStopAfterMs = 3000;
     bench.engine.setLimits(limits);
-    const QString code = QStringLiteral("Sub Main()\nShow \"before\"\nDo\nx = x + 1\nLoop\nEnd Sub");
+    const QString code =
+        QStringLiteral("Sub Main()\nShow \"before\"\nDo\nx = x + 1\nLoop\nEnd Sub");
     QCOMPARE(bench.run(code), 18);
     QCOMPARE(bench.host.askedToStop, 1);
     QCOMPARE(bench.engine.Error().Line, 4);
@@ -271,7 +276,8 @@ void TestScriptEngine::longRunGoesOnWhileTheUserSaysSo() {
     limits.askToStopAfterMs = 1000;
     bench.engine.setLimits(limits);
     // A long but finite loop: asked several times, answered "go on", and it finishes.
-    QCOMPARE(bench.run(QStringLiteral("Sub Main()\nFor i = 1 To 200000\nNext\nShow i\nEnd Sub")), 0);
+    QCOMPARE(bench.run(QStringLiteral("Sub Main()\nFor i = 1 To 200000\nNext\nShow i\nEnd Sub")),
+             0);
     QVERIFY(bench.host.askedToStop >= 2);
     QCOMPARE(bench.output->lines(), QStringList{"200001"});
 }
@@ -284,8 +290,9 @@ void TestScriptEngine::timeInInputBoxesDoesNotCount() {
     vb::ScriptLimits limits;
     limits.askToStopAfterMs = 5000;
     bench.engine.setLimits(limits);
-    const QString code = QStringLiteral(
-        "Sub Main()\nFor i = 1 To 3\nt = t + CDbl(InputBox(\"n\"))\nNext\nFor i = 1 To 10000\nNext\nShow t\nEnd Sub");
+    const QString code =
+        QStringLiteral("Sub Main()\nFor i = 1 To 3\nt = t + CDbl(InputBox(\"n\"))\nNext\nFor i = 1 "
+                       "To 10000\nNext\nShow t\nEnd Sub");
     QCOMPARE(bench.run(code), 0);
     QCOMPARE(bench.host.askedToStop, 0);
     QCOMPARE(bench.output->lines(), QStringList{"6"});
@@ -346,14 +353,16 @@ void TestScriptEngine::graphEditor() {
     vb::ScriptEngine engine;
     engine.ExecuteStatement(QStringLiteral("Public a, b, c, d, m, n, x1, x2, k(6), q(2)"));
     for (const char* statement :
-         {"a = -4", "b = 6", "c = -4", "d = 25", "m = 2", "n = 5", "x = 10", "pi = 3.142", "r = 57.3",
-          "k(0) = 5", "k(1) = 7", "k(2) = 23", "k(3) = 14", "k(4) = 9", "k(5) = 32", "k(6) = 18",
-          "q(0) = -5.3", "q(1) = 2", "q(2) = 8", "g =  108", "h = 4.7"})
+         {"a = -4",    "b = 6",      "c = -4",    "d = 25",    "m = 2",       "n = 5",
+          "x = 10",    "pi = 3.142", "r = 57.3",  "k(0) = 5",  "k(1) = 7",    "k(2) = 23",
+          "k(3) = 14", "k(4) = 9",   "k(5) = 32", "k(6) = 18", "q(0) = -5.3", "q(1) = 2",
+          "q(2) = 8",  "g =  108",   "h = 4.7"})
         engine.ExecuteStatement(QString::fromLatin1(statement));
     engine.ExecuteStatement(QStringLiteral("x = (10)"));
     QCOMPARE(textOf(engine, QStringLiteral("k(5) * (x * q(2))")), QStringLiteral("2560"));
     QCOMPARE(textOf(engine, QStringLiteral("-a * x^2 + b * x + c")), QStringLiteral("456"));
-    QCOMPARE(textOf(engine, QStringLiteral("(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6")),
+    QCOMPARE(textOf(engine, QStringLiteral(
+                                "(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6")),
              QStringLiteral("36824.6267231697"));
     QCOMPARE(textOf(engine, QStringLiteral("x * a^-5")), QStringLiteral("-0.009765625"));
     QCOMPARE(textOf(engine, QStringLiteral("g + h")), QStringLiteral("112.7"));
@@ -377,14 +386,15 @@ void TestScriptEngine::algebraEditorPasses() {
                                   "y = 25.63", "j = 19.3", "k = -56.2", "p = 44", "q = -12",
                                   "s = 250", "t = -42", "pi = 3.142", "r = 57.3"})
         engine.ExecuteStatement(QString::fromLatin1(statement));
-    QStringList lines{"3 * a + 2 * a",
-                      "R1 + R3 + R4 + R5 + R6 + R7 + R8",
-                      "a * (b + c)",
-                      "a * b + a * c",
-                      "(3 * a - 2 * b - 4) * (-a + 4 * b - 3)",
-                      "3 * a * (-a + 4 * b - 3) - 2 * b * (-a + 4 * b - 3) - 4 * (-a + 4 * b - 3)",
-                      "(-3 * a^2 + 12 * a * b - 9 * a) + (2 * a * b - 8 * b^2 + 6 * b) + (4 * a - 16 * b + 12)",
-                      "-3 * a^2 + (12 + 2) * a * b + (-9 + 4) * a + (6 - 16) * b - 8 * b^2 + 12"};
+    QStringList lines{
+        "3 * a + 2 * a",
+        "R1 + R3 + R4 + R5 + R6 + R7 + R8",
+        "a * (b + c)",
+        "a * b + a * c",
+        "(3 * a - 2 * b - 4) * (-a + 4 * b - 3)",
+        "3 * a * (-a + 4 * b - 3) - 2 * b * (-a + 4 * b - 3) - 4 * (-a + 4 * b - 3)",
+        "(-3 * a^2 + 12 * a * b - 9 * a) + (2 * a * b - 8 * b^2 + 6 * b) + (4 * a - 16 * b + 12)",
+        "-3 * a^2 + (12 + 2) * a * b + (-9 + 4) * a + (6 - 16) * b - 8 * b^2 + 12"};
     // One pass: every line is evaluated, then every result goes back as text into R1 to R8.
     QStringList results(8);
     auto pass = [&] {

@@ -7,7 +7,6 @@
 
 #include <QLocale>
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
@@ -45,8 +44,8 @@ void TestScriptValues::numberText_data() {
     QTest::addColumn<QString>("text");
     for (const char* locale : {"C", "de_DE"}) {
         auto row = [&](const char* name, double value, const char* text) {
-            QTest::addRow("%s, %s", locale, name) << QString::fromLatin1(locale) << value
-                                                 << QString::fromLatin1(text);
+            QTest::addRow("%s, %s", locale, name)
+                << QString::fromLatin1(locale) << value << QString::fromLatin1(text);
         };
         row("zero", 0, "0");
         row("negative zero shows as 0", -0.0, "0");
@@ -103,8 +102,8 @@ void TestScriptValues::parseNumber_data() {
     QTest::addColumn<double>("value");
     for (const char* locale : {"C", "de_DE"}) {
         auto row = [&](const char* name, const char* text, bool isNumber, double value) {
-            QTest::addRow("%s, %s", locale, name) << QString::fromLatin1(locale)
-                                                 << QString::fromLatin1(text) << isNumber << value;
+            QTest::addRow("%s, %s", locale, name)
+                << QString::fromLatin1(locale) << QString::fromLatin1(text) << isNumber << value;
         };
         row("whole", "12", true, 12);
         row("blanks around", "  12 ", true, 12);
@@ -172,8 +171,8 @@ void TestScriptValues::textsAreSharedUntilChanged() {
 }
 
 void TestScriptValues::arraysAreCopiedWhenOneCopyChanges() {
-    ScriptValue original = ScriptValue::array(std::make_shared<ScriptArray>(
-        std::vector<ScriptArray::Dimension>{{0, 2}}));
+    ScriptValue original = ScriptValue::array(
+        std::make_shared<ScriptArray>(std::vector<ScriptArray::Dimension>{{0, 2}}));
     ScriptValue copy = original;
     QCOMPARE(copy.arrayValue().get(), original.arrayValue().get());
     const qint32 index = 1;
@@ -184,8 +183,8 @@ void TestScriptValues::arraysAreCopiedWhenOneCopyChanges() {
 }
 
 void TestScriptValues::copiesOfAFixedArrayAreNotFixed() {
-    ScriptValue fixed = ScriptValue::array(std::make_shared<ScriptArray>(
-        std::vector<ScriptArray::Dimension>{{0, 2}}));
+    ScriptValue fixed = ScriptValue::array(
+        std::make_shared<ScriptArray>(std::vector<ScriptArray::Dimension>{{0, 2}}));
     fixed.setFixedArray(true);
     const ScriptValue copied(fixed);
     ScriptValue assigned;
@@ -243,12 +242,12 @@ void TestScriptValues::gaugeRefusesElementsPastItsLimitAndFreesThem() {
 }
 
 void TestScriptValues::arraysNestedTooDeeplyAreRefused() {
-    ScriptValue nested = ScriptValue::array(std::make_shared<ScriptArray>(
-        std::vector<ScriptArray::Dimension>{{0, 0}}));
+    ScriptValue nested = ScriptValue::array(
+        std::make_shared<ScriptArray>(std::vector<ScriptArray::Dimension>{{0, 0}}));
     int caught = 0;
     for (int depth = 0; depth < 100 && caught == 0; ++depth) {
-        ScriptValue outer = ScriptValue::array(std::make_shared<ScriptArray>(
-            std::vector<ScriptArray::Dimension>{{0, 0}}));
+        ScriptValue outer = ScriptValue::array(
+            std::make_shared<ScriptArray>(std::vector<ScriptArray::Dimension>{{0, 0}}));
         try {
             outer.mutableArray().storeItem(0, nested);
             nested = outer;
