@@ -467,11 +467,11 @@ ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
                               std::span<const ScriptValue>(values.data(), values.size()));
 }
 
-std::pair<ScriptObject*, int> MemberExpression::resolve(Frame& frame) const {
+std::pair<std::shared_ptr<ScriptObject>, int> MemberExpression::resolve(Frame& frame) const {
     const ScriptValue object = object_->evaluate(frame);
     if (!object.isObject())
         throw ScriptError(ScriptErrorNumber::ObjectRequired);
-    ScriptObject* target = object.objectValue().get();
+    std::shared_ptr<ScriptObject> target = object.objectValue();
     if (!target)
         throw ScriptError(ScriptErrorNumber::ObjectRequired);
     const QStringList members = target->memberNames();
@@ -486,7 +486,7 @@ std::pair<ScriptObject*, int> MemberExpression::resolve(Frame& frame) const {
 }
 
 ScriptValue MemberExpression::evaluate(Frame& frame) const {
-    // The object stays alive through the call: the symbol or variable holding it keeps it.
+    // Held here: an object a host method just made may have no other owner.
     const auto [object, member] = resolve(frame);
     QVarLengthArray<ScriptValue, 4> values;
     for (const ExpressionPtr& argument : arguments_)

@@ -304,7 +304,7 @@ public:
     void assign(Frame& frame, ScriptValue value) const override;
 
 private:
-    std::pair<ScriptObject*, int> resolve(Frame& frame) const;
+    std::pair<std::shared_ptr<ScriptObject>, int> resolve(Frame& frame) const;
     const ExpressionPtr object_;
     const QString name_;
     const std::vector<ExpressionPtr> arguments_;

@@ -105,6 +105,8 @@ ScriptValue ScriptValue::object(std::shared_ptr<ScriptObject> o) {
 }
 
 ScriptValue ScriptValue::array(std::shared_ptr<ScriptArray> a) {
+    if (!a) // no array at all is the unsized array of Dim a()
+        a = std::make_shared<ScriptArray>(std::vector<ScriptArray::Dimension>{});
     ScriptValue value;
     new (&value.array_) std::shared_ptr<ScriptArray>(std::move(a));
     value.type_ = ScriptType::Array;

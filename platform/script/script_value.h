@@ -87,6 +87,7 @@ public:
     static ScriptValue text(QString&& value);
     // A null pointer is the language's Nothing.
     static ScriptValue object(std::shared_ptr<ScriptObject> value);
+    // A null pointer gives an array without dimensions, as Dim a() makes.
     static ScriptValue array(std::shared_ptr<ScriptArray> value);
 
     ScriptType type() const { return type_; }

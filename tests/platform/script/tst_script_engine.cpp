@@ -31,6 +31,24 @@ public:
     }
 };
 
+// An object whose Make method hands out new objects that nothing else holds.
+class FactoryObject : public vb::ScriptObject {
+public:
+    explicit FactoryObject(int generation = 0)
+        : generation_(generation) {}
+    QStringList memberNames() const override {
+        return {QStringLiteral("Make"), QStringLiteral("Name")};
+    }
+    vb::ScriptValue invoke(int member, std::span<const vb::ScriptValue>) override {
+        if (member == 0)
+            return vb::ScriptValue::object(std::make_shared<FactoryObject>(generation_ + 1));
+        return vb::ScriptValue::text(QStringLiteral("g%1").arg(generation_));
+    }
+
+private:
+    int generation_;
+};
+
 } // namespace
 
 class TestScriptEngine : public QObject {
@@ -58,6 +76,7 @@ private Q_SLOTS:
     void timeInInputBoxesDoesNotCount();
     void progressLetsTheHostStopTheRun();
     void callingBackIntoARunningEngineIsRefused();
+    void objectsMadeByTheHostLiveThroughTheirCalls();
     void evalSeesProceduresAddedLater();
     void equationEditor();
     void graphEditor();
@@ -321,6 +340,14 @@ void TestScriptEngine::callingBackIntoARunningEngineIsRefused() {
     QCOMPARE(object->caught, 1103);
     QCOMPARE(textOf(engine, QStringLiteral("y")), QStringLiteral("2"));
     QVERIFY(engine.Eval(QStringLiteral("x")).isEmpty());
+}
+
+void TestScriptEngine::objectsMadeByTheHostLiveThroughTheirCalls() {
+    vb::ScriptEngine engine;
+    engine.AddObject(QStringLiteral("Factory"), std::make_shared<FactoryObject>());
+    QCOMPARE(textOf(engine, QStringLiteral("Factory.Make.Make.Name")), QStringLiteral("g2"));
+    engine.ExecuteStatement(QStringLiteral("Set o = Factory.Make\nSet o = o.Make"));
+    QCOMPARE(textOf(engine, QStringLiteral("o.Name & TypeName(o)")), QStringLiteral("g2Object"));
 }
 
 void TestScriptEngine::evalSeesProceduresAddedLater() {
