@@ -591,6 +591,9 @@ void TestScriptLanguage::statements_data() {
         << "Dim g\nFunction F()\ng = \"changed\"\nF = \"b\"\nEnd Function\nSub Main()\nt = "
            "\"a\"\nt = t & F() & \"c\"\nShow t & g\nEnd Sub\nMain"
         << "abcchanged";
+    QTest::newRow("an error in a piece leaves the text as it was")
+        << "Sub Main()\nOn Error Resume Next\ns = \"x\"\ns = s & \"a\" & (1 / 0)\nShow s\nEnd Sub\nMain"
+        << "x";
     QTest::newRow("appending Null and numbers") << "s = \"a\"\ns = s & Null & 1.5 & True\nShow s"
                                                 << "a1.5True";
     QTest::newRow("string building from a number") << "s = 1\ns = s & 2\nShow s & TypeName(s)"
