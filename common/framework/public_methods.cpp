@@ -14,12 +14,6 @@ static PublicMethods& methodsOf(QObject* window) {
     return *methods;
 }
 
-void CallProc_1(QObject* window) {
-    methodsOf(window).Proc_1();
-}
-void CallResults(QObject* window) {
-    methodsOf(window).results();
-}
-void CallTheoryButton(QObject* window) {
-    methodsOf(window).TheoryButton();
-}
+void CallProc_1(QObject* window) { methodsOf(window).Proc_1(); }
+void CallResults(QObject* window) { methodsOf(window).results(); }
+void CallTheoryButton(QObject* window) { methodsOf(window).TheoryButton(); }
