@@ -27,10 +27,10 @@ struct InputLimit {
 
 // One value of the sub-topic: SelectButton(i) and InputLabel(i), i its place in the row.
 struct ValuePair {
-    QString caption; // the button's caption: the value's symbol or name
-    QString keyword; // the quantity keyword the value-entry dialog is opened with
+    QString caption = {}; // the button's caption: the value's symbol or name
+    QString keyword = {}; // the quantity keyword the value-entry dialog is opened with
     ValueRef variable;
-    ValueFormatter format;
+    ValueFormatter format = nullptr;
     std::optional<InputLimit> limit = std::nullopt;
 };
 
@@ -42,9 +42,9 @@ struct TriggerButtons {
 };
 
 struct SubTopicRow {
-    QString heading; // ends in a full stop; the caption becomes title, ":   ", heading
-    std::function<void()> draw;
-    std::vector<ValuePair> values;
+    QString heading = {}; // ends in a full stop; the caption becomes title, ":   ", heading
+    std::function<void()> draw = {};
+    std::vector<ValuePair> values = {};
     // The toolbar bits (PrintBit | CopyBit | ...) of the sub-topic; none: the window's own.
     std::optional<int> toolbar = std::nullopt;
     TriggerButtons triggers = {};

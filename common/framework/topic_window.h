@@ -45,8 +45,8 @@ class TopicWindow : public vb::Form, public PublicMethods {
     Q_OBJECT
 public:
     struct Settings {
-        QString name;  // the window's name ("OhmsLaw")
-        QString title; // TopicTitle, in capitals ("OHM'S LAW")
+        QString name = {};  // the window's name ("OhmsLaw")
+        QString title = {}; // TopicTitle, in capitals ("OHM'S LAW")
         std::int16_t formNumber = 0;
         // The toolbar bits the set-up gives every sub-topic before the row's own.
         int toolbarDefaults = AllToolbarBits;
