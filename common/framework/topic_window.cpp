@@ -257,9 +257,10 @@ void TopicWindow::finishRedraw() {
 }
 
 void TopicWindow::useCalcbox() {
+    // Steps of the sub-topic procedure, which goes on after a failing one.
     CurrentPicture = Calcbox;
     XOffset = 0;
-    SizeCalcBox();
+    vb::skipOnError([] { SizeCalcBox(); });
     YScale = 1.0f;
 }
 

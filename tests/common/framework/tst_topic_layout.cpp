@@ -1,9 +1,8 @@
 // Topic-window layout: the picture and panels fitted to the window, the logical drawing
 // space with and without the value panel, the scale buttons, tool windows left alone, and the
 // calculations picture's size on small and large screens.
-#include "common/framework/layout.h"
-
 #include "common/framework/activation.h"
+#include "common/framework/layout.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
@@ -106,7 +105,8 @@ void TestTopicLayout::layoutShowsTheScaleButtonsOnly() {
 void TestTopicLayout::layoutLeavesAToolWindowAlone() {
     TopicFixture fixture;
     fixture.registry.add(QStringLiteral("GraphEditor"), [] {
-        auto editor = std::make_unique<vb::Form>(QStringLiteral("GraphEditor"), vb::Form::Kind::Child);
+        auto editor =
+            std::make_unique<vb::Form>(QStringLiteral("GraphEditor"), vb::Form::Kind::Child);
         editor->SetScaleMode(vb::Form::ScaleModes::Pixels);
         auto* picture = new vb::PictureBox(editor.get());
         picture->SetName(QStringLiteral("Picture1"));
@@ -165,8 +165,8 @@ void TestTopicLayout::sizeCalcBox_data() {
     QTest::addColumn<double>("logicalHeight");
     // On small screens the logical width stays as it was (500 here).
     QTest::newRow("font step 0, base 148") << 0.0f << 148.0 << 449.0 << 148.0 << 500.0 << 148.0;
-    QTest::newRow("font step 0.5 counts as small") << 0.5f << 148.0 << 449.0 << 148.0 << 500.0
-                                                    << 148.0;
+    QTest::newRow("font step 0.5 counts as small")
+        << 0.5f << 148.0 << 449.0 << 148.0 << 500.0 << 148.0;
     QTest::newRow("font step 2, base 148") << 2.0f << 148.0 << 641.0 << 296.0 << 417.0 << 148.0;
     QTest::newRow("font step 1, base 300") << 1.0f << 300.0 << 641.0 << 600.0 << 417.0 << 300.0;
 }
