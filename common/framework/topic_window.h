@@ -3,24 +3,27 @@
 // which a topic window answers the contents, the toolbar, the value-entry dialog and the
 // window system. A concrete window gives its settings, its values' defaults, a table of
 // sub-topics and their drawing procedures, and overrides a step only where it differs.
+// (The row's fields are designated in the order sub_topic_row.h declares them.)
 //
 //     class OhmsLaw : public TopicWindow {
 //     public:
 //         OhmsLaw() : TopicWindow({.name = "OhmsLaw", .title = "OHM'S LAW", .formNumber = 8,
-//                                  .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
-//                                  .fillsChart = true}) {
+//                                  .toolbarDefaults = AllToolbarBits, .fillsChart = true}) {
 //             setSubTopics({
 //                 {.heading = "Current.", .draw = [this] { DrawFindCurrent(); },
 //                  .values = {{"V", "Positive Voltage.", V, FormatVoltage},
 //                             {"R", "Resistance.", R, FormatResistance}},
-//                  .toolbar = AllToolbarBits, .notes = {...}},
+//                  .notes = {...}},
 //                 ...
+//                 {.heading = "Formula Transformation.", .draw = [this] { ... },
+//                  .values = {...}, .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
+//                  .notes = {...}, .calcboxHeight = 300},
 //             });
 //         }
 //     protected:
 //         void resetValues() override { R = 100; V = 125; I = 0.02f; }
 //     private:
-//         void DrawFindCurrent();
+//         void DrawFindCurrent(); // draws on Picture1, then useCalcbox() and the worked line
 //         float R = 100, V = 125, I = 0.02f;
 //     };
 #pragma once

@@ -526,6 +526,19 @@ void TestTopicWindowSteps::screenshotAtTheStandardSize() {
     window.Proc_1();
     QVERIFY(window.subWindow()->grab().toImage().save(
         output.filePath(QStringLiteral("topic_window_resistance.png"))));
+
+    // Scaled up one step, the caption panel has room beside the value panel.
+    TopicWidth = 13050;
+    TopicHeight = 9495;
+    FontStep = 2;
+    window.Proc_1();
+    QVERIFY(window.SSPanel1->Visible());
+    QVERIFY(window.rect().contains(window.SSPanel1->geometry()));
+    QCOMPARE(window.SSPanel1->geometry().top(), window.Panel3D1->geometry().top());
+    QVERIFY(window.SSPanel1->geometry().left() > window.Panel3D1->geometry().right());
+    QCOMPARE(window.SSPanel1->Caption(), QStringLiteral("TEST TOPIC:   Resistance."));
+    QVERIFY(window.subWindow()->grab().toImage().save(
+        output.filePath(QStringLiteral("topic_window_scaled_up.png"))));
 }
 
 KORVANE_TEST_MAIN(TestTopicWindowSteps)
