@@ -1,10 +1,15 @@
 // The explicit list of the program's windows.
 #include "app/window_list.h"
 
+#include "contents/korvane_tree_index.h"
 #include "platform/forms/form_registry.h"
+#include "shell/input_form.h"
+
+#include <memory>
 
 void registerWindows(vb::FormRegistry& registry) {
     // Each window is added here, as it is built, with one line:
     //     registry.add(QStringLiteral("OhmsLaw"), [] { return std::make_unique<OhmsLaw>(); });
-    Q_UNUSED(registry);
+    registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName), KorvaneTreeIndex::factory());
+    registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
 }

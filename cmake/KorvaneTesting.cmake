@@ -30,7 +30,10 @@ function(korvane_add_test name)
             list(APPEND xenv ${KORVANE_SANITIZER_ENV})
         endif()
         add_test(NAME ${name}_xvfb COMMAND ${KORVANE_XVFB_RUN} -a $<TARGET_FILE:${name}>)
+        # xvfb-run -a picks a free display by looking at lock files, which races when two
+        # start at once: the X11 runs take turns.
         set_tests_properties(${name}_xvfb PROPERTIES ENVIRONMENT "${xenv}" TIMEOUT ${ARG_TIMEOUT}
-                                                     LABELS "${ARG_LABELS};xvfb")
+                                                     LABELS "${ARG_LABELS};xvfb"
+                                                     RESOURCE_LOCK xvfb)
     endif()
 endfunction()

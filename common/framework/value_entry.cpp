@@ -1,0 +1,203 @@
+// Opening the value-entry dialog and the range limits of entered values.
+#include "common/framework/value_entry.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/panel_3d.h"
+#include "platform/forms/text_box.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+#include "shell/input_form.h"
+#include "shell/quantity_keyword.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The caption of a control of any kind that has one.
+QString captionOf(const vb::Control& control) {
+    if (const auto* button = qobject_cast<const vb::CommandButton*>(&control))
+        return button->Caption();
+    if (const auto* label = qobject_cast<const vb::Label*>(&control))
+        return label->Caption();
+    if (const auto* panel = qobject_cast<const vb::Panel3D*>(&control))
+        return panel->Caption();
+    if (const auto* frame = qobject_cast<const vb::Frame*>(&control))
+        return frame->Caption();
+    if (const auto* check = qobject_cast<const vb::CheckBox*>(&control))
+        return check->Caption();
+    if (const auto* option = qobject_cast<const vb::OptionButton*>(&control))
+        return option->Caption();
+    throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
+}
+
+QString valueButtonCaption(std::int16_t index) {
+    if (CurrentForm.isNull())
+        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
+    const auto controls = CurrentForm->findChildren<vb::Control*>(QStringLiteral("SelectButton"));
+    for (const vb::Control* control : controls) {
+        if (control->Index() == index)
+            return captionOf(*control);
+    }
+    throw vb::controlArrayElementMissing(index);
+}
+
+// The value a failing value becomes, or nothing when it passes.
+std::optional<double> correctionFor(double value, double limit, std::int16_t mode) {
+    if (std::isnan(value))
+        return std::nullopt; // not a number: used unchanged
+    const double magnitude = std::abs(limit);
+    switch (mode) {
+    case -1:
+    case 1:
+        if (std::abs(value) <= magnitude)
+            return std::nullopt;
+        return value > 0 ? magnitude : -magnitude;
+    case 0:
+        if (std::abs(value) >= magnitude)
+            return std::nullopt;
+        return value >= 0 ? magnitude : -magnitude;
+    case 2:
+        if (std::abs(value) >= magnitude)
+            return std::nullopt;
+        return magnitude;
+    case 3:
+        if (value > 0)
+            return std::nullopt;
+        return 0.0;
+    case 4:
+        if (value >= 0)
+            return std::nullopt;
+        return 0.0;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString messagePrefix(std::int16_t mode) {
+    switch (mode) {
+    case -1:
+    case 1:
+        return QStringLiteral("Your input value is out of range and has been restricted to ");
+    case 0:
+        return QStringLiteral("Your input value is out of range and must be greater than ");
+    default:
+        return QStringLiteral(
+            "Your input value is out of range and must be greater than or equal to ");
+    }
+}
+
+// The keyword of the entry in progress: the dialog's heading while it is loaded, else the
+// keyword the window last asked for.
+QString currentKeyword() {
+    if (const InputForm* dialog = InputForm::loadedInstance())
+        return dialog->Heading->Caption();
+    return InputType;
+}
+
+// The value's text by the keyword. The number-base keywords write the value's own text.
+QString formatByKeyword(const QString& keyword, double value, const QString& valueText) {
+    const QuantityKeyword* known = findQuantityKeyword(keyword);
+    if (known == nullptr)
+        return vb::CStr(value);
+    switch (known->preview) {
+    case QuantityPreview::Capacitance:
+        return FormatCapacitance(vb::CSng(value)); // the variable holds farads
+    case QuantityPreview::MixedBinary:
+        return FormatMixedBinary(valueText);
+    case QuantityPreview::Hex:
+        return FormatHex(valueText);
+    case QuantityPreview::Integer:
+        if (keyword == QStringLiteral("Positive Integer No."))
+            return FormatDecimal(vb::CSng(value), 0);
+        break;
+    default:
+        break;
+    }
+    return formatQuantity(known->preview, value);
+}
+
+// Tells the user of the correction and rewrites the value field; the caller has stored it.
+void reportCorrection(double corrected, const QString& correctedText, std::int16_t mode) {
+    const QString text = formatByKeyword(currentKeyword(), corrected, correctedText);
+    if (mode != 4)
+        vb::MsgBox(messagePrefix(mode) + text, vb::vbOKOnly,
+                   QStringLiteral("Input range limited."));
+    if (CurrentInputLabel.isNull())
+        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
+    CurrentInputLabel->SetCaption(text);
+}
+
+} // namespace
+
+void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantityType) {
+    // Every entry starts from a fresh load. A dialog still open from an entry the user left
+    // (its window was clicked, and the deactivation is still on its way) is abandoned first,
+    // so that the late deactivation cannot close the new entry.
+    if (InputForm* open = InputForm::loadedInstance())
+        open->Unload();
+    InputForm* dialog = InputForm::instance();
+    dialog->Show();
+    dialog->Input_Value_Box->SetCaption(frameCaption);
+    dialog->OutputValue->SetCaption({});
+    dialog->Heading->SetCaption(quantityType);
+    dialog->InputValue->SetText({});
+    dialog->InputValue->SetFocus();
+}
+
+void OpenInputForm(const QString& quantityType, std::int16_t index) {
+    // The button is looked up first, so that a window without it opens no half-set dialog.
+    OpenInputFormCaptioned(valueButtonCaption(index), quantityType);
+}
+
+double InputFormValue() {
+    const InputForm* dialog = InputForm::loadedInstance();
+    return dialog != nullptr ? vb::Val(dialog->InputValue->Text()) : 0.0;
+}
+
+void LimitInput(float& value, double limit, std::int16_t mode) {
+    const auto corrected = correctionFor(value, limit, mode);
+    if (!corrected)
+        return;
+    IgnoreInputChange = True;
+    value = static_cast<float>(*corrected);
+    reportCorrection(value, vb::CStr(value), mode);
+}
+
+void LimitInput(double& value, double limit, std::int16_t mode) {
+    const auto corrected = correctionFor(value, limit, mode);
+    if (!corrected)
+        return;
+    IgnoreInputChange = True;
+    value = *corrected;
+    reportCorrection(value, vb::CStr(value), mode);
+}
+
+void LimitInput(std::int16_t& value, double limit, std::int16_t mode) {
+    const auto corrected = correctionFor(value, limit, mode);
+    if (!corrected)
+        return;
+    IgnoreInputChange = True;
+    value = vb::CInt(*corrected);
+    reportCorrection(value, vb::CStr(std::int32_t{value}), mode);
+}
+
+void LimitInput(std::int32_t& value, double limit, std::int16_t mode) {
+    const auto corrected = correctionFor(value, limit, mode);
+    if (!corrected)
+        return;
+    IgnoreInputChange = True;
+    value = vb::CLng(*corrected);
+    reportCorrection(value, vb::CStr(value), mode);
+}

@@ -1,0 +1,39 @@
+// Opening the value-entry dialog for a window's value button, and limiting an entered value
+// to its range with a message and the value field rewritten.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Opens InputForm for CurrentForm's value button SelectButton(index): shows the dialog
+// without blocking, captions its frame after the button, clears the preview, sets the heading
+// to the quantity keyword (which sets up the unit buttons), empties the value box and gives it
+// the focus. A dialog still open from another entry is unloaded first, without writing.
+// The window finds the button among its controls by the name "SelectButton" and its
+// index; no such control is error 340, no CurrentForm error 91.
+void OpenInputForm(const QString& quantityType, std::int16_t index);
+
+// The same steps for an opener whose value buttons are not a SelectButton array (table cells
+// of an editor): the frame takes the given caption.
+void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantityType);
+
+// The number the dialog's value box holds, read as the windows read it: the number the text
+// begins with, in the base unit of the keyword; 0 (what a freshly loaded box reads) when the
+// dialog is not loaded, without loading it. A number beyond the Double range is error 6.
+double InputFormValue();
+
+// Checks an entered value against a limit and corrects it when it fails. Modes:
+//   -1, 1  passes when |value| <= |limit|; else becomes limit or -limit by its sign
+//   0      passes when |value| >= |limit|; else becomes limit (0 or positive) or -limit
+//   2      passes when |value| >= |limit|; else becomes limit
+//   3      passes when value > 0; else becomes 0 (limit 0)
+//   4      passes when value >= 0; else becomes 0, without a message
+// A value that fails sets IgnoreInputChange, is written back, is shown in a message box
+// titled "Input range limited." (not for mode 4) and is written into CurrentInputLabel,
+// formatted by the keyword the dialog's heading holds. A value that passes, a value that is
+// not a number and an unknown mode change nothing.
+void LimitInput(float& value, double limit, std::int16_t mode);
+void LimitInput(double& value, double limit, std::int16_t mode);
+// Whole-number variables: a correction that does not fit the type is error 6.
+void LimitInput(std::int16_t& value, double limit, std::int16_t mode);
+void LimitInput(std::int32_t& value, double limit, std::int16_t mode);

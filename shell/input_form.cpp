@@ -1,0 +1,577 @@
+// The value-entry dialog: layout, keyword set-up, typing, keypad, unit buttons and commit.
+#include "shell/input_form.h"
+
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/hourglass.h"
+#include "platform/forms/message_box.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+#include "shell/quantity_keyword.h"
+
+#include <QPointF>
+#include <QScopedValueRollback>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+
+// Design sizes in twips.
+constexpr double FormWidth = 5730;
+constexpr double FormHeight = 3495;
+constexpr double KeySize = 255;
+constexpr double KeyStep = 360;
+constexpr double DeleteKeyWidth = 615;
+
+const QString ZeroMessageEnd =
+    QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");
+
+// The message that tells the user a zero value was replaced by 1, for the keywords whose
+// calculations cannot take zero; empty for the others.
+QString zeroMessage(QuantityPreview preview) {
+    switch (preview) {
+    case QuantityPreview::Resistance:
+        return QStringLiteral("Zero resistance is a short-circuit and has been adjusted to 1 Ohm.");
+    case QuantityPreview::Voltage:
+        return QStringLiteral(
+            "To avoid calculation errors 0V is not allowed and has been adjusted to 1V.");
+    case QuantityPreview::Inductance:
+        return QStringLiteral("Zero inductance is a short-circuit and has been adjusted to 1H.");
+    case QuantityPreview::Capacitance:
+        return QStringLiteral("Zero capacitance is an open-circuit and has been adjusted to 1µF.");
+    case QuantityPreview::Frequency:
+        return QStringLiteral("Zero frequency is DC. To avoid inaccurate calculations this has "
+                              "been adjusted to 1Hz.");
+    default:
+        return {};
+    }
+}
+
+// The caption of keypad key k: 0-9, A-F, ".", "-", "Delete", G-Z.
+QString keyCaption(int key) {
+    if (key <= 9)
+        return QString(QChar(u'0' + key));
+    if (key <= 15)
+        return QString(QChar(u'A' + (key - 10)));
+    if (key == InputForm::PointKey)
+        return QStringLiteral(".");
+    if (key == InputForm::MinusKey)
+        return QStringLiteral("-");
+    if (key == InputForm::DeleteKey)
+        return QStringLiteral("Delete");
+    return QString(QChar(u'G' + (key - 19)));
+}
+
+// Where keypad key k stands in the frame: left and top in twips.
+QPointF keyPosition(int key) {
+    if (key <= 9)
+        return {120 + KeyStep * key, 720};
+    if (key <= 18)
+        return {120 + KeyStep * (key - 10), 1080}; // A-F, ".", "-", then "Delete"
+    if (key <= 23)
+        return {3720 + KeyStep * (key - 19), 1080};
+    return {120 + KeyStep * (key - 24), 1440};
+}
+
+// The text of a number with a blank in place of a plus sign, as the keypad's "-" writes it:
+// the negated number the text begins with.
+QString negatedText(const QString& text) {
+    const double number = vb::Val(text);
+    return vb::Str(number == 0 ? 0.0 : -number);
+}
+
+void placeLabel(vb::Label* label, const QString& name, double left, double top, double width,
+                double height) {
+    label->SetName(name);
+    label->Move(left, top, width, height);
+    label->SetBackStyle(0); // the frame shows through
+}
+
+} // namespace
+
+InputForm::InputForm()
+    : vb::Form(formName(), Kind::PopUp) {
+    SetCaption(QStringLiteral("Parameters."));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8);
+    setFont(arial);
+    createControls();
+    SetWidth(FormWidth);
+    SetHeight(FormHeight);
+    setFixedSize(size());
+}
+
+InputForm::~InputForm() = default;
+
+QString InputForm::formName() {
+    return QStringLiteral("InputForm");
+}
+
+InputForm* InputForm::instance() {
+    return vb::forms().form<InputForm>(formName());
+}
+
+InputForm* InputForm::loadedInstance() {
+    return qobject_cast<InputForm*>(vb::forms().loaded(formName()));
+}
+
+vb::CommandButton* InputForm::MultOption(int index) const {
+    if (index < 1 || index > 3)
+        throw vb::controlArrayElementMissing(index);
+    return multOption_[index - 1];
+}
+
+void InputForm::createControls() {
+    Input_Value_Box = new vb::Frame(this);
+    Input_Value_Box->SetName(QStringLiteral("Input_Value_Box"));
+    Input_Value_Box->Move(120, 0, 5535, 3375);
+
+    Message = new vb::Label(Input_Value_Box);
+    placeLabel(Message, QStringLiteral("Message"), 480, 240, 2295, 375);
+    Message->SetWordWrap(true);
+
+    Heading = new vb::Label(Input_Value_Box);
+    placeLabel(Heading, QStringLiteral("Heading"), 2880, 360, 1935, 255);
+    Heading->SetBackStyle(1);
+    Heading->SetForeColor(vb::rgb(255, 255, 0));
+    Heading->SetBackColor(vb::rgb(0, 0, 255));
+    Heading->SetAlignment(vb::Label::Center);
+    connect(Heading, &vb::Label::Change, this, [this] { Heading_Change(); });
+
+    for (int key = 0; key < DigitKeyCount; ++key) {
+        auto* button = Digits.add(new vb::CommandButton(Input_Value_Box));
+        button->SetName(QStringLiteral("Digits"));
+        const QPointF at = keyPosition(key);
+        button->Move(at.x(), at.y(), key == DeleteKey ? DeleteKeyWidth : KeySize, KeySize);
+    }
+    Digits.connect(&vb::CommandButton::Click, this, [this](int index) { Digits_Click(index); });
+
+    Label1 = new vb::Label(Input_Value_Box);
+    placeLabel(Label1, QStringLiteral("Label1"), 360, 1800, 735, 375);
+    Label1->SetWordWrap(true);
+    Label1->SetCaption(QStringLiteral("Actual Value"));
+
+    InputValue = new vb::TextBox(Input_Value_Box);
+    InputValue->SetName(QStringLiteral("InputValue"));
+    InputValue->Move(1200, 1800, 1935, 375);
+    InputValue->SetForeColor(vb::rgb(0, 0, 0));
+    InputValue->SetBackColor(vb::rgb(255, 255, 255));
+    InputValue->SetFontSize(9);
+    InputValue->SetFontBold(true);
+    connect(InputValue, &vb::TextBox::KeyPress, this,
+            [this](int& keyAscii) { InputValue_KeyPress(keyAscii); });
+    connect(InputValue, &vb::TextBox::Change, this, [this] { InputValue_Change(); });
+
+    Label2 = new vb::Label(Input_Value_Box);
+    placeLabel(Label2, QStringLiteral("Label2"), 360, 2280, 735, 375);
+    Label2->SetWordWrap(true);
+    Label2->SetCaption(QStringLiteral("Formatted Value"));
+
+    OutputValue = new vb::Label(Input_Value_Box);
+    placeLabel(OutputValue, QStringLiteral("OutputValue"), 1200, 2280, 1935, 375);
+    OutputValue->SetBackStyle(1);
+    OutputValue->SetForeColor(vb::rgb(255, 255, 255));
+    OutputValue->SetBackColor(vb::rgb(255, 0, 0));
+    OutputValue->SetFontSize(9);
+    OutputValue->SetFontBold(true);
+
+    const double unitTops[3] = {1800, 2280, 2760};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new vb::CommandButton(Input_Value_Box);
+        button->SetName(QStringLiteral("MultOption"));
+        button->SetIndex(i + 1);
+        button->Move(3240, unitTops[i], 2175, 375);
+        connect(button, &vb::CommandButton::Click, this,
+                [this, index = i + 1] { MultOption_Click(index); });
+        multOption_[i] = button;
+    }
+
+    Cancel = new vb::CommandButton(Input_Value_Box);
+    Cancel->SetName(QStringLiteral("Cancel"));
+    Cancel->Move(240, 2760, 855, 375);
+    Cancel->SetCaption(QStringLiteral("Cancel"));
+    connect(Cancel, &vb::CommandButton::Click, this, [this] { Cancel_Click(); });
+
+    OK = new vb::CommandButton(Input_Value_Box);
+    OK->SetName(QStringLiteral("OK"));
+    OK->Move(1200, 2760, 1935, 375);
+    OK->SetCaption(QStringLiteral("OK"));
+    connect(OK, &vb::CommandButton::Click, this, [this] { OK_Click(); });
+}
+
+// ---- set-up ----
+
+void InputForm::Form_Load() {
+    setBoxText({});
+    OutputValue->SetCaption({});
+    EnableMultipliers(false);
+    for (int key = 0; key < DigitKeyCount; ++key)
+        Digits[key].SetCaption(keyCaption(key));
+    for (int key = 10; key <= 15; ++key)
+        Digits[key].SetEnabled(false);
+    for (int key = DeleteKey; key < DigitKeyCount; ++key)
+        Digits[key].SetEnabled(false);
+}
+
+void InputForm::Heading_Change() {
+    for (vb::CommandButton* button : multOption_)
+        button->SetVisible(true);
+    keyword_ = findQuantityKeyword(Heading->Caption());
+    for (int i = 0; i < 3; ++i) {
+        // A heading outside the vocabulary has no units: its buttons would do nothing.
+        const QString caption = keyword_ != nullptr ? keyword_->unitCaptions[i] : QString();
+        multOption_[i]->SetCaption(caption);
+        multOption_[i]->SetVisible(!caption.isEmpty());
+    }
+}
+
+void InputForm::Form_Activate() {
+    ZOrder(0);
+    if (Heading->Caption() == QStringLiteral("Time."))
+        Message->SetCaption(QStringLiteral("1 minute = 60 seconds") + QChar(10) +
+                            QStringLiteral("1 hour = 3600 seconds."));
+    if (keyword_ == nullptr)
+        return;
+    for (int key = 0; key < DigitKeyCount; ++key) {
+        const QString caption = keyCaption(key);
+        if (keyword_->keypadOff.contains(caption))
+            Digits[key].SetEnabled(false);
+        else if (keyword_->keypadOn.contains(caption))
+            Digits[key].SetEnabled(true);
+    }
+}
+
+void InputForm::EnableMultipliers(bool enabled) {
+    for (int i = 2; i >= 0; --i)
+        multOption_[i]->SetEnabled(enabled);
+    if (enabled)
+        InputValue->SetFocus();
+}
+
+// ---- the preview ----
+
+void InputForm::showPreview(const QString& formatted, const QString& source) {
+    formattedText_ = formatted;
+    previewSource_ = source;
+    OutputValue->SetCaption(formattedText_);
+}
+
+void InputForm::previewTypedText(const QString& text) {
+    if (keyword_ == nullptr) {
+        vb::skipOnError([&] {
+            entryValue_ = vb::Val(text);
+            showPreview(vb::CStr(vb::CSng(std::get<double>(entryValue_))), text);
+        });
+        typedValue_ = entryValue_;
+        return;
+    }
+    const QuantityPreview preview = keyword_->preview;
+    vb::skipOnError([&] { entryValue_ = limitAngle(preview, vb::Val(text)); });
+    vb::skipOnError([&] {
+        if (preview == QuantityPreview::Hex)
+            showPreview(FormatHex(text), text);
+        else if (preview == QuantityPreview::Scientific)
+            showPreview(formatQuantity(preview, vb::CDbl(text)), text);
+        else if (const double* number = std::get_if<double>(&entryValue_))
+            showPreview(formatQuantity(preview, *number), text);
+    });
+    typedValue_ = entryValue_;
+}
+
+QString InputForm::formatAsWindowReads(const QString& text) const {
+    const double number = vb::Val(text);
+    if (keyword_ == nullptr)
+        return vb::CStr(vb::CSng(number));
+    if (keyword_->preview == QuantityPreview::Hex)
+        return FormatHex(text);
+    return formatQuantity(keyword_->preview, limitAngle(keyword_->preview, number));
+}
+
+void InputForm::previewKeypadText(const QString& text) {
+    entryValue_ = text;
+    const QuantityPreview preview =
+        keyword_ != nullptr ? keyword_->preview : QuantityPreview::Decimal;
+    if (const auto number = vb::parseNumber(text)) {
+        if (limitAngle(preview, *number) != *number)
+            entryValue_ = limitAngle(preview, *number);
+    }
+    vb::skipOnError([&] {
+        switch (preview) {
+        case QuantityPreview::MixedBinary:
+            showPreview(FormatMixedBinary(text), text);
+            break;
+        case QuantityPreview::Hex:
+            showPreview(FormatHex(text), text);
+            break;
+        case QuantityPreview::Binary:
+            showPreview(FormatBinary(vb::CLng(vb::CDbl(text))), text);
+            break;
+        default: {
+            const double* limited = std::get_if<double>(&entryValue_);
+            const double number = limited != nullptr ? *limited : vb::CDbl(text);
+            showPreview(keyword_ != nullptr ? formatQuantity(preview, number)
+                                            : vb::CStr(vb::CSng(number)),
+                        text);
+            break;
+        }
+        }
+    });
+    typedValue_ = entryValue_;
+}
+
+// ---- typing ----
+
+bool InputForm::acceptsTyped(QChar c) const {
+    if (keyword_ == nullptr)
+        return QStringLiteral("0123456789.-").contains(c);
+    return keyword_->typedCharacters.contains(c);
+}
+
+QChar InputForm::typedForm(QChar c) const {
+    if (keyword_ != nullptr && keyword_->typedLettersInCapitals && c >= u'a' && c <= u'z')
+        return c.toUpper();
+    return c;
+}
+
+QString InputForm::textAfterKey(int keyAscii) const {
+    QString text = InputValue->Text();
+    if (keyAscii == 0)
+        return text;
+    const int start = InputValue->SelStart();
+    const int length = InputValue->SelLength();
+    if (keyAscii == Backspace) {
+        if (length > 0)
+            text.remove(start, length);
+        else if (start > 0)
+            text.remove(start - 1, 1);
+        return text;
+    }
+    return text.replace(start, length, QChar(keyAscii));
+}
+
+void InputForm::InputValue_KeyPress(int& keyAscii) {
+    if (keyAscii == Enter) {
+        keyAscii = 0;
+        CommitInput();
+        return;
+    }
+    vb::skipOnError([&] { EnableMultipliers(true); });
+    if (keyAscii != Backspace) {
+        const QChar typed(keyAscii);
+        keyAscii = acceptsTyped(typed) ? typedForm(typed).unicode() : 0;
+    }
+    const QString text = textAfterKey(keyAscii);
+    // The box raises Change only when the key alters it; that Change is this key's own.
+    keyText_ = text != InputValue->Text() ? text : QString();
+    previewTypedText(text);
+    if (multOption_[0]->Enabled())
+        InputValue->SetFocus();
+}
+
+bool InputForm::acceptsPasted(const QString& text) const {
+    for (const QChar c : text) {
+        if (!acceptsTyped(c))
+            return false;
+    }
+    return true;
+}
+
+void InputForm::InputValue_Change() {
+    const QString text = InputValue->Text();
+    const bool typedKey = !keyText_.isNull() && text == keyText_;
+    keyText_ = QString();
+    if (editingBox_ || typedKey) {
+        acceptedText_ = text;
+        return;
+    }
+    // The text changed past the keyboard filter and the keypad (a paste, a cut, a drop, an
+    // undo): it is taken only when every character is one the keyword accepts, and read by
+    // its leading number as typed text is.
+    QString normalised;
+    for (const QChar c : text.trimmed())
+        normalised.append(typedForm(c));
+    if (!acceptsPasted(normalised)) {
+        setBoxText(acceptedText_);
+        return;
+    }
+    if (normalised != text)
+        setBoxText(normalised);
+    acceptedText_ = normalised;
+    if (normalised.isEmpty()) {
+        showPreview({}, normalised);
+        return;
+    }
+    vb::skipOnError([&] { EnableMultipliers(true); });
+    previewTypedText(normalised);
+}
+
+void InputForm::setBoxText(const QString& text) {
+    const QScopedValueRollback<bool> editing(editingBox_, true);
+    InputValue->SetText(text);
+    acceptedText_ = text;
+}
+
+// ---- keypad and unit buttons ----
+
+void InputForm::Digits_Click(int index) {
+    vb::skipOnError([&] {
+        if (index != DeleteKey)
+            EnableMultipliers(true);
+    });
+    Digits[DeleteKey].SetEnabled(true);
+    vb::skipOnError([&] {
+        QString text = InputValue->Text();
+        if (index == MinusKey && keyword_ != nullptr &&
+            keyword_->preview == QuantityPreview::Scientific)
+            text += QStringLiteral("-");
+        else if (index == MinusKey)
+            text = negatedText(text);
+        else if (index == DeleteKey)
+            text.chop(1);
+        else
+            text += Digits[index].Caption();
+        setBoxText(text);
+    });
+    const QString text = InputValue->Text();
+    previewKeypadText(text);
+    if (text.isEmpty()) {
+        showPreview({}, text);
+        Digits[DeleteKey].SetEnabled(false);
+    }
+    if (multOption_[0]->Enabled())
+        InputValue->SetFocus();
+}
+
+void InputForm::MultOption_Click(int index) {
+    if (keyword_ == nullptr)
+        return;
+    std::optional<double> typed;
+    if (const double* number = std::get_if<double>(&typedValue_))
+        typed = *number;
+    else
+        typed = vb::parseNumber(std::get<QString>(typedValue_));
+    if (!typed)
+        return; // not one number: the box and the preview stay as they are
+    double entry = *typed;
+    if (index == 2)
+        entry *= keyword_->factor2;
+    else if (index == 3)
+        entry *= keyword_->factor3;
+    vb::skipOnError([&] {
+        const QString formatted = formatQuantity(keyword_->preview, entry);
+        entryValue_ = entry;
+        setBoxText(vb::CStr(entry));
+        showPreview(formatted, InputValue->Text());
+    });
+}
+
+// ---- commit and abandon ----
+
+void InputForm::OK_Click() {
+    CommitInput();
+}
+
+bool InputForm::refuseUnusableNumber() {
+    if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Hex)
+        return false; // hexadecimal digits are not read as a decimal number
+    bool usable = true;
+    try {
+        double number = vb::Val(InputValue->Text());
+        if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Capacitance)
+            number *= 1e-6;
+        usable = std::abs(number) <= FLT_MAX;
+    } catch (const vb::Error&) {
+        usable = false; // beyond even the Double range
+    }
+    if (usable)
+        return false;
+    vb::MsgBox(QStringLiteral("This number is too large to calculate with. Please enter a "
+                              "smaller value."),
+               vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Input not accepted."));
+    // No window is active once a modal box has closed: the dialog takes the focus back.
+    activateWindow();
+    InputValue->SetFocus();
+    return true;
+}
+
+void InputForm::correctZero() {
+    if (keyword_ == nullptr)
+        return;
+    const QString message = zeroMessage(keyword_->preview);
+    // A number too small for a Single reaches the window as zero, so it counts as zero.
+    if (message.isEmpty() || static_cast<float>(vb::Val(InputValue->Text())) != 0.0f)
+        return;
+    vb::MsgBox(message + NewLines + ZeroMessageEnd, vb::vbOKOnly, QStringLiteral("Input changed."));
+    setBoxText(QStringLiteral("1"));
+    formattedText_ = formatQuantity(keyword_->preview, 1.0);
+}
+
+void InputForm::correctUnits() {
+    if (keyword_ == nullptr)
+        return;
+    const double number = vb::Val(InputValue->Text());
+    switch (keyword_->preview) {
+    case QuantityPreview::Capacitance:
+        setBoxText(vb::CStr(number * 1e-6)); // the window takes farads
+        break;
+    case QuantityPreview::Angle:
+        if (number < -360)
+            setBoxText(QStringLiteral("-360"));
+        [[fallthrough]];
+    case QuantityPreview::PositiveAngle:
+        if (number > 360)
+            setBoxText(QStringLiteral("360"));
+        break;
+    default:
+        break;
+    }
+}
+
+void InputForm::CommitInput() {
+    if (committing_)
+        return;
+    if (InputValue->Text().isEmpty()) {
+        Unload();
+        return;
+    }
+    if (refuseUnusableNumber())
+        return;
+    {
+        const QScopedValueRollback<bool> committing(committing_, true);
+        const vb::Hourglass hourglass;
+        // A preview that could not be computed from the box as it stands (a lone "." or "-",
+        // a trailing "E") is computed again the way the window reads the box, so that the
+        // value field shows the value the window takes.
+        if (previewSource_ != InputValue->Text())
+            vb::skipOnError([this] { formattedText_ = formatAsWindowReads(InputValue->Text()); });
+        vb::skipOnError([this] { correctZero(); });
+        vb::skipOnError([this] { correctUnits(); });
+        vb::skipOnError([this] {
+            if (CurrentInputLabel.isNull())
+                throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
+            // Raised even when the text reads as before: 4702 ohms shows as 4.70k, as 4700 did.
+            CurrentInputLabel->SetCaptionAndRaiseChange(formattedText_);
+        });
+    }
+    Unload();
+}
+
+void InputForm::Cancel_Click() {
+    IgnoreInputChange = True;
+    Unload();
+}
+
+void InputForm::Form_Deactivate() {
+    if (committing_)
+        return; // the commit unloads the dialog itself once the window has taken the value
+    IgnoreInputChange = True;
+    Unload();
+}

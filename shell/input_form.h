@@ -1,0 +1,113 @@
+// The value-entry dialog: a pop-up in which the user types or keys in one value, picks its unit
+// and confirms it into the calling window's value field.
+//
+// An opener (OpenInputForm) shows it, captions its frame, sets Heading to a quantity keyword
+// and empties the value box; the keyword decides the unit buttons, the preview formatter, the
+// characters that may be typed and the keypad. Confirming writes the preview into
+// CurrentInputLabel, whose Change handler reads the number from InputValue while the dialog is
+// still loaded; then the dialog unloads. Cancel, or any other window of the program becoming
+// active, unloads it without writing.
+#pragma once
+
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/text_box.h"
+
+#include <QString>
+#include <variant>
+
+struct QuantityKeyword;
+
+class InputForm : public vb::Form {
+    Q_OBJECT
+public:
+    InputForm();
+    ~InputForm() override;
+
+    // The name the window registry knows the dialog by.
+    static QString formName();
+    // The dialog's single instance, loaded on first use (as a reference to it by name does).
+    static InputForm* instance();
+    // The loaded instance, or nullptr: never loads it.
+    static InputForm* loadedInstance();
+
+    // Keypad keys: 0 to 9, A to F, ".", "-", "Delete", G to Z.
+    static constexpr int DigitKeyCount = 39;
+    static constexpr int PointKey = 16;
+    static constexpr int MinusKey = 17;
+    static constexpr int DeleteKey = 18;
+
+    // Controls, owned by the form through their Qt parents.
+    vb::Frame* Input_Value_Box = nullptr;
+    vb::Label* Message = nullptr;
+    vb::Label* Heading = nullptr;
+    vb::ControlArray<vb::CommandButton> Digits;
+    vb::Label* Label1 = nullptr;
+    vb::TextBox* InputValue = nullptr;
+    vb::Label* Label2 = nullptr;
+    vb::Label* OutputValue = nullptr;
+    // Unit buttons 1 to 3; any other index is error 340.
+    vb::CommandButton* MultOption(int index) const;
+    vb::CommandButton* OK = nullptr;
+    vb::CommandButton* Cancel = nullptr;
+
+    // Confirms the entry (the OK button and Enter in the value box).
+    void CommitInput();
+    // Sets the enabled state of the unit buttons; enabling puts the focus in the value box.
+    void EnableMultipliers(bool enabled);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+
+private:
+    // A value of the entry: a number, or the value box text as the keypad leaves it.
+    using Entry = std::variant<double, QString>;
+
+    void createControls();
+    void Heading_Change();
+    void InputValue_KeyPress(int& keyAscii);
+    void InputValue_Change();
+    void Digits_Click(int index);
+    void MultOption_Click(int index);
+    void OK_Click();
+    void Cancel_Click();
+
+    // The preview from the box text read by its leading number (the keyboard's reading).
+    void previewTypedText(const QString& text);
+    // The preview from the box text read as one number (the keypad's reading).
+    void previewKeypadText(const QString& text);
+    void showPreview(const QString& formatted, const QString& source);
+    // The text of the number the calling window will read from the box.
+    QString formatAsWindowReads(const QString& text) const;
+    bool acceptsTyped(QChar c) const;
+    QChar typedForm(QChar c) const;
+    // The value box text as it reads once a typed key has taken effect.
+    QString textAfterKey(int keyAscii) const;
+    // True when every character of a text that did not come through the keyboard filter (a
+    // paste, a drop) is one the keyword accepts.
+    bool acceptsPasted(const QString& text) const;
+    void setBoxText(const QString& text);
+    // True (after telling the user) when the box holds a number no window can calculate with.
+    bool refuseUnusableNumber();
+    // The corrections of the commit: zero replaced by 1, microfarads to farads, angle limits.
+    void correctZero();
+    void correctUnits();
+
+    const QuantityKeyword* keyword_ = nullptr;
+    vb::CommandButton* multOption_[3] = {};
+    Entry entryValue_ = 0.0;
+    Entry typedValue_ = 0.0;
+    QString formattedText_;
+    // The box text the preview was computed from; the box text the dialog last accepted.
+    QString previewSource_;
+    QString acceptedText_;
+    // The text a typed key is about to leave in the box (its Change is the key's own).
+    QString keyText_;
+    bool editingBox_ = false; // the dialog itself is changing the value box
+    bool committing_ = false;
+};

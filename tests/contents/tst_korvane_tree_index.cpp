@@ -1,0 +1,601 @@
+// The contents window through its own controls: the tree, the search list, choosing a node or
+// an entry, Contents, the fixed size and the activation.
+#include "common/shared_state.h"
+#include "contents/generated_index.h"
+#include "contents/index_file.h"
+#include "contents/korvane_tree_index.h"
+#include "contents/topic_index.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/toolbar.h"
+#include "platform/forms/tree_node.h"
+#include "platform/forms/tree_view.h"
+#include "tests/contents/contents_fixture.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using contents::test::ContentsFixture;
+
+namespace {
+
+const QString ShippedIndex = QStringLiteral(KORVANE_INDEX_FILE);
+
+void clickNode(KorvaneTreeIndex& window, int position) {
+    window.TreeView1().clickNode(window.TreeView1().Node(position));
+    vb::test::runPendingEvents();
+}
+
+// Types into the search box as the user does, key by key, after emptying it.
+void typeSearch(KorvaneTreeIndex& window, const QString& text) {
+    auto* edit = window.Text1().findChild<QLineEdit*>();
+    QVERIFY(edit != nullptr);
+    window.Text1().SetText(QString());
+    QTest::keyClicks(edit, text);
+}
+
+QStringList listTexts(const vb::ListBox& list) {
+    QStringList texts;
+    for (int i = 0; i < list.ListCount(); ++i)
+        texts.append(list.List(i));
+    return texts;
+}
+
+QList<int> listData(const vb::ListBox& list) {
+    QList<int> data;
+    for (int i = 0; i < list.ListCount(); ++i)
+        data.append(list.ItemData(i));
+    return data;
+}
+
+int listIndexOfPosition(const vb::ListBox& list, int position) {
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.ItemData(i) == position)
+            return i;
+    }
+    return -1;
+}
+
+// Picks a search entry with the mouse, as the user does.
+void clickListItem(KorvaneTreeIndex& window, int index) {
+    auto* list = window.List1().findChild<QListWidget*>();
+    QVERIFY(list != nullptr);
+    const QRect rect = list->visualItemRect(list->item(index));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    vb::test::runPendingEvents();
+}
+
+QPoint positionOf(const vb::Form& form) {
+    return {qRound(form.Left()), qRound(form.Top())};
+}
+
+} // namespace
+
+class TestKorvaneTreeIndex : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+
+    void loadBuildsTheTreeAndTheControls();
+    void tabOrderIsTreeListSearch();
+    void clickingASubTopicOpensItsWindow_data();
+    void clickingASubTopicOpensItsWindow();
+    void clickingAnOpenWindowsSubTopicOnlySetsItUp();
+    void mouseClickOnANodeOpensIt();
+    void windowThatFailsToLoadStillBecomesCurrent();
+    void blankPositionsOpenNothing_data();
+    void blankPositionsOpenNothing();
+    void blankPositionWithoutACurrentWindow();
+    void blankFlagIsNeverCleared();
+    void showValZeroChangesNothing();
+    void searchIgnoresCaseAndSorts();
+    void emptySearchListsEveryEntry();
+    void missingIndexFileListsNothingSilently();
+    void shortIndexFileLimitsTheSearch();
+    void indexIsReadOncePerRun();
+    void pickingAnEntryOpensItsSubTopic();
+    void pickingATopicNodeEntryLeavesTheCurrentWindow();
+    void sizeIsFixed();
+    void minimisedOrMaximisedWindowKeepsItsState();
+    void activationHidesTheMainToolbar();
+    void screenshot();
+};
+
+void TestKorvaneTreeIndex::init() {
+    ResetSharedState();
+}
+
+void TestKorvaneTreeIndex::loadBuildsTheTreeAndTheControls() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+
+    QCOMPARE(window.Caption(), QStringLiteral("Contents"));
+    QCOMPARE(FirstPosition, 5);
+    QCOMPARE(LastPosition, 557);
+
+    const vb::TreeView& tree = window.TreeView1();
+    QCOMPARE(tree.NodeCount(), 556);
+    QCOMPARE(tree.Node(4).Text(), QStringLiteral("DC Current Flow"));
+    QCOMPARE(tree.Node(129).Text(), QStringLiteral("Thévenin's Theorem 1."));
+    QCOMPARE(tree.Node(556).Text(), QStringLiteral("Seasonality"));
+    QCOMPARE(tree.Node(4).Key(), QStringLiteral("Conductor"));
+    QCOMPARE(tree.Node(4).Parent(), &tree.Node(1));
+    QCOMPARE(tree.Node(3).Children(), 25);
+    QCOMPARE(tree.Node(QStringLiteral("Mathematics")).Index(), 3);
+    QStringList expanded;
+    for (int position = 1; position <= tree.NodeCount(); ++position) {
+        if (tree.Node(position).Expanded())
+            expanded.append(tree.Node(position).Text());
+    }
+    QCOMPARE(expanded, QStringList{QStringLiteral("Electrical")});
+
+    // The controls where the window was designed to have them, in twips.
+    struct Placed {
+        const vb::Control& control;
+        QRect twips;
+    };
+    const Placed placed[] = {
+        {window.TreeView1(), QRect(120, 120, 4455, 4575)},
+        {window.Label1(), QRect(4680, 120, 735, 375)},
+        {window.Text1(), QRect(5520, 120, 3555, 375)},
+        {window.List1(), QRect(4680, 600, 4455, 4050)},
+    };
+    for (const Placed& p : placed) {
+        const QRect actual(qRound(p.control.Left()), qRound(p.control.Top()),
+                           qRound(p.control.Width()), qRound(p.control.Height()));
+        QCOMPARE(actual, p.twips);
+    }
+    QCOMPARE(window.Label1().Caption(), QStringLiteral("Search"));
+    QCOMPARE(window.Text1().Text(), QString());
+    QVERIFY(window.List1().Sorted());
+    QCOMPARE(window.List1().ListCount(), 0);
+}
+
+void TestKorvaneTreeIndex::tabOrderIsTreeListSearch() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    window.TreeView1().SetFocus();
+    QTRY_VERIFY(window.TreeView1().focusProxy()->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(window.List1().focusProxy()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(window.Text1().isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestKorvaneTreeIndex::clickingASubTopicOpensItsWindow_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("formNumber");
+    QTest::addColumn<int>("subTopic");
+    QTest::newRow("5, first sub-topic of Conductor") << 5 << "Conductor" << 2 << 0;
+    QTest::newRow("8, last sub-topic of Conductor") << 8 << "Conductor" << 2 << 3;
+    QTest::newRow("39, first sub-topic of OhmsLaw") << 39 << "OhmsLaw" << 8 << 0;
+    QTest::newRow("42, last sub-topic of OhmsLaw") << 42 << "OhmsLaw" << 8 << 3;
+    QTest::newRow("556, the last node") << 556 << "DataAnalysis" << 78 << 12;
+}
+
+void TestKorvaneTreeIndex::clickingASubTopicOpensItsWindow() {
+    QFETCH(int, position);
+    QFETCH(QString, window);
+    QFETCH(int, formNumber);
+    QFETCH(int, subTopic);
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.showContents();
+    FullPrecision = True;
+
+    clickNode(contents, position);
+
+    // Loaded by Contents before the sub-topic is recorded; Proc_1 runs once, after it.
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:%1 P:%1:%2").arg(window).arg(subTopic));
+    QCOMPARE(SubTopic[formNumber], subTopic);
+    QVERIFY(CurrentForm == fixture.registry.loaded(window));
+    QVERIFY(CurrentForm->Visible());
+    QCOMPARE(positionOf(*CurrentForm), QPoint(0, 0));
+    QCOMPARE(fixture.frame.ActiveForm(), CurrentForm.data());
+    QCOMPARE(ContentsPosition, position);
+    QCOMPARE(FullPrecision, False);
+}
+
+void TestKorvaneTreeIndex::clickingAnOpenWindowsSubTopicOnlySetsItUp() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.showContents();
+    clickNode(contents, 8);
+    CurrentForm->Move(1500, 900);
+    fixture.log.clear();
+
+    clickNode(contents, 6);
+
+    QCOMPARE(fixture.log.take(), QStringLiteral("P:Conductor:1"));
+    QCOMPARE(positionOf(*CurrentForm), QPoint(0, 0));
+}
+
+void TestKorvaneTreeIndex::mouseClickOnANodeOpensIt() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.showContents();
+    vb::TreeNode& node = contents.TreeView1().Node(7);
+    node.EnsureVisible();
+    auto* tree = contents.TreeView1().findChild<QTreeWidget*>();
+    QVERIFY(tree != nullptr);
+    const QRect rect = tree->visualItemRect(node.item());
+    QVERIFY(rect.isValid());
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    vb::test::runPendingEvents();
+
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:Conductor P:Conductor:2"));
+    QCOMPARE(ContentsPosition, 7);
+}
+
+namespace {
+
+// A topic window whose load fails part-way.
+class FailingLoadWindow : public contents::test::LoggingTopicWindow {
+public:
+    using LoggingTopicWindow::LoggingTopicWindow;
+
+protected:
+    void Form_Load() override {
+        LoggingTopicWindow::Form_Load();
+        throw vb::Error(vb::ErrorNumber::InvalidPropertyValue);
+    }
+};
+
+} // namespace
+
+void TestKorvaneTreeIndex::windowThatFailsToLoadStillBecomesCurrent() {
+    ContentsFixture fixture(ShippedIndex);
+    fixture.registry.add(QStringLiteral("SimpleDC"), [&fixture] {
+        return std::make_unique<FailingLoadWindow>(QStringLiteral("SimpleDC"), 5, fixture.log);
+    });
+    KorvaneTreeIndex& contents = fixture.showContents();
+
+    clickNode(contents, 24);
+
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:SimpleDC P:SimpleDC:2"));
+    QCOMPARE(SubTopic[5], 2);
+    QVERIFY(CurrentForm == fixture.registry.loaded(QStringLiteral("SimpleDC")));
+    QCOMPARE(positionOf(*CurrentForm), QPoint(0, 0));
+}
+
+void TestKorvaneTreeIndex::blankPositionsOpenNothing_data() {
+    QTest::addColumn<int>("position");
+    QTest::newRow("1, category Electrical") << 1;
+    QTest::newRow("9, topic node Basic Electronics") << 9;
+    QTest::newRow("543, last topic node") << 543;
+    QTest::newRow("557, the end marker") << 557;
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("600, past the end") << 600;
+    QTest::newRow("22, sub-topic of a window not built") << 22;
+}
+
+void TestKorvaneTreeIndex::blankPositionsOpenNothing() {
+    QFETCH(int, position);
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.showContents();
+    clickNode(contents, 42);
+    vb::Form* ohmsLaw = CurrentForm.data();
+    ohmsLaw->Move(1500, 900);
+    FullPrecision = True;
+    fixture.log.clear();
+
+    std::int16_t listPosition = static_cast<std::int16_t>(position);
+    std::int16_t blank = False;
+    contents.Contents(listPosition, blank, True);
+
+    QCOMPARE(blank, True);
+    QCOMPARE(ContentsPosition, position);
+    QCOMPARE(FullPrecision, False);
+    QVERIFY(CurrentForm == ohmsLaw);
+    QCOMPARE(positionOf(*ohmsLaw), QPoint(0, 0));
+    QCOMPARE(SubTopic[8], 3);
+    QCOMPARE(fixture.loadedTopicWindows(), QStringList{QStringLiteral("OhmsLaw")});
+    QCOMPARE(fixture.log.take(), QString());
+
+    // Clicking such a node sets nothing up either.
+    if (position >= 1 && position <= 556) {
+        ohmsLaw->Move(1500, 900);
+        clickNode(contents, position);
+        QCOMPARE(fixture.log.take(), QString());
+        QCOMPARE(positionOf(*ohmsLaw), QPoint(0, 0));
+        QCOMPARE(ContentsPosition, position);
+    }
+}
+
+void TestKorvaneTreeIndex::blankPositionWithoutACurrentWindow() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.showContents();
+
+    clickNode(contents, 2);
+
+    QVERIFY(CurrentForm.isNull());
+    QCOMPARE(ContentsPosition, 2);
+    QCOMPARE(fixture.log.take(), QString());
+}
+
+void TestKorvaneTreeIndex::blankFlagIsNeverCleared() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.contentsWindow();
+    std::int16_t position = 6;
+    std::int16_t blank = True;
+
+    contents.Contents(position, blank, True);
+
+    QCOMPARE(blank, True);
+    QCOMPARE(SubTopic[2], 1);
+    QVERIFY(CurrentForm == fixture.registry.loaded(QStringLiteral("Conductor")));
+}
+
+void TestKorvaneTreeIndex::showValZeroChangesNothing() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.showContents();
+    clickNode(contents, 41);
+    CurrentForm->Move(1500, 900);
+    FullPrecision = True;
+    fixture.log.clear();
+
+    for (const int position : {5, 8, 9, 40, 557}) {
+        std::int16_t listPosition = static_cast<std::int16_t>(position);
+        std::int16_t blank = False;
+        contents.Contents(listPosition, blank, False);
+        QCOMPARE(blank, False);
+    }
+
+    QCOMPARE(ContentsPosition, 41);
+    QCOMPARE(FullPrecision, True);
+    QCOMPARE(SubTopic[8], 2);
+    QCOMPARE(SubTopic[2], 0);
+    QCOMPARE(positionOf(*CurrentForm), QPoint(1500, 900));
+    QCOMPARE(fixture.loadedTopicWindows(), QStringList{QStringLiteral("OhmsLaw")});
+    QCOMPARE(fixture.log.take(), QString());
+}
+
+void TestKorvaneTreeIndex::searchIgnoresCaseAndSorts() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    const contents::TopicIndex index = contents::TopicIndex::load(ShippedIndex);
+
+    typeSearch(window, QStringLiteral("ohm"));
+    const QStringList lower = listTexts(window.List1());
+    const QList<int> lowerData = listData(window.List1());
+    typeSearch(window, QStringLiteral("OHM"));
+
+    QVERIFY(lower.size() >= 5);
+    QCOMPARE(listTexts(window.List1()), lower);
+    QCOMPARE(listData(window.List1()), lowerData);
+    QList<int> expectedPositions;
+    for (int position = 5; position <= 557; ++position) {
+        if (index.text(position).contains(QStringLiteral("ohm"), Qt::CaseInsensitive))
+            expectedPositions.append(position);
+    }
+    QList<int> sortedData = lowerData;
+    std::sort(sortedData.begin(), sortedData.end());
+    QCOMPARE(sortedData, expectedPositions);
+    for (int i = 0; i < lower.size(); ++i) {
+        QCOMPARE(lower[i], index.text(lowerData[i])); // each entry keeps its own position
+        if (i > 0)
+            QVERIFY2(QString::compare(lower[i - 1], lower[i], Qt::CaseInsensitive) <= 0,
+                     qPrintable(lower[i - 1] + " before " + lower[i]));
+    }
+}
+
+void TestKorvaneTreeIndex::emptySearchListsEveryEntry() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    auto* edit = window.Text1().findChild<QLineEdit*>();
+    QTest::keyClicks(edit, QStringLiteral("q"));
+
+    QTest::keyClick(edit, Qt::Key_Backspace);
+
+    // Every position 5 to 556 has a text; the end marker's is empty.
+    QCOMPARE(window.List1().ListCount(), 552);
+    QCOMPARE(listIndexOfPosition(window.List1(), 557), -1);
+}
+
+void TestKorvaneTreeIndex::missingIndexFileListsNothingSilently() {
+    QTemporaryDir dir;
+    ContentsFixture fixture(dir.filePath(QStringLiteral("KorvaneIndex.txt")));
+    vb::test::MessageBoxResponder boxes; // fails the test on any box
+    KorvaneTreeIndex& window = fixture.showContents();
+
+    typeSearch(window, QStringLiteral("o"));
+    QCOMPARE(window.List1().ListCount(), 0);
+    typeSearch(window, QString());
+    QCOMPARE(window.List1().ListCount(), 0);
+
+    clickNode(window, 7);
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:Conductor P:Conductor:2"));
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+void TestKorvaneTreeIndex::shortIndexFileLimitsTheSearch() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KorvaneIndex.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int n = 0; n < 10; ++n)
+        file.write(QStringLiteral("Entry %1\r\n").arg(n + 5).toLatin1());
+    file.close();
+    ContentsFixture fixture(path);
+    KorvaneTreeIndex& window = fixture.showContents();
+
+    typeSearch(window, QStringLiteral("entry"));
+
+    QList<int> data = listData(window.List1());
+    std::sort(data.begin(), data.end());
+    QCOMPARE(data, (QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+}
+
+void TestKorvaneTreeIndex::indexIsReadOncePerRun() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KorvaneIndex.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Conductor\r\n");
+    file.close();
+    ContentsFixture fixture(path);
+    KorvaneTreeIndex& first = fixture.showContents();
+    typeSearch(first, QStringLiteral("cond"));
+    QCOMPARE(first.List1().ListCount(), 1);
+
+    QVERIFY(first.Unload());
+    vb::test::runPendingEvents();
+    QVERIFY(QFile::remove(path));
+    KorvaneTreeIndex& reopened = fixture.showContents();
+
+    // A fresh window: the tree rebuilt, the search empty, the texts still there.
+    QCOMPARE(reopened.TreeView1().NodeCount(), 556);
+    QCOMPARE(reopened.Text1().Text(), QString());
+    QCOMPARE(reopened.List1().ListCount(), 0);
+    typeSearch(reopened, QStringLiteral("COND"));
+    QCOMPARE(listData(reopened.List1()), QList<int>{5});
+}
+
+void TestKorvaneTreeIndex::pickingAnEntryOpensItsSubTopic() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    typeSearch(window, QStringLiteral("resistance"));
+    const int index = listIndexOfPosition(window.List1(), 8);
+    QVERIFY(index >= 0);
+    FullPrecision = True;
+
+    clickListItem(window, index);
+
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:Conductor P:Conductor:3"));
+    QCOMPARE(ContentsPosition, 8);
+    QCOMPARE(FullPrecision, False);
+    QVERIFY(CurrentForm == fixture.registry.loaded(QStringLiteral("Conductor")));
+    QCOMPARE(fixture.frame.ActiveForm(), CurrentForm.data());
+    QCOMPARE(QSize(qRound(window.Width()), qRound(window.Height())), QSize(9330, 5355));
+
+    // The arrow keys pick too: the code's change of the selection raises the same Click.
+    const int other = listIndexOfPosition(window.List1(), 12); // "Variable Resistance"
+    QVERIFY(other >= 0);
+    window.List1().SetListIndex(other);
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:BasicElectronics P:BasicElectronics:2"));
+    QCOMPARE(ContentsPosition, 12);
+}
+
+void TestKorvaneTreeIndex::pickingATopicNodeEntryLeavesTheCurrentWindow() {
+    // The shipped file leaves the end marker without a text: give it one to pick.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KorvaneIndex.txt"));
+    QStringList fields = contents::generatedIndexFields();
+    fields.last() = QStringLiteral("End of the contents");
+    const std::optional<QByteArray> bytes = contents::writeIndexFields(fields);
+    QVERIFY(bytes.has_value());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size());
+    file.close();
+    ContentsFixture fixture(path);
+    KorvaneTreeIndex& window = fixture.showContents();
+    clickNode(window, 40);
+    vb::Form* ohmsLaw = CurrentForm.data();
+    fixture.log.clear();
+
+    for (const int position : {38, 557}) {
+        ohmsLaw->Move(1500, 900);
+        typeSearch(window, fields[position - 5]);
+        const int index = listIndexOfPosition(window.List1(), position);
+        QVERIFY(index >= 0);
+
+        window.List1().SetListIndex(index);
+
+        // Nothing set up again: the values the user has entered stay.
+        QCOMPARE(fixture.log.take(), QString());
+        QCOMPARE(ContentsPosition, position);
+        QVERIFY(CurrentForm == ohmsLaw);
+        QCOMPARE(positionOf(*ohmsLaw), QPoint(0, 0));
+        QCOMPARE(SubTopic[8], 1);
+    }
+}
+
+void TestKorvaneTreeIndex::sizeIsFixed() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    const QSize fixed(9330, 5355);
+    auto size = [&] { return QSize(qRound(window.Width()), qRound(window.Height())); };
+    QCOMPARE(size(), fixed);
+
+    window.subWindow()->resize(300, 200); // dragging the border
+    QCOMPARE(size(), fixed);
+    window.SetWidth(4000);
+    QCOMPARE(size(), fixed);
+    window.Move(300, 300, 12000, 9000);
+    QCOMPARE(size(), fixed);
+    QCOMPARE(positionOf(window), QPoint(300, 300));
+    fixture.frame.Cascade();
+    vb::test::runPendingEvents();
+    QCOMPARE(size(), fixed);
+}
+
+void TestKorvaneTreeIndex::minimisedOrMaximisedWindowKeepsItsState() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    const Qt::WindowFlags flags = window.subWindow()->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    // A maximised window (the client area maximises whatever it activates while its active
+    // child is maximised) stays so: the size is fixed only in the normal state.
+    window.SetWindowState(vb::Form::WindowStates::Maximized);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.WindowState(), vb::Form::WindowStates::Maximized);
+    window.SetWindowState(vb::Form::WindowStates::Normal);
+    vb::test::runPendingEvents();
+    QCOMPARE(QSize(qRound(window.Width()), qRound(window.Height())), QSize(9330, 5355));
+}
+
+void TestKorvaneTreeIndex::activationHidesTheMainToolbar() {
+    ContentsFixture fixture(ShippedIndex);
+    auto* toolbar = new vb::Toolbar;
+    toolbar->SetName(QStringLiteral("Toolbar1"));
+    for (int i = 0; i < 7; ++i)
+        toolbar->AddButton();
+    fixture.frame.setToolbar(toolbar);
+    // A window's own toolbar of the same name is not the main window's.
+    vb::Form& conductor = fixture.window(QStringLiteral("Conductor"));
+    auto* ownToolbar = new vb::Toolbar(&conductor);
+    ownToolbar->SetName(QStringLiteral("Toolbar1"));
+    ownToolbar->AddButton();
+    conductor.Show();
+    vb::test::runPendingEvents();
+    YScale = 1.28f;
+
+    fixture.showContents();
+
+    QCOMPARE(YScale, 1.0f);
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY2(!toolbar->Buttons(i).Visible(), qPrintable(QString::number(i)));
+    QVERIFY(ownToolbar->Buttons(1).Visible());
+    QVERIFY(CurrentForm == &conductor); // the contents window never becomes current
+}
+
+void TestKorvaneTreeIndex::screenshot() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    window.SetCaption(QStringLiteral("Contents : Korvane V9.2"));
+    typeSearch(window, QStringLiteral("ohm"));
+    vb::test::runPendingEvents();
+
+    const QString dir = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::tempPath());
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = QDir(dir).filePath(QStringLiteral("contents_window.png"));
+    QVERIFY(window.subWindow()->grab().save(path));
+    qInfo("contents window: %s", qPrintable(path));
+}
+
+KORVANE_TEST_MAIN(TestKorvaneTreeIndex)
+#include "tst_korvane_tree_index.moc"

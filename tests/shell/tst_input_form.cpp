@@ -1,0 +1,796 @@
+// The value-entry dialog driven as a user drives it: set-up by keyword, the key filter, the
+// keypad, unit buttons, the commit with its corrections, and abandoning the entry.
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "platform/values/number_text.h"
+#include "shell/input_form.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/value_entry_fixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+using namespace vb::test;
+
+namespace {
+
+// The captions of the visible unit buttons, joined by "|".
+QString visibleUnits(const InputForm& dialog) {
+    QStringList captions;
+    for (int i = 1; i <= 3; ++i) {
+        if (dialog.MultOption(i)->Visible())
+            captions << dialog.MultOption(i)->Caption();
+    }
+    return captions.join(QLatin1Char('|'));
+}
+
+// The captions of the enabled keypad keys, in key order ("Delete" written as "<").
+QString enabledKeys(const InputForm& dialog) {
+    QString keys;
+    for (int key = 0; key < InputForm::DigitKeyCount; ++key) {
+        if (dialog.Digits[key].Enabled())
+            keys +=
+                key == InputForm::DeleteKey ? QStringLiteral("<") : dialog.Digits[key].Caption();
+    }
+    return keys;
+}
+
+// Inserts text into the value box past the key filter, as a paste or a drop does.
+void pasteText(const QString& text) {
+    openInputForm()->InputValue->findChild<QLineEdit*>()->insert(text);
+}
+
+} // namespace
+
+class TestInputForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layoutAndLoadedState();
+    void setUpByKeyword_data();
+    void setUpByKeyword();
+    void everyKeywordPreviewsByItsFormatter_data();
+    void everyKeywordPreviewsByItsFormatter();
+    void typedKeysAreFiltered_data();
+    void typedKeysAreFiltered();
+    void refusedKeyStillEnablesUnitButtons();
+    void pastedTextIsFilteredAsTyped();
+    void capacitanceInNanofarads();
+    void unitButtonsScaleTheTypedValue_data();
+    void unitButtonsScaleTheTypedValue();
+    void keypadAppendsNegatesAndDeletes();
+    void keypadMinusAppendsForExponents();
+    void keypadPreviewThatCannotBeReadIsComputedAtCommit_data();
+    void keypadPreviewThatCannotBeReadIsComputedAtCommit();
+    void zeroIsCorrectedToOne_data();
+    void zeroIsCorrectedToOne();
+    void anglesAreLimited_data();
+    void anglesAreLimited();
+    void sameFieldTextStillReachesTheWindow();
+    void previewHonoursFullPrecision();
+    void openingAgainStartsAFreshEntry();
+    void enterCommitsAsOkDoes();
+    void emptyBoxClosesWithoutWriting();
+    void cancelWritesNothing();
+    void anotherWindowBecomingActiveWritesNothing();
+    void numberTooLargeIsRefused_data();
+    void numberTooLargeIsRefused();
+    void screenshot();
+
+private:
+    std::unique_ptr<ValueEntryFixture> fixture_;
+    ValueEntryWindow* window_ = nullptr;
+};
+
+void TestInputForm::init() {
+    fixture_ = std::make_unique<ValueEntryFixture>();
+    window_ = &fixture_->window();
+    NewLines = QStringLiteral("\n\n");
+}
+
+void TestInputForm::cleanup() {
+    window_ = nullptr;
+    fixture_.reset();
+}
+
+void TestInputForm::layoutAndLoadedState() {
+    window_->setInput(1, QStringLiteral("Vs"), QStringLiteral("Voltage."), 12);
+    InputForm* dialog = clickValueButton(*window_, 1);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->Caption(), QStringLiteral("Parameters."));
+    QCOMPARE(dialog->ScaleWidth(), 5730.0);
+    QCOMPARE(dialog->ScaleHeight(), 3495.0);
+    QCOMPARE(dialog->Input_Value_Box->Caption(), QStringLiteral("Vs"));
+    QCOMPARE(dialog->Heading->Caption(), QStringLiteral("Voltage."));
+    QCOMPARE(dialog->InputValue->Text(), QString());
+    QCOMPARE(dialog->OutputValue->Caption(), QString());
+    QCOMPARE(dialog->Message->Caption(), QString());
+    // Keypad captions and places.
+    QCOMPARE(dialog->Digits[0].Caption(), QStringLiteral("0"));
+    QCOMPARE(dialog->Digits[15].Caption(), QStringLiteral("F"));
+    QCOMPARE(dialog->Digits[18].Caption(), QStringLiteral("Delete"));
+    QCOMPARE(dialog->Digits[19].Caption(), QStringLiteral("G"));
+    QCOMPARE(dialog->Digits[38].Caption(), QStringLiteral("Z"));
+    QCOMPARE(dialog->Digits[9].Left(), 3360.0);
+    QCOMPARE(dialog->Digits[18].Width(), 615.0);
+    QCOMPARE(dialog->Digits[23].Left(), 5160.0);
+    QCOMPARE(dialog->Digits[24].Top(), 1440.0);
+    QCOMPARE(dialog->MultOption(3)->Top(), 2760.0);
+    // Unit buttons wait for the first key; "Delete" for the first keypad key.
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(!dialog->MultOption(i)->Enabled());
+    QCOMPARE(enabledKeys(*dialog), QStringLiteral("0123456789.-"));
+}
+
+void TestInputForm::setUpByKeyword_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("hint");
+
+    const QString noMinus = QStringLiteral("0123456789.");
+    const QString all = QStringLiteral("0123456789.-");
+    QTest::newRow("resistance: three units, no minus key") << "Resistance."
+                                                           << "Ohms|kOhms|Mohms" << noMinus << "";
+    QTest::newRow("weight and velocity show two buttons") << "Weight."
+                                                          << "grams|kgrams" << noMinus << "";
+    QTest::newRow("velocity") << "Velocity."
+                              << "cm/s|m/s" << noMinus << "";
+    QTest::newRow("voltage keeps the minus key") << "Voltage."
+                                                 << "Volts|mVolts|µVolts" << all << "";
+    QTest::newRow("positive voltage: same buttons, no minus")
+        << "Positive Voltage."
+        << "Volts|mVolts|µVolts" << noMinus << "";
+    QTest::newRow("current keeps its keypad minus") << "Current."
+                                                    << "Amps|mA|µA" << all << "";
+    QTest::newRow("capacitance in microfarads") << "Capacitance."
+                                                << "µF|nF|pF" << noMinus << "";
+    QTest::newRow("time shows the two-line hint")
+        << "Time."
+        << "sec|msec|µsec" << noMinus << "1 minute = 60 seconds\n1 hour = 3600 seconds.";
+    QTest::newRow("density: no buttons, no minus key") << "Density."
+                                                       << "" << noMinus << "";
+    QTest::newRow("temperature: no buttons") << "Temperature C."
+                                             << "" << all << "";
+    QTest::newRow("newton: plain multipliers")
+        << "Newton."
+        << "Positive Decimal No. × 1|Positive Decimal No. × 10|Positive Decimal No. × 100"
+        << noMinus << "";
+    QTest::newRow("money") << "Money."
+                           << "Currency × 1|Currency × 10|Currency × 100" << noMinus << "";
+    QTest::newRow("integer: no point") << "Integer No."
+                                       << "Integer No. × 1|Integer No. × 10|Integer No. × 100"
+                                       << "0123456789-"
+                                       << "";
+    QTest::newRow("positive integer: neither point nor minus")
+        << "Positive Integer No."
+        << "Positive Integer No. × 1|Positive Integer No. × 10|Positive Integer No. × 100"
+        << "0123456789"
+        << "";
+    QTest::newRow("exponent enables E only") << "Exponent No."
+                                             << ""
+                                             << "0123456789E.-"
+                                             << "";
+    QTest::newRow("binary: 0 and 1") << "Binary No."
+                                     << ""
+                                     << "01"
+                                     << "";
+    QTest::newRow("mixed binary keeps the point") << "Mixed Binary No."
+                                                  << ""
+                                                  << "01."
+                                                  << "";
+    QTest::newRow("octal: no 8 or 9") << "Octal."
+                                      << ""
+                                      << "01234567."
+                                      << "";
+    QTest::newRow("hexadecimal: A to F") << "Hexadecimal."
+                                         << ""
+                                         << "0123456789ABCDEF."
+                                         << "";
+    QTest::newRow("keywords compare case and full stop") << "resistance."
+                                                         << "" << all << "";
+}
+
+void TestInputForm::setUpByKeyword() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, units);
+    QFETCH(QString, keys);
+    QFETCH(QString, hint);
+    window_->setInput(0, QStringLiteral("X"), keyword, 1);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(visibleUnits(*dialog), units);
+    QCOMPARE(enabledKeys(*dialog), keys);
+    QCOMPARE(dialog->Message->Caption(), hint);
+}
+
+void TestInputForm::everyKeywordPreviewsByItsFormatter_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("preview");
+
+    // "21" typed, in the keyword's base unit (microfarads for a capacitance).
+    const float value = 21;
+    QTest::newRow("Resistance.") << "Resistance." << FormatResistance(value);
+    QTest::newRow("Weight.") << "Weight." << FormatMass(value);
+    QTest::newRow("Density.") << "Density." << FormatDensity(value);
+    QTest::newRow("Speed.") << "Speed." << FormatSpeedMph(value);
+    QTest::newRow("Distance.") << "Distance." << FormatMiles(value);
+    QTest::newRow("Velocity.") << "Velocity." << FormatVelocity(value);
+    QTest::newRow("Voltampere.") << "Voltampere." << FormatApparentPower(value);
+    QTest::newRow("Voltage.") << "Voltage." << FormatVoltage(value);
+    QTest::newRow("Positive Voltage.") << "Positive Voltage." << FormatVoltage(value);
+    QTest::newRow("Current.") << "Current." << FormatCurrent(value);
+    QTest::newRow("Amps/Volt.") << "Amps/Volt." << FormatTransconductance(value);
+    QTest::newRow("Amp Hours.") << "Amp Hours." << FormatAmpHours(value);
+    QTest::newRow("Capacitance.") << "Capacitance." << FormatCapacitance(21e-6f);
+    QTest::newRow("Inductance.") << "Inductance." << FormatInductance(value);
+    QTest::newRow("Frequency.") << "Frequency." << FormatFrequency(value, 0);
+    QTest::newRow("Power.") << "Power." << FormatPower(value);
+    QTest::newRow("Time.") << "Time." << FormatTime(value);
+    QTest::newRow("Flux.") << "Flux." << FormatFlux(value);
+    QTest::newRow("Decimal No.") << "Decimal No." << FormatDecimal(value, 0);
+    QTest::newRow("Positive Decimal No.") << "Positive Decimal No." << FormatDecimal(value, 0);
+    QTest::newRow("Integer No.") << "Integer No." << FormatDecimal(value, -1);
+    QTest::newRow("Positive Integer No.") << "Positive Integer No." << FormatDecimal(value, -1);
+    QTest::newRow("Newton.") << "Newton." << FormatForce(value);
+    QTest::newRow("Area.") << "Area." << FormatArea(value);
+    QTest::newRow("Length.") << "Length." << FormatLength(value);
+    QTest::newRow("Volume.") << "Volume." << FormatVolume(value);
+    QTest::newRow("Cubed.") << "Cubed." << FormatVolume(value);
+    QTest::newRow("Money.") << "Money." << FormatMoney(value);
+    QTest::newRow("Temperature C.") << "Temperature C." << FormatTemperature(value, -1);
+    QTest::newRow("Temperature F.") << "Temperature F." << FormatTemperature(value, 0);
+    QTest::newRow("Angle.") << "Angle." << FormatAngle(value);
+    QTest::newRow("Positive Angle.") << "Positive Angle." << FormatAngle(value);
+    QTest::newRow("Binary No.") << "Binary No." << FormatBinary(1);
+    QTest::newRow("Mixed Binary No.") << "Mixed Binary No." << FormatMixedBinary("1");
+    QTest::newRow("Octal.") << "Octal." << FormatOctal(value);
+    QTest::newRow("Hexadecimal.") << "Hexadecimal." << FormatHex("21");
+    QTest::newRow("Exponent No.") << "Exponent No." << FormatScientific(value);
+}
+
+void TestInputForm::everyKeywordPreviewsByItsFormatter() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, preview);
+    window_->setInput(0, QStringLiteral("X"), keyword, 0);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    // The binary keywords refuse "2" and take the "1" that follows.
+    typeKeys(QStringLiteral("21"));
+    QCOMPARE(dialog->OutputValue->Caption(), preview);
+}
+
+void TestInputForm::typedKeysAreFiltered_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("preview");
+
+    QTest::newRow("letters refused where digits are expected") << "Resistance."
+                                                               << "4a7k"
+                                                               << "47"
+                                                               << "47R";
+    QTest::newRow("resistance refuses a typed minus") << "Resistance."
+                                                      << "-4.7"
+                                                      << "4.7"
+                                                      << "4.70R";
+    QTest::newRow("current refuses a typed minus") << "Current."
+                                                   << "-5"
+                                                   << "5"
+                                                   << "5A";
+    QTest::newRow("density accepts a typed minus") << "Density."
+                                                   << "-5"
+                                                   << "-5"
+                                                   << "(-5)g/cm³";
+    QTest::newRow("hexadecimal a enters as A") << "Hexadecimal."
+                                               << "a"
+                                               << "A"
+                                               << "Ah";
+    QTest::newRow("hexadecimal refuses g") << "Hexadecimal."
+                                           << "1fg"
+                                           << "1F"
+                                           << "1Fh";
+    QTest::newRow("exponent e enters as E") << "Exponent No."
+                                            << "1e3"
+                                            << "1E3"
+                                            << "1.00E+03";
+    QTest::newRow("exponent refuses other letters") << "Exponent No."
+                                                    << "2x5"
+                                                    << "25"
+                                                    << "2.50E+01";
+    QTest::newRow("exponent shows the last number while the text is unfinished") << "Exponent No."
+                                                                                 << "2e"
+                                                                                 << "2E"
+                                                                                 << "2.00E+00";
+    QTest::newRow("binary takes 0 and 1") << "Binary No."
+                                          << "1021"
+                                          << "101"
+                                          << "00000101";
+    QTest::newRow("mixed binary writes the shortest text") << "Mixed Binary No."
+                                                           << "0101.100"
+                                                           << "0101.100"
+                                                           << "101.1";
+    QTest::newRow("octal refuses 8 and 9") << "Octal."
+                                           << "1789"
+                                           << "17"
+                                           << "17o";
+    QTest::newRow("backspace edits at the caret") << "Voltage."
+                                                  << "12\b3"
+                                                  << "13"
+                                                  << "13V";
+    QTest::newRow("the preview reads the leading number") << "Voltage."
+                                                          << "1.2.3"
+                                                          << "1.2.3"
+                                                          << "1.20V";
+    QTest::newRow("integer refuses the point") << "Integer No."
+                                               << "-1.5"
+                                               << "-15"
+                                               << "(-15)";
+}
+
+void TestInputForm::typedKeysAreFiltered() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    QFETCH(QString, box);
+    QFETCH(QString, preview);
+    window_->setInput(0, QStringLiteral("X"), keyword, 1);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(keys);
+    QCOMPARE(dialog->InputValue->Text(), box);
+    QCOMPARE(dialog->OutputValue->Caption(), preview);
+}
+
+void TestInputForm::refusedKeyStillEnablesUnitButtons() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("x"));
+    QCOMPARE(dialog->InputValue->Text(), QString());
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(dialog->MultOption(i)->Enabled());
+}
+
+void TestInputForm::pastedTextIsFilteredAsTyped() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("4"));
+    pasteText(QStringLiteral("7abc"));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("4")); // refused as a whole
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("4R"));
+    pasteText(QStringLiteral("-70"));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("4")); // no sign for a resistance
+    pasteText(QStringLiteral("700"));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("4700"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("4.70k"));
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(0), 4700.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("4.70k"));
+
+    // After a refused key, an edit past the filter that restores the text still previews.
+    dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("12x"));
+    dialog->InputValue->findChild<QLineEdit*>()->clear();
+    QCOMPARE(dialog->OutputValue->Caption(), QString());
+    pasteText(QStringLiteral("12"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("12R"));
+    QVERIFY(cancel());
+
+    window_->setInput(1, QStringLiteral("H"), QStringLiteral("Hexadecimal."), 0);
+    dialog = clickValueButton(*window_, 1);
+    QVERIFY(dialog != nullptr);
+    pasteText(QStringLiteral("ff"));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("FF"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("FFh"));
+}
+
+void TestInputForm::capacitanceInNanofarads() {
+    window_->setInput(2, QStringLiteral("C"), QStringLiteral("Capacitance."), 1e-6f,
+                      QStringLiteral("1µF"));
+    InputForm* dialog = clickValueButton(*window_, 2);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("4.7"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("4.70µF"));
+    QVERIFY(pressUnit(QStringLiteral("nF")));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("0.0047"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("4.70nF"));
+    QVERIFY(confirm());
+    QCOMPARE(openInputForm(), nullptr);
+    QVERIFY(window_->dialogLoadedAtLastChange());
+    QCOMPARE(vb::CStr(window_->value(2)), QStringLiteral("4.7E-09"));
+    QCOMPARE(window_->InputLabel[2].Caption(), QStringLiteral("4.70nF"));
+    QCOMPARE(window_->resultsCount(), 1);
+}
+
+void TestInputForm::unitButtonsScaleTheTypedValue_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<QString>("received");
+
+    QTest::newRow("the second button scales the typed 5, not 5000")
+        << "Resistance."
+        << "5" << QStringList{"kOhms", "Mohms"} << QStringList{"5000", "5000000"} << "5M"
+        << "5000000";
+    QTest::newRow("button 1 takes the typed value back")
+        << "Resistance."
+        << "5" << QStringList{"kOhms", "Ohms"} << QStringList{"5000", "5"} << "5R"
+        << "5";
+    QTest::newRow("amp hours in milliamp hours")
+        << "Amp Hours."
+        << "2" << QStringList{"mAh"} << QStringList{"0.002"} << "2mAh"
+        << "0.002";
+    QTest::newRow("microvolts in exponent form")
+        << "Voltage."
+        << "4.7" << QStringList{"µVolts"} << QStringList{"4.7E-06"} << "4.70µV"
+        << "4.7E-06";
+    QTest::newRow("a typed key after a unit makes the scaled value the typed one")
+        << "Resistance."
+        << "5" << QStringList{"kOhms", "#0", "kOhms"} << QStringList{"5000", "50000", "50000000"}
+        << "50M"
+        << "5E+07";
+    QTest::newRow("decimal multipliers")
+        << "Decimal No."
+        << "-1.5" << QStringList{"Decimal No. × 100"} << QStringList{"-150"} << "(-150)"
+        << "-150";
+}
+
+void TestInputForm::unitButtonsScaleTheTypedValue() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, units);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, preview);
+    QFETCH(QString, received);
+    window_->setInput(0, QStringLiteral("X"), keyword, 1);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(keys);
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        // "#k" types the key k instead of pressing a unit button.
+        if (units[i].startsWith(u'#'))
+            typeKeys(units[i].mid(1));
+        else
+            QVERIFY2(pressUnit(units[i]), qPrintable(units[i]));
+        QCOMPARE(dialog->InputValue->Text(), boxes[i]);
+    }
+    QCOMPARE(dialog->OutputValue->Caption(), preview);
+    QVERIFY(confirm());
+    QCOMPARE(vb::CStr(window_->value(0)), received);
+    QCOMPARE(window_->InputLabel[0].Caption(), preview);
+}
+
+void TestInputForm::keypadAppendsNegatesAndDeletes() {
+    window_->setInput(0, QStringLiteral("V"), QStringLiteral("Voltage."), 1);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(!pressKeypad(QStringLiteral("Delete"))); // disabled until a keypad key
+    QVERIFY(pressKeypad(QStringLiteral("5")));
+    QVERIFY(dialog->MultOption(1)->Enabled());
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("5V"));
+    QVERIFY(pressKeypad(QStringLiteral("-")));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("-5"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("-5V"));
+    QVERIFY(pressKeypad(QStringLiteral("-")));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral(" 5"));
+    // The keypad appends at the end whatever the caret position.
+    dialog->InputValue->SetSelStart(0);
+    QVERIFY(pressKeypad(QStringLiteral(".")));
+    QVERIFY(pressKeypad(QStringLiteral("2")));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral(" 5.2"));
+    QVERIFY(pressKeypad(QStringLiteral("Delete")));
+    QVERIFY(pressKeypad(QStringLiteral("Delete")));
+    QVERIFY(pressKeypad(QStringLiteral("Delete")));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral(" "));
+    QVERIFY(pressKeypad(QStringLiteral("Delete")));
+    QCOMPARE(dialog->InputValue->Text(), QString());
+    QCOMPARE(dialog->OutputValue->Caption(), QString());
+    QVERIFY(!dialog->Digits[InputForm::DeleteKey].Enabled());
+    // A number below 1 loses its leading zero when negated.
+    typeKeys(QStringLiteral("0.5"));
+    QVERIFY(pressKeypad(QStringLiteral("-")));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("-.5"));
+}
+
+void TestInputForm::keypadMinusAppendsForExponents() {
+    window_->setInput(0, QStringLiteral("N"), QStringLiteral("Exponent No."), 1);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    for (const char* key : {"2", "E", "-", "3"})
+        QVERIFY(pressKeypad(QString::fromLatin1(key)));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("2E-3"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("2.00E-03"));
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(0), 0.002f);
+}
+
+void TestInputForm::keypadPreviewThatCannotBeReadIsComputedAtCommit_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keypad");
+    QTest::addColumn<float>("received");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("a lone point reads 0") << "Decimal No."
+                                          << "." << 0.0f << "0";
+    QTest::newRow("a lone E reads 0") << "Exponent No."
+                                      << "E" << 0.0f << "0.00E+00";
+    QTest::newRow("a trailing E reads the mantissa") << "Exponent No."
+                                                     << "3E" << 3.0f << "3.00E+00";
+    QTest::newRow("two points read up to the second") << "Positive Decimal No."
+                                                      << "1.5.2" << 1.5f << "1.5";
+}
+
+void TestInputForm::keypadPreviewThatCannotBeReadIsComputedAtCommit() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keypad);
+    QFETCH(float, received);
+    QFETCH(QString, field);
+    window_->setInput(0, QStringLiteral("n"), keyword, 7, QStringLiteral("7"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    for (const QChar key : keypad)
+        QVERIFY(pressKeypad(QString(key)));
+    QCOMPARE(dialog->InputValue->Text(), keypad);
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(0), received);
+    QCOMPARE(window_->InputLabel[0].Caption(), field);
+}
+
+void TestInputForm::zeroIsCorrectedToOne_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("resistance") << "Resistance."
+                                << "Zero resistance is a short-circuit and has been adjusted to "
+                                   "1 Ohm."
+                                << "1"
+                                << "1R";
+    QTest::newRow("voltage") << "Voltage."
+                             << "To avoid calculation errors 0V is not allowed and has been "
+                                "adjusted to 1V."
+                             << "1"
+                             << "1V";
+    QTest::newRow("positive voltage") << "Positive Voltage."
+                                      << "To avoid calculation errors 0V is not allowed and has "
+                                         "been adjusted to 1V."
+                                      << "1"
+                                      << "1V";
+    QTest::newRow("inductance") << "Inductance."
+                                << "Zero inductance is a short-circuit and has been adjusted to 1H."
+                                << "1"
+                                << "1H";
+    QTest::newRow("capacitance becomes one microfarad")
+        << "Capacitance."
+        << "Zero capacitance is an open-circuit and has been adjusted to 1µF."
+        << "1E-06"
+        << "1µF";
+    QTest::newRow("frequency") << "Frequency."
+                               << "Zero frequency is DC. To avoid inaccurate calculations this "
+                                  "has been adjusted to 1Hz."
+                               << "1"
+                               << "1Hz";
+}
+
+void TestInputForm::zeroIsCorrectedToOne() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, message);
+    QFETCH(QString, received);
+    QFETCH(QString, field);
+    window_->setInput(0, QStringLiteral("X"), keyword, 5);
+    MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input changed."), vb::vbOK,
+                        message + QStringLiteral("\n\nSee CHANGING VALUES in 'Additional "
+                                                 "Information' from Window Menu."));
+    QVERIFY(enterValue(*window_, 0, QStringLiteral("0")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(vb::CStr(window_->value(0)), received);
+    QCOMPARE(window_->InputLabel[0].Caption(), field);
+}
+
+void TestInputForm::anglesAreLimited_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<float>("received");
+
+    QTest::newRow("400 becomes 360") << "Angle."
+                                     << "400"
+                                     << "360°" << 360.0f;
+    QTest::newRow("-400 becomes -360") << "Angle."
+                                       << "-400"
+                                       << "-360°" << -360.0f;
+    QTest::newRow("an angle in range passes") << "Angle."
+                                              << "-45"
+                                              << "-45°" << -45.0f;
+    QTest::newRow("positive angle: 400 becomes 360") << "Positive Angle."
+                                                     << "400"
+                                                     << "360°" << 360.0f;
+    QTest::newRow("positive angle refuses a typed minus") << "Positive Angle."
+                                                          << "-30"
+                                                          << "30°" << 30.0f;
+}
+
+void TestInputForm::anglesAreLimited() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    QFETCH(QString, preview);
+    QFETCH(float, received);
+    window_->setInput(0, QStringLiteral("θ"), keyword, 0);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(keys);
+    QCOMPARE(dialog->OutputValue->Caption(), preview);
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(0), received);
+    QCOMPARE(window_->InputLabel[0].Caption(), preview);
+}
+
+void TestInputForm::sameFieldTextStillReachesTheWindow() {
+    window_->setInput(0, QStringLiteral("R1"), QStringLiteral("Resistance."), 4700,
+                      FormatResistance(4700));
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("4.70k"));
+    QVERIFY(enterValue(*window_, 0, QStringLiteral("4702")));
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("4.70k"));
+    QCOMPARE(window_->value(0), 4702.0f);
+    QCOMPARE(window_->resultsCount(), 1);
+}
+
+void TestInputForm::previewHonoursFullPrecision() {
+    FullPrecision = True;
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("4702"));
+    QCOMPARE(dialog->OutputValue->Caption(), FormatResistance(4702));
+    QVERIFY(dialog->OutputValue->Caption() != QStringLiteral("4.70k"));
+}
+
+void TestInputForm::openingAgainStartsAFreshEntry() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100,
+                      QStringLiteral("100R"));
+    window_->setInput(1, QStringLiteral("V"), QStringLiteral("Voltage."), 9, QStringLiteral("9V"));
+    QVERIFY(clickValueButton(*window_, 0) != nullptr);
+    typeKeys(QStringLiteral("5"));
+    QVERIFY(pressKeypad(QStringLiteral("6")));
+    // The user goes straight to the next value button: the first entry is abandoned.
+    InputForm* dialog = clickValueButton(*window_, 1);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->Input_Value_Box->Caption(), QStringLiteral("V"));
+    QCOMPARE(dialog->Heading->Caption(), QStringLiteral("Voltage."));
+    QCOMPARE(dialog->InputValue->Text(), QString());
+    QCOMPARE(dialog->OutputValue->Caption(), QString());
+    QVERIFY(!dialog->MultOption(1)->Enabled());
+    QVERIFY(!dialog->Digits[InputForm::DeleteKey].Enabled());
+    QCOMPARE(window_->value(0), 100.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("100R"));
+    typeKeys(QStringLiteral("-3"));
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(1), -3.0f);
+    QCOMPARE(window_->InputLabel[1].Caption(), QStringLiteral("-3V"));
+    QCOMPARE(window_->resultsCount(), 1);
+}
+
+void TestInputForm::enterCommitsAsOkDoes() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("47"));
+    pressEnter();
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(window_->value(0), 47.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("47R"));
+    QCOMPARE(window_->resultsCount(), 1);
+}
+
+void TestInputForm::emptyBoxClosesWithoutWriting() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100,
+                      QStringLiteral("100R"));
+    QVERIFY(clickValueButton(*window_, 0) != nullptr);
+    QVERIFY(confirm());
+    QCOMPARE(openInputForm(), nullptr);
+    QVERIFY(clickValueButton(*window_, 0) != nullptr);
+    typeKeys(QStringLiteral("5\b"));
+    pressEnter();
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(window_->value(0), 100.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("100R"));
+    QCOMPARE(window_->resultsCount(), 0);
+}
+
+void TestInputForm::cancelWritesNothing() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100,
+                      QStringLiteral("100R"));
+    QVERIFY(clickValueButton(*window_, 0) != nullptr);
+    typeKeys(QStringLiteral("22"));
+    QVERIFY(cancel());
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(IgnoreInputChange, True);
+    QCOMPARE(window_->value(0), 100.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("100R"));
+    QCOMPARE(window_->resultsCount(), 0);
+}
+
+void TestInputForm::anotherWindowBecomingActiveWritesNothing() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100,
+                      QStringLiteral("100R"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dialog));
+    typeKeys(QStringLiteral("22"));
+    QCOMPARE(openInputForm(), dialog); // typing keeps it open
+    window_->SetFocus();               // the user clicks the calling window
+    runPendingEvents();
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(IgnoreInputChange, True);
+    QCOMPARE(window_->value(0), 100.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("100R"));
+    QCOMPARE(window_->resultsCount(), 0);
+}
+
+void TestInputForm::numberTooLargeIsRefused_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("beyond the Double range") << "Exponent No."
+                                             << "1E400";
+    QTest::newRow("beyond the Single range") << "Exponent No."
+                                             << "1E39";
+    QTest::newRow("fifty digits") << "Decimal No." << QString(50, u'9');
+}
+
+void TestInputForm::numberTooLargeIsRefused() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    window_->setInput(0, QStringLiteral("n"), keyword, 3, QStringLiteral("3"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(keys);
+    MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        QStringLiteral("too large"));
+    QVERIFY(confirm());
+    QVERIFY(boxes.allAnswered());
+    // The dialog stays open with the text, for the user to correct.
+    QCOMPARE(openInputForm(), dialog);
+    QCOMPARE(dialog->InputValue->Text(), keys);
+    QCOMPARE(window_->value(0), 3.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("3"));
+    QCOMPARE(window_->resultsCount(), 0);
+    // A value that fits is then taken.
+    dialog->InputValue->SetText({});
+    typeKeys(QStringLiteral("25"));
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(0), 25.0f);
+}
+
+void TestInputForm::screenshot() {
+    // "Time." shows the most: three units, the two-line hint and a preview.
+    window_->setInput(0, QStringLiteral("t"), QStringLiteral("Time."), 1);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("90"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("1.50mins"));
+    const QString outputDir = qEnvironmentVariable("KORVANE_TEST_OUTPUT");
+    if (outputDir.isEmpty())
+        QSKIP("KORVANE_TEST_OUTPUT is not set");
+    QVERIFY(QDir().mkpath(outputDir));
+    const QString platform = QGuiApplication::platformName();
+    QVERIFY(dialog->grab().save(outputDir + QStringLiteral("/input_form_") + platform +
+                                QStringLiteral(".png")));
+}
+
+KORVANE_TEST_MAIN(TestInputForm)
+#include "tst_input_form.moc"
