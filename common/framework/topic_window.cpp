@@ -5,6 +5,7 @@
 #include "common/framework/controls_by_name.h"
 #include "common/framework/layout.h"
 #include "common/framework/shared_windows.h"
+#include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
@@ -309,8 +310,7 @@ void TopicWindow::SelectButton_Click(int index) {
         LoadedSharedWindow(QStringLiteral("Theory"))->ZOrder(0);
     if (const ValuePair* pair = pairOf(index))
         InputType = pair->keyword;
-    if (openInputForm)
-        openInputForm(InputType, static_cast<std::int16_t>(index));
+    OpenInputForm(InputType, static_cast<std::int16_t>(index));
     IgnoreInputChange = False;
 }
 
@@ -325,13 +325,8 @@ void TopicWindow::InputLabel_Change(int index) {
         });
         if (!stored)
             vb::skipOnError([&] { showValueInForce(index, *pair); });
-        if (pair->limit.has_value() && limitInput) {
-            vb::skipOnError([&] {
-                double value = pair->variable.value();
-                limitInput(value, pair->limit->limit, pair->limit->mode);
-                pair->variable.store(value);
-            });
-        }
+        if (pair->limit.has_value())
+            vb::skipOnError([&] { pair->variable.limitTo(pair->limit->limit, pair->limit->mode); });
     }
     vb::skipOnError([this] { results(); });
 }

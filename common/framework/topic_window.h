@@ -41,7 +41,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class TopicWindow : public vb::Form, public PublicMethods {
@@ -88,13 +87,6 @@ public:
     vb::ControlArray<vb::CommandButton> SelectButton;
     vb::ControlArray<vb::Label> InputLabel;
     vb::ControlArray<vb::CommandButton> Trigger;
-
-    // The value-entry dialog's procedures, which the application provides: opening the
-    // dialog for a value button (OpenInputForm) and limiting an entered value (LimitInput).
-    // While one is not set, its step does nothing.
-    static inline std::function<void(const QString& quantityType, std::int16_t index)>
-        openInputForm;
-    static inline std::function<void(double& value, double limit, std::int16_t mode)> limitInput;
 
 protected:
     // The window's table of sub-topics, row k for sub-topic k.

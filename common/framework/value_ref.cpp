@@ -1,6 +1,7 @@
 // Reading and storing a window's variable through its type's conversion.
 #include "common/framework/value_ref.h"
 
+#include "common/framework/value_entry.h"
 #include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 
@@ -25,4 +26,8 @@ void ValueRef::store(double number) const {
                    [number](std::int32_t* variable) { *variable = vb::CLng(number); },
                },
                target_);
+}
+
+void ValueRef::limitTo(double limit, std::int16_t mode) const {
+    std::visit([limit, mode](auto* variable) { LimitInput(*variable, limit, mode); }, target_);
 }

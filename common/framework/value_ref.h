@@ -22,6 +22,9 @@ public:
     // halves to even. A number the type cannot hold is error 6 and leaves the variable as it
     // was.
     void store(double number) const;
+    // Holds the variable to a range with LimitInput (limit and mode as LimitInput takes them),
+    // in the variable's own type.
+    void limitTo(double limit, std::int16_t mode) const;
 
 private:
     std::variant<float*, double*, std::int16_t*, std::int32_t*> target_;

@@ -7,17 +7,16 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/graphics/picture_box.h"
+#include "shell/input_form.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/test_topic_window.h"
-
-#include <cmath>
 
 namespace korvane::test {
 
 namespace {
 
-const QStringList SharedWindowNames = {QStringLiteral("CalcForm"), QStringLiteral("Theory"),
-                                       QStringLiteral("Plotform"), QStringLiteral("InputForm")};
+const QStringList SharedPanelNames = {QStringLiteral("CalcForm"), QStringLiteral("Theory"),
+                                      QStringLiteral("Plotform")};
 
 } // namespace
 
@@ -26,8 +25,6 @@ SharedWindowStub::SharedWindowStub(const QString& name, vb::test::EventLog& log)
     , log_(log) {
     auto* picture = new vb::PictureBox(this);
     picture->SetName(QStringLiteral("Picture1"));
-    auto* valueBox = new vb::TextBox(this);
-    valueBox->SetName(QStringLiteral("InputValue"));
 }
 
 void SharedWindowStub::Form_Load() {
@@ -48,23 +45,12 @@ TopicFixture::TopicFixture()
     for (int i = 1; i <= 7; ++i)
         toolbar->AddButton();
     frame.setToolbar(toolbar);
-    for (const QString& name : SharedWindowNames)
+    for (const QString& name : SharedPanelNames)
         registry.add(name, [this, name] { return std::make_unique<SharedWindowStub>(name, log); });
-
-    TopicWindow::openInputForm = [this](const QString& keyword, std::int16_t index) {
-        openedEntries.append(keyword + QLatin1Char(' ') + QString::number(index));
-    };
-    // A stand-in range check: mode -1 holds the magnitude to the limit.
-    TopicWindow::limitInput = [this](double& value, double limit, std::int16_t mode) {
-        limitChecks.append(QStringLiteral("%1 %2 %3").arg(value).arg(limit).arg(mode));
-        if (mode == -1 && std::abs(value) > limit)
-            value = value > 0 ? limit : -limit;
-    };
+    registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
 }
 
 TopicFixture::~TopicFixture() {
-    TopicWindow::openInputForm = nullptr;
-    TopicWindow::limitInput = nullptr;
     vb::test::runPendingEvents();
 }
 
@@ -92,10 +78,9 @@ void TopicFixture::showAllButtons() {
         toolbar->Buttons(i).SetVisible(true);
 }
 
-void TopicFixture::confirmEntry(vb::Label& field, const QString& valueText,
-                                const QString& caption) {
-    vb::Form* dialog = registry.form(QStringLiteral("InputForm"));
-    dialog->findChild<vb::TextBox*>(QStringLiteral("InputValue"))->SetText(valueText);
+void TopicFixture::commitEntry(vb::Label& field, const QString& valueText, const QString& caption) {
+    if (InputForm* dialog = InputForm::loadedInstance())
+        dialog->InputValue->SetText(valueText);
     field.SetCaptionAndRaiseChange(caption);
 }
 

@@ -1,7 +1,7 @@
 // What a topic-window test needs: the frame with the main toolbar's seven buttons and the
-// window registry, stand-ins for the shared pop-up windows (CalcForm, Theory, Plotform and
-// InputForm, each with a picture Picture1 and a value box InputValue) that log when they load
-// and unload, and value-entry hooks that record each opening and range check.
+// window registry, the real value-entry dialog InputForm, and stand-ins for the shared panels
+// (CalcForm, Theory and Plotform, each with a picture Picture1) that log when they load and
+// unload. The dialog is worked with the driver of value_entry_fixture.h.
 //
 //     korvane::test::TopicFixture fixture;
 //     fixture.registry.add("TestTopic", [&] { return std::make_unique<TestTopicWindow>(...); });
@@ -21,7 +21,7 @@ namespace korvane::test {
 
 class TestTopicWindow;
 
-// A shared pop-up window's stand-in: logs "L:name" when it loads and "U:name" when it unloads.
+// A shared panel's stand-in: logs "L:name" when it loads and "U:name" when it unloads.
 class SharedWindowStub : public vb::Form {
     Q_OBJECT
 public:
@@ -48,18 +48,16 @@ public:
     // The shown toolbar buttons by index, blank-separated ("3 5 6 7"; empty when none).
     QString shownButtons() const;
     void showAllButtons();
-    // Confirms an entry as the value-entry dialog does: loads the dialog, puts `valueText`
-    // (the number in base units) into its value box and writes `caption` into the field,
-    // raising its Change.
-    void confirmEntry(vb::Label& field, const QString& valueText, const QString& caption);
+    // Commits an entry as the value-entry dialog's commit does, with a value the dialog itself
+    // would not let through: the open dialog's value box holds `valueText` (the number in base
+    // units) and `caption` is written into the field, raising its Change.
+    void commitEntry(vb::Label& field, const QString& valueText, const QString& caption);
 
     vb::test::FormFixture base;
     vb::test::EventLog& log;
     vb::MdiForm& frame;
     vb::FormRegistry& registry;
     vb::Toolbar* toolbar;
-    QStringList openedEntries; // "keyword index" per opening of the value-entry dialog
-    QStringList limitChecks;   // "value limit mode" per range check
 };
 
 } // namespace korvane::test

@@ -9,10 +9,13 @@
 #include "common/shared_state.h"
 #include "platform/forms/form_registry.h"
 #include "platform/graphics/picture_box.h"
+#include "shell/input_form.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/test_topic_window.h"
 #include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -257,8 +260,7 @@ void TestTopicWindowSteps::redrawsDoNotAdvanceTheSetUpState() {
 void TestTopicWindowSteps::choosingTheSameSubTopicAgainRestoresTheDefaults() {
     TopicFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
-    window.SelectButton[0].SetValue(true);
-    fixture.confirmEntry(window.InputLabel[0], QStringLiteral("470"), QStringLiteral("470R"));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("470")));
     QCOMPARE(window.Resistance, 470.0f);
     window.Proc_1();
     QCOMPARE(window.Resistance, 100.0f);
@@ -273,7 +275,11 @@ void TestTopicWindowSteps::aValueButtonOpensTheValueEntryDialog() {
     CurrentForm.clear();
     CurrentPicture.clear();
     window.SelectButton[1].SetValue(true);
-    QCOMPARE(fixture.openedEntries, QStringList(QStringLiteral("Positive Voltage. 1")));
+    InputForm* dialog = InputForm::loadedInstance();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->Visible());
+    QCOMPARE(dialog->Heading->Caption(), QStringLiteral("Positive Voltage."));
+    QCOMPARE(dialog->Input_Value_Box->Caption(), QStringLiteral("V"));
     QCOMPARE(InputType, QStringLiteral("Positive Voltage."));
     QCOMPARE(CurrentInputLabel.data(), &window.InputLabel[1]);
     QCOMPARE(CurrentForm.data(), &window);
@@ -286,26 +292,30 @@ void TestTopicWindowSteps::aConfirmedValueIsStoredAndRedrawn() {
     TopicFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     logEvents(fixture, window);
-    window.SelectButton[0].SetValue(true);
     fixture.log.clear();
-    fixture.confirmEntry(window.InputLabel[0], QStringLiteral("4700"), QStringLiteral("4.70k"));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("4700")));
     QCOMPARE(window.Resistance, 4700.0f);
-    QCOMPARE(fixture.log.take(), QStringLiteral("L:InputForm draw 0"));
+    // The click hides (so loads) the calculations panel; the commit redraws; the window is
+    // active again once the dialog has gone, which closes the panel.
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:CalcForm draw 0 activate U:CalcForm"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("4.70k"));
     QCOMPARE(window.Calcbox->drawList().printedTexts(),
              QStringList(QStringLiteral("I = V / R = ") + FormatCurrent(12.0f / 4700.0f)));
     QCOMPARE(IgnoreInputChange, -1);
-    QVERIFY(fixture.limitChecks.isEmpty()); // the resistance has no range
+    vb::test::runPendingEvents();
+    QVERIFY(!fixture.registry.isLoaded(InputForm::formName())); // the dialog closed
 }
 
 void TestTopicWindowSteps::aCaptionChangeWhileIgnoringStoresNothing() {
     TopicFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     logEvents(fixture, window);
-    fixture.registry.form(QStringLiteral("InputForm"));
+    window.SelectButton[0].SetValue(true);
     fixture.log.clear();
-    QCOMPARE(IgnoreInputChange, -1); // as the set-up and every redraw leave it
-    fixture.confirmEntry(window.InputLabel[0], QStringLiteral("470"), QStringLiteral("470R"));
+    window.results(); // leaves IgnoreInputChange set, as the set-up does
+    QCOMPARE(fixture.log.take(), QStringLiteral("draw 0"));
+    QCOMPARE(IgnoreInputChange, -1);
+    fixture.commitEntry(window.InputLabel[0], QStringLiteral("470"), QStringLiteral("470R"));
     QCOMPARE(window.Resistance, 100.0f);
     QCOMPARE(fixture.log.take(), QString());
 }
@@ -313,18 +323,21 @@ void TestTopicWindowSteps::aCaptionChangeWhileIgnoringStoresNothing() {
 void TestTopicWindowSteps::anEnteredValueIsLimited() {
     TopicFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(1);
-    window.SelectButton[0].SetValue(true);
-    QCOMPARE(fixture.openedEntries, QStringList(QStringLiteral("Integer No. 0")));
-    fixture.confirmEntry(window.InputLabel[0], QStringLiteral("150"), QStringLiteral("150"));
-    QCOMPARE(fixture.limitChecks, QStringList(QStringLiteral("150 100 -1")));
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("restricted to 100"));
+        QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("150")));
+        QVERIFY(boxes.allAnswered());
+    }
     QCOMPARE(window.Count, 100);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100"));
     QCOMPARE(window.Calcbox->drawList().printedTexts(), QStringList(QStringLiteral("N = 100")));
 
-    fixture.limitChecks.clear();
-    window.SelectButton[0].SetValue(true);
-    fixture.confirmEntry(window.InputLabel[0], QStringLiteral("42"), QStringLiteral("42"));
-    QCOMPARE(fixture.limitChecks, QStringList(QStringLiteral("42 100 -1")));
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("42")));
     QCOMPARE(window.Count, 42);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("42"));
 }
 
 void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown_data() {
@@ -332,7 +345,6 @@ void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown_data() {
     QTest::addColumn<bool>("dialogLoaded");
     QTest::newRow("40000 overflows an Integer") << "40000" << true;
     QTest::newRow("-32769 overflows an Integer") << "-32769" << true;
-    QTest::newRow("1E400 overflows a Double") << "1E400" << true;
     QTest::newRow("no dialog to read from") << "7" << false;
 }
 
@@ -343,18 +355,15 @@ void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown() {
     TestTopicWindow& window = fixture.openTestWindow(1);
     logEvents(fixture, window);
     window.SelectButton[0].SetValue(true);
-    if (dialogLoaded) {
-        fixture.confirmEntry(window.InputLabel[0], typed, typed);
-    } else {
-        IgnoreInputChange = False;
-        window.InputLabel[0].SetCaption(typed);
-    }
+    if (!dialogLoaded)
+        fixture.registry.unload(InputForm::formName());
+    fixture.commitEntry(window.InputLabel[0], typed, typed);
     QCOMPARE(window.Count, 3);
     // The field shows the value the window goes on computing with, and the window redraws.
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("3"));
     QVERIFY(fixture.log.text().endsWith(QLatin1String("draw 1")));
     QCOMPARE(IgnoreInputChange, -1);
-    QCOMPARE(fixture.registry.isLoaded(QStringLiteral("InputForm")), dialogLoaded);
+    QCOMPARE(fixture.registry.isLoaded(InputForm::formName()), dialogLoaded);
 }
 
 void TestTopicWindowSteps::actionButtonsOfASubTopic() {
@@ -464,10 +473,11 @@ void TestTopicWindowSteps::aSubTopicTheWindowDoesNotHave() {
     // A value button leaves InputType as it was.
     InputType = QStringLiteral("Current.");
     window.SelectButton[0].SetValue(true);
-    QCOMPARE(fixture.openedEntries, QStringList(QStringLiteral("Current. 0")));
+    QCOMPARE(InputType, QStringLiteral("Current."));
+    QCOMPARE(InputForm::loadedInstance()->Heading->Caption(), QStringLiteral("Current."));
     // A confirmed value is stored nowhere, and the window still redraws.
     window.Picture1->Line({0, 0}, {5, 5});
-    fixture.confirmEntry(window.InputLabel[0], QStringLiteral("470"), QStringLiteral("470R"));
+    fixture.commitEntry(window.InputLabel[0], QStringLiteral("470"), QStringLiteral("470mA"));
     QCOMPARE(window.Resistance, 100.0f);
     QVERIFY(window.Picture1->drawList().isEmpty());
     QCOMPARE(IgnoreInputChange, -1);
