@@ -2,6 +2,7 @@
 // shared calculator set-up.
 #include "common/framework/activation.h"
 
+#include "common/drawing/primitives.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/layout.h"
 #include "common/framework/main_toolbar.h"
@@ -192,7 +193,7 @@ void SetupToolboxForm() {
     ActivateTopicForm(0);
     currentForm().SetWidth(CalculatorWidth);
     putFirstInTabOrder(currentForm(), &ControlByName(CurrentForm, QStringLiteral("TestInput")));
-    currentPicture().Line({0, 0}, {337, 113}, vb::SystemButtonFace, vb::BoxOption::FilledBox);
+    DrawLine(0, 0, 0, True, 337, 113, vb::SystemButtonFace, QStringLiteral("BF"));
     ControlByName<vb::Label>(CurrentForm, QStringLiteral("TestInputBox"))
         .SetCaption(rightsNotice());
 }
