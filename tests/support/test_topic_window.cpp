@@ -1,29 +1,23 @@
 // The test topic window's table and drawings.
 #include "tests/support/test_topic_window.h"
 
+#include "common/drawing/primitives.h"
+#include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
-#include "platform/graphics/picture_box.h"
 
 namespace korvane::test {
 
 namespace {
 
-// A line in the caller's frame, shifted and scaled as the drawing procedures do.
-void line(double x1, double y1, double x2, double y2, int colour) {
-    CurrentPicture->Line({x1 + XOffset, y1 * YScale}, {x2 + XOffset, y2 * YScale},
-                         vb::standardColour(colour));
+// A solid line between two points of the caller's frame.
+void line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, int colour) {
+    DrawLine(0, x1, y1, True, x2, y2, colour, QString());
 }
 
-void text(double x, double y, const QString& words, int colour, double size) {
-    CurrentPicture->SetFontName(QStringLiteral("Comic Sans MS"));
-    CurrentPicture->SetFontSize(size + FontStep);
-    CurrentPicture->SetForeColor(vb::standardColour(colour));
-    CurrentPicture->SetCurrentX(x + XOffset);
-    CurrentPicture->SetCurrentY(y * YScale);
-    CurrentPicture->Print(words);
-    CurrentPicture->SetForeColor(vb::standardColour(0));
+void text(std::int16_t x, std::int16_t y, const QString& words, int colour, std::int16_t size) {
+    PrintText(x, y, words, colour, size, std::int16_t{False}, 0);
 }
 
 } // namespace
@@ -99,8 +93,7 @@ void TestTopicWindow::Form_Resize() {
 void TestTopicWindow::DrawResistance() {
     notify(QStringLiteral("draw 0"));
     line(100, 60, 300, 60, 0);
-    CurrentPicture->Line({150.0 + XOffset, 45 * YScale}, {250.0 + XOffset, 75 * YScale},
-                         vb::standardColour(4), vb::BoxOption::Box);
+    DrawLine(0, 150, 45, True, 250, 75, 4, QStringLiteral("B"));
     line(100, 60, 100, 200, 0);
     line(300, 60, 300, 200, 0);
     line(100, 200, 300, 200, 0);
@@ -112,7 +105,7 @@ void TestTopicWindow::DrawResistance() {
 
 void TestTopicWindow::DrawCounting() {
     notify(QStringLiteral("draw 1"));
-    for (int k = 0; k < Count && k < 50; ++k)
+    for (std::int16_t k = 0; k < Count && k < 50; ++k)
         line(20 + 12 * k, 100, 20 + 12 * k, 140, 1);
     text(20, 150, QStringLiteral("N = ") + FormatDecimal(Count, -1), 1, 10);
     useCalcbox();
