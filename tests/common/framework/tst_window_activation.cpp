@@ -2,12 +2,16 @@
 // shown by a mask, the standard size, tool windows, the value-field pairs, the action buttons
 // and the calculator set-up.
 #include "common/framework/activation.h"
+#include "common/framework/main_toolbar.h"
 #include "common/framework/topic_window.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
+#include "platform/forms/form_registry.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/toolbar.h"
 #include "platform/graphics/picture_box.h"
+#include "shell/mdi_form1.h"
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
@@ -98,6 +102,7 @@ private Q_SLOTS:
     void isToolFormByName();
     void toolbarButtonsOffAndActivateToolForm();
     void proceduresWithoutTheMainToolbar();
+    void theMainWindowsToolbarIsTheOneReached();
 
     void showInputButtons_data();
     void showInputButtons();
@@ -329,6 +334,41 @@ void TestWindowActivation::proceduresWithoutTheMainToolbar() {
     QCOMPARE(YScale, 1.0f);
     QCOMPARE(vb::test::errorNumber([] { ShowInputButtons(4); }), 0);
     QCOMPARE(vb::test::errorNumber([] { SetTriggerButtons(True, True, True); }), 0);
+}
+
+namespace {
+
+// A window of its own with a toolbar of the same name as the main window's.
+std::unique_ptr<vb::Form> windowWithItsOwnToolbar() {
+    auto window = std::make_unique<vb::Form>(QStringLiteral("Browser"), vb::Form::Kind::Child);
+    auto* own = new vb::Toolbar(window.get());
+    own->SetName(QStringLiteral("Toolbar1"));
+    own->AddButton();
+    return window;
+}
+
+} // namespace
+
+void TestWindowActivation::theMainWindowsToolbarIsTheOneReached() {
+    {
+        // A frame without a toolbar: a window's own toolbar is never taken for it.
+        vb::MdiForm frame;
+        vb::FormRegistry registry{frame};
+        registry.add(QStringLiteral("Browser"), windowWithItsOwnToolbar);
+        registry.form(QStringLiteral("Browser"));
+        QVERIFY(MainToolbar() == nullptr);
+        QCOMPARE(vb::test::errorNumber([] { ToolbarButtonsOff(); }), 91);
+    }
+    MDIForm1 frame;
+    vb::FormRegistry registry{frame};
+    registry.add(QStringLiteral("Browser"), windowWithItsOwnToolbar);
+    registry.form(QStringLiteral("Browser"));
+    QCOMPARE(MainToolbar(), frame.Toolbar1);
+    for (int i = 1; i <= 7; ++i)
+        frame.Toolbar1->Buttons(i).SetVisible(true);
+    ToolbarButtonsOff();
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY(!frame.Toolbar1->Buttons(i).Visible());
 }
 
 void TestWindowActivation::showInputButtons_data() {
