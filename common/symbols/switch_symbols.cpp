@@ -72,8 +72,9 @@ void DrawPushSwitch(std::int16_t X, std::int16_t Y, std::int16_t State, const QS
     const Anchor at(X, Y);
     at.text(-45, 0, Label, Red, 8);
     at.fill(-11, -5, 22, 30, White);
-    const int shift = State != 0 ? 5 : 0;
-    at.fill(4 + shift, -2, 2, 24, Black);
-    at.fill(-10 + shift, 9, 13, 2, ButtonFace);
-    at.fill(-11 + shift, 5, 4, 10, LightRed);
+    // Switched on, the bar and the stem stand 5 units further right and the knob 6.
+    const bool on = State != 0;
+    at.fill(on ? 9 : 4, -2, 2, 24, Black);
+    at.fill(on ? -5 : -10, 9, 13, 2, ButtonFace);
+    at.fill(on ? -5 : -11, 5, 4, 10, LightRed);
 }

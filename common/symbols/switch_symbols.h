@@ -21,5 +21,5 @@ void DrawPushButton(std::int16_t X, std::int16_t Y, std::int16_t Closed, const Q
 void DrawPushButtonInverse(std::int16_t X, std::int16_t Y, std::int16_t Open, const QString& Label);
 
 // A push switch lying on its side, terminals at (X, Y) and (X, Y + 20); its moving parts
-// stand 5 units further right when State is true.
+// stand further right when State is true.
 void DrawPushSwitch(std::int16_t X, std::int16_t Y, std::int16_t State, const QString& Label);
