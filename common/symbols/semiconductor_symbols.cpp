@@ -41,20 +41,26 @@ struct TerminalLabel {
     int y;
 };
 
+struct Offset {
+    int x;
+    int y;
+};
+
 // How one transistor symbol is laid out; every member follows one pattern.
 struct TransistorLayout {
-    int envelopeX, envelopeY;
+    Offset envelope; // the centre of the yellow envelope
     float envelopeRadius;
-    int barX, barY;
-    float barWidth, barHeight;
-    int drawX, drawY;
-    const char* commands;
-    int arrowX, arrowY;
+    Offset bar; // the base bar's top-left corner
+    float barWidth;
+    float barHeight;
+    Offset leadsFrom;
+    const char* leads; // the pen commands of the four leads
+    Offset arrow;      // the arrowhead's point
     float arrowAngle;
     std::int16_t arrowSize;
-    std::array<TerminalLabel, 4> labels; // unused entries have x = y = 0 and no text
+    std::array<TerminalLabel, 4> labels;
     int labelCount;
-    bool leadsBeforeBar; // envelope, leads, bar, arrowhead, labels instead of the usual order
+    bool leadsBeforeBar = false; // envelope, leads, bar, arrowhead, labels
 };
 
 void drawTransistor(std::int16_t x, std::int16_t y, const TransistorLayout& layout,
@@ -68,16 +74,16 @@ void drawTransistor(std::int16_t x, std::int16_t y, const TransistorLayout& layo
         }
     };
     const auto bar = [&] {
-        at.fill(layout.barX, layout.barY, layout.barWidth, layout.barHeight, Black);
+        at.fill(layout.bar.x, layout.bar.y, layout.barWidth, layout.barHeight, Black);
     };
     const auto leads = [&] {
-        at.draw(layout.drawX, layout.drawY, QString::fromLatin1(layout.commands));
+        at.draw(layout.leadsFrom.x, layout.leadsFrom.y, QString::fromLatin1(layout.leads));
     };
     const auto arrow = [&] {
-        at.arrowhead(layout.arrowX, layout.arrowY, layout.arrowAngle, Black, layout.arrowSize);
+        at.arrowhead(layout.arrow.x, layout.arrow.y, layout.arrowAngle, Black, layout.arrowSize);
     };
 
-    at.outlinedDisc(layout.envelopeX, layout.envelopeY, layout.envelopeRadius, Yellow);
+    at.outlinedDisc(layout.envelope.x, layout.envelope.y, layout.envelopeRadius, Yellow);
     if (layout.leadsBeforeBar) {
         leads();
         bar();
@@ -97,58 +103,140 @@ constexpr const char* RightLeadsNoColour = "r50 M+19,-19 U20 BD80 U20 M-19,-19";
 constexpr const char* LeftLeads = "c0 l50 M-19,-19 U20 BD80 U20 M+19,-19 Bl14 ";
 
 constexpr TransistorLayout NpnLayout{
-    55, 0,    30,  45, -10,
-    5,  20,   0,   0,  RightLeads,
-    69, 20,   110, 9,  {{{"b", 15, -12}, {"c", 80, -25}, {"e", 80, 13}, {nullptr, 87, -9}}},
-    4,  false};
+    .envelope = {55, 0},
+    .envelopeRadius = 30,
+    .bar = {45, -10},
+    .barWidth = 5,
+    .barHeight = 20,
+    .leadsFrom = {0, 0},
+    .leads = RightLeads,
+    .arrow = {69, 20},
+    .arrowAngle = 110,
+    .arrowSize = 9,
+    .labels = {{{"b", 15, -12}, {"c", 80, -25}, {"e", 80, 13}, {nullptr, 87, -9}}},
+    .labelCount = 4,
+};
 
 constexpr TransistorLayout NpnSmallLayout{
-    44, 1,    17,  37, -6,
-    3,  15,   10,  0,  "c0 r30 M+13,-13 U20 BD70 U20 M-13,-13 ",
-    50, 13,   111, 6,  {{{"b", 15, -14}, {"c", 57, -25}, {"e", 57, 17}, {}}},
-    3,  false};
+    .envelope = {44, 1},
+    .envelopeRadius = 17,
+    .bar = {37, -6},
+    .barWidth = 3,
+    .barHeight = 15,
+    .leadsFrom = {10, 0},
+    .leads = "c0 r30 M+13,-13 U20 BD70 U20 M-13,-13 ",
+    .arrow = {50, 13},
+    .arrowAngle = 111,
+    .arrowSize = 6,
+    .labels = {{{"b", 15, -14}, {"c", 57, -25}, {"e", 57, 17}, {}}},
+    .labelCount = 3,
+};
 
 constexpr TransistorLayout NpnInvertedLayout{
-    55, 0,    30,  45, -10,
-    5,  20,   0,   0,  RightLeadsNoColour,
-    70, -19,  205, 9,  {{{"e", 80, -25}, {"b", 15, -12}, {"c", 80, 20}, {}}},
-    3,  false};
+    .envelope = {55, 0},
+    .envelopeRadius = 30,
+    .bar = {45, -10},
+    .barWidth = 5,
+    .barHeight = 20,
+    .leadsFrom = {0, 0},
+    .leads = RightLeadsNoColour,
+    .arrow = {70, -19},
+    .arrowAngle = 205,
+    .arrowSize = 9,
+    .labels = {{{"e", 80, -25}, {"b", 15, -12}, {"c", 80, 20}, {}}},
+    .labelCount = 3,
+};
 
 constexpr TransistorLayout SidewaysLayout{
-    40, 15,   28,  25, 20,
-    28, 3,    0,   0,  "c0 r20 M+19,19 nd40 M+19,-19 r20",
-    59, 0,    200, 11, {{{"b", 43, 42}, {"c", 5, -15}, {"e", 70, -15}, {}}},
-    3,  false};
+    .envelope = {40, 15},
+    .envelopeRadius = 28,
+    .bar = {25, 20},
+    .barWidth = 28,
+    .barHeight = 3,
+    .leadsFrom = {0, 0},
+    .leads = "c0 r20 M+19,19 nd40 M+19,-19 r20",
+    .arrow = {59, 0},
+    .arrowAngle = 200,
+    .arrowSize = 11,
+    .labels = {{{"b", 43, 42}, {"c", 5, -15}, {"e", 70, -15}, {}}},
+    .labelCount = 3,
+};
 
 constexpr TransistorLayout NpnLeftLayout{
-    -55, 0,    30, -50, -10,
-    5,   20,   0,  0,   LeftLeads,
-    -68, 20,   26, 9,   {{{"b", -18, -12}, {"c", -83, -28}, {"e", -83, 20}, {nullptr, -102, -9}}},
-    4,   false};
+    .envelope = {-55, 0},
+    .envelopeRadius = 30,
+    .bar = {-50, -10},
+    .barWidth = 5,
+    .barHeight = 20,
+    .leadsFrom = {0, 0},
+    .leads = LeftLeads,
+    .arrow = {-68, 20},
+    .arrowAngle = 26,
+    .arrowSize = 9,
+    .labels = {{{"b", -18, -12}, {"c", -83, -28}, {"e", -83, 20}, {nullptr, -102, -9}}},
+    .labelCount = 4,
+};
 
 constexpr TransistorLayout SidewaysReversedLayout{
-    0,   0,   30,  -12, 1,
-    26,  4,   -67, -18, "c0 R50 m19,19 nd50 m19,-19 r50",
-    -17, -18, 283, 8,   {{{"b", 7, 23}, {"c", 32, -19}, {"e", -38, -19}, {}}},
-    3,   true};
+    .envelope = {0, 0},
+    .envelopeRadius = 30,
+    .bar = {-12, 1},
+    .barWidth = 26,
+    .barHeight = 4,
+    .leadsFrom = {-67, -18},
+    .leads = "c0 R50 m19,19 nd50 m19,-19 r50",
+    .arrow = {-17, -18},
+    .arrowAngle = 283,
+    .arrowSize = 8,
+    .labels = {{{"b", 7, 23}, {"c", 32, -19}, {"e", -38, -19}, {}}},
+    .labelCount = 3,
+    .leadsBeforeBar = true,
+};
 
 constexpr TransistorLayout PnpLayout{
-    55, 0,    30,  45, -10,
-    5,  20,   0,   0,  RightLeadsNoColour,
-    55, 7,    286, 9,  {{{"c", 80, -25}, {"b", 15, -12}, {"e", 80, 12}, {nullptr, 87, -9}}},
-    4,  false};
+    .envelope = {55, 0},
+    .envelopeRadius = 30,
+    .bar = {45, -10},
+    .barWidth = 5,
+    .barHeight = 20,
+    .leadsFrom = {0, 0},
+    .leads = RightLeadsNoColour,
+    .arrow = {55, 7},
+    .arrowAngle = 286,
+    .arrowSize = 9,
+    .labels = {{{"c", 80, -25}, {"b", 15, -12}, {"e", 80, 12}, {nullptr, 87, -9}}},
+    .labelCount = 4,
+};
 
 constexpr TransistorLayout PnpInvertedLayout{
-    55, 0,    30, 45, -10,
-    5,  20,   0,  0,  RightLeadsNoColour,
-    54, -4,   22, 9,  {{{"e", 80, -25}, {"b", 15, -12}, {"c", 80, 12}, {nullptr, 87, -9}}},
-    4,  false};
+    .envelope = {55, 0},
+    .envelopeRadius = 30,
+    .bar = {45, -10},
+    .barWidth = 5,
+    .barHeight = 20,
+    .leadsFrom = {0, 0},
+    .leads = RightLeadsNoColour,
+    .arrow = {54, -4},
+    .arrowAngle = 22,
+    .arrowSize = 9,
+    .labels = {{{"e", 80, -25}, {"b", 15, -12}, {"c", 80, 12}, {nullptr, 87, -9}}},
+    .labelCount = 4,
+};
 
 constexpr TransistorLayout PnpLeftLayout{
-    -55, 0,    30,  -50, -10,
-    5,   20,   0,   0,   LeftLeads,
-    -55, 7,    206, 9,   {{{"b", -18, -12}, {"c", -83, -28}, {"e", -83, 20}, {nullptr, -102, -9}}},
-    4,   false};
+    .envelope = {-55, 0},
+    .envelopeRadius = 30,
+    .bar = {-50, -10},
+    .barWidth = 5,
+    .barHeight = 20,
+    .leadsFrom = {0, 0},
+    .leads = LeftLeads,
+    .arrow = {-55, 7},
+    .arrowAngle = 206,
+    .arrowSize = 9,
+    .labels = {{{"b", -18, -12}, {"c", -83, -28}, {"e", -83, 20}, {nullptr, -102, -9}}},
+    .labelCount = 4,
+};
 
 } // namespace
 
