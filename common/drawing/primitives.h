@@ -6,6 +6,9 @@
 // procedure degrees, anticlockwise from the direction of increasing x (90 is up the screen).
 // Each primitive puts the pen back to solid black lines of width 1 with transparent fill,
 // except where noted.
+//
+// Arguments typed std::int16_t are the language's 16-bit integers: pass a computed coordinate
+// through vb::CInt (nearest, halves to even), as the language converts it, not a plain cast.
 #pragma once
 
 #include <QString>

@@ -38,11 +38,19 @@ void drawStyleMarks(vb::PictureBox& picture, StyleMarks marks, std::int16_t styl
     }
 }
 
-// Sets colour and font, measures, marks and prints one line; returns its rounded width.
-// The current point is left for the caller to set.
-std::int16_t printLine(std::int16_t X, std::int16_t Y, const QString& text, std::int32_t colour,
-                       std::int16_t size, bool bold, std::int16_t style, Alignment alignment,
-                       StyleMarks marks) {
+// What printing one line leaves for its printer: the rounded width of the trimmed text, and
+// the horizontal position the printer leaves (caller's frame for left-aligned text, picture
+// frame otherwise).
+struct PrintedLine {
+    std::int16_t width = 0;
+    std::int16_t nextX = 0;
+};
+
+// Sets colour and font, measures, marks and prints one line. Every sum is checked before
+// anything is drawn, so an overflow leaves no half-printed text.
+PrintedLine printLine(std::int16_t X, std::int16_t Y, const QString& text, std::int32_t colour,
+                      std::int16_t size, bool bold, std::int16_t style, Alignment alignment,
+                      StyleMarks marks) {
     vb::PictureBox& picture = TargetPicture();
     SetDrawColour(colour);
     const std::int16_t x = PictureX(X);
@@ -51,15 +59,18 @@ std::int16_t printLine(std::int16_t X, std::int16_t Y, const QString& text, std:
     SetPrinterFont(picture, size, bold);
     const std::int16_t width = RoundedTextWidth(picture, trimmed);
     double start = x;
+    std::int16_t nextX = x;
     if (alignment == Alignment::Centred)
         start = x - width / 2.0;
     else if (alignment == Alignment::Right)
         start = x - width;
+    else
+        nextX = vb::checkedInteger(std::int64_t{X} + width);
     drawStyleMarks(picture, marks, style, start, y, width, colour);
     picture.SetCurrentX(start);
     picture.SetCurrentY(y);
     picture.Print(trimmed);
-    return width;
+    return PrintedLine{width, nextX};
 }
 
 void finishText(vb::PictureBox& picture) {
@@ -72,11 +83,11 @@ void finishText(vb::PictureBox& picture) {
 void PrintText(std::int16_t X, std::int16_t Y, const QString& Text, std::int32_t Colour,
                std::int16_t Size, std::int16_t& Bold, std::int16_t Style) {
     const PenResetOnError resetOnError;
-    const std::int16_t width =
+    const PrintedLine printed =
         printLine(X, Y, Text, Colour, Size, Bold != 0, Style, Alignment::Left, StyleMarks::Text);
-    Bold = width;
+    Bold = printed.width;
     vb::PictureBox& picture = TargetPicture();
-    picture.SetCurrentX(vb::checkedInteger(std::int64_t{X} + width));
+    picture.SetCurrentX(printed.nextX);
     finishText(picture);
 }
 
@@ -88,18 +99,21 @@ void PrintText(std::int16_t X, std::int16_t Y, const QString& Text, std::int32_t
 void PrintTextCentred(std::int16_t X, std::int16_t Y, const QString& Text, std::int32_t Colour,
                       std::int16_t Size, std::int16_t Bold, std::int16_t Style) {
     const PenResetOnError resetOnError;
-    printLine(X, Y, Text, Colour, Size, Bold != 0, Style, Alignment::Centred, StyleMarks::Text);
+    const PrintedLine printed =
+        printLine(X, Y, Text, Colour, Size, Bold != 0, Style, Alignment::Centred, StyleMarks::Text);
     vb::PictureBox& picture = TargetPicture();
-    picture.SetCurrentX(PictureX(X));
+    picture.SetCurrentX(printed.nextX);
     finishText(picture);
 }
 
 void PrintTextRight(std::int16_t X, std::int16_t Y, const QString& Text, std::int32_t Colour,
                     std::int16_t Size, std::int16_t& Bold) {
     const PenResetOnError resetOnError;
-    Bold = printLine(X, Y, Text, Colour, Size, Bold != 0, 0, Alignment::Right, StyleMarks::None);
+    const PrintedLine printed =
+        printLine(X, Y, Text, Colour, Size, Bold != 0, 0, Alignment::Right, StyleMarks::None);
+    Bold = printed.width;
     vb::PictureBox& picture = TargetPicture();
-    picture.SetCurrentX(PictureX(X));
+    picture.SetCurrentX(printed.nextX);
     finishText(picture);
 }
 
@@ -136,11 +150,11 @@ void PrintSmallText(std::int16_t X, std::int16_t Y, const QString& Text, std::in
 void PrintDigitText(std::int16_t X, std::int16_t Y, const QString& Text, std::int32_t Colour,
                     std::int16_t Size, std::int16_t& Bold, std::int16_t Style) {
     const PenResetOnError resetOnError;
-    const std::int16_t width =
+    const PrintedLine printed =
         printLine(X, Y, Text, Colour, Size, Bold != 0, Style, Alignment::Left, StyleMarks::Digit);
-    Bold = width;
+    Bold = printed.width;
     vb::PictureBox& picture = TargetPicture();
-    picture.SetCurrentX(vb::checkedInteger(std::int64_t{X} + width));
+    picture.SetCurrentX(printed.nextX);
     finishText(picture);
 }
 

@@ -7,8 +7,9 @@
 // constant use the overloads that take a value; a variable must be a std::int16_t to be
 // written back. Style: 0 plain, 1 underlined, 2 overbar, 3 double overbar.
 //
-// A coordinate or width sum beyond the 16-bit range raises error 6; the printer stops there
-// and the pen is put back to black with underline off.
+// Coordinates are 16-bit integers: pass a computed one through vb::CInt (nearest, halves to
+// even), not a plain cast. A coordinate or width sum beyond the 16-bit range raises error 6;
+// the printer stops there and the pen is put back to black with underline off.
 #pragma once
 
 #include <QString>

@@ -287,16 +287,18 @@ void TestTextPrinting::logicTerms() {
 
 void TestTextPrinting::overflowStopsWithBlackPen_data() {
     QTest::addColumn<int>("printer");
-    QTest::newRow("PrintText: X + XOffset") << 0;
-    QTest::newRow("PrintText: X + width") << 1;
-    QTest::newRow("PrintTextCentred: X + XOffset") << 2;
-    QTest::newRow("PrintCharByChar: Y advanced past 32767") << 3;
-    QTest::newRow("PrintLogicTerms: X advanced past 32767") << 4;
-    QTest::newRow("PrintCharsSpaced: X - Size below -32768") << 5;
+    QTest::addColumn<int>("shapesDrawn");
+    QTest::newRow("PrintText: X + XOffset") << 0 << 0;
+    QTest::newRow("PrintText: X + width, checked before printing") << 1 << 0;
+    QTest::newRow("PrintTextCentred: X + XOffset") << 2 << 0;
+    QTest::newRow("PrintCharByChar: Y advanced past 32767") << 3 << 1;
+    QTest::newRow("PrintLogicTerms: X advanced past 32767") << 4 << 1;
+    QTest::newRow("PrintCharsSpaced: X - Size below -32768") << 5 << 0;
 }
 
 void TestTextPrinting::overflowStopsWithBlackPen() {
     QFETCH(int, printer);
+    QFETCH(int, shapesDrawn);
     DrawingFixture fixture;
     vb::PictureBox& picture = fixture.picture();
     picture.SetScaleLeft(32000); // so that the far coordinates are on the picture
@@ -327,6 +329,7 @@ void TestTextPrinting::overflowStopsWithBlackPen() {
         }
     });
     QCOMPARE(error, 6);
+    QCOMPARE(picture.drawList().size(), shapesDrawn);
     QCOMPARE(picture.ForeColor(), vb::rgb(0, 0, 0));
     QVERIFY(!picture.FontUnderline());
 }
