@@ -35,8 +35,21 @@ constexpr std::int16_t PlainStyle = 0;
 const QString PhaseSign = QString(QChar(0x00F8));
 const QString DegreeSign = QString(QChar(0x00B0));
 
-float arctanDegrees(float ratio) {
-    return std::atan(ratio) / DegreesToRadians;
+// The trigonometry of the waveforms runs in double precision on the degree factor, and its
+// results are held as Singles: a phasor at 90 degrees then has a cosine just above 0, never
+// just below it, so two opposite phasors at +90 and -90 add up to one pointing the right way.
+constexpr double DegreeFactor = 0.017453292;
+
+float sinDegrees(double degrees) {
+    return static_cast<float>(std::sin(degrees * DegreeFactor));
+}
+
+float cosDegrees(double degrees) {
+    return static_cast<float>(std::cos(degrees * DegreeFactor));
+}
+
+float arctanDegrees(double ratio) {
+    return static_cast<float>(std::atan(ratio) / DegreeFactor);
 }
 
 // Rounded to a whole 16-bit number, halves to even; error 6 when it does not fit.
@@ -77,16 +90,15 @@ void printCentred(std::int16_t x, std::int16_t y, const QString& text, std::int3
 
 // The vertical offset of a DrawSineWave trace from its axis at point i.
 float sineWaveOffset(std::int16_t kind, float amplitude, int i) {
-    const float angle = radians(4.0f * static_cast<float>(i));
     switch (kind) {
     case 1:
-        return -amplitude * std::sin(angle);
+        return -amplitude * sinDegrees(4 * i);
     case 2:
-        return amplitude * std::sin(angle);
+        return amplitude * sinDegrees(4 * i);
     case 3:
-        return amplitude * std::cos(angle);
+        return amplitude * cosDegrees(4 * i);
     default: // 4
-        return -amplitude * std::cos(angle);
+        return -amplitude * cosDegrees(4 * i);
     }
 }
 
@@ -100,7 +112,7 @@ void DrawSineSymbol(std::int16_t X, std::int16_t Y, float Amplitude, std::int32_
     const float direction = Inverted == 0 ? -1.0f : 1.0f;
     QPointF previous = origin;
     for (int i = 1; i <= 90; ++i) {
-        const float v = Amplitude * YScale * std::sin(radians(4.0f * static_cast<float>(i)));
+        const float v = Amplitude * YScale * sinDegrees(4 * i);
         const QPointF next(origin.x() + i / 3.0, origin.y() + direction * v);
         picture.Line(at(previous.x(), previous.y()), at(next.x(), next.y()), colour);
         previous = next;
@@ -137,7 +149,7 @@ void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::in
     DrawMacro(X, Y, QStringLiteral("C0 U50 D100 U50 R50"));
     double previous = 0;
     for (int i = 1; i <= 45; ++i) {
-        const double next = std::clamp(Amplitude * std::sin(radians(8.0f * i)), -50.0, 50.0);
+        const double next = std::clamp(Amplitude * sinDegrees(8 * i), -50.0, 50.0);
         DrawLine(SolidLine, vb::checkedInteger(X + i - 1), static_cast<float>(Y + previous),
                  AbsoluteEnd, vb::checkedInteger(X + i), static_cast<float>(Y + next), Colour,
                  QString());
@@ -216,9 +228,9 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     printLeft(callerX(tip.x() + 5), callerY(tip.y() - 4), ResultantLabel, ResultantColour, 8);
 
     for (int k = 0; k <= 20; ++k) {
-        const float angle = radians(theta + 160 + 2.0f * k);
+        const double angle = theta + 160 + 2 * k;
         picture.Line(at(tip.x(), tip.y()),
-                     vb::Step(9 * std::cos(angle), sense * 9 * std::sin(angle) * YScale),
+                     vb::Step(9 * cosDegrees(angle), sense * 9 * sinDegrees(angle) * YScale),
                      resultantColour);
     }
 }
@@ -261,8 +273,8 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
 
 void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
                       const QString& RealText, const QString& ImaginaryText, std::int32_t Colour) {
-    const float real = Magnitude * std::sin(radians(90 - Angle)) * Scale;
-    const float imaginary = Magnitude * std::cos(radians(90 - Angle)) * Scale / YScale;
+    const float real = Magnitude * sinDegrees(90.0 - Angle) * Scale;
+    const float imaginary = Magnitude * cosDegrees(90.0 - Angle) * Scale / YScale;
 
     DrawLine(SolidLine, X, Y, RelativeEnd, real, -imaginary, Colour, QString());
     DrawPolarRadius(Magnitude < 0 ? Angle + 180 : Angle, Colour, 7);
@@ -287,8 +299,8 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
     printLeft(vb::checkedInteger(X + 155), vb::checkedInteger(Y - 6), "0" + DegreeSign, Black, 8);
     printLeft(markX, vb::checkedInteger(Y + 95), "-90" + DegreeSign, Black, 8);
 
-    float horizontal = A * std::cos(radians(AngleA)) + B * std::cos(radians(AngleB));
-    const float vertical = A * std::sin(radians(AngleA)) + B * std::sin(radians(AngleB));
+    float horizontal = A * cosDegrees(AngleA) + B * cosDegrees(AngleB);
+    const float vertical = A * sinDegrees(AngleA) + B * sinDegrees(AngleB);
     const float resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
     if (horizontal == 0)
         horizontal = 1;
