@@ -3,6 +3,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/switch_symbols.h"
 #include "tests/common/symbols/symbols_fixture.h"
+#include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
 
 #include <QTest>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void pushSwitch();
     void anyNonZeroFlagIsTrue_data();
     void anyNonZeroFlagIsTrue();
+    void anchorOverflow();
 };
 
 void TestSwitchSymbols::changeOverSwitchErasesTheOtherBlade_data() {
@@ -237,6 +239,17 @@ void TestSwitchSymbols::anyNonZeroFlagIsTrue() {
         draw(flag);
         QCOMPARE(shapes(picture), asTrue);
     }
+}
+
+void TestSwitchSymbols::anchorOverflow() {
+    DrawingFixture fixture;
+    // The blades and the common contact fit; the contact at X + 30 does not.
+    QCOMPARE(vb::test::errorNumber([] { DrawSwitchOpenClosed(32740, 100, 0); }), 6);
+    QCOMPARE(fixture.picture().drawList().size(), 4);
+    fixture.picture().Cls();
+    // The label at X + 25 comes first.
+    QCOMPARE(vb::test::errorNumber([] { DrawPushButton(32750, 100, -1, "S1"); }), 6);
+    QVERIFY(fixture.picture().drawList().isEmpty());
 }
 
 KORVANE_TEST_MAIN(TestSwitchSymbols)

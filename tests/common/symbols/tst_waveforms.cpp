@@ -79,6 +79,8 @@ private Q_SLOTS:
     void phaseScaleOfOppositePhasors();
     void forceArrow_data();
     void forceArrow();
+    void positionOverflow_data();
+    void positionOverflow();
 };
 
 void TestWaveforms::sineSymbol_data() {
@@ -518,6 +520,38 @@ void TestWaveforms::forceArrow() {
             QCOMPARE(text.topLeft.x(), 205.0);
     }
     QCOMPARE(pen(picture), StandardPen);
+}
+
+void TestWaveforms::positionOverflow_data() {
+    QTest::addColumn<Draw>("draw");
+    QTest::addColumn<int>("shapesDrawn");
+    QTest::newRow("sine symbol: X + XOffset") << Draw([] {
+        XOffset = 1;
+        DrawSineSymbol(32767, 100, 10, 2, 0);
+    }) << 0;
+    QTest::newRow("sine wave: Y x YScale") << Draw([] {
+        YScale = 2;
+        DrawSineWave(100, 20000, 10, 0, 1, 2);
+    }) << 0;
+    QTest::newRow("phase scale: the -90 mark at Y + 95, after the axes and two marks")
+        << Draw([] { DrawPhaseScale(100, 32700, 150, 1, 1, 0, 90, "A", "B", "R", 2, 12, 1); }) << 4;
+    QTest::newRow("force arrow: the shaft at Y + 15, after the head")
+        << Draw([] { DrawForceArrow(100, 32760, 2, "", "", -1, 0); }) << 1;
+    QTest::newRow("amplitude wave: the arrow at X + 70, after the axes, wave and peak lines")
+        << Draw([] { DrawAmplitudeWave(32717, 100, 20, 2); }) << 51;
+    QTest::newRow("amplitude wave: the peak lines at X + 50, after the axes and the wave")
+        << Draw([] { DrawAmplitudeWave(32718, 100, 20, 2); }) << 49;
+}
+
+void TestWaveforms::positionOverflow() {
+    QFETCH(Draw, draw);
+    QFETCH(int, shapesDrawn);
+    DrawingFixture fixture;
+    QCOMPARE(vb::test::errorNumber(draw), 6);
+    QCOMPARE(fixture.picture().drawList().size(), shapesDrawn);
+    // A failed drawing leaves the pen solid and 1 wide for the next.
+    QCOMPARE(fixture.picture().DrawStyle(), 0);
+    QCOMPARE(fixture.picture().DrawWidth(), 1);
 }
 
 KORVANE_TEST_MAIN(TestWaveforms)
