@@ -1,10 +1,13 @@
 // korvane-bench: times the program's parts and prints a table, and writes it as JSON.
 // Run by hand (never as a test): korvane-bench [--json file] [--section name] [--repeat n]
 #include "bench_section.h"
+#include "platform/forms/application_setup.h"
 #include "script_section.h"
+#include "startup_section.h"
+#include "window_sections.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +23,9 @@ struct NamedSection {
 
 // Every section, in the order they run. Window sections join this list.
 const NamedSection kSections[] = {
-    {"script", bench::runScriptSection},
+    {"script", bench::runScriptSection},       {"startup", bench::runStartUpSection},
+    {"redraw", bench::runRedrawSection},       {"entry", bench::runEntrySection},
+    {"windows", bench::runOpenWindowsSection},
 };
 
 QJsonObject toJson(const bench::Result& result) {
@@ -40,7 +45,13 @@ QJsonObject toJson(const bench::Result& result) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    // The window sections draw offscreen, and so do the start-up processes they time.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && qstrcmp(argv[1], bench::StartUpChildOption) == 0)
+        return bench::runStartUpChild(argc, argv);
+    QApplication application(argc, argv);
+    vb::configureApplication();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times Korvane's parts."));
     parser.addHelpOption();
@@ -60,7 +71,7 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
                .arg(QStringLiteral("section"), -8)
-               .arg(QStringLiteral("case"), -14)
+               .arg(QStringLiteral("case"), -24)
                .arg(QStringLiteral("ms"), 10)
                .arg(QStringLiteral("reference ms"), 14)
                .arg(QStringLiteral("ratio"), 7)
@@ -75,8 +86,8 @@ int main(int argc, char* argv[]) {
             const bool compared = result.referenceMilliseconds.has_value();
             out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
                        .arg(name, -8)
-                       .arg(result.name, -14)
-                       .arg(result.milliseconds, 10, 'f', 1)
+                       .arg(result.name, -24)
+                       .arg(result.milliseconds, 10, 'f', 2)
                        .arg(compared ? QString::number(*result.referenceMilliseconds, 'f', 1) +
                                            QLatin1Char(' ') + result.reference
                                      : QStringLiteral("-"),

@@ -1,0 +1,174 @@
+// The extreme-input sweep: every value field of every sub-topic of every built topic window
+// takes 0, -1, 1E-30, 1E30, 1E300 and "abc" through the real value-entry dialog, and the
+// window must redraw without showing "inf", "nan", "#" or an empty result.
+#include "contents/contents_dispatch.h"
+#include "contents/korvane_tree_index.h"
+#include "platform/forms/application_setup.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/tree_node.h"
+#include "platform/forms/tree_view.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tools/probe/window_session.h"
+#include "tools/probe/window_snapshot.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+#ifdef KORVANE_SWEEP_SHORT
+// The sanitizers slow every entry down several times: the values most likely to break a
+// calculation stay.
+const QStringList ExtremeValues = {QStringLiteral("0"), QStringLiteral("-1"),
+                                   QStringLiteral("1E300"), QStringLiteral("abc")};
+#else
+const QStringList ExtremeValues = {QStringLiteral("0"),     QStringLiteral("-1"),
+                                   QStringLiteral("1E-30"), QStringLiteral("1E30"),
+                                   QStringLiteral("1E300"), QStringLiteral("abc")};
+#endif
+
+// Words a user must never read where a number belongs: the C library's infinities and
+// not-a-numbers, and the original runtime's "1.#INF" style.
+const QRegularExpression BrokenNumber(QStringLiteral("\\binf\\b|\\bnan\\b|#"),
+                                      QRegularExpression::CaseInsensitiveOption);
+// A worked line that ends at its equals sign has lost its result.
+const QRegularExpression MissingResult(QStringLiteral("=\\s*$"));
+
+QString brokenText(const QStringList& texts, bool lines) {
+    for (const QString& text : texts) {
+        if (BrokenNumber.match(text).hasMatch())
+            return text;
+        if (lines && MissingResult.match(text).hasMatch())
+            return text;
+    }
+    return {};
+}
+
+} // namespace
+
+class ExtremeInputSweep : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sweep_data();
+    void sweep();
+
+private:
+    // What is wrong with the window after an entry, or nothing.
+    QString checkAfterEntry(vb::Form& window, int position);
+
+    std::unique_ptr<probe::WindowSession> session_;
+};
+
+void ExtremeInputSweep::initTestCase() {
+    session_ = std::make_unique<probe::WindowSession>();
+    session_->takeShownBoxes();
+}
+
+void ExtremeInputSweep::cleanupTestCase() {
+    session_.reset();
+}
+
+void ExtremeInputSweep::sweep_data() {
+    QTest::addColumn<QList<int>>("positions");
+    // The sub-topic positions of each built window, by window.
+    QMap<QString, QList<int>> positionsOf;
+    const int nodes = session_->contents().TreeView1().NodeCount();
+    for (int position = 1; position <= nodes; ++position) {
+        const auto target = contents::dispatchPosition(position);
+        if (target && session_->registry().isRegistered(target->window.toString()))
+            positionsOf[target->window.toString()].append(position);
+    }
+    if (positionsOf.isEmpty())
+        QSKIP("no topic window is built yet");
+    for (auto window = positionsOf.cbegin(); window != positionsOf.cend(); ++window)
+        QTest::newRow(qPrintable(window.key())) << window.value();
+}
+
+void ExtremeInputSweep::sweep() {
+    QFETCH(const QList<int>, positions);
+    QStringList failures;
+    int entries = 0;
+    for (const int position : positions) {
+        const QString subTopic = QStringLiteral("position %1 \"%2\"")
+                                     .arg(position)
+                                     .arg(session_->contents().TreeView1().Node(position).Text());
+        QString error;
+        vb::Form* window = session_->openPosition(position, error);
+        if (window == nullptr) {
+            failures.append(subTopic + QStringLiteral(": ") + error);
+            continue;
+        }
+        const QString opened = checkAfterEntry(*window, position);
+        if (!opened.isEmpty())
+            failures.append(
+                QStringLiteral("%1 %2, as opened: %3").arg(window->Name(), subTopic, opened));
+        const probe::WindowSnapshot initial = probe::takeSnapshot(*window, position);
+        for (const probe::ValueField& field : initial.values) {
+            for (const QString& value : ExtremeValues) {
+                window = session_->openPosition(position, error);
+                if (window == nullptr) {
+                    failures.append(subTopic + QStringLiteral(": ") + error);
+                    break;
+                }
+                const QString where = QStringLiteral("%1 %2, field %3 (%4) = %5")
+                                          .arg(window->Name(), subTopic)
+                                          .arg(field.index)
+                                          .arg(field.button, value);
+                // Cleared here, the picture shows a drawing afterwards only if the entry
+                // redrew it.
+                if (auto* picture = window->findChild<vb::PictureBox*>(QStringLiteral("Picture1")))
+                    picture->Cls();
+                ++entries;
+                if (!session_->enterValue(*window, field.index, value, {}, error)) {
+                    failures.append(where + QStringLiteral(": ") + error);
+                    continue;
+                }
+                session_->takeShownBoxes();
+                const QString problem = checkAfterEntry(*window, position);
+                if (!problem.isEmpty())
+                    failures.append(where + QStringLiteral(": ") + problem);
+            }
+        }
+    }
+    qInfo("%d entries", entries);
+    if (!failures.isEmpty()) {
+        const int shown = std::min<int>(static_cast<int>(failures.size()), 40);
+        QFAIL(qPrintable(QStringLiteral("%1 failure(s):\n  ").arg(failures.size()) +
+                         failures.mid(0, shown).join(QStringLiteral("\n  "))));
+    }
+}
+
+QString ExtremeInputSweep::checkAfterEntry(vb::Form& window, int position) {
+    const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, position);
+    if (snapshot.pictureShapes == 0)
+        return QStringLiteral("the picture was not redrawn");
+    for (const probe::ValueField& field : snapshot.values) {
+        if (field.field.trimmed().isEmpty())
+            return QStringLiteral("value field %1 (%2) is empty")
+                .arg(field.index)
+                .arg(field.button);
+    }
+    QStringList fields;
+    for (const probe::ValueField& field : snapshot.values)
+        fields.append(field.field);
+    if (const QString bad = brokenText(fields, false); !bad.isEmpty())
+        return QStringLiteral("a value field shows \"%1\"").arg(bad);
+    QStringList drawn;
+    for (const probe::DrawnText& text : snapshot.pictureTexts)
+        drawn.append(text.text);
+    if (const QString bad = brokenText(drawn, false); !bad.isEmpty())
+        return QStringLiteral("the picture shows \"%1\"").arg(bad);
+    if (const QString bad = brokenText(snapshot.calculationLines, true); !bad.isEmpty())
+        return QStringLiteral("a calculation line reads \"%1\"").arg(bad);
+    return {};
+}
+
+KORVANE_TEST_MAIN(ExtremeInputSweep)
+#include "tst_extreme_input.moc"

@@ -1,0 +1,97 @@
+// The probe's reading of windows: worked lines from the texts a picture drew, the answers it
+// gives message boxes, and the JSON it writes.
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tools/probe/window_session.h"
+#include "tools/probe/window_snapshot.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+class WindowSnapshotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textLinesGroupOverlappingTexts_data();
+    void textLinesGroupOverlappingTexts();
+    void defaultButton_data();
+    void defaultButton();
+    void jsonKeepsCharactersAsThemselves();
+};
+
+namespace {
+
+struct PrintedText {
+    double x;
+    double y;
+    QString text;
+};
+
+void printAll(vb::PictureBox& picture, const QList<PrintedText>& texts) {
+    for (const PrintedText& text : texts) {
+        picture.SetCurrentX(text.x);
+        picture.SetCurrentY(text.y);
+        picture.Print(text.text);
+    }
+}
+
+} // namespace
+
+void WindowSnapshotTest::textLinesGroupOverlappingTexts_data() {
+    QTest::addColumn<QList<PrintedText>>("texts");
+    QTest::addColumn<QStringList>("lines");
+    // Text heights here are about 15 pixels.
+    QTest::newRow("lines far apart stay apart, top first")
+        << QList<PrintedText>{{10, 60, "R = 100Ω"}, {10, 10, "V = 125V"}}
+        << QStringList{"V = 125V", "R = 100Ω"};
+    QTest::newRow("a fraction reads as one line, in drawing order")
+        << QList<PrintedText>{{10, 17, "I ="},
+                              {40, 10, "125"},
+                              {40, 24, "100"},
+                              {10, 80, "I = 1.25A"}}
+        << QStringList{"I = 125 100", "I = 1.25A"};
+    QTest::newRow("texts on one row join left to right as drawn")
+        << QList<PrintedText>{{10, 10, "P ="}, {40, 10, "2W"}} << QStringList{"P = 2W"};
+    QTest::newRow("empty texts add nothing")
+        << QList<PrintedText>{{10, 10, ""}, {40, 10, "x"}} << QStringList{"x"};
+}
+
+void WindowSnapshotTest::textLinesGroupOverlappingTexts() {
+    QFETCH(const QList<PrintedText>, texts);
+    QFETCH(const QStringList, lines);
+    vb::PictureBox picture;
+    picture.resize(400, 300);
+    printAll(picture, texts);
+    QCOMPARE(probe::textLines(picture), lines);
+}
+
+void WindowSnapshotTest::defaultButton_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("button");
+    QTest::newRow("OK only") << int(vb::vbOKOnly) << int(vb::vbOK);
+    QTest::newRow("OK, Cancel with an icon") << vb::vbOKCancel + vb::vbQuestion << int(vb::vbOK);
+    QTest::newRow("Yes, No, second default") << vb::vbYesNo + vb::vbDefaultButton2 << int(vb::vbNo);
+    QTest::newRow("Yes, No, Cancel, third default")
+        << vb::vbYesNoCancel + vb::vbDefaultButton3 << int(vb::vbCancel);
+    QTest::newRow("third default of two buttons is the last")
+        << vb::vbRetryCancel + vb::vbDefaultButton3 << int(vb::vbCancel);
+    QTest::newRow("abort, retry, ignore") << int(vb::vbAbortRetryIgnore) << int(vb::vbAbort);
+}
+
+void WindowSnapshotTest::defaultButton() {
+    QFETCH(const int, style);
+    QFETCH(const int, button);
+    QCOMPARE(probe::defaultButtonOf(style), button);
+}
+
+void WindowSnapshotTest::jsonKeepsCharactersAsThemselves() {
+    probe::WindowSnapshot snapshot;
+    snapshot.window = QStringLiteral("OhmsLaw");
+    snapshot.calculationLines = {QStringLiteral("I = 4.7µA × 2 at 90° in m²")};
+    const QByteArray json = QJsonDocument(probe::toJson(snapshot)).toJson();
+    QVERIFY2(json.contains(QStringLiteral("4.7µA × 2 at 90° in m²").toUtf8()), json.constData());
+    QVERIFY(!json.contains("\\u"));
+}
+
+KORVANE_TEST_MAIN(WindowSnapshotTest)
+#include "tst_window_snapshot.moc"

@@ -1,0 +1,74 @@
+// A Korvane process as the developer tools drive it: the main window started as the program
+// starts it, with every registered window, and a user's steps on a topic window (choosing a
+// contents position, entering a value through the value-entry dialog, clicking a trigger).
+// Message and input boxes are answered with their default button, so nothing ever waits.
+//
+//     probe::WindowSession session;                 // main window, contents, sponsor, about
+//     vb::Form* window = session.openPosition(39, error);
+//     session.enterValue(*window, 1, "4.7", "kOhms", error);
+#pragma once
+
+#include "platform/forms/message_box.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class KorvaneTreeIndex;
+class MDIForm1;
+namespace vb {
+class Form;
+class FormRegistry;
+} // namespace vb
+
+namespace probe {
+
+// A box that appeared, with the answer it was given.
+struct ShownBox {
+    bool isInput = false;
+    QString title;
+    QString prompt;
+    int button = vb::vbOK; // message boxes
+    QString answer;        // input boxes
+};
+
+// The button a message box of this style offers first focus to.
+int defaultButtonOf(int style);
+
+class WindowSession {
+public:
+    // Starts the main window as the program does: its load shows the contents window, the
+    // sponsor page and the about window. Needs a QApplication.
+    WindowSession();
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    MDIForm1& frame() { return *frame_; }
+    vb::FormRegistry& registry() { return *registry_; }
+
+    // Chooses the contents position as a click on its node does. The window it opened, or
+    // nullptr with the reason in `error` (no such position, a heading, a window not built).
+    vb::Form* openPosition(int position, QString& error);
+    // Enters `keys` for value field `index` through the value-entry dialog, pressing the unit
+    // button `unit` when one is named. False, with the reason, when a step could not be made.
+    bool enterValue(vb::Form& window, int index, const QString& keys, const QString& unit,
+                    QString& error);
+    // Clicks the action button Trigger(index). False, with the reason, when it is not there,
+    // hidden or disabled.
+    bool clickTrigger(vb::Form& window, int index, QString& error);
+
+    // Every box shown since the session started or since the last takeShownBoxes().
+    QList<ShownBox> takeShownBoxes();
+
+    // The contents window, loaded.
+    KorvaneTreeIndex& contents();
+
+private:
+    std::unique_ptr<MDIForm1> frame_;
+    std::unique_ptr<vb::FormRegistry> registry_;
+    vb::MessageBoxResponder previousResponder_;
+    QList<ShownBox> shownBoxes_;
+};
+
+} // namespace probe

@@ -1,0 +1,209 @@
+// Reading a topic window's state from its controls and draw lists, and writing it as JSON.
+#include "tools/probe/window_snapshot.h"
+
+#include "common/framework/main_toolbar.h"
+#include "common/framework/public_methods.h"
+#include "common/shared_state.h"
+#include "contents/contents_dispatch.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/toolbar.h"
+#include "platform/forms/toolbar_button.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/vb_error.h"
+
+#include <QJsonArray>
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace probe {
+
+namespace {
+
+template <typename T>
+QList<T*> arrayInOrder(vb::Form& window, const QString& name) {
+    QList<T*> controls = window.findChildren<T*>(name);
+    std::sort(controls.begin(), controls.end(),
+              [](const T* a, const T* b) { return a->Index() < b->Index(); });
+    return controls;
+}
+
+bool shownOnWindow(const QWidget& control) {
+    return control.isVisibleTo(control.window());
+}
+
+vb::PictureBox* pictureNamed(vb::Form& window, const QString& name) {
+    return window.findChild<vb::PictureBox*>(name);
+}
+
+QList<DrawnText> drawnTexts(const vb::PictureBox* picture) {
+    QList<DrawnText> texts;
+    if (picture == nullptr)
+        return texts;
+    for (const vb::TextShape& text : picture->drawList().texts())
+        texts.append({text.text, text.topLeft});
+    return texts;
+}
+
+QList<int> shownToolbarButtons() {
+    QList<int> shown;
+    vb::Toolbar* toolbar = MainToolbar();
+    if (toolbar == nullptr)
+        return shown;
+    for (int i = 1; i <= toolbar->ButtonCount(); ++i) {
+        if (toolbar->Buttons(i).Visible())
+            shown.append(i);
+    }
+    return shown;
+}
+
+QJsonArray textsToJson(const QList<DrawnText>& texts) {
+    QJsonArray array;
+    for (const DrawnText& text : texts) {
+        array.append(QJsonObject{{QStringLiteral("text"), text.text},
+                                 {QStringLiteral("x"), text.at.x()},
+                                 {QStringLiteral("y"), text.at.y()}});
+    }
+    return array;
+}
+
+// The smallest set that holds `index` among sets joined by overlapping extents.
+int rootOf(std::vector<int>& parent, int index) {
+    while (parent[static_cast<std::size_t>(index)] != index)
+        index = parent[static_cast<std::size_t>(index)] =
+            parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(index)])];
+    return index;
+}
+
+} // namespace
+
+QStringList textLines(const vb::PictureBox& picture) {
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    const int count = static_cast<int>(texts.size());
+    std::vector<int> parent(texts.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    auto overlap = [](const vb::TextShape& a, const vb::TextShape& b) {
+        // Lines that only touch stay apart: a small share of the height must be shared.
+        const double margin = 0.05 * std::min(std::abs(a.height), std::abs(b.height));
+        const double aTop = a.topLeft.y();
+        const double bTop = b.topLeft.y();
+        return aTop < bTop + std::abs(b.height) - margin &&
+               bTop < aTop + std::abs(a.height) - margin;
+    };
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (overlap(texts[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(j)]))
+                parent[static_cast<std::size_t>(rootOf(parent, i))] = rootOf(parent, j);
+        }
+    }
+    // Each line in drawing order within it; the lines from the top down.
+    std::map<int, QStringList> partsOf;
+    std::map<int, double> topOf;
+    for (int i = 0; i < count; ++i) {
+        const int root = rootOf(parent, i);
+        const vb::TextShape& text = texts[static_cast<std::size_t>(i)];
+        if (!text.text.isEmpty())
+            partsOf[root].append(text.text);
+        const auto top = topOf.find(root);
+        if (top == topOf.end() || text.topLeft.y() < top->second)
+            topOf[root] = text.topLeft.y();
+    }
+    std::vector<int> roots;
+    for (const auto& [root, top] : topOf) {
+        if (partsOf.count(root) != 0)
+            roots.push_back(root);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [&](int a, int b) { return topOf[a] < topOf[b]; });
+    QStringList lines;
+    for (const int root : roots)
+        lines.append(partsOf[root].join(QLatin1Char(' ')));
+    return lines;
+}
+
+QStringList topicNotes(vb::Form& window) {
+    auto* methods = dynamic_cast<PublicMethods*>(&window);
+    if (methods == nullptr)
+        return {};
+    vb::skipOnError([methods] { methods->TheoryButton(); });
+    QStringList notes;
+    for (const QString* note : {&TopicNotes1, &TopicNotes2, &TopicNotes3, &TopicNotes4}) {
+        if (!note->isEmpty())
+            notes.append(*note);
+    }
+    return notes;
+}
+
+WindowSnapshot takeSnapshot(vb::Form& window, int position) {
+    WindowSnapshot snapshot;
+    snapshot.window = window.Name();
+    snapshot.caption = window.Caption();
+    snapshot.position = position;
+    if (const auto target = contents::dispatchPosition(position))
+        snapshot.subTopic = SubTopic[target->formNumber];
+
+    const QList<vb::CommandButton*> buttons =
+        arrayInOrder<vb::CommandButton>(window, QStringLiteral("SelectButton"));
+    const QList<vb::Label*> fields = arrayInOrder<vb::Label>(window, QStringLiteral("InputLabel"));
+    for (const vb::CommandButton* button : buttons) {
+        if (!shownOnWindow(*button))
+            continue;
+        ValueField value{button->Index(), button->Caption(), {}};
+        for (const vb::Label* field : fields) {
+            if (field->Index() == button->Index())
+                value.field = field->Caption();
+        }
+        snapshot.values.append(value);
+    }
+    for (const vb::CommandButton* trigger :
+         arrayInOrder<vb::CommandButton>(window, QStringLiteral("Trigger"))) {
+        snapshot.triggers.append(
+            {trigger->Index(), trigger->Caption(), shownOnWindow(*trigger), trigger->Enabled()});
+    }
+    snapshot.toolbarButtons = shownToolbarButtons();
+
+    const vb::PictureBox* picture = pictureNamed(window, QStringLiteral("Picture1"));
+    snapshot.pictureTexts = drawnTexts(picture);
+    snapshot.pictureShapes = picture != nullptr ? picture->drawList().size() : 0;
+    const vb::PictureBox* calcbox = pictureNamed(window, QStringLiteral("Calcbox"));
+    snapshot.calculationTexts = drawnTexts(calcbox);
+    if (calcbox != nullptr)
+        snapshot.calculationLines = textLines(*calcbox);
+    return snapshot;
+}
+
+QJsonObject toJson(const WindowSnapshot& snapshot) {
+    QJsonArray values;
+    for (const ValueField& value : snapshot.values) {
+        values.append(QJsonObject{{QStringLiteral("index"), value.index},
+                                  {QStringLiteral("button"), value.button},
+                                  {QStringLiteral("field"), value.field}});
+    }
+    QJsonArray triggers;
+    for (const ActionButton& trigger : snapshot.triggers) {
+        triggers.append(QJsonObject{{QStringLiteral("index"), trigger.index},
+                                    {QStringLiteral("caption"), trigger.caption},
+                                    {QStringLiteral("visible"), trigger.visible},
+                                    {QStringLiteral("enabled"), trigger.enabled}});
+    }
+    QJsonArray toolbar;
+    for (const int button : snapshot.toolbarButtons)
+        toolbar.append(button);
+    return QJsonObject{
+        {QStringLiteral("window"), snapshot.window},
+        {QStringLiteral("caption"), snapshot.caption},
+        {QStringLiteral("position"), snapshot.position},
+        {QStringLiteral("subTopic"), snapshot.subTopic},
+        {QStringLiteral("values"), values},
+        {QStringLiteral("triggers"), triggers},
+        {QStringLiteral("toolbarButtons"), toolbar},
+        {QStringLiteral("pictureTexts"), textsToJson(snapshot.pictureTexts)},
+        {QStringLiteral("pictureShapes"), snapshot.pictureShapes},
+        {QStringLiteral("calculationTexts"), textsToJson(snapshot.calculationTexts)},
+        {QStringLiteral("calculationLines"), QJsonArray::fromStringList(snapshot.calculationLines)},
+        {QStringLiteral("notes"), QJsonArray::fromStringList(snapshot.notes)},
+    };
+}
+
+} // namespace probe

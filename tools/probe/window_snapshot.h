@@ -1,0 +1,65 @@
+// What a topic window shows at a moment, read from its controls and its pictures' draw
+// lists: caption, value fields, action buttons, toolbar, drawn texts, calculation lines and
+// notes. The probe prints it as JSON; the extreme-input sweep checks it.
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+namespace vb {
+class Form;
+class PictureBox;
+struct TextShape;
+} // namespace vb
+
+namespace probe {
+
+struct ValueField {
+    int index = 0;
+    QString button; // the value button's caption
+    QString field;  // the value field's caption
+};
+
+struct ActionButton {
+    int index = 0;
+    QString caption;
+    bool visible = false;
+    bool enabled = false;
+};
+
+struct DrawnText {
+    QString text;
+    QPointF at; // top-left, in the picture's logical units
+};
+
+struct WindowSnapshot {
+    QString window;
+    QString caption;
+    int position = 0;
+    int subTopic = -1;
+    QList<ValueField> values; // the shown value pairs
+    QList<ActionButton> triggers;
+    QList<int> toolbarButtons; // the shown buttons of the main toolbar, 1 to 7
+    QList<DrawnText> pictureTexts;
+    QList<DrawnText> calculationTexts;
+    QStringList calculationLines;
+    QStringList notes;
+    int pictureShapes = 0; // entries of the picture's draw list
+};
+
+// Reads the window. `position` is the contents position it was opened at.
+WindowSnapshot takeSnapshot(vb::Form& window, int position);
+// The notes of the current sub-topic, as the notes button fills them.
+QStringList topicNotes(vb::Form& window);
+
+// The texts drawn on a picture, in drawing order, grouped into lines: texts whose vertical
+// extents overlap, directly or through another text, share a line, so that a fraction's
+// numerator, bar row and denominator read as one line ("I = 125 100").
+QStringList textLines(const vb::PictureBox& picture);
+
+QJsonObject toJson(const WindowSnapshot& snapshot);
+
+} // namespace probe
