@@ -2,12 +2,12 @@
 #include "bench/first_paint.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -25,11 +25,12 @@ protected:
         if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == &window_) {
             reported_ = true;
-            std::printf("painted %lld %lld\n",
-                        static_cast<long long>(QElapsedTimer::msecsSinceReference()),
+            std::printf("painted %.3f %lld\n", monotonicMilliseconds(),
                         static_cast<long long>(residentKilobytes()));
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Nothing after the first paint is measured: the process ends here, without
+            // its windows' closing steps (which may ask the user questions).
+            std::_Exit(0);
         }
         return false;
     }
@@ -55,6 +56,11 @@ qint64 statusField(const char* name) {
 
 void reportFirstPaint(QWidget& window) {
     qApp->installEventFilter(new FirstPaintWatcher(window));
+}
+
+double monotonicMilliseconds() {
+    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(sinceBoot).count();
 }
 
 qint64 residentKilobytes() {

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
 #include <optional>
@@ -29,14 +28,14 @@ struct StartUp {
 std::optional<StartUp> timeProcess(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const qint64 started = QElapsedTimer::msecsSinceReference();
+    const double started = monotonicMilliseconds();
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> report = process.readAllStandardOutput().trimmed().split(' ');
     if (report.size() != 3 || report[0] != "painted")
         return std::nullopt;
-    return StartUp{double(report[1].toLongLong() - started), report[2].toDouble() / 1024.0};
+    return StartUp{report[1].toDouble() - started, report[2].toDouble() / 1024.0};
 }
 
 double median(QList<double> values) {
