@@ -3,7 +3,12 @@
 
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form_registry.h"
+#include "shell/calc_form.h"
 #include "shell/input_form.h"
+#include "shell/plotform.h"
+#include "shell/printing.h"
+#include "shell/sub_text.h"
+#include "shell/theory.h"
 
 #include <memory>
 
@@ -12,4 +17,9 @@ void registerWindows(vb::FormRegistry& registry) {
     //     registry.add(QStringLiteral("OhmsLaw"), [] { return std::make_unique<OhmsLaw>(); });
     registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName), KorvaneTreeIndex::factory());
     registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
+    registry.add(Theory::formName(), [] { return std::make_unique<Theory>(); });
+    registry.add(SubText::formName(), [] { return std::make_unique<SubText>(); });
+    registry.add(CalcForm::formName(), [] { return std::make_unique<CalcForm>(); });
+    registry.add(Plotform::formName(), [] { return std::make_unique<Plotform>(); });
+    registry.add(Printing::formName(), [] { return std::make_unique<Printing>(); });
 }

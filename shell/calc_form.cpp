@@ -1,0 +1,53 @@
+// The calculations panel: the copy of the current window's calculations picture.
+#include "shell/calc_form.h"
+
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/vb_error.h"
+#include "shell/panel_centring.h"
+
+#include <QPixmap>
+
+namespace {
+
+// The calculations picture of the current window, reached by name.
+const vb::PictureBox& currentCalcbox() {
+    if (CurrentForm.isNull())
+        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
+    const auto* calcbox = CurrentForm->findChild<vb::PictureBox*>(QStringLiteral("Calcbox"));
+    if (calcbox == nullptr)
+        throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
+    return *calcbox;
+}
+
+} // namespace
+
+CalcForm::CalcForm()
+    : vb::Form(formName(), Kind::PopUp) {
+    SetCaption(QStringLiteral("Calculations."));
+    CalcPicture = new vb::Image(this);
+    CalcPicture->SetName(QStringLiteral("CalcPicture"));
+    CalcPicture->Move(120, 120, 6735, 2220);
+    SetWidth(7215);
+    SetHeight(3000);
+}
+
+CalcForm::~CalcForm() = default;
+
+QString CalcForm::formName() {
+    return QStringLiteral("CalcForm");
+}
+
+void CalcForm::Form_Activate() {
+    ActiveWindowKind = 1;
+    FullPrecision = 0;
+    const vb::PictureBox& calcbox = currentCalcbox();
+    // A copy: what the window prints on its Calcbox later reaches the panel at its next
+    // activation only.
+    CalcPicture->SetPicture(QPixmap::fromImage(calcbox.toImage()));
+    // The Calcbox is measured in the topic window's pixels, the panel in twips.
+    SetHeight(vb::pixelsToTwips(calcbox.height()) + HeightMargin);
+    SetWidth(vb::pixelsToTwips(calcbox.width()) + WidthMargin);
+    CentreOnMainWindow(*this);
+}
