@@ -44,7 +44,7 @@ const QString GraphsTopic = QStringLiteral("Graphing");
 constexpr int GraphsTopicNumber = 73;
 
 QString makerLine() {
-    return QChar(169) + QStringLiteral(" Quillbrook 2026. Quillbrook online: in the main menu.");
+    return QChar(169) + QStringLiteral(" Quillbrook 2026. Quillbrook online.");
 }
 
 std::unique_ptr<vb::Printer> askUserForPrinter() {
