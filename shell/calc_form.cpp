@@ -1,27 +1,13 @@
 // The calculations panel: the copy of the current window's calculations picture.
 #include "shell/calc_form.h"
 
+#include "common/framework/controls_by_name.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
-#include "platform/values/vb_error.h"
 #include "shell/panel_centring.h"
 
 #include <QPixmap>
-
-namespace {
-
-// The calculations picture of the current window, reached by name.
-const vb::PictureBox& currentCalcbox() {
-    if (CurrentForm.isNull())
-        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-    const auto* calcbox = CurrentForm->findChild<vb::PictureBox*>(QStringLiteral("Calcbox"));
-    if (calcbox == nullptr)
-        throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
-    return *calcbox;
-}
-
-} // namespace
 
 CalcForm::CalcForm()
     : vb::Form(formName(), Kind::PopUp) {
@@ -42,7 +28,7 @@ QString CalcForm::formName() {
 void CalcForm::Form_Activate() {
     ActiveWindowKind = 1;
     FullPrecision = 0;
-    const vb::PictureBox& calcbox = currentCalcbox();
+    const auto& calcbox = ControlByName<vb::PictureBox>(CurrentForm, QStringLiteral("Calcbox"));
     // A copy: what the window prints on its Calcbox later reaches the panel at its next
     // activation only.
     CalcPicture->SetPicture(QPixmap::fromImage(calcbox.toImage()));

@@ -2,25 +2,12 @@
 // chart.
 #include "common/framework/chart_setup.h"
 
+#include "common/framework/controls_by_name.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/chart.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
-
-namespace {
-
-// The chart of the current window, reached by name.
-vb::Chart& currentChart() {
-    if (CurrentForm.isNull())
-        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-    auto* chart = CurrentForm->findChild<vb::Chart*>(QStringLiteral("MSChart1"));
-    if (chart == nullptr)
-        throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
-    return *chart;
-}
-
-} // namespace
 
 std::optional<QColor> ChartColourTable(std::int16_t code) {
     switch (code) {
@@ -60,7 +47,7 @@ int ChartLabelSpacing(int rows) {
 void SetupChart(const vb::ChartTable& data, const std::vector<std::int16_t>& seriesColour,
                 std::int16_t rows, std::int16_t cols, const QString& xTitle,
                 const QString& yTitle) {
-    vb::Chart& chart = currentChart();
+    auto& chart = ControlByName<vb::Chart>(CurrentForm, QStringLiteral("MSChart1"));
     chart.SetRowCount(rows);
     chart.SetColumnCount(cols);
     chart.SetAxisTitle(vb::ChartAxis::X, xTitle);

@@ -1,6 +1,7 @@
 // Copying the current window's picture, chart, calculations or notes to the clipboard.
 #include "common/framework/clipboard_copy.h"
 
+#include "common/framework/controls_by_name.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
@@ -20,26 +21,16 @@ constexpr int GraphsTopicNumber = 73;
 // The graph editor shows its chart while its flag DummyTrig1 is False (0).
 const QString GraphEditor = QStringLiteral("GraphEditor");
 
-template <typename T>
-T& namedControl(const QObject* window, const QString& name) {
-    if (window == nullptr)
-        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-    auto* control = window->findChild<T*>(name);
-    if (control == nullptr)
-        throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
-    return *control;
-}
-
 vb::Form& loadedForm(const QString& name) {
     return *vb::forms().form(name);
 }
 
 void copyChartOf(const QObject* window) {
-    namedControl<vb::Chart>(window, QStringLiteral("MSChart1")).EditCopy();
+    ControlByName<vb::Chart>(window, QStringLiteral("MSChart1")).EditCopy();
 }
 
 void copyPictureOf(const QObject* window, const QString& pictureName) {
-    vb::Clipboard::SetPicture(namedControl<vb::PictureBox>(window, pictureName).Image());
+    vb::Clipboard::SetPicture(ControlByName<vb::PictureBox>(window, pictureName).Image());
 }
 
 bool graphEditorShowsChart(const QObject* editor) {
@@ -56,7 +47,7 @@ bool graphsTopicShowsPicture() {
 
 void copyCurrentWindow() {
     const vb::Form* window = CurrentForm.data();
-    CurrentPicture = &namedControl<vb::PictureBox>(window, QStringLiteral("Picture1"));
+    CurrentPicture = &ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
     const QString name = window->Name();
     if (name == GraphEditor && graphEditorShowsChart(window))
         copyChartOf(window);
@@ -70,7 +61,7 @@ void copyNotes() {
     if (CurrentForm.isNull())
         throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
     const vb::Form& notesPanel = loadedForm(QStringLiteral("Theory"));
-    const auto& notes = namedControl<vb::Label>(&notesPanel, QStringLiteral("Theorylabel"));
+    const auto& notes = ControlByName<vb::Label>(&notesPanel, QStringLiteral("Theorylabel"));
     vb::Clipboard::SetText(CurrentForm->Caption() + NewLines + QChar(10) + notes.Caption());
 }
 

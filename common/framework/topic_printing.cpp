@@ -1,6 +1,7 @@
 // Topic printing: the page of the current window and its word-wrapped notes.
 #include "common/framework/topic_printing.h"
 
+#include "common/framework/controls_by_name.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
@@ -59,16 +60,6 @@ std::unique_ptr<vb::Printer> askUserForPrinter() {
 TopicPrinterSource& printerSource() {
     static TopicPrinterSource source;
     return source;
-}
-
-template <typename T>
-T& namedControl(const QObject* window, const QString& name) {
-    if (window == nullptr)
-        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-    auto* control = window->findChild<T*>(name);
-    if (control == nullptr)
-        throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
-    return *control;
 }
 
 // The graphs topic shows its chart instead of its picture in the sub-topics whose chart the
@@ -141,13 +132,13 @@ void PrintTopicPage(vb::Printer& printer) {
     y += PictureDrop;
 
     if (showsOwnChart(*window)) {
-        const auto& chart = namedControl<vb::Chart>(window, QStringLiteral("MSChart1"));
+        const auto& chart = ControlByName<vb::Chart>(window, QStringLiteral("MSChart1"));
         const vb::PictureBox& held = holdOnPrintingPage(chart.Image());
         printer.PaintPicture(held.Picture(), PictureLeft, y, held.ScaleWidth() * vb::TwipsPerPixel,
                              held.ScaleHeight() * vb::TwipsPerPixel);
         y = NotesTopAfterChart;
     } else {
-        const auto& picture = namedControl<vb::PictureBox>(window, QStringLiteral("Picture1"));
+        const auto& picture = ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
         printer.PaintPicture(picture.Image(), PictureLeft, y);
         y = NotesTopAfterPicture;
     }
@@ -156,13 +147,13 @@ void PrintTopicPage(vb::Printer& printer) {
         PrintWrappedLines(printer, *notes, NotesWidth, y);
 
     if (CalcsButtonOn != 0) {
-        const auto& calcbox = namedControl<vb::PictureBox>(window, QStringLiteral("Calcbox"));
+        const auto& calcbox = ControlByName<vb::PictureBox>(window, QStringLiteral("Calcbox"));
         printer.PaintPicture(calcbox.Image(), PictureLeft, y);
     }
     // The chart the sub-topic set up on the chart window; none is printed when it set none up.
     if (GraphButtonOn != 0) {
         if (const vb::Form* chartWindow = vb::forms().loaded(QStringLiteral("Plotform"))) {
-            const auto& chart = namedControl<vb::Chart>(chartWindow, QStringLiteral("MSChart1"));
+            const auto& chart = ControlByName<vb::Chart>(chartWindow, QStringLiteral("MSChart1"));
             const vb::PictureBox& held = holdOnPrintingPage(chart.Image());
             printer.PaintPicture(held.Picture(), ChartLeft, ChartTop, ChartWidth, ChartHeight);
         }
