@@ -57,12 +57,21 @@ void copyCurrentWindow() {
         copyPictureOf(window, QStringLiteral("Picture1"));
 }
 
+// The notes as the notes panel shows them. Activating the topic window again (a click on the
+// main window's toolbar can do it) closes the panel; the notes it showed are then the current
+// sub-topic's, joined as the panel joins them, rather than the empty label of a panel loaded
+// afresh.
+QString notesShown() {
+    const vb::Form* panel = vb::forms().loaded(QStringLiteral("Theory"));
+    if (panel != nullptr && panel->Visible())
+        return ControlByName<vb::Label>(panel, QStringLiteral("Theorylabel")).Caption();
+    return TopicNotes1 + NewLines + TopicNotes2 + NewLines + TopicNotes3 + NewLines + TopicNotes4;
+}
+
 void copyNotes() {
     if (CurrentForm.isNull())
         throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-    const vb::Form& notesPanel = loadedForm(QStringLiteral("Theory"));
-    const auto& notes = ControlByName<vb::Label>(&notesPanel, QStringLiteral("Theorylabel"));
-    vb::Clipboard::SetText(CurrentForm->Caption() + NewLines + QChar(10) + notes.Caption());
+    vb::Clipboard::SetText(CurrentForm->Caption() + NewLines + QChar(10) + notesShown());
 }
 
 } // namespace

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void copiesThePictureOfTheCurrentWindow();
     void copiesWhatThePanelActivatedLastHolds();
     void notesCopyIsCaptionSeparatorsAndNotes();
+    void notesCopyAfterThePanelClosedKeepsTheNotes();
     void graphsTopicCopiesItsChartOrItsPicture_data();
     void graphsTopicCopiesItsChartOrItsPicture();
     void graphEditorCopiesItsChartUnlessItShowsItsKeypad();
@@ -100,6 +101,22 @@ void TestClipboardCopy::notesCopyIsCaptionSeparatorsAndNotes() {
                                            lf + lf);
     QVERIFY(vb::Clipboard::GetPicture().isNull());
     QCOMPARE(ActiveWindowKind, 0);
+}
+
+void TestClipboardCopy::notesCopyAfterThePanelClosedKeepsTheNotes() {
+    korvane::test::PanelsFixture fixture;
+    TopicNotes1 = QStringLiteral("Current is voltage over resistance.");
+    fixture.base.registry.form(Theory::formName())->Show();
+    vb::test::runPendingEvents();
+    QCOMPARE(ActiveWindowKind, 2);
+    // Activating the topic window closes the panel; a reference by name loads it afresh.
+    fixture.base.registry.unload(Theory::formName());
+    fixture.base.registry.form(Theory::formName());
+    CopyToClipboard();
+    const QString lf(QChar(10));
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("OHM'S LAW:   Current.") + lf + lf + lf +
+                                           QStringLiteral("Current is voltage over resistance.") +
+                                           lf + lf + lf + lf + lf + lf);
 }
 
 void TestClipboardCopy::graphsTopicCopiesItsChartOrItsPicture_data() {
