@@ -21,6 +21,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/test_topic_window.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -213,13 +214,18 @@ void TestToolbarAction::scaleUpFromFontStep0Gives2Then3() {
     QCOMPARE(FontStep, 3.0f);
     QCOMPARE(double(TopicWidth), window.Width());
 
-    // A topic window activated afterwards takes the new size.
-    CurrentForm = &window;
+    // A topic window activated afterwards takes the new size and draws at the new font step.
+    window.SetWidth(9000);
+    window.SetHeight(7000);
     window.Hide();
-    fixture.openTopic(0).Show();
     vb::test::runPendingEvents();
+    QStringList& draws = recordDraws(window);
+    window.Show();
+    vb::test::runPendingEvents();
+    window.observer = nullptr;
     QCOMPARE(window.Width(), double(TopicWidth));
     QCOMPARE(window.Height(), double(TopicHeight));
+    QCOMPARE(draws.last(), QStringLiteral("%1 x %2 @ 3").arg(TopicWidth).arg(TopicHeight));
 }
 
 void TestToolbarAction::scaleUpStopsAtThreeQuartersOfTheMainWindow() {
@@ -285,9 +291,20 @@ void TestToolbarAction::printRendersAtStandardSizeAndPutsTheScreenBack() {
     const double screenWidth = window.Width();
     const double screenHeight = window.Height();
     QStringList& draws = recordDraws(window);
-    const PrintToFile output(dir_.filePath(QStringLiteral("sizes.pdf")));
+    const QString file = dir_.filePath(QStringLiteral("sizes.pdf"));
+    bool hourglassWhilePrinting = false;
+    const TopicPrinterSource previous = SetTopicPrinterSource([&] {
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        hourglassWhilePrinting = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+        auto printer = std::make_unique<vb::Printer>();
+        printer->SetOutputFileName(file);
+        return printer;
+    });
     ToolbarAction(1);
+    SetTopicPrinterSource(previous);
     window.observer = nullptr;
+    QVERIFY(hourglassWhilePrinting);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     // Printed from a redraw at the standard size with font step 0.
     QVERIFY2(draws.contains(QStringLiteral("10875 x 8055 @ 0")), qPrintable(draws.join(", ")));
     QCOMPARE(draws.last(), QStringLiteral("%1 x %2 @ 4").arg(screenWidth).arg(screenHeight));
@@ -296,7 +313,6 @@ void TestToolbarAction::printRendersAtStandardSizeAndPutsTheScreenBack() {
     QCOMPARE(window.Height(), screenHeight);
     QCOMPARE(double(TopicWidth), screenWidth);
     QCOMPARE(double(TopicHeight), screenHeight);
-    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestToolbarAction::printedPageHoldsTheTopic() {
