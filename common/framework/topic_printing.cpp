@@ -96,22 +96,30 @@ TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source) {
 
 void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y) {
     printer.SetFontSize(NotesFontSize);
-    QString remaining = QString(IndentSpaces, QLatin1Char(' ')) + text;
-    int line = y;
     // A line holds fewer than `width` characters; a word that fills it is broken there.
     width = std::max(width, 2);
     const int longest = width - 1;
-    while (remaining.size() >= width) {
-        const qsizetype space = remaining.lastIndexOf(QLatin1Char(' '), longest - 1);
-        const qsizetype taken = space >= 0 ? space + 1 : longest;
-        QString shown = remaining.left(taken);
-        while (shown.endsWith(QLatin1Char(' ')))
-            shown.chop(1);
-        printText(printer, PictureLeft, line, shown);
-        line += LineSpacing;
-        remaining = remaining.mid(taken);
+    int line = y;
+    // A line feed in the notes (some join their parts with NewLines) starts a new line, so
+    // that no printed line runs over the next one.
+    QString indented = QString(IndentSpaces, QLatin1Char(' ')) + text;
+    const QStringList parts = indented.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    for (qsizetype part = 0; part < parts.size(); ++part) {
+        if (part > 0)
+            line += LineSpacing;
+        QString remaining = parts[part];
+        while (remaining.size() >= width) {
+            const qsizetype space = remaining.lastIndexOf(QLatin1Char(' '), longest - 1);
+            const qsizetype taken = space >= 0 ? space + 1 : longest;
+            QString shown = remaining.left(taken);
+            while (shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+            printText(printer, PictureLeft, line, shown);
+            line += LineSpacing;
+            remaining = remaining.mid(taken);
+        }
+        printText(printer, PictureLeft, line, remaining);
     }
-    printText(printer, PictureLeft, line, remaining);
     y = line + ParagraphGap;
 }
 

@@ -209,6 +209,10 @@ void TestTopicPrinting::wrappedLines_data() {
                        QString(52, QLatin1Char('x'))}
         << 1000;
     QTest::newRow("empty paragraph: one blank line") << QString() << QStringList{} << 400;
+    QTest::newRow("parts joined by line feeds: a line each, and a blank one")
+        << QStringLiteral("First part.\n\nSecond part.")
+        << QStringList{indent + QStringLiteral("First part."), QStringLiteral("Second part.")}
+        << 800;
 }
 
 void TestTopicPrinting::wrappedLines() {
@@ -231,6 +235,13 @@ void TestTopicPrinting::wrappedLines() {
         QVERIFY2(pdf.containsText(line.trimmed()), qPrintable(line));
     if (text.size() > 100) // no line is as long as the width
         QVERIFY(!pdf.containsText(text.left(100).trimmed()));
+    // Each line is printed on its own: no run holds the first line and the last.
+    const QString first = lines.value(0).trimmed();
+    const QString last = lines.value(lines.size() - 1).trimmed();
+    if (lines.size() > 1 && !first.contains(last) && !last.contains(first)) {
+        for (const QString& run : pdf.decodedRuns)
+            QVERIFY2(!(run.contains(first) && run.contains(last)), qPrintable(run));
+    }
 }
 
 // Writes a printed page into the test output folder, for a person to look at.
