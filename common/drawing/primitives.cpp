@@ -142,7 +142,7 @@ void drawSpecialCircle(vb::PictureBox& picture, int style, float x, float y, flo
     const auto filledPie = [&] {
         skip([&] { picture.SetFillColor(picture.ForeColor()); });
         skip([&] { picture.SetFillStyle(vb::FillStyle::Solid); });
-        skip([&] { circle(picture, x, y, radius, std::nullopt, pie); });
+        skip([&] { circle(picture, x, y, radius, std::nullopt, pie, aspect); });
         skip([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
     };
     switch (style) {
@@ -162,9 +162,9 @@ void drawSpecialCircle(vb::PictureBox& picture, int style, float x, float y, flo
     case -5:
         skip([&] { picture.SetFillColor(picture.ForeColor()); });
         skip([&] { picture.SetFillStyle(vb::FillStyle::Solid); });
-        skip([&] { circle(picture, x, y, radius, std::nullopt, arc); });
+        skip([&] { circle(picture, x, y, radius, std::nullopt, arc, aspect); });
         skip([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
-        skip([&] { circle(picture, x, y, radius, Black, arc); });
+        skip([&] { circle(picture, x, y, radius, Black, arc, aspect); });
         break;
     case -6:
     case -8:
@@ -174,10 +174,10 @@ void drawSpecialCircle(vb::PictureBox& picture, int style, float x, float y, flo
         break;
     case -7:
         filledPie();
-        skip([&] { circle(picture, x, y, radius, Black, pie); });
+        skip([&] { circle(picture, x, y, radius, Black, pie, aspect); });
         break;
     default: // -9
-        skip([&] { circle(picture, x, y, radius, Black, arc); });
+        skip([&] { circle(picture, x, y, radius, Black, arc, aspect); });
         break;
     }
 }

@@ -206,8 +206,6 @@ void TestLogicSymbols::gateCurvesKeepTheirAspect() {
         aspects << point(curve.centre) + " a" + num(curve.aspect);
     // The front is an ellipse 60 across and 30 high; the hollow back and its outline are
     // 15 across and 30 high.
-    QEXPECT_FAIL("", "DrawCircle drops the aspect of its pie and black-arc styles (-4, -7, -9)",
-                 Continue);
     QCOMPARE(aspects, QStringList({"(119,100) a0.5", "(119,100) a0.5", "(100,100) a2",
                                    "(101,100) a2", "(185,100) a1", "(185,100) a1"}));
     // The XOR gate's second input arc is a plain arc, which keeps its aspect.
