@@ -43,7 +43,7 @@ QList<DrawnText> drawnTexts(const vb::PictureBox* picture) {
     if (picture == nullptr)
         return texts;
     for (const vb::TextShape& text : picture->drawList().texts())
-        texts.append({text.text, text.topLeft});
+        texts.append({text.text, text.topLeft, text.height});
     return texts;
 }
 
@@ -64,7 +64,8 @@ QJsonArray textsToJson(const QList<DrawnText>& texts) {
     for (const DrawnText& text : texts) {
         array.append(QJsonObject{{QStringLiteral("text"), text.text},
                                  {QStringLiteral("x"), text.at.x()},
-                                 {QStringLiteral("y"), text.at.y()}});
+                                 {QStringLiteral("y"), text.at.y()},
+                                 {QStringLiteral("height"), text.height}});
     }
     return array;
 }

@@ -33,6 +33,7 @@ struct ActionButton {
 struct DrawnText {
     QString text;
     QPointF at; // top-left, in the picture's logical units
+    double height = 0;
 };
 
 struct WindowSnapshot {
