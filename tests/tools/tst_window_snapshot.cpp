@@ -50,6 +50,15 @@ void WindowSnapshotTest::textLinesGroupOverlappingTexts_data() {
                               {40, 24, "100"},
                               {10, 80, "I = 1.25A"}}
         << QStringList{"I = 125 100", "I = 1.25A"};
+    QTest::newRow("a numerator that only touches its label's row is on its line")
+        << QList<PrintedText>{{10, 30, "I ="},
+                              {40, 16, "9"},
+                              {40, 37, "4700"},
+                              {80, 30, "= 1.91mA"}}
+        << QStringList{"I = 9 4700 = 1.91mA"};
+    QTest::newRow("lines one above the other that touch stay apart")
+        << QList<PrintedText>{{10, 10, "V = 9V"}, {10, 24, "R = 4.70k"}}
+        << QStringList{"V = 9V", "R = 4.70k"};
     QTest::newRow("texts on one row join left to right as drawn")
         << QList<PrintedText>{{10, 10, "P ="}, {40, 10, "2W"}} << QStringList{"P = 2W"};
     QTest::newRow("empty texts add nothing")

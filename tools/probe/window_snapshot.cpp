@@ -85,17 +85,24 @@ QStringList textLines(const vb::PictureBox& picture) {
     const int count = static_cast<int>(texts.size());
     std::vector<int> parent(texts.size());
     std::iota(parent.begin(), parent.end(), 0);
-    auto overlap = [](const vb::TextShape& a, const vb::TextShape& b) {
-        // Lines that only touch stay apart: a small share of the height must be shared.
-        const double margin = 0.05 * std::min(std::abs(a.height), std::abs(b.height));
+    auto sameLine = [](const vb::TextShape& a, const vb::TextShape& b) {
+        const double height = std::min(std::abs(a.height), std::abs(b.height));
         const double aTop = a.topLeft.y();
         const double bTop = b.topLeft.y();
-        return aTop < bTop + std::abs(b.height) - margin &&
-               bTop < aTop + std::abs(a.height) - margin;
+        const double shared =
+            std::min(aTop + std::abs(a.height), bTop + std::abs(b.height)) - std::max(aTop, bTop);
+        // Rows that share a real part of their height are one line; rows that only touch
+        // are one line when they stand side by side, as a fraction's numerator stands beside
+        // its label, and two lines when one is below the other.
+        if (shared > 0.05 * height)
+            return true;
+        const bool sideBySide = a.topLeft.x() + std::abs(a.width) <= b.topLeft.x() ||
+                                b.topLeft.x() + std::abs(b.width) <= a.topLeft.x();
+        return sideBySide && shared > -0.25 * height;
     };
     for (int i = 0; i < count; ++i) {
         for (int j = 0; j < i; ++j) {
-            if (overlap(texts[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(j)]))
+            if (sameLine(texts[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(j)]))
                 parent[static_cast<std::size_t>(rootOf(parent, i))] = rootOf(parent, j);
         }
     }

@@ -56,9 +56,10 @@ WindowSnapshot takeSnapshot(vb::Form& window, int position);
 // The notes of the current sub-topic, as the notes button fills them.
 QStringList topicNotes(vb::Form& window);
 
-// The texts drawn on a picture, in drawing order, grouped into lines: texts whose vertical
-// extents overlap, directly or through another text, share a line, so that a fraction's
-// numerator, bar row and denominator read as one line ("I = 125 100").
+// The texts drawn on a picture, in drawing order, grouped into lines: texts whose rows
+// overlap, or touch while standing side by side, share a line, directly or through another
+// text, so that a fraction's numerator, label and denominator read as one line
+// ("I = 125 100"). Lines come from the top down.
 QStringList textLines(const vb::PictureBox& picture);
 
 QJsonObject toJson(const WindowSnapshot& snapshot);
