@@ -61,7 +61,7 @@ private slots:
 
 private:
     // What is wrong with the window after an entry, or nothing.
-    QString checkAfterEntry(vb::Form& window, int position);
+    QString checkAfterEntry(vb::Form& window, int position, bool redrawn);
 
     std::unique_ptr<probe::WindowSession> session_;
 };
@@ -105,7 +105,7 @@ void ExtremeInputSweep::sweep() {
             failures.append(subTopic + QStringLiteral(": ") + error);
             continue;
         }
-        const QString opened = checkAfterEntry(*window, position);
+        const QString opened = checkAfterEntry(*window, position, true);
         if (!opened.isEmpty())
             failures.append(
                 QStringLiteral("%1 %2, as opened: %3").arg(window->Name(), subTopic, opened));
@@ -131,7 +131,10 @@ void ExtremeInputSweep::sweep() {
                     continue;
                 }
                 session_->takeShownBoxes();
-                const QString problem = checkAfterEntry(*window, position);
+                // A value the dialog takes no key of leaves its box empty, and OK then
+                // changes nothing: there is nothing to redraw.
+                const bool committed = !session_->lastConfirmedText().isEmpty();
+                const QString problem = checkAfterEntry(*window, position, committed);
                 if (!problem.isEmpty())
                     failures.append(where + QStringLiteral(": ") + problem);
             }
@@ -145,9 +148,9 @@ void ExtremeInputSweep::sweep() {
     }
 }
 
-QString ExtremeInputSweep::checkAfterEntry(vb::Form& window, int position) {
+QString ExtremeInputSweep::checkAfterEntry(vb::Form& window, int position, bool redrawn) {
     const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, position);
-    if (snapshot.pictureShapes == 0)
+    if (redrawn && snapshot.pictureShapes == 0)
         return QStringLiteral("the picture was not redrawn");
     for (const probe::ValueField& field : snapshot.values) {
         if (field.field.trimmed().isEmpty())

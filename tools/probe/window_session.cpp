@@ -6,6 +6,7 @@
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/tree_view.h"
 #include "shell/input_form.h"
 #include "shell/mdi_form1.h"
@@ -143,6 +144,9 @@ bool WindowSession::enterValue(vb::Form& window, int index, const QString& keys,
         return false;
     }
     // Keys such as Enter can have closed the dialog already.
+    lastConfirmedText_.clear();
+    if (const InputForm* dialog = vb::test::openInputForm())
+        lastConfirmedText_ = dialog->InputValue->Text();
     vb::test::confirm();
     vb::test::runPendingEvents();
     return true;

@@ -54,6 +54,9 @@ public:
     // button `unit` when one is named. False, with the reason, when a step could not be made.
     bool enterValue(vb::Form& window, int index, const QString& keys, const QString& unit,
                     QString& error);
+    // The text the dialog's value box held when the last entry was confirmed: empty when it
+    // held nothing (letters the dialog refuses), in which case OK changes nothing.
+    const QString& lastConfirmedText() const { return lastConfirmedText_; }
     // Clicks the action button Trigger(index). False, with the reason, when it is not there,
     // hidden or disabled.
     bool clickTrigger(vb::Form& window, int index, QString& error);
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<vb::FormRegistry> registry_;
     vb::MessageBoxResponder previousResponder_;
     QList<ShownBox> shownBoxes_;
+    QString lastConfirmedText_;
 };
 
 } // namespace probe
