@@ -20,16 +20,35 @@
 
 namespace {
 
+// An extreme value, and the keys that enter it. The dialog takes only the characters its
+// quantity allows, and most refuse "E": the powers of ten are typed out in full digits, as a
+// user at the keypad would enter them, so that every field receives the same number.
+struct ExtremeValue {
+    QString name;
+    QString keys;
+};
+
+QString powerOfTen(int exponent) {
+    if (exponent >= 0)
+        return QStringLiteral("1") + QString(exponent, QLatin1Char('0'));
+    return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + QStringLiteral("1");
+}
+
+QList<ExtremeValue> extremeValues() {
 #ifdef KORVANE_SWEEP_SHORT
-// The sanitizers slow every entry down several times: the values most likely to break a
-// calculation stay.
-const QStringList ExtremeValues = {QStringLiteral("0"), QStringLiteral("-1"),
-                                   QStringLiteral("1E300"), QStringLiteral("abc")};
+    // The sanitizers slow every key down several times: the values most likely to break a
+    // calculation stay.
+    return {{QStringLiteral("0"), QStringLiteral("0")},
+            {QStringLiteral("-1"), QStringLiteral("-1")},
+            {QStringLiteral("1E300"), powerOfTen(300)},
+            {QStringLiteral("abc"), QStringLiteral("abc")}};
 #else
-const QStringList ExtremeValues = {QStringLiteral("0"),     QStringLiteral("-1"),
-                                   QStringLiteral("1E-30"), QStringLiteral("1E30"),
-                                   QStringLiteral("1E300"), QStringLiteral("abc")};
+    return {
+        {QStringLiteral("0"), QStringLiteral("0")}, {QStringLiteral("-1"), QStringLiteral("-1")},
+        {QStringLiteral("1E-30"), powerOfTen(-30)}, {QStringLiteral("1E30"), powerOfTen(30)},
+        {QStringLiteral("1E300"), powerOfTen(300)}, {QStringLiteral("abc"), QStringLiteral("abc")}};
 #endif
+}
 
 // Words a user must never read where a number belongs: the C library's infinities and
 // not-a-numbers, and the original runtime's "1.#INF" style.
@@ -111,7 +130,7 @@ void ExtremeInputSweep::sweep() {
                 QStringLiteral("%1 %2, as opened: %3").arg(window->Name(), subTopic, opened));
         const probe::WindowSnapshot initial = probe::takeSnapshot(*window, position);
         for (const probe::ValueField& field : initial.values) {
-            for (const QString& value : ExtremeValues) {
+            for (const ExtremeValue& value : extremeValues()) {
                 window = session_->openPosition(position, error);
                 if (window == nullptr) {
                     failures.append(subTopic + QStringLiteral(": ") + error);
@@ -120,13 +139,13 @@ void ExtremeInputSweep::sweep() {
                 const QString where = QStringLiteral("%1 %2, field %3 (%4) = %5")
                                           .arg(window->Name(), subTopic)
                                           .arg(field.index)
-                                          .arg(field.button, value);
+                                          .arg(field.button, value.name);
                 // Cleared here, the picture shows a drawing afterwards only if the entry
                 // redrew it.
                 if (auto* picture = window->findChild<vb::PictureBox*>(QStringLiteral("Picture1")))
                     picture->Cls();
                 ++entries;
-                if (!session_->enterValue(*window, field.index, value, {}, error)) {
+                if (!session_->enterValue(*window, field.index, value.keys, {}, error)) {
                     failures.append(where + QStringLiteral(": ") + error);
                     continue;
                 }
