@@ -150,9 +150,9 @@ void ExtremeInputSweep::sweep() {
                     continue;
                 }
                 session_->takeShownBoxes();
-                // A value the dialog takes no key of leaves its box empty, and OK then
-                // changes nothing: there is nothing to redraw.
-                const bool committed = !session_->lastConfirmedText().isEmpty();
+                // A value the dialog refuses (no key of it taken, or too large) changes
+                // nothing: there is nothing to redraw.
+                const bool committed = session_->lastEntryCommitted();
                 const QString problem = checkAfterEntry(*window, position, committed);
                 if (!problem.isEmpty())
                     failures.append(where + QStringLiteral(": ") + problem);

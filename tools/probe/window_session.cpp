@@ -143,12 +143,19 @@ bool WindowSession::enterValue(vb::Form& window, int index, const QString& keys,
         vb::test::cancel();
         return false;
     }
-    // Keys such as Enter can have closed the dialog already.
-    lastConfirmedText_.clear();
-    if (const InputForm* dialog = vb::test::openInputForm())
-        lastConfirmedText_ = dialog->InputValue->Text();
+    lastEntryCommitted_ = false;
+    const InputForm* dialog = vb::test::openInputForm();
+    if (dialog == nullptr) {
+        lastEntryCommitted_ = true; // a key (Enter) took the entry already
+        return true;
+    }
+    const bool boxHeldText = !dialog->InputValue->Text().isEmpty();
     vb::test::confirm();
-    vb::test::runPendingEvents();
+    if (vb::test::openInputForm() != nullptr) {
+        vb::test::cancel(); // refused: the field keeps the value in force
+        return true;
+    }
+    lastEntryCommitted_ = boxHeldText;
     return true;
 }
 

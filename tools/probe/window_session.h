@@ -51,12 +51,14 @@ public:
     // nullptr with the reason in `error` (no such position, a heading, a window not built).
     vb::Form* openPosition(int position, QString& error);
     // Enters `keys` for value field `index` through the value-entry dialog, pressing the unit
-    // button `unit` when one is named. False, with the reason, when a step could not be made.
+    // button `unit` when one is named, and clicks OK. False, with the reason, when a step
+    // could not be made. The message boxes it raised are in takeShownBoxes().
     bool enterValue(vb::Form& window, int index, const QString& keys, const QString& unit,
                     QString& error);
-    // The text the dialog's value box held when the last entry was confirmed: empty when it
-    // held nothing (letters the dialog refuses), in which case OK changes nothing.
-    const QString& lastConfirmedText() const { return lastConfirmedText_; }
+    // Whether OK took the last entry into the field. It does not when the dialog's value box
+    // held nothing (it refuses keys its quantity does not use), and the dialog refuses a
+    // number too large to calculate with: the entry is then cancelled, as a user would.
+    bool lastEntryCommitted() const { return lastEntryCommitted_; }
     // Clicks the action button Trigger(index). False, with the reason, when it is not there,
     // hidden or disabled.
     bool clickTrigger(vb::Form& window, int index, QString& error);
@@ -72,7 +74,7 @@ private:
     std::unique_ptr<vb::FormRegistry> registry_;
     vb::MessageBoxResponder previousResponder_;
     QList<ShownBox> shownBoxes_;
-    QString lastConfirmedText_;
+    bool lastEntryCommitted_ = false;
 };
 
 } // namespace probe
