@@ -1,0 +1,5 @@
+START
+INPUT Number, n
+LET m = n + 1
+PRINT m
+FINISH
