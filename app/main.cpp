@@ -1,8 +1,10 @@
 // Korvane's entry point: sets the process up, lists the windows and shows the main frame.
 #include "app/window_list.h"
+#include "contents/contents_search.h"
 #include "platform/forms/application_setup.h"
 #include "platform/forms/form_registry.h"
-#include "platform/forms/mdi_form.h"
+#include "shell/mdi_form1.h"
+#include "shell/toolbar_images.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -19,12 +21,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     vb::configureApplication();
+    QApplication::setWindowIcon(programIcon());
 
-    // The frame is the start object: closing it ends the program.
-    vb::MdiForm frame;
-    frame.SetCaption(QStringLiteral("Korvane"));
+    // The main window is the start object: showing it loads it and starts the program,
+    // closing it ends the program.
+    MDIForm1 frame;
     vb::FormRegistry registry(frame);
     registerWindows(registry);
+    frame.setSearchSteps(SearchBack_Click, SearchForward_Click);
     QObject::connect(&frame, &vb::MdiForm::Unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

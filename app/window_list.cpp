@@ -3,13 +3,17 @@
 
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form_registry.h"
+#include "shell/copy_right.h"
 #include "shell/input_form.h"
+#include "shell/sponsor_web_site.h"
 
 #include <memory>
 
 void registerWindows(vb::FormRegistry& registry) {
-    // Each window is added here, as it is built, with one line:
-    //     registry.add(QStringLiteral("OhmsLaw"), [] { return std::make_unique<OhmsLaw>(); });
+    // Each window is added here, as it is built, with one line.
     registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName), KorvaneTreeIndex::factory());
     registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
+    registry.add(QStringLiteral("Copy_right"), [] { return std::make_unique<Copy_right>(); });
+    registry.add(QStringLiteral("SponsorWebSite"),
+                 [] { return std::make_unique<SponsorWebSite>(); });
 }

@@ -311,7 +311,9 @@ void renderEntry(QPainter& painter, const DrawEntry& entry, const RenderTarget& 
         return; // nothing of the picture shows
     const Frame frame = frameFor(entry, target);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Shapes are drawn without antialiasing: the drawings erase a shape by drawing it again in
+    // the background colour, which leaves a fringe of blended pixels when edges are smoothed.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     std::visit([&](const auto& shape) { renderShape(painter, shape, frame); }, entry.shape);
     painter.restore();

@@ -1,0 +1,27 @@
+// What a section of the benchmark program measures and reports.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace bench {
+
+// One measured case: its time and, where there is one, the time of a reference to compare
+// it with (such as python3 running the same program).
+struct Result {
+    QString name;
+    double milliseconds = 0;
+    std::optional<double> referenceMilliseconds;
+    QString reference;  // what the reference is, "python3"
+    bool agrees = true; // the measured and the reference computation gave the same answer
+    QString note;
+};
+
+struct Options {
+    int repetitions = 5; // each case runs this often; the best run counts
+};
+
+using Section = QList<Result> (*)(const Options& options);
+
+} // namespace bench

@@ -1,0 +1,155 @@
+// Times the script engine on the programs in bench/scripts, and python3 on their twins.
+#include "script_section.h"
+
+#include "platform/script/script_engine.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+
+namespace bench {
+
+namespace {
+
+// The best of the runs: on a shared machine the others measure the neighbours as well.
+double best(const QList<double>& values) {
+    return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// Adds the program and runs its Main; the time of both, and Main's result as text.
+double timeEngine(const QString& code, QString& answer) {
+    vb::ScriptEngine engine;
+    QElapsedTimer timer;
+    timer.start();
+    engine.AddCode(code);
+    answer = engine.Run(QStringLiteral("Main")).toText();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Runs main() of the python file, timed inside python so that start-up does not count.
+std::optional<double> timePython(const QString& python, const QString& path, QString& answer) {
+    const QString driver =
+        QStringLiteral("import importlib.util, sys, time\n"
+                       "spec = importlib.util.spec_from_file_location('bench', sys.argv[1])\n"
+                       "module = importlib.util.module_from_spec(spec)\n"
+                       "spec.loader.exec_module(module)\n"
+                       "start = time.perf_counter()\n"
+                       "result = module.main()\n"
+                       "elapsed = time.perf_counter() - start\n"
+                       "print(repr(result), elapsed * 1000.0)\n");
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), driver, path});
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        return std::nullopt;
+    const QStringList parts =
+        QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    if (parts.size() != 2)
+        return std::nullopt;
+    answer = parts[0];
+    return parts[1].toDouble();
+}
+
+bool sameNumber(const QString& a, const QString& b) {
+    bool okA = false;
+    bool okB = false;
+    const double x = a.toDouble(&okA);
+    const double y = b.toDouble(&okB);
+    return okA && okB && std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(y));
+}
+
+// The graph editor's redraw at its largest: 20000 rows, each an assignment of x and the
+// evaluation of its three default expressions.
+double timeGraphRedraw(QString& answer) {
+    vb::ScriptEngine engine;
+    engine.ExecuteStatement(QStringLiteral("Public a, b, c, d, m, n, x1, x2, k(6), q(2)"));
+    for (const char* statement :
+         {"a = -4", "b = 6", "c = -4", "d = 25", "pi = 3.142", "k(5) = 32", "q(2) = 8"})
+        engine.ExecuteStatement(QString::fromLatin1(statement));
+    const QString expressions[] = {
+        QStringLiteral("k(5) * (x * q(2))"),
+        QStringLiteral("(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6"),
+        QStringLiteral("-a * x^2 + b * x + c")};
+    QElapsedTimer timer;
+    timer.start();
+    double sum = 0;
+    for (int i = -10000; i < 10000; ++i) {
+        engine.ExecuteStatement(QStringLiteral("x = ") + QString::number(i / 100.0));
+        for (const QString& expression : expressions)
+            sum += engine.Eval(expression).toDouble();
+    }
+    answer = QString::number(sum);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+QList<Result> runScriptSection(const Options& options) {
+    const QDir scripts(QStringLiteral(KORVANE_BENCH_SCRIPTS));
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QList<Result> results;
+    for (const QString& file :
+         scripts.entryList({QStringLiteral("*.vbs")}, QDir::Files, QDir::Name)) {
+        Result result;
+        result.name = QFileInfo(file).completeBaseName();
+        result.reference = QStringLiteral("python3");
+        const QString code = readFile(scripts.filePath(file));
+        const QString pythonPath = scripts.filePath(result.name + QStringLiteral(".py"));
+
+        QList<double> engineTimes;
+        QList<double> pythonTimes;
+        QString engineAnswer;
+        QString pythonAnswer;
+        const bool withPython = !python.isEmpty() && QFile::exists(pythonPath);
+        // The two take turns, so that both meet the same load from the machine's other work.
+        try {
+            for (int i = 0; i < options.repetitions; ++i) {
+                engineTimes.append(timeEngine(code, engineAnswer));
+                if (!withPython)
+                    continue;
+                if (const auto time = timePython(python, pythonPath, pythonAnswer))
+                    pythonTimes.append(*time);
+            }
+        } catch (const vb::ScriptError& error) {
+            result.note =
+                QStringLiteral("script error %1: %2").arg(error.number()).arg(error.description());
+            result.agrees = false;
+            results.append(result);
+            continue;
+        }
+        result.milliseconds = best(engineTimes);
+        if (!pythonTimes.isEmpty()) {
+            result.referenceMilliseconds = best(pythonTimes);
+            result.agrees = sameNumber(engineAnswer, pythonAnswer);
+        } else {
+            result.note = QStringLiteral("python3 not run");
+        }
+        if (!result.agrees && result.note.isEmpty())
+            result.note =
+                QStringLiteral("answers differ: %1 against %2").arg(engineAnswer, pythonAnswer);
+        results.append(result);
+    }
+
+    Result redraw;
+    redraw.name = QStringLiteral("graph-redraw");
+    redraw.note = QStringLiteral("20000 rows: ExecuteStatement and 3 Evals each");
+    QList<double> redrawTimes;
+    QString redrawAnswer;
+    for (int i = 0; i < options.repetitions; ++i)
+        redrawTimes.append(timeGraphRedraw(redrawAnswer));
+    redraw.milliseconds = best(redrawTimes);
+    results.append(redraw);
+    return results;
+}
+
+} // namespace bench

@@ -1,0 +1,220 @@
+// Labelled arrows and vectors, force resolution, formula triangle, brace and signal sketch.
+#include "common/drawing/diagram_helpers.h"
+
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/text_printing.h"
+#include "common/shared_state.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+
+#include <cmath>
+
+namespace {
+
+std::int16_t sum16(std::int64_t a, std::int64_t b) {
+    return vb::checkedInteger(a + b);
+}
+
+void drawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
+                            const QString& Label, std::int16_t DownHead, std::int16_t UpHead,
+                            std::int16_t& Bold) {
+    const PenResetOnError resetOnError;
+    DrawLine(0, X, Y, 0, 0, -H, Colour, QString());
+    DrawLine(0, X, Y - (H + 15), 0, 0, -H, Colour, QString());
+    vb::PictureBox& picture = TargetPicture();
+    const double upperEndY = picture.CurrentY();
+    if (UpHead != 0)
+        DrawArrowUp(vb::CInt(X), vb::CInt(Y - 2 * H - 15), Colour, 7);
+    if (DownHead != 0)
+        DrawArrowDown(vb::CInt(X), vb::CInt(Y), Colour, 7);
+    const std::int16_t labelTop = vb::CInt(Y - (H + 13));
+    if (Centre == -1) {
+        // Centred by the whole text, markup words included, measured not bold.
+        picture.SetFontName(QStringLiteral("Comic Sans MS"));
+        picture.SetFontSize(FontStep + 9);
+        picture.SetFontBold(false);
+        picture.SetFontItalic(false);
+        const std::int16_t width = RoundedTextWidth(picture, Label);
+        PrintRichText(vb::CInt(X - width / 2.0f), labelTop, Label, Colour, 8, Bold);
+    } else {
+        PrintRichText(vb::CInt(X), labelTop, Label, Colour, 8, Bold);
+    }
+    picture.SetCurrentY(upperEndY);
+}
+
+} // namespace
+
+void DrawHorizontalLabelArrow(float X, float Y, std::int16_t HalfLength, std::int32_t Colour,
+                              const QString& Label, std::int16_t LeftHead, std::int16_t RightHead) {
+    const PenResetOnError resetOnError;
+    const std::int16_t labelWidth = RichTextWidth(Label, 8, 0);
+    const std::int16_t f = vb::CInt(HalfLength - labelWidth / 2.0f);
+    DrawLine(0, X, Y, 0, f, 0, Colour, QString());
+    PrintRichText(vb::CInt(X + f + 2), vb::CInt(Y - 6), Label, Colour, 8, std::int16_t{0});
+    DrawLine(0, X + f + labelWidth + 4, Y, 0, f - 2, 0, Colour, QString());
+    if (LeftHead != 0)
+        DrawArrowLeft(vb::CInt(X), vb::CInt(Y), Colour, 5);
+    if (RightHead != 0)
+        DrawArrowRight(vb::CInt(X + 2 * f + labelWidth + 2), vb::CInt(Y), Colour, 5);
+    vb::PictureBox& picture = TargetPicture();
+    picture.SetCurrentX(picture.CurrentX() - XOffset);
+}
+
+void DrawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
+                            const QString& Label, std::int16_t DownHead, std::int16_t UpHead) {
+    std::int16_t notBold = 0;
+    drawVerticalLabelArrow(X, Y, H, Colour, Centre, Label, DownHead, UpHead, notBold);
+}
+
+void DrawVerticalLabelArrowB(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
+                             const QString& Label, std::int16_t DownHead, std::int16_t UpHead,
+                             std::int16_t& Bold) {
+    drawVerticalLabelArrow(X, Y, H, Colour, Centre, Label, DownHead, UpHead, Bold);
+}
+
+void DrawVerticalLabelArrowB(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
+                             const QString& Label, std::int16_t DownHead, std::int16_t UpHead,
+                             std::int16_t&& Bold) {
+    drawVerticalLabelArrow(X, Y, H, Colour, Centre, Label, DownHead, UpHead, Bold);
+}
+
+namespace {
+
+// The label of a vector, placed around its tip (tx, ty) by the vector's angle.
+void printVectorLabel(std::int16_t tx, std::int16_t ty, float angle, const QString& label,
+                      std::int32_t colour, std::int16_t& bold) {
+    if (angle == 0)
+        PrintText(sum16(tx, 5), sum16(ty, -8), label, colour, 8, bold, 0);
+    else if (angle == 90)
+        PrintTextCentred(tx, sum16(ty, -15), label, colour, 8, bold, 0);
+    else if (angle == 270)
+        PrintTextCentred(tx, sum16(ty, 5), label, colour, 8, bold, 0);
+    else if (angle > 270)
+        PrintText(sum16(tx, 5), sum16(ty, 5), label, colour, 8, bold, 0);
+    else if (angle > 90 && angle < 270)
+        PrintTextRight(sum16(tx, -5), sum16(ty, -10), label, colour, 8, bold);
+    else
+        PrintText(sum16(tx, 5), sum16(ty, -10), label, colour, 8, bold, 0);
+}
+
+} // namespace
+
+void DrawVectorLabelled(std::int16_t Style, std::int16_t X, std::int16_t Y, std::int16_t Length,
+                        float Angle, std::int32_t Colour, std::int16_t Arrow, const QString& Label,
+                        std::int16_t& Bold) {
+    const auto skip = [](auto&& step) { vb::skipOnError(step); };
+    skip([&] { SetDrawColour(Colour); });
+    std::int16_t lineColour = 0;
+    if (Style == 20)
+        lineColour = 15;
+    else
+        skip([&] { lineColour = vb::checkedInteger(Colour); });
+    const float radians = Angle * DegreesToRadians;
+    const float dY = std::sin(radians) * static_cast<float>(Length) / YScale;
+    const float dX = std::cos(radians) * static_cast<float>(Length);
+    skip([&] { DrawLine(Style, X, Y, 0, dX, -dY, lineColour, QString()); });
+    std::int16_t tx = 0;
+    std::int16_t ty = 0;
+    skip([&] { tx = vb::CInt(TargetPicture().CurrentX() - XOffset); });
+    skip([&] { ty = vb::CInt(TargetPicture().CurrentY() / YScale); });
+    if (Arrow != 0)
+        DrawPhasorArrowHead(tx, ty, Angle, Length, lineColour);
+    skip([&] { printVectorLabel(tx, ty, Angle, Label, Colour, Bold); });
+    skip([&] { TargetPicture().SetCurrentX(tx); });
+    skip([&] { TargetPicture().SetCurrentY(ty); });
+}
+
+void DrawVectorLabelled(std::int16_t Style, std::int16_t X, std::int16_t Y, std::int16_t Length,
+                        float Angle, std::int32_t Colour, std::int16_t Arrow, const QString& Label,
+                        std::int16_t&& Bold) {
+    DrawVectorLabelled(Style, X, Y, Length, Angle, Colour, Arrow, Label, Bold);
+}
+
+void DrawVectorResolution(std::int16_t X, std::int16_t Y, float Length, float Force1, float Force2,
+                          float Angle1, float Angle2, const QString& Label1, const QString& Label2,
+                          const QString& Label3, std::int32_t Colour1, std::int32_t Colour2,
+                          std::int32_t Colour3, std::int16_t ShowReference) {
+    const PenResetOnError resetOnError;
+    const float total = std::abs(Force1) + std::abs(Force2);
+    if (total == 0)
+        throw vb::Error(vb::ErrorNumber::DivisionByZero);
+    const float scale = Length / total;
+    if (ShowReference == -1) {
+        const QString degree = QStringLiteral("°");
+        DrawVectorLabelled(0, X, Y, 100, 90, 0, 0, "+90" + degree, std::int16_t{0});
+        DrawVectorLabelled(0, X, Y, 100, 270, 0, 0, "-90" + degree, std::int16_t{0});
+        DrawVectorLabelled(0, X, Y, 100, 0, 0, 0, "0" + degree, std::int16_t{0});
+    }
+    const float radians1 = Angle1 * DegreesToRadians;
+    const float radians2 = Angle2 * DegreesToRadians;
+    const float horizontal = Force1 * std::cos(radians1) + Force2 * std::cos(radians2);
+    const float vertical = Force1 * std::sin(radians1) + Force2 * std::sin(radians2);
+    const float resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
+    float bearing = 0;
+    if (horizontal != 0 || vertical != 0)
+        bearing = std::atan2(vertical, horizontal) / DegreesToRadians;
+
+    vb::PictureBox& picture = TargetPicture();
+    const auto drawForce = [&](float force, float angle, std::int32_t colour,
+                               const QString& label) {
+        DrawVectorLabelled(0, X, Y, vb::CInt(scale * force), angle, colour, -1, label,
+                           std::int16_t{0});
+        return QPoint(vb::CInt(picture.CurrentX()), vb::CInt(picture.CurrentY()));
+    };
+    const QPoint tip1 = drawForce(Force1, Angle1, Colour1, Label1);
+    const QPoint tip2 = drawForce(Force2, Angle2, Colour2, Label2);
+    const QPoint tip3 = drawForce(resultant, bearing, Colour3, Label3);
+    DrawLine(2, tip1.x(), tip1.y(), -1, tip3.x(), tip3.y(), 8, QString());
+    DrawLine(2, tip2.x(), tip2.y(), -1, tip3.x(), tip3.y(), 8, QString());
+}
+
+void DrawFormulaTriangle(std::int16_t X, std::int16_t Y, const QString& Top, const QString& Left,
+                         const QString& Right, std::int16_t TopColour, std::int16_t LeftColour,
+                         std::int16_t RightColour, std::int16_t Mark) {
+    const PenResetOnError resetOnError;
+    DrawMacro(X, Y, QStringLiteral("w2 c11 m-60,75 r120 m-60,-75 bd45 c3 l30 r60"));
+    const std::int16_t bottomRow = vb::CInt(sum16(Y, 43) + FontStep);
+    const std::int16_t topRow = vb::CInt(sum16(Y, 10) + FontStep);
+    PrintTextCentred(X, bottomRow, QStringLiteral("×"), 3, 20, -1, 0);
+    PrintTextCentred(X, topRow, Top, TopColour, 20, -1, 0);
+    PrintTextCentred(sum16(X, -20), bottomRow, Left, LeftColour, 20, -1, 0);
+    PrintTextCentred(sum16(X, 20), bottomRow, Right, RightColour, 20, -1, 0);
+    const std::int16_t discRow = vb::CInt(sum16(Y, 62) - FontStep);
+    if (Mark == 0)
+        DrawCircle(-2, X, sum16(Y, 20), 10, 14, 0, 0, 0.0f);
+    else if (Mark == 1)
+        DrawCircle(-2, sum16(X, -30), discRow, 10, 14, 0, 0, 0.0f);
+    else if (Mark == 2)
+        DrawCircle(-2, sum16(X, 25), discRow, 10, 14, 0, 0, 0.0f);
+}
+
+void DrawBraceLabels(std::int16_t X, std::int16_t Y, std::int16_t H, std::int32_t Colour,
+                     const QString& Label1, const QString& Label2, const QString& Label3,
+                     std::int16_t Bold) {
+    const PenResetOnError resetOnError;
+    DrawMacro(X, Y, "c" + NumText(Colour) + "f5 d" + NumText(H) + " f5 g5 d" + NumText(H) + " g5");
+    const std::int16_t middle = vb::CInt(Y + 19 * YScale);
+    const std::int16_t left = sum16(sum16(X, H), 7);
+    PrintText(left, vb::CInt(middle - 19 * YScale), Label1, Colour, 8, std::int16_t{Bold}, 0);
+    PrintText(left, vb::CInt(middle - 5 * YScale), Label2, Colour, 8, std::int16_t{Bold}, 0);
+    PrintText(left, vb::CInt(middle + 9 * YScale), Label3, Colour, 8, std::int16_t{Bold}, 0);
+}
+
+void DrawSignalWave(std::int16_t X, std::int16_t Y, double Amplitude, std::int32_t Colour) {
+    const PenResetOnError resetOnError;
+    const QString axes = QStringLiteral("C8 U25 D50 U25 R50");
+    DrawMacro(X, Y, axes);
+    std::int16_t previousI = 0;
+    float previousV = 0;
+    for (std::int16_t i = 1; i <= 45; ++i) {
+        const float v = std::sin(-8.0f * i * DegreesToRadians) * static_cast<float>(Amplitude);
+        DrawLine(0, sum16(X, previousI), Y + previousV, -1, sum16(X, i), Y + v, Colour, QString());
+        previousI = i;
+        previousV = v;
+    }
+    if (Colour == 7)
+        DrawMacro(X, Y, axes);
+}

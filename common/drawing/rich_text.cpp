@@ -1,0 +1,278 @@
+// Formula printing: sub- and superscript markup, fractions, reciprocal sums and roots.
+#include "common/drawing/rich_text.h"
+
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/text_printing.h"
+#include "common/shared_state.h"
+#include "platform/values/whole_numbers.h"
+
+namespace {
+
+// The three pieces of a label around its one markup group.
+struct RichTextPieces {
+    QString before;
+    QString group;
+    QString after;
+    bool lowered = false; // a "sub(" group; otherwise a raised "sup(" group, or none
+};
+
+// The first "sub(" group wins over any "sup(" group; a group runs to the first ")" after it
+// (or, left unclosed, to the end of the text). Further markup is ordinary text.
+RichTextPieces splitRichText(const QString& text) {
+    RichTextPieces pieces;
+    qsizetype open = text.indexOf(u"sub(");
+    pieces.lowered = open >= 0;
+    if (open < 0)
+        open = text.indexOf(u"sup(");
+    if (open < 0) {
+        pieces.before = text;
+        return pieces;
+    }
+    const qsizetype groupStart = open + 4;
+    const qsizetype close = text.indexOf(u')', groupStart);
+    pieces.before = text.left(open);
+    if (close < 0) {
+        pieces.group = text.mid(groupStart);
+    } else {
+        pieces.group = text.mid(groupStart, close - groupStart);
+        pieces.after = text.mid(close + 1);
+    }
+    return pieces;
+}
+
+double normalSizeWidth(const vb::PictureBox& picture, const RichTextPieces& pieces) {
+    return picture.TextWidth(pieces.before) + picture.TextWidth(pieces.group) +
+           picture.TextWidth(pieces.after);
+}
+
+void printAt(vb::PictureBox& picture, double x, double y, const QString& text) {
+    picture.SetCurrentX(x);
+    picture.SetCurrentY(y);
+    picture.Print(text);
+}
+
+QString labelText(const QString& label, std::int16_t equals) {
+    return equals != 0 ? label + QStringLiteral(" = ") : label;
+}
+
+// Where the numerator and denominator of a fraction start and how long its bar is: the
+// narrower term is centred over or under the wider one.
+struct FractionLayout {
+    std::int16_t numeratorIndent = 0;
+    std::int16_t denominatorIndent = 0;
+    std::int16_t barLength = 0;
+};
+
+FractionLayout layOutFraction(std::int16_t numeratorWidth, std::int16_t denominatorWidth) {
+    FractionLayout layout;
+    if (numeratorWidth > denominatorWidth) {
+        layout.denominatorIndent = vb::CInt((numeratorWidth - denominatorWidth) / 2.0);
+        layout.barLength = numeratorWidth;
+    } else {
+        layout.numeratorIndent = vb::CInt((denominatorWidth - numeratorWidth) / 2.0);
+        layout.barLength = denominatorWidth;
+    }
+    return layout;
+}
+
+std::int16_t sum16(std::int64_t a, std::int64_t b) {
+    return vb::checkedInteger(a + b);
+}
+
+} // namespace
+
+std::int16_t RichTextWidth(const QString& Text, std::int16_t Size, std::int16_t Bold) {
+    vb::PictureBox& picture = TargetPicture();
+    SetPrinterFont(picture, Size, Bold != 0);
+    return vb::CInt(normalSizeWidth(picture, splitRichText(TrimBlanks(Text))));
+}
+
+void PrintRichText(std::int16_t X, std::int16_t Y, const QString& Text, std::int32_t Colour,
+                   std::int16_t Size, std::int16_t& Bold) {
+    const PenResetOnError resetOnError;
+    vb::PictureBox& picture = TargetPicture();
+    const QString text = TrimBlanks(Text);
+    SetDrawColour(Colour);
+    const std::int16_t x = PictureX(X);
+    const std::int16_t y = PictureY(Y);
+    const RichTextPieces pieces = splitRichText(text);
+
+    SetPrinterFont(picture, Size, Bold != 0);
+    const double normalPoints = picture.FontSize();
+    printAt(picture, x, y, pieces.before);
+    const std::int16_t beforeWidth = RoundedTextWidth(picture, pieces.before);
+    const double width = normalSizeWidth(picture, pieces);
+
+    picture.SetFontSize(normalPoints - 1);
+    const float shift = 0.25f * static_cast<float>(Size) * YScale;
+    printAt(picture, x + beforeWidth, pieces.lowered ? y + shift : y - shift, pieces.group);
+    const std::int16_t groupWidth = RoundedTextWidth(picture, pieces.group);
+
+    picture.SetFontSize(normalPoints);
+    printAt(picture, sum16(x, beforeWidth) + groupWidth, y, pieces.after);
+
+    Bold = vb::CInt(width);
+    picture.SetCurrentX(sum16(x, Bold));
+    picture.SetForeColor(vb::rgb(0, 0, 0));
+}
+
+void PrintRichText(std::int16_t X, std::int16_t Y, const QString& Text, std::int32_t Colour,
+                   std::int16_t Size, std::int16_t&& Bold) {
+    PrintRichText(X, Y, Text, Colour, Size, Bold);
+}
+
+void PrintFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                   std::int32_t Colour, std::int16_t Equals, const QString& Num, const QString& Den,
+                   std::int16_t& Bold) {
+    const PenResetOnError resetOnError;
+    vb::PictureBox& picture = TargetPicture();
+    const std::int16_t bold = Bold;
+    SetPrinterFont(picture, Size, bold != 0);
+    const std::int16_t numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
+    const std::int16_t denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
+    const std::int16_t k = vb::CInt(Size - vb::CInt(FontStep) / 2.0);
+    const std::int16_t base = sum16(Y, k);
+
+    std::int16_t labelWidth = bold;
+    PrintRichText(X, Y, labelText(Label, Equals), Colour, Size, labelWidth);
+
+    const std::int16_t start = sum16(sum16(X, labelWidth), k);
+    const FractionLayout layout = layOutFraction(numeratorWidth, denominatorWidth);
+    DrawLine(0, start, base - 1, 0, layout.barLength, 0, Colour, QString());
+    PrintText(sum16(start, layout.numeratorIndent), vb::CInt(base - 2 - 2 * k / YScale), Num,
+              Colour, Size, std::int16_t{bold}, 0);
+    PrintText(sum16(start, layout.denominatorIndent), sum16(base, -2), Den, Colour, Size,
+              std::int16_t{bold}, 0);
+
+    Bold = sum16(start, layout.barLength);
+    picture.SetCurrentX(Bold);
+}
+
+void PrintFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                   std::int32_t Colour, std::int16_t Equals, const QString& Num, const QString& Den,
+                   std::int16_t&& Bold) {
+    PrintFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold);
+}
+
+void PrintReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                        std::int32_t Colour, std::int16_t /*Unused*/, const QString& A,
+                        const QString& B, const QString& C, std::int16_t& Bold) {
+    const PenResetOnError resetOnError;
+    vb::PictureBox& picture = TargetPicture();
+    const std::int16_t bold = Bold;
+    SetPrinterFont(picture, 8, false); // 9 + FontStep points, the label's line
+    const std::int16_t lineHeight = vb::CInt(picture.TextHeight(Label));
+    PrintRichText(X, sum16(Y, -lineHeight), Label + QStringLiteral(" = "), Colour, Size,
+                  std::int16_t{bold});
+
+    const std::int16_t start = vb::CInt(picture.CurrentX() - XOffset);
+    PrintFraction(start, Y, Size, QString(), Colour, 0, QStringLiteral("1"), A, std::int16_t{bold});
+    PrintFraction(vb::CInt(picture.CurrentX() + 10), Y, Size, QStringLiteral("+"), Colour, 0,
+                  QStringLiteral("1"), B, std::int16_t{bold});
+    PrintFraction(vb::CInt(picture.CurrentX() + 10), Y, Size, QStringLiteral("+"), Colour, 0,
+                  QStringLiteral("1"), C, std::int16_t{bold});
+    const std::int16_t span = vb::CInt(picture.CurrentX() - start);
+
+    PrintText(vb::CInt(start + span / 2.0), vb::CInt(Y - 1.8f * lineHeight / YScale),
+              QStringLiteral("1"), Colour, Size, Bold, 0);
+    DrawLine(0, start + lineHeight / 2.0f, Y - lineHeight / 2.0f, 0, span, 0, Colour, QString());
+    Bold = vb::CInt(picture.CurrentX());
+}
+
+void PrintReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                        std::int32_t Colour, std::int16_t Unused, const QString& A,
+                        const QString& B, const QString& C, std::int16_t&& Bold) {
+    PrintReciprocalSum(X, Y, Size, Label, Colour, Unused, A, B, C, Bold);
+}
+
+void PrintSquareRoot(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                     std::int32_t Colour, std::int16_t Equals, const QString& Term,
+                     std::int16_t Bold) {
+    const PenResetOnError resetOnError;
+    vb::PictureBox& picture = TargetPicture();
+    SetPrinterFont(picture, Size, Bold != 0);
+    const std::int16_t centre = vb::CInt(Y + Size / 2.0);
+    const std::int16_t top = vb::CInt(centre - Size / 2.0);
+
+    std::int16_t labelWidth = Bold;
+    PrintRichText(X, top, labelText(Label, Equals), Colour, Size, labelWidth);
+    const std::int16_t termStart = sum16(sum16(X, labelWidth), 2 * std::int64_t{Size});
+    std::int16_t termWidth = Bold;
+    PrintText(termStart, top, Term, Colour, Size, termWidth, 0);
+
+    const QString radical = "c" + NumText(Colour) + "f5 m+5,-" + NumText(vb::CInt(2.5 * Size)) +
+                            "r" + NumText(vb::CInt(std::int64_t{Size} + termWidth));
+    DrawMacro(sum16(X, labelWidth) + Size / 4.0f, sum16(centre, Size), radical);
+}
+
+namespace {
+
+// What the two root-of-a-fraction printers place differently.
+enum class RootRise { WithTextHeight, Fixed };
+
+void printRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                       std::int32_t Colour, std::int16_t Equals, const QString& Num,
+                       const QString& Den, std::int16_t& Bold, RootRise rise) {
+    const PenResetOnError resetOnError;
+    vb::PictureBox& picture = TargetPicture();
+    const std::int16_t bold = Bold;
+    SetPrinterFont(picture, Size, bold != 0);
+    const std::int16_t numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
+    const std::int16_t denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
+    const std::int16_t height = vb::CInt(picture.TextHeight(Label));
+    const std::int16_t base = vb::CInt(Y + height / 2.0);
+
+    std::int16_t labelWidth = bold;
+    PrintText(X, vb::CInt(base - height / 2.0), labelText(Label, Equals), Colour, Size, labelWidth,
+              0);
+    Bold = labelWidth;
+
+    const FractionLayout layout = layOutFraction(numeratorWidth, denominatorWidth);
+    const std::int16_t start = sum16(sum16(X, labelWidth), height);
+    const bool fixed = rise == RootRise::Fixed;
+    const std::int16_t numeratorTop = fixed ? sum16(base, -height) : sum16(base, 2 - height);
+    const std::int16_t denominatorTop = fixed ? vb::CInt(base + height / 3.0) : sum16(base, 1);
+    PrintText(sum16(start, layout.numeratorIndent), numeratorTop, Num, Colour, Size,
+              std::int16_t{bold}, 0);
+    PrintText(sum16(start, layout.denominatorIndent), denominatorTop, Den, Colour, Size,
+              std::int16_t{bold}, 0);
+    DrawLine(0, start, base, 0, layout.barLength, 0, Colour, QString());
+
+    const std::int16_t labelEnd = sum16(X, labelWidth);
+    if (fixed) {
+        DrawMacro(labelEnd + height / 3.0f, sum16(base, height),
+                  "c" + NumText(Colour) + " f5 m+5,-18 r" + NumText(layout.barLength));
+    } else {
+        DrawMacro(labelEnd, base + height / 2.0f,
+                  "c" + NumText(Colour) + "f5 m+5,-" + NumText(vb::CInt(1.8 * height)) + "r" +
+                      NumText(std::int32_t{layout.barLength} + 5));
+    }
+}
+
+} // namespace
+
+void PrintRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                       std::int32_t Colour, std::int16_t Equals, const QString& Num,
+                       const QString& Den, std::int16_t& Bold) {
+    printRootFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold, RootRise::WithTextHeight);
+}
+
+void PrintRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                       std::int32_t Colour, std::int16_t Equals, const QString& Num,
+                       const QString& Den, std::int16_t&& Bold) {
+    PrintRootFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold);
+}
+
+void PrintRootFractionFixed(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                            std::int32_t Colour, std::int16_t Equals, const QString& Num,
+                            const QString& Den, std::int16_t& Bold) {
+    printRootFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold, RootRise::Fixed);
+}
+
+void PrintRootFractionFixed(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                            std::int32_t Colour, std::int16_t Equals, const QString& Num,
+                            const QString& Den, std::int16_t&& Bold) {
+    PrintRootFractionFixed(X, Y, Size, Label, Colour, Equals, Num, Den, Bold);
+}

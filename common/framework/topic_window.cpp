@@ -1,0 +1,368 @@
+// The topic-window steps: load, set-up, redraw, activation, resize, closing, the picture
+// click, value entry, action buttons and notes.
+#include "common/framework/topic_window.h"
+
+#include "common/framework/controls_by_name.h"
+#include "common/framework/layout.h"
+#include "common/framework/shared_windows.h"
+#include "common/framework/value_entry.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/event_handler.h"
+#include "platform/forms/hourglass.h"
+#include "platform/forms/text_box.h"
+#include "platform/values/val.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+
+namespace {
+
+// The design layout, in twips: the value panel under the picture, a row of value buttons with
+// their fields below them, the action buttons numbered from the right.
+constexpr double PictureLeft = 120;
+constexpr double PictureTop = 120;
+constexpr double PanelLeft = 120;
+constexpr double PanelTop = 6360;
+constexpr double PanelWidth = 10575;
+constexpr double PanelHeight = 1095;
+constexpr double PairLeft = 120;
+constexpr double PairSpacing = 1440;
+constexpr double ButtonTop = 120;
+constexpr double FieldTop = 600;
+constexpr double PairWidth = 1455;
+constexpr double PairHeight = 375;
+constexpr double FirstTriggerLeft = 9000; // Trigger(0); the others follow to its left
+constexpr double CaptionPanelGap = 150;
+constexpr double CalcboxWidth = 6735;
+constexpr double CalcboxHeight = 2220;
+
+constexpr vb::ColourValue PictureBackground = vb::rgb(255, 255, 255);
+constexpr vb::ColourValue CalcboxBackground = vb::rgb(255, 255, 192); // &H00C0FFFF
+
+const QString ControlFont = QStringLiteral("Arial");
+constexpr double ControlFontSize = 9;
+
+// A place of the design layout in the window's pixels.
+void place(vb::Control& control, double left, double top, double width, double height) {
+    control.Move(vb::twipsToPixels(left), vb::twipsToPixels(top), vb::twipsToPixels(width),
+                 vb::twipsToPixels(height));
+}
+
+template <typename T>
+T* named(T* control, const QString& name) {
+    control->SetName(name);
+    control->SetFontName(ControlFont);
+    control->SetFontSize(ControlFontSize);
+    return control;
+}
+
+void setButtonFlags(int bits) {
+    PrintButtonOn = (bits & PrintBit) != 0 ? True : False;
+    CopyButtonOn = (bits & CopyBit) != 0 ? True : False;
+    NotesButtonOn = (bits & NotesBit) != 0 ? True : False;
+    CalcsButtonOn = (bits & CalcsBit) != 0 ? True : False;
+    GraphButtonOn = (bits & GraphBit) != 0 ? True : False;
+}
+
+// The number the value-entry dialog's value box holds, in base units. The dialog is read
+// only while it is loaded (it is, inside its commit); a change from anywhere else reads no
+// number (error 91) instead of loading an empty dialog and storing 0.
+double enteredValue() {
+    vb::Form* dialog = LoadedSharedWindow(QStringLiteral("InputForm"));
+    if (dialog == nullptr)
+        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
+    return vb::Val(ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text());
+}
+
+} // namespace
+
+TopicWindow::TopicWindow(Settings settings)
+    : Form(settings.name, Kind::Child)
+    , TopicNumber(settings.formNumber)
+    , settings_(std::move(settings)) {
+    SetScaleMode(ScaleModes::Pixels);
+    createControls();
+}
+
+TopicWindow::~TopicWindow() = default;
+
+void TopicWindow::createControls() {
+    Picture1 = named(new vb::PictureBox(this), QStringLiteral("Picture1"));
+    Picture1->SetBackColor(PictureBackground);
+    place(*Picture1, PictureLeft, PictureTop, PanelWidth, PanelTop - PictureTop - 240);
+    connect(Picture1, &vb::PictureBox::Click, this,
+            [this] { vb::runEventHandler([this] { Picture1_Click(); }); });
+
+    // The calculations picture is never shown on the window: the calculations panel,
+    // printing and copying take its image.
+    Calcbox = named(new vb::PictureBox(this), QStringLiteral("Calcbox"));
+    Calcbox->SetBackColor(CalcboxBackground);
+    place(*Calcbox, PictureLeft, PictureTop, CalcboxWidth, CalcboxHeight);
+    Calcbox->SetVisible(false);
+
+    Panel3D1 = named(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
+    place(*Panel3D1, PanelLeft, PanelTop, PanelWidth, PanelHeight);
+    for (int i = 0; i < settings_.valuePairs; ++i) {
+        auto* button = SelectButton.add(
+            named(new vb::CommandButton(Panel3D1), QStringLiteral("SelectButton")));
+        place(*button, PairLeft + PairSpacing * i, ButtonTop, PairWidth, PairHeight);
+        auto* field = InputLabel.add(named(new vb::Label(Panel3D1), QStringLiteral("InputLabel")));
+        place(*field, PairLeft + PairSpacing * i, FieldTop, PairWidth, PairHeight);
+        field->SetAlignment(vb::Label::Center);
+        field->SetBackColor(PictureBackground);
+    }
+    for (int k = 0; k < settings_.triggers; ++k) {
+        auto* trigger =
+            Trigger.add(named(new vb::CommandButton(Panel3D1), QStringLiteral("Trigger")));
+        place(*trigger, FirstTriggerLeft - PairSpacing * k, FieldTop, PairWidth, PairHeight);
+        trigger->SetVisible(false);
+    }
+    SelectButton.connect(&vb::CommandButton::Click, this,
+                         [this](int index) { SelectButton_Click(index); });
+    InputLabel.connect(&vb::Label::Change, this, [this](int index) { InputLabel_Change(index); });
+    Trigger.connect(&vb::CommandButton::Click, this, [this](int index) { Trigger_Click(index); });
+
+    SSPanel1 = named(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
+    SSPanel1->SetFontBold(true);
+    place(*SSPanel1, PanelLeft + PanelWidth + CaptionPanelGap, PanelTop, PanelWidth / 3,
+          PanelHeight);
+}
+
+void TopicWindow::setSubTopics(std::vector<SubTopicRow> rows) {
+    rows_ = std::move(rows);
+}
+
+const SubTopicRow* TopicWindow::currentRow() const {
+    const std::int32_t subTopic = SubTopic[TopicNumber];
+    if (subTopic < 0 || subTopic >= static_cast<std::int32_t>(rows_.size()))
+        return nullptr;
+    return &rows_[static_cast<std::size_t>(subTopic)];
+}
+
+const ValuePair* TopicWindow::pairOf(int index) const {
+    const SubTopicRow* row = currentRow();
+    if (row == nullptr || index < 0 || index >= static_cast<int>(row->values.size()))
+        return nullptr;
+    return &row->values[static_cast<std::size_t>(index)];
+}
+
+std::int16_t TopicWindow::drawingXOffset() const {
+    const SubTopicRow* row = currentRow();
+    if (row != nullptr && row->xOffset.has_value())
+        return *row->xOffset;
+    return settings_.xOffset;
+}
+
+// ---- load and set-up ----
+
+void TopicWindow::Form_Load() {
+    TopicTitle = settings_.title;
+    IgnoreInputChange = True;
+    TopicLoaded = True;
+    Proc_1();
+}
+
+void TopicWindow::Proc_1() {
+    Show();
+    CurrentForm = this;
+    vb::skipOnError([this] { resetValues(); });
+    CurrentPicture = Picture1;
+    TopicNumber = settings_.formNumber;
+    setButtonFlags(settings_.toolbarDefaults);
+    if (settings_.fillsChart)
+        vb::skipOnError([] { UnloadSharedWindow(QStringLiteral("Plotform")); });
+    vb::skipOnError([this] {
+        if (const SubTopicRow* row = currentRow())
+            setUpCurrentRow(*row);
+    });
+    vb::skipOnError([this] { SaveToolbarMask(TopicNumber); });
+    vb::skipOnError([this] { ActivateTopicForm(vb::CInt(ToolbarMask[TopicNumber])); });
+    if (settings_.valuePairs > 0)
+        vb::skipOnError(
+            [this] { ShowInputButtons(static_cast<std::int16_t>(SelectButton.Count())); });
+    vb::skipOnError([this] { results(); });
+}
+
+void TopicWindow::setUpCurrentRow(const SubTopicRow& row) {
+    if (row.setUp)
+        vb::skipOnError(row.setUp);
+    if (row.toolbar.has_value())
+        setButtonFlags(*row.toolbar);
+    if (settings_.triggers > 0) {
+        const auto& shown = row.triggers.shown;
+        vb::skipOnError([&] {
+            SetTriggerButtons(shown[0] ? True : False, shown[1] ? True : False,
+                              shown[2] ? True : False);
+        });
+        for (int k = 0; k < 3; ++k) {
+            const QString& caption = row.triggers.captions[static_cast<std::size_t>(k)];
+            if (!caption.isEmpty())
+                vb::skipOnError([&] { Trigger[k].SetCaption(caption); });
+        }
+    }
+    for (int i = 0; i < static_cast<int>(row.values.size()); ++i) {
+        const ValuePair& pair = row.values[static_cast<std::size_t>(i)];
+        vb::skipOnError([&] { SelectButton[i].SetCaption(pair.caption); });
+        vb::skipOnError([&] {
+            InputLabel[i].SetCaption(pair.format(static_cast<float>(pair.variable.value())));
+        });
+    }
+    LastInput = row.lastInput.value_or(static_cast<std::int16_t>(row.values.size()) - 1);
+}
+
+// ---- redraw ----
+
+void TopicWindow::results() {
+    CurrentPicture = Calcbox;
+    Calcbox->Cls();
+    if (settings_.fillsChart) {
+        if (vb::PictureBox* plot = SharedWindowPicture(QStringLiteral("Plotform"))) {
+            CurrentPicture = plot;
+            plot->Cls();
+        }
+    }
+    CurrentPicture = Picture1;
+    Picture1->Cls();
+    XOffset = drawingXOffset();
+    YScale = DrawingYScale;
+    IgnoreInputChange = False;
+    {
+        const vb::Hourglass hourglass;
+        if (const SubTopicRow* row = currentRow())
+            drawSubTopic(*row);
+    }
+    finishRedraw();
+}
+
+void TopicWindow::drawSubTopic(const SubTopicRow& row) {
+    // The sub-topic procedure goes on after a failing step; a failure it lets out ends the
+    // procedure, never the redraw, so that the redraw always leaves its frame behind.
+    vb::skipOnError([&] { SetCaption(TopicTitle + QStringLiteral(":   ") + row.heading); });
+    vb::skipOnError([&] { Calcbox->SetHeight(row.calcboxHeight); });
+    if (row.draw)
+        vb::skipOnError(row.draw);
+}
+
+void TopicWindow::finishRedraw() {
+    XOffset = 0;
+    YScale = DrawingYScale;
+    CurrentForm = this;
+    CurrentPicture = Picture1;
+    if (Panel3D1->Visible()) {
+        SSPanel1->SetCaption(Caption());
+        SSPanel1->SetVisible(true);
+    } else {
+        SSPanel1->SetVisible(false);
+    }
+    IgnoreInputChange = True;
+}
+
+void TopicWindow::useCalcbox() {
+    // Steps of the sub-topic procedure, which goes on after a failing one.
+    CurrentPicture = Calcbox;
+    XOffset = 0;
+    vb::skipOnError([] { SizeCalcBox(); });
+    YScale = 1.0f;
+}
+
+DrawingContext TopicWindow::drawingContext() {
+    return DrawingContext(this, Picture1, drawingXOffset(), DrawingYScale);
+}
+
+// ---- window events ----
+
+void TopicWindow::Form_Activate() {
+    FullPrecision = False;
+    CurrentForm = this;
+    ActivateTopicForm(vb::CInt(ToolbarMask[TopicNumber]));
+}
+
+void TopicWindow::Form_Resize() {
+    CurrentForm = this;
+    LayoutTopicForm();
+    results();
+}
+
+void TopicWindow::Form_QueryUnload(bool& cancel, UnloadMode mode) {
+    Q_UNUSED(mode);
+    cancel = false;
+    // Closing must not fail for want of the main toolbar.
+    vb::skipOnError([] { ToolbarButtonsOff(); });
+    TopicLoaded = False;
+}
+
+void TopicWindow::Picture1_Click() {
+    HideSharedWindow(QStringLiteral("Theory"));
+    HideSharedWindow(QStringLiteral("CalcForm"));
+    if (settings_.fillsChart)
+        HideSharedWindow(QStringLiteral("Plotform"));
+}
+
+// ---- value entry ----
+
+void TopicWindow::SelectButton_Click(int index) {
+    CurrentForm = this;
+    CurrentPicture = Picture1;
+    IgnoreInputChange = True;
+    CurrentInputLabel = &InputLabel[index];
+    HideSharedWindow(QStringLiteral("CalcForm"));
+    if (SharedWindowVisible(QStringLiteral("Theory")))
+        LoadedSharedWindow(QStringLiteral("Theory"))->ZOrder(0);
+    if (const ValuePair* pair = pairOf(index))
+        InputType = pair->keyword;
+    OpenInputForm(InputType, static_cast<std::int16_t>(index));
+    IgnoreInputChange = False;
+}
+
+void TopicWindow::InputLabel_Change(int index) {
+    if (IgnoreInputChange != 0)
+        return;
+    if (const ValuePair* pair = pairOf(index)) {
+        bool stored = false;
+        vb::skipOnError([&] {
+            pair->variable.store(enteredValue());
+            stored = true;
+        });
+        if (!stored)
+            vb::skipOnError([&] { showValueInForce(index, *pair); });
+        if (pair->limit.has_value())
+            vb::skipOnError([&] { pair->variable.limitTo(pair->limit->limit, pair->limit->mode); });
+    }
+    vb::skipOnError([this] { results(); });
+}
+
+// A value the window could not store (too large for its variable, no number to read) must
+// not stay in the field while the window computes with the old one: the field is rewritten
+// with the value in force, as a range correction rewrites it.
+void TopicWindow::showValueInForce(int index, const ValuePair& pair) {
+    IgnoreInputChange = True;
+    InputLabel[index].SetCaption(pair.format(static_cast<float>(pair.variable.value())));
+}
+
+// ---- action buttons and notes ----
+
+void TopicWindow::Trigger_Click(int index) {
+    CurrentForm = this;
+    const SubTopicRow* row = currentRow();
+    if (row == nullptr || !row->trigger)
+        return;
+    row->trigger(index);
+    results();
+}
+
+void TopicWindow::TheoryButton() {
+    CurrentForm = this;
+    if (vb::Form* theory = SharedWindow(QStringLiteral("Theory")))
+        theory->SetCaption(CurrentForm->Caption());
+    TopicNotes1.clear();
+    TopicNotes2.clear();
+    TopicNotes3.clear();
+    TopicNotes4.clear();
+    const SubTopicRow* row = currentRow();
+    if (row == nullptr)
+        return;
+    const QStringList notes = notesOf(*row);
+    QString* const targets[] = {&TopicNotes1, &TopicNotes2, &TopicNotes3, &TopicNotes4};
+    for (qsizetype k = 0; k < notes.size() && k < 4; ++k)
+        *targets[k] = notes[k];
+}

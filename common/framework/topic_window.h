@@ -1,0 +1,129 @@
+// The base of every topic window: the picture, the calculations picture, the value panel with
+// its value buttons and fields, the caption panel and the action buttons, and the steps with
+// which a topic window answers the contents, the toolbar, the value-entry dialog and the
+// window system. A concrete window gives its settings, its values' defaults, a table of
+// sub-topics and their drawing procedures, and overrides a step only where it differs.
+// (The row's fields are designated in the order sub_topic_row.h declares them.)
+//
+//     class OhmsLaw : public TopicWindow {
+//     public:
+//         OhmsLaw() : TopicWindow({.name = "OhmsLaw", .title = "OHM'S LAW", .formNumber = 8,
+//                                  .toolbarDefaults = AllToolbarBits, .fillsChart = true}) {
+//             setSubTopics({
+//                 {.heading = "Current.", .draw = [this] { DrawFindCurrent(); },
+//                  .values = {{"V", "Positive Voltage.", V, FormatVoltage},
+//                             {"R", "Resistance.", R, FormatResistance}},
+//                  .notes = {...}},
+//                 ...
+//                 {.heading = "Formula Transformation.", .draw = [this] { ... },
+//                  .values = {...}, .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
+//                  .notes = {...}, .calcboxHeight = 300},
+//             });
+//         }
+//     protected:
+//         void resetValues() override { R = 100; V = 125; I = 0.02f; }
+//     private:
+//         void DrawFindCurrent(); // draws on Picture1, then useCalcbox() and the worked line
+//         float R = 100, V = 125, I = 0.02f;
+//     };
+#pragma once
+
+#include "common/framework/activation.h"
+#include "common/framework/drawing_context.h"
+#include "common/framework/public_methods.h"
+#include "common/framework/sub_topic_row.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/panel_3d.h"
+#include "platform/graphics/picture_box.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class TopicWindow : public vb::Form, public PublicMethods {
+    Q_OBJECT
+public:
+    struct Settings {
+        QString name = {};  // the window's name ("OhmsLaw")
+        QString title = {}; // TopicTitle, in capitals ("OHM'S LAW")
+        std::int16_t formNumber = 0;
+        // The toolbar bits the set-up gives every sub-topic before the row's own.
+        int toolbarDefaults = AllToolbarBits;
+        int valuePairs = 4; // SelectButton/InputLabel pairs on the value panel
+        int triggers = 0;   // Trigger buttons, numbered from the right of the panel
+        // The window fills the chart window: the set-up unloads it, the redraw clears its
+        // caption strip, a click on the picture hides it.
+        bool fillsChart = false;
+        std::int16_t xOffset = 60; // the drawing's shift, unless the row gives one
+    };
+
+    // The vertical scale of every topic drawing.
+    static constexpr float DrawingYScale = 1.28f;
+
+    explicit TopicWindow(Settings settings);
+    ~TopicWindow() override;
+
+    // Sets the window up for SubTopic(TopicNumber) with its default values and draws it.
+    // Failing steps are skipped.
+    void Proc_1() override;
+    // Clears and redraws the current sub-topic from the window's values.
+    void results() override;
+    // Captions the notes panel and fills TopicNotes1 to TopicNotes4 for the sub-topic.
+    void TheoryButton() override;
+
+    // Form-level values of every topic window.
+    QString TopicTitle;
+    std::int16_t TopicNumber;
+    std::int16_t TopicLoaded = 0;
+
+    // Controls (owned by the window through their Qt parents).
+    vb::PictureBox* Picture1;
+    vb::PictureBox* Calcbox;
+    vb::Panel3D* Panel3D1;
+    vb::Panel3D* SSPanel1;
+    vb::ControlArray<vb::CommandButton> SelectButton;
+    vb::ControlArray<vb::Label> InputLabel;
+    vb::ControlArray<vb::CommandButton> Trigger;
+
+protected:
+    // The window's table of sub-topics, row k for sub-topic k.
+    void setSubTopics(std::vector<SubTopicRow> rows);
+    // The row of SubTopic(TopicNumber), or nullptr when the window has no such sub-topic.
+    const SubTopicRow* currentRow() const;
+    // Gives every value of the window its default; the set-up calls it each time.
+    virtual void resetValues() {}
+    // The notes of a sub-topic; a window whose notes are not fixed texts overrides it.
+    virtual QStringList notesOf(const SubTopicRow& row) const { return row.notes; }
+
+    // Moves a sub-topic drawing from the picture to the calculations picture: Calcbox becomes
+    // CurrentPicture, XOffset 0, the box is sized (SizeCalcBox) and YScale becomes 1.
+    void useCalcbox();
+    // The drawing context of this window's picture, for drawing outside results (timers,
+    // sliders); see drawing_context.h.
+    DrawingContext drawingContext();
+    // The shift of the current sub-topic's drawing.
+    std::int16_t drawingXOffset() const;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
+    virtual void Picture1_Click();
+    virtual void SelectButton_Click(int index);
+    virtual void InputLabel_Change(int index);
+    virtual void Trigger_Click(int index);
+
+private:
+    void createControls();
+    void setUpCurrentRow(const SubTopicRow& row);
+    void drawSubTopic(const SubTopicRow& row);
+    void finishRedraw();
+    const ValuePair* pairOf(int index) const;
+    void showValueInForce(int index, const ValuePair& pair);
+
+    Settings settings_;
+    std::vector<SubTopicRow> rows_;
+};

@@ -1,0 +1,31 @@
+// A window's variable that a value field stores into: a Single, Double, Integer or Long of
+// the window, read as a number and written with the conversion of its type.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+class ValueRef {
+public:
+    // Implicit, so that a table row names the variable itself: {"V", "Voltage.", V, ...}.
+    ValueRef(float& variable)
+        : target_(&variable) {}
+    ValueRef(double& variable)
+        : target_(&variable) {}
+    ValueRef(std::int16_t& variable)
+        : target_(&variable) {}
+    ValueRef(std::int32_t& variable)
+        : target_(&variable) {}
+
+    double value() const;
+    // Stores the number as the variable's type stores it: a Single or a whole number rounded
+    // halves to even. A number the type cannot hold is error 6 and leaves the variable as it
+    // was.
+    void store(double number) const;
+    // Holds the variable to a range with LimitInput (limit and mode as LimitInput takes them),
+    // in the variable's own type.
+    void limitTo(double limit, std::int16_t mode) const;
+
+private:
+    std::variant<float*, double*, std::int16_t*, std::int32_t*> target_;
+};

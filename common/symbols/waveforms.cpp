@@ -1,0 +1,354 @@
+// Waveforms and phasor diagrams drawn on the current picture.
+#include "common/symbols/waveforms.h"
+
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/text_printing.h"
+#include "common/shared_state.h"
+#include "common/symbols/symbol_steps.h"
+#include "platform/forms/convert.h"
+#include "platform/values/whole_numbers.h"
+
+#include <QPoint>
+#include <algorithm>
+#include <cmath>
+
+using symbol_steps::divide;
+using symbol_steps::radians;
+
+namespace {
+
+constexpr std::int32_t Black = 0;
+constexpr std::int32_t Blue = 1;
+constexpr std::int32_t Grey = 8;
+constexpr std::int32_t White = 15;
+constexpr std::int16_t SolidLine = 0;
+constexpr std::int16_t DottedLine = 2;
+constexpr std::int16_t RelativeEnd = 0;
+constexpr std::int16_t AbsoluteEnd = -1;
+constexpr std::int16_t NotBold = 0;
+constexpr std::int16_t PlainStyle = 0;
+
+// The phase-angle sign and the degree sign.
+const QString PhaseSign = QString(QChar(0x00F8));
+const QString DegreeSign = QString(QChar(0x00B0));
+
+// The trigonometry of the waveforms runs in double precision on the degree factor, and its
+// results are held as Singles: a phasor at 90 degrees then has a cosine just above 0, never
+// just below it, so two opposite phasors at +90 and -90 add up to one pointing the right way.
+constexpr double DegreeFactor = 0.017453292;
+
+float sinDegrees(double degrees) {
+    return static_cast<float>(std::sin(degrees * DegreeFactor));
+}
+
+float cosDegrees(double degrees) {
+    return static_cast<float>(std::cos(degrees * DegreeFactor));
+}
+
+float arctanDegrees(double ratio) {
+    return static_cast<float>(std::atan(ratio) / DegreeFactor);
+}
+
+// Rounded to a whole 16-bit number, halves to even; error 6 when it does not fit.
+std::int16_t whole(double value) {
+    return vb::CInt(value);
+}
+
+// The caller's-frame coordinates that the primitives map onto a picture position.
+std::int16_t callerX(double pictureX) {
+    return whole(pictureX - XOffset);
+}
+
+std::int16_t callerY(double pictureY) {
+    return whole(pictureY / YScale);
+}
+
+// The origin of the procedures that draw straight on the picture, in picture units.
+QPoint pictureOrigin(std::int16_t x, std::int16_t y) {
+    return QPoint(vb::checkedInteger(x + XOffset), whole(y * YScale));
+}
+
+vb::PicturePoint at(double x, double y) {
+    return vb::PicturePoint{x, y, false};
+}
+
+void printLeft(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
+               std::int16_t size) {
+    PrintText(x, y, text, colour, size, std::int16_t{NotBold}, PlainStyle);
+}
+
+void printRight(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
+    PrintTextRight(x, y, text, colour, 8, std::int16_t{NotBold});
+}
+
+void printCentred(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
+    PrintTextCentred(x, y, text, colour, 8, NotBold, PlainStyle);
+}
+
+// The vertical offset of a DrawSineWave trace from its axis at point i.
+float sineWaveOffset(std::int16_t kind, float amplitude, int i) {
+    switch (kind) {
+    case 1:
+        return -amplitude * sinDegrees(4 * i);
+    case 2:
+        return amplitude * sinDegrees(4 * i);
+    case 3:
+        return amplitude * cosDegrees(4 * i);
+    default: // 4
+        return -amplitude * cosDegrees(4 * i);
+    }
+}
+
+} // namespace
+
+void DrawSineSymbol(std::int16_t X, std::int16_t Y, float Amplitude, std::int32_t Colour,
+                    std::int16_t Inverted) {
+    const QPoint origin = pictureOrigin(X, Y);
+    vb::PictureBox& picture = TargetPicture();
+    const vb::ColourValue colour = vb::standardColour(Colour);
+    const float direction = Inverted == 0 ? -1.0f : 1.0f;
+    QPointF previous = origin;
+    for (int i = 1; i <= 90; ++i) {
+        const float v = Amplitude * YScale * sinDegrees(4 * i);
+        const QPointF next(origin.x() + i / 3.0, origin.y() + direction * v);
+        picture.Line(at(previous.x(), previous.y()), at(next.x(), next.y()), colour);
+        previous = next;
+    }
+}
+
+void DrawSineWave(std::int16_t X, std::int16_t Y, float Amplitude, float Offset, std::int16_t Kind,
+                  std::int32_t Colour) {
+    const QPoint origin = pictureOrigin(X, Y);
+    const float amplitude = Amplitude * YScale;
+    vb::PictureBox& picture = TargetPicture();
+    const vb::ColourValue black = vb::standardColour(Black);
+    picture.Line(at(origin.x(), origin.y()), vb::Step(90, 0), black);
+    picture.Line(at(origin.x(), vb::checkedInteger(origin.y() - 25)), vb::Step(0, 50), black);
+    if (Kind < 1 || Kind > 4)
+        return;
+
+    const vb::ColourValue colour = vb::standardColour(Colour);
+    const float start = Offset / 2 + 1;
+    float previous = 0;
+    for (int i = 1; i <= 90; ++i) {
+        const float next = sineWaveOffset(Kind, amplitude, i);
+        const vb::PicturePoint from = at(origin.x() + start + i - 1, origin.y() + previous);
+        const vb::PicturePoint to = at(origin.x() + start + i, origin.y() + next);
+        picture.Line(from, to, colour);
+        // A cosine starts away from the axis: the stroke that climbs to it is wiped out.
+        if (i == 1 && (Kind == 3 || Kind == 4))
+            picture.Line(from, to, vb::standardColour(White));
+        previous = next;
+    }
+}
+
+void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::int32_t Colour) {
+    DrawMacro(X, Y, QStringLiteral("C0 U50 D100 U50 R50"));
+    double previous = 0;
+    for (int i = 1; i <= 45; ++i) {
+        const double next = std::clamp(Amplitude * sinDegrees(8 * i), -50.0, 50.0);
+        DrawLine(SolidLine, vb::checkedInteger(X + i - 1), static_cast<float>(Y + previous),
+                 AbsoluteEnd, vb::checkedInteger(X + i), static_cast<float>(Y + next), Colour,
+                 QString());
+        previous = next;
+    }
+    if (Colour == 7)
+        DrawMacro(X, Y, QStringLiteral("C0 U25 D50 U25 R50"));
+
+    const double peak = Amplitude > 50 ? 50.0 : Amplitude;
+    const std::int16_t peakX = vb::checkedInteger(X + 50);
+    DrawLine(SolidLine, peakX, static_cast<float>(Y - peak), RelativeEnd, 40, 0, Grey, QString());
+    DrawLine(SolidLine, peakX, static_cast<float>(Y + peak), RelativeEnd, 40, 0, Grey, QString());
+    DrawVerticalLabelArrow(vb::checkedInteger(X + 70), static_cast<float>(Y + peak),
+                           static_cast<float>(peak - 8), Grey, 0, QStringLiteral("Amplitude."), -1,
+                           -1);
+}
+
+void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, float Down,
+                       float Right, std::int32_t UpColour, std::int32_t DownColour,
+                       std::int32_t RightColour, std::int32_t ResultantColour,
+                       const QString& UpLabel, const QString& DownLabel, const QString& RightLabel,
+                       const QString& ResultantLabel) {
+    const QPoint origin = pictureOrigin(X, Y);
+    const float scale = divide(Length, std::abs(Up) + std::abs(Down) + std::abs(Right));
+    const float u = Up * scale;
+    const float d = Down * scale;
+    const float r = Right * scale;
+
+    // The phase-angle sign stands beside a white guide line halfway along the angle, above the
+    // right phasor when the up phasor is the larger and below it otherwise.
+    const bool resultantUp = Up > Down;
+    const float guideAngle = resultantUp ? arctanDegrees(divide(Up, Right)) / 2
+                                         : -arctanDegrees(divide(Down, Right)) / 2;
+    const int signRaise = resultantUp ? 8 : 4;
+    const float sense = resultantUp ? -1.0f : 1.0f;
+    const float theta = arctanDegrees(divide(std::abs(Up - Down), Right));
+
+    DrawPhasor(SolidLine, X, Y, 10, guideAngle, White, 0);
+    vb::PictureBox& picture = TargetPicture();
+    printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - signRaise), PhaseSign, Black,
+              7);
+
+    const vb::PicturePoint start = at(origin.x(), origin.y());
+    const auto upLine = [&] { picture.Line(start, vb::Step(0, -u), vb::standardColour(UpColour)); };
+    const auto downLine = [&] {
+        picture.Line(start, vb::Step(0, d), vb::standardColour(DownColour));
+    };
+    const auto rightLine = [&] {
+        picture.Line(start, vb::Step(r, 0), vb::standardColour(RightColour));
+    };
+    upLine();
+    if (Up != 0)
+        DrawArrowUp(X, callerY(origin.y() - u), UpColour, 7);
+    downLine();
+    if (Down != 0)
+        DrawArrowDown(X, callerY(origin.y() + d), DownColour, 7);
+    rightLine();
+    DrawArrowRight(callerX(origin.x() + r), Y, RightColour, 6);
+
+    const vb::ColourValue resultantColour = vb::standardColour(ResultantColour);
+    picture.Line(start, vb::Step(r, d - u), resultantColour);
+    const QPoint tip(whole(origin.x() + r), whole(origin.y() + d - u));
+
+    picture.SetDrawStyle(vb::DrawStyle::Dot);
+    const vb::ColourValue grey = vb::standardColour(Grey);
+    picture.Line(at(origin.x() + r, origin.y()), vb::Step(0, d - u), grey);
+    picture.Line(at(origin.x() + r, origin.y() + d - u), at(origin.x(), origin.y() + d - u), grey);
+    picture.SetDrawStyle(vb::DrawStyle::Solid);
+
+    printRight(vb::checkedInteger(X - 4), callerY(origin.y() - u / 2 - 10), UpLabel, UpColour);
+    downLine();
+    printRight(vb::checkedInteger(X - 4), callerY(origin.y() + d / 2), DownLabel, DownColour);
+    rightLine();
+    printLeft(callerX(origin.x() + r / 2 - 6), callerY(origin.y() - 17), RightLabel, RightColour,
+              8);
+    printLeft(callerX(tip.x() + 5), callerY(tip.y() - 4), ResultantLabel, ResultantColour, 8);
+
+    for (int k = 0; k <= 20; ++k) {
+        const double angle = theta + 160 + 2 * k;
+        picture.Line(at(tip.x(), tip.y()),
+                     vb::Step(9 * cosDegrees(angle), sense * 9 * sinDegrees(angle) * YScale),
+                     resultantColour);
+    }
+}
+
+void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Horizontal,
+                        float Vertical, std::int32_t HorizontalColour, std::int32_t VerticalColour,
+                        std::int32_t HypotenuseColour, const QString& HorizontalLabel,
+                        const QString& VerticalLabel, const QString& HypotenuseLabel,
+                        std::int16_t Up) {
+    const float scale = divide(Length, std::abs(Horizontal) + std::abs(Vertical));
+    const float h = Horizontal * scale;
+    // Stretched back by YScale, the vertical side keeps the triangle's true shape.
+    const float v = Vertical * scale / YScale;
+    const bool above = Up != 0;
+
+    if (above) {
+        DrawLine(SolidLine, X + h, Y, RelativeEnd, 0, -v, VerticalColour, QString());
+        printLeft(whole(X + h + 3), whole(Y - v / 2), VerticalLabel, VerticalColour, 8);
+    } else {
+        DrawLine(SolidLine, X + h, Y + v, RelativeEnd, 0, -v, VerticalColour, QString());
+        printLeft(whole(X + h + 3), whole(Y + v / 2 - 8), VerticalLabel, VerticalColour, 8);
+    }
+    DrawLine(SolidLine, X, Y, RelativeEnd, h, 0, HorizontalColour, QString());
+    printCentred(whole(X + h / 2), vb::checkedInteger(above ? Y + 2 : Y - 12), HorizontalLabel,
+                 HorizontalColour);
+    if (above) {
+        DrawLine(SolidLine, X, Y, AbsoluteEnd, X + h, Y - v, HypotenuseColour, QString());
+        printRight(whole(X + h / 2 - 5), whole(Y - v / 2 - 8), HypotenuseLabel, HypotenuseColour);
+    } else {
+        DrawLine(SolidLine, X, Y, AbsoluteEnd, X + h, Y + v, HypotenuseColour, QString());
+        printRight(whole(X + h / 2), whole(Y + v / 2), HypotenuseLabel, HypotenuseColour);
+    }
+
+    const float angle = arctanDegrees(divide(std::abs(v), h));
+    DrawPhasor(SolidLine, X, Y, whole(h / 5), above ? angle / 2 : -angle / 2, White, 0);
+    const vb::PictureBox& picture = TargetPicture();
+    printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - (above ? 10 : 5)), PhaseSign,
+              Blue, 8);
+}
+
+void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
+                      const QString& RealText, const QString& ImaginaryText, std::int32_t Colour) {
+    const float real = Magnitude * sinDegrees(90.0 - Angle) * Scale;
+    const float imaginary = Magnitude * cosDegrees(90.0 - Angle) * Scale / YScale;
+
+    DrawLine(SolidLine, X, Y, RelativeEnd, real, -imaginary, Colour, QString());
+    DrawPolarRadius(Magnitude < 0 ? Angle + 180 : Angle, Colour, 7);
+
+    DrawLine(DottedLine, X + real, Y, RelativeEnd, 0, -imaginary, Grey, QString());
+    printLeft(whole(X + real + 2), Y, "(" + RealText + ")", Colour, 8);
+    DrawLine(DottedLine, X, Y - imaginary, RelativeEnd, real, 0, Grey, QString());
+    printLeft(vb::checkedInteger(X + 2), whole(Y - imaginary), "(" + ImaginaryText + ")", Colour,
+              8);
+}
+
+void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float B, float AngleA,
+                    float AngleB, const QString& LabelA, const QString& LabelB,
+                    const QString& LabelR, std::int32_t ColourA, std::int32_t ColourB,
+                    std::int32_t ColourR) {
+    const float scale = divide(Length, std::abs(A) + std::abs(B));
+
+    DrawLine(SolidLine, X, Y, RelativeEnd, 150, 0, Black, QString());
+    DrawLine(SolidLine, X, vb::checkedInteger(Y - 100), RelativeEnd, 0, 200, Black, QString());
+    const std::int16_t markX = vb::checkedInteger(X - 30);
+    printLeft(markX, vb::checkedInteger(Y - 105), "+90" + DegreeSign, Black, 8);
+    printLeft(vb::checkedInteger(X + 155), vb::checkedInteger(Y - 6), "0" + DegreeSign, Black, 8);
+    printLeft(markX, vb::checkedInteger(Y + 95), "-90" + DegreeSign, Black, 8);
+
+    float horizontal = A * cosDegrees(AngleA) + B * cosDegrees(AngleB);
+    const float vertical = A * sinDegrees(AngleA) + B * sinDegrees(AngleB);
+    const float resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
+    if (horizontal == 0)
+        horizontal = 1;
+    const float theta = arctanDegrees(vertical / horizontal);
+
+    // Draws one phasor with its arrowhead and label and returns its tip in the caller's frame.
+    const auto phasor = [&](float length, float angle, std::int32_t colour, const QString& label) {
+        DrawPhasor(SolidLine, X, Y, whole(length), angle, colour, 1);
+        const vb::PictureBox& picture = TargetPicture();
+        // With an arrowhead the phasor leaves its tip's y divided by YScale once more.
+        const QPoint tip(whole(picture.CurrentX()), whole(picture.CurrentY() * YScale));
+        printLeft(vb::checkedInteger(tip.x() + 5), vb::checkedInteger(tip.y() - 5), label, colour,
+                  8);
+        return tip;
+    };
+    const QPoint tipA = phasor(A * scale, AngleA, ColourA, LabelA);
+    const QPoint tipB = phasor(B * scale, AngleB, ColourB, LabelB);
+    const QPoint tipR = phasor(resultant * scale, theta, ColourR, LabelR);
+
+    DrawLine(DottedLine, tipA.x(), tipA.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
+    DrawLine(DottedLine, tipB.x(), tipB.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
+}
+
+void DrawForceArrow(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label1,
+                    const QString& Label2, std::int16_t Up, std::int16_t Centred) {
+    if (Up != -1 && Up != 0)
+        return;
+    const bool pointsUp = Up == -1;
+    const float headStart = pointsUp ? 250 : 70;
+    const int shaftTop = pointsUp ? 15 : -40;
+    const int label2Y = pointsUp ? 48 : -58;
+    const int label1Y = pointsUp ? 61 : -73;
+
+    vb::PictureBox& picture = TargetPicture();
+    picture.SetFillColor(vb::standardColour(Colour));
+    picture.SetFillStyle(vb::FillStyle::Solid);
+    DrawCircle(0, X, Y, 30, Colour, -radians(headStart), -radians(headStart + 40), 0.0f);
+    picture.SetFillStyle(vb::FillStyle::Transparent);
+    DrawLine(SolidLine, vb::checkedInteger(X - 3), vb::checkedInteger(Y + shaftTop), RelativeEnd, 6,
+             25, Colour, QStringLiteral("BF"));
+
+    const auto label = [&](int dy, const QString& text) {
+        const std::int16_t y = vb::checkedInteger(Y + dy);
+        if (Centred != 0)
+            printCentred(X, y, text, Black);
+        else
+            printLeft(vb::checkedInteger(X + 5), y, text, Black, 8);
+    };
+    label(label2Y, Label2);
+    label(label1Y, Label1);
+}

@@ -1,0 +1,745 @@
+// The built-in functions of the script language and their errors: 5 for an argument out of
+// its range, 6 for a result out of range, 13 for a value of the wrong kind, 94 for Null
+// where a value is needed, 7 for texts and arrays past the engine's bounds.
+#include "builtins.h"
+
+#include "conversions.h"
+#include "script_error.h"
+
+#include <QTime>
+#include <cmath>
+#include <limits>
+
+namespace vb::script {
+
+namespace {
+
+using Arguments = std::span<const ScriptValue>;
+
+[[noreturn]] void invalidArgument() {
+    throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
+}
+
+ScriptValue checkedReal(double value) {
+    if (!std::isfinite(value))
+        throw ScriptError(ScriptErrorNumber::Overflow);
+    return ScriptValue::real(value);
+}
+
+ScriptValue text(Runtime& runtime, QString value) {
+    runtime.checkTextLength(value.size());
+    return ScriptValue::text(std::move(value));
+}
+
+// A count or position argument: a whole number, Invalid procedure call (5) below `minimum`.
+qint32 wholeArgument(const ScriptValue& value, qint32 minimum) {
+    const qint32 number = longOf(value);
+    if (number < minimum)
+        invalidArgument();
+    return number;
+}
+
+Qt::CaseSensitivity compareMode(const ScriptValue& value) {
+    const qint32 mode = longOf(value);
+    if (mode != 0 && mode != 1)
+        invalidArgument();
+    return mode == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+}
+
+// --- Numbers ----------------------------------------------------------------------------
+
+ScriptValue mathFunction(Arguments a, double (*function)(double)) {
+    if (a[0].isNull())
+        return a[0];
+    return checkedReal(function(numberOf(a[0])));
+}
+
+ScriptValue builtinAbs(Runtime&, Arguments a) {
+    const ScriptValue value = numericOf(a[0]);
+    switch (value.type()) {
+    case ScriptType::Null:
+        return value;
+    case ScriptType::Integer:
+        return wholeNumber(std::abs(qint64(value.integerValue())), false);
+    case ScriptType::Long:
+        return wholeNumber(std::abs(qint64(value.longValue())), true);
+    case ScriptType::Single:
+        return ScriptValue::single(std::abs(value.singleValue()));
+    default:
+        return ScriptValue::real(std::abs(value.doubleValue()));
+    }
+}
+
+ScriptValue builtinAtn(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::atan(x); });
+}
+ScriptValue builtinCos(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::cos(x); });
+}
+ScriptValue builtinSin(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::sin(x); });
+}
+ScriptValue builtinTan(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::tan(x); });
+}
+ScriptValue builtinExp(Runtime&, Arguments a) {
+    return mathFunction(a, [](double x) { return std::exp(x); });
+}
+
+ScriptValue builtinLog(Runtime&, Arguments a) {
+    if (a[0].isNull())
+        return a[0];
+    const double x = numberOf(a[0]);
+    if (x <= 0)
+        invalidArgument();
+    return ScriptValue::real(std::log(x));
+}
+
+ScriptValue builtinSqr(Runtime&, Arguments a) {
+    if (a[0].isNull())
+        return a[0];
+    const double x = numberOf(a[0]);
+    if (x < 0)
+        invalidArgument();
+    return ScriptValue::real(std::sqrt(x));
+}
+
+// Int rounds down, Fix towards zero; whole numbers keep their type.
+ScriptValue wholePart(const ScriptValue& argument, bool towardsZero) {
+    const ScriptValue value = numericOf(argument);
+    auto cut = [towardsZero](double x) { return towardsZero ? std::trunc(x) : std::floor(x); };
+    switch (value.type()) {
+    case ScriptType::Null:
+    case ScriptType::Integer:
+    case ScriptType::Long:
+        return value;
+    case ScriptType::Single:
+        return ScriptValue::single(float(cut(double(value.singleValue()))));
+    case ScriptType::Date:
+        return ScriptValue::date(cut(value.doubleValue()));
+    default:
+        return ScriptValue::real(cut(value.doubleValue()));
+    }
+}
+
+ScriptValue builtinInt(Runtime&, Arguments a) {
+    return wholePart(a[0], false);
+}
+ScriptValue builtinFix(Runtime&, Arguments a) {
+    return wholePart(a[0], true);
+}
+
+ScriptValue builtinSgn(Runtime&, Arguments a) {
+    const double x = numberOf(a[0]);
+    return ScriptValue::integer(x > 0 ? 1 : (x < 0 ? -1 : 0));
+}
+
+ScriptValue builtinRnd(Runtime& runtime, Arguments a) {
+    std::optional<double> argument;
+    if (!a.empty())
+        argument = numberOf(a[0]);
+    return ScriptValue::single(float(runtime.random.next(argument)));
+}
+
+double secondsSinceMidnight(Runtime& runtime) {
+    return runtime.host().currentDateTime().time().msecsSinceStartOfDay() / 1000.0;
+}
+
+ScriptValue builtinRandomize(Runtime& runtime, Arguments a) {
+    runtime.random.randomize(a.empty() ? secondsSinceMidnight(runtime) : numberOf(a[0]));
+    return {};
+}
+
+ScriptValue builtinRound(Runtime&, Arguments a) {
+    if (a[0].isNull())
+        return a[0];
+    const qint32 decimals = a.size() > 1 ? wholeArgument(a[1], 0) : 0;
+    const ScriptValue value = numericOf(a[0]);
+    if (value.type() == ScriptType::Integer || value.type() == ScriptType::Long)
+        return value;
+    const double x = numberOf(value);
+    if (decimals > 15)
+        return ScriptValue::real(x);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = x * scale;
+    if (!std::isfinite(scaled) || std::abs(scaled) >= 1e15)
+        return ScriptValue::real(x);
+    const double rounded = roundHalfEven(scaled) / scale;
+    if (value.type() == ScriptType::Single)
+        return ScriptValue::single(float(rounded));
+    return ScriptValue::real(rounded);
+}
+
+// --- Conversions ------------------------------------------------------------------------
+
+ScriptValue nullIsInvalid(const ScriptValue& value) {
+    if (value.isNull())
+        throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+    return value;
+}
+
+ScriptValue builtinCInt(Runtime&, Arguments a) {
+    return ScriptValue::integer(integerOf(nullIsInvalid(a[0])));
+}
+ScriptValue builtinCLng(Runtime&, Arguments a) {
+    return ScriptValue::longInteger(longOf(nullIsInvalid(a[0])));
+}
+ScriptValue builtinCDbl(Runtime&, Arguments a) {
+    return ScriptValue::real(numberOf(nullIsInvalid(a[0])));
+}
+
+ScriptValue builtinCSng(Runtime&, Arguments a) {
+    const double x = numberOf(nullIsInvalid(a[0]));
+    if (std::abs(x) > double(std::numeric_limits<float>::max()))
+        throw ScriptError(ScriptErrorNumber::Overflow);
+    return ScriptValue::single(float(x));
+}
+
+ScriptValue builtinCStr(Runtime&, Arguments a) {
+    return ScriptValue::text(textOf(nullIsInvalid(a[0])));
+}
+ScriptValue builtinCBool(Runtime&, Arguments a) {
+    return ScriptValue::boolean(booleanOf(nullIsInvalid(a[0])));
+}
+
+// Hex and Oct: an Integer as 16 bits, anything else as 32 bits, negative numbers in
+// two's complement.
+ScriptValue radixText(const ScriptValue& argument, int base) {
+    if (argument.isNull())
+        return argument;
+    const ScriptValue value = numericOf(argument);
+    quint32 bits = 0;
+    if (value.type() == ScriptType::Integer)
+        bits = quint16(value.integerValue());
+    else
+        bits = quint32(longOf(value));
+    return ScriptValue::text(QString::number(bits, base).toUpper());
+}
+
+ScriptValue builtinHex(Runtime&, Arguments a) {
+    return radixText(a[0], 16);
+}
+ScriptValue builtinOct(Runtime&, Arguments a) {
+    return radixText(a[0], 8);
+}
+
+ScriptValue builtinAsc(Runtime&, Arguments a) {
+    const QString value = textOf(nullIsInvalid(a[0]));
+    if (value.isEmpty())
+        invalidArgument();
+    return wholeNumber(value[0].unicode(), false);
+}
+
+ScriptValue builtinChr(Runtime&, Arguments a) {
+    const qint32 code = longOf(nullIsInvalid(a[0]));
+    if (code < 0 || code > 255)
+        invalidArgument();
+    return ScriptValue::text(QString(QChar(char16_t(code))));
+}
+
+ScriptValue builtinChrW(Runtime&, Arguments a) {
+    const qint32 code = longOf(nullIsInvalid(a[0]));
+    if (code < -32768 || code > 65535)
+        invalidArgument();
+    return ScriptValue::text(QString(QChar(char16_t(quint16(code)))));
+}
+
+// --- Texts ------------------------------------------------------------------------------
+
+ScriptValue builtinLCase(Runtime&, Arguments a) {
+    return a[0].isNull() ? a[0] : ScriptValue::text(textOf(a[0]).toLower());
+}
+
+ScriptValue builtinUCase(Runtime&, Arguments a) {
+    return a[0].isNull() ? a[0] : ScriptValue::text(textOf(a[0]).toUpper());
+}
+
+ScriptValue builtinLeft(Runtime&, Arguments a) {
+    const qint32 count = wholeArgument(a[1], 0);
+    return a[0].isNull() ? a[0] : ScriptValue::text(textOf(a[0]).left(count));
+}
+
+ScriptValue builtinRight(Runtime&, Arguments a) {
+    const qint32 count = wholeArgument(a[1], 0);
+    return a[0].isNull() ? a[0] : ScriptValue::text(textOf(a[0]).right(count));
+}
+
+ScriptValue builtinMid(Runtime&, Arguments a) {
+    const qint32 start = wholeArgument(a[1], 1);
+    const qint32 count = a.size() > 2 ? wholeArgument(a[2], 0) : std::numeric_limits<qint32>::max();
+    if (a[0].isNull())
+        return a[0];
+    const QString value = textOf(a[0]);
+    if (start > value.size())
+        return ScriptValue::text(QString());
+    return ScriptValue::text(value.mid(start - 1, std::min<qint64>(count, value.size())));
+}
+
+ScriptValue builtinLen(Runtime&, Arguments a) {
+    return a[0].isNull() ? a[0] : ScriptValue::longInteger(qint32(textOf(a[0]).size()));
+}
+
+QString trimmedSpaces(const QString& value, bool left, bool right) {
+    qsizetype begin = 0;
+    qsizetype end = value.size();
+    while (left && begin < end && value[begin] == QLatin1Char(' '))
+        ++begin;
+    while (right && end > begin && value[end - 1] == QLatin1Char(' '))
+        --end;
+    return value.mid(begin, end - begin);
+}
+
+ScriptValue builtinTrim(Runtime&, Arguments a) {
+    return a[0].isNull() ? a[0] : ScriptValue::text(trimmedSpaces(textOf(a[0]), true, true));
+}
+ScriptValue builtinLTrim(Runtime&, Arguments a) {
+    return a[0].isNull() ? a[0] : ScriptValue::text(trimmedSpaces(textOf(a[0]), true, false));
+}
+ScriptValue builtinRTrim(Runtime&, Arguments a) {
+    return a[0].isNull() ? a[0] : ScriptValue::text(trimmedSpaces(textOf(a[0]), false, true));
+}
+
+// InStr(text, find) or InStr(start, text, find[, compare]).
+ScriptValue builtinInStr(Runtime&, Arguments a) {
+    qint32 start = 1;
+    size_t first = 0;
+    if (a.size() >= 3) {
+        start = wholeArgument(nullIsInvalid(a[0]), 1);
+        first = 1;
+    }
+    const Qt::CaseSensitivity mode = a.size() == 4 ? compareMode(a[3]) : Qt::CaseSensitive;
+    if (a[first].isNull() || a[first + 1].isNull())
+        return ScriptValue::null();
+    const QString text = textOf(a[first]);
+    const QString find = textOf(a[first + 1]);
+    if (start > text.size())
+        return ScriptValue::longInteger(0);
+    if (find.isEmpty())
+        return ScriptValue::longInteger(start);
+    return ScriptValue::longInteger(qint32(text.indexOf(find, start - 1, mode) + 1));
+}
+
+ScriptValue builtinInStrRev(Runtime&, Arguments a) {
+    const qint32 start = a.size() > 2 ? longOf(a[2]) : -1;
+    if (start == 0 || start < -1)
+        invalidArgument();
+    const Qt::CaseSensitivity mode = a.size() > 3 ? compareMode(a[3]) : Qt::CaseSensitive;
+    if (a[0].isNull() || a[1].isNull())
+        return ScriptValue::null();
+    const QString text = textOf(a[0]);
+    const QString find = textOf(a[1]);
+    const qsizetype last = start == -1 ? text.size() : start;
+    if (last > text.size())
+        return ScriptValue::longInteger(0);
+    if (find.isEmpty())
+        return ScriptValue::longInteger(qint32(last));
+    if (find.size() > last)
+        return ScriptValue::longInteger(0);
+    return ScriptValue::longInteger(qint32(text.lastIndexOf(find, last - find.size(), mode) + 1));
+}
+
+// Replace(text, find, with[, start[, count[, compare]]]): the text from `start` on, with
+// up to `count` (all for -1) occurrences replaced.
+ScriptValue builtinReplace(Runtime& runtime, Arguments a) {
+    const qint32 start = a.size() > 3 ? wholeArgument(a[3], 1) : 1;
+    const qint32 count = a.size() > 4 ? longOf(a[4]) : -1;
+    if (count < -1)
+        invalidArgument();
+    const Qt::CaseSensitivity mode = a.size() > 5 ? compareMode(a[5]) : Qt::CaseSensitive;
+    if (a[0].isNull() || a[1].isNull() || a[2].isNull())
+        return ScriptValue::null();
+    const QString source = textOf(a[0]).mid(start - 1);
+    const QString find = textOf(a[1]);
+    const QString with = textOf(a[2]);
+    if (find.isEmpty() || count == 0)
+        return ScriptValue::text(source);
+    QString result;
+    qsizetype from = 0;
+    qint32 done = 0;
+    while (count == -1 || done < count) {
+        const qsizetype at = source.indexOf(find, from, mode);
+        if (at < 0)
+            break;
+        runtime.checkTextLength(result.size() + (at - from) + with.size());
+        result += QStringView(source).mid(from, at - from);
+        result += with;
+        from = at + find.size();
+        ++done;
+    }
+    runtime.checkTextLength(result.size() + (source.size() - from));
+    result += QStringView(source).mid(from);
+    runtime.chargeWork(result.size());
+    return ScriptValue::text(std::move(result));
+}
+
+ScriptValue builtinSpace(Runtime& runtime, Arguments a) {
+    const qint32 count = wholeArgument(nullIsInvalid(a[0]), 0);
+    runtime.checkTextLength(count);
+    runtime.chargeWork(count);
+    return ScriptValue::text(QString(count, QLatin1Char(' ')));
+}
+
+ScriptValue builtinString(Runtime& runtime, Arguments a) {
+    const qint32 count = wholeArgument(nullIsInvalid(a[0]), 0);
+    if (a[1].isNull())
+        return a[1];
+    QChar character;
+    if (a[1].isString()) {
+        if (a[1].stringValue().isEmpty())
+            invalidArgument();
+        character = a[1].stringValue()[0];
+    } else {
+        const qint32 code = longOf(a[1]);
+        if (code < 0 || code > 255)
+            invalidArgument();
+        character = QChar(char16_t(code));
+    }
+    runtime.checkTextLength(count);
+    runtime.chargeWork(count);
+    return ScriptValue::text(QString(count, character));
+}
+
+ScriptValue builtinStrReverse(Runtime&, Arguments a) {
+    QString value = textOf(nullIsInvalid(a[0]));
+    std::reverse(value.begin(), value.end());
+    return ScriptValue::text(std::move(value));
+}
+
+ScriptValue builtinStrComp(Runtime&, Arguments a) {
+    const Qt::CaseSensitivity mode = a.size() > 2 ? compareMode(a[2]) : Qt::CaseSensitive;
+    if (a[0].isNull() || a[1].isNull())
+        return ScriptValue::null();
+    const int order = QString::compare(textOf(a[0]), textOf(a[1]), mode);
+    return ScriptValue::integer(order < 0 ? -1 : (order > 0 ? 1 : 0));
+}
+
+ScriptValue textArray(Runtime& runtime, const QStringList& items) {
+    ScriptValue result = makeArray(runtime, {ScriptArray::Dimension{0, qint32(items.size()) - 1}});
+    ScriptArray& array = result.mutableArray();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        array.storeItem(i, ScriptValue::text(items[i]));
+    return result;
+}
+
+ScriptValue builtinSplit(Runtime& runtime, Arguments a) {
+    const QString delimiter = a.size() > 1 ? textOf(nullIsInvalid(a[1])) : QStringLiteral(" ");
+    const qint32 limit = a.size() > 2 ? longOf(a[2]) : -1;
+    if (limit < -1)
+        invalidArgument();
+    const Qt::CaseSensitivity mode = a.size() > 3 ? compareMode(a[3]) : Qt::CaseSensitive;
+    if (a[0].isNull())
+        return a[0];
+    const QString source = textOf(a[0]);
+    QStringList items;
+    if (source.isEmpty() || limit == 0)
+        return textArray(runtime, items);
+    if (delimiter.isEmpty())
+        return textArray(runtime, {source});
+    qsizetype from = 0;
+    while (limit == -1 || items.size() < limit - 1) {
+        const qsizetype at = source.indexOf(delimiter, from, mode);
+        if (at < 0)
+            break;
+        items.append(source.mid(from, at - from));
+        from = at + delimiter.size();
+        if (items.size() > runtime.limits.maxArrayElements)
+            throw ScriptError(ScriptErrorNumber::OutOfMemory);
+    }
+    items.append(source.mid(from));
+    return textArray(runtime, items);
+}
+
+ScriptValue builtinJoin(Runtime& runtime, Arguments a) {
+    if (!a[0].isArray() || a[0].arrayValue()->dimensionCount() != 1)
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    const QString delimiter = a.size() > 1 ? textOf(nullIsInvalid(a[1])) : QStringLiteral(" ");
+    const ScriptArray& array = *a[0].arrayValue();
+    QString result;
+    for (qint64 i = 0; i < array.size(); ++i) {
+        const QString item = textOf(array.item(i));
+        runtime.checkTextLength(result.size() + item.size() + delimiter.size());
+        if (i > 0)
+            result += delimiter;
+        result += item;
+    }
+    runtime.chargeWork(result.size());
+    return ScriptValue::text(std::move(result));
+}
+
+// --- Dates ------------------------------------------------------------------------------
+
+ScriptValue builtinDate(Runtime& runtime, Arguments) {
+    return ScriptValue::date(std::floor(dateSerial(runtime.host().currentDateTime())));
+}
+
+ScriptValue builtinTime(Runtime& runtime, Arguments) {
+    return ScriptValue::date(secondsSinceMidnight(runtime) / 86400.0);
+}
+
+ScriptValue builtinNow(Runtime& runtime, Arguments) {
+    return ScriptValue::date(dateSerial(runtime.host().currentDateTime()));
+}
+
+ScriptValue builtinTimer(Runtime& runtime, Arguments) {
+    return ScriptValue::single(float(secondsSinceMidnight(runtime)));
+}
+
+// The date of a date or a number; nothing for Null.
+std::optional<QDateTime> dateArgument(const ScriptValue& value) {
+    if (value.isNull())
+        return std::nullopt;
+    if (value.isString())
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    return dateFromSerial(numberOf(value));
+}
+
+template <int (*Part)(const QDateTime&)>
+ScriptValue datePart(Runtime&, Arguments a) {
+    const auto date = dateArgument(a[0]);
+    return date ? ScriptValue::integer(qint16(Part(*date))) : ScriptValue::null();
+}
+
+int dayOf(const QDateTime& d) {
+    return d.date().day();
+}
+int monthOf(const QDateTime& d) {
+    return d.date().month();
+}
+int yearOf(const QDateTime& d) {
+    return d.date().year();
+}
+int hourOf(const QDateTime& d) {
+    return d.time().hour();
+}
+int minuteOf(const QDateTime& d) {
+    return d.time().minute();
+}
+int secondOf(const QDateTime& d) {
+    return d.time().second();
+}
+int weekdayOf(const QDateTime& d) {
+    return d.date().dayOfWeek() % 7 + 1;
+} // Sunday is 1
+
+// --- Values and arrays ------------------------------------------------------------------
+
+ScriptValue builtinIsNumeric(Runtime&, Arguments a) {
+    return ScriptValue::boolean(isNumericValue(a[0]));
+}
+ScriptValue builtinIsEmpty(Runtime&, Arguments a) {
+    return ScriptValue::boolean(a[0].isEmpty());
+}
+ScriptValue builtinIsNull(Runtime&, Arguments a) {
+    return ScriptValue::boolean(a[0].isNull());
+}
+ScriptValue builtinIsArray(Runtime&, Arguments a) {
+    return ScriptValue::boolean(a[0].isArray());
+}
+ScriptValue builtinIsObject(Runtime&, Arguments a) {
+    return ScriptValue::boolean(a[0].isObject());
+}
+
+ScriptValue builtinVarType(Runtime&, Arguments a) {
+    static constexpr qint16 kCodes[] = {0, 1, 11, 2, 3, 4, 5, 7, 8, 9, 8204};
+    return ScriptValue::integer(kCodes[int(a[0].type())]);
+}
+
+ScriptValue builtinTypeName(Runtime&, Arguments a) {
+    static const char* const kNames[] = {"Empty",  "Null",   "Boolean",  "Integer",
+                                         "Long",   "Single", "Double",   "Date",
+                                         "String", "Object", "Variant()"};
+    if (a[0].isObject() && !a[0].objectValue())
+        return ScriptValue::text(QStringLiteral("Nothing"));
+    return ScriptValue::text(QString::fromLatin1(kNames[int(a[0].type())]));
+}
+
+const ScriptArray::Dimension& dimensionArgument(Arguments a) {
+    if (!a[0].isArray())
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    const ScriptArray& array = *a[0].arrayValue();
+    const qint32 dimension = a.size() > 1 ? longOf(a[1]) : 1;
+    if (dimension < 1 || dimension > array.dimensionCount())
+        throw ScriptError(ScriptErrorNumber::SubscriptOutOfRange);
+    return array.dimension(dimension - 1);
+}
+
+ScriptValue builtinUBound(Runtime&, Arguments a) {
+    return ScriptValue::longInteger(dimensionArgument(a).upper);
+}
+
+ScriptValue builtinLBound(Runtime&, Arguments a) {
+    return ScriptValue::longInteger(dimensionArgument(a).lower);
+}
+
+ScriptValue builtinArray(Runtime& runtime, Arguments a) {
+    ScriptValue result = makeArray(runtime, {ScriptArray::Dimension{0, qint32(a.size()) - 1}});
+    ScriptArray& array = result.mutableArray();
+    for (size_t i = 0; i < a.size(); ++i)
+        array.storeItem(qint64(i), a[i]);
+    return result;
+}
+
+// --- Boxes ------------------------------------------------------------------------------
+
+ScriptValue builtinInputBox(Runtime& runtime, Arguments a) {
+    const QString prompt = textOf(a[0]);
+    const QString title = a.size() > 1 ? textOf(a[1]) : QString();
+    const QString defaultText = a.size() > 2 ? textOf(a[2]) : QString();
+    ScriptHost& host = runtime.host();
+    const qint64 before = host.monotonicMilliseconds();
+    QString answer = host.inputBox(prompt, title, defaultText);
+    runtime.excludeTime(host.monotonicMilliseconds() - before);
+    return text(runtime, std::move(answer));
+}
+
+ScriptValue builtinMsgBox(Runtime& runtime, Arguments a) {
+    const QString prompt = textOf(a[0]);
+    const qint32 buttons = a.size() > 1 ? longOf(a[1]) : 0;
+    const QString title = a.size() > 2 ? textOf(a[2]) : QString();
+    ScriptHost& host = runtime.host();
+    const qint64 before = host.monotonicMilliseconds();
+    const int answer = host.messageBox(prompt, buttons, title);
+    runtime.excludeTime(host.monotonicMilliseconds() - before);
+    return ScriptValue::integer(qint16(answer));
+}
+
+constexpr int kMany = std::numeric_limits<int>::max();
+
+} // namespace
+
+std::vector<Builtin> builtinFunctions() {
+    return {
+        {"Abs", 1, 1, builtinAbs},
+        {"Array", 0, kMany, builtinArray},
+        {"Asc", 1, 1, builtinAsc},
+        {"AscW", 1, 1, builtinAsc},
+        {"Atn", 1, 1, builtinAtn},
+        {"CBool", 1, 1, builtinCBool},
+        {"CDbl", 1, 1, builtinCDbl},
+        {"Chr", 1, 1, builtinChr},
+        {"ChrW", 1, 1, builtinChrW},
+        {"CInt", 1, 1, builtinCInt},
+        {"CLng", 1, 1, builtinCLng},
+        {"Cos", 1, 1, builtinCos},
+        {"CSng", 1, 1, builtinCSng},
+        {"CStr", 1, 1, builtinCStr},
+        {"Date", 0, 0, builtinDate},
+        {"Day", 1, 1, datePart<dayOf>},
+        {"Exp", 1, 1, builtinExp},
+        {"Fix", 1, 1, builtinFix},
+        {"Hex", 1, 1, builtinHex},
+        {"Hour", 1, 1, datePart<hourOf>},
+        {"InputBox", 1, 5, builtinInputBox},
+        {"InStr", 2, 4, builtinInStr},
+        {"InStrRev", 2, 4, builtinInStrRev},
+        {"Int", 1, 1, builtinInt},
+        {"IsArray", 1, 1, builtinIsArray},
+        {"IsEmpty", 1, 1, builtinIsEmpty},
+        {"IsNull", 1, 1, builtinIsNull},
+        {"IsNumeric", 1, 1, builtinIsNumeric},
+        {"IsObject", 1, 1, builtinIsObject},
+        {"Join", 1, 2, builtinJoin},
+        {"LBound", 1, 2, builtinLBound},
+        {"LCase", 1, 1, builtinLCase},
+        {"Left", 2, 2, builtinLeft},
+        {"Len", 1, 1, builtinLen},
+        {"Log", 1, 1, builtinLog},
+        {"LTrim", 1, 1, builtinLTrim},
+        {"Mid", 2, 3, builtinMid},
+        {"Minute", 1, 1, datePart<minuteOf>},
+        {"Month", 1, 1, datePart<monthOf>},
+        {"MsgBox", 1, 5, builtinMsgBox},
+        {"Now", 0, 0, builtinNow},
+        {"Oct", 1, 1, builtinOct},
+        {"Randomize", 0, 1, builtinRandomize},
+        {"Replace", 3, 6, builtinReplace},
+        {"Right", 2, 2, builtinRight},
+        {"Rnd", 0, 1, builtinRnd},
+        {"Round", 1, 2, builtinRound},
+        {"RTrim", 1, 1, builtinRTrim},
+        {"Second", 1, 1, datePart<secondOf>},
+        {"Sgn", 1, 1, builtinSgn},
+        {"Sin", 1, 1, builtinSin},
+        {"Space", 1, 1, builtinSpace},
+        {"Split", 1, 4, builtinSplit},
+        {"Sqr", 1, 1, builtinSqr},
+        {"StrComp", 2, 3, builtinStrComp},
+        {"String", 2, 2, builtinString},
+        {"StrReverse", 1, 1, builtinStrReverse},
+        {"Tan", 1, 1, builtinTan},
+        {"Time", 0, 0, builtinTime},
+        {"Timer", 0, 0, builtinTimer},
+        {"Trim", 1, 1, builtinTrim},
+        {"TypeName", 1, 1, builtinTypeName},
+        {"UBound", 1, 2, builtinUBound},
+        {"UCase", 1, 1, builtinUCase},
+        {"VarType", 1, 1, builtinVarType},
+        {"Weekday", 1, 1, datePart<weekdayOf>},
+        {"Year", 1, 1, datePart<yearOf>},
+    };
+}
+
+std::vector<std::pair<QString, ScriptValue>> builtinConstants() {
+    auto number = [](qint16 value) { return ScriptValue::integer(value); };
+    auto text = [](const char* value) { return ScriptValue::text(QString::fromLatin1(value)); };
+    return {
+        {QStringLiteral("vbCrLf"), text("\r\n")},
+        {QStringLiteral("vbNewLine"), text("\r\n")},
+        {QStringLiteral("vbCr"), text("\r")},
+        {QStringLiteral("vbLf"), text("\n")},
+        {QStringLiteral("vbTab"), text("\t")},
+        {QStringLiteral("vbNullString"), text("")},
+        {QStringLiteral("vbNullChar"), ScriptValue::text(QString(QChar(0)))},
+        {QStringLiteral("vbTrue"), number(-1)},
+        {QStringLiteral("vbFalse"), number(0)},
+        {QStringLiteral("vbOKOnly"), number(0)},
+        {QStringLiteral("vbOKCancel"), number(1)},
+        {QStringLiteral("vbAbortRetryIgnore"), number(2)},
+        {QStringLiteral("vbYesNoCancel"), number(3)},
+        {QStringLiteral("vbYesNo"), number(4)},
+        {QStringLiteral("vbRetryCancel"), number(5)},
+        {QStringLiteral("vbCritical"), number(16)},
+        {QStringLiteral("vbQuestion"), number(32)},
+        {QStringLiteral("vbExclamation"), number(48)},
+        {QStringLiteral("vbInformation"), number(64)},
+        {QStringLiteral("vbOK"), number(1)},
+        {QStringLiteral("vbCancel"), number(2)},
+        {QStringLiteral("vbAbort"), number(3)},
+        {QStringLiteral("vbRetry"), number(4)},
+        {QStringLiteral("vbIgnore"), number(5)},
+        {QStringLiteral("vbYes"), number(6)},
+        {QStringLiteral("vbNo"), number(7)},
+        {QStringLiteral("vbBinaryCompare"), number(0)},
+        {QStringLiteral("vbTextCompare"), number(1)},
+        {QStringLiteral("vbEmpty"), number(0)},
+        {QStringLiteral("vbNull"), number(1)},
+        {QStringLiteral("vbInteger"), number(2)},
+        {QStringLiteral("vbLong"), number(3)},
+        {QStringLiteral("vbSingle"), number(4)},
+        {QStringLiteral("vbDouble"), number(5)},
+        {QStringLiteral("vbDate"), number(7)},
+        {QStringLiteral("vbString"), number(8)},
+        {QStringLiteral("vbObject"), number(9)},
+        {QStringLiteral("vbBoolean"), number(11)},
+        {QStringLiteral("vbArray"), number(8192)},
+    };
+}
+
+BuiltinTable::BuiltinTable()
+    : functions_(builtinFunctions()) {
+    for (const Builtin& builtin : functions_)
+        functionIndex_.insert(QString::fromLatin1(builtin.name).toLower(), &builtin);
+    for (auto& [name, value] : builtinConstants())
+        constants_.insert(name.toLower(), value);
+}
+
+const Builtin* BuiltinTable::function(const QString& lowerCaseName) const {
+    return functionIndex_.value(lowerCaseName);
+}
+
+const ScriptValue* BuiltinTable::constant(const QString& lowerCaseName) const {
+    const auto found = constants_.constFind(lowerCaseName);
+    return found == constants_.constEnd() ? nullptr : &found.value();
+}
+
+} // namespace vb::script

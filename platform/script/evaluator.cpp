@@ -1,0 +1,911 @@
+// Runs the compiled tree: expressions, statements, procedure calls and the error handling
+// of On Error Resume Next.
+#include "evaluator.h"
+
+#include "conversions.h"
+#include "operators.h"
+#include "script_error.h"
+#include "script_object.h"
+
+#include <cmath>
+
+namespace vb::script {
+
+namespace {
+
+using Indexes = QVarLengthArray<qint32, 4>;
+
+// An index, rounded to a whole number.
+qint32 indexValue(const ScriptValue& value) {
+    return isWholeType(value.type()) ? qint32(wholeValue(value)) : longOf(value);
+}
+
+Indexes indexesOf(Frame& frame, const std::vector<ExpressionPtr>& expressions) {
+    Indexes indexes;
+    for (const ExpressionPtr& expression : expressions)
+        indexes.append(indexValue(expression->evaluate(frame)));
+    return indexes;
+}
+
+Indexes indexesOf(Frame& frame, const std::vector<Argument>& arguments) {
+    Indexes indexes;
+    for (const Argument& argument : arguments)
+        indexes.append(indexValue(argument.expression->evaluate(frame)));
+    return indexes;
+}
+
+ScriptValue elementOf(const ScriptValue& array, const Indexes& indexes) {
+    if (!array.isArray())
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    return array.arrayValue()->at(indexes);
+}
+
+void storeElement(ScriptValue& array, const Indexes& indexes, ScriptValue value) {
+    if (!array.isArray())
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    array.mutableArray().store(indexes, std::move(value));
+}
+
+// Calls an object's member; errors the host raises become the script's own errors.
+ScriptValue invokeObject(ScriptObject& object, int member, std::span<const ScriptValue> arguments) {
+    try {
+        return object.invoke(member, arguments);
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const Error& error) {
+        throw ScriptError(error.number(), error.description());
+    }
+}
+
+ScriptValue invokeWithArguments(Frame& frame, ScriptObject& object, int member,
+                                const std::vector<Argument>& arguments) {
+    QVarLengthArray<ScriptValue, 4> values;
+    for (const Argument& argument : arguments)
+        values.append(argument.expression->evaluate(frame));
+    return invokeObject(object, member, std::span<const ScriptValue>(values.data(), values.size()));
+}
+
+ScriptValue callCurrentDefinition(Frame& frame, const GlobalSymbol& symbol) {
+    switch (symbol.kind) {
+    case GlobalSymbol::Kind::Procedure:
+        return callProcedure(frame, *symbol.procedure, {});
+    case GlobalSymbol::Kind::ObjectMember:
+        return invokeObject(*symbol.object, symbol.member, {});
+    default:
+        return symbol.value;
+    }
+}
+
+// Whole numbers and Doubles, the common case, without the general rules; false when the
+// general rules must decide (other types, division by zero, overflow).
+template <Operator op>
+bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptValue& result) {
+    const ScriptType leftType = left.type();
+    const ScriptType rightType = right.type();
+    if (isWholeType(leftType) && isWholeType(rightType)) {
+        const qint64 a = wholeValue(left);
+        const qint64 b = wholeValue(right);
+        const bool wide = leftType == ScriptType::Long || rightType == ScriptType::Long;
+        switch (op) {
+        case Operator::Add:
+            result = wholeNumber(a + b, wide);
+            return true;
+        case Operator::Subtract:
+            result = wholeNumber(a - b, wide);
+            return true;
+        case Operator::Multiply:
+            result = wholeNumber(a * b, wide);
+            return true;
+        case Operator::Divide:
+            if (b == 0)
+                return false;
+            result = ScriptValue::real(double(a) / double(b));
+            return true;
+        case Operator::Modulo:
+            if (b == 0)
+                return false;
+            result = wholeNumber(a % b, wide);
+            return true;
+        case Operator::IntegerDivide:
+            if (b == 0 || (a / b) > 2147483647)
+                return false;
+            result = wholeNumber(a / b, wide);
+            return true;
+        case Operator::Equal:
+            result = ScriptValue::boolean(a == b);
+            return true;
+        case Operator::NotEqual:
+            result = ScriptValue::boolean(a != b);
+            return true;
+        case Operator::Less:
+            result = ScriptValue::boolean(a < b);
+            return true;
+        case Operator::Greater:
+            result = ScriptValue::boolean(a > b);
+            return true;
+        case Operator::LessEqual:
+            result = ScriptValue::boolean(a <= b);
+            return true;
+        case Operator::GreaterEqual:
+            result = ScriptValue::boolean(a >= b);
+            return true;
+        default:
+            return false;
+        }
+    }
+    const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
+    const bool rightNumber = isWholeType(rightType) || rightType == ScriptType::Double;
+    if (!leftNumber || !rightNumber)
+        return false;
+    const double a = leftType == ScriptType::Double ? left.doubleValue() : double(wholeValue(left));
+    const double b =
+        rightType == ScriptType::Double ? right.doubleValue() : double(wholeValue(right));
+    double value = 0;
+    switch (op) {
+    case Operator::Add:
+        value = a + b;
+        break;
+    case Operator::Subtract:
+        value = a - b;
+        break;
+    case Operator::Multiply:
+        value = a * b;
+        break;
+    case Operator::Divide:
+        if (b == 0)
+            return false;
+        value = a / b;
+        break;
+    case Operator::Equal:
+        result = ScriptValue::boolean(a == b);
+        return true;
+    case Operator::NotEqual:
+        result = ScriptValue::boolean(a != b);
+        return true;
+    case Operator::Less:
+        result = ScriptValue::boolean(a < b);
+        return true;
+    case Operator::Greater:
+        result = ScriptValue::boolean(a > b);
+        return true;
+    case Operator::LessEqual:
+        result = ScriptValue::boolean(a <= b);
+        return true;
+    case Operator::GreaterEqual:
+        result = ScriptValue::boolean(a >= b);
+        return true;
+    default:
+        return false;
+    }
+    if (!std::isfinite(value))
+        return false;
+    result = ScriptValue::real(value);
+    return true;
+}
+
+// The truth of a condition: Booleans as they are, anything else by the language's rules.
+bool truthOf(const ScriptValue& value) {
+    return value.type() == ScriptType::Boolean ? value.booleanValue() : booleanOf(value);
+}
+
+} // namespace
+
+// --- Blocks and procedures ----------------------------------------------------------------
+
+Flow StatementBlock::run(Frame& frame) const {
+    for (const StatementPtr& statement : statements) {
+        try {
+            frame.runtime.tick();
+            const Flow flow = statement->execute(frame);
+            if (flow != Flow::Next)
+                return flow;
+        } catch (ScriptError& error) {
+            if (!error.hasLocation())
+                error.setLocation(statement->location.line, statement->location.column);
+            if (!frame.resumeNext || error.isFatal())
+                throw;
+            frame.runtime.err.number = error.number();
+            frame.runtime.err.description = error.description();
+            frame.runtime.err.source = QStringLiteral("Script runtime error");
+        }
+    }
+    return Flow::Next;
+}
+
+ScriptValue makeArray(Runtime& runtime, const std::vector<ScriptArray::Dimension>& dimensions) {
+    auto array = std::make_shared<ScriptArray>(dimensions, runtime.gauge);
+    runtime.chargeWork(array->size());
+    return ScriptValue::array(std::move(array));
+}
+
+namespace {
+
+void makeLocalArrays(Runtime& runtime, const Procedure& procedure, ScriptValue* locals) {
+    for (const Procedure::LocalArray& local : procedure.localArrays) {
+        locals[local.slot] = makeArray(runtime, local.dimensions);
+        locals[local.slot].setFixedArray(local.fixed);
+    }
+}
+
+struct CopyBack {
+    ElementReference element;
+    int slot = 0;
+};
+
+} // namespace
+
+ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
+                          std::span<const Argument> arguments) {
+    if (arguments.size() != procedure.parameters.size())
+        throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, procedure.name);
+    Runtime& runtime = caller.runtime;
+    CallGuard call(runtime);
+    FrameValues values(runtime.frames, procedure.slotCount);
+    ScriptValue* locals = values.data();
+    QVarLengthArray<ScriptValue*, 8> references(procedure.referenceCount);
+    QVarLengthArray<CopyBack, 2> copyBacks;
+
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const Procedure::Parameter& parameter = procedure.parameters[i];
+        const Argument& argument = arguments[i];
+        if (parameter.referenceIndex >= 0 && !argument.byValue) {
+            if (ScriptValue* variable = argument.expression->reference(caller)) {
+                references[parameter.referenceIndex] = variable;
+                continue;
+            }
+            // An array element goes in by value and comes back when the call ends.
+            ElementReference element;
+            if (argument.expression->element(caller, element)) {
+                locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
+                references[parameter.referenceIndex] = &locals[parameter.slot];
+                copyBacks.append({std::move(element), parameter.slot});
+                continue;
+            }
+        }
+        locals[parameter.slot] = argument.expression->evaluate(caller);
+        if (parameter.referenceIndex >= 0)
+            references[parameter.referenceIndex] = &locals[parameter.slot];
+    }
+    makeLocalArrays(runtime, procedure, locals);
+
+    Frame frame{runtime, locals, references.data(), false};
+    procedure.body.run(frame);
+    for (CopyBack& copy : copyBacks) {
+        if (copy.element.array->isArray())
+            storeElement(*copy.element.array, copy.element.indexes, locals[copy.slot]);
+    }
+    return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
+}
+
+ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure,
+                                    std::span<const ScriptValue> arguments) {
+    std::vector<Argument> wrapped;
+    for (const ScriptValue& value : arguments)
+        wrapped.push_back({std::make_unique<ConstantExpression>(SourceLocation{}, value), true});
+    Frame outer{runtime, nullptr, nullptr, false};
+    return callProcedure(outer, procedure, wrapped);
+}
+
+// --- Names --------------------------------------------------------------------------------
+
+ScriptValue& Expression::variable(Frame&) const {
+    throw ScriptError(ScriptErrorNumber::IllegalAssignment);
+}
+
+void Expression::assign(Frame& frame, ScriptValue value) const {
+    variable(frame) = std::move(value);
+}
+
+void GlobalExpression::defineIfUnused() const {
+    if (symbol_->kind != GlobalSymbol::Kind::Unused)
+        return;
+    if (explicit_)
+        throw ScriptError(ScriptErrorNumber::VariableUndefined, symbol_->name);
+    symbol_->kind = GlobalSymbol::Kind::Variable;
+}
+
+ScriptValue GlobalExpression::evaluate(Frame& frame) const {
+    if (symbol_->kind == GlobalSymbol::Kind::Unused) {
+        if (explicit_)
+            throw ScriptError(ScriptErrorNumber::VariableUndefined, symbol_->name);
+        return {};
+    }
+    return callCurrentDefinition(frame, *symbol_);
+}
+
+ScriptValue* GlobalExpression::reference(Frame&) const {
+    defineIfUnused();
+    return symbol_->kind == GlobalSymbol::Kind::Variable ? &symbol_->value : nullptr;
+}
+
+ScriptValue& GlobalExpression::variable(Frame&) const {
+    defineIfUnused();
+    if (symbol_->kind != GlobalSymbol::Kind::Variable)
+        throw ScriptError(ScriptErrorNumber::IllegalAssignment, symbol_->name);
+    return symbol_->value;
+}
+
+ScriptValue LateExpression::evaluate(Frame& frame) const {
+    if (symbol_->kind == GlobalSymbol::Kind::Unused && slot_ >= 0)
+        return frame.locals[slot_];
+    return GlobalExpression::evaluate(frame);
+}
+
+ScriptValue* LateExpression::reference(Frame& frame) const {
+    if (symbol_->kind == GlobalSymbol::Kind::Unused && slot_ >= 0)
+        return &frame.locals[slot_];
+    return GlobalExpression::reference(frame);
+}
+
+ScriptValue& LateExpression::variable(Frame& frame) const {
+    if (symbol_->kind == GlobalSymbol::Kind::Unused && slot_ >= 0)
+        return frame.locals[slot_];
+    return GlobalExpression::variable(frame);
+}
+
+ScriptValue NotCallableExpression::evaluate(Frame&) const {
+    throw ScriptError(ScriptErrorNumber::TypeMismatch, name_);
+}
+
+// --- Elements and calls -------------------------------------------------------------------
+
+ScriptValue IndexExpression::evaluate(Frame& frame) const {
+    if (indexes_.size() == 1) {
+        if (const ScriptValue* variable = base_->reference(frame)) {
+            const qint32 index = indexValue(indexes_[0]->evaluate(frame));
+            if (!variable->isArray())
+                throw ScriptError(ScriptErrorNumber::TypeMismatch);
+            return variable->arrayValue()->at(index);
+        }
+    }
+    if (const ScriptValue* variable = base_->reference(frame)) {
+        const Indexes indexes = indexesOf(frame, indexes_);
+        return elementOf(*variable, indexes);
+    }
+    const ScriptValue value = base_->evaluate(frame);
+    return elementOf(value, indexesOf(frame, indexes_));
+}
+
+void IndexExpression::assign(Frame& frame, ScriptValue value) const {
+    ScriptValue* variable = base_->reference(frame);
+    if (!variable)
+        throw ScriptError(ScriptErrorNumber::IllegalAssignment);
+    if (indexes_.size() == 1) {
+        const qint32 index = indexValue(indexes_[0]->evaluate(frame));
+        if (!variable->isArray())
+            throw ScriptError(ScriptErrorNumber::TypeMismatch);
+        variable->mutableArray().store(index, std::move(value));
+        return;
+    }
+    storeElement(*variable, indexesOf(frame, indexes_), std::move(value));
+}
+
+bool IndexExpression::element(Frame& frame, ElementReference& out) const {
+    ScriptValue* variable = base_->reference(frame);
+    if (!variable || !variable->isArray())
+        return false;
+    out.array = variable;
+    out.indexes = indexesOf(frame, indexes_);
+    return true;
+}
+
+ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
+    const qint32 index = indexValue(index_->evaluate(frame));
+    const ScriptValue& array = frame.locals[slot_];
+    if (!array.isArray())
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    return array.arrayValue()->at(index);
+}
+
+void LocalElementExpression::assign(Frame& frame, ScriptValue value) const {
+    const qint32 index = indexValue(index_->evaluate(frame));
+    ScriptValue& array = frame.locals[slot_];
+    if (!array.isArray())
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    array.mutableArray().store(index, std::move(value));
+}
+
+bool LocalElementExpression::element(Frame& frame, ElementReference& out) const {
+    if (!frame.locals[slot_].isArray())
+        return false;
+    out.indexes = {indexValue(index_->evaluate(frame))};
+    out.array = &frame.locals[slot_];
+    return true;
+}
+
+ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
+    if (symbol_->kind == GlobalSymbol::Kind::Variable)
+        return &symbol_->value;
+    if (symbol_->kind == GlobalSymbol::Kind::Unused && slot_ >= 0)
+        return &frame.locals[slot_];
+    return nullptr;
+}
+
+ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
+    switch (symbol_->kind) {
+    case GlobalSymbol::Kind::Procedure:
+        return callProcedure(frame, *symbol_->procedure, arguments_);
+    case GlobalSymbol::Kind::ObjectMember:
+        return invokeWithArguments(frame, *symbol_->object, symbol_->member, arguments_);
+    case GlobalSymbol::Kind::Variable:
+    case GlobalSymbol::Kind::Constant:
+    case GlobalSymbol::Kind::Object:
+        if (arguments_.empty() && !asStatement_)
+            return symbol_->value;
+        if (arguments_.empty() || !symbol_->value.isArray())
+            throw ScriptError(ScriptErrorNumber::TypeMismatch, symbol_->name);
+        return elementOf(symbol_->value, indexesOf(frame, arguments_));
+    case GlobalSymbol::Kind::Unused:
+        break;
+    }
+    if (slot_ >= 0 && frame.locals[slot_].isArray() && !arguments_.empty())
+        return elementOf(frame.locals[slot_], indexesOf(frame, arguments_));
+    throw ScriptError(ScriptErrorNumber::SubOrFunctionNotDefined, symbol_->name);
+}
+
+void NamedCallExpression::assign(Frame& frame, ScriptValue value) const {
+    ScriptValue* array = arrayVariable(frame);
+    if (!array)
+        throw ScriptError(ScriptErrorNumber::IllegalAssignment, symbol_->name);
+    storeElement(*array, indexesOf(frame, arguments_), std::move(value));
+}
+
+bool NamedCallExpression::element(Frame& frame, ElementReference& out) const {
+    ScriptValue* array = arrayVariable(frame);
+    if (!array || !array->isArray() || arguments_.empty())
+        return false;
+    out.array = array;
+    out.indexes = indexesOf(frame, arguments_);
+    return true;
+}
+
+ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
+    QVarLengthArray<ScriptValue, 4> values;
+    for (const ExpressionPtr& argument : arguments_)
+        values.append(argument->evaluate(frame));
+    return builtin_->function(frame.runtime,
+                              std::span<const ScriptValue>(values.data(), values.size()));
+}
+
+std::pair<std::shared_ptr<ScriptObject>, int> MemberExpression::resolve(Frame& frame) const {
+    const ScriptValue object = object_->evaluate(frame);
+    if (!object.isObject())
+        throw ScriptError(ScriptErrorNumber::ObjectRequired);
+    std::shared_ptr<ScriptObject> target = object.objectValue();
+    if (!target)
+        throw ScriptError(ScriptErrorNumber::ObjectRequired);
+    const QStringList members = target->memberNames();
+    int member = -1;
+    for (int i = 0; i < members.size() && member < 0; ++i) {
+        if (members[i].compare(name_, Qt::CaseInsensitive) == 0)
+            member = i;
+    }
+    if (member < 0)
+        throw ScriptError(ScriptErrorNumber::ObjectDoesNotSupport, name_);
+    return {target, member};
+}
+
+ScriptValue MemberExpression::evaluate(Frame& frame) const {
+    // Held here: an object a host method just made may have no other owner.
+    const auto [object, member] = resolve(frame);
+    QVarLengthArray<ScriptValue, 4> values;
+    for (const ExpressionPtr& argument : arguments_)
+        values.append(argument->evaluate(frame));
+    return invokeObject(*object, member,
+                        std::span<const ScriptValue>(values.data(), values.size()));
+}
+
+void MemberExpression::assign(Frame& frame, ScriptValue value) const {
+    if (!arguments_.empty())
+        throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, name_);
+    const auto [object, member] = resolve(frame);
+    try {
+        object->setProperty(member, value);
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const Error& error) {
+        throw ScriptError(error.number(), error.description());
+    }
+}
+
+ScriptValue ErrExpression::evaluate(Frame& frame) const {
+    ErrState& err = frame.runtime.err;
+    switch (member_) {
+    case Member::Number:
+        return ScriptValue::longInteger(err.number);
+    case Member::Description:
+        return ScriptValue::text(err.description);
+    case Member::Source:
+        return ScriptValue::text(err.source);
+    case Member::Clear:
+        err.clear();
+        return {};
+    case Member::Raise:
+        break;
+    }
+    const qint32 number = longOf(arguments_.at(0)->evaluate(frame));
+    if (number <= 0 || number > 65535)
+        throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
+    QString description = scriptErrorDescription(number);
+    if (arguments_.size() >= 3)
+        description = textOf(arguments_[2]->evaluate(frame));
+    else if (description == Error::standardDescription(-1))
+        description = QStringLiteral("Unknown runtime error");
+    throw ScriptError(number, description);
+}
+
+void ErrExpression::assign(Frame& frame, ScriptValue value) const {
+    ErrState& err = frame.runtime.err;
+    switch (member_) {
+    case Member::Number:
+        err.number = longOf(value);
+        return;
+    case Member::Description:
+        err.description = textOf(value);
+        return;
+    case Member::Source:
+        err.source = textOf(value);
+        return;
+    default:
+        throw ScriptError(ScriptErrorNumber::IllegalAssignment);
+    }
+}
+
+// --- Operators ----------------------------------------------------------------------------
+
+ScriptValue UnaryExpression::evaluate(Frame& frame) const {
+    const ScriptValue operand = operand_->evaluate(frame);
+    return op_ == Operator::Negate ? negate(operand) : logicalNot(operand);
+}
+
+ScriptValue BinaryExpression::evaluate(Frame& frame) const {
+    const ScriptValue left = left_->evaluate(frame);
+    const ScriptValue right = right_->evaluate(frame);
+    return general(frame, left, right);
+}
+
+ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
+                                      const ScriptValue& right) const {
+    ScriptValue result;
+    switch (op_) {
+    case Operator::Add:
+    case Operator::Concatenate:
+        result = op_ == Operator::Add ? add(left, right) : concatenate(left, right);
+        if (result.isString()) {
+            frame.runtime.checkTextLength(result.stringValue().size());
+            frame.runtime.chargeWork(result.stringValue().size());
+        }
+        return result;
+    case Operator::Subtract:
+        return subtract(left, right);
+    case Operator::Multiply:
+        return multiply(left, right);
+    case Operator::Equal:
+    case Operator::NotEqual:
+    case Operator::Less:
+    case Operator::Greater:
+    case Operator::LessEqual:
+    case Operator::GreaterEqual:
+        return comparison(op_, left, right, {leftLiteral_, rightLiteral_});
+    default:
+        return binaryOperation(op_, left, right);
+    }
+}
+
+namespace {
+
+template <Operator op>
+class QuickBinaryExpression final : public BinaryExpression {
+public:
+    using BinaryExpression::BinaryExpression;
+    ScriptValue evaluate(Frame& frame) const override {
+        const ScriptValue left = left_->evaluate(frame);
+        const ScriptValue right = right_->evaluate(frame);
+        ScriptValue result;
+        if (quickOperation<op>(left, right, result))
+            return result;
+        return general(frame, left, right);
+    }
+};
+
+template <Operator op>
+ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
+                    bool leftLiteral, bool rightLiteral) {
+    return std::make_unique<QuickBinaryExpression<op>>(location, op, std::move(left),
+                                                       std::move(right), leftLiteral, rightLiteral);
+}
+
+} // namespace
+
+ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, ExpressionPtr left,
+                                   ExpressionPtr right, bool leftLiteral, bool rightLiteral) {
+    auto l = std::move(left);
+    auto r = std::move(right);
+    switch (op) {
+    case Operator::Add:
+        return quick<Operator::Add>(location, std::move(l), std::move(r), leftLiteral,
+                                    rightLiteral);
+    case Operator::Subtract:
+        return quick<Operator::Subtract>(location, std::move(l), std::move(r), leftLiteral,
+                                         rightLiteral);
+    case Operator::Multiply:
+        return quick<Operator::Multiply>(location, std::move(l), std::move(r), leftLiteral,
+                                         rightLiteral);
+    case Operator::Divide:
+        return quick<Operator::Divide>(location, std::move(l), std::move(r), leftLiteral,
+                                       rightLiteral);
+    case Operator::Modulo:
+        return quick<Operator::Modulo>(location, std::move(l), std::move(r), leftLiteral,
+                                       rightLiteral);
+    case Operator::IntegerDivide:
+        return quick<Operator::IntegerDivide>(location, std::move(l), std::move(r), leftLiteral,
+                                              rightLiteral);
+    case Operator::Equal:
+        return quick<Operator::Equal>(location, std::move(l), std::move(r), leftLiteral,
+                                      rightLiteral);
+    case Operator::NotEqual:
+        return quick<Operator::NotEqual>(location, std::move(l), std::move(r), leftLiteral,
+                                         rightLiteral);
+    case Operator::Less:
+        return quick<Operator::Less>(location, std::move(l), std::move(r), leftLiteral,
+                                     rightLiteral);
+    case Operator::Greater:
+        return quick<Operator::Greater>(location, std::move(l), std::move(r), leftLiteral,
+                                        rightLiteral);
+    case Operator::LessEqual:
+        return quick<Operator::LessEqual>(location, std::move(l), std::move(r), leftLiteral,
+                                          rightLiteral);
+    case Operator::GreaterEqual:
+        return quick<Operator::GreaterEqual>(location, std::move(l), std::move(r), leftLiteral,
+                                             rightLiteral);
+    default:
+        return std::make_unique<BinaryExpression>(location, op, std::move(l), std::move(r),
+                                                  leftLiteral, rightLiteral);
+    }
+}
+
+// --- Statements ---------------------------------------------------------------------------
+
+Flow AssignStatement::execute(Frame& frame) const {
+    ScriptValue value = value_->evaluate(frame);
+    if (set_ && !value.isObject())
+        throw ScriptError(ScriptErrorNumber::ObjectRequired);
+    target_->assign(frame, std::move(value));
+    return Flow::Next;
+}
+
+// A procedure's own text variable, which the pieces do not name, cannot change while they
+// are evaluated: append to it in place without holding on to what it was.
+bool AppendStatement::appendToOwnVariable(Frame& frame) const {
+    if (piecesNameTarget_)
+        return false;
+    ScriptValue* own = target_->ownVariable(frame);
+    if (!own || !own->isString())
+        return false;
+    QVarLengthArray<ScriptValue, 4> values;
+    qint64 added = 0;
+    for (const ExpressionPtr& piece : pieces_) {
+        const ScriptValue* constant = piece->constantValue();
+        if (constant && constant->isString()) {
+            added += constant->stringValue().size();
+            continue;
+        }
+        ScriptValue value = piece->evaluate(frame);
+        if (!value.isString())
+            value = ScriptValue::text(textOf(value));
+        added += value.stringValue().size();
+        values.append(std::move(value));
+    }
+    frame.runtime.checkTextLength(own->stringValue().size() + added);
+    frame.runtime.chargeWork(added);
+    QString& text = own->mutableString();
+    qsizetype next = 0;
+    for (const ExpressionPtr& piece : pieces_) {
+        const ScriptValue* constant = piece->constantValue();
+        text.append(constant && constant->isString() ? constant->stringValue()
+                                                     : values[next++].stringValue());
+    }
+    return true;
+}
+
+Flow AppendStatement::execute(Frame& frame) const {
+    if (appendToOwnVariable(frame))
+        return Flow::Next;
+    const ScriptValue* current = target_->reference(frame);
+    if (!current || !current->isString()) {
+        ScriptValue joined = target_->evaluate(frame);
+        for (const ExpressionPtr& piece : pieces_)
+            joined = concatenate(joined, piece->evaluate(frame));
+        if (joined.isString())
+            frame.runtime.checkTextLength(joined.stringValue().size());
+        target_->assign(frame, std::move(joined));
+        return Flow::Next;
+    }
+    // The text as it is now: what the language joins to, should a piece change the variable.
+    QString held = current->stringValue();
+    QVarLengthArray<ScriptValue, 4> texts;
+    qint64 added = 0;
+    for (const ExpressionPtr& piece : pieces_) {
+        ScriptValue value = piece->evaluate(frame);
+        if (!value.isString())
+            value = ScriptValue::text(textOf(value));
+        added += value.stringValue().size();
+        texts.append(std::move(value));
+    }
+    frame.runtime.checkTextLength(held.size() + added);
+    frame.runtime.chargeWork(added);
+    ScriptValue& variable = target_->variable(frame);
+    if (variable.isString() && variable.stringValue().constData() == held.constData() &&
+        variable.stringValue().size() == held.size()) {
+        held = QString(); // drop the second reference, so that the append needs no copy
+        QString& text = variable.mutableString();
+        for (const ScriptValue& piece : texts)
+            text.append(piece.stringValue());
+    } else {
+        for (const ScriptValue& piece : texts)
+            held.append(piece.stringValue());
+        variable = ScriptValue::text(std::move(held));
+    }
+    return Flow::Next;
+}
+
+Flow CallStatement::execute(Frame& frame) const {
+    call_->evaluate(frame);
+    return Flow::Next;
+}
+
+Flow IfStatement::execute(Frame& frame) const {
+    for (const Branch& branch : branches_) {
+        if (truthOf(branch.condition->evaluate(frame)))
+            return branch.body.run(frame);
+    }
+    return otherwise_.run(frame);
+}
+
+Flow ForStatement::execute(Frame& frame) const {
+    const ScriptValue from = numericOf(from_->evaluate(frame));
+    const ScriptValue to = numericOf(to_->evaluate(frame));
+    const ScriptValue step = step_ ? numericOf(step_->evaluate(frame)) : ScriptValue::integer(1);
+    if (from.isNull() || to.isNull() || step.isNull())
+        throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+    const double last = numberOf(to);
+    const bool upwards = numberOf(step) >= 0;
+
+    ScriptValue& counter = counter_->variable(frame);
+    counter = from;
+    const bool wholeStep = isWholeType(step.type());
+    while (true) {
+        const double value =
+            isWholeType(counter.type()) ? double(wholeValue(counter)) : numberOf(counter);
+        if (upwards ? value > last : value < last)
+            break;
+        frame.runtime.tick();
+        const Flow flow = body_.run(frame);
+        if (flow == Flow::ExitFor)
+            break;
+        if (flow != Flow::Next)
+            return flow;
+        // The body may have given the counter another value, even another type.
+        if (wholeStep && isWholeType(counter.type()))
+            counter =
+                wholeNumber(wholeValue(counter) + wholeValue(step),
+                            counter.type() == ScriptType::Long || step.type() == ScriptType::Long);
+        else
+            counter = add(counter, step);
+    }
+    return Flow::Next;
+}
+
+Flow ForEachStatement::execute(Frame& frame) const {
+    const ScriptValue collection = collection_->evaluate(frame);
+    if (!collection.isArray())
+        throw ScriptError(ScriptErrorNumber::ObjectNotACollection);
+    // The loop goes over the array as it was when the loop began.
+    const std::shared_ptr<ScriptArray> array = collection.arrayValue();
+    ScriptValue& element = element_->variable(frame);
+    for (qint64 i = 0; i < array->size(); ++i) {
+        frame.runtime.tick();
+        element = array->item(i);
+        const Flow flow = body_.run(frame);
+        if (flow == Flow::ExitFor)
+            break;
+        if (flow != Flow::Next)
+            return flow;
+    }
+    return Flow::Next;
+}
+
+Flow DoStatement::execute(Frame& frame) const {
+    while (true) {
+        frame.runtime.tick();
+        if (test_ == LoopTest::WhileBefore && !truthOf(condition_->evaluate(frame)))
+            break;
+        if (test_ == LoopTest::UntilBefore && truthOf(condition_->evaluate(frame)))
+            break;
+        const Flow flow = body_.run(frame);
+        if (flow == Flow::ExitDo)
+            break;
+        if (flow != Flow::Next)
+            return flow;
+        if (test_ == LoopTest::WhileAfter && !truthOf(condition_->evaluate(frame)))
+            break;
+        if (test_ == LoopTest::UntilAfter && truthOf(condition_->evaluate(frame)))
+            break;
+    }
+    return Flow::Next;
+}
+
+bool SelectStatement::matches(const Test& test, const ScriptValue& subject, Frame& frame) const {
+    const ScriptValue first = test.first->evaluate(frame);
+    switch (test.kind) {
+    case CaseItemKind::Value: {
+        const auto order = compare(subject, first, {subjectLiteral_, test.firstLiteral});
+        return order && *order == 0;
+    }
+    case CaseItemKind::Range: {
+        const auto low = compare(subject, first, {subjectLiteral_, test.firstLiteral});
+        const ScriptValue last = test.last->evaluate(frame);
+        const auto high = compare(subject, last, {subjectLiteral_, test.lastLiteral});
+        return low && high && *low >= 0 && *high <= 0;
+    }
+    case CaseItemKind::Is: {
+        const ScriptValue result =
+            comparison(test.op, subject, first, {subjectLiteral_, test.firstLiteral});
+        return result.type() == ScriptType::Boolean && result.booleanValue();
+    }
+    }
+    return false;
+}
+
+Flow SelectStatement::execute(Frame& frame) const {
+    const ScriptValue subject = subject_->evaluate(frame);
+    for (const Case& option : cases_) {
+        for (const Test& test : option.tests) {
+            if (matches(test, subject, frame))
+                return option.body.run(frame);
+        }
+    }
+    return otherwise_.run(frame);
+}
+
+Flow OnErrorStatement::execute(Frame& frame) const {
+    frame.resumeNext = resumeNext_;
+    frame.runtime.err.clear();
+    return Flow::Next;
+}
+
+Flow ReDimStatement::execute(Frame& frame) const {
+    for (const Target& target : targets_) {
+        std::vector<ScriptArray::Dimension> dimensions;
+        for (const ExpressionPtr& bound : target.bounds)
+            dimensions.push_back({0, longOf(bound->evaluate(frame))});
+        ScriptValue& variable = target.variable->variable(frame);
+        if (variable.isFixedArray())
+            throw ScriptError(ScriptErrorNumber::ArrayFixed);
+        if (preserve_ && variable.isArray() && variable.arrayValue()->dimensionCount() > 0) {
+            ScriptArray& array = variable.mutableArray();
+            array.preserveResize(dimensions);
+            frame.runtime.chargeWork(array.size());
+        } else {
+            variable = ScriptValue(); // the old elements go before the new ones are counted
+            variable = makeArray(frame.runtime, dimensions);
+        }
+    }
+    return Flow::Next;
+}
+
+Flow EraseStatement::execute(Frame& frame) const {
+    for (const ExpressionPtr& target : targets_) {
+        ScriptValue& variable = target->variable(frame);
+        if (!variable.isArray())
+            throw ScriptError(ScriptErrorNumber::TypeMismatch);
+        if (variable.isFixedArray()) {
+            variable.mutableArray().clearItems();
+        } else {
+            variable = makeArray(frame.runtime, {});
+        }
+    }
+    return Flow::Next;
+}
+
+} // namespace vb::script

@@ -1,0 +1,596 @@
+// The tree the engine runs: compiled once from the syntax tree, with every name resolved to
+// a local slot, a by-reference parameter, a global symbol or a built-in, and constants
+// folded. Expressions evaluate to values; statements run and say how control goes on.
+#pragma once
+
+#include "runtime.h"
+#include "syntax_tree.h"
+
+#include <QVarLengthArray>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace vb::script {
+
+class Procedure;
+
+// One active call: its local values and the variables its by-reference parameters name.
+struct Frame {
+    Runtime& runtime;
+    ScriptValue* locals;
+    ScriptValue* const* references;
+    bool resumeNext = false; // On Error Resume Next in force
+};
+
+// How a statement hands control on: to the next statement, or out of a loop or procedure.
+enum class Flow : quint8 { Next, ExitFor, ExitDo, ExitProcedure };
+
+// An element of an array variable, as passed to a by-reference parameter.
+struct ElementReference {
+    ScriptValue* array = nullptr;
+    QVarLengthArray<qint32, 4> indexes;
+};
+
+class Expression {
+public:
+    explicit Expression(SourceLocation location)
+        : location(location) {}
+    virtual ~Expression() = default;
+    Expression(const Expression&) = delete;
+    Expression& operator=(const Expression&) = delete;
+
+    virtual ScriptValue evaluate(Frame& frame) const = 0;
+
+    // The variable this expression names, for a by-reference argument; null when it names
+    // none (then the argument is passed by value).
+    virtual ScriptValue* reference(Frame&) const { return nullptr; }
+    // The variable to assign to or to count with; Illegal assignment (501) when there is none.
+    virtual ScriptValue& variable(Frame& frame) const;
+    // Assignment: to the variable, the array element or the property this expression names.
+    virtual void assign(Frame& frame, ScriptValue value) const;
+    // An element of an array variable, for a by-reference argument.
+    virtual bool element(Frame&, ElementReference&) const { return false; }
+    // The value of a constant expression, folded when compiled; null for anything else.
+    virtual const ScriptValue* constantValue() const { return nullptr; }
+    // The running procedure's own variable this expression names, which nothing but its
+    // name in this procedure can reach; null for anything else.
+    virtual ScriptValue* ownVariable(Frame&) const { return nullptr; }
+
+    const SourceLocation location;
+};
+using ExpressionPtr = std::unique_ptr<Expression>;
+
+// An argument of a call to a Sub or Function. `byValue` when it is no variable or was
+// written in parentheses.
+struct Argument {
+    ExpressionPtr expression;
+    bool byValue = false;
+};
+
+class Statement {
+public:
+    explicit Statement(SourceLocation location)
+        : location(location) {}
+    virtual ~Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    virtual Flow execute(Frame& frame) const = 0;
+
+    const SourceLocation location;
+};
+using StatementPtr = std::unique_ptr<Statement>;
+
+// Statements in order. An error in one of them ends the block, unless On Error Resume Next
+// is in force: then the error is noted in Err and the next statement runs.
+class StatementBlock {
+public:
+    Flow run(Frame& frame) const;
+    std::vector<StatementPtr> statements;
+};
+
+// A compiled Sub or Function. Slot 0 holds a Function's result; the parameters and the
+// local variables follow.
+class Procedure {
+public:
+    struct Parameter {
+        int slot = 0;
+        int referenceIndex = -1; // -1 for ByVal
+    };
+    // Dim a(5) or Dim a() in the body: made afresh at each call.
+    struct LocalArray {
+        int slot = 0;
+        std::vector<ScriptArray::Dimension> dimensions; // none for Dim a()
+        bool fixed = false;
+    };
+
+    QString name;
+    SourceLocation location;
+    bool isFunction = false;
+    int slotCount = 1;
+    int referenceCount = 0;
+    std::vector<Parameter> parameters;
+    std::vector<LocalArray> localArrays;
+    StatementBlock body;
+};
+
+// Calls a procedure with the caller's arguments; its result, or Empty for a Sub.
+ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
+                          std::span<const Argument> arguments);
+// Calls a procedure with values (the host's Run).
+ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure,
+                                    std::span<const ScriptValue> arguments);
+
+// A built-in function: at least `minArguments`, at most `maxArguments` values.
+using BuiltinFunction = ScriptValue (*)(Runtime& runtime, std::span<const ScriptValue> arguments);
+struct Builtin {
+    const char* name;
+    int minArguments;
+    int maxArguments;
+    BuiltinFunction function;
+};
+
+// Makes a fixed-size or dynamic array value from evaluated bounds (each the upper bound of
+// a dimension from 0).
+ScriptValue makeArray(Runtime& runtime, const std::vector<ScriptArray::Dimension>& dimensions);
+
+// --- Expressions ------------------------------------------------------------------------
+
+class ConstantExpression final : public Expression {
+public:
+    ConstantExpression(SourceLocation location, ScriptValue value)
+        : Expression(location)
+        , value_(std::move(value)) {}
+    ScriptValue evaluate(Frame&) const override { return value_; }
+    const ScriptValue* constantValue() const override { return &value_; }
+
+private:
+    const ScriptValue value_;
+};
+
+class LocalExpression final : public Expression {
+public:
+    LocalExpression(SourceLocation location, int slot)
+        : Expression(location)
+        , slot_(slot) {}
+    int slot() const { return slot_; }
+    ScriptValue evaluate(Frame& frame) const override { return frame.locals[slot_]; }
+    ScriptValue* reference(Frame& frame) const override { return &frame.locals[slot_]; }
+    ScriptValue& variable(Frame& frame) const override { return frame.locals[slot_]; }
+    ScriptValue* ownVariable(Frame& frame) const override { return &frame.locals[slot_]; }
+
+private:
+    const int slot_;
+};
+
+class ReferenceParameterExpression final : public Expression {
+public:
+    ReferenceParameterExpression(SourceLocation location, int index)
+        : Expression(location)
+        , index_(index) {}
+    ScriptValue evaluate(Frame& frame) const override { return *frame.references[index_]; }
+    ScriptValue* reference(Frame& frame) const override { return frame.references[index_]; }
+    ScriptValue& variable(Frame& frame) const override { return *frame.references[index_]; }
+
+private:
+    const int index_;
+};
+
+// A global name, looked at when it runs: a variable, a constant, an object, a Function
+// called without arguments, or an object's method.
+class GlobalExpression : public Expression {
+public:
+    GlobalExpression(SourceLocation location, GlobalSymbol* symbol, bool explicitOnly)
+        : Expression(location)
+        , symbol_(symbol)
+        , explicit_(explicitOnly) {}
+    ScriptValue evaluate(Frame& frame) const override;
+    ScriptValue* reference(Frame& frame) const override;
+    ScriptValue& variable(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override {
+        variable(frame) = std::move(value);
+    }
+
+protected:
+    // Unused names become global variables when assigned, unless Option Explicit holds.
+    void defineIfUnused() const;
+    GlobalSymbol* const symbol_;
+    const bool explicit_;
+};
+
+// A name a procedure uses without declaring it: the global of that name once there is one,
+// otherwise the procedure's own variable (slot -1 under Option Explicit: none).
+class LateExpression final : public GlobalExpression {
+public:
+    LateExpression(SourceLocation location, GlobalSymbol* symbol, int slot, bool explicitOnly)
+        : GlobalExpression(location, symbol, explicitOnly)
+        , slot_(slot) {}
+    ScriptValue evaluate(Frame& frame) const override;
+    ScriptValue* reference(Frame& frame) const override;
+    ScriptValue& variable(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override {
+        variable(frame) = std::move(value);
+    }
+    ScriptValue* ownVariable(Frame& frame) const override {
+        return symbol_->kind == GlobalSymbol::Kind::Unused && slot_ >= 0 ? &frame.locals[slot_]
+                                                                         : nullptr;
+    }
+
+private:
+    const int slot_;
+};
+
+// An element of the array a value holds: a(1, 2) for a local a, or f(1)(2).
+class IndexExpression final : public Expression {
+public:
+    IndexExpression(SourceLocation location, ExpressionPtr base, std::vector<ExpressionPtr> indexes)
+        : Expression(location)
+        , base_(std::move(base))
+        , indexes_(std::move(indexes)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override;
+    bool element(Frame& frame, ElementReference& out) const override;
+
+private:
+    const ExpressionPtr base_;
+    const std::vector<ExpressionPtr> indexes_;
+};
+
+// An element of a procedure's own one-dimensional array, a(i): the common case of arrays.
+class LocalElementExpression final : public Expression {
+public:
+    LocalElementExpression(SourceLocation location, int slot, ExpressionPtr index)
+        : Expression(location)
+        , slot_(slot)
+        , index_(std::move(index)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override;
+    bool element(Frame& frame, ElementReference& out) const override;
+
+private:
+    const int slot_;
+    const ExpressionPtr index_;
+};
+
+// A global name with arguments, or called as a statement: a Sub or Function, an object's
+// method, or an element of a global array; decided when it runs, since code added later
+// can define the name.
+class NamedCallExpression final : public Expression {
+public:
+    NamedCallExpression(SourceLocation location, GlobalSymbol* symbol, int slot,
+                        std::vector<Argument> arguments, bool asStatement)
+        : Expression(location)
+        , symbol_(symbol)
+        , slot_(slot)
+        , arguments_(std::move(arguments))
+        , asStatement_(asStatement) {}
+    ScriptValue evaluate(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override;
+    bool element(Frame& frame, ElementReference& out) const override;
+
+private:
+    ScriptValue* arrayVariable(Frame& frame) const;
+    GlobalSymbol* const symbol_;
+    const int slot_;
+    const std::vector<Argument> arguments_;
+    const bool asStatement_;
+};
+
+class BuiltinCallExpression final : public Expression {
+public:
+    BuiltinCallExpression(SourceLocation location, const Builtin* builtin,
+                          std::vector<ExpressionPtr> arguments)
+        : Expression(location)
+        , builtin_(builtin)
+        , arguments_(std::move(arguments)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+
+private:
+    const Builtin* const builtin_;
+    const std::vector<ExpressionPtr> arguments_;
+};
+
+// object.Member or object.Member(arguments), on an object the host added.
+class MemberExpression final : public Expression {
+public:
+    MemberExpression(SourceLocation location, ExpressionPtr object, QString name,
+                     std::vector<ExpressionPtr> arguments)
+        : Expression(location)
+        , object_(std::move(object))
+        , name_(std::move(name))
+        , arguments_(std::move(arguments)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override;
+
+private:
+    std::pair<std::shared_ptr<ScriptObject>, int> resolve(Frame& frame) const;
+    const ExpressionPtr object_;
+    const QString name_;
+    const std::vector<ExpressionPtr> arguments_;
+};
+
+// The Err object and its members.
+class ErrExpression final : public Expression {
+public:
+    enum class Member : quint8 { Number, Description, Source, Clear, Raise };
+    ErrExpression(SourceLocation location, Member member, std::vector<ExpressionPtr> arguments)
+        : Expression(location)
+        , member_(member)
+        , arguments_(std::move(arguments)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+    void assign(Frame& frame, ScriptValue value) const override;
+
+private:
+    const Member member_;
+    const std::vector<ExpressionPtr> arguments_;
+};
+
+class UnaryExpression final : public Expression {
+public:
+    UnaryExpression(SourceLocation location, Operator op, ExpressionPtr operand)
+        : Expression(location)
+        , op_(op)
+        , operand_(std::move(operand)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+
+private:
+    const Operator op_;
+    const ExpressionPtr operand_;
+};
+
+// The operators with two operands. makeBinaryExpression gives the arithmetic and comparison
+// operators a node of their own, which handles whole numbers and Doubles directly.
+class BinaryExpression : public Expression {
+public:
+    BinaryExpression(SourceLocation location, Operator op, ExpressionPtr left, ExpressionPtr right,
+                     bool leftLiteral, bool rightLiteral)
+        : Expression(location)
+        , op_(op)
+        , left_(std::move(left))
+        , right_(std::move(right))
+        , leftLiteral_(leftLiteral)
+        , rightLiteral_(rightLiteral) {}
+    ScriptValue evaluate(Frame& frame) const override;
+
+protected:
+    // The operator by the language's general rules.
+    ScriptValue general(Frame& frame, const ScriptValue& left, const ScriptValue& right) const;
+
+    const Operator op_;
+    const ExpressionPtr left_;
+    const ExpressionPtr right_;
+    const bool leftLiteral_;
+    const bool rightLiteral_;
+};
+
+ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, ExpressionPtr left,
+                                   ExpressionPtr right, bool leftLiteral, bool rightLiteral);
+
+// A statement that names a variable and nothing else (x on its own line).
+class NotCallableExpression final : public Expression {
+public:
+    NotCallableExpression(SourceLocation location, QString name)
+        : Expression(location)
+        , name_(std::move(name)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+
+private:
+    const QString name_;
+};
+
+// --- Statements -------------------------------------------------------------------------
+
+class AssignStatement final : public Statement {
+public:
+    AssignStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr value, bool isSet)
+        : Statement(location)
+        , target_(std::move(target))
+        , value_(std::move(value))
+        , set_(isSet) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const ExpressionPtr target_;
+    const ExpressionPtr value_;
+    const bool set_;
+};
+
+// An assignment to a procedure's own variable, the most common statement of all.
+class AssignLocalStatement final : public Statement {
+public:
+    AssignLocalStatement(SourceLocation location, int slot, ExpressionPtr value)
+        : Statement(location)
+        , slot_(slot)
+        , value_(std::move(value)) {}
+    Flow execute(Frame& frame) const override {
+        frame.locals[slot_] = value_->evaluate(frame);
+        return Flow::Next;
+    }
+
+private:
+    const int slot_;
+    const ExpressionPtr value_;
+};
+
+// s = s & a & b, appending to s in place so that building a text in a loop stays linear.
+// `piecesNameTarget` when the pieces name s themselves (s = s & Len(s)).
+class AppendStatement final : public Statement {
+public:
+    AppendStatement(SourceLocation location, ExpressionPtr target,
+                    std::vector<ExpressionPtr> pieces, bool piecesNameTarget)
+        : Statement(location)
+        , target_(std::move(target))
+        , pieces_(std::move(pieces))
+        , piecesNameTarget_(piecesNameTarget) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    bool appendToOwnVariable(Frame& frame) const;
+    const ExpressionPtr target_;
+    const std::vector<ExpressionPtr> pieces_;
+    const bool piecesNameTarget_;
+};
+
+class CallStatement final : public Statement {
+public:
+    CallStatement(SourceLocation location, ExpressionPtr call)
+        : Statement(location)
+        , call_(std::move(call)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const ExpressionPtr call_;
+};
+
+class IfStatement final : public Statement {
+public:
+    struct Branch {
+        ExpressionPtr condition;
+        StatementBlock body;
+    };
+    IfStatement(SourceLocation location, std::vector<Branch> branches, StatementBlock otherwise)
+        : Statement(location)
+        , branches_(std::move(branches))
+        , otherwise_(std::move(otherwise)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const std::vector<Branch> branches_;
+    const StatementBlock otherwise_;
+};
+
+class ForStatement final : public Statement {
+public:
+    ForStatement(SourceLocation location, ExpressionPtr counter, ExpressionPtr from,
+                 ExpressionPtr to, ExpressionPtr step, StatementBlock body)
+        : Statement(location)
+        , counter_(std::move(counter))
+        , from_(std::move(from))
+        , to_(std::move(to))
+        , step_(std::move(step))
+        , body_(std::move(body)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const ExpressionPtr counter_;
+    const ExpressionPtr from_;
+    const ExpressionPtr to_;
+    const ExpressionPtr step_; // null for Step 1
+    const StatementBlock body_;
+};
+
+class ForEachStatement final : public Statement {
+public:
+    ForEachStatement(SourceLocation location, ExpressionPtr element, ExpressionPtr collection,
+                     StatementBlock body)
+        : Statement(location)
+        , element_(std::move(element))
+        , collection_(std::move(collection))
+        , body_(std::move(body)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const ExpressionPtr element_;
+    const ExpressionPtr collection_;
+    const StatementBlock body_;
+};
+
+class DoStatement final : public Statement {
+public:
+    DoStatement(SourceLocation location, LoopTest test, ExpressionPtr condition,
+                StatementBlock body)
+        : Statement(location)
+        , test_(test)
+        , condition_(std::move(condition))
+        , body_(std::move(body)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const LoopTest test_;
+    const ExpressionPtr condition_;
+    const StatementBlock body_;
+};
+
+class SelectStatement final : public Statement {
+public:
+    struct Test {
+        CaseItemKind kind = CaseItemKind::Value;
+        Operator op = Operator::Equal;
+        ExpressionPtr first;
+        ExpressionPtr last;
+        bool firstLiteral = false;
+        bool lastLiteral = false;
+    };
+    struct Case {
+        std::vector<Test> tests;
+        StatementBlock body;
+    };
+    SelectStatement(SourceLocation location, ExpressionPtr subject, bool subjectLiteral,
+                    std::vector<Case> cases, StatementBlock otherwise)
+        : Statement(location)
+        , subject_(std::move(subject))
+        , subjectLiteral_(subjectLiteral)
+        , cases_(std::move(cases))
+        , otherwise_(std::move(otherwise)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    bool matches(const Test& test, const ScriptValue& subject, Frame& frame) const;
+    const ExpressionPtr subject_;
+    const bool subjectLiteral_;
+    const std::vector<Case> cases_;
+    const StatementBlock otherwise_;
+};
+
+class ExitStatement final : public Statement {
+public:
+    ExitStatement(SourceLocation location, Flow flow)
+        : Statement(location)
+        , flow_(flow) {}
+    Flow execute(Frame&) const override { return flow_; }
+
+private:
+    const Flow flow_;
+};
+
+class OnErrorStatement final : public Statement {
+public:
+    OnErrorStatement(SourceLocation location, bool resumeNext)
+        : Statement(location)
+        , resumeNext_(resumeNext) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const bool resumeNext_;
+};
+
+class ReDimStatement final : public Statement {
+public:
+    struct Target {
+        ExpressionPtr variable;
+        std::vector<ExpressionPtr> bounds;
+    };
+    ReDimStatement(SourceLocation location, std::vector<Target> targets, bool preserve)
+        : Statement(location)
+        , targets_(std::move(targets))
+        , preserve_(preserve) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const std::vector<Target> targets_;
+    const bool preserve_;
+};
+
+class EraseStatement final : public Statement {
+public:
+    EraseStatement(SourceLocation location, std::vector<ExpressionPtr> targets)
+        : Statement(location)
+        , targets_(std::move(targets)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const std::vector<ExpressionPtr> targets_;
+};
+
+} // namespace vb::script

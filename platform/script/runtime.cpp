@@ -1,0 +1,164 @@
+// The engine's run state: global names, frames, bounds and the random generator.
+#include "runtime.h"
+
+#include "script_error.h"
+#include "stack_guard.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vb::script {
+
+namespace {
+
+// Statements between two looks at the clock and the budget.
+constexpr qint64 kCheckInterval = 1024;
+// Stack kept free below the deepest call, for the host's dialogs and the built-ins.
+constexpr std::size_t kStackReserve = 512 * 1024;
+
+} // namespace
+
+// --- FrameStack ---------------------------------------------------------------------------
+
+void FrameStack::nextChunk(int count) {
+    if (inUse_ + count > MaxValues)
+        throw ScriptError(ScriptErrorNumber::OutOfStackSpace);
+    auto makeChunk = [](int size) {
+        Chunk chunk;
+        chunk.values = std::make_unique<ScriptValue[]>(size_t(size));
+        chunk.size = size;
+        return chunk;
+    };
+    if (chunks_.empty()) {
+        chunks_.push_back(makeChunk(std::max(ChunkSize, count)));
+        return;
+    }
+    ++chunk_;
+    if (chunk_ == chunks_.size())
+        chunks_.push_back(makeChunk(std::max(ChunkSize, count)));
+    else if (chunks_[chunk_].size < count)
+        chunks_[chunk_] = makeChunk(count); // chunks past the current one are unused
+    top_ = 0;
+}
+
+// --- RandomGenerator ----------------------------------------------------------------------
+
+double RandomGenerator::next(std::optional<double> argument) {
+    if (argument) {
+        if (*argument == 0)
+            return last_;
+        if (*argument < 0) {
+            const float single = float(*argument);
+            quint32 bits = 0;
+            std::memcpy(&bits, &single, sizeof bits);
+            state_ = (bits + (bits >> 24)) & 0xFFFFFF;
+        }
+    }
+    state_ = (state_ * 1140671485u + 12820163u) & 0xFFFFFF;
+    last_ = state_ / 16777216.0;
+    return last_;
+}
+
+void RandomGenerator::randomize(double value) {
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const quint32 high = quint32(bits >> 32);
+    const quint32 mixed = ((high & 0xFFFF) ^ (high >> 16)) << 8;
+    state_ = (state_ & 0xFF) | (mixed & 0xFFFF00);
+}
+
+// --- Runtime ------------------------------------------------------------------------------
+
+Runtime::Runtime()
+    : gauge(std::make_shared<ScriptArray::Gauge>()) {
+    gauge->limit = limits.maxArrayElements;
+}
+
+GlobalSymbol& Runtime::symbol(const QString& name) {
+    const QString key = name.toLower();
+    if (GlobalSymbol* found = symbolIndex_.value(key))
+        return *found;
+    GlobalSymbol& created = symbols_.emplace_back();
+    created.name = name;
+    symbolIndex_.insert(key, &created);
+    return created;
+}
+
+GlobalSymbol* Runtime::findSymbol(const QString& name) {
+    return symbolIndex_.value(name.toLower());
+}
+
+void Runtime::beginOperation() {
+    running_ = true;
+    stopRequested_ = false;
+    gauge->limit = limits.maxArrayElements;
+    steps_ = 0;
+    nextCheckpoint_ = kCheckInterval;
+    if (limits.statementBudget > 0)
+        nextCheckpoint_ = std::min(nextCheckpoint_, limits.statementBudget + 1);
+    startMs_ = host().monotonicMilliseconds();
+    lastProgressMs_ = startMs_;
+    pausedMs_ = 0;
+    nextAskMs_ = limits.askToStopAfterMs;
+    callDepth_ = 0;
+    // The stack grows downwards: a call may go as far down as the operation's budget and
+    // the thread's own stack (less a reserve) allow.
+    const quintptr top = quintptr(KORVANE_FRAME_ADDRESS());
+    const std::size_t remaining = stackRemaining();
+    const std::size_t usable =
+        std::min(limits.maxStackBytes, remaining > kStackReserve ? remaining - kStackReserve : 0);
+    stackLimit_ = usable < top ? top - usable : 0;
+}
+
+void Runtime::endOperation() {
+    running_ = false;
+}
+
+qint64 Runtime::runningMilliseconds() {
+    return host().monotonicMilliseconds() - startMs_ - pausedMs_;
+}
+
+void Runtime::checkpoint() {
+    auto stop = [](ScriptErrorNumber number) {
+        ScriptError error(number);
+        error.markFatal();
+        throw error;
+    };
+    if (limits.statementBudget > 0 && steps_ > limits.statementBudget)
+        stop(ScriptErrorNumber::StatementBudgetExceeded);
+    if (stopRequested_)
+        stop(ScriptErrorNumber::UserInterrupt);
+
+    const qint64 now = host().monotonicMilliseconds();
+    if (now - lastProgressMs_ >= limits.progressIntervalMs) {
+        lastProgressMs_ = now;
+        host().scriptProgress();
+        if (stopRequested_)
+            stop(ScriptErrorNumber::UserInterrupt);
+    }
+    if (limits.askToStopAfterMs > 0) {
+        const qint64 running = runningMilliseconds();
+        if (running >= nextAskMs_) {
+            const qint64 asked = host().monotonicMilliseconds();
+            const bool stopNow = host().askToStopScript(running);
+            excludeTime(host().monotonicMilliseconds() - asked);
+            if (stopNow)
+                stop(ScriptErrorNumber::UserInterrupt);
+            nextAskMs_ = running + limits.askToStopAfterMs;
+        }
+    }
+    nextCheckpoint_ = steps_ + kCheckInterval;
+    if (limits.statementBudget > 0)
+        nextCheckpoint_ = std::min(nextCheckpoint_, limits.statementBudget + 1);
+}
+
+void Runtime::checkTextLength(qint64 length) const {
+    if (length > limits.maxStringLength)
+        throw ScriptError(ScriptErrorNumber::OutOfMemory);
+}
+
+void Runtime::tooDeep() {
+    throw ScriptError(ScriptErrorNumber::OutOfStackSpace);
+}
+
+} // namespace vb::script

@@ -1,0 +1,157 @@
+// A value of the script language (its Variant): Empty, Null, Boolean, Integer, Long, Single,
+// Double, Date, String, an object reference or an array. Copying is cheap: texts and arrays
+// are shared until one copy changes.
+#pragma once
+
+#include <QString>
+#include <bit>
+#include <memory>
+#include <utility>
+
+namespace vb {
+
+class ScriptObject;
+class ScriptArray;
+
+enum class ScriptType : quint8 {
+    Empty,
+    Null,
+    Boolean,
+    Integer, // 16 bits
+    Long,    // 32 bits
+    Single,
+    Double,
+    Date, // days since 30 December 1899, the fraction being the time of day
+    String,
+    Object, // an object the host added, or Nothing
+    Array,
+};
+
+class ScriptValue {
+public:
+    ScriptValue() noexcept
+        : bits_(0) {}
+    ScriptValue(const ScriptValue& other)
+        : bits_(other.bits_)
+        , type_(other.type_) {
+        if (holdsShared(type_))
+            copyShared(other);
+    }
+    ScriptValue(ScriptValue&& other) noexcept
+        : bits_(other.bits_)
+        , type_(other.type_) {
+        if (holdsShared(type_))
+            moveShared(other);
+    }
+    ScriptValue& operator=(const ScriptValue& other) {
+        if (!holdsShared(type_) && !holdsShared(other.type_)) {
+            bits_ = other.bits_;
+            type_ = other.type_;
+            fixedArray_ = false;
+            return *this;
+        }
+        assignShared(other);
+        return *this;
+    }
+    ScriptValue& operator=(ScriptValue&& other) noexcept {
+        if (!holdsShared(type_) && !holdsShared(other.type_)) {
+            bits_ = other.bits_;
+            type_ = other.type_;
+            fixedArray_ = other.fixedArray_;
+            return *this;
+        }
+        assignShared(std::move(other));
+        return *this;
+    }
+    ~ScriptValue() {
+        if (holdsShared(type_))
+            release();
+    }
+
+    static ScriptValue null() { return plain(ScriptType::Null, 0); }
+    // The plain values are written as one 64-bit word, so that copying one straight after
+    // making it reads what was just stored in one piece.
+    static ScriptValue boolean(bool value) { return plain(ScriptType::Boolean, value ? 1 : 0); }
+    static ScriptValue integer(qint16 value) { return plain(ScriptType::Integer, quint16(value)); }
+    static ScriptValue longInteger(qint32 value) { return plain(ScriptType::Long, quint32(value)); }
+    static ScriptValue single(float value) {
+        return plain(ScriptType::Single, std::bit_cast<quint32>(value));
+    }
+    static ScriptValue real(double value) {
+        return plain(ScriptType::Double, std::bit_cast<quint64>(value));
+    }
+    static ScriptValue date(double serial) {
+        return plain(ScriptType::Date, std::bit_cast<quint64>(serial));
+    }
+    static ScriptValue text(const QString& value);
+    static ScriptValue text(QString&& value);
+    // A null pointer is the language's Nothing.
+    static ScriptValue object(std::shared_ptr<ScriptObject> value);
+    // A null pointer gives an array without dimensions, as Dim a() makes.
+    static ScriptValue array(std::shared_ptr<ScriptArray> value);
+
+    ScriptType type() const { return type_; }
+    bool isEmpty() const { return type_ == ScriptType::Empty; }
+    bool isNull() const { return type_ == ScriptType::Null; }
+    bool isString() const { return type_ == ScriptType::String; }
+    bool isObject() const { return type_ == ScriptType::Object; }
+    bool isArray() const { return type_ == ScriptType::Array; }
+    // Empty, Boolean, Integer, Long, Single, Double or Date: usable in arithmetic as it is.
+    bool hasNumericType() const;
+
+    // The stored value; each is valid only for its own type.
+    bool booleanValue() const { return boolean_; }
+    qint16 integerValue() const { return integer_; }
+    qint32 longValue() const { return long_; }
+    float singleValue() const { return single_; }
+    double doubleValue() const { return double_; } // Double and Date
+    const QString& stringValue() const { return string_; }
+    QString& mutableString() { return string_; }
+    const std::shared_ptr<ScriptObject>& objectValue() const { return object_; }
+    const std::shared_ptr<ScriptArray>& arrayValue() const { return array_; }
+    // The array, copied first when another value shares it.
+    ScriptArray& mutableArray();
+
+    // A fixed-size array declared with bounds (Dim a(5)) refuses ReDim. Copies are never fixed.
+    bool isFixedArray() const { return fixedArray_; }
+    void setFixedArray(bool fixed) { fixedArray_ = fixed; }
+
+    // The text concatenation makes of the value: numbers with up to 15 significant digits,
+    // "True"/"False", "" for Empty and Null. Arrays and objects raise Type mismatch (13).
+    QString toText() const;
+    // The number of a value, reading texts as numbers; Type mismatch (13) when it is none.
+    double toDouble() const;
+
+private:
+    // Texts, objects and arrays are shared with other values; the rest are plain bits.
+    static bool holdsShared(ScriptType type) { return type >= ScriptType::String; }
+    static ScriptValue plain(ScriptType type, quint64 bits) {
+        static_assert(std::endian::native == std::endian::little,
+                      "the plain values are read from the low bytes of one word");
+        ScriptValue result;
+        result.bits_ = bits;
+        result.type_ = type;
+        return result;
+    }
+    void release() noexcept;
+    void copyShared(const ScriptValue& other);
+    void moveShared(ScriptValue& other) noexcept;
+    void assignShared(const ScriptValue& other);
+    void assignShared(ScriptValue&& other) noexcept;
+
+    union {
+        quint64 bits_; // the plain values, copied as a whole
+        bool boolean_;
+        qint16 integer_;
+        qint32 long_;
+        float single_;
+        double double_;
+        QString string_;
+        std::shared_ptr<ScriptObject> object_;
+        std::shared_ptr<ScriptArray> array_;
+    };
+    ScriptType type_ = ScriptType::Empty;
+    bool fixedArray_ = false;
+};
+
+} // namespace vb

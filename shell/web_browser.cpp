@@ -1,0 +1,244 @@
+// The embedded browser on QTextBrowser and QNetworkAccessManager.
+#include "shell/web_browser.h"
+
+#include "platform/forms/event_handler.h"
+#include "platform/values/vb_error.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTextBrowser>
+#include <limits>
+
+namespace {
+
+// The automation error a browser control raises when it cannot go back or forward.
+constexpr int UnspecifiedError = -2147467259;
+// A load that receives nothing for this long ends with an error page.
+constexpr int TransferTimeoutMs = 30000;
+constexpr qint64 MaximumPictureBytes = 4 * 1024 * 1024;
+
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+bool isFileAddress(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+}
+
+qint32 toLong(qint64 value) {
+    if (value > std::numeric_limits<qint32>::max())
+        return std::numeric_limits<qint32>::max();
+    if (value < -1)
+        return -1;
+    return static_cast<qint32>(value);
+}
+
+bool isHtml(const QUrl& url, const QString& contentType) {
+    if (contentType.startsWith(QLatin1String("text/html"), Qt::CaseInsensitive) ||
+        contentType.startsWith(QLatin1String("application/xhtml"), Qt::CaseInsensitive))
+        return true;
+    const QString path = url.path().toLower();
+    return contentType.isEmpty() &&
+           (path.endsWith(QLatin1String(".htm")) || path.endsWith(QLatin1String(".html")));
+}
+
+} // namespace
+
+// The page area: a read-only text browser whose links and pictures the browser decides on.
+class PageView : public QTextBrowser {
+public:
+    explicit PageView(QWidget* parent = nullptr)
+        : QTextBrowser(parent) {
+        setOpenLinks(false);
+        setOpenExternalLinks(false);
+        setReadOnly(true);
+    }
+
+    // The address the relative links and pictures of the page are resolved against.
+    QUrl pageAddress;
+
+protected:
+    // Pictures and style sheets come only from local pages, from the local disk; a page from
+    // the web shows its text without them.
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
+            return {};
+        if (!isFileAddress(pageAddress))
+            return {};
+        const QUrl resolved = pageAddress.resolved(name);
+        if (!isFileAddress(resolved))
+            return {};
+        QFile file(resolved.toLocalFile());
+        if (file.size() > MaximumPictureBytes || !file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+};
+
+WebBrowser::WebBrowser(QWidget* parent)
+    : Control(parent)
+    , view_(new PageView)
+    , network_(new QNetworkAccessManager(this)) {
+    fillWith(view_);
+    connect(view_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { vb::runEventHandler([&] { followLink(link); }); });
+}
+
+WebBrowser::~WebBrowser() {
+    if (reply_ != nullptr) {
+        reply_->disconnect(this);
+        reply_->abort();
+    }
+}
+
+QString WebBrowser::LocationURL() const {
+    if (historyIndex_ < 0)
+        return {};
+    return history_.at(historyIndex_).toString();
+}
+
+QString WebBrowser::pageText() const {
+    return view_->toPlainText();
+}
+
+void WebBrowser::Navigate(const QString& address) {
+    start(QUrl(address), -1);
+}
+
+void WebBrowser::GoBack() {
+    if (historyIndex_ <= 0)
+        throw vb::Error(UnspecifiedError, QStringLiteral("There is no page to go back to."));
+    start(history_.at(historyIndex_ - 1), historyIndex_ - 1);
+}
+
+void WebBrowser::GoForward() {
+    if (historyIndex_ < 0 || historyIndex_ + 1 >= history_.size())
+        throw vb::Error(UnspecifiedError, QStringLiteral("There is no page to go forward to."));
+    start(history_.at(historyIndex_ + 1), historyIndex_ + 1);
+}
+
+void WebBrowser::followLink(const QUrl& link) {
+    const QUrl current = view_->pageAddress;
+    const QUrl target = current.resolved(link);
+    if (target.scheme().compare(QLatin1String("javascript"), Qt::CaseInsensitive) == 0)
+        return;
+    // A link to a place on the page shown moves there.
+    if (target.hasFragment() &&
+        target.adjusted(QUrl::RemoveFragment) == current.adjusted(QUrl::RemoveFragment)) {
+        view_->scrollToAnchor(target.fragment());
+        return;
+    }
+    // Local pages may link to local files; a page from the web may only lead to the web.
+    if (isWebAddress(target) || (isFileAddress(target) && isFileAddress(current)))
+        start(target, -1);
+}
+
+void WebBrowser::start(const QUrl& url, int historyTarget) {
+    Q_EMIT BeforeNavigate2(url.toString());
+    abortLoad();
+    pendingHistoryIndex_ = historyTarget;
+    pageTooLarge_ = false;
+    lastTotal_ = -1;
+    if (!url.isValid() || !(isWebAddress(url) || isFileAddress(url))) {
+        Q_EMIT DownloadBegin();
+        showError(url, QStringLiteral("This address cannot be shown here."));
+        commitHistory(url);
+        Q_EMIT DownloadComplete();
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(TransferTimeoutMs);
+    reply_ = network_->get(request);
+    connect(reply_, &QNetworkReply::downloadProgress, this, &WebBrowser::receiveProgress);
+    connect(reply_, &QNetworkReply::finished, this,
+            [this] { vb::runEventHandler([this] { finishLoad(); }); });
+    Q_EMIT DownloadBegin();
+}
+
+// A load still running when another starts is dropped: its download ends there.
+void WebBrowser::abortLoad() {
+    if (reply_ == nullptr)
+        return;
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    Q_EMIT DownloadComplete();
+}
+
+void WebBrowser::receiveProgress(qint64 received, qint64 total) {
+    if (received > MaximumPageBytes || total > MaximumPageBytes) {
+        pageTooLarge_ = true;
+        if (reply_ != nullptr)
+            reply_->abort(); // finishes the load with the error page
+        return;
+    }
+    lastTotal_ = toLong(total);
+    vb::runEventHandler([&] { Q_EMIT ProgressChange(toLong(received), lastTotal_); });
+}
+
+void WebBrowser::finishLoad() {
+    QNetworkReply* reply = reply_;
+    if (reply == nullptr)
+        return;
+    reply_ = nullptr;
+    reply->deleteLater();
+    const QUrl reached = reply->url();
+    if (pageTooLarge_)
+        showError(reached, QStringLiteral("The page is too large to be shown."));
+    else if (reply->error() != QNetworkReply::NoError)
+        showError(reached, reply->errorString());
+    else
+        show(reached, reply->readAll(),
+             reply->header(QNetworkRequest::ContentTypeHeader).toString());
+    commitHistory(reached);
+    Q_EMIT ProgressChange(-1, lastTotal_);
+    Q_EMIT DownloadComplete();
+}
+
+void WebBrowser::show(const QUrl& url, const QByteArray& data, const QString& contentType) {
+    view_->pageAddress = url;
+    view_->document()->setBaseUrl(url);
+    if (isHtml(url, contentType)) {
+        QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
+        view_->setHtml(decoder.isValid() ? QString(decoder.decode(data)) : QString::fromUtf8(data));
+    } else if (contentType.isEmpty() ||
+               contentType.startsWith(QLatin1String("text/"), Qt::CaseInsensitive)) {
+        view_->setPlainText(QString::fromUtf8(data));
+    } else {
+        showError(
+            url,
+            QStringLiteral("This is not a page that can be shown here (%1).").arg(contentType));
+    }
+}
+
+void WebBrowser::showError(const QUrl& url, const QString& reason) {
+    view_->pageAddress = url;
+    view_->document()->setBaseUrl(QUrl());
+    view_->setHtml(QStringLiteral("<h3>The page cannot be shown</h3><p>%1</p><p>%2</p>")
+                       .arg(url.toString().toHtmlEscaped(), reason.toHtmlEscaped()));
+}
+
+// The page reached joins the history (a new entry cuts off the pages ahead of it), and the
+// browser reports where it can go from there.
+void WebBrowser::commitHistory(const QUrl& url) {
+    if (pendingHistoryIndex_ >= 0 && pendingHistoryIndex_ < history_.size()) {
+        historyIndex_ = pendingHistoryIndex_;
+        history_[historyIndex_] = url;
+    } else {
+        history_.erase(history_.begin() + (historyIndex_ + 1), history_.end());
+        history_.append(url);
+        historyIndex_ = static_cast<int>(history_.size()) - 1;
+    }
+    pendingHistoryIndex_ = -1;
+    Q_EMIT NavigateComplete2(url.toString());
+    Q_EMIT CommandStateChange(CommandForward, historyIndex_ + 1 < history_.size());
+    Q_EMIT CommandStateChange(CommandBack, historyIndex_ > 0);
+}

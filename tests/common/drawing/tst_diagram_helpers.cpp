@@ -1,0 +1,356 @@
+// Labelled arrows and vectors, the resolution of two forces, the formula triangle, the brace
+// and the signal sketch: where each part lands and what the current point is left at.
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/rich_text.h"
+#include "common/shared_state.h"
+#include "tests/common/drawing/drawing_fixture.h"
+#include "tests/support/error_number.h"
+#include "tests/support/korvane_test_main.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace drawing_test;
+
+namespace {
+
+constexpr double Degree = 0.017453292;
+
+int roundEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+QString arrowHead(double x, double y, int size, double fromDegrees, double toDegrees,
+                  const QString& colour) {
+    return "C" + point({x, y}) + " r" + QString::number(size) + " arc -" +
+           num(static_cast<float>(Degree * fromDegrees)) + "..-" +
+           num(static_cast<float>(Degree * toDegrees)) + " " + colour + " fill " + colour;
+}
+
+// The lines of a drawing longer than `minimum`: the shafts, without the arrowheads' strokes.
+std::vector<vb::LineShape> longLines(const vb::PictureBox& picture, double minimum) {
+    std::vector<vb::LineShape> found;
+    for (const vb::LineShape& line : picture.drawList().lines()) {
+        if (QLineF(line.from, line.to).length() > minimum)
+            found.push_back(line);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestDiagramHelpers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void horizontalLabelArrow_data();
+    void horizontalLabelArrow();
+    void horizontalLabelWiderThanArrowRunsBack();
+    void verticalLabelArrow_data();
+    void verticalLabelArrow();
+    void vectorLabelPlacement_data();
+    void vectorLabelPlacement();
+    void vectorStyle20AndWideColour();
+    void vectorResolution_data();
+    void vectorResolution();
+    void vectorResolutionReferenceLines();
+    void vectorResolutionOfNoForces();
+    void formulaTriangle_data();
+    void formulaTriangle();
+    void braceLabels();
+    void signalWave_data();
+    void signalWave();
+};
+
+void TestDiagramHelpers::horizontalLabelArrow_data() {
+    QTest::addColumn<int>("leftHead");
+    QTest::addColumn<int>("rightHead");
+    QTest::newRow("both heads") << -1 << -1;
+    QTest::newRow("left head only: current x is X") << -1 << 0;
+    QTest::newRow("right head only") << 0 << 1;
+    QTest::newRow("no heads") << 0 << 0;
+}
+
+void TestDiagramHelpers::horizontalLabelArrow() {
+    QFETCH(int, leftHead);
+    QFETCH(int, rightHead);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    XOffset = 60;
+    const QString label = "Isub(1)";
+    const int w = RichTextWidth(label, 8, 0);
+    const int f = roundEven(50 - w / 2.0);
+    DrawHorizontalLabelArrow(100, 50, 50, 4, label, static_cast<std::int16_t>(leftHead),
+                             static_cast<std::int16_t>(rightHead));
+    const double x = 160; // picture frame
+    QStringList expected{"L" + point({x, 50}) + "-" + point({x + f, 50}) + " #800000",
+                         "T" + point({x + f + 2, 44}) + " 'I' #800000 9pt"};
+    const QStringList drawn = shapes(picture);
+    QCOMPARE(drawn.mid(0, 2), expected);
+    QVERIFY(drawn[2].endsWith("'1' #800000 8pt")); // the subscript
+    expected.clear();
+    expected << "L" + point({x + f + w + 4, 50}) + "-" + point({x + 2 * f + w + 2, 50}) +
+                    " #800000";
+    if (leftHead)
+        expected << arrowHead(x, 50, 5, 340, 20, "#800000");
+    if (rightHead)
+        expected << arrowHead(x + 2 * f + w + 2, 50, 5, 160, 200, "#800000");
+    QCOMPARE(drawn.mid(3), expected);
+    const double currentX = leftHead && !rightHead ? 100 : 100 + 2 * f + w + 2;
+    QCOMPARE(picture.CurrentX(), currentX); // the caller's frame
+}
+
+void TestDiagramHelpers::horizontalLabelWiderThanArrowRunsBack() {
+    DrawingFixture fixture;
+    DrawHorizontalLabelArrow(100, 50, 5, 0, "a long label", 0, 0);
+    const std::vector<vb::LineShape> drawn = fixture.picture().drawList().lines();
+    QCOMPARE(drawn.size(), std::size_t{2});
+    QVERIFY(drawn[0].to.x() < drawn[0].from.x());
+    QVERIFY(drawn[1].to.x() < drawn[1].from.x());
+}
+
+void TestDiagramHelpers::verticalLabelArrow_data() {
+    QTest::addColumn<bool>("boldVariant");
+    QTest::addColumn<int>("centre");
+    QTest::newRow("label from X") << false << 0;
+    QTest::newRow("label centred by its whole text") << false << -1;
+    QTest::newRow("bold, centred by the width not bold") << true << -1;
+}
+
+void TestDiagramHelpers::verticalLabelArrow() {
+    QFETCH(bool, boldVariant);
+    QFETCH(int, centre);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    const QString label = "Vsub(1)";
+    std::int16_t bold = -1;
+    if (boldVariant)
+        DrawVerticalLabelArrowB(100, 200, 30, 2, static_cast<std::int16_t>(centre), label, -1, -1,
+                                bold);
+    else
+        DrawVerticalLabelArrow(100, 200, 30, 2, static_cast<std::int16_t>(centre), label, -1, -1);
+    // markup words included in the centring width, measured at FontStep + 9, not bold
+    const double labelX =
+        centre == -1 ? roundEven(100 - printedWidth(picture, label, 9) / 2.0) : 100;
+    const QStringList drawn = shapes(picture);
+    QCOMPARE(
+        drawn.mid(0, 5),
+        (QStringList{
+            "L(100,200)-(100,170) #008000", "L(100,155)-(100,125) #008000",
+            arrowHead(100, 125, 7, 250, 290, "#008000"), arrowHead(100, 200, 7, 70, 110, "#008000"),
+            "T" + point({labelX, 157}) + " 'V' #008000 9pt" + (boldVariant ? " bold" : "")}));
+    QCOMPARE(picture.CurrentY(), 125.0); // put back to the upper segment's end
+    if (boldVariant)
+        QCOMPARE(bold,
+                 roundEven(textWidth(picture, "V", 9, true) + textWidth(picture, "1", 9, true)));
+}
+
+void TestDiagramHelpers::vectorLabelPlacement_data() {
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("alignment"); // 0 left edge, 1 centred, 2 right edge
+    QTest::addColumn<QPoint>("offset"); // from the tip to the label's anchor
+    QTest::newRow("0: right of the tip") << 0.0 << 0 << QPoint(5, -8);
+    QTest::newRow("45: up and right") << 45.0 << 0 << QPoint(5, -10);
+    QTest::newRow("90: centred above") << 90.0 << 1 << QPoint(0, -15);
+    QTest::newRow("180: left of the tip") << 180.0 << 2 << QPoint(-5, -10);
+    QTest::newRow("270: centred below") << 270.0 << 1 << QPoint(0, 5);
+    QTest::newRow("300: below and right") << 300.0 << 0 << QPoint(5, 5);
+    QTest::newRow("negative: as between 0 and 90") << -30.0 << 0 << QPoint(5, -10);
+}
+
+void TestDiagramHelpers::vectorLabelPlacement() {
+    QFETCH(double, angle);
+    QFETCH(int, alignment);
+    QFETCH(QPoint, offset);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    XOffset = 60;
+    std::int16_t bold = 0;
+    DrawVectorLabelled(0, 200, 200, 50, static_cast<float>(angle), 4, 1, "Fr", bold);
+    const int tx = roundEven(200 + 50 * std::cos(static_cast<float>(angle * Degree)));
+    const int ty = roundEven(200 - 50 * std::sin(static_cast<float>(angle * Degree)));
+    const int w = printedWidth(picture, "Fr", 9);
+    double x = tx + offset.x();
+    if (alignment == 1)
+        x -= w / 2.0;
+    else if (alignment == 2)
+        x -= w;
+    const vb::TextShape label = picture.drawList().texts().back();
+    QCOMPARE(point(label.topLeft), point({x + XOffset, double(ty + offset.y())}));
+    QCOMPARE(label.colour, vb::rgb(128, 0, 0));
+    QCOMPARE(int(bold), alignment == 1 ? 0 : w); // the centred printer writes nothing back
+    QCOMPARE(point({picture.CurrentX(), picture.CurrentY()}), point({double(tx), double(ty)}));
+    QCOMPARE(picture.drawList().lines().size(), std::size_t{42}); // shaft and 41 head strokes
+}
+
+void TestDiagramHelpers::vectorStyle20AndWideColour() {
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    DrawVectorLabelled(20, 100, 100, 50, 0, 4, 0, "a", 0);
+    const vb::ColourValue blueish = vb::rgb(5, 13, 168); // beyond 16 bits: the line is black
+    DrawVectorLabelled(0, 100, 200, 50, 0, blueish, 0, "b", 0);
+    QCOMPARE(lines(picture),
+             (QStringList{"L(100,100)-(150,100) #ffffff w10", "L(100,200)-(150,200) #000000"}));
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    QCOMPARE(texts[0].colour, vb::rgb(128, 0, 0)); // the label keeps its colour
+    QCOMPARE(texts[1].colour, blueish);
+}
+
+void TestDiagramHelpers::vectorResolution_data() {
+    QTest::addColumn<double>("angle1");
+    QTest::addColumn<QList<int>>("lengths");
+    QTest::addColumn<double>("resultantAngle");
+    QTest::newRow("3 at 0 and 4 at 90") << 0.0 << QList<int>{129, 171, 214} << 53.13;
+    QTest::newRow("3 at 180 and 4 at 90: up and to the left")
+        << 180.0 << QList<int>{129, 171, 214} << 126.87;
+}
+
+void TestDiagramHelpers::vectorResolution() {
+    QFETCH(double, angle1);
+    QFETCH(QList<int>, lengths);
+    QFETCH(double, resultantAngle);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    DrawVectorResolution(300, 200, 300, 3, 4, static_cast<float>(angle1), 90, "F1", "F2", "R", 4, 2,
+                         12, 0);
+    const std::vector<vb::LineShape> shafts = longLines(picture, 20);
+    QCOMPARE(shafts.size(), std::size_t{5}); // three vectors, two dotted sides
+    QList<QPointF> tips;
+    for (int i = 0; i < 3; ++i) {
+        const QLineF shaft(shafts[i].from, shafts[i].to);
+        QCOMPARE(shafts[i].from, QPointF(300, 200));
+        QVERIFY2(std::abs(shaft.length() - lengths[i]) < 1e-3, qPrintable(num(shaft.length())));
+        tips << QPointF(roundEven(shafts[i].to.x()), roundEven(shafts[i].to.y()));
+    }
+    QVERIFY(std::abs(QLineF(shafts[2].from, shafts[2].to).angle() - resultantAngle) < 0.01);
+    QCOMPARE(describe(shafts[3]), "L" + point(tips[0]) + "-" + point(tips[2]) + " #808080 s2");
+    QCOMPARE(describe(shafts[4]), "L" + point(tips[1]) + "-" + point(tips[2]) + " #808080 s2");
+    QCOMPARE(picture.drawList().printedTexts(), (QStringList{"F1", "F2", "R"}));
+    QCOMPARE(pen(picture), StandardPen);
+}
+
+void TestDiagramHelpers::vectorResolutionReferenceLines() {
+    DrawingFixture fixture;
+    DrawVectorResolution(300, 200, 300, 3, 4, 0, 90, "F1", "F2", "R", 4, 2, 12, -1);
+    QCOMPARE(fixture.picture().drawList().printedTexts(),
+             (QStringList{"+90°", "-90°", "0°", "F1", "F2", "R"}));
+    const std::vector<vb::LineShape> all = fixture.picture().drawList().lines();
+    QCOMPARE(describe(all[0]), "L(300,200)-(300,100) #000000");
+    QCOMPARE(describe(all[1]), "L(300,200)-(300,300) #000000");
+    QCOMPARE(describe(all[2]), "L(300,200)-(400,200) #000000");
+}
+
+void TestDiagramHelpers::vectorResolutionOfNoForces() {
+    DrawingFixture fixture;
+    QCOMPARE(vb::test::errorNumber([] {
+                 DrawVectorResolution(300, 200, 300, 0, 0, 0, 90, "F1", "F2", "R", 4, 2, 12, -1);
+             }),
+             11);
+    QVERIFY(fixture.picture().drawList().isEmpty());
+}
+
+void TestDiagramHelpers::formulaTriangle_data() {
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<double>("fontStep");
+    QTest::addColumn<QStringList>("discs");
+    QTest::newRow("mark 0 hides the top")
+        << 0 << 0.0 << QStringList{"C(300,120) r10 #ffff00 fill #ffff00"};
+    QTest::newRow("mark 1 hides the left, raised by the font step")
+        << 1 << 2.0 << QStringList{"C(270,160) r10 #ffff00 fill #ffff00"};
+    QTest::newRow("mark 2 hides the right")
+        << 2 << 0.0 << QStringList{"C(325,162) r10 #ffff00 fill #ffff00"};
+    QTest::newRow("mark 3: no disc") << 3 << 0.0 << QStringList{};
+}
+
+void TestDiagramHelpers::formulaTriangle() {
+    QFETCH(int, mark);
+    QFETCH(double, fontStep);
+    QFETCH(QStringList, discs);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    FontStep = static_cast<float>(fontStep);
+    DrawFormulaTriangle(300, 100, "V", "I", "R", 4, 2, 1, static_cast<std::int16_t>(mark));
+    QCOMPARE(lines(picture),
+             (QStringList{"L(300,100)-(240,175) #00ffff w2", "L(240,175)-(360,175) #00ffff w2",
+                          "L(360,175)-(300,100) #00ffff w2", "L(300,145)-(270,145) #008080 w2",
+                          "L(270,145)-(330,145) #008080 w2"}));
+    const double points = 21 + fontStep;
+    const int top = roundEven(110 + fontStep);
+    const int bottom = roundEven(143 + fontStep);
+    QStringList expected;
+    const auto centred = [&](double x, int y, const QString& text, const QString& colour) {
+        const double w = printedWidth(picture, text, points, true);
+        expected << "T" + point({x - w / 2, double(y)}) + " '" + text + "' " + colour + " " +
+                        num(points) + "pt bold";
+    };
+    centred(300, bottom, "×", "#008080");
+    centred(300, top, "V", "#800000");
+    centred(280, bottom, "I", "#008000");
+    centred(320, bottom, "R", "#000080");
+    QStringList texts;
+    for (const vb::TextShape& text : picture.drawList().texts())
+        texts << describe(text);
+    QCOMPARE(texts, expected);
+    QStringList circles;
+    for (const vb::CircleShape& circle : picture.drawList().circles())
+        circles << describe(circle);
+    QCOMPARE(circles, discs);
+}
+
+void TestDiagramHelpers::braceLabels() {
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    YScale = 1.28f;
+    const std::int16_t bold = -1;
+    DrawBraceLabels(100, 100, 30, 4, "a", "b", "c", bold);
+    const float y = 1.28f;
+    const QList<QPointF> path{{100, 100}, {105, 105}, {105, 135}, {110, 140},
+                              {105, 145}, {105, 175}, {100, 180}};
+    QStringList expected;
+    for (int i = 1; i < path.size(); ++i)
+        expected << "L" + point({path[i - 1].x(), path[i - 1].y() * y}) + "-" +
+                        point({path[i].x(), path[i].y() * y}) + " #800000";
+    QCOMPARE(lines(picture), expected);
+    // rows in the caller's frame, stretched by the printer once more
+    const int middle = roundEven(100 + 19 * y);
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{3});
+    const int offsets[] = {-19, -5, 9};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(texts[i].topLeft, QPointF(137, roundEven(roundEven(middle + offsets[i] * y) * y)));
+        QVERIFY(texts[i].font.bold);
+    }
+}
+
+void TestDiagramHelpers::signalWave_data() {
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("axesDrawn");
+    QTest::newRow("drawn once") << 4 << 1;
+    QTest::newRow("erasing draws the axes again") << 7 << 2;
+}
+
+void TestDiagramHelpers::signalWave() {
+    QFETCH(int, colour);
+    QFETCH(int, axesDrawn);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    YScale = 1.28f;
+    DrawSignalWave(100, 100, 20, colour);
+    const std::vector<vb::LineShape> all = picture.drawList().lines();
+    QCOMPARE(all.size(), std::size_t(45 + 4 * axesDrawn));
+    QCOMPARE(describe(all[0]), "L(100,128)-(100,96) #808080");
+    QCOMPARE(describe(all[3]), "L(100,128)-(150,128) #808080");
+    double highest = 0;
+    double lowest = 0;
+    for (std::size_t i = 4; i < 49; ++i) {
+        QCOMPARE(all[i].to.x() - all[i].from.x(), 1.0);
+        highest = std::max(highest, 128 - all[i].to.y());
+        lowest = std::max(lowest, all[i].to.y() - 128);
+    }
+    QVERIFY(all[4].to.y() < 128); // a positive amplitude rises first
+    QVERIFY2(std::abs(highest - 25.6) < 0.05, qPrintable(num(highest)));
+    QVERIFY2(std::abs(lowest - 25.6) < 0.05, qPrintable(num(lowest)));
+    QCOMPARE(point(all[48].to), point({145, 128}));
+}
+
+KORVANE_TEST_MAIN(TestDiagramHelpers)
+#include "tst_diagram_helpers.moc"

@@ -1,0 +1,285 @@
+// Formula printing: the one markup group of a label, fractions and their indents, the
+// reciprocal sum, the two roots of a fraction and the square root, with the ends they return.
+#include "common/drawing/rich_text.h"
+#include "common/shared_state.h"
+#include "tests/common/drawing/drawing_fixture.h"
+#include "tests/support/error_number.h"
+#include "tests/support/korvane_test_main.h"
+
+#include <QTest>
+
+using namespace drawing_test;
+
+class TestRichText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void markup_data();
+    void markup();
+    void richTextWidthMatchesPrinted();
+    void fraction_data();
+    void fraction();
+    void reciprocalSumReturnsBarEnd();
+    void squareRootRadical();
+    void rootFraction_data();
+    void rootFraction();
+    void overflowStopsWithBlackPen();
+};
+
+void TestRichText::markup_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("shift"); // +1 lowered, -1 raised
+    QTest::newRow("subscript") << "Vsub(TH)"
+                               << "V"
+                               << "TH"
+                               << "" << 1;
+    QTest::newRow("superscript") << "tansup(-1)"
+                                 << "tan"
+                                 << "-1"
+                                 << "" << -1;
+    QTest::newRow("a sub group wins over an earlier sup group") << "Xsup(2)+Ysub(3)"
+                                                                << "Xsup(2)+Y"
+                                                                << "3"
+                                                                << "" << 1;
+    QTest::newRow("only the first group") << "Isub(1)sub(2)"
+                                          << "I"
+                                          << "1"
+                                          << "sub(2)" << 1;
+    QTest::newRow("text after the group") << "Vsub(out) = 5V"
+                                          << "V"
+                                          << "out"
+                                          << " = 5V" << 1;
+    QTest::newRow("a ( in the group is text") << "Psub((a)"
+                                              << "P"
+                                              << "(a"
+                                              << "" << 1;
+    QTest::newRow("trimmed first") << "  Rsub(T)  "
+                                   << "R"
+                                   << "T"
+                                   << "" << 1;
+    QTest::newRow("markup words are case-sensitive") << "VSUB(TH)"
+                                                     << "VSUB(TH)"
+                                                     << ""
+                                                     << "" << 0;
+    QTest::newRow("an unclosed group runs to the end") << "Asub(xy"
+                                                       << "A"
+                                                       << "xy"
+                                                       << "" << 1;
+}
+
+void TestRichText::markup() {
+    QFETCH(QString, text);
+    QFETCH(QString, before);
+    QFETCH(QString, group);
+    QFETCH(QString, after);
+    QFETCH(int, shift);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    XOffset = 10;
+    YScale = 1.28f;
+    std::int16_t bold = 0;
+    PrintRichText(100, 50, text, 4, 8, bold);
+
+    const double x = 110;
+    const double y = 64; // 50 x 1.28
+    const int beforeWidth = printedWidth(picture, before, 9);
+    const int groupWidth = printedWidth(picture, group, 8);
+    QStringList expected;
+    if (!before.isEmpty())
+        expected << "T" + point({x, y}) + " '" + before + "' #800000 9pt";
+    if (!group.isEmpty())
+        expected << "T" + point({x + beforeWidth, y + shift * 0.25 * 8 * 1.28f}) + " '" + group +
+                        "' #800000 8pt";
+    if (!after.isEmpty())
+        expected << "T" + point({x + beforeWidth + groupWidth, y}) + " '" + after + "' #800000 9pt";
+    QCOMPARE(shapes(picture), expected);
+    // the width at the normal size, group included: a little more than was printed
+    const double normalWidth =
+        textWidth(picture, before, 9) + textWidth(picture, group, 9) + textWidth(picture, after, 9);
+    QCOMPARE(bold, static_cast<int>(std::nearbyint(normalWidth)));
+    QCOMPARE(picture.CurrentX(), x + bold);
+    QCOMPARE(picture.ForeColor(), vb::rgb(0, 0, 0));
+}
+
+void TestRichText::richTextWidthMatchesPrinted() {
+    DrawingFixture fixture;
+    FontStep = 2;
+    const QString label = "Isub(L) = 12.5mA";
+    const std::int16_t measured = RichTextWidth(label, 8, -1);
+    QVERIFY(fixture.picture().drawList().isEmpty()); // measuring prints nothing
+    std::int16_t printed = -1;
+    PrintRichText(0, 0, label, 0, 8, printed);
+    QCOMPARE(measured, printed);
+    QVERIFY(measured > 0);
+}
+
+void TestRichText::fraction_data() {
+    QTest::addColumn<QString>("num");
+    QTest::addColumn<QString>("den");
+    QTest::addColumn<int>("equals");
+    QTest::addColumn<double>("fontStep");
+    QTest::addColumn<double>("yScale");
+    QTest::newRow("narrow numerator: indented, bar as wide as the denominator")
+        << "1"
+        << "3300" << -1 << 0.0 << 1.0;
+    QTest::newRow("wide numerator: denominator indented") << "1000"
+                                                          << "2" << -1 << 0.0 << 1.0;
+    QTest::newRow("equal widths: no indent") << "47"
+                                             << "47" << 0 << 0.0 << 1.0;
+    QTest::newRow("font step 3: k = 8 - 1.5, halves to even") << "1"
+                                                              << "22" << -1 << 3.0 << 1.0;
+    QTest::newRow("YScale stretches the rows, not the gap between them")
+        << "1"
+        << "22" << -1 << 0.0 << 1.28;
+}
+
+void TestRichText::fraction() {
+    QFETCH(QString, num);
+    QFETCH(QString, den);
+    QFETCH(int, equals);
+    QFETCH(double, fontStep);
+    QFETCH(double, yScale);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    FontStep = static_cast<float>(fontStep);
+    YScale = static_cast<float>(yScale);
+    const float scale = YScale;
+    const double points = 9 + fontStep;
+    std::int16_t bold = 0;
+    PrintFraction(100, 200, 8, "R", 1, static_cast<std::int16_t>(equals), num, den, bold);
+
+    const QString label = equals != 0 ? "R =" : "R"; // trimmed: the blank never counts
+    const int labelWidth = printedWidth(picture, label, points);
+    const int k = static_cast<int>(std::nearbyint(8 - std::nearbyint(fontStep) / 2));
+    const int base = 200 + k;
+    const int start = 100 + labelWidth + k;
+    const int wN = printedWidth(picture, num, points);
+    const int wD = printedWidth(picture, den, points);
+    const int bar = std::max(wN, wD);
+    const int numIndent = wN > wD ? 0 : static_cast<int>(std::nearbyint((wD - wN) / 2.0));
+    const int denIndent = wN > wD ? static_cast<int>(std::nearbyint((wN - wD) / 2.0)) : 0;
+    const int numTop = static_cast<int>(std::nearbyint(base - 2 - 2 * k / scale));
+    const QString pt = " #000080 " + drawing_test::num(points) + "pt";
+    const QStringList expected{
+        "T" + point({100, std::nearbyint(200 * scale)}) + " '" + label + "'" + pt,
+        "L" + point({double(start), (base - 1) * scale}) + "-" +
+            point({double(start + bar), (base - 1) * scale}) + " #000080",
+        "T" + point({double(start + numIndent), std::nearbyint(numTop * scale)}) + " '" + num +
+            "'" + pt,
+        "T" + point({double(start + denIndent), std::nearbyint((base - 2) * scale)}) + " '" + den +
+            "'" + pt};
+    QCOMPARE(shapes(picture), expected);
+    QCOMPARE(bold, start + bar); // the end of the fraction, caller's frame
+    QCOMPARE(picture.CurrentX(), double(start + bar));
+}
+
+void TestRichText::reciprocalSumReturnsBarEnd() {
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    XOffset = 20;
+    std::int16_t bold = 0;
+    PrintReciprocalSum(50, 200, 8, "Rsub(T)", 0, 0, "100", "220", "4.70k", bold);
+
+    const int h = lineHeight(picture, 9);
+    const int labelWidth = std::nearbyint(textWidth(picture, "R", 9) + textWidth(picture, "T", 9) +
+                                          textWidth(picture, " =", 9));
+    const int e = 50 + labelWidth;
+    const int k = 8;
+    // each fraction ends at its start + its label + k + its bar; the next starts 10 later
+    int end = e;
+    const QStringList dens{"100", "220", "4.70k"};
+    for (int i = 0; i < 3; ++i) {
+        const int start = i == 0 ? e : end + 10;
+        const int plus = i == 0 ? 0 : printedWidth(picture, "+", 9);
+        end = start + plus + k +
+              std::max(printedWidth(picture, "1", 9), printedWidth(picture, dens[i], 9));
+    }
+    const int span = end - e;
+    QCOMPARE(bold, static_cast<int>(std::nearbyint(e + h / 2.0 + span + XOffset)));
+    // the long bar, one half line above the fractions' row
+    const vb::LineShape longBar = picture.drawList().lines().back();
+    QCOMPARE(point(longBar.from), point({e + h / 2.0 + XOffset, 200 - h / 2.0}));
+    QCOMPARE(point(longBar.to), point({e + h / 2.0 + XOffset + span, 200 - h / 2.0}));
+    // the big numerator starts at the middle of the span, 1.8 lines up
+    const QStringList texts = picture.drawList().printedTexts();
+    QCOMPARE(texts.first(), "R");
+    QCOMPARE(texts.last(), "1");
+    const vb::TextShape bigOne = picture.drawList().texts().back();
+    QCOMPARE(point(bigOne.topLeft),
+             point({std::nearbyint(e + span / 2.0) + XOffset, std::nearbyint(200 - 1.8 * h)}));
+}
+
+void TestRichText::squareRootRadical() {
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    PrintSquareRoot(100, 200, 8, "Z", 0, -1, "R + X", 0);
+    const int labelWidth = printedWidth(picture, "Z =", 9);
+    const int termWidth = printedWidth(picture, "R + X", 9);
+    // c0f5 m+5,-20r(8 + T) from (X + LW + Size/4, C + Size)
+    const double x = 100 + labelWidth + 2;
+    const QStringList expected{"L" + point({x, 212}) + "-" + point({x + 5, 217}) + " #000000",
+                               "L" + point({x + 5, 217}) + "-" + point({x + 10, 197}) + " #000000",
+                               "L" + point({x + 10, 197}) + "-" + point({x + 18 + termWidth, 197}) +
+                                   " #000000"};
+    QCOMPARE(lines(picture), expected);
+    QCOMPARE(picture.drawList().printedTexts(), (QStringList{"Z =", "R + X"}));
+    QCOMPARE(picture.drawList().texts().back().topLeft, QPointF(100 + labelWidth + 16, 200));
+}
+
+void TestRichText::rootFraction_data() {
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("rising with the text height") << false;
+    QTest::newRow("fixed rise of 18") << true;
+}
+
+void TestRichText::rootFraction() {
+    QFETCH(bool, fixed);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    std::int16_t bold = 0;
+    if (fixed)
+        PrintRootFractionFixed(100, 200, 8, "f", 0, -1, "1", "LC", bold);
+    else
+        PrintRootFraction(100, 200, 8, "f", 0, -1, "1", "LC", bold);
+    const int labelWidth = printedWidth(picture, "f =", 9);
+    QCOMPARE(bold, labelWidth);
+    const int h = lineHeight(picture, 9);
+    const int base = std::nearbyint(200 + h / 2.0);
+    const int start = 100 + labelWidth + h;
+    const int wN = printedWidth(picture, "1", 9);
+    const int wD = printedWidth(picture, "LC", 9);
+    const int bar = std::max(wN, wD);
+    const int numIndent = wN > wD ? 0 : static_cast<int>(std::nearbyint((wD - wN) / 2.0));
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{3});
+    QCOMPARE(texts[0].topLeft, QPointF(100, std::nearbyint(base - h / 2.0)));
+    QCOMPARE(texts[1].topLeft, QPointF(start + numIndent, fixed ? base - h : base - h + 2));
+    QCOMPARE(texts[2].topLeft.y(), fixed ? std::nearbyint(base + h / 3.0) : base + 1.0);
+
+    const std::vector<vb::LineShape> drawn = picture.drawList().lines();
+    QCOMPARE(drawn.size(), std::size_t{4}); // the bar, then the radical's three strokes
+    QCOMPARE(describe(drawn[0]), "L" + point({double(start), double(base)}) + "-" +
+                                     point({double(start + bar), double(base)}) + " #000000");
+    const QPointF radicalStart = fixed ? QPointF(100 + labelWidth + h / 3.0f, base + h)
+                                       : QPointF(100 + labelWidth, base + h / 2.0f);
+    QCOMPARE(point(drawn[1].from), point(radicalStart));
+    QCOMPARE(point(drawn[1].to - drawn[1].from), point({5, 5}));
+    const double rise = fixed ? 18 : std::nearbyint(1.8 * h);
+    QCOMPARE(point(drawn[2].to - drawn[2].from), point({5, -rise}));
+    QCOMPARE(point(drawn[3].to - drawn[3].from), point({fixed ? bar : bar + 5.0, 0}));
+}
+
+void TestRichText::overflowStopsWithBlackPen() {
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    XOffset = 100;
+    QCOMPARE(vb::test::errorNumber([] { PrintRichText(32700, 0, "Vsub(1)", 4, 8, 0); }), 6);
+    QCOMPARE(vb::test::errorNumber([] { PrintFraction(32760, 0, 8, "", 4, 0, "1", "2", 0); }), 6);
+    QCOMPARE(picture.ForeColor(), vb::rgb(0, 0, 0));
+    QCOMPARE(pen(picture), StandardPen);
+}
+
+KORVANE_TEST_MAIN(TestRichText)
+#include "tst_rich_text.moc"

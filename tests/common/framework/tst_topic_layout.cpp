@@ -1,0 +1,195 @@
+// Topic-window layout: the picture and panels fitted to the window, the logical drawing
+// space with and without the value panel, the scale buttons, tool windows left alone, and the
+// calculations picture's size on small and large screens.
+#include "common/framework/activation.h"
+#include "common/framework/layout.h"
+#include "common/shared_state.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/test_topic_window.h"
+#include "tests/support/topic_fixture.h"
+
+#include <QTest>
+
+using korvane::test::TestTopicWindow;
+using korvane::test::TopicFixture;
+
+class TestTopicLayout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+
+    void layoutWithTheValuePanelShown_data();
+    void layoutWithTheValuePanelShown();
+    void layoutWithTheValuePanelHidden_data();
+    void layoutWithTheValuePanelHidden();
+    void layoutShowsTheScaleButtonsOnly();
+    void layoutLeavesAToolWindowAlone();
+    void layoutOfAWindowTooSmallSkipsWhatFails();
+    void layoutNeverDraws();
+
+    void sizeCalcBox_data();
+    void sizeCalcBox();
+};
+
+void TestTopicLayout::init() {
+    ResetSharedState();
+    YScale = 1.0f;
+}
+
+void TestTopicLayout::layoutWithTheValuePanelShown_data() {
+    QTest::addColumn<float>("fontStep");
+    QTest::addColumn<double>("logicalHeight");
+    QTest::newRow("font step 0") << 0.0f << 405.0;
+    QTest::newRow("font step 2") << 2.0f << 413.0;
+    QTest::newRow("font step 3") << 3.0f << 417.0;
+    QTest::newRow("font step 6") << 6.0f << 429.0;
+}
+
+void TestTopicLayout::layoutWithTheValuePanelShown() {
+    QFETCH(float, fontStep);
+    QFETCH(double, logicalHeight);
+    TopicFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow();
+    // An enlarged window, wide enough for the caption panel beside the value panel.
+    window.Move(0, 0, 15660, 11216);
+    FontStep = fontStep;
+    CurrentForm = &window;
+    LayoutTopicForm();
+
+    const double innerWidth = window.ScaleWidth();
+    const double innerHeight = window.ScaleHeight();
+    QCOMPARE(window.Picture1->Height(), innerHeight - 100);
+    QCOMPARE(window.Picture1->Width(), innerWidth - 15);
+    QCOMPARE(window.Picture1->ScaleHeight(), logicalHeight);
+    QCOMPARE(window.Picture1->ScaleWidth(), 701.0);
+    QCOMPARE(window.Panel3D1->Top(), window.Picture1->Height() + 20);
+    QCOMPARE(window.SSPanel1->Top(), window.Panel3D1->Top());
+    QCOMPARE(window.SSPanel1->Left(), window.Panel3D1->Left() + window.Panel3D1->Width() + 10);
+    QCOMPARE(window.SSPanel1->Width(), innerWidth - 23 - window.Panel3D1->Width());
+}
+
+void TestTopicLayout::layoutWithTheValuePanelHidden_data() {
+    QTest::addColumn<float>("fontStep");
+    QTest::newRow("font step 0") << 0.0f;
+    QTest::newRow("font step 3") << 3.0f;
+}
+
+void TestTopicLayout::layoutWithTheValuePanelHidden() {
+    QFETCH(float, fontStep);
+    TopicFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow();
+    window.Panel3D1->SetVisible(false);
+    const double panelTop = window.Panel3D1->Top();
+    FontStep = fontStep;
+    CurrentForm = &window;
+    LayoutTopicForm();
+
+    QCOMPARE(window.Picture1->ScaleHeight(), 420.0);
+    QCOMPARE(window.Picture1->ScaleWidth(), 701.0);
+    QCOMPARE(window.Picture1->Height(), window.ScaleHeight() - 100 + 80);
+    QCOMPARE(window.Picture1->Width(), window.ScaleWidth() - 15);
+    QCOMPARE(window.Panel3D1->Top(), panelTop);
+}
+
+void TestTopicLayout::layoutShowsTheScaleButtonsOnly() {
+    TopicFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow();
+    ToolbarButtonsOff();
+    CurrentForm = &window;
+    LayoutTopicForm();
+    QCOMPARE(fixture.shownButtons(), QStringLiteral("6 7"));
+}
+
+void TestTopicLayout::layoutLeavesAToolWindowAlone() {
+    TopicFixture fixture;
+    fixture.registry.add(QStringLiteral("GraphEditor"), [] {
+        auto editor =
+            std::make_unique<vb::Form>(QStringLiteral("GraphEditor"), vb::Form::Kind::Child);
+        editor->SetScaleMode(vb::Form::ScaleModes::Pixels);
+        auto* picture = new vb::PictureBox(editor.get());
+        picture->SetName(QStringLiteral("Picture1"));
+        picture->Move(10, 10, 200, 100);
+        return editor;
+    });
+    vb::Form* editor = fixture.registry.form(QStringLiteral("GraphEditor"));
+    editor->Show();
+    editor->Move(0, 0, 9000, 6000);
+    fixture.showAllButtons();
+    CurrentForm = editor;
+    LayoutTopicForm();
+    auto* picture = editor->findChild<vb::PictureBox*>(QStringLiteral("Picture1"));
+    QCOMPARE(picture->Width(), 200.0);
+    QCOMPARE(picture->Height(), 100.0);
+    QCOMPARE(picture->ScaleWidth(), 200.0);
+    QCOMPARE(fixture.shownButtons(), QString());
+}
+
+void TestTopicLayout::layoutOfAWindowTooSmallSkipsWhatFails() {
+    TopicFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow();
+    const double pictureHeight = window.Picture1->Height();
+    const double captionWidth = window.SSPanel1->Width();
+    window.Move(0, 0, 1200, 1200); // inner size well under 100 pixels
+    FontStep = 2;
+    CurrentForm = &window;
+    LayoutTopicForm();
+    // The negative sizes are refused and skipped; the steps after them still run.
+    QVERIFY(window.ScaleHeight() < 100);
+    QCOMPARE(window.Picture1->Height(), pictureHeight);
+    QCOMPARE(window.Picture1->ScaleHeight(), 413.0);
+    QCOMPARE(window.Panel3D1->Top(), pictureHeight + 20);
+    QCOMPARE(window.SSPanel1->Width(), captionWidth);
+    QCOMPARE(fixture.shownButtons(), QStringLiteral("1 2 3 4 5 6 7"));
+}
+
+void TestTopicLayout::layoutNeverDraws() {
+    TopicFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow();
+    const int shapes = window.Picture1->drawList().size();
+    QStringList events;
+    window.observer = [&](const QString& event) { events.append(event); };
+    CurrentForm = &window;
+    LayoutTopicForm();
+    QCOMPARE(events, QStringList());
+    QCOMPARE(window.Picture1->drawList().size(), shapes);
+}
+
+void TestTopicLayout::sizeCalcBox_data() {
+    QTest::addColumn<float>("fontStep");
+    QTest::addColumn<double>("baseHeight");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("logicalWidth");
+    QTest::addColumn<double>("logicalHeight");
+    // On small screens the logical width stays as it was (500 here).
+    QTest::newRow("font step 0, base 148") << 0.0f << 148.0 << 449.0 << 148.0 << 500.0 << 148.0;
+    QTest::newRow("font step 0.5 counts as small")
+        << 0.5f << 148.0 << 449.0 << 148.0 << 500.0 << 148.0;
+    QTest::newRow("font step 2, base 148") << 2.0f << 148.0 << 641.0 << 296.0 << 417.0 << 148.0;
+    QTest::newRow("font step 1, base 300") << 1.0f << 300.0 << 641.0 << 600.0 << 417.0 << 300.0;
+}
+
+void TestTopicLayout::sizeCalcBox() {
+    QFETCH(float, fontStep);
+    QFETCH(double, baseHeight);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, logicalWidth);
+    QFETCH(double, logicalHeight);
+    TopicFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow();
+    window.Calcbox->SetScaleWidth(500);
+    FontStep = fontStep;
+    CurrentForm = &window;
+    window.Calcbox->SetHeight(baseHeight);
+    SizeCalcBox();
+    QCOMPARE(window.Calcbox->Width(), width);
+    QCOMPARE(window.Calcbox->Height(), height);
+    QCOMPARE(window.Calcbox->ScaleHeight(), logicalHeight);
+    QCOMPARE(window.Calcbox->ScaleWidth(), logicalWidth);
+}
+
+KORVANE_TEST_MAIN(TestTopicLayout)
+#include "tst_topic_layout.moc"

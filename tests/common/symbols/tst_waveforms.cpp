@@ -1,0 +1,558 @@
+// Tests of the waveforms and phasor diagrams: traces and their colours, clipping, the
+// phasor diagram's angle sign and resultant, the vector triangle, the Argand vector, the
+// phase scale and the force arrow, with the errors of degenerate values and bad colours.
+#include "common/drawing/drawing_target.h"
+#include "common/shared_state.h"
+#include "common/symbols/waveforms.h"
+#include "tests/common/symbols/symbols_fixture.h"
+#include "tests/support/error_number.h"
+#include "tests/support/korvane_test_main.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+#include <numbers>
+
+using namespace symbols_test;
+
+namespace {
+
+using Draw = std::function<void()>;
+
+const QString PhaseSign = QString(QChar(0x00F8));
+
+std::vector<vb::LineShape> linesIn(const vb::PictureBox& picture, vb::ColourValue colourValue) {
+    std::vector<vb::LineShape> found;
+    for (const vb::LineShape& line : picture.drawList().lines()) {
+        if (line.colour == colourValue)
+            found.push_back(line);
+    }
+    return found;
+}
+
+const vb::TextShape* findText(const vb::PictureBox& picture, const QString& text) {
+    static std::vector<vb::TextShape> texts;
+    texts = picture.drawList().texts();
+    for (const vb::TextShape& shape : texts) {
+        if (shape.text == text)
+            return &shape;
+    }
+    return nullptr;
+}
+
+// The mean direction, as a unit vector, in which a bundle of lines runs from their start.
+QPointF meanDirection(const std::vector<vb::LineShape>& lines) {
+    QPointF sum;
+    for (const vb::LineShape& line : lines)
+        sum += line.to - line.from;
+    const double length = std::hypot(sum.x(), sum.y());
+    return length == 0 ? QPointF() : sum / length;
+}
+
+} // namespace
+
+class TestWaveforms : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sineSymbol_data();
+    void sineSymbol();
+    void sineSymbolInTopicFrame();
+    void standardColourOutOfRange_data();
+    void standardColourOutOfRange();
+    void sineWave_data();
+    void sineWave();
+    void cosineStartsAwayFromTheAxis();
+    void amplitudeWave_data();
+    void amplitudeWave();
+    void amplitudeWaveErasedRedrawsItsAxes();
+    void phasorDiagramWithTheUpPhasorLarger();
+    void phasorDiagramWithUpEqualToDown();
+    void phasorDiagramLabelsInTopicFrame();
+    void degenerateValuesDrawNothing_data();
+    void degenerateValuesDrawNothing();
+    void vectorTriangle_data();
+    void vectorTriangle();
+    void vectorTriangleWithoutHorizontalSide();
+    void argandVector_data();
+    void argandVector();
+    void phaseScale();
+    void phaseScaleOfOppositePhasors();
+    void forceArrow_data();
+    void forceArrow();
+    void positionOverflow_data();
+    void positionOverflow();
+};
+
+void TestWaveforms::sineSymbol_data() {
+    QTest::addColumn<float>("amplitude");
+    QTest::addColumn<int>("inverted");
+    QTest::addColumn<int>("firstPeakSide"); // -1 above the axis, 0 on it, 1 below
+    QTest::newRow("rises first") << 10.0f << 0 << -1;
+    QTest::newRow("inverted -1 falls first") << 10.0f << -1 << 1;
+    QTest::newRow("inverted 3 falls first") << 10.0f << 3 << 1;
+    QTest::newRow("negative amplitude mirrors") << -10.0f << 0 << 1;
+    QTest::newRow("amplitude 0 is a flat line") << 0.0f << 0 << 0;
+}
+
+void TestWaveforms::sineSymbol() {
+    QFETCH(float, amplitude);
+    QFETCH(int, inverted);
+    QFETCH(int, firstPeakSide);
+    DrawingFixture fixture;
+    DrawSineSymbol(100, 200, amplitude, 2, static_cast<std::int16_t>(inverted));
+    const auto drawn = fixture.picture().drawList().lines();
+    QCOMPARE(drawn.size(), std::size_t{90});
+    QCOMPARE(point(drawn.front().from), QString("(100,200)"));
+    QCOMPARE(num(drawn.back().to.x()), QString("130"));
+    QVERIFY(std::abs(drawn.back().to.y() - 200) < 1e-3);
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        QCOMPARE(drawn[i].from, drawn[i - 1].to);
+    // Point 22 (88 degrees) is the first peak.
+    const double peak = drawn[21].to.y() - 200;
+    QCOMPARE(peak > 0.5 ? 1 : peak < -0.5 ? -1 : 0, firstPeakSide);
+    if (firstPeakSide != 0)
+        QVERIFY(std::abs(std::abs(peak) - 10 * std::sin(88 * std::numbers::pi / 180)) < 1e-3);
+    for (const vb::LineShape& line : drawn)
+        QCOMPARE(colour(line.colour), standard(2));
+}
+
+void TestWaveforms::sineSymbolInTopicFrame() {
+    DrawingFixture fixture;
+    XOffset = 60;
+    YScale = 1.28f;
+    DrawSineSymbol(100, 101, 10, 7, 0);
+    const auto drawn = fixture.picture().drawList().lines();
+    // 101 x 1.28 = 129.28 rounds to 129; the height stretches with YScale.
+    QCOMPARE(point(drawn.front().from), QString("(160,129)"));
+    QVERIFY(std::abs(drawn[21].to.y() - (129 - 12.8 * std::sin(88 * std::numbers::pi / 180))) <
+            1e-3);
+    // Standard colour 7 is light grey, not the button-face colour.
+    QCOMPARE(colour(drawn.front().colour), QString("#c0c0c0"));
+}
+
+void TestWaveforms::standardColourOutOfRange_data() {
+    QTest::addColumn<Draw>("draw");
+    QTest::addColumn<int>("linesBefore");
+    QTest::newRow("sine symbol, colour 16")
+        << Draw([] { DrawSineSymbol(100, 100, 10, 16, 0); }) << 0;
+    QTest::newRow("sine symbol, colour -1")
+        << Draw([] { DrawSineSymbol(100, 100, 10, -1, 0); }) << 0;
+    QTest::newRow("sine wave, colour 16: the axes first")
+        << Draw([] { DrawSineWave(100, 100, 10, 0, 1, 16); }) << 2;
+    QTest::newRow("phasor diagram, up colour 16: the white guide first")
+        << Draw([] { DrawPhasorDiagram(100, 100, 150, 3, 0, 4, 16, 15, 2, 6, "", "", "", ""); })
+        << 1;
+}
+
+void TestWaveforms::standardColourOutOfRange() {
+    QFETCH(Draw, draw);
+    QFETCH(int, linesBefore);
+    DrawingFixture fixture;
+    QCOMPARE(vb::test::errorNumber(draw), 5);
+    QCOMPARE(static_cast<int>(fixture.picture().drawList().lines().size()), linesBefore);
+    // A sine wave of a kind without a trace never uses its colour.
+    QCOMPARE(vb::test::errorNumber([] { DrawSineWave(100, 100, 10, 0, 5, 99); }), 0);
+}
+
+void TestWaveforms::sineWave_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("traceLines");
+    QTest::addColumn<int>("firstPeakSide"); // sign of the offset at 88 degrees
+    QTest::newRow("kind 1: sine, rises first") << 1 << 90 << -1;
+    QTest::newRow("kind 2: inverted sine") << 2 << 90 << 1;
+    QTest::newRow("kind 3: cosine from the bottom") << 3 << 91 << 1;
+    QTest::newRow("kind 4: cosine from the top") << 4 << 91 << -1;
+    QTest::newRow("kind 5: axes only") << 5 << 0 << 0;
+    QTest::newRow("kind 0: axes only") << 0 << 0 << 0;
+}
+
+void TestWaveforms::sineWave() {
+    QFETCH(int, kind);
+    QFETCH(int, traceLines);
+    QFETCH(int, firstPeakSide);
+    DrawingFixture fixture;
+    DrawSineWave(100, 100, 20, 0, static_cast<std::int16_t>(kind), 12);
+    const vb::PictureBox& picture = fixture.picture();
+    const QStringList drawn = lines(picture);
+    QCOMPARE(drawn.mid(0, 2),
+             QStringList({"L(100,100)-(190,100) #000000", "L(100,75)-(100,125) #000000"}));
+    QCOMPARE(drawn.size(), 2 + traceLines);
+    if (traceLines == 0)
+        return;
+    const auto trace = linesIn(picture, vb::standardColour(12));
+    QCOMPARE(trace.size(), std::size_t{90});
+    // The trace starts one unit right of the vertical axis and runs 90 units.
+    QCOMPARE(trace.front().from.x(), 101.0);
+    QCOMPARE(trace.back().to.x(), 191.0);
+    const double at88 = kind <= 2 ? trace[21].to.y() - 100 : trace[0].to.y() - 100;
+    QCOMPARE(at88 > 0 ? 1 : -1, firstPeakSide);
+}
+
+void TestWaveforms::cosineStartsAwayFromTheAxis() {
+    DrawingFixture fixture;
+    DrawSineWave(100, 100, 20, 0, 4, 2);
+    const auto drawn = fixture.picture().drawList().lines();
+    // The stroke that climbs from the axis to the first point is drawn, then drawn again in
+    // white; the visible trace begins about 20 above the axis.
+    QCOMPARE(drawn[2].from, QPointF(101, 100));
+    QCOMPARE(drawn[3].from, drawn[2].from);
+    QCOMPARE(drawn[3].to, drawn[2].to);
+    QCOMPARE(colour(drawn[3].colour), QString("#ffffff"));
+    QVERIFY(std::abs(drawn[4].from.y() - (100 - 20 * std::cos(4 * std::numbers::pi / 180))) < 1e-3);
+    // An offset moves the trace's start right by half of it.
+    fixture.picture().Cls();
+    DrawSineWave(100, 100, 20, 10, 1, 2);
+    QCOMPARE(fixture.picture().drawList().lines()[2].from.x(), 106.0);
+}
+
+void TestWaveforms::amplitudeWave_data() {
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<double>("peak");
+    QTest::newRow("amplitude 20") << 20.0 << 20.0;
+    QTest::newRow("amplitude 60: clipped flat at 50") << 60.0 << 50.0;
+}
+
+void TestWaveforms::amplitudeWave() {
+    QFETCH(double, amplitude);
+    QFETCH(double, peak);
+    DrawingFixture fixture;
+    DrawAmplitudeWave(100, 200, amplitude, 12);
+    const vb::PictureBox& picture = fixture.picture();
+    const auto wave = linesIn(picture, vb::standardColour(12));
+    QCOMPARE(wave.size(), std::size_t{45});
+    QVERIFY(wave.front().to.y() > 200); // starts downwards
+    double lowest = 200;
+    double highest = 200;
+    for (const vb::LineShape& line : wave) {
+        lowest = std::max(lowest, line.to.y());
+        highest = std::min(highest, line.to.y());
+    }
+    QVERIFY(lowest <= 200 + peak + 1e-6 && highest >= 200 - peak - 1e-6);
+    QVERIFY(lowest > 200 + peak - 1 && highest < 200 - peak + 1);
+    const QStringList drawn = lines(picture);
+    const QString grey = standard(8);
+    QVERIFY(drawn.contains(QString("L(150,%1)-(190,%1) %2").arg(200 - peak).arg(grey)));
+    QVERIFY(drawn.contains(QString("L(150,%1)-(190,%1) %2").arg(200 + peak).arg(grey)));
+    // The arrow's lower segment rises from the lower peak line by peak - 8.
+    QVERIFY(drawn.contains(QString("L(170,%1)-(170,%2) %3").arg(200 + peak).arg(208).arg(grey)));
+    QVERIFY(findText(picture, "Amplitude."));
+}
+
+void TestWaveforms::amplitudeWaveErasedRedrawsItsAxes() {
+    DrawingFixture fixture;
+    DrawAmplitudeWave(100, 200, 30, 7);
+    const QStringList drawn = lines(fixture.picture());
+    QVERIFY(drawn.contains("L(100,200)-(100,175) #000000"));
+    QVERIFY(drawn.contains("L(100,175)-(100,225) #000000"));
+    // Drawn last among the wave and axes: the axes lie on top of the erased wave.
+    const int lastWave = static_cast<int>(drawn.lastIndexOf(
+        QRegularExpression("^L\\(144,.*" + QRegularExpression::escape(ButtonFace) + "$")));
+    QVERIFY(lastWave >= 0);
+    QVERIFY(drawn.indexOf("L(100,175)-(100,225) #000000") > lastWave);
+}
+
+void TestWaveforms::phasorDiagramWithTheUpPhasorLarger() {
+    DrawingFixture fixture;
+    // Scale 2: up 80, right 60.
+    DrawPhasorDiagram(100, 200, 140, 40, 0, 30, 12, 15, 2, 6, "VL", "", "VR", "Resultant.");
+    const vb::PictureBox& picture = fixture.picture();
+    const auto all = picture.drawList().lines();
+    // The guide: white, 10 long, upwards at half of arctan(40 / 30).
+    const vb::LineShape guide = all.front();
+    QCOMPARE(colour(guide.colour), QString("#ffffff"));
+    const double half = std::atan(40.0 / 30.0) / 2;
+    QVERIFY(std::abs(guide.to.x() - (100 + 10 * std::cos(half))) < 0.6);
+    QVERIFY(std::abs(guide.to.y() - (200 - 10 * std::sin(half))) < 0.6);
+    // The phase-angle sign stands 8 above the guide's end.
+    const vb::TextShape* sign = findText(picture, PhaseSign);
+    QVERIFY(sign);
+    QCOMPARE(sign->topLeft,
+             QPointF(std::nearbyint(guide.to.x()), std::nearbyint(guide.to.y()) - 8));
+    QCOMPARE(sign->font.size, 8.0);
+
+    const QStringList drawn = lines(picture);
+    QVERIFY(drawn.contains("L(100,200)-(100,120) " + standard(12)));        // up
+    QVERIFY(drawn.contains("L(100,200)-(160,200) " + standard(2)));         // right
+    QVERIFY(drawn.contains("L(100,200)-(160,120) " + standard(6)));         // resultant
+    QVERIFY(drawn.contains("L(160,200)-(160,120) " + standard(8) + " s2")); // dotted
+    QVERIFY(drawn.contains("L(160,120)-(100,120) " + standard(8) + " s2"));
+    // The resultant's arrowhead: 21 lines from its tip, back towards the origin.
+    std::vector<vb::LineShape> head;
+    for (const vb::LineShape& line : all) {
+        if (line.from == QPointF(160, 120) && line.colour == vb::standardColour(6))
+            head.push_back(line);
+    }
+    QCOMPARE(head.size(), std::size_t{21});
+    const QPointF back = meanDirection(head);
+    QVERIFY(std::abs(back.x() - (-0.6)) < 0.01 && std::abs(back.y() - 0.8) < 0.01);
+    const vb::TextShape* resultant = findText(picture, "Resultant.");
+    QVERIFY(resultant);
+    QCOMPARE(resultant->topLeft, QPointF(165, 116));
+    QCOMPARE(pen(picture).left(7), QString("style 0"));
+}
+
+void TestWaveforms::phasorDiagramWithUpEqualToDown() {
+    DrawingFixture fixture;
+    DrawPhasorDiagram(100, 200, 100, 30, 30, 40, 12, 1, 2, 6, "VL", "VC", "VR", "Vs");
+    const vb::PictureBox& picture = fixture.picture();
+    const auto all = picture.drawList().lines();
+    // The downward branch: the guide points below the right phasor, the sign 4 above its end.
+    const vb::LineShape guide = all.front();
+    QVERIFY(guide.to.y() > 200);
+    const double half = std::atan(30.0 / 40.0) / 2;
+    QVERIFY(std::abs(guide.to.y() - (200 + 10 * std::sin(half))) < 0.6);
+    QCOMPARE(findText(picture, PhaseSign)->topLeft.y(), std::nearbyint(guide.to.y()) - 4);
+    // The resultant lies along the right phasor; its arrowhead points back to the left.
+    QVERIFY(lines(picture).contains("L(100,200)-(140,200) " + standard(6)));
+    std::vector<vb::LineShape> head;
+    for (const vb::LineShape& line : all) {
+        if (line.from == QPointF(140, 200) && line.colour == vb::standardColour(6))
+            head.push_back(line);
+    }
+    QCOMPARE(head.size(), std::size_t{21});
+    const QPointF back = meanDirection(head);
+    QVERIFY(back.x() < -0.99 && std::abs(back.y()) < 0.01);
+}
+
+void TestWaveforms::phasorDiagramLabelsInTopicFrame() {
+    DrawingFixture fixture;
+    XOffset = 60;
+    YScale = 1.28f;
+    // Scale 1.5: up 60, down 0, right 90, in picture units from the origin (110, 230).
+    DrawPhasorDiagram(50, 180, 150, 40, 0, 60, 12, 15, 2, 6, "VL", "", "VR", "Resultant.");
+    const vb::PictureBox& picture = fixture.picture();
+    QVERIFY(lines(picture).contains("L(110,230)-(110,170) " + standard(12)));
+    // Labels stand where the picture positions say, whatever the frame.
+    const vb::TextShape* up = findText(picture, "VL");
+    QVERIFY(up);
+    QVERIFY(std::abs(up->topLeft.x() + up->width - 106) <= 0.5);
+    QVERIFY(std::abs(up->topLeft.y() - (230 - 30 - 10)) <= 1);
+    const vb::TextShape* right = findText(picture, "VR");
+    QVERIFY(std::abs(right->topLeft.x() - (110 + 45 - 6)) <= 0.5);
+    QVERIFY(std::abs(right->topLeft.y() - (230 - 17)) <= 1);
+    const vb::TextShape* resultant = findText(picture, "Resultant.");
+    QVERIFY(std::abs(resultant->topLeft.x() - 205) <= 0.5);
+    QVERIFY(std::abs(resultant->topLeft.y() - 166) <= 1);
+}
+
+void TestWaveforms::degenerateValuesDrawNothing_data() {
+    QTest::addColumn<Draw>("draw");
+    QTest::newRow("phasor diagram, all phasors 0")
+        << Draw([] { DrawPhasorDiagram(100, 100, 150, 0, 0, 0, 12, 15, 2, 6, "", "", "", ""); });
+    QTest::newRow("phasor diagram, right phasor 0")
+        << Draw([] { DrawPhasorDiagram(100, 100, 150, 3, 1, 0, 12, 15, 2, 6, "", "", "", ""); });
+    QTest::newRow("vector triangle, both sides 0")
+        << Draw([] { DrawVectorTriangle(100, 100, 150, 0, 0, 2, 12, 1, "R", "X", "Z", -1); });
+    QTest::newRow("phase scale, both phasors 0")
+        << Draw([] { DrawPhaseScale(100, 150, 150, 0, 0, 0, 90, "A", "B", "R", 2, 12, 1); });
+}
+
+void TestWaveforms::degenerateValuesDrawNothing() {
+    QFETCH(Draw, draw);
+    DrawingFixture fixture;
+    QCOMPARE(vb::test::errorNumber(draw), 11);
+    QVERIFY(fixture.picture().drawList().isEmpty());
+}
+
+void TestWaveforms::vectorTriangle_data() {
+    QTest::addColumn<int>("up");
+    QTest::addColumn<QStringList>("sides");
+    QTest::addColumn<QString>("baseLabelTop");
+    QTest::addColumn<int>("signAbove");
+    // Scale 2: base 80, height 60.
+    QTest::newRow("above the base")
+        << -1
+        << QStringList{"L(180,200)-(180,140) #ff0000", "L(100,200)-(180,200) #008000",
+                       "L(100,200)-(180,140) #000080"}
+        << "202" << 10;
+    QTest::newRow("below the base")
+        << 0
+        << QStringList{"L(180,260)-(180,200) #ff0000", "L(100,200)-(180,200) #008000",
+                       "L(100,200)-(180,260) #000080"}
+        << "188" << 5;
+}
+
+void TestWaveforms::vectorTriangle() {
+    QFETCH(int, up);
+    QFETCH(QStringList, sides);
+    QFETCH(QString, baseLabelTop);
+    QFETCH(int, signAbove);
+    DrawingFixture fixture;
+    DrawVectorTriangle(100, 200, 140, 40, 30, 2, 12, 1, "R", "XL", "Z",
+                       static_cast<std::int16_t>(up));
+    const vb::PictureBox& picture = fixture.picture();
+    const QStringList drawn = lines(picture);
+    QCOMPARE(drawn.mid(0, 3), sides);
+    QCOMPARE(num(findText(picture, "R")->topLeft.y()), baseLabelTop);
+    QCOMPARE(colour(findText(picture, "R")->colour), standard(2));
+    // The white guide, 16 long, halfway along the angle; the blue sign above its end.
+    const vb::LineShape guide = picture.drawList().lines()[3];
+    QCOMPARE(colour(guide.colour), QString("#ffffff"));
+    QVERIFY(std::abs(std::hypot(guide.to.x() - 100, guide.to.y() - 200) - 16) < 0.6);
+    QCOMPARE(guide.to.y() < 200, up != 0);
+    const vb::TextShape* sign = findText(picture, PhaseSign);
+    QVERIFY(sign);
+    QCOMPARE(colour(sign->colour), standard(1));
+    QCOMPARE(sign->topLeft.y(), std::nearbyint(guide.to.y()) - signAbove);
+}
+
+void TestWaveforms::vectorTriangleWithoutHorizontalSide() {
+    DrawingFixture fixture;
+    QCOMPARE(vb::test::errorNumber(
+                 [] { DrawVectorTriangle(100, 200, 140, 0, 30, 2, 12, 1, "R", "XL", "Z", -1); }),
+             11);
+    // The sides and labels are drawn, the angle sign is not.
+    QCOMPARE(fixture.picture().drawList().lines().size(), std::size_t{3});
+    QCOMPARE(fixture.picture().drawList().printedTexts(), QStringList({"XL", "R", "Z"}));
+}
+
+void TestWaveforms::argandVector_data() {
+    QTest::addColumn<float>("magnitude");
+    QTest::addColumn<double>("tipX");
+    QTest::addColumn<double>("tipY");
+    // Scale 10: 5 at 36.87 degrees is 4 + j3.
+    QTest::newRow("5 at 36.87 degrees") << 5.0f << 140.0 << 170.0;
+    QTest::newRow("negative magnitude: the opposite direction") << -5.0f << 60.0 << 230.0;
+}
+
+void TestWaveforms::argandVector() {
+    QFETCH(float, magnitude);
+    QFETCH(double, tipX);
+    QFETCH(double, tipY);
+    DrawingFixture fixture;
+    DrawArgandVector(100, 200, 10, magnitude, 36.869898f, "4", "j3", 4);
+    const vb::PictureBox& picture = fixture.picture();
+    const auto all = picture.drawList().lines();
+    const vb::LineShape vector = all.front();
+    QCOMPARE(vector.from, QPointF(100, 200));
+    QVERIFY(std::abs(vector.to.x() - tipX) < 0.01 && std::abs(vector.to.y() - tipY) < 0.01);
+    // The arrowhead at the tip points away from the origin: its lines run back towards it.
+    std::vector<vb::LineShape> head(all.begin() + 1, all.begin() + 22);
+    for (const vb::LineShape& line : head)
+        QCOMPARE(line.from, vector.to);
+    const QPointF back = meanDirection(head);
+    const QPointF towardsOrigin = (QPointF(100, 200) - vector.to) / 50;
+    QVERIFY(std::abs(back.x() - towardsOrigin.x()) < 0.01);
+    QVERIFY(std::abs(back.y() - towardsOrigin.y()) < 0.01);
+    // Dotted grey projections and the bracketed parts at their ends.
+    QCOMPARE(all.size(), std::size_t{24});
+    QCOMPARE(all[22].style, vb::DrawStyle::Dot);
+    QCOMPARE(colour(all[22].colour), standard(8));
+    QCOMPARE(placedTexts(picture),
+             QStringList({QString("'(4)'@(%1,200)").arg(std::nearbyint(tipX + 2)),
+                          QString("'(j3)'@(102,%1)").arg(tipY)}));
+}
+
+void TestWaveforms::phaseScale() {
+    DrawingFixture fixture;
+    // Scale 2: A 30 at 0 degrees is 60 long, B 40 at 90 degrees 80, the resultant 100.
+    DrawPhaseScale(100, 200, 140, 30, 40, 0, 90, "V", "I", "Z", 2, 12, 1);
+    const vb::PictureBox& picture = fixture.picture();
+    const QStringList drawn = lines(picture);
+    QCOMPARE(drawn.mid(0, 2),
+             QStringList({"L(100,200)-(250,200) #000000", "L(100,100)-(100,300) #000000"}));
+    QCOMPARE(placedTexts(picture).mid(0, 3),
+             QStringList({"'+90°'@(70,95)", "'0°'@(255,194)", "'-90°'@(70,295)"}));
+    // Labels 5 right and 5 above each tip.
+    QCOMPARE(placedTexts(picture).mid(3),
+             QStringList({"'V'@(165,195)", "'I'@(105,115)", "'Z'@(165,115)"}));
+    // The parallelogram's dotted sides join the tips to the resultant's tip.
+    QVERIFY(drawn.contains("L(160,200)-(160,120) #808080 s2"));
+    QVERIFY(drawn.contains("L(100,120)-(160,120) #808080 s2"));
+}
+
+void TestWaveforms::phaseScaleOfOppositePhasors() {
+    DrawingFixture fixture;
+    // A at +90 and B at -90: the resultant, 10 of 70 scaled to 150, points down.
+    DrawPhaseScale(100, 200, 150, 30, 40, 90, -90, "A", "B", "R", 2, 12, 1);
+    const vb::TextShape* label = findText(fixture.picture(), "R");
+    QVERIFY(label);
+    const QPointF tip = label->topLeft - QPointF(5, -5);
+    QVERIFY2(tip.y() > 215 && std::abs(tip.x() - 100) <= 3, qPrintable(point(tip)));
+}
+
+void TestWaveforms::forceArrow_data() {
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("centred");
+    QTest::addColumn<QString>("shaft");
+    QTest::addColumn<int>("label2Top");
+    QTest::addColumn<int>("label1Top");
+    QTest::newRow("up, centred") << -1 << -1 << "BF(197,215)-(203,240) #ff0000" << 248 << 261;
+    QTest::newRow("down, left-aligned") << 0 << 0 << "BF(197,160)-(203,185) #ff0000" << 142 << 127;
+    QTest::newRow("any other Up draws nothing") << 1 << 0 << QString() << 0 << 0;
+}
+
+void TestWaveforms::forceArrow() {
+    QFETCH(int, up);
+    QFETCH(int, centred);
+    QFETCH(QString, shaft);
+    QFETCH(int, label2Top);
+    QFETCH(int, label1Top);
+    DrawingFixture fixture;
+    DrawForceArrow(200, 200, 12, "Effort", "100N", static_cast<std::int16_t>(up),
+                   static_cast<std::int16_t>(centred));
+    const vb::PictureBox& picture = fixture.picture();
+    if (shaft.isEmpty()) {
+        QVERIFY(picture.drawList().isEmpty());
+        return;
+    }
+    // The head: a pie of radius 30 with its point on (X, Y), filled in the standard colour.
+    const auto heads = picture.drawList().circles();
+    QCOMPARE(heads.size(), std::size_t{1});
+    const double start = up == -1 ? 250 : 70;
+    QCOMPARE(heads[0].centre, QPointF(200, 200));
+    QCOMPARE(num(heads[0].arc->start), num(-start * 0.017453292));
+    QCOMPARE(num(heads[0].arc->end), num(-(start + 40) * 0.017453292));
+    QCOMPARE(heads[0].radius, 30.0);
+    QCOMPARE(heads[0].fillStyle, vb::FillStyle::Solid);
+    QCOMPARE(colour(heads[0].fillColour), standard(12));
+    QCOMPARE(boxes(picture), QStringList{shaft});
+    // Label2 next to the shaft, Label1 beyond it, black.
+    QCOMPARE(picture.drawList().printedTexts(), QStringList({"100N", "Effort"}));
+    const auto texts = picture.drawList().texts();
+    QCOMPARE(texts[0].topLeft.y(), static_cast<double>(label2Top));
+    QCOMPARE(texts[1].topLeft.y(), static_cast<double>(label1Top));
+    for (const vb::TextShape& text : texts) {
+        QCOMPARE(colour(text.colour), QString("#000000"));
+        if (centred != 0)
+            QVERIFY(std::abs(text.topLeft.x() + text.width / 2 - 200) <= 1);
+        else
+            QCOMPARE(text.topLeft.x(), 205.0);
+    }
+    QCOMPARE(pen(picture), StandardPen);
+}
+
+void TestWaveforms::positionOverflow_data() {
+    QTest::addColumn<Draw>("draw");
+    QTest::addColumn<int>("shapesDrawn");
+    QTest::newRow("sine symbol: X + XOffset") << Draw([] {
+        XOffset = 1;
+        DrawSineSymbol(32767, 100, 10, 2, 0);
+    }) << 0;
+    QTest::newRow("sine wave: Y x YScale") << Draw([] {
+        YScale = 2;
+        DrawSineWave(100, 20000, 10, 0, 1, 2);
+    }) << 0;
+    QTest::newRow("phase scale: the -90 mark at Y + 95, after the axes and two marks")
+        << Draw([] { DrawPhaseScale(100, 32700, 150, 1, 1, 0, 90, "A", "B", "R", 2, 12, 1); }) << 4;
+    QTest::newRow("force arrow: the shaft at Y + 15, after the head")
+        << Draw([] { DrawForceArrow(100, 32760, 2, "", "", -1, 0); }) << 1;
+    QTest::newRow("amplitude wave: the arrow at X + 70, after the axes, wave and peak lines")
+        << Draw([] { DrawAmplitudeWave(32717, 100, 20, 2); }) << 51;
+    QTest::newRow("amplitude wave: the peak lines at X + 50, after the axes and the wave")
+        << Draw([] { DrawAmplitudeWave(32718, 100, 20, 2); }) << 49;
+}
+
+void TestWaveforms::positionOverflow() {
+    QFETCH(Draw, draw);
+    QFETCH(int, shapesDrawn);
+    DrawingFixture fixture;
+    QCOMPARE(vb::test::errorNumber(draw), 6);
+    QCOMPARE(fixture.picture().drawList().size(), shapesDrawn);
+    // A failed drawing leaves the pen solid and 1 wide for the next.
+    QCOMPARE(fixture.picture().DrawStyle(), 0);
+    QCOMPARE(fixture.picture().DrawWidth(), 1);
+}
+
+KORVANE_TEST_MAIN(TestWaveforms)
+#include "tst_waveforms.moc"

@@ -1,0 +1,797 @@
+// The script language: expressions (precedence, types, conversions, comparisons, built-ins)
+// and statements (blocks, loops, procedures, arguments, errors), each a table row.
+#include "script_test_support.h"
+
+#include <QTest>
+
+using testing::Workbench;
+
+namespace {
+
+// "Type:text" of a value, or "Error n".
+QString describe(const vb::ScriptValue& value) {
+    static const char* const kTypes[] = {"Empty",  "Null", "Boolean", "Integer", "Long", "Single",
+                                         "Double", "Date", "String",  "Object",  "Array"};
+    const QString type = QString::fromLatin1(kTypes[int(value.type())]);
+    if (value.isArray() || value.isObject())
+        return type;
+    return type + QLatin1Char(':') + value.toText();
+}
+
+QString evaluate(const QString& setup, const QString& expression) {
+    vb::ScriptEngine engine;
+    try {
+        if (!setup.isEmpty())
+            engine.ExecuteStatement(setup);
+        return describe(engine.Eval(expression));
+    } catch (const vb::ScriptError& error) {
+        return QStringLiteral("Error %1").arg(error.number());
+    }
+}
+
+// Runs global code that shows its results; the shown lines joined by "|", or the error
+// with its line ("Error 13 at 3").
+QString runProgram(const QString& code, const QStringList& inputs = {}) {
+    Workbench bench;
+    bench.host.inputs = inputs;
+    try {
+        bench.engine.AddCode(code);
+    } catch (const vb::ScriptError& error) {
+        const QString shown = bench.output->lines().join(QLatin1Char('|'));
+        return (shown.isEmpty() ? QString() : shown + QLatin1Char('|')) +
+               QStringLiteral("Error %1 at %2").arg(error.number()).arg(error.line());
+    }
+    return bench.output->lines().join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestScriptLanguage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void expressions_data();
+    void expressions();
+    void builtins_data();
+    void builtins();
+    void statements_data();
+    void statements();
+    void procedures_data();
+    void procedures();
+    void errorHandling_data();
+    void errorHandling();
+};
+
+void TestScriptLanguage::expressions_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("expected");
+
+    // Precedence
+    QTest::newRow("^ above unary minus: -3 * a^2 with a = -4") << "a = -4"
+                                                               << "-3 * a^2"
+                                                               << "Double:-48";
+    QTest::newRow("-2 ^ 2 is -(2^2)") << ""
+                                      << "-2 ^ 2"
+                                      << "Double:-4";
+    QTest::newRow("^ is left to right") << ""
+                                        << "2 ^ 3 ^ 2"
+                                        << "Double:64";
+    QTest::newRow("negative exponent") << ""
+                                       << "2 ^ -1"
+                                       << "Double:0.5";
+    QTest::newRow("* above +") << ""
+                               << "1 + 2 * 3"
+                               << "Integer:7";
+    QTest::newRow("brackets first") << ""
+                                    << "(1 + 2) * 3"
+                                    << "Integer:9";
+    QTest::newRow("\\ below * /") << ""
+                                  << "8 \\ 2 * 2"
+                                  << "Integer:2";
+    QTest::newRow("Mod below \\") << ""
+                                  << "7 Mod 4 \\ 2"
+                                  << "Integer:1";
+    QTest::newRow("& below +") << ""
+                               << "1 + 2 & 3"
+                               << "String:33";
+    QTest::newRow("Not below =") << ""
+                                 << "Not 1 = 2"
+                                 << "Boolean:True";
+    QTest::newRow("And above Or") << ""
+                                  << "True Or True And False"
+                                  << "Boolean:True";
+    QTest::newRow("comparison chain with And") << ""
+                                               << "1 < 2 And 3 > 2"
+                                               << "Boolean:True";
+
+    // Numbers as written
+    QTest::newRow("leading point") << ""
+                                   << ".25 * 4"
+                                   << "Double:1";
+    QTest::newRow("exponent") << ""
+                              << "1.5E3 + 2"
+                              << "Double:1502";
+    QTest::newRow("exponent with sign, no spaces") << ""
+                                                   << "2E+5"
+                                                   << "Double:200000";
+    QTest::newRow("bracketed negative, as value fields write it") << ""
+                                                                  << "(-2.5)"
+                                                                  << "Double:-2.5";
+    QTest::newRow("hexadecimal") << ""
+                                 << "&HFF"
+                                 << "Integer:255";
+    QTest::newRow("four hex digits are 16 bits") << ""
+                                                 << "&HFFFF"
+                                                 << "Integer:-1";
+    QTest::newRow("large whole literal is Double") << ""
+                                                   << "123456789012345"
+                                                   << "Double:123456789012345";
+
+    // Types of results and overflow into wider types
+    QTest::newRow("Integer overflows to Long") << ""
+                                               << "32767 + 1"
+                                               << "Long:32768";
+    QTest::newRow("Long overflows to Double") << ""
+                                              << "2147483647 + 1"
+                                              << "Double:2147483648";
+    QTest::newRow("/ is Double") << ""
+                                 << "10 / 4"
+                                 << "Double:2.5";
+    QTest::newRow("\\ rounds halves to even first") << ""
+                                                    << "7.5 \\ 2"
+                                                    << "Long:4";
+    QTest::newRow("Mod keeps the dividend's sign") << ""
+                                                   << "-7 Mod 3"
+                                                   << "Integer:-1";
+    QTest::newRow("Double overflow is error 6") << ""
+                                                << "1E308 * 10"
+                                                << "Error 6";
+    QTest::newRow("division by zero") << ""
+                                      << "1 / 0"
+                                      << "Error 11";
+    QTest::newRow("zero by zero is overflow") << ""
+                                              << "0 / 0"
+                                              << "Error 6";
+    QTest::newRow("integer division by zero") << ""
+                                              << "1 \\ 0"
+                                              << "Error 11";
+    QTest::newRow("Mod by zero") << ""
+                                 << "1 Mod 0"
+                                 << "Error 11";
+    QTest::newRow("fractional power of a negative") << ""
+                                                    << "(-8) ^ 0.5"
+                                                    << "Error 5";
+    QTest::newRow("unset variable counts as 0") << ""
+                                                << "a + 1"
+                                                << "Integer:1";
+    QTest::newRow("empty expression gives Empty") << ""
+                                                  << ""
+                                                  << "Empty:";
+    QTest::newRow("blank expression gives Empty") << ""
+                                                  << "   "
+                                                  << "Empty:";
+
+    // Texts and numbers
+    QTest::newRow("text + number adds") << ""
+                                        << "\"5\" + 3"
+                                        << "Double:8";
+    QTest::newRow("text + text joins") << ""
+                                       << "\"a\" + \"b\""
+                                       << "String:ab";
+    QTest::newRow("text that is no number") << ""
+                                            << "\"a\" + 1"
+                                            << "Error 13";
+    QTest::newRow("& joins numbers") << ""
+                                     << "\"5\" & 3"
+                                     << "String:53";
+    QTest::newRow("input-box texts add as numbers after + 0 +") << "f = \"1\": s = \"2\""
+                                                                << "f + 0 + s"
+                                                                << "Double:3";
+    QTest::newRow("Null & text") << ""
+                                 << "\"abc\" & Null"
+                                 << "String:abc";
+    QTest::newRow("Null + 1") << ""
+                              << "Null + 1"
+                              << "Null:";
+    QTest::newRow("text * number") << ""
+                                   << "\"2.5\" * 2"
+                                   << "Double:5";
+
+    // Comparisons
+    QTest::newRow("= compares in Eval") << ""
+                                        << "1 + 2 = 2 + 1"
+                                        << "Boolean:True";
+    QTest::newRow("false comparison") << ""
+                                      << "1 + 2 = 5"
+                                      << "Boolean:False";
+    QTest::newRow("comparison of expressions with variables") << "a = 2: b = 3: c = 6"
+                                                              << "a / b = a * b / c"
+                                                              << "Boolean:False";
+    QTest::newRow("text with a number written in the code") << "s = \"3\""
+                                                            << "s = 3"
+                                                            << "Boolean:True";
+    QTest::newRow("number with a text written in the code") << "n = 3"
+                                                            << "n = \"3\""
+                                                            << "Boolean:True";
+    QTest::newRow("text variable with number variable: number is less") << "s = \"3\": n = 3"
+                                                                        << "n < s"
+                                                                        << "Boolean:True";
+    QTest::newRow("texts compare by code, case matters") << ""
+                                                         << "\"a\" < \"B\""
+                                                         << "Boolean:False";
+    QTest::newRow("Empty equals 0") << ""
+                                    << "zz = 0"
+                                    << "Boolean:True";
+    QTest::newRow("Empty equals empty text") << ""
+                                             << "zz = \"\""
+                                             << "Boolean:True";
+    QTest::newRow("Null comparison is Null") << ""
+                                             << "Null = 1"
+                                             << "Null:";
+    QTest::newRow("<> and >=") << ""
+                               << "(2 <> 3) = (4 >= 4)"
+                               << "Boolean:True";
+
+    // Logic
+    QTest::newRow("Not 0") << ""
+                           << "Not 0"
+                           << "Integer:-1";
+    QTest::newRow("Not True") << ""
+                              << "Not True"
+                              << "Boolean:False";
+    QTest::newRow("bitwise And") << ""
+                                 << "5 And 3"
+                                 << "Integer:1";
+    QTest::newRow("bitwise Or") << ""
+                                << "5 Or 3"
+                                << "Integer:7";
+    QTest::newRow("Xor") << ""
+                         << "5 Xor 3"
+                         << "Integer:6";
+    QTest::newRow("Eqv") << ""
+                         << "True Eqv True"
+                         << "Boolean:True";
+    QTest::newRow("Imp") << ""
+                         << "False Imp False"
+                         << "Boolean:True";
+    QTest::newRow("Null And False") << ""
+                                    << "Null And False"
+                                    << "Boolean:False";
+
+    // Number text: up to 15 significant digits
+    QTest::newRow("one third") << ""
+                               << "CStr(1 / 3)"
+                               << "String:0.333333333333333";
+    QTest::newRow("small with many digits in exponent form") << ""
+                                                             << "CStr(1 / 30)"
+                                                             << "String:3.33333333333333E-02";
+    QTest::newRow("0.1 + 0.2") << ""
+                               << "0.1 + 0.2"
+                               << "Double:0.3";
+    QTest::newRow("1E15") << ""
+                          << "1E15"
+                          << "Double:1E+15";
+    QTest::newRow("largest plain") << ""
+                                   << "1E14 * 9"
+                                   << "Double:900000000000000";
+    QTest::newRow("ten thousandth") << ""
+                                    << "0.0001"
+                                    << "Double:0.0001";
+    QTest::newRow("millionth") << ""
+                               << "0.000001"
+                               << "Double:1E-06";
+    QTest::newRow("negative") << ""
+                              << "-12.25"
+                              << "Double:-12.25";
+    QTest::newRow("Single shows 7 digits") << ""
+                                           << "CSng(1 / 3)"
+                                           << "Single:0.3333333";
+    QTest::newRow("True as text") << ""
+                                  << "CStr(1 = 1)"
+                                  << "String:True";
+}
+
+void TestScriptLanguage::expressions() {
+    QFETCH(QString, setup);
+    QFETCH(QString, expression);
+    QFETCH(QString, expected);
+    QCOMPARE(evaluate(setup, expression), expected);
+}
+
+void TestScriptLanguage::builtins_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Abs") << "Abs(-5.5)"
+                         << "Double:5.5";
+    QTest::newRow("Abs of Integer") << "Abs(-3)"
+                                    << "Integer:3";
+    QTest::newRow("Atn") << "Atn(1) * 4"
+                         << "Double:3.14159265358979";
+    QTest::newRow("Cos") << "Cos(0)"
+                         << "Double:1";
+    QTest::newRow("Sin") << "Sin(0)"
+                         << "Double:0";
+    QTest::newRow("Tan") << "Tan(0)"
+                         << "Double:0";
+    QTest::newRow("Exp") << "Exp(1)"
+                         << "Double:2.71828182845905";
+    QTest::newRow("Exp overflow") << "Exp(1000)"
+                                  << "Error 6";
+    QTest::newRow("Log") << "Log(32) / Log(10)"
+                         << "Double:1.50514997831991";
+    QTest::newRow("Log of 0") << "Log(0)"
+                              << "Error 5";
+    QTest::newRow("Sqr") << "Sqr(16)"
+                         << "Double:4";
+    QTest::newRow("Sqr of negative") << "Sqr(-1)"
+                                     << "Error 5";
+    QTest::newRow("Int rounds down") << "Int(-2.5)"
+                                     << "Double:-3";
+    QTest::newRow("Fix cuts towards zero") << "Fix(-2.5)"
+                                           << "Double:-2";
+    QTest::newRow("Int of Integer") << "Int(7)"
+                                    << "Integer:7";
+    QTest::newRow("Sgn") << "Sgn(-3)"
+                         << "Integer:-1";
+    QTest::newRow("Rnd is below 1") << "Rnd() < 1 And Rnd >= 0"
+                                    << "Boolean:True";
+    QTest::newRow("Rnd(0) repeats the last") << "Rnd(1) = Rnd(0)"
+                                             << "Boolean:True";
+    QTest::newRow("Rnd of a negative is fixed by it") << "Rnd(-3) = Rnd(-3)"
+                                                      << "Boolean:True";
+    QTest::newRow("CInt rounds halves to even: 2.5") << "CInt(2.5)"
+                                                     << "Integer:2";
+    QTest::newRow("CInt rounds halves to even: 3.5") << "CInt(3.5)"
+                                                     << "Integer:4";
+    QTest::newRow("CInt overflow") << "CInt(40000)"
+                                   << "Error 6";
+    QTest::newRow("CInt of a text") << "CInt(\" 12 \")"
+                                    << "Integer:12";
+    QTest::newRow("CInt of no number") << "CInt(\"abc\")"
+                                       << "Error 13";
+    QTest::newRow("CLng") << "CLng(40000.5)"
+                          << "Long:40000";
+    QTest::newRow("CLng overflow") << "CLng(3E9)"
+                                   << "Error 6";
+    QTest::newRow("CDbl reads with a point") << "CDbl(\"1.5\")"
+                                             << "Double:1.5";
+    QTest::newRow("CDbl refuses a comma") << "CDbl(\"1,5\")"
+                                          << "Error 13";
+    QTest::newRow("CSng") << "CSng(2.5)"
+                          << "Single:2.5";
+    QTest::newRow("CStr of a number") << "CStr(2.5)"
+                                      << "String:2.5";
+    QTest::newRow("CStr of Null") << "CStr(Null)"
+                                  << "Error 94";
+    QTest::newRow("CBool of a number") << "CBool(5)"
+                                       << "Boolean:True";
+    QTest::newRow("CBool of a text") << "CBool(\"False\")"
+                                     << "Boolean:False";
+    QTest::newRow("Round halves to even") << "Round(2.5)"
+                                          << "Double:2";
+    QTest::newRow("Round to decimals") << "Round(3.14159, 2)"
+                                       << "Double:3.14";
+    QTest::newRow("Round negative") << "Round(-2.5)"
+                                    << "Double:-2";
+    QTest::newRow("LCase") << "LCase(\"AbC\")"
+                           << "String:abc";
+    QTest::newRow("UCase") << "UCase(\"AbC\")"
+                           << "String:ABC";
+    QTest::newRow("Left") << "Left(\"abcdef\", 4)"
+                          << "String:abcd";
+    QTest::newRow("Left past the end") << "Left(\"abc\", 5)"
+                                       << "String:abc";
+    QTest::newRow("Left negative") << "Left(\"abc\", -1)"
+                                   << "Error 5";
+    QTest::newRow("Right") << "Right(\"abcdef\", 2)"
+                           << "String:ef";
+    QTest::newRow("Mid") << "Mid(\"abcdef\", 2, 3)"
+                         << "String:bcd";
+    QTest::newRow("Mid to the end") << "Mid(\"abcdef\", 5)"
+                                    << "String:ef";
+    QTest::newRow("Mid past the end") << "Mid(\"abc\", 9, 2)"
+                                      << "String:";
+    QTest::newRow("Mid from 0") << "Mid(\"abc\", 0, 1)"
+                                << "Error 5";
+    QTest::newRow("Len") << "Len(\"abc\")"
+                         << "Long:3";
+    QTest::newRow("Len of a number") << "Len(123)"
+                                     << "Long:3";
+    QTest::newRow("Trim") << "\"[\" & Trim(\"  a b  \") & \"]\""
+                          << "String:[a b]";
+    QTest::newRow("LTrim") << "\"[\" & LTrim(\"  a  \") & \"]\""
+                           << "String:[a  ]";
+    QTest::newRow("RTrim") << "\"[\" & RTrim(\"  a  \") & \"]\""
+                           << "String:[  a]";
+    QTest::newRow("InStr") << "InStr(\"hello\", \"l\")"
+                           << "Long:3";
+    QTest::newRow("InStr from a start") << "InStr(4, \"hello\", \"l\")"
+                                        << "Long:4";
+    QTest::newRow("InStr not found") << "InStr(\"hello\", \"z\")"
+                                     << "Long:0";
+    QTest::newRow("InStr ignoring case") << "InStr(1, \"HELLO\", \"l\", 1)"
+                                         << "Long:3";
+    QTest::newRow("InStrRev") << "InStrRev(\"hello\", \"l\")"
+                              << "Long:4";
+    QTest::newRow("Replace") << "Replace(\"a+b+c\", \"+\", \" + 0 +\")"
+                             << "String:a + 0 +b + 0 +c";
+    QTest::newRow("Replace with count") << "Replace(\"aaa\", \"a\", \"b\", 1, 2)"
+                                        << "String:bba";
+    QTest::newRow("Space") << "\"[\" & Space(3) & \"]\""
+                           << "String:[   ]";
+    QTest::newRow("Space negative") << "Space(-1)"
+                                    << "Error 5";
+    QTest::newRow("String of a character") << "String(3, \"xy\")"
+                                           << "String:xxx";
+    QTest::newRow("String of a code") << "String(2, 65)"
+                                      << "String:AA";
+    QTest::newRow("Chr") << "Chr(65)"
+                         << "String:A";
+    QTest::newRow("Chr out of range") << "Chr(300)"
+                                      << "Error 5";
+    QTest::newRow("Asc") << "Asc(\"A\")"
+                         << "Integer:65";
+    QTest::newRow("Asc of empty text") << "Asc(\"\")"
+                                       << "Error 5";
+    QTest::newRow("Hex") << "Hex(255)"
+                         << "String:FF";
+    QTest::newRow("Hex of -1 as Integer") << "Hex(-1)"
+                                          << "String:FFFF";
+    QTest::newRow("Hex of a Long") << "Hex(-40000)"
+                                   << "String:FFFF63C0";
+    QTest::newRow("Oct") << "Oct(8)"
+                         << "String:10";
+    QTest::newRow("IsNumeric of a number text") << "IsNumeric(\"12.5\")"
+                                                << "Boolean:True";
+    QTest::newRow("IsNumeric of a word") << "IsNumeric(\"abc\")"
+                                         << "Boolean:False";
+    QTest::newRow("IsEmpty of an unset name") << "IsEmpty(zz)"
+                                              << "Boolean:True";
+    QTest::newRow("IsArray") << "IsArray(Array(1))"
+                             << "Boolean:True";
+    QTest::newRow("UBound") << "UBound(Array(1, 2, 3))"
+                            << "Long:2";
+    QTest::newRow("LBound") << "LBound(Array(1, 2, 3))"
+                            << "Long:0";
+    QTest::newRow("UBound of an empty Array()") << "UBound(Array())"
+                                                << "Long:-1";
+    QTest::newRow("UBound of no array") << "UBound(5)"
+                                        << "Error 13";
+    QTest::newRow("Array element") << "Array(4, 5, 6)(1)"
+                                   << "Integer:5";
+    QTest::newRow("Split and Join") << "Join(Split(\"a,b,c\", \",\"), \"-\")"
+                                    << "String:a-b-c";
+    QTest::newRow("StrReverse") << "StrReverse(\"abc\")"
+                                << "String:cba";
+    QTest::newRow("StrComp") << "StrComp(\"a\", \"b\")"
+                             << "Integer:-1";
+    QTest::newRow("VarType") << "VarType(1.5)"
+                             << "Integer:5";
+    QTest::newRow("TypeName") << "TypeName(\"x\")"
+                              << "String:String";
+    QTest::newRow("Date from the host's clock")
+        << "Year(Date) * 10000 + Month(Date) * 100 + Day(Date)"
+        << "Long:20240305";
+    QTest::newRow("Time") << "Hour(Time) & \":\" & Minute(Time) & \":\" & Second(Time)"
+                          << "String:14:30:15";
+    QTest::newRow("Now") << "Int(Now) = Date"
+                         << "Boolean:True";
+    QTest::newRow("Timer") << "Timer"
+                           << "Single:52215";
+    QTest::newRow("Weekday: Tuesday") << "Weekday(Date)"
+                                      << "Integer:3";
+    QTest::newRow("wrong number of arguments") << "Len(\"a\", \"b\")"
+                                               << "Error 450";
+    QTest::newRow("function needing arguments used without") << "Left"
+                                                             << "Error 450";
+    QTest::newRow("names ignore case") << "lEfT(\"ab\", 1) & UCASE(\"c\")"
+                                       << "String:aC";
+}
+
+void TestScriptLanguage::builtins() {
+    QFETCH(QString, expression);
+    QFETCH(QString, expected);
+    testing::TestHost host;
+    vb::ScriptEngine engine(&host);
+    engine.setRandomSeed(7);
+    QString actual;
+    try {
+        actual = describe(engine.Eval(expression));
+    } catch (const vb::ScriptError& error) {
+        actual = QStringLiteral("Error %1").arg(error.number());
+    }
+    QCOMPARE(actual, expected);
+}
+
+void TestScriptLanguage::statements_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("For with Step") << "For i = 10 To 1 Step -3: Show i: Next"
+                                   << "10|7|4|1";
+    QTest::newRow("For that never starts") << "For i = 5 To 1: Show i: Next: Show \"end \" & i"
+                                           << "end 5";
+    QTest::newRow("For counter after the loop") << "For i = 1 To 3: Next i: Show i"
+                                                << "4";
+    QTest::newRow("For with fractional step") << "For x = 0 To 1 Step 0.25: Show x: Next"
+                                              << "0|0.25|0.5|0.75|1";
+    QTest::newRow("Exit For") << "For i = 1 To 10\nIf i = 3 Then Exit For\nShow i\nNext"
+                              << "1|2";
+    QTest::newRow("nested For") << "For i = 1 To 2\nFor j = 1 To 2\nShow i & j\nNext\nNext"
+                                << "11|12|21|22";
+    QTest::newRow("For Each") << "For Each v In Array(\"a\", 2, True): Show v: Next"
+                              << "a|2|True";
+    QTest::newRow("Do While") << "n = 0\nDo While n < 3\nn = n + 1\nLoop\nShow n"
+                              << "3";
+    QTest::newRow("Do Until") << "n = 0\nDo Until n = 24\nn = n + 2\nLoop\nShow n"
+                              << "24";
+    QTest::newRow("Do ... Loop While runs once") << "n = 5\nDo\nShow n\nLoop While n < 3"
+                                                 << "5";
+    QTest::newRow("Do ... Loop Until") << "n = 0\nDo\nn = n + 1\nLoop Until n >= 3\nShow n"
+                                       << "3";
+    QTest::newRow("Exit Do") << "Do\nn = n + 1\nIf n = 4 Then Exit Do\nLoop\nShow n"
+                             << "4";
+    QTest::newRow("While Wend") << "n = 1\nWhile n < 100\nn = n * 3\nWend\nShow n"
+                                << "243";
+    QTest::newRow("block If ElseIf Else") << "For n = 1 To 3\nIf n = 1 Then\nShow \"one\"\nElseIf "
+                                             "n = 2 Then\nShow \"two\"\nElse\nShow "
+                                             "\"many\"\nEnd If\nNext"
+                                          << "one|two|many";
+    QTest::newRow("single-line If with Else")
+        << "a = 4: b = 5\nIf a >= b Then Show \"ge\" Else Show \"lt\""
+        << "lt";
+    QTest::newRow("single-line If with several statements")
+        << "If 1 = 1 Then Show \"a\": Show \"b\""
+        << "a|b";
+    QTest::newRow("Select Case lists, ranges, Is, Else")
+        << "For n = 1 To 5\nSelect Case n\nCase 1, 2\nShow \"low\"\nCase 3 To 4\nShow "
+           "\"mid\"\nCase Is "
+           "> 4\nShow \"high\"\nCase Else\nShow \"none\"\nEnd Select\nNext"
+        << "low|low|mid|mid|high";
+    QTest::newRow("Select Case of an input-box text against numbers")
+        << "i = \"2\"\nSelect Case i\nCase 1\nShow \"one\"\nCase 2\nShow \"two\"\nEnd Select"
+        << "two";
+    QTest::newRow("Select Case Else")
+        << "Select Case \"x\"\nCase \"y\"\nShow 1\nCase Else\nShow 2\nEnd Select"
+        << "2";
+    QTest::newRow("Const") << "Const MAXCOUNT = 3\nFor j = 1 To MAXCOUNT: Show j: Next"
+                           << "1|2|3";
+    QTest::newRow("Const cannot be assigned") << "Const c = 1\nc = 2"
+                                              << "Error 501 at 2";
+    QTest::newRow("Dim of an array and its bounds")
+        << "Dim a(25)\nShow UBound(a)\na(25) = 1\nShow a(25)"
+        << "25|1";
+    QTest::newRow("index past the end") << "Dim a(2)\na(3) = 1"
+                                        << "Error 9 at 2";
+    QTest::newRow("two dimensions") << "Dim m(2, 3)\nm(2, 3) = 7\nShow m(2, 3) & UBound(m, 2)"
+                                    << "73";
+    QTest::newRow("ReDim Preserve keeps the elements")
+        << "ReDim a(2)\na(2) = \"x\"\nReDim Preserve a(5)\nShow a(2) & UBound(a)"
+        << "x5";
+    QTest::newRow("ReDim without Preserve empties")
+        << "ReDim a(2)\na(1) = 5\nReDim a(3)\nShow IsEmpty(a(1))"
+        << "True";
+    QTest::newRow("ReDim of a fixed array") << "Dim a(2)\nReDim a(5)"
+                                            << "Error 10 at 2";
+    QTest::newRow("arrays are copied on assignment")
+        << "a = Array(1, 2)\nb = a\nb(0) = 9\nShow a(0) & b(0)"
+        << "19";
+    QTest::newRow("Erase") << "Dim a(2)\na(1) = 3\nErase a\nShow IsEmpty(a(1))"
+                           << "True";
+    QTest::newRow("string building") << "s = \"\"\nFor i = 1 To 5: s = s & i: Next\nShow s"
+                                     << "12345";
+    QTest::newRow("appending pieces that name the text itself")
+        << "Sub Main()\ns = \"ab\"\ns = s & s & Len(s)\nShow s\nEnd Sub\nMain"
+        << "abab2";
+    QTest::newRow("appending a piece that changes the text joins the text as it was")
+        << "Function F()\ns = \"zzz\"\nF = \"b\"\nEnd Function\ns = \"a\"\ns = s & F()\nShow s"
+        << "ab";
+    QTest::newRow("appending to a procedure's text while a piece changes a global")
+        << "Dim g\nFunction F()\ng = \"changed\"\nF = \"b\"\nEnd Function\nSub Main()\nt = "
+           "\"a\"\nt = t & F() & \"c\"\nShow t & g\nEnd Sub\nMain"
+        << "abcchanged";
+    QTest::newRow("an error in a piece leaves the text as it was")
+        << "Sub Main()\nOn Error Resume Next\ns = \"x\"\ns = s & \"a\" & (1 / 0)\nShow s\nEnd Sub\nMain"
+        << "x";
+    QTest::newRow("appending Null and numbers") << "s = \"a\"\ns = s & Null & 1.5 & True\nShow s"
+                                                << "a1.5True";
+    QTest::newRow("string building from a number") << "s = 1\ns = s & 2\nShow s & TypeName(s)"
+                                                   << "12String";
+    QTest::newRow("colons and continuation") << "a = 1: b = 2\nc = a + _\n  b\nShow c"
+                                             << "3";
+    QTest::newRow("comments") << "' a comment\nREM another\nRem..........dots\nShow 1 ' trailing"
+                              << "1";
+    QTest::newRow("keywords ignore case") << "FOR i = 1 TO 2: show i: NEXT"
+                                          << "1|2";
+    QTest::newRow("names ignore case") << "Abc = 5: Show aBC"
+                                       << "5";
+    QTest::newRow("Output object by name") << "Output.Show \"x\": OUTPUT.SHOW 2"
+                                           << "x|2";
+    QTest::newRow("Output.Clear") << "Show 1: Clear: Show 2"
+                                  << "2";
+    QTest::newRow("Option Explicit refuses undeclared names")
+        << "Option Explicit\nDim a\na = 1\nb = 2"
+        << "Error 500 at 4";
+    QTest::newRow("Set and Nothing")
+        << "Set o = Output\nShow o Is Output\nSet o = Nothing\nShow o Is Nothing"
+        << "True|True";
+    QTest::newRow("Set of a number") << "Set o = 5"
+                                     << "Error 424 at 1";
+    QTest::newRow("unknown member") << "Output.Print 1"
+                                    << "Error 438 at 1";
+    QTest::newRow("member of no object") << "x = 5\nx.Show 1"
+                                         << "Error 424 at 2";
+}
+
+void TestScriptLanguage::statements() {
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QCOMPARE(runProgram(code), expected);
+}
+
+void TestScriptLanguage::procedures_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("arguments by reference by default")
+        << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
+        << "2";
+    QTest::newRow("ByVal keeps the caller's variable")
+        << "Sub Inc(ByVal n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
+        << "1";
+    QTest::newRow("ByRef written out")
+        << "Sub Inc(ByRef n)\nn = n + 1\nEnd Sub\nx = 1\nCall Inc(x)\nShow x"
+        << "2";
+    QTest::newRow("parentheses around an argument pass it by value")
+        << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc (x)\nShow x"
+        << "1";
+    QTest::newRow("Call with parentheses passes by reference")
+        << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nCall Inc(x)\nShow x"
+        << "2";
+    QTest::newRow("an array element by reference")
+        << "Sub Inc(n)\nn = n + 1\nEnd Sub\nDim a(2)\na(1) = 5\nInc a(1)\nShow a(1)"
+        << "6";
+    QTest::newRow("an expression argument changes nothing")
+        << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x + 0\nShow x"
+        << "1";
+    QTest::newRow("a procedure's implicit variable by reference")
+        << "Sub Main()\nCall Third(WhichDay)\nShow \"Day = \" & WhichDay\nEnd Sub\nSub Third(d)\nd "
+           "= 3\nEnd Sub\nMain"
+        << "Day = 3";
+    QTest::newRow("Function result by its name")
+        << "Function Sq(x)\nSq = x * x\nEnd Function\nShow Sq(7)"
+        << "49";
+    QTest::newRow("Function name read inside is its result")
+        << "Function F()\nF = 1\nF = F + 1\nEnd Function\nShow F()"
+        << "2";
+    QTest::newRow("recursion") << "Function Fact(n)\nIf n <= 1 Then\nFact = 1\nElse\nFact = n * "
+                                  "Fact(n - 1)\nEnd If\nEnd Function\nShow Fact(10)"
+                               << "3628800";
+    QTest::newRow("Exit Function") << "Function F(x)\nF = 1\nIf x Then Exit Function\nF = 2\nEnd "
+                                      "Function\nShow F(True) & F(False)"
+                                   << "12";
+    QTest::newRow("Exit Sub") << "Sub S()\nShow 1\nExit Sub\nShow 2\nEnd Sub\nS"
+                              << "1";
+    QTest::newRow("procedure variables are local")
+        << "x = \"global\"\nSub S()\nDim x\nx = \"local\"\nEnd Sub\nS\nShow x"
+        << "global";
+    QTest::newRow("procedures see globals") << "g = 5\nSub S()\nShow g\ng = 6\nEnd Sub\nS\nShow g"
+                                            << "5|6";
+    QTest::newRow("an undeclared name in a procedure is its own")
+        << "Sub S()\nv = 1\nEnd Sub\nS\nShow IsEmpty(v)"
+        << "True";
+    QTest::newRow("procedures defined after their use")
+        << "Later\nSub Later()\nShow \"ok\"\nEnd Sub"
+        << "ok";
+    QTest::newRow("local fixed array made at each call")
+        << "Sub S()\nDim a(1)\nShow IsEmpty(a(0))\na(0) = 1\nEnd Sub\nS\nS"
+        << "True|True";
+    QTest::newRow("wrong number of arguments") << "Sub S(a)\nEnd Sub\nS 1, 2"
+                                               << "Error 450 at 3";
+    QTest::newRow("parentheses around two arguments of a Sub") << "Sub S(a, b)\nEnd Sub\nS(1, 2)"
+                                                               << "Error 1044 at 3";
+    QTest::newRow("undefined Sub") << "Nothere 1"
+                                   << "Error 35 at 1";
+    QTest::newRow("assigning to a Function from outside") << "Function F()\nEnd Function\nF = 2"
+                                                          << "Error 501 at 3";
+    QTest::newRow("assigning to a built-in") << "Len = 2"
+                                             << "Error 501 at 1";
+    QTest::newRow("a variable called as a Sub") << "x = 1\nx"
+                                                << "Error 13 at 2";
+    QTest::newRow("a Sub named like a built-in replaces it")
+        << "Function Len(x)\nLen = 99\nEnd Function\nShow Len(\"a\")"
+        << "99";
+}
+
+void TestScriptLanguage::procedures() {
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QCOMPARE(runProgram(code), expected);
+}
+
+void TestScriptLanguage::errorHandling_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("runtime error reports its line") << "a = 1\nb = 2\nc = a / 0\nShow 1"
+                                                    << "Error 11 at 3";
+    QTest::newRow("error inside a procedure reports the procedure's line")
+        << "Sub S()\nShow 1\nx = CInt(\"z\")\nEnd Sub\nS"
+        << "1|Error 13 at 3";
+    QTest::newRow("On Error Resume Next goes on")
+        << "On Error Resume Next\nx = 1 / 0\nShow Err.Number\nShow \"on\""
+        << "11|on";
+    QTest::newRow("Err.Description") << "On Error Resume Next\nx = Sqr(-1)\nShow Err.Description"
+                                     << "Invalid procedure call or argument";
+    QTest::newRow("Err.Clear") << "On Error Resume Next\nx = 1 / 0\nErr.Clear\nShow Err.Number"
+                               << "0";
+    QTest::newRow("Err alone is its number") << "On Error Resume Next\nx = 1 / 0\nShow Err"
+                                             << "11";
+    QTest::newRow("On Error GoTo 0 ends the resuming")
+        << "On Error Resume Next\nx = 1 / 0\nOn Error GoTo 0\nShow 1\ny = 1 / 0\nShow 2"
+        << "1|Error 11 at 5";
+    QTest::newRow("Err.Raise") << "Err.Raise 6"
+                               << "Error 6 at 1";
+    QTest::newRow("Err.Raise caught") << "On Error Resume Next\nErr.Raise 1000, \"me\", "
+                                         "\"custom\"\nShow Err.Number & \" \" & Err.Description"
+                                      << "1000 custom";
+    QTest::newRow("an error in a procedure resumes after the call")
+        << "Sub S()\nShow 1\nx = 1 / 0\nShow 2\nEnd Sub\nOn Error Resume Next\nS\nShow 3"
+        << "1|3";
+    QTest::newRow("expression expected, with its line") << "Show 1\nx = = 1"
+                                                        << "Error 1023 at 2";
+    QTest::newRow("syntax error") << "On Error GoTo 5"
+                                  << "Error 1002 at 1";
+    QTest::newRow("syntax error runs nothing") << "Show 1\nIf x Then"
+                                               << "Error 1014 at 2";
+    QTest::newRow("missing Next") << "For i = 1 To 2\nShow i"
+                                  << "Error 1020 at 2";
+    QTest::newRow("missing Loop") << "Do\nShow 1"
+                                  << "Error 1019 at 2";
+    QTest::newRow("missing Wend") << "While x\n"
+                                  << "Error 1018 at 2";
+    QTest::newRow("missing End Sub") << "Sub S()\nShow 1"
+                                     << "Error 1014 at 2";
+    QTest::newRow("End Function for a Sub") << "Sub S()\nEnd Function"
+                                            << "Error 1016 at 2";
+    QTest::newRow("missing Then") << "If 1 Show 1"
+                                  << "Error 1017 at 1";
+    QTest::newRow("missing To") << "For i = 1 5\nNext"
+                                << "Error 1013 at 1";
+    QTest::newRow("missing close bracket") << "x = (1 + 2"
+                                           << "Error 1006 at 1";
+    QTest::newRow("missing expression") << "x ="
+                                        << "Error 1023 at 1";
+    QTest::newRow("end of statement expected") << "x = 1 2"
+                                               << "Error 1025 at 1";
+    QTest::newRow("unterminated string") << "x = \"abc"
+                                         << "Error 1033 at 1";
+    QTest::newRow("invalid character") << "x = 1 $ 2"
+                                       << "Error 1032 at 1";
+    QTest::newRow("invalid number") << "x = 1E999"
+                                    << "Error 1031 at 1";
+    QTest::newRow("Exit For outside a loop") << "Exit For"
+                                             << "Error 1039 at 1";
+    QTest::newRow("Dim twice") << "Dim a\nDim a"
+                               << "Error 1041 at 2";
+    QTest::newRow("Dim with a variable bound") << "n = 3\nDim a(n)"
+                                               << "Error 1026 at 2";
+    QTest::newRow("Const of a variable") << "Const c = x"
+                                         << "Error 1045 at 1";
+    QTest::newRow("Select without Case") << "Select x\nEnd Select"
+                                         << "Error 1021 at 1";
+    QTest::newRow("For Each over a number") << "For Each v In 5\nNext"
+                                            << "Error 451 at 1";
+    QTest::newRow("stray Next") << "Next"
+                                << "Error 1024 at 1";
+}
+
+void TestScriptLanguage::errorHandling() {
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QCOMPARE(runProgram(code), expected);
+}
+
+QTEST_GUILESS_MAIN(TestScriptLanguage)
+#include "tst_script_language.moc"

@@ -1,0 +1,344 @@
+// The sponsor page against pages served on the loopback interface: the home page at load,
+// the status panel after links, Back, Forward and Home, the buttons' enabled states, the
+// progress bar, and what the page never does (run scripts, follow script or file links).
+#include "platform/forms/convert.h"
+#include "platform/forms/progress_bar.h"
+#include "platform/forms/status_bar.h"
+#include "platform/forms/toolbar.h"
+#include "shell/sponsor_web_site.h"
+#include "shell/web_browser.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using vb::test::runPendingEvents;
+
+namespace {
+
+// A small web server on 127.0.0.1 that answers GET requests from a table of pages and
+// counts the requests it has answered.
+class LoopbackServer : public QObject {
+public:
+    LoopbackServer() {
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                serve(socket);
+        });
+        listening = server_.listen(QHostAddress::LocalHost);
+    }
+
+    QString address(const QString& path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+    }
+
+    bool listening = false;
+    QHash<QString, QByteArray> pages;
+    QStringList requests;
+
+private:
+    void serve(QTcpSocket* socket) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            buffers_[socket] += socket->readAll();
+            const QByteArray& request = buffers_[socket];
+            if (!request.contains("\r\n\r\n"))
+                return;
+            const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
+            const QString path = line.size() > 1 ? QString::fromLatin1(line[1]) : QString();
+            buffers_.remove(socket);
+            requests.append(path);
+            const bool found = pages.contains(path);
+            const QByteArray body = found ? pages.value(path) : QByteArray("<p>Not found</p>");
+            socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                          QByteArray("Content-Type: text/html; charset=utf-8\r\n") +
+                          "Content-Length: " + QByteArray::number(body.size()) + "\r\n" +
+                          "Connection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QTcpServer server_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+};
+
+} // namespace
+
+class TestSponsorWebSite : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<LoopbackServer> web;
+    std::unique_ptr<vb::test::FormFixture> fixture;
+    QUrl home;
+
+    SponsorWebSite* page() {
+        return fixture->registry.form<SponsorWebSite>(QStringLiteral("SponsorWebSite"));
+    }
+    QString statusText() { return page()->StatusBar1->PanelText(1); }
+    bool backEnabled() { return page()->Toolbar1->Buttons(1).Enabled(); }
+    bool forwardEnabled() { return page()->Toolbar1->Buttons(2).Enabled(); }
+
+    // Waits until the browser has reached a page and shows it.
+    bool reached(QSignalSpy& completions, int count) {
+        return QTest::qWaitFor([&] { return completions.count() >= count; }, 5000);
+    }
+
+private slots:
+    void init() {
+        web = std::make_unique<LoopbackServer>();
+        QVERIFY(web->listening);
+        web->pages.insert(QStringLiteral("/Sponsors.htm"),
+                          "<html><body><h1>Home page</h1>"
+                          "<a href=\"Other.htm\">other</a></body></html>");
+        web->pages.insert(QStringLiteral("/Other.htm"),
+                          "<html><body><h1>Other page</h1>"
+                          "<script>document.write('SCRIPT RAN')</script>"
+                          "<a href=\"Sponsors.htm\">home</a>"
+                          "<a href=\"javascript:alert(1)\">script link</a></body></html>");
+        home = QUrl(web->address(QStringLiteral("/Sponsors.htm")));
+        fixture = std::make_unique<vb::test::FormFixture>();
+        fixture->registry.add(QStringLiteral("SponsorWebSite"),
+                              [this] { return std::make_unique<SponsorWebSite>(home); });
+    }
+    void cleanup() {
+        fixture.reset();
+        web.reset();
+        runPendingEvents();
+    }
+
+    void defaultHomeIsTheShippedPageBesideTheProgram() {
+        const QUrl address = SponsorWebSite::defaultHomeAddress();
+        QVERIFY(address.isLocalFile());
+        QVERIFY(address.toString().endsWith(QStringLiteral("/Sponsors.htm")));
+        QCOMPARE(QFileInfo(address.toLocalFile()).absolutePath(),
+                 QCoreApplication::applicationDirPath());
+    }
+
+    void loadingShowsTheHomePageMaximised() {
+        SponsorWebSite* window = page();
+        QSignalSpy completions(window->WebBrowser1, &WebBrowser::NavigateComplete2);
+        window->Show();
+        runPendingEvents();
+        QCOMPARE(window->WindowState(), vb::Form::WindowStates::Maximized);
+        QVERIFY(reached(completions, 1));
+
+        QCOMPARE(completions.first().first().toString(), home.toString());
+        QVERIFY(window->WebBrowser1->pageText().contains(QStringLiteral("Home page")));
+        QCOMPARE(statusText(), QString()); // reaching home leaves the panel as it was
+        QVERIFY(!backEnabled());
+        QVERIFY(!forwardEnabled());
+        QVERIFY(!window->ProgressBar1->Visible());
+        QCOMPARE(web->requests, QStringList{QStringLiteral("/Sponsors.htm")});
+    }
+
+    void linksBackForwardAndHome() {
+        SponsorWebSite* window = page();
+        WebBrowser* browser = window->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        const QString other = web->address(QStringLiteral("/Other.htm"));
+
+        // A link to another page puts its full address into the status panel.
+        browser->followLink(QUrl(QStringLiteral("Other.htm")));
+        QVERIFY(reached(completions, 2));
+        QCOMPARE(statusText(), other);
+        QVERIFY(backEnabled());
+        QVERIFY(!forwardEnabled());
+
+        // A link that leads back home leaves the previous address in the panel.
+        browser->followLink(QUrl(QStringLiteral("Sponsors.htm")));
+        QVERIFY(reached(completions, 3));
+        QCOMPARE(browser->LocationURL(), home.toString());
+        QCOMPARE(statusText(), other);
+
+        // Back clears the panel, and going back to the other page shows its address again.
+        window->Toolbar1->clickButton(1);
+        QCOMPARE(statusText(), QString());
+        QVERIFY(reached(completions, 4));
+        QCOMPARE(browser->LocationURL(), other);
+        QCOMPARE(statusText(), other);
+        QVERIFY(forwardEnabled());
+
+        window->Toolbar1->clickButton(1);
+        QVERIFY(reached(completions, 5));
+        QCOMPARE(browser->LocationURL(), home.toString());
+        QCOMPARE(statusText(), QString());
+        QVERIFY(!backEnabled());
+        QVERIFY(forwardEnabled());
+
+        window->Toolbar1->clickButton(2);
+        QVERIFY(reached(completions, 6));
+        QCOMPARE(browser->LocationURL(), other);
+        QCOMPARE(statusText(), other);
+
+        // Home clears the panel and, once home is reached, leaves it empty.
+        window->Toolbar1->clickButton(3);
+        QCOMPARE(statusText(), QString());
+        QVERIFY(reached(completions, 7));
+        QCOMPARE(browser->LocationURL(), home.toString());
+        QCOMPARE(statusText(), QString());
+        QVERIFY(!forwardEnabled()); // a new page cuts off the pages ahead
+    }
+
+    void backOrForwardWithNowhereToGoOnlyClearsThePanel() {
+        SponsorWebSite* window = page();
+        QSignalSpy completions(window->WebBrowser1, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        window->StatusBar1->SetPanelText(1, QStringLiteral("left over"));
+        window->Toolbar1->Buttons(1).SetEnabled(true); // as before the browser reports
+
+        window->Toolbar1->clickButton(1);
+        QCOMPARE(statusText(), QString());
+        window->StatusBar1->SetPanelText(1, QStringLiteral("left over"));
+        window->Toolbar1->Buttons(2).SetEnabled(true);
+        window->Toolbar1->clickButton(2);
+        QCOMPARE(statusText(), QString());
+        runPendingEvents();
+
+        QCOMPARE(completions.count(), 1);
+        QCOMPARE(window->WebBrowser1->LocationURL(), home.toString());
+        QCOMPARE(web->requests.size(), 1);
+    }
+
+    void progressReports_data() {
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("value");
+        QTest::newRow("50 of 100 sets 51 of 101") << 50 << 100 << 101.0 << 51.0;
+        QTest::newRow("end of download (-1) shows 0") << -1 << 100 << 101.0 << 0.0;
+        QTest::newRow("0 of 0: maximum 1 refused below the value 10, value 1 set")
+            << 0 << 0 << 11.0 << 1.0;
+        QTest::newRow("amount above the total: value refused, kept") << 200 << 100 << 101.0 << 10.0;
+        QTest::newRow("unknown total (-1): maximum refused, value set") << 5 << -1 << 11.0 << 6.0;
+    }
+    void progressReports() {
+        QFETCH(int, done);
+        QFETCH(int, total);
+        QFETCH(double, max);
+        QFETCH(double, value);
+        SponsorWebSite* window = page();
+        QSignalSpy completions(window->WebBrowser1, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        Q_EMIT window->WebBrowser1->ProgressChange(9, 10); // a bar at 10 of 11
+
+        Q_EMIT window->WebBrowser1->ProgressChange(done, total);
+
+        QCOMPARE(window->ProgressBar1->Max(), max);
+        QCOMPARE(window->ProgressBar1->Value(), value);
+    }
+
+    void progressBarShowsWhileADownloadRuns() {
+        SponsorWebSite* window = page();
+        QSignalSpy completions(window->WebBrowser1, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        QStringList seen;
+        connect(window->WebBrowser1, &WebBrowser::DownloadBegin, this,
+                [&] { seen << QStringLiteral("begin:%1").arg(window->ProgressBar1->Visible()); });
+        connect(window->WebBrowser1, &WebBrowser::DownloadComplete, this, [&] {
+            seen << QStringLiteral("complete:%1").arg(window->ProgressBar1->Visible());
+        });
+
+        window->WebBrowser1->followLink(QUrl(QStringLiteral("Other.htm")));
+        QVERIFY(reached(completions, 2));
+
+        QCOMPARE(seen, (QStringList{QStringLiteral("begin:1"), QStringLiteral("complete:0")}));
+    }
+
+    void runsNoScriptAndFollowsNoScriptOrFileLink() {
+        SponsorWebSite* window = page();
+        WebBrowser* browser = window->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        browser->followLink(QUrl(QStringLiteral("Other.htm")));
+        QVERIFY(reached(completions, 2));
+        QVERIFY(browser->pageText().contains(QStringLiteral("Other page")));
+        QVERIFY(!browser->pageText().contains(QStringLiteral("SCRIPT RAN")));
+        QVERIFY(!browser->pageText().contains(QStringLiteral("document.write")));
+
+        QSignalSpy starts(browser, &WebBrowser::BeforeNavigate2);
+        browser->followLink(QUrl(QStringLiteral("javascript:alert(1)")));
+        browser->followLink(QUrl(QStringLiteral("JavaScript:alert(1)")));
+        browser->followLink(QUrl(QStringLiteral("file:///etc/passwd")));
+        runPendingEvents();
+        QCOMPARE(starts.count(), 0);
+        QCOMPARE(browser->LocationURL(), web->address(QStringLiteral("/Other.htm")));
+    }
+
+    void aPageThatCannotBeFetchedShowsAnErrorPage() {
+        SponsorWebSite* window = page();
+        WebBrowser* browser = window->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        const QString missing = web->address(QStringLiteral("/Missing.htm"));
+
+        browser->Navigate(missing);
+        QVERIFY(reached(completions, 2));
+
+        QVERIFY(browser->pageText().contains(QStringLiteral("The page cannot be shown")));
+        QCOMPARE(statusText(), missing);
+        QVERIFY(!window->ProgressBar1->Visible());
+    }
+
+    void aPageTooLargeIsNotShown() {
+        SponsorWebSite* window = page();
+        WebBrowser* browser = window->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        web->pages.insert(QStringLiteral("/Huge.htm"),
+                          QByteArray(WebBrowser::MaximumPageBytes + 1, 'x'));
+
+        browser->Navigate(web->address(QStringLiteral("/Huge.htm")));
+        QVERIFY(reached(completions, 2));
+
+        QVERIFY(browser->pageText().contains(QStringLiteral("too large")));
+        QVERIFY(!window->ProgressBar1->Visible());
+    }
+
+    void theShippedPagesLinkToEachOther() {
+        const QUrl shippedHome =
+            QUrl::fromLocalFile(QStringLiteral(KORVANE_DATA_DIR "/Sponsors.htm"));
+        home = shippedHome;
+        SponsorWebSite* window = page();
+        WebBrowser* browser = window->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        QVERIFY(browser->pageText().contains(QStringLiteral("Quillbrook online")));
+
+        browser->followLink(QUrl(QStringLiteral("QuillbrookPrograms.htm")));
+        QVERIFY(reached(completions, 2));
+        QVERIFY(statusText().startsWith(QStringLiteral("file:///")));
+        QVERIFY(statusText().endsWith(QStringLiteral("/QuillbrookPrograms.htm")));
+        QVERIFY(browser->pageText().contains(QStringLiteral("Getting the most from Korvane")));
+
+        window->Toolbar1->clickButton(1);
+        QVERIFY(reached(completions, 3));
+        QCOMPARE(browser->LocationURL(), shippedHome.toString());
+    }
+
+    void resizingFitsTheBrowserAndTheStatusPanel() {
+        SponsorWebSite* window = page(); // loaded, not shown: keeps its normal state
+        window->SetWidth(9000);
+        window->SetHeight(6000);
+        const double innerWidth = window->ScaleWidth();
+        const double innerHeight = window->ScaleHeight();
+
+        QCOMPARE(window->WebBrowser1->Left(), 120.0);
+        QCOMPARE(window->WebBrowser1->Width(), innerWidth - 240);
+        // 490 twips is not a whole number of pixels: the height lands on the nearest pixel.
+        QCOMPARE(window->WebBrowser1->Height(),
+                 vb::pixelsToTwips(vb::twipsToPixels(innerHeight - 360 - 120 - 10)));
+        QCOMPARE(window->StatusBar1->PanelWidth(1),
+                 vb::pixelsToTwips(vb::twipsToPixels(window->WebBrowser1->Width() + 9)));
+        QCOMPARE(window->StatusBar1->Top() + window->StatusBar1->Height(), innerHeight);
+        QCOMPARE(window->Toolbar1->Width(), innerWidth);
+    }
+};
+
+KORVANE_TEST_MAIN(TestSponsorWebSite)
+#include "tst_sponsor_web_site.moc"
