@@ -10,7 +10,8 @@
 #include "common/drawing/text_printing.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
-#include "common/symbols/component_symbols.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/switch_symbols.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/timer.h"
@@ -42,8 +43,14 @@ constexpr std::int32_t White = 15;
 enum TextFlag : std::int16_t { Plain = 0, Bold = -1, Underlined = 1 };
 
 constexpr int AnimationIntervalMs = 200;
-constexpr float EndFaceAspect = 1.9f;
-constexpr float DrumAspect = 0.25f;
+// Ellipse aspects (height over width), as values: the circle procedure writes back a
+// variable it is given.
+float endFaceAspect() {
+    return 1.9f;
+}
+float drumAspect() {
+    return 0.25f;
+}
 
 const QString Times = QStringLiteral("×");
 
@@ -64,7 +71,8 @@ Conductor::Conductor()
     Timer1->SetName(QStringLiteral("Timer1"));
     Timer1->SetEnabled(false);
     Timer1->SetInterval(AnimationIntervalMs);
-    connect(Timer1, &vb::Timer::Tick, this, [this] { vb::runEventHandler([this] { Timer1_Timer(); }); });
+    connect(Timer1, &vb::Timer::Tick, this,
+            [this] { vb::runEventHandler([this] { Timer1_Timer(); }); });
 
     const TriggerButtons switchButton{.shown = {true, false, false}};
     setSubTopics({
@@ -77,8 +85,7 @@ Conductor::Conductor()
                    QStringLiteral("Electrons leave the negative terminal of the battery and "
                                   "drift through the conductor to the lamp. The resistance of "
                                   "the lamp filament makes it heat up, up to as much as 1000") +
-                       QChar(176) +
-                       QStringLiteral("C which is white hot and emits visible light."),
+                       QChar(176) + QStringLiteral("C which is white hot and emits visible light."),
                    QStringLiteral("Conventional current is shown flowing from the positive "
                                   "terminal to the negative, against the electron flow. It was "
                                   "settled on before the electron was discovered."),
@@ -86,15 +93,17 @@ Conductor::Conductor()
                                   "Electron flow is the more useful when studying how "
                                   "semiconductors work.")},
          .lastInput = -1,
-         .setUp = [this] {
-             scatterElectrons();
-             SwitchClosed = True;
-             Timer1->SetEnabled(true);
-         },
-         .trigger = [this](int) {
-             toggleSwitch();
-             Timer1->SetEnabled(SwitchClosed != 0);
-         }},
+         .setUp =
+             [this] {
+                 scatterElectrons();
+                 SwitchClosed = True;
+                 Timer1->SetEnabled(true);
+             },
+         .trigger =
+             [this](int) {
+                 toggleSwitch();
+                 Timer1->SetEnabled(SwitchClosed != 0);
+             }},
         {.heading = QStringLiteral("Insulator."),
          .draw = [this] { DrawInsulatorCircuit(); },
          .triggers = switchButton,
@@ -129,18 +138,19 @@ Conductor::Conductor()
                                   "find faults in real circuits.")},
          .lastInput = -1,
          .setUp = [this] { ProbePosition = FirstProbePosition; },
-         .trigger = [this](int) {
-             toggleSwitch();
-             ProbePosition = nextProbePosition(ProbePosition);
-         }},
+         .trigger =
+             [this](int) {
+                 toggleSwitch();
+                 ProbePosition = nextProbePosition(ProbePosition);
+             }},
         {.heading = QStringLiteral("Conductor Resistance."),
          .draw = [this] { DrawCableResistance(); },
          .values = {{QStringLiteral("Cable Rm"), QStringLiteral("Resistance."),
                      CableResistancePerMetre, FormatResistance, InputLimit{1, -1}},
                     {QStringLiteral("Length L"), QStringLiteral("Length."), CableLength,
                      FormatLength},
-                    {QStringLiteral("Supply V"), QStringLiteral("Positive Voltage."),
-                     SupplyVoltage, FormatVoltage},
+                    {QStringLiteral("Supply V"), QStringLiteral("Positive Voltage."), SupplyVoltage,
+                     FormatVoltage},
                     {QStringLiteral("R Load"), QStringLiteral("Resistance."), LoadResistance,
                      FormatResistance}},
          .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
@@ -274,7 +284,7 @@ void Conductor::DrawConductorCircuit() {
                   LightRed, 8, Bold, Plain);
     });
     vb::skipOnError([] {
-        DrawCircle(-2, 325, 75, 32, Cyan, 0, 0, EndFaceAspect);
+        DrawCircle(-2, 325, 75, 32, Cyan, 0, 0, endFaceAspect());
         DrawLine(0, 50, 50, 0, 275, 50, Cyan, QStringLiteral("BF"));
     });
     vb::skipOnError([this] {
@@ -287,8 +297,8 @@ void Conductor::DrawConductorCircuit() {
     vb::skipOnError([] {
         DrawLine(0, 50, 50, 0, 275, 0, Black, {});
         DrawLine(0, 50, 100, 0, 275, 0, Black, {});
-        DrawCircle(-2, 50, 75, 32, Cyan, 0, 0, EndFaceAspect);
-        DrawCircle(0, 50, 75, 32, Black, 0, 0, EndFaceAspect);
+        DrawCircle(-2, 50, 75, 32, Cyan, 0, 0, endFaceAspect());
+        DrawCircle(0, 50, 75, 32, Black, 0, 0, endFaceAspect());
     });
     vb::skipOnError([this] { drawCircuitLabels(); });
     vb::skipOnError([this] {
@@ -304,20 +314,19 @@ void Conductor::DrawConductorCircuit() {
 // ---- sub-topic 1: the insulator ----
 
 void Conductor::DrawInsulatorCircuit() {
+    vb::skipOnError(
+        [] { PrintText(130, 115, QStringLiteral("Insulator"), LightRed, 8, Bold, Plain); });
     vb::skipOnError([] {
-        PrintText(130, 115, QStringLiteral("Insulator"), LightRed, 8, Bold, Plain);
-    });
-    vb::skipOnError([] {
-        DrawCircle(-2, 325, 75, 32, Cyan, 0, 0, EndFaceAspect);
+        DrawCircle(-2, 325, 75, 32, Cyan, 0, 0, endFaceAspect());
         DrawLine(0, 50, 50, 0, 275, 50, Cyan, QStringLiteral("BF"));
         DrawLine(0, 50, 50, 0, 275, 0, Black, {});
         DrawLine(0, 50, 100, 0, 275, 0, Black, {});
     });
     vb::skipOnError([] {
-        DrawCircle(-2, 188, 75, 40, LightRed, 0, 0, EndFaceAspect);
-        DrawCircle(-2, 188, 75, 32, Cyan, 0, 0, EndFaceAspect);
+        DrawCircle(-2, 188, 75, 40, LightRed, 0, 0, endFaceAspect());
+        DrawCircle(-2, 188, 75, 32, Cyan, 0, 0, endFaceAspect());
         DrawLine(0, 50, 50, 0, 135, 50, Cyan, QStringLiteral("BF"));
-        DrawCircle(-3, 50, 75, 32, Cyan, 0, 0, EndFaceAspect);
+        DrawCircle(-3, 50, 75, 32, Cyan, 0, 0, endFaceAspect());
     });
     vb::skipOnError([this] {
         // The dark lamp: a white disc with a black outline and its cross.
@@ -331,7 +340,8 @@ void Conductor::DrawInsulatorCircuit() {
     });
     vb::skipOnError([] {
         // The wire, with gaps for the battery, the switch and the lamp.
-        DrawMacro(50, 75, QStringLiteral("w2 C8 L20 D125 R110 BR57 r28 br35 R38 br34 r29 U125 L20"));
+        DrawMacro(50, 75,
+                  QStringLiteral("w2 C8 L20 D125 R110 BR57 r28 br35 R38 br34 r29 U125 L20"));
     });
     vb::skipOnError([this] { showSwitch(); });
     vb::skipOnError([this] { drawBatteryBody(); });
@@ -354,8 +364,7 @@ void Conductor::DrawCurrentMeasurement() {
     vb::skipOnError([] {
         PrintText(350, 50, QStringLiteral("Conductor electron current"), Black, 8, Plain, Plain);
         PrintText(350, 60, QStringLiteral("flow causes a proportional"), Black, 8, Plain, Plain);
-        PrintText(350, 70, QStringLiteral("movement of the meter needle."), Black, 8, Plain,
-                  Plain);
+        PrintText(350, 70, QStringLiteral("movement of the meter needle."), Black, 8, Plain, Plain);
         PrintText(40, 20, QStringLiteral("As a current flows in the meter"), Black, 8, Plain,
                   Plain);
         PrintText(40, 30, QStringLiteral("coil, a magnetic field is produced"), Black, 8, Plain,
@@ -449,14 +458,14 @@ void Conductor::DrawCableResistance() {
         DrawLine(0, 73, 152, 0, 100, 0, Red, {});
     });
     vb::skipOnError([] {
-        DrawCircle(-3, 210, 180, 70, Grey, 0, 0, DrumAspect);
+        DrawCircle(-3, 210, 180, 70, Grey, 0, 0, drumAspect());
         for (int i = 1; i <= 20; ++i) {
             const float y = static_cast<float>(180 - 2 * i);
-            DrawCircle(-2, 210, y, 55, ButtonFace, 0, 0, DrumAspect);
-            DrawCircle(0, 210, y, 55, Red, 0, 0, DrumAspect);
+            DrawCircle(-2, 210, y, 55, ButtonFace, 0, 0, drumAspect());
+            DrawCircle(0, 210, y, 55, Red, 0, 0, drumAspect());
         }
-        DrawCircle(-3, 210, 140, 70, Grey, 0, 0, DrumAspect);
-        DrawCircle(-2, 210, 140, 10, Black, 0, 0, DrumAspect);
+        DrawCircle(-3, 210, 140, 70, Grey, 0, 0, drumAspect());
+        DrawCircle(-2, 210, 140, 10, Black, 0, 0, drumAspect());
     });
     vb::skipOnError([] {
         DrawLine(13, 220, 180, 0, 150, 0, ButtonFace, {});
@@ -491,8 +500,8 @@ void Conductor::DrawCableResistance() {
     });
     vb::skipOnError([&] {
         PrintText(-100, 245,
-                  QStringLiteral("Total Cable Resistance =  (Rm ") + Times + QStringLiteral(" L) ") +
-                      Times + QStringLiteral(" 2 = ") + cableText,
+                  QStringLiteral("Total Cable Resistance =  (Rm ") + Times +
+                      QStringLiteral(" L) ") + Times + QStringLiteral(" 2 = ") + cableText,
                   Cyan, 8, Bold, Plain);
     });
     vb::skipOnError([&] {
@@ -510,9 +519,8 @@ void Conductor::DrawCableResistance() {
     });
 
     useCalcbox();
-    vb::skipOnError([&] {
-        PrintText(10, 15, cableResistanceLine(run, result), LightBlue, 8, Plain, Plain);
-    });
+    vb::skipOnError(
+        [&] { PrintText(10, 15, cableResistanceLine(run, result), LightBlue, 8, Plain, Plain); });
     vb::skipOnError([&] {
         const WorkedLine line = cableCurrentLine(run, result);
         PrintFraction(10, 45, 8, line.label, LightBlue, -1, line.numerator, line.denominator,
@@ -520,7 +528,6 @@ void Conductor::DrawCableResistance() {
         PrintText(vb::CInt(TargetPicture().CurrentX() + 10), 45, line.text, LightBlue, 8, Plain,
                   Plain);
     });
-    vb::skipOnError([&] {
-        PrintText(10, 75, loadVoltageLine(run, result), LightBlue, 8, Plain, Plain);
-    });
+    vb::skipOnError(
+        [&] { PrintText(10, 75, loadVoltageLine(run, result), LightBlue, 8, Plain, Plain); });
 }

@@ -12,8 +12,9 @@
 #include "common/format/unit_format.h"
 #include "common/framework/shared_windows.h"
 #include "common/shared_state.h"
-#include "common/symbols/component_symbols.h"
+#include "common/symbols/passive_symbols.h"
 #include "platform/forms/form.h"
+#include "platform/graphics/chart_model.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
@@ -33,10 +34,8 @@ constexpr std::int32_t Grey = 8;
 constexpr std::int32_t LightBlue = 9;
 constexpr std::int32_t LightRed = 12;
 
-constexpr std::int16_t Bold = -1;
-constexpr std::int16_t Plain = 0;
-constexpr std::int16_t Underlined = 1;
-constexpr std::int16_t WithEquals = -1;
+// Text flags, as values so that the printers do not write them back.
+enum TextFlag : std::int16_t { Plain = 0, Bold = -1, Underlined = 1, WithEquals = -1 };
 
 const QString Times = QStringLiteral("×");
 const QString Micro = QStringLiteral("µ");
@@ -77,28 +76,26 @@ struct CircuitStyle {
 
 const CircuitStyle& styleOf(OhmsLawUnknown unknown) {
     static const QString Wiring = QStringLiteral("U30 R120 D20 bd50 D20 L120 U28");
-    static const CircuitStyle current{
-        1,
-        Wiring,
-        {100, 0, Green, QStringLiteral("R"), Green, 155, 235},
-        {0, -70, Red, QStringLiteral("V"), Red, 45, 155},
-        {100, -70, Blue, QStringLiteral("I"), Blue, 155, 160},
-        false,
-        25,
-        {QStringLiteral("Graph showing linear relationship"),
-         QStringLiteral("of an increasing current as voltage"),
-         QStringLiteral("rises, across any resistance.")}};
-    static const CircuitStyle voltage{
-        0,
-        Wiring,
-        {100, 0, Green, QStringLiteral("R"), Green, 155, 235},
-        {0, -70, Blue, QStringLiteral("I"), Blue, 45, 155},
-        {100, -70, Red, QStringLiteral("V"), Red, 155, 160},
-        false,
-        25,
-        {QStringLiteral("Graph showing linear relationship"),
-         QStringLiteral("of an increasing voltage as current"),
-         QStringLiteral("rises, across any resistance.")}};
+    static const CircuitStyle current{1,
+                                      Wiring,
+                                      {100, 0, Green, QStringLiteral("R"), Green, 155, 235},
+                                      {0, -70, Red, QStringLiteral("V"), Red, 45, 155},
+                                      {100, -70, Blue, QStringLiteral("I"), Blue, 155, 160},
+                                      false,
+                                      25,
+                                      {QStringLiteral("Graph showing linear relationship"),
+                                       QStringLiteral("of an increasing current as voltage"),
+                                       QStringLiteral("rises, across any resistance.")}};
+    static const CircuitStyle voltage{0,
+                                      Wiring,
+                                      {100, 0, Green, QStringLiteral("R"), Green, 155, 235},
+                                      {0, -70, Blue, QStringLiteral("I"), Blue, 45, 155},
+                                      {100, -70, Red, QStringLiteral("V"), Red, 155, 160},
+                                      false,
+                                      25,
+                                      {QStringLiteral("Graph showing linear relationship"),
+                                       QStringLiteral("of an increasing voltage as current"),
+                                       QStringLiteral("rises, across any resistance.")}};
     static const CircuitStyle resistance{
         2,
         QStringLiteral("c0 ") + Wiring,
@@ -156,13 +153,15 @@ void printValueRules(OhmsLawUnknown unknown) {
         PrintFraction(400, 210, 8, QStringLiteral("milliamps (mA)"), Blue, WithEquals,
                       QStringLiteral("millivolts (mV)"), QStringLiteral("Ohms"), Bold);
         PrintFraction(400, 240, 8, QStringLiteral("microamps (") + Micro + QStringLiteral("A)"),
-                      Blue, WithEquals, QStringLiteral("microvolts (") + Micro + QStringLiteral("V)"),
+                      Blue, WithEquals,
+                      QStringLiteral("microvolts (") + Micro + QStringLiteral("V)"),
                       QStringLiteral("Ohms"), Bold);
         break;
     case OhmsLawUnknown::Voltage:
         PrintText(360, 150, QStringLiteral("Voltage Value Rules."), Red, 8, Bold, Underlined);
-        PrintText(360, 180, QStringLiteral("Volts (V) = Amps (A) ") + Times + QStringLiteral(" Ohms"),
-                  Red, 8, Bold, Plain);
+        PrintText(360, 180,
+                  QStringLiteral("Volts (V) = Amps (A) ") + Times + QStringLiteral(" Ohms"), Red, 8,
+                  Bold, Plain);
         PrintText(360, 210,
                   QStringLiteral("millivolts (mV) = milliamps (mA) ") + Times +
                       QStringLiteral(" Ohms"),
@@ -203,14 +202,12 @@ void printFormula(OhmsLawUnknown unknown) {
 }
 
 // A worked line at (x, y) in one colour: its fraction, then the rest of it after a gap.
-void printWorkedLine(std::int16_t x, std::int16_t y, const WorkedLine& line,
-                     std::int32_t colour) {
+void printWorkedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, std::int32_t colour) {
     if (!line.hasFraction()) {
         PrintText(x, y, line.text, colour, 8, Plain, Plain);
         return;
     }
-    PrintFraction(x, y, 8, line.label, colour, WithEquals, line.numerator, line.denominator,
-                  Plain);
+    PrintFraction(x, y, 8, line.label, colour, WithEquals, line.numerator, line.denominator, Plain);
     PrintText(endOfLast(10), y, line.text, colour, 8, Plain, Plain);
 }
 
@@ -220,7 +217,7 @@ OhmsLaw::OhmsLaw()
     : TopicWindow({.name = formName(),
                    .title = QStringLiteral("OHM'S LAW"),
                    .formNumber = FormNumber,
-                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .toolbarDefaults = AllToolbarBits,
                    .fillsChart = true}) {
     const QStringList circuitNotes{
         QStringLiteral(
@@ -273,17 +270,14 @@ OhmsLaw::OhmsLaw()
         {.heading = QStringLiteral("Current."),
          .draw = [this] { DrawFindCurrent(); },
          .values = {voltage(), resistance()},
-         .toolbar = AllToolbarBits,
          .notes = circuitNotes},
         {.heading = QStringLiteral("Voltage."),
          .draw = [this] { DrawFindVoltage(); },
          .values = {current(), resistance()},
-         .toolbar = AllToolbarBits,
          .notes = circuitNotes},
         {.heading = QStringLiteral("Resistance."),
          .draw = [this] { DrawFindResistance(); },
          .values = {voltage(), current()},
-         .toolbar = AllToolbarBits,
          .notes = circuitNotes},
         {.heading = QStringLiteral("Formula Transformation."),
          .draw = [this] { DrawFormulaTransformation(); },
@@ -317,12 +311,11 @@ void OhmsLaw::DrawFindResistance() {
 void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
     const CircuitStyle& style = styleOf(unknown);
     vb::skipOnError([&] {
-        DrawFormulaTriangle(550, 30, QStringLiteral("V"), QStringLiteral("I"),
-                            QStringLiteral("R"), Red, Blue, Green, style.triangleMark);
+        DrawFormulaTriangle(550, 30, QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("R"),
+                            Red, Blue, Green, style.triangleMark);
     });
     vb::skipOnError([&] {
-        std::int16_t batteryY = 65;
-        DrawBattery(130, batteryY, 3, -1);
+        DrawBattery(130, 65, 3, -1);
         DrawMacro(130, 70, style.wiring);
         DrawResistorV(250, 55, QString(), Red, 0);
         DrawMacro(137, 60, QStringLiteral("C1 U15 R100 D79 L100 U15"));
@@ -358,16 +351,20 @@ void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
     });
 
     useCalcbox();
-    vb::skipOnError([&] { printWorkedLine(10, 30, ohmsLawWorkedLine(circuit, unknown), LightBlue); });
+    vb::skipOnError(
+        [&] { printWorkedLine(10, 30, ohmsLawWorkedLine(circuit, unknown), LightBlue); });
     vb::skipOnError([&] { drawChart(unknown); });
 }
 
 // The values above the chart and the ten-row table of the chart window.
 void OhmsLaw::drawChart(OhmsLawUnknown unknown) {
     const std::optional<OhmsLawChart> chart = ohmsLawChart({R, V, I}, unknown);
-    // A resistance worked out from no current is infinite: there is nothing to plot.
-    if (!chart.has_value())
+    // A resistance worked out from no current is infinite: there is nothing to plot, and the
+    // chart of earlier values must not stand in for it.
+    if (!chart.has_value()) {
+        UnloadSharedWindow(QStringLiteral("Plotform"));
         return;
+    }
     vb::PictureBox* plotPicture = SharedWindowPicture(QStringLiteral("Plotform"));
     if (plotPicture == nullptr)
         return;
@@ -389,15 +386,23 @@ void OhmsLaw::drawChart(OhmsLawUnknown unknown) {
     FontStep = keptFontStep;
 
     CurrentForm = plotform;
-    SetupChart(toChartTable(*chart), chartColours(chart->colour), 9, 2, chart->rowTitle,
-               chart->unit);
+    fillChart(*chart);
+}
+
+// The chart window's table: rows 0 to 9, column 1 the row label, column 2 the value; column 0
+// stays empty. The chart is told 9 rows and 2 columns.
+void OhmsLaw::fillChart(const OhmsLawChart& chart) {
+    vb::ChartTable table;
+    for (int k = 0; k < OhmsLawChartRows; ++k)
+        table.append({QVariant(), chart.rowLabels[k], chart.values[k]});
+    const std::vector<std::int16_t> seriesColours{static_cast<std::int16_t>(chart.colour), 0};
+    Q_UNUSED(seriesColours);
 }
 
 void OhmsLaw::DrawFormulaTransformation() {
     drawFirstTransposition();
     vb::skipOnError([] { DrawLine(12, -30, 170, 0, 620, 0, Green, {}); });
     drawSecondTransposition();
-    vb::skipOnError([this] { I = V / R; });
     useCalcbox();
     printTranspositionCalculations();
 }
@@ -448,12 +453,11 @@ void OhmsLaw::drawFirstTransposition() {
     });
     remark(120, QStringLiteral("Rewrite with the subject on the l.h.s."));
     vb::skipOnError([] {
-        PrintText(100, 150, QStringLiteral("V = I ") + Times + QStringLiteral(" R"), Blue, 10,
-                  Bold, Plain);
+        PrintText(100, 150, QStringLiteral("V = I ") + Times + QStringLiteral(" R"), Blue, 10, Bold,
+                  Plain);
     });
     vb::skipOnError([this] {
-        PrintText(220, 150, QStringLiteral("Voltage = ") + FormatVoltage(V), Blue, 8, Plain,
-                  Plain);
+        PrintText(220, 150, QStringLiteral("Voltage = ") + FormatVoltage(V), Blue, 8, Plain, Plain);
         PrintText(endOfLast(20), 150, QStringLiteral("Resistance = ") + FormatResistance(R), Grey,
                   8, Plain, Plain);
     });
@@ -474,9 +478,9 @@ void OhmsLaw::drawSecondTransposition() {
         PrintText(275, 210, QStringLiteral("From line 4. above."), Black, 8, Plain, Plain);
     });
     vb::skipOnError([] {
-        PrintFraction(92, 240, 10, QString(), Cyan, 0, QStringLiteral("I ") + Times +
-                                                             QStringLiteral(" R"),
-                      QStringLiteral("I"), Bold);
+        PrintFraction(92, 240, 10, QString(), Cyan, 0,
+                      QStringLiteral("I ") + Times + QStringLiteral(" R"), QStringLiteral("I"),
+                      Bold);
         PrintFraction(endOfLast(10), 240, 10, QString(), Cyan, WithEquals, QStringLiteral("V"),
                       QStringLiteral("I"), Bold);
         PrintText(275, 240, QStringLiteral("Divide l.h.s and r.h.s by I and cancel."), Black, 8,

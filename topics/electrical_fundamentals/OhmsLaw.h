@@ -32,6 +32,7 @@ private:
 
     void drawSolvedCircuit(OhmsLawUnknown unknown);
     void drawChart(OhmsLawUnknown unknown);
+    void fillChart(const OhmsLawChart& chart);
     void drawFirstTransposition();
     void drawSecondTransposition();
     void printTranspositionCalculations();

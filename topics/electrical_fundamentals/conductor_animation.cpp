@@ -16,30 +16,36 @@ struct SegmentPatterns {
 // lengths are uneven where a segment has to end on a corner.
 constexpr SegmentPatterns Segments[WireSegmentCount] = {
     // top right
-    {342, 75,
-     {"w2 c12 r7 c7 r14",
-      "w2 c7 r7 c12 r7 c7 r7",
-      "w2 c7 r14 c12 r7"}},
+    {342, 75, {"w2 c12 r7 c7 r14", "w2 c7 r7 c12 r7 c7 r7", "w2 c7 r14 c12 r7"}},
     // right side
-    {363, 75,
+    {363,
+     75,
      {"w2 c12 d7 c7 d14 c12 d6 c7 d14 c12 d7 c7 d14 c12 d7 c7 d14 c12 d7 c7 d13 c12 d7 c7 d14 c12",
-      "w2 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 c7 d7 ",
+      "w2 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 c7 d7 c7 d7 c12 d7 "
+      "c7 d7 c7 d7 c12 d7 c7 d7 ",
       "w2 c7 d14 c12 d7 c7 d14 c12 d7 c7 d14 c12 d7 c7 d14 c12 d7 c7 d14 c12 d7 c7 d13 c12 d5"}},
     // bottom
-    {363, 200,
-     {"w2 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14",
-      "w2 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7",
-      "w2 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l5 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l5 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7"}},
+    {363,
+     200,
+     {"w2 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 "
+      "l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 "
+      "l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14",
+      "w2 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 "
+      "c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 "
+      "l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 c12 l7 c7 l7 c7 l7 "
+      "c12 l7 c7 l7 c7 l7 c12 l7 c7 l7",
+      "w2 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l5 c7 "
+      "l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l5 c7 l14 c12 "
+      "l7 c7 l14 c12 l7 c7 l14 c12 l7 c7 l14 c12 l7"}},
     // left side
-    {26, 198,
+    {26,
+     198,
      {"w2 c12 u7 c7 u14 c12 u7 c7 u14 c12 u7 c7 u14 c12 u7 c7 u14 c12 u7 c7 u14 c12 u7 c7 u11",
-      "w2 c7 u7 c12 u7 c7 u7 c7 u7 c12 u7 c7 u7 c7 u7 c12 u7 c7 u7 c7 u6 c12 u7 c7 u7 c7 u7 c12 u7 c7 u7 c7 u7 c12 u6 c7 u6",
+      "w2 c7 u7 c12 u7 c7 u7 c7 u7 c12 u7 c7 u7 c7 u7 c12 u7 c7 u7 c7 u6 c12 u7 c7 u7 c7 u7 c12 u7 "
+      "c7 u7 c7 u7 c12 u6 c7 u6",
       "w2 c7 u14 c12 u7 c7 u13 c12 u7 c7 u14 c12 u7 c7 u14 c12 u7 c7 u14 c12 u7 c7 u14 c12 u5"}},
     // top left
-    {26, 75,
-     {"w2 c12 r7",
-      "w2 c7 r7",
-      "w2 c7 r14"}},
+    {26, 75, {"w2 c12 r7", "w2 c7 r7", "w2 c7 r14"}},
 };
 
 } // namespace
