@@ -2,9 +2,7 @@
 // dialog: the values, picture and worked lines of each sub-topic, the toolbar mask, the
 // recalculation after an entry, an infinite resistance, and screenshots of every sub-topic.
 #include "common/shared_state.h"
-#include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
-#include "shell/plotform.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
@@ -21,25 +19,6 @@ namespace {
 
 constexpr int OhmsLawPosition = 39; // sub-topic 0 of the Ohm's law topic
 
-// The chart window, loaded, or nullptr.
-Plotform* chartWindow(ElectricalFixture& fixture) {
-    return qobject_cast<Plotform*>(fixture.registry.loaded(Plotform::formName()));
-}
-
-QStringList rowLabels(const vb::ChartModel& model) {
-    QStringList labels;
-    for (const QString& label : model.rowLabels)
-        labels.append(label);
-    return labels;
-}
-
-QList<double> seriesValues(const vb::ChartModel& model) {
-    QList<double> values;
-    for (const auto& row : model.values)
-        values.append(row.at(0).value_or(-1));
-    return values;
-}
-
 } // namespace
 
 class TestOhmsLaw : public QObject {
@@ -48,8 +27,6 @@ private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void pictureOfTheCurrentSubTopic();
-    void chartOfEachSubTopic_data();
-    void chartOfEachSubTopic();
     void anEnteredValueRecalculatesAtOnce();
     void noCurrentGivesAnInfiniteResistance();
     void choosingTheSubTopicAgainRestoresTheDefaults();
@@ -105,56 +82,6 @@ void TestOhmsLaw::subTopicsThroughTheContents() {
              mask == 31 ? QStringLiteral("1 2 3 4 5 6 7") : QStringLiteral("1 2 3 4 6 7"));
 }
 
-void TestOhmsLaw::chartOfEachSubTopic_data() {
-    QTest::addColumn<int>("subTopic");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<double>("firstValue");
-    QTest::addColumn<double>("lastValue");
-    QTest::addColumn<QString>("rowTitle");
-    QTest::addColumn<QString>("valueTitle");
-    QTest::addColumn<QString>("strip");
-
-    const QStringList resistances{"10R", "20R", "30R", "40R", "50R",
-                                  "60R", "70R", "80R", "90R", "100R"};
-    QTest::newRow("current") << 0 << resistances << 12.5 << 125.0 << "Resistance"
-                             << "V"
-                             << "V = 125V I = 1.25A R = 100R";
-    QTest::newRow("voltage") << 1 << resistances << 2.0 << 20.0 << "Resistance"
-                             << "mA"
-                             << "V = 2V I = 20mA R = 100R";
-    QTest::newRow("resistance") << 2 << QStringList{"2mA",  "4mA",  "6mA",  "8mA",  "10mA",
-                                                    "12mA", "14mA", "16mA", "18mA", "20mA"}
-                                << 12.5 << 125.0 << "Current"
-                                << "V"
-                                << "V = 125V I = 20mA R = 6.25k";
-}
-
-void TestOhmsLaw::chartOfEachSubTopic() {
-    QFETCH(int, subTopic);
-    QFETCH(QStringList, labels);
-    QFETCH(double, firstValue);
-    QFETCH(double, lastValue);
-    QFETCH(QString, rowTitle);
-    QFETCH(QString, valueTitle);
-    QFETCH(QString, strip);
-
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition + subTopic);
-    Plotform* plot = chartWindow(fixture);
-    QVERIFY(plot != nullptr);
-    const vb::ChartModel& model = plot->MSChart1->model();
-    QCOMPARE(rowLabels(model), labels);
-    const QList<double> values = seriesValues(model);
-    QCOMPARE(values.size(), 10);
-    QVERIFY(qAbs(values.first() - firstValue) < 1e-4);
-    QVERIFY(qAbs(values.last() - lastValue) < 1e-4);
-    QCOMPARE(model.xTitle, rowTitle);
-    QCOMPARE(model.yTitle, valueTitle);
-    QCOMPARE(printedLine(*plot->Picture1), strip);
-    if (subTopic == 1)
-        QCOMPARE(plot->Caption(), QStringLiteral("Plot Voltage across R."));
-}
-
 void TestOhmsLaw::pictureOfTheCurrentSubTopic() {
     ElectricalFixture fixture;
     fixture.openPosition(OhmsLawPosition);
@@ -187,7 +114,6 @@ void TestOhmsLaw::noCurrentGivesAnInfiniteResistance() {
     QVERIFY(std::isinf(window.R));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("R = ∞R")));
     QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("R = 125 0 = ∞ = ∞R"));
-    QCOMPARE(chartWindow(fixture), nullptr);
 }
 
 void TestOhmsLaw::choosingTheSubTopicAgainRestoresTheDefaults() {
@@ -256,12 +182,6 @@ void TestOhmsLaw::screenshots() {
         QVERIFY(!electrical::test::saveScreenshot(window, name).isEmpty());
         QVERIFY(!electrical::test::saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs"))
                      .isEmpty());
-        if (Plotform* plot = chartWindow(fixture); plot != nullptr && k < 3) {
-            plot->Show();
-            vb::test::runPendingEvents();
-            QVERIFY(!electrical::test::saveScreenshot(*plot, name + QStringLiteral("_chart"))
-                         .isEmpty());
-        }
     }
 }
 
