@@ -6,6 +6,8 @@
 #include "shell/copy_right.h"
 #include "shell/input_form.h"
 #include "shell/sponsor_web_site.h"
+#include "topics/electrical_fundamentals/Conductor.h"
+#include "topics/electrical_fundamentals/OhmsLaw.h"
 
 #include <memory>
 
@@ -16,4 +18,6 @@ void registerWindows(vb::FormRegistry& registry) {
     registry.add(QStringLiteral("Copy_right"), [] { return std::make_unique<Copy_right>(); });
     registry.add(QStringLiteral("SponsorWebSite"),
                  [] { return std::make_unique<SponsorWebSite>(); });
+    registry.add(Conductor::formName(), [] { return std::make_unique<Conductor>(); });
+    registry.add(OhmsLaw::formName(), [] { return std::make_unique<OhmsLaw>(); });
 }
