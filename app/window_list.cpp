@@ -6,8 +6,11 @@
 #include "shell/copy_right.h"
 #include "shell/input_form.h"
 #include "shell/sponsor_web_site.h"
+#include "topics/electrical_fundamentals/BasicElectronics.h"
 #include "topics/electrical_fundamentals/Conductor.h"
 #include "topics/electrical_fundamentals/OhmsLaw.h"
+#include "topics/electrical_fundamentals/ResistorValueTest.h"
+#include "topics/electrical_fundamentals/SimpleDC.h"
 
 #include <memory>
 
@@ -20,4 +23,8 @@ void registerWindows(vb::FormRegistry& registry) {
                  [] { return std::make_unique<SponsorWebSite>(); });
     registry.add(Conductor::formName(), [] { return std::make_unique<Conductor>(); });
     registry.add(OhmsLaw::formName(), [] { return std::make_unique<OhmsLaw>(); });
+    registry.add(BasicElectronics::formName(), [] { return std::make_unique<BasicElectronics>(); });
+    registry.add(ResistorValueTest::formName(),
+                 [] { return std::make_unique<ResistorValueTest>(); });
+    registry.add(SimpleDC::formName(), [] { return std::make_unique<SimpleDC>(); });
 }
