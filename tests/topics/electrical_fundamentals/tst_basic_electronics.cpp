@@ -12,6 +12,7 @@
 #include "topics/electrical_fundamentals/BasicElectronics.h"
 #include "topics/electrical_fundamentals/basic_electronics_calculations.h"
 
+#include <QSlider>
 #include <QTest>
 #include <memory>
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void measuringCircuitLimitsTheBatteryTo20V();
     void anEnteredResistanceRecalculatesAtOnce();
     void sliderFollowsTheTrackAndRedraws();
+    void draggingUpdatesTheLabelAndTheReleaseRedraws();
     void enteredTrackBelow1kIsRaisedAndSetsTheSliderRange();
     void sliderShowsOnlyInTheVariableResistanceSubTopic();
     void noCurrentsDrawNoBars();
@@ -218,6 +220,25 @@ void TestBasicElectronics::sliderFollowsTheTrackAndRedraws() {
     fixture.open(2);
     QCOMPARE(window.Slider1->Value(), 16000);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Voltage output = 6V")));
+}
+
+void TestBasicElectronics::draggingUpdatesTheLabelAndTheReleaseRedraws() {
+    Fixture fixture;
+    BasicElectronics& window = fixture.open(2);
+    auto* slider = window.Slider1->findChild<QSlider*>();
+    QVERIFY(slider != nullptr);
+    slider->setSliderDown(true);
+    slider->setValue(4000);
+    vb::test::runPendingEvents();
+    // While the pointer is dragged only the label follows it.
+    QCOMPARE(window.Label2->Caption(), QStringLiteral("4k"));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Voltage output = 0µV")));
+    slider->setSliderDown(false);
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(QStringLiteral("Voltage output = 1.50V")),
+             qPrintable(texts.join(" | ")));
+    QVERIFY(texts.contains(QStringLiteral("VR1 slider position = 4k")));
 }
 
 void TestBasicElectronics::enteredTrackBelow1kIsRaisedAndSetsTheSliderRange() {
