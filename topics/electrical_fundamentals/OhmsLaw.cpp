@@ -10,6 +10,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/chart_setup.h"
 #include "common/framework/shared_windows.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -396,7 +397,7 @@ void OhmsLaw::fillChart(const OhmsLawChart& chart) {
     for (int k = 0; k < OhmsLawChartRows; ++k)
         table.append({QVariant(), chart.rowLabels[k], chart.values[k]});
     const std::vector<std::int16_t> seriesColours{static_cast<std::int16_t>(chart.colour), 0};
-    Q_UNUSED(seriesColours);
+    SetupChart(table, seriesColours, 9, 2, chart.rowTitle, chart.unit);
 }
 
 void OhmsLaw::DrawFormulaTransformation() {

@@ -7,7 +7,12 @@
 #include "platform/forms/toolbar_button.h"
 #include "platform/forms/tree_view.h"
 #include "platform/graphics/picture_box.h"
+#include "shell/calc_form.h"
 #include "shell/input_form.h"
+#include "shell/plotform.h"
+#include "shell/printing.h"
+#include "shell/sub_text.h"
+#include "shell/theory.h"
 #include "tests/support/pending_events.h"
 #include "topics/electrical_fundamentals/Conductor.h"
 #include "topics/electrical_fundamentals/OhmsLaw.h"
@@ -30,6 +35,11 @@ ElectricalFixture::ElectricalFixture()
     registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName),
                  KorvaneTreeIndex::factory(QStringLiteral(KORVANE_INDEX_FILE)));
     registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
+    registry.add(Theory::formName(), [] { return std::make_unique<Theory>(); });
+    registry.add(SubText::formName(), [] { return std::make_unique<SubText>(); });
+    registry.add(CalcForm::formName(), [] { return std::make_unique<CalcForm>(); });
+    registry.add(Plotform::formName(), [] { return std::make_unique<Plotform>(); });
+    registry.add(Printing::formName(), [] { return std::make_unique<Printing>(); });
     registry.add(OhmsLaw::formName(), [] { return std::make_unique<OhmsLaw>(); });
     registry.add(Conductor::formName(), [] { return std::make_unique<Conductor>(); });
 }

@@ -1,10 +1,13 @@
 // The conductor window opened through the contents: the switch, lamp and electron-flow
 // animation, redraws that keep the state, the meter probe, the cable drum with its worked
 // lines and range limit, and screenshots of every sub-topic.
+#include "common/framework/toolbar_action.h"
+#include "common/framework/topic_printing.h"
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/timer.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/graphics/printer.h"
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -13,8 +16,10 @@
 #include "tests/topics/electrical_fundamentals/electrical_fixture.h"
 #include "topics/electrical_fundamentals/Conductor.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using electrical::test::ElectricalFixture;
@@ -88,6 +93,8 @@ private Q_SLOTS:
     void ticksOutsideTheConductorCircuitDrawNothing();
     void redrawsShowTheStateTheUserLeft();
     void theInsulatorSwitchTogglesOnlyWhenClicked();
+    void printingAndCopyingKeepTheSwitch_data();
+    void printingAndCopyingKeepTheSwitch();
 
     void theProbeStepsAlongTheBatteryAndBack();
 
@@ -263,6 +270,41 @@ void TestConductor::theInsulatorSwitchTogglesOnlyWhenClicked() {
     click(window.Trigger[0]);
     QCOMPARE(window.SwitchClosed, shown != 0 ? 0 : -1);
     QVERIFY(!window.Timer1->isRunning());
+}
+
+void TestConductor::printingAndCopyingKeepTheSwitch_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::newRow("conductor") << 0;
+    QTest::newRow("insulator") << 1;
+}
+
+void TestConductor::printingAndCopyingKeepTheSwitch() {
+    QFETCH(int, subTopic);
+
+    ElectricalFixture fixture;
+    Conductor& window = openSubTopic(fixture, subTopic);
+    click(window.Trigger[0]);
+    const std::int16_t switchClosed = window.SwitchClosed;
+    const bool animated = window.Timer1->isRunning();
+    const QStringList drawn = circles(*window.Picture1);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString pdfPath = directory.filePath(QStringLiteral("conductor.pdf"));
+    const TopicPrinterSource previous = SetTopicPrinterSource([pdfPath] {
+        auto printer = std::make_unique<vb::Printer>();
+        printer->SetOutputFileName(pdfPath);
+        return printer;
+    });
+    ToolbarAction(1);
+    SetTopicPrinterSource(previous);
+    ToolbarAction(2);
+    vb::test::runPendingEvents();
+
+    QVERIFY(QFileInfo(pdfPath).size() > 0);
+    QCOMPARE(window.SwitchClosed, switchClosed);
+    QCOMPARE(window.Timer1->isRunning(), animated);
+    QCOMPARE(circles(*window.Picture1), drawn);
 }
 
 void TestConductor::theProbeStepsAlongTheBatteryAndBack() {

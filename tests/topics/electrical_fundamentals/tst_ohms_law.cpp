@@ -1,14 +1,24 @@
 // The Ohm's law window opened through the contents and worked through the value-entry
 // dialog: the values, picture and worked lines of each sub-topic, the toolbar mask, the
 // recalculation after an entry, an infinite resistance, and screenshots of every sub-topic.
+#include "common/framework/toolbar_action.h"
+#include "common/framework/topic_printing.h"
 #include "common/shared_state.h"
+#include "platform/forms/form_registry.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/clipboard.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/graphics/printer.h"
+#include "shell/plotform.h"
+#include "tests/platform/graphics/pdf_reader.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/electrical_fixture.h"
 #include "topics/electrical_fundamentals/OhmsLaw.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using electrical::test::ElectricalFixture;
@@ -19,6 +29,25 @@ namespace {
 
 constexpr int OhmsLawPosition = 39; // sub-topic 0 of the Ohm's law topic
 
+// The chart window, loaded, or nullptr.
+Plotform* chartWindow(ElectricalFixture& fixture) {
+    return qobject_cast<Plotform*>(fixture.registry.loaded(Plotform::formName()));
+}
+
+QStringList rowLabels(const vb::ChartModel& model) {
+    QStringList labels;
+    for (const QString& label : model.rowLabels)
+        labels.append(label);
+    return labels;
+}
+
+QList<double> seriesValues(const vb::ChartModel& model) {
+    QList<double> values;
+    for (const auto& row : model.values)
+        values.append(row.at(0).value_or(-1));
+    return values;
+}
+
 } // namespace
 
 class TestOhmsLaw : public QObject {
@@ -27,12 +56,15 @@ private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void pictureOfTheCurrentSubTopic();
+    void chartOfEachSubTopic_data();
+    void chartOfEachSubTopic();
     void anEnteredValueRecalculatesAtOnce();
     void noCurrentGivesAnInfiniteResistance();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void aSubTopicTheWindowDoesNotHaveDrawsNothing();
     void notesOfEachSubTopic_data();
     void notesOfEachSubTopic();
+    void toolbarActions();
     void screenshots();
 };
 
@@ -82,6 +114,56 @@ void TestOhmsLaw::subTopicsThroughTheContents() {
              mask == 31 ? QStringLiteral("1 2 3 4 5 6 7") : QStringLiteral("1 2 3 4 6 7"));
 }
 
+void TestOhmsLaw::chartOfEachSubTopic_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<double>("lastValue");
+    QTest::addColumn<QString>("rowTitle");
+    QTest::addColumn<QString>("valueTitle");
+    QTest::addColumn<QString>("strip");
+
+    const QStringList resistances{"10R", "20R", "30R", "40R", "50R",
+                                  "60R", "70R", "80R", "90R", "100R"};
+    QTest::newRow("current") << 0 << resistances << 12.5 << 125.0 << "Resistance"
+                             << "V"
+                             << "V = 125V I = 1.25A R = 100R";
+    QTest::newRow("voltage") << 1 << resistances << 2.0 << 20.0 << "Resistance"
+                             << "mA"
+                             << "V = 2V I = 20mA R = 100R";
+    QTest::newRow("resistance") << 2 << QStringList{"2mA",  "4mA",  "6mA",  "8mA",  "10mA",
+                                                    "12mA", "14mA", "16mA", "18mA", "20mA"}
+                                << 12.5 << 125.0 << "Current"
+                                << "V"
+                                << "V = 125V I = 20mA R = 6.25k";
+}
+
+void TestOhmsLaw::chartOfEachSubTopic() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, labels);
+    QFETCH(double, firstValue);
+    QFETCH(double, lastValue);
+    QFETCH(QString, rowTitle);
+    QFETCH(QString, valueTitle);
+    QFETCH(QString, strip);
+
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition + subTopic);
+    Plotform* plot = chartWindow(fixture);
+    QVERIFY(plot != nullptr);
+    const vb::ChartModel& model = plot->MSChart1->model();
+    QCOMPARE(rowLabels(model), labels);
+    const QList<double> values = seriesValues(model);
+    QCOMPARE(values.size(), 10);
+    QVERIFY(qAbs(values.first() - firstValue) < 1e-4);
+    QVERIFY(qAbs(values.last() - lastValue) < 1e-4);
+    QCOMPARE(model.xTitle, rowTitle);
+    QCOMPARE(model.yTitle, valueTitle);
+    QCOMPARE(printedLine(*plot->Picture1), strip);
+    if (subTopic == 1)
+        QCOMPARE(plot->Caption(), QStringLiteral("Plot Voltage across R."));
+}
+
 void TestOhmsLaw::pictureOfTheCurrentSubTopic() {
     ElectricalFixture fixture;
     fixture.openPosition(OhmsLawPosition);
@@ -114,6 +196,7 @@ void TestOhmsLaw::noCurrentGivesAnInfiniteResistance() {
     QVERIFY(std::isinf(window.R));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("R = ∞R")));
     QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("R = 125 0 = ∞ = ∞R"));
+    QCOMPARE(chartWindow(fixture), nullptr);
 }
 
 void TestOhmsLaw::choosingTheSubTopicAgainRestoresTheDefaults() {
@@ -173,6 +256,68 @@ void TestOhmsLaw::notesOfEachSubTopic() {
         QVERIFY2(notes[k].startsWith(openings[k]), qPrintable(notes[k]));
 }
 
+void TestOhmsLaw::toolbarActions() {
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition);
+    OhmsLaw& window = fixture.ohmsLaw();
+    const auto shown = [&fixture](const QString& name) {
+        const vb::Form* form = fixture.registry.loaded(name);
+        return form != nullptr && form->Visible();
+    };
+
+    // Print, to a PDF file.
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString pdfPath = directory.filePath(QStringLiteral("ohms_law.pdf"));
+    const TopicPrinterSource previous = SetTopicPrinterSource([pdfPath] {
+        auto printer = std::make_unique<vb::Printer>();
+        printer->SetOutputFileName(pdfPath);
+        return printer;
+    });
+    ToolbarAction(1);
+    SetTopicPrinterSource(previous);
+    vb::test::runPendingEvents();
+    const PdfContents pdf = readPdf(pdfPath);
+    QVERIFY(pdf.pageCount >= 1);
+    for (const char* text : {"OHM'S LAW:   Current.", "I = 1.25A", "= 1.25 = 1.25A",
+                             "A simple DC circuit consists of"})
+        QVERIFY2(pdf.containsText(QString::fromUtf8(text)), text);
+
+    // Copy: the picture, as the window shows it.
+    vb::Clipboard::Clear();
+    ToolbarAction(2);
+    QVERIFY(!vb::Clipboard::GetPicture().isNull());
+    QCOMPARE(window.I, 1.25f);
+
+    // Notes, calculations and chart panels.
+    ToolbarAction(3);
+    vb::test::runPendingEvents();
+    QVERIFY(shown(QStringLiteral("Theory")));
+    QVERIFY(TopicNotes1.startsWith(QStringLiteral("A simple DC circuit consists of")));
+    ToolbarAction(4);
+    vb::test::runPendingEvents();
+    QVERIFY(shown(QStringLiteral("CalcForm")));
+    ToolbarAction(5);
+    vb::test::runPendingEvents();
+    QVERIFY(shown(QStringLiteral("Plotform")));
+    QCOMPARE(chartWindow(fixture)->MSChart1->model().rowLabels.size(), std::size_t{10});
+
+    // Scale up, then down to the standard size; both redraw the same values.
+    CurrentForm = &window;
+    ToolbarAction(7);
+    vb::test::runPendingEvents();
+    QVERIFY(window.Width() > 10875);
+    QVERIFY(FontStep > 0);
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I = 1.25A")));
+    CurrentForm = &window;
+    ToolbarAction(6);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.Width(), 10875.0);
+    QCOMPARE(window.Height(), 8055.0);
+    QCOMPARE(FontStep, 0.0f);
+    QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("I = 125 100 = 1.25 = 1.25A"));
+}
+
 void TestOhmsLaw::screenshots() {
     ElectricalFixture fixture;
     for (int k = 0; k < 4; ++k) {
@@ -182,6 +327,12 @@ void TestOhmsLaw::screenshots() {
         QVERIFY(!electrical::test::saveScreenshot(window, name).isEmpty());
         QVERIFY(!electrical::test::saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs"))
                      .isEmpty());
+        if (Plotform* plot = chartWindow(fixture); plot != nullptr && k < 3) {
+            plot->Show();
+            vb::test::runPendingEvents();
+            QVERIFY(!electrical::test::saveScreenshot(*plot, name + QStringLiteral("_chart"))
+                         .isEmpty());
+        }
     }
 }
 
