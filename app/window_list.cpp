@@ -6,6 +6,7 @@
 #include "shell/copy_right.h"
 #include "shell/input_form.h"
 #include "shell/sponsor_web_site.h"
+#include "topics/electrical_fundamentals/DcVoltage.h"
 
 #include <memory>
 
@@ -16,4 +17,5 @@ void registerWindows(vb::FormRegistry& registry) {
     registry.add(QStringLiteral("Copy_right"), [] { return std::make_unique<Copy_right>(); });
     registry.add(QStringLiteral("SponsorWebSite"),
                  [] { return std::make_unique<SponsorWebSite>(); });
+    registry.add(DcVoltage::formName(), [] { return std::make_unique<DcVoltage>(); });
 }
