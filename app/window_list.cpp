@@ -6,6 +6,7 @@
 #include "shell/copy_right.h"
 #include "shell/input_form.h"
 #include "shell/sponsor_web_site.h"
+#include "topics/electrical_fundamentals/DcCurrent.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
 
 #include <memory>
@@ -18,4 +19,5 @@ void registerWindows(vb::FormRegistry& registry) {
     registry.add(QStringLiteral("SponsorWebSite"),
                  [] { return std::make_unique<SponsorWebSite>(); });
     registry.add(DcVoltage::formName(), [] { return std::make_unique<DcVoltage>(); });
+    registry.add(DcCurrent::formName(), [] { return std::make_unique<DcCurrent>(); });
 }

@@ -2,78 +2,21 @@
 // dialog and its load button: the unloaded divider, the load added and removed, an entered
 // value, the defaults restored, the calculations alone, and screenshots of both sub-topics.
 #include "common/shared_state.h"
-#include "contents/korvane_tree_index.h"
-#include "platform/forms/toolbar.h"
-#include "platform/forms/tree_view.h"
 #include "platform/graphics/picture_box.h"
-#include "shell/input_form.h"
-#include "tests/support/form_fixture.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/single_topic_fixture.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
-#include <QDir>
 #include <QTest>
-#include <memory>
 
 namespace {
 
 constexpr int DividerPosition = 44; // sub-topic 0 of the DC voltage topic
 
-// The frame with its toolbar, the real contents window and value-entry dialog, and the window.
-class DcVoltageFixture : public vb::test::FormFixture {
-public:
-    DcVoltageFixture()
-        : toolbar(new vb::Toolbar) {
-        ResetSharedState();
-        YScale = 1.0f;
-        toolbar->SetName(QStringLiteral("Toolbar1"));
-        for (int i = 1; i <= 7; ++i)
-            toolbar->AddButton();
-        frame.setToolbar(toolbar);
-        registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName),
-                     KorvaneTreeIndex::factory(QStringLiteral(KORVANE_INDEX_FILE)));
-        registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
-        registry.add(DcVoltage::formName(), [] { return std::make_unique<DcVoltage>(); });
-    }
-    ~DcVoltageFixture() {
-        for (const QString& name : {DcVoltage::formName(), InputForm::formName(),
-                                    QString::fromLatin1(KorvaneTreeIndex::FormName)})
-            registry.unload(name);
-        vb::test::runPendingEvents();
-        ResetSharedState();
-    }
-    DcVoltageFixture(const DcVoltageFixture&) = delete;
-    DcVoltageFixture& operator=(const DcVoltageFixture&) = delete;
-
-    DcVoltage& openPosition(int position) {
-        auto* contents =
-            registry.form<KorvaneTreeIndex>(QString::fromLatin1(KorvaneTreeIndex::FormName));
-        contents->Show();
-        vb::test::runPendingEvents();
-        contents->TreeView1().clickNode(contents->TreeView1().Node(position));
-        vb::test::runPendingEvents();
-        return *registry.form<DcVoltage>(DcVoltage::formName());
-    }
-
-    vb::Toolbar* toolbar;
-};
-
-QStringList texts(const vb::PictureBox& picture) {
-    return picture.drawList().printedTexts();
-}
-
-QString line(const vb::PictureBox& picture) {
-    return texts(picture).join(QLatin1Char(' '));
-}
-
-bool saveScreenshot(QWidget& widget, const QString& name) {
-    const QString directory = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
-    return QDir().mkpath(directory) &&
-           widget.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
+using DcVoltageFixture = SingleTopicFixture<DcVoltage>;
 
 } // namespace
 
@@ -110,10 +53,10 @@ void TestDcVoltage::unloadedDividerThroughTheContents() {
     QVERIFY(window.InputLabel[2].Visible());
     QVERIFY(!window.InputLabel[3].Visible());
     QVERIFY(!window.Trigger[0].Visible());
-    const QStringList picture = texts(*window.Picture1);
+    const QStringList picture = printedTexts(*window.Picture1);
     for (const char* expected : {"Vin = 30V", "Total R = 14.70k", "I = 2.04mA", "Vout = 9.59V"})
         QVERIFY2(picture.contains(QString::fromUtf8(expected)), expected);
-    const QString calcs = line(*window.Calcbox);
+    const QString calcs = printedLine(*window.Calcbox);
     QVERIFY2(calcs.contains(QStringLiteral("= 14700 = 14.70k")), qPrintable(calcs));
     QVERIFY2(calcs.contains(QStringLiteral("= 9.59V")), qPrintable(calcs));
 }
@@ -124,18 +67,18 @@ void TestDcVoltage::loadButtonAddsAndRemovesTheLoad() {
     QCOMPARE(window.Caption(), QStringLiteral("DC VOLTAGE:   Loading a Voltage Divider."));
     QVERIFY(window.Trigger[0].Visible());
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Add Load"));
-    QVERIFY(texts(*window.Picture1).contains(QStringLiteral("Vout = 9.59V")));
-    QVERIFY(!line(*window.Calcbox).contains(QStringLiteral("Loaded output.")));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Vout = 9.59V")));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("Loaded output.")));
 
     window.Trigger[0].Click();
     vb::test::runPendingEvents();
     QCOMPARE(window.LoadConnected, std::int16_t{-1});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Remove Load"));
-    const QStringList picture = texts(*window.Picture1);
+    const QStringList picture = printedTexts(*window.Picture1);
     for (const char* expected : {"R2 || Load = 3.20k", "Loaded Vout = 7.27V", "Load = 10k"})
         QVERIFY2(picture.contains(QString::fromUtf8(expected)), expected);
     // The worked lines keep the unloaded output beside the loaded one.
-    const QString calcs = line(*window.Calcbox);
+    const QString calcs = printedLine(*window.Calcbox);
     QVERIFY2(calcs.contains(QStringLiteral("Unloaded output.")) &&
                  calcs.contains(QStringLiteral("Loaded output.")) &&
                  calcs.contains(QStringLiteral("= 7.27V")),
@@ -144,13 +87,13 @@ void TestDcVoltage::loadButtonAddsAndRemovesTheLoad() {
     // A resize redraws the same loaded state.
     window.resize(window.width() + 40, window.height());
     vb::test::runPendingEvents();
-    QVERIFY(texts(*window.Picture1).contains(QStringLiteral("Loaded Vout = 7.27V")));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Loaded Vout = 7.27V")));
 
     window.Trigger[0].Click();
     vb::test::runPendingEvents();
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Add Load"));
-    QVERIFY(texts(*window.Picture1).contains(QStringLiteral("Vout = 9.59V")));
-    QVERIFY(!line(*window.Picture1).contains(QStringLiteral("Loaded")));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Vout = 9.59V")));
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Loaded")));
 }
 
 void TestDcVoltage::anEnteredValueRedrawsTheDivider() {
@@ -159,7 +102,7 @@ void TestDcVoltage::anEnteredValueRedrawsTheDivider() {
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("10000")));
     vb::test::runPendingEvents();
     QCOMPARE(window.R2, 10000.0f);
-    const QStringList picture = texts(*window.Picture1);
+    const QStringList picture = printedTexts(*window.Picture1);
     QVERIFY2(picture.contains(QStringLiteral("Vout = 15V")), qPrintable(picture.join('|')));
     QVERIFY(picture.contains(QStringLiteral("I = 1.50mA")));
 }
@@ -175,7 +118,7 @@ void TestDcVoltage::choosingTheSubTopicAgainDisconnectsTheLoad() {
     QCOMPARE(window.LoadConnected, std::int16_t{0});
     QCOMPARE(window.LoadResistance, 10000.0f);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Add Load"));
-    QVERIFY(!line(*window.Picture1).contains(QStringLiteral("Loaded")));
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Loaded")));
 }
 
 void TestDcVoltage::screenshots() {
