@@ -8,6 +8,7 @@
 #include "shell/sponsor_web_site.h"
 #include "topics/electrical_fundamentals/DcCurrent.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
+#include "topics/electrical_fundamentals/SwitchTypes.h"
 
 #include <memory>
 
@@ -20,4 +21,5 @@ void registerWindows(vb::FormRegistry& registry) {
                  [] { return std::make_unique<SponsorWebSite>(); });
     registry.add(DcVoltage::formName(), [] { return std::make_unique<DcVoltage>(); });
     registry.add(DcCurrent::formName(), [] { return std::make_unique<DcCurrent>(); });
+    registry.add(SwitchTypes::formName(), [] { return std::make_unique<SwitchTypes>(); });
 }
