@@ -9,6 +9,7 @@
 #include "topics/electrical_fundamentals/DcCurrent.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
 #include "topics/electrical_fundamentals/SwitchTypes.h"
+#include "topics/electrical_fundamentals/VariableVoltages.h"
 
 #include <memory>
 
@@ -22,4 +23,5 @@ void registerWindows(vb::FormRegistry& registry) {
     registry.add(DcVoltage::formName(), [] { return std::make_unique<DcVoltage>(); });
     registry.add(DcCurrent::formName(), [] { return std::make_unique<DcCurrent>(); });
     registry.add(SwitchTypes::formName(), [] { return std::make_unique<SwitchTypes>(); });
+    registry.add(VariableVoltages::formName(), [] { return std::make_unique<VariableVoltages>(); });
 }
