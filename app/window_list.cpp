@@ -3,11 +3,21 @@
 
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form_registry.h"
+#include "shell/calc_form.h"
 #include "shell/copy_right.h"
 #include "shell/input_form.h"
+#include "shell/plotform.h"
+#include "shell/printing.h"
 #include "shell/sponsor_web_site.h"
+#include "shell/sub_text.h"
+#include "shell/theory.h"
+#include "topics/electrical_fundamentals/BasicElectronics.h"
+#include "topics/electrical_fundamentals/Conductor.h"
 #include "topics/electrical_fundamentals/DcCurrent.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
+#include "topics/electrical_fundamentals/OhmsLaw.h"
+#include "topics/electrical_fundamentals/ResistorValueTest.h"
+#include "topics/electrical_fundamentals/SimpleDC.h"
 #include "topics/electrical_fundamentals/SwitchTypes.h"
 #include "topics/electrical_fundamentals/VariableVoltages.h"
 
@@ -17,9 +27,20 @@ void registerWindows(vb::FormRegistry& registry) {
     // Each window is added here, as it is built, with one line.
     registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName), KorvaneTreeIndex::factory());
     registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
+    registry.add(Theory::formName(), [] { return std::make_unique<Theory>(); });
+    registry.add(SubText::formName(), [] { return std::make_unique<SubText>(); });
+    registry.add(CalcForm::formName(), [] { return std::make_unique<CalcForm>(); });
+    registry.add(Plotform::formName(), [] { return std::make_unique<Plotform>(); });
+    registry.add(Printing::formName(), [] { return std::make_unique<Printing>(); });
     registry.add(QStringLiteral("Copy_right"), [] { return std::make_unique<Copy_right>(); });
     registry.add(QStringLiteral("SponsorWebSite"),
                  [] { return std::make_unique<SponsorWebSite>(); });
+    registry.add(Conductor::formName(), [] { return std::make_unique<Conductor>(); });
+    registry.add(OhmsLaw::formName(), [] { return std::make_unique<OhmsLaw>(); });
+    registry.add(BasicElectronics::formName(), [] { return std::make_unique<BasicElectronics>(); });
+    registry.add(ResistorValueTest::formName(),
+                 [] { return std::make_unique<ResistorValueTest>(); });
+    registry.add(SimpleDC::formName(), [] { return std::make_unique<SimpleDC>(); });
     registry.add(DcVoltage::formName(), [] { return std::make_unique<DcVoltage>(); });
     registry.add(DcCurrent::formName(), [] { return std::make_unique<DcCurrent>(); });
     registry.add(SwitchTypes::formName(), [] { return std::make_unique<SwitchTypes>(); });

@@ -31,9 +31,10 @@ function(korvane_add_test name)
         endif()
         add_test(NAME ${name}_xvfb COMMAND ${KORVANE_XVFB_RUN} -a $<TARGET_FILE:${name}>)
         # xvfb-run -a picks a free display by looking at lock files, which races when two
-        # start at once: the X11 runs take turns.
+        # start at once; and an X server starved of CPU delivers focus changes late. The X11
+        # runs therefore run alone.
         set_tests_properties(${name}_xvfb PROPERTIES ENVIRONMENT "${xenv}" TIMEOUT ${ARG_TIMEOUT}
                                                      LABELS "${ARG_LABELS};xvfb"
-                                                     RESOURCE_LOCK xvfb)
+                                                     RUN_SERIAL TRUE)
     endif()
 endfunction()

@@ -1,9 +1,206 @@
-// The toolbar actions.
+// The toolbar actions: print, copy, notes, calculations, chart, scale down and scale up.
 #include "common/framework/toolbar_action.h"
 
+#include "common/drawing/text_printing.h"
+#include "common/framework/activation.h"
+#include "common/framework/clipboard_copy.h"
+#include "common/framework/controls_by_name.h"
+#include "common/framework/public_methods.h"
+#include "common/framework/topic_printing.h"
+#include "common/shared_state.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/hourglass.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+namespace {
+
+// The standard topic-window size, in twips, at which topics are printed and copied.
+constexpr double StandardWidth = 10875;
+constexpr double StandardHeight = 8055;
+// The calculations picture after scaling down: its height in the window's pixels, and its
+// logical size.
+constexpr double ScaledDownCalcboxHeight = 346;
+constexpr double ScaledDownCalcboxScaleWidth = 417;
+// Scaling up enlarges the window by these factors, while it fits three quarters of the main
+// window's height.
+constexpr double ScaleUpWidthFactor = 1.2;
+constexpr double ScaleUpHeightFactor = 1.18;
+constexpr double MainWindowShare = 0.75;
+
+// The algebra topics draw their worked values themselves instead of showing the panel.
+const QStringList AlgebraTopics = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
+                                   QStringLiteral("Laws"), QStringLiteral("MathematicalRules"),
+                                   QStringLiteral("Algebra0")};
+const QString AlgebraStart = QStringLiteral("Algebra0");
+
+const QString CalculationsPanel = QStringLiteral("CalcForm");
+const QString NotesPanel = QStringLiteral("Theory");
+const QString ChartWindow = QStringLiteral("Plotform");
+
+// The footer of a copied picture, in its top-right corner.
+constexpr std::int16_t FooterX = 620;
+constexpr std::int16_t FooterY = 1;
+constexpr std::int16_t FooterSize = 7;
+
+QString copyFooter() {
+    return QChar(169) + QStringLiteral(" Quillbrook");
+}
+
+vb::Form& sharedWindow(const QString& name) {
+    return *vb::forms().form(name);
+}
+
+void bringToFront(const QString& name) {
+    sharedWindow(name).ZOrder(0);
+}
+
+void show(const QString& name) {
+    sharedWindow(name).Show();
+}
+
+// Renders the window at the standard size with font step 0, runs `work` on that rendering
+// and gives the window back its screen size and font step. Each size change redraws the
+// window through its resize handler; the window draws the same state each time. Every step
+// goes on after a failing one, and the pointer is the hourglass throughout.
+void atStandardSize(vb::Form& window, const std::function<void()>& work) {
+    const vb::Hourglass hourglass;
+    float keptFontStep = FontStep;
+    vb::skipOnError([&] { keptFontStep = vb::CInt(FontStep); });
+    vb::skipOnError([&] { window.SetWidth(StandardWidth); });
+    FontStep = 0;
+    vb::skipOnError([&] { window.SetHeight(StandardHeight); });
+    vb::skipOnError([&] { CallResults(&window); });
+    CurrentForm = &window; // what is printed or copied is this window, whatever drew last
+    work();
+    FontStep = keptFontStep;
+    vb::skipOnError([&] { window.SetWidth(TopicWidth); });
+    vb::skipOnError([&] { window.SetHeight(TopicHeight); });
+    vb::skipOnError([&] { CallResults(&window); });
+}
+
+void printTopic(vb::Form& window) {
+    atStandardSize(window, [] { vb::skipOnError([] { PrintTopic(); }); });
+}
+
+void copyTopic(vb::Form& window) {
+    atStandardSize(window, [] {
+        vb::skipOnError([] {
+            PrintText(FooterX, FooterY, copyFooter(), 0, FooterSize, std::int16_t{False}, 0);
+        });
+        vb::skipOnError([] { CopyToClipboard(); });
+    });
+}
+
+void showNotes() {
+    vb::skipOnError([] { bringToFront(NotesPanel); });
+    vb::skipOnError([] { bringToFront(CalculationsPanel); });
+    vb::skipOnError([] { show(NotesPanel); });
+}
+
+void showCalculations(vb::Form& window) {
+    if (AlgebraTopics.contains(window.Name())) {
+        AlgebraCalcs = True;
+        if (window.Name() != AlgebraStart)
+            vb::skipOnError([&] { CallProc_1(&window); });
+        else
+            vb::skipOnError([] { CallResults(&sharedWindow(AlgebraStart)); });
+        vb::skipOnError([] { bringToFront(NotesPanel); });
+        return;
+    }
+    AlgebraCalcs = False;
+    vb::skipOnError([] { bringToFront(NotesPanel); });
+    vb::skipOnError([] { show(CalculationsPanel); });
+}
+
+void showChart() {
+    vb::skipOnError([] { bringToFront(NotesPanel); });
+    vb::skipOnError([] { bringToFront(CalculationsPanel); });
+    vb::skipOnError([] { show(ChartWindow); });
+}
+
+// Back to the standard size and font step 0. Any error ends it.
+void scaleDown(vb::Form& window) {
+    if (IsToolForm() != 0)
+        return;
+    window.SetWidth(StandardWidth);
+    FontStep = 0;
+    window.SetHeight(StandardHeight);
+    TopicWidth = vb::CInt(window.Width());
+    TopicHeight = vb::CInt(window.Height());
+    auto& calcbox = ControlByName<vb::PictureBox>(&window, QStringLiteral("Calcbox"));
+    calcbox.SetHeight(ScaledDownCalcboxHeight);
+    calcbox.SetScaleHeight(ScaledDownCalcboxHeight);
+    calcbox.SetScaleWidth(ScaledDownCalcboxScaleWidth);
+    CallResults(&window);
+}
+
+// One step larger, while the window fits three quarters of the main window. Any error ends it.
+void scaleUp(vb::Form& window) {
+    if (vb::forms().frame().Height() * MainWindowShare < window.Height())
+        return;
+    window.SetWidth(window.Width() * ScaleUpWidthFactor);
+    window.SetHeight(window.Height() * ScaleUpHeightFactor);
+    FontStep = FontStep + 1;
+    if (FontStep == 1)
+        FontStep = 2;
+    window.Move(0, 0);
+    CallResults(&window);
+}
+
+// Every topic window activated later takes the current window's size.
+void keepWindowSize(const vb::Form& window) {
+    TopicWidth = vb::CInt(window.Width());
+    TopicHeight = vb::CInt(window.Height());
+}
+
+} // namespace
+
 void ToolbarAction(int button) {
-    // The actions print, copy and show the notes, calculations and chart panels; they arrive
-    // with those panels. Until then no button does anything (and none is shown, since no
-    // topic window exists to show them).
-    static_cast<void>(button);
+    // The window the action works on, even where a redraw makes another window current for
+    // a while (a sub-topic that fills the chart window).
+    const QPointer<vb::Form> window = CurrentForm;
+    if (window.isNull())
+        return;
+    vb::skipOnError([&] { sharedWindow(CalculationsPanel).SetCaption(window->Caption()); });
+    vb::skipOnError([&] { CallTheoryButton(window.data()); });
+
+    switch (button) {
+    case 1:
+        printTopic(*window);
+        break;
+    case 2:
+        copyTopic(*window);
+        break;
+    case 3:
+        showNotes();
+        break;
+    case 4:
+        showCalculations(*window);
+        break;
+    case 5:
+        showChart();
+        break;
+    case 6:
+        vb::skipOnError([&] { scaleDown(*window); });
+        return; // the window keeps the standard size it was given
+    case 7:
+        try {
+            scaleUp(*window);
+        } catch (const vb::Error&) {
+            return; // an error ends the action, leaving the sizes as they were at that point
+        }
+        break;
+    default:
+        return;
+    }
+    if (!window.isNull())
+        vb::skipOnError([&] { keepWindowSize(*window); });
 }

@@ -147,7 +147,7 @@ void DcVoltage::DrawVoltageDivider() {
         PrintText(450, 30, QStringLiteral("Vin = ") + FormatVoltage(InputVoltage), Red, 8, Bold,
                   Plain);
     });
-    const DividerResult divider = unloadedDivider(InputVoltage, R1, R2);
+    const DividerResult divider = voltageDividerOutput(InputVoltage, R1, R2);
     const float total = divider.totalResistance;
     vb::skipOnError([&] {
         PrintText(450, 50, QStringLiteral("Total R = ") + FormatResistance(total), Green, 8, Bold,

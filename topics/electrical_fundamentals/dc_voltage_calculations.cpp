@@ -1,7 +1,7 @@
 // The resistive voltage divider's calculations.
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
-DividerResult unloadedDivider(float inputVoltage, float r1, float r2) {
+DividerResult voltageDividerOutput(float inputVoltage, float r1, float r2) {
     DividerResult result;
     result.totalResistance = r1 + r2;
     result.current = inputVoltage / (r1 + r2);
@@ -13,7 +13,7 @@ float parallelPair(float a, float b) {
     return a * b / (a + b);
 }
 
-DividerResult loadedDivider(float inputVoltage, float r1, float r2, float load) {
+DividerResult loadedVoltageDividerOutput(float inputVoltage, float r1, float r2, float load) {
     const float lower = parallelPair(r2, load);
     DividerResult result;
     result.totalResistance = lower + r1;

@@ -9,10 +9,10 @@ struct DividerResult {
 };
 
 // Vin across R1 in series with R2, Vout across R2.
-DividerResult unloadedDivider(float inputVoltage, float r1, float r2);
+DividerResult voltageDividerOutput(float inputVoltage, float r1, float r2);
 
 // R2 in parallel with a load, in single precision as the worked lines show it.
 float parallelPair(float a, float b);
 
 // The divider with the load across R2: R2 || load in series with R1.
-DividerResult loadedDivider(float inputVoltage, float r1, float r2, float load);
+DividerResult loadedVoltageDividerOutput(float inputVoltage, float r1, float r2, float load);

@@ -88,7 +88,10 @@ GlyphMap readMap(const QString& cmap) {
             for (auto item = hexString.globalMatch(m.captured(3)); item.hasNext(); ++code)
                 map.insert(code, charactersOf(item.next().captured(1).toLatin1()));
         }
-        for (auto match = rangeToStart.globalMatch(entries); match.hasNext();) {
+        // The hex strings inside the arrays must not be read as ranges of their own.
+        QString ranges = entries;
+        ranges.remove(rangeToArray);
+        for (auto match = rangeToStart.globalMatch(ranges); match.hasNext();) {
             const auto m = match.next();
             const uint low = m.captured(1).toUInt(nullptr, 16);
             const uint high = m.captured(2).toUInt(nullptr, 16);

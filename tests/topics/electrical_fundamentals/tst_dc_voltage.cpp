@@ -32,16 +32,16 @@ private Q_SLOTS:
 };
 
 void TestDcVoltage::dividerCalculations() {
-    const DividerResult unloaded = unloadedDivider(30, 10000, 4700);
+    const DividerResult unloaded = voltageDividerOutput(30, 10000, 4700);
     QCOMPARE(unloaded.totalResistance, 14700.0f);
     QVERIFY(qAbs(unloaded.current - 30.0f / 14700) < 1e-9f);
     QVERIFY(qAbs(unloaded.outputVoltage - 9.5918f) < 1e-3f);
-    const DividerResult loaded = loadedDivider(30, 10000, 4700, 10000);
+    const DividerResult loaded = loadedVoltageDividerOutput(30, 10000, 4700, 10000);
     QVERIFY(qAbs(parallelPair(4700, 10000) - 3197.279f) < 1e-2f);
     QVERIFY(qAbs(loaded.outputVoltage - 7.2680f) < 1e-3f);
     // A load far larger than R2 leaves the divider as it was.
-    QVERIFY(qAbs(loadedDivider(30, 10000, 4700, 1e12f).outputVoltage - unloaded.outputVoltage) <
-            1e-3f);
+    QVERIFY(qAbs(loadedVoltageDividerOutput(30, 10000, 4700, 1e12f).outputVoltage -
+                 unloaded.outputVoltage) < 1e-3f);
 }
 
 void TestDcVoltage::unloadedDividerThroughTheContents() {

@@ -1,0 +1,184 @@
+// Topic printing: the page of the current window and its word-wrapped notes.
+#include "common/framework/topic_printing.h"
+
+#include "common/framework/controls_by_name.h"
+#include "common/shared_state.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/message_box.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/graphics/printer.h"
+#include "platform/values/vb_error.h"
+#include "shell/printing.h"
+
+#include <algorithm>
+
+namespace {
+
+// The page, in twips from its top-left corner.
+constexpr int TitleLeft = 1000;
+constexpr int TitleTop = 650;
+constexpr int MakerLineLeft = 8000;
+constexpr int MakerLineDrop = 300;
+constexpr int PictureDrop = 500;
+constexpr int PictureLeft = 600;
+constexpr int NotesTopAfterPicture = 8000;
+constexpr int NotesTopAfterChart = 6500;
+constexpr int NotesWidth = 100; // characters
+constexpr int ChartLeft = 6500;
+constexpr int ChartTop = 13000;
+constexpr int ChartWidth = 4200;
+constexpr int ChartHeight = 2568;
+constexpr int LineSpacing = 200;
+constexpr int ParagraphGap = 400;
+constexpr int IndentSpaces = 20;
+
+const QString PageFont = QStringLiteral("Comic Sans MS");
+constexpr double TitleFontSize = 12;
+constexpr double MakerLineFontSize = 7;
+constexpr double NotesFontSize = 9;
+
+// The graphs topic, which shows its sub-topics 2 to 6 in a chart of its own.
+const QString GraphsTopic = QStringLiteral("Graphing");
+constexpr int GraphsTopicNumber = 73;
+
+QString makerLine() {
+    return QChar(169) + QStringLiteral(" Quillbrook 2026. Quillbrook online.");
+}
+
+std::unique_ptr<vb::Printer> askUserForPrinter() {
+    QWidget* parent = nullptr;
+    vb::skipOnError([&] { parent = &vb::forms().frame(); });
+    auto printer = std::make_unique<vb::Printer>();
+    if (!printer->ChoosePrinter(parent))
+        return nullptr;
+    return printer;
+}
+
+TopicPrinterSource& printerSource() {
+    static TopicPrinterSource source;
+    return source;
+}
+
+// The graphs topic shows its chart instead of its picture in the sub-topics whose chart the
+// copy button copies too (2 to 6), so that the page shows what the screen shows.
+bool showsOwnChart(const vb::Form& window) {
+    if (window.Name() != GraphsTopic)
+        return false;
+    const std::int32_t subTopic = SubTopic[GraphsTopicNumber];
+    return subTopic >= 2 && subTopic <= 6;
+}
+
+// The hidden page's picture, holding `chart` for printing.
+vb::PictureBox& holdOnPrintingPage(const vb::Picture& chart) {
+    auto* page = vb::forms().form<Printing>(Printing::formName());
+    if (page == nullptr)
+        throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
+    page->Picture1->SetPicture(chart);
+    return *page->Picture1;
+}
+
+void printText(vb::Printer& printer, int x, int y, const QString& text) {
+    printer.SetCurrentX(x);
+    printer.SetCurrentY(y);
+    printer.Print(text);
+}
+
+} // namespace
+
+TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source) {
+    TopicPrinterSource previous = std::move(printerSource());
+    printerSource() = std::move(source);
+    return previous;
+}
+
+void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y) {
+    printer.SetFontSize(NotesFontSize);
+    // A line holds fewer than `width` characters; a word that fills it is broken there.
+    width = std::max(width, 2);
+    const int longest = width - 1;
+    int line = y;
+    // A line feed in the notes (some join their parts with NewLines) starts a new line, so
+    // that no printed line runs over the next one.
+    QString indented = QString(IndentSpaces, QLatin1Char(' ')) + text;
+    const QStringList parts = indented.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    for (qsizetype part = 0; part < parts.size(); ++part) {
+        if (part > 0)
+            line += LineSpacing;
+        QString remaining = parts[part];
+        while (remaining.size() >= width) {
+            const qsizetype space = remaining.lastIndexOf(QLatin1Char(' '), longest - 1);
+            const qsizetype taken = space >= 0 ? space + 1 : longest;
+            QString shown = remaining.left(taken);
+            while (shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+            printText(printer, PictureLeft, line, shown);
+            line += LineSpacing;
+            remaining = remaining.mid(taken);
+        }
+        printText(printer, PictureLeft, line, remaining);
+    }
+    y = line + ParagraphGap;
+}
+
+void PrintTopicPage(vb::Printer& printer) {
+    const vb::Form* window = CurrentForm.data();
+    if (window == nullptr)
+        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
+    printer.SetFontName(PageFont);
+    printer.SetFontSize(TitleFontSize);
+    printer.SetFontBold(false);
+    printer.SetFontItalic(false);
+
+    int y = TitleTop;
+    printer.SetForeColor(vb::rgb(0, 0, 0));
+    printText(printer, TitleLeft, y, window->Caption());
+    printer.SetFontSize(MakerLineFontSize);
+    printText(printer, MakerLineLeft, y + MakerLineDrop, makerLine());
+    y += PictureDrop;
+
+    if (showsOwnChart(*window)) {
+        const auto& chart = ControlByName<vb::Chart>(window, QStringLiteral("MSChart1"));
+        const vb::PictureBox& held = holdOnPrintingPage(chart.Image());
+        printer.PaintPicture(held.Picture(), PictureLeft, y, held.ScaleWidth() * vb::TwipsPerPixel,
+                             held.ScaleHeight() * vb::TwipsPerPixel);
+        y = NotesTopAfterChart;
+    } else {
+        const auto& picture = ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
+        printer.PaintPicture(picture.Image(), PictureLeft, y);
+        y = NotesTopAfterPicture;
+    }
+
+    for (const QString* notes : {&TopicNotes1, &TopicNotes2, &TopicNotes3, &TopicNotes4})
+        PrintWrappedLines(printer, *notes, NotesWidth, y);
+
+    if (CalcsButtonOn != 0) {
+        const auto& calcbox = ControlByName<vb::PictureBox>(window, QStringLiteral("Calcbox"));
+        printer.PaintPicture(calcbox.Image(), PictureLeft, y);
+    }
+    // The chart the sub-topic set up on the chart window; none is printed when it set none up.
+    if (GraphButtonOn != 0) {
+        if (const vb::Form* chartWindow = vb::forms().loaded(QStringLiteral("Plotform"))) {
+            const auto& chart = ControlByName<vb::Chart>(chartWindow, QStringLiteral("MSChart1"));
+            const vb::PictureBox& held = holdOnPrintingPage(chart.Image());
+            printer.PaintPicture(held.Picture(), ChartLeft, ChartTop, ChartWidth, ChartHeight);
+        }
+    }
+    printer.EndDoc();
+}
+
+void PrintTopic() {
+    const TopicPrinterSource& source = printerSource();
+    std::unique_ptr<vb::Printer> printer = source ? source() : askUserForPrinter();
+    if (printer == nullptr)
+        return;
+    try {
+        for (int copy = 0; copy < printer->Copies(); ++copy)
+            PrintTopicPage(*printer);
+    } catch (const vb::Error&) {
+        printer->KillDoc();
+        vb::MsgBox(QStringLiteral("There was a problem printing to your printer."), vb::vbOKOnly);
+    }
+}

@@ -1,0 +1,34 @@
+// Printing the current topic window on one page: its caption as a title, the maker's line,
+// its picture (or the graphs topic's chart), its topic notes as word-wrapped paragraphs and,
+// where the sub-topic offers them, its calculations picture and its chart.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace vb {
+class Printer;
+} // namespace vb
+
+// Where topic pages go: a printer ready to print, or nullptr when there is to be no printing
+// (the user cancelled the print dialog).
+using TopicPrinterSource = std::function<std::unique_ptr<vb::Printer>()>;
+
+// Replaces the source of printers and returns the one it replaces; an empty source restores
+// the default, which asks the user through the system print dialog. Tests print to a file.
+TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source);
+
+// Prints CurrentForm on one page of the chosen printer (once for each copy asked for). A
+// cancelled print dialog prints nothing and shows nothing; a failure abandons the document and
+// shows "There was a problem printing to your printer.". The clipboard is left as it was.
+void PrintTopic();
+
+// Prints CurrentForm's page on `printer` and ends the document. Errors (vb::Error 482 from the
+// printer, a window without a picture) leave the document to the caller.
+void PrintTopicPage(vb::Printer& printer);
+
+// Prints one notes paragraph at the left margin, indented by twenty spaces, as lines shorter
+// than `width` characters broken at spaces (a word too long for a line is broken at the
+// width), 200 twips apart from `y` down; then advances `y` past them and a paragraph gap.
+void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y);

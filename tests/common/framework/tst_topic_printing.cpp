@@ -1,0 +1,277 @@
+// Topic printing: the page's caption, maker's line, picture, notes, calculations and chart,
+// read back from the PDF; the graphs topic's chart; word-wrapped notes; failures, a cancelled
+// print dialog, and the user's clipboard, which printing leaves alone.
+#include "common/framework/topic_printing.h"
+#include "common/shared_state.h"
+#include "platform/graphics/clipboard.h"
+#include "platform/graphics/printer.h"
+#include "shell/plotform.h"
+#include "tests/common/framework/panels_fixture.h"
+#include "tests/platform/graphics/pdf_reader.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Word `k` of a paragraph: four characters, told apart by their number.
+QString word(int k) {
+    return QStringLiteral("w%1x").arg(k, 2, 10, QLatin1Char('0'));
+}
+
+QString words(int first, int last) {
+    QStringList list;
+    for (int k = first; k <= last; ++k)
+        list.append(word(k));
+    return list.join(QLatin1Char(' '));
+}
+
+// Prints the topic through PrintTopic to this file for as long as it lives.
+class PrintToFile {
+public:
+    explicit PrintToFile(const QString& path) {
+        previous_ = SetTopicPrinterSource([path] {
+            auto printer = std::make_unique<vb::Printer>();
+            printer->SetOutputFileName(path);
+            return printer;
+        });
+    }
+    ~PrintToFile() { SetTopicPrinterSource(std::move(previous_)); }
+    PrintToFile(const PrintToFile&) = delete;
+    PrintToFile& operator=(const PrintToFile&) = delete;
+
+private:
+    TopicPrinterSource previous_;
+};
+
+void printOn(vb::PictureBox& picture, double x, double y, const QString& text) {
+    picture.SetFontName(QStringLiteral("Comic Sans MS"));
+    picture.SetFontSize(10);
+    picture.SetCurrentX(x);
+    picture.SetCurrentY(y);
+    picture.Print(text);
+}
+
+void fillChart(vb::Chart& chart, const QString& yTitle) {
+    chart.SetChartData({{QStringLiteral("1k"), 2.0}, {QStringLiteral("2k"), 4.0}});
+    chart.SetAxisTitle(vb::ChartAxis::Y, yTitle);
+}
+
+} // namespace
+
+class TestTopicPrinting : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void pageHoldsCaptionMakerPictureCalculationsAndNotes();
+    void pageLeavesOutCalculationsAndChartNotOffered();
+    void pageShowsTheChartTheSubTopicSetUp();
+    void graphsTopicPrintsItsChartWhereItShowsOne_data();
+    void graphsTopicPrintsItsChartWhereItShowsOne();
+    void userClipboardSurvivesPrinting();
+    void printerFailureShowsTheMessage();
+    void cancelledPrintDialogPrintsNothing();
+    void wrappedLines_data();
+    void wrappedLines();
+    void writesASamplePageToLookAt();
+
+private:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+void TestTopicPrinting::initTestCase() {
+    QVERIFY(dir_.isValid());
+}
+
+void TestTopicPrinting::pageHoldsCaptionMakerPictureCalculationsAndNotes() {
+    korvane::test::PanelsFixture fixture;
+    printOn(*fixture.window->Picture1, 50, 50, QStringLiteral("Picture text R1"));
+    printOn(*fixture.window->Calcbox, 5, 5, QStringLiteral("I = V / R = 1.25A"));
+    TopicNotes1 = QStringLiteral("The first paragraph of notes.");
+    TopicNotes4 = QStringLiteral("The fourth paragraph of notes.");
+    CalcsButtonOn = True;
+    const PrintToFile output(path("topic.pdf"));
+    PrintTopic();
+    const PdfContents pdf = readPdf(path("topic.pdf"));
+    QCOMPARE(pdf.pageCount, 1);
+    QVERIFY(pdf.containsText(QStringLiteral("OHM'S LAW:   Current.")));
+    QVERIFY(pdf.containsText(QStringLiteral("Quillbrook 2026")));
+    QVERIFY(pdf.containsText(QStringLiteral("Picture text R1")));
+    QVERIFY(pdf.containsText(QStringLiteral("I = V / R = 1.25A")));
+    QVERIFY(pdf.containsText(QStringLiteral("The first paragraph of notes.")));
+    QVERIFY(pdf.containsText(QStringLiteral("The fourth paragraph of notes.")));
+}
+
+void TestTopicPrinting::pageLeavesOutCalculationsAndChartNotOffered() {
+    korvane::test::PanelsFixture fixture;
+    printOn(*fixture.window->Picture1, 50, 50, QStringLiteral("Picture text R2"));
+    printOn(*fixture.window->Calcbox, 5, 5, QStringLiteral("Calculation line"));
+    auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
+    fillChart(*chartWindow->MSChart1, QStringLiteral("Chart title Y"));
+    const PrintToFile output(path("plain.pdf"));
+    PrintTopic();
+    const PdfContents pdf = readPdf(path("plain.pdf"));
+    QVERIFY(pdf.containsText(QStringLiteral("Picture text R2")));
+    QVERIFY(!pdf.containsText(QStringLiteral("Calculation line")));
+    QVERIFY(!pdf.containsText(QStringLiteral("Chart title Y")));
+}
+
+void TestTopicPrinting::pageShowsTheChartTheSubTopicSetUp() {
+    korvane::test::PanelsFixture fixture;
+    auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
+    fillChart(*chartWindow->MSChart1, QStringLiteral("Reactance XL"));
+    GraphButtonOn = True;
+    vb::Clipboard::SetText(QStringLiteral("not a chart"));
+    const PrintToFile output(path("chart.pdf"));
+    PrintTopic();
+    const PdfContents pdf = readPdf(path("chart.pdf"));
+    QVERIFY(pdf.containsText(QStringLiteral("Reactance XL")));
+}
+
+void TestTopicPrinting::graphsTopicPrintsItsChartWhereItShowsOne_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("sub-topic 3: chart") << 3 << true;
+    QTest::newRow("sub-topic 6: chart") << 6 << true;
+    QTest::newRow("sub-topic 0: picture") << 0 << false;
+    QTest::newRow("sub-topic 8: picture") << 8 << false;
+}
+
+void TestTopicPrinting::graphsTopicPrintsItsChartWhereItShowsOne() {
+    QFETCH(int, subTopic);
+    QFETCH(bool, chart);
+    korvane::test::PanelsFixture fixture(QStringLiteral("Graphing"));
+    SubTopic[73] = subTopic;
+    printOn(*fixture.window->Picture1, 50, 50, QStringLiteral("Graph picture"));
+    fillChart(*fixture.window->MSChart1, QStringLiteral("Graph chart y"));
+    const PrintToFile output(path("graphing.pdf"));
+    PrintTopic();
+    const PdfContents pdf = readPdf(path("graphing.pdf"));
+    QCOMPARE(pdf.containsText(QStringLiteral("Graph chart y")), chart);
+    QCOMPARE(pdf.containsText(QStringLiteral("Graph picture")), !chart);
+}
+
+void TestTopicPrinting::userClipboardSurvivesPrinting() {
+    korvane::test::PanelsFixture fixture;
+    auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
+    fillChart(*chartWindow->MSChart1, QStringLiteral("Chart y"));
+    GraphButtonOn = True;
+    CalcsButtonOn = True;
+    vb::Clipboard::SetText(QStringLiteral("the user's own text"));
+    const PrintToFile output(path("clipboard.pdf"));
+    PrintTopic();
+    QVERIFY(QFile::exists(path("clipboard.pdf")));
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("the user's own text"));
+}
+
+void TestTopicPrinting::printerFailureShowsTheMessage() {
+    korvane::test::PanelsFixture fixture;
+    vb::Clipboard::SetText(QStringLiteral("kept"));
+    const QString unwritable = path("no/such/folder/page.pdf");
+    const PrintToFile output(unwritable);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QCoreApplication::applicationName(), vb::vbOK,
+                        QStringLiteral("There was a problem printing to your printer."));
+    PrintTopic();
+    QVERIFY(boxes.allAnswered());
+    QVERIFY(!QFile::exists(unwritable));
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("kept"));
+}
+
+void TestTopicPrinting::cancelledPrintDialogPrintsNothing() {
+    korvane::test::PanelsFixture fixture;
+    const TopicPrinterSource previous = SetTopicPrinterSource([] { return nullptr; });
+    vb::test::MessageBoxResponder boxes; // any box fails the test
+    PrintTopic();
+    SetTopicPrinterSource(previous);
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+void TestTopicPrinting::wrappedLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("advance");
+    const QString indent(20, QLatin1Char(' '));
+    const QString seventy = QString(69, QLatin1Char('s')).append(QLatin1Char('.'));
+    QTest::newRow("70 characters: one line") << seventy << QStringList{indent + seventy} << 400;
+    QTest::newRow("182 characters, last word over column 100 of line 2: three lines")
+        << words(0, 33) + QStringLiteral(" abcdefghijkl")
+        << QStringList{indent + words(0, 14), words(15, 33), QStringLiteral("abcdefghijkl")} << 800;
+    const QString longWord(250, QLatin1Char('x'));
+    QTest::newRow("a 250-character word is broken at the width")
+        << longWord
+        << QStringList{QString(99, QLatin1Char('x')), QString(99, QLatin1Char('x')),
+                       QString(52, QLatin1Char('x'))}
+        << 1000;
+    QTest::newRow("empty paragraph: one blank line") << QString() << QStringList{} << 400;
+    QTest::newRow("parts joined by line feeds: a line each, and a blank one")
+        << QStringLiteral("First part.\n\nSecond part.")
+        << QStringList{indent + QStringLiteral("First part."), QStringLiteral("Second part.")}
+        << 800;
+}
+
+void TestTopicPrinting::wrappedLines() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QFETCH(int, advance);
+    const QString file = path("wrapped.pdf");
+    int y = 8000;
+    {
+        vb::Printer printer;
+        printer.SetOutputFileName(file);
+        printer.SetFontName(QStringLiteral("Comic Sans MS"));
+        PrintWrappedLines(printer, text, 100, y);
+        QCOMPARE(printer.FontSize(), 9.0);
+        printer.EndDoc();
+    }
+    QCOMPARE(y, 8000 + advance);
+    const PdfContents pdf = readPdf(file);
+    for (const QString& line : lines)
+        QVERIFY2(pdf.containsText(line.trimmed()), qPrintable(line));
+    if (text.size() > 100) // no line is as long as the width
+        QVERIFY(!pdf.containsText(text.left(100).trimmed()));
+    // Each line is printed on its own: no run holds the first line and the last.
+    const QString first = lines.value(0).trimmed();
+    const QString last = lines.value(lines.size() - 1).trimmed();
+    if (lines.size() > 1 && !first.contains(last) && !last.contains(first)) {
+        for (const QString& run : pdf.decodedRuns)
+            QVERIFY2(!(run.contains(first) && run.contains(last)), qPrintable(run));
+    }
+}
+
+// Writes a printed page into the test output folder, for a person to look at.
+void TestTopicPrinting::writesASamplePageToLookAt() {
+    const QString outputDir = qEnvironmentVariable("KORVANE_TEST_OUTPUT");
+    if (outputDir.isEmpty())
+        QSKIP("KORVANE_TEST_OUTPUT is not set");
+    korvane::test::PanelsFixture fixture;
+    vb::PictureBox& picture = *fixture.window->Picture1;
+    picture.Line({20, 20}, {580, 280}, vb::rgb(0, 0, 0), vb::BoxOption::Box);
+    picture.Circle({300, 150}, 80, vb::rgb(255, 0, 0));
+    printOn(picture, 40, 30, QStringLiteral("R = 100R   V = 125V"));
+    printOn(*fixture.window->Calcbox, 5, 5, QStringLiteral("Current = V over R"));
+    printOn(*fixture.window->Calcbox, 5, 25, QStringLiteral("Current = 125 over 100 = 1.25A"));
+    TopicNotes1 = QStringLiteral("Ohm's law states that the current through a conductor is "
+                                 "proportional to the voltage across it, the resistance being "
+                                 "the constant of proportionality, at a constant temperature.");
+    TopicNotes2 = QStringLiteral("Double the voltage and the current doubles.");
+    CalcsButtonOn = True;
+    GraphButtonOn = True;
+    auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
+    fillChart(*chartWindow->MSChart1, QStringLiteral("Current"));
+
+    QDir().mkpath(outputDir);
+    const QString file = QDir(outputDir).filePath(QStringLiteral("topic_page.pdf"));
+    const PrintToFile output(file);
+    PrintTopic();
+    const PdfContents pdf = readPdf(file);
+    QVERIFY(pdf.containsText(QStringLiteral("Current = 125 over 100 = 1.25A")));
+}
+
+KORVANE_TEST_MAIN(TestTopicPrinting)
+#include "tst_topic_printing.moc"

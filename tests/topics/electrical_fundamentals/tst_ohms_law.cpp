@@ -1,0 +1,340 @@
+// The Ohm's law window opened through the contents and worked through the value-entry
+// dialog: the values, picture and worked lines of each sub-topic, the toolbar mask, the
+// recalculation after an entry, an infinite resistance, and screenshots of every sub-topic.
+#include "common/framework/toolbar_action.h"
+#include "common/framework/topic_printing.h"
+#include "common/shared_state.h"
+#include "platform/forms/form_registry.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/clipboard.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/graphics/printer.h"
+#include "shell/plotform.h"
+#include "tests/platform/graphics/pdf_reader.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/electrical_fixture.h"
+#include "topics/electrical_fundamentals/OhmsLaw.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using electrical::test::ElectricalFixture;
+using electrical::test::printedLine;
+using electrical::test::printedTexts;
+
+namespace {
+
+constexpr int OhmsLawPosition = 39; // sub-topic 0 of the Ohm's law topic
+
+// The chart window, loaded, or nullptr.
+Plotform* chartWindow(ElectricalFixture& fixture) {
+    return qobject_cast<Plotform*>(fixture.registry.loaded(Plotform::formName()));
+}
+
+QStringList rowLabels(const vb::ChartModel& model) {
+    QStringList labels;
+    for (const QString& label : model.rowLabels)
+        labels.append(label);
+    return labels;
+}
+
+QList<double> seriesValues(const vb::ChartModel& model) {
+    QList<double> values;
+    for (const auto& row : model.values)
+        values.append(row.at(0).value_or(-1));
+    return values;
+}
+
+} // namespace
+
+class TestOhmsLaw : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void pictureOfTheCurrentSubTopic();
+    void chartOfEachSubTopic_data();
+    void chartOfEachSubTopic();
+    void anEnteredValueRecalculatesAtOnce();
+    void noCurrentGivesAnInfiniteResistance();
+    void choosingTheSubTopicAgainRestoresTheDefaults();
+    void aSubTopicTheWindowDoesNotHaveDrawsNothing();
+    void notesOfEachSubTopic_data();
+    void notesOfEachSubTopic();
+    void toolbarActions();
+    void screenshots();
+};
+
+void TestOhmsLaw::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("calculation");
+    QTest::addColumn<int>("mask");
+
+    QTest::newRow("current") << OhmsLawPosition << "OHM'S LAW:   Current."
+                             << QStringList{"125V", "100R"} << "I = 125 100 = 1.25 = 1.25A" << 31;
+    QTest::newRow("voltage") << OhmsLawPosition + 1 << "OHM'S LAW:   Voltage."
+                             << QStringList{"20mA", "100R"} << "V = 0.02 × 100 = 2 = 2V" << 31;
+    QTest::newRow("resistance") << OhmsLawPosition + 2 << "OHM'S LAW:   Resistance."
+                                << QStringList{"125V", "20mA"} << "R = 125 0.02 = 6250 = 6.25k"
+                                << 31;
+    QTest::newRow("transposition")
+        << OhmsLawPosition + 3 << "OHM'S LAW:   Formula Transformation."
+        << QStringList{"125V", "100R"}
+        << "1).  1.25 = 125 100 2).  1.25 × 100 = 125 100 × 100 3).  1.25 × 100 = 125 100 × 100 "
+           "4).  1.25 × 100 = 125 5).  125 = 1.25 × 100 1).  1.25 × 100 = 125 2). 1.25 × 100 "
+           "1.25 = 125 1.25 3).   100 = 125 1.25"
+        << 15;
+}
+
+void TestOhmsLaw::subTopicsThroughTheContents() {
+    QFETCH(int, position);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, calculation);
+    QFETCH(int, mask);
+
+    ElectricalFixture fixture;
+    fixture.openPosition(position);
+    OhmsLaw& window = fixture.ohmsLaw();
+    QCOMPARE(CurrentForm.data(), &window);
+    QCOMPARE(SubTopic[OhmsLaw::FormNumber], position - OhmsLawPosition);
+    QCOMPARE(window.Caption(), caption);
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    QVERIFY(window.InputLabel[0].Visible() && window.InputLabel[1].Visible());
+    QVERIFY(!window.InputLabel[2].Visible() && !window.InputLabel[3].Visible());
+    QCOMPARE(printedLine(*window.Calcbox), calculation);
+    QCOMPARE(ToolbarMask[OhmsLaw::FormNumber], mask);
+    QCOMPARE(fixture.shownButtons(),
+             mask == 31 ? QStringLiteral("1 2 3 4 5 6 7") : QStringLiteral("1 2 3 4 6 7"));
+}
+
+void TestOhmsLaw::chartOfEachSubTopic_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<double>("lastValue");
+    QTest::addColumn<QString>("rowTitle");
+    QTest::addColumn<QString>("valueTitle");
+    QTest::addColumn<QString>("strip");
+
+    const QStringList resistances{"10R", "20R", "30R", "40R", "50R",
+                                  "60R", "70R", "80R", "90R", "100R"};
+    QTest::newRow("current") << 0 << resistances << 12.5 << 125.0 << "Resistance"
+                             << "V"
+                             << "V = 125V I = 1.25A R = 100R";
+    QTest::newRow("voltage") << 1 << resistances << 2.0 << 20.0 << "Resistance"
+                             << "mA"
+                             << "V = 2V I = 20mA R = 100R";
+    QTest::newRow("resistance") << 2 << QStringList{"2mA",  "4mA",  "6mA",  "8mA",  "10mA",
+                                                    "12mA", "14mA", "16mA", "18mA", "20mA"}
+                                << 12.5 << 125.0 << "Current"
+                                << "V"
+                                << "V = 125V I = 20mA R = 6.25k";
+}
+
+void TestOhmsLaw::chartOfEachSubTopic() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, labels);
+    QFETCH(double, firstValue);
+    QFETCH(double, lastValue);
+    QFETCH(QString, rowTitle);
+    QFETCH(QString, valueTitle);
+    QFETCH(QString, strip);
+
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition + subTopic);
+    Plotform* plot = chartWindow(fixture);
+    QVERIFY(plot != nullptr);
+    const vb::ChartModel& model = plot->MSChart1->model();
+    QCOMPARE(rowLabels(model), labels);
+    const QList<double> values = seriesValues(model);
+    QCOMPARE(values.size(), 10);
+    QVERIFY(qAbs(values.first() - firstValue) < 1e-4);
+    QVERIFY(qAbs(values.last() - lastValue) < 1e-4);
+    QCOMPARE(model.xTitle, rowTitle);
+    QCOMPARE(model.yTitle, valueTitle);
+    QCOMPARE(printedLine(*plot->Picture1), strip);
+    if (subTopic == 1)
+        QCOMPARE(plot->Caption(), QStringLiteral("Plot Voltage across R."));
+}
+
+void TestOhmsLaw::pictureOfTheCurrentSubTopic() {
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition);
+    const QStringList texts = printedTexts(*fixture.ohmsLaw().Picture1);
+    for (const char* expected : {"I = 1.25A", "V = 125V", "R = 100R", "Current Value Rules.",
+                                 "Graph showing linear relationship"})
+        QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+}
+
+void TestOhmsLaw::anEnteredValueRecalculatesAtOnce() {
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition);
+    OhmsLaw& window = fixture.ohmsLaw();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("250")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.V, 250.0f);
+    QCOMPARE(window.I, 2.5f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("250V"));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I = 2.50A")));
+    QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("I = 250 100 = 2.50 = 2.50A"));
+}
+
+void TestOhmsLaw::noCurrentGivesAnInfiniteResistance() {
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition + 2);
+    OhmsLaw& window = fixture.ohmsLaw();
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.I, 0.0f);
+    QVERIFY(std::isinf(window.R));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("R = ∞R")));
+    QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("R = 125 0 = ∞ = ∞R"));
+    QCOMPARE(chartWindow(fixture), nullptr);
+}
+
+void TestOhmsLaw::choosingTheSubTopicAgainRestoresTheDefaults() {
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition + 1);
+    OhmsLaw& window = fixture.ohmsLaw();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("3")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.V, 300.0f);
+    fixture.openPosition(OhmsLawPosition + 1);
+    QCOMPARE(window.I, 0.02f);
+    QCOMPARE(window.V, 2.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("20mA"));
+}
+
+void TestOhmsLaw::aSubTopicTheWindowDoesNotHaveDrawsNothing() {
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition);
+    OhmsLaw& window = fixture.ohmsLaw();
+    SubTopic[OhmsLaw::FormNumber] = 4;
+    window.Proc_1();
+    QCOMPARE(window.Caption(), QStringLiteral("OHM'S LAW:   Current."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("125V"));
+    QVERIFY(printedTexts(*window.Picture1).isEmpty());
+    QVERIFY(printedTexts(*window.Calcbox).isEmpty());
+    window.TheoryButton();
+    QVERIFY(TopicNotes1.isEmpty());
+}
+
+void TestOhmsLaw::notesOfEachSubTopic_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("openings");
+
+    const QStringList circuit{"A simple DC circuit consists of",
+                              "Using Ohm's Law the circuit voltage",
+                              "The graph shows a linear relationship",
+                              "The plot Window shows an accurate representation for your chosen "
+                              "values."};
+    QTest::newRow("current") << 0 << circuit;
+    QTest::newRow("voltage") << 1 << circuit;
+    QTest::newRow("resistance") << 2 << circuit;
+    QTest::newRow("transposition")
+        << 3
+        << QStringList{"The subject of the equation is", "Manipulation of the variables",
+                       "The formulae shown are used", "Practically all electronics formulae"};
+}
+
+void TestOhmsLaw::notesOfEachSubTopic() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, openings);
+
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition + subTopic);
+    fixture.ohmsLaw().TheoryButton();
+    const QStringList notes{TopicNotes1, TopicNotes2, TopicNotes3, TopicNotes4};
+    for (int k = 0; k < 4; ++k)
+        QVERIFY2(notes[k].startsWith(openings[k]), qPrintable(notes[k]));
+}
+
+void TestOhmsLaw::toolbarActions() {
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition);
+    OhmsLaw& window = fixture.ohmsLaw();
+    const auto shown = [&fixture](const QString& name) {
+        const vb::Form* form = fixture.registry.loaded(name);
+        return form != nullptr && form->Visible();
+    };
+
+    // Print, to a PDF file.
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString pdfPath = directory.filePath(QStringLiteral("ohms_law.pdf"));
+    const TopicPrinterSource previous = SetTopicPrinterSource([pdfPath] {
+        auto printer = std::make_unique<vb::Printer>();
+        printer->SetOutputFileName(pdfPath);
+        return printer;
+    });
+    ToolbarAction(1);
+    SetTopicPrinterSource(previous);
+    vb::test::runPendingEvents();
+    const PdfContents pdf = readPdf(pdfPath);
+    QVERIFY(pdf.pageCount >= 1);
+    for (const char* text : {"OHM'S LAW:   Current.", "I = 1.25A", "= 1.25 = 1.25A",
+                             "A simple DC circuit consists of"})
+        QVERIFY2(pdf.containsText(QString::fromUtf8(text)), text);
+
+    // Copy: the picture, as the window shows it.
+    vb::Clipboard::Clear();
+    ToolbarAction(2);
+    QVERIFY(!vb::Clipboard::GetPicture().isNull());
+    QCOMPARE(window.I, 1.25f);
+
+    // Notes, calculations and chart panels.
+    ToolbarAction(3);
+    vb::test::runPendingEvents();
+    QVERIFY(shown(QStringLiteral("Theory")));
+    QVERIFY(TopicNotes1.startsWith(QStringLiteral("A simple DC circuit consists of")));
+    ToolbarAction(4);
+    vb::test::runPendingEvents();
+    QVERIFY(shown(QStringLiteral("CalcForm")));
+    ToolbarAction(5);
+    vb::test::runPendingEvents();
+    QVERIFY(shown(QStringLiteral("Plotform")));
+    QCOMPARE(chartWindow(fixture)->MSChart1->model().rowLabels.size(), std::size_t{10});
+
+    // Scale up, then down to the standard size; both redraw the same values.
+    CurrentForm = &window;
+    ToolbarAction(7);
+    vb::test::runPendingEvents();
+    QVERIFY(window.Width() > 10875);
+    QVERIFY(FontStep > 0);
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I = 1.25A")));
+    CurrentForm = &window;
+    ToolbarAction(6);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.Width(), 10875.0);
+    QCOMPARE(window.Height(), 8055.0);
+    QCOMPARE(FontStep, 0.0f);
+    QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("I = 125 100 = 1.25 = 1.25A"));
+}
+
+void TestOhmsLaw::screenshots() {
+    ElectricalFixture fixture;
+    for (int k = 0; k < 4; ++k) {
+        fixture.openPosition(OhmsLawPosition + k);
+        OhmsLaw& window = fixture.ohmsLaw();
+        const QString name = QStringLiteral("ohms_law_%1").arg(k);
+        QVERIFY(!electrical::test::saveScreenshot(window, name).isEmpty());
+        QVERIFY(!electrical::test::saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs"))
+                     .isEmpty());
+        if (Plotform* plot = chartWindow(fixture); plot != nullptr && k < 3) {
+            plot->Show();
+            vb::test::runPendingEvents();
+            QVERIFY(!electrical::test::saveScreenshot(*plot, name + QStringLiteral("_chart"))
+                         .isEmpty());
+        }
+    }
+}
+
+KORVANE_TEST_MAIN(TestOhmsLaw)
+#include "tst_ohms_law.moc"

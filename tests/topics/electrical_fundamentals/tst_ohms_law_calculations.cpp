@@ -1,0 +1,157 @@
+// The Ohm's law formulas in single precision, their worked lines, and the chart table with its
+// plotted units.
+#include "common/shared_state.h"
+#include "topics/electrical_fundamentals/ohms_law_calculations.h"
+
+#include <QTest>
+#include <limits>
+
+Q_DECLARE_METATYPE(OhmsLawUnknown)
+
+class TestOhmsLawCalculations : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetSharedState(); }
+
+    void workedLine_data();
+    void workedLine();
+    void chartTable_data();
+    void chartTable();
+    void chartOfDefaultsRowByRow();
+    void noChartForInfiniteResistance();
+};
+
+void TestOhmsLawCalculations::workedLine_data() {
+    QTest::addColumn<OhmsLawUnknown>("unknown");
+    QTest::addColumn<float>("R");
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("I");
+    QTest::addColumn<float>("result");
+    QTest::addColumn<QString>("line");
+
+    using U = OhmsLawUnknown;
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("current from the defaults")
+        << U::Current << 100.0f << 125.0f << 0.02f << 1.25f << "I = 125/100 = 1.25 = 1.25A";
+    QTest::newRow("voltage from the defaults")
+        << U::Voltage << 100.0f << 125.0f << 0.02f << 2.0f << "V = 0.02 × 100 = 2 = 2V";
+    QTest::newRow("resistance from the defaults")
+        << U::Resistance << 100.0f << 125.0f << 0.02f << 6250.0f << "R = 125/0.02 = 6250 = 6.25k";
+    QTest::newRow("a current of 0 makes the resistance infinite")
+        << U::Resistance << 100.0f << 125.0f << 0.0f << inf << "R = 125/0 = ∞ = ∞R";
+    QTest::newRow("a small current rounds to three decimals in the line")
+        << U::Current << 4700.0f << 5.0f << 0.0f << 5.0f / 4700.0f << "I = 5/4700 = 0.001 = 1.06mA";
+    QTest::newRow("a negative current brackets its numbers, the unit text keeps a minus")
+        << U::Voltage << 10.0f << 0.0f << -0.5f << -5.0f << "V = (-0.50) × 10 = (-5) = -5V";
+}
+
+void TestOhmsLawCalculations::workedLine() {
+    QFETCH(OhmsLawUnknown, unknown);
+    QFETCH(float, R);
+    QFETCH(float, V);
+    QFETCH(float, I);
+    QFETCH(float, result);
+    QFETCH(QString, line);
+
+    OhmsLawCircuit circuit{R, V, I};
+    solveOhmsLaw(circuit, unknown);
+    const float worked = unknown == OhmsLawUnknown::Current   ? circuit.I
+                         : unknown == OhmsLawUnknown::Voltage ? circuit.V
+                                                              : circuit.R;
+    QCOMPARE(worked, result);
+    QCOMPARE(ohmsLawWorkedLine(circuit, unknown).flattened(), line);
+}
+
+void TestOhmsLawCalculations::chartTable_data() {
+    QTest::addColumn<OhmsLawUnknown>("unknown");
+    QTest::addColumn<float>("R");
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("I");
+    QTest::addColumn<QString>("firstLabel");
+    QTest::addColumn<QString>("lastLabel");
+    QTest::addColumn<float>("firstValue");
+    QTest::addColumn<float>("lastValue");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("rowTitle");
+    QTest::addColumn<int>("colour");
+
+    using U = OhmsLawUnknown;
+    QTest::newRow("current: volts against tenths of R")
+        << U::Current << 100.0f << 125.0f << 1.25f << "10R"
+        << "100R" << 12.5f << 125.0f << "V"
+        << "Resistance" << 1;
+    QTest::newRow("voltage: 0.02A is plotted in mA")
+        << U::Voltage << 100.0f << 2.0f << 0.02f << "10R"
+        << "100R" << 2.0f << 20.0f << "mA"
+        << "Resistance" << 4;
+    QTest::newRow("resistance: volts against tenths of I")
+        << U::Resistance << 6250.0f << 125.0f << 0.02f << "2mA"
+        << "20mA" << 12.5f << 125.0f << "V"
+        << "Current" << 2;
+    QTest::newRow("exactly 1A is still plotted in mA")
+        << U::Voltage << 100.0f << 100.0f << 1.0f << "10R"
+        << "100R" << 100.0f << 1000.0f << "mA"
+        << "Resistance" << 4;
+    QTest::newRow("above 1A is plotted in A") << U::Voltage << 10.0f << 20.0f << 2.0f << "1R"
+                                              << "10R" << 0.2f << 2.0f << "A"
+                                              << "Resistance" << 4;
+    QTest::newRow("exactly 1mA is plotted in µA")
+        << U::Voltage << 1000.0f << 1.0f << 0.001f << "100R"
+        << "1k" << 100.0f << 1000.0f << "µA"
+        << "Resistance" << 4;
+    QTest::newRow("exactly 1V is plotted in V") << U::Current << 100.0f << 1.0f << 0.01f << "10R"
+                                                << "100R" << 0.1f << 1.0f << "V"
+                                                << "Resistance" << 1;
+    QTest::newRow("half a volt is plotted in mV") << U::Current << 100.0f << 0.5f << 0.005f << "10R"
+                                                  << "100R" << 50.0f << 500.0f << "mV"
+                                                  << "Resistance" << 1;
+    QTest::newRow("half a millivolt is plotted in µV")
+        << U::Resistance << 1.0f << 0.0005f << 0.0005f << "50µA"
+        << "500µA" << 50.0f << 500.0f << "µV"
+        << "Current" << 2;
+}
+
+void TestOhmsLawCalculations::chartTable() {
+    QFETCH(OhmsLawUnknown, unknown);
+    QFETCH(float, R);
+    QFETCH(float, V);
+    QFETCH(float, I);
+    QFETCH(QString, firstLabel);
+    QFETCH(QString, lastLabel);
+    QFETCH(float, firstValue);
+    QFETCH(float, lastValue);
+    QFETCH(QString, unit);
+    QFETCH(QString, rowTitle);
+    QFETCH(int, colour);
+
+    const std::optional<OhmsLawChart> chart = ohmsLawChart({R, V, I}, unknown);
+    QVERIFY(chart.has_value());
+    QCOMPARE(chart->rowLabels.size(), OhmsLawChartRows);
+    QCOMPARE(chart->values.size(), OhmsLawChartRows);
+    QCOMPARE(chart->rowLabels.first(), firstLabel);
+    QCOMPARE(chart->rowLabels.last(), lastLabel);
+    QCOMPARE(chart->values.first(), firstValue);
+    QCOMPARE(chart->values.last(), lastValue);
+    QCOMPARE(chart->unit, unit);
+    QCOMPARE(chart->rowTitle, rowTitle);
+    QCOMPARE(chart->colour, colour);
+}
+
+void TestOhmsLawCalculations::chartOfDefaultsRowByRow() {
+    const std::optional<OhmsLawChart> chart =
+        ohmsLawChart({100, 125, 1.25f}, OhmsLawUnknown::Current);
+    QVERIFY(chart.has_value());
+    const QStringList labels{"10R", "20R", "30R", "40R", "50R", "60R", "70R", "80R", "90R", "100R"};
+    QCOMPARE(chart->rowLabels, labels);
+    for (int k = 0; k < OhmsLawChartRows; ++k)
+        QCOMPARE(chart->values[k], 12.5f * static_cast<float>(k + 1));
+}
+
+void TestOhmsLawCalculations::noChartForInfiniteResistance() {
+    OhmsLawCircuit circuit{100, 125, 0};
+    solveOhmsLaw(circuit, OhmsLawUnknown::Resistance);
+    QVERIFY(!ohmsLawChart(circuit, OhmsLawUnknown::Resistance).has_value());
+}
+
+QTEST_GUILESS_MAIN(TestOhmsLawCalculations)
+#include "tst_ohms_law_calculations.moc"

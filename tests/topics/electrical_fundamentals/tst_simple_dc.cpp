@@ -1,0 +1,203 @@
+// The simple DC circuits window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's values, picture and worked lines, the pull-up and pull-down
+// switches, defaults restored by the contents, and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/electrical_fixture.h"
+#include "topics/electrical_fundamentals/SimpleDC.h"
+#include "topics/electrical_fundamentals/simple_dc_calculations.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using electrical::test::printedTexts;
+
+namespace {
+
+constexpr int FirstPosition = 22; // sub-topic 0 of the simple DC circuits topic
+
+struct Fixture : electrical::test::ElectricalFixture {
+    Fixture() {
+        registry.add(SimpleDC::formName(), [] { return std::make_unique<SimpleDC>(); });
+    }
+    ~Fixture() { registry.unload(SimpleDC::formName()); }
+
+    SimpleDC& open(int subTopic) {
+        openPosition(FirstPosition + subTopic);
+        return *registry.form<SimpleDC>(SimpleDC::formName());
+    }
+};
+
+void click(vb::CommandButton& button) {
+    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
+    vb::test::runPendingEvents();
+}
+
+} // namespace
+
+class TestSimpleDC : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void calculations();
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void anEnteredValueRecalculatesAndTheContentsRestoresTheDefaults();
+    void equalLoadHalvesTheLowerArm();
+    void switchesFlipAndKeepTheirState();
+    void screenshots();
+};
+
+void TestSimpleDC::calculations() {
+    const SeriesCircuit series = seriesCircuit(6.3f, 100, 470, 220);
+    QCOMPARE(series.total, 790.0f);
+    QVERIFY(qFuzzyCompare(series.drops[0] + series.drops[1] + series.drops[2], 6.3f));
+    const ParallelCircuit parallel = parallelCircuit(6.3f, 100, 470);
+    QVERIFY(qFuzzyCompare(parallel.current, parallel.branch1 + parallel.branch2));
+    const DividerCircuit loaded = loadedDivider(6.3f, 47000, 2200, 2200);
+    QCOMPARE(loaded.lowerArm, 1100.0f);
+    QVERIFY(qFuzzyCompare(loaded.loadCurrent, loaded.output / 2200));
+    QCOMPARE(unloadedDivider(10, 3000, 1000).output, 2.5f);
+    QCOMPARE(pullOutputs(5, false).pullDown, 5.0f);
+    QCOMPARE(pullOutputs(5, true).pullDown, 0.0f);
+    QCOMPARE(pullOutputs(5, true).pullUp, 5.0f);
+}
+
+void TestSimpleDC::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+    QTest::addColumn<int>("mask");
+
+    QTest::newRow("series") << 0 << "Three Resistors in Series."
+                            << QStringList{"6.30V", "100R", "470R", "220R"}
+                            << QStringList{"Total R = 790R", "I = 7.97mA",
+                                           "VR1 = 797.47mV", "VR2 = 3.75V",
+                                           "VR3 = 1.75V",    "Battery Voltage = 6.30V"}
+                            << QStringList{"Total Resistance = 100 + 470 + 220 = 790 = 790R",
+                                           "6.30",
+                                           "790",
+                                           "= 0.008 = 7.97mA",
+                                           "VR1 = 0.008 × 100 = 0.80 = 797.47mV",
+                                           "VR2 = 0.008 × 470 = 3.75 = 3.75V",
+                                           "VR3 = 0.008 × 220 = 1.75 = 1.75V"}
+                            << 15;
+    QTest::newRow("parallel") << 1 << "Two Parallel Resistors."
+                              << QStringList{"6.30V", "100R", "470R"}
+                              << QStringList{"Requiv (R1 || R2) = 82.46R", "I1 = 63mA",
+                                             "I2 = 13.40mA", "I = 76.40mA"}
+                              << QStringList{"100 × 470", "100 + 470", "= 82.46 = 82.46R",
+                                             "= 0.076 = 76.40mA", "= 0.063 = 63mA"}
+                              << 15;
+    QTest::newRow("potential divider")
+        << 2 << "Potential Divider." << QStringList{"6.30V", "47k", "2.20k"}
+        << QStringList{"Vin = 6.30V", "Ra = 47k", "Rb = 2.20k", "Vout = 281.71mV", "I = 128.05µA"}
+        << QStringList{"47000 + 2200"} << 15;
+    QTest::newRow("loaded divider")
+        << 3 << "Loading a Potential Divider." << QStringList{"6.30V", "47k", "2.20k", "100k"}
+        << QStringList{"RL = 100k", "Vout = 275.91mV", "I = 128.17µA", "Iout = 2.76µA"}
+        << QStringList{"= 2152.64 = 2.15k"} << 15;
+    QTest::newRow("pull up, pull down")
+        << 4 << "Pull Up, Down Resistors." << QStringList{}
+        << QStringList{"6.30V", "Vout.", "T1", "T2", "47k"} << QStringList{} << 7;
+}
+
+void TestSimpleDC::subTopicsThroughTheContents() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+    QFETCH(int, mask);
+
+    Fixture fixture;
+    SimpleDC& window = fixture.open(subTopic);
+    QCOMPARE(CurrentForm.data(), &window);
+    QCOMPARE(window.Caption(), QStringLiteral("SIMPLE DC CIRCUITS:   ") + heading);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    const QStringList texts = printedTexts(*window.Picture1);
+    for (const QString& expected : picture)
+        QVERIFY2(texts.contains(expected), qPrintable(expected + " in " + texts.join(" | ")));
+    const QStringList lines = printedTexts(*window.Calcbox);
+    for (const QString& expected : calculations)
+        QVERIFY2(lines.contains(expected), qPrintable(expected + " in " + lines.join(" | ")));
+    if (calculations.isEmpty())
+        QVERIFY(lines.isEmpty());
+    QCOMPARE(ToolbarMask[SimpleDC::FormNumber], mask);
+    QCOMPARE(window.Trigger[0].Visible(), subTopic == 4);
+    QVERIFY(!window.Trigger[1].Visible() && !window.Trigger[2].Visible());
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes3.isEmpty());
+}
+
+void TestSimpleDC::anEnteredValueRecalculatesAndTheContentsRestoresTheDefaults() {
+    Fixture fixture;
+    SimpleDC& window = fixture.open(0);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("430")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.R3, 430.0f);
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Total R = 1k")));
+    // A resize redraws with the entered values.
+    window.SetWidth(window.Width() - 300);
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Total R = 1k")));
+    fixture.open(0);
+    QCOMPARE(window.R3, 220.0f);
+    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("220R"));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Total R = 790R")));
+}
+
+void TestSimpleDC::equalLoadHalvesTheLowerArm() {
+    Fixture fixture;
+    SimpleDC& window = fixture.open(3);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("2200")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.RL, 2200.0f);
+    QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 1100 = 1.10k")));
+}
+
+void TestSimpleDC::switchesFlipAndKeepTheirState() {
+    Fixture fixture;
+    SimpleDC& window = fixture.open(4);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Press Switch"));
+    QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY(texts.contains(QStringLiteral("6.30V")));
+    QVERIFY(texts.contains(QStringLiteral("0µV")));
+
+    click(window.Trigger[0]);
+    QCOMPARE(window.SwitchPressed, std::int16_t(-1));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Release Switch"));
+
+    // The state survives another sub-topic and a return from the contents.
+    fixture.open(0);
+    fixture.open(4);
+    QCOMPARE(window.SwitchPressed, std::int16_t(-1));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Release Switch"));
+    click(window.Trigger[0]);
+    QCOMPARE(window.SwitchPressed, std::int16_t(0));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Press Switch"));
+}
+
+void TestSimpleDC::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 5; ++k) {
+        SimpleDC& window = fixture.open(k);
+        const QString name = QStringLiteral("simple_dc_%1").arg(k);
+        QVERIFY(!electrical::test::saveScreenshot(window, name).isEmpty());
+        QVERIFY(!electrical::test::saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs"))
+                     .isEmpty());
+    }
+}
+
+KORVANE_TEST_MAIN(TestSimpleDC)
+#include "tst_simple_dc.moc"

@@ -1,0 +1,64 @@
+// The basic electronics topic window: the lamp circuit with its voltages and meters, the
+// variable resistor with its slider, and the arithmetic of signed values.
+#pragma once
+
+#include "common/framework/topic_window.h"
+
+namespace vb {
+class Slider;
+} // namespace vb
+
+class BasicElectronics : public TopicWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("BasicElectronics"); }
+    static constexpr std::int16_t FormNumber = 3;
+
+    BasicElectronics();
+
+    // The window's values in volts, amperes and ohms. R1 is the variable resistor's whole
+    // track in the variable-resistance sub-topic.
+    float R1 = 47;
+    float BatteryVoltage = 6.3f;
+    float CircuitCurrent = 0;
+    float SupplyVoltage = 6;
+    float SeriesR1 = 25;
+    float SeriesR2 = 1000;
+    float SeriesR3 = 5000;
+    float I1 = 0.02f;
+    float I2 = 0.03f;
+    float I3 = 0.04f;
+    float V1 = 20;
+    float V2 = -50;
+
+    // The wiper of the variable resistor, with its name and position beside it.
+    vb::Slider* Slider1;
+    vb::Label* Label1;
+    vb::Label* Label2;
+
+protected:
+    void resetValues() override;
+
+private:
+    void createSlider();
+    void showSlider(bool shown);
+
+    void DrawCircuitVoltages();
+    void DrawMeasuringCircuit();
+    void DrawVariableResistance();
+    void DrawAddingPositive();
+    void DrawAddingNegative();
+    void DrawAddingSigned();
+    void DrawAlgebraicCurrents();
+    void DrawSubtractingVoltages();
+    void DrawSubtractingCurrents();
+    void DrawVoltmeter(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
+
+    void Slider1_MouseDown();
+    void Slider1_Scroll();
+    void Slider1_Change();
+
+    // Set while a drawing fits the slider's range to the track, so that the value the slider
+    // clamps raises no second drawing inside the first.
+    bool fittingSlider_ = false;
+};

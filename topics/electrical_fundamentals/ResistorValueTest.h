@@ -1,0 +1,36 @@
+// The resistor value test topic window: a random E24 resistor drawn with its colour bands and
+// a colour-code legend; "Next Value" sets a new question and "Answer" shows its value.
+#pragma once
+
+#include "common/framework/topic_window.h"
+#include "topics/electrical_fundamentals/resistor_value_calculations.h"
+
+class ResistorValueTest : public TopicWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("ResistorValueTest"); }
+    static constexpr std::int16_t FormNumber = 4;
+
+    ResistorValueTest();
+
+    // The value of the question on the screen, in ohms.
+    float TestResistance = 0;
+    // Whether the answer to it is shown.
+    bool answerShown() const { return answerShown_; }
+
+protected:
+    void Trigger_Click(int index) override;
+
+private:
+    // A new question from the shared random generator, seeded from the timer. Only the user's
+    // actions (the set-up and "Next Value") ask a new question; a redraw shows the same one.
+    void newQuestion();
+    void drawQuiz();
+    void drawLegend();
+    void drawResistor(const ColourBands& bands);
+    void DrawBand(std::int16_t X, std::int32_t Colour);
+    void drawAnswer();
+
+    int decade_ = 0;
+    bool answerShown_ = false;
+};

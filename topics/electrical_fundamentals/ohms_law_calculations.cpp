@@ -1,0 +1,122 @@
+// The calculations of the Ohm's law topic.
+#include "topics/electrical_fundamentals/ohms_law_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Times = QStringLiteral("×");
+const QString Micro = QStringLiteral("µ");
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+// Ten labels and values from running sums of a tenth of each quantity, in single precision,
+// so that the rows read as a student adding a tenth at a time would get them.
+void fillTenths(OhmsLawChart& chart, float rowQuantity, QString (*rowFormat)(float), float plotted,
+                float factor) {
+    const float rowTenth = rowQuantity / 10;
+    const float plottedTenth = plotted / 10;
+    float rowSum = 0;
+    float plottedSum = 0;
+    for (int k = 0; k < OhmsLawChartRows; ++k) {
+        rowSum += rowTenth;
+        plottedSum += plottedTenth;
+        chart.rowLabels.append(rowFormat(rowSum));
+        chart.values.append(plottedSum * factor);
+    }
+}
+
+} // namespace
+
+void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
+    switch (unknown) {
+    case OhmsLawUnknown::Current:
+        circuit.I = circuit.V / circuit.R;
+        break;
+    case OhmsLawUnknown::Voltage:
+        circuit.V = circuit.I * circuit.R;
+        break;
+    case OhmsLawUnknown::Resistance:
+        circuit.R = circuit.V / circuit.I;
+        break;
+    }
+}
+
+WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
+    const QString Vn = number(circuit.V);
+    const QString In = number(circuit.I);
+    const QString Rn = number(circuit.R);
+    switch (unknown) {
+    case OhmsLawUnknown::Current:
+        return {.label = QStringLiteral("I"),
+                .numerator = Vn,
+                .denominator = Rn,
+                .text =
+                    QStringLiteral("= ") + In + QStringLiteral(" = ") + FormatCurrent(circuit.I)};
+    case OhmsLawUnknown::Voltage:
+        return {.text = QStringLiteral("V = ") + In + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                        Rn + QStringLiteral(" = ") + Vn + QStringLiteral(" = ") +
+                        FormatVoltage(circuit.V)};
+    case OhmsLawUnknown::Resistance:
+        return {.label = QStringLiteral("R"),
+                .numerator = Vn,
+                .denominator = In,
+                .text = QStringLiteral("= ") + Rn + QStringLiteral(" = ") +
+                        FormatResistance(circuit.R)};
+    }
+    return {};
+}
+
+PlotUnit voltagePlotUnit(float volts) {
+    if (volts >= 1)
+        return {QStringLiteral("V"), 1};
+    if (volts >= 0.001f)
+        return {QStringLiteral("mV"), 1000};
+    return {Micro + QLatin1Char('V'), 1000000};
+}
+
+PlotUnit currentPlotUnit(float amperes) {
+    if (amperes > 1)
+        return {QStringLiteral("A"), 1};
+    if (amperes > 0.001f)
+        return {QStringLiteral("mA"), 1000};
+    return {Micro + QLatin1Char('A'), 1000000};
+}
+
+std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
+    if (!std::isfinite(circuit.R) || !std::isfinite(circuit.V) || !std::isfinite(circuit.I))
+        return std::nullopt;
+    OhmsLawChart chart;
+    switch (unknown) {
+    case OhmsLawUnknown::Current: {
+        const PlotUnit unit = voltagePlotUnit(circuit.V);
+        chart.rowTitle = QStringLiteral("Resistance");
+        chart.unit = unit.text;
+        chart.colour = 1;
+        fillTenths(chart, circuit.R, FormatResistance, circuit.V, unit.factor);
+        break;
+    }
+    case OhmsLawUnknown::Voltage: {
+        const PlotUnit unit = currentPlotUnit(circuit.I);
+        chart.rowTitle = QStringLiteral("Resistance");
+        chart.unit = unit.text;
+        chart.colour = 4;
+        fillTenths(chart, circuit.R, FormatResistance, circuit.I, unit.factor);
+        break;
+    }
+    case OhmsLawUnknown::Resistance: {
+        const PlotUnit unit = voltagePlotUnit(circuit.V);
+        chart.rowTitle = QStringLiteral("Current");
+        chart.unit = unit.text;
+        chart.colour = 2;
+        fillTenths(chart, circuit.I, FormatCurrent, circuit.V, unit.factor);
+        break;
+    }
+    }
+    return chart;
+}

@@ -1,0 +1,58 @@
+// The calculations of the Ohm's law topic: each formula in single precision, its worked line,
+// and the ten-row table the chart window plots.
+#pragma once
+
+#include "topics/electrical_fundamentals/worked_line.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The quantity a sub-topic works out from the other two.
+enum class OhmsLawUnknown { Current, Voltage, Resistance };
+
+// A battery-and-resistor circuit, in ohms, volts and amperes.
+struct OhmsLawCircuit {
+    float R = 100;
+    float V = 125;
+    float I = 0.02f;
+};
+
+// Works out the unknown from the other two: I = V / R, V = I x R, R = V / I. A current of 0
+// gives an infinite resistance.
+void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
+
+// The worked line of the unknown with the circuit's values:
+//   current     I = 125/100 = 1.25 = 1.25A
+//   voltage     V = 0.02 × 100 = 2 = 2V
+//   resistance  R = 125/0.02 = 6250 = 6.25k
+WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
+
+// The unit the chart plots a quantity in, and the factor from the base unit to it.
+struct PlotUnit {
+    QString text;
+    float factor = 1;
+};
+// Volts from 1 V, millivolts from 0.001 V, microvolts below.
+PlotUnit voltagePlotUnit(float volts);
+// Amperes above 1 A, milliamperes above 0.001 A, microamperes from there down.
+PlotUnit currentPlotUnit(float amperes);
+
+// The chart of a sub-topic: ten rows, the row quantity's tenths (labels) against the same
+// tenths of the plotted quantity (values, in `unit`).
+struct OhmsLawChart {
+    QStringList rowLabels;
+    QList<float> values;
+    QString rowTitle; // "Resistance" or "Current"
+    QString unit;     // the plotted quantity's unit, the value axis title
+    int colour = 0;   // the series' colour number
+};
+inline constexpr int OhmsLawChartRows = 10;
+
+// The chart of the unknown's sub-topic: the current sub-topic plots the voltage and the
+// voltage sub-topic the current, both against the resistance; the resistance sub-topic plots
+// the voltage against the current. Rows and values are running sums of tenths, as a student
+// would step them. None when a value it shows is not finite (a resistance worked out from a
+// current of 0).
+std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);

@@ -1,0 +1,38 @@
+// The calculations of the simple DC circuits window: series and parallel resistors, and the
+// potential divider unloaded and loaded.
+#pragma once
+
+// Three resistors in series across a battery.
+struct SeriesCircuit {
+    float total;
+    float current;
+    float drops[3];
+};
+SeriesCircuit seriesCircuit(float batteryVoltage, float r1, float r2, float r3);
+
+// Two resistors in parallel across a battery.
+struct ParallelCircuit {
+    float equivalent;
+    float current;
+    float branch1;
+    float branch2;
+};
+ParallelCircuit parallelCircuit(float batteryVoltage, float r1, float r2);
+
+// Ra over Rb across the input, the output across Rb with the load RL (none: open circuit).
+struct DividerCircuit {
+    float lowerArm; // Rb, or Rb in parallel with RL
+    float current;  // through Ra
+    float output;
+    float loadCurrent; // 0 when unloaded
+};
+DividerCircuit unloadedDivider(float inputVoltage, float ra, float rb);
+DividerCircuit loadedDivider(float inputVoltage, float ra, float rb, float rl);
+
+// The two outputs of the pull-down (S1) and pull-up (S2) circuits: a closed S1 pulls its
+// output to 0, a closed S2 pulls its output up to the supply.
+struct PullOutputs {
+    float pullDown;
+    float pullUp;
+};
+PullOutputs pullOutputs(float supplyVoltage, bool switchesPressed);
