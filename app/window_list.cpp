@@ -13,9 +13,13 @@
 #include "shell/theory.h"
 #include "topics/electrical_fundamentals/BasicElectronics.h"
 #include "topics/electrical_fundamentals/Conductor.h"
+#include "topics/electrical_fundamentals/DcCurrent.h"
+#include "topics/electrical_fundamentals/DcVoltage.h"
 #include "topics/electrical_fundamentals/OhmsLaw.h"
 #include "topics/electrical_fundamentals/ResistorValueTest.h"
 #include "topics/electrical_fundamentals/SimpleDC.h"
+#include "topics/electrical_fundamentals/SwitchTypes.h"
+#include "topics/electrical_fundamentals/VariableVoltages.h"
 
 #include <memory>
 
@@ -37,4 +41,8 @@ void registerWindows(vb::FormRegistry& registry) {
     registry.add(ResistorValueTest::formName(),
                  [] { return std::make_unique<ResistorValueTest>(); });
     registry.add(SimpleDC::formName(), [] { return std::make_unique<SimpleDC>(); });
+    registry.add(DcVoltage::formName(), [] { return std::make_unique<DcVoltage>(); });
+    registry.add(DcCurrent::formName(), [] { return std::make_unique<DcCurrent>(); });
+    registry.add(SwitchTypes::formName(), [] { return std::make_unique<SwitchTypes>(); });
+    registry.add(VariableVoltages::formName(), [] { return std::make_unique<VariableVoltages>(); });
 }

@@ -1,0 +1,78 @@
+// A frame with the main toolbar, the real contents window and value-entry dialog, and one
+// topic window under its real name, opened as the user opens it: by clicking a contents node.
+//
+//     SingleTopicFixture<DcVoltage> fixture;
+//     DcVoltage& window = fixture.openPosition(44);      // DC voltage, sub-topic 0
+//     QVERIFY(printedTexts(*window.Picture1).contains("Vout = 9.59V"));
+#pragma once
+
+#include "common/shared_state.h"
+#include "contents/korvane_tree_index.h"
+#include "platform/forms/toolbar.h"
+#include "platform/forms/tree_view.h"
+#include "platform/graphics/picture_box.h"
+#include "shell/input_form.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/pending_events.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+template <typename Window>
+class SingleTopicFixture : public vb::test::FormFixture {
+public:
+    SingleTopicFixture()
+        : toolbar(new vb::Toolbar) {
+        ResetSharedState();
+        YScale = 1.0f;
+        toolbar->SetName(QStringLiteral("Toolbar1"));
+        for (int i = 1; i <= 7; ++i)
+            toolbar->AddButton();
+        frame.setToolbar(toolbar);
+        registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName),
+                     KorvaneTreeIndex::factory(QStringLiteral(KORVANE_INDEX_FILE)));
+        registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
+        registry.add(Window::formName(), [] { return std::make_unique<Window>(); });
+    }
+    ~SingleTopicFixture() {
+        for (const QString& name : {Window::formName(), InputForm::formName(),
+                                    QString::fromLatin1(KorvaneTreeIndex::FormName)})
+            registry.unload(name);
+        vb::test::runPendingEvents();
+        ResetSharedState();
+    }
+    SingleTopicFixture(const SingleTopicFixture&) = delete;
+    SingleTopicFixture& operator=(const SingleTopicFixture&) = delete;
+
+    // Clicks the contents node at the position, lets the events settle and returns the window.
+    Window& openPosition(int position) {
+        auto* contents = registry.template form<KorvaneTreeIndex>(
+            QString::fromLatin1(KorvaneTreeIndex::FormName));
+        contents->Show();
+        vb::test::runPendingEvents();
+        contents->TreeView1().clickNode(contents->TreeView1().Node(position));
+        vb::test::runPendingEvents();
+        return *registry.template form<Window>(Window::formName());
+    }
+
+    vb::Toolbar* toolbar;
+};
+
+// The texts a picture printed since it was last cleared, in order, and joined with blanks.
+inline QStringList printedTexts(const vb::PictureBox& picture) {
+    return picture.drawList().printedTexts();
+}
+inline QString printedLine(const vb::PictureBox& picture) {
+    return printedTexts(picture).join(QLatin1Char(' '));
+}
+
+// Saves an image of the widget as <name>.png under KORVANE_TEST_OUTPUT (the working directory
+// when it is not set).
+inline bool saveScreenshot(QWidget& widget, const QString& name) {
+    const QString directory = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
+    return QDir().mkpath(directory) &&
+           widget.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
