@@ -91,8 +91,9 @@ void Panel3D::paintEvent(QPaintEvent*) {
     const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     painter.setPen(toQColor(foreColor_));
+    // A caption longer than the panel wraps onto further lines rather than being cut off.
     painter.drawText(inside.adjusted(2, 0, -2, 0),
-                     horizontal[alignment_ / 3] | vertical[alignment_ % 3] | Qt::TextSingleLine,
+                     horizontal[alignment_ / 3] | vertical[alignment_ % 3] | Qt::TextWordWrap,
                      caption_);
 }
 
