@@ -41,9 +41,9 @@ double timeEngine(const QString& code, QString& answer) {
 std::optional<double> timePython(const QString& python, const QString& path, QString& answer) {
     const QString driver =
         QStringLiteral("import importlib.util, sys, time\n"
-                       "spec = importlib.util.spec_from_file_location('bench', sys.argv[1])\n"
-                       "module = importlib.util.module_from_spec(spec)\n"
-                       "spec.loader.exec_module(module)\n"
+                       "found = importlib.util.spec_from_file_location('bench', sys.argv[1])\n"
+                       "module = importlib.util.module_from_spec(found)\n"
+                       "found.loader.exec_module(module)\n"
                        "start = time.perf_counter()\n"
                        "result = module.main()\n"
                        "elapsed = time.perf_counter() - start\n"

@@ -86,8 +86,8 @@ int showMessageBox(const QString& prompt, int style, const QString& title) {
     QPointer<QMessageBox> box = new QMessageBox(iconOf(style), titleOrApplicationName(title),
                                                 prompt, QMessageBox::NoButton, restorer.owner());
     const QList<ButtonSpec> specs = buttonsOf(style);
-    for (const ButtonSpec& spec : specs)
-        box->addButton(spec.button);
+    for (const ButtonSpec& buttonSpec : specs)
+        box->addButton(buttonSpec.button);
     const int defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < specs.size())
         box->setDefaultButton(specs[defaultIndex].button);
@@ -97,13 +97,13 @@ int showMessageBox(const QString& prompt, int style, const QString& title) {
         chosen = box->standardButton(box->clickedButton());
         delete box;
     }
-    for (const ButtonSpec& spec : specs) {
-        if (spec.button == chosen)
-            return spec.result;
+    for (const ButtonSpec& buttonSpec : specs) {
+        if (buttonSpec.button == chosen)
+            return buttonSpec.result;
     }
     // Closed with Escape or the close box: Cancel where there is one, else the only button.
-    for (const ButtonSpec& spec : specs) {
-        if (spec.result == vbCancel)
+    for (const ButtonSpec& buttonSpec : specs) {
+        if (buttonSpec.result == vbCancel)
             return vbCancel;
     }
     return specs.front().result;

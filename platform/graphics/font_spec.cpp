@@ -13,8 +13,8 @@ namespace {
 constexpr double PointsPerInch = 72.0;
 constexpr double MaxFontSize = 2160.0;
 
-QFontMetricsF metricsOf(const FontSpec& spec, double dotsPerInch) {
-    return QFontMetricsF(layoutFont(spec, dotsPerInch));
+QFontMetricsF metricsOf(const FontSpec& fontSpec, double dotsPerInch) {
+    return QFontMetricsF(layoutFont(fontSpec, dotsPerInch));
 }
 
 } // namespace
@@ -28,27 +28,27 @@ QStringList textLines(const QString& text) {
     return text.split(lineBreak);
 }
 
-QFont layoutFont(const FontSpec& spec, double dotsPerInch) {
-    QFont font(spec.name);
-    const long dots = std::lround(spec.size * dotsPerInch / PointsPerInch);
+QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch) {
+    QFont font(fontSpec.name);
+    const long dots = std::lround(fontSpec.size * dotsPerInch / PointsPerInch);
     font.setPixelSize(static_cast<int>(std::clamp<long>(dots, 1, 1000000)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-double textWidthDots(const FontSpec& spec, const QString& line, double dotsPerInch) {
-    return metricsOf(spec, dotsPerInch).horizontalAdvance(line);
+double textWidthDots(const FontSpec& fontSpec, const QString& line, double dotsPerInch) {
+    return metricsOf(fontSpec, dotsPerInch).horizontalAdvance(line);
 }
 
-double lineHeightDots(const FontSpec& spec, double dotsPerInch) {
-    return metricsOf(spec, dotsPerInch).lineSpacing();
+double lineHeightDots(const FontSpec& fontSpec, double dotsPerInch) {
+    return metricsOf(fontSpec, dotsPerInch).lineSpacing();
 }
 
-double ascentDots(const FontSpec& spec, double dotsPerInch) {
-    return metricsOf(spec, dotsPerInch).ascent();
+double ascentDots(const FontSpec& fontSpec, double dotsPerInch) {
+    return metricsOf(fontSpec, dotsPerInch).ascent();
 }
 
 } // namespace vb

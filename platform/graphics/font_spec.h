@@ -32,11 +32,11 @@ constexpr double PrinterDotsPerInch = 1440.0; // twips
 
 // The font on a grid of `dotsPerInch`: its size is the nearest whole number of dots (at least
 // one), and hinting is off, so that the font scaled to any device keeps its proportions.
-QFont layoutFont(const FontSpec& spec, double dotsPerInch);
+QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch);
 
 // Metrics in dots of that grid.
-double textWidthDots(const FontSpec& spec, const QString& line, double dotsPerInch);
-double lineHeightDots(const FontSpec& spec, double dotsPerInch);
-double ascentDots(const FontSpec& spec, double dotsPerInch);
+double textWidthDots(const FontSpec& fontSpec, const QString& line, double dotsPerInch);
+double lineHeightDots(const FontSpec& fontSpec, double dotsPerInch);
+double ascentDots(const FontSpec& fontSpec, double dotsPerInch);
 
 } // namespace vb
