@@ -1,6 +1,7 @@
 // The logic-level boxes, the switching-transistor pair, the gates and the RS flip-flop.
 #include "common/symbols/logic_symbols.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/text_printing.h"
 #include "common/symbols/symbol_steps.h"
@@ -11,18 +12,6 @@ using symbol_steps::Anchor;
 using symbol_steps::radians;
 
 namespace {
-
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Cyan = 3;
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t Magenta = 5;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightBlue = 9;
-constexpr std::int32_t LightGreen = 10;
-constexpr std::int32_t LightCyan = 11;
-constexpr std::int32_t LightRed = 12;
-constexpr std::int32_t Yellow = 14;
-constexpr std::int32_t White = 15;
 
 // The circle styles of the curved parts.
 constexpr float PlainArc = 0;

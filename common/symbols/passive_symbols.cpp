@@ -2,6 +2,7 @@
 // buzzer, drawn step by step from their anchor.
 #include "common/symbols/passive_symbols.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
@@ -24,14 +25,6 @@ using symbol_steps::steppedThickArc;
 
 namespace {
 
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Magenta = 5;
-constexpr std::int32_t ButtonFace = 7;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightBlue = 9;
-constexpr std::int32_t LightRed = 12;
-constexpr std::int32_t White = 15;
-constexpr std::int32_t Red = 4;
 constexpr std::int16_t SolidLine = 0;
 constexpr std::int16_t FromCurrentPoint = -2;
 constexpr std::int16_t RelativeToCurrentPoint = -1;

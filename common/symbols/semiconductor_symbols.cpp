@@ -1,6 +1,7 @@
 // Diodes, relay contacts, LDR, variable resistor, transistors, thyristor family and op-amp.
 #include "common/symbols/semiconductor_symbols.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
@@ -15,12 +16,6 @@ using symbol_steps::radians;
 
 namespace {
 
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t ButtonFace = 7;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t Yellow = 14;
 constexpr float FilledPie = -4;
 
 // A filled half-disc on the end of the arm just drawn: the current drawing position, taken

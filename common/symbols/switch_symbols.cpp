@@ -1,19 +1,12 @@
 // Change-over switches, push buttons and the push switch, each erasing its other position.
 #include "common/symbols/switch_symbols.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/symbols/symbol_steps.h"
 
 using symbol_steps::Anchor;
 
 namespace {
-
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Green = 2;
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t ButtonFace = 7;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightRed = 12;
-constexpr std::int32_t White = 15;
 
 // The change-over switch with its contacts on the side `side` (1 right, -1 left).
 void changeOverSwitch(const Anchor& at, int side, bool up) {

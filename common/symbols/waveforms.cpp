@@ -1,6 +1,7 @@
 // Waveforms and phasor diagrams drawn on the current picture.
 #include "common/symbols/waveforms.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
@@ -20,10 +21,6 @@ using symbol_steps::radians;
 
 namespace {
 
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t White = 15;
 constexpr std::int16_t SolidLine = 0;
 constexpr std::int16_t DottedLine = 2;
 constexpr std::int16_t RelativeEnd = 0;

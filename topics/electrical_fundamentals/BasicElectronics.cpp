@@ -2,6 +2,7 @@
 // resistor and its slider, and the signed-value pictures.
 #include "topics/electrical_fundamentals/BasicElectronics.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
@@ -27,20 +28,6 @@
 #include <utility>
 
 namespace {
-
-// Colour numbers.
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Green = 2;
-constexpr std::int32_t Cyan = 3;
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t Magenta = 5;
-constexpr std::int32_t Brown = 6;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightBlue = 9;
-constexpr std::int32_t LightCyan = 11;
-constexpr std::int32_t LightRed = 12;
-constexpr std::int32_t White = 15;
 
 enum TextFlag : std::int16_t { Plain = 0, Bold = -1, Underlined = 1, On = -1 };
 

@@ -2,6 +2,7 @@
 // lines.
 #include "topics/electrical_fundamentals/DcVoltage.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
@@ -18,14 +19,6 @@
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
 namespace {
-
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Green = 2;
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t Brown = 6;
-constexpr std::int32_t LightBlue = 9;
-constexpr std::int32_t LightRed = 12;
 
 enum TextFlag : std::int16_t { Plain = 0, Bold = -1, WithEquals = -1 };
 

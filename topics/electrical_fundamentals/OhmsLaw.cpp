@@ -2,6 +2,7 @@
 // value rules, the chart and the transposition of the formula.
 #include "topics/electrical_fundamentals/OhmsLaw.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
@@ -22,18 +23,6 @@
 #include <cmath>
 
 namespace {
-
-// Colour numbers.
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Green = 2;
-constexpr std::int32_t Cyan = 3;
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t Magenta = 5;
-constexpr std::int32_t ButtonFace = 7;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightBlue = 9;
-constexpr std::int32_t LightRed = 12;
 
 // Text flags, as values so that the printers do not write them back.
 enum TextFlag : std::int16_t { Plain = 0, Bold = -1, Underlined = 1, WithEquals = -1 };

@@ -2,6 +2,7 @@
 // with its bands, and the answer.
 #include "topics/electrical_fundamentals/ResistorValueTest.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/text_printing.h"
@@ -17,13 +18,6 @@
 #include <numbers>
 
 namespace {
-
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Cyan = 3;
-constexpr std::int32_t ButtonFace = 7;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightCyan = 11;
-constexpr std::int32_t White = 15;
 
 enum TextFlag : std::int16_t { Plain = 0, Bold = -1 };
 

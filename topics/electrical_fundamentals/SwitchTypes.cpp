@@ -2,6 +2,7 @@
 // the five switching circuits with their worked lines.
 #include "topics/electrical_fundamentals/SwitchTypes.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
@@ -21,24 +22,10 @@
 
 namespace {
 
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Green = 2;
-constexpr std::int32_t Cyan = 3;
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t Magenta = 5;
-constexpr std::int32_t Brown = 6;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightBlue = 9;
-constexpr std::int32_t LightCyan = 11;
-constexpr std::int32_t LightRed = 12;
-constexpr std::int32_t LightMagenta = 13;
-constexpr std::int32_t Yellow = 14;
-constexpr std::int32_t White = 15;
 // Glowing and cold heater elements.
 constexpr std::int32_t Orange = 33023;
 constexpr std::int32_t GlowingRed = 255;
-constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000Fu);
+constexpr std::int32_t SystemButtonFaceColour = static_cast<std::int32_t>(0x8000000Fu);
 
 enum TextFlag : std::int16_t { Plain = 0, Bold = -1, Underlined = 1, WithEquals = -1 };
 
@@ -451,8 +438,8 @@ void SwitchTypes::sub4() {
         DrawLine(0, 220, 190, 0, 3, 65, Yellow, QStringLiteral("BF"));
     });
     const std::int16_t level = static_cast<std::int16_t>(SwitchPosition & SwitchOn);
-    std::int32_t re1 = ButtonFace;
-    std::int32_t re2 = ButtonFace;
+    std::int32_t re1 = SystemButtonFaceColour;
+    std::int32_t re2 = SystemButtonFaceColour;
     if (level == 1) {
         re1 = re2 = Orange;
     } else if (level == 2) {

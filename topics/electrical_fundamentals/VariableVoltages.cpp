@@ -2,6 +2,7 @@
 // graphs, the square wave's steps and the slider's trace.
 #include "topics/electrical_fundamentals/VariableVoltages.h"
 
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/primitives.h"
@@ -18,16 +19,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Green = 2;
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t Magenta = 5;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightRed = 12;
-constexpr std::int32_t Yellow = 14;
-constexpr std::int32_t White = 15;
 
 enum TextFlag : std::int16_t { Plain = 0, Bold = -1 };
 
