@@ -9,6 +9,7 @@
 #include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
 #include "platform/script/program_conversion.h"
+#include "platform/values/random.h"
 #include "tools/probe/script_runner.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
@@ -27,7 +28,8 @@ enum ExitCode { Success = 0, BadOption = 1, BadPosition = 2, BadFile = 3, Script
 
 const char* const Usage =
     "Usage:\n"
-    "  korvane-probe POSITION [--set INDEX=TEXT[@UNIT]]... [--trigger K]... [--png FILE]\n"
+    "  korvane-probe POSITION [--seed N] [--set INDEX=TEXT[@UNIT]]... [--trigger K]...\n"
+    "                [--png FILE]\n"
     "  korvane-probe --list\n"
     "  korvane-probe --script FILE [--answer TEXT]...\n"
     "  korvane-probe --convert FILE\n"
@@ -36,6 +38,8 @@ const char* const Usage =
     "--set       enters TEXT for value field INDEX through the value-entry dialog,\n"
     "            pressing the unit button UNIT when given (\"--set 1=4.7@kOhms\")\n"
     "--trigger   clicks action button K\n"
+    "--seed      seeds the program's random generator before anything opens, so random\n"
+    "            exercises are repeatable\n"
     "            --set and --trigger run in the order given\n"
     "--png       saves an image of the window\n"
     "--list      lists every contents position, its window and whether it is built\n"
@@ -59,6 +63,7 @@ struct Options {
     QString scriptFile;
     QStringList answers;
     QString convertFile;
+    std::optional<std::uint64_t> seed;
 };
 
 int fail(int code, const QString& message) {
@@ -101,7 +106,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
         };
         static const QStringList takesValue = {
             QStringLiteral("--set"),    QStringLiteral("--trigger"), QStringLiteral("--png"),
-            QStringLiteral("--script"), QStringLiteral("--answer"),  QStringLiteral("--convert")};
+            QStringLiteral("--script"), QStringLiteral("--answer"),  QStringLiteral("--convert"),
+            QStringLiteral("--seed")};
         std::optional<QString> given;
         if (takesValue.contains(argument)) {
             given = value();
@@ -124,6 +130,14 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
                 return std::nullopt;
             }
             options.actions.append({Action::Kind::Trigger, *index, {}, {}});
+        } else if (argument == QLatin1String("--seed")) {
+            bool ok = false;
+            const qulonglong seed = given->toULongLong(&ok);
+            if (!ok) {
+                error = QStringLiteral("--seed takes a whole number, not \"%1\"").arg(*given);
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else if (argument == QLatin1String("--png")) {
             options.pngFile = *given;
         } else if (argument == QLatin1String("--script")) {
@@ -300,6 +314,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     vb::configureApplication();
+    if (options->seed)
+        vb::seedRandomForTests(*options->seed);
     if (!options->scriptFile.isEmpty())
         return runScriptFile(*options);
     if (!options->convertFile.isEmpty())
