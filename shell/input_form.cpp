@@ -11,7 +11,7 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
-#include "shell/quantity_keyword.h"
+#include "common/framework/quantity_keyword.h"
 
 #include <QPointF>
 #include <QScopedValueRollback>

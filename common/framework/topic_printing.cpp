@@ -1,6 +1,8 @@
 // Topic printing: the page of the current window and its word-wrapped notes.
 #include "common/framework/topic_printing.h"
 
+#include "common/framework/shared_windows.h"
+
 #include "common/framework/controls_by_name.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
@@ -11,7 +13,6 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
-#include "shell/printing.h"
 
 #include <algorithm>
 
@@ -73,11 +74,11 @@ bool showsOwnChart(const vb::Form& window) {
 
 // The hidden page's picture, holding `chart` for printing.
 vb::PictureBox& holdOnPrintingPage(const vb::Picture& chart) {
-    auto* page = vb::forms().form<Printing>(Printing::formName());
+    vb::PictureBox* page = SharedWindowPicture(QStringLiteral("Printing"));
     if (page == nullptr)
         throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
-    page->Picture1->SetPicture(chart);
-    return *page->Picture1;
+    page->SetPicture(chart);
+    return *page;
 }
 
 void printText(vb::Printer& printer, int x, int y, const QString& text) {

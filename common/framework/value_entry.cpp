@@ -3,9 +3,13 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/controls_by_name.h"
+#include "common/framework/quantity_keyword.h"
+#include "common/framework/shared_windows.h"
 #include "common/shared_state.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
@@ -17,13 +21,14 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
-#include "shell/input_form.h"
-#include "shell/quantity_keyword.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
+
+// The value-entry dialog, reached by name like the other shared windows.
+const QString InputFormName = QStringLiteral("InputForm");
 
 // The caption of a control of any kind that has one.
 QString captionOf(const vb::Control& control) {
@@ -101,8 +106,8 @@ QString messagePrefix(std::int16_t mode) {
 // The keyword of the entry in progress: the dialog's heading while it is loaded, else the
 // keyword the window last asked for.
 QString currentKeyword() {
-    if (const InputForm* dialog = InputForm::loadedInstance())
-        return dialog->Heading->Caption();
+    if (vb::Form* dialog = LoadedSharedWindow(InputFormName))
+        return ControlByName<vb::Label>(dialog, QStringLiteral("Heading")).Caption();
     return InputType;
 }
 
@@ -145,15 +150,18 @@ void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantity
     // Every entry starts from a fresh load. A dialog still open from an entry the user left
     // (its window was clicked, and the deactivation is still on its way) is abandoned first,
     // so that the late deactivation cannot close the new entry.
-    if (InputForm* open = InputForm::loadedInstance())
+    if (vb::Form* open = LoadedSharedWindow(InputFormName))
         open->Unload();
-    InputForm* dialog = InputForm::instance();
+    vb::Form* dialog = SharedWindow(InputFormName);
+    if (dialog == nullptr)
+        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
     dialog->Show();
-    dialog->Input_Value_Box->SetCaption(frameCaption);
-    dialog->OutputValue->SetCaption({});
-    dialog->Heading->SetCaption(quantityType);
-    dialog->InputValue->SetText({});
-    dialog->InputValue->SetFocus();
+    ControlByName<vb::Frame>(dialog, QStringLiteral("Input_Value_Box")).SetCaption(frameCaption);
+    ControlByName<vb::Label>(dialog, QStringLiteral("OutputValue")).SetCaption({});
+    ControlByName<vb::Label>(dialog, QStringLiteral("Heading")).SetCaption(quantityType);
+    auto& valueBox = ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue"));
+    valueBox.SetText({});
+    valueBox.SetFocus();
 }
 
 void OpenInputForm(const QString& quantityType, std::int16_t index) {
@@ -162,8 +170,10 @@ void OpenInputForm(const QString& quantityType, std::int16_t index) {
 }
 
 double InputFormValue() {
-    const InputForm* dialog = InputForm::loadedInstance();
-    return dialog != nullptr ? vb::Val(dialog->InputValue->Text()) : 0.0;
+    vb::Form* dialog = LoadedSharedWindow(InputFormName);
+    return dialog != nullptr
+               ? vb::Val(ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text())
+               : 0.0;
 }
 
 void LimitInput(float& value, double limit, std::int16_t mode) {

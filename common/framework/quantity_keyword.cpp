@@ -1,5 +1,5 @@
 // The table of the value-entry dialog's quantity keywords and the preview formatter.
-#include "shell/quantity_keyword.h"
+#include "common/framework/quantity_keyword.h"
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
