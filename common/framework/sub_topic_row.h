@@ -1,22 +1,41 @@
 // One row of a topic window's table of sub-topics: its heading, the procedure that draws it,
-// its value pairs (button caption, quantity keyword, variable, formatter, range limit), its
-// toolbar buttons, action buttons and topic notes. The window's set-up, redraw, value entry
-// and notes read the row of the current sub-topic; a sub-topic without a row matches nothing.
+// its value pairs (button caption, quantity, variable, range limit), its toolbar buttons,
+// action buttons, the extra controls it shows and its topic notes. The window's set-up,
+// redraw, value entry and notes read the row of the current sub-topic; a sub-topic without a
+// row matches nothing.
 #pragma once
 
+#include "common/framework/quantity.h"
 #include "common/framework/value_ref.h"
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+class TopicWindow;
+
 // Writes a value for its value field: a unit formatter (FormatVoltage), or a lambda without
 // captures for one that takes more arguments ([](float v) { return FormatDecimal(v, 0); }).
 using ValueFormatter = QString (*)(float value);
+
+// The window's own procedures the table names, as member-function pointers of the window
+// (made with `procedure(&OhmsLaw::DrawFindCurrent)`).
+using DrawProcedure = void (TopicWindow::*)();
+using TriggerProcedure = void (TopicWindow::*)(int index);
+using CaptionsProcedure = QStringList (TopicWindow::*)() const;
+
+// A procedure of a concrete window as the table holds it.
+template <typename Window, typename Result, typename... Arguments>
+auto procedure(Result (Window::*memberFunction)(Arguments...)) {
+    return static_cast<Result (TopicWindow::*)(Arguments...)>(memberFunction);
+}
+template <typename Window, typename Result, typename... Arguments>
+auto procedure(Result (Window::*memberFunction)(Arguments...) const) {
+    return static_cast<Result (TopicWindow::*)(Arguments...) const>(memberFunction);
+}
 
 // The range an entered value is held to, by LimitInput (limit and mode as LimitInput takes
 // them: -1 or 1 at most, 0 or 2 at least, 3 above 0, 4 not below 0).
@@ -28,26 +47,42 @@ struct InputLimit {
 // One value of the sub-topic: SelectButton(i) and InputLabel(i), i its place in the row.
 struct ValuePair {
     QString caption = {}; // the button's caption: the value's symbol or name
-    QString keyword = {}; // the quantity keyword the value-entry dialog is opened with
+    // Brings the keyword the value-entry dialog is opened with and the field's text.
+    Quantity quantity = Quantity::DecimalNumber;
     ValueRef variable;
+    // The field's text when it is not the quantity's own (FormatDecimal for a plain number).
     ValueFormatter format = nullptr;
     std::optional<InputLimit> limit = std::nullopt;
+    // The field stores and shows the entered value's magnitude (a negative entry is made
+    // positive).
+    bool magnitude = false;
+
+    // The text the field shows for the variable's value.
+    QString fieldText() const;
 };
 
-// Trigger(0) to Trigger(2) in a sub-topic: which are shown, and their captions (an empty
-// caption leaves the button's caption as it is).
+// Trigger(0), Trigger(1), ... in a sub-topic: which are shown (a button not listed is
+// hidden), and their captions (an empty caption leaves the button's caption as it is).
 struct TriggerButtons {
-    std::array<bool, 3> shown{};
-    std::array<QString, 3> captions{};
+    std::vector<bool> shown = {};
+    std::vector<QString> captions = {};
 };
 
 struct SubTopicRow {
     QString heading = {}; // ends in a full stop; the caption becomes title, ":   ", heading
-    std::function<void()> draw = {};
+    DrawProcedure draw = nullptr;
+    std::function<void()> drawFunction = {}; // while a window is moved onto `draw`
     std::vector<ValuePair> values = {};
     // The toolbar bits (PrintBit | CopyBit | ...) of the sub-topic; none: the window's own.
     std::optional<int> toolbar = std::nullopt;
     TriggerButtons triggers = {};
+    // The action buttons' captions for the window's present state (a switch's "Open S1" or
+    // "Close S1"), applied after the set-up and after every redraw; they override the fixed
+    // captions of `triggers`.
+    CaptionsProcedure triggerCaptions = nullptr;
+    // The extra controls the sub-topic shows (by name, as the window registered them with
+    // addExtraControl); every other extra control is hidden at its set-up.
+    QStringList controls = {};
     QStringList notes = {};     // up to four paragraphs
     double calcboxHeight = 148; // the calculations picture's base height, in pixels
     // The last value pair shown; none: the last of `values` (-1 when there are none).
@@ -57,7 +92,9 @@ struct SubTopicRow {
     // State the sub-topic takes on at its set-up (a new random exercise, a switch position).
     // Only the set-up runs it, never a redraw, so that resizing, printing and copying show
     // what the screen shows.
-    std::function<void()> setUp = {};
+    DrawProcedure setUp = nullptr;
+    std::function<void()> setUpFunction = {}; // while a window is moved onto `setUp`
     // What a click on Trigger(index) changes; the window redraws afterwards.
-    std::function<void(int index)> trigger = {};
+    TriggerProcedure trigger = nullptr;
+    std::function<void(int index)> triggerFunction = {}; // while a window is moved
 };

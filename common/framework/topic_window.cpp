@@ -10,10 +10,14 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/hourglass.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -75,6 +79,11 @@ double enteredValue() {
 }
 
 } // namespace
+
+QString ValuePair::fieldText() const {
+    const auto value = static_cast<float>(variable.value());
+    return format != nullptr ? format(value) : fieldTextOf(quantity, value);
+}
 
 TopicWindow::TopicWindow(Settings settings)
     : Form(settings.name, Kind::Child)
@@ -180,39 +189,75 @@ void TopicWindow::Proc_1() {
     if (settings_.valuePairs > 0)
         vb::skipOnError(
             [this] { ShowInputButtons(static_cast<std::int16_t>(SelectButton.Count())); });
-    vb::skipOnError([this] { results(); });
+    redrawForUser();
 }
 
 void TopicWindow::setUpCurrentRow(const SubTopicRow& row) {
-    if (row.setUp)
-        vb::skipOnError(row.setUp);
+    if (row.setUp != nullptr)
+        vb::skipOnError([&] { (this->*row.setUp)(); });
+    if (row.setUpFunction)
+        vb::skipOnError(row.setUpFunction);
     if (row.toolbar.has_value())
         setButtonFlags(*row.toolbar);
-    if (settings_.triggers > 0) {
-        const auto& shown = row.triggers.shown;
-        vb::skipOnError([&] {
-            SetTriggerButtons(shown[0] ? True : False, shown[1] ? True : False,
-                              shown[2] ? True : False);
-        });
-        for (int k = 0; k < 3; ++k) {
-            const QString& caption = row.triggers.captions[static_cast<std::size_t>(k)];
-            if (!caption.isEmpty())
-                vb::skipOnError([&] { Trigger[k].SetCaption(caption); });
-        }
-    }
+    showExtraControls(row.controls);
+    if (Trigger.Count() > 0)
+        setUpTriggers(row.triggers);
     for (int i = 0; i < static_cast<int>(row.values.size()); ++i) {
         const ValuePair& pair = row.values[static_cast<std::size_t>(i)];
         vb::skipOnError([&] { SelectButton[i].SetCaption(pair.caption); });
-        vb::skipOnError([&] {
-            InputLabel[i].SetCaption(pair.format(static_cast<float>(pair.variable.value())));
-        });
+        vb::skipOnError([&] { InputLabel[i].SetCaption(pair.fieldText()); });
     }
     LastInput = row.lastInput.value_or(static_cast<std::int16_t>(row.values.size()) - 1);
+}
+
+// The first three buttons are shown as SetTriggerButtons shows them; any further ones are
+// shown and enabled, or hidden, by the row alone.
+void TopicWindow::setUpTriggers(const TriggerButtons& triggers) {
+    const auto shown = [&](int k) {
+        return k < static_cast<int>(triggers.shown.size()) &&
+               triggers.shown[static_cast<std::size_t>(k)];
+    };
+    vb::skipOnError([&] {
+        SetTriggerButtons(shown(0) ? True : False, shown(1) ? True : False,
+                          shown(2) ? True : False);
+    });
+    for (int k = 3; k < Trigger.Count(); ++k) {
+        Trigger[k].SetVisible(shown(k));
+        Trigger[k].SetEnabled(shown(k));
+    }
+    for (int k = 0; k < Trigger.Count() && k < static_cast<int>(triggers.captions.size()); ++k) {
+        const QString& caption = triggers.captions[static_cast<std::size_t>(k)];
+        if (!caption.isEmpty())
+            vb::skipOnError([&] { Trigger[k].SetCaption(caption); });
+    }
+}
+
+void TopicWindow::applyTriggerCaptions(const SubTopicRow& row) {
+    if (row.triggerCaptions == nullptr)
+        return;
+    const QStringList captions = (this->*row.triggerCaptions)();
+    for (int k = 0; k < Trigger.Count() && k < captions.size(); ++k) {
+        if (!captions[k].isEmpty())
+            vb::skipOnError([&] { Trigger[k].SetCaption(captions[k]); });
+    }
+}
+
+void TopicWindow::addExtraControl(const QString& name, const QList<vb::Control*>& controls) {
+    extraControls_.insert(name, controls);
+}
+
+void TopicWindow::showExtraControls(const QStringList& shownNames) {
+    for (auto group = extraControls_.cbegin(); group != extraControls_.cend(); ++group) {
+        const bool shown = shownNames.contains(group.key());
+        for (vb::Control* control : group.value())
+            control->SetVisible(shown);
+    }
 }
 
 // ---- redraw ----
 
 void TopicWindow::results() {
+    pendingWarnings_.clear();
     CurrentPicture = Calcbox;
     Calcbox->Cls();
     if (settings_.fillsChart) {
@@ -239,11 +284,15 @@ void TopicWindow::drawSubTopic(const SubTopicRow& row) {
     // procedure, never the redraw, so that the redraw always leaves its frame behind.
     vb::skipOnError([&] { SetCaption(TopicTitle + QStringLiteral(":   ") + row.heading); });
     vb::skipOnError([&] { Calcbox->SetHeight(row.calcboxHeight); });
-    if (row.draw)
-        vb::skipOnError(row.draw);
+    if (row.draw != nullptr)
+        vb::skipOnError([&] { (this->*row.draw)(); });
+    if (row.drawFunction)
+        vb::skipOnError(row.drawFunction);
 }
 
 void TopicWindow::finishRedraw() {
+    if (const SubTopicRow* row = currentRow())
+        applyTriggerCaptions(*row);
     XOffset = 0;
     YScale = DrawingYScale;
     CurrentForm = this;
@@ -267,6 +316,20 @@ void TopicWindow::useCalcbox() {
 
 DrawingContext TopicWindow::drawingContext() {
     return DrawingContext(this, Picture1, drawingXOffset(), DrawingYScale);
+}
+
+// A redraw the user's own action caused (the set-up, an entry, a click): the warnings its
+// drawing raised are shown once it is drawn. Every other redraw (a resize, printing, copying,
+// scaling) drops them, so a warning is never shown twice for one action.
+void TopicWindow::redrawForUser() {
+    vb::skipOnError([this] { results(); });
+    const QList<Warning> warnings = std::exchange(pendingWarnings_, {});
+    for (const Warning& warning : warnings)
+        vb::skipOnError([&] { vb::MsgBox(warning.text, vb::vbOKOnly, warning.title); });
+}
+
+void TopicWindow::warnAfterRedraw(const QString& text, const QString& title) {
+    pendingWarnings_.append({text, title});
 }
 
 // ---- window events ----
@@ -309,7 +372,7 @@ void TopicWindow::SelectButton_Click(int index) {
     if (SharedWindowVisible(QStringLiteral("Theory")))
         LoadedSharedWindow(QStringLiteral("Theory"))->ZOrder(0);
     if (const ValuePair* pair = pairOf(index))
-        InputType = pair->keyword;
+        InputType = keywordOf(pair->quantity);
     OpenInputForm(InputType, static_cast<std::int16_t>(index));
     IgnoreInputChange = False;
 }
@@ -320,15 +383,18 @@ void TopicWindow::InputLabel_Change(int index) {
     if (const ValuePair* pair = pairOf(index)) {
         bool stored = false;
         vb::skipOnError([&] {
-            pair->variable.store(enteredValue());
+            const double entered = enteredValue();
+            pair->variable.store(pair->magnitude ? std::abs(entered) : entered);
             stored = true;
         });
+        if (stored && pair->magnitude)
+            vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (!stored)
             vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (pair->limit.has_value())
             vb::skipOnError([&] { pair->variable.limitTo(pair->limit->limit, pair->limit->mode); });
     }
-    vb::skipOnError([this] { results(); });
+    redrawForUser();
 }
 
 // A value the window could not store (too large for its variable, no number to read) must
@@ -336,7 +402,7 @@ void TopicWindow::InputLabel_Change(int index) {
 // with the value in force, as a range correction rewrites it.
 void TopicWindow::showValueInForce(int index, const ValuePair& pair) {
     IgnoreInputChange = True;
-    InputLabel[index].SetCaption(pair.format(static_cast<float>(pair.variable.value())));
+    InputLabel[index].SetCaption(pair.fieldText());
 }
 
 // ---- action buttons and notes ----
@@ -344,10 +410,13 @@ void TopicWindow::showValueInForce(int index, const ValuePair& pair) {
 void TopicWindow::Trigger_Click(int index) {
     CurrentForm = this;
     const SubTopicRow* row = currentRow();
-    if (row == nullptr || !row->trigger)
+    if (row == nullptr || (row->trigger == nullptr && !row->triggerFunction))
         return;
-    row->trigger(index);
-    results();
+    if (row->trigger != nullptr)
+        (this->*row->trigger)(index);
+    else
+        row->triggerFunction(index);
+    redrawForUser();
 }
 
 void TopicWindow::TheoryButton() {

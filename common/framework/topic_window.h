@@ -39,6 +39,8 @@
 #include "platform/forms/panel_3d.h"
 #include "platform/graphics/picture_box.h"
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -101,6 +103,14 @@ protected:
     // Moves a sub-topic drawing from the picture to the calculations picture: Calcbox becomes
     // CurrentPicture, XOffset 0, the box is sized (SizeCalcBox) and YScale becomes 1.
     void useCalcbox();
+    // Registers controls the window adds beyond the standard ones (a slider and its labels)
+    // under a name the rows' `controls` use: each sub-topic's set-up shows the groups its row
+    // names and hides the others.
+    void addExtraControl(const QString& name, const QList<vb::Control*>& controls);
+    // A warning about the user's values, raised while drawing: it is shown once the redraw
+    // that raised it is drawn, if the user's own action (the set-up, an entry, a click) caused
+    // that redraw; a redraw for a resize, printing, copying or scaling drops it.
+    void warnAfterRedraw(const QString& text, const QString& title);
     // The drawing context of this window's picture, for drawing outside results (timers,
     // sliders); see drawing_context.h.
     DrawingContext drawingContext();
@@ -117,8 +127,17 @@ protected:
     virtual void Trigger_Click(int index);
 
 private:
+    struct Warning {
+        QString text;
+        QString title;
+    };
+
     void createControls();
     void setUpCurrentRow(const SubTopicRow& row);
+    void setUpTriggers(const TriggerButtons& triggers);
+    void applyTriggerCaptions(const SubTopicRow& row);
+    void showExtraControls(const QStringList& shownNames);
+    void redrawForUser();
     void drawSubTopic(const SubTopicRow& row);
     void finishRedraw();
     const ValuePair* pairOf(int index) const;
@@ -126,4 +145,6 @@ private:
 
     Settings settings_;
     std::vector<SubTopicRow> rows_;
+    QMap<QString, QList<vb::Control*>> extraControls_;
+    QList<Warning> pendingWarnings_;
 };

@@ -32,15 +32,15 @@ TestTopicWindow::TestTopicWindow()
                    .fillsChart = true}) {
     setSubTopics({
         {.heading = QStringLiteral("Resistance."),
-         .draw = [this] { DrawResistance(); },
+         .draw = procedure(&TestTopicWindow::DrawResistance),
          .values =
-             {{QStringLiteral("R"), QStringLiteral("Resistance."), Resistance, FormatResistance},
-              {QStringLiteral("V"), QStringLiteral("Positive Voltage."), Voltage, FormatVoltage}},
+             {{QStringLiteral("R"), Quantity::Resistance, Resistance, FormatResistance},
+              {QStringLiteral("V"), Quantity::PositiveVoltage, Voltage, FormatVoltage}},
          .notes = {QStringLiteral("A resistor opposes the current."),
                    QStringLiteral("Its value is given in ohms.")}},
         {.heading = QStringLiteral("Counting."),
-         .draw = [this] { DrawCounting(); },
-         .values = {{QStringLiteral("N"), QStringLiteral("Integer No."), Count,
+         .draw = procedure(&TestTopicWindow::DrawCounting),
+         .values = {{QStringLiteral("N"), Quantity::IntegerNumber, Count,
                      [](float v) { return FormatDecimal(v, -1); }, InputLimit{100, -1}}},
          .toolbar = NotesBit | GraphBit,
          .triggers = {.shown = {true, false, true},
@@ -49,23 +49,25 @@ TestTopicWindow::TestTopicWindow()
                    QStringLiteral("Four.")},
          .calcboxHeight = 300,
          .xOffset = 0,
-         .trigger =
-             [this](int index) {
-                 if (index == 0)
-                     ++Count;
-                 else if (index == 2)
-                     Count = 0;
-             }},
+         .trigger = procedure(&TestTopicWindow::countClicked)},
         {.heading = QStringLiteral("Switch."),
-         .draw = [this] { DrawSwitch(); },
+         .draw = procedure(&TestTopicWindow::DrawSwitch),
          .toolbar = PrintBit | CopyBit,
          .notes = {QStringLiteral("A switch opens and closes a circuit.")},
-         .setUp =
-             [this] {
-                 notify(QStringLiteral("set-up"));
-                 SwitchClosed = !SwitchClosed;
-             }},
+         .setUp = procedure(&TestTopicWindow::flipSwitch)},
     });
+}
+
+void TestTopicWindow::countClicked(int index) {
+    if (index == 0)
+        ++Count;
+    else if (index == 2)
+        Count = 0;
+}
+
+void TestTopicWindow::flipSwitch() {
+    notify(QStringLiteral("set-up"));
+    SwitchClosed = !SwitchClosed;
 }
 
 void TestTopicWindow::notify(const QString& event) const {

@@ -48,6 +48,8 @@ private:
     void DrawResistance();
     void DrawCounting();
     void DrawSwitch();
+    void countClicked(int index);
+    void flipSwitch();
 };
 
 } // namespace korvane::test

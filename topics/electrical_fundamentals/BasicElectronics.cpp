@@ -74,16 +74,16 @@ BasicElectronics::BasicElectronics()
     createSlider();
 
     const auto resistance = [](const QString& caption, float& variable) {
-        return ValuePair{caption, QStringLiteral("Resistance."), variable, FormatResistance};
+        return ValuePair{caption, Quantity::Resistance, variable, FormatResistance};
     };
     const auto current = [](const QString& caption, float& variable) {
-        return ValuePair{caption, QStringLiteral("Current."), variable, FormatCurrent};
+        return ValuePair{caption, Quantity::Current, variable, FormatCurrent};
     };
     const auto voltage = [](const QString& caption, float& variable) {
-        return ValuePair{caption, QStringLiteral("Voltage."), variable, FormatVoltage};
+        return ValuePair{caption, Quantity::Voltage, variable, FormatVoltage};
     };
     const auto battery = [](const QString& caption, float& variable) {
-        return ValuePair{caption, QStringLiteral("Positive Voltage."), variable, FormatVoltage};
+        return ValuePair{caption, Quantity::PositiveVoltage, variable, FormatVoltage};
     };
     ValuePair limitedBattery = battery(QStringLiteral("Battery V"), BatteryVoltage);
     limitedBattery.limit = InputLimit{20, -1};
@@ -92,7 +92,7 @@ BasicElectronics::BasicElectronics()
 
     setSubTopics({
         {.heading = QStringLiteral("Finding Circuit Voltages."),
-         .draw = [this] { DrawCircuitVoltages(); },
+         .drawFunction = [this] { DrawCircuitVoltages(); },
          .values = {battery(QStringLiteral("Battery Voltage"), BatteryVoltage),
                     resistance(QStringLiteral("R1"), R1)},
          .notes = {QStringLiteral(
@@ -118,7 +118,7 @@ BasicElectronics::BasicElectronics()
                        "battery's positive terminal is positive. Connect the meter's red lead to "
                        "the positive end and its black lead to the negative end.")}},
         {.heading = QStringLiteral("Measuring Voltage and Current."),
-         .draw = [this] { DrawMeasuringCircuit(); },
+         .drawFunction = [this] { DrawMeasuringCircuit(); },
          .values = {limitedBattery, resistance(QStringLiteral("R1"), R1)},
          .notes = {QStringLiteral(
                        "The electric current which flows through a circuit is the rate of flow of "
@@ -137,7 +137,7 @@ BasicElectronics::BasicElectronics()
                        "the lamp falls and it glows less brightly, while more of the battery "
                        "voltage is dropped across R1.")}},
         {.heading = QStringLiteral("Variable Resistance."),
-         .draw = [this] { DrawVariableResistance(); },
+         .drawFunction = [this] { DrawVariableResistance(); },
          .values = {battery(QStringLiteral("Battery Voltage"), SupplyVoltage), track},
          .notes = {QStringLiteral(
                        "A variable resistor (known as a potentiometer) has a track with a sliding "
@@ -159,7 +159,7 @@ BasicElectronics::BasicElectronics()
                        "at one end and quickly at the other, to suit the ear in volume "
                        "controls.")},
          .xOffset = 0,
-         .setUp =
+         .setUpFunction =
              [this] {
                  R1 = 16000;
                  for (int i = 0; i < 2; ++i) {
@@ -168,7 +168,7 @@ BasicElectronics::BasicElectronics()
                  }
              }},
         {.heading = QStringLiteral("Adding Positive Values."),
-         .draw = [this] { DrawAddingPositive(); },
+         .drawFunction = [this] { DrawAddingPositive(); },
          .values = {resistance(QStringLiteral("R1"), SeriesR1),
                     resistance(QStringLiteral("R2"), SeriesR2),
                     resistance(QStringLiteral("R3"), SeriesR3)},
@@ -183,7 +183,7 @@ BasicElectronics::BasicElectronics()
                        "like this when they are in phase; in AC circuits their phase must be "
                        "taken into account.")}},
         {.heading = QStringLiteral("Adding Negative Values."),
-         .draw = [this] { DrawAddingNegative(); },
+         .drawFunction = [this] { DrawAddingNegative(); },
          .values = {current(QStringLiteral("I1"), I1), current(QStringLiteral("I2"), I2),
                     current(QStringLiteral("I3"), I3)},
          .notes = {QStringLiteral(
@@ -200,7 +200,7 @@ BasicElectronics::BasicElectronics()
                        "It's useful to remember that a minus added to a minus gives a larger "
                        "minus: (-2) + (-3) = (-5).")}},
         {.heading = QStringLiteral("Adding Signed Values."),
-         .draw = [this] { DrawAddingSigned(); },
+         .drawFunction = [this] { DrawAddingSigned(); },
          .values = {voltage(QStringLiteral("V1"), V1), voltage(QStringLiteral("V2"), V2)},
          .notes = {QStringLiteral(
                        "Positive and negative voltages developed across a circuit tend to cancel "
@@ -214,7 +214,7 @@ BasicElectronics::BasicElectronics()
                        "does the resultant.")},
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Algebraic Addition of Currents."),
-         .draw = [this] { DrawAlgebraicCurrents(); },
+         .drawFunction = [this] { DrawAlgebraicCurrents(); },
          .values = {current(QStringLiteral("I1"), I1), current(QStringLiteral("I2"), I2)},
          .notes = {QStringLiteral(
                        "Currents can be made to flow in both directions through a resistor at "
@@ -230,7 +230,7 @@ BasicElectronics::BasicElectronics()
                        "the current through R is what matters, its direction is shown by the "
                        "arrows.")}},
         {.heading = QStringLiteral("Subtracting Signed Voltages."),
-         .draw = [this] { DrawSubtractingVoltages(); },
+         .drawFunction = [this] { DrawSubtractingVoltages(); },
          .values = {voltage(QStringLiteral("V1"), V1), voltage(QStringLiteral("V2"), V2)},
          .notes = {QStringLiteral(
                        "As an example of subtracting a negative value from a positive. Take a "
@@ -247,7 +247,7 @@ BasicElectronics::BasicElectronics()
                        "ignore the sign of the final answer: it only tells which point is the "
                        "more positive.")}},
         {.heading = QStringLiteral("Subtracting Negative Currents."),
-         .draw = [this] { DrawSubtractingCurrents(); },
+         .drawFunction = [this] { DrawSubtractingCurrents(); },
          .values = {current(QStringLiteral("I1"), I1), current(QStringLiteral("I2"), I2)},
          .notes =
              {QStringLiteral(

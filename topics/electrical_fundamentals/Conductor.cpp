@@ -62,7 +62,7 @@ Conductor::Conductor()
     const TriggerButtons switchButton{.shown = {true, false, false}};
     setSubTopics({
         {.heading = QStringLiteral("Conductor."),
-         .draw = [this] { DrawConductorCircuit(); },
+         .drawFunction = [this] { DrawConductorCircuit(); },
          .triggers = switchButton,
          .notes = {QStringLiteral("For an electric current to flow there must be a source of free "
                                   "electrons, such as a battery, and a closed path for them to "
@@ -78,19 +78,19 @@ Conductor::Conductor()
                                   "Electron flow is the more useful when studying how "
                                   "semiconductors work.")},
          .lastInput = -1,
-         .setUp =
+         .setUpFunction =
              [this] {
                  scatterElectrons();
                  SwitchClosed = True;
                  Timer1->SetEnabled(true);
              },
-         .trigger =
+         .triggerFunction =
              [this](int) {
                  toggleSwitch();
                  Timer1->SetEnabled(SwitchClosed != 0);
              }},
         {.heading = QStringLiteral("Insulator."),
-         .draw = [this] { DrawInsulatorCircuit(); },
+         .drawFunction = [this] { DrawInsulatorCircuit(); },
          .triggers = switchButton,
          .notes = {QStringLiteral("An insulator in the path of the current prevents it from "
                                   "flowing, however many free electrons the rest of the circuit "
@@ -105,10 +105,10 @@ Conductor::Conductor()
                                   "battery drive the electrons one way around the circuit.")},
          .lastInput = -1,
          // Setting the sub-topic up works the switch once, as each click does.
-         .setUp = [this] { toggleSwitch(); },
-         .trigger = [this](int) { toggleSwitch(); }},
+         .setUpFunction = [this] { toggleSwitch(); },
+         .triggerFunction = [this](int) { toggleSwitch(); }},
         {.heading = QStringLiteral("Measuring an Electric Current."),
-         .draw = [this] { DrawCurrentMeasurement(); },
+         .drawFunction = [this] { DrawCurrentMeasurement(); },
          .triggers = {.shown = {true, false, false}, .captions = {QStringLiteral("Step Volts")}},
          .notes = {QStringLiteral("The current a conductor carries depends on the resistance of "
                                   "the circuit and on the EMF that drives it."),
@@ -122,21 +122,21 @@ Conductor::Conductor()
                                   "work together is worth more than any formula when you come to "
                                   "find faults in real circuits.")},
          .lastInput = -1,
-         .setUp = [this] { ProbePosition = FirstProbePosition; },
-         .trigger =
+         .setUpFunction = [this] { ProbePosition = FirstProbePosition; },
+         .triggerFunction =
              [this](int) {
                  toggleSwitch();
                  ProbePosition = nextProbePosition(ProbePosition);
              }},
         {.heading = QStringLiteral("Conductor Resistance."),
-         .draw = [this] { DrawCableResistance(); },
-         .values = {{QStringLiteral("Cable Rm"), QStringLiteral("Resistance."),
+         .drawFunction = [this] { DrawCableResistance(); },
+         .values = {{QStringLiteral("Cable Rm"), Quantity::Resistance,
                      CableResistancePerMetre, FormatResistance, InputLimit{1, -1}},
-                    {QStringLiteral("Length L"), QStringLiteral("Length."), CableLength,
+                    {QStringLiteral("Length L"), Quantity::Length, CableLength,
                      FormatLength},
-                    {QStringLiteral("Supply V"), QStringLiteral("Positive Voltage."), SupplyVoltage,
+                    {QStringLiteral("Supply V"), Quantity::PositiveVoltage, SupplyVoltage,
                      FormatVoltage},
-                    {QStringLiteral("R Load"), QStringLiteral("Resistance."), LoadResistance,
+                    {QStringLiteral("R Load"), Quantity::Resistance, LoadResistance,
                      FormatResistance}},
          .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
          .notes = {QStringLiteral("A supply feeds a load through a reel of cable. In a long "
@@ -153,7 +153,7 @@ Conductor::Conductor()
                                   "cable has less resistance per metre and lowers the voltage "
                                   "drop.")},
          .xOffset = 120,
-         .setUp =
+         .setUpFunction =
              [this] {
                  LoadResistance = 30;
                  CableResistancePerMetre = 2.5e-05f;

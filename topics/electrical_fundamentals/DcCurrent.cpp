@@ -52,7 +52,7 @@ void printColumn(std::int16_t x, std::int16_t y, const std::vector<ColumnLine>& 
 }
 
 ValuePair resistancePair(const QString& caption, float& variable) {
-    return {caption, QStringLiteral("Resistance."), variable, FormatResistance};
+    return {caption, Quantity::Resistance, variable, FormatResistance};
 }
 
 // The battery at x and the upper bus of the three parallel resistors.
@@ -84,8 +84,8 @@ DcCurrent::DcCurrent()
                    .valuePairs = 7}) {
     setSubTopics({
         {.heading = QStringLiteral("Current Divider."),
-         .draw = [this] { DrawCurrentDivider(); },
-         .values = {{QStringLiteral("Battery V"), QStringLiteral("Positive Voltage."),
+         .drawFunction = [this] { DrawCurrentDivider(); },
+         .values = {{QStringLiteral("Battery V"), Quantity::PositiveVoltage,
                      BatteryVoltage, FormatVoltage},
                     resistancePair(QStringLiteral("R1"), R1),
                     resistancePair(QStringLiteral("R2"), R2),
@@ -100,8 +100,8 @@ DcCurrent::DcCurrent()
                                   "the largest current.")},
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Further Current Dividing."),
-         .draw = [this] { DrawFurtherCurrentDividing(); },
-         .values = {{QStringLiteral("Current I"), QStringLiteral("Current."), TotalCurrent,
+         .drawFunction = [this] { DrawFurtherCurrentDividing(); },
+         .values = {{QStringLiteral("Current I"), Quantity::Current, TotalCurrent,
                      FormatCurrent},
                     resistancePair(QStringLiteral("R1"), R1),
                     resistancePair(QStringLiteral("R2"), R2),
@@ -114,8 +114,8 @@ DcCurrent::DcCurrent()
                        Times + QStringLiteral(" Equiv R / R1, and likewise for I2 and I3.")},
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Kirchhoff's Current Law."),
-         .draw = [this] { DrawKirchhoffCurrentLaw(); },
-         .values = {{QStringLiteral("V"), QStringLiteral("Positive Voltage."), SupplyVoltage,
+         .drawFunction = [this] { DrawKirchhoffCurrentLaw(); },
+         .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, SupplyVoltage,
                      FormatVoltage},
                     resistancePair(QStringLiteral("R1"), R1),
                     resistancePair(QStringLiteral("R2"), R2),
@@ -134,9 +134,9 @@ DcCurrent::DcCurrent()
                    QStringLiteral("The current flowing in R1 is that section voltage divided "
                                   "by R1, and likewise for the other resistors.")}},
         {.heading = QStringLiteral("Further Current Law."),
-         .draw = [this] { DrawFurtherCurrentLaw(); },
-         .values = {{QStringLiteral("Ia"), QStringLiteral("Current."), Ia, FormatCurrent},
-                    {QStringLiteral("Ib"), QStringLiteral("Current."), Ib, FormatCurrent}},
+         .drawFunction = [this] { DrawFurtherCurrentLaw(); },
+         .values = {{QStringLiteral("Ia"), Quantity::Current, Ia, FormatCurrent},
+                    {QStringLiteral("Ib"), Quantity::Current, Ib, FormatCurrent}},
          .notes = {QStringLiteral("The current flowing into a node equals the current flowing "
                                   "out. Va drives Ia through R3 and R1, Vb drives Ib through "
                                   "R3 and R2, so R3 carries Ia + Ib."),

@@ -56,11 +56,11 @@ DcVoltage::DcVoltage()
     const QString addLoad = QStringLiteral("Add Load");
     setSubTopics({
         {.heading = QStringLiteral("Voltage Divider."),
-         .draw = [this] { DrawVoltageDivider(); },
-         .values = {{QStringLiteral("Vin"), QStringLiteral("Positive Voltage."), InputVoltage,
+         .drawFunction = [this] { DrawVoltageDivider(); },
+         .values = {{QStringLiteral("Vin"), Quantity::PositiveVoltage, InputVoltage,
                      FormatVoltage},
-                    {QStringLiteral("R1"), QStringLiteral("Resistance."), R1, FormatResistance},
-                    {QStringLiteral("R2"), QStringLiteral("Resistance."), R2, FormatResistance}},
+                    {QStringLiteral("R1"), Quantity::Resistance, R1, FormatResistance},
+                    {QStringLiteral("R2"), Quantity::Resistance, R2, FormatResistance}},
          .triggers = {.shown = {false, false, false}, .captions = {addLoad}},
          .notes = {QStringLiteral("A simple voltage divider circuit can be constructed as shown, "
                                   "with two resistors connected in series across a supply."),
@@ -73,12 +73,12 @@ DcVoltage::DcVoltage()
                                   "voltage at the junction is pulled down.")},
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Loading a Voltage Divider."),
-         .draw = [this] { DrawLoadedVoltageDivider(); },
-         .values = {{QStringLiteral("Vin"), QStringLiteral("Positive Voltage."), InputVoltage,
+         .drawFunction = [this] { DrawLoadedVoltageDivider(); },
+         .values = {{QStringLiteral("Vin"), Quantity::PositiveVoltage, InputVoltage,
                      FormatVoltage},
-                    {QStringLiteral("R1"), QStringLiteral("Resistance."), R1, FormatResistance},
-                    {QStringLiteral("R2"), QStringLiteral("Resistance."), R2, FormatResistance},
-                    {QStringLiteral("Load"), QStringLiteral("Resistance."), LoadResistance,
+                    {QStringLiteral("R1"), Quantity::Resistance, R1, FormatResistance},
+                    {QStringLiteral("R2"), Quantity::Resistance, R2, FormatResistance},
+                    {QStringLiteral("Load"), Quantity::Resistance, LoadResistance,
                      FormatResistance}},
          .triggers = {.shown = {true, false, false}, .captions = {addLoad}},
          .notes = {QStringLiteral("A voltage divider produces a fixed voltage reference. It "

@@ -247,30 +247,30 @@ OhmsLaw::OhmsLaw()
             "harder formulae will follow the same steps.")};
 
     const auto voltage = [this] {
-        return ValuePair{QStringLiteral("V"), QStringLiteral("Positive Voltage."), V,
+        return ValuePair{QStringLiteral("V"), Quantity::PositiveVoltage, V,
                          FormatVoltage};
     };
     const auto resistance = [this] {
-        return ValuePair{QStringLiteral("R"), QStringLiteral("Resistance."), R, FormatResistance};
+        return ValuePair{QStringLiteral("R"), Quantity::Resistance, R, FormatResistance};
     };
     const auto current = [this] {
-        return ValuePair{QStringLiteral("I"), QStringLiteral("Current."), I, FormatCurrent};
+        return ValuePair{QStringLiteral("I"), Quantity::Current, I, FormatCurrent};
     };
     setSubTopics({
         {.heading = QStringLiteral("Current."),
-         .draw = [this] { DrawFindCurrent(); },
+         .drawFunction = [this] { DrawFindCurrent(); },
          .values = {voltage(), resistance()},
          .notes = circuitNotes},
         {.heading = QStringLiteral("Voltage."),
-         .draw = [this] { DrawFindVoltage(); },
+         .drawFunction = [this] { DrawFindVoltage(); },
          .values = {current(), resistance()},
          .notes = circuitNotes},
         {.heading = QStringLiteral("Resistance."),
-         .draw = [this] { DrawFindResistance(); },
+         .drawFunction = [this] { DrawFindResistance(); },
          .values = {voltage(), current()},
          .notes = circuitNotes},
         {.heading = QStringLiteral("Formula Transformation."),
-         .draw = [this] { DrawFormulaTransformation(); },
+         .drawFunction = [this] { DrawFormulaTransformation(); },
          .values = {voltage(), resistance()},
          .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
          .notes = transpositionNotes,

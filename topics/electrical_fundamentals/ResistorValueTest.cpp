@@ -72,7 +72,7 @@ ResistorValueTest::ResistorValueTest()
                    .xOffset = 0}) {
     setSubTopics({
         {.heading = QStringLiteral("Select Random Value."),
-         .draw = [this] { drawQuiz(); },
+         .drawFunction = [this] { drawQuiz(); },
          .triggers = {.shown = {true, true, false},
                       .captions = {QStringLiteral("Next Value"), QStringLiteral("Answer"), {}}},
          .notes =
@@ -94,7 +94,7 @@ ResistorValueTest::ResistorValueTest()
                   "test. The preferred-values calculator in the toolbox finds the nearest "
                   "preferred value to any resistance.")},
          .lastInput = -1,
-         .setUp = [this] { newQuestion(); }},
+         .setUpFunction = [this] { newQuestion(); }},
     });
 }
 

@@ -73,15 +73,15 @@ SimpleDC::SimpleDC()
                    .triggers = 3,
                    .xOffset = 60}) {
     const auto battery = [this] {
-        return ValuePair{QStringLiteral("Battery V"), QStringLiteral("Positive Voltage."),
+        return ValuePair{QStringLiteral("Battery V"), Quantity::PositiveVoltage,
                          BatteryVoltage, FormatVoltage};
     };
     const auto resistance = [](const QString& caption, float& variable) {
-        return ValuePair{caption, QStringLiteral("Resistance."), variable, FormatResistance};
+        return ValuePair{caption, Quantity::Resistance, variable, FormatResistance};
     };
     setSubTopics({
         {.heading = QStringLiteral("Three Resistors in Series."),
-         .draw = [this] { DrawSeriesResistors(); },
+         .drawFunction = [this] { DrawSeriesResistors(); },
          .values = {battery(), resistance(QStringLiteral("Resistor R1"), R1),
                     resistance(QStringLiteral("Resistor R2"), R2),
                     resistance(QStringLiteral("Resistor R3"), R3)},
@@ -100,7 +100,7 @@ SimpleDC::SimpleDC()
                        "voltage.")},
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Two Parallel Resistors."),
-         .draw = [this] { DrawParallelResistors(); },
+         .drawFunction = [this] { DrawParallelResistors(); },
          .values = {battery(), resistance(QStringLiteral("Resistor R1"), R1),
                     resistance(QStringLiteral("Resistor R2"), R2)},
          .notes = {QStringLiteral(
@@ -122,7 +122,7 @@ SimpleDC::SimpleDC()
                        "the battery voltage?")},
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Potential Divider."),
-         .draw = [this] { DrawPotentialDivider(); },
+         .drawFunction = [this] { DrawPotentialDivider(); },
          .values = {battery(), resistance(QStringLiteral("Resistor Ra"), Ra),
                     resistance(QStringLiteral("Resistor Rb"), Rb)},
          .notes = {QStringLiteral(
@@ -139,7 +139,7 @@ SimpleDC::SimpleDC()
                        "varies: the load is then in parallel with Rb and the output falls, as the "
                        "next sub-topic shows.")}},
         {.heading = QStringLiteral("Loading a Potential Divider."),
-         .draw = [this] { DrawLoadedDivider(); },
+         .drawFunction = [this] { DrawLoadedDivider(); },
          .values = {battery(), resistance(QStringLiteral("Resistor Ra"), Ra),
                     resistance(QStringLiteral("Resistor Rb"), Rb),
                     resistance(QStringLiteral("Load RL"), RL)},
@@ -158,7 +158,7 @@ SimpleDC::SimpleDC()
                        "changes as the load becomes comparable with Rb.")},
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Pull Up, Down Resistors."),
-         .draw = [this] { DrawPullUpDown(); },
+         .drawFunction = [this] { DrawPullUpDown(); },
          .toolbar = PrintBit | CopyBit | NotesBit,
          .triggers = {.shown = {true, false, false}},
          .notes = {QStringLiteral(
@@ -178,7 +178,7 @@ SimpleDC::SimpleDC()
                        "a closed one. T1 then pulls its output down and T2 pulls its output "
                        "up.")},
          .lastInput = -1,
-         .trigger = [this](int) { SwitchPressed = SwitchPressed == 0 ? -1 : 0; }},
+         .triggerFunction = [this](int) { SwitchPressed = SwitchPressed == 0 ? -1 : 0; }},
     });
 }
 

@@ -64,11 +64,11 @@ void drawSoundArcs(float x, float y, std::int32_t colour) {
 }
 
 ValuePair voltagePair(const QString& caption, float& variable) {
-    return {caption, QStringLiteral("Positive Voltage."), variable, FormatVoltage};
+    return {caption, Quantity::PositiveVoltage, variable, FormatVoltage};
 }
 
 ValuePair resistancePair(const QString& caption, float& variable) {
-    return {caption, QStringLiteral("Resistance."), variable, FormatResistance};
+    return {caption, Quantity::Resistance, variable, FormatResistance};
 }
 
 } // namespace
@@ -93,7 +93,7 @@ SwitchTypes::SwitchTypes()
     };
     setSubTopics({
         {.heading = QStringLiteral("Push Switch."),
-         .draw = [this] { DrawPushSwitchCircuit(); },
+         .drawFunction = [this] { DrawPushSwitchCircuit(); },
          .values = {voltagePair(QStringLiteral("Battery Voltage"), BatteryVoltage)},
          .triggers = {.shown = {true, false, false}, .captions = {QStringLiteral("Press S1")}},
          .notes = {QStringLiteral("Switch contacts when open break the circuit and when closed "
@@ -107,10 +107,10 @@ SwitchTypes::SwitchTypes()
                    QStringLiteral("To calculate the current I, divide the voltage across the "
                                   "bulb by its resistance; the larger the current, the brighter "
                                   "the lamp.")},
-         .setUp = fourthButton(false),
-         .trigger = invertSwitch},
+         .setUpFunction = fourthButton(false),
+         .triggerFunction = invertSwitch},
         {.heading = QStringLiteral("Change-over Switch."),
-         .draw = [this] { DrawChangeOverCircuit(); },
+         .drawFunction = [this] { DrawChangeOverCircuit(); },
          .values = {voltagePair(QStringLiteral("Battery Volts"), BatteryVoltage),
                     resistancePair(QStringLiteral("Lamp R"), LampResistance),
                     resistancePair(QStringLiteral("Buzzer R"), BuzzerResistance)},
@@ -125,12 +125,12 @@ SwitchTypes::SwitchTypes()
                                   "voltage more under the heavier load."),
                    QStringLiteral("Electronic buzzers have no moving contacts and draw far "
                                   "less current than the buzzer shown.")},
-         .setUp = fourthButton(false),
-         .trigger = invertSwitch},
+         .setUpFunction = fourthButton(false),
+         .triggerFunction = invertSwitch},
         {.heading = QStringLiteral("Stair-case Switch."),
-         .draw = [this] { DrawStairCaseCircuit(); },
+         .drawFunction = [this] { DrawStairCaseCircuit(); },
          .toolbar = PrintBit | CopyBit | NotesBit,
-         .triggers = {.shown = {true, true, true},
+         .triggers = {.shown = {true, true, true, true},
                       .captions = {QStringLiteral("Changeover"), QStringLiteral("Intermediate"),
                                    QStringLiteral("Intermediate")}},
          .notes = {QStringLiteral("The staircase switch arrangement switches one lamp from "
@@ -140,10 +140,10 @@ SwitchTypes::SwitchTypes()
                                   "the two rails between the changeover switches."),
                    QStringLiteral("There is no need for a clever logic diagram: the lamp "
                                   "changes with every switch action.")},
-         .setUp = fourthButton(true),
-         .trigger = [this](int index) { operateStairCaseSwitch(3 - index); }},
+         .setUpFunction = fourthButton(true),
+         .triggerFunction = [this](int index) { operateStairCaseSwitch(3 - index); }},
         {.heading = QStringLiteral("Relay Switch."),
-         .draw = [this] { DrawRelayCircuit(); },
+         .drawFunction = [this] { DrawRelayCircuit(); },
          .toolbar = PrintBit | CopyBit | NotesBit,
          .triggers = {.shown = {true, false, false}, .captions = {QStringLiteral("Changeover")}},
          .notes = {QStringLiteral(" A relay is a device that is an electrically operated "
@@ -157,13 +157,13 @@ SwitchTypes::SwitchTypes()
                    QStringLiteral("A relay has a mechanical switching operation: its coil "
                                   "resistance sets the operating current and its contacts have "
                                   "a limited life.")},
-         .setUp = fourthButton(false),
-         .trigger = [this](int) { SwitchStates[4] = SwitchStates[4] == 0 ? -1 : 0; }},
+         .setUpFunction = fourthButton(false),
+         .triggerFunction = [this](int) { SwitchStates[4] = SwitchStates[4] == 0 ? -1 : 0; }},
         {.heading = QStringLiteral("Three-level Switch."),
-         .draw = [this] { sub4(); },
+         .drawFunction = [this] { sub4(); },
          .values = {voltagePair(QStringLiteral("Supply V RMS"), SupplyVoltage),
                     resistancePair(QStringLiteral("Element R"), ElementResistance)},
-         .triggers = {.shown = {true, true, true}},
+         .triggers = {.shown = {true, true, true, true}},
          .notes = {QStringLiteral("Most switches found in component catalogues are general "
                                   "purpose; cookers use specialist switches of their own."),
                    QStringLiteral("The example shown consists of three switch positions and "
@@ -175,12 +175,12 @@ SwitchTypes::SwitchTypes()
                    QStringLiteral("Note the supply voltage is AC, given by its RMS value; the "
                                   "series and parallel values shown are simplified.")},
          .calcboxHeight = 300,
-         .setUp =
+         .setUpFunction =
              [this, fourthButton] {
                  fourthButton(true)();
                  SwitchPosition = 0;
              },
-         .trigger = [this](int index) { clickHeater(index); }},
+         .triggerFunction = [this](int index) { clickHeater(index); }},
     });
 }
 

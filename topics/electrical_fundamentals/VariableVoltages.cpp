@@ -50,20 +50,20 @@ VariableVoltages::VariableVoltages()
                    .triggers = 1}) {
     createSliderControls();
     const auto batteryPair = [this](double limit) {
-        return ValuePair{QStringLiteral("Battery Voltage"), QStringLiteral("Positive Voltage."),
+        return ValuePair{QStringLiteral("Battery Voltage"), Quantity::PositiveVoltage,
                          BatteryVoltage, FormatVoltage, InputLimit{limit, -1}};
     };
     setSubTopics({
         {.heading = QStringLiteral("DC Voltage."),
-         .draw = [this] { DrawDcVoltage(); },
+         .drawFunction = [this] { DrawDcVoltage(); },
          .values = {batteryPair(9)},
          .notes = {QStringLiteral("DC voltages are constant over time. They come from a battery "
                                   "or from a regulated power supply."),
                    QStringLiteral("In practice the lamp would glow brighter at a higher voltage, "
                                   "but its light stays steady.")},
-         .setUp = [this] { setUpSliderControls(false); }},
+         .setUpFunction = [this] { setUpSliderControls(false); }},
         {.heading = QStringLiteral("Switching a DC Voltage."),
-         .draw = [this] { DrawSwitchingDcVoltage(); },
+         .drawFunction = [this] { DrawSwitchingDcVoltage(); },
          .triggers = {.shown = {true, false, false}},
          .notes = {QStringLiteral("A switch causes the lamp to light while it is closed: it "
                                   "switches the applied voltage on and off."),
@@ -72,14 +72,14 @@ VariableVoltages::VariableVoltages()
                    QStringLiteral("The output has what is commonly called a square-wave-form. "
                                   "The time it is high is its mark, the time it is low its "
                                   "space.")},
-         .setUp =
+         .setUpFunction =
              [this] {
                  setUpSliderControls(false);
                  advanceSquareWave();
              },
-         .trigger = [this](int) { advanceSquareWave(); }},
+         .triggerFunction = [this](int) { advanceSquareWave(); }},
         {.heading = QStringLiteral("Variable DC Voltage."),
-         .draw = [this] { DrawVariableDcVoltage(); },
+         .drawFunction = [this] { DrawVariableDcVoltage(); },
          .values = {batteryPair(12)},
          .notes = {QStringLiteral("By introducing a variable resistor across our battery the "
                                   "output can be varied slowly rather than switched."),
@@ -90,7 +90,7 @@ VariableVoltages::VariableVoltages()
                    QStringLiteral("Logarithmic resistors are less common now; they served as "
                                   "volume controls, a job now done by DC-controlled "
                                   "circuits.")},
-         .setUp =
+         .setUpFunction =
              [this] {
                  setUpSliderControls(true);
                  Slider1->SetValue(0);
@@ -98,14 +98,14 @@ VariableVoltages::VariableVoltages()
                  Label2->SetCaption(QStringLiteral("0R"));
              }},
         {.heading = QStringLiteral("Alternating DC Voltage."),
-         .draw = [this] { DrawAlternatingDcVoltage(); },
+         .drawFunction = [this] { DrawAlternatingDcVoltage(); },
          .values = {batteryPair(12)},
          .notes = {QStringLiteral("Again a variable resistor is used to simulate an AC waveform. "
                                   "The output swings above and below 0V, limited by the "
                                   "batteries."),
                    QStringLiteral("Note the polarity of the batteries. What would happen if "
                                   "their voltages were not equal?")},
-         .setUp =
+         .setUpFunction =
              [this] {
                  setUpSliderControls(true);
                  Label2->SetBackColor(vb::standardColour(Blue));

@@ -3,7 +3,7 @@
 // voltage it leaves.
 #pragma once
 
-#include "topics/electrical_fundamentals/worked_line.h"
+#include "common/format/worked_line.h"
 
 #include <QString>
 #include <cstdint>

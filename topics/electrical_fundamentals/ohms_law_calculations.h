@@ -2,7 +2,7 @@
 // and the ten-row table the chart window plots.
 #pragma once
 
-#include "topics/electrical_fundamentals/worked_line.h"
+#include "common/format/worked_line.h"
 
 #include <QList>
 #include <QString>

@@ -1,0 +1,90 @@
+// The skipping drawing calls of the topic windows.
+#include "common/drawing/sketch.h"
+
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/text_printing.h"
+#include "platform/values/whole_numbers.h"
+
+namespace draw {
+namespace {
+
+std::int16_t boldFlag(TextStyle style) {
+    return style.bold ? -1 : 0;
+}
+
+std::int16_t underlineFlag(TextStyle style) {
+    return style.underlined ? 1 : 0;
+}
+
+} // namespace
+
+void text(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    vb::skipOnError([&] {
+        PrintText(x, y, text, style.colour, style.size, boldFlag(style), underlineFlag(style));
+    });
+}
+
+void textCentred(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    vb::skipOnError([&] {
+        PrintTextCentred(x, y, text, style.colour, style.size, boldFlag(style),
+                         underlineFlag(style));
+    });
+}
+
+void textRight(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    vb::skipOnError(
+        [&] { PrintTextRight(x, y, text, style.colour, style.size, boldFlag(style)); });
+}
+
+void fraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
+              const QString& denominator, TextStyle style, Equals equals) {
+    const std::int16_t equalsFlag = equals == Equals::Shown ? -1 : 0;
+    vb::skipOnError([&] {
+        PrintFraction(x, y, style.size, label, style.colour, equalsFlag, numerator, denominator,
+                      boldFlag(style));
+    });
+}
+
+void workedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyle style,
+                std::int16_t gap) {
+    if (!line.hasFraction()) {
+        text(x, y, line.text, style);
+        return;
+    }
+    fraction(x, y, line.label, line.numerator, line.denominator, style);
+    text(afterLast(gap), y, line.text, style);
+}
+
+std::int16_t afterLast(double gap) {
+    std::int16_t x = 0;
+    vb::skipOnError([&] { x = vb::CInt(TargetPicture().CurrentX() + gap); });
+    return x;
+}
+
+void line(std::int16_t style, float x1, float y1, std::int16_t absolute, float x2, float y2,
+          std::int32_t colour, const QString& option) {
+    vb::skipOnError([&] { DrawLine(style, x1, y1, absolute, x2, y2, colour, option); });
+}
+
+void circle(float style, float x, float y, float radius, std::int32_t colour, float startAngle,
+            float endAngle, float aspect) {
+    vb::skipOnError(
+        [&] { DrawCircle(style, x, y, radius, colour, startAngle, endAngle, aspect); });
+}
+
+void macro(float x, float y, const QString& commands) {
+    vb::skipOnError([&] { DrawMacro(x, y, commands); });
+}
+
+void dot(std::int16_t x, std::int16_t y, std::int32_t colour) {
+    vb::skipOnError([&] { DrawDot(x, y, colour); });
+}
+
+void dotLarge(std::int16_t x, std::int16_t y, std::int32_t colour) {
+    vb::skipOnError([&] { DrawDotLarge(x, y, colour); });
+}
+
+} // namespace draw
