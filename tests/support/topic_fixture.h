@@ -1,63 +1,82 @@
-// What a topic-window test needs: the frame with the main toolbar's seven buttons and the
-// window registry, the real value-entry dialog InputForm, and stand-ins for the shared panels
-// (CalcForm, Theory and Plotform, each with a picture Picture1) that log when they load and
-// unload. The dialog is worked with the driver of value_entry_fixture.h.
+// A frame with the main toolbar, the real contents window and value-entry dialog, and one
+// topic window under its real name, opened as the user opens it: by clicking a contents node.
 //
-//     korvane::test::TopicFixture fixture;
-//     fixture.registry.add("TestTopic", [&] { return std::make_unique<TestTopicWindow>(...); });
-//     auto* window = fixture.registry.form<TestTopicWindow>("TestTopic");
-//     QCOMPARE(fixture.shownButtons(), "1 2 3 4 5 6 7");
+//     korvane::test::TopicFixture<DcVoltage> fixture;
+//     DcVoltage& window = fixture.openPosition(44);      // DC voltage, sub-topic 0
+//     QVERIFY(printedTexts(*window.Picture1).contains("Vout = 9.59V"));
 #pragma once
 
-#include "platform/forms/form.h"
-#include "platform/forms/label.h"
+#include "common/shared_state.h"
+#include "contents/korvane_tree_index.h"
 #include "platform/forms/toolbar.h"
+#include "platform/forms/tree_view.h"
+#include "platform/graphics/picture_box.h"
+#include "shell/input_form.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/pending_events.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <memory>
 
 namespace korvane::test {
 
-class TestTopicWindow;
-
-// A shared panel's stand-in: logs "L:name" when it loads and "U:name" when it unloads.
-class SharedWindowStub : public vb::Form {
-    Q_OBJECT
+template <typename Window>
+class TopicFixture : public vb::test::FormFixture {
 public:
-    SharedWindowStub(const QString& name, vb::test::EventLog& log);
-
-protected:
-    void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-
-private:
-    vb::test::EventLog& log_;
-};
-
-class TopicFixture {
-public:
-    TopicFixture();
-    ~TopicFixture();
+    TopicFixture()
+        : toolbar(new vb::Toolbar) {
+        ResetSharedState();
+        YScale = 1.0f;
+        toolbar->SetName(QStringLiteral("Toolbar1"));
+        for (int i = 1; i <= 7; ++i)
+            toolbar->AddButton();
+        frame.setToolbar(toolbar);
+        registry.add(QString::fromLatin1(KorvaneTreeIndex::FormName),
+                     KorvaneTreeIndex::factory(QStringLiteral(KORVANE_INDEX_FILE)));
+        registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
+        registry.add(Window::formName(), [] { return std::make_unique<Window>(); });
+    }
+    ~TopicFixture() {
+        for (const QString& name : {Window::formName(), InputForm::formName(),
+                                    QString::fromLatin1(KorvaneTreeIndex::FormName)})
+            registry.unload(name);
+        vb::test::runPendingEvents();
+        ResetSharedState();
+    }
     TopicFixture(const TopicFixture&) = delete;
     TopicFixture& operator=(const TopicFixture&) = delete;
 
-    // Registers the test topic window (once) with SubTopic of its number set to `subTopic`,
-    // loads it (which sets it up and draws it) and lets the queued activation run.
-    TestTopicWindow& openTestWindow(int subTopic = 0);
-    // The shown toolbar buttons by index, blank-separated ("3 5 6 7"; empty when none).
-    QString shownButtons() const;
-    void showAllButtons();
-    // Commits an entry as the value-entry dialog's commit does, with a value the dialog itself
-    // would not let through: the open dialog's value box holds `valueText` (the number in base
-    // units) and `caption` is written into the field, raising its Change.
-    void commitEntry(vb::Label& field, const QString& valueText, const QString& caption);
+    // Clicks the contents node at the position, lets the events settle and returns the window.
+    Window& openPosition(int position) {
+        auto* contents = registry.template form<KorvaneTreeIndex>(
+            QString::fromLatin1(KorvaneTreeIndex::FormName));
+        contents->Show();
+        vb::test::runPendingEvents();
+        contents->TreeView1().clickNode(contents->TreeView1().Node(position));
+        vb::test::runPendingEvents();
+        return *registry.template form<Window>(Window::formName());
+    }
 
-    vb::test::FormFixture base;
-    vb::test::EventLog& log;
-    vb::MdiForm& frame;
-    vb::FormRegistry& registry;
     vb::Toolbar* toolbar;
 };
 
 } // namespace korvane::test
+
+// The texts a picture printed since it was last cleared, in order, and joined with blanks.
+inline QStringList printedTexts(const vb::PictureBox& picture) {
+    return picture.drawList().printedTexts();
+}
+inline QString printedLine(const vb::PictureBox& picture) {
+    return printedTexts(picture).join(QLatin1Char(' '));
+}
+
+// Saves an image of the widget as <name>.png under KORVANE_TEST_OUTPUT (the working directory
+// when it is not set).
+inline bool saveScreenshot(QWidget& widget, const QString& name) {
+    const QString directory = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
+    return QDir().mkpath(directory) &&
+           widget.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}

@@ -8,12 +8,12 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/test_topic_window.h"
-#include "tests/support/topic_fixture.h"
+#include "tests/support/topic_base_fixture.h"
 
 #include <QTest>
 
 using korvane::test::TestTopicWindow;
-using korvane::test::TopicFixture;
+using korvane::test::TopicBaseFixture;
 
 class TestTopicLayout : public QObject {
     Q_OBJECT
@@ -50,7 +50,7 @@ void TestTopicLayout::layoutWithTheValuePanelShown_data() {
 void TestTopicLayout::layoutWithTheValuePanelShown() {
     QFETCH(float, fontStep);
     QFETCH(double, logicalHeight);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     // An enlarged window, wide enough for the caption panel beside the value panel.
     window.Move(0, 0, 15660, 11216);
@@ -78,7 +78,7 @@ void TestTopicLayout::layoutWithTheValuePanelHidden_data() {
 
 void TestTopicLayout::layoutWithTheValuePanelHidden() {
     QFETCH(float, fontStep);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     window.Panel3D1->SetVisible(false);
     const double panelTop = window.Panel3D1->Top();
@@ -94,7 +94,7 @@ void TestTopicLayout::layoutWithTheValuePanelHidden() {
 }
 
 void TestTopicLayout::layoutShowsTheScaleButtonsOnly() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     ToolbarButtonsOff();
     CurrentForm = &window;
@@ -103,7 +103,7 @@ void TestTopicLayout::layoutShowsTheScaleButtonsOnly() {
 }
 
 void TestTopicLayout::layoutLeavesAToolWindowAlone() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     fixture.registry.add(QStringLiteral("GraphEditor"), [] {
         auto editor =
             std::make_unique<vb::Form>(QStringLiteral("GraphEditor"), vb::Form::Kind::Child);
@@ -127,7 +127,7 @@ void TestTopicLayout::layoutLeavesAToolWindowAlone() {
 }
 
 void TestTopicLayout::layoutOfAWindowTooSmallSkipsWhatFails() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     const double pictureHeight = window.Picture1->Height();
     const double captionWidth = window.SSPanel1->Width();
@@ -145,7 +145,7 @@ void TestTopicLayout::layoutOfAWindowTooSmallSkipsWhatFails() {
 }
 
 void TestTopicLayout::layoutNeverDraws() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     const int shapes = window.Picture1->drawList().size();
     QStringList events;
@@ -178,7 +178,7 @@ void TestTopicLayout::sizeCalcBox() {
     QFETCH(double, height);
     QFETCH(double, logicalWidth);
     QFETCH(double, logicalHeight);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     window.Calcbox->SetScaleWidth(500);
     FontStep = fontStep;

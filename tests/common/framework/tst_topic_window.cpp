@@ -14,7 +14,7 @@
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/test_topic_window.h"
-#include "tests/support/topic_fixture.h"
+#include "tests/support/topic_base_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@
 #include <QTest>
 
 using korvane::test::TestTopicWindow;
-using korvane::test::TopicFixture;
+using korvane::test::TopicBaseFixture;
 
 namespace {
 
@@ -51,13 +51,13 @@ QString shownTriggers(const TopicWindow& window) {
     return shown.join(QLatin1Char(' '));
 }
 
-vb::Form* sharedWindow(TopicFixture& fixture, const char* name) {
+vb::Form* sharedWindow(TopicBaseFixture& fixture, const char* name) {
     return fixture.registry.loaded(QString::fromLatin1(name));
 }
 
 // Logs each event of the window into the fixture's log, beside the shared windows' loads and
 // unloads.
-void logEvents(TopicFixture& fixture, TestTopicWindow& window) {
+void logEvents(TopicBaseFixture& fixture, TestTopicWindow& window) {
     window.observer = [&fixture](const QString& event) { fixture.log.add(event); };
 }
 
@@ -100,7 +100,7 @@ void TestTopicWindowSteps::init() {
 }
 
 void TestTopicWindowSteps::loadSetsUpAndDrawsTheCurrentSubTopic() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     QVERIFY(window.Visible());
     QCOMPARE(CurrentForm.data(), &window);
@@ -127,7 +127,7 @@ void TestTopicWindowSteps::loadSetsUpAndDrawsTheCurrentSubTopic() {
 }
 
 void TestTopicWindowSteps::proc1RunsItsStepsInOrder() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     QVERIFY(fixture.registry.isLoaded(QStringLiteral("Plotform")));
     QString atDrawing;
@@ -162,7 +162,7 @@ void TestTopicWindowSteps::proc1RunsItsStepsInOrder() {
 }
 
 void TestTopicWindowSteps::activationResizesAndRedrawsBeforeDecodingTheMask() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     fixture.base.addLoggingForm(QStringLiteral("Other"), vb::Form::Kind::Child);
     fixture.registry.form(QStringLiteral("Other"))->Show();
@@ -196,7 +196,7 @@ void TestTopicWindowSteps::activationResizesAndRedrawsBeforeDecodingTheMask() {
 }
 
 void TestTopicWindowSteps::resultsLeavesItsFrameBehind() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(1);
     vb::PictureBox* plot = fixture.registry.form(QStringLiteral("Plotform"))
                                ->findChild<vb::PictureBox*>(QStringLiteral("Picture1"));
@@ -231,7 +231,7 @@ void TestTopicWindowSteps::resultsLeavesItsFrameBehind() {
 }
 
 void TestTopicWindowSteps::resultsHidesTheCaptionPanelWithTheValuePanel() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     window.Panel3D1->SetVisible(false);
     window.results();
@@ -242,7 +242,7 @@ void TestTopicWindowSteps::resultsHidesTheCaptionPanelWithTheValuePanel() {
 }
 
 void TestTopicWindowSteps::redrawsDoNotAdvanceTheSetUpState() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(2);
     const bool afterSetUp = window.SwitchClosed;
     const QStringList drawn = window.Picture1->drawList().printedTexts();
@@ -258,7 +258,7 @@ void TestTopicWindowSteps::redrawsDoNotAdvanceTheSetUpState() {
 }
 
 void TestTopicWindowSteps::choosingTheSameSubTopicAgainRestoresTheDefaults() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("470")));
     QCOMPARE(window.Resistance, 470.0f);
@@ -268,7 +268,7 @@ void TestTopicWindowSteps::choosingTheSameSubTopicAgainRestoresTheDefaults() {
 }
 
 void TestTopicWindowSteps::aValueButtonOpensTheValueEntryDialog() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     fixture.registry.form(QStringLiteral("CalcForm"))->Show();
     vb::test::runPendingEvents();
@@ -289,7 +289,7 @@ void TestTopicWindowSteps::aValueButtonOpensTheValueEntryDialog() {
 }
 
 void TestTopicWindowSteps::aConfirmedValueIsStoredAndRedrawn() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     logEvents(fixture, window);
     fixture.log.clear();
@@ -307,7 +307,7 @@ void TestTopicWindowSteps::aConfirmedValueIsStoredAndRedrawn() {
 }
 
 void TestTopicWindowSteps::aCaptionChangeWhileIgnoringStoresNothing() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     logEvents(fixture, window);
     window.SelectButton[0].SetValue(true);
@@ -321,7 +321,7 @@ void TestTopicWindowSteps::aCaptionChangeWhileIgnoringStoresNothing() {
 }
 
 void TestTopicWindowSteps::anEnteredValueIsLimited() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(1);
     {
         vb::test::MessageBoxResponder boxes;
@@ -351,7 +351,7 @@ void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown_data() {
 void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown() {
     QFETCH(QString, typed);
     QFETCH(bool, dialogLoaded);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(1);
     logEvents(fixture, window);
     window.SelectButton[0].SetValue(true);
@@ -367,7 +367,7 @@ void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown() {
 }
 
 void TestTopicWindowSteps::actionButtonsOfASubTopic() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(1);
     QCOMPARE(shownTriggers(window), QStringLiteral("0:Up 2:Reset"));
     QCOMPARE(fixture.shownButtons(), QStringLiteral("3 5 6 7"));
@@ -403,7 +403,7 @@ void TestTopicWindowSteps::theoryButtonFillsTheNotes_data() {
 void TestTopicWindowSteps::theoryButtonFillsTheNotes() {
     QFETCH(int, subTopic);
     QFETCH(QStringList, notes);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(subTopic);
     TopicNotes1 = TopicNotes2 = TopicNotes3 = TopicNotes4 = QStringLiteral("old");
     window.Proc_1();
@@ -418,7 +418,7 @@ void TestTopicWindowSteps::theoryButtonFillsTheNotes() {
 }
 
 void TestTopicWindowSteps::pictureClickHidesThePanels() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     // Shown panels are hidden.
     for (const char* name : {"Theory", "CalcForm", "Plotform"})
@@ -439,7 +439,7 @@ void TestTopicWindowSteps::pictureClickHidesThePanels() {
 }
 
 void TestTopicWindowSteps::closingTheWindowHidesTheToolbar() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     QCOMPARE(fixture.shownButtons(), QStringLiteral("1 2 3 4 5 6 7"));
     QVERIFY(window.Unload(vb::Form::UnloadMode::ControlMenu)); // never cancelled
@@ -452,7 +452,7 @@ void TestTopicWindowSteps::closingTheWindowHidesTheToolbar() {
 }
 
 void TestTopicWindowSteps::aSubTopicTheWindowDoesNotHave() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     logEvents(fixture, window);
     fixture.log.clear();
@@ -484,7 +484,7 @@ void TestTopicWindowSteps::aSubTopicTheWindowDoesNotHave() {
 }
 
 void TestTopicWindowSteps::drawingContextIsSetAndRestored() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
     vb::PictureBox elsewhere;
     CurrentForm.clear();
@@ -505,7 +505,7 @@ void TestTopicWindowSteps::drawingContextIsSetAndRestored() {
 }
 
 void TestTopicWindowSteps::screenshotAtTheStandardSize() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(1);
     QCOMPARE(window.Width(), 10875.0);
     QCOMPARE(window.Height(), 8055.0);

@@ -16,12 +16,12 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/test_topic_window.h"
-#include "tests/support/topic_fixture.h"
+#include "tests/support/topic_base_fixture.h"
 
 #include <QTest>
 
 using korvane::test::TestTopicWindow;
-using korvane::test::TopicFixture;
+using korvane::test::TopicBaseFixture;
 
 namespace {
 
@@ -184,7 +184,7 @@ void TestWindowActivation::activateTopicFormShowsButtonsByMask_data() {
 void TestWindowActivation::activateTopicFormShowsButtonsByMask() {
     QFETCH(int, mask);
     QFETCH(QString, shown);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     for (const bool startShown : {false, true}) {
         if (startShown)
@@ -200,7 +200,7 @@ void TestWindowActivation::activateTopicFormShowsButtonsByMask() {
 }
 
 void TestWindowActivation::activateTopicFormGivesTheStandardSize() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     TopicWidth = 0;
     TopicHeight = 0;
@@ -214,7 +214,7 @@ void TestWindowActivation::activateTopicFormGivesTheStandardSize() {
 }
 
 void TestWindowActivation::activateTopicFormKeepsAnEnlargedSize() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     TopicWidth = 13050;
     TopicHeight = 9505;
@@ -226,7 +226,7 @@ void TestWindowActivation::activateTopicFormKeepsAnEnlargedSize() {
 }
 
 void TestWindowActivation::activateTopicFormClosesTheCalculationsAndNotesPanels() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     fixture.registry.form(QStringLiteral("Theory"))->Show();
     fixture.registry.form(QStringLiteral("CalcForm"))->Show();
@@ -251,7 +251,7 @@ void TestWindowActivation::activateTopicFormOnAToolWindowOnlyHidesTheButtons_dat
 
 void TestWindowActivation::activateTopicFormOnAToolWindowOnlyHidesTheButtons() {
     QFETCH(QString, name);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     if (!fixture.registry.isRegistered(name))
         fixture.base.addLoggingForm(name, vb::Form::Kind::Child);
     vb::Form* tool = fixture.registry.form(name);
@@ -275,7 +275,7 @@ void TestWindowActivation::activateTopicFormOnAToolWindowOnlyHidesTheButtons() {
 }
 
 void TestWindowActivation::activateTopicFormWithoutAWindowChangesNothing() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     fixture.registry.form(QStringLiteral("Theory"));
     setFlags(5);
     ActivateTopicForm(31);
@@ -304,7 +304,7 @@ void TestWindowActivation::isToolFormByName_data() {
 void TestWindowActivation::isToolFormByName() {
     QFETCH(QString, name);
     QFETCH(int, expected);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     fixture.base.addLoggingForm(name, vb::Form::Kind::Child);
     CurrentForm = fixture.registry.form(name);
     fixture.showAllButtons();
@@ -313,7 +313,7 @@ void TestWindowActivation::isToolFormByName() {
 }
 
 void TestWindowActivation::toolbarButtonsOffAndActivateToolForm() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     fixture.showAllButtons();
     ToolbarButtonsOff();
     QCOMPARE(fixture.shownButtons(), QString());
@@ -386,7 +386,7 @@ void TestWindowActivation::showInputButtons() {
     QFETCH(int, count);
     QFETCH(int, lastInput);
     QFETCH(QString, shown);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     for (int i = 0; i < 4; ++i) {
         window.SelectButton[i].SetVisible(true);
@@ -415,7 +415,7 @@ void TestWindowActivation::setTriggerButtons() {
     QFETCH(int, show1);
     QFETCH(int, show2);
     QFETCH(QString, shown);
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow();
     CurrentForm = &window;
     SetTriggerButtons(static_cast<std::int16_t>(show0), static_cast<std::int16_t>(show1),
@@ -430,7 +430,7 @@ void TestWindowActivation::setTriggerButtons() {
 }
 
 void TestWindowActivation::setupToolboxFormPreparesTheCalculator() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     fixture.registry.add(QStringLiteral("TB_Stub"),
                          [] { return std::make_unique<CalculatorStub>(true); });
     auto* calculator =
@@ -475,7 +475,7 @@ void TestWindowActivation::setupToolboxFormPreparesTheCalculator() {
 }
 
 void TestWindowActivation::setupToolboxFormRestoresTheFontStepWhenAStepFails() {
-    TopicFixture fixture;
+    TopicBaseFixture fixture;
     fixture.registry.add(QStringLiteral("TB_Stub"),
                          [] { return std::make_unique<CalculatorStub>(false); });
     auto* calculator =

@@ -7,7 +7,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/single_topic_fixture.h"
+#include "tests/support/topic_fixture.h"
 #include "topics/electrical_fundamentals/DcCurrent.h"
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int DividerPosition = 47; // sub-topic 0 of the DC current topic
 
-using DcCurrentFixture = SingleTopicFixture<DcCurrent>;
+using DcCurrentFixture = korvane::test::TopicFixture<DcCurrent>;
 
 } // namespace
 

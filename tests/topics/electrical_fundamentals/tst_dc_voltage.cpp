@@ -6,7 +6,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/single_topic_fixture.h"
+#include "tests/support/topic_fixture.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int DividerPosition = 44; // sub-topic 0 of the DC voltage topic
 
-using DcVoltageFixture = SingleTopicFixture<DcVoltage>;
+using DcVoltageFixture = korvane::test::TopicFixture<DcVoltage>;
 
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/single_topic_fixture.h"
+#include "tests/support/topic_fixture.h"
 #include "topics/electrical_fundamentals/SwitchTypes.h"
 #include "topics/electrical_fundamentals/switch_calculations.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int PushSwitchPosition = 28; // sub-topic 0 of the types of switching topic
 
-using SwitchTypesFixture = SingleTopicFixture<SwitchTypes>;
+using SwitchTypesFixture = korvane::test::TopicFixture<SwitchTypes>;
 
 void click(SwitchTypes& window, int trigger) {
     window.Trigger[trigger].Click();

@@ -9,7 +9,7 @@
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/single_topic_fixture.h"
+#include "tests/support/topic_fixture.h"
 #include "topics/electrical_fundamentals/VariableVoltages.h"
 
 #include <QTest>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int DcVoltagePosition = 34; // sub-topic 0 of the variable voltages topic
 
-using VariableVoltagesFixture = SingleTopicFixture<VariableVoltages>;
+using VariableVoltagesFixture = korvane::test::TopicFixture<VariableVoltages>;
 
 void click(VariableVoltages& window) {
     window.Trigger[0].Click();

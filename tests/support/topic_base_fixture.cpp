@@ -1,5 +1,5 @@
 // The topic-window fixture: frame, toolbar, shared-window stand-ins and value-entry hooks.
-#include "tests/support/topic_fixture.h"
+#include "tests/support/topic_base_fixture.h"
 
 #include "common/framework/topic_window.h"
 #include "common/shared_state.h"
@@ -36,7 +36,7 @@ void SharedWindowStub::Form_Unload(bool& cancel) {
     log_.add(QStringLiteral("U:") + Name());
 }
 
-TopicFixture::TopicFixture()
+TopicBaseFixture::TopicBaseFixture()
     : log(base.log)
     , frame(base.frame)
     , registry(base.registry)
@@ -50,11 +50,11 @@ TopicFixture::TopicFixture()
     registry.add(InputForm::formName(), [] { return std::make_unique<InputForm>(); });
 }
 
-TopicFixture::~TopicFixture() {
+TopicBaseFixture::~TopicBaseFixture() {
     vb::test::runPendingEvents();
 }
 
-TestTopicWindow& TopicFixture::openTestWindow(int subTopic) {
+TestTopicWindow& TopicBaseFixture::openTestWindow(int subTopic) {
     const QString name = TestTopicWindow::windowName();
     if (!registry.isRegistered(name))
         registry.add(name, [] { return std::make_unique<TestTopicWindow>(); });
@@ -64,7 +64,7 @@ TestTopicWindow& TopicFixture::openTestWindow(int subTopic) {
     return *window;
 }
 
-QString TopicFixture::shownButtons() const {
+QString TopicBaseFixture::shownButtons() const {
     QStringList shown;
     for (int i = 1; i <= toolbar->ButtonCount(); ++i) {
         if (toolbar->Buttons(i).Visible())
@@ -73,12 +73,12 @@ QString TopicFixture::shownButtons() const {
     return shown.join(QLatin1Char(' '));
 }
 
-void TopicFixture::showAllButtons() {
+void TopicBaseFixture::showAllButtons() {
     for (int i = 1; i <= toolbar->ButtonCount(); ++i)
         toolbar->Buttons(i).SetVisible(true);
 }
 
-void TopicFixture::commitEntry(vb::Label& field, const QString& valueText, const QString& caption) {
+void TopicBaseFixture::commitEntry(vb::Label& field, const QString& valueText, const QString& caption) {
     if (InputForm* dialog = InputForm::loadedInstance())
         dialog->InputValue->SetText(valueText);
     field.SetCaptionAndRaiseChange(caption);
