@@ -11,15 +11,7 @@
 #include "shell/sponsor_web_site.h"
 #include "shell/sub_text.h"
 #include "shell/theory.h"
-#include "topics/electrical_fundamentals/BasicElectronics.h"
-#include "topics/electrical_fundamentals/Conductor.h"
-#include "topics/electrical_fundamentals/DcCurrent.h"
-#include "topics/electrical_fundamentals/DcVoltage.h"
-#include "topics/electrical_fundamentals/OhmsLaw.h"
-#include "topics/electrical_fundamentals/ResistorValueTest.h"
-#include "topics/electrical_fundamentals/SimpleDC.h"
-#include "topics/electrical_fundamentals/SwitchTypes.h"
-#include "topics/electrical_fundamentals/VariableVoltages.h"
+#include "topics/topic_windows.h"
 
 #include <memory>
 
@@ -35,14 +27,5 @@ void registerWindows(vb::FormRegistry& registry) {
     registry.add(QStringLiteral("Copy_right"), [] { return std::make_unique<Copy_right>(); });
     registry.add(QStringLiteral("SponsorWebSite"),
                  [] { return std::make_unique<SponsorWebSite>(); });
-    registry.add(Conductor::formName(), [] { return std::make_unique<Conductor>(); });
-    registry.add(OhmsLaw::formName(), [] { return std::make_unique<OhmsLaw>(); });
-    registry.add(BasicElectronics::formName(), [] { return std::make_unique<BasicElectronics>(); });
-    registry.add(ResistorValueTest::formName(),
-                 [] { return std::make_unique<ResistorValueTest>(); });
-    registry.add(SimpleDC::formName(), [] { return std::make_unique<SimpleDC>(); });
-    registry.add(DcVoltage::formName(), [] { return std::make_unique<DcVoltage>(); });
-    registry.add(DcCurrent::formName(), [] { return std::make_unique<DcCurrent>(); });
-    registry.add(SwitchTypes::formName(), [] { return std::make_unique<SwitchTypes>(); });
-    registry.add(VariableVoltages::formName(), [] { return std::make_unique<VariableVoltages>(); });
+    addTopicWindows(registry);
 }

@@ -12,6 +12,7 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/shared_windows.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "platform/forms/convert.h"
@@ -759,3 +760,5 @@ void BasicElectronics::DrawSubtractingCurrents() {
              bracketed(result) + QStringLiteral(" = ") + FormatCurrent(result),
          LightBlue);
 }
+
+KORVANE_WINDOW_FACTORY(BasicElectronics)

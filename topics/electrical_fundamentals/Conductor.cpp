@@ -10,6 +10,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/text_printing.h"
 #include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/switch_symbols.h"
@@ -130,14 +131,12 @@ Conductor::Conductor()
              }},
         {.heading = QStringLiteral("Conductor Resistance."),
          .drawFunction = [this] { DrawCableResistance(); },
-         .values = {{QStringLiteral("Cable Rm"), Quantity::Resistance,
-                     CableResistancePerMetre, FormatResistance, InputLimit{1, -1}},
-                    {QStringLiteral("Length L"), Quantity::Length, CableLength,
-                     FormatLength},
-                    {QStringLiteral("Supply V"), Quantity::PositiveVoltage, SupplyVoltage,
-                     FormatVoltage},
-                    {QStringLiteral("R Load"), Quantity::Resistance, LoadResistance,
-                     FormatResistance}},
+         .values =
+             {{QStringLiteral("Cable Rm"), Quantity::Resistance, CableResistancePerMetre,
+               FormatResistance, InputLimit{1, -1}},
+              {QStringLiteral("Length L"), Quantity::Length, CableLength, FormatLength},
+              {QStringLiteral("Supply V"), Quantity::PositiveVoltage, SupplyVoltage, FormatVoltage},
+              {QStringLiteral("R Load"), Quantity::Resistance, LoadResistance, FormatResistance}},
          .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
          .notes = {QStringLiteral("A supply feeds a load through a reel of cable. In a long "
                                   "cable some of the supply voltage is lost before it reaches "
@@ -516,3 +515,5 @@ void Conductor::DrawCableResistance() {
     vb::skipOnError(
         [&] { PrintText(10, 75, loadVoltageLine(run, result), LightBlue, 8, Plain, Plain); });
 }
+
+KORVANE_WINDOW_FACTORY(Conductor)

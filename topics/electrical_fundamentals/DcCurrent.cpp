@@ -11,6 +11,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "platform/values/vb_error.h"
@@ -85,8 +86,8 @@ DcCurrent::DcCurrent()
     setSubTopics({
         {.heading = QStringLiteral("Current Divider."),
          .drawFunction = [this] { DrawCurrentDivider(); },
-         .values = {{QStringLiteral("Battery V"), Quantity::PositiveVoltage,
-                     BatteryVoltage, FormatVoltage},
+         .values = {{QStringLiteral("Battery V"), Quantity::PositiveVoltage, BatteryVoltage,
+                     FormatVoltage},
                     resistancePair(QStringLiteral("R1"), R1),
                     resistancePair(QStringLiteral("R2"), R2),
                     resistancePair(QStringLiteral("R3"), R3)},
@@ -101,8 +102,7 @@ DcCurrent::DcCurrent()
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Further Current Dividing."),
          .drawFunction = [this] { DrawFurtherCurrentDividing(); },
-         .values = {{QStringLiteral("Current I"), Quantity::Current, TotalCurrent,
-                     FormatCurrent},
+         .values = {{QStringLiteral("Current I"), Quantity::Current, TotalCurrent, FormatCurrent},
                     resistancePair(QStringLiteral("R1"), R1),
                     resistancePair(QStringLiteral("R2"), R2),
                     resistancePair(QStringLiteral("R3"), R3)},
@@ -115,8 +115,7 @@ DcCurrent::DcCurrent()
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Kirchhoff's Current Law."),
          .drawFunction = [this] { DrawKirchhoffCurrentLaw(); },
-         .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, SupplyVoltage,
-                     FormatVoltage},
+         .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, SupplyVoltage, FormatVoltage},
                     resistancePair(QStringLiteral("R1"), R1),
                     resistancePair(QStringLiteral("R2"), R2),
                     resistancePair(QStringLiteral("R3"), R3),
@@ -456,3 +455,5 @@ void DcCurrent::DrawFurtherCurrentLaw() {
                      FormatCurrent(node.ir3));
     });
 }
+
+KORVANE_WINDOW_FACTORY(DcCurrent)

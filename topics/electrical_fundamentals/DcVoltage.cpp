@@ -12,6 +12,7 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/shared_windows.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "platform/values/vb_error.h"
@@ -57,8 +58,7 @@ DcVoltage::DcVoltage()
     setSubTopics({
         {.heading = QStringLiteral("Voltage Divider."),
          .drawFunction = [this] { DrawVoltageDivider(); },
-         .values = {{QStringLiteral("Vin"), Quantity::PositiveVoltage, InputVoltage,
-                     FormatVoltage},
+         .values = {{QStringLiteral("Vin"), Quantity::PositiveVoltage, InputVoltage, FormatVoltage},
                     {QStringLiteral("R1"), Quantity::Resistance, R1, FormatResistance},
                     {QStringLiteral("R2"), Quantity::Resistance, R2, FormatResistance}},
          .triggers = {.shown = {false, false, false}, .captions = {addLoad}},
@@ -74,8 +74,7 @@ DcVoltage::DcVoltage()
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Loading a Voltage Divider."),
          .drawFunction = [this] { DrawLoadedVoltageDivider(); },
-         .values = {{QStringLiteral("Vin"), Quantity::PositiveVoltage, InputVoltage,
-                     FormatVoltage},
+         .values = {{QStringLiteral("Vin"), Quantity::PositiveVoltage, InputVoltage, FormatVoltage},
                     {QStringLiteral("R1"), Quantity::Resistance, R1, FormatResistance},
                     {QStringLiteral("R2"), Quantity::Resistance, R2, FormatResistance},
                     {QStringLiteral("Load"), Quantity::Resistance, LoadResistance,
@@ -292,3 +291,5 @@ void DcVoltage::printLoadedCalculation() {
     });
     CurrentPicture = Picture1;
 }
+
+KORVANE_WINDOW_FACTORY(DcVoltage)

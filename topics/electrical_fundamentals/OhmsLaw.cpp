@@ -13,6 +13,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/shared_windows.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "platform/forms/form.h"
@@ -247,8 +248,7 @@ OhmsLaw::OhmsLaw()
             "harder formulae will follow the same steps.")};
 
     const auto voltage = [this] {
-        return ValuePair{QStringLiteral("V"), Quantity::PositiveVoltage, V,
-                         FormatVoltage};
+        return ValuePair{QStringLiteral("V"), Quantity::PositiveVoltage, V, FormatVoltage};
     };
     const auto resistance = [this] {
         return ValuePair{QStringLiteral("R"), Quantity::Resistance, R, FormatResistance};
@@ -529,3 +529,5 @@ void OhmsLaw::printTranspositionCalculations() {
                       Plain);
     });
 }
+
+KORVANE_WINDOW_FACTORY(OhmsLaw)

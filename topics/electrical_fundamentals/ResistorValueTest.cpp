@@ -7,6 +7,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/text_printing.h"
 #include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
@@ -207,3 +208,5 @@ void ResistorValueTest::drawAnswer() {
     step([] { DrawLine(0, 50, 270, 0, 400, 40, LightCyan, QStringLiteral("B")); });
     text(60, 282, answer, LightCyan, Bold, 10);
 }
+
+KORVANE_WINDOW_FACTORY(ResistorValueTest)

@@ -11,6 +11,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
@@ -73,8 +74,8 @@ SimpleDC::SimpleDC()
                    .triggers = 3,
                    .xOffset = 60}) {
     const auto battery = [this] {
-        return ValuePair{QStringLiteral("Battery V"), Quantity::PositiveVoltage,
-                         BatteryVoltage, FormatVoltage};
+        return ValuePair{QStringLiteral("Battery V"), Quantity::PositiveVoltage, BatteryVoltage,
+                         FormatVoltage};
     };
     const auto resistance = [](const QString& caption, float& variable) {
         return ValuePair{caption, Quantity::Resistance, variable, FormatResistance};
@@ -476,3 +477,5 @@ void SimpleDC::DrawPullUpDown() {
     for (const auto& [x, y] : dots)
         step([x, y] { DrawDot(x, y, Black); });
 }
+
+KORVANE_WINDOW_FACTORY(SimpleDC)

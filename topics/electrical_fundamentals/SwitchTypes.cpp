@@ -11,6 +11,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/switch_symbols.h"
@@ -587,3 +588,5 @@ void SwitchTypes::drawEquivalentCircuit() {
                   Plain);
     });
 }
+
+KORVANE_WINDOW_FACTORY(SwitchTypes)

@@ -9,6 +9,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/format/unit_format.h"
 #include "common/framework/drawing_context.h"
+#include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/switch_symbols.h"
@@ -361,3 +362,5 @@ void VariableVoltages::traceAlternatingOutput(float position, const QString& pos
     DrawLine(0, TracePrevX + 280, TracePrevY + zeroLine, -1, TraceX + 280, TraceY + zeroLine, Blue,
              QString());
 }
+
+KORVANE_WINDOW_FACTORY(VariableVoltages)
