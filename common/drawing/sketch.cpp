@@ -1,9 +1,9 @@
 // The skipping drawing calls of the topic windows.
 #include "common/drawing/sketch.h"
 
+#include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
-#include "common/drawing/draw_macro.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/text_printing.h"
 #include "platform/values/whole_numbers.h"
@@ -35,8 +35,7 @@ void textCentred(std::int16_t x, std::int16_t y, const QString& text, TextStyle 
 }
 
 void textRight(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
-    vb::skipOnError(
-        [&] { PrintTextRight(x, y, text, style.colour, style.size, boldFlag(style)); });
+    vb::skipOnError([&] { PrintTextRight(x, y, text, style.colour, style.size, boldFlag(style)); });
 }
 
 void fraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
@@ -71,8 +70,7 @@ void line(std::int16_t style, float x1, float y1, std::int16_t absolute, float x
 
 void circle(float style, float x, float y, float radius, std::int32_t colour, float startAngle,
             float endAngle, float aspect) {
-    vb::skipOnError(
-        [&] { DrawCircle(style, x, y, radius, colour, startAngle, endAngle, aspect); });
+    vb::skipOnError([&] { DrawCircle(style, x, y, radius, colour, startAngle, endAngle, aspect); });
 }
 
 void macro(float x, float y, const QString& commands) {

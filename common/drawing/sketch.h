@@ -43,8 +43,8 @@ std::int16_t afterLast(double gap = 0);
 
 void line(std::int16_t style, float x1, float y1, std::int16_t absolute, float x2, float y2,
           std::int32_t colour, const QString& option = {});
-void circle(float style, float x, float y, float radius, std::int32_t colour,
-            float startAngle = 0, float endAngle = 0, float aspect = 0);
+void circle(float style, float x, float y, float radius, std::int32_t colour, float startAngle = 0,
+            float endAngle = 0, float aspect = 0);
 void macro(float x, float y, const QString& commands);
 void dot(std::int16_t x, std::int16_t y, std::int32_t colour);
 void dotLarge(std::int16_t x, std::int16_t y, std::int32_t colour);
@@ -52,9 +52,8 @@ void dotLarge(std::int16_t x, std::int16_t y, std::int32_t colour);
 // Any other drawing procedure (a symbol, a label arrow), called with its own arguments.
 template <typename Procedure, typename... Arguments>
 void step(Procedure&& procedure, Arguments&&... arguments) {
-    vb::skipOnError([&] {
-        std::forward<Procedure>(procedure)(std::forward<Arguments>(arguments)...);
-    });
+    vb::skipOnError(
+        [&] { std::forward<Procedure>(procedure)(std::forward<Arguments>(arguments)...); });
 }
 
 } // namespace draw

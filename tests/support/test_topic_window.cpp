@@ -2,6 +2,7 @@
 #include "tests/support/test_topic_window.h"
 
 #include "common/drawing/primitives.h"
+#include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -28,14 +29,13 @@ TestTopicWindow::TestTopicWindow()
                    .formNumber = FormNumber,
                    .toolbarDefaults = AllToolbarBits,
                    .valuePairs = 4,
-                   .triggers = 3,
+                   .triggers = 4,
                    .fillsChart = true}) {
     setSubTopics({
         {.heading = QStringLiteral("Resistance."),
          .draw = procedure(&TestTopicWindow::DrawResistance),
-         .values =
-             {{QStringLiteral("R"), Quantity::Resistance, Resistance, FormatResistance},
-              {QStringLiteral("V"), Quantity::PositiveVoltage, Voltage, FormatVoltage}},
+         .values = {{QStringLiteral("R"), Quantity::Resistance, Resistance, FormatResistance},
+                    {QStringLiteral("V"), Quantity::PositiveVoltage, Voltage, FormatVoltage}},
          .notes = {QStringLiteral("A resistor opposes the current."),
                    QStringLiteral("Its value is given in ohms.")}},
         {.heading = QStringLiteral("Counting."),
@@ -55,7 +55,22 @@ TestTopicWindow::TestTopicWindow()
          .toolbar = PrintBit | CopyBit,
          .notes = {QStringLiteral("A switch opens and closes a circuit.")},
          .setUp = procedure(&TestTopicWindow::flipSwitch)},
+        {.heading = QStringLiteral("Warnings."),
+         .draw = procedure(&TestTopicWindow::DrawWarnings),
+         .values = {{.caption = QStringLiteral("Size"),
+                     .quantity = Quantity::Voltage,
+                     .variable = Size,
+                     .magnitude = true}},
+         .triggers = {.shown = {false, false, false, true},
+                      .captions = {QString(), QString(), QString(), QStringLiteral("Fixed")}},
+         .triggerCaptions = procedure(&TestTopicWindow::lampCaptions),
+         .controls = {QStringLiteral("lamp")},
+         .trigger = procedure(&TestTopicWindow::switchLamp)},
     });
+    LampLabel = new vb::Label(Panel3D1);
+    LampLabel->SetName(QStringLiteral("LampLabel"));
+    LampLabel->SetVisible(false);
+    addExtraControl(QStringLiteral("lamp"), {LampLabel});
 }
 
 void TestTopicWindow::countClicked(int index) {
@@ -63,6 +78,22 @@ void TestTopicWindow::countClicked(int index) {
         ++Count;
     else if (index == 2)
         Count = 0;
+}
+
+void TestTopicWindow::switchLamp(int index) {
+    if (index == 3)
+        LampOn = !LampOn;
+}
+
+QStringList TestTopicWindow::lampCaptions() const {
+    return {QString(), QString(), QString(), LampOn ? QStringLiteral("Lamp off") : QString()};
+}
+
+void TestTopicWindow::DrawWarnings() {
+    notify(QStringLiteral("draw 3"));
+    draw::text(20, 20, QStringLiteral("Size = ") + FormatVoltage(Size), plainText(Black, 10));
+    if (Size > WarningSize)
+        warnAfterRedraw(QStringLiteral("The size is too large."), QStringLiteral("Size."));
 }
 
 void TestTopicWindow::flipSwitch() {
@@ -80,6 +111,7 @@ void TestTopicWindow::resetValues() {
     Resistance = 100;
     Voltage = 12;
     Count = 3;
+    Size = 10;
 }
 
 void TestTopicWindow::Form_Activate() {

@@ -7,6 +7,8 @@
 //   1 "Counting."    N (an Integer, held to -100..100), toolbar 20 (notes and chart), Trigger(0)
 //                    "Up" and Trigger(2) "Reset", four notes, shift 0, calculations box 300
 //   2 "Switch."      no values, toolbar 3 (print and copy), a switch that each set-up flips
+//   3 "Warnings."    Size (a length stored as its magnitude), a warning above 50, Trigger(3)
+//                    switching a lamp whose state its caption follows, an extra control
 #pragma once
 
 #include "common/framework/topic_window.h"
@@ -29,6 +31,10 @@ public:
     float Voltage = 12;
     std::int16_t Count = 3;
     bool SwitchClosed = false;
+    float Size = 10;      // sub-topic 3: warned about above WarningSize
+    bool LampOn = false;  // sub-topic 3: Trigger(3) switches it, its caption follows
+    vb::Label* LampLabel; // sub-topic 3's extra control
+    static constexpr float WarningSize = 50;
 
     // Called at the start of every drawing of a sub-topic and at every resize and activation,
     // with "draw 0", "resize", "activate", "defaults" or "set-up": tests record the order and
@@ -50,6 +56,9 @@ private:
     void DrawSwitch();
     void countClicked(int index);
     void flipSwitch();
+    void DrawWarnings();
+    void switchLamp(int index);
+    QStringList lampCaptions() const;
 };
 
 } // namespace korvane::test

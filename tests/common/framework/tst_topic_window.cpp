@@ -68,6 +68,11 @@ class TestTopicWindowSteps : public QObject {
 private Q_SLOTS:
     void init();
 
+    void aWarningIsShownOnceAfterTheUsersRedraw();
+    void aFourthActionButtonAndACaptionThatFollowsTheState();
+    void extraControlsShowOnlyForTheRowsThatNameThem();
+    void aMagnitudeFieldStoresThePositiveValue();
+
     void loadSetsUpAndDrawsTheCurrentSubTopic();
     void proc1RunsItsStepsInOrder();
     void activationResizesAndRedrawsBeforeDecodingTheMask();
@@ -549,6 +554,63 @@ void TestTopicWindowSteps::screenshotAtTheStandardSize() {
     QCOMPARE(window.SSPanel1->Caption(), QStringLiteral("TEST TOPIC:   Resistance."));
     QVERIFY(window.subWindow()->grab().toImage().save(
         output.filePath(QStringLiteral("topic_window_scaled_up.png"))));
+}
+
+// A warning raised by the drawing shows once after the entry, click or set-up that caused it;
+// a redraw for a resize or a toolbar action (results called again) shows nothing.
+void TestTopicWindowSteps::aWarningIsShownOnceAfterTheUsersRedraw() {
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow(3);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Size."), vb::vbOK, QStringLiteral("too large"));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("80")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.Size, 80.0f);
+
+    window.results();
+    window.SetWidth(window.Width() + 300);
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered()); // an unexpected box would have failed the test
+
+    boxes.expectMessage(QStringLiteral("Size."), vb::vbOK, QStringLiteral("too large"));
+    window.Trigger[3].SetValue(true);
+    QVERIFY(boxes.allAnswered());
+}
+
+void TestTopicWindowSteps::aFourthActionButtonAndACaptionThatFollowsTheState() {
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow(3);
+    QCOMPARE(window.Trigger.Count(), 4);
+    QCOMPARE(shownTriggers(window), QStringLiteral("3:Fixed"));
+    window.Trigger[3].SetValue(true);
+    QVERIFY(window.LampOn);
+    QCOMPARE(shownTriggers(window), QStringLiteral("3:Lamp off"));
+    window.results(); // a redraw keeps the caption the state gives
+    QCOMPARE(shownTriggers(window), QStringLiteral("3:Lamp off"));
+
+    SubTopic[TestTopicWindow::FormNumber] = 0;
+    window.Proc_1();
+    QVERIFY(!window.Trigger[3].Visible());
+}
+
+void TestTopicWindowSteps::extraControlsShowOnlyForTheRowsThatNameThem() {
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow(3);
+    QVERIFY(window.LampLabel->Visible());
+    for (const int subTopic : {0, 1, 2}) {
+        SubTopic[TestTopicWindow::FormNumber] = subTopic;
+        window.Proc_1();
+        QVERIFY2(!window.LampLabel->Visible(), qPrintable(QString::number(subTopic)));
+    }
+}
+
+void TestTopicWindowSteps::aMagnitudeFieldStoresThePositiveValue() {
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow(3);
+    window.SelectButton[0].SetValue(true);
+    fixture.commitEntry(window.InputLabel[0], QStringLiteral("-7"), QStringLiteral("-7V"));
+    QCOMPARE(window.Size, 7.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("7V"));
 }
 
 KORVANE_TEST_MAIN(TestTopicWindowSteps)
