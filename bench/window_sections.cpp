@@ -8,7 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/tree_view.h"
-#include "tests/support/value_entry_fixture.h"
+#include "tools/ui_driver/value_entry_driver.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
 
@@ -117,12 +117,12 @@ QList<Result> runEntrySection(const Options& options) {
         const int field = snapshot.values.first().index;
         QList<double> times;
         for (int run = 0; run < runs; ++run) {
-            if (vb::test::clickValueButton(*window, field) == nullptr)
+            if (ui_driver::clickValueButton(*window, field) == nullptr)
                 break;
-            vb::test::typeKeys(QStringLiteral("2"));
+            ui_driver::typeKeys(QStringLiteral("2"));
             QElapsedTimer timer;
             timer.start();
-            vb::test::confirm(); // OK, the commit, the field's change and the redraw
+            ui_driver::confirm(); // OK, the commit, the field's change and the redraw
             times.append(elapsedMs(timer));
         }
         if (times.isEmpty())
