@@ -1,7 +1,7 @@
 // What a test of value entry needs: a frame with the real value-entry dialog registered, a
-// small topic window whose value buttons and fields behave as every topic window's do, and a
+// small topic window whose value buttons and fields behave as every topic window's do, and the
 // driver that works the dialog as a user does (click the value button, type, press keypad
-// keys and unit buttons, confirm or cancel).
+// keys and unit buttons, confirm or cancel), which lives with the tools in tools/ui_driver/.
 //
 //     vb::test::ValueEntryFixture fixture;
 //     auto& window = fixture.window();                  // shown, four value pairs
