@@ -120,6 +120,31 @@ QStyleOptionSlider styleOptionOf(const QSlider& slider) {
     return option;
 }
 
+// Opens the combo box's drop-down list and clicks the item in it.
+void clickComboItem(vb::ComboBox& combo, int item) {
+    QComboBox* box = combo.findChild<QComboBox*>();
+    box->showPopup();
+    ui_driver::runPendingEvents();
+    QAbstractItemView* view = box->view();
+    const QModelIndex index = view->model()->index(item, box->modelColumn(), box->rootModelIndex());
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    ui_driver::runPendingEvents();
+    if (view->isVisible())
+        box->hidePopup(); // the click missed: the list must not stay open
+    ui_driver::runPendingEvents();
+}
+
+// Scrolls the item into view and clicks it.
+void clickListItem(vb::ListBox& list, int item) {
+    QListWidget* widget = list.findChild<QListWidget*>();
+    QListWidgetItem* entry = widget->item(item);
+    widget->scrollToItem(entry);
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                      widget->visualItemRect(entry).center());
+    ui_driver::runPendingEvents();
+}
+
 } // namespace
 
 QString ControlName::toString() const {
@@ -260,57 +285,34 @@ bool selectItem(vb::Form& window, const ControlName& control, int item, QString&
     vb::Control* found = findControl(window, control, error);
     if (found == nullptr)
         return false;
-    auto outOfRange = [&](int count) {
+    auto* combo = qobject_cast<vb::ComboBox*>(found);
+    auto* list = qobject_cast<vb::ListBox*>(found);
+    if (combo == nullptr && list == nullptr) {
+        error = QStringLiteral("%1 of %2 is neither a combo box nor a list box")
+                    .arg(control.toString(), window.Name());
+        return false;
+    }
+    const int count = combo != nullptr ? combo->ListCount() : list->ListCount();
+    if (item < 0 || item >= count) {
         error = QStringLiteral("%1 of %2 has %3 items (0 to %4), not item %5")
                     .arg(control.toString(), window.Name())
                     .arg(count)
                     .arg(count - 1)
                     .arg(item);
         return false;
-    };
-    if (auto* combo = qobject_cast<vb::ComboBox*>(found)) {
-        if (item < 0 || item >= combo->ListCount())
-            return outOfRange(combo->ListCount());
-        QComboBox* box = combo->findChild<QComboBox*>();
-        box->showPopup();
-        ui_driver::runPendingEvents();
-        QAbstractItemView* view = box->view();
-        const QModelIndex index =
-            view->model()->index(item, box->modelColumn(), box->rootModelIndex());
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        ui_driver::runPendingEvents();
-        if (box->view()->isVisible())
-            box->hidePopup();
-        ui_driver::runPendingEvents();
-        if (combo->ListIndex() != item) {
-            error = QStringLiteral("the click on item %1 of %2 did not choose it")
-                        .arg(item)
-                        .arg(control.toString());
-            return false;
-        }
-        return true;
     }
-    if (auto* list = qobject_cast<vb::ListBox*>(found)) {
-        if (item < 0 || item >= list->ListCount())
-            return outOfRange(list->ListCount());
-        QListWidget* widget = list->findChild<QListWidget*>();
-        QListWidgetItem* entry = widget->item(item);
-        widget->scrollToItem(entry);
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                          widget->visualItemRect(entry).center());
-        ui_driver::runPendingEvents();
-        if (list->ListIndex() != item) {
-            error = QStringLiteral("the click on item %1 of %2 did not choose it")
-                        .arg(item)
-                        .arg(control.toString());
-            return false;
-        }
-        return true;
+    if (combo != nullptr)
+        clickComboItem(*combo, item);
+    else
+        clickListItem(*list, item);
+    const int chosen = combo != nullptr ? combo->ListIndex() : list->ListIndex();
+    if (chosen != item) {
+        error = QStringLiteral("the click on item %1 of %2 did not choose it")
+                    .arg(item)
+                    .arg(control.toString());
+        return false;
     }
-    error = QStringLiteral("%1 of %2 is neither a combo box nor a list box")
-                .arg(control.toString(), window.Name());
-    return false;
+    return true;
 }
 
 } // namespace probe
