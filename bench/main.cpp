@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
                .arg(QStringLiteral("section"), -8)
-               .arg(QStringLiteral("case"), -24)
+               .arg(QStringLiteral("case"), -30)
                .arg(QStringLiteral("ms"), 10)
                .arg(QStringLiteral("reference ms"), 14)
                .arg(QStringLiteral("ratio"), 7)
@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
             const bool compared = result.referenceMilliseconds.has_value();
             out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
                        .arg(name, -8)
-                       .arg(result.name, -24)
+                       .arg(result.name, -30)
                        .arg(result.milliseconds, 10, 'f', 2)
                        .arg(compared ? QString::number(*result.referenceMilliseconds, 'f', 1) +
                                            QLatin1Char(' ') + result.reference

@@ -5,12 +5,14 @@
 #include "common/framework/public_methods.h"
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
+#include "contents/topic_ranges.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/tree_view.h"
-#include "tests/support/value_entry_fixture.h"
+#include "shell/input_form.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
+#include "tools/ui_driver/value_entry_driver.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -22,6 +24,11 @@ namespace {
 
 constexpr double RedrawMedianTargetMs = 4;
 constexpr double RedrawWorstTargetMs = 16;
+// The whole program's windows: every sub-topic set up and drawn within this on one core, and
+// the memory with every window open within this.
+constexpr double AllWindowsTargetMs = 3000;
+constexpr double AllWindowsTargetMegabytes = 250;
+constexpr int SlowestShown = 5;
 
 // The sub-topic positions whose windows are built, in contents order.
 QList<int> builtPositions(probe::WindowSession& session) {
@@ -117,12 +124,12 @@ QList<Result> runEntrySection(const Options& options) {
         const int field = snapshot.values.first().index;
         QList<double> times;
         for (int run = 0; run < runs; ++run) {
-            if (vb::test::clickValueButton(*window, field) == nullptr)
+            if (ui_driver::clickValueButton(*window, field) == nullptr)
                 break;
-            vb::test::typeKeys(QStringLiteral("2"));
+            ui_driver::typeKeys(QStringLiteral("2"));
             QElapsedTimer timer;
             timer.start();
-            vb::test::confirm(); // OK, the commit, the field's change and the redraw
+            ui_driver::confirm(); // OK, the commit, the field's change and the redraw
             times.append(elapsedMs(timer));
         }
         if (times.isEmpty())
@@ -142,29 +149,94 @@ QList<Result> runEntrySection(const Options& options) {
 
 QList<Result> runOpenWindowsSection(const Options&) {
     probe::WindowSession session;
-    const QList<int> positions = builtPositions(session);
-    if (positions.isEmpty())
-        return {noWindows(QStringLiteral("peak MB"))};
-    QElapsedTimer timer;
-    timer.start();
+    struct Opened {
+        QString name;
+        double milliseconds;
+    };
+    QList<Opened> opened;
     QSet<QString> windows;
-    for (const int position : positions) {
+    QStringList failures;
+    // The sub-topics of the windows the contents opens, in contents order, as the sweep takes
+    // them.
+    for (const int position : builtPositions(session)) {
         QString error;
-        if (vb::Form* window = session.openPosition(position, error))
-            windows.insert(window->Name());
+        QElapsedTimer timer;
+        timer.start();
+        vb::Form* window = session.openPosition(position, error);
+        const double time = elapsedMs(timer);
+        if (window == nullptr) {
+            failures.append(error);
+            continue;
+        }
+        windows.insert(window->Name());
+        opened.append({caseName(*window, position), time});
     }
-    const double opening = elapsedMs(timer);
+    // Then every other window, opened by name. The value-entry dialog opens only from a value
+    // button, which the entry section times.
+    for (const QString& name : session.registry().names()) {
+        if (windows.contains(name) || name == InputForm::formName())
+            continue;
+        if (contents::topicRangeOfWindow(name) != nullptr)
+            continue; // a topic window whose contents positions are all headings
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        vb::Form* window = session.openWindow(name, std::nullopt, error);
+        const double time = elapsedMs(timer);
+        if (window == nullptr) {
+            failures.append(error);
+            continue;
+        }
+        windows.insert(name);
+        opened.append({name, time});
+    }
+    if (opened.isEmpty())
+        return {noWindows(QStringLiteral("all windows"))};
+    double total = 0;
+    for (const Opened& one : opened)
+        total += one.milliseconds;
     const double peak = double(peakResidentKilobytes()) / 1024.0;
-    return {Result{QStringLiteral("peak MB"),
-                   opening,
-                   std::nullopt,
-                   {},
-                   true,
-                   QStringLiteral("%1 MB peak resident after opening %2 sub-topics of %3 "
-                                  "windows (the time is the opening of them all)")
-                       .arg(peak, 0, 'f', 1)
-                       .arg(positions.size())
-                       .arg(windows.size())}};
+    const bool onTarget =
+        total < AllWindowsTargetMs && peak < AllWindowsTargetMegabytes && failures.isEmpty();
+    QList<Result> results{
+        Result{QStringLiteral("all windows"),
+               total,
+               std::nullopt,
+               {},
+               onTarget,
+               QStringLiteral("%1 openings of %2 windows, %3 MB peak resident (goal: %4 ms, "
+                              "%5 MB)%6%7")
+                   .arg(opened.size())
+                   .arg(windows.size())
+                   .arg(peak, 0, 'f', 1)
+                   .arg(AllWindowsTargetMs)
+                   .arg(AllWindowsTargetMegabytes)
+                   .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))
+                   .arg(failures.isEmpty()
+                            ? QString()
+                            : QStringLiteral("; failed: ") + failures.join(QStringLiteral("; ")))},
+        Result{QStringLiteral("peak MB"),
+               total,
+               std::nullopt,
+               {},
+               peak < AllWindowsTargetMegabytes,
+               QStringLiteral("%1 MB peak resident after opening every window (the time is "
+                              "the opening of them all)")
+                   .arg(peak, 0, 'f', 1)}};
+    std::stable_sort(opened.begin(), opened.end(), [](const Opened& a, const Opened& b) {
+        return a.milliseconds > b.milliseconds;
+    });
+    for (int rank = 0; rank < std::min<int>(SlowestShown, int(opened.size())); ++rank) {
+        const Opened& one = opened[rank];
+        results.append(
+            {QStringLiteral("slowest %1: %2").arg(rank + 1).arg(one.name),
+             one.milliseconds,
+             std::nullopt,
+             {},
+             true,
+             QStringLiteral("%1% of the total").arg(100.0 * one.milliseconds / total, 0, 'f', 1)});
+    }
+    return results;
 }
 
 } // namespace bench

@@ -1,6 +1,6 @@
 // The benchmark's sections on the topic windows, each in a fresh offscreen Korvane session:
-// the redraw (`results`) of every built sub-topic, the value-entry round trip, and the peak
-// resident memory with every built topic window open.
+// the redraw (`results`) of every built sub-topic, the value-entry round trip, and the cost of
+// opening every registered window at every sub-topic, with the peak resident memory.
 #pragma once
 
 #include "bench/bench_section.h"
@@ -12,7 +12,9 @@ QList<Result> runRedrawSection(const Options& options);
 // For each built window, its first sub-topic with a value field: the time from OK in the
 // value-entry dialog to the redrawn picture.
 QList<Result> runEntrySection(const Options& options);
-// The peak resident memory after opening every built sub-topic.
+// Every registered window opened as a user opens it, at each of its sub-topics (a contents
+// position) or once (a window without one): the total time, the peak resident memory with
+// them all opened, and the five slowest.
 QList<Result> runOpenWindowsSection(const Options& options);
 
 } // namespace bench

@@ -38,6 +38,12 @@ bool FormRegistry::isRegistered(const QString& name) const {
     return factories_.contains(name);
 }
 
+QStringList FormRegistry::names() const {
+    QStringList names = factories_.keys();
+    names.sort();
+    return names;
+}
+
 Form* FormRegistry::loaded(const QString& name) const {
     Form* form = instances_.value(name);
     return form != nullptr && form->isLoaded() ? form : nullptr;

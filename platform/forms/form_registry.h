@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
     // Lists a window. Each name is registered once.
     void add(const QString& name, Factory factory);
     bool isRegistered(const QString& name) const;
+    // Every registered name, in alphabetical order.
+    QStringList names() const;
 
     // The form's single instance: created, adopted by the frame and loaded (Form_Load) on
     // first use, and again after it was unloaded. A name that is not registered is error 424.

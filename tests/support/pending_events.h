@@ -1,11 +1,11 @@
-// Running what the event loop has pending, deterministically and without waiting.
+// Running what the event loop has pending, deterministically and without waiting: the
+// tests reach the tools' driver under their own namespace.
 #pragma once
+
+#include "tools/ui_driver/pending_events.h"
 
 namespace vb::test {
 
-// Delivers every posted event, window-system event and deferred deletion now, pass after
-// pass, until a pass delivers nothing new (at most a fixed number of passes). Never sleeps
-// and never waits for a timer.
-void runPendingEvents();
+using ui_driver::runPendingEvents;
 
 } // namespace vb::test

@@ -1,7 +1,7 @@
 // What a test of value entry needs: a frame with the real value-entry dialog registered, a
-// small topic window whose value buttons and fields behave as every topic window's do, and a
+// small topic window whose value buttons and fields behave as every topic window's do, and the
 // driver that works the dialog as a user does (click the value button, type, press keypad
-// keys and unit buttons, confirm or cancel).
+// keys and unit buttons, confirm or cancel), which lives with the tools in tools/ui_driver/.
 //
 //     vb::test::ValueEntryFixture fixture;
 //     auto& window = fixture.window();                  // shown, four value pairs
@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "tests/support/form_fixture.h"
+#include "tools/ui_driver/value_entry_driver.h"
 
 #include <QString>
 #include <cstdint>
@@ -84,27 +85,15 @@ public:
     FormFixture host;
 };
 
-// The loaded dialog, or nullptr.
-InputForm* openInputForm();
-
-// Clicks the window's value button SelectButton(index) and lets the dialog become active.
-// Returns the dialog, or nullptr when none opened.
-InputForm* clickValueButton(vb::Form& window, int index);
-// Types the characters into the dialog's value box as key presses ("\b" is Backspace).
-void typeKeys(const QString& keys);
-// Presses Enter in the value box.
-void pressEnter();
-// Clicks the keypad key with this caption ("0".."9", "A".."Z", ".", "-", "Delete"), or the
-// unit button with this caption. False when the dialog is not open or the button is missing,
-// hidden or disabled.
-bool pressKeypad(const QString& caption);
-bool pressUnit(const QString& caption);
-// Clicks OK or Cancel. False when the dialog is not open.
-bool confirm();
-bool cancel();
-
-// One whole entry: click the value button, type the keys, click the unit button (when one is
-// named) and OK. False when a step could not be made.
-bool enterValue(vb::Form& window, int index, const QString& keys, const QString& unit = {});
+// The driver of the dialog, under the tests' namespace (see value_entry_driver.h).
+using ui_driver::cancel;
+using ui_driver::clickValueButton;
+using ui_driver::confirm;
+using ui_driver::enterValue;
+using ui_driver::openInputForm;
+using ui_driver::pressEnter;
+using ui_driver::pressKeypad;
+using ui_driver::pressUnit;
+using ui_driver::typeKeys;
 
 } // namespace vb::test

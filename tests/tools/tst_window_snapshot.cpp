@@ -1,10 +1,12 @@
 // The probe's reading of windows: worked lines from the texts a picture drew, the answers it
-// gives message boxes, and the JSON it writes.
+// gives message and input boxes, where its printing goes, and the JSON it writes.
+#include "platform/forms/message_box.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -17,6 +19,9 @@ private slots:
     void defaultButton_data();
     void defaultButton();
     void jsonKeepsCharactersAsThemselves();
+    void inputBoxesTakeTheAnswersThenAreCancelled();
+    void printingGoesToAFileNotAPrinter();
+    void controlsAreListedByNameAndIndex();
 };
 
 namespace {
@@ -100,6 +105,61 @@ void WindowSnapshotTest::jsonKeepsCharactersAsThemselves() {
     const QByteArray json = QJsonDocument(probe::toJson(snapshot)).toJson();
     QVERIFY2(json.contains(QStringLiteral("4.7µA × 2 at 90° in m²").toUtf8()), json.constData());
     QVERIFY(!json.contains("\\u"));
+}
+
+void WindowSnapshotTest::inputBoxesTakeTheAnswersThenAreCancelled() {
+    probe::WindowSession session;
+    session.takeShownBoxes();
+    session.setAnswers({QStringLiteral("21"), QString()});
+    QCOMPARE(vb::InputBox(QStringLiteral("First?"), QStringLiteral("One"), QStringLiteral("d")),
+             QStringLiteral("21"));
+    QCOMPARE(vb::InputBox(QStringLiteral("Second?"), QStringLiteral("Two"), QStringLiteral("d")),
+             QString());
+    QCOMPARE(vb::InputBox(QStringLiteral("Third?"), QStringLiteral("Three"), QStringLiteral("d")),
+             QString());
+    const QList<probe::ShownBox> boxes = session.takeShownBoxes();
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes[0].prompt, QStringLiteral("First?"));
+    QCOMPARE(boxes[0].answer, QStringLiteral("21"));
+    QVERIFY(!boxes[0].cancelled);
+    // An empty answer given is an answer; no answer left is a cancelled box.
+    QVERIFY(!boxes[1].cancelled);
+    QCOMPARE(boxes[2].title, QStringLiteral("Three"));
+    QVERIFY(boxes[2].cancelled);
+}
+
+void WindowSnapshotTest::printingGoesToAFileNotAPrinter() {
+    probe::WindowSession session;
+    QString error;
+    QVERIFY2(session.openPosition(39, error) != nullptr, qPrintable(error));
+    QVERIFY(session.printedDocuments().isEmpty());
+    QVERIFY2(session.clickToolbarButton(1, error), qPrintable(error));
+    const QList<qint64> printed = session.printedDocuments();
+    QCOMPARE(printed.size(), 1);
+    QVERIFY(printed.first() > 0);
+    QVERIFY(session.takeShownBoxes().isEmpty()); // no "problem printing" message
+}
+
+void WindowSnapshotTest::controlsAreListedByNameAndIndex() {
+    probe::WindowSnapshot snapshot;
+    snapshot.controls = {
+        {QStringLiteral("label"), QStringLiteral("Resultvalue"), 1, QStringLiteral("4.7k"), {}, -1},
+        {QStringLiteral("comboBox"),
+         QStringLiteral("Combo1"),
+         -1,
+         QStringLiteral("Two"),
+         {QStringLiteral("One"), QStringLiteral("Two")},
+         1}};
+    const QJsonArray controls = probe::toJson(snapshot).value(QStringLiteral("controls")).toArray();
+    QCOMPARE(controls.size(), 2);
+    const QJsonObject label = controls[0].toObject();
+    QCOMPARE(label.value(QStringLiteral("index")).toInt(), 1);
+    QCOMPARE(label.value(QStringLiteral("text")).toString(), QStringLiteral("4.7k"));
+    QVERIFY(!label.contains(QStringLiteral("items")));
+    const QJsonObject combo = controls[1].toObject();
+    QVERIFY(!combo.contains(QStringLiteral("index"))); // not in a control array
+    QCOMPARE(combo.value(QStringLiteral("listIndex")).toInt(), 1);
+    QCOMPARE(combo.value(QStringLiteral("items")).toArray().size(), 2);
 }
 
 KORVANE_TEST_MAIN(WindowSnapshotTest)

@@ -1,6 +1,7 @@
-// korvane-probe: opens a contents position offscreen as a user would, enters values and clicks
-// action buttons, and prints what the window shows as JSON; also lists the contents, runs
-// script files and converts teaching-language programs. A developer's tool, never installed.
+// korvane-probe: opens a contents position or a window by name offscreen as a user would,
+// enters values, clicks, drags, types and chooses on it, and prints what the window shows as
+// JSON; also lists the contents, runs script files and converts teaching-language programs.
+// A developer's tool, never installed.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/application_setup.h"
@@ -9,7 +10,9 @@
 #include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
 #include "platform/script/program_conversion.h"
+#include "platform/script/script_limits.h"
 #include "platform/values/random.h"
+#include "tools/probe/control_actions.h"
 #include "tools/probe/script_runner.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
@@ -24,39 +27,60 @@
 
 namespace {
 
-enum ExitCode { Success = 0, BadOption = 1, BadPosition = 2, BadFile = 3, ScriptFailed = 4 };
+// A step the window cannot take (no such window, control, option or sub-topic; a text that
+// cannot be typed) is NotPossible; a command line that does not parse is BadOption.
+enum ExitCode { Success = 0, BadOption = 1, NotPossible = 2, BadFile = 3, ScriptFailed = 4 };
 
 const char* const Usage =
     "Usage:\n"
-    "  korvane-probe POSITION [--seed N] [--set INDEX=TEXT[@UNIT]]... [--trigger K]...\n"
-    "                [--png FILE]\n"
+    "  korvane-probe POSITION [STEP]... [--png FILE]\n"
+    "  korvane-probe --window NAME [--subtopic N] [STEP]... [--png FILE]\n"
     "  korvane-probe --list\n"
     "  korvane-probe --script FILE [--answer TEXT]...\n"
     "  korvane-probe --convert FILE\n"
     "\n"
     "POSITION    a contents position: opens its window as a click on its node does\n"
-    "--set       enters TEXT for value field INDEX through the value-entry dialog,\n"
-    "            pressing the unit button UNIT when given (\"--set 1=4.7@kOhms\")\n"
-    "--trigger   clicks action button K\n"
+    "--window    opens the registered window NAME as the program does, then sets it up\n"
+    "--subtopic  with --window: sets the window's SubTopic entry to N before its set-up\n"
     "--seed      seeds the program's random generator before anything opens, so random\n"
     "            exercises are repeatable\n"
-    "            --set and --trigger run in the order given\n"
+    "--answer    answers the next input box (repeatable, in order); without an answer\n"
+    "            left, an input box is cancelled\n"
     "--png       saves an image of the window\n"
     "--list      lists every contents position, its window and whether it is built\n"
     "--script    runs the script file's Main; Show writes lines to standard output\n"
-    "--answer    answers the script's next input box (repeatable, in order)\n"
-    "--convert   prints the script conversion of a teaching-language program\n";
+    "--convert   prints the script conversion of a teaching-language program\n"
+    "\n"
+    "Steps, taken in the order given:\n"
+    "--set INDEX=TEXT[@UNIT]  enters TEXT for value button SelectButton(INDEX) through the\n"
+    "            value-entry dialog, pressing the unit button UNIT when given\n"
+    "            (\"--set 1=4.7@kOhms\")\n"
+    "--trigger K       clicks action button Trigger(K)\n"
+    "--option K        clicks option button K (a calculator's choice of calculation)\n"
+    "--toolbar K       clicks main toolbar button K: 1 print (to a PDF in a temporary\n"
+    "                  folder), 2 copy, 3 notes, 4 calculations, 5 chart, 6 scale down,\n"
+    "                  7 scale up\n"
+    "--slider NAME=V   drags slider NAME to value V and lets go\n"
+    "--click NAME[(I)] clicks the named control (a label, a picture, a button)\n"
+    "--type NAME=TEXT  types TEXT into text box NAME with key events\n"
+    "--select NAME=K   chooses item K (from 0) of combo box or list box NAME\n"
+    "\n"
+    "Exit codes: 1 a command line that does not parse, 2 a step the window cannot take,\n"
+    "3 a file that cannot be read or is too large, 4 a script that failed.\n";
 
 struct Action {
-    enum class Kind { Set, Trigger };
+    enum class Kind { Set, Trigger, Option, Toolbar, Slider, Click, Type, Select };
     Kind kind;
-    int index = 0;
-    QString text;
-    QString unit;
+    int index = 0; // value button, trigger, option, toolbar button; slider value; item
+    QString text;  // the text to enter or type
+    QString unit;  // --set's unit button
+    probe::ControlName control;
 };
 
 struct Options {
     std::optional<int> position;
+    QString window;
+    std::optional<int> subTopic;
     QList<Action> actions;
     QString pngFile;
     bool list = false;
@@ -85,7 +109,7 @@ std::optional<Action> parseSet(const QString& argument) {
     const std::optional<int> index = wholeNumber(argument.left(equals));
     if (!index)
         return std::nullopt;
-    Action action{Action::Kind::Set, *index, argument.mid(equals + 1), {}};
+    Action action{Action::Kind::Set, *index, argument.mid(equals + 1), {}, {}};
     const qsizetype at = action.text.lastIndexOf(QLatin1Char('@'));
     if (at >= 0) {
         action.unit = action.text.mid(at + 1);
@@ -94,7 +118,60 @@ std::optional<Action> parseSet(const QString& argument) {
     return action;
 }
 
-// Reads the options in order, because --set and --trigger act in the order given.
+// "NAME=VALUE" for --slider, --type and --select; the value may hold "=" itself.
+std::optional<std::pair<probe::ControlName, QString>> parseNamedValue(const QString& argument) {
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        return std::nullopt;
+    const std::optional<probe::ControlName> control =
+        probe::parseControlName(argument.left(equals));
+    if (!control)
+        return std::nullopt;
+    return std::make_pair(*control, argument.mid(equals + 1));
+}
+
+// The step an option names, or nothing (with the reason) when its value does not parse.
+std::optional<Action> parseStep(const QString& option, const QString& value, QString& error) {
+    auto wrong = [&](const char* form) {
+        error = QStringLiteral("%1 takes %2, not \"%3\"").arg(option, QLatin1String(form), value);
+        return std::nullopt;
+    };
+    if (option == QLatin1String("--set")) {
+        const std::optional<Action> action = parseSet(value);
+        return action ? action : wrong("INDEX=TEXT[@UNIT]");
+    }
+    if (option == QLatin1String("--trigger") || option == QLatin1String("--option") ||
+        option == QLatin1String("--toolbar")) {
+        const std::optional<int> index = wholeNumber(value);
+        if (!index)
+            return wrong("a button number");
+        const Action::Kind kind = option == QLatin1String("--trigger")  ? Action::Kind::Trigger
+                                  : option == QLatin1String("--option") ? Action::Kind::Option
+                                                                        : Action::Kind::Toolbar;
+        return Action{kind, *index, {}, {}, {}};
+    }
+    if (option == QLatin1String("--click")) {
+        const std::optional<probe::ControlName> control = probe::parseControlName(value);
+        if (!control)
+            return wrong("NAME or NAME(INDEX)");
+        return Action{Action::Kind::Click, 0, {}, {}, *control};
+    }
+    const auto named = parseNamedValue(value);
+    if (option == QLatin1String("--type")) {
+        if (!named)
+            return wrong("NAME=TEXT");
+        return Action{Action::Kind::Type, 0, named->second, {}, named->first};
+    }
+    // --slider and --select take a whole number after the name.
+    const std::optional<int> number = named ? wholeNumber(named->second) : std::nullopt;
+    if (!number)
+        return wrong(option == QLatin1String("--slider") ? "NAME=VALUE" : "NAME=ITEM");
+    const Action::Kind kind =
+        option == QLatin1String("--slider") ? Action::Kind::Slider : Action::Kind::Select;
+    return Action{kind, *number, {}, {}, named->first};
+}
+
+// Reads the options in order, because the steps act in the order given.
 std::optional<Options> parseOptions(const QStringList& arguments, QString& error) {
     Options options;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -107,7 +184,13 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
         static const QStringList takesValue = {
             QStringLiteral("--set"),    QStringLiteral("--trigger"), QStringLiteral("--png"),
             QStringLiteral("--script"), QStringLiteral("--answer"),  QStringLiteral("--convert"),
-            QStringLiteral("--seed")};
+            QStringLiteral("--seed"),   QStringLiteral("--window"),  QStringLiteral("--subtopic"),
+            QStringLiteral("--option"), QStringLiteral("--toolbar"), QStringLiteral("--slider"),
+            QStringLiteral("--click"),  QStringLiteral("--type"),    QStringLiteral("--select")};
+        static const QStringList steps = {QStringLiteral("--set"),    QStringLiteral("--trigger"),
+                                          QStringLiteral("--option"), QStringLiteral("--toolbar"),
+                                          QStringLiteral("--slider"), QStringLiteral("--click"),
+                                          QStringLiteral("--type"),   QStringLiteral("--select")};
         std::optional<QString> given;
         if (takesValue.contains(argument)) {
             given = value();
@@ -116,20 +199,24 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
                 return std::nullopt;
             }
         }
-        if (argument == QLatin1String("--set")) {
-            const std::optional<Action> action = parseSet(*given);
-            if (!action) {
-                error = QStringLiteral("--set takes INDEX=TEXT[@UNIT], not \"%1\"").arg(*given);
+        if (steps.contains(argument)) {
+            const std::optional<Action> action = parseStep(argument, *given, error);
+            if (!action)
                 return std::nullopt;
-            }
             options.actions.append(*action);
-        } else if (argument == QLatin1String("--trigger")) {
-            const std::optional<int> index = wholeNumber(*given);
-            if (!index) {
-                error = QStringLiteral("--trigger takes a button number, not \"%1\"").arg(*given);
+        } else if (argument == QLatin1String("--window")) {
+            if (!options.window.isEmpty()) {
+                error =
+                    QStringLiteral("give one window, not %1 and %2").arg(options.window, *given);
                 return std::nullopt;
             }
-            options.actions.append({Action::Kind::Trigger, *index, {}, {}});
+            options.window = *given;
+        } else if (argument == QLatin1String("--subtopic")) {
+            options.subTopic = wholeNumber(*given);
+            if (!options.subTopic) {
+                error = QStringLiteral("--subtopic takes a whole number, not \"%1\"").arg(*given);
+                return std::nullopt;
+            }
         } else if (argument == QLatin1String("--seed")) {
             bool ok = false;
             const qulonglong seed = given->toULongLong(&ok);
@@ -164,32 +251,51 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
             return std::nullopt;
         }
     }
-    const int modes = (options.position ? 1 : 0) + (options.list ? 1 : 0) +
-                      (options.scriptFile.isEmpty() ? 0 : 1) +
+    const int modes = (options.position ? 1 : 0) + (options.window.isEmpty() ? 0 : 1) +
+                      (options.list ? 1 : 0) + (options.scriptFile.isEmpty() ? 0 : 1) +
                       (options.convertFile.isEmpty() ? 0 : 1);
     if (modes != 1) {
         error = modes == 0 ? QStringLiteral("nothing to do")
-                           : QStringLiteral("give one of a position, --list, --script, --convert");
+                           : QStringLiteral("give one of a position, --window, --list, --script, "
+                                            "--convert");
         return std::nullopt;
     }
-    if (!options.position && (!options.actions.isEmpty() || !options.pngFile.isEmpty())) {
-        error = QStringLiteral("--set, --trigger and --png act on a position");
+    const bool onWindow = options.position || !options.window.isEmpty();
+    if (!onWindow && (!options.actions.isEmpty() || !options.pngFile.isEmpty())) {
+        error = QStringLiteral("the steps and --png act on a position or a --window");
         return std::nullopt;
     }
-    if (options.scriptFile.isEmpty() && !options.answers.isEmpty()) {
-        error = QStringLiteral("--answer answers a --script run");
+    if (options.subTopic && options.window.isEmpty()) {
+        error = QStringLiteral("--subtopic chooses the sub-topic of a --window");
+        return std::nullopt;
+    }
+    if (!onWindow && options.scriptFile.isEmpty() && !options.answers.isEmpty()) {
+        error = QStringLiteral("--answer answers a --script run or a window's input boxes");
         return std::nullopt;
     }
     return options;
 }
 
-std::optional<QString> readText(const QString& path, QString& error) {
+// The text of a file the script engine is to read: at most as many characters as the engine
+// takes in one text, read without reading more of the file than such a text can fill (a
+// device such as /dev/zero never ends). A larger file is refused.
+std::optional<QString> readSourceText(const QString& path, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    return QString::fromUtf8(file.readAll());
+    const qint64 maxCharacters = vb::ScriptLimits{}.maxSourceLength;
+    const qint64 maxBytes = 4 * maxCharacters; // the longest UTF-8 form of that many
+    const QByteArray bytes = file.read(maxBytes + 1);
+    QString text = QString::fromUtf8(bytes);
+    if (bytes.size() > maxBytes || text.size() > maxCharacters) {
+        error = QStringLiteral("%1 is longer than the %2 characters a script may hold")
+                    .arg(path)
+                    .arg(maxCharacters);
+        return std::nullopt;
+    }
+    return text;
 }
 
 void writeOut(const QByteArray& bytes) {
@@ -222,37 +328,70 @@ QJsonArray boxesToJson(const QList<probe::ShownBox>& boxes) {
     for (const probe::ShownBox& box : boxes) {
         QJsonObject object{{QStringLiteral("title"), box.title},
                            {QStringLiteral("text"), box.prompt}};
-        if (box.isInput)
+        if (box.isInput) {
             object.insert(QStringLiteral("answer"), box.answer);
-        else
+            if (box.cancelled)
+                object.insert(QStringLiteral("cancelled"), true);
+        } else
             object.insert(QStringLiteral("button"), box.button);
         array.append(object);
     }
     return array;
 }
 
-int probePosition(const Options& options) {
+bool takeStep(probe::WindowSession& session, vb::Form& window, const Action& action,
+              QString& error) {
+    switch (action.kind) {
+    case Action::Kind::Set:
+        return session.enterValue(window, action.index, action.text, action.unit, error);
+    case Action::Kind::Trigger:
+        return session.clickTrigger(window, action.index, error);
+    case Action::Kind::Toolbar:
+        return session.clickToolbarButton(action.index, error);
+    case Action::Kind::Option:
+        return probe::clickOptionButton(window, action.index, error);
+    case Action::Kind::Slider:
+        return probe::moveSlider(window, action.control, action.index, error);
+    case Action::Kind::Click:
+        return probe::clickControl(window, action.control, error);
+    case Action::Kind::Type:
+        return probe::typeInto(window, action.control, action.text, error);
+    case Action::Kind::Select:
+        return probe::selectItem(window, action.control, action.index, error);
+    }
+    return false;
+}
+
+int probeWindow(const Options& options) {
     probe::WindowSession session;
     QList<probe::ShownBox> boxes = session.takeShownBoxes(); // start-up's, kept apart
     const QJsonArray startUpBoxes = boxesToJson(boxes);
+    session.setAnswers(options.answers);
     QString error;
-    vb::Form* window = session.openPosition(*options.position, error);
+    vb::Form* window = options.position
+                           ? session.openPosition(*options.position, error)
+                           : session.openWindow(options.window, options.subTopic, error);
     if (window == nullptr)
-        return fail(BadPosition, error);
+        return fail(NotPossible, error);
     for (const Action& action : options.actions) {
-        const bool done =
-            action.kind == Action::Kind::Set
-                ? session.enterValue(*window, action.index, action.text, action.unit, error)
-                : session.clickTrigger(*window, action.index, error);
-        if (!done)
-            return fail(BadPosition, error);
+        if (!takeStep(session, *window, action, error))
+            return fail(NotPossible, error);
     }
-    probe::WindowSnapshot snapshot = probe::takeSnapshot(*window, *options.position);
+    const int position = options.position ? *options.position : session.positionOf(*window);
+    probe::WindowSnapshot snapshot = probe::takeSnapshot(*window, position);
+    if (!options.position)
+        snapshot.subTopic = session.subTopicOf(*window);
     snapshot.notes = probe::topicNotes(*window);
     QJsonObject document = probe::toJson(snapshot);
     document.insert(QStringLiteral("messageBoxes"), boxesToJson(session.takeShownBoxes()));
     if (!startUpBoxes.isEmpty())
         document.insert(QStringLiteral("startUpMessageBoxes"), startUpBoxes);
+    if (const QList<qint64> printed = session.printedDocuments(); !printed.isEmpty()) {
+        QJsonArray sizes;
+        for (const qint64 size : printed)
+            sizes.append(size);
+        document.insert(QStringLiteral("printedDocumentBytes"), sizes);
+    }
     if (!options.pngFile.isEmpty() && !window->grab().save(options.pngFile))
         return fail(BadFile, QStringLiteral("cannot write the image %1").arg(options.pngFile));
     writeOut(QJsonDocument(document).toJson(QJsonDocument::Indented));
@@ -261,7 +400,7 @@ int probePosition(const Options& options) {
 
 int runScriptFile(const Options& options) {
     QString error;
-    const std::optional<QString> code = readText(options.scriptFile, error);
+    const std::optional<QString> code = readSourceText(options.scriptFile, error);
     if (!code)
         return fail(BadFile, error);
     QTextStream out(stdout);
@@ -271,7 +410,7 @@ int runScriptFile(const Options& options) {
 
 int convertFile(const Options& options) {
     QString error;
-    const std::optional<QString> program = readText(options.convertFile, error);
+    const std::optional<QString> program = readSourceText(options.convertFile, error);
     if (!program)
         return fail(BadFile, error);
     // Programs are kept with CR LF line ends; a file with bare LF is read the same way.
@@ -322,5 +461,5 @@ int main(int argc, char* argv[]) {
         return convertFile(*options);
     if (options->list)
         return listContents();
-    return probePosition(*options);
+    return probeWindow(*options);
 }

@@ -1,20 +1,36 @@
-// The developer tools' Korvane process: start-up, contents positions, value entry, triggers.
+// The developer tools' Korvane process: start-up, opening windows, value entry, triggers,
+// the toolbar.
 #include "tools/probe/window_session.h"
 
 #include "app/window_list.h"
+#include "common/framework/main_toolbar.h"
+#include "common/framework/public_methods.h"
+#include "common/framework/topic_printing.h"
+#include "common/framework/topic_window.h"
+#include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
+#include "contents/current_form.h"
 #include "contents/korvane_tree_index.h"
+#include "contents/topic_ranges.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/toolbar.h"
+#include "platform/forms/toolbar_button.h"
 #include "platform/forms/tree_view.h"
+#include "platform/graphics/printer.h"
+#include "platform/values/vb_error.h"
 #include "shell/input_form.h"
 #include "shell/mdi_form1.h"
-#include "tests/support/pending_events.h"
-#include "tests/support/value_entry_fixture.h"
+#include "tools/ui_driver/pending_events.h"
+#include "tools/ui_driver/text_typing.h"
+#include "tools/ui_driver/value_entry_driver.h"
 
+#include <QAction>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 namespace probe {
 
@@ -31,6 +47,16 @@ vb::CommandButton* buttonOf(vb::Form& window, const QString& arrayName, int inde
 
 bool shownAndEnabled(const vb::CommandButton& button) {
     return button.isVisibleTo(button.window()) && button.Enabled();
+}
+
+// The form number whose SubTopic entry chooses the window's sub-topic: its contents range's,
+// else the topic window's own; nothing for a window without sub-topics.
+std::optional<int> formNumberOf(const QString& name, vb::Form* window) {
+    if (const contents::TopicRange* range = contents::topicRangeOfWindow(name))
+        return range->formNumber;
+    if (const auto* topic = dynamic_cast<const TopicWindow*>(window))
+        return topic->TopicNumber;
+    return std::nullopt;
 }
 
 } // namespace
@@ -62,8 +88,9 @@ WindowSession::WindowSession()
         box.prompt = request.prompt;
         vb::MessageBoxAnswer answer;
         if (box.isInput) {
-            answer.text = request.defaultText;
-            box.answer = request.defaultText;
+            box.cancelled = answers_.isEmpty();
+            answer.text = box.cancelled ? QString() : answers_.takeFirst();
+            box.answer = answer.text;
         } else {
             answer.button = defaultButtonOf(request.style);
             box.button = answer.button;
@@ -71,10 +98,16 @@ WindowSession::WindowSession()
         shownBoxes_.append(box);
         return answer;
     });
+    SetTopicPrinterSource([this] {
+        auto printer = std::make_unique<vb::Printer>();
+        printer->SetOutputFileName(
+            printFolder_.filePath(QStringLiteral("printed-%1.pdf").arg(++printedCount_)));
+        return printer;
+    });
     registry_ = std::make_unique<vb::FormRegistry>(*frame_);
     registerWindows(*registry_);
     frame_->Show();
-    vb::test::runPendingEvents();
+    ui_driver::runPendingEvents();
 }
 
 WindowSession::~WindowSession() {
@@ -82,6 +115,7 @@ WindowSession::~WindowSession() {
     registry_.reset();
     frame_.reset();
     vb::setMessageBoxResponder(previousResponder_);
+    SetTopicPrinterSource({});
 }
 
 KorvaneTreeIndex& WindowSession::contents() {
@@ -89,7 +123,7 @@ KorvaneTreeIndex& WindowSession::contents() {
         registry_->form<KorvaneTreeIndex>(QString::fromLatin1(KorvaneTreeIndex::FormName));
     if (!contents->Visible()) {
         contents->Show();
-        vb::test::runPendingEvents();
+        ui_driver::runPendingEvents();
     }
     return *contents;
 }
@@ -116,43 +150,107 @@ vb::Form* WindowSession::openPosition(int position, QString& error) {
         return nullptr;
     }
     tree.clickNode(tree.Node(position));
-    vb::test::runPendingEvents();
+    ui_driver::runPendingEvents();
     vb::Form* window = registry_->loaded(name);
     if (window == nullptr)
         error = QStringLiteral("position %1 did not open %2").arg(position).arg(name);
     return window;
 }
 
+vb::Form* WindowSession::openWindow(const QString& name, std::optional<int> subTopic,
+                                    QString& error) {
+    if (!registry_->isRegistered(name)) {
+        error = QStringLiteral("no window is named \"%1\" (the windows: %2)")
+                    .arg(name, registry_->names().join(QStringLiteral(", ")));
+        return nullptr;
+    }
+    if (name == InputForm::formName()) {
+        error = QStringLiteral("%1 opens from a value button: use --set").arg(name);
+        return nullptr;
+    }
+    const contents::TopicRange* range = contents::topicRangeOfWindow(name);
+    if (subTopic && range != nullptr && (*subTopic < 0 || *subTopic >= range->subTopicCount())) {
+        error = QStringLiteral("%1 has sub-topics 0 to %2, not %3")
+                    .arg(name)
+                    .arg(range->subTopicCount() - 1)
+                    .arg(*subTopic);
+        return nullptr;
+    }
+    vb::Form* window = nullptr;
+    vb::skipOnError([&] {
+        window = registry_->form(name);
+        window->Show();
+    });
+    ui_driver::runPendingEvents();
+    if (window == nullptr) {
+        error = QStringLiteral("%1 did not open").arg(name);
+        return nullptr;
+    }
+    if (subTopic) {
+        const std::optional<int> formNumber = formNumberOf(name, window);
+        if (!formNumber) {
+            error = QStringLiteral("%1 has no sub-topics").arg(name);
+            return nullptr;
+        }
+        SubTopic[*formNumber] = *subTopic;
+    }
+    // The set-up, as the contents makes it after showing a topic's window.
+    if (dynamic_cast<PublicMethods*>(window) != nullptr) {
+        CurrentForm = window;
+        contents::raiseAndSetUpCurrentForm();
+        ui_driver::runPendingEvents();
+    }
+    return registry_->loaded(name);
+}
+
+int WindowSession::positionOf(vb::Form& window) const {
+    const contents::TopicRange* range = contents::topicRangeOfWindow(window.Name());
+    if (range == nullptr)
+        return 0;
+    const int position = range->first + SubTopic[range->formNumber];
+    return position <= range->last ? position : 0;
+}
+
+int WindowSession::subTopicOf(vb::Form& window) const {
+    const std::optional<int> formNumber = formNumberOf(window.Name(), &window);
+    return formNumber ? static_cast<int>(SubTopic[*formNumber]) : -1;
+}
+
 bool WindowSession::enterValue(vb::Form& window, int index, const QString& keys,
                                const QString& unit, QString& error) {
+    if (const std::optional<QChar> bad = ui_driver::untypeableCharacter(keys)) {
+        error = QStringLiteral("character U+%1 of the value cannot be typed")
+                    .arg(bad->unicode(), 4, 16, QLatin1Char('0'));
+        return false;
+    }
     vb::CommandButton* button = buttonOf(window, QStringLiteral("SelectButton"), index);
     if (button == nullptr || !shownAndEnabled(*button)) {
         error = QStringLiteral("%1 has no value button %2 shown").arg(window.Name()).arg(index);
         return false;
     }
-    if (vb::test::clickValueButton(window, index) == nullptr) {
+    if (ui_driver::clickValueButton(window, index) == nullptr) {
         error = QStringLiteral("value button %1 of %2 opened no value-entry dialog")
                     .arg(index)
                     .arg(window.Name());
         return false;
     }
-    vb::test::typeKeys(keys);
-    if (!unit.isEmpty() && !vb::test::pressUnit(unit)) {
+    ui_driver::typeKeys(keys);
+    if (!unit.isEmpty() && !ui_driver::pressUnit(unit)) {
         error = QStringLiteral("the value-entry dialog has no unit button \"%1\" to press for %2")
                     .arg(unit, keys);
-        vb::test::cancel();
+        ui_driver::cancel();
         return false;
     }
     lastEntryCommitted_ = false;
-    const InputForm* dialog = vb::test::openInputForm();
+    const InputForm* dialog = ui_driver::openInputForm();
     if (dialog == nullptr) {
         lastEntryCommitted_ = true; // a key (Enter) took the entry already
         return true;
     }
     const bool boxHeldText = !dialog->InputValue->Text().isEmpty();
-    vb::test::confirm();
-    if (vb::test::openInputForm() != nullptr) {
-        vb::test::cancel(); // refused: the field keeps the value in force
+    ui_driver::confirm();
+    if (ui_driver::openInputForm() != nullptr) {
+        ui_driver::cancel(); // refused: the field keeps the value in force
         return true;
     }
     lastEntryCommitted_ = boxHeldText;
@@ -166,8 +264,39 @@ bool WindowSession::clickTrigger(vb::Form& window, int index, QString& error) {
         return false;
     }
     QTest::mouseClick(button->findChild<QPushButton*>(), Qt::LeftButton);
-    vb::test::runPendingEvents();
+    ui_driver::runPendingEvents();
     return true;
+}
+
+bool WindowSession::clickToolbarButton(int index, QString& error) {
+    vb::Toolbar* toolbar = MainToolbar();
+    if (toolbar == nullptr || index < 1 || index > toolbar->ButtonCount()) {
+        error = QStringLiteral("the main toolbar has no button %1").arg(index);
+        return false;
+    }
+    const vb::ToolbarButton& button = toolbar->Buttons(index);
+    if (!button.Visible() || !button.Enabled()) {
+        error = QStringLiteral("button %1 of the main toolbar is not shown").arg(index);
+        return false;
+    }
+    QWidget* widget = toolbar->findChild<QToolBar*>()->widgetForAction(button.action());
+    if (widget == nullptr) {
+        error = QStringLiteral("button %1 of the main toolbar has no widget").arg(index);
+        return false;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton);
+    ui_driver::runPendingEvents();
+    return true;
+}
+
+QList<qint64> WindowSession::printedDocuments() const {
+    QList<qint64> sizes;
+    for (int document = 1; document <= printedCount_; ++document) {
+        const QFileInfo file(printFolder_.filePath(QStringLiteral("printed-%1.pdf").arg(document)));
+        if (file.exists())
+            sizes.append(file.size());
+    }
+    return sizes;
 }
 
 QList<ShownBox> WindowSession::takeShownBoxes() {

@@ -1,7 +1,9 @@
 // A Korvane process as the developer tools drive it: the main window started as the program
 // starts it, with every registered window, and a user's steps on a topic window (choosing a
-// contents position, entering a value through the value-entry dialog, clicking a trigger).
-// Message and input boxes are answered with their default button, so nothing ever waits.
+// contents position or opening a window by name, entering a value through the value-entry
+// dialog, clicking a trigger or a toolbar button). Message boxes are answered with their
+// default button and input boxes with the answers given, else cancelled, so nothing ever
+// waits; printing goes to PDF files in a temporary folder, never to a printer.
 //
 //     probe::WindowSession session;                 // main window, contents, sponsor, about
 //     vb::Form* window = session.openPosition(39, error);
@@ -12,7 +14,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 class KorvaneTreeIndex;
 class MDIForm1;
@@ -28,8 +33,9 @@ struct ShownBox {
     bool isInput = false;
     QString title;
     QString prompt;
-    int button = vb::vbOK; // message boxes
-    QString answer;        // input boxes
+    int button = vb::vbOK;  // message boxes
+    QString answer;         // input boxes
+    bool cancelled = false; // an input box no answer was left for
 };
 
 // The button a message box of this style offers first focus to.
@@ -50,6 +56,15 @@ public:
     // Chooses the contents position as a click on its node does. The window it opened, or
     // nullptr with the reason in `error` (no such position, a heading, a window not built).
     vb::Form* openPosition(int position, QString& error);
+    // Opens the registered window by name as the program does (Show), sets SubTopic of its
+    // form number to `subTopic` when one is given, and sets the window up (Proc_1) as the
+    // contents does. nullptr, with the reason, for a name that is not registered, the
+    // value-entry dialog (only a value button opens it) or a sub-topic the window lacks.
+    vb::Form* openWindow(const QString& name, std::optional<int> subTopic, QString& error);
+    // The contents position that shows the window at its current sub-topic, or 0 when no
+    // position does; and its SubTopic entry, or -1 when it has none.
+    int positionOf(vb::Form& window) const;
+    int subTopicOf(vb::Form& window) const;
     // Enters `keys` for value field `index` through the value-entry dialog, pressing the unit
     // button `unit` when one is named, and clicks OK. False, with the reason, when a step
     // could not be made. The message boxes it raised are in takeShownBoxes().
@@ -62,6 +77,14 @@ public:
     // Clicks the action button Trigger(index). False, with the reason, when it is not there,
     // hidden or disabled.
     bool clickTrigger(vb::Form& window, int index, QString& error);
+    // Clicks button `index` of the main toolbar (1 print ... 7 scale up). False, with the
+    // reason, when it is not there, hidden or disabled.
+    bool clickToolbarButton(int index, QString& error);
+    // The documents printed so far, each a PDF file of this many bytes.
+    QList<qint64> printedDocuments() const;
+
+    // Input boxes take these answers in order; once they run out, input boxes are cancelled.
+    void setAnswers(const QStringList& answers) { answers_ = answers; }
 
     // Every box shown since the session started or since the last takeShownBoxes().
     QList<ShownBox> takeShownBoxes();
@@ -74,6 +97,9 @@ private:
     std::unique_ptr<vb::FormRegistry> registry_;
     vb::MessageBoxResponder previousResponder_;
     QList<ShownBox> shownBoxes_;
+    QStringList answers_;
+    QTemporaryDir printFolder_;
+    int printedCount_ = 0;
     bool lastEntryCommitted_ = false;
 };
 

@@ -5,9 +5,12 @@
 #include "common/framework/public_methods.h"
 #include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/graphics/picture_box.h"
@@ -66,6 +69,65 @@ QJsonArray textsToJson(const QList<DrawnText>& texts) {
                                  {QStringLiteral("x"), text.at.x()},
                                  {QStringLiteral("y"), text.at.y()},
                                  {QStringLiteral("height"), text.height}});
+    }
+    return array;
+}
+
+QStringList itemsOf(const auto& list) {
+    QStringList items;
+    for (int item = 0; item < list.ListCount(); ++item)
+        items.append(list.List(item));
+    return items;
+}
+
+// The shown labels, text boxes, lists and combo boxes of the window, by name and index.
+QList<ShownControl> shownControls(vb::Form& window) {
+    QList<ShownControl> controls;
+    for (vb::Control* control : window.findChildren<vb::Control*>()) {
+        if (!shownOnWindow(*control) || control->Name().isEmpty())
+            continue;
+        ShownControl shown{{}, control->Name(), control->Index(), {}, {}, -1};
+        if (const auto* label = qobject_cast<const vb::Label*>(control)) {
+            shown.kind = QStringLiteral("label");
+            shown.text = label->Caption();
+        } else if (const auto* box = qobject_cast<const vb::TextBox*>(control)) {
+            shown.kind = QStringLiteral("textBox");
+            shown.text = box->Text();
+        } else if (const auto* list = qobject_cast<const vb::ListBox*>(control)) {
+            shown.kind = QStringLiteral("listBox");
+            shown.text = list->Text();
+            shown.items = itemsOf(*list);
+            shown.listIndex = list->ListIndex();
+        } else if (const auto* combo = qobject_cast<const vb::ComboBox*>(control)) {
+            shown.kind = QStringLiteral("comboBox");
+            shown.text = combo->Text();
+            shown.items = itemsOf(*combo);
+            shown.listIndex = combo->ListIndex();
+        } else {
+            continue;
+        }
+        controls.append(shown);
+    }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const ShownControl& a, const ShownControl& b) {
+                         return a.name != b.name ? a.name < b.name : a.index < b.index;
+                     });
+    return controls;
+}
+
+QJsonArray controlsToJson(const QList<ShownControl>& controls) {
+    QJsonArray array;
+    for (const ShownControl& control : controls) {
+        QJsonObject object{{QStringLiteral("kind"), control.kind},
+                           {QStringLiteral("name"), control.name},
+                           {QStringLiteral("text"), control.text}};
+        if (control.index >= 0)
+            object.insert(QStringLiteral("index"), control.index);
+        if (control.kind == QLatin1String("listBox") || control.kind == QLatin1String("comboBox")) {
+            object.insert(QStringLiteral("items"), QJsonArray::fromStringList(control.items));
+            object.insert(QStringLiteral("listIndex"), control.listIndex);
+        }
+        array.append(object);
     }
     return array;
 }
@@ -178,6 +240,7 @@ WindowSnapshot takeSnapshot(vb::Form& window, int position) {
     snapshot.calculationTexts = drawnTexts(calcbox);
     if (calcbox != nullptr)
         snapshot.calculationLines = textLines(*calcbox);
+    snapshot.controls = shownControls(window);
     return snapshot;
 }
 
@@ -211,6 +274,7 @@ QJsonObject toJson(const WindowSnapshot& snapshot) {
         {QStringLiteral("calculationTexts"), textsToJson(snapshot.calculationTexts)},
         {QStringLiteral("calculationLines"), QJsonArray::fromStringList(snapshot.calculationLines)},
         {QStringLiteral("notes"), QJsonArray::fromStringList(snapshot.notes)},
+        {QStringLiteral("controls"), controlsToJson(snapshot.controls)},
     };
 }
 

@@ -1,6 +1,7 @@
-// What a topic window shows at a moment, read from its controls and its pictures' draw
-// lists: caption, value fields, action buttons, toolbar, drawn texts, calculation lines and
-// notes. The probe prints it as JSON; the extreme-input sweep checks it.
+// What a window shows at a moment, read from its controls and its pictures' draw lists:
+// caption, value fields, action buttons, toolbar, drawn texts, calculation lines, notes, and
+// every shown label, text box, list and combo box with its text. The probe prints it as JSON; the
+// extreme-input sweep checks it.
 #pragma once
 
 #include <QJsonObject>
@@ -36,6 +37,17 @@ struct DrawnText {
     double height = 0;
 };
 
+// A shown label, text box, list box or combo box. Lists and combo boxes give their items and
+// the chosen one (-1 for none) as well.
+struct ShownControl {
+    QString kind; // "label", "textBox", "listBox", "comboBox"
+    QString name;
+    int index = -1; // within its control array, -1 outside one
+    QString text;
+    QStringList items;
+    int listIndex = -1;
+};
+
 struct WindowSnapshot {
     QString window;
     QString caption;
@@ -48,7 +60,8 @@ struct WindowSnapshot {
     QList<DrawnText> calculationTexts;
     QStringList calculationLines;
     QStringList notes;
-    int pictureShapes = 0; // entries of the picture's draw list
+    int pictureShapes = 0;        // entries of the picture's draw list
+    QList<ShownControl> controls; // by name, then index
 };
 
 // Reads the window. `position` is the contents position it was opened at.

@@ -1,11 +1,11 @@
-// Pending-event helper for tests.
-#include "tests/support/pending_events.h"
+// Running pending events for the tools and the tests.
+#include "tools/ui_driver/pending_events.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 
-namespace vb::test {
+namespace ui_driver {
 
 void runPendingEvents() {
     // Activation arrives one pass after it is asked for, and a queued transition one more;
@@ -23,4 +23,4 @@ void runPendingEvents() {
     }
 }
 
-} // namespace vb::test
+} // namespace ui_driver
