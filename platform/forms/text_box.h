@@ -24,9 +24,10 @@ public:
     bool Locked() const { return locked_; }
     void SetLocked(bool locked);
 
-    // The most characters a single-line box holds, 0 for no limit; a negative length raises
-    // error 380. Typing, pasting and SetText alike stop at the limit (a longer text is cut).
-    // A multi-line box keeps the setting but holds any length.
+    // The most characters a single-line box holds, 0 for no limit of its own (Qt's line editor
+    // still stops at 32767); a negative length raises error 380. Typing, pasting and SetText
+    // alike stop at the limit (a longer text is cut). A multi-line box keeps the setting but
+    // holds any length.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
 
