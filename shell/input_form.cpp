@@ -166,6 +166,7 @@ void InputForm::createControls() {
     InputValue->SetBackColor(vb::rgb(255, 255, 255));
     InputValue->SetFontSize(9);
     InputValue->SetFontBold(true);
+    InputValue->SetMaxLength(MaxValueLength);
     connect(InputValue, &vb::TextBox::KeyPress, this,
             [this](int& keyAscii) { InputValue_KeyPress(keyAscii); });
     connect(InputValue, &vb::TextBox::Change, this, [this] { InputValue_Change(); });
@@ -367,6 +368,9 @@ void InputForm::InputValue_KeyPress(int& keyAscii) {
     if (keyAscii != Backspace) {
         const QChar typed(keyAscii);
         keyAscii = acceptsTyped(typed) ? typedForm(typed).unicode() : 0;
+        // A full box takes no more characters; the key is refused as a wrong one is.
+        if (keyAscii != 0 && textAfterKey(keyAscii).size() > MaxValueLength)
+            keyAscii = 0;
     }
     const QString text = textAfterKey(keyAscii);
     // The box raises Change only when the key alters it; that Change is this key's own.
@@ -416,7 +420,7 @@ void InputForm::InputValue_Change() {
 void InputForm::setBoxText(const QString& text) {
     const QScopedValueRollback<bool> editing(editingBox_, true);
     InputValue->SetText(text);
-    acceptedText_ = text;
+    acceptedText_ = InputValue->Text(); // cut at the box's limit
 }
 
 // ---- keypad and unit buttons ----

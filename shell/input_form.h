@@ -39,6 +39,9 @@ public:
     static constexpr int PointKey = 16;
     static constexpr int MinusKey = 17;
     static constexpr int DeleteKey = 18;
+    // The value box holds no more characters than this, however they come: no value needs
+    // more, and a box without a limit grows slower with every key.
+    static constexpr int MaxValueLength = 64;
 
     // Controls, owned by the form through their Qt parents.
     vb::Frame* Input_Value_Box = nullptr;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace vb {
 
@@ -46,7 +47,7 @@ void ActivationTracker::requestActivation(Form& form, bool explicitFocus) {
         return;
     if (form.subWindow() == nullptr) {
         form.raise();
-        form.activateWindow();
+        askPlatformToActivate(form);
         enqueue({false, &form});
         return;
     }
@@ -55,7 +56,7 @@ void ActivationTracker::requestActivation(Form& form, bool explicitFocus) {
     if (!explicitFocus && isPopUpForm(pendingOrCurrent()))
         return;
     if (frame_.isVisible())
-        frame_.activateWindow();
+        askPlatformToActivate(frame_);
     enqueue({false, &form});
 }
 
@@ -68,6 +69,30 @@ void ActivationTracker::formLeaving(Form& form) {
     }
     if (current_ == &form)
         current_ = nullptr;
+    std::erase_if(pendingAsks_, [&form](const PendingAsk& ask) { return ask.window == &form; });
+}
+
+void ActivationTracker::askPlatformToActivate(QWidget& window) {
+    lastAsked_ = &window;
+    ++asksMade_;
+    std::erase_if(pendingAsks_, [&window](const PendingAsk& ask) {
+        return ask.window == nullptr || ask.window == &window;
+    });
+    // The platform reports only a change: asking for the active window brings no report.
+    if (QApplication::activeWindow() != &window)
+        pendingAsks_.push_back({&window, asksMade_});
+    window.activateWindow();
+}
+
+bool ActivationTracker::isOvertakenReport(QWidget* window) {
+    const auto pending =
+        std::find_if(pendingAsks_.begin(), pendingAsks_.end(),
+                     [window](const PendingAsk& ask) { return ask.window == window; });
+    if (pending == pendingAsks_.end())
+        return false;
+    const bool overtaken = pending->order < asksMade_;
+    pendingAsks_.erase(pending);
+    return overtaken;
 }
 
 void ActivationTracker::activateNextAfter(Form& form) {
@@ -85,7 +110,7 @@ void ActivationTracker::activateNextAfter(Form& form) {
         }
     }
     if (!frame_.isActiveWindow())
-        frame_.activateWindow();
+        askPlatformToActivate(frame_);
     enqueue({false, &frame_});
 }
 
@@ -99,9 +124,18 @@ void ActivationTracker::subWindowActivated(QMdiSubWindow* subWindow) {
 }
 
 bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
-        enqueue({true, nullptr});
+    if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow())
+        return false;
+    if (isOvertakenReport(window)) {
+        // The platform now holds the wrong window active: the latest request stands.
+        if (lastAsked_ && lastAsked_->isVisible())
+            askPlatformToActivate(*lastAsked_);
+        return false;
+    }
+    enqueue({true, nullptr});
     return false;
 }
 

@@ -9,6 +9,12 @@
 //   is current is raised when the frame becomes active again.
 // - Show, SetFocus and ZOrder activate at once in our own bookkeeping (and ask the platform
 //   to follow); the platform's later report of the same activation changes nothing.
+// - The platform may report activations late and out of order (an X server short of time can
+//   report a window the program asked for after the window it asked for next). A report for a
+//   window that the program asked to activate before its latest request, and that the
+//   platform has not reported since, is that late answer: it changes nothing, and the window
+//   of the latest request is asked for again. A report for a window with no request pending
+//   is the user's (or the platform's) own doing and counts as usual.
 // - A form hidden or unloaded while current gets no Form_Deactivate.
 // - Transitions are queued and raised when control returns to the event loop, in order, one
 //   at a time: Deactivate of the old form, then Activate of the new one. A handler that
@@ -19,6 +25,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <deque>
+#include <vector>
 
 class QMdiSubWindow;
 
@@ -56,6 +63,18 @@ private:
         QPointer<QWidget> target;
     };
 
+    // An activation the program asked the platform for, numbered in the order asked, whose
+    // report has not come yet.
+    struct PendingAsk {
+        QPointer<QWidget> window;
+        quint64 order = 0;
+    };
+
+    // Asks the platform to activate the window, recording the request.
+    void askPlatformToActivate(QWidget& window);
+    // True when the platform's report that `window` became active answers a request that a
+    // later request to another window overtook. Takes the window's pending request away.
+    bool isOvertakenReport(QWidget* window);
     void subWindowActivated(QMdiSubWindow* subWindow);
     void enqueue(Request request);
     void processQueue();
@@ -67,6 +86,9 @@ private:
     MdiForm& frame_;
     QPointer<QWidget> current_;
     std::deque<Request> queue_;
+    std::vector<PendingAsk> pendingAsks_; // one at most per window
+    quint64 asksMade_ = 0;
+    QPointer<QWidget> lastAsked_;
     bool scheduled_ = false;
     bool processing_ = false;
 };

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
+// QLineEdit's default and largest length: what "no limit" is on a single-line box.
+constexpr int LineEditLongest = 32767;
 
 // The character code of a key event, or 0 for keys that are not characters.
 int keyAsciiOf(const QKeyEvent* key) {
@@ -62,7 +64,8 @@ QString TextBox::Text() const {
 }
 
 void TextBox::SetText(const QString& text) {
-    if (text == Text())
+    const QString before = Text();
+    if (text == before)
         return;
     {
         const QSignalBlocker blocker(editor());
@@ -71,7 +74,8 @@ void TextBox::SetText(const QString& text) {
         else
             singleLine_->setText(text);
     }
-    Q_EMIT Change();
+    if (Text() != before) // a text cut at the length limit may leave the box as it was
+        Q_EMIT Change();
 }
 
 void TextBox::SetLocked(bool locked) {
@@ -80,6 +84,21 @@ void TextBox::SetLocked(bool locked) {
         multiLine_->setReadOnly(locked);
     else
         singleLine_->setReadOnly(locked);
+}
+
+void TextBox::SetMaxLength(int length) {
+    if (length < 0)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    maxLength_ = length;
+    if (singleLine_ == nullptr)
+        return;
+    const QString before = Text();
+    {
+        const QSignalBlocker blocker(singleLine_);
+        singleLine_->setMaxLength(length == 0 ? LineEditLongest : length);
+    }
+    if (Text() != before) // a limit below the text's length cuts it
+        Q_EMIT Change();
 }
 
 int TextBox::SelStart() const {

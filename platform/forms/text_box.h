@@ -24,6 +24,13 @@ public:
     bool Locked() const { return locked_; }
     void SetLocked(bool locked);
 
+    // The most characters a single-line box holds, 0 for no limit of its own (Qt's line editor
+    // still stops at 32767); a negative length raises error 380. Typing, pasting and SetText
+    // alike stop at the limit (a longer text is cut). A multi-line box keeps the setting but
+    // holds any length.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);
+
     // The caret position and the selection, in characters from 0.
     int SelStart() const;
     void SetSelStart(int start);
@@ -58,6 +65,7 @@ private:
     QLineEdit* singleLine_ = nullptr;
     QPlainTextEdit* multiLine_ = nullptr;
     bool locked_ = false;
+    int maxLength_ = 0;
     ColourValue foreColor_ = SystemWindowText;
     ColourValue backColor_ = SystemWindowBackground;
 };

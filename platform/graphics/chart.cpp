@@ -245,7 +245,6 @@ QChart* Chart::chart() {
 }
 
 void Chart::changed() {
-    stale_ = true;
     if (refreshQueued_)
         return;
     refreshQueued_ = true;
@@ -259,12 +258,13 @@ void Chart::refresh() {
 }
 
 void Chart::rebuild() {
-    if (!stale_)
+    // A window that fills its chart afresh at every redraw mostly fills it with what it shows.
+    if (shownModel_ == model_)
         return;
-    stale_ = false;
     QChart* old = view_->chart();
     view_->setChart(buildChart(model_));
     delete old;
+    shownModel_ = model_;
 }
 
 void Chart::showEvent(QShowEvent* event) {

@@ -1,7 +1,8 @@
 // The chart control: a line, bar or pie chart of a table of values on Qt Charts, with the
 // properties of the original chart control. Rows (categories) and columns (series) are
 // numbered from 1. The chart on screen follows the model at the next turn of the event loop
-// (or when it is shown), so that filling thousands of cells one by one costs one redraw.
+// (or when it is shown), so that filling thousands of cells one by one costs one redraw, and
+// filling it again with what it shows costs none.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -10,6 +11,7 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -81,7 +83,8 @@ public:
     void SetStatLineColour(int series, const QColor& colour);
     void SetStatLineStyle(int series, int flag, ChartPenStyle style);
 
-    // Puts the chart on the clipboard: its picture, with its data as text beside it.
+    // Puts the chart on the clipboard: its picture as it is now (drawn when it is pasted), with
+    // its data as text beside it.
     void EditCopy();
 
     // The chart as a picture at the control's size, for printing and copying.
@@ -110,7 +113,7 @@ private:
     int column_ = 1;
     QChartView* view_;
     bool refreshQueued_ = false;
-    bool stale_ = true;
+    std::optional<ChartModel> shownModel_; // what the view shows; none before the first build
 };
 
 } // namespace vb

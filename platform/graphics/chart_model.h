@@ -41,17 +41,23 @@ struct ChartPen {
     std::optional<QColor> colour; // none: the chart's own colour for the series
     ChartPenStyle style = ChartPenStyle::Solid;
     double width = 1.0;
+
+    bool operator==(const ChartPen&) const = default;
 };
 
 struct StatisticLines {
     int flags = 0;
     QColor colour = Qt::black;
     std::map<int, ChartPenStyle> styles; // by flag; solid where none is given
+
+    bool operator==(const StatisticLines&) const = default;
 };
 
 struct SeriesStyle {
     ChartPen pen;
     StatisticLines statistics;
+
+    bool operator==(const SeriesStyle&) const = default;
 };
 
 // Labels along the category (x) axis: one every `divisionsPerLabel` rows, a tick every
@@ -61,6 +67,8 @@ struct CategoryScale {
     int divisionsPerLabel = 1;
     int divisionsPerTick = 1;
     bool labelTick = true; // labels stand at the ticks, not between them
+
+    bool operator==(const CategoryScale&) const = default;
 };
 
 // A table handed over whole: rows of cells, each a number, a text or empty (see fillFromTable).
@@ -78,6 +86,8 @@ struct ChartModel {
     CategoryScale categoryScale;
     bool showLegend = false;
     std::map<int, SeriesStyle> series; // by series number; kept when the column count shrinks
+
+    bool operator==(const ChartModel&) const = default;
 };
 
 // Changes the number of rows and series, keeping the values and labels that remain; new cells

@@ -1,6 +1,6 @@
 // The system clipboard: pictures and texts. A picture put here keeps its drawing for this
 // program (a picture box's drawing or a chart replays at any size when printed) and goes to
-// other programs as a bitmap.
+// other programs as a bitmap, drawn only when it is first asked for.
 #pragma once
 
 #include "platform/graphics/picture.h"

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void typedKeysAreFiltered();
     void refusedKeyStillEnablesUnitButtons();
     void pastedTextIsFilteredAsTyped();
+    void valueBoxStopsAtItsLimit_data();
+    void valueBoxStopsAtItsLimit();
     void capacitanceInNanofarads();
     void unitButtonsScaleTheTypedValue_data();
     void unitButtonsScaleTheTypedValue();
@@ -391,6 +393,42 @@ void TestInputForm::pastedTextIsFilteredAsTyped() {
     pasteText(QStringLiteral("ff"));
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("FF"));
     QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("FFh"));
+}
+
+void TestInputForm::valueBoxStopsAtItsLimit_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("typed") << "typed";
+    QTest::newRow("pasted") << "pasted";
+    QTest::newRow("keypad") << "keypad";
+}
+
+// Whichever way the characters come, the box holds at most its limit; the character that
+// would pass it is dropped, and the entry goes on as usual.
+void TestInputForm::valueBoxStopsAtItsLimit() {
+    QFETCH(QString, way);
+    window_->setInput(0, QStringLiteral("V"), QStringLiteral("Voltage."), 12);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    const QString full =
+        QStringLiteral("1.") + QString(InputForm::MaxValueLength - 2, QLatin1Char('0'));
+    const QString entry = full + QStringLiteral("7");
+    if (way == QStringLiteral("typed")) {
+        typeKeys(entry);
+    } else if (way == QStringLiteral("pasted")) {
+        typeKeys(QStringLiteral("1."));
+        pasteText(entry.mid(2));
+    } else {
+        for (const QChar key : entry)
+            QVERIFY(pressKeypad(QString(key)));
+    }
+    QCOMPARE(dialog->InputValue->Text(), full);
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("1V"));
+    // Room made again takes a character.
+    typeKeys(QStringLiteral("\b5"));
+    QCOMPARE(dialog->InputValue->Text(), full.chopped(1) + QStringLiteral("5"));
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(0), 1.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("1V"));
 }
 
 void TestInputForm::capacitanceInNanofarads() {

@@ -60,6 +60,40 @@ protected:
     }
 };
 
+// Holds back the platform's reports that one window became active, as a platform short of
+// time delays them; release() has the platform report it at last, after everything since.
+class LateActivationReports : public QObject {
+public:
+    explicit LateActivationReports(QWidget& window)
+        : window_(window) {
+        // Installed after the activation tracker's filter, this one sees the events first.
+        qApp->installEventFilter(this);
+    }
+    ~LateActivationReports() override { qApp->removeEventFilter(this); }
+
+    int held() const { return held_; }
+    // Reports let through since release().
+    int delivered() const { return delivered_; }
+    void release() {
+        holding_ = false;
+        window_.activateWindow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::WindowActivate)
+            return false;
+        ++(holding_ ? held_ : delivered_);
+        return holding_;
+    }
+
+private:
+    QWidget& window_;
+    bool holding_ = true;
+    int held_ = 0;
+    int delivered_ = 0;
+};
+
 } // namespace
 
 class TestActivation : public QObject {
@@ -80,6 +114,7 @@ private Q_SLOTS:
     void messageBoxDoesNotDeactivate();
     void inputBoxDoesNotDeactivate();
     void dialogSurvivesItsOwnMessageBox();
+    void lateReportOfAnOvertakenRequestKeepsTheDialog();
 
 private:
     Form* show(const QString& name);
@@ -276,6 +311,41 @@ void TestActivation::dialogSurvivesItsOwnMessageBox() {
     runPendingEvents();
     QCOMPARE(fixture_->log.take(), QStringLiteral("D:dlg Q:dlg U:dlg A:c1"));
     QVERIFY(!fixture_->registry.isLoaded(QStringLiteral("dlg")));
+}
+
+// The program asks for the frame (a child given the focus) and then for the value-entry
+// dialog; the platform reports the frame only after the dialog. That report is the answer to
+// the older request and must not close the dialog; a later activation of the frame, the
+// user's, still does.
+void TestActivation::lateReportOfAnOvertakenRequestKeepsTheDialog() {
+    Form* c1 = show(QStringLiteral("c1"));
+    Form* pop = show(QStringLiteral("pop"));
+    QTRY_COMPARE(QApplication::activeWindow(), pop);
+    fixture_->log.clear();
+    LateActivationReports late(fixture_->frame);
+    c1->SetFocus();
+    runPendingEvents();
+    QCOMPARE(fixture_->log.take(), QStringLiteral("D:pop A:c1"));
+    QTRY_COMPARE(late.held(), 1);
+    Form* dialog = show(QStringLiteral("dlg"));
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    runPendingEvents();
+    QCOMPARE(fixture_->log.take(), QStringLiteral("L:dlg D:c1 A:dlg"));
+    late.release();
+    QTRY_COMPARE(late.delivered(), 1);
+    runPendingEvents();
+    QCOMPARE(fixture_->log.take(), QString());
+    QVERIFY(fixture_->registry.isLoaded(QStringLiteral("dlg")));
+    QCOMPARE(fixture_->frame.activation().current(), dialog);
+    // The platform is asked for the dialog again.
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    runPendingEvents();
+    QCOMPARE(fixture_->log.take(), QString());
+
+    fixture_->frame.activateWindow();
+    QTRY_COMPARE(late.delivered(), 2);
+    runPendingEvents();
+    QCOMPARE(fixture_->log.take(), QStringLiteral("D:dlg Q:dlg U:dlg A:c1"));
 }
 
 KORVANE_TEST_MAIN(TestActivation)

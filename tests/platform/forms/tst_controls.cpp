@@ -50,6 +50,7 @@ private Q_SLOTS:
     void comboBoxClickAndText();
     void textBoxChangeAndKeyPress();
     void textBoxSelection();
+    void textBoxMaxLength();
     void checkAndOptionButtons();
     void sliderChangeAndScroll();
     void upDownStepsAndWraps();
@@ -266,6 +267,25 @@ void TestControls::textBoxSelection() {
     box.SetSelStart(1000);
     QCOMPARE(box.SelStart(), int(box.Text().size()));
     QCOMPARE(errorNumber([&] { box.SetSelLength(-1); }), 380);
+}
+
+void TestControls::textBoxMaxLength() {
+    vb::TextBox box(form_.get());
+    connect(&box, &vb::TextBox::Change, this,
+            [&] { log_.add(QStringLiteral("change:") + box.Text()); });
+    QCOMPARE(box.MaxLength(), 0);
+    QCOMPARE(errorNumber([&] { box.SetMaxLength(-1); }), 380);
+    box.SetText(QStringLiteral("123456"));
+    box.SetMaxLength(4); // cuts the text
+    QCOMPARE(box.Text(), QStringLiteral("1234"));
+    box.SetText(QStringLiteral("12345")); // cut to the text it has: no change
+    box.typeKey('9');
+    box.SetSelStart(0);
+    box.SetSelText(QStringLiteral("0"));
+    QCOMPARE(log_.take(), QStringLiteral("change:123456 change:1234"));
+    box.SetMaxLength(0); // no limit of its own again
+    box.SetText(QString(100, QLatin1Char('7')));
+    QCOMPARE(box.Text().size(), 100);
 }
 
 void TestControls::checkAndOptionButtons() {

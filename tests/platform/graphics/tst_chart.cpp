@@ -90,6 +90,7 @@ private Q_SLOTS:
     void copiesItsPictureAndData();
     void printsItsPicture();
     void shownChartFollowsItsModel();
+    void refillWithTheSameDataKeepsTheShownChart();
     void clickOnTheChart();
 };
 
@@ -430,6 +431,31 @@ void TestChart::shownChartFollowsItsModel() {
     QVERIFY(view->chart() != before);
     QCOMPARE(lineSeriesOf(view->chart()).size(), 2);
     QCOMPARE(view->chart()->axes(Qt::Horizontal).at(0)->titleText(), QString("Month"));
+}
+
+// A window fills its chart afresh at every redraw; only a fill that changes what the chart
+// shows makes a new one.
+void TestChart::refillWithTheSameDataKeepsTheShownChart() {
+    vb::Chart chart;
+    chart.resize(300, 200);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto fill = [&chart](double april) {
+        vb::ChartTable table = monthTable();
+        table[3][1] = april;
+        chart.SetChartData(table);
+        chart.SetAxisTitle(vb::ChartAxis::X, "Month");
+        chart.SetSeriesPenColour(1, Qt::red);
+        QCoreApplication::processEvents();
+    };
+    auto* view = chart.findChild<QChartView*>();
+    fill(30);
+    QChart* shown = view->chart();
+    fill(30);
+    QVERIFY(view->chart() == shown); // QCOMPARE would print a deleted chart when failing
+    fill(31);
+    QVERIFY(view->chart() != shown);
+    QCOMPARE(lineSeriesOf(view->chart()).at(0)->at(3).y(), 31.0);
 }
 
 void TestChart::clickOnTheChart() {

@@ -5,7 +5,30 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
 #include <QTest>
+
+namespace {
+
+// A picture that fills itself with one colour and counts how often it was drawn.
+class CountedContent : public vb::PictureContent {
+public:
+    CountedContent(QColor colour, int& paints)
+        : colour_(colour)
+        , paints_(paints) {}
+    QSize sizePixels() const override { return {64, 48}; }
+    void paint(QPainter& painter, const QRectF& target) const override {
+        ++paints_;
+        painter.fillRect(target, colour_);
+    }
+
+private:
+    QColor colour_;
+    int& paints_;
+};
+
+} // namespace
 
 class TestClipboard : public QObject {
     Q_OBJECT
@@ -14,6 +37,7 @@ private Q_SLOTS:
     void textRoundTrip();
     void pictureRoundTrip();
     void pictureWithItsTextBeside();
+    void bitmapIsDrawnOnlyWhenPasted();
     void bitmapFromAnotherProgram();
     void emptyClipboardHasNoPictureAndNoText();
     void nullPictureClears();
@@ -50,6 +74,35 @@ void TestClipboard::pictureWithItsTextBeside() {
     vb::Clipboard::SetPicture(vb::Picture(image), "\tC1\nJAN\t10");
     QCOMPARE(vb::Clipboard::GetText(), QString("\tC1\nJAN\t10"));
     QCOMPARE(vb::Clipboard::GetPicture().size(), QSize(30, 20));
+}
+
+// Putting a picture on the clipboard draws nothing; the first paste draws its bitmap once,
+// and the next copy replaces it.
+void TestClipboard::bitmapIsDrawnOnlyWhenPasted() {
+    int paints = 0;
+    vb::Clipboard::SetPicture(vb::Picture(std::make_shared<CountedContent>(Qt::red, paints)),
+                              "data");
+    QCOMPARE(paints, 0);
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(offered != nullptr);
+    QVERIFY(offered->hasImage());
+    QVERIFY(offered->hasText());
+    QCOMPARE(paints, 0);
+
+    const QImage pasted = QGuiApplication::clipboard()->image();
+    QCOMPARE(pasted.size(), QSize(64, 48));
+    QCOMPARE(pasted.pixelColor(32, 24), QColor(Qt::red));
+    QCOMPARE(QGuiApplication::clipboard()->image(), pasted);
+    QCOMPARE(paints, 1);
+
+    int laterPaints = 0;
+    vb::Clipboard::SetPicture(vb::Picture(std::make_shared<CountedContent>(Qt::blue, laterPaints)));
+    QCOMPARE(QGuiApplication::clipboard()->image().pixelColor(32, 24), QColor(Qt::blue));
+    QCOMPARE(vb::Clipboard::GetText(), QString());
+    QCOMPARE(paints, 1);
+    QCOMPARE(laterPaints, 1);
+    vb::Clipboard::SetText("text");
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
 }
 
 void TestClipboard::bitmapFromAnotherProgram() {

@@ -17,7 +17,9 @@
 #include "tests/topics/electrical_fundamentals/electrical_fixture.h"
 #include "topics/electrical_fundamentals/OhmsLaw.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void chartOfEachSubTopic_data();
     void chartOfEachSubTopic();
     void anEnteredValueRecalculatesAtOnce();
+    void pastingAfterARedrawGivesTheChart();
     void noCurrentGivesAnInfiniteResistance();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void aSubTopicTheWindowDoesNotHaveDrawsNothing();
@@ -184,6 +187,45 @@ void TestOhmsLaw::anEnteredValueRecalculatesAtOnce() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("250V"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I = 2.50A")));
     QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("I = 250 100 = 2.50 = 2.50A"));
+}
+
+// Every redraw leaves its chart on the clipboard: a paste gives the chart as it was drawn, at
+// the chart's size, until the next copy replaces it.
+void TestOhmsLaw::pastingAfterARedrawGivesTheChart() {
+    ElectricalFixture fixture;
+    fixture.openPosition(OhmsLawPosition);
+    OhmsLaw& window = fixture.ohmsLaw();
+    Plotform* plot = chartWindow(fixture);
+    QVERIFY(plot != nullptr);
+    const vb::Chart& chart = *plot->MSChart1;
+    const auto chartBitmap = [&chart] {
+        return chart.Image().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto pasted = [] {
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    };
+
+    window.results();
+    const QImage first = pasted();
+    QVERIFY(!first.isNull());
+    QCOMPARE(first.size(), chart.size());
+    QCOMPARE(first, chartBitmap());
+
+    // A new value redraws the chart, and the new chart replaces the old one.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("250")));
+    vb::test::runPendingEvents();
+    QCOMPARE(seriesValues(chart.model()).last(), 250.0);
+    const QImage second = pasted();
+    QCOMPARE(second.size(), chart.size());
+    QCOMPARE(second, chartBitmap());
+    QVERIFY(second != first);
+
+    // A later copy replaces the chart.
+    vb::Clipboard::SetPicture(window.Picture1->Image());
+    const QImage picture = pasted();
+    QCOMPARE(picture.size(), window.Picture1->Image().size());
+    QVERIFY(picture != chartBitmap());
+    QCOMPARE(vb::Clipboard::GetText(), QString());
 }
 
 void TestOhmsLaw::noCurrentGivesAnInfiniteResistance() {
