@@ -12,6 +12,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/mdi_form.h"
+#include "platform/graphics/clipboard.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -91,12 +92,22 @@ void printTopic(vb::Form& window) {
 }
 
 void copyTopic(vb::Form& window) {
-    atStandardSize(window, [] {
+    vb::Picture copiedPicture;
+    QString copiedText;
+    atStandardSize(window, [&] {
         vb::skipOnError([] {
             PrintText(FooterX, FooterY, copyFooter(), 0, FooterSize, std::int16_t{False}, 0);
         });
         vb::skipOnError([] { CopyToClipboard(); });
+        copiedPicture = vb::Clipboard::GetPicture();
+        copiedText = vb::Clipboard::GetText();
     });
+    // The redraw at the window's own size fills the window's chart again, and a filled chart
+    // is left on the clipboard: what the user copied is put back in its place.
+    if (!copiedPicture.isNull())
+        vb::Clipboard::SetPicture(copiedPicture, copiedText);
+    else if (!copiedText.isEmpty())
+        vb::Clipboard::SetText(copiedText);
 }
 
 void showNotes() {

@@ -325,10 +325,14 @@ void TestOhmsLaw::toolbarActions() {
                              "A simple DC circuit consists of"})
         QVERIFY2(pdf.containsText(QString::fromUtf8(text)), text);
 
-    // Copy: the picture, as the window shows it.
+    // Copy: the picture, as the window shows it. The redraw that puts the window back at its
+    // own size fills the chart again, which must not take the copy's place on the clipboard.
     vb::Clipboard::Clear();
     ToolbarAction(2);
-    QVERIFY(!vb::Clipboard::GetPicture().isNull());
+    const vb::Picture copied = vb::Clipboard::GetPicture();
+    QVERIFY(!copied.isNull());
+    QVERIFY(copied.toImage().size() != chartWindow(fixture)->MSChart1->size());
+    QCOMPARE(vb::Clipboard::GetText(), QString()); // a chart would bring its data text
     QCOMPARE(window.I, 1.25f);
 
     // Notes, calculations and chart panels.
