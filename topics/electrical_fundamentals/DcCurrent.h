@@ -14,16 +14,20 @@ public:
 
     // The values every set-up restores, in volts, amperes and ohms.
     struct Values {
+        // The dividers: fed from a battery, or with a known total current, which drawing the
+        // current-law network overwrites with the network's total current.
         float BatteryVoltage = 12;
-        // Drawing the current-law network overwrites it with the network's total current.
         float TotalCurrent = 0.1f;
+        // The dividers' branches, and the first section of the network.
         float R1 = 1000;
         float R2 = 4700;
         float R3 = 5600;
-        float SupplyVoltage = 100;
+        // The rest of the network and its supply.
         float R4 = 5000;
         float R5 = 6800;
         float R6 = 100;
+        float SupplyVoltage = 100;
+        // The two sources feeding one node.
         float Ia = 0.2f;
         float Ib = 0.3f;
     };

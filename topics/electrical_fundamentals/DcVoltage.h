@@ -16,11 +16,12 @@ public:
 
     // The values every set-up restores, in volts and ohms.
     struct Values {
+        // The supply across R1 in series with R2; the output is taken across R2.
         float InputVoltage = 30;
         float R1 = 10000;
         float R2 = 4700;
+        // The load the button connects across R2; -1 while it is connected.
         float LoadResistance = 10000;
-        // -1 while the load is connected.
         std::int16_t LoadConnected = 0;
     };
     Values values;

@@ -18,11 +18,13 @@ public:
 
     // The values every set-up restores, in volts and ohms.
     struct Values {
+        // The push and change-over switches' battery, and the change-over switch's loads.
         float BatteryVoltage = 9;
-        float SupplyVoltage = 250;
-        float ElementResistance = 62.5f;
         float LampResistance = 25;
         float BuzzerResistance = 3.25f;
+        // The heater's AC supply (RMS) and each of its two elements.
+        float SupplyVoltage = 250;
+        float ElementResistance = 62.5f;
         // -1 while S1 is pressed, the buzzer is switched in, or the heater is on.
         std::int16_t SwitchOn = 0;
     };

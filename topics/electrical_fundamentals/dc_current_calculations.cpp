@@ -7,6 +7,24 @@
 
 namespace {
 
+// A line for each branch: "I1" and the label's tail, the numerator over the branch's
+// resistance, then `equals` and the branch current.
+std::array<WorkedLine, 3> branchLines(const BranchCurrents& divider, float r1, float r2, float r3,
+                                      const QString& labelTail, const QString& numerator,
+                                      const QString& equals) {
+    const float resistances[] = {r1, r2, r3};
+    const float currents[] = {divider.i1, divider.i2, divider.i3};
+    std::array<WorkedLine, 3> lines;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        lines[k] = {.label = QStringLiteral("I%1").arg(k + 1) + labelTail,
+                    .numerator = numerator,
+                    .denominator = FormatValue(resistances[k], 0),
+                    .text = equals + FormatValue(currents[k], 0) + QStringLiteral(" = ") +
+                            FormatCurrent(currents[k])};
+    }
+    return lines;
+}
+
 // "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"
 WorkedLine sumLine(const QString& name, const BranchCurrents& branches) {
     return {.text = name + QStringLiteral(" = ") + FormatCurrent(branches.i1) +
@@ -79,36 +97,19 @@ NodeCurrents solveNode(float ia, float ib) {
 
 DividerWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3) {
     const BranchCurrents divider = divideByVoltage(voltage, r1, r2, r3);
-    const float resistors[] = {r1, r2, r3};
-    const float currents[] = {divider.i1, divider.i2, divider.i3};
-    DividerWorkedLines lines;
-    for (std::size_t k = 0; k < 3; ++k) {
-        lines.branches[k] = {.label = QStringLiteral("I%1").arg(k + 1),
-                             .numerator = FormatValue(voltage, 0),
-                             .denominator = FormatValue(resistors[k], 0),
-                             .text = QStringLiteral("= ") + FormatValue(currents[k], 0) +
-                                     QStringLiteral(" = ") + FormatCurrent(currents[k])};
-    }
-    lines.total = sumLine(QStringLiteral("Total I"), divider);
-    return lines;
+    return {.branches =
+                branchLines(divider, r1, r2, r3, {}, FormatValue(voltage, 0), QStringLiteral("= ")),
+            .total = sumLine(QStringLiteral("Total I"), divider)};
 }
 
 DividerWorkedLines currentDividerWorkedLines(float totalCurrent, float r1, float r2, float r3) {
     const BranchCurrents divider = divideByCurrent(totalCurrent, r1, r2, r3);
-    const float resistors[] = {r1, r2, r3};
-    const float currents[] = {divider.i1, divider.i2, divider.i3};
-    DividerWorkedLines lines;
-    for (std::size_t k = 0; k < 3; ++k) {
-        lines.branches[k] = {.label = QStringLiteral("I%1 = ").arg(k + 1) +
-                                      FormatValue(totalCurrent, 0) + QLatin1Char(' ') + Times +
-                                      QLatin1Char(' '),
-                             .numerator = FormatValue(divider.equivalentResistance, 0),
-                             .denominator = FormatValue(resistors[k], 0),
-                             .text = QStringLiteral(" = ") + FormatValue(currents[k], 0) +
-                                     QStringLiteral(" = ") + FormatCurrent(currents[k])};
-    }
-    lines.total = sumLine(QStringLiteral("I total"), divider);
-    return lines;
+    const QString factor = QStringLiteral(" = ") + FormatValue(totalCurrent, 0) + QLatin1Char(' ') +
+                           Times + QLatin1Char(' ');
+    return {.branches =
+                branchLines(divider, r1, r2, r3, factor,
+                            FormatValue(divider.equivalentResistance, 0), QStringLiteral(" = ")),
+            .total = sumLine(QStringLiteral("I total"), divider)};
 }
 
 std::array<WorkedLine, 3> kirchhoffWorkedLines(float supplyVoltage, const float (&r)[6]) {

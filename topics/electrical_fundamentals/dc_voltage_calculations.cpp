@@ -7,17 +7,13 @@
 
 namespace {
 
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
 // "Vout = 30 × " lower over "R1 + lower", "= 9.59 = 9.59V".
 WorkedLine ratioLine(float inputVoltage, float r1, float lower, float outputVoltage) {
-    return {.label = QStringLiteral("Vout = ") + number(inputVoltage) + QLatin1Char(' ') + Times +
-                     QLatin1Char(' '),
-            .numerator = number(lower),
-            .denominator = number(r1) + QStringLiteral(" + ") + number(lower),
-            .text = QStringLiteral("= ") + number(outputVoltage) + QStringLiteral(" = ") +
+    return {.label = QStringLiteral("Vout = ") + FormatValue(inputVoltage, 0) + QLatin1Char(' ') +
+                     Times + QLatin1Char(' '),
+            .numerator = FormatValue(lower, 0),
+            .denominator = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(lower, 0),
+            .text = QStringLiteral("= ") + FormatValue(outputVoltage, 0) + QStringLiteral(" = ") +
                     FormatVoltage(outputVoltage)};
 }
 
@@ -50,9 +46,9 @@ float unloadedOutputVoltage(float inputVoltage, float r1, float r2) {
 
 DividerWorkedLines dividerWorkedLines(float inputVoltage, float r1, float r2) {
     const DividerResult divider = voltageDividerOutput(inputVoltage, r1, r2);
-    const QString Vin = number(inputVoltage);
-    const QString I = number(divider.current);
-    const QString series = number(r1) + QStringLiteral(" + ") + number(r2);
+    const QString Vin = FormatValue(inputVoltage, 0);
+    const QString I = FormatValue(divider.current, 0);
+    const QString series = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(r2, 0);
     return {
         .supply = {.text = QStringLiteral("Vin = ") + I + QLatin1Char(' ') + Times +
                            QStringLiteral(" (") + series + QStringLiteral(") = ") + Vin +
@@ -65,11 +61,11 @@ DividerWorkedLines dividerWorkedLines(float inputVoltage, float r1, float r2) {
         .total = {.label = QStringLiteral("Rtotal = ") + series + QStringLiteral(" or "),
                   .numerator = Vin,
                   .denominator = I,
-                  .text = QStringLiteral("= ") + number(divider.totalResistance) +
+                  .text = QStringLiteral("= ") + FormatValue(divider.totalResistance, 0) +
                           QStringLiteral(" = ") + FormatResistance(divider.totalResistance)},
         .output = {.text = QStringLiteral("Vout = ") + I + QLatin1Char(' ') + Times +
-                           QLatin1Char(' ') + number(r2) + QStringLiteral(" = ") +
-                           number(divider.outputVoltage) + QStringLiteral(" = ") +
+                           QLatin1Char(' ') + FormatValue(r2, 0) + QStringLiteral(" = ") +
+                           FormatValue(divider.outputVoltage, 0) + QStringLiteral(" = ") +
                            FormatVoltage(divider.outputVoltage)},
     };
 }
