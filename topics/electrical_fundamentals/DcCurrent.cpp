@@ -4,40 +4,19 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
-#include "common/drawing/draw_macro.h"
-#include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
-#include "common/drawing/rich_text.h"
-#include "common/drawing/text_printing.h"
-#include "common/format/number_format.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
-#include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
-#include "platform/values/vb_error.h"
-#include "platform/values/whole_numbers.h"
+#include "topics/electrical_fundamentals/DcCurrentNotes.h"
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
+#include <vector>
+
 namespace {
-
-enum TextFlag : std::int16_t { Plain = 0, Bold = -1, WithEquals = -1 };
-
-const QString Times = QStringLiteral("×");
-
-QString v(float value) {
-    return FormatValue(value, 0);
-}
-
-void calcLine(std::int16_t x, std::int16_t y, const QString& text) {
-    PrintText(x, y, text, LightBlue, 8, Plain, Plain);
-}
-
-// A worked fraction and the rest of its line after it.
-void calcFraction(std::int16_t y, const QString& label, std::int16_t equals, const QString& num,
-                  const QString& den, const QString& rest) {
-    PrintFraction(10, y, 8, label, LightBlue, equals, num, den, Plain);
-    calcLine(vb::CInt(TargetPicture().CurrentX() + 10), y, rest);
-}
 
 struct ColumnLine {
     QString text;
@@ -47,32 +26,33 @@ struct ColumnLine {
 // A bold column of values from (x, y) down in steps of 15.
 void printColumn(std::int16_t x, std::int16_t y, const std::vector<ColumnLine>& lines) {
     for (const ColumnLine& line : lines) {
-        vb::skipOnError([&] { PrintText(x, y, line.text, line.colour, 8, Bold, Plain); });
+        draw::text(x, y, line.text, boldText(line.colour));
         y = static_cast<std::int16_t>(y + 15);
     }
 }
 
-ValuePair resistancePair(const QString& caption, float& variable) {
-    return {caption, Quantity::Resistance, variable, FormatResistance};
-}
-
 // The battery at x and the upper bus of the three parallel resistors.
 void drawParallelNetwork(std::int16_t x) {
-    DrawBattery(x, 85, 4, -1);
-    DrawMacro(x, 87, QStringLiteral("c0 U47 R180 D40 u20 R50 D20 BL100 U20 R50"));
+    draw::step(DrawBattery, x, 85, 4, -1);
+    draw::macro(x, 87, QStringLiteral("c0 U47 R180 D40 u20 R50 D20 BL100 U20 R50"));
+}
+
+// The three resistors of the divider fed with a known current.
+void drawDividingResistors(float r1, float r2, float r3) {
+    draw::step(DrawResistorV, 210, 80, QStringLiteral("1"), LightBlue, r1);
+    draw::step(DrawResistorV, 260, 80, QStringLiteral("2"), Magenta, r2);
+    draw::step(DrawResistorV, 310, 80, QStringLiteral("3"), LightRed, r3);
 }
 
 // A four-cell source of the node circuit at x. One whose current is zero drives nothing, so
 // its "+" and "-" are covered with the background.
 void drawSource(std::int16_t x, float current) {
     constexpr std::int16_t Top = 115;
-    DrawBattery(x, Top, 4, -1);
-    if (current != 0) {
+    draw::step(DrawBattery, x, Top, 4, -1);
+    if (current != 0)
         return;
-    }
-    constexpr std::int32_t White = 15;
-    DrawLine(0, x + 8, Top - 13, 0, 14, 13, White, QStringLiteral("BF"));
-    DrawLine(0, x + 8, Top - 4 + 44 - 2, 0, 14, 13, White, QStringLiteral("BF"));
+    draw::line(0, x + 8, Top - 13, 0, 14, 13, White, QStringLiteral("BF"));
+    draw::line(0, x + 8, Top - 4 + 44 - 2, 0, 14, 13, White, QStringLiteral("BF"));
 }
 
 } // namespace
@@ -85,248 +65,153 @@ DcCurrent::DcCurrent()
                    .valuePairs = 7}) {
     setSubTopics({
         {.heading = QStringLiteral("Current Divider."),
-         .drawFunction = [this] { DrawCurrentDivider(); },
-         .values = {{QStringLiteral("Battery V"), Quantity::PositiveVoltage, BatteryVoltage,
-                     FormatVoltage},
-                    resistancePair(QStringLiteral("R1"), R1),
-                    resistancePair(QStringLiteral("R2"), R2),
-                    resistancePair(QStringLiteral("R3"), R3)},
-         .notes = {QStringLiteral("Connecting resistors in parallel divides the total current I "
-                                  "into branch currents I1, I2 and I3, whose sum is I."),
-                   QStringLiteral("Total circuit current I follows from Ohm's law: the battery "
-                                  "voltage divided by the equivalent resistance of the three "
-                                  "resistors in parallel."),
-                   QStringLiteral("Note: there is an inverse relation between a branch's "
-                                  "current and its resistance: the lowest resistance carries "
-                                  "the largest current.")},
+         .draw = procedure(&DcCurrent::DrawCurrentDivider),
+         .values = {{QStringLiteral("Battery V"), Quantity::PositiveVoltage, values.BatteryVoltage},
+                    {QStringLiteral("R1"), Quantity::Resistance, values.R1},
+                    {QStringLiteral("R2"), Quantity::Resistance, values.R2},
+                    {QStringLiteral("R3"), Quantity::Resistance, values.R3}},
+         .notes = DcCurrentNotes::CurrentDivider,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Further Current Dividing."),
-         .drawFunction = [this] { DrawFurtherCurrentDividing(); },
-         .values = {{QStringLiteral("Current I"), Quantity::Current, TotalCurrent, FormatCurrent},
-                    resistancePair(QStringLiteral("R1"), R1),
-                    resistancePair(QStringLiteral("R2"), R2),
-                    resistancePair(QStringLiteral("R3"), R3)},
-         .notes = {QStringLiteral("A current will flow in each of R1, R2 and R3 inversely "
-                                  "proportional to its resistance, and the branch currents sum "
-                                  "to the total current I."),
-                   QStringLiteral("Individual branch currents can be found from the total "
-                                  "current and a ratio of resistances: I1 = I ") +
-                       Times + QStringLiteral(" Equiv R / R1, and likewise for I2 and I3.")},
+         .draw = procedure(&DcCurrent::DrawFurtherCurrentDividing),
+         .values = {{QStringLiteral("Current I"), Quantity::Current, values.TotalCurrent},
+                    {QStringLiteral("R1"), Quantity::Resistance, values.R1},
+                    {QStringLiteral("R2"), Quantity::Resistance, values.R2},
+                    {QStringLiteral("R3"), Quantity::Resistance, values.R3}},
+         .notes = DcCurrentNotes::FurtherCurrentDividing,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Kirchhoff's Current Law."),
-         .drawFunction = [this] { DrawKirchhoffCurrentLaw(); },
-         .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, SupplyVoltage, FormatVoltage},
-                    resistancePair(QStringLiteral("R1"), R1),
-                    resistancePair(QStringLiteral("R2"), R2),
-                    resistancePair(QStringLiteral("R3"), R3),
-                    resistancePair(QStringLiteral("R4"), R4),
-                    resistancePair(QStringLiteral("R5"), R5),
-                    resistancePair(QStringLiteral("R6"), R6)},
-         .notes = {QStringLiteral("Kirchhoff's current law states that the current flowing into "
-                                  "a node equals the current flowing out of it. The nodes are "
-                                  "shown as the small magenta circles."),
-                   QStringLiteral("The current at any of these points equals the total current "
-                                  "I, and the currents of each section add up to it."),
-                   QStringLiteral("To find the individual branch currents, work out the "
-                                  "equivalent resistance of each section, then the voltage "
-                                  "between its nodes by Ohm's law."),
-                   QStringLiteral("The current flowing in R1 is that section voltage divided "
-                                  "by R1, and likewise for the other resistors.")}},
+         .draw = procedure(&DcCurrent::DrawKirchhoffCurrentLaw),
+         .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, values.SupplyVoltage},
+                    {QStringLiteral("R1"), Quantity::Resistance, values.R1},
+                    {QStringLiteral("R2"), Quantity::Resistance, values.R2},
+                    {QStringLiteral("R3"), Quantity::Resistance, values.R3},
+                    {QStringLiteral("R4"), Quantity::Resistance, values.R4},
+                    {QStringLiteral("R5"), Quantity::Resistance, values.R5},
+                    {QStringLiteral("R6"), Quantity::Resistance, values.R6}},
+         .notes = DcCurrentNotes::KirchhoffsCurrentLaw},
         {.heading = QStringLiteral("Further Current Law."),
-         .drawFunction = [this] { DrawFurtherCurrentLaw(); },
-         .values = {{QStringLiteral("Ia"), Quantity::Current, Ia, FormatCurrent},
-                    {QStringLiteral("Ib"), Quantity::Current, Ib, FormatCurrent}},
-         .notes = {QStringLiteral("The current flowing into a node equals the current flowing "
-                                  "out. Va drives Ia through R3 and R1, Vb drives Ib through "
-                                  "R3 and R2, so R3 carries Ia + Ib."),
-                   QStringLiteral("There are more accurate ways of analysing such circuits, by "
-                                  "the circuit theorems that follow later.")}},
+         .draw = procedure(&DcCurrent::DrawFurtherCurrentLaw),
+         .values = {{QStringLiteral("Ia"), Quantity::Current, values.Ia},
+                    {QStringLiteral("Ib"), Quantity::Current, values.Ib}},
+         .notes = DcCurrentNotes::FurtherCurrentLaw},
     });
-}
-
-void DcCurrent::resetValues() {
-    BatteryVoltage = 12;
-    TotalCurrent = 0.1f;
-    R1 = 1000;
-    R2 = 4700;
-    R3 = 5600;
-    SupplyVoltage = 100;
-    R4 = 5000;
-    R5 = 6800;
-    R6 = 100;
-    Ia = 0.2f;
-    Ib = 0.3f;
 }
 
 void DcCurrent::DrawCurrentDivider() {
-    vb::skipOnError([] { drawParallelNetwork(100); });
-    vb::skipOnError([this] {
-        DrawResistorV(230, 80, QStringLiteral("1"), LightRed, R1);
-        DrawResistorV(280, 80, QStringLiteral("2"), Green, R2);
-        DrawResistorV(330, 80, QStringLiteral("3"), Magenta, R3);
-    });
-    vb::skipOnError([] {
-        DrawMacro(330, 135, QStringLiteral("c0 D20 L50 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
-        DrawMacro(107, 73,
-                  QStringLiteral("C1 U28 R168 D13 C2 BD5 D23 BD40 D24 C1 BD7 D13 L168 U28"));
-        DrawMacro(270, 63, QStringLiteral("C12 l33 d25 bd38 d25 r33"));
-        DrawMacro(285, 63, QStringLiteral("C5 r37 d25 bd38 d25 l37"));
-    });
-    vb::skipOnError([this] {
-        PrintText(217, 70, QStringLiteral("I1"), LightRed, 8, Plain, Plain);
-        PrintText(259, 70, QStringLiteral("I2"), Green, 8, Plain, Plain);
-        PrintText(305, 70, QStringLiteral("I3"), Magenta, 8, Plain, Plain);
-        PrintText(120, 50, QStringLiteral("I"), Blue, 8, Plain, Plain);
-        PrintText(60, 95, FormatVoltage(BatteryVoltage), Red, 8, Plain, Plain);
-        DrawDot(280, 60, Black);
-        DrawDot(280, 155, Black);
-    });
+    drawParallelNetwork(100);
+    draw::step(DrawResistorV, 230, 80, QStringLiteral("1"), LightRed, values.R1);
+    draw::step(DrawResistorV, 280, 80, QStringLiteral("2"), Green, values.R2);
+    draw::step(DrawResistorV, 330, 80, QStringLiteral("3"), Magenta, values.R3);
+    draw::macro(330, 135, QStringLiteral("c0 D20 L50 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
+    draw::macro(107, 73, QStringLiteral("C1 U28 R168 D13 C2 BD5 D23 BD40 D24 C1 BD7 D13 L168 U28"));
+    draw::macro(270, 63, QStringLiteral("C12 l33 d25 bd38 d25 r33"));
+    draw::macro(285, 63, QStringLiteral("C5 r37 d25 bd38 d25 l37"));
+    draw::text(217, 70, QStringLiteral("I1"), plainText(LightRed));
+    draw::text(259, 70, QStringLiteral("I2"), plainText(Green));
+    draw::text(305, 70, QStringLiteral("I3"), plainText(Magenta));
+    draw::text(120, 50, QStringLiteral("I"), plainText(Blue));
+    draw::text(60, 95, FormatVoltage(values.BatteryVoltage), plainText(Red));
+    draw::dot(280, 60, Black);
+    draw::dot(280, 155, Black);
 
-    const BranchCurrents divider = divideByVoltage(BatteryVoltage, R1, R2, R3);
-    EquivalentResistance = divider.equivalentResistance;
-    I1 = divider.i1;
-    I2 = divider.i2;
-    I3 = divider.i3;
-    const float total = divider.total;
-
-    printColumn(430, 30,
-                {{QStringLiteral("V = ") + FormatVoltage(BatteryVoltage), Red},
-                 {QStringLiteral("R1 = ") + FormatResistance(R1), LightRed},
-                 {QStringLiteral("R2 = ") + FormatResistance(R2), Green},
-                 {QStringLiteral("R3 = ") + FormatResistance(R3), Magenta},
-                 {QStringLiteral("Equiv R = ") + FormatResistance(EquivalentResistance), Brown},
-                 {QStringLiteral("I1 = ") + FormatCurrent(I1), LightRed},
-                 {QStringLiteral("I2 = ") + FormatCurrent(I2), Green},
-                 {QStringLiteral("I3 = ") + FormatCurrent(I3), Magenta},
-                 {QStringLiteral("I = ") + FormatCurrent(total), Blue}});
-    vb::skipOnError([&] {
-        PrintText(120, 50, QStringLiteral("I = ") + FormatCurrent(total), Blue, 8, Plain, Plain);
-    });
-    vb::skipOnError([] {
-        PrintFraction(0, 200, 8, QStringLiteral("I1"), LightRed, WithEquals, QStringLiteral("V"),
-                      QStringLiteral("R1"), Bold);
-        PrintFraction(0, 230, 8, QStringLiteral("I2"), Green, WithEquals, QStringLiteral("V"),
-                      QStringLiteral("R2"), Bold);
-        PrintFraction(0, 260, 8, QStringLiteral("I3"), Magenta, WithEquals, QStringLiteral("V"),
-                      QStringLiteral("R3"), Bold);
-        PrintText(0, 290, QStringLiteral("I = I1 + I2 + I3"), Blue, 8, Bold, Plain);
-    });
+    const BranchCurrents divider =
+        divideByVoltage(values.BatteryVoltage, values.R1, values.R2, values.R3);
+    printColumn(
+        430, 30,
+        {{QStringLiteral("V = ") + FormatVoltage(values.BatteryVoltage), Red},
+         {QStringLiteral("R1 = ") + FormatResistance(values.R1), LightRed},
+         {QStringLiteral("R2 = ") + FormatResistance(values.R2), Green},
+         {QStringLiteral("R3 = ") + FormatResistance(values.R3), Magenta},
+         {QStringLiteral("Equiv R = ") + FormatResistance(divider.equivalentResistance), Brown},
+         {QStringLiteral("I1 = ") + FormatCurrent(divider.i1), LightRed},
+         {QStringLiteral("I2 = ") + FormatCurrent(divider.i2), Green},
+         {QStringLiteral("I3 = ") + FormatCurrent(divider.i3), Magenta},
+         {QStringLiteral("I = ") + FormatCurrent(divider.total), Blue}});
+    draw::text(120, 50, QStringLiteral("I = ") + FormatCurrent(divider.total), plainText(Blue));
+    draw::fraction(0, 200, QStringLiteral("I1"), QStringLiteral("V"), QStringLiteral("R1"),
+                   boldText(LightRed));
+    draw::fraction(0, 230, QStringLiteral("I2"), QStringLiteral("V"), QStringLiteral("R2"),
+                   boldText(Green));
+    draw::fraction(0, 260, QStringLiteral("I3"), QStringLiteral("V"), QStringLiteral("R3"),
+                   boldText(Magenta));
+    draw::text(0, 290, QStringLiteral("I = I1 + I2 + I3"), boldText(Blue));
 
     useCalcbox();
-    const float resistors[] = {R1, R2, R3};
-    const float currents[] = {I1, I2, I3};
-    for (int k = 0; k < 3; ++k) {
-        vb::skipOnError([&] {
-            calcFraction(static_cast<std::int16_t>(30 + 30 * k), QStringLiteral("I%1").arg(k + 1),
-                         WithEquals, v(BatteryVoltage), v(resistors[k]),
-                         QStringLiteral("= ") + v(currents[k]) + QStringLiteral(" = ") +
-                             FormatCurrent(currents[k]));
-        });
-    }
-    vb::skipOnError([&] {
-        calcLine(10, 120,
-                 QStringLiteral("Total I = ") + FormatCurrent(I1) + QStringLiteral(" + ") +
-                     FormatCurrent(I2) + QStringLiteral(" + ") + FormatCurrent(I3) +
-                     QStringLiteral(" = ") + FormatCurrent(total));
-    });
+    const DividerWorkedLines lines =
+        voltageDividerWorkedLines(values.BatteryVoltage, values.R1, values.R2, values.R3);
+    for (std::size_t k = 0; k < lines.branches.size(); ++k)
+        draw::workedLine(10, static_cast<std::int16_t>(30 + 30 * k), lines.branches[k],
+                         CalculationText);
+    draw::workedLine(10, 120, lines.total, CalculationText);
 }
 
 void DcCurrent::DrawFurtherCurrentDividing() {
-    const auto drawResistors = [this] {
-        DrawResistorV(210, 80, QStringLiteral("1"), LightBlue, R1);
-        DrawResistorV(260, 80, QStringLiteral("2"), Magenta, R2);
-        DrawResistorV(310, 80, QStringLiteral("3"), LightRed, R3);
-    };
-    vb::skipOnError([] { drawParallelNetwork(80); });
-    vb::skipOnError(drawResistors);
-    vb::skipOnError([] {
-        DrawMacro(310, 135, QStringLiteral("c0 D20 L50 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
-        DrawMacro(87, 73,
-                  QStringLiteral("C1 U28 R168 D13 C5 BD5 D23 BD40 D24 C1 BD7 D13 L168 U28"));
-        DrawMacro(250, 63, QStringLiteral("C9 l33 d25 bd38 d25 r33"));
-        DrawMacro(265, 63, QStringLiteral("C12 r37 d25 bd38 d25 l37"));
-        DrawDot(260, 59, Black);
-        DrawDot(260, 155, Black);
-        PrintText(197, 70, QStringLiteral("I1"), LightBlue, 8, Plain, Plain);
-        PrintText(239, 70, QStringLiteral("I2"), Magenta, 8, Plain, Plain);
-        PrintText(290, 70, QStringLiteral("I3"), LightRed, 8, Plain, Plain);
-    });
-    vb::skipOnError([] {
-        DrawResistorV(365, 80, QStringLiteral(" Equiv"), Grey, 0);
-        DrawMacro(265, 50, QStringLiteral("C0 R100 D30 BD55 D30 L100"));
-        DrawArrowLeft(265, 50, Black, 6);
-        DrawArrowLeft(265, 165, Black, 6);
-    });
-    vb::skipOnError([] {
-        const std::int32_t colours[] = {LightBlue, Magenta, LightRed};
-        for (int k = 0; k < 3; ++k) {
-            PrintFraction(0, static_cast<std::int16_t>(200 + 30 * k), 8,
-                          QStringLiteral("I%1 = I ").arg(k + 1) + Times + QLatin1Char(' '),
-                          colours[k], Plain, QStringLiteral("Equiv R"),
-                          QStringLiteral("R%1").arg(k + 1), Bold);
-        }
-        PrintText(0, 290, QStringLiteral("I = I1 + I2 + I3"), Blue, 8, Bold, Plain);
-    });
-    vb::skipOnError([this] {
-        const QString text = QStringLiteral("I = ") + FormatCurrent(TotalCurrent);
-        PrintText(100, 50, text, Blue, 8, Plain, Plain);
-        PrintText(430, 180, text, Blue, 8, Bold, Plain);
-    });
+    drawParallelNetwork(80);
+    drawDividingResistors(values.R1, values.R2, values.R3);
+    draw::macro(310, 135, QStringLiteral("c0 D20 L50 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
+    draw::macro(87, 73, QStringLiteral("C1 U28 R168 D13 C5 BD5 D23 BD40 D24 C1 BD7 D13 L168 U28"));
+    draw::macro(250, 63, QStringLiteral("C9 l33 d25 bd38 d25 r33"));
+    draw::macro(265, 63, QStringLiteral("C12 r37 d25 bd38 d25 l37"));
+    draw::dot(260, 59, Black);
+    draw::dot(260, 155, Black);
+    const std::int32_t colours[] = {LightBlue, Magenta, LightRed};
+    draw::text(197, 70, QStringLiteral("I1"), plainText(colours[0]));
+    draw::text(239, 70, QStringLiteral("I2"), plainText(colours[1]));
+    draw::text(290, 70, QStringLiteral("I3"), plainText(colours[2]));
+    draw::step(DrawResistorV, 365, 80, QStringLiteral(" Equiv"), Grey, 0);
+    draw::macro(265, 50, QStringLiteral("C0 R100 D30 BD55 D30 L100"));
+    draw::step(DrawArrowLeft, 265, 50, Black, 6);
+    draw::step(DrawArrowLeft, 265, 165, Black, 6);
+    for (int k = 0; k < 3; ++k) {
+        draw::fraction(0, static_cast<std::int16_t>(200 + 30 * k),
+                       QStringLiteral("I%1 = I ").arg(k + 1) + Times + QLatin1Char(' '),
+                       QStringLiteral("Equiv R"), QStringLiteral("R%1").arg(k + 1),
+                       boldText(colours[k]), draw::Equals::Hidden);
+    }
+    draw::text(0, 290, QStringLiteral("I = I1 + I2 + I3"), boldText(Blue));
+    const QString total = QStringLiteral("I = ") + FormatCurrent(values.TotalCurrent);
+    draw::text(100, 50, total, plainText(Blue));
+    draw::text(430, 180, total, boldText(Blue));
 
-    const BranchCurrents divider = divideByCurrent(TotalCurrent, R1, R2, R3);
-    EquivalentResistance = divider.equivalentResistance;
-    const float voltage = divider.voltage;
-    I1 = divider.i1;
-    I2 = divider.i2;
-    I3 = divider.i3;
-
-    vb::skipOnError(drawResistors);
+    const BranchCurrents divider =
+        divideByCurrent(values.TotalCurrent, values.R1, values.R2, values.R3);
+    drawDividingResistors(values.R1, values.R2, values.R3);
     printColumn(430, 195,
-                {{QStringLiteral("R1 = ") + FormatResistance(R1), LightBlue},
-                 {QStringLiteral("R2 = ") + FormatResistance(R2), Magenta},
-                 {QStringLiteral("R3 = ") + FormatResistance(R3), LightRed}});
-    vb::skipOnError(
-        [this] { DrawResistorV(365, 80, QStringLiteral(" Equiv"), Green, EquivalentResistance); });
-    printColumn(430, 240,
-                {{QStringLiteral("Equiv R = ") + FormatResistance(EquivalentResistance), Green}});
-    vb::skipOnError([&] {
-        PrintText(100, 100, QStringLiteral("V = ") + FormatVoltage(voltage), Red, 8, Plain, Plain);
-    });
+                {{QStringLiteral("R1 = ") + FormatResistance(values.R1), colours[0]},
+                 {QStringLiteral("R2 = ") + FormatResistance(values.R2), colours[1]},
+                 {QStringLiteral("R3 = ") + FormatResistance(values.R3), colours[2]}});
+    draw::step(DrawResistorV, 365, 80, QStringLiteral(" Equiv"), Green,
+               divider.equivalentResistance);
+    printColumn(
+        430, 240,
+        {{QStringLiteral("Equiv R = ") + FormatResistance(divider.equivalentResistance), Green}});
+    draw::text(100, 100, QStringLiteral("V = ") + FormatVoltage(divider.voltage), plainText(Red));
     printColumn(430, 255,
-                {{QStringLiteral("I1 = ") + FormatCurrent(I1), LightBlue},
-                 {QStringLiteral("I2 = ") + FormatCurrent(I2), Magenta},
-                 {QStringLiteral("I3 = ") + FormatCurrent(I3), LightRed}});
+                {{QStringLiteral("I1 = ") + FormatCurrent(divider.i1), colours[0]},
+                 {QStringLiteral("I2 = ") + FormatCurrent(divider.i2), colours[1]},
+                 {QStringLiteral("I3 = ") + FormatCurrent(divider.i3), colours[2]}});
 
     useCalcbox();
-    const float resistors[] = {R1, R2, R3};
-    const float currents[] = {I1, I2, I3};
-    for (int k = 0; k < 3; ++k) {
-        vb::skipOnError([&] {
-            calcFraction(static_cast<std::int16_t>(30 + 30 * k),
-                         QStringLiteral("I%1 = ").arg(k + 1) + v(TotalCurrent) + QLatin1Char(' ') +
-                             Times + QLatin1Char(' '),
-                         Plain, v(EquivalentResistance), v(resistors[k]),
-                         QStringLiteral(" = ") + v(currents[k]) + QStringLiteral(" = ") +
-                             FormatCurrent(currents[k]));
-        });
+    const DividerWorkedLines lines =
+        currentDividerWorkedLines(values.TotalCurrent, values.R1, values.R2, values.R3);
+    for (std::size_t k = 0; k < lines.branches.size(); ++k) {
+        const WorkedLine& branch = lines.branches[k];
+        const auto y = static_cast<std::int16_t>(30 + 30 * k);
+        draw::fraction(10, y, branch.label, branch.numerator, branch.denominator, CalculationText,
+                       draw::Equals::Hidden);
+        draw::text(draw::afterLast(10), y, branch.text, CalculationText);
     }
-    vb::skipOnError([&] {
-        calcLine(10, 120,
-                 QStringLiteral("I total = ") + FormatCurrent(I1) + QStringLiteral(" + ") +
-                     FormatCurrent(I2) + QStringLiteral(" + ") + FormatCurrent(I3) +
-                     QStringLiteral(" = ") + FormatCurrent(TotalCurrent));
-    });
+    draw::workedLine(10, 120, lines.total, CalculationText);
 }
 
 void DcCurrent::DrawKirchhoffCurrentLaw() {
-    vb::skipOnError([this] {
-        DrawResistorH(91, 70, QStringLiteral("1"), Green, R1);
-        DrawResistorH(91, 110, QStringLiteral("2"), LightRed, R2);
-        DrawResistorH(91, 150, QStringLiteral("3"), Cyan, R3);
-        DrawResistorH(212, 90, QStringLiteral("4"), LightBlue, R4);
-        DrawResistorH(212, 130, QStringLiteral("5"), Magenta, R5);
-        DrawResistorH(328, 110, QStringLiteral("6"), Brown, R6);
-    });
+    draw::step(DrawResistorH, 91, 70, QStringLiteral("1"), Green, values.R1);
+    draw::step(DrawResistorH, 91, 110, QStringLiteral("2"), LightRed, values.R2);
+    draw::step(DrawResistorH, 91, 150, QStringLiteral("3"), Cyan, values.R3);
+    draw::step(DrawResistorH, 212, 90, QStringLiteral("4"), LightBlue, values.R4);
+    draw::step(DrawResistorH, 212, 130, QStringLiteral("5"), Magenta, values.R5);
+    draw::step(DrawResistorH, 328, 110, QStringLiteral("6"), Brown, values.R6);
     struct Wire {
         float x1, y1, x2, y2;
     };
@@ -335,125 +220,83 @@ void DcCurrent::DrawKirchhoffCurrentLaw() {
         {192, 110, 160, 110}, {192, 110, 160, 150}, {192, 110, 212, 90},  {192, 110, 212, 130},
         {312, 110, 281, 90},  {312, 110, 281, 130}, {312, 110, 330, 110}, {385, 110, 410, 110}};
     for (const Wire& wire : Wires)
-        vb::skipOnError(
-            [&] { DrawLine(0, wire.x1, wire.y1, -1, wire.x2, wire.y2, Black, QString()); });
-    vb::skipOnError([] { DrawMacro(40, 112, QStringLiteral("c0 d70 br370 u70")); });
+        draw::line(0, wire.x1, wire.y1, -1, wire.x2, wire.y2, Black);
+    draw::macro(40, 112, QStringLiteral("c0 d70 br370 u70"));
     for (const std::int16_t x : {40, 60, 192, 312, 410})
-        vb::skipOnError([x] { DrawDotLarge(x, 110, LightMagenta); });
-    vb::skipOnError([] {
-        PrintText(60, 80, QStringLiteral("I1"), Green, 8, Plain, Plain);
-        PrintText(85, 95, QStringLiteral("I2"), LightRed, 8, Plain, Plain);
-        PrintText(60, 130, QStringLiteral("I3"), Cyan, 8, Plain, Plain);
-        PrintText(210, 75, QStringLiteral("I4"), LightBlue, 8, Plain, Plain);
-        PrintText(210, 135, QStringLiteral("I5"), Magenta, 8, Plain, Plain);
-        PrintText(333, 90, QStringLiteral("I6"), Brown, 8, Plain, Plain);
-        PrintText(50, 95, QStringLiteral("I"), Blue, 8, Plain, Plain);
-    });
-    vb::skipOnError([this] {
-        DrawHorizontalLabelArrow(40, 182, 184, Red, FormatVoltage(SupplyVoltage), 0, -1);
-    });
+        draw::dotLarge(x, 110, LightMagenta);
+    draw::text(60, 80, QStringLiteral("I1"), plainText(Green));
+    draw::text(85, 95, QStringLiteral("I2"), plainText(LightRed));
+    draw::text(60, 130, QStringLiteral("I3"), plainText(Cyan));
+    draw::text(210, 75, QStringLiteral("I4"), plainText(LightBlue));
+    draw::text(210, 135, QStringLiteral("I5"), plainText(Magenta));
+    draw::text(333, 90, QStringLiteral("I6"), plainText(Brown));
+    draw::text(50, 95, QStringLiteral("I"), plainText(Blue));
+    draw::step(DrawHorizontalLabelArrow, 40, 182, 184, Red, FormatVoltage(values.SupplyVoltage), 0,
+               -1);
 
-    const float resistors[6] = {R1, R2, R3, R4, R5, R6};
-    const KirchhoffNetwork network = solveKirchhoffNetwork(SupplyVoltage, resistors);
-    EquivalentResistance = network.totalResistance;
-    TotalCurrent = network.totalCurrent;
+    const float resistors[6] = {values.R1, values.R2, values.R3, values.R4, values.R5, values.R6};
+    const KirchhoffNetwork network = solveKirchhoffNetwork(values.SupplyVoltage, resistors);
+    values.TotalCurrent = network.totalCurrent;
     const auto& ir = network.ir;
-
     printColumn(480, 30,
-                {{QStringLiteral("V = ") + FormatVoltage(SupplyVoltage), Red},
-                 {QStringLiteral("R1 = ") + FormatResistance(R1), Green},
-                 {QStringLiteral("R2 = ") + FormatResistance(R2), LightRed},
-                 {QStringLiteral("R3 = ") + FormatResistance(R3), Cyan},
-                 {QStringLiteral("R4 = ") + FormatResistance(R4), LightBlue},
-                 {QStringLiteral("R5 = ") + FormatResistance(R5), Magenta},
-                 {QStringLiteral("R6 = ") + FormatResistance(R6), Brown},
-                 {QStringLiteral("Total R = ") + FormatResistance(EquivalentResistance), Red},
-                 {QStringLiteral("Total I = ") + FormatCurrent(TotalCurrent), Blue},
+                {{QStringLiteral("V = ") + FormatVoltage(values.SupplyVoltage), Red},
+                 {QStringLiteral("R1 = ") + FormatResistance(values.R1), Green},
+                 {QStringLiteral("R2 = ") + FormatResistance(values.R2), LightRed},
+                 {QStringLiteral("R3 = ") + FormatResistance(values.R3), Cyan},
+                 {QStringLiteral("R4 = ") + FormatResistance(values.R4), LightBlue},
+                 {QStringLiteral("R5 = ") + FormatResistance(values.R5), Magenta},
+                 {QStringLiteral("R6 = ") + FormatResistance(values.R6), Brown},
+                 {QStringLiteral("Total R = ") + FormatResistance(network.totalResistance), Red},
+                 {QStringLiteral("Total I = ") + FormatCurrent(network.totalCurrent), Blue},
                  {QStringLiteral("IR1 = ") + FormatCurrent(ir[0]), Green},
                  {QStringLiteral("IR2 = ") + FormatCurrent(ir[1]), LightRed},
                  {QStringLiteral("IR3 = ") + FormatCurrent(ir[2]), Cyan},
                  {QStringLiteral("IR4 = ") + FormatCurrent(ir[3]), LightBlue},
                  {QStringLiteral("IR5 = ") + FormatCurrent(ir[4]), Magenta},
                  {QStringLiteral("IR6 = ") + FormatCurrent(ir[5]), Brown}});
-    vb::skipOnError([] {
-        PrintText(20, 250, QStringLiteral("Apply Ohm's Law and Resistors in"), Black, 8, Plain,
-                  Plain);
-        PrintText(20, 265, QStringLiteral("Parallel calculations, between each circuit"), Black, 8,
-                  Plain, Plain);
-        PrintText(20, 280, QStringLiteral("node to determine individual branch currents."), Black,
-                  8, Plain, Plain);
-    });
+    draw::text(20, 250, QStringLiteral("Apply Ohm's Law and Resistors in"), RemarkText);
+    draw::text(20, 265, QStringLiteral("Parallel calculations, between each circuit"), RemarkText);
+    draw::text(20, 280, QStringLiteral("node to determine individual branch currents."),
+               RemarkText);
 
     useCalcbox();
-    vb::skipOnError([&] {
-        calcLine(10, 25,
-                 QStringLiteral("I (IR1 + IR2 + IR3) = ") + FormatCurrent(ir[0]) +
-                     QStringLiteral(" + ") + FormatCurrent(ir[1]) + QStringLiteral(" + ") +
-                     FormatCurrent(ir[2]) + QStringLiteral(" = ") + FormatCurrent(ir[5]));
-        calcLine(10, 50,
-                 QStringLiteral("I (IR4 + IR5) = ") + FormatCurrent(ir[3]) + QStringLiteral(" + ") +
-                     FormatCurrent(ir[4]) + QStringLiteral(" = ") + FormatCurrent(ir[5]));
-        calcLine(10, 75, QStringLiteral("I (IR6) = ") + FormatCurrent(ir[5]));
-    });
+    const auto lines = kirchhoffWorkedLines(values.SupplyVoltage, resistors);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        draw::workedLine(10, static_cast<std::int16_t>(25 + 25 * k), lines[k], CalculationText);
 }
 
 void DcCurrent::DrawFurtherCurrentLaw() {
-    vb::skipOnError([] {
-        DrawResistorH(175, 90, QStringLiteral("1"), Green, 0);
-        DrawResistorH(290, 90, QStringLiteral("2"), Magenta, 0);
-        DrawResistorV(265, 110, QStringLiteral("3"), LightBlue, 0);
-    });
-    vb::skipOnError([this] { drawSource(150, Ia); });
-    vb::skipOnError([this] { drawSource(380, Ib); });
-    vb::skipOnError([] {
-        PrintText(115, 125, QStringLiteral("Va"), Blue, 8, Plain, Plain);
-        PrintText(400, 125, QStringLiteral("Vb"), LightRed, 8, Plain, Plain);
-        DrawMacro(
-            150, 110,
-            QStringLiteral(
-                "c0 U20 R39 BR42 R59 BR60 R30 D25 BD45 D25 L230 U25 BR115 BD25 U25 BU40 U30"));
-        DrawMacro(168, 180, QStringLiteral("C1 R85 U80 L80"));
-        DrawMacro(365, 180, QStringLiteral("C12 L70 U80 R70"));
-    });
-    vb::skipOnError([this] {
-        DrawArrowRight(365, Ib > 0 ? 100 : 180, LightRed, 6);
-        DrawArrowLeft(168, Ia > 0 ? 100 : 180, Blue, 6);
-    });
-    vb::skipOnError([] {
-        DrawDot(265, 185, Black);
-        DrawDotLarge(265, 90, Grey);
-        PrintText(250, 70, QStringLiteral("Node"), Grey, 8, Plain, Plain);
-    });
-    vb::skipOnError([this] {
-        const QString a = QStringLiteral("Ia = ") + FormatCurrent(Ia);
-        const QString b = QStringLiteral("Ib = ") + FormatCurrent(Ib);
-        PrintText(180, 105, a, Blue, 8, Plain, Plain);
-        PrintText(450, 50, a, Blue, 10, Bold, Plain);
-        PrintText(300, 105, b, LightRed, 8, Plain, Plain);
-        PrintText(450, 70, b, LightRed, 10, Bold, Plain);
-    });
-    vb::skipOnError([] {
-        PrintText(0, 230, QStringLiteral("IR1 = IR3 - IR2"), Green, 8, Bold, Plain);
-        PrintText(0, 250, QStringLiteral("IR2 = IR3 - IR1"), Magenta, 8, Bold, Plain);
-        PrintText(0, 270, QStringLiteral("IR3 = Ia + Ib"), LightBlue, 8, Bold, Plain);
-    });
+    draw::step(DrawResistorH, 175, 90, QStringLiteral("1"), Green, 0);
+    draw::step(DrawResistorH, 290, 90, QStringLiteral("2"), Magenta, 0);
+    draw::step(DrawResistorV, 265, 110, QStringLiteral("3"), LightBlue, 0);
+    drawSource(150, values.Ia);
+    drawSource(380, values.Ib);
+    draw::text(115, 125, QStringLiteral("Va"), plainText(Blue));
+    draw::text(400, 125, QStringLiteral("Vb"), plainText(LightRed));
+    draw::macro(150, 110,
+                QStringLiteral("c0 U20 R39 BR42 R59 BR60 R30 D25 BD45 D25 L230 U25 BR115 BD25 U25 "
+                               "BU40 U30"));
+    draw::macro(168, 180, QStringLiteral("C1 R85 U80 L80"));
+    draw::macro(365, 180, QStringLiteral("C12 L70 U80 R70"));
+    draw::step(DrawArrowRight, 365, values.Ib > 0 ? 100 : 180, LightRed, 6);
+    draw::step(DrawArrowLeft, 168, values.Ia > 0 ? 100 : 180, Blue, 6);
+    draw::dot(265, 185, Black);
+    draw::dotLarge(265, 90, Grey);
+    draw::text(250, 70, QStringLiteral("Node"), plainText(Grey));
+    const QString a = QStringLiteral("Ia = ") + FormatCurrent(values.Ia);
+    const QString b = QStringLiteral("Ib = ") + FormatCurrent(values.Ib);
+    draw::text(180, 105, a, plainText(Blue));
+    draw::text(450, 50, a, boldText(Blue, 10));
+    draw::text(300, 105, b, plainText(LightRed));
+    draw::text(450, 70, b, boldText(LightRed, 10));
+    draw::text(0, 230, QStringLiteral("IR1 = IR3 - IR2"), boldText(Green));
+    draw::text(0, 250, QStringLiteral("IR2 = IR3 - IR1"), boldText(Magenta));
+    draw::text(0, 270, QStringLiteral("IR3 = Ia + Ib"), boldText(LightBlue));
 
-    const NodeCurrents node = solveNode(Ia, Ib);
     useCalcbox();
-    vb::skipOnError([&] {
-        calcLine(10, 25,
-                 QStringLiteral("IR1 = ") + v(node.ir3) + QStringLiteral(" - ") + v(node.ir2) +
-                     QStringLiteral(" = ") + v(node.ir1) + QStringLiteral(" = ") +
-                     FormatCurrent(node.ir1));
-        calcLine(10, 50,
-                 QStringLiteral("IR2 = ") + v(node.ir3) + QStringLiteral(" - ") + v(node.ir1) +
-                     QStringLiteral(" = ") + v(node.ir2) + QStringLiteral(" = ") +
-                     FormatCurrent(node.ir2));
-        calcLine(10, 75,
-                 QStringLiteral("IR3 = ") + v(Ia) + QStringLiteral(" + ") + v(Ib) +
-                     QStringLiteral(" = ") + v(node.ir3) + QStringLiteral(" = ") +
-                     FormatCurrent(node.ir3));
-    });
+    const auto lines = nodeWorkedLines(values.Ia, values.Ib);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        draw::workedLine(10, static_cast<std::int16_t>(25 + 25 * k), lines[k], CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(DcCurrent)

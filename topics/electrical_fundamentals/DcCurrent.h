@@ -12,26 +12,29 @@ public:
 
     DcCurrent();
 
-    // Values in volts, amperes and ohms. The branch currents and the equivalent resistance
-    // are results of the last drawing; the current-law network overwrites TotalCurrent.
-    float BatteryVoltage = 12;
-    float TotalCurrent = 0.1f;
-    float R1 = 1000;
-    float R2 = 4700;
-    float R3 = 5600;
-    float I1 = 0;
-    float I2 = 0;
-    float I3 = 0;
-    float EquivalentResistance = 0;
-    float SupplyVoltage = 100;
-    float R4 = 5000;
-    float R5 = 6800;
-    float R6 = 100;
-    float Ia = 0.2f;
-    float Ib = 0.3f;
+    // The values every set-up restores, in volts, amperes and ohms.
+    struct Values {
+        // The dividers: fed from a battery, or with a known total current, which drawing the
+        // current-law network overwrites with the network's total current.
+        float BatteryVoltage = 12;
+        float TotalCurrent = 0.1f;
+        // The dividers' branches, and the first section of the network.
+        float R1 = 1000;
+        float R2 = 4700;
+        float R3 = 5600;
+        // The rest of the network and its supply.
+        float R4 = 5000;
+        float R5 = 6800;
+        float R6 = 100;
+        float SupplyVoltage = 100;
+        // The two sources feeding one node.
+        float Ia = 0.2f;
+        float Ib = 0.3f;
+    };
+    Values values;
 
 protected:
-    void resetValues() override;
+    void resetValues() override { values = {}; }
 
 private:
     void DrawCurrentDivider();

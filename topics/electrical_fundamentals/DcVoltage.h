@@ -4,6 +4,8 @@
 
 #include "common/framework/topic_window.h"
 
+#include <QStringList>
+
 class DcVoltage : public TopicWindow {
     Q_OBJECT
 public:
@@ -12,27 +14,29 @@ public:
 
     DcVoltage();
 
-    // -1 while the load is connected; every set-up disconnects it.
-    std::int16_t LoadConnected = 0;
-    // Values in ohms, volts and amperes; the current, output and parallel resistance are
-    // results of the last drawing.
-    float R1 = 10000;
-    float R2 = 4700;
-    float DividerCurrent = 0;
-    float InputVoltage = 30;
-    float OutputVoltage = 0;
-    float LoadResistance = 10000;
-    float LoadParallel = 0;
+    // The values every set-up restores, in volts and ohms.
+    struct Values {
+        // The supply across R1 in series with R2; the output is taken across R2.
+        float InputVoltage = 30;
+        float R1 = 10000;
+        float R2 = 4700;
+        // The load the button connects across R2; -1 while it is connected.
+        float LoadResistance = 10000;
+        std::int16_t LoadConnected = 0;
+    };
+    Values values;
 
 protected:
-    void resetValues() override;
-    void Trigger_Click(int index) override;
+    void resetValues() override { values = {}; }
 
 private:
     void DrawVoltageDivider();
     void DrawLoadedVoltageDivider();
 
     void drawCommonCircuit(std::int32_t supplyColour);
-    void drawLoad();
+    void drawLoad(float loadParallel);
     void printLoadedCalculation();
+
+    void toggleLoad(int index);
+    QStringList loadCaptions() const;
 };

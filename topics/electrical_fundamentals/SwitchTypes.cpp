@@ -4,21 +4,18 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
-#include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
-#include "common/drawing/primitives.h"
-#include "common/drawing/rich_text.h"
-#include "common/drawing/text_printing.h"
-#include "common/format/number_format.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
-#include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/switch_symbols.h"
 #include "common/symbols/symbol_aliases.h"
 #include "common/symbols/waveforms.h"
 #include "platform/values/vb_error.h"
-#include "platform/values/whole_numbers.h"
+#include "topics/electrical_fundamentals/SwitchTypesNotes.h"
 #include "topics/electrical_fundamentals/switch_calculations.h"
 
 namespace {
@@ -28,27 +25,8 @@ constexpr std::int32_t Orange = 33023;
 constexpr std::int32_t GlowingRed = 255;
 constexpr std::int32_t SystemButtonFaceColour = static_cast<std::int32_t>(0x8000000Fu);
 
-enum TextFlag : std::int16_t { Plain = 0, Bold = -1, Underlined = 1, WithEquals = -1 };
-
-constexpr float Degree = 0.017453292f;
-
-const QString Times = QStringLiteral("×");
-const QString Squared = QStringLiteral("²");
-
-QString v(float value) {
-    return FormatValue(value, 0);
-}
-
-std::int16_t afterLast(double gap) {
-    return vb::CInt(TargetPicture().CurrentX() + gap);
-}
-
-void calcLine(std::int16_t x, std::int16_t y, const QString& text, std::int16_t style = Plain) {
-    PrintText(x, y, text, LightBlue, 8, Plain, style);
-}
-
-void boldText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
-    PrintText(x, y, text, colour, 8, Bold, Plain);
+std::int16_t toggled(std::int16_t state) {
+    return state == 0 ? -1 : 0;
 }
 
 // Four concentric arcs of 5-degree dashes opening to the right of a buzzer at the centre.
@@ -56,20 +34,59 @@ void drawSoundArcs(float x, float y, std::int32_t colour) {
     static constexpr int Angles[] = {1, 11, 21, 31, 310, 320, 330, 340, 350};
     for (const float radius : {40.0f, 60.0f, 80.0f, 100.0f}) {
         for (const int angle : Angles) {
-            vb::skipOnError([&] {
-                DrawCircle(0, x, y, radius, colour, static_cast<float>(angle) * Degree,
-                           static_cast<float>(angle + 5) * Degree, 0.0f);
-            });
+            draw::circle(0, x, y, radius, colour, static_cast<float>(angle) * DegreesToRadians,
+                         static_cast<float>(angle + 5) * DegreesToRadians);
         }
     }
 }
 
-ValuePair voltagePair(const QString& caption, float& variable) {
-    return {caption, Quantity::PositiveVoltage, variable, FormatVoltage};
+// An intermediate stair-case switch at x: two blades, straight or crossed, between four
+// contacts.
+void drawIntermediateSwitch(std::int16_t x, std::int16_t crossed) {
+    if (crossed != 0) {
+        draw::line(12, x, 85, -1, x + 40, 53, Green);
+        draw::line(12, x, 55, -1, x + 40, 87, Green);
+    } else {
+        draw::line(12, x, 85, 0, 36, 0, Green);
+        draw::line(12, x, 55, 0, 36, 0, Green);
+    }
+    for (const float dx : {0.0f, 36.0f}) {
+        for (const float y : {55.0f, 85.0f})
+            draw::circle(-2, x + dx, y, 4, Red);
+    }
 }
 
-ValuePair resistancePair(const QString& caption, float& variable) {
-    return {caption, Quantity::Resistance, variable, FormatResistance};
+// The relay's change-over contacts a, b and c, the blade leaning to a while energised.
+void drawRelayContacts(std::int16_t x, std::int16_t y, std::int16_t energised) {
+    draw::dotLarge(x, y, Blue);
+    draw::dotLarge(x + 32, y, Blue);
+    draw::dotLarge(x + 16, y, Blue);
+    draw::text(x - 10, y, QStringLiteral("a"), plainText(Blue));
+    draw::text(x + 35, y, QStringLiteral("c"), plainText(Blue));
+    draw::text(x + 10, y + 25, QStringLiteral("b"), plainText(Blue));
+    draw::macro(x, y, QStringLiteral("c1 u30 m+5,+5 m-5,+5"));
+    draw::macro(x + 32, y, QStringLiteral("c1 u30 m-5,+5 m+5,+5"));
+    const float lean = energised != 0 ? -1.0f : 1.0f;
+    draw::line(0, x + 16, y, 0, 5 * lean, -30, Blue);
+    draw::line(-2, 0, 0, 0, 4 * lean, 6, Blue);
+    draw::line(-2, 0, 0, 0, -4 * lean, 5, Blue);
+}
+
+// One heater element: six bars joined by half-circle ends, shifted by (dx, dy).
+void drawElement(std::int16_t dx, std::int16_t dy, std::int32_t colour) {
+    for (int k = 0; k < 6; ++k) {
+        const float y = static_cast<float>(30 + 20 * k + dy);
+        draw::line(13, static_cast<float>(320 + dx), y, -1, static_cast<float>(520 + dx), y,
+                   colour);
+    }
+    for (const int y : {40, 80, 120}) {
+        draw::circle(13, static_cast<float>(520 + dx), static_cast<float>(y + dy), 12, colour,
+                     270 * DegreesToRadians, 90 * DegreesToRadians);
+    }
+    for (const int y : {60, 100}) {
+        draw::circle(13, static_cast<float>(320 + dx), static_cast<float>(y + dy), 11, colour,
+                     90 * DegreesToRadians, 270 * DegreesToRadians);
+    }
 }
 
 } // namespace
@@ -82,363 +99,225 @@ SwitchTypes::SwitchTypes()
                    .valuePairs = 3,
                    .triggers = 4,
                    .xOffset = 75}) {
-    const TriggerButtons oneButton{.shown = {true, false, false}};
-    const auto invertSwitch = [this](int) { SwitchOn = SwitchOn == 0 ? -1 : 0; };
-    // Trigger(3) is beyond the range SetTriggerButtons covers; the set-up shows it with the
-    // others where the sub-topic uses all four.
-    const auto fourthButton = [this](bool shown) {
-        return [this, shown] {
-            Trigger[3].SetVisible(shown);
-            Trigger[3].SetEnabled(shown);
-        };
-    };
+    const QString changeover = QStringLiteral("Changeover");
+    const QString intermediate = QStringLiteral("Intermediate");
     setSubTopics({
         {.heading = QStringLiteral("Push Switch."),
-         .drawFunction = [this] { DrawPushSwitchCircuit(); },
-         .values = {voltagePair(QStringLiteral("Battery Voltage"), BatteryVoltage)},
-         .triggers = {.shown = {true, false, false}, .captions = {QStringLiteral("Press S1")}},
-         .notes = {QStringLiteral("Switch contacts when open break the circuit and when closed "
-                                  "complete it. The diagram shows three components: a battery, "
-                                  "a switch and a lamp. A push-to-make switch closes while it "
-                                  "is pressed; a push-to-break switch opens."),
-                   QStringLiteral("Within the pages of a components catalogue switches are "
-                                  "chosen by their current rating and their working voltage."),
-                   QStringLiteral("In this diagram the battery is made of cells in series: "
-                                  "1.5V dry cells or 1.2V rechargeable cells."),
-                   QStringLiteral("To calculate the current I, divide the voltage across the "
-                                  "bulb by its resistance; the larger the current, the brighter "
-                                  "the lamp.")},
-         .setUpFunction = fourthButton(false),
-         .triggerFunction = invertSwitch},
+         .draw = procedure(&SwitchTypes::DrawPushSwitchCircuit),
+         .values = {{QStringLiteral("Battery Voltage"), Quantity::PositiveVoltage,
+                     values.BatteryVoltage}},
+         .triggers = {.shown = {true}},
+         .triggerCaptions = procedure(&SwitchTypes::pushSwitchCaptions),
+         .notes = SwitchTypesNotes::PushSwitch,
+         .trigger = procedure(&SwitchTypes::toggleSwitch)},
         {.heading = QStringLiteral("Change-over Switch."),
-         .drawFunction = [this] { DrawChangeOverCircuit(); },
-         .values = {voltagePair(QStringLiteral("Battery Volts"), BatteryVoltage),
-                    resistancePair(QStringLiteral("Lamp R"), LampResistance),
-                    resistancePair(QStringLiteral("Buzzer R"), BuzzerResistance)},
-         .triggers = {.shown = {true, false, false}, .captions = {QStringLiteral("Changeover")}},
-         .notes = {QStringLiteral("Switches are available in many different types. The "
-                                  "change-over switch shown is break-before-make: one contact "
-                                  "opens before the other closes."),
-                   QStringLiteral("Others are make-before-break, closing the new contact before "
-                                  "the old one opens."),
-                   QStringLiteral("Here we have given the two devices different load "
-                                  "resistances; the battery's internal resistance lowers its "
-                                  "voltage more under the heavier load."),
-                   QStringLiteral("Electronic buzzers have no moving contacts and draw far "
-                                  "less current than the buzzer shown.")},
-         .setUpFunction = fourthButton(false),
-         .triggerFunction = invertSwitch},
+         .draw = procedure(&SwitchTypes::DrawChangeOverCircuit),
+         .values = {{QStringLiteral("Battery Volts"), Quantity::PositiveVoltage,
+                     values.BatteryVoltage},
+                    {QStringLiteral("Lamp R"), Quantity::Resistance, values.LampResistance},
+                    {QStringLiteral("Buzzer R"), Quantity::Resistance, values.BuzzerResistance}},
+         .triggers = {.shown = {true}},
+         .triggerCaptions = procedure(&SwitchTypes::changeOverCaptions),
+         .notes = SwitchTypesNotes::ChangeOverSwitch,
+         .trigger = procedure(&SwitchTypes::toggleSwitch)},
         {.heading = QStringLiteral("Stair-case Switch."),
-         .drawFunction = [this] { DrawStairCaseCircuit(); },
+         .draw = procedure(&SwitchTypes::DrawStairCaseCircuit),
          .toolbar = PrintBit | CopyBit | NotesBit,
          .triggers = {.shown = {true, true, true, true},
-                      .captions = {QStringLiteral("Changeover"), QStringLiteral("Intermediate"),
-                                   QStringLiteral("Intermediate")}},
-         .notes = {QStringLiteral("The staircase switch arrangement switches one lamp from "
-                                  "several places: changeover switches A and D at the ends, "
-                                  "intermediate switches B and C between them."),
-                   QStringLiteral("What happens is the intermediate switches cross or uncross "
-                                  "the two rails between the changeover switches."),
-                   QStringLiteral("There is no need for a clever logic diagram: the lamp "
-                                  "changes with every switch action.")},
-         .setUpFunction = fourthButton(true),
-         .triggerFunction = [this](int index) { operateStairCaseSwitch(3 - index); }},
+                      .captions = {changeover, intermediate, intermediate, changeover}},
+         .notes = SwitchTypesNotes::StairCaseSwitch,
+         .trigger = procedure(&SwitchTypes::operateStairCaseSwitch)},
         {.heading = QStringLiteral("Relay Switch."),
-         .drawFunction = [this] { DrawRelayCircuit(); },
+         .draw = procedure(&SwitchTypes::DrawRelayCircuit),
          .toolbar = PrintBit | CopyBit | NotesBit,
-         .triggers = {.shown = {true, false, false}, .captions = {QStringLiteral("Changeover")}},
-         .notes = {QStringLiteral(" A relay is a device that is an electrically operated "
-                                  "switch. Pressing S1 energises the coil and contact [b] moves "
-                                  "over to [a], lighting the lamp."),
-                   QStringLiteral("Release S1 and the magnetic field collapses, [b] returns to "
-                                  "[c] and the buzzer sounds. A diode across the coil protects "
-                                  "the switch from the collapsing field."),
-                   QStringLiteral("Relays are available in both single-pole and multi-pole "
-                                  "types, chosen by contact resistance and ratings."),
-                   QStringLiteral("A relay has a mechanical switching operation: its coil "
-                                  "resistance sets the operating current and its contacts have "
-                                  "a limited life.")},
-         .setUpFunction = fourthButton(false),
-         .triggerFunction = [this](int) { SwitchStates[4] = SwitchStates[4] == 0 ? -1 : 0; }},
+         .triggers = {.shown = {true}},
+         .triggerCaptions = procedure(&SwitchTypes::relayCaptions),
+         .notes = SwitchTypesNotes::RelaySwitch,
+         .trigger = procedure(&SwitchTypes::pressRelaySwitch)},
         {.heading = QStringLiteral("Three-level Switch."),
-         .drawFunction = [this] { sub4(); },
-         .values = {voltagePair(QStringLiteral("Supply V RMS"), SupplyVoltage),
-                    resistancePair(QStringLiteral("Element R"), ElementResistance)},
-         .triggers = {.shown = {true, true, true, true}},
-         .notes = {QStringLiteral("Most switches found in component catalogues are general "
-                                  "purpose; cookers use specialist switches of their own."),
-                   QStringLiteral("The example shown consists of three switch positions and "
-                                  "an ON/OFF contact worked by the thermostat."),
-                   QStringLiteral("The two elements Re1 and Re2 are joined directly to the heat "
-                                  "settings. In the 'Low Heat' setting they are in series, in "
-                                  "'Med Heat' one element works alone, and in 'High Heat' both "
-                                  "are in parallel."),
-                   QStringLiteral("Note the supply voltage is AC, given by its RMS value; the "
-                                  "series and parallel values shown are simplified.")},
+         .draw = procedure(&SwitchTypes::DrawThreeLevelSwitch),
+         .values = {{QStringLiteral("Supply V RMS"), Quantity::PositiveVoltage,
+                     values.SupplyVoltage},
+                    {QStringLiteral("Element R"), Quantity::Resistance, values.ElementResistance}},
+         .triggers = {.shown = {true, true, true, true},
+                      .captions = {QStringLiteral("ON"), QStringLiteral("Low Heat"),
+                                   QStringLiteral("Med Heat"), QStringLiteral("High Heat")}},
+         .triggerCaptions = procedure(&SwitchTypes::heaterCaptions),
+         .notes = SwitchTypesNotes::ThreeLevelSwitch,
          .calcboxHeight = 300,
-         .setUpFunction =
-             [this, fourthButton] {
-                 fourthButton(true)();
-                 SwitchPosition = 0;
-             },
-         .triggerFunction = [this](int index) { clickHeater(index); }},
+         .setUp = procedure(&SwitchTypes::setUpHeater),
+         .trigger = procedure(&SwitchTypes::clickHeater)},
     });
 }
 
-void SwitchTypes::resetValues() {
-    BatteryVoltage = 9;
-    LampResistance = 25;
-    BuzzerResistance = 3.25f;
-    ElementResistance = 62.5f;
-    SupplyVoltage = 250;
-    SwitchOn = 0;
+// ---- the action buttons ----
+
+void SwitchTypes::toggleSwitch(int) {
+    values.SwitchOn = toggled(values.SwitchOn);
 }
 
-// A click operates one stair-case switch, and with it the lamp.
+// The buttons are numbered from the right: Trigger(3) operates A, Trigger(0) operates D. A
+// click operates one switch, and with it the lamp.
 void SwitchTypes::operateStairCaseSwitch(int index) {
-    SwitchPosition = static_cast<std::int16_t>(index);
-    auto& state = SwitchStates[static_cast<std::size_t>(index)];
-    state = state == 0 ? -1 : 0;
-    StairLampOff = StairLampOff == 0 ? -1 : 0;
+    const int operated = 3 - index;
+    SwitchPosition = static_cast<std::int16_t>(operated);
+    auto& state = SwitchStates[static_cast<std::size_t>(operated)];
+    state = toggled(state);
+    StairLampOff = toggled(StairLampOff);
 }
 
+void SwitchTypes::pressRelaySwitch(int) {
+    SwitchStates[4] = toggled(SwitchStates[4]);
+}
+
+void SwitchTypes::setUpHeater() {
+    SwitchPosition = 0;
+}
+
+// Trigger(0) switches the heater on and off; the others choose the setting.
 void SwitchTypes::clickHeater(int index) {
     if (index == 0)
-        SwitchOn = SwitchOn == 0 ? -1 : 0;
+        values.SwitchOn = toggled(values.SwitchOn);
     else
         SwitchPosition = static_cast<std::int16_t>(index);
+}
+
+QStringList SwitchTypes::pushSwitchCaptions() const {
+    return {values.SwitchOn != 0 ? QStringLiteral("Release S1") : QStringLiteral("Close S1")};
+}
+
+QStringList SwitchTypes::changeOverCaptions() const {
+    return {values.SwitchOn != 0 ? QStringLiteral("Lamp") : QStringLiteral("Buzzer")};
+}
+
+QStringList SwitchTypes::relayCaptions() const {
+    return {SwitchStates[4] != 0 ? QStringLiteral("Release S1") : QStringLiteral("Press S1")};
+}
+
+QStringList SwitchTypes::heaterCaptions() const {
+    return {values.SwitchOn != 0 ? QStringLiteral("OFF") : QStringLiteral("ON")};
 }
 
 // ---- push and change-over switches ----
 
 void SwitchTypes::DrawPushSwitchCircuit() {
-    vb::skipOnError([] {
-        DrawBattery(190, 120, 4, -1);
-        DrawMacro(190, 120, QStringLiteral("c0 U50 R80 br20 r80 D58 bd25 d59 L180 U50"));
-    });
-    vb::skipOnError([this] { boldText(210, 135, FormatVoltage(BatteryVoltage), Red); });
-    float bulbVoltage = 0;
-    if (SwitchOn != 0) {
-        vb::skipOnError([this] { Trigger[0].SetCaption(QStringLiteral("Release S1")); });
-        vb::skipOnError([] { DrawLamp(370, 140, Yellow); });
-        vb::skipOnError([] { DrawPushButton(267, 55, -1, QStringLiteral("S1")); });
-        bulbVoltage = BatteryVoltage;
-    } else {
-        vb::skipOnError([this] { Trigger[0].SetCaption(QStringLiteral("Close S1")); });
-        vb::skipOnError([] { DrawLamp(370, 140, White); });
-        vb::skipOnError([] { DrawPushButton(267, 55, 0, QStringLiteral("S1")); });
-    }
-    vb::skipOnError(
-        [] { boldText(350, 220, QStringLiteral("Bulb resistance = 42ohms"), LightBlue); });
-    const float current = bulbVoltage / BulbResistance;
-    vb::skipOnError(
-        [&] { boldText(320, 50, QStringLiteral("I = ") + FormatCurrent(current), Blue); });
-    vb::skipOnError([] {
-        PrintFraction(-20, 270, 8, QStringLiteral("Circuit Current"), Blue, WithEquals,
-                      QStringLiteral("Voltage across bulb"), QStringLiteral("Bulb Resistance"),
-                      Bold);
-    });
+    const bool pressed = values.SwitchOn != 0;
+    draw::step(DrawBattery, 190, 120, 4, -1);
+    draw::macro(190, 120, QStringLiteral("c0 U50 R80 br20 r80 D58 bd25 d59 L180 U50"));
+    draw::text(210, 135, FormatVoltage(values.BatteryVoltage), boldText(Red));
+    draw::step(DrawLamp, 370, 140, pressed ? Yellow : White);
+    draw::step(DrawPushButton, 267, 55, pressed ? -1 : 0, QStringLiteral("S1"));
+    draw::text(350, 220,
+               QStringLiteral("Bulb resistance = ") + constantText(BulbResistance) +
+                   QStringLiteral("ohms"),
+               boldText(LightBlue));
+    const float bulbVoltage = pressed ? values.BatteryVoltage : 0;
+    draw::text(320, 50, QStringLiteral("I = ") + FormatCurrent(bulbCurrent(bulbVoltage)),
+               boldText(Blue));
+    draw::fraction(-20, 270, QStringLiteral("Circuit Current"),
+                   QStringLiteral("Voltage across bulb"), QStringLiteral("Bulb Resistance"),
+                   boldText(Blue));
 
     useCalcbox();
-    vb::skipOnError([&] {
-        PrintFraction(20, 25, 8, QStringLiteral("Circuit Current"), LightBlue, WithEquals,
-                      v(bulbVoltage), QStringLiteral("42"), Plain);
-        calcLine(afterLast(10), 25,
-                 QStringLiteral(" = ") + v(current) + QStringLiteral(" = ") +
-                     FormatCurrent(current));
-    });
+    draw::workedLine(20, 25, pushSwitchWorkedLine(bulbVoltage), CalculationText);
 }
 
 void SwitchTypes::DrawChangeOverCircuit() {
-    vb::skipOnError([this] { Trigger[0].SetCaption(QStringLiteral("Changeover")); });
-    vb::skipOnError([] {
-        DrawMacro(247, 55,
-                  QStringLiteral("c0 r175 d65 bd20 d60 l232 u38 br61 bu77 r70 d45 bd20 d50"));
-        PrintText(170, 80, QStringLiteral("I"), Blue, 10, Bold, Plain);
-        DrawBattery(190, 110, 4, -1);
-    });
-    vb::skipOnError([this] { boldText(210, 135, FormatVoltage(BatteryVoltage), Red); });
-    vb::skipOnError([] {
-        DrawDot(321, 200, Black);
-        DrawMacro(190, 120, QStringLiteral("c0 U50 R20"));
-        DrawContactSymbol(422, 100);
-        boldText(350, 230, QStringLiteral("Battery internal resistance = 2ohms."), Red);
-    });
-    vb::skipOnError([this] {
-        boldText(350, 250, QStringLiteral("Lamp resistance = ") + FormatResistance(LampResistance),
-                 LightBlue);
-        boldText(350, 270,
-                 QStringLiteral("Buzzer resistance = ") + FormatResistance(BuzzerResistance),
-                 LightRed);
-    });
-    const bool buzzer = SwitchOn != 0;
-    const float load = buzzer ? BuzzerResistance : LampResistance;
-    vb::skipOnError(
-        [&] { Trigger[0].SetCaption(buzzer ? QStringLiteral("Lamp") : QStringLiteral("Buzzer")); });
-    vb::skipOnError([&] { DrawSwitchOpenClosed(217, 70, buzzer ? -1 : 0); });
-    vb::skipOnError([&] { DrawLamp(320, 140, buzzer ? White : Yellow); });
+    draw::macro(247, 55,
+                QStringLiteral("c0 r175 d65 bd20 d60 l232 u38 br61 bu77 r70 d45 bd20 d50"));
+    draw::text(170, 80, QStringLiteral("I"), boldText(Blue, 10));
+    draw::step(DrawBattery, 190, 110, 4, -1);
+    draw::text(210, 135, FormatVoltage(values.BatteryVoltage), boldText(Red));
+    draw::dot(321, 200, Black);
+    draw::macro(190, 120, QStringLiteral("c0 U50 R20"));
+    draw::step(DrawContactSymbol, 422, 100);
+    draw::text(350, 230,
+               QStringLiteral("Battery internal resistance = ") + constantText(InternalResistance) +
+                   QStringLiteral("ohms."),
+               boldText(Red));
+    draw::text(350, 250,
+               QStringLiteral("Lamp resistance = ") + FormatResistance(values.LampResistance),
+               boldText(LightBlue));
+    draw::text(350, 270,
+               QStringLiteral("Buzzer resistance = ") + FormatResistance(values.BuzzerResistance),
+               boldText(LightRed));
+    const bool buzzer = values.SwitchOn != 0;
+    const float load = buzzer ? values.BuzzerResistance : values.LampResistance;
+    draw::step(DrawSwitchOpenClosed, 217, 70, buzzer ? -1 : 0);
+    draw::step(DrawLamp, 320, 140, buzzer ? White : Yellow);
     // Silent arcs are drawn in the background colour.
     drawSoundArcs(490, 130, buzzer ? Blue : White);
 
-    const LoadedBattery battery = loadBattery(BatteryVoltage, load);
-    const float current = battery.current;
-    const float pd = battery.terminalVoltage;
-    vb::skipOnError([&] {
-        boldText(20, 20, QStringLiteral("Circuit Current I = ") + FormatCurrent(current), Blue);
-        boldText(20, 35, QStringLiteral("Loaded battery voltage PD = ") + FormatVoltage(pd), Brown);
-    });
-    vb::skipOnError([] {
-        boldText(-40, 200, QStringLiteral("E = Source EMF."), Red);
-        boldText(-40, 215, QStringLiteral("RL = Battery load (buzzer or lamp)."), Grey);
-        boldText(-40, 230, QStringLiteral("r = Internal resistance."), Green);
-        PrintFraction(-40, 250, 8, QStringLiteral("Current I"), Blue, WithEquals,
-                      QStringLiteral("E"), QStringLiteral("RL + r"), Bold);
-        boldText(-40, 270, QStringLiteral("E = I ") + Times + QStringLiteral(" (RL + r)"), Red);
-        boldText(-40, 290, QStringLiteral("PD across the load V = E - IR"), Brown);
-    });
+    const LoadedBattery battery = loadBattery(values.BatteryVoltage, load);
+    draw::text(20, 20, QStringLiteral("Circuit Current I = ") + FormatCurrent(battery.current),
+               boldText(Blue));
+    draw::text(20, 35,
+               QStringLiteral("Loaded battery voltage PD = ") +
+                   FormatVoltage(battery.terminalVoltage),
+               boldText(Brown));
+    draw::text(-40, 200, QStringLiteral("E = Source EMF."), boldText(Red));
+    draw::text(-40, 215, QStringLiteral("RL = Battery load (buzzer or lamp)."), boldText(Grey));
+    draw::text(-40, 230, QStringLiteral("r = Internal resistance."), boldText(Green));
+    draw::fraction(-40, 250, QStringLiteral("Current I"), QStringLiteral("E"),
+                   QStringLiteral("RL + r"), boldText(Blue));
+    draw::text(-40, 270, QStringLiteral("E = I ") + Times + QStringLiteral(" (RL + r)"),
+               boldText(Red));
+    draw::text(-40, 290, QStringLiteral("PD across the load V = E - IR"), boldText(Brown));
 
     useCalcbox();
-    vb::skipOnError([&] {
-        PrintFraction(10, 25, 8, QStringLiteral("Current I"), LightBlue, WithEquals,
-                      v(BatteryVoltage), v(load) + QStringLiteral(" + 2"), Plain);
-        calcLine(afterLast(8), 25,
-                 QStringLiteral(" = ") + v(current) + QStringLiteral(" = ") +
-                     FormatCurrent(current));
-    });
-    vb::skipOnError([&] {
-        calcLine(10, 50,
-                 QStringLiteral("E = ") + v(current) + QLatin1Char(' ') + Times +
-                     QStringLiteral(" (") + v(load) + QStringLiteral(" + 2) = ") +
-                     v(BatteryVoltage) + QStringLiteral(" = ") + FormatVoltage(BatteryVoltage));
-        calcLine(10, 75,
-                 QStringLiteral("PD across the load = ") + v(BatteryVoltage) +
-                     QStringLiteral(" - (") + v(current) + QLatin1Char(' ') + Times +
-                     QStringLiteral(" 2) = ") + FormatVoltage(pd));
-    });
+    const ChangeOverWorkedLines lines = changeOverWorkedLines(values.BatteryVoltage, load);
+    draw::workedLine(10, 25, lines.current, CalculationText, 8);
+    draw::workedLine(10, 50, lines.emf, CalculationText);
+    draw::workedLine(10, 75, lines.terminalVoltage, CalculationText);
 }
 
 // ---- stair-case and relay switching ----
 
-void SwitchTypes::DrawIntermediateSwitch(std::int16_t X, std::int16_t Crossed) {
-    CurrentPicture = Picture1;
-    if (Crossed != 0) {
-        DrawLine(12, X, 85, -1, X + 40, 53, Green, QString());
-        DrawLine(12, X, 55, -1, X + 40, 87, Green, QString());
-    } else {
-        DrawLine(12, X, 85, 0, 36, 0, Green, QString());
-        DrawLine(12, X, 55, 0, 36, 0, Green, QString());
-    }
-    for (const float dx : {0.0f, 36.0f}) {
-        for (const float y : {55.0f, 85.0f})
-            DrawCircle(-2, X + dx, y, 4, Red, 0, 0, 0.0f);
-    }
-}
-
 void SwitchTypes::DrawStairCaseCircuit() {
-    vb::skipOnError([this] {
-        Trigger[0].SetCaption(QStringLiteral("Changeover"));
-        Trigger[1].SetCaption(QStringLiteral("Intermediate"));
-        Trigger[2].SetCaption(QStringLiteral("Intermediate"));
-        Trigger[3].SetCaption(QStringLiteral("Changeover"));
-    });
-    vb::skipOnError([] {
-        DrawMacro(70, 120,
-                  QStringLiteral("c0 u50 r45 bd15 br33 r60 br40 r60 br40 r60 bu30 l60 bl40 l60 "
-                                 "bl40 l60 br290 bd15 r62 d60 bd22 d57 l430 u48"));
-        DrawBattery(70, 120, 4, -1);
-    });
-    vb::skipOnError([] {
-        PrintText(130, 95, QStringLiteral("A"), Blue, 10, Bold, Plain);
-        PrintText(420, 95, QStringLiteral("D"), Blue, 10, Bold, Plain);
-        PrintText(223, 95, QStringLiteral("B"), Blue, 10, Bold, Plain);
-        PrintText(320, 95, QStringLiteral("C"), Blue, 10, Bold, Plain);
-    });
-    vb::skipOnError([this] { DrawSwitchOpenClosed(120, 70, SwitchStates[0]); });
-    vb::skipOnError([this] { DrawIntermediateSwitch(210, SwitchStates[1]); });
-    vb::skipOnError([this] { DrawIntermediateSwitch(310, SwitchStates[2]); });
-    vb::skipOnError([this] { DrawSwitchOpenClosedV(440, 70, SwitchStates[3]); });
-    vb::skipOnError([this] { DrawLamp(500, 140, StairLampOff != 0 ? White : Yellow); });
-}
-
-void SwitchTypes::DrawRelayContacts(std::int16_t X, std::int16_t Y, std::int16_t Energised) {
-    DrawDotLarge(X, Y, Blue);
-    DrawDotLarge(X + 32, Y, Blue);
-    DrawDotLarge(X + 16, Y, Blue);
-    PrintText(X - 10, Y, QStringLiteral("a"), Blue, 8, Plain, Plain);
-    PrintText(X + 35, Y, QStringLiteral("c"), Blue, 8, Plain, Plain);
-    PrintText(X + 10, Y + 25, QStringLiteral("b"), Blue, 8, Plain, Plain);
-    DrawMacro(X, Y, QStringLiteral("c1 u30 m+5,+5 m-5,+5"));
-    DrawMacro(X + 32, Y, QStringLiteral("c1 u30 m-5,+5 m+5,+5"));
-    const float lean = Energised != 0 ? -1.0f : 1.0f;
-    DrawLine(0, X + 16, Y, 0, 5 * lean, -30, Blue, QString());
-    DrawLine(-2, 0, 0, 0, 4 * lean, 6, Blue, QString());
-    DrawLine(-2, 0, 0, 0, -4 * lean, 5, Blue, QString());
+    draw::macro(70, 120,
+                QStringLiteral("c0 u50 r45 bd15 br33 r60 br40 r60 br40 r60 bu30 l60 bl40 l60 "
+                               "bl40 l60 br290 bd15 r62 d60 bd22 d57 l430 u48"));
+    draw::step(DrawBattery, 70, 120, 4, -1);
+    draw::text(130, 95, QStringLiteral("A"), boldText(Blue, 10));
+    draw::text(420, 95, QStringLiteral("D"), boldText(Blue, 10));
+    draw::text(223, 95, QStringLiteral("B"), boldText(Blue, 10));
+    draw::text(320, 95, QStringLiteral("C"), boldText(Blue, 10));
+    draw::step(DrawSwitchOpenClosed, 120, 70, SwitchStates[0]);
+    drawIntermediateSwitch(210, SwitchStates[1]);
+    drawIntermediateSwitch(310, SwitchStates[2]);
+    draw::step(DrawSwitchOpenClosedV, 440, 70, SwitchStates[3]);
+    draw::step(DrawLamp, 500, 140, StairLampOff != 0 ? White : Yellow);
 }
 
 void SwitchTypes::DrawRelayCircuit() {
-    vb::skipOnError([] {
-        DrawMacro(110, 120,
-                  QStringLiteral("c0 u70 r90 nd20 r40 d50 r125 u20 bl14 l60 d90 bd20 d30 l90 u55 "
-                                 "bu15 u58 bl91 bd71 d57 r272 u35 bu40 u65"));
-        DrawBattery(110, 110, 4, -1);
-    });
-    vb::skipOnError([] {
-        DrawLine(0, 180, 150, 0, 40, 15, Blue, QStringLiteral("B"));
-        PrintText(186, 152, QStringLiteral("RLA1"), Blue, 8, Plain, Plain);
-        PrintText(350, 35, QStringLiteral("RLA1"), Blue, 8, Plain, Plain);
-    });
-    vb::skipOnError([] {
-        DrawDot(200, 50, Black);
-        DrawDot(201, 220, Black);
-        DrawDot(291, 220, Black);
-        DrawContactSymbol(382, 130);
-    });
+    draw::macro(110, 120,
+                QStringLiteral("c0 u70 r90 nd20 r40 d50 r125 u20 bl14 l60 d90 bd20 d30 l90 u55 "
+                               "bu15 u58 bl91 bd71 d57 r272 u35 bu40 u65"));
+    draw::step(DrawBattery, 110, 110, 4, -1);
+    draw::line(0, 180, 150, 0, 40, 15, Blue, QStringLiteral("B"));
+    draw::text(186, 152, QStringLiteral("RLA1"), plainText(Blue));
+    draw::text(350, 35, QStringLiteral("RLA1"), plainText(Blue));
+    draw::dot(200, 50, Black);
+    draw::dot(201, 220, Black);
+    draw::dot(291, 220, Black);
+    draw::step(DrawContactSymbol, 382, 130);
     const std::int16_t pressed = SwitchStates[4];
-    vb::skipOnError([&] { DrawPushSwitch(200, 70, pressed, QStringLiteral("S1")); });
-    vb::skipOnError([&] { DrawRelayContacts(350, 80, pressed); });
-    std::int32_t lampColour = Yellow;
-    if (pressed == 0) {
-        vb::skipOnError([this] { Trigger[0].SetCaption(QStringLiteral("Press S1")); });
-        lampColour = White;
+    draw::step(DrawPushSwitch, 200, 70, pressed, QStringLiteral("S1"));
+    drawRelayContacts(350, 80, pressed);
+    // Released, the contacts fall back to the buzzer, which sounds.
+    if (pressed == 0)
         drawSoundArcs(450, 160, LightCyan);
-    } else {
-        vb::skipOnError([this] { Trigger[0].SetCaption(QStringLiteral("Release S1")); });
-    }
-    vb::skipOnError([&] { DrawLamp(290, 180, lampColour); });
+    draw::step(DrawLamp, 290, 180, pressed == 0 ? White : Yellow);
 }
 
 // ---- three-level heater switch ----
 
-void SwitchTypes::drawElement(std::int16_t dx, std::int16_t dy, std::int32_t colour) {
-    for (int k = 0; k < 6; ++k) {
-        const float y = static_cast<float>(30 + 20 * k + dy);
-        vb::skipOnError([&] {
-            DrawLine(13, static_cast<float>(320 + dx), y, -1, static_cast<float>(520 + dx), y,
-                     colour, QString());
-        });
-    }
-    for (const int y : {40, 80, 120}) {
-        vb::skipOnError([&] {
-            DrawCircle(13, static_cast<float>(520 + dx), static_cast<float>(y + dy), 12, colour,
-                       270 * Degree, 90 * Degree, 0.0f);
-        });
-    }
-    for (const int y : {60, 100}) {
-        vb::skipOnError([&] {
-            DrawCircle(13, static_cast<float>(320 + dx), static_cast<float>(y + dy), 11, colour,
-                       90 * Degree, 270 * Degree, 0.0f);
-        });
-    }
-}
-
-void SwitchTypes::sub4() {
-    vb::skipOnError([] {
-        DrawLine(2, 185, 185, 0, 95, 90, Cyan, QStringLiteral("B"));
-        DrawLine(2, 285, 185, 0, 190, 90, Cyan, QStringLiteral("B"));
-        DrawLine(0, 217, 190, 0, 3, 65, LightRed, QStringLiteral("BF"));
-        DrawLine(0, 220, 190, 0, 3, 65, Yellow, QStringLiteral("BF"));
-    });
-    const std::int16_t level = static_cast<std::int16_t>(SwitchPosition & SwitchOn);
+void SwitchTypes::DrawThreeLevelSwitch() {
+    draw::line(2, 185, 185, 0, 95, 90, Cyan, QStringLiteral("B"));
+    draw::line(2, 285, 185, 0, 190, 90, Cyan, QStringLiteral("B"));
+    draw::line(0, 217, 190, 0, 3, 65, LightRed, QStringLiteral("BF"));
+    draw::line(0, 220, 190, 0, 3, 65, Yellow, QStringLiteral("BF"));
+    const std::int16_t level = static_cast<std::int16_t>(SwitchPosition & values.SwitchOn);
     std::int32_t re1 = SystemButtonFaceColour;
     std::int32_t re2 = SystemButtonFaceColour;
     if (level == 1) {
@@ -448,52 +327,37 @@ void SwitchTypes::sub4() {
     } else if (level == 3) {
         re1 = re2 = GlowingRed;
     }
-    vb::skipOnError([this] {
-        Trigger[0].SetCaption(QStringLiteral("ON/OFF"));
-        Trigger[1].SetCaption(QStringLiteral("Low Heat"));
-        Trigger[2].SetCaption(QStringLiteral("Med Heat"));
-        Trigger[3].SetCaption(QStringLiteral("High Heat"));
-    });
-    vb::skipOnError([] {
-        DrawMacro(270, 200,
-                  QStringLiteral("c0 h30 u142 r85 bd102 bl0 l45 d35 r105 f35 u45 l120 u15 bu102 "
-                                 "l40 d130 f15 r30 f20 bl55 bd50 d35 br99 u35"));
-        DrawDotLarge(270, 290, Magenta);
-        DrawDotLarge(370, 290, Magenta);
-        DrawSineSymbol(305, 295, 10, Magenta, 0);
-        PrintText(263, 300, QStringLiteral("(L)"), Magenta, 8, Plain, Plain);
-        PrintText(364, 300, QStringLiteral("(N)"), Magenta, 8, Plain, Plain);
-    });
+    draw::macro(270, 200,
+                QStringLiteral("c0 h30 u142 r85 bd102 bl0 l45 d35 r105 f35 u45 l120 u15 bu102 "
+                               "l40 d130 f15 r30 f20 bl55 bd50 d35 br99 u35"));
+    draw::dotLarge(270, 290, Magenta);
+    draw::dotLarge(370, 290, Magenta);
+    draw::step(DrawSineSymbol, 305, 295, 10, Magenta, 0);
+    draw::text(263, 300, QStringLiteral("(L)"), plainText(Magenta));
+    draw::text(364, 300, QStringLiteral("(N)"), plainText(Magenta));
     drawElement(0, 0, re1);
-    vb::skipOnError([] {
-        DrawDotLarge(323, 30, Cyan);
-        DrawDotLarge(323, 130, Cyan);
-        PrintText(280, 15, QStringLiteral("Re1"), Black, 8, Plain, Plain);
-        PrintText(270, 45, QStringLiteral("Re2"), Black, 8, Plain, Plain);
-    });
+    draw::dotLarge(323, 30, Cyan);
+    draw::dotLarge(323, 130, Cyan);
+    draw::text(280, 15, QStringLiteral("Re1"), RemarkText);
+    draw::text(270, 45, QStringLiteral("Re2"), RemarkText);
     drawElement(-20, 10, re2);
-    vb::skipOnError([] {
-        DrawDotLarge(300, 40, Brown);
-        DrawDotLarge(300, 140, Brown);
-        DrawMacro(270, 200,
-                  QStringLiteral("w3 c8 r10 m30,50 r10 bu50 f10 r30 e10 bd50 e10 r30 f10"));
-        for (const std::int16_t x : {270, 320, 370, 420}) {
-            DrawDotLarge(x, 200, Blue);
-            DrawDotLarge(x, 250, Blue);
-        }
-        PrintText(195, 257, QStringLiteral("Thermostat"), Black, 8, Plain, Plain);
-        PrintText(377, 257, QStringLiteral("Selector switch"), Black, 8, Plain, Plain);
-    });
-    const bool on = SwitchOn != 0;
+    draw::dotLarge(300, 40, Brown);
+    draw::dotLarge(300, 140, Brown);
+    draw::macro(270, 200, QStringLiteral("w3 c8 r10 m30,50 r10 bu50 f10 r30 e10 bd50 e10 r30 f10"));
+    for (const std::int16_t x : {270, 320, 370, 420}) {
+        draw::dotLarge(x, 200, Blue);
+        draw::dotLarge(x, 250, Blue);
+    }
+    draw::text(195, 257, QStringLiteral("Thermostat"), RemarkText);
+    draw::text(377, 257, QStringLiteral("Selector switch"), RemarkText);
+    // The settings can be chosen only while the heater is on.
+    const bool on = values.SwitchOn != 0;
     vb::skipOnError([&] {
         for (int k = 1; k <= 3; ++k)
             Trigger[k].SetEnabled(on);
-        Trigger[0].SetCaption(on ? QStringLiteral("OFF") : QStringLiteral("ON"));
     });
-    vb::skipOnError([&] {
-        DrawLine(2, 226, 223, 0, on ? 40 : 22, 0, Black, QString());
-        DrawLine(0, on ? 269 : 249, 200, 0, 3, 50, LightBlue, QStringLiteral("BF"));
-    });
+    draw::line(2, 226, 223, 0, on ? 40 : 22, 0, Black);
+    draw::line(0, on ? 269 : 249, 200, 0, 3, 50, LightBlue, QStringLiteral("BF"));
     drawEquivalentCircuit();
 
     useCalcbox();
@@ -506,28 +370,18 @@ void SwitchTypes::sub4() {
         {HeatSetting::Low, QStringLiteral("Low Heat setting."), 25},
         {HeatSetting::Med, QStringLiteral("Med Heat setting."), 110},
         {HeatSetting::High, QStringLiteral("High Heat setting."), 195}};
-    for (const SettingLines& lines : settings) {
-        const HeaterPower heater = heaterPower(lines.setting, SupplyVoltage, ElementResistance);
-        const float requiv = heater.equivalentResistance;
-        QString resistance = QStringLiteral("Requiv = ") + v(ElementResistance);
-        if (lines.setting == HeatSetting::Low)
-            resistance += QLatin1Char(' ') + Times + QStringLiteral(" 2  = ") + v(requiv);
-        else if (lines.setting == HeatSetting::High)
-            resistance += QLatin1Char(' ') + Times + QStringLiteral(" 0.5  = ") + v(requiv);
-        resistance += QStringLiteral(" = ") + FormatResistance(requiv);
-        vb::skipOnError([&] {
-            calcLine(10, lines.top, lines.heading, Underlined);
-            calcLine(10, static_cast<std::int16_t>(lines.top + 25), resistance);
-        });
-        vb::skipOnError([&] {
-            PrintFraction(10, static_cast<std::int16_t>(lines.top + 50), 8,
-                          QStringLiteral("Ptotal"), LightBlue, WithEquals,
-                          v(SupplyVoltage) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                              v(SupplyVoltage),
-                          v(requiv), Plain);
-            calcLine(afterLast(10), static_cast<std::int16_t>(lines.top + 55),
-                     QStringLiteral(" = ") + FormatPower(heater.power));
-        });
+    for (const SettingLines& setting : settings) {
+        const HeaterWorkedLines lines =
+            heaterWorkedLines(setting.setting, values.SupplyVoltage, values.ElementResistance);
+        const WorkedLine& power = lines.power;
+        draw::text(10, setting.top, setting.heading, underlinedText(LightBlue));
+        draw::workedLine(10, static_cast<std::int16_t>(setting.top + 25),
+                         lines.equivalentResistance, CalculationText);
+        // The power's result sits a little below the middle of its fraction.
+        draw::fraction(10, static_cast<std::int16_t>(setting.top + 50), power.label,
+                       power.numerator, power.denominator, CalculationText);
+        draw::text(draw::afterLast(10), static_cast<std::int16_t>(setting.top + 55), power.text,
+                   CalculationText);
     }
 }
 
@@ -542,51 +396,41 @@ void SwitchTypes::drawEquivalentCircuit() {
     else if (SwitchPosition == 3)
         blades = {319, 349, 419};
     for (const std::int16_t x : blades)
-        vb::skipOnError([x] { DrawLine(0, x, 200, 0, 3, 50, LightMagenta, QStringLiteral("BF")); });
+        draw::line(0, x, 200, 0, 3, 50, LightMagenta, QStringLiteral("BF"));
     if (SwitchPosition < 1 || SwitchPosition > 3)
         return;
 
     const auto setting = static_cast<HeatSetting>(SwitchPosition);
-    const HeaterPower heater = heaterPower(setting, SupplyVoltage, ElementResistance);
-    const QString supply = FormatVoltage(SupplyVoltage);
-    const QString requiv = FormatResistance(heater.equivalentResistance);
-    QString requivText;
+    const float element = values.ElementResistance;
+    const QString supply = FormatVoltage(values.SupplyVoltage);
     std::int16_t textX = 20;
-    vb::skipOnError([&] {
-        switch (setting) {
-        case HeatSetting::Low:
-            DrawResistorH(40, 80, QStringLiteral("e1"), Brown, ElementResistance);
-            DrawResistorH(110, 80, QStringLiteral("e2"), Brown, ElementResistance);
-            DrawLine(0, 40, 80, 0, 0, 40, Black, QString());
-            DrawLine(0, 180, 80, 0, 0, 40, Black, QString());
-            DrawHorizontalLabelArrow(40, 120, 68, Magenta, supply, -1, -1);
-            requivText = QStringLiteral("Requiv = Re1 ") + Times + QStringLiteral(" 2 = ") + requiv;
-            break;
-        case HeatSetting::Med:
-            DrawResistorH(70, 80, QStringLiteral("e1"), Brown, ElementResistance);
-            DrawLine(0, 70, 80, 0, 0, 40, Black, QString());
-            DrawLine(0, 140, 80, 0, 0, 40, Black, QString());
-            DrawHorizontalLabelArrow(70, 120, 32, Magenta, supply, -1, -1);
-            requivText = QStringLiteral("Requiv = Re1 = ") + requiv;
-            break;
-        case HeatSetting::High:
-            DrawResistorH(70, 50, QStringLiteral("e1"), Brown, ElementResistance);
-            DrawResistorH(70, 100, QStringLiteral("e2"), Brown, ElementResistance);
-            DrawMacro(40, 75, QStringLiteral("c0 nd60 r30 u25 nd50 br70 d25 nd25 r30 d60"));
-            DrawHorizontalLabelArrow(40, 135, 63, Magenta, supply, -1, -1);
-            requivText =
-                QStringLiteral("Requiv = Re1 ") + Times + QStringLiteral(" 0.5 = ") + requiv;
-            textX = -20;
-            break;
-        }
-    });
-    vb::skipOnError([&] { PrintText(40, 150, requivText, Blue, 8, Plain, Plain); });
-    vb::skipOnError([&] {
-        PrintFraction(textX, 200, 8, QStringLiteral("Ptotal"), Red, WithEquals,
-                      QStringLiteral("V") + Squared, QStringLiteral("Requiv"), Plain);
-        PrintText(textX, 230, QStringLiteral(" = ") + FormatPower(heater.power), Red, 8, Plain,
-                  Plain);
-    });
+    switch (setting) {
+    case HeatSetting::Low:
+        draw::step(DrawResistorH, 40, 80, QStringLiteral("e1"), Brown, element);
+        draw::step(DrawResistorH, 110, 80, QStringLiteral("e2"), Brown, element);
+        draw::line(0, 40, 80, 0, 0, 40, Black);
+        draw::line(0, 180, 80, 0, 0, 40, Black);
+        draw::step(DrawHorizontalLabelArrow, 40, 120, 68, Magenta, supply, -1, -1);
+        break;
+    case HeatSetting::Med:
+        draw::step(DrawResistorH, 70, 80, QStringLiteral("e1"), Brown, element);
+        draw::line(0, 70, 80, 0, 0, 40, Black);
+        draw::line(0, 140, 80, 0, 0, 40, Black);
+        draw::step(DrawHorizontalLabelArrow, 70, 120, 32, Magenta, supply, -1, -1);
+        break;
+    case HeatSetting::High:
+        draw::step(DrawResistorH, 70, 50, QStringLiteral("e1"), Brown, element);
+        draw::step(DrawResistorH, 70, 100, QStringLiteral("e2"), Brown, element);
+        draw::macro(40, 75, QStringLiteral("c0 nd60 r30 u25 nd50 br70 d25 nd25 r30 d60"));
+        draw::step(DrawHorizontalLabelArrow, 40, 135, 63, Magenta, supply, -1, -1);
+        textX = -20;
+        break;
+    }
+    draw::text(40, 150, heaterEquivalentText(setting, element), plainText(Blue));
+    draw::fraction(textX, 200, QStringLiteral("Ptotal"), QStringLiteral("V") + Squared,
+                   QStringLiteral("Requiv"), plainText(Red));
+    const HeaterPower heater = heaterPower(setting, values.SupplyVoltage, element);
+    draw::text(textX, 230, QStringLiteral(" = ") + FormatPower(heater.power), plainText(Red));
 }
 
 KORVANE_WINDOW_FACTORY(SwitchTypes)

@@ -5,6 +5,7 @@
 
 #include "common/framework/topic_window.h"
 
+#include <QStringList>
 #include <array>
 
 class SwitchTypes : public TopicWindow {
@@ -15,38 +16,48 @@ public:
 
     SwitchTypes();
 
+    // The values every set-up restores, in volts and ohms.
+    struct Values {
+        // The push and change-over switches' battery, and the change-over switch's loads.
+        float BatteryVoltage = 9;
+        float LampResistance = 25;
+        float BuzzerResistance = 3.25f;
+        // The heater's AC supply (RMS) and each of its two elements.
+        float SupplyVoltage = 250;
+        float ElementResistance = 62.5f;
+        // -1 while S1 is pressed, the buzzer is switched in, or the heater is on.
+        std::int16_t SwitchOn = 0;
+    };
+    Values values;
+
+    // Kept while the window stays loaded (the set-up does not restore them):
     // Stair-case: the switch the last click operated (0 to 3 for A to D); heater: the selector
-    // (0 none, 1 Low, 2 Med, 3 High).
+    // (0 none, 1 Low, 2 Med, 3 High), which the heater's own set-up clears.
     std::int16_t SwitchPosition = 0;
-    float BatteryVoltage = 9;
-    float SupplyVoltage = 250;
-    float ElementResistance = 62.5f;
-    float LampResistance = 25;
-    float BuzzerResistance = 3.25f;
-    // -1 while S1 is pressed, the buzzer is switched in, or the heater is on.
-    std::int16_t SwitchOn = 0;
     // The stair-case lamp, dark while -1.
     std::int16_t StairLampOff = 0;
-    // Stair-case switches A to D, then the relay's push switch S1; each 0 or -1. They keep
-    // their positions while the window stays loaded.
+    // Stair-case switches A to D, then the relay's push switch S1; each 0 or -1.
     std::array<std::int16_t, 5> SwitchStates{};
 
-    // The three-level switch drawing.
-    void sub4();
-
 protected:
-    void resetValues() override;
+    void resetValues() override { values = {}; }
 
 private:
-    void DrawRelayContacts(std::int16_t X, std::int16_t Y, std::int16_t Energised);
-    void DrawIntermediateSwitch(std::int16_t X, std::int16_t Crossed);
     void DrawPushSwitchCircuit();
     void DrawChangeOverCircuit();
     void DrawStairCaseCircuit();
     void DrawRelayCircuit();
-
-    void operateStairCaseSwitch(int index);
-    void clickHeater(int index);
-    void drawElement(std::int16_t dx, std::int16_t dy, std::int32_t colour);
+    void DrawThreeLevelSwitch();
     void drawEquivalentCircuit();
+
+    void setUpHeater();
+    void toggleSwitch(int index);
+    void operateStairCaseSwitch(int index);
+    void pressRelaySwitch(int index);
+    void clickHeater(int index);
+
+    QStringList pushSwitchCaptions() const;
+    QStringList changeOverCaptions() const;
+    QStringList relayCaptions() const;
+    QStringList heaterCaptions() const;
 };

@@ -1,6 +1,47 @@
 // The current-divider and current-law calculations.
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+namespace {
+
+// A line for each branch: "I1" and the label's tail, the numerator over the branch's
+// resistance, then `equals` and the branch current.
+std::array<WorkedLine, 3> branchLines(const BranchCurrents& divider, float r1, float r2, float r3,
+                                      const QString& labelTail, const QString& numerator,
+                                      const QString& equals) {
+    const float resistances[] = {r1, r2, r3};
+    const float currents[] = {divider.i1, divider.i2, divider.i3};
+    std::array<WorkedLine, 3> lines;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        lines[k] = {.label = QStringLiteral("I%1").arg(k + 1) + labelTail,
+                    .numerator = numerator,
+                    .denominator = FormatValue(resistances[k], 0),
+                    .text = equals + FormatValue(currents[k], 0) + QStringLiteral(" = ") +
+                            FormatCurrent(currents[k])};
+    }
+    return lines;
+}
+
+// "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"
+WorkedLine sumLine(const QString& name, const BranchCurrents& branches) {
+    return {.text = name + QStringLiteral(" = ") + FormatCurrent(branches.i1) +
+                    QStringLiteral(" + ") + FormatCurrent(branches.i2) + QStringLiteral(" + ") +
+                    FormatCurrent(branches.i3) + QStringLiteral(" = ") +
+                    FormatCurrent(branches.total)};
+}
+
+// "IR1 = 0.50 - 0.30 = 0.20 = 200mA"
+WorkedLine nodeLine(const QString& name, float a, const QString& sign, float b, float result) {
+    return {.text = name + QStringLiteral(" = ") + FormatValue(a, 0) + sign + FormatValue(b, 0) +
+                    QStringLiteral(" = ") + FormatValue(result, 0) + QStringLiteral(" = ") +
+                    FormatCurrent(result)};
+}
+
+} // namespace
+
 float parallelEquivalent(float r1, float r2, float r3) {
     return 1 / (1 / r1 + 1 / r2 + 1 / r3);
 }
@@ -52,4 +93,44 @@ NodeCurrents solveNode(float ia, float ib) {
     result.ir1 = result.ir3 - ib;
     result.ir2 = result.ir3 - ia;
     return result;
+}
+
+DividerWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3) {
+    const BranchCurrents divider = divideByVoltage(voltage, r1, r2, r3);
+    return {.branches =
+                branchLines(divider, r1, r2, r3, {}, FormatValue(voltage, 0), QStringLiteral("= ")),
+            .total = sumLine(QStringLiteral("Total I"), divider)};
+}
+
+DividerWorkedLines currentDividerWorkedLines(float totalCurrent, float r1, float r2, float r3) {
+    const BranchCurrents divider = divideByCurrent(totalCurrent, r1, r2, r3);
+    const QString factor = QStringLiteral(" = ") + FormatValue(totalCurrent, 0) + QLatin1Char(' ') +
+                           Times + QLatin1Char(' ');
+    return {.branches =
+                branchLines(divider, r1, r2, r3, factor,
+                            FormatValue(divider.equivalentResistance, 0), QStringLiteral(" = ")),
+            .total = sumLine(QStringLiteral("I total"), divider)};
+}
+
+std::array<WorkedLine, 3> kirchhoffWorkedLines(float supplyVoltage, const float (&r)[6]) {
+    const KirchhoffNetwork network = solveKirchhoffNetwork(supplyVoltage, r);
+    const auto& ir = network.ir;
+    return {{
+        {.text = QStringLiteral("I (IR1 + IR2 + IR3) = ") + FormatCurrent(ir[0]) +
+                 QStringLiteral(" + ") + FormatCurrent(ir[1]) + QStringLiteral(" + ") +
+                 FormatCurrent(ir[2]) + QStringLiteral(" = ") + FormatCurrent(ir[5])},
+        {.text = QStringLiteral("I (IR4 + IR5) = ") + FormatCurrent(ir[3]) + QStringLiteral(" + ") +
+                 FormatCurrent(ir[4]) + QStringLiteral(" = ") + FormatCurrent(ir[5])},
+        {.text = QStringLiteral("I (IR6) = ") + FormatCurrent(ir[5])},
+    }};
+}
+
+std::array<WorkedLine, 3> nodeWorkedLines(float ia, float ib) {
+    const NodeCurrents node = solveNode(ia, ib);
+    const QString minus = QStringLiteral(" - ");
+    return {{
+        nodeLine(QStringLiteral("IR1"), node.ir3, minus, node.ir2, node.ir1),
+        nodeLine(QStringLiteral("IR2"), node.ir3, minus, node.ir1, node.ir2),
+        nodeLine(QStringLiteral("IR3"), ia, QStringLiteral(" + "), ib, node.ir3),
+    }};
 }

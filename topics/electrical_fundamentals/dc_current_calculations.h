@@ -1,6 +1,11 @@
 // Current dividers and Kirchhoff's current law: branch currents of three resistors in
-// parallel, the series chain of parallel sections, and two sources feeding one node.
+// parallel, the series chain of parallel sections, and two sources feeding one node, with the
+// worked lines that show them.
 #pragma once
+
+#include "common/format/worked_line.h"
+
+#include <array>
 
 // The resistance of three resistors in parallel.
 float parallelEquivalent(float r1, float r2, float r3);
@@ -30,3 +35,23 @@ struct NodeCurrents {
     float ir1 = 0, ir2 = 0, ir3 = 0;
 };
 NodeCurrents solveNode(float ia, float ib);
+
+// The worked lines of a divider: one for each branch, then the total current.
+struct DividerWorkedLines {
+    std::array<WorkedLine, 3> branches;
+    WorkedLine total;
+};
+// Across a battery: "I1 = 12/1000 = 0.012 = 12mA" ...,
+// "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA".
+DividerWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3);
+// Fed with a known current: "I1 = 0.10 × " 718.73 over 1000, " = 0.07 = 71.87mA" ...,
+// "I total = 71.87mA + 15.29mA + 12.83mA = 100mA". A branch's label ends with the factor and
+// is printed without " = " before the fraction.
+DividerWorkedLines currentDividerWorkedLines(float totalCurrent, float r1, float r2, float r3);
+
+// The currents of each section of the network adding up to the total:
+// "I (IR1 + IR2 + IR3) = ...", "I (IR4 + IR5) = ...", "I (IR6) = 27.03mA".
+std::array<WorkedLine, 3> kirchhoffWorkedLines(float supplyVoltage, const float (&r)[6]);
+
+// "IR1 = 0.50 - 0.30 = 0.20 = 200mA", "IR2 = ...", "IR3 = 0.20 + 0.30 = 0.50 = 500mA".
+std::array<WorkedLine, 3> nodeWorkedLines(float ia, float ib);

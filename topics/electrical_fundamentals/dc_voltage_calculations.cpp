@@ -1,6 +1,24 @@
 // The resistive voltage divider's calculations.
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+namespace {
+
+// "Vout = 30 × " lower over "R1 + lower", "= 9.59 = 9.59V".
+WorkedLine ratioLine(float inputVoltage, float r1, float lower, float outputVoltage) {
+    return {.label = QStringLiteral("Vout = ") + FormatValue(inputVoltage, 0) + QLatin1Char(' ') +
+                     Times + QLatin1Char(' '),
+            .numerator = FormatValue(lower, 0),
+            .denominator = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(lower, 0),
+            .text = QStringLiteral("= ") + FormatValue(outputVoltage, 0) + QStringLiteral(" = ") +
+                    FormatVoltage(outputVoltage)};
+}
+
+} // namespace
+
 DividerResult voltageDividerOutput(float inputVoltage, float r1, float r2) {
     DividerResult result;
     result.totalResistance = r1 + r2;
@@ -20,4 +38,43 @@ DividerResult loadedVoltageDividerOutput(float inputVoltage, float r1, float r2,
     result.outputVoltage = lower / (lower + r1) * inputVoltage;
     result.current = inputVoltage / (lower + r1);
     return result;
+}
+
+float unloadedOutputVoltage(float inputVoltage, float r1, float r2) {
+    return r2 / (r2 + r1) * inputVoltage;
+}
+
+DividerWorkedLines dividerWorkedLines(float inputVoltage, float r1, float r2) {
+    const DividerResult divider = voltageDividerOutput(inputVoltage, r1, r2);
+    const QString Vin = FormatValue(inputVoltage, 0);
+    const QString I = FormatValue(divider.current, 0);
+    const QString series = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(r2, 0);
+    return {
+        .supply = {.text = QStringLiteral("Vin = ") + I + QLatin1Char(' ') + Times +
+                           QStringLiteral(" (") + series + QStringLiteral(") = ") + Vin +
+                           QStringLiteral(" = ") + FormatVoltage(inputVoltage)},
+        .current = {.label = QStringLiteral("I"),
+                    .numerator = Vin,
+                    .denominator = series,
+                    .text = QStringLiteral("= ") + I + QStringLiteral(" = ") +
+                            FormatCurrent(divider.current)},
+        .total = {.label = QStringLiteral("Rtotal = ") + series + QStringLiteral(" or "),
+                  .numerator = Vin,
+                  .denominator = I,
+                  .text = QStringLiteral("= ") + FormatValue(divider.totalResistance, 0) +
+                          QStringLiteral(" = ") + FormatResistance(divider.totalResistance)},
+        .output = {.text = QStringLiteral("Vout = ") + I + QLatin1Char(' ') + Times +
+                           QLatin1Char(' ') + FormatValue(r2, 0) + QStringLiteral(" = ") +
+                           FormatValue(divider.outputVoltage, 0) + QStringLiteral(" = ") +
+                           FormatVoltage(divider.outputVoltage)},
+    };
+}
+
+WorkedLine unloadedOutputLine(float inputVoltage, float r1, float r2) {
+    return ratioLine(inputVoltage, r1, r2, unloadedOutputVoltage(inputVoltage, r1, r2));
+}
+
+WorkedLine loadedOutputLine(float inputVoltage, float r1, float r2, float load) {
+    const DividerResult loaded = loadedVoltageDividerOutput(inputVoltage, r1, r2, load);
+    return ratioLine(inputVoltage, r1, parallelPair(r2, load), loaded.outputVoltage);
 }

@@ -115,7 +115,7 @@ void TestDcCurrent::aZeroSourceCurrentMovesItsArrow() {
     DcCurrent& window = fixture.openPosition(DividerPosition + 3);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.Ia, 0.0f);
+    QCOMPARE(window.values.Ia, 0.0f);
     const QStringList calcs = printedTexts(*window.Calcbox);
     QVERIFY2(calcs.contains(QStringLiteral("IR3 = 0 + 0.30 = 0.30 = 300mA")),
              qPrintable(calcs.join('|')));
@@ -130,7 +130,7 @@ void TestDcCurrent::aNegativeSourceCurrentIsUsedAsEntered() {
     QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
     QVERIFY(vb::test::confirm());
     vb::test::runPendingEvents();
-    QCOMPARE(window.Ib, -0.5f);
+    QCOMPARE(window.values.Ib, -0.5f);
     const QString calcs = printedLine(*window.Calcbox);
     QVERIFY2(calcs.contains(QStringLiteral("= -300mA")), qPrintable(calcs));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Ib = -500mA")));
@@ -141,14 +141,14 @@ void TestDcCurrent::choosingTheSubTopicAgainRestoresTheDefaults() {
     DcCurrent& window = fixture.openPosition(DividerPosition);
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("2000")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.R1, 2000.0f);
+    QCOMPARE(window.values.R1, 2000.0f);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I1 = 6mA")));
     // The network overwrites the total current; reaching the divider again restores it.
     fixture.openPosition(DividerPosition + 2);
-    QVERIFY(qAbs(window.TotalCurrent - 0.02703f) < 1e-5f);
+    QVERIFY(qAbs(window.values.TotalCurrent - 0.02703f) < 1e-5f);
     fixture.openPosition(DividerPosition + 1);
-    QCOMPARE(window.R1, 1000.0f);
-    QCOMPARE(window.TotalCurrent, 0.1f);
+    QCOMPARE(window.values.R1, 1000.0f);
+    QCOMPARE(window.values.TotalCurrent, 0.1f);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I1 = 71.87mA")));
 }
 

@@ -72,7 +72,7 @@ void TestDcVoltage::loadButtonAddsAndRemovesTheLoad() {
 
     window.Trigger[0].Click();
     vb::test::runPendingEvents();
-    QCOMPARE(window.LoadConnected, std::int16_t{-1});
+    QCOMPARE(window.values.LoadConnected, std::int16_t{-1});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Remove Load"));
     const QStringList picture = printedTexts(*window.Picture1);
     for (const char* expected : {"R2 || Load = 3.20k", "Loaded Vout = 7.27V", "Load = 10k"})
@@ -101,7 +101,7 @@ void TestDcVoltage::anEnteredValueRedrawsTheDivider() {
     DcVoltage& window = fixture.openPosition(DividerPosition);
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("10000")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.R2, 10000.0f);
+    QCOMPARE(window.values.R2, 10000.0f);
     const QStringList picture = printedTexts(*window.Picture1);
     QVERIFY2(picture.contains(QStringLiteral("Vout = 15V")), qPrintable(picture.join('|')));
     QVERIFY(picture.contains(QStringLiteral("I = 1.50mA")));
@@ -113,10 +113,10 @@ void TestDcVoltage::choosingTheSubTopicAgainDisconnectsTheLoad() {
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("1000")));
     window.Trigger[0].Click();
     vb::test::runPendingEvents();
-    QCOMPARE(window.LoadResistance, 1000.0f);
+    QCOMPARE(window.values.LoadResistance, 1000.0f);
     fixture.openPosition(DividerPosition + 1);
-    QCOMPARE(window.LoadConnected, std::int16_t{0});
-    QCOMPARE(window.LoadResistance, 10000.0f);
+    QCOMPARE(window.values.LoadConnected, std::int16_t{0});
+    QCOMPARE(window.values.LoadResistance, 10000.0f);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Add Load"));
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Loaded")));
 }

@@ -174,8 +174,8 @@ void TestSwitchTypes::choosingASubTopicAgainRestoresTheDefaults() {
     QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 80W")));
     click(window, 0);
     fixture.openPosition(PushSwitchPosition + 4);
-    QCOMPARE(window.SupplyVoltage, 250.0f);
-    QCOMPARE(window.SwitchOn, std::int16_t{0});
+    QCOMPARE(window.values.SupplyVoltage, 250.0f);
+    QCOMPARE(window.values.SwitchOn, std::int16_t{0});
     QCOMPARE(window.SwitchPosition, std::int16_t{0});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("ON"));
 }

@@ -1,0 +1,145 @@
+// The current dividers' and current-law worked lines: branch currents across a battery and
+// from a known total, the sections of the network adding up to the total, and the node fed by
+// two sources, with zero and negative source currents.
+#include "common/shared_state.h"
+#include "topics/electrical_fundamentals/dc_current_calculations.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList flattened(const std::array<WorkedLine, 3>& lines) {
+    QStringList texts;
+    for (const WorkedLine& line : lines)
+        texts.append(line.flattened());
+    return texts;
+}
+
+} // namespace
+
+class TestDcCurrentCalculations : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetSharedState(); }
+
+    void voltageDivider_data();
+    void voltageDivider();
+    void currentDivider_data();
+    void currentDivider();
+    void kirchhoffSections();
+    void node_data();
+    void node();
+};
+
+void TestDcCurrentCalculations::voltageDivider_data() {
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("R1");
+    QTest::addColumn<float>("R2");
+    QTest::addColumn<float>("R3");
+    QTest::addColumn<QStringList>("branches");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("the defaults") << 12.0f << 1000.0f << 4700.0f << 5600.0f
+                                  << QStringList{"I1 = 12/1000 = 0.012 = 12mA",
+                                                 "I2 = 12/4700 = 0.003 = 2.55mA",
+                                                 "I3 = 12/5600 = 0.002 = 2.14mA"}
+                                  << "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA";
+    QTest::newRow("equal branches share the current equally")
+        << 10.0f << 10.0f << 10.0f << 10.0f
+        << QStringList{"I1 = 10/10 = 1 = 1A", "I2 = 10/10 = 1 = 1A", "I3 = 10/10 = 1 = 1A"}
+        << "Total I = 1A + 1A + 1A = 3A";
+}
+
+void TestDcCurrentCalculations::voltageDivider() {
+    QFETCH(float, V);
+    QFETCH(float, R1);
+    QFETCH(float, R2);
+    QFETCH(float, R3);
+    QFETCH(QStringList, branches);
+    QFETCH(QString, total);
+
+    const DividerWorkedLines lines = voltageDividerWorkedLines(V, R1, R2, R3);
+    QCOMPARE(flattened(lines.branches), branches);
+    QCOMPARE(lines.total.flattened(), total);
+}
+
+// A branch's label ends with the total current and a times sign and is printed without " = ",
+// so its parts are compared joined with " | ".
+void TestDcCurrentCalculations::currentDivider_data() {
+    QTest::addColumn<float>("I");
+    QTest::addColumn<float>("R1");
+    QTest::addColumn<float>("R2");
+    QTest::addColumn<float>("R3");
+    QTest::addColumn<QStringList>("branches");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("the defaults") << 0.1f << 1000.0f << 4700.0f << 5600.0f
+                                  << QStringList{"I1 = 0.10 × | 718.73 | 1000 | = 0.072 = 71.87mA",
+                                                 "I2 = 0.10 × | 718.73 | 4700 | = 0.015 = 15.29mA",
+                                                 "I3 = 0.10 × | 718.73 | 5600 | = 0.013 = 12.83mA"}
+                                  << "I total = 71.87mA + 15.29mA + 12.83mA = 100mA";
+    // In single precision a third of the equivalent resistance times three falls a little
+    // short of 1A, so the unit text reads it in milliamperes.
+    QTest::newRow("equal branches take a third each, just short of 1A")
+        << 3.0f << 30.0f << 30.0f << 30.0f
+        << QStringList{"I1 = 3 × | 10 | 30 | = 1 = 1000mA", "I2 = 3 × | 10 | 30 | = 1 = 1000mA",
+                       "I3 = 3 × | 10 | 30 | = 1 = 1000mA"}
+        << "I total = 1000mA + 1000mA + 1000mA = 3A";
+}
+
+void TestDcCurrentCalculations::currentDivider() {
+    QFETCH(float, I);
+    QFETCH(float, R1);
+    QFETCH(float, R2);
+    QFETCH(float, R3);
+    QFETCH(QStringList, branches);
+    QFETCH(QString, total);
+
+    const DividerWorkedLines lines = currentDividerWorkedLines(I, R1, R2, R3);
+    QStringList parts;
+    for (const WorkedLine& line : lines.branches) {
+        parts.append(
+            QStringList{line.label.trimmed(), line.numerator, line.denominator, line.text.trimmed()}
+                .join(QStringLiteral(" | ")));
+    }
+    QCOMPARE(parts, branches);
+    QCOMPARE(lines.total.flattened(), total);
+}
+
+void TestDcCurrentCalculations::kirchhoffSections() {
+    const float r[6] = {1000, 4700, 5600, 5000, 6800, 100};
+    QCOMPARE(flattened(kirchhoffWorkedLines(100, r)),
+             (QStringList{"I (IR1 + IR2 + IR3) = 19.42mA + 4.13mA + 3.47mA = 27.03mA",
+                          "I (IR4 + IR5) = 15.57mA + 11.45mA = 27.03mA", "I (IR6) = 27.03mA"}));
+}
+
+void TestDcCurrentCalculations::node_data() {
+    QTest::addColumn<float>("Ia");
+    QTest::addColumn<float>("Ib");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("the defaults") << 0.2f << 0.3f
+                                  << QStringList{"IR1 = 0.50 - 0.30 = 0.20 = 200mA",
+                                                 "IR2 = 0.50 - 0.20 = 0.30 = 300mA",
+                                                 "IR3 = 0.20 + 0.30 = 0.50 = 500mA"};
+    QTest::newRow("a source of no current")
+        << 0.0f << 0.3f
+        << QStringList{"IR1 = 0.30 - 0.30 = 0 = 0µA", "IR2 = 0.30 - 0 = 0.30 = 300mA",
+                       "IR3 = 0 + 0.30 = 0.30 = 300mA"};
+    QTest::newRow("a negative current is bracketed, its unit text keeps the minus")
+        << 0.2f << -0.5f
+        << QStringList{"IR1 = (-0.30) - (-0.50) = 0.20 = 200mA",
+                       "IR2 = (-0.30) - 0.20 = (-0.50) = -500mA",
+                       "IR3 = 0.20 + (-0.50) = (-0.30) = -300mA"};
+}
+
+void TestDcCurrentCalculations::node() {
+    QFETCH(float, Ia);
+    QFETCH(float, Ib);
+    QFETCH(QStringList, lines);
+
+    QCOMPARE(flattened(nodeWorkedLines(Ia, Ib)), lines);
+}
+
+QTEST_GUILESS_MAIN(TestDcCurrentCalculations)
+#include "tst_dc_current_calculations.moc"
