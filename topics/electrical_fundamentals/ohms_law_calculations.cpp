@@ -1,19 +1,13 @@
 // The calculations of the Ohm's law topic.
 #include "topics/electrical_fundamentals/ohms_law_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
 
 namespace {
-
-const QString Times = QStringLiteral("×");
-const QString Micro = QStringLiteral("µ");
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
 
 // Ten labels and values from running sums of a tenth of each quantity, in single precision,
 // so that the rows read as a student adding a tenth at a time would get them.
@@ -48,9 +42,9 @@ void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
 }
 
 WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
-    const QString Vn = number(circuit.V);
-    const QString In = number(circuit.I);
-    const QString Rn = number(circuit.R);
+    const QString Vn = FormatValue(circuit.V, 0);
+    const QString In = FormatValue(circuit.I, 0);
+    const QString Rn = FormatValue(circuit.R, 0);
     switch (unknown) {
     case OhmsLawUnknown::Current:
         return {.label = QStringLiteral("I"),
@@ -70,6 +64,15 @@ WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unkno
                         FormatResistance(circuit.R)};
     }
     return {};
+}
+
+OhmsLawTerms ohmsLawTerms(const OhmsLawCircuit& circuit) {
+    const QString In = FormatValue(circuit.I, 0);
+    const QString Rn = FormatValue(circuit.R, 0);
+    return {.current = In,
+            .voltage = FormatValue(circuit.V, 0),
+            .resistance = Rn,
+            .product = In + QLatin1Char(' ') + Times + QLatin1Char(' ') + Rn};
 }
 
 PlotUnit voltagePlotUnit(float volts) {
