@@ -25,6 +25,32 @@ void fillTenths(OhmsLawChart& chart, float rowQuantity, QString (*rowFormat)(flo
     }
 }
 
+// What a sub-topic's chart plots: its rows (a quantity with its title and formatter), the
+// plotted quantity in its unit, and the series colour.
+struct ChartAxes {
+    QString rowTitle;
+    float rowQuantity;
+    QString (*rowFormat)(float);
+    float plotted;
+    PlotUnit unit;
+    int colour;
+};
+
+ChartAxes chartAxes(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
+    switch (unknown) {
+    case OhmsLawUnknown::Current:
+        return {QStringLiteral("Resistance"), circuit.R, FormatResistance, circuit.V,
+                voltagePlotUnit(circuit.V),   1};
+    case OhmsLawUnknown::Voltage:
+        return {QStringLiteral("Resistance"), circuit.R, FormatResistance, circuit.I,
+                currentPlotUnit(circuit.I),   4};
+    case OhmsLawUnknown::Resistance:
+        break;
+    }
+    return {QStringLiteral("Current"),  circuit.I, FormatCurrent, circuit.V,
+            voltagePlotUnit(circuit.V), 2};
+}
+
 } // namespace
 
 void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
@@ -94,32 +120,11 @@ PlotUnit currentPlotUnit(float amperes) {
 std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
     if (!std::isfinite(circuit.R) || !std::isfinite(circuit.V) || !std::isfinite(circuit.I))
         return std::nullopt;
+    const ChartAxes axes = chartAxes(circuit, unknown);
     OhmsLawChart chart;
-    switch (unknown) {
-    case OhmsLawUnknown::Current: {
-        const PlotUnit unit = voltagePlotUnit(circuit.V);
-        chart.rowTitle = QStringLiteral("Resistance");
-        chart.unit = unit.text;
-        chart.colour = 1;
-        fillTenths(chart, circuit.R, FormatResistance, circuit.V, unit.factor);
-        break;
-    }
-    case OhmsLawUnknown::Voltage: {
-        const PlotUnit unit = currentPlotUnit(circuit.I);
-        chart.rowTitle = QStringLiteral("Resistance");
-        chart.unit = unit.text;
-        chart.colour = 4;
-        fillTenths(chart, circuit.R, FormatResistance, circuit.I, unit.factor);
-        break;
-    }
-    case OhmsLawUnknown::Resistance: {
-        const PlotUnit unit = voltagePlotUnit(circuit.V);
-        chart.rowTitle = QStringLiteral("Current");
-        chart.unit = unit.text;
-        chart.colour = 2;
-        fillTenths(chart, circuit.I, FormatCurrent, circuit.V, unit.factor);
-        break;
-    }
-    }
+    chart.rowTitle = axes.rowTitle;
+    chart.unit = axes.unit.text;
+    chart.colour = axes.colour;
+    fillTenths(chart, axes.rowQuantity, axes.rowFormat, axes.plotted, axes.unit.factor);
     return chart;
 }
