@@ -52,9 +52,10 @@
 //     KORVANE_WINDOW_FACTORY(Resistance)
 //
 // Adding a window:
-//  1. Its Name.h and Name.cpp in its subject's folder: the settings, `struct Values` with the defaults once, the table of sub-topics naming the
-//     window's procedures with procedure(&Name::...), one draw:: call per primitive (sketch.h),
-//     and the .cpp ending with KORVANE_WINDOW_FACTORY(Name) (window_factory.h).
+//  1. Its Name.h and Name.cpp in its subject's folder: the settings, `struct Values` with the
+//     defaults once, the table of sub-topics naming the window's procedures with
+//     procedure(&Name::...), one draw:: call per primitive (sketch.h), and the .cpp ending
+//     with KORVANE_WINDOW_FACTORY(Name) (window_factory.h).
 //  2. Its notes in NameNotes.h beside it (`namespace NameNotes { inline const QStringList ... }`),
 //     and its worked lines as pure functions returning WorkedLine in its *_calculations files.
 //  3. One line KORVANE_TOPIC_WINDOW(Name) in its subject's windows.def.
