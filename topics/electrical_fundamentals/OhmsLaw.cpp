@@ -16,7 +16,6 @@
 #include "common/symbols/passive_symbols.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/chart_model.h"
-#include "platform/values/vb_error.h"
 #include "topics/electrical_fundamentals/OhmsLawNotes.h"
 
 OhmsLaw::OhmsLaw()
@@ -260,8 +259,8 @@ void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
 
     useCalcbox();
     draw::workedLine(10, 30, ohmsLawWorkedLine(values, unknown), CalculationText);
-    // Filling the chart window is not drawing: a window it cannot reach ends only this step.
-    vb::skipOnError([&] { drawChart(unknown); });
+    // The last step: a chart window that fails ends the drawing here, and the redraw goes on.
+    drawChart(unknown);
 }
 
 // The values above the chart and the ten-row table of the chart window.
