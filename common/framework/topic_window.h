@@ -1,31 +1,66 @@
 // The base of every topic window: the picture, the calculations picture, the value panel with
 // its value buttons and fields, the caption panel and the action buttons, and the steps with
 // which a topic window answers the contents, the toolbar, the value-entry dialog and the
-// window system. A concrete window gives its settings, its values' defaults, a table of
-// sub-topics and their drawing procedures, and overrides a step only where it differs.
-// (The row's fields are designated in the order sub_topic_row.h declares them.)
+// window system. A concrete window gives its settings, its values with their defaults, a table
+// of sub-topics naming its own procedures, and its drawings; it overrides a step only where it
+// differs. (The row's fields are designated in the order sub_topic_row.h declares them.)
 //
-//     class OhmsLaw : public TopicWindow {
+//     // Resistance.h
+//     class Resistance : public TopicWindow {
+//         Q_OBJECT
 //     public:
-//         OhmsLaw() : TopicWindow({.name = "OhmsLaw", .title = "OHM'S LAW", .formNumber = 8,
-//                                  .toolbarDefaults = AllToolbarBits, .fillsChart = true}) {
-//             setSubTopics({
-//                 {.heading = "Current.", .draw = [this] { DrawFindCurrent(); },
-//                  .values = {{"V", "Positive Voltage.", V, FormatVoltage},
-//                             {"R", "Resistance.", R, FormatResistance}},
-//                  .notes = {...}},
-//                 ...
-//                 {.heading = "Formula Transformation.", .draw = [this] { ... },
-//                  .values = {...}, .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
-//                  .notes = {...}, .calcboxHeight = 300},
-//             });
-//         }
+//         static QString formName() { return QStringLiteral("Resistance"); }
+//         static constexpr std::int16_t FormNumber = 8;
+//         Resistance();
+//
+//         struct Values {
+//             float V = 125;   // volts
+//             float I = 0.02f; // amperes
+//         };
+//         Values values;
+//
 //     protected:
-//         void resetValues() override { R = 100; V = 125; I = 0.02f; }
+//         void resetValues() override { values = {}; }
+//
 //     private:
-//         void DrawFindCurrent(); // draws on Picture1, then useCalcbox() and the worked line
-//         float R = 100, V = 125, I = 0.02f;
+//         void DrawFindResistance();
 //     };
+//
+//     // Resistance.cpp
+//     Resistance::Resistance()
+//         : TopicWindow({.name = formName(), .title = QStringLiteral("RESISTANCE"),
+//                        .formNumber = FormNumber, .toolbarDefaults = AllToolbarBits}) {
+//         setSubTopics({
+//             {.heading = QStringLiteral("Resistance."),
+//              .draw = procedure(&Resistance::DrawFindResistance),
+//              .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, values.V},
+//                         {QStringLiteral("I"), Quantity::Current, values.I}},
+//              .notes = ResistanceNotes::Circuit},
+//         });
+//     }
+//
+//     void Resistance::DrawFindResistance() {
+//         draw::step(DrawBattery, 130, 65, 3, -1);
+//         draw::macro(130, 70, QStringLiteral("U30 R120 D20 bd50 D20 L120 U28"));
+//         draw::fraction(360, 30, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("I"),
+//                        boldText(Green, 10));
+//         useCalcbox();
+//         // A pure function of resistance_calculations.h, tested with a _data() table.
+//         draw::workedLine(10, 30, resistanceWorkedLine(values.V, values.I), CalculationText);
+//     }
+//
+//     KORVANE_WINDOW_FACTORY(Resistance)
+//
+// Adding a window:
+//  1. Its Name.h and Name.cpp in its subject's folder: the settings, `struct Values` with the
+//     defaults once, the table of sub-topics naming the window's procedures with
+//     procedure(&Name::...), one draw:: call per primitive (sketch.h), and the .cpp ending
+//     with KORVANE_WINDOW_FACTORY(Name) (window_factory.h).
+//  2. Its notes in NameNotes.h beside it (`namespace NameNotes { inline const QStringList ... }`),
+//     and its worked lines as pure functions returning WorkedLine in its *_calculations files.
+//  3. One line KORVANE_TOPIC_WINDOW(Name) in its subject's windows.def.
+//  4. Its tests: the calculations' _data() tables, and the window through the contents with
+//     korvane::test::TopicFixture<Name> (tests/support/topic_fixture.h).
 #pragma once
 
 #include "common/framework/activation.h"

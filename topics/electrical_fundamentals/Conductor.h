@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/framework/topic_window.h"
+#include "topics/electrical_fundamentals/conductor_calculations.h"
 
 #include <array>
 
@@ -23,26 +24,35 @@ public:
 
     void Proc_1() override;
 
+    // The cable-drum values with their defaults: ohms per metre, centimetres, volts and ohms.
+    using Values = CableRun;
+    Values values;
+
+    // State the set-up does not reset: each sub-topic's own set-up and clicks work it.
     // Switch S1 of the conductor and insulator circuits: -1 closed, 0 open.
     std::int16_t SwitchClosed = 0;
-    // The cable-drum values: ohms, ohms per metre, volts and centimetres.
-    float LoadResistance = 30;
-    float CableResistancePerMetre = 2.5e-05f;
-    float SupplyVoltage = 250;
-    float CableLength = 10000;
     // The battery tap the meter's probe rests on: 50, 100, ... 300.
-    std::int16_t ProbePosition = 50;
+    std::int16_t ProbePosition = FirstProbePosition;
     // The phase of the electron-flow animation, 1 to 3 once it has ticked.
     std::int16_t DashPhase = 0;
 
     vb::Timer* Timer1;
 
 protected:
+    void resetValues() override { values = {}; }
     void Form_Activate() override;
     void Form_Deactivate() override;
 
 private:
     void Timer1_Timer();
+
+    void setUpConductor();
+    void clickConductorSwitch(int index);
+    void toggleSwitch();
+    void clickInsulatorSwitch(int index);
+    void setUpMeasurement();
+    void stepProbe(int index);
+    QStringList switchCaptions() const;
 
     void DrawConductorCircuit();
     void DrawInsulatorCircuit();
@@ -50,15 +60,8 @@ private:
     void DrawTappedCell(std::int16_t X, std::int16_t Y);
     void DrawCableResistance();
 
-    void scatterElectrons();
-    void toggleSwitch();
-    void showSwitch();
-    void drawLamp();
     void drawCurrentLoop();
-    void drawBatteryBody();
-    void drawCircuitLabels();
-    void drawExamplesPanel(std::int32_t fill, std::int32_t outline, std::int16_t width,
-                           std::int32_t textColour, const QStringList& lines);
+    void drawLamp();
 
     // Heights of the free electrons (0 to 1 across the conductor), drawn afresh when the
     // sub-topic is set up, so that every redraw shows the same ones.

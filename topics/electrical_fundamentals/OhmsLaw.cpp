@@ -4,11 +4,9 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
-#include "common/drawing/draw_macro.h"
-#include "common/drawing/drawing_target.h"
-#include "common/drawing/primitives.h"
-#include "common/drawing/rich_text.h"
-#include "common/drawing/text_printing.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/chart_setup.h"
@@ -18,32 +16,40 @@
 #include "common/symbols/passive_symbols.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/chart_model.h"
-#include "platform/values/vb_error.h"
-#include "platform/values/whole_numbers.h"
+#include "topics/electrical_fundamentals/OhmsLawNotes.h"
 
-#include <cmath>
+OhmsLaw::OhmsLaw()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("OHM'S LAW"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = AllToolbarBits,
+                   .fillsChart = true}) {
+    const ValuePair voltage{QStringLiteral("V"), Quantity::PositiveVoltage, values.V};
+    const ValuePair resistance{QStringLiteral("R"), Quantity::Resistance, values.R};
+    const ValuePair current{QStringLiteral("I"), Quantity::Current, values.I};
+    setSubTopics({
+        {.heading = QStringLiteral("Current."),
+         .draw = procedure(&OhmsLaw::DrawFindCurrent),
+         .values = {voltage, resistance},
+         .notes = OhmsLawNotes::Circuit},
+        {.heading = QStringLiteral("Voltage."),
+         .draw = procedure(&OhmsLaw::DrawFindVoltage),
+         .values = {current, resistance},
+         .notes = OhmsLawNotes::Circuit},
+        {.heading = QStringLiteral("Resistance."),
+         .draw = procedure(&OhmsLaw::DrawFindResistance),
+         .values = {voltage, current},
+         .notes = OhmsLawNotes::Circuit},
+        {.heading = QStringLiteral("Formula Transformation."),
+         .draw = procedure(&OhmsLaw::DrawFormulaTransformation),
+         .values = {voltage, resistance},
+         .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
+         .notes = OhmsLawNotes::Transposition,
+         .calcboxHeight = 300},
+    });
+}
 
 namespace {
-
-// Text flags, as values so that the printers do not write them back.
-enum TextFlag : std::int16_t { Plain = 0, Bold = -1, Underlined = 1, WithEquals = -1 };
-
-const QString Times = QStringLiteral("×");
-const QString Micro = QStringLiteral("µ");
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-// "a × b", the product as the worked lines write it.
-QString product(const QString& a, const QString& b) {
-    return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
-}
-
-// The x where the last text or fraction ended, in the caller's frame, as a whole unit.
-std::int16_t endOfLast(double gap = 0) {
-    return vb::CInt(TargetPicture().CurrentX() + gap);
-}
 
 // One axis or the sloping line of the small graph: drawn from the origin by (dx, dy), its
 // one-letter label at labelX, labelY.
@@ -116,173 +122,96 @@ constexpr float GraphOriginY = 240;
 
 void drawGraph(const CircuitStyle& style) {
     for (const GraphLine* line : {&style.horizontal, &style.vertical, &style.sloping}) {
-        vb::skipOnError([&] {
-            DrawLine(0, GraphOriginX, GraphOriginY, 0, line->dx, line->dy, line->lineColour, {});
-            PrintText(line->labelX, line->labelY, line->label, line->labelColour, 8, Bold, Plain);
-        });
+        draw::line(0, GraphOriginX, GraphOriginY, 0, line->dx, line->dy, line->lineColour);
+        draw::text(line->labelX, line->labelY, line->label, boldText(line->labelColour));
     }
     if (style.guideLines) {
-        vb::skipOnError([] {
-            DrawLine(2, 50, 190, 0, 72, 0, ButtonFace, {});
-            DrawLine(2, 122, 190, 0, 0, 50, ButtonFace, {});
-        });
+        draw::line(2, 50, 190, 0, 72, 0, ButtonFace);
+        draw::line(2, 122, 190, 0, 0, 50, ButtonFace);
     }
     std::int16_t y = 250;
     for (const QString& line : style.graphCaption) {
-        vb::skipOnError([&] { PrintText(style.captionX, y, line, Black, 8, Plain, Plain); });
+        draw::text(style.captionX, y, line, RemarkText);
         y += 10;
     }
 }
 
 // The rules for working in milli and micro units.
-void printValueRules(OhmsLawUnknown unknown) {
+void drawValueRules(OhmsLawUnknown unknown) {
+    switch (unknown) {
+    case OhmsLawUnknown::Current: {
+        const TextStyle rule = boldText(Blue);
+        draw::text(400, 150, QStringLiteral("Current Value Rules."), boldUnderlinedText(Blue));
+        draw::fraction(400, 180, QStringLiteral("Amps (A)"), QStringLiteral("Volts"),
+                       QStringLiteral("Ohms"), rule);
+        draw::fraction(400, 210, QStringLiteral("milliamps (mA)"),
+                       QStringLiteral("millivolts (mV)"), QStringLiteral("Ohms"), rule);
+        draw::fraction(400, 240, QStringLiteral("microamps (") + Micro + QStringLiteral("A)"),
+                       QStringLiteral("microvolts (") + Micro + QStringLiteral("V)"),
+                       QStringLiteral("Ohms"), rule);
+        break;
+    }
+    case OhmsLawUnknown::Voltage: {
+        const TextStyle rule = boldText(Red);
+        draw::text(360, 150, QStringLiteral("Voltage Value Rules."), boldUnderlinedText(Red));
+        draw::text(360, 180,
+                   QStringLiteral("Volts (V) = Amps (A) ") + Times + QStringLiteral(" Ohms"), rule);
+        draw::text(360, 210,
+                   QStringLiteral("millivolts (mV) = milliamps (mA) ") + Times +
+                       QStringLiteral(" Ohms"),
+                   rule);
+        draw::text(360, 240,
+                   QStringLiteral("microvolts (") + Micro + QStringLiteral("V) = microamps (") +
+                       Micro + QStringLiteral("A) ") + Times + QStringLiteral(" Ohms"),
+                   rule);
+        break;
+    }
+    case OhmsLawUnknown::Resistance: {
+        const TextStyle rule = boldText(Green);
+        draw::text(450, 150, QStringLiteral("Resistance Value Rules."), boldUnderlinedText(Green));
+        draw::fraction(450, 180, QStringLiteral("Ohms"), QStringLiteral("Volts"),
+                       QStringLiteral("Amps (A)"), rule);
+        draw::fraction(450, 210, QStringLiteral("kOhms"), QStringLiteral("Volts"),
+                       QStringLiteral("milliAmps (mA)"), rule);
+        draw::fraction(450, 240, QStringLiteral("Mohms"), QStringLiteral("Volts"),
+                       QStringLiteral("microAmps (") + Micro + QStringLiteral("A)"), rule);
+        break;
+    }
+    }
+}
+
+void drawFormula(OhmsLawUnknown unknown) {
     switch (unknown) {
     case OhmsLawUnknown::Current:
-        PrintText(400, 150, QStringLiteral("Current Value Rules."), Blue, 8, Bold, Underlined);
-        PrintFraction(400, 180, 8, QStringLiteral("Amps (A)"), Blue, WithEquals,
-                      QStringLiteral("Volts"), QStringLiteral("Ohms"), Bold);
-        PrintFraction(400, 210, 8, QStringLiteral("milliamps (mA)"), Blue, WithEquals,
-                      QStringLiteral("millivolts (mV)"), QStringLiteral("Ohms"), Bold);
-        PrintFraction(400, 240, 8, QStringLiteral("microamps (") + Micro + QStringLiteral("A)"),
-                      Blue, WithEquals,
-                      QStringLiteral("microvolts (") + Micro + QStringLiteral("V)"),
-                      QStringLiteral("Ohms"), Bold);
+        draw::fraction(360, 30, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("R"),
+                       boldText(Blue, 10));
         break;
     case OhmsLawUnknown::Voltage:
-        PrintText(360, 150, QStringLiteral("Voltage Value Rules."), Red, 8, Bold, Underlined);
-        PrintText(360, 180,
-                  QStringLiteral("Volts (V) = Amps (A) ") + Times + QStringLiteral(" Ohms"), Red, 8,
-                  Bold, Plain);
-        PrintText(360, 210,
-                  QStringLiteral("millivolts (mV) = milliamps (mA) ") + Times +
-                      QStringLiteral(" Ohms"),
-                  Red, 8, Bold, Plain);
-        PrintText(360, 240,
-                  QStringLiteral("microvolts (") + Micro + QStringLiteral("V) = microamps (") +
-                      Micro + QStringLiteral("A) ") + Times + QStringLiteral(" Ohms"),
-                  Red, 8, Bold, Plain);
+        draw::text(360, 30, QStringLiteral("V = I ") + Times + QStringLiteral(" R"),
+                   boldText(Red, 10));
         break;
     case OhmsLawUnknown::Resistance:
-        PrintText(450, 150, QStringLiteral("Resistance Value Rules."), Green, 8, Bold, Underlined);
-        PrintFraction(450, 180, 8, QStringLiteral("Ohms"), Green, WithEquals,
-                      QStringLiteral("Volts"), QStringLiteral("Amps (A)"), Bold);
-        PrintFraction(450, 210, 8, QStringLiteral("kOhms"), Green, WithEquals,
-                      QStringLiteral("Volts"), QStringLiteral("milliAmps (mA)"), Bold);
-        PrintFraction(450, 240, 8, QStringLiteral("Mohms"), Green, WithEquals,
-                      QStringLiteral("Volts"),
-                      QStringLiteral("microAmps (") + Micro + QStringLiteral("A)"), Bold);
+        draw::fraction(360, 30, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("I"),
+                       boldText(Green, 10));
         break;
     }
 }
 
-void printFormula(OhmsLawUnknown unknown) {
-    switch (unknown) {
-    case OhmsLawUnknown::Current:
-        PrintFraction(360, 30, 10, QStringLiteral("I"), Blue, WithEquals, QStringLiteral("V"),
-                      QStringLiteral("R"), Bold);
-        break;
-    case OhmsLawUnknown::Voltage:
-        PrintText(360, 30, QStringLiteral("V = I ") + Times + QStringLiteral(" R"), Red, 10, Bold,
-                  Plain);
-        break;
-    case OhmsLawUnknown::Resistance:
-        PrintFraction(360, 30, 10, QStringLiteral("R"), Green, WithEquals, QStringLiteral("V"),
-                      QStringLiteral("I"), Bold);
-        break;
-    }
+// "I × R = V/R × R": both sides of I = V/R multiplied by R.
+void drawMultipliedByR(std::int16_t y, std::int32_t colour) {
+    const TextStyle style = boldText(colour, 10);
+    draw::text(100, y, QStringLiteral("I ") + Times + QStringLiteral(" R = "), style);
+    draw::fraction(draw::afterLast(), y, QString(), QStringLiteral("V"), QStringLiteral("R"), style,
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), y, Times + QStringLiteral(" R"), style);
 }
 
-// A worked line at (x, y) in one colour: its fraction, then the rest of it after a gap.
-void printWorkedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, std::int32_t colour) {
-    if (!line.hasFraction()) {
-        PrintText(x, y, line.text, colour, 8, Plain, Plain);
-        return;
-    }
-    PrintFraction(x, y, 8, line.label, colour, WithEquals, line.numerator, line.denominator, Plain);
-    PrintText(endOfLast(10), y, line.text, colour, 8, Plain, Plain);
+// A value of the circuit followed by the next, 20 units after it.
+void drawAfterLast(const QString& text, std::int16_t y, std::int32_t colour) {
+    draw::text(draw::afterLast(20), y, text, plainText(colour));
 }
 
 } // namespace
-
-OhmsLaw::OhmsLaw()
-    : TopicWindow({.name = formName(),
-                   .title = QStringLiteral("OHM'S LAW"),
-                   .formNumber = FormNumber,
-                   .toolbarDefaults = AllToolbarBits,
-                   .fillsChart = true}) {
-    const QStringList circuitNotes{
-        QStringLiteral(
-            "A simple DC circuit consists of a source of EMF, such as a battery, connected by "
-            "conductors to a load, here a resistor. The battery drives a current around the "
-            "closed loop, and the size of that current is set by the voltage and the "
-            "resistance."),
-        QStringLiteral(
-            "Using Ohm's Law the circuit voltage, current or resistance can be found when the "
-            "other two are known. Cover the quantity you want in the formula triangle: what is "
-            "left shows how to work it out, V over R for the current, I times R for the "
-            "voltage and V over I for the resistance."),
-        QStringLiteral(
-            "The graph shows a linear relationship: across a fixed resistance, doubling the "
-            "voltage doubles the current. The slope of the line is set by the resistance; a "
-            "larger resistance gives a shallower line of current against voltage."),
-        QStringLiteral(
-            "The plot Window shows an accurate representation for your chosen values. Change "
-            "the values with the buttons below the circuit and the plot is worked out again, "
-            "one tenth of each quantity at a time.")};
-    const QStringList transpositionNotes{
-        QStringLiteral(
-            "The subject of the equation is the variable standing alone on the left-hand side. "
-            "In I = V/R the current is the subject; transposing the formula makes another "
-            "variable the subject."),
-        QStringLiteral(
-            "Manipulation of the variables follows one rule: whatever is done to one side of "
-            "the equals sign must be done to the other. Multiplying or dividing both sides by "
-            "the same variable lets it cancel on one side and move to the other."),
-        QStringLiteral(
-            "The formulae shown are used every day to find the voltage across a resistor from "
-            "the current through it, or the resistance that will pass a given current from a "
-            "known supply."),
-        QStringLiteral(
-            "Practically all electronics formulae have to be transposed at some time. Practise "
-            "on Ohm's law, where the answer can always be checked with the triangle, and the "
-            "harder formulae will follow the same steps.")};
-
-    const auto voltage = [this] {
-        return ValuePair{QStringLiteral("V"), Quantity::PositiveVoltage, V, FormatVoltage};
-    };
-    const auto resistance = [this] {
-        return ValuePair{QStringLiteral("R"), Quantity::Resistance, R, FormatResistance};
-    };
-    const auto current = [this] {
-        return ValuePair{QStringLiteral("I"), Quantity::Current, I, FormatCurrent};
-    };
-    setSubTopics({
-        {.heading = QStringLiteral("Current."),
-         .drawFunction = [this] { DrawFindCurrent(); },
-         .values = {voltage(), resistance()},
-         .notes = circuitNotes},
-        {.heading = QStringLiteral("Voltage."),
-         .drawFunction = [this] { DrawFindVoltage(); },
-         .values = {current(), resistance()},
-         .notes = circuitNotes},
-        {.heading = QStringLiteral("Resistance."),
-         .drawFunction = [this] { DrawFindResistance(); },
-         .values = {voltage(), current()},
-         .notes = circuitNotes},
-        {.heading = QStringLiteral("Formula Transformation."),
-         .drawFunction = [this] { DrawFormulaTransformation(); },
-         .values = {voltage(), resistance()},
-         .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
-         .notes = transpositionNotes,
-         .calcboxHeight = 300},
-    });
-}
-
-void OhmsLaw::resetValues() {
-    R = 100;
-    V = 125;
-    I = 0.02f;
-}
 
 void OhmsLaw::DrawFindCurrent() {
     drawSolvedCircuit(OhmsLawUnknown::Current);
@@ -296,59 +225,47 @@ void OhmsLaw::DrawFindResistance() {
     drawSolvedCircuit(OhmsLawUnknown::Resistance);
 }
 
-// The circuit, its graph, rules and values, the worked line and the chart. Each step goes on
-// after a failing one.
+// The circuit, its graph, rules and values, the worked line and the chart.
 void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
     const CircuitStyle& style = styleOf(unknown);
-    vb::skipOnError([&] {
-        DrawFormulaTriangle(550, 30, QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("R"),
-                            Red, Blue, Green, style.triangleMark);
-    });
-    vb::skipOnError([&] {
-        DrawBattery(130, 65, 3, -1);
-        DrawMacro(130, 70, style.wiring);
-        DrawResistorV(250, 55, QString(), Red, 0);
-        DrawMacro(137, 60, QStringLiteral("C1 U15 R100 D79 L100 U15"));
-    });
+    draw::step(DrawFormulaTriangle, 550, 30, QStringLiteral("V"), QStringLiteral("I"),
+               QStringLiteral("R"), Red, Blue, Green, style.triangleMark);
+    draw::step(DrawBattery, 130, 65, 3, -1);
+    draw::macro(130, 70, style.wiring);
+    draw::step(DrawResistorV, 250, 55, QString(), Red, 0);
+    draw::macro(137, 60, QStringLiteral("C1 U15 R100 D79 L100 U15"));
     drawGraph(style);
-    vb::skipOnError([&] { printValueRules(unknown); });
-    vb::skipOnError([&] { printFormula(unknown); });
+    drawValueRules(unknown);
+    drawFormula(unknown);
 
-    OhmsLawCircuit circuit{R, V, I};
-    solveOhmsLaw(circuit, unknown);
-    R = circuit.R;
-    V = circuit.V;
-    I = circuit.I;
+    solveOhmsLaw(values, unknown);
 
-    const QString vText = QStringLiteral("V = ") + FormatVoltage(V);
-    const QString iText = QStringLiteral("I = ") + FormatCurrent(I);
-    const QString rText = QStringLiteral("R = ") + FormatResistance(R);
     struct ValueText {
-        const QString& text;
+        QString text;
         std::int32_t colour;
     };
-    const ValueText v{vText, Red}, i{iText, Blue}, r{rText, Green};
+    const ValueText v{QStringLiteral("V = ") + FormatVoltage(values.V), Red};
+    const ValueText i{QStringLiteral("I = ") + FormatCurrent(values.I), Blue};
+    const ValueText r{QStringLiteral("R = ") + FormatResistance(values.R), Green};
     const ValueText order[3][3] = {{v, r, i}, {i, r, v}, {v, i, r}};
     std::int16_t y = 60;
     for (const ValueText& value : order[static_cast<int>(unknown)]) {
-        vb::skipOnError([&] { PrintText(360, y, value.text, value.colour, 10, Bold, Plain); });
+        draw::text(360, y, value.text, boldText(value.colour, 10));
         y += 20;
     }
-    vb::skipOnError([&] {
-        DrawResistorV(250, 55, QString(), Green, R);
-        PrintText(150, 50, iText, Blue, 8, Plain, Plain);
-        PrintText(160, 95, vText, Red, 8, Plain, Plain);
-    });
+    draw::step(DrawResistorV, 250, 55, QString(), Green, values.R);
+    draw::text(150, 50, i.text, plainText(Blue));
+    draw::text(160, 95, v.text, plainText(Red));
 
     useCalcbox();
-    vb::skipOnError(
-        [&] { printWorkedLine(10, 30, ohmsLawWorkedLine(circuit, unknown), LightBlue); });
-    vb::skipOnError([&] { drawChart(unknown); });
+    draw::workedLine(10, 30, ohmsLawWorkedLine(values, unknown), CalculationText);
+    // The last step: a chart window that fails ends the drawing here, and the redraw goes on.
+    drawChart(unknown);
 }
 
 // The values above the chart and the ten-row table of the chart window.
 void OhmsLaw::drawChart(OhmsLawUnknown unknown) {
-    const std::optional<OhmsLawChart> chart = ohmsLawChart({R, V, I}, unknown);
+    const std::optional<OhmsLawChart> chart = ohmsLawChart(values, unknown);
     // A resistance worked out from no current is infinite: there is nothing to plot, and the
     // chart of earlier values must not stand in for it.
     if (!chart.has_value()) {
@@ -368,11 +285,9 @@ void OhmsLaw::drawChart(OhmsLawUnknown unknown) {
     // The strip above the chart is printed at the standard text size whatever the scaling.
     const float keptFontStep = FontStep;
     FontStep = 0;
-    vb::skipOnError([&] {
-        PrintText(100, 2, QStringLiteral("V = ") + FormatVoltage(V), Red, 8, Plain, Plain);
-        PrintText(250, 2, QStringLiteral("I = ") + FormatCurrent(I), Blue, 8, Plain, Plain);
-        PrintText(400, 2, QStringLiteral("R = ") + FormatResistance(R), Green, 8, Plain, Plain);
-    });
+    draw::text(100, 2, QStringLiteral("V = ") + FormatVoltage(values.V), plainText(Red));
+    draw::text(250, 2, QStringLiteral("I = ") + FormatCurrent(values.I), plainText(Blue));
+    draw::text(400, 2, QStringLiteral("R = ") + FormatResistance(values.R), plainText(Green));
     FontStep = keptFontStep;
 
     CurrentForm = plotform;
@@ -391,7 +306,7 @@ void OhmsLaw::fillChart(const OhmsLawChart& chart) {
 
 void OhmsLaw::DrawFormulaTransformation() {
     drawFirstTransposition();
-    vb::skipOnError([] { DrawLine(12, -30, 170, 0, 620, 0, Green, {}); });
+    draw::line(12, -30, 170, 0, 620, 0, Green);
     drawSecondTransposition();
     useCalcbox();
     printTranspositionCalculations();
@@ -400,134 +315,80 @@ void OhmsLaw::DrawFormulaTransformation() {
 // Example 1: from I = V/R to V = I x R, a step to a line with its remark.
 void OhmsLaw::drawFirstTransposition() {
     for (int step = 1; step <= 5; ++step) {
-        vb::skipOnError([&] {
-            PrintText(50, static_cast<std::int16_t>(30 * step + 2),
-                      number(static_cast<float>(step)) + QStringLiteral(")."), Grey, 8, Plain,
-                      Plain);
-        });
+        draw::text(50, static_cast<std::int16_t>(30 * step + 2),
+                   FormatValue(static_cast<float>(step), 0) + QStringLiteral(")."),
+                   plainText(Grey));
     }
     for (int step = 1; step <= 3; ++step) {
-        vb::skipOnError([&] {
-            PrintText(50, static_cast<std::int16_t>(180 + 30 * step + 2),
-                      number(static_cast<float>(step)) + QStringLiteral(")."), Grey, 8, Plain,
-                      Plain);
-        });
+        draw::text(50, static_cast<std::int16_t>(180 + 30 * step + 2),
+                   FormatValue(static_cast<float>(step), 0) + QStringLiteral(")."),
+                   plainText(Grey));
     }
-    vb::skipOnError([] {
-        PrintText(20, 5, QStringLiteral("Example 1. Transpose the formula to make V the subject."),
-                  Blue, 8, Bold, Plain);
-    });
-    const auto remark = [](std::int16_t y, const QString& text) {
-        vb::skipOnError([&] { PrintText(275, y, text, Black, 8, Plain, Plain); });
-    };
-    vb::skipOnError([] {
-        PrintFraction(100, 30, 10, QStringLiteral("I"), LightRed, WithEquals, QStringLiteral("V"),
-                      QStringLiteral("R"), Bold);
-    });
-    const auto multiplied = [](std::int16_t y, std::int32_t colour) {
-        vb::skipOnError([&] {
-            PrintText(100, y, QStringLiteral("I ") + Times + QStringLiteral(" R = "), colour, 10,
-                      Bold, Plain);
-            PrintFraction(endOfLast(), y, 10, QString(), colour, 0, QStringLiteral("V"),
-                          QStringLiteral("R"), Bold);
-            PrintText(endOfLast(10), y, Times + QStringLiteral(" R"), colour, 10, Bold, Plain);
-        });
-    };
-    multiplied(60, LightBlue);
-    remark(60, QStringLiteral("Multiply l.h.s and r.h.s by R."));
-    multiplied(90, Green);
-    remark(90, QStringLiteral("Cancel variables R on r.h.s."));
-    vb::skipOnError([] {
-        PrintText(100, 120, QStringLiteral("I ") + Times + QStringLiteral(" R = V"), Magenta, 10,
-                  Bold, Plain);
-    });
-    remark(120, QStringLiteral("Rewrite with the subject on the l.h.s."));
-    vb::skipOnError([] {
-        PrintText(100, 150, QStringLiteral("V = I ") + Times + QStringLiteral(" R"), Blue, 10, Bold,
-                  Plain);
-    });
-    vb::skipOnError([this] {
-        PrintText(220, 150, QStringLiteral("Voltage = ") + FormatVoltage(V), Blue, 8, Plain, Plain);
-        PrintText(endOfLast(20), 150, QStringLiteral("Resistance = ") + FormatResistance(R), Grey,
-                  8, Plain, Plain);
-    });
-    vb::skipOnError([this] { I = V / R; });
-    vb::skipOnError([this] {
-        PrintText(endOfLast(20), 150, QStringLiteral("Current = ") + FormatCurrent(I), Grey, 8,
-                  Plain, Plain);
-    });
+    draw::text(20, 5, QStringLiteral("Example 1. Transpose the formula to make V the subject."),
+               boldText(Blue));
+    draw::fraction(100, 30, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("R"),
+                   boldText(LightRed, 10));
+    drawMultipliedByR(60, LightBlue);
+    draw::text(275, 60, QStringLiteral("Multiply l.h.s and r.h.s by R."), RemarkText);
+    drawMultipliedByR(90, Green);
+    draw::text(275, 90, QStringLiteral("Cancel variables R on r.h.s."), RemarkText);
+    draw::text(100, 120, QStringLiteral("I ") + Times + QStringLiteral(" R = V"),
+               boldText(Magenta, 10));
+    draw::text(275, 120, QStringLiteral("Rewrite with the subject on the l.h.s."), RemarkText);
+    draw::text(100, 150, QStringLiteral("V = I ") + Times + QStringLiteral(" R"),
+               boldText(Blue, 10));
+    draw::text(220, 150, QStringLiteral("Voltage = ") + FormatVoltage(values.V), plainText(Blue));
+    drawAfterLast(QStringLiteral("Resistance = ") + FormatResistance(values.R), 150, Grey);
+    solveOhmsLaw(values, OhmsLawUnknown::Current);
+    drawAfterLast(QStringLiteral("Current = ") + FormatCurrent(values.I), 150, Grey);
 }
 
 // Example 2: from I x R = V to R = V / I.
 void OhmsLaw::drawSecondTransposition() {
-    vb::skipOnError([] {
-        PrintText(20, 175, QStringLiteral("Example 2. Now to make R the subject."), Red, 8, Bold,
-                  Plain);
-        PrintText(100, 210, QStringLiteral("I ") + Times + QStringLiteral(" R = V"), Magenta, 10,
-                  Bold, Plain);
-        PrintText(275, 210, QStringLiteral("From line 4. above."), Black, 8, Plain, Plain);
-    });
-    vb::skipOnError([] {
-        PrintFraction(92, 240, 10, QString(), Cyan, 0,
-                      QStringLiteral("I ") + Times + QStringLiteral(" R"), QStringLiteral("I"),
-                      Bold);
-        PrintFraction(endOfLast(10), 240, 10, QString(), Cyan, WithEquals, QStringLiteral("V"),
-                      QStringLiteral("I"), Bold);
-        PrintText(275, 240, QStringLiteral("Divide l.h.s and r.h.s by I and cancel."), Black, 8,
-                  Plain, Plain);
-    });
-    vb::skipOnError([] {
-        PrintFraction(130, 270, 10, QStringLiteral("R"), Red, WithEquals, QStringLiteral("V"),
-                      QStringLiteral("I"), Bold);
-    });
-    vb::skipOnError([this] {
-        PrintText(220, 270, QStringLiteral("Resistance = ") + FormatResistance(R), Red, 8, Plain,
-                  Plain);
-        PrintText(endOfLast(20), 270, QStringLiteral("Voltage = ") + FormatVoltage(V), Grey, 8,
-                  Plain, Plain);
-        PrintText(endOfLast(20), 270, QStringLiteral("Current = ") + FormatCurrent(I), Grey, 8,
-                  Plain, Plain);
-    });
+    draw::text(20, 175, QStringLiteral("Example 2. Now to make R the subject."), boldText(Red));
+    draw::text(100, 210, QStringLiteral("I ") + Times + QStringLiteral(" R = V"),
+               boldText(Magenta, 10));
+    draw::text(275, 210, QStringLiteral("From line 4. above."), RemarkText);
+    draw::fraction(92, 240, QString(), QStringLiteral("I ") + Times + QStringLiteral(" R"),
+                   QStringLiteral("I"), boldText(Cyan, 10), draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(10), 240, QString(), QStringLiteral("V"), QStringLiteral("I"),
+                   boldText(Cyan, 10));
+    draw::text(275, 240, QStringLiteral("Divide l.h.s and r.h.s by I and cancel."), RemarkText);
+    draw::fraction(130, 270, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("I"),
+                   boldText(Red, 10));
+    draw::text(220, 270, QStringLiteral("Resistance = ") + FormatResistance(values.R),
+               plainText(Red));
+    drawAfterLast(QStringLiteral("Voltage = ") + FormatVoltage(values.V), 270, Grey);
+    drawAfterLast(QStringLiteral("Current = ") + FormatCurrent(values.I), 270, Grey);
 }
 
 // The two transpositions again, with the window's numbers.
 void OhmsLaw::printTranspositionCalculations() {
-    const QString Rn = number(R);
-    const QString Vn = number(V);
-    const QString In = number(I);
-    const QString iTimesR = product(In, Rn);
-    vb::skipOnError([&] {
-        PrintFraction(10, 30, 8, QStringLiteral("1).  ") + In, LightBlue, WithEquals, Vn, Rn,
-                      Plain);
-    });
+    const OhmsLawTerms terms = ohmsLawTerms(values);
+    const QString& In = terms.current;
+    const QString& Vn = terms.voltage;
+    const QString& Rn = terms.resistance;
+    const QString& iTimesR = terms.product;
+    draw::fraction(10, 30, QStringLiteral("1).  ") + In, Vn, Rn, CalculationText);
     for (const auto& [y, stepText] : {std::pair<std::int16_t, const char*>{60, "2).  "},
                                       std::pair<std::int16_t, const char*>{90, "3).  "}}) {
-        vb::skipOnError([&] {
-            PrintText(10, y, QString::fromLatin1(stepText) + iTimesR + QStringLiteral(" = "),
-                      LightBlue, 8, Plain, Plain);
-            PrintFraction(endOfLast(), y, 8, QString(), LightBlue, 0, Vn, Rn, Plain);
-            PrintText(endOfLast(10), y, Times + QLatin1Char(' ') + Rn, LightBlue, 8, Plain, Plain);
-        });
+        draw::text(10, y, QString::fromLatin1(stepText) + iTimesR + QStringLiteral(" = "),
+                   CalculationText);
+        draw::fraction(draw::afterLast(), y, QString(), Vn, Rn, CalculationText,
+                       draw::Equals::Hidden);
+        draw::text(draw::afterLast(10), y, Times + QLatin1Char(' ') + Rn, CalculationText);
     }
-    vb::skipOnError([&] {
-        PrintText(10, 120, QStringLiteral("4).  ") + iTimesR + QStringLiteral(" = ") + Vn,
-                  LightBlue, 8, Plain, Plain);
-        PrintText(10, 150, QStringLiteral("5).  ") + Vn + QStringLiteral(" = ") + iTimesR,
-                  LightBlue, 8, Plain, Plain);
-    });
-    vb::skipOnError([] { DrawLine(0, 10, 180, 0, 520, 0, LightRed, {}); });
-    vb::skipOnError([&] {
-        PrintText(10, 190, QStringLiteral("1).  ") + iTimesR + QStringLiteral(" = ") + Vn,
-                  LightBlue, 8, Plain, Plain);
-    });
-    vb::skipOnError([&] {
-        PrintFraction(10, 220, 8, QStringLiteral("2).  "), LightBlue, 0, iTimesR, In, Plain);
-        PrintFraction(endOfLast(10), 220, 8, QString(), LightBlue, WithEquals, Vn, In, Plain);
-    });
-    vb::skipOnError([&] {
-        PrintFraction(10, 250, 8, QStringLiteral("3).   ") + Rn, LightBlue, WithEquals, Vn, In,
-                      Plain);
-    });
+    draw::text(10, 120, QStringLiteral("4).  ") + iTimesR + QStringLiteral(" = ") + Vn,
+               CalculationText);
+    draw::text(10, 150, QStringLiteral("5).  ") + Vn + QStringLiteral(" = ") + iTimesR,
+               CalculationText);
+    draw::line(0, 10, 180, 0, 520, 0, LightRed);
+    draw::text(10, 190, QStringLiteral("1).  ") + iTimesR + QStringLiteral(" = ") + Vn,
+               CalculationText);
+    draw::fraction(10, 220, QStringLiteral("2).  "), iTimesR, In, CalculationText,
+                   draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(10), 220, QString(), Vn, In, CalculationText);
+    draw::fraction(10, 250, QStringLiteral("3).   ") + Rn, Vn, In, CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(OhmsLaw)

@@ -15,14 +15,14 @@ public:
 
     OhmsLaw();
 
-    // The circuit's values in ohms, volts and amperes. A result overwrites its variable, so it
-    // stays in force for the other sub-topics until the next set-up.
-    float R = 100;
-    float V = 125;
-    float I = 0.02f;
+    // The circuit's values in ohms, volts and amperes, with their defaults. A result
+    // overwrites its variable, so it stays in force for the other sub-topics until the next
+    // set-up.
+    using Values = OhmsLawCircuit;
+    Values values;
 
 protected:
-    void resetValues() override;
+    void resetValues() override { values = {}; }
 
 private:
     void DrawFindCurrent();

@@ -13,18 +13,23 @@ public:
 
     ResistorValueTest();
 
+    // The window has no values to enter: its state is the question, which only the user's
+    // actions (the set-up and "Next Value") change, never a redraw.
     // The value of the question on the screen, in ohms.
     float TestResistance = 0;
     // Whether the answer to it is shown.
     bool answerShown() const { return answerShown_; }
 
 protected:
+    // "Answer" (1) draws the answer over the question as it stands; "Next Value" (0) takes
+    // the row's path: a new question, then the redraw.
     void Trigger_Click(int index) override;
 
 private:
-    // A new question from the shared random generator, seeded from the timer. Only the user's
-    // actions (the set-up and "Next Value") ask a new question; a redraw shows the same one.
+    // A new question from the shared random generator, seeded from the timer.
     void newQuestion();
+    void clickNextValue(int index);
+
     void drawQuiz();
     void drawLegend();
     void drawResistor(const ColourBands& bands);

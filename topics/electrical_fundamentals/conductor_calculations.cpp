@@ -1,16 +1,17 @@
 // The calculations of the conductor window.
 #include "topics/electrical_fundamentals/conductor_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
 namespace {
 
-const QString Times = QStringLiteral(" × ");
+// The drum's length is entered in centimetres; the resistance is per metre.
+constexpr float CentimetresPerMetre = 100;
 
-QString number(float value) {
-    return FormatValue(value, 0);
-}
+// The multiplication sign between two numbers of a worked line.
+const QString SpacedTimes = QLatin1Char(' ') + Times + QLatin1Char(' ');
 
 } // namespace
 
@@ -32,31 +33,34 @@ MeterReading meterReading(std::int16_t probePosition) {
 
 CableResult solveCableRun(const CableRun& run) {
     CableResult result;
-    // Centimetres to metres, and two conductors, out and back.
-    result.cableResistance = run.lengthCm / 100 * run.resistancePerMetre * 2;
+    result.cableResistance =
+        run.lengthCm / CentimetresPerMetre * run.resistancePerMetre * ConductorsPerCable;
     result.current = run.supplyVoltage / (result.cableResistance + run.loadResistance);
     result.loadVoltage = result.current * run.loadResistance;
     return result;
 }
 
-QString cableResistanceLine(const CableRun& run, const CableResult& result) {
-    return QStringLiteral("Total Cable Resistance = (") + number(run.resistancePerMetre) + Times +
-           number(run.lengthCm / 100) + QStringLiteral(")") + Times + QStringLiteral("2 = ") +
-           number(result.cableResistance) + QStringLiteral(" = ") +
-           FormatResistance(result.cableResistance);
+WorkedLine cableResistanceLine(const CableRun& run, const CableResult& result) {
+    return {.text = QStringLiteral("Total Cable Resistance = (") +
+                    FormatValue(run.resistancePerMetre, 0) + SpacedTimes +
+                    FormatValue(run.lengthCm / CentimetresPerMetre, 0) + QStringLiteral(")") +
+                    SpacedTimes + FormatValue(ConductorsPerCable, 0) + QStringLiteral(" = ") +
+                    FormatValue(result.cableResistance, 0) + QStringLiteral(" = ") +
+                    FormatResistance(result.cableResistance)};
 }
 
 WorkedLine cableCurrentLine(const CableRun& run, const CableResult& result) {
     return {.label = QStringLiteral("I"),
-            .numerator = number(run.supplyVoltage),
-            .denominator =
-                number(result.cableResistance) + QStringLiteral(" + ") + number(run.loadResistance),
-            .text = QStringLiteral(" = ") + number(result.current) + QStringLiteral(" = ") +
+            .numerator = FormatValue(run.supplyVoltage, 0),
+            .denominator = FormatValue(result.cableResistance, 0) + QStringLiteral(" + ") +
+                           FormatValue(run.loadResistance, 0),
+            .text = QStringLiteral(" = ") + FormatValue(result.current, 0) + QStringLiteral(" = ") +
                     FormatCurrent(result.current)};
 }
 
-QString loadVoltageLine(const CableRun& run, const CableResult& result) {
-    return QStringLiteral("Vout = ") + number(result.current) + Times + number(run.loadResistance) +
-           QStringLiteral(" = ") + number(result.loadVoltage) + QStringLiteral(" = ") +
-           FormatVoltage(result.loadVoltage);
+WorkedLine loadVoltageLine(const CableRun& run, const CableResult& result) {
+    return {.text = QStringLiteral("Vout = ") + FormatValue(result.current, 0) + SpacedTimes +
+                    FormatValue(run.loadResistance, 0) + QStringLiteral(" = ") +
+                    FormatValue(result.loadVoltage, 0) + QStringLiteral(" = ") +
+                    FormatVoltage(result.loadVoltage)};
 }

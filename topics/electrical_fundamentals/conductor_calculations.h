@@ -25,6 +25,9 @@ struct MeterReading {
 };
 MeterReading meterReading(std::int16_t probePosition);
 
+// The current flows out along one conductor of the cable and back along the other.
+inline constexpr float ConductorsPerCable = 2;
+
 // A supply feeding a load through a drum of two-conductor cable.
 struct CableRun {
     float resistancePerMetre = 2.5e-05f; // ohms per metre of one conductor
@@ -46,6 +49,6 @@ CableResult solveCableRun(const CableRun& run);
 //   Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R
 //   I = 250/0.005 + 30 = 8.33 = 8.33A
 //   Vout = 8.33 × 30 = 249.96 = 249.96V
-QString cableResistanceLine(const CableRun& run, const CableResult& result);
+WorkedLine cableResistanceLine(const CableRun& run, const CableResult& result);
 WorkedLine cableCurrentLine(const CableRun& run, const CableResult& result);
-QString loadVoltageLine(const CableRun& run, const CableResult& result);
+WorkedLine loadVoltageLine(const CableRun& run, const CableResult& result);

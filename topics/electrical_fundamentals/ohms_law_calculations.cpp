@@ -1,19 +1,13 @@
 // The calculations of the Ohm's law topic.
 #include "topics/electrical_fundamentals/ohms_law_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
 
 namespace {
-
-const QString Times = QStringLiteral("×");
-const QString Micro = QStringLiteral("µ");
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
 
 // Ten labels and values from running sums of a tenth of each quantity, in single precision,
 // so that the rows read as a student adding a tenth at a time would get them.
@@ -29,6 +23,32 @@ void fillTenths(OhmsLawChart& chart, float rowQuantity, QString (*rowFormat)(flo
         chart.rowLabels.append(rowFormat(rowSum));
         chart.values.append(plottedSum * factor);
     }
+}
+
+// What a sub-topic's chart plots: its rows (a quantity with its title and formatter), the
+// plotted quantity in its unit, and the series colour.
+struct ChartAxes {
+    QString rowTitle;
+    float rowQuantity;
+    QString (*rowFormat)(float);
+    float plotted;
+    PlotUnit unit;
+    int colour;
+};
+
+ChartAxes chartAxes(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
+    switch (unknown) {
+    case OhmsLawUnknown::Current:
+        return {QStringLiteral("Resistance"), circuit.R, FormatResistance, circuit.V,
+                voltagePlotUnit(circuit.V),   1};
+    case OhmsLawUnknown::Voltage:
+        return {QStringLiteral("Resistance"), circuit.R, FormatResistance, circuit.I,
+                currentPlotUnit(circuit.I),   4};
+    case OhmsLawUnknown::Resistance:
+        break;
+    }
+    return {QStringLiteral("Current"),  circuit.I, FormatCurrent, circuit.V,
+            voltagePlotUnit(circuit.V), 2};
 }
 
 } // namespace
@@ -48,9 +68,9 @@ void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
 }
 
 WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
-    const QString Vn = number(circuit.V);
-    const QString In = number(circuit.I);
-    const QString Rn = number(circuit.R);
+    const QString Vn = FormatValue(circuit.V, 0);
+    const QString In = FormatValue(circuit.I, 0);
+    const QString Rn = FormatValue(circuit.R, 0);
     switch (unknown) {
     case OhmsLawUnknown::Current:
         return {.label = QStringLiteral("I"),
@@ -72,6 +92,15 @@ WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unkno
     return {};
 }
 
+OhmsLawTerms ohmsLawTerms(const OhmsLawCircuit& circuit) {
+    const QString In = FormatValue(circuit.I, 0);
+    const QString Rn = FormatValue(circuit.R, 0);
+    return {.current = In,
+            .voltage = FormatValue(circuit.V, 0),
+            .resistance = Rn,
+            .product = In + QLatin1Char(' ') + Times + QLatin1Char(' ') + Rn};
+}
+
 PlotUnit voltagePlotUnit(float volts) {
     if (volts >= 1)
         return {QStringLiteral("V"), 1};
@@ -91,32 +120,11 @@ PlotUnit currentPlotUnit(float amperes) {
 std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
     if (!std::isfinite(circuit.R) || !std::isfinite(circuit.V) || !std::isfinite(circuit.I))
         return std::nullopt;
+    const ChartAxes axes = chartAxes(circuit, unknown);
     OhmsLawChart chart;
-    switch (unknown) {
-    case OhmsLawUnknown::Current: {
-        const PlotUnit unit = voltagePlotUnit(circuit.V);
-        chart.rowTitle = QStringLiteral("Resistance");
-        chart.unit = unit.text;
-        chart.colour = 1;
-        fillTenths(chart, circuit.R, FormatResistance, circuit.V, unit.factor);
-        break;
-    }
-    case OhmsLawUnknown::Voltage: {
-        const PlotUnit unit = currentPlotUnit(circuit.I);
-        chart.rowTitle = QStringLiteral("Resistance");
-        chart.unit = unit.text;
-        chart.colour = 4;
-        fillTenths(chart, circuit.R, FormatResistance, circuit.I, unit.factor);
-        break;
-    }
-    case OhmsLawUnknown::Resistance: {
-        const PlotUnit unit = voltagePlotUnit(circuit.V);
-        chart.rowTitle = QStringLiteral("Current");
-        chart.unit = unit.text;
-        chart.colour = 2;
-        fillTenths(chart, circuit.I, FormatCurrent, circuit.V, unit.factor);
-        break;
-    }
-    }
+    chart.rowTitle = axes.rowTitle;
+    chart.unit = axes.unit.text;
+    chart.colour = axes.colour;
+    fillTenths(chart, axes.rowQuantity, axes.rowFormat, axes.plotted, axes.unit.factor);
     return chart;
 }

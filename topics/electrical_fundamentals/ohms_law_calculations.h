@@ -29,6 +29,16 @@ void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
 //   resistance  R = 125/0.02 = 6250 = 6.25k
 WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
 
+// The numbers the transposition's calculations print, as the worked lines write them, and the
+// product I × R: {"1.25", "125", "100", "1.25 × 100"} for the defaults with I worked out.
+struct OhmsLawTerms {
+    QString current;
+    QString voltage;
+    QString resistance;
+    QString product;
+};
+OhmsLawTerms ohmsLawTerms(const OhmsLawCircuit& circuit);
+
 // The unit the chart plots a quantity in, and the factor from the base unit to it.
 struct PlotUnit {
     QString text;

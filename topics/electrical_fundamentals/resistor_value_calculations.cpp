@@ -1,6 +1,7 @@
 // The calculations of the resistor value test.
 #include "topics/electrical_fundamentals/resistor_value_calculations.h"
 
+#include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
@@ -67,4 +68,9 @@ QString formatOhmsText(float value) {
     if (value >= 1000)
         return vb::Str(static_cast<double>(value) * 0.001) + QStringLiteral("kOhms");
     return vb::Str(value) + QStringLiteral("ohms");
+}
+
+WorkedLine resistorAnswerLine(float resistance) {
+    return {.text = QStringLiteral("Resistor value = ") + formatOhmsText(resistance) +
+                    QStringLiteral(" or ") + FormatResistance(resistance)};
 }

@@ -2,6 +2,8 @@
 // finding its decade, its colour bands and the text of its answer.
 #pragma once
 
+#include "common/format/worked_line.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -34,3 +36,5 @@ ColourBands colourBands(const ResistorQuestion& question);
 
 // The answer's text of a value: " 4.7kOhms", " 1ohms", " 9.1MOhms".
 QString formatOhmsText(float value);
+// The answer as the window prints it: "Resistor value =  4.7kOhms or 4.70k".
+WorkedLine resistorAnswerLine(float resistance);

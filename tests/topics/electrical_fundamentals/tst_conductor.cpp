@@ -12,8 +12,9 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/electrical_fixture.h"
+#include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
 #include "topics/electrical_fundamentals/Conductor.h"
 
 #include <QFileInfo>
@@ -22,17 +23,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using electrical::test::ElectricalFixture;
-using electrical::test::printedLine;
-using electrical::test::printedTexts;
-
 namespace {
 
 constexpr int ConductorPosition = 5; // sub-topic 0 of the conductor topic
 
-Conductor& openSubTopic(ElectricalFixture& fixture, int subTopic) {
-    fixture.openPosition(ConductorPosition + subTopic);
-    return fixture.conductor();
+// The conductor window with the shared windows its toolbar opens.
+class ConductorFixture : public korvane::test::TopicFixture<Conductor> {
+public:
+    ConductorFixture() { electrical::test::registerSharedWindows(registry); }
+};
+
+Conductor& openSubTopic(ConductorFixture& fixture, int subTopic) {
+    return fixture.openPosition(ConductorPosition + subTopic);
 }
 
 void click(vb::CommandButton& button) {
@@ -133,7 +135,7 @@ void TestConductor::subTopicsThroughTheContents() {
     QFETCH(int, mask);
     QFETCH(bool, animated);
 
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, subTopic);
     QCOMPARE(CurrentForm.data(), &window);
     QCOMPARE(SubTopic[Conductor::FormNumber], subTopic);
@@ -150,7 +152,7 @@ void TestConductor::subTopicsThroughTheContents() {
 }
 
 void TestConductor::theSwitchStartsAndStopsTheCurrent() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 0);
     QCOMPARE(window.SwitchClosed, -1);
     QVERIFY(window.Timer1->isRunning());
@@ -182,11 +184,11 @@ void TestConductor::activationRestartsOnlyACurrentThatCanFlow() {
     QFETCH(bool, openTheSwitch);
     QFETCH(bool, runsAgain);
 
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, subTopic);
     if (openTheSwitch)
         click(window.Trigger[0]);
-    fixture.contents().SetFocus();
+    electrical::test::contentsWindow(fixture.registry).SetFocus();
     vb::test::runPendingEvents();
     QVERIFY(!window.Timer1->isRunning());
     window.SetFocus();
@@ -196,7 +198,7 @@ void TestConductor::activationRestartsOnlyACurrentThatCanFlow() {
 }
 
 void TestConductor::aTickDrawsInTheWindowsOwnFrame() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 0);
     // What another window left behind.
     XOffset = 7;
@@ -214,7 +216,7 @@ void TestConductor::aTickDrawsInTheWindowsOwnFrame() {
 }
 
 void TestConductor::dashesMoveOnePhaseATickAcrossSubTopics() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 0);
     QCOMPARE(window.DashPhase, 0);
     QList<int> phases;
@@ -230,7 +232,7 @@ void TestConductor::dashesMoveOnePhaseATickAcrossSubTopics() {
 }
 
 void TestConductor::ticksOutsideTheConductorCircuitDrawNothing() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     for (int subTopic = 1; subTopic <= 3; ++subTopic) {
         Conductor& window = openSubTopic(fixture, subTopic);
         const int drawn = window.Picture1->drawList().size();
@@ -242,7 +244,7 @@ void TestConductor::ticksOutsideTheConductorCircuitDrawNothing() {
 }
 
 void TestConductor::redrawsShowTheStateTheUserLeft() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 0);
     click(window.Trigger[0]);
     const QStringList before = circles(*window.Picture1);
@@ -261,7 +263,7 @@ void TestConductor::redrawsShowTheStateTheUserLeft() {
 }
 
 void TestConductor::theInsulatorSwitchTogglesOnlyWhenClicked() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 1);
     const std::int16_t shown = window.SwitchClosed;
     window.results();
@@ -281,7 +283,7 @@ void TestConductor::printingAndCopyingKeepTheSwitch_data() {
 void TestConductor::printingAndCopyingKeepTheSwitch() {
     QFETCH(int, subTopic);
 
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, subTopic);
     click(window.Trigger[0]);
     const std::int16_t switchClosed = window.SwitchClosed;
@@ -308,7 +310,7 @@ void TestConductor::printingAndCopyingKeepTheSwitch() {
 }
 
 void TestConductor::theProbeStepsAlongTheBatteryAndBack() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 2);
     QCOMPARE(window.ProbePosition, 50);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("0µV")));
@@ -325,7 +327,7 @@ void TestConductor::theProbeStepsAlongTheBatteryAndBack() {
 }
 
 void TestConductor::cableRunWorkedLines() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 3);
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Cable Rm"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("100m"));
@@ -341,7 +343,7 @@ void TestConductor::cableRunWorkedLines() {
 }
 
 void TestConductor::cableRmIsLimitedToOneOhm() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 3);
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
@@ -350,7 +352,7 @@ void TestConductor::cableRmIsLimitedToOneOhm() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("5")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    QCOMPARE(window.CableResistancePerMetre, 1.0f);
+    QCOMPARE(window.values.resistancePerMetre, 1.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1R"));
     QVERIFY(printedTexts(*window.Calcbox)
                 .contains(QStringLiteral("Total Cable Resistance = (1 × 100) × 2 = 200 = 200R")));
@@ -358,26 +360,26 @@ void TestConductor::cableRmIsLimitedToOneOhm() {
 
 void TestConductor::supplyVoltageIsReadWithAPointInAnyLocale() {
     const GermanLocale commaLocale;
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 3);
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("12.5")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.SupplyVoltage, 12.5f);
+    QCOMPARE(window.values.supplyVoltage, 12.5f);
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("12.50V"));
 }
 
 void TestConductor::noCableLengthLeavesTheSupplyVoltage() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 3);
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.CableLength, 0.0f);
+    QCOMPARE(window.values.lengthCm, 0.0f);
     QVERIFY(
         printedTexts(*window.Calcbox).contains(QStringLiteral("Vout = 8.33 × 30 = 250 = 250V")));
 }
 
 void TestConductor::notesOfTheConductor() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     openSubTopic(fixture, 0).TheoryButton();
     QVERIFY(TopicNotes1.startsWith(QStringLiteral("For an electric current to flow")));
     QVERIFY(TopicNotes2.contains(
@@ -390,7 +392,7 @@ void TestConductor::notesOfTheConductor() {
 }
 
 void TestConductor::screenshots() {
-    ElectricalFixture fixture;
+    ConductorFixture fixture;
     for (int k = 0; k < 4; ++k) {
         Conductor& window = openSubTopic(fixture, k);
         if (k == 0) {
@@ -398,11 +400,9 @@ void TestConductor::screenshots() {
             window.Timer1->TriggerTick();
         }
         const QString name = QStringLiteral("conductor_%1").arg(k);
-        QVERIFY(!electrical::test::saveScreenshot(window, name).isEmpty());
+        QVERIFY(saveScreenshot(window, name));
         if (k == 3) {
-            QVERIFY(
-                !electrical::test::saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs"))
-                     .isEmpty());
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
         }
     }
 }

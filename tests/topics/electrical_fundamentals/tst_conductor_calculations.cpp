@@ -100,9 +100,9 @@ void TestConductorCalculations::cableRun() {
     QCOMPARE(result.cableResistance, cable);
     QCOMPARE(result.current, current);
     QCOMPARE(result.loadVoltage, loadVoltage);
-    QCOMPARE(cableResistanceLine(run, result), cableLine);
+    QCOMPARE(cableResistanceLine(run, result).flattened(), cableLine);
     QCOMPARE(cableCurrentLine(run, result).flattened(), currentLine);
-    QCOMPARE(loadVoltageLine(run, result), voltageLine);
+    QCOMPARE(loadVoltageLine(run, result).flattened(), voltageLine);
 }
 
 QTEST_GUILESS_MAIN(TestConductorCalculations)

@@ -13,8 +13,9 @@
 #include "tests/platform/graphics/pdf_reader.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/electrical_fixture.h"
+#include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
 #include "topics/electrical_fundamentals/OhmsLaw.h"
 
 #include <QClipboard>
@@ -23,16 +24,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using electrical::test::ElectricalFixture;
-using electrical::test::printedLine;
-using electrical::test::printedTexts;
-
 namespace {
 
 constexpr int OhmsLawPosition = 39; // sub-topic 0 of the Ohm's law topic
 
+// The Ohm's law window with the shared windows its drawings and toolbar open.
+class OhmsLawFixture : public korvane::test::TopicFixture<OhmsLaw> {
+public:
+    OhmsLawFixture() { electrical::test::registerSharedWindows(registry); }
+    QString shownButtons() const { return electrical::test::shownButtons(*toolbar); }
+};
+
 // The chart window, loaded, or nullptr.
-Plotform* chartWindow(ElectricalFixture& fixture) {
+Plotform* chartWindow(OhmsLawFixture& fixture) {
     return qobject_cast<Plotform*>(fixture.registry.loaded(Plotform::formName()));
 }
 
@@ -101,9 +105,8 @@ void TestOhmsLaw::subTopicsThroughTheContents() {
     QFETCH(QString, calculation);
     QFETCH(int, mask);
 
-    ElectricalFixture fixture;
-    fixture.openPosition(position);
-    OhmsLaw& window = fixture.ohmsLaw();
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(position);
     QCOMPARE(CurrentForm.data(), &window);
     QCOMPARE(SubTopic[OhmsLaw::FormNumber], position - OhmsLawPosition);
     QCOMPARE(window.Caption(), caption);
@@ -150,7 +153,7 @@ void TestOhmsLaw::chartOfEachSubTopic() {
     QFETCH(QString, valueTitle);
     QFETCH(QString, strip);
 
-    ElectricalFixture fixture;
+    OhmsLawFixture fixture;
     fixture.openPosition(OhmsLawPosition + subTopic);
     Plotform* plot = chartWindow(fixture);
     QVERIFY(plot != nullptr);
@@ -168,22 +171,20 @@ void TestOhmsLaw::chartOfEachSubTopic() {
 }
 
 void TestOhmsLaw::pictureOfTheCurrentSubTopic() {
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition);
-    const QStringList texts = printedTexts(*fixture.ohmsLaw().Picture1);
+    OhmsLawFixture fixture;
+    const QStringList texts = printedTexts(*fixture.openPosition(OhmsLawPosition).Picture1);
     for (const char* expected : {"I = 1.25A", "V = 125V", "R = 100R", "Current Value Rules.",
                                  "Graph showing linear relationship"})
         QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
 }
 
 void TestOhmsLaw::anEnteredValueRecalculatesAtOnce() {
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition);
-    OhmsLaw& window = fixture.ohmsLaw();
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(OhmsLawPosition);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("250")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.V, 250.0f);
-    QCOMPARE(window.I, 2.5f);
+    QCOMPARE(window.values.V, 250.0f);
+    QCOMPARE(window.values.I, 2.5f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("250V"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I = 2.50A")));
     QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("I = 250 100 = 2.50 = 2.50A"));
@@ -229,35 +230,32 @@ void TestOhmsLaw::pastingAfterARedrawGivesTheChart() {
 }
 
 void TestOhmsLaw::noCurrentGivesAnInfiniteResistance() {
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition + 2);
-    OhmsLaw& window = fixture.ohmsLaw();
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(OhmsLawPosition + 2);
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.I, 0.0f);
-    QVERIFY(std::isinf(window.R));
+    QCOMPARE(window.values.I, 0.0f);
+    QVERIFY(std::isinf(window.values.R));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("R = ∞R")));
     QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("R = 125 0 = ∞ = ∞R"));
     QCOMPARE(chartWindow(fixture), nullptr);
 }
 
 void TestOhmsLaw::choosingTheSubTopicAgainRestoresTheDefaults() {
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition + 1);
-    OhmsLaw& window = fixture.ohmsLaw();
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(OhmsLawPosition + 1);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("3")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.V, 300.0f);
+    QCOMPARE(window.values.V, 300.0f);
     fixture.openPosition(OhmsLawPosition + 1);
-    QCOMPARE(window.I, 0.02f);
-    QCOMPARE(window.V, 2.0f);
+    QCOMPARE(window.values.I, 0.02f);
+    QCOMPARE(window.values.V, 2.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("20mA"));
 }
 
 void TestOhmsLaw::aSubTopicTheWindowDoesNotHaveDrawsNothing() {
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition);
-    OhmsLaw& window = fixture.ohmsLaw();
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(OhmsLawPosition);
     SubTopic[OhmsLaw::FormNumber] = 4;
     window.Proc_1();
     QCOMPARE(window.Caption(), QStringLiteral("OHM'S LAW:   Current."));
@@ -290,18 +288,16 @@ void TestOhmsLaw::notesOfEachSubTopic() {
     QFETCH(int, subTopic);
     QFETCH(QStringList, openings);
 
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition + subTopic);
-    fixture.ohmsLaw().TheoryButton();
+    OhmsLawFixture fixture;
+    fixture.openPosition(OhmsLawPosition + subTopic).TheoryButton();
     const QStringList notes{TopicNotes1, TopicNotes2, TopicNotes3, TopicNotes4};
     for (int k = 0; k < 4; ++k)
         QVERIFY2(notes[k].startsWith(openings[k]), qPrintable(notes[k]));
 }
 
 void TestOhmsLaw::toolbarActions() {
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition);
-    OhmsLaw& window = fixture.ohmsLaw();
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(OhmsLawPosition);
     const auto shown = [&fixture](const QString& name) {
         const vb::Form* form = fixture.registry.loaded(name);
         return form != nullptr && form->Visible();
@@ -333,7 +329,7 @@ void TestOhmsLaw::toolbarActions() {
     QVERIFY(!copied.isNull());
     QVERIFY(copied.toImage().size() != chartWindow(fixture)->MSChart1->size());
     QCOMPARE(vb::Clipboard::GetText(), QString()); // a chart would bring its data text
-    QCOMPARE(window.I, 1.25f);
+    QCOMPARE(window.values.I, 1.25f);
 
     // Notes, calculations and chart panels.
     ToolbarAction(3);
@@ -365,19 +361,16 @@ void TestOhmsLaw::toolbarActions() {
 }
 
 void TestOhmsLaw::screenshots() {
-    ElectricalFixture fixture;
+    OhmsLawFixture fixture;
     for (int k = 0; k < 4; ++k) {
-        fixture.openPosition(OhmsLawPosition + k);
-        OhmsLaw& window = fixture.ohmsLaw();
+        OhmsLaw& window = fixture.openPosition(OhmsLawPosition + k);
         const QString name = QStringLiteral("ohms_law_%1").arg(k);
-        QVERIFY(!electrical::test::saveScreenshot(window, name).isEmpty());
-        QVERIFY(!electrical::test::saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs"))
-                     .isEmpty());
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
         if (Plotform* plot = chartWindow(fixture); plot != nullptr && k < 3) {
             plot->Show();
             vb::test::runPendingEvents();
-            QVERIFY(!electrical::test::saveScreenshot(*plot, name + QStringLiteral("_chart"))
-                         .isEmpty());
+            QVERIFY(saveScreenshot(*plot, name + QStringLiteral("_chart")));
         }
     }
 }

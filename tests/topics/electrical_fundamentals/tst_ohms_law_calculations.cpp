@@ -15,6 +15,8 @@ private slots:
 
     void workedLine_data();
     void workedLine();
+    void transpositionTerms_data();
+    void transpositionTerms();
     void chartTable_data();
     void chartTable();
     void chartOfDefaultsRowByRow();
@@ -60,6 +62,51 @@ void TestOhmsLawCalculations::workedLine() {
                                                               : circuit.R;
     QCOMPARE(worked, result);
     QCOMPARE(ohmsLawWorkedLine(circuit, unknown).flattened(), line);
+}
+
+void TestOhmsLawCalculations::transpositionTerms_data() {
+    QTest::addColumn<float>("R");
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("I");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("resistance");
+    QTest::addColumn<QString>("product");
+
+    QTest::newRow("defaults with the current worked out") << 100.0f << 125.0f << 1.25f << "1.25"
+                                                          << "125"
+                                                          << "100"
+                                                          << "1.25 × 100";
+    QTest::newRow("a small current rounds to three decimals")
+        << 4700.0f << 5.0f << 5.0f / 4700.0f << "0.001"
+        << "5"
+        << "4700"
+        << "0.001 × 4700";
+    QTest::newRow("a negative voltage brackets its numbers") << 10.0f << -5.0f << -0.5f << "(-0.50)"
+                                                             << "(-5)"
+                                                             << "10"
+                                                             << "(-0.50) × 10";
+    QTest::newRow("no resistance gives an infinite current")
+        << 0.0f << 125.0f << std::numeric_limits<float>::infinity() << "∞"
+        << "125"
+        << "0"
+        << "∞ × 0";
+}
+
+void TestOhmsLawCalculations::transpositionTerms() {
+    QFETCH(float, R);
+    QFETCH(float, V);
+    QFETCH(float, I);
+    QFETCH(QString, current);
+    QFETCH(QString, voltage);
+    QFETCH(QString, resistance);
+    QFETCH(QString, product);
+
+    const OhmsLawTerms terms = ohmsLawTerms({R, V, I});
+    QCOMPARE(terms.current, current);
+    QCOMPARE(terms.voltage, voltage);
+    QCOMPARE(terms.resistance, resistance);
+    QCOMPARE(terms.product, product);
 }
 
 void TestOhmsLawCalculations::chartTable_data() {

@@ -7,7 +7,7 @@
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
-#include "tests/topics/electrical_fundamentals/electrical_fixture.h"
+#include "tests/support/topic_fixture.h"
 #include "topics/electrical_fundamentals/ResistorValueTest.h"
 #include "topics/electrical_fundamentals/resistor_value_calculations.h"
 
@@ -16,27 +16,19 @@
 #include <algorithm>
 #include <memory>
 
-using electrical::test::printedTexts;
-
 namespace {
 
 constexpr int Position = 20;
 
-struct Fixture : electrical::test::ElectricalFixture {
-    Fixture() {
-        vb::seedRandomForTests(11);
-        registry.add(ResistorValueTest::formName(),
-                     [] { return std::make_unique<ResistorValueTest>(); });
-    }
-    ~Fixture() {
-        registry.unload(ResistorValueTest::formName());
-        vb::resetRandomForTests();
-    }
+// The generator seeded for the fixture's life (the fixture itself comes after, so that the
+// window is unloaded before the generator is reset).
+struct SeededRandom {
+    SeededRandom() { vb::seedRandomForTests(11); }
+    ~SeededRandom() { vb::resetRandomForTests(); }
+};
 
-    ResistorValueTest& open() {
-        openPosition(Position);
-        return *registry.form<ResistorValueTest>(ResistorValueTest::formName());
-    }
+struct Fixture : SeededRandom, korvane::test::TopicFixture<ResistorValueTest> {
+    ResistorValueTest& open() { return openPosition(Position); }
 };
 
 void click(vb::CommandButton& button) {
@@ -202,14 +194,11 @@ void TestResistorValueTest::screenshot() {
     Fixture fixture;
     ResistorValueTest& window = fixture.open();
     askQuestion(window, 17, 3);
-    QVERIFY(!electrical::test::saveScreenshot(window, QStringLiteral("resistor_value_test_0"))
-                 .isEmpty());
+    QVERIFY(saveScreenshot(window, QStringLiteral("resistor_value_test_0")));
     click(window.Trigger[1]);
-    QVERIFY(!electrical::test::saveScreenshot(window, QStringLiteral("resistor_value_test_answer"))
-                 .isEmpty());
+    QVERIFY(saveScreenshot(window, QStringLiteral("resistor_value_test_answer")));
     askQuestion(window, 0, 2);
-    QVERIFY(!electrical::test::saveScreenshot(window, QStringLiteral("resistor_value_test_gold"))
-                 .isEmpty());
+    QVERIFY(saveScreenshot(window, QStringLiteral("resistor_value_test_gold")));
 }
 
 KORVANE_TEST_MAIN(TestResistorValueTest)
