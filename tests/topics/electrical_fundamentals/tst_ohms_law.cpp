@@ -193,9 +193,8 @@ void TestOhmsLaw::anEnteredValueRecalculatesAtOnce() {
 // Every redraw leaves its chart on the clipboard: a paste gives the chart as it was drawn, at
 // the chart's size, until the next copy replaces it.
 void TestOhmsLaw::pastingAfterARedrawGivesTheChart() {
-    ElectricalFixture fixture;
-    fixture.openPosition(OhmsLawPosition);
-    OhmsLaw& window = fixture.ohmsLaw();
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(OhmsLawPosition);
     Plotform* plot = chartWindow(fixture);
     QVERIFY(plot != nullptr);
     const vb::Chart& chart = *plot->MSChart1;
