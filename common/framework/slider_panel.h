@@ -36,9 +36,9 @@ public:
     static inline const QString Group = QStringLiteral("slider");
 
     struct Layout {
-        TwipsRect slider;
-        TwipsRect name;
-        TwipsRect reading;
+        TwipsRect slider = {};
+        TwipsRect name = {};
+        TwipsRect reading = {};
     };
 
     struct Settings {

@@ -11,8 +11,9 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "common/symbols/meter_symbols.h"
 #include "common/symbols/passive_symbols.h"
-#include "platform/forms/convert.h"
+#include "platform/forms/label.h"
 #include "platform/forms/slider.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -188,7 +189,8 @@ void BasicElectronics::DrawMeasuringCircuit() {
     draw::step(DrawResistorH, 170, 60, QStringLiteral("1"), Green, v.R1);
 
     const LampCircuit circuit = meteredLampCircuit(v.BatteryVoltage, v.R1);
-    DrawVoltmeter(275, 95, Red, FormatVoltage(circuit.lampVoltage));
+    // The voltmeter across the lamp, its leads at the lamp's ends.
+    DrawSideVoltmeter(275, 95, Red, FormatVoltage(circuit.lampVoltage), SideVoltmeterShape{});
 
     draw::text(450, 100, QStringLiteral("R1 = ") + FormatResistance(v.R1), boldText(Green));
     draw::text(450, 120, QStringLiteral("I = ") + FormatCurrent(circuit.current), boldText(Blue));
@@ -204,21 +206,6 @@ void BasicElectronics::DrawMeasuringCircuit() {
     const QList<WorkedLine> lines = measuringCircuitLines(v.BatteryVoltage, v.R1);
     draw::workedLine(10, 25, lines[0], CalculationText);
     draw::workedLine(10, 55, lines[1], CalculationText);
-}
-
-// A voltmeter to the right of a component, its leads ending in arrowheads at the component.
-void BasicElectronics::DrawVoltmeter(std::int16_t X, std::int16_t Y, std::int32_t Colour,
-                                     const QString& Label) {
-    draw::step(DrawArrowLeft, X, vb::CInt(Y + 9), Colour, 7);
-    draw::line(0, X, Y + 9, 0, 68, 0, Colour);
-    draw::line(-2, 0, 0, 0, 0, 7, Colour);
-    draw::step(DrawArrowLeft, X, vb::CInt(Y + 64), Colour, 7);
-    draw::line(0, X, Y + 64, 0, 68, 0, Colour);
-    draw::line(-2, 0, 0, 0, 0, -7, Colour);
-    draw::circle(0, X + 68, Y + 36, 25, Colour);
-    draw::textCentred(vb::CInt(X + 68), vb::CInt(Y + 30), Label, plainText(Colour));
-    draw::text(vb::CInt(X + 88), vb::CInt(Y + 9), QStringLiteral("+"), boldText(Colour, 10));
-    draw::text(vb::CInt(X + 88), vb::CInt(Y + 50), QStringLiteral("-"), boldText(Colour, 10));
 }
 
 // ---- the variable resistor ----

@@ -50,5 +50,4 @@ private:
     void DrawAlgebraicCurrents();
     void DrawSubtractingVoltages();
     void DrawSubtractingCurrents();
-    void DrawVoltmeter(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
 };

@@ -10,14 +10,31 @@
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "common/symbols/meter_symbols.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/switch_symbols.h"
-#include "platform/values/whole_numbers.h"
 #include "topics/electrical_fundamentals/SimpleDCNotes.h"
 #include "topics/electrical_fundamentals/simple_dc_calculations.h"
 
 #include <utility>
+
+namespace {
+
+// The voltmeters across the series resistors: smaller, their leads near the resistors' ends.
+constexpr SideVoltmeterShape ResistorVoltmeter{.topLead = 13,
+                                               .bottomLead = 58,
+                                               .arrowSize = 6,
+                                               .topTurn = 9,
+                                               .bottomTurn = -8,
+                                               .radius = 18,
+                                               .signsX = 52,
+                                               .plusY = 12,
+                                               .minusY = 47,
+                                               .signSize = 8,
+                                               .boldSigns = false};
+
+} // namespace
 
 SimpleDC::SimpleDC()
     : TopicWindow({.name = formName(),
@@ -80,22 +97,6 @@ QStringList SimpleDC::switchCaptions() const {
     return {SwitchPressed != 0 ? QStringLiteral("Release Switch") : QStringLiteral("Press Switch")};
 }
 
-// A voltmeter to the right of a vertical resistor, its leads ending in arrowheads near the
-// resistor's ends.
-void SimpleDC::DrawVoltmeter(std::int16_t X, std::int16_t Y, std::int32_t Colour,
-                             const QString& Label) {
-    draw::step(DrawArrowLeft, X, vb::CInt(Y + 13), Colour, 6);
-    draw::line(0, X, Y + 13, 0, 68, 0, Colour);
-    draw::line(-2, 0, 0, 0, 0, 9, Colour);
-    draw::step(DrawArrowLeft, X, vb::CInt(Y + 58), Colour, 6);
-    draw::line(0, X, Y + 58, 0, 68, 0, Colour);
-    draw::line(-2, 0, 0, 0, 0, -8, Colour);
-    draw::circle(0, X + 68, Y + 36, 18, Colour);
-    draw::textCentred(vb::CInt(X + 68), vb::CInt(Y + 30), Label, plainText(Colour));
-    draw::text(vb::CInt(X + 52), vb::CInt(Y + 12), QStringLiteral("+"), plainText(Colour));
-    draw::text(vb::CInt(X + 52), vb::CInt(Y + 47), QStringLiteral("-"), plainText(Colour));
-}
-
 void SimpleDC::DrawSeriesResistors() {
     const Values& v = values;
     draw::step(DrawBattery, 90, 100, 4, -1);
@@ -104,9 +105,9 @@ void SimpleDC::DrawSeriesResistors() {
     draw::text(176, 23, QStringLiteral("A"), boldText(Blue, 10));
     draw::macro(100, 90, QStringLiteral("c1 u52 r58 br44 r50 d160 l154 u52"));
     draw::text(125, 180, QStringLiteral("Current path I"), plainText(Blue));
-    DrawVoltmeter(290, 29, LightBlue, QStringLiteral("VR1"));
-    DrawVoltmeter(290, 82, Green, QStringLiteral("VR2"));
-    DrawVoltmeter(290, 134, LightRed, QStringLiteral("VR3"));
+    DrawSideVoltmeter(290, 29, LightBlue, QStringLiteral("VR1"), ResistorVoltmeter);
+    DrawSideVoltmeter(290, 82, Green, QStringLiteral("VR2"), ResistorVoltmeter);
+    DrawSideVoltmeter(290, 134, LightRed, QStringLiteral("VR3"), ResistorVoltmeter);
     draw::text(115, 115, QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage), boldText(Red));
     draw::step(DrawResistorV, 270, 40, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorV, 270, 90, QStringLiteral("2"), Green, v.R2);

@@ -39,5 +39,4 @@ private:
     void DrawPotentialDivider();
     void DrawLoadedDivider();
     void DrawPullUpDown();
-    void DrawVoltmeter(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
 };
