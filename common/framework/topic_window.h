@@ -126,6 +126,9 @@ public:
     vb::ControlArray<vb::CommandButton> Trigger;
 
 protected:
+    // The slider panel registers its controls as an extra control group of its own.
+    friend class SliderPanel;
+
     // The window's table of sub-topics, row k for sub-topic k.
     void setSubTopics(std::vector<SubTopicRow> rows);
     // The row of SubTopic(TopicNumber), or nullptr when the window has no such sub-topic.

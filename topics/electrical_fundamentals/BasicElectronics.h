@@ -2,11 +2,8 @@
 // variable resistor with its slider, and the arithmetic of signed values.
 #pragma once
 
+#include "common/framework/slider_panel.h"
 #include "common/framework/topic_window.h"
-
-namespace vb {
-class Slider;
-} // namespace vb
 
 class BasicElectronics : public TopicWindow {
     Q_OBJECT
@@ -18,30 +15,31 @@ public:
 
     // The window's values in volts, amperes and ohms. R1 is the variable resistor's whole
     // track in the variable-resistance sub-topic.
-    float R1 = 47;
-    float BatteryVoltage = 6.3f;
-    float CircuitCurrent = 0;
-    float SupplyVoltage = 6;
-    float SeriesR1 = 25;
-    float SeriesR2 = 1000;
-    float SeriesR3 = 5000;
-    float I1 = 0.02f;
-    float I2 = 0.03f;
-    float I3 = 0.04f;
-    float V1 = 20;
-    float V2 = -50;
+    struct Values {
+        float R1 = 47;
+        float BatteryVoltage = 6.3f;
+        float SupplyVoltage = 6;
+        float SeriesR1 = 25;
+        float SeriesR2 = 1000;
+        float SeriesR3 = 5000;
+        float I1 = 0.02f;
+        float I2 = 0.03f;
+        float I3 = 0.04f;
+        float V1 = 20;
+        float V2 = -50;
+    };
+    Values values;
 
-    // The wiper of the variable resistor, with its name and position beside it.
-    vb::Slider* Slider1;
-    vb::Label* Label1;
-    vb::Label* Label2;
+    // The wiper of the variable resistor, with its name and position beside it. The set-up
+    // leaves its position alone: returning to the sub-topic finds the wiper where it was.
+    SliderPanel wiper;
 
 protected:
-    void resetValues() override;
+    void resetValues() override { values = {}; }
 
 private:
-    void createSlider();
-    void showSlider(bool shown);
+    void setUpVariableResistance();
+    void hideNotes();
 
     void DrawCircuitVoltages();
     void DrawMeasuringCircuit();
@@ -52,13 +50,4 @@ private:
     void DrawAlgebraicCurrents();
     void DrawSubtractingVoltages();
     void DrawSubtractingCurrents();
-    void DrawVoltmeter(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
-
-    void Slider1_MouseDown();
-    void Slider1_Scroll();
-    void Slider1_Change();
-
-    // Set while a drawing fits the slider's range to the track, so that the value the slider
-    // clamps raises no second drawing inside the first.
-    bool fittingSlider_ = false;
 };

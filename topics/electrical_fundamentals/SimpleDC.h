@@ -12,27 +12,31 @@ public:
 
     SimpleDC();
 
-    // The window's values in volts, amperes and ohms.
-    float BatteryVoltage = 6.3f;
-    float R1 = 100;
-    float R2 = 470;
-    float R3 = 220;
-    float CircuitCurrent = 0;
-    float Ra = 47000;
-    float Rb = 2200;
-    float RL = 100000;
+    // The window's values in volts and ohms.
+    struct Values {
+        float BatteryVoltage = 6.3f;
+        float R1 = 100;
+        float R2 = 470;
+        float R3 = 220;
+        float Ra = 47000;
+        float Rb = 2200;
+        float RL = 100000;
+    };
+    Values values;
     // The switches of the pull-up and pull-down circuits: -1 pressed, 0 released. The set-up
     // leaves it alone, so it lasts as long as the window.
     std::int16_t SwitchPressed = 0;
 
 protected:
-    void resetValues() override;
+    void resetValues() override { values = {}; }
 
 private:
+    void flipSwitches(int index);
+    QStringList switchCaptions() const;
+
     void DrawSeriesResistors();
     void DrawParallelResistors();
     void DrawPotentialDivider();
     void DrawLoadedDivider();
     void DrawPullUpDown();
-    void DrawVoltmeter(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
 };

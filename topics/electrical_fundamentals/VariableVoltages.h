@@ -3,54 +3,58 @@
 // against time, from one battery or from two in series.
 #pragma once
 
+#include "common/framework/slider_panel.h"
 #include "common/framework/topic_window.h"
-#include "platform/forms/label.h"
-#include "platform/forms/slider.h"
 
 class VariableVoltages : public TopicWindow {
     Q_OBJECT
 public:
     static QString formName() { return QStringLiteral("VariableVoltages"); }
     static constexpr std::int16_t FormNumber = 7;
-    // The half-periods of the square wave before it starts over.
-    static constexpr std::int16_t SquareWaveSteps = 11;
 
     VariableVoltages();
 
-    float BatteryVoltage = 6;
-    float VariableResistance = 47; // the whole track of VR1, in ohms
-    std::int16_t SwitchS1 = 0;     // -1 while S1 is pressed
-    QString OutputVoltageText;
-    std::int16_t TraceStarted = 0;
-    std::int16_t SquareWaveStep = 0; // half-periods drawn, 0 to 11
+    struct Values {
+        float BatteryVoltage = 6;
+        float VariableResistance = 47;   // the whole track of VR1, in ohms
+        std::int16_t SwitchS1 = 0;       // -1 while S1 is pressed
+        std::int16_t SquareWaveStep = 0; // half-periods drawn, 0 to SquareWaveSteps
+    };
+    Values values;
 
-    // The slider trace: the newest point and the one before it.
-    std::int16_t TraceX = 0;
-    std::int16_t TracePrevX = 0;
-    std::int16_t TraceY = 0;
-    std::int16_t TracePrevY = 0;
+    // The slider's trace of the output against time: the newest point and the one before it.
+    // Each drawing of a slider sub-topic starts it again; the set-up leaves it alone.
+    struct Trace {
+        QString OutputVoltageText;
+        std::int16_t TraceStarted = 0;
+        std::int16_t TraceX = 0;
+        std::int16_t TracePrevX = 0;
+        std::int16_t TraceY = 0;
+        std::int16_t TracePrevY = 0;
+    };
+    Trace trace;
 
-    vb::Slider* Slider1;
-    vb::Label* Label1;
-    vb::Label* Label2;
-
-    // The square-wave text of a step: "c12" and one half-period per step, up first.
-    static QString squareWave(int step);
+    // The wiper of VR1 with its name and position; its position lasts as long as the window.
+    SliderPanel wiper;
 
 protected:
-    void resetValues() override;
-    void Slider1_Change();
+    void resetValues() override { values = {}; }
 
 private:
-    void createSliderControls();
-    void setUpSliderControls(bool shown);
+    void setUpSquareWave();
+    void pressS1(int index);
     void advanceSquareWave();
+    QStringList switchCaptions() const;
+    void setUpVariableOutput();
+    void setUpAlternatingOutput();
 
     void DrawDcVoltage();
     void DrawSwitchingDcVoltage();
     void DrawVariableDcVoltage();
     void DrawAlternatingDcVoltage();
+    void DrawSliderCircuitValues();
 
+    void traceSlider();
     void traceVariableOutput(float position, const QString& positionText);
     void traceAlternatingOutput(float position, const QString& positionText);
 };

@@ -1,10 +1,39 @@
 // The calculations of the basic electronics window.
 #include "topics/electrical_fundamentals/basic_electronics_calculations.h"
 
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
+
+namespace {
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+// A negative number in brackets, as the signed worked lines write it: "(-0.02)".
+QString bracketed(float value) {
+    return FormatDecimal(value, -1);
+}
+
+QString times(const QString& a, const QString& b) {
+    return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
+}
+
+QString sumOf(const QList<QString>& terms) {
+    return terms.join(QStringLiteral(" + "));
+}
+
+// " = 0.068 = 68.48mA": a result as a number and with its unit.
+QString equalsResult(float result, const QString& withUnit) {
+    return QStringLiteral(" = ") + number(result) + QStringLiteral(" = ") + withUnit;
+}
+
+} // namespace
 
 float lampCircuitCurrent(float batteryVoltage, float r1) {
     return batteryVoltage / (r1 + LampResistance);
@@ -15,8 +44,55 @@ float meteredLampCurrent(float batteryVoltage, float r1) {
     return static_cast<float>(vb::Round(static_cast<double>(current), 4));
 }
 
+LampCircuit lampCircuit(float batteryVoltage, float r1) {
+    const float current = lampCircuitCurrent(batteryVoltage, r1);
+    return {current, current * r1, LampResistance * current};
+}
+
+LampCircuit meteredLampCircuit(float batteryVoltage, float r1) {
+    const float current = meteredLampCurrent(batteryVoltage, r1);
+    return {current, current * r1, current * LampResistance};
+}
+
+QList<WorkedLine> circuitVoltagesLines(float batteryVoltage, float r1) {
+    const LampCircuit circuit = lampCircuit(batteryVoltage, r1);
+    return {
+        {.label = QStringLiteral("I"),
+         .numerator = number(batteryVoltage),
+         .denominator = sumOf({number(r1), number(LampResistance)}),
+         .text = equalsResult(circuit.current, FormatCurrent(circuit.current))},
+        {.text = QStringLiteral("VR1 = ") + times(number(circuit.current), number(r1)) +
+                 equalsResult(circuit.resistorVoltage, FormatVoltage(circuit.resistorVoltage))},
+        {.text = QStringLiteral("V Lamp = ") +
+                 times(number(circuit.current), number(LampResistance)) +
+                 equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
+    };
+}
+
+QList<WorkedLine> measuringCircuitLines(float batteryVoltage, float r1) {
+    const LampCircuit circuit = meteredLampCircuit(batteryVoltage, r1);
+    return {
+        {.label = QStringLiteral("Current I"),
+         .numerator = number(batteryVoltage),
+         .denominator = sumOf({number(r1), number(LampResistance)}),
+         .text = equalsResult(circuit.current, FormatCurrent(circuit.current))},
+        {.text = QStringLiteral("Voltage across lamp = ") +
+                 times(number(circuit.current), number(LampResistance)) +
+                 equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
+    };
+}
+
 float wiperVoltage(float supplyVoltage, float trackResistance, float position) {
     return supplyVoltage / trackResistance * position;
+}
+
+WorkedLine wiperVoltageLine(float supplyVoltage, float trackResistance, float position) {
+    const float output = wiperVoltage(supplyVoltage, trackResistance, position);
+    return {.label = QStringLiteral("Voltage Output"),
+            .numerator = number(supplyVoltage),
+            .denominator = number(trackResistance),
+            .text = QLatin1Char(' ') + Times + QLatin1Char(' ') + number(position) +
+                    QStringLiteral(" = ") + FormatVoltage(output)};
 }
 
 QString signedNumber(float value) {
@@ -38,4 +114,54 @@ std::optional<CurrentBars> currentDifferenceBars(float i1, float i2) {
     const std::int16_t first = vb::CInt(static_cast<double>(*scale * i1));
     const float second = *scale * i2;
     return CurrentBars{first, second, static_cast<float>(first) - second};
+}
+
+QList<WorkedLine> addingPositiveLines(float r1, float r2, float r3) {
+    const float total = r1 + r2 + r3;
+    return {
+        {.text = sumOf({signedNumber(r1), signedNumber(r2), signedNumber(r3)}) +
+                 QStringLiteral(" = ") + signedNumber(total) + QStringLiteral(" = ") +
+                 FormatResistance(total)},
+        {.text = sumOf({FormatResistance(r1), FormatResistance(r2), FormatResistance(r3)}) +
+                 QStringLiteral(" = ") + FormatResistance(total)},
+    };
+}
+
+WorkedLine addingNegativeLine(float i1, float i2, float i3) {
+    const float total = i1 + i2 + i3;
+    return {.text = QStringLiteral("Itotal = ") +
+                    sumOf({bracketed(i1), bracketed(i2), bracketed(i3)}) + QStringLiteral(" = ") +
+                    bracketed(total) + QStringLiteral(" = ") + FormatCurrent(-total)};
+}
+
+QList<WorkedLine> addingSignedLines(float v1, float v2) {
+    const float total = v1 + v2;
+    const auto halfCycle = [](float a, float b, float sum) {
+        return QStringLiteral("vt = ") + sumOf({bracketed(a), bracketed(b)}) +
+               QStringLiteral(" = ") + bracketed(sum) + QStringLiteral(" = ") + FormatVoltage(sum);
+    };
+    return {
+        {.text = QStringLiteral("1st half of waveform.")},
+        {.text = halfCycle(v1, v2, total)},
+        {.text = QStringLiteral("2nd half of waveform.")},
+        {.text = halfCycle(-v1, -v2, -total)},
+    };
+}
+
+WorkedLine algebraicCurrentsLine(float i1, float i2) {
+    const float resultant = i1 + i2;
+    return {.text = QStringLiteral("Resultant Current = ") + sumOf({bracketed(i1), bracketed(i2)}) +
+                    QStringLiteral(" = ") + bracketed(resultant) + QStringLiteral(" = ") +
+                    FormatCurrent(std::fabs(resultant))};
+}
+
+WorkedLine subtractingVoltagesLine(float v1, float v2) {
+    return {.text = bracketed(v1) + QStringLiteral(" - ") + bracketed(v2) + QStringLiteral(" = ") +
+                    bracketed(v1 - v2) + QStringLiteral(" = ") + FormatVoltage(std::fabs(v1 - v2))};
+}
+
+WorkedLine subtractingCurrentsLine(float i1, float i2) {
+    const float result = i1 - i2;
+    return {.text = bracketed(i1) + QStringLiteral(" - ") + bracketed(i2) + QStringLiteral(" = ") +
+                    bracketed(result) + QStringLiteral(" = ") + FormatCurrent(result)};
 }

@@ -2,6 +2,10 @@
 // potential divider unloaded and loaded.
 #pragma once
 
+#include "common/format/worked_line.h"
+
+#include <QList>
+
 // Three resistors in series across a battery.
 struct SeriesCircuit {
     float total;
@@ -36,3 +40,16 @@ struct PullOutputs {
     float pullUp;
 };
 PullOutputs pullOutputs(float supplyVoltage, bool switchesPressed);
+
+// The worked lines of the sub-topics, with the circuits' own results:
+//   series         "Total Resistance = 100 + 470 + 220 = 790 = 790R",
+//                  "I = 6.30/790 = 0.008 = 7.97mA", then "VR1 = 0.008 × 100 = 0.80 = 797.47mV"
+//                  for each resistor
+//   parallel       "Equiv R = 100 × 470/100 + 470 = 82.46 = 82.46R", then the current I and
+//                  the branch currents I1 and I2 as fractions of the battery voltage
+//   divider        "I = 6.30/47000 + 2200 = 0 = 128.05µA", "Vout = I × Rb ..."
+//   loaded divider "Rx = Rb × RL/Rb + RL ...", "I = ...", "Vout = I × Rx ...", "Iout = Vout/RL ..."
+QList<WorkedLine> seriesWorkedLines(float batteryVoltage, float r1, float r2, float r3);
+QList<WorkedLine> parallelWorkedLines(float batteryVoltage, float r1, float r2);
+QList<WorkedLine> dividerWorkedLines(float inputVoltage, float ra, float rb);
+QList<WorkedLine> loadedDividerWorkedLines(float inputVoltage, float ra, float rb, float rl);

@@ -2,38 +2,37 @@
 // dialog: each sub-topic's values, picture and worked lines, the range limits, the slider of
 // the variable resistor, the current bars with no current, and screenshots of every sub-topic.
 #include "common/shared_state.h"
+#include "platform/forms/label.h"
 #include "platform/forms/slider.h"
+#include "platform/forms/toolbar_button.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/electrical_fixture.h"
 #include "topics/electrical_fundamentals/BasicElectronics.h"
 #include "topics/electrical_fundamentals/basic_electronics_calculations.h"
 
 #include <QSlider>
 #include <QTest>
-#include <memory>
-
-using electrical::test::printedLine;
-using electrical::test::printedTexts;
 
 namespace {
 
 constexpr int FirstPosition = 10; // sub-topic 0 of the basic electronics topic
 
-// The electrical fixture with this window in its registry.
-struct Fixture : electrical::test::ElectricalFixture {
-    Fixture() {
-        registry.add(BasicElectronics::formName(),
-                     [] { return std::make_unique<BasicElectronics>(); });
-    }
-    ~Fixture() { registry.unload(BasicElectronics::formName()); }
+// The topic fixture opening this window's sub-topics by number.
+struct Fixture : korvane::test::TopicFixture<BasicElectronics> {
+    BasicElectronics& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 
-    BasicElectronics& open(int subTopic) {
-        openPosition(FirstPosition + subTopic);
-        return *registry.form<BasicElectronics>(BasicElectronics::formName());
+    // The shown toolbar buttons by index, blank-separated ("1 2 3 6 7").
+    QString shownButtons() const {
+        QStringList shown;
+        for (int i = 1; i <= toolbar->ButtonCount(); ++i) {
+            if (toolbar->Buttons(i).Visible())
+                shown.append(QString::number(i));
+        }
+        return shown.join(QLatin1Char(' '));
     }
 };
 
@@ -171,7 +170,7 @@ void TestBasicElectronics::measuringCircuitLimitsTheBatteryTo20V() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("25")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    QCOMPARE(window.BatteryVoltage, 20.0f);
+    QCOMPARE(window.values.BatteryVoltage, 20.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("20V"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("V = 20V")));
 
@@ -179,7 +178,7 @@ void TestBasicElectronics::measuringCircuitLimitsTheBatteryTo20V() {
     fixture.open(0);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("25")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.BatteryVoltage, 25.0f);
+    QCOMPARE(window.values.BatteryVoltage, 25.0f);
     QVERIFY(boxes.allAnswered());
 }
 
@@ -188,7 +187,7 @@ void TestBasicElectronics::anEnteredResistanceRecalculatesAtOnce() {
     BasicElectronics& window = fixture.open(0);
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("55")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.R1, 55.0f);
+    QCOMPARE(window.values.R1, 55.0f);
     const QStringList texts = printedTexts(*window.Picture1);
     QVERIFY(texts.contains(QStringLiteral("I = 63mA")));
     QVERIFY(texts.contains(QStringLiteral("VR1 = 3.47V")));
@@ -198,13 +197,13 @@ void TestBasicElectronics::anEnteredResistanceRecalculatesAtOnce() {
 void TestBasicElectronics::sliderFollowsTheTrackAndRedraws() {
     Fixture fixture;
     BasicElectronics& window = fixture.open(2);
-    QCOMPARE(window.Slider1->Min(), 0);
-    QCOMPARE(window.Slider1->Max(), 16000);
-    QCOMPARE(window.Slider1->TickFrequency(), 1600);
+    QCOMPARE(window.wiper.slider().Min(), 0);
+    QCOMPARE(window.wiper.slider().Max(), 16000);
+    QCOMPARE(window.wiper.slider().TickFrequency(), 1600);
 
-    window.Slider1->SetValue(8000);
+    window.wiper.slider().SetValue(8000);
     vb::test::runPendingEvents();
-    QCOMPARE(window.Label2->Caption(), QStringLiteral("8k"));
+    QCOMPARE(window.wiper.reading().Caption(), QStringLiteral("8k"));
     QStringList texts = printedTexts(*window.Picture1);
     QVERIFY2(texts.contains(QStringLiteral("Voltage output = 3V")), qPrintable(texts.join(" | ")));
     QVERIFY(texts.contains(QStringLiteral("VR1 slider position = 8k")));
@@ -212,26 +211,26 @@ void TestBasicElectronics::sliderFollowsTheTrackAndRedraws() {
     // One drawing, not one nested in another: each line is printed once.
     QCOMPARE(texts.count(QStringLiteral("Voltage output = 3V")), 1);
 
-    window.Slider1->SetValue(16000);
+    window.wiper.slider().SetValue(16000);
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Voltage output = 6V")));
 
     // Returning to the sub-topic keeps the wiper where it was left.
     fixture.open(2);
-    QCOMPARE(window.Slider1->Value(), 16000);
+    QCOMPARE(window.wiper.slider().Value(), 16000);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Voltage output = 6V")));
 }
 
 void TestBasicElectronics::draggingUpdatesTheLabelAndTheReleaseRedraws() {
     Fixture fixture;
     BasicElectronics& window = fixture.open(2);
-    auto* slider = window.Slider1->findChild<QSlider*>();
+    auto* slider = window.wiper.slider().findChild<QSlider*>();
     QVERIFY(slider != nullptr);
     slider->setSliderDown(true);
     slider->setValue(4000);
     vb::test::runPendingEvents();
     // While the pointer is dragged only the label follows it.
-    QCOMPARE(window.Label2->Caption(), QStringLiteral("4k"));
+    QCOMPARE(window.wiper.reading().Caption(), QStringLiteral("4k"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Voltage output = 0µV")));
     slider->setSliderDown(false);
     vb::test::runPendingEvents();
@@ -244,7 +243,7 @@ void TestBasicElectronics::draggingUpdatesTheLabelAndTheReleaseRedraws() {
 void TestBasicElectronics::enteredTrackBelow1kIsRaisedAndSetsTheSliderRange() {
     Fixture fixture;
     BasicElectronics& window = fixture.open(2);
-    window.Slider1->SetValue(8000);
+    window.wiper.slider().SetValue(8000);
     vb::test::runPendingEvents();
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
@@ -252,11 +251,11 @@ void TestBasicElectronics::enteredTrackBelow1kIsRaisedAndSetsTheSliderRange() {
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("500")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    QCOMPARE(window.R1, 1000.0f);
-    QCOMPARE(window.Slider1->Max(), 1000);
-    QCOMPARE(window.Slider1->TickFrequency(), 100);
+    QCOMPARE(window.values.R1, 1000.0f);
+    QCOMPARE(window.wiper.slider().Max(), 1000);
+    QCOMPARE(window.wiper.slider().TickFrequency(), 100);
     // The wiper is held to the shorter track: at its top the output is the battery voltage.
-    QCOMPARE(window.Slider1->Value(), 1000);
+    QCOMPARE(window.wiper.slider().Value(), 1000);
     const QStringList texts = printedTexts(*window.Picture1);
     QVERIFY(texts.contains(QStringLiteral("Voltage output = 6V")));
     QCOMPARE(texts.count(QStringLiteral("Voltage output = 6V")), 1);
@@ -265,12 +264,13 @@ void TestBasicElectronics::enteredTrackBelow1kIsRaisedAndSetsTheSliderRange() {
 void TestBasicElectronics::sliderShowsOnlyInTheVariableResistanceSubTopic() {
     Fixture fixture;
     BasicElectronics& window = fixture.open(0);
-    QVERIFY(!window.Slider1->Visible() && !window.Label2->Visible());
-    QCOMPARE(window.Label2->Caption(), QStringLiteral("0R"));
+    QVERIFY(!window.wiper.slider().Visible() && !window.wiper.reading().Visible());
+    QCOMPARE(window.wiper.reading().Caption(), QStringLiteral("0R"));
     fixture.open(2);
-    QVERIFY(window.Slider1->Visible() && window.Label1->Visible() && window.Label2->Visible());
+    QVERIFY(window.wiper.slider().Visible() && window.wiper.name().Visible() &&
+            window.wiper.reading().Visible());
     fixture.open(3);
-    QVERIFY(!window.Slider1->Visible() && !window.Label1->Visible());
+    QVERIFY(!window.wiper.slider().Visible() && !window.wiper.name().Visible());
 }
 
 void TestBasicElectronics::noCurrentsDrawNoBars() {
@@ -281,8 +281,8 @@ void TestBasicElectronics::noCurrentsDrawNoBars() {
     vb::test::runPendingEvents();
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.I1, 0.0f);
-    QCOMPARE(window.I2, 0.0f);
+    QCOMPARE(window.values.I1, 0.0f);
+    QCOMPARE(window.values.I2, 0.0f);
     QCOMPARE(filledBoxes(*window.Picture1), 3); // the key only
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Result = 0µA")));
 }
@@ -290,14 +290,14 @@ void TestBasicElectronics::noCurrentsDrawNoBars() {
 void TestBasicElectronics::choosingTheSubTopicAgainRestoresTheDefaults() {
     Fixture fixture;
     BasicElectronics& window = fixture.open(2);
-    QCOMPARE(window.R1, 16000.0f);
+    QCOMPARE(window.values.R1, 16000.0f);
     fixture.open(0);
-    QCOMPARE(window.R1, 47.0f);
+    QCOMPARE(window.values.R1, 47.0f);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("9")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.BatteryVoltage, 9.0f);
+    QCOMPARE(window.values.BatteryVoltage, 9.0f);
     fixture.open(0);
-    QCOMPARE(window.BatteryVoltage, 6.3f);
+    QCOMPARE(window.values.BatteryVoltage, 6.3f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6.30V"));
 }
 
@@ -306,9 +306,8 @@ void TestBasicElectronics::screenshots() {
     for (int k = 0; k < 9; ++k) {
         BasicElectronics& window = fixture.open(k);
         const QString name = QStringLiteral("basic_electronics_%1").arg(k);
-        QVERIFY(!electrical::test::saveScreenshot(window, name).isEmpty());
-        QVERIFY(!electrical::test::saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs"))
-                     .isEmpty());
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
 }
 

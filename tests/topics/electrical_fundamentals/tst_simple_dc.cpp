@@ -6,31 +6,21 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/electrical_fixture.h"
 #include "topics/electrical_fundamentals/SimpleDC.h"
 #include "topics/electrical_fundamentals/simple_dc_calculations.h"
 
 #include <QPushButton>
 #include <QTest>
-#include <memory>
-
-using electrical::test::printedTexts;
 
 namespace {
 
 constexpr int FirstPosition = 22; // sub-topic 0 of the simple DC circuits topic
 
-struct Fixture : electrical::test::ElectricalFixture {
-    Fixture() {
-        registry.add(SimpleDC::formName(), [] { return std::make_unique<SimpleDC>(); });
-    }
-    ~Fixture() { registry.unload(SimpleDC::formName()); }
-
-    SimpleDC& open(int subTopic) {
-        openPosition(FirstPosition + subTopic);
-        return *registry.form<SimpleDC>(SimpleDC::formName());
-    }
+// The topic fixture opening this window's sub-topics by number.
+struct Fixture : korvane::test::TopicFixture<SimpleDC> {
+    SimpleDC& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
 void click(vb::CommandButton& button) {
@@ -145,14 +135,14 @@ void TestSimpleDC::anEnteredValueRecalculatesAndTheContentsRestoresTheDefaults()
     SimpleDC& window = fixture.open(0);
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("430")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.R3, 430.0f);
+    QCOMPARE(window.values.R3, 430.0f);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Total R = 1k")));
     // A resize redraws with the entered values.
     window.SetWidth(window.Width() - 300);
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Total R = 1k")));
     fixture.open(0);
-    QCOMPARE(window.R3, 220.0f);
+    QCOMPARE(window.values.R3, 220.0f);
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("220R"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Total R = 790R")));
 }
@@ -162,7 +152,7 @@ void TestSimpleDC::equalLoadHalvesTheLowerArm() {
     SimpleDC& window = fixture.open(3);
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("2200")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.RL, 2200.0f);
+    QCOMPARE(window.values.RL, 2200.0f);
     QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 1100 = 1.10k")));
 }
 
@@ -193,9 +183,8 @@ void TestSimpleDC::screenshots() {
     for (int k = 0; k < 5; ++k) {
         SimpleDC& window = fixture.open(k);
         const QString name = QStringLiteral("simple_dc_%1").arg(k);
-        QVERIFY(!electrical::test::saveScreenshot(window, name).isEmpty());
-        QVERIFY(!electrical::test::saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs"))
-                     .isEmpty());
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
 }
 

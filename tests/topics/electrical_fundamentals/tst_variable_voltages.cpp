@@ -3,14 +3,17 @@
 // wave's cycle kept across redraws, the slider trace of the variable and alternating outputs,
 // and screenshots of every sub-topic.
 #include "common/shared_state.h"
+#include "platform/forms/label.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
-#include "tests/support/value_entry_fixture.h"
 #include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
 #include "topics/electrical_fundamentals/VariableVoltages.h"
+#include "topics/electrical_fundamentals/variable_voltages_calculations.h"
 
 #include <QTest>
 
@@ -40,10 +43,10 @@ private Q_SLOTS:
 };
 
 void TestVariableVoltages::squareWaveText() {
-    QCOMPARE(VariableVoltages::squareWave(1), QStringLiteral("c12 u120 r25"));
-    QCOMPARE(VariableVoltages::squareWave(3), QStringLiteral("c12 u120 r25 d120 r25 u120 r25"));
-    QVERIFY(VariableVoltages::squareWave(11).endsWith(QStringLiteral("d120 r25 u120 r25")));
-    QCOMPARE(VariableVoltages::squareWave(11).count(QStringLiteral("r25")), 11);
+    QCOMPARE(squareWave(1), QStringLiteral("c12 u120 r25"));
+    QCOMPARE(squareWave(3), QStringLiteral("c12 u120 r25 d120 r25 u120 r25"));
+    QVERIFY(squareWave(11).endsWith(QStringLiteral("d120 r25 u120 r25")));
+    QCOMPARE(squareWave(11).count(QStringLiteral("r25")), 11);
 }
 
 void TestVariableVoltages::batteryVoltageIsLimited() {
@@ -52,7 +55,7 @@ void TestVariableVoltages::batteryVoltageIsLimited() {
     QCOMPARE(window.Caption(), QStringLiteral("VARIABLE VOLTAGES:   DC Voltage."));
     QCOMPARE(ToolbarMask[VariableVoltages::FormNumber], 7);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6V"));
-    QVERIFY(!window.Slider1->Visible() && !window.Trigger[0].Visible());
+    QVERIFY(!window.wiper.slider().Visible() && !window.Trigger[0].Visible());
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
                         QStringLiteral("Your input value is out of range and has been "
@@ -60,7 +63,7 @@ void TestVariableVoltages::batteryVoltageIsLimited() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("15")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    QCOMPARE(window.BatteryVoltage, 9.0f);
+    QCOMPARE(window.values.BatteryVoltage, 9.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("9V"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("9V")));
 }
@@ -70,23 +73,23 @@ void TestVariableVoltages::squareWaveCycle() {
     VariableVoltages& window = fixture.openPosition(DcVoltagePosition + 1);
     QVERIFY(window.Trigger[0].Visible());
     // The set-up draws the first half-period with S1 pressed.
-    QCOMPARE(window.SquareWaveStep, std::int16_t{1});
+    QCOMPARE(window.values.SquareWaveStep, std::int16_t{1});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Open S1"));
     click(window);
-    QCOMPARE(window.SquareWaveStep, std::int16_t{2});
-    QCOMPARE(window.SwitchS1, std::int16_t{0});
+    QCOMPARE(window.values.SquareWaveStep, std::int16_t{2});
+    QCOMPARE(window.values.SwitchS1, std::int16_t{0});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Close S1"));
     for (int k = 3; k <= 11; ++k)
         click(window);
-    QCOMPARE(window.SquareWaveStep, std::int16_t{11});
+    QCOMPARE(window.values.SquareWaveStep, std::int16_t{11});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Open S1"));
     click(window); // the twelfth drawing starts over
-    QCOMPARE(window.SquareWaveStep, std::int16_t{1});
-    QCOMPARE(window.SwitchS1, std::int16_t{-1});
+    QCOMPARE(window.values.SquareWaveStep, std::int16_t{1});
+    QCOMPARE(window.values.SwitchS1, std::int16_t{-1});
     // Choosing the sub-topic again restarts the cycle.
     click(window);
     fixture.openPosition(DcVoltagePosition + 1);
-    QCOMPARE(window.SquareWaveStep, std::int16_t{1});
+    QCOMPARE(window.values.SquareWaveStep, std::int16_t{1});
 }
 
 void TestVariableVoltages::redrawsKeepTheSquareWave() {
@@ -97,40 +100,40 @@ void TestVariableVoltages::redrawsKeepTheSquareWave() {
     window.resize(window.width() + 30, window.height());
     vb::test::runPendingEvents();
     window.results();
-    QCOMPARE(window.SquareWaveStep, std::int16_t{3});
+    QCOMPARE(window.values.SquareWaveStep, std::int16_t{3});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Open S1"));
 }
 
 void TestVariableVoltages::variableOutputFollowsTheSlider() {
     VariableVoltagesFixture fixture;
     VariableVoltages& window = fixture.openPosition(DcVoltagePosition + 2);
-    QVERIFY(window.Slider1->Visible() && window.Label2->Visible());
-    QCOMPARE(window.Label2->Caption(), QStringLiteral("0R"));
-    window.Slider1->SetValue(47);
-    QCOMPARE(window.Label2->Caption(), QStringLiteral("47R"));
-    QCOMPARE(window.OutputVoltageText, QStringLiteral("6V"));
-    QCOMPARE(window.TraceY, std::int16_t{-60});
+    QVERIFY(window.wiper.slider().Visible() && window.wiper.reading().Visible());
+    QCOMPARE(window.wiper.reading().Caption(), QStringLiteral("0R"));
+    window.wiper.slider().SetValue(47);
+    QCOMPARE(window.wiper.reading().Caption(), QStringLiteral("47R"));
+    QCOMPARE(window.trace.OutputVoltageText, QStringLiteral("6V"));
+    QCOMPARE(window.trace.TraceY, std::int16_t{-60});
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Voltage output = 6V")));
-    window.Slider1->SetValue(23);
-    QCOMPARE(window.OutputVoltageText, QStringLiteral("2.94V"));
-    QCOMPARE(window.TraceX, std::int16_t{5});
+    window.wiper.slider().SetValue(23);
+    QCOMPARE(window.trace.OutputVoltageText, QStringLiteral("2.94V"));
+    QCOMPARE(window.trace.TraceX, std::int16_t{5});
     // The trace stops advancing at the end of the time axis.
     for (int k = 0; k < 60; ++k)
-        window.Slider1->SetValue(k % 2 == 0 ? 10 : 20);
-    QCOMPARE(window.TraceX, std::int16_t{250});
+        window.wiper.slider().SetValue(k % 2 == 0 ? 10 : 20);
+    QCOMPARE(window.trace.TraceX, std::int16_t{250});
     QVERIFY(saveScreenshot(window, QStringLiteral("variable_voltages_2_trace")));
 }
 
 void TestVariableVoltages::alternatingOutputSwingsAboutZero() {
     VariableVoltagesFixture fixture;
     VariableVoltages& window = fixture.openPosition(DcVoltagePosition + 3);
-    QCOMPARE(window.Slider1->Value(), 23);
-    window.Slider1->SetValue(0);
-    QCOMPARE(window.OutputVoltageText, QStringLiteral("-6V"));
-    window.Slider1->SetValue(47);
-    QCOMPARE(window.OutputVoltageText, QStringLiteral("6V"));
-    window.Slider1->SetValue(23);
-    QCOMPARE(window.OutputVoltageText, QStringLiteral("-127.66mV"));
+    QCOMPARE(window.wiper.slider().Value(), 23);
+    window.wiper.slider().SetValue(0);
+    QCOMPARE(window.trace.OutputVoltageText, QStringLiteral("-6V"));
+    window.wiper.slider().SetValue(47);
+    QCOMPARE(window.trace.OutputVoltageText, QStringLiteral("6V"));
+    window.wiper.slider().SetValue(23);
+    QCOMPARE(window.trace.OutputVoltageText, QStringLiteral("-127.66mV"));
 }
 
 void TestVariableVoltages::screenshots() {
@@ -143,7 +146,7 @@ void TestVariableVoltages::screenshots() {
         }
         if (k == 3) {
             for (const int value : {30, 40, 47, 35, 20, 5, 0, 15})
-                window.Slider1->SetValue(value);
+                window.wiper.slider().SetValue(value);
         }
         QVERIFY(saveScreenshot(window, QStringLiteral("variable_voltages_%1").arg(k)));
     }
