@@ -90,7 +90,8 @@ void DcVoltage::DrawVoltageDivider() {
     draw::text(0, 300, QStringLiteral("Vout = I ") + Times + QStringLiteral(" R2"), boldText(Red));
 
     useCalcbox();
-    const DividerWorkedLines lines = dividerWorkedLines(values.InputVoltage, values.R1, values.R2);
+    const DividerWorkedLines lines =
+        voltageDividerWorkedLines(values.InputVoltage, values.R1, values.R2);
     draw::workedLine(10, 30, lines.supply, CalculationText);
     draw::workedLine(10, 60, lines.current, CalculationText);
     draw::workedLine(10, 90, lines.total, CalculationText);

@@ -221,7 +221,7 @@ void SimpleDC::DrawPotentialDivider() {
                boldText(Brown));
 
     useCalcbox();
-    const QList<WorkedLine> lines = dividerWorkedLines(v.BatteryVoltage, v.Ra, v.Rb);
+    const QList<WorkedLine> lines = potentialDividerWorkedLines(v.BatteryVoltage, v.Ra, v.Rb);
     draw::workedLine(10, 25, lines[0], CalculationText);
     draw::workedLine(10, 50, lines[1], CalculationText);
 }

@@ -44,7 +44,7 @@ float unloadedOutputVoltage(float inputVoltage, float r1, float r2) {
     return r2 / (r2 + r1) * inputVoltage;
 }
 
-DividerWorkedLines dividerWorkedLines(float inputVoltage, float r1, float r2) {
+DividerWorkedLines voltageDividerWorkedLines(float inputVoltage, float r1, float r2) {
     const DividerResult divider = voltageDividerOutput(inputVoltage, r1, r2);
     const QString Vin = FormatValue(inputVoltage, 0);
     const QString I = FormatValue(divider.current, 0);

@@ -30,7 +30,7 @@ struct DividerWorkedLines {
     WorkedLine total;   // "Rtotal = 10000 + 4700 or  = 30/0.002 = 14700 = 14.70k"
     WorkedLine output;  // "Vout = 0.002 × 4700 = 9.59 = 9.59V"
 };
-DividerWorkedLines dividerWorkedLines(float inputVoltage, float r1, float r2);
+DividerWorkedLines voltageDividerWorkedLines(float inputVoltage, float r1, float r2);
 
 // The output as a ratio of the resistors. The label ends with the factor ("Vout = 30 × ") and
 // is printed without " = " before the fraction ("4700" over "10000 + 4700").

@@ -97,7 +97,7 @@ QList<WorkedLine> parallelWorkedLines(float batteryVoltage, float r1, float r2) 
     };
 }
 
-QList<WorkedLine> dividerWorkedLines(float inputVoltage, float ra, float rb) {
+QList<WorkedLine> potentialDividerWorkedLines(float inputVoltage, float ra, float rb) {
     const DividerCircuit divider = unloadedDivider(inputVoltage, ra, rb);
     return {
         fractionLine(QStringLiteral("I"), number(inputVoltage), plus(number(ra), number(rb)),

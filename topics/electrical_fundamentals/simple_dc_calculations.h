@@ -51,5 +51,5 @@ PullOutputs pullOutputs(float supplyVoltage, bool switchesPressed);
 //   loaded divider "Rx = Rb × RL/Rb + RL ...", "I = ...", "Vout = I × Rx ...", "Iout = Vout/RL ..."
 QList<WorkedLine> seriesWorkedLines(float batteryVoltage, float r1, float r2, float r3);
 QList<WorkedLine> parallelWorkedLines(float batteryVoltage, float r1, float r2);
-QList<WorkedLine> dividerWorkedLines(float inputVoltage, float ra, float rb);
+QList<WorkedLine> potentialDividerWorkedLines(float inputVoltage, float ra, float rb);
 QList<WorkedLine> loadedDividerWorkedLines(float inputVoltage, float ra, float rb, float rl);

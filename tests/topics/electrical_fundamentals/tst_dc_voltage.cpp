@@ -5,8 +5,8 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
-#include "tests/support/value_entry_fixture.h"
 #include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 

@@ -51,7 +51,7 @@ void TestDcVoltageCalculations::dividerLines() {
     QFETCH(QString, total);
     QFETCH(QString, output);
 
-    const DividerWorkedLines lines = dividerWorkedLines(Vin, R1, R2);
+    const DividerWorkedLines lines = voltageDividerWorkedLines(Vin, R1, R2);
     QCOMPARE(lines.supply.flattened(), supply);
     QCOMPARE(lines.current.flattened(), current);
     QCOMPARE(lines.total.flattened(), total);

@@ -16,7 +16,7 @@ QList<WorkedLine> linesOf(Circuit circuit, float battery, const QList<float>& re
     case Circuit::Parallel:
         return parallelWorkedLines(battery, resistors[0], resistors[1]);
     case Circuit::Divider:
-        return dividerWorkedLines(battery, resistors[0], resistors[1]);
+        return potentialDividerWorkedLines(battery, resistors[0], resistors[1]);
     case Circuit::LoadedDivider:
         return loadedDividerWorkedLines(battery, resistors[0], resistors[1], resistors[2]);
     }

@@ -6,8 +6,8 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
-#include "tests/support/value_entry_fixture.h"
 #include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
 #include "topics/electrical_fundamentals/SwitchTypes.h"
 #include "topics/electrical_fundamentals/switch_calculations.h"
 
