@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -71,7 +70,6 @@ struct TriggerButtons {
 struct SubTopicRow {
     QString heading = {}; // ends in a full stop; the caption becomes title, ":   ", heading
     DrawProcedure draw = nullptr;
-    std::function<void()> drawFunction = {}; // while a window is moved onto `draw`
     std::vector<ValuePair> values = {};
     // The toolbar bits (PrintBit | CopyBit | ...) of the sub-topic; none: the window's own.
     std::optional<int> toolbar = std::nullopt;
@@ -93,8 +91,6 @@ struct SubTopicRow {
     // Only the set-up runs it, never a redraw, so that resizing, printing and copying show
     // what the screen shows.
     DrawProcedure setUp = nullptr;
-    std::function<void()> setUpFunction = {}; // while a window is moved onto `setUp`
     // What a click on Trigger(index) changes; the window redraws afterwards.
     TriggerProcedure trigger = nullptr;
-    std::function<void(int index)> triggerFunction = {}; // while a window is moved
 };

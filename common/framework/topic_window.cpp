@@ -195,8 +195,6 @@ void TopicWindow::Proc_1() {
 void TopicWindow::setUpCurrentRow(const SubTopicRow& row) {
     if (row.setUp != nullptr)
         vb::skipOnError([&] { (this->*row.setUp)(); });
-    if (row.setUpFunction)
-        vb::skipOnError(row.setUpFunction);
     if (row.toolbar.has_value())
         setButtonFlags(*row.toolbar);
     showExtraControls(row.controls);
@@ -286,8 +284,6 @@ void TopicWindow::drawSubTopic(const SubTopicRow& row) {
     vb::skipOnError([&] { Calcbox->SetHeight(row.calcboxHeight); });
     if (row.draw != nullptr)
         vb::skipOnError([&] { (this->*row.draw)(); });
-    if (row.drawFunction)
-        vb::skipOnError(row.drawFunction);
 }
 
 void TopicWindow::finishRedraw() {
@@ -410,12 +406,9 @@ void TopicWindow::showValueInForce(int index, const ValuePair& pair) {
 void TopicWindow::Trigger_Click(int index) {
     CurrentForm = this;
     const SubTopicRow* row = currentRow();
-    if (row == nullptr || (row->trigger == nullptr && !row->triggerFunction))
+    if (row == nullptr || row->trigger == nullptr)
         return;
-    if (row->trigger != nullptr)
-        (this->*row->trigger)(index);
-    else
-        row->triggerFunction(index);
+    (this->*row->trigger)(index);
     redrawForUser();
 }
 

@@ -31,7 +31,7 @@ ResistorValueTest::ResistorValueTest()
          .notes = ResistorValueTestNotes::RandomValue,
          .lastInput = -1,
          .setUp = procedure(&ResistorValueTest::newQuestion),
-         .trigger = procedure(&ResistorValueTest::clickNextValue)},
+         .trigger = procedure(&ResistorValueTest::clickAction)},
     });
 }
 
@@ -97,21 +97,13 @@ void ResistorValueTest::newQuestion() {
     answerShown_ = false;
 }
 
-void ResistorValueTest::clickNextValue(int) {
-    newQuestion();
-}
-
-// The answer is drawn on top of the picture, not redrawn with it: each click on "Answer"
-// adds it once more, as the window always has. A later redraw shows it once.
-void ResistorValueTest::Trigger_Click(int index) {
+// "Next Value" asks a new question, "Answer" shows the answer; the redraw that follows the
+// click draws them.
+void ResistorValueTest::clickAction(int index) {
     if (index == 0)
-        TopicWindow::Trigger_Click(index);
-    if (index != 1)
-        return;
-    CurrentForm = this;
-    answerShown_ = true;
-    const DrawingContext context = drawingContext();
-    drawAnswer();
+        newQuestion();
+    else if (index == 1)
+        answerShown_ = true;
 }
 
 void ResistorValueTest::drawQuiz() {

@@ -23,12 +23,11 @@ public:
 protected:
     // "Answer" (1) draws the answer over the question as it stands; "Next Value" (0) takes
     // the row's path: a new question, then the redraw.
-    void Trigger_Click(int index) override;
 
 private:
     // A new question from the shared random generator, seeded from the timer.
     void newQuestion();
-    void clickNextValue(int index);
+    void clickAction(int index);
 
     void drawQuiz();
     void drawLegend();
