@@ -35,6 +35,6 @@ int main(int argc, char* argv[]) {
     frame.Show();
     // Lets a check of an installed program see it start up and end by itself.
     if (qEnvironmentVariableIsSet("KORVANE_QUIT_AFTER_START_UP"))
-        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QApplication::exec();
 }
