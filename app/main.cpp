@@ -33,5 +33,8 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
 
     frame.Show();
+    // Lets a check of an installed program see it start up and end by itself.
+    if (qEnvironmentVariableIsSet("KORVANE_QUIT_AFTER_START_UP"))
+        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QApplication::exec();
 }

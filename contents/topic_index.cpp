@@ -2,9 +2,8 @@
 #include "contents/topic_index.h"
 
 #include "contents/index_file.h"
+#include "platform/files/shipped_file.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -41,8 +40,7 @@ QList<SearchHit> TopicIndex::search(QStringView searchText) const {
 }
 
 QString defaultIndexFilePath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromLatin1(IndexFileName));
+    return vb::shippedFilePath(QString::fromLatin1(IndexFileName));
 }
 
 } // namespace contents

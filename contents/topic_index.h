@@ -47,7 +47,7 @@ private:
     QStringList texts_; // texts_[n] belongs to position n + 5
 };
 
-// The index file's path: the program's folder and the file name.
+// The index file's path: beside the program, or in its installed data folder.
 QString defaultIndexFilePath();
 
 } // namespace contents

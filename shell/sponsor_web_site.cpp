@@ -1,15 +1,13 @@
 // The sponsor page.
 #include "shell/sponsor_web_site.h"
 
+#include "platform/files/shipped_file.h"
 #include "platform/forms/progress_bar.h"
 #include "platform/forms/status_bar.h"
 #include "platform/forms/toolbar.h"
 #include "platform/values/vb_error.h"
 #include "shell/toolbar_images.h"
 #include "shell/web_browser.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 namespace {
 
@@ -61,8 +59,7 @@ SponsorWebSite::SponsorWebSite(const QUrl& homeAddress)
 }
 
 QUrl SponsorWebSite::defaultHomeAddress() {
-    return QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath())
-                                   .absoluteFilePath(QStringLiteral("Sponsors.htm")));
+    return QUrl::fromLocalFile(vb::shippedFilePath(QStringLiteral("Sponsors.htm")));
 }
 
 void SponsorWebSite::Form_Load() {

@@ -20,7 +20,7 @@ public:
     // The page loaded at start and by the home button.
     explicit SponsorWebSite(const QUrl& homeAddress = defaultHomeAddress());
 
-    // The program's own sponsor page, Sponsors.htm beside the executable.
+    // The program's own sponsor page, Sponsors.htm beside the executable or installed.
     static QUrl defaultHomeAddress();
     QUrl homeAddress() const { return homeAddress_; }
 

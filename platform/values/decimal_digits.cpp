@@ -125,8 +125,12 @@ QString fractionDigits(const DecimalDigits& number) {
 double toDouble(const DecimalDigits& number) {
     if (number.isZero())
         return 0.0;
-    const std::string text = (number.negative ? "-" : "") + number.digits.toStdString() + "e" +
-                             std::to_string(number.exponent - (number.digits.size() - 1));
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for a
+    // "literal" + std::string temporary.
+    std::string text = number.negative ? "-" : "";
+    text += number.digits.toStdString();
+    text += 'e';
+    text += std::to_string(number.exponent - (number.digits.size() - 1));
     double value = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;

@@ -93,9 +93,14 @@ std::optional<double> toDouble(const ScannedNumber& number) {
     if (!number.hasDigits)
         return 0.0;
     std::string text = number.integerDigits.empty() ? "0" : number.integerDigits;
-    if (!number.fractionDigits.empty())
-        text += "." + number.fractionDigits;
-    text += "e" + std::to_string(number.exponent);
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for a
+    // "literal" + std::string temporary.
+    if (!number.fractionDigits.empty()) {
+        text += '.';
+        text += number.fractionDigits;
+    }
+    text += 'e';
+    text += std::to_string(number.exponent);
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {

@@ -1,0 +1,70 @@
+# What keeps the build fast as the program grows: ccache when it is installed, and
+# precompiled Qt headers shared by the larger libraries and by the tests.
+
+# ccache, unless a launcher is given or KORVANE_CCACHE is off. The precompiled headers need
+# ccache told that their timestamps and defines may be trusted, also when a launcher of plain
+# "ccache" is given on the command line.
+option(KORVANE_CCACHE "Compile through ccache when it is installed" ON)
+find_program(KORVANE_CCACHE_PROGRAM ccache)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
+    set(KORVANE_CCACHE_PROGRAM ${CMAKE_CXX_COMPILER_LAUNCHER})
+    set(KORVANE_CCACHE ON)
+endif()
+if(KORVANE_CCACHE AND KORVANE_CCACHE_PROGRAM
+   AND (NOT CMAKE_CXX_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$"))
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${KORVANE_CCACHE_PROGRAM})
+endif()
+
+# The headers most of our widget code includes. Every target that reuses them links the same
+# Qt modules, so that the compiler accepts the precompiled file for each of them.
+set(KORVANE_PCH_HEADERS
+    <QString> <QStringList> <QList> <QHash> <QObject> <QPointer> <QVariant>
+    <QColor> <QFont> <QImage> <QPixmap> <QPainter> <QMouseEvent>
+    <QWidget> <QApplication> <QAction> <QLabel> <QMdiSubWindow>
+    <algorithm> <functional> <memory> <optional> <string> <vector>)
+set(KORVANE_PCH_QT Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Network)
+
+# korvane_create_pch_targets()
+#   Two targets hold the precompiled headers: one compiled as library code for the libraries
+#   and one as executable code for the tests (the two differ in -fPIC and -fPIE).
+function(korvane_create_pch_targets)
+    if(NOT KORVANE_PCH)
+        return()
+    endif()
+    set(source ${CMAKE_BINARY_DIR}/korvane_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to precompile the shared headers.\n")
+    add_library(korvane_library_pch OBJECT ${source})
+    add_executable(korvane_test_pch ${source} ${CMAKE_SOURCE_DIR}/cmake/pch_main.cpp)
+    foreach(target korvane_library_pch korvane_test_pch)
+        target_link_libraries(${target} PRIVATE ${KORVANE_PCH_QT})
+        target_precompile_headers(${target} PRIVATE ${KORVANE_PCH_HEADERS})
+        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endforeach()
+endfunction()
+
+# korvane_reuse_pch(<target> LIBRARY|TEST)
+function(korvane_reuse_pch target kind)
+    if(NOT KORVANE_PCH)
+        return()
+    endif()
+    target_link_libraries(${target} PRIVATE ${KORVANE_PCH_QT})
+    if(kind STREQUAL "TEST")
+        target_precompile_headers(${target} REUSE_FROM korvane_test_pch)
+    else()
+        target_precompile_headers(${target} REUSE_FROM korvane_library_pch)
+    endif()
+endfunction()
+
+# korvane_precompile_qt_headers()
+#   The widget libraries with the most sources reuse the library headers. Called once every
+#   target exists.
+function(korvane_precompile_qt_headers)
+    foreach(target korvane_platform korvane_core korvane_topics_electrical korvane_drawing
+                   korvane_symbols korvane_contents korvane_window_session korvane_test_support)
+        if(TARGET ${target})
+            korvane_reuse_pch(${target} LIBRARY)
+        endif()
+    endforeach()
+endfunction()
