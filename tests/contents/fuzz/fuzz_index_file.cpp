@@ -1,0 +1,96 @@
+// Fuzz target: any bytes as the topic-index file. The file is read as the contents window
+// reads it, then searched; what it read must agree with the field rules' promises: the file
+// and an in-memory copy read alike, fields that can be written read back as they were, and
+// a search finds only texts that hold the searched text, in the order the list shows them.
+#include "contents/index_file.h"
+#include "contents/topic_index.h"
+#include "tests/support/fuzz/fuzz_entry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> folder;
+
+QString indexFilePath() {
+    return folder->filePath(QString::fromLatin1(contents::IndexFileName));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// Searched texts: none, a letter, and pieces of the fields themselves, so that searches find
+// something whatever the file holds.
+QStringList searchTexts(const QStringList& fields) {
+    QStringList texts{QString(), QStringLiteral("e"), QStringLiteral("Current")};
+    if (!fields.isEmpty()) {
+        const QString& first = fields.front();
+        texts << first << first.mid(first.size() / 3, 3);
+        const QString& last = fields.back();
+        texts << last.toUpper() << last.right(2);
+    }
+    return texts;
+}
+
+void checkSearch(const contents::TopicIndex& index, const QString& text) {
+    const QList<contents::SearchHit> hits = index.search(text);
+    int nonEmptyTexts = 0;
+    for (int position = contents::FirstIndexPosition; position <= contents::LastIndexPosition;
+         ++position) {
+        const QString entry = index.text(position);
+        if (!entry.isEmpty() && entry.contains(text, Qt::CaseInsensitive))
+            ++nonEmptyTexts;
+    }
+    fuzzCheck(hits.size() == nonEmptyTexts, "a search finds every text that holds it");
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const contents::SearchHit& hit = hits[i];
+        fuzzCheck(hit.position >= contents::FirstIndexPosition &&
+                      hit.position <= contents::LastIndexPosition,
+                  "a hit is an index position");
+        fuzzCheck(hit.text == index.text(hit.position), "a hit shows its position's text");
+        if (i == 0)
+            continue;
+        const contents::SearchHit& previous = hits[i - 1];
+        const int order = QString::compare(previous.text, hit.text, Qt::CaseInsensitive);
+        fuzzCheck(order < 0 || (order == 0 && previous.position < hit.position),
+                  "hits are sorted by text, equal texts by position");
+    }
+}
+
+} // namespace
+
+void prepareFuzzTarget() {
+    folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        qFatal("no temporary folder for the index file");
+}
+
+void runFuzzInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!writeFile(indexFilePath(), bytes))
+        qFatal("cannot write the index file");
+
+    const contents::TopicIndex index = contents::TopicIndex::load(indexFilePath());
+    const QStringList fields = contents::parseIndexFields(bytes, contents::IndexFieldCount);
+    fuzzCheck(fields.size() <= contents::IndexFieldCount, "no more fields than asked for");
+    for (int position = contents::FirstIndexPosition - 1;
+         position <= contents::LastIndexPosition + 1; ++position) {
+        const qsizetype field = position - contents::FirstIndexPosition;
+        const QString expected = field >= 0 && field < fields.size() ? fields[field] : QString();
+        fuzzCheck(index.text(position) == expected, "the file reads as its bytes in memory do");
+    }
+
+    if (const std::optional<QByteArray> written = contents::writeIndexFields(fields)) {
+        fuzzCheck(contents::parseIndexFields(*written, contents::IndexFieldCount) == fields,
+                  "written fields read back as they were");
+    }
+
+    for (const QString& text : searchTexts(fields))
+        checkSearch(index, text);
+}
