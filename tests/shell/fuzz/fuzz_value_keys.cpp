@@ -8,11 +8,11 @@
 // Message boxes are answered at once. Whatever is typed, nothing crashes, the box holds only
 // characters the keyword accepts while nothing but the keyboard and pastes have changed it,
 // and the preview never shows an infinity or a NaN.
+#include "common/framework/quantity_keyword.h"
 #include "common/shared_state.h"
 #include "platform/forms/application_setup.h"
 #include "platform/forms/message_box.h"
 #include "shell/input_form.h"
-#include "shell/quantity_keyword.h"
 #include "tests/support/fuzz/fuzz_entry.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
