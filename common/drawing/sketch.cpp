@@ -57,6 +57,15 @@ void workedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyl
     text(afterLast(gap), y, line.text, style);
 }
 
+void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lines,
+                 TextStyle style, std::int16_t spacing) {
+    int lineY = y;
+    for (const WorkedLine& line : lines) {
+        workedLine(x, static_cast<std::int16_t>(lineY), line, style);
+        lineY += spacing;
+    }
+}
+
 std::int16_t afterLast(double gap) {
     std::int16_t x = 0;
     vb::skipOnError([&] { x = vb::CInt(TargetPicture().CurrentX() + gap); });

@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace draw {
@@ -38,6 +39,9 @@ void fraction(std::int16_t x, std::int16_t y, const QString& label, const QStrin
 // A worked line: its fraction, then the rest of the line `gap` units after the fraction.
 void workedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyle style,
                 std::int16_t gap = 10);
+// Worked lines one under another, the first at (x, y), `spacing` units apart.
+void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lines,
+                 TextStyle style, std::int16_t spacing = 25);
 // The x where the last text or fraction ended, plus a gap, in the caller's frame.
 std::int16_t afterLast(double gap = 0);
 

@@ -125,10 +125,12 @@ public:
     vb::ControlArray<vb::Label> InputLabel;
     vb::ControlArray<vb::CommandButton> Trigger;
 
-protected:
-    // The slider panel registers its controls as an extra control group of its own.
-    friend class SliderPanel;
+    // Registers controls the window adds beyond the standard ones (a slider and its labels)
+    // under a name the rows' `controls` use: each sub-topic's set-up shows the groups its row
+    // names and hides the others.
+    void addExtraControl(const QString& name, const QList<vb::Control*>& controls);
 
+protected:
     // The window's table of sub-topics, row k for sub-topic k.
     void setSubTopics(std::vector<SubTopicRow> rows);
     // The row of SubTopic(TopicNumber), or nullptr when the window has no such sub-topic.
@@ -141,10 +143,6 @@ protected:
     // Moves a sub-topic drawing from the picture to the calculations picture: Calcbox becomes
     // CurrentPicture, XOffset 0, the box is sized (SizeCalcBox) and YScale becomes 1.
     void useCalcbox();
-    // Registers controls the window adds beyond the standard ones (a slider and its labels)
-    // under a name the rows' `controls` use: each sub-topic's set-up shows the groups its row
-    // names and hides the others.
-    void addExtraControl(const QString& name, const QList<vb::Control*>& controls);
     // A warning about the user's values, raised while drawing: it is shown once the redraw
     // that raised it is drawn, if the user's own action (the set-up, an entry, a click) caused
     // that redraw; a redraw for a resize, printing, copying or scaling drops it.

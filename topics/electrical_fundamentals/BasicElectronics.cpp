@@ -166,9 +166,7 @@ void BasicElectronics::DrawCircuitVoltages() {
 
     useCalcbox();
     const QList<WorkedLine> lines = circuitVoltagesLines(v.BatteryVoltage, v.R1);
-    draw::workedLine(10, 25, lines[0], CalculationText);
-    draw::workedLine(10, 50, lines[1], CalculationText);
-    draw::workedLine(10, 75, lines[2], CalculationText);
+    draw::workedLines(10, 25, lines, CalculationText);
 }
 
 void BasicElectronics::DrawMeasuringCircuit() {
@@ -204,8 +202,7 @@ void BasicElectronics::DrawMeasuringCircuit() {
 
     useCalcbox();
     const QList<WorkedLine> lines = measuringCircuitLines(v.BatteryVoltage, v.R1);
-    draw::workedLine(10, 25, lines[0], CalculationText);
-    draw::workedLine(10, 55, lines[1], CalculationText);
+    draw::workedLines(10, 25, lines, CalculationText, 30);
 }
 
 // ---- the variable resistor ----
@@ -282,8 +279,7 @@ void BasicElectronics::DrawAddingPositive() {
 
     useCalcbox();
     const QList<WorkedLine> lines = addingPositiveLines(v.SeriesR1, v.SeriesR2, v.SeriesR3);
-    draw::workedLine(10, 25, lines[0], CalculationText);
-    draw::workedLine(10, 50, lines[1], CalculationText);
+    draw::workedLines(10, 25, lines, CalculationText);
 }
 
 void BasicElectronics::DrawAddingNegative() {
@@ -366,10 +362,7 @@ void BasicElectronics::DrawAddingSigned() {
 
     useCalcbox();
     const QList<WorkedLine> lines = addingSignedLines(v.V1, v.V2);
-    draw::workedLine(10, 25, lines[0], CalculationText);
-    draw::workedLine(10, 50, lines[1], CalculationText);
-    draw::workedLine(10, 75, lines[2], CalculationText);
-    draw::workedLine(10, 100, lines[3], CalculationText);
+    draw::workedLines(10, 25, lines, CalculationText);
 }
 
 void BasicElectronics::DrawAlgebraicCurrents() {

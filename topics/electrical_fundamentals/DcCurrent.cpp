@@ -261,8 +261,7 @@ void DcCurrent::DrawKirchhoffCurrentLaw() {
 
     useCalcbox();
     const auto lines = kirchhoffWorkedLines(values.SupplyVoltage, resistors);
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        draw::workedLine(10, static_cast<std::int16_t>(25 + 25 * k), lines[k], CalculationText);
+    draw::workedLines(10, 25, lines, CalculationText);
 }
 
 void DcCurrent::DrawFurtherCurrentLaw() {
@@ -295,8 +294,7 @@ void DcCurrent::DrawFurtherCurrentLaw() {
 
     useCalcbox();
     const auto lines = nodeWorkedLines(values.Ia, values.Ib);
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        draw::workedLine(10, static_cast<std::int16_t>(25 + 25 * k), lines[k], CalculationText);
+    draw::workedLines(10, 25, lines, CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(DcCurrent)

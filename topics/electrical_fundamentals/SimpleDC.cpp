@@ -222,8 +222,7 @@ void SimpleDC::DrawPotentialDivider() {
 
     useCalcbox();
     const QList<WorkedLine> lines = potentialDividerWorkedLines(v.BatteryVoltage, v.Ra, v.Rb);
-    draw::workedLine(10, 25, lines[0], CalculationText);
-    draw::workedLine(10, 50, lines[1], CalculationText);
+    draw::workedLines(10, 25, lines, CalculationText);
 }
 
 void SimpleDC::DrawLoadedDivider() {

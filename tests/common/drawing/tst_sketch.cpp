@@ -22,6 +22,7 @@ private Q_SLOTS:
     void workedLinePrintsTheFractionThenTheRest();
     void workedLineWithoutFractionIsOneText();
     void afterLastAddsTheGap();
+    void workedLinesStandOneUnderAnother();
 };
 
 void TestSketch::textTakesTheStyle_data() {
@@ -123,6 +124,20 @@ void TestSketch::afterLastAddsTheGap() {
     draw::text(10, 10, QStringLiteral("R = 4.70k"), RemarkText);
     const double end = fixture.picture().CurrentX();
     QCOMPARE(draw::afterLast(20), static_cast<std::int16_t>(std::lround(end + 20)));
+}
+
+void TestSketch::workedLinesStandOneUnderAnother() {
+    DrawingFixture fixture;
+    const QList<WorkedLine> lines{{.text = QStringLiteral("one")},
+                                  {.text = QStringLiteral("two")},
+                                  {.text = QStringLiteral("three")}};
+    draw::workedLines(10, 25, lines, CalculationText, 30);
+    const auto texts = fixture.picture().drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{3});
+    QCOMPARE(texts[2].text, QStringLiteral("three"));
+    QCOMPARE(texts[1].topLeft.y() - texts[0].topLeft.y(), 30.0);
+    QCOMPARE(texts[2].topLeft.y() - texts[1].topLeft.y(), 30.0);
+    QCOMPARE(texts[2].topLeft.x(), texts[0].topLeft.x());
 }
 
 KORVANE_TEST_MAIN(TestSketch)
