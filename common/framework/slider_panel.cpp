@@ -44,10 +44,7 @@ SliderPanel::SliderPanel(TopicWindow& window, const Settings& settings)
     window.addExtraControl(Group, {slider_, name_, reading_});
 
     // The panel is the connections' receiver: they end with it, before the window's controls.
-    connect(slider_, &vb::Slider::MouseDown, this, [this] {
-        if (settings_.pressed != nullptr)
-            (window_.*settings_.pressed)();
-    });
+    connect(slider_, &vb::Slider::MouseDown, this, [this] { pressed(); });
     connect(slider_, &vb::Slider::Scroll, this, [this] { dragged(); });
     connect(slider_, &vb::Slider::Change, this, [this] { changed(); });
 }
@@ -60,6 +57,11 @@ void SliderPanel::fitRange(int maximum, int tickFrequency) {
     slider_->SetTickFrequency(tickFrequency);
 }
 
+void SliderPanel::pressed() {
+    if (const DrawProcedure procedure = settings_.pressed)
+        (window_.*procedure)();
+}
+
 void SliderPanel::dragged() {
     if (settings_.dragReading != nullptr)
         reading_->SetCaption(settings_.dragReading(static_cast<float>(slider_->Value())));
@@ -68,8 +70,8 @@ void SliderPanel::dragged() {
 void SliderPanel::changed() {
     if (fittingRange_)
         return;
-    if (settings_.changed != nullptr)
-        (window_.*settings_.changed)();
+    if (const DrawProcedure procedure = settings_.changed)
+        (window_.*procedure)();
     else
         window_.results();
 }

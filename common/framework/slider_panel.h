@@ -68,6 +68,7 @@ public:
 
 private:
     void dragged();
+    void pressed();
     void changed();
 
     TopicWindow& window_;
