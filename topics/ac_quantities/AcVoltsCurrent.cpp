@@ -115,7 +115,7 @@ void AcVoltsCurrent::drawComponentFigure(const ComponentFigure& figure) {
 }
 
 // The worked line of V / I; a zero current shows the infinite opposition.
-void AcVoltsCurrent::printOpposition(const QString& name, float) {
+void AcVoltsCurrent::printOpposition(const QString& name) {
     useCalcbox();
     draw::workedLine(10, 25, oppositionWorkedLine(name, values.AcVoltage, values.AcCurrent),
                      CalculationText);
@@ -135,7 +135,7 @@ void AcVoltsCurrent::ResistorVoltageCurrent() {
         },
         LightBlue);
     draw::step(DrawResistorH, 365, 180, Empty, Green, values.SeriesR);
-    printOpposition(QStringLiteral("R"), values.SeriesR);
+    printOpposition(QStringLiteral("R"));
 }
 
 void AcVoltsCurrent::CapacitorVoltageCurrent() {
@@ -147,7 +147,7 @@ void AcVoltsCurrent::CapacitorVoltageCurrent() {
     draw::step(DrawCapacitorH, 375, 180, Empty, LightRed, 0.0, 0);
     draw::textCentred(400, 195, QStringLiteral("Xc = ") + FormatResistance(values.SeriesXc),
                       plainText(LightRed));
-    printOpposition(QStringLiteral("Xc"), values.SeriesXc);
+    printOpposition(QStringLiteral("Xc"));
 }
 
 void AcVoltsCurrent::InductorVoltageCurrent() {
@@ -159,7 +159,7 @@ void AcVoltsCurrent::InductorVoltageCurrent() {
     values.SeriesXL = values.AcVoltage / values.AcCurrent;
     draw::textCentred(400, 190, QStringLiteral("XL = ") + FormatResistance(values.SeriesXL),
                       plainText(LightBlue));
-    printOpposition(QStringLiteral("XL"), values.SeriesXL);
+    printOpposition(QStringLiteral("XL"));
 }
 
 void AcVoltsCurrent::SeriesRCLVoltages() {

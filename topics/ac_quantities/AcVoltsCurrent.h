@@ -60,5 +60,5 @@ private:
         QString currentCaption;
     };
     void drawComponentFigure(const ComponentFigure& figure);
-    void printOpposition(const QString& name, float opposition);
+    void printOpposition(const QString& name);
 };
