@@ -296,12 +296,12 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
     printLeft(vb::checkedInteger(X + 155), vb::checkedInteger(Y - 6), "0" + DegreeSign, Black, 8);
     printLeft(markX, vb::checkedInteger(Y + 95), "-90" + DegreeSign, Black, 8);
 
-    float horizontal = A * cosDegrees(AngleA) + B * cosDegrees(AngleB);
+    const float horizontal = A * cosDegrees(AngleA) + B * cosDegrees(AngleB);
     const float vertical = A * sinDegrees(AngleA) + B * sinDegrees(AngleB);
     const float resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
-    if (horizontal == 0)
-        horizontal = 1;
-    const float theta = arctanDegrees(vertical / horizontal);
+    // The resultant's angle from both of its components, so that it points into its own
+    // quadrant and a zero horizontal sum needs no stand-in value.
+    const float theta = static_cast<float>(std::atan2(vertical, horizontal) / DegreeFactor);
 
     // Draws one phasor with its arrowhead and label and returns its tip in the caller's frame.
     const auto phasor = [&](float length, float angle, std::int32_t colour, const QString& label) {

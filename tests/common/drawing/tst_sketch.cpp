@@ -1,5 +1,6 @@
 // The topic windows' drawing calls: each draws what its procedure draws, with the style's
 // colour, size and weight, and a failing call is skipped on its own while the next one draws.
+#include "common/drawing/segment_chain.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void workedLineWithoutFractionIsOneText();
     void afterLastAddsTheGap();
     void workedLinesStandOneUnderAnother();
+    void segmentChainJoinsWholeSteps();
 };
 
 void TestSketch::textTakesTheStyle_data() {
@@ -138,6 +140,20 @@ void TestSketch::workedLinesStandOneUnderAnother() {
     QCOMPARE(texts[1].topLeft.y() - texts[0].topLeft.y(), 30.0);
     QCOMPARE(texts[2].topLeft.y() - texts[1].topLeft.y(), 30.0);
     QCOMPARE(texts[2].topLeft.x(), texts[0].topLeft.x());
+}
+
+void TestSketch::segmentChainJoinsWholeSteps() {
+    DrawingFixture fixture;
+    XOffset = 10;
+    // Three steps half a unit wide: three segments, each starting where the last one ended.
+    draw::segmentChain(
+        3, [](int i) { return QPointF(100 + i / 2.0, 120 - i); }, Red);
+    const auto lines = fixture.picture().drawList().lines();
+    QCOMPARE(lines.size(), std::size_t{3});
+    QCOMPARE(describe(lines[0]).section(' ', 0, 0), QStringLiteral("L(110,120)-(110.5,119)"));
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        QCOMPARE(lines[i].from, lines[i - 1].to);
+    QCOMPARE(point(lines[2].to), QStringLiteral("(111.5,117)"));
 }
 
 KORVANE_TEST_MAIN(TestSketch)

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void argandVector();
     void phaseScale();
     void phaseScaleOfOppositePhasors();
+    void phaseScaleResultantInItsOwnQuadrant();
     void forceArrow_data();
     void forceArrow();
     void positionOverflow_data();
@@ -469,6 +470,17 @@ void TestWaveforms::phaseScaleOfOppositePhasors() {
     QVERIFY(label);
     const QPointF tip = label->topLeft - QPointF(5, -5);
     QVERIFY2(tip.y() > 215 && std::abs(tip.x() - 100) <= 3, qPrintable(point(tip)));
+}
+
+void TestWaveforms::phaseScaleResultantInItsOwnQuadrant() {
+    DrawingFixture fixture;
+    // A 30 at +90 and B 40 at 180: the resultant, 50 at 143.13 degrees, points up and left.
+    DrawPhaseScale(100, 200, 140, 30, 40, 90, 180, "A", "B", "R", 2, 12, 1);
+    const vb::TextShape* label = findText(fixture.picture(), "R");
+    QVERIFY(label);
+    const QPointF tip = label->topLeft - QPointF(5, -5);
+    // Scale 2: the tip lies 100 units from the origin, at (20, 140).
+    QVERIFY2(std::abs(tip.x() - 20) <= 2 && std::abs(tip.y() - 140) <= 2, qPrintable(point(tip)));
 }
 
 void TestWaveforms::forceArrow_data() {

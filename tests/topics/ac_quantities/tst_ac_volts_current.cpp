@@ -1,0 +1,180 @@
+// The AC voltage and current window opened through the contents and worked through the
+// value-entry dialog: each sub-topic's results, the limits, the values the drawings write
+// back, the parallelogram's own defaults, a zero current, and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/ac_quantities/AcVoltsCurrent.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int ResistorPosition = 67; // sub-topic 0
+
+using Fixture = korvane::test::TopicFixture<AcVoltsCurrent>;
+
+} // namespace
+
+class TestAcVoltsCurrent : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicResults_data();
+    void subTopicResults();
+    void limits_data();
+    void limits();
+    void componentsWriteTheirOpposition();
+    void aZeroCurrentShowsNoFiniteOpposition();
+    void parallelogramDefaultsAndOppositeVerticals();
+    void aNegativeAngleMarkerStandsLeftOfTheWave();
+    void screenshots();
+};
+
+void TestAcVoltsCurrent::subTopicResults_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("toolbar");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calcs");
+    QTest::newRow("resistor") << 67 << 15 << QStringList{"Voltage = 50V", "Current = 100mA", "500R"}
+                              << QStringList{"= 500 = 500R"};
+    QTest::newRow("capacitor") << 68 << 15 << QStringList{"Xc = 500R"}
+                               << QStringList{"= 500 = 500R"};
+    QTest::newRow("inductor") << 69 << 15 << QStringList{"XL = 500R"}
+                              << QStringList{"= 500 = 500R"};
+    QTest::newRow("series") << 70 << 15 << QStringList{"VR = 20V", "VL = 150V", "VC = 200V"}
+                            << QStringList{"VL = 0.10 × 1500 = 150 = 150V"};
+    QTest::newRow("rotation") << 71 << 7 << QStringList{"Phase Angle = 45°"} << QStringList{};
+    QTest::newRow("parallelogram")
+        << 72 << 7 << QStringList{"Resultant Voltage VR = 125V", "Phase = 23.13°"} << QStringList{};
+}
+
+void TestAcVoltsCurrent::subTopicResults() {
+    QFETCH(int, position);
+    QFETCH(int, toolbar);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calcs);
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(position);
+    QCOMPARE(ToolbarMask[AcVoltsCurrent::FormNumber], toolbar);
+    const QStringList drawn = printedTexts(*window.Picture1);
+    for (const QString& expected : picture)
+        QVERIFY2(drawn.contains(expected), qPrintable(expected + " in " + drawn.join('|')));
+    const QStringList worked = printedTexts(*window.Calcbox);
+    for (const QString& expected : calcs)
+        QVERIFY2(worked.contains(expected), qPrintable(expected + " in " + worked.join('|')));
+}
+
+void TestAcVoltsCurrent::limits_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message"); // empty: no message
+    QTest::addColumn<QString>("field");
+    QTest::newRow("voltage 150") << 68 << 0 << "150"
+                                 << "100V"
+                                 << "100V";
+    QTest::newRow("current 0.25") << 69 << 1 << "0.25"
+                                  << "100mA"
+                                  << "100mA";
+    QTest::newRow("series current 0.25") << 70 << 0 << "0.25"
+                                         << ""
+                                         << "250mA";
+    QTest::newRow("Va phase -75") << 72 << 1 << "-75"
+                                  << ""
+                                  << "-75°";
+    QTest::newRow("Va phase -95") << 72 << 1 << "-95"
+                                  << "-90°"
+                                  << "-90°";
+}
+
+void TestAcVoltsCurrent::limits() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(position);
+    vb::test::MessageBoxResponder boxes;
+    if (!message.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and has been "
+                                           "restricted to ") +
+                                message);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+}
+
+void TestAcVoltsCurrent::componentsWriteTheirOpposition() {
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(ResistorPosition);
+    QCOMPARE(window.values.SeriesR, 500.0f);
+    fixture.openPosition(ResistorPosition + 3);
+    QCOMPARE(window.values.SeriesR, 200.0f);
+}
+
+void TestAcVoltsCurrent::aZeroCurrentShowsNoFiniteOpposition() {
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(ResistorPosition);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    const QString calcs = printedLine(*window.Calcbox);
+    QVERIFY2(calcs.contains(QStringLiteral("= ∞")), qPrintable(calcs));
+    // The series voltages are all zero: no scale, and the drawing goes on.
+    fixture.openPosition(ResistorPosition + 3);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("lagging voltage.")));
+}
+
+void TestAcVoltsCurrent::parallelogramDefaultsAndOppositeVerticals() {
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(72);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100V"));
+    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("-30°"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("90")));
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-90")));
+    vb::test::runPendingEvents();
+    const QStringList drawn = printedTexts(*window.Picture1);
+    QVERIFY2(drawn.contains(QStringLiteral("Resultant Voltage VR = 25V")),
+             qPrintable(drawn.join('|')));
+    QVERIFY2(drawn.contains(QStringLiteral("Phase = 90°")), qPrintable(drawn.join('|')));
+    // Choosing the sub-topic again restores its own defaults.
+    fixture.openPosition(72);
+    QCOMPARE(window.parallelogram.PhaseVa, 60.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("60°"));
+}
+
+void TestAcVoltsCurrent::aNegativeAngleMarkerStandsLeftOfTheWave() {
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(71);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-90")));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Phase Angle = -90°")));
+    // The marker at x 55 (+ the shift 60), from y 50 to 200.
+    const auto lines = window.Picture1->drawList().lines();
+    const bool marker = std::any_of(lines.begin(), lines.end(), [](const vb::LineShape& line) {
+        return qAbs(line.from.x() - 115) < 1e-3 && qAbs(line.to.x() - 115) < 1e-3 &&
+               qAbs(line.from.y() - 50 * 1.28) < 1e-2;
+    });
+    QVERIFY(marker);
+}
+
+void TestAcVoltsCurrent::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 6; ++k) {
+        AcVoltsCurrent& window = fixture.openPosition(ResistorPosition + k);
+        const QString name = QStringLiteral("ac_volts_current_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestAcVoltsCurrent)
+#include "tst_ac_volts_current.moc"

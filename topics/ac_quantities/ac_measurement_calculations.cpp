@@ -1,0 +1,187 @@
+// The AC measurement formulas and their worked lines.
+#include "topics/ac_quantities/ac_measurement_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+#include <cmath>
+
+namespace {
+
+QString FV(float value) {
+    return FormatValue(value, 0);
+}
+
+const QString TimesSign = QStringLiteral(" × ");
+
+} // namespace
+
+SineLevels levelsFromRms(float rms) {
+    const double peak = rms / 0.707;
+    return {rms, static_cast<float>(peak), static_cast<float>(peak * 2)};
+}
+
+SineLevels levelsFromPeak(float peak) {
+    return {static_cast<float>(peak / 1.414), peak, static_cast<float>(peak * 2.0)};
+}
+
+SineLevels levelsFromPeakToPeak(float peakToPeak) {
+    return {static_cast<float>(peakToPeak / 2.0 / 1.414), static_cast<float>(peakToPeak / 2.0),
+            peakToPeak};
+}
+
+std::vector<WorkedLine> rmsWorkedLines(float rms) {
+    const SineLevels levels = levelsFromRms(rms);
+    return {
+        {.label = QStringLiteral("Peak"),
+         .numerator = FV(rms),
+         .denominator = QStringLiteral(".707"),
+         .text = QStringLiteral(" = ") + FV(levels.peak) + QStringLiteral(" = ") +
+                 FormatVoltage(levels.peak)},
+        {.text = QStringLiteral("Peak-to-Peak = ") + FV(levels.peak) + TimesSign +
+                 QStringLiteral("2 = ") + FV(levels.peakToPeak) + QStringLiteral(" = ") +
+                 FormatVoltage(levels.peakToPeak)},
+    };
+}
+
+std::vector<WorkedLine> peakWorkedLines(float peak) {
+    const SineLevels levels = levelsFromPeak(peak);
+    // The middle value multiplies by .707 while the result divides by 1.414: the two differ
+    // in the second decimal, as the line has always shown them.
+    return {
+        {.text = QStringLiteral("Peak-to-Peak = ") + FV(peak) + TimesSign + QStringLiteral("2 = ") +
+                 FV(peak * 2) + QStringLiteral(" = ") + FormatVoltage(levels.peakToPeak)},
+        {.text = QStringLiteral("RMS = ") + FV(peak) + TimesSign + QStringLiteral(".707 = ") +
+                 FV(static_cast<float>(peak * 0.707)) + QStringLiteral(" = ") +
+                 FormatVoltage(levels.rms)},
+    };
+}
+
+std::vector<WorkedLine> peakToPeakWorkedLines(float peakToPeak) {
+    const SineLevels levels = levelsFromPeakToPeak(peakToPeak);
+    return {
+        {.label = QStringLiteral("Peak"),
+         .numerator = FV(peakToPeak),
+         .denominator = QStringLiteral("2"),
+         .text = QStringLiteral("= ") + FV(peakToPeak / 2) + QStringLiteral(" = ") +
+                 FormatVoltage(levels.peak)},
+        {.label = QStringLiteral("RMS"),
+         .numerator = FV(peakToPeak) + TimesSign + QStringLiteral("0.5"),
+         .denominator = QStringLiteral("1.414"),
+         .text = QStringLiteral(" = ") + FV(levels.rms) + QStringLiteral(" = ") +
+                 FormatVoltage(levels.rms)},
+    };
+}
+
+CombinedVoltages combineVoltages(float v1, float v2, float phaseDegrees) {
+    const float phase = phaseDegrees * DegreesToRadians;
+    CombinedVoltages result;
+    result.va = static_cast<float>(std::sin(phase) * v2);
+    result.vb = static_cast<float>(std::cos(phase) * v2 + v1);
+    // The resultant's angle from both of its parts, so every quadrant comes out right.
+    result.resultantPhase = static_cast<float>(std::atan2(result.va, result.vb) / DegreesToRadians);
+    // The magnitude from the two phasors turned by 90 degrees, as the figure adds them.
+    const double right = 90 * DegreesToRadians;
+    const double x1 = std::cos(right) * v1;
+    const double y1 = std::sin(right) * v1;
+    const double x2 = std::cos(right + phase) * v2;
+    const double y2 = std::sin(right + phase) * v2;
+    const float a = std::abs(static_cast<float>(x2 - x1));
+    const float b = std::abs(static_cast<float>(y1 + y2));
+    result.combined = static_cast<float>(std::sqrt(double(a) * a + double(b) * b));
+    return result;
+}
+
+CombinedWaves combinedWaves(float v1, float v2, float phaseDegrees) {
+    const float phase = phaseDegrees * DegreesToRadians;
+    const float scale = 80 / (std::abs(v1) + std::abs(v2));
+    CombinedWaves waves;
+    waves.v1Amplitude = scale * v1;
+    waves.v2Amplitude = scale * v2;
+    waves.v2Shift = phaseDegrees / 2;
+    const double quadrature = std::sin(phase) * waves.v2Amplitude;
+    const double inPhase = std::cos(phase) * waves.v2Amplitude + waves.v1Amplitude;
+    waves.resultantAmplitude =
+        static_cast<float>(std::sqrt(quadrature * quadrature + inPhase * inPhase));
+    waves.resultantShift =
+        static_cast<float>(std::atan2(quadrature, inPhase) / DegreesToRadians / 2);
+    return waves;
+}
+
+AngularValue angularValue(float peak, float frequency, float phaseDegrees) {
+    AngularValue result;
+    result.period = 1 / frequency;
+    result.timeToAngle = phaseDegrees / 360 * result.period;
+    result.value = static_cast<float>(peak * std::sin(phaseDegrees * DegreesToRadians));
+    return result;
+}
+
+float frequencyOfPeriod(float period) {
+    return 1 / period;
+}
+
+SinePeriods periodsOfFrequency(float frequency) {
+    const float period = 1 / frequency;
+    return {period, period / 2};
+}
+
+CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees) {
+    const CombinedVoltages sum = combineVoltages(v1, v2, phaseDegrees);
+    const QString squared = QStringLiteral("²");
+    CombiningWorkedLines lines;
+    lines.va.text = QStringLiteral("Va = ") + FV(v2) + TimesSign + QStringLiteral("Sin ") +
+                    FV(phaseDegrees) + QStringLiteral(" = ") + FV(sum.va);
+    lines.vb.text = QStringLiteral("Vb = ") + FV(v1) + QStringLiteral(" + ") + FV(v2) + TimesSign +
+                    QStringLiteral("Cos ") + FV(phaseDegrees) + QStringLiteral(" = ") + FV(sum.vb);
+    lines.rootTerm = FV(sum.va) + squared + QStringLiteral(" + ") + FV(sum.vb) + squared;
+    lines.rootResult = QStringLiteral(" = ") + FV(sum.combined);
+    lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
+                   .numerator = FV(sum.va),
+                   .denominator = FV(sum.vb),
+                   .text = QStringLiteral(" = ") + FormatAngle(sum.resultantPhase)};
+    return lines;
+}
+
+std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees) {
+    const AngularValue angular = angularValue(peak, frequency, phaseDegrees);
+    return {
+        {.label = QStringLiteral("t"),
+         .numerator = QStringLiteral("1"),
+         .denominator = FV(frequency),
+         .text = QStringLiteral(" = ") + FV(angular.period) + QStringLiteral(" = ") +
+                 FormatTime(angular.period)},
+        {.label = QStringLiteral("t1 = ") + FV(angular.period) + TimesSign,
+         .numerator = FV(phaseDegrees),
+         .denominator = QStringLiteral("360"),
+         .text = QStringLiteral(" = ") + FV(angular.timeToAngle) + QStringLiteral(" = ") +
+                 FormatTime(angular.timeToAngle)},
+        {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("SIn(") +
+                 FV(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +
+                 QStringLiteral(" = ") + FormatVoltage(angular.value)},
+    };
+}
+
+WorkedLine frequencyWorkedLine(float period) {
+    const float frequency = frequencyOfPeriod(period);
+    return {.label = QStringLiteral("f"),
+            .numerator = QStringLiteral("1"),
+            .denominator = FV(period),
+            .text = QStringLiteral(" = ") + FV(frequency) + QStringLiteral(" = ") +
+                    FormatFrequency(frequency, 0)};
+}
+
+std::vector<WorkedLine> periodWorkedLines(float frequency) {
+    const SinePeriods periods = periodsOfFrequency(frequency);
+    return {
+        {.label = QStringLiteral("Period of Half Cycle"),
+         .numerator = QStringLiteral("1"),
+         .denominator = FV(frequency) + TimesSign + QStringLiteral("2"),
+         .text = QStringLiteral(" = ") + FV(periods.halfPeriod) + QStringLiteral(" = ") +
+                 FormatTime(periods.halfPeriod)},
+        {.label = QStringLiteral("Period of Sine Wave"),
+         .numerator = QStringLiteral("1"),
+         .denominator = FV(frequency),
+         .text = QStringLiteral(" = ") + FV(periods.period) + QStringLiteral(" = ") +
+                 FormatTime(periods.period)},
+    };
+}

@@ -1,0 +1,87 @@
+// The AC measurements: RMS, peak and peak-to-peak conversions, two sine voltages combined,
+// the instantaneous value at a phase angle, and frequency and period, with the worked lines
+// that show them.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <vector>
+
+// Degrees to radians, as the drawings and formulas use it.
+inline constexpr float DegreesToRadians = 0.017453292f;
+
+// One sine voltage converted to its other two measures.
+struct SineLevels {
+    float rms = 0;
+    float peak = 0;
+    float peakToPeak = 0;
+};
+
+// From an RMS, a peak or a peak-to-peak value, with the factors the worked lines show.
+SineLevels levelsFromRms(float rms);
+SineLevels levelsFromPeak(float peak);
+SineLevels levelsFromPeakToPeak(float peakToPeak);
+
+// "Peak = 100/.707 = 141.44 = 141.44V", "Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V".
+std::vector<WorkedLine> rmsWorkedLines(float rms);
+// "Peak-to-Peak = 100 × 2 = 200 = 200V", "RMS = 100 × .707 = 70.70 = 70.72V".
+std::vector<WorkedLine> peakWorkedLines(float peak);
+// "Peak = 100/2 = 50 = 50V", "RMS = 100 × 0.5/1.414 = 35.36 = 35.36V".
+std::vector<WorkedLine> peakToPeakWorkedLines(float peakToPeak);
+
+// V1 at 0 degrees plus V2 displaced by the phase difference.
+struct CombinedVoltages {
+    float va = 0;             // V2 × sin(phase): the quadrature part
+    float vb = 0;             // V1 + V2 × cos(phase): the in-phase part
+    float combined = 0;       // the resultant's magnitude
+    float resultantPhase = 0; // degrees
+};
+CombinedVoltages combineVoltages(float v1, float v2, float phaseDegrees);
+
+// The three drawn waves, their amplitudes scaled so that V1 and V2 together span 80 units;
+// each shift is half its angle (half a unit per degree).
+struct CombinedWaves {
+    float v1Amplitude = 0;
+    float v2Amplitude = 0;
+    float resultantAmplitude = 0;
+    float v2Shift = 0;
+    float resultantShift = 0;
+};
+CombinedWaves combinedWaves(float v1, float v2, float phaseDegrees);
+
+// The instantaneous value of a sine wave at a phase angle and the time it takes to get there.
+struct AngularValue {
+    float period = 0;      // 1 / frequency
+    float timeToAngle = 0; // t1 = phase / 360 × period
+    float value = 0;       // Vpeak × sin(phase)
+};
+AngularValue angularValue(float peak, float frequency, float phaseDegrees);
+
+// Frequency from the period, and the period of a cycle and of half a cycle from a frequency.
+float frequencyOfPeriod(float period);
+struct SinePeriods {
+    float period = 0;
+    float halfPeriod = 0;
+};
+SinePeriods periodsOfFrequency(float frequency);
+
+// The worked lines of the combined voltages: Va, Vb, the root term of Pythagoras with its
+// result, and the arctangent (a fraction printed without " = " after its label).
+struct CombiningWorkedLines {
+    WorkedLine va;      // "Va = 200 × Sin 60 = 173.21"
+    WorkedLine vb;      // "Vb = 100 + 200 × Cos 60 = 200"
+    QString rootTerm;   // "173.21² + 200²"
+    QString rootResult; // " = 264.58"
+    WorkedLine phase;   // "Resultant Phase = tansup(-1)" 173.21 over 200, " = 40.89°"
+};
+CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees);
+
+// "t = 1/50 = 0.02 = 20ms"; "t1 = 0.02 × " 60 over 360 " = 0.003 = 3.33ms" (its label
+// printed without " = "); "V(ø) = 100 × SIn(60) = 86.60 = 86.60V".
+std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees);
+
+// "f = 1/0.002 = 500 = 500Hz".
+WorkedLine frequencyWorkedLine(float period);
+
+// "Period of Half Cycle = 1/50 × 2 = 0.01 = 10ms", "Period of Sine Wave = 1/50 = 0.02 = 20ms".
+std::vector<WorkedLine> periodWorkedLines(float frequency);

@@ -1,0 +1,66 @@
+// The AC voltage and current formulas and their worked lines.
+#include "topics/ac_quantities/ac_volts_current_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "topics/ac_quantities/ac_measurement_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+QString FV(float value) {
+    return FormatValue(value, 0);
+}
+
+WorkedLine productLine(const QString& name, float current, float opposition, float voltage) {
+    return {.text = name + QStringLiteral(" = ") + FV(current) + QStringLiteral(" × ") +
+                    FV(opposition) + QStringLiteral(" = ") + FV(voltage) + QStringLiteral(" = ") +
+                    FormatVoltage(voltage)};
+}
+
+} // namespace
+
+WorkedLine oppositionWorkedLine(const QString& name, float voltage, float current) {
+    const float opposition = voltage / current;
+    return {.label = name,
+            .numerator = FV(voltage),
+            .denominator = FV(current),
+            .text = QStringLiteral(" = ") + FV(opposition) + QStringLiteral(" = ") +
+                    FormatResistance(opposition)};
+}
+
+SeriesVoltages seriesVoltages(float current, float r, float xl, float xc) {
+    return {current * r, current * xl, current * xc};
+}
+
+SeriesWaveAmplitudes seriesWaveAmplitudes(const SeriesVoltages& voltages) {
+    const float total = std::abs(voltages.vr) + std::abs(voltages.vl) + std::abs(voltages.vc);
+    const float scale = 100 / total;
+    if (!std::isfinite(scale))
+        return {};
+    const auto amplitude = [scale](float voltage) {
+        return static_cast<float>(std::floor(voltage * scale));
+    };
+    return {amplitude(voltages.vr), amplitude(voltages.vl), amplitude(voltages.vc)};
+}
+
+std::vector<WorkedLine> seriesRclWorkedLines(float current, float r, float xl, float xc) {
+    const SeriesVoltages v = seriesVoltages(current, r, xl, xc);
+    return {productLine(QStringLiteral("VR"), current, r, v.vr),
+            productLine(QStringLiteral("VL"), current, xl, v.vl),
+            productLine(QStringLiteral("VC"), current, xc, v.vc)};
+}
+
+PhasedSum addPhasedVoltages(float va, float phaseA, float vb, float phaseB) {
+    const float ax = static_cast<float>(va * std::cos((90 - phaseA) * DegreesToRadians));
+    const float ay = static_cast<float>(va * std::sin((90 - phaseA) * DegreesToRadians));
+    const float bx = static_cast<float>(vb * std::cos((phaseB + 90) * DegreesToRadians));
+    const float by = static_cast<float>(vb * std::sin((phaseB + 90) * DegreesToRadians));
+    const double down = bx - ax; // minus the vertical sum
+    const double across = ay + by;
+    PhasedSum sum;
+    sum.magnitude = static_cast<float>(std::sqrt(down * down + across * across));
+    sum.phase = static_cast<float>(std::atan2(-down, across) / DegreesToRadians);
+    return sum;
+}
