@@ -142,7 +142,8 @@ SeriesParallelResistors::SeriesParallelResistors()
 }
 
 void SeriesParallelResistors::SeriesResistors() {
-    const SeriesCircuit circuit = seriesCircuit(values.V, values.R1, values.R2, values.R3);
+    const SeriesResistorsCircuit circuit =
+        seriesResistorsCircuit(values.V, values.R1, values.R2, values.R3);
     draw::macro(110, 77, QStringLiteral("C0 L20 D60 R100 nu10 nd10 BR5 nu5 nd5 R100 U60 L10"));
     draw::macro(175, 132, QStringLiteral("C1 L75 U34 R190 D34 L85"));
     draw::macro(105, 75, QStringLiteral("C8 U30 BR62 D30 BR60 U30 BR62 D30"));

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-SeriesCircuit seriesCircuit(float v, float r1, float r2, float r3) {
-    SeriesCircuit circuit;
+SeriesResistorsCircuit seriesResistorsCircuit(float v, float r1, float r2, float r3) {
+    SeriesResistorsCircuit circuit;
     circuit.total = r1 + r2 + r3;
     circuit.current = static_cast<float>(static_cast<double>(v) /
                                          (static_cast<double>(r1) + r2 + static_cast<double>(r3)));

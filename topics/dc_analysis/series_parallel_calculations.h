@@ -7,12 +7,12 @@
 #include <QString>
 
 // Three resistors in series across a battery.
-struct SeriesCircuit {
+struct SeriesResistorsCircuit {
     float total = 0;   // R1 + R2 + R3
     float current = 0; // V / (R1 + R2 + R3)
     float v1 = 0, v2 = 0, v3 = 0;
 };
-SeriesCircuit seriesCircuit(float v, float r1, float r2, float r3);
+SeriesResistorsCircuit seriesResistorsCircuit(float v, float r1, float r2, float r3);
 // "Total R = 4700 + 2500 + 100 = 7300 = 7.30k".
 QString seriesTotalLine(float r1, float r2, float r3, float total);
 // "V1 = 4700 × 0.003 = 16.10 = 16.10V".

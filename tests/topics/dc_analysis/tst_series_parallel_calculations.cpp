@@ -31,14 +31,14 @@ void TestSeriesParallelCalculations::seriesDropsAddUpToTheSupply() {
     QFETCH(float, r1);
     QFETCH(float, r2);
     QFETCH(float, r3);
-    const SeriesCircuit circuit = seriesCircuit(v, r1, r2, r3);
+    const SeriesResistorsCircuit circuit = seriesResistorsCircuit(v, r1, r2, r3);
     QCOMPARE(circuit.total, r1 + r2 + r3);
     QVERIFY(qAbs(circuit.v1 + circuit.v2 + circuit.v3 - v) < v * 1e-5f);
     QVERIFY(qAbs(circuit.v1 / circuit.v2 - r1 / r2) < 1e-4f * (r1 / r2));
 }
 
 void TestSeriesParallelCalculations::workedLinesOfTheDefaults() {
-    const SeriesCircuit circuit = seriesCircuit(25, 4700, 2500, 100);
+    const SeriesResistorsCircuit circuit = seriesResistorsCircuit(25, 4700, 2500, 100);
     QCOMPARE(seriesTotalLine(4700, 2500, 100, circuit.total),
              QStringLiteral("Total R = 4700 + 2500 + 100 = 7300 = 7.30k"));
     QCOMPARE(seriesDropLine(1, 4700, circuit.current, circuit.v1),
