@@ -1,6 +1,7 @@
 // The picture surface: pen state, drawing operations, text and the on-screen rendering.
 #include "platform/graphics/picture_box.h"
 
+#include "platform/graphics/drag_outline.h"
 #include "platform/graphics/draw_renderer.h"
 #include "platform/graphics/drawing_picture.h"
 #include "platform/values/vb_error.h"
@@ -279,6 +280,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::resizeEvent(QResizeEvent* event) {
     Control::resizeEvent(event);
     invalidateBacking();
+    placeChildren();
 }
 
 QPointF PictureBox::logicalPosition(const QPointF& pixelPosition) const {
@@ -286,24 +288,80 @@ QPointF PictureBox::logicalPosition(const QPointF& pixelPosition) const {
     return map.toLogical(pixelPosition);
 }
 
+QPointF PictureBox::pixelPosition(const QPointF& logical) const {
+    const ScaleMapping map(logicalScale(), QRectF(QPointF(0, 0), QSizeF(pixelSize())));
+    return map.toTarget(logical);
+}
+
+void PictureBox::SetDragMode(int mode) {
+    if (mode != 0 && mode != 1)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    dragMode_ = mode;
+}
+
+void PictureBox::PlaceChild(Control& child, double left, double top) {
+    const QPointF logical(left, top);
+    auto placed = std::find_if(placedChildren_.begin(), placedChildren_.end(),
+                               [&](const PlacedChild& entry) { return entry.child == &child; });
+    if (placed == placedChildren_.end())
+        placedChildren_.push_back({&child, logical});
+    else
+        placed->logical = logical;
+    child.move(pixelPosition(logical).toPoint());
+}
+
+void PictureBox::placeChildren() {
+    std::erase_if(placedChildren_, [](const PlacedChild& entry) { return entry.child.isNull(); });
+    for (const PlacedChild& entry : placedChildren_)
+        entry.child->move(pixelPosition(entry.logical).toPoint());
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (dragMode_ == 1) {
+        if (event->button() == Qt::LeftButton)
+            drag_ = std::make_unique<DragOutline>(*this, event->position());
+        return;
+    }
     const QPointF at = logicalPosition(event->position());
     Q_EMIT MouseDown(mouseButtonValue(event->button()), shiftStateValue(event->modifiers()), at.x(),
                      at.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (dragMode_ == 1) {
+        if (drag_)
+            drag_->follow(event->globalPosition());
+        return;
+    }
     const QPointF at = logicalPosition(event->position());
     Q_EMIT MouseMove(mouseButtonValue(event->buttons()), shiftStateValue(event->modifiers()),
                      at.x(), at.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragMode_ == 1) {
+        if (drag_ && event->button() == Qt::LeftButton)
+            dropAt(event->globalPosition());
+        return;
+    }
     const QPointF at = logicalPosition(event->position());
     Q_EMIT MouseUp(mouseButtonValue(event->button()), shiftStateValue(event->modifiers()), at.x(),
                    at.y());
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT Click();
+}
+
+// The drop goes to the control under the mouse; only a picture answers it.
+void PictureBox::dropAt(const QPointF& globalPosition) {
+    QWidget* under = drag_->drop(globalPosition);
+    drag_.reset();
+    while (under != nullptr && qobject_cast<Control*>(under) == nullptr)
+        under = under->parentWidget();
+    auto* target = qobject_cast<PictureBox*>(under);
+    if (target == nullptr)
+        return;
+    const QPointF at = target->logicalPosition(target->mapFromGlobal(globalPosition));
+    Q_EMIT target->DragDrop(this, at.x(), at.y());
 }
 
 } // namespace vb

@@ -15,9 +15,14 @@
 #include "platform/graphics/picture.h"
 
 #include <QImage>
+#include <QPointer>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace vb {
+
+class DragOutline;
 
 // A point given to Line, Circle or PSet: absolute, or, made with Step, relative. A relative
 // first point of a line, a circle's centre or a point is an offset from the current point;
@@ -139,6 +144,18 @@ public:
 
     const DrawList& drawList() const { return drawList_; }
 
+    // Drag mode 0 (manual) or 1 (automatic): in automatic mode pressing the left button on
+    // the picture drags its outline, and releasing it over a picture raises that picture's
+    // DragDrop; the dragged picture gets no mouse events. Other values raise error 380.
+    int DragMode() const { return dragMode_; }
+    void SetDragMode(int mode);
+
+    // Places a child control with its top-left corner at (left, top) in this picture's
+    // logical units; it keeps that logical place when the picture is resized.
+    void PlaceChild(Control& child, double left, double top);
+    // The pixel position of a logical point.
+    QPointF pixelPosition(const QPointF& logical) const;
+
 Q_SIGNALS:
     // Mouse events with the original's button and shift values (convert.h) and the
     // position in logical units.
@@ -146,6 +163,9 @@ Q_SIGNALS:
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
     void Click();
+    // A control in automatic drag mode was released over this picture at (x, y), the mouse
+    // position in logical units.
+    void DragDrop(vb::Control* source, double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -167,6 +187,13 @@ private:
     void rebuildBacking();
     void invalidateBacking();
     QPointF logicalPosition(const QPointF& pixelPosition) const;
+    void placeChildren();
+    void dropAt(const QPointF& globalPosition);
+
+    struct PlacedChild {
+        QPointer<Control> child;
+        QPointF logical;
+    };
 
     ColourValue backColour_ = rgb(255, 255, 255);
     ColourValue foreColour_ = rgb(0, 0, 0);
@@ -180,6 +207,9 @@ private:
     vb::Picture background_;
     DrawList drawList_;
     QImage backing_; // the rendering of the drawing on screen; empty until first painted
+    int dragMode_ = 0;
+    std::unique_ptr<DragOutline> drag_; // while this picture is being dragged
+    std::vector<PlacedChild> placedChildren_;
 };
 
 } // namespace vb

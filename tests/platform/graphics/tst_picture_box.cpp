@@ -4,7 +4,10 @@
 #include "platform/values/vb_error.h"
 #include "tests/support/korvane_test_main.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -61,6 +64,9 @@ int errorOf(const std::function<void()>& step) {
 class TestPictureBox : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void automaticDragDropsOnThePictureUnderTheMouse();
+    void aDropOffAnyPictureRaisesNothing();
+    void manualDragModeKeepsTheMouseEvents();
     void linePointsAndCurrentPoint_data();
     void linePointsAndCurrentPoint();
     void lineColourIsForThisLineOnly();
@@ -839,6 +845,88 @@ void TestPictureBox::mouseEventsInLogicalUnits() {
     QCOMPARE(down.at(1).at(1).toInt(), 2); // ctrl
     QCOMPARE(up.count(), 2);
     QCOMPARE(clicks.count(), 1); // a click is the left button's
+}
+
+namespace {
+
+// A window with a picture of 350 x 200 pixels scaled 700 x 400, a 20-pixel picture in
+// automatic drag mode on it, and a plain widget beside it.
+struct DragScene {
+    DragScene() {
+        window.resize(500, 250);
+        target = new vb::PictureBox(&window);
+        target->setGeometry(0, 0, 350, 200);
+        target->SetScaleWidth(700);
+        target->SetScaleHeight(400);
+        source = new vb::PictureBox(target);
+        source->setGeometry(10, 10, 20, 20);
+        source->SetDragMode(1);
+        other = new QWidget(&window);
+        other->setGeometry(360, 0, 100, 100);
+        window.show();
+    }
+    QPoint inSource(QWidget* widget, QPoint at) const {
+        return source->mapFromGlobal(widget->mapToGlobal(at));
+    }
+    QWidget window;
+    vb::PictureBox* target;
+    vb::PictureBox* source;
+    QWidget* other;
+};
+
+} // namespace
+
+void TestPictureBox::automaticDragDropsOnThePictureUnderTheMouse() {
+    DragScene scene;
+    QSignalSpy drops(scene.target, &vb::PictureBox::DragDrop);
+    QSignalSpy downs(scene.source, &vb::PictureBox::MouseDown);
+    QTest::mousePress(scene.source, Qt::LeftButton, {}, QPoint(5, 5));
+    const QPoint over = scene.inSource(scene.target, QPoint(100, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(over), QPointF(scene.source->mapToGlobal(over)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(scene.source, &move);
+    // The outline follows the mouse, held where the picture was taken.
+    const QList<QRubberBand*> outlines = scene.window.findChildren<QRubberBand*>();
+    QCOMPARE(outlines.size(), 1);
+    QVERIFY(outlines.first()->isVisible());
+    QCOMPARE(outlines.first()->geometry(), QRect(95, 45, 20, 20));
+
+    QTest::mouseRelease(scene.source, Qt::LeftButton, {}, over);
+    QVERIFY(scene.window.findChildren<QRubberBand*>().isEmpty());
+    QCOMPARE(drops.size(), 1);
+    QCOMPARE(drops.first().at(0).value<vb::Control*>(), scene.source);
+    QCOMPARE(drops.first().at(1).toDouble(), 200.0);
+    QCOMPARE(drops.first().at(2).toDouble(), 100.0);
+    QCOMPARE(downs.size(), 0);
+    // The dragged picture stays where it was: moving it is the drop handler's business.
+    QCOMPARE(scene.source->pos(), QPoint(10, 10));
+}
+
+void TestPictureBox::aDropOffAnyPictureRaisesNothing() {
+    DragScene scene;
+    QSignalSpy drops(scene.target, &vb::PictureBox::DragDrop);
+    QSignalSpy ownDrops(scene.source, &vb::PictureBox::DragDrop);
+    QTest::mousePress(scene.source, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(scene.source, Qt::LeftButton, {}, scene.inSource(scene.other, {50, 50}));
+    QCOMPARE(drops.size(), 0);
+    // Released where it lies, the picture is dropped on itself, not on the picture under it.
+    QTest::mousePress(scene.source, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(scene.source, Qt::LeftButton, {}, QPoint(6, 6));
+    QCOMPARE(drops.size(), 0);
+    QCOMPARE(ownDrops.size(), 1);
+}
+
+void TestPictureBox::manualDragModeKeepsTheMouseEvents() {
+    DragScene scene;
+    scene.source->SetDragMode(0);
+    QSignalSpy drops(scene.target, &vb::PictureBox::DragDrop);
+    QSignalSpy downs(scene.source, &vb::PictureBox::MouseDown);
+    QTest::mousePress(scene.source, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(scene.source, Qt::LeftButton, {}, scene.inSource(scene.target, {100, 50}));
+    QCOMPARE(downs.size(), 1);
+    QCOMPARE(drops.size(), 0);
+    QCOMPARE(errorOf([&] { scene.source->SetDragMode(2); }), 380);
+    QCOMPARE(scene.source->DragMode(), 0);
 }
 
 KORVANE_TEST_MAIN(TestPictureBox)

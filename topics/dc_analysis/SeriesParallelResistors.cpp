@@ -1,0 +1,561 @@
+// The series and parallel resistors topic window: its sub-topic table, the five circuit
+// drawings with their worked lines, and the triangle method's nomogram with its pointers.
+#include "topics/dc_analysis/SeriesParallelResistors.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_printing.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "platform/forms/event_handler.h"
+#include "topics/dc_analysis/SeriesParallelResistorsNotes.h"
+#include "topics/dc_analysis/series_parallel_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int PointerPixels = 33; // 495 twips
+const QString PointerGroup = QStringLiteral("Pointers");
+
+// A black arrow filling a 32 x 32 picture, pointing up (tip at the top centre) or right (tip
+// at the middle of the right edge).
+void drawPointerArrow(vb::PictureBox& pointer, bool pointsUp) {
+    pointer.SetScaleWidth(32);
+    pointer.SetScaleHeight(32);
+    const vb::ColourValue black = vb::rgb(0, 0, 0);
+    for (int k = 0; k <= 14; ++k) {
+        if (pointsUp)
+            pointer.Line({16.0 - k, static_cast<double>(k)}, {16.0 + k, k + 1.0}, black,
+                         vb::BoxOption::FilledBox);
+        else
+            pointer.Line({31.0 - k, 16.0 - k}, {32.0 - k, 16.0 + k}, black,
+                         vb::BoxOption::FilledBox);
+    }
+    if (pointsUp)
+        pointer.Line({12, 15}, {20, 32}, black, vb::BoxOption::FilledBox);
+    else
+        pointer.Line({0, 12}, {17, 20}, black, vb::BoxOption::FilledBox);
+}
+
+vb::PictureBox* makePointer(vb::PictureBox* parent, const QString& name, bool pointsUp) {
+    auto* pointer = new vb::PictureBox(parent);
+    pointer->SetName(name);
+    pointer->resize(PointerPixels, PointerPixels);
+    pointer->SetBackColor(vb::rgb(255, 255, 255));
+    pointer->SetDragMode(1);
+    drawPointerArrow(*pointer, pointsUp);
+    pointer->SetVisible(false);
+    return pointer;
+}
+
+QString valueText(float value) {
+    return FormatValue(value, 0);
+}
+
+// Label = 1 over (1/A + 1/B): the label a line above the two fractions, the "1" centred over
+// them and the long bar under it.
+void printReciprocalPair(std::int16_t x, std::int16_t y, const QString& label, std::int32_t colour,
+                         const QString& a, const QString& b) {
+    double h = 0;
+    vb::skipOnError([&] {
+        CurrentPicture->SetFontName(QStringLiteral("Comic Sans MS"));
+        CurrentPicture->SetFontSize(FontStep + 9);
+        CurrentPicture->SetFontBold(FontStep != 0);
+        CurrentPicture->SetFontItalic(false);
+        h = std::nearbyint(CurrentPicture->TextHeight(label));
+    });
+    const TextStyle style = plainText(colour);
+    draw::text(x, static_cast<std::int16_t>(y - h), label + QStringLiteral(" = "), style);
+    const std::int16_t start = draw::afterLast();
+    draw::fraction(start, y, QString(), QStringLiteral("1"), a, style, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(10), y, QStringLiteral("+"), QStringLiteral("1"), b, style,
+                   draw::Equals::Hidden);
+    const double width = std::nearbyint(draw::afterLast() - start);
+    draw::text(static_cast<std::int16_t>(std::nearbyint(start + width / 2)),
+               static_cast<std::int16_t>(std::nearbyint(y - 1.5 * h)), QStringLiteral("1"), style);
+    draw::line(0, static_cast<float>(start + h / 2), static_cast<float>(y - h / 2), 0,
+               static_cast<float>(width), 0, colour);
+}
+
+} // namespace
+
+SeriesParallelResistors::SeriesParallelResistors()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("SERIES AND PARALLEL RESISTORS"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 5}) {
+    Picture3 = makePointer(Picture1, QStringLiteral("Picture3"), true);
+    Picture4 = makePointer(Picture1, QStringLiteral("Picture4"), false);
+    addExtraControl(PointerGroup, {Picture3, Picture4});
+    connect(Picture1, &vb::PictureBox::DragDrop, this,
+            [this](vb::Control* source, double x, double y) {
+                vb::runEventHandler([&] { Picture1_DragDrop(source, x, y); });
+            });
+
+    const ValuePair v{QStringLiteral("V"), Quantity::PositiveVoltage, values.V};
+    const ValuePair r1{QStringLiteral("R1"), Quantity::Resistance, values.R1};
+    const ValuePair r2{QStringLiteral("R2"), Quantity::Resistance, values.R2};
+    const ValuePair r3{QStringLiteral("R3"), Quantity::Resistance, values.R3};
+    const ValuePair r4{QStringLiteral("R4"), Quantity::Resistance, values.R4};
+    const ValuePair r5{QStringLiteral("R5"), Quantity::Resistance, values.R5};
+    namespace Notes = SeriesParallelResistorsNotes;
+    setSubTopics({
+        {.heading = QStringLiteral("Series Resistors."),
+         .draw = procedure(&SeriesParallelResistors::SeriesResistors),
+         .values = {v, r1, r2, r3},
+         .notes = Notes::Series,
+         .calcboxHeight = 267},
+        {.heading = QStringLiteral("Two Resistors in Parallel."),
+         .draw = procedure(&SeriesParallelResistors::TwoResistorsParallel),
+         .values = {r1, r2},
+         .notes = Notes::TwoParallel},
+        {.heading = QStringLiteral("Three or more Resistors in Parallel."),
+         .draw = procedure(&SeriesParallelResistors::ThreeResistorsParallel),
+         .values = {r1, r2, r3},
+         .notes = Notes::ThreeParallel},
+        {.heading = QStringLiteral("Series Parallel Resistors."),
+         .draw = procedure(&SeriesParallelResistors::SeriesParallel),
+         .values = {v, r1, r2, r3},
+         .notes = Notes::SeriesParallel,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("Further Series Parallel Resistors."),
+         .draw = procedure(&SeriesParallelResistors::FurtherSeriesParallel),
+         .values = {r1, r2, r3, r4, r5},
+         .notes = Notes::FurtherSeriesParallel},
+        {.heading = QStringLiteral("Triangle Method."),
+         .draw = procedure(&SeriesParallelResistors::TriangleMethod),
+         .controls = {PointerGroup},
+         .notes = Notes::Triangle,
+         .calcboxHeight = 200,
+         .xOffset = 0},
+    });
+}
+
+void SeriesParallelResistors::SeriesResistors() {
+    const SeriesResistorsCircuit circuit =
+        seriesResistorsCircuit(values.V, values.R1, values.R2, values.R3);
+    draw::macro(110, 77, QStringLiteral("C0 L20 D60 R100 nu10 nd10 BR5 nu5 nd5 R100 U60 L10"));
+    draw::macro(175, 132, QStringLiteral("C1 L75 U34 R190 D34 L85"));
+    draw::macro(105, 75, QStringLiteral("C8 U30 BR62 D30 BR60 U30 BR62 D30"));
+    draw::step(DrawHorizontalLabelArrow, 106, 44, 29, Green, QStringLiteral("V1"), -1, 0);
+    draw::step(DrawHorizontalLabelArrow, 169, 44, 28, Magenta, QStringLiteral("V2"), -1, 0);
+    draw::step(DrawHorizontalLabelArrow, 229, 44, 29, LightRed, QStringLiteral("V3"), -1, 0);
+    draw::text(150, 120, QStringLiteral("I"), plainText(Blue));
+    draw::text(188, 155, QStringLiteral("V"), plainText(Brown));
+    draw::text(178, 120, QStringLiteral("+"), plainText(Black));
+    draw::text(200, 120, QStringLiteral("-"), plainText(Black));
+    draw::text(400, 25, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Brown));
+    draw::step(DrawResistorH, 101, 77, QStringLiteral("1"), Green, values.R1);
+    draw::text(400, 45, QStringLiteral("R1 = ") + FormatResistance(values.R1), boldText(Green));
+    draw::step(DrawResistorH, 161, 77, QStringLiteral("2"), Magenta, values.R2);
+    draw::text(400, 65, QStringLiteral("R2 = ") + FormatResistance(values.R2), boldText(Magenta));
+    draw::step(DrawResistorH, 221, 77, QStringLiteral("3"), LightRed, values.R3);
+    draw::text(400, 85, QStringLiteral("R3 = ") + FormatResistance(values.R3), boldText(LightRed));
+    draw::text(400, 105, QStringLiteral("Total R = ") + FormatResistance(circuit.total),
+               boldText(Red));
+    draw::text(400, 125, QStringLiteral("I = ") + FormatCurrent(circuit.current), boldText(Blue));
+    draw::text(400, 145, QStringLiteral("V1 = ") + FormatVoltage(circuit.v1), boldText(Green));
+    draw::text(400, 165, QStringLiteral("V2 = ") + FormatVoltage(circuit.v2), boldText(Magenta));
+    draw::text(400, 185, QStringLiteral("V3 = ") + FormatVoltage(circuit.v3), boldText(LightRed));
+    draw::text(0, 210, QStringLiteral("Total R = R1 + R2 + R3...Rn"), boldText(Red));
+    draw::text(0, 235, QStringLiteral("V = I ") + Times + QStringLiteral(" Total R"),
+               boldText(Brown));
+    draw::fraction(0, 255, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("Total R"),
+                   boldText(Blue));
+    draw::fraction(0, 280, QStringLiteral("Total R"), QStringLiteral("V"), QStringLiteral("I"),
+                   boldText(Red));
+    draw::text(0, 300, QStringLiteral("V1 = R1 ") + Times + QStringLiteral(" I"), boldText(Green));
+    draw::text(draw::afterLast(20), 300, QStringLiteral("V2 = R2 ") + Times + QStringLiteral(" I"),
+               boldText(Magenta));
+    draw::text(draw::afterLast(20), 300, QStringLiteral("V3 = R3 ") + Times + QStringLiteral(" I"),
+               boldText(LightRed));
+
+    useCalcbox();
+    const TextStyle style = CalculationText;
+    draw::text(10, 25, seriesTotalLine(values.R1, values.R2, values.R3, circuit.total), style);
+    draw::text(10, 50,
+               QStringLiteral("V = ") + valueText(circuit.current) + QLatin1Char(' ') + Times +
+                   QLatin1Char(' ') + valueText(circuit.total) + QStringLiteral(" = ") +
+                   valueText(values.V) + QStringLiteral(" = ") + FormatVoltage(values.V),
+               style);
+    draw::fraction(10, 75, QStringLiteral("I"), valueText(values.V), valueText(circuit.total),
+                   style);
+    draw::text(draw::afterLast(10), 75,
+               QStringLiteral(" = ") + valueText(circuit.current) + QStringLiteral(" = ") +
+                   FormatCurrent(circuit.current),
+               style);
+    draw::fraction(10, 100, QStringLiteral("Total R"), valueText(values.V),
+                   valueText(circuit.current), style);
+    draw::text(draw::afterLast(10), 100, resistanceEnding(circuit.total), style);
+    draw::text(10, 125, seriesDropLine(1, values.R1, circuit.current, circuit.v1), style);
+    draw::text(10, 150, seriesDropLine(2, values.R2, circuit.current, circuit.v2), style);
+    draw::text(10, 175, seriesDropLine(3, values.R3, circuit.current, circuit.v3), style);
+}
+
+void SeriesParallelResistors::TwoResistorsParallel() {
+    const float total = pairInParallel(values.R1, values.R2);
+    draw::macro(120, 105, QStringLiteral("C0 BU27 R50 BL50 D54 R50 BR48 R50 U27 U27 L50"));
+    draw::macro(90, 105, QStringLiteral("C0 R30 BR149 R30"));
+    draw::macro(95, 108, QStringLiteral("C2 D50 R70 BR60 R70 U50"));
+    draw::step(DrawArrowUp, 95, 108, Green, 7);
+    draw::step(DrawArrowUp, 295, 108, Green, 7);
+    draw::text(170, 154, QStringLiteral("Equiv R"), plainText(Green));
+    draw::dot(120, 105, Black);
+    draw::dot(268, 105, Black);
+    draw::fraction(0, 260, QStringLiteral("Equiv R"),
+                   QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2"),
+                   boldText(Green));
+    draw::step(DrawResistorH, 162, 78, QStringLiteral("1"), Magenta, values.R1);
+    draw::text(400, 60, QStringLiteral("R1 = ") + FormatResistance(values.R1), boldText(Magenta));
+    draw::step(DrawResistorH, 162, 132, QStringLiteral("2"), Red, values.R2);
+    draw::text(400, 80, QStringLiteral("R2 = ") + FormatResistance(values.R2), boldText(Red));
+    draw::text(400, 100, QStringLiteral("Equiv R = ") + FormatResistance(total), boldText(Green));
+
+    useCalcbox();
+    draw::fraction(
+        10, 30, QStringLiteral("Equiv R"),
+        valueText(values.R1) + QLatin1Char(' ') + Times + QLatin1Char(' ') + valueText(values.R2),
+        valueText(values.R1) + QStringLiteral(" + ") + valueText(values.R2), CalculationText);
+    draw::text(draw::afterLast(10), 30, resistanceEnding(total), CalculationText);
+}
+
+void SeriesParallelResistors::ThreeResistorsParallel() {
+    const float total = parallelThree(values.R1, values.R2, values.R3);
+    draw::step(DrawResistorH, 162, 38, QStringLiteral("1"), Blue, values.R1);
+    draw::step(DrawResistorH, 162, 75, QStringLiteral("2"), Green, values.R2);
+    draw::step(DrawResistorH, 162, 112, QStringLiteral("3"), Red, values.R3);
+    draw::macro(170, 38,
+                QStringLiteral("C0 L50 D37 R50 BL50 D37 R50 BR48 R50 U37 L50 BR50 U37 L50"));
+    draw::macro(90, 75, QStringLiteral("C0 R30 BR149 R30"));
+    draw::macro(95, 80, QStringLiteral("C12 D70 R70 BR60 R70 U70"));
+    draw::step(DrawArrowUp, 95, 80, LightRed, 7);
+    draw::step(DrawArrowUp, 295, 80, LightRed, 7);
+    draw::text(170, 145, QStringLiteral("Equiv R"), plainText(LightRed));
+    draw::dot(120, 75, Black);
+    draw::dot(268, 75, Black);
+    vb::skipOnError([] {
+        PrintReciprocalSum(0, 270, 8, QStringLiteral("Equiv R"), LightRed, 0, QStringLiteral("R1"),
+                           QStringLiteral("R2"), QStringLiteral("R3"), std::int16_t{-1});
+    });
+    draw::text(400, 40, QStringLiteral("R1 = ") + FormatResistance(values.R1), boldText(Blue));
+    draw::text(400, 60, QStringLiteral("R2 = ") + FormatResistance(values.R2), boldText(Green));
+    draw::text(400, 80, QStringLiteral("R3 = ") + FormatResistance(values.R3), boldText(Red));
+    draw::text(400, 100, QStringLiteral("Equiv R = ") + FormatResistance(total),
+               boldText(LightRed));
+
+    useCalcbox();
+    vb::skipOnError([this] {
+        PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), LightBlue, 0, valueText(values.R1),
+                           valueText(values.R2), valueText(values.R3), std::int16_t{0});
+    });
+    draw::text(draw::afterLast(10), 40, resistanceEnding(total), CalculationText);
+}
+
+void SeriesParallelResistors::SeriesParallel() {
+    const SeriesParallelCircuit circuit =
+        seriesParallelCircuit(values.V, values.R1, values.R2, values.R3);
+    draw::step(DrawBattery, 100, 90, 4, -1);
+    draw::macro(100, 90,
+                QStringLiteral("c0 U50 R180 D20 BD47 BL40 R80 bd58 L80 BR40 D20 L180 U53"));
+    draw::macro(283, 45, QStringLiteral("C2 R90 D50 BD20 D65 L90"));
+    draw::step(DrawArrowLeft, 283, 45, Green, 6);
+    draw::step(DrawArrowLeft, 283, 180, Green, 6);
+    draw::text(355, 100, QStringLiteral("Equiv R"), plainText(Green));
+    draw::macro(105, 80,
+                QStringLiteral("C1 U35 R160 D60 BL20 BD13 U5 R70 D5 BD38 D5 L70 U5 BR32 BD10 bl2 "
+                               "D15 L170 U35"));
+    draw::text(70, 80, QStringLiteral("V"), plainText(Red));
+    draw::text(245, 93, QStringLiteral("I1"), plainText(LightRed));
+    draw::text(300, 93, QStringLiteral("I2"), plainText(Grey));
+    draw::text(450, 25, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Red));
+    draw::dot(280, 107, Black);
+    draw::dot(280, 165, Black);
+    draw::step(DrawResistorV, 280, 50, QStringLiteral("1"), LightBlue, values.R1);
+    draw::text(450, 45, QStringLiteral("R1 = ") + FormatResistance(values.R1), boldText(LightBlue));
+    draw::step(DrawResistorV, 240, 108, QStringLiteral("2"), Magenta, values.R2);
+    draw::text(450, 65, QStringLiteral("R2 = ") + FormatResistance(values.R2), boldText(Magenta));
+    draw::step(DrawResistorV, 320, 108, QStringLiteral("3"), Brown, values.R3);
+    draw::text(450, 85, QStringLiteral("R3 = ") + FormatResistance(values.R3), boldText(Brown));
+    draw::text(450, 105, QStringLiteral("Equiv R = ") + FormatResistance(circuit.total),
+               boldText(Green));
+    draw::text(115, 50, QStringLiteral("I = ") + FormatCurrent(circuit.current), plainText(Blue));
+    draw::text(450, 125, QStringLiteral("I = ") + FormatCurrent(circuit.current), boldText(Blue));
+    draw::text(450, 145, QStringLiteral("I1 = ") + FormatCurrent(circuit.i1), boldText(LightRed));
+    draw::text(450, 165, QStringLiteral("I2 = ") + FormatCurrent(circuit.i2), boldText(Grey));
+    draw::text(0, 210, QStringLiteral("Equiv R = "), boldText(Green));
+    draw::fraction(draw::afterLast(10), 210, QStringLiteral("R1 + "),
+                   QStringLiteral("R2 ") + Times + QStringLiteral(" R3"), QStringLiteral("R2 + R3"),
+                   boldText(Green), draw::Equals::Hidden);
+    draw::fraction(0, 235, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("Equiv R"),
+                   boldText(Blue));
+    const QString branchNumerator = QStringLiteral("V - (R1 ") + Times + QStringLiteral(" I)");
+    draw::text(0, 265, QStringLiteral("I1 = "), boldText(LightRed));
+    draw::fraction(draw::afterLast(10), 265, QString(), branchNumerator, QStringLiteral("R2"),
+                   boldText(LightRed), draw::Equals::Hidden);
+    draw::text(0, 295, QStringLiteral("I2 = "), boldText(Grey));
+    draw::fraction(draw::afterLast(10), 295, QString(), branchNumerator, QStringLiteral("R3"),
+                   boldText(Grey), draw::Equals::Hidden);
+
+    useCalcbox();
+    const TextStyle style = CalculationText;
+    draw::text(10, 25, QStringLiteral("Equiv R = "), style);
+    draw::fraction(draw::afterLast(10), 25, valueText(values.R1) + QStringLiteral(" + "),
+                   valueText(values.R2) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       valueText(values.R3),
+                   valueText(values.R2) + QStringLiteral(" + ") + valueText(values.R3), style,
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 25, resistanceEnding(circuit.total), style);
+    draw::fraction(10, 60, QStringLiteral("I"), valueText(values.V), valueText(circuit.total),
+                   style);
+    draw::text(draw::afterLast(10), 60,
+               QStringLiteral(" = ") + valueText(circuit.current) + QStringLiteral(" = ") +
+                   FormatCurrent(circuit.current),
+               style);
+    const QString numerator = valueText(values.V) + QStringLiteral(" - (") + valueText(values.R1) +
+                              QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                              valueText(circuit.current) + QLatin1Char(')');
+    const struct {
+        std::int16_t y;
+        QString label;
+        float r;
+        float current;
+    } branches[] = {{90, QStringLiteral("I1 = "), values.R2, circuit.i1},
+                    {120, QStringLiteral("I2 = "), values.R3, circuit.i2}};
+    for (const auto& branch : branches) {
+        draw::text(10, branch.y, branch.label, style);
+        draw::fraction(draw::afterLast(10), branch.y, QString(), numerator, valueText(branch.r),
+                       style, draw::Equals::Hidden);
+        draw::text(draw::afterLast(10), branch.y,
+                   QStringLiteral(" = ") + valueText(branch.current) + QStringLiteral(" = ") +
+                       FormatCurrent(branch.current),
+                   style);
+    }
+}
+
+void SeriesParallelResistors::FurtherSeriesParallel() {
+    const float total =
+        furtherSeriesParallel(values.R1, values.R2, values.R3, values.R4, values.R5);
+    draw::macro(100, 90,
+                QStringLiteral("c0 R20 D20 U40 BR71 D40 U20 BR70 U20 D40 BR71 U40 D20 R20"));
+    draw::macro(100, 92, QStringLiteral("C4 D50 br253 U50"));
+    for (const std::int16_t x : {120, 191, 261, 332})
+        draw::dot(x, 90, Black);
+    draw::step(DrawResistorH, 121, 70, QStringLiteral("1"), Blue, values.R1);
+    draw::text(450, 45, QStringLiteral("R1 = ") + FormatResistance(values.R1), boldText(Blue));
+    draw::step(DrawResistorH, 121, 110, QStringLiteral("2"), Green, values.R2);
+    draw::text(450, 65, QStringLiteral("R2 = ") + FormatResistance(values.R2), boldText(Green));
+    draw::step(DrawResistorH, 191, 90, QStringLiteral("3"), LightBlue, values.R3);
+    draw::text(450, 85, QStringLiteral("R3 = ") + FormatResistance(values.R3), boldText(LightBlue));
+    draw::step(DrawResistorH, 261, 70, QStringLiteral("4"), LightRed, values.R4);
+    draw::text(450, 105, QStringLiteral("R4 = ") + FormatResistance(values.R4), boldText(LightRed));
+    draw::step(DrawResistorH, 261, 110, QStringLiteral("5"), Magenta, values.R5);
+    draw::text(450, 125, QStringLiteral("R5 = ") + FormatResistance(values.R5), boldText(Magenta));
+    draw::step(DrawHorizontalLabelArrow, 100, 142, 125, Red, FormatResistance(total), -1, -1);
+    draw::text(450, 145, QStringLiteral("Equiv R = ") + FormatResistance(total), boldText(Red));
+    draw::fraction(0, 240, QStringLiteral("Equiv R "),
+                   QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2"),
+                   boldText(Red));
+    draw::text(draw::afterLast(10), 240, QStringLiteral("+ R3 +"), boldText(Red));
+    draw::fraction(draw::afterLast(), 240, QString(),
+                   QStringLiteral("R4 ") + Times + QStringLiteral(" R5"), QStringLiteral("R4 + R5"),
+                   boldText(Red), draw::Equals::Hidden);
+
+    useCalcbox();
+    const TextStyle style = CalculationText;
+    const auto product = [](float a, float b) {
+        return valueText(a) + QLatin1Char(' ') + Times + QLatin1Char(' ') + valueText(b);
+    };
+    const auto sum = [](float a, float b) {
+        return valueText(a) + QStringLiteral(" + ") + valueText(b);
+    };
+    draw::text(10, 25, QStringLiteral("Equivalent R "), style);
+    draw::fraction(draw::afterLast(10), 25, QString(), product(values.R1, values.R2),
+                   sum(values.R1, values.R2), style);
+    draw::text(draw::afterLast(10), 25,
+               QStringLiteral(" + ") + valueText(values.R3) + QStringLiteral(" + "), style);
+    draw::fraction(draw::afterLast(), 25, QString(), product(values.R4, values.R5),
+                   sum(values.R4, values.R5), style, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 25, resistanceEnding(total), style);
+}
+
+// ---- the triangle method ----
+
+void SeriesParallelResistors::Picture1_DragDrop(vb::Control* source, double x, double y) {
+    if (SubTopic[TopicNumber] == 5) {
+        if (source == Picture3)
+            values.pointerR1 = triangleReading(QPointF(x, y), values.pointerR2).r1Pointer;
+        if (source == Picture4)
+            values.pointerR2 = triangleReading(values.pointerR1, QPointF(x, y)).r2Pointer;
+    }
+    results();
+}
+
+void SeriesParallelResistors::TriangleMethod() {
+    YScale = 1.0f;
+    XOffset = 0;
+    vb::skipOnError([this] {
+        Picture1->SetToolTipText(QStringLiteral("Drag the large pointers along the scales."));
+    });
+    drawNomogram();
+    const TriangleReading reading = triangleReading(values.pointerR1, values.pointerR2);
+    placePointers();
+    draw::line(0, static_cast<float>(reading.r1Pointer.x()), static_cast<float>(NomogramOriginY),
+               -1, static_cast<float>(reading.r2Pointer.x()),
+               static_cast<float>(reading.r2Pointer.y()), Magenta);
+
+    const auto r1 = static_cast<float>(reading.r1);
+    const auto r2 = static_cast<float>(reading.r2);
+    draw::text(530, 10, QStringLiteral("R1 = ") + FormatResistance(r1), boldText(LightRed));
+    draw::text(530, 30, QStringLiteral("R2 = ") + FormatResistance(r2), boldText(LightBlue));
+    draw::text(530, 50, QStringLiteral("Requ = ") + FormatResistance(reading.requ),
+               boldText(Green));
+    draw::line(2, static_cast<float>(NomogramOriginX) + reading.mark,
+               static_cast<float>(NomogramOriginY), 0, 0, -150, Magenta);
+    draw::step(DrawResistorH, 450, 190, QStringLiteral("2"), LightBlue, r2);
+    draw::step(DrawResistorH, 450, 230, QStringLiteral("1"), LightRed, r1);
+    draw::macro(430, 210, QStringLiteral("C0 r20 u20 d40 br70 u40 d20 r20"));
+    draw::text(550, 200, QStringLiteral(" = "), boldText(Grey, 10));
+    draw::step(DrawResistorH, 570, 210, QStringLiteral("equ"), Green, reading.requ);
+    draw::text(500, 90, QStringLiteral("Task. To graphically find the"), plainText(Grey));
+    draw::text(500, 105, QStringLiteral("equivalent resistance Requ for"), plainText(Grey));
+    draw::text(500, 120, QStringLiteral("an R1,R2 parallel combination."), plainText(Grey));
+    drawTriangleDerivation();
+
+    useCalcbox();
+    const TextStyle style = CalculationText;
+    const QString R1 = valueText(r1);
+    const QString R2 = valueText(r2);
+    const QString Requ = valueText(reading.requ);
+    const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    draw::fraction(10, 25, QString(), R1, Requ, style, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(5), 25, QString(),
+                   QStringLiteral("(.5") + x + R1 + QStringLiteral(") + ") + R2,
+                   R2 + QStringLiteral(" - (.5") + x + Requ + QLatin1Char(')'), style);
+    draw::text(10, 55,
+               QLatin1Char('(') + R1 + x + R2 + QStringLiteral(") - .5") + x + QLatin1Char('(') +
+                   R1 + x + Requ + QLatin1Char(')'),
+               style);
+    draw::text(draw::afterLast(10), 55,
+               QStringLiteral("= .5") + x + QLatin1Char('(') + R1 + x + Requ +
+                   QStringLiteral(") + (") + Requ + x + R2 + QLatin1Char(')'),
+               style);
+    draw::text(10, 75,
+               QLatin1Char('(') + R1 + x + R2 + QStringLiteral(" ) = (") + R1 + x + Requ +
+                   QStringLiteral(") + (") + Requ + x + R2 + QLatin1Char(')'),
+               style);
+    draw::fraction(10, 100, QString(), QStringLiteral("1"), Requ, style, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(5), 100, QString(), QStringLiteral("1"), R1, style);
+    draw::fraction(draw::afterLast(5), 100, QStringLiteral("+"), QStringLiteral("1"), R2, style,
+                   draw::Equals::Hidden);
+    printReciprocalPair(10, 145, QStringLiteral("Requ"), LightBlue, R1, R2);
+    draw::text(draw::afterLast(5), 132, QStringLiteral(" = ") + FormatResistance(reading.requ),
+               style);
+}
+
+// The three scales from the origin: R1 along 0°, R2 along 120° and Requ along 60°, graduated
+// every 10 ohms and labelled every 50.
+void SeriesParallelResistors::drawNomogram() {
+    constexpr float Degree = 0.017453292f;
+    const auto graduation = [](int d, float angle) {
+        return QPointF(NomogramOriginX + d * std::cos(angle * Degree),
+                       NomogramOriginY - d * std::sin(angle * Degree));
+    };
+    const auto nearest = [](double value) {
+        return static_cast<std::int16_t>(std::nearbyint(value));
+    };
+    draw::line(0, 260, 275, 0, 250, 0, LightRed);
+    for (int d = 0; d <= 250; d += 10) {
+        const bool major = d % 50 == 0;
+        draw::line(0, static_cast<float>(260 + d), 275, 0, 0, major ? 10.0f : 5.0f, LightRed);
+        if (major)
+            draw::text(static_cast<std::int16_t>(255 + d), 290, valueText(static_cast<float>(d)),
+                       plainText(LightRed));
+    }
+    for (int d = 0; d <= 250; d += 10) {
+        const bool major = d % 50 == 0;
+        const QPointF at = graduation(d, 120);
+        const QPointF end = at + (major ? QPointF(-10, 5) : QPointF(-5, 3));
+        draw::line(0, static_cast<float>(at.x()), static_cast<float>(at.y()), -1,
+                   static_cast<float>(end.x()), static_cast<float>(end.y()), LightBlue);
+        if (major)
+            draw::text(nearest(end.x() - 15), nearest(end.y()), valueText(static_cast<float>(d)),
+                       plainText(LightBlue));
+    }
+    draw::step(DrawPhasor, 0, 260, 275, 250, 120.0f, LightBlue, 0);
+    const QPointF r2End = graduation(250, 120);
+    draw::line(2, static_cast<float>(r2End.x()), static_cast<float>(r2End.y()), -1,
+               static_cast<float>(r2End.x()), 275, ButtonFace);
+    draw::line(2, 140, 275, 0, 120, 0, ButtonFace);
+    for (int d = 0; d <= 250; d += 10) {
+        const bool major = d % 50 == 0 && d > 0;
+        const QPointF at = graduation(d, 60);
+        const QPointF end = at + (major ? QPointF(-10, -5) : QPointF(-5, -3));
+        draw::line(0, static_cast<float>(at.x()), static_cast<float>(at.y()), -1,
+                   static_cast<float>(end.x()), static_cast<float>(end.y()), major ? Green : Black);
+        if (major)
+            draw::text(nearest(end.x() - 15), nearest(end.y() - 10),
+                       valueText(static_cast<float>(d)), plainText(Green));
+    }
+    draw::step(DrawPhasor, 0, 260, 275, 250, 60.0f, Green, 0);
+    draw::circle(0, 260, 275, 25, Magenta, 1 * Degree, 180 * Degree);
+    const QString sixty = QStringLiteral("60") + DegreeSign;
+    draw::text(220, 260, sixty, RemarkText);
+    draw::text(250, 235, sixty, RemarkText);
+    draw::text(285, 255, sixty, RemarkText);
+    draw::text(120, 40, QStringLiteral("R2"), plainText(LightBlue));
+    draw::text(330, 30, QStringLiteral("Requ"), plainText(Green));
+    draw::text(520, 270, QStringLiteral("R1"), plainText(LightRed));
+}
+
+// Each pointer's tip on its point: the R1 arrow's at its top centre, the R2 arrow's at the
+// middle of its right edge.
+void SeriesParallelResistors::placePointers() {
+    const TriangleReading reading = triangleReading(values.pointerR1, values.pointerR2);
+    const double unitsAcross = Picture1->ScaleWidth() / std::max(1, Picture1->width());
+    const double unitsDown = Picture1->ScaleHeight() / std::max(1, Picture1->height());
+    Picture1->PlaceChild(*Picture3, reading.r1Pointer.x() - Picture3->width() * unitsAcross / 2,
+                         reading.r1Pointer.y());
+    Picture1->PlaceChild(*Picture4, reading.r2Pointer.x() - Picture4->width() * unitsAcross,
+                         reading.r2Pointer.y() - Picture4->height() * unitsDown / 2);
+}
+
+// The formula proved by similar triangles, with the names.
+void SeriesParallelResistors::drawTriangleDerivation() {
+    const TextStyle style = RemarkText;
+    const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    draw::fraction(3, 235, QString(), QStringLiteral("R1"), QStringLiteral("Requ"), style,
+                   draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(5), 235, QString(),
+                   QStringLiteral("(.5") + x + QStringLiteral("R1) + R2"),
+                   QStringLiteral("R2 - (.5") + x + QStringLiteral("Requ)"), style);
+    draw::text(10, 265,
+               QStringLiteral("(R1") + x + QStringLiteral("R2) - .5") + x + QStringLiteral("(R1") +
+                   x + QStringLiteral("Requ)"),
+               style);
+    draw::text(10, 285,
+               QStringLiteral("= .5") + x + QStringLiteral("(R1") + x +
+                   QStringLiteral("Requ) + (Requ") + x + QStringLiteral("R2)"),
+               style);
+    draw::text(10, 315,
+               QStringLiteral("(R1") + x + QStringLiteral("R2) = (R1") + x +
+                   QStringLiteral("Requ) + (Requ") + x + QStringLiteral("R2)"),
+               style);
+    draw::fraction(3, 350, QString(), QStringLiteral("1"), QStringLiteral("Requ"), style,
+                   draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(5), 350, QString(), QStringLiteral("1"), QStringLiteral("R1"),
+                   style);
+    draw::fraction(draw::afterLast(5), 350, QStringLiteral("+"), QStringLiteral("1"),
+                   QStringLiteral("R2"), style, draw::Equals::Hidden);
+}
+
+KORVANE_WINDOW_FACTORY(SeriesParallelResistors)

@@ -1,0 +1,78 @@
+// The calculations of the series and parallel resistors topic.
+#include "topics/dc_analysis/series_parallel_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+SeriesResistorsCircuit seriesResistorsCircuit(float v, float r1, float r2, float r3) {
+    SeriesResistorsCircuit circuit;
+    circuit.total = r1 + r2 + r3;
+    circuit.current = static_cast<float>(static_cast<double>(v) /
+                                         (static_cast<double>(r1) + r2 + static_cast<double>(r3)));
+    circuit.v1 = circuit.current * r1;
+    circuit.v2 = circuit.current * r2;
+    circuit.v3 = circuit.current * r3;
+    return circuit;
+}
+
+QString seriesTotalLine(float r1, float r2, float r3, float total) {
+    return QStringLiteral("Total R = ") + FormatValue(r1, 0) + QStringLiteral(" + ") +
+           FormatValue(r2, 0) + QStringLiteral(" + ") + FormatValue(r3, 0) + QStringLiteral(" = ") +
+           FormatValue(r1 + r2 + r3, 0) + QStringLiteral(" = ") + FormatResistance(total);
+}
+
+QString seriesDropLine(int index, float r, float current, float drop) {
+    return QStringLiteral("V%1 = ").arg(index) + FormatValue(r, 0) + QLatin1Char(' ') + Times +
+           QLatin1Char(' ') + FormatValue(current, 0) + QStringLiteral(" = ") +
+           FormatValue(drop, 0) + QStringLiteral(" = ") + FormatVoltage(drop);
+}
+
+float pairInParallel(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) * b / (static_cast<double>(a) + b));
+}
+
+float parallelThree(float a, float b, float c) {
+    return static_cast<float>(1.0 / (1.0 / a + 1.0 / b + 1.0 / c));
+}
+
+SeriesParallelCircuit seriesParallelCircuit(float v, float r1, float r2, float r3) {
+    SeriesParallelCircuit circuit;
+    circuit.total =
+        static_cast<float>(static_cast<double>(r2) * r3 / (static_cast<double>(r2) + r3) + r1);
+    circuit.current = static_cast<float>(static_cast<double>(v) / circuit.total);
+    const double acrossPair = static_cast<double>(v) - static_cast<double>(r1) * circuit.current;
+    circuit.i1 = static_cast<float>(acrossPair / r2);
+    circuit.i2 = static_cast<float>(acrossPair / r3);
+    return circuit;
+}
+
+float furtherSeriesParallel(float r1, float r2, float r3, float r4, float r5) {
+    const double first = static_cast<double>(r1) * r2 / (static_cast<double>(r1) + r2);
+    const double second = static_cast<double>(r4) * r5 / (static_cast<double>(r4) + r5);
+    return static_cast<float>(first + r3 + second);
+}
+
+QString resistanceEnding(float r) {
+    return QStringLiteral(" = ") + FormatValue(r, 0) + QStringLiteral(" = ") + FormatResistance(r);
+}
+
+TriangleReading triangleReading(QPointF r1Pointer, QPointF r2Pointer) {
+    // The sine of 60°, by which a height above the origin is a distance along the R2 scale.
+    constexpr double Sin60 = 0.8660254037844386;
+    TriangleReading reading;
+    reading.r1Pointer = QPointF(std::max(r1Pointer.x(), NomogramOriginX), NomogramOriginY + 1);
+    const double height = std::max(0.0, NomogramOriginY - r2Pointer.y());
+    const double along = height / Sin60;
+    reading.r2Pointer = QPointF(NomogramOriginX - along / 2, NomogramOriginY - height);
+    reading.r1 = static_cast<int>(std::nearbyint(reading.r1Pointer.x() - NomogramOriginX));
+    reading.r2 = static_cast<int>(std::nearbyint(along));
+    const long long sum = static_cast<long long>(reading.r1) + reading.r2;
+    const double q = sum == 0 ? 0.0 : static_cast<double>(reading.r1) * reading.r2 / sum;
+    reading.mark = static_cast<float>(q * 0.5);
+    reading.requ = static_cast<float>(std::nearbyint(q));
+    return reading;
+}
