@@ -1,0 +1,136 @@
+// The DC power calculations as tables: power from two quantities, the power wheel's worked
+// formulas, and the powers of resistors in series and in parallel.
+#include "topics/dc_analysis/dc_power_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(DcPowerCircuit)
+
+class TestDcPowerCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void powerFromTwoQuantities_data();
+    void powerFromTwoQuantities();
+    void wheelLinesOfTheDefaults();
+    void wheelLinesWithANegativeCurrent();
+    void seriesPowers_data();
+    void seriesPowers();
+    void parallelPowersOfTheDefaults();
+    void raisingOneParallelResistorLowersItsPower();
+};
+
+void TestDcPowerCalculations::powerFromTwoQuantities_data() {
+    QTest::addColumn<DcPowerCircuit>("circuit");
+    QTest::addColumn<float>("v");
+    QTest::addColumn<float>("i");
+    QTest::addColumn<float>("r");
+    QTest::addColumn<float>("p");
+    QTest::newRow("V and I defaults")
+        << dcPowerFromVoltageAndCurrent(30, 0.02f) << 30.0f << 0.02f << 1500.0f << 0.6f;
+    QTest::newRow("I and R defaults")
+        << dcPowerFromCurrentAndResistance(0.02f, 1500) << 30.0f << 0.02f << 1500.0f << 0.6f;
+    QTest::newRow("V and R defaults")
+        << dcPowerFromVoltageAndResistance(30, 1500) << 30.0f << 0.02f << 1500.0f << 0.6f;
+    QTest::newRow("negative current gives negative R and P")
+        << dcPowerFromVoltageAndCurrent(30, -0.02f) << 30.0f << -0.02f << -1500.0f << -0.6f;
+    QTest::newRow("zero current through R gives zeros")
+        << dcPowerFromCurrentAndResistance(0, 1500) << 0.0f << 0.0f << 1500.0f << 0.0f;
+    QTest::newRow("V and R with 1 ohm")
+        << dcPowerFromVoltageAndResistance(12, 1) << 12.0f << 12.0f << 1.0f << 144.0f;
+}
+
+void TestDcPowerCalculations::powerFromTwoQuantities() {
+    QFETCH(DcPowerCircuit, circuit);
+    QFETCH(float, v);
+    QFETCH(float, i);
+    QFETCH(float, r);
+    QFETCH(float, p);
+    QCOMPARE(circuit.v, v);
+    QCOMPARE(circuit.i, i);
+    QCOMPARE(circuit.r, r);
+    QCOMPARE(circuit.p, p);
+}
+
+void TestDcPowerCalculations::wheelLinesOfTheDefaults() {
+    const auto lines = dcPowerWheelLines(dcPowerFromVoltageAndCurrent(30, 0.02f));
+    using Form = DcPowerWheelLine::Form;
+    QCOMPARE(lines[0].numerator, QStringLiteral("P = 30 × 0.02"));
+    QCOMPARE(lines[1].numerator, QStringLiteral("30 ²"));
+    QCOMPARE(lines[1].denominator, QStringLiteral(" 1500"));
+    QCOMPARE(lines[2].numerator, QStringLiteral("P = 1500 × 0.02²"));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(lines[k].ending, QStringLiteral("= 0.60 = 600mW"));
+    QCOMPARE(lines[4].numerator, QStringLiteral("0.60"));
+    QCOMPARE(lines[4].denominator, QStringLiteral("0.02²"));
+    QCOMPARE(lines[5].numerator, QStringLiteral("30²"));
+    for (int k = 3; k < 6; ++k)
+        QCOMPARE(lines[k].ending, QStringLiteral("= 1500 = 1.50k"));
+    QCOMPARE(lines[8].form, Form::SquareRoot);
+    QCOMPARE(lines[8].numerator, QStringLiteral("1500 × 0.60"));
+    for (int k = 6; k < 9; ++k)
+        QCOMPARE(lines[k].ending, QStringLiteral("= 30 = 30V"));
+    QCOMPARE(lines[11].form, Form::RootFraction);
+    QCOMPARE(lines[11].label, QStringLiteral("I"));
+    for (int k = 9; k < 12; ++k)
+        QCOMPARE(lines[k].ending, QStringLiteral("= 0.02 = 20mA"));
+}
+
+void TestDcPowerCalculations::wheelLinesWithANegativeCurrent() {
+    const auto lines = dcPowerWheelLines(dcPowerFromVoltageAndCurrent(30, -0.02f));
+    QCOMPARE(lines[0].numerator, QStringLiteral("P = 30 × (-0.02)"));
+    QCOMPARE(lines[3].ending, QStringLiteral("= (-1500) = 1.50k"));
+    QCOMPARE(lines[9].ending, QStringLiteral("= (-0.02) = -20mA"));
+    // A zero current leaves the resistance infinite, shown as such, never a kept value.
+    const auto open = dcPowerWheelLines(dcPowerFromVoltageAndCurrent(30, 0));
+    QCOMPARE(open[0].ending, QStringLiteral("= 0 = 0µW"));
+    QCOMPARE(open[3].ending, QStringLiteral("= ∞ = ∞R"));
+}
+
+void TestDcPowerCalculations::seriesPowers_data() {
+    QTest::addColumn<float>("i");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("defaults") << 0.02f << "0.02² × 10 = 0.004 = 4mW"
+                              << "0.02² × 60 = 0.024 = 24mW";
+    QTest::newRow("negative current") << -0.02f << "(-0.02)² × 10 = 0.004 = 4mW"
+                                      << "(-0.02)² × 60 = 0.024 = 24mW";
+    QTest::newRow("zero current") << 0.0f << "0² × 10 = 0 = 0µW"
+                                  << "0² × 60 = 0 = 0µW";
+}
+
+void TestDcPowerCalculations::seriesPowers() {
+    QFETCH(float, i);
+    QFETCH(QString, first);
+    QFETCH(QString, total);
+    const DcSeriesPowers series = dcSeriesPowers(i, 10, 20, 30);
+    QCOMPARE(dcSeriesPowerWorking(i, 10, series.powers[0]), first);
+    QCOMPARE(dcSeriesPowerWorking(i, 60, series.total), total);
+    const float sum = series.powers[0] + series.powers[1] + series.powers[2];
+    QVERIFY(std::fabs(sum - series.total) <= 1e-6f * std::fabs(series.total));
+}
+
+void TestDcPowerCalculations::parallelPowersOfTheDefaults() {
+    const DcParallelPowers parallel = dcParallelPowers(30, 10, 20, 30);
+    QCOMPARE(parallel.currents[0], 3.0f);
+    QCOMPARE(parallel.currents[1], 1.5f);
+    QCOMPARE(parallel.currents[2], 1.0f);
+    QCOMPARE(parallel.powers[0], 90.0f);
+    QCOMPARE(parallel.powers[1], 45.0f);
+    QCOMPARE(parallel.powers[2], 30.0f);
+    QVERIFY(std::fabs(parallel.combined - 60.0f / 11) < 1e-5f);
+    QCOMPARE(parallel.total, 165.0f);
+    QCOMPARE(dcPowerEnding(parallel.total), QStringLiteral("= 165 = 165W"));
+}
+
+void TestDcPowerCalculations::raisingOneParallelResistorLowersItsPower() {
+    const DcParallelPowers before = dcParallelPowers(30, 10, 20, 30);
+    const DcParallelPowers after = dcParallelPowers(30, 10, 40, 30);
+    QVERIFY(after.currents[1] < before.currents[1]);
+    QVERIFY(after.powers[1] < before.powers[1]);
+    QCOMPARE(after.powers[0], before.powers[0]);
+    QVERIFY(after.total < before.total);
+}
+
+QTEST_GUILESS_MAIN(TestDcPowerCalculations)
+#include "tst_dc_power_calculations.moc"

@@ -1,0 +1,337 @@
+// The DC power topic window: its sub-topic table, the one-resistor circuit with the power
+// formula wheel and its twelve worked formulas, and the series and parallel power circuits.
+#include "topics/dc_analysis/DCpower.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/symbols/passive_symbols.h"
+#include "topics/dc_analysis/DCpowerNotes.h"
+#include "topics/dc_analysis/dc_power_calculations.h"
+
+#include <array>
+#include <numbers>
+
+namespace {
+
+// Each resistor's name and colour in the series and in the parallel circuit.
+constexpr std::array<std::int32_t, 3> SeriesColours{Green, Magenta, LightRed};
+constexpr std::array<std::int32_t, 3> ParallelColours{Magenta, LightBlue, Green};
+
+QString numbered(const char* symbol, std::size_t k) {
+    return QString::fromLatin1(symbol) + QString::number(k + 1);
+}
+
+} // namespace
+
+DCpower::DCpower()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("DC POWER"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit}) {
+    const ValuePair voltage{QStringLiteral("Voltage V"), Quantity::PositiveVoltage, values.V};
+    const ValuePair current{QStringLiteral("Current I"), Quantity::Current, values.I};
+    const ValuePair resistance{QStringLiteral("Resistance R"), Quantity::Resistance, values.R};
+    const ValuePair r1{QStringLiteral("R1"), Quantity::Resistance, values.R1};
+    const ValuePair r2{QStringLiteral("R2"), Quantity::Resistance, values.R2};
+    const ValuePair r3{QStringLiteral("R3"), Quantity::Resistance, values.R3};
+    namespace Notes = DCpowerNotes;
+    setSubTopics({
+        {.heading = QStringLiteral("DC Power V and I."),
+         .draw = procedure(&DCpower::PowerVandI),
+         .values = {voltage, current},
+         .notes = Notes::PowerFormulas,
+         .calcboxHeight = 234,
+         .xOffset = 0},
+        {.heading = QStringLiteral("DC Power I and R."),
+         .draw = procedure(&DCpower::PowerIandR),
+         .values = {current, resistance},
+         .notes = Notes::PowerFormulas,
+         .calcboxHeight = 234,
+         .xOffset = 0},
+        {.heading = QStringLiteral("DC Power V and R."),
+         .draw = procedure(&DCpower::PowerVandR),
+         .values = {voltage, resistance},
+         .notes = Notes::PowerFormulas,
+         .calcboxHeight = 234,
+         .xOffset = 0},
+        {.heading = QStringLiteral("Series Resistor Power."),
+         .draw = procedure(&DCpower::SeriesResistorPower),
+         .values = {{QStringLiteral("I"), Quantity::Current, values.I}, r1, r2, r3},
+         .notes = Notes::Series,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("Parallel Resistor Power."),
+         .draw = procedure(&DCpower::ParallelResistorPower),
+         .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, values.V}, r1, r2, r3},
+         .notes = Notes::Parallel,
+         .calcboxHeight = 167},
+    });
+}
+
+void DCpower::PowerVandI() {
+    const DcPowerCircuit circuit = dcPowerFromVoltageAndCurrent(values.V, values.I);
+    values.R = circuit.r;
+    draw::text(400, 20, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Red));
+    draw::text(400, 40, QStringLiteral("I = ") + FormatCurrent(values.I), boldText(Blue));
+    values.P = circuit.p;
+    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(values.P), boldText(Magenta));
+    drawOneResistorCircuit();
+    draw::text(50, 200, QStringLiteral("Power P = V ") + Times + QStringLiteral(" I"),
+               boldText(Magenta, 10));
+    PowerWheel(425, 195);
+    useCalcbox();
+    PowerWheelCalcs();
+}
+
+void DCpower::PowerIandR() {
+    draw::text(400, 20, QStringLiteral("I = ") + FormatCurrent(values.I), boldText(Blue));
+    draw::text(400, 40, QStringLiteral("R = ") + FormatResistance(values.R), boldText(Green));
+    const DcPowerCircuit circuit = dcPowerFromCurrentAndResistance(values.I, values.R);
+    values.V = circuit.v;
+    values.P = circuit.p;
+    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(values.P), boldText(Magenta));
+    drawOneResistorCircuit();
+    draw::text(50, 200,
+               QStringLiteral("Power P = I") + Squared + QLatin1Char(' ') + Times +
+                   QStringLiteral(" R"),
+               boldText(Magenta, 10));
+    PowerWheel(425, 195);
+    useCalcbox();
+    PowerWheelCalcs();
+}
+
+void DCpower::PowerVandR() {
+    draw::text(400, 20, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Red));
+    draw::text(400, 40, QStringLiteral("R = ") + FormatResistance(values.R), boldText(Green));
+    const DcPowerCircuit circuit = dcPowerFromVoltageAndResistance(values.V, values.R);
+    values.I = circuit.i;
+    values.P = circuit.p;
+    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(values.P), boldText(Magenta));
+    drawOneResistorCircuit();
+    draw::fraction(50, 200, QStringLiteral("Power P"), QStringLiteral("V") + Squared,
+                   QStringLiteral("R"), boldText(Magenta, 10));
+    PowerWheel(425, 195);
+    useCalcbox();
+    PowerWheelCalcs();
+}
+
+void DCpower::drawOneResistorCircuit() {
+    draw::step(DrawBattery, 130, 70, 4, -1);
+    draw::macro(130, 70, QStringLiteral("c0 U30 R120 D30"));
+    draw::step(DrawResistorV, 250, 65, QString(), Green, values.R);
+    draw::macro(250, 110, QStringLiteral("C0 D35 L120 U35"));
+    draw::macro(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
+    draw::text(160, 50, QStringLiteral("I = ") + FormatCurrent(values.I), plainText(Blue));
+    draw::text(100, 85, QStringLiteral("V"), plainText(Red));
+}
+
+// The wheel of the twelve power formulas, centred at (x + 50, y): each quadrant belongs to one
+// quantity, its letter in the outer ring and its three formulas in the quadrant's sectors.
+void DCpower::PowerWheel(std::int16_t x, std::int16_t y) {
+    constexpr float Pi = std::numbers::pi_v<float>;
+    const auto cx = static_cast<std::int16_t>(x + 50);
+    draw::circle(0, cx, y, 140, Black);
+    // Negative angles close each arc with its two radii: the sector boundaries at 30° steps.
+    draw::circle(0, cx, y, 110, Black, -Pi / 6, -Pi / 3);
+    draw::circle(0, cx, y, 110, Black, -2 * Pi / 3, -5 * Pi / 6);
+    draw::circle(0, cx, y, 110, Black, -7 * Pi / 6, -4 * Pi / 3);
+    draw::circle(0, cx, y, 110, Black, -5 * Pi / 3, -11 * Pi / 6);
+    draw::circle(0, cx, y, 110, Black);
+    draw::line(0, cx - 140, y, 0, 280, 0, Black);
+    draw::line(0, cx, y - 110, 0, 0, 220, Black);
+
+    const auto at = [cx, y](int dx, int dy) {
+        return std::pair{static_cast<std::int16_t>(cx + dx), static_cast<std::int16_t>(y + dy)};
+    };
+    const auto letter = [&](int dx, int dy, const char* name, std::int32_t colour) {
+        const auto [px, py] = at(dx, dy);
+        draw::text(px, py, QString::fromLatin1(name), boldText(colour, 14));
+    };
+    const auto formula = [&](int dx, int dy, const QString& text, std::int32_t colour) {
+        const auto [px, py] = at(dx, dy);
+        draw::text(px, py, text, boldText(colour));
+    };
+    const auto over = [&](int dx, int dy, const QString& num, const QString& den,
+                          std::int32_t colour) {
+        const auto [px, py] = at(dx, dy);
+        draw::fraction(px, py, QString(), num, den, boldText(colour), draw::Equals::Hidden);
+    };
+    const QString P = QStringLiteral("P");
+    const QString V = QStringLiteral("V");
+    const QString R = QStringLiteral("R");
+    const QString I = QStringLiteral("I");
+    const QString times = QLatin1Char(' ') + Times + QLatin1Char(' ');
+
+    letter(-99, -75, "P", Magenta);
+    formula(-35, -75, V + times + I, Magenta);
+    over(-75, -56, V + Squared, R, Magenta);
+    formula(-100, -21, R + times + I + Squared, Magenta);
+
+    letter(86, -75, "V", Red);
+    formula(5, -75, R + times + I, Red);
+    over(50, -58, P, I, Red);
+    const auto [rootX, rootY] = at(46, -18);
+    draw::step(PrintSquareRoot, rootX, rootY, 8, QString(), Red, 0, R + times + P, -1);
+
+    letter(-99, 55, "R", Green);
+    over(-100, 13, V, I, Green);
+    over(-70, 43, P, I + Squared, Green);
+    over(-35, 63, V + Squared, P, Green);
+
+    letter(91, 55, "I", Blue);
+    over(73, 13, V, R, Blue);
+    over(50, 43, P, V, Blue);
+    const auto [rootFractionX, rootFractionY] = at(5, 62);
+    vb::skipOnError([&] {
+        PrintRootFraction(rootFractionX, rootFractionY, 8, QString(), Blue, 0, P, R,
+                          std::int16_t{-1});
+    });
+
+    formula(-230, 100, QStringLiteral("Power formula wheel"), Black);
+}
+
+// The twelve formulas worked out with the stored values, each ending with the stored result.
+void DCpower::PowerWheelCalcs() {
+    using Form = DcPowerWheelLine::Form;
+    const DcPowerCircuit circuit{.v = values.V, .i = values.I, .r = values.R, .p = values.P};
+    const std::array<DcPowerWheelLine, 12> lines = dcPowerWheelLines(circuit);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const DcPowerWheelLine& line = lines[k];
+        const auto x = static_cast<std::int16_t>(k < 6 ? 10 : 250);
+        const auto y = static_cast<std::int16_t>(30 + 30 * (k % 6));
+        switch (line.form) {
+        case Form::Text:
+            draw::text(x, y, line.numerator, CalculationText);
+            break;
+        case Form::Fraction:
+            draw::fraction(x, y, line.label, line.numerator, line.denominator, CalculationText);
+            break;
+        case Form::SquareRoot:
+            draw::step(PrintSquareRoot, x, y, 8, line.label, LightBlue, -1, line.numerator, 0);
+            break;
+        case Form::RootFraction:
+            vb::skipOnError([&] {
+                PrintRootFraction(x, y, 8, line.label, LightBlue, -1, line.numerator,
+                                  line.denominator, std::int16_t{0});
+            });
+            break;
+        }
+        draw::text(draw::afterLast(10), y, line.ending, CalculationText);
+    }
+}
+
+void DCpower::SeriesResistorPower() {
+    const float I = values.I;
+    const std::array<float, 3> resistors{values.R1, values.R2, values.R3};
+    draw::step(DrawBattery, 130, 95, 4, -1);
+    draw::macro(130, 95, QStringLiteral("c0 U55 R120 D10"));
+    draw::macro(250, 190, QStringLiteral("c0 D10 L120 U63"));
+    draw::macro(137, 85, QStringLiteral("C1 U40 R100 D150 L100 U40"));
+    const QString current = QStringLiteral("I = ") + FormatCurrent(I);
+    draw::text(150, 50, current, plainText(Blue));
+    draw::text(450, 30, current, boldText(Blue));
+
+    const DcSeriesPowers series = dcSeriesPowers(I, values.R1, values.R2, values.R3);
+    for (std::size_t k = 0; k < resistors.size(); ++k) {
+        const std::int32_t colour = SeriesColours[k];
+        const auto step = static_cast<std::int16_t>(40 * k);
+        draw::step(DrawResistorV, 250, static_cast<std::int16_t>(40 + 50 * k),
+                   QString::number(k + 1), colour, resistors[k]);
+        draw::text(450, static_cast<std::int16_t>(50 + step),
+                   numbered("R", k) + QStringLiteral(" = ") + FormatResistance(resistors[k]),
+                   boldText(colour));
+        draw::text(450, static_cast<std::int16_t>(70 + step),
+                   numbered("P", k) + QStringLiteral(" = ") + FormatPower(series.powers[k]),
+                   boldText(colour));
+    }
+    draw::text(400, 175, QStringLiteral("Total Circuit Power = ") + FormatPower(series.total),
+               boldText(Grey));
+
+    const QString squaredTimes = QStringLiteral("I") + Squared + QLatin1Char(' ') + Times;
+    for (std::size_t k = 0; k < resistors.size(); ++k) {
+        const auto y = static_cast<std::int16_t>(240 + 20 * k);
+        draw::text(0, y, numbered("P", k) + QStringLiteral(" = "), boldText(SeriesColours[k]));
+        draw::text(draw::afterLast(10), y, squaredTimes + QLatin1Char(' ') + numbered("R", k),
+                   boldText(SeriesColours[k]));
+    }
+    draw::text(0, 300, QStringLiteral("Total Power = "), boldText(Grey));
+    draw::text(draw::afterLast(10), 300, squaredTimes + QStringLiteral(" (R1 + R2 + R3)"),
+               boldText(Grey));
+
+    useCalcbox();
+    for (std::size_t k = 0; k < resistors.size(); ++k) {
+        const auto y = static_cast<std::int16_t>(25 + 25 * k);
+        draw::text(10, y, numbered("P", k) + QStringLiteral(" = "), CalculationText);
+        draw::text(draw::afterLast(10), y, dcSeriesPowerWorking(I, resistors[k], series.powers[k]),
+                   CalculationText);
+    }
+    draw::text(10, 100, QStringLiteral("Total Power = "), CalculationText);
+    draw::text(draw::afterLast(10), 100,
+               dcSeriesPowerWorking(I, values.R1 + values.R2 + values.R3, series.total),
+               CalculationText);
+}
+
+void DCpower::ParallelResistorPower() {
+    const float V = values.V;
+    const std::array<float, 3> resistors{values.R1, values.R2, values.R3};
+    draw::step(DrawBattery, 130, 85, 4, -1);
+    draw::macro(130, 85, QStringLiteral("c0 U45 R120 D20 BL50 BD30 U30 R100 D30 BL50 U30"));
+    draw::macro(130, 128, QStringLiteral("c0 D48 R120 U20 BL50 BU30 D30 R100 U30 BL50 D30"));
+    for (std::size_t k = 0; k < resistors.size(); ++k)
+        draw::text(static_cast<std::int16_t>(180 + 50 * k), 140, numbered("I", k),
+                   plainText(ParallelColours[k]));
+    draw::macro(254, 47, QStringLiteral("C0 R100 bd120 L101"));
+    draw::step(DrawVerticalLabelArrow, 350, 167, 52, Red, -1, QStringLiteral("V"), -1, -1);
+    draw::dot(250, 60, Black);
+    draw::dot(250, 156, Black);
+    draw::text(450, 30, QStringLiteral("V = ") + FormatVoltage(V), boldText(Red));
+
+    const DcParallelPowers parallel = dcParallelPowers(V, values.R1, values.R2, values.R3);
+    for (std::size_t k = 0; k < resistors.size(); ++k) {
+        const std::int32_t colour = ParallelColours[k];
+        const auto step = static_cast<std::int16_t>(45 * k);
+        draw::step(DrawResistorV, static_cast<std::int16_t>(200 + 50 * k), 78,
+                   QString::number(k + 1), colour, resistors[k]);
+        draw::text(450, static_cast<std::int16_t>(45 + step),
+                   numbered("R", k) + QStringLiteral(" = ") + FormatResistance(resistors[k]),
+                   boldText(colour));
+        draw::text(450, static_cast<std::int16_t>(60 + step),
+                   numbered("I", k) + QStringLiteral(" = ") + FormatCurrent(parallel.currents[k]),
+                   boldText(colour));
+        draw::text(450, static_cast<std::int16_t>(75 + step),
+                   numbered("P", k) + QStringLiteral(" = ") + FormatPower(parallel.powers[k]),
+                   boldText(colour));
+    }
+    draw::text(450, 185, QStringLiteral("Total Power = ") + FormatPower(parallel.total),
+               boldText(LightRed));
+
+    const QString vSquared = QStringLiteral("V") + Squared;
+    for (std::size_t k = 0; k < resistors.size(); ++k)
+        draw::fraction(20, static_cast<std::int16_t>(200 + 30 * k), numbered("P", k), vSquared,
+                       numbered("R", k), boldText(ParallelColours[k]));
+    draw::fraction(20, 290, QStringLiteral("Total Power"), vSquared,
+                   QStringLiteral("R1 ") + ParallelBars + QStringLiteral(" R2 ") + ParallelBars +
+                       QStringLiteral(" R3"),
+                   boldText(LightRed));
+    draw::text(250, 300, QStringLiteral("|| shorthand for 'in parallel'."), RemarkText);
+
+    useCalcbox();
+    const QString voltageSquared = FormatValue(V, 0) + Squared;
+    for (std::size_t k = 0; k <= resistors.size(); ++k) {
+        const bool total = k == resistors.size();
+        const auto y = static_cast<std::int16_t>(30 + 30 * k);
+        draw::fraction(10, y, total ? QStringLiteral("Total P") : numbered("P", k), voltageSquared,
+                       FormatValue(total ? parallel.combined : resistors[k], 0), CalculationText);
+        draw::text(draw::afterLast(10), y,
+                   dcPowerEnding(total ? parallel.total : parallel.powers[k]), CalculationText);
+    }
+}
+
+KORVANE_WINDOW_FACTORY(DCpower)
