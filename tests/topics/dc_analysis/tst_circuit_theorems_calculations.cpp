@@ -1,0 +1,145 @@
+// The circuit theorems calculations as tables: each network's results with the topic's
+// defaults and with the inputs that take them to their limits.
+#include "topics/dc_analysis/circuit_theorems_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// Within `tolerance` of the expected value, mostly half a unit of the shown two decimals.
+bool near(float value, double expected, double tolerance) {
+    return std::fabs(value - expected) <= tolerance;
+}
+
+} // namespace
+
+class TestCircuitTheoremsCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void resultsWithTheDefaults_data();
+    void resultsWithTheDefaults();
+    void conductorVoltagesOpposingAndAiding();
+    void aVeryLargeR1LeavesASeriesCircuit();
+    void theveninLoadAtItsLimits();
+    void nortonLoadCurrentTendsToIn();
+    void powerTransferTable();
+};
+
+void TestCircuitTheoremsCalculations::resultsWithTheDefaults_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+
+    const TheoremSuperposition s = theoremSuperposition(25, 32, 5000, 2000, 3000);
+    QTest::newRow("R2 || R3") << s.r2ParallelR3 << 1200.0 << 0.01;
+    QTest::newRow("R1 || R3") << s.r1ParallelR3 << 1875.0 << 0.01;
+    QTest::newRow("Vb") << s.vb << 4.84 << 0.005;
+    QTest::newRow("Va") << s.va << 15.48 << 0.005;
+    QTest::newRow("across R3") << s.acrossR3 << 20.32 << 0.005;
+    QTest::newRow("through R3") << s.throughR3 << 6.77e-3 << 5e-6;
+
+    const TheoremVoltageSource v = theoremVoltageSource(25, 4.2f, 500);
+    QTest::newRow("load voltage") << v.loadVoltage << 24.79 << 0.005;
+    QTest::newRow("short-circuit current") << v.shortCircuitCurrent << 5.95 << 0.005;
+    QTest::newRow("divider current equals load current")
+        << v.dividerCurrent << double(v.loadCurrent) << 1e-7;
+
+    const TheoremCurrentGenerator g = theoremCurrentGenerator(0.3f, 0.25f, 500);
+    QTest::newRow("generator voltage") << g.generatorVoltage << 74.96e-3 << 5e-6;
+    QTest::newRow("load current") << g.loadCurrent << 149.93e-6 << 5e-9;
+    QTest::newRow("Rp current") << g.rpCurrent << 299.85e-3 << 5e-6;
+    QTest::newRow("total generator current") << g.totalCurrent << 0.3 << 1e-6;
+
+    const TheoremDividerThevenin d = theoremDividerThevenin(25, 5000, 2000, 0.0025f);
+    QTest::newRow("Vout") << d.vout << 7.14 << 0.005;
+    QTest::newRow("divider Rth") << d.rth << 1428.57 << 0.005;
+    QTest::newRow("Vth") << d.vth << 3.57 << 0.005;
+    QTest::newRow("Rload") << d.rload << 1428.57 << 0.01;
+
+    const TheoremGeneratorThevenin t = theoremGeneratorThevenin(25, 4.2f, 5000, 2000);
+    QTest::newRow("generator Vth") << t.vth << 24.98 << 0.005;
+    QTest::newRow("generator Rth") << t.rth << 2004.2 << 0.01;
+
+    const TheoremNorton n = theoremNorton(25, 5000, 2000, 3000, 500);
+    QTest::newRow("Requiv") << n.requiv << 6200.0 << 0.01;
+    QTest::newRow("supply current") << n.supplyCurrent << 4.03e-3 << 5e-6;
+    QTest::newRow("In") << n.in << 1.61e-3 << 5e-6;
+    QTest::newRow("Norton Vth") << n.vth << 7.14 << 0.005;
+    QTest::newRow("Rn") << n.rn << 4428.57 << 0.01;
+    QTest::newRow("Vef") << n.vef << 724.64e-3 << 5e-6;
+    QTest::newRow("Norton load current") << n.loadCurrent << 1.45e-3 << 5e-6;
+
+    const TheoremPowerTransfer p = theoremPowerTransfer(25, 4.2f, 500);
+    QTest::newRow("circuit current") << p.current << 49.58e-3 << 5e-6;
+    QTest::newRow("load power") << p.power << 1.23 << 0.005;
+    QTest::newRow("Imax") << p.maximumCurrent << 5.95 << 0.005;
+    QTest::newRow("Pmax") << p.maximumPower << 148.81 << 0.005;
+}
+
+void TestCircuitTheoremsCalculations::resultsWithTheDefaults() {
+    QFETCH(float, value);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    QVERIFY2(near(value, expected, tolerance), qPrintable(QString::number(value, 'g', 9)));
+}
+
+void TestCircuitTheoremsCalculations::conductorVoltagesOpposingAndAiding() {
+    const TheoremConductor opposing = theoremConductor(25, 32, 5000, 2, 3, false);
+    QVERIFY(near(opposing.vrFromV1, 12.50, 0.005));
+    QVERIFY(near(opposing.vrFromV2, 15.99, 0.005));
+    QVERIFY(near(opposing.vr, -3.49, 0.005));
+    QVERIFY(near(opposing.r1ParallelRb, 2.998, 0.0005));
+    QVERIFY(near(opposing.r1ParallelConductorAndRa, 6.99, 0.005));
+    const TheoremConductor aiding = theoremConductor(25, 32, 5000, 2, 3, true);
+    QVERIFY(near(aiding.vr, 28.50, 0.005));
+    QCOMPARE(aiding.vrFromV1, opposing.vrFromV1);
+}
+
+void TestCircuitTheoremsCalculations::aVeryLargeR1LeavesASeriesCircuit() {
+    const TheoremConductor c = theoremConductor(25, 32, 15e6f, 2, 3, false);
+    QVERIFY(near(c.vrFromV1, 25 * 5 / 10.0, 1e-4));
+    QVERIFY(near(c.vrFromV2, 32 * 5 / 10.0, 1e-4));
+}
+
+void TestCircuitTheoremsCalculations::theveninLoadAtItsLimits() {
+    // A load current beyond the shorted output's current makes Vth negative.
+    const TheoremDividerThevenin over = theoremDividerThevenin(25, 5000, 2000, 0.01f);
+    QVERIFY(near(over.vth, -7.14, 0.005));
+    QVERIFY(near(over.rload, -714.29, 0.005));
+    // No load current: Vth is Vout and the load is infinite, never a kept earlier value.
+    const TheoremDividerThevenin open = theoremDividerThevenin(25, 5000, 2000, 0);
+    QCOMPARE(open.vth, open.vout);
+    QVERIFY(std::isinf(open.rload));
+    // A negative load current raises Vth above Vout.
+    const TheoremDividerThevenin reversed = theoremDividerThevenin(25, 5000, 2000, -0.003f);
+    QVERIFY(reversed.vth > reversed.vout);
+    QVERIFY(reversed.rload < 0);
+}
+
+void TestCircuitTheoremsCalculations::nortonLoadCurrentTendsToIn() {
+    const TheoremNorton shorted = theoremNorton(25, 5000, 2000, 3000, 1e-3f);
+    QVERIFY(near(shorted.loadCurrent, shorted.in, 1e-6));
+    const TheoremNorton open = theoremNorton(25, 5000, 2000, 3000, 1e9f);
+    QVERIFY(near(open.vef, open.vth, 1e-3));
+}
+
+void TestCircuitTheoremsCalculations::powerTransferTable() {
+    const TheoremPowerTransfer p = theoremPowerTransfer(25, 4.2f, 500);
+    QCOMPARE(p.resistances[0], 0.0f);
+    QCOMPARE(p.resistances[1], 0.0f);
+    QCOMPARE(p.powers[1], 0.0f);
+    QCOMPARE(p.resistances[2], 5.0f);
+    QVERIFY(near(p.powers[2], 36.92, 0.005));
+    QVERIFY(near(p.resistances[100], 495, 0.01));
+    QVERIFY(near(p.powers[100], 1.24, 0.005));
+    // The greatest power lies where the load matches Rs.
+    std::size_t best = 0;
+    for (std::size_t n = 0; n < p.powers.size(); ++n)
+        if (p.powers[n] > p.powers[best])
+            best = n;
+    QCOMPARE(p.resistances[best], 5.0f);
+}
+
+QTEST_GUILESS_MAIN(TestCircuitTheoremsCalculations)
+#include "tst_circuit_theorems_calculations.moc"
