@@ -139,13 +139,17 @@ QList<WorkedLine> chargeWorkedLines(float capacitance, float voltage, float time
 }
 
 TimeConstantResult rcTimeConstant(float voltage, float resistance, float capacitance, float t1) {
+    return exponentialRiseAt(voltage, timeConstant(resistance, capacitance), t1);
+}
+
+TimeConstantResult exponentialRiseAt(float voltage, float timeConstant, float t1) {
     TimeConstantResult result;
-    result.timeConstant = timeConstant(resistance, capacitance);
-    const float fullCharge = result.timeConstant * 5.0f;
+    result.timeConstant = timeConstant;
+    const float fullCharge = timeConstant * 5.0f;
     result.limitedTime = fullCharge < t1 ? fullCharge : t1;
-    if (result.timeConstant == 0)
+    if (timeConstant == 0)
         return result;
-    const double ratio = static_cast<double>(result.limitedTime) / result.timeConstant;
+    const double ratio = static_cast<double>(result.limitedTime) / timeConstant;
     result.voltageAtT1 = static_cast<float>(voltage * (1.0 - std::exp(-ratio)));
     // The ratio is printed from its FormatValue text read back as a Single.
     result.ratioText =

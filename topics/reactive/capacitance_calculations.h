@@ -56,6 +56,8 @@ struct TimeConstantResult {
     QString ratioText; // "1", "0.50"
 };
 TimeConstantResult rcTimeConstant(float voltage, float resistance, float capacitance, float t1);
+// The same for any time constant T: V × (1 - e^(-t1/T)) with t1 at most 5T.
+TimeConstantResult exponentialRiseAt(float voltage, float timeConstant, float t1);
 // "Time Constant T = 10000 × 1E-05 = 0.10 = 100ms" and "t1/T = 1".
 QList<WorkedLine> rcTimeConstantWorkedLines(float resistance, float capacitance,
                                             const TimeConstantResult& result);
