@@ -14,6 +14,7 @@
 #include "topics/reactive/Inductors.h"
 #include "topics/reactive/reactance_chart.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -42,6 +43,13 @@ QList<double> seriesValues(const vb::ChartModel& model) {
     for (const auto& row : model.values)
         values.append(row.at(0).value_or(-1));
     return values;
+}
+
+// The chart as drawn, beside the screenshots.
+bool saveChartImage(const Plotform& plot, const QString& name) {
+    const QString directory = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
+    return plot.MSChart1->Image().toImage().save(directory + QLatin1Char('/') + name +
+                                                 QStringLiteral(".png"));
 }
 
 } // namespace
@@ -189,6 +197,7 @@ void TestReactors::inductiveReactanceChart() {
                 {"Max Reactance = 157.08k", "Reactance @ 10kHz = 15.71k", "Inductance = 250mH"});
     QVERIFY(printedLine(*plot->Picture1).contains(QStringLiteral("to 100kHz")));
     QVERIFY(saveScreenshot(*plot, QStringLiteral("inductors_chart")));
+    QVERIFY(saveChartImage(*plot, QStringLiteral("inductors_chart_plot")));
 }
 
 void TestReactors::capacitorReactanceChart() {
@@ -207,6 +216,7 @@ void TestReactors::capacitorReactanceChart() {
                 {"Min Reactance = 15.92R", "Reactance @ 1kHz = 159.15R"});
     QCOMPARE(plot->Caption(), window.Caption());
     QVERIFY(saveScreenshot(*plot, QStringLiteral("capacitors_chart")));
+    QVERIFY(saveChartImage(*plot, QStringLiteral("capacitors_chart_plot")));
 
     // A larger capacitor at a low frequency charts in megohms.
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0.1")));
