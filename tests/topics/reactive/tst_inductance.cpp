@@ -168,11 +168,10 @@ void TestInductance::theSwitchGrowsAndCollapsesTheRings() {
         QVERIFY(!timer->isRunning());
     const QList<Ring> grown = rings(*window.Picture1);
     QCOMPARE(grown.size(), 4);
-    const double unit = grown[0].radius / 16.0;
     QList<int> radii;
     for (const Ring& ring : grown) {
         QVERIFY(ring.grey);
-        radii.append(qRound(ring.radius / unit));
+        radii.append(ring.radius);
     }
     QCOMPARE(radii, (QList<int>{16, 32, 50, 63}));
     QVERIFY(saveScreenshot(window, QStringLiteral("inductance_rings_grown")));
@@ -184,7 +183,7 @@ void TestInductance::theSwitchGrowsAndCollapsesTheRings() {
     radii.clear();
     for (const Ring& ring : rings(*window.Picture1)) {
         QVERIFY(!ring.grey);
-        radii.append(qRound(ring.radius / unit));
+        radii.append(ring.radius);
     }
     QCOMPARE(radii, (QList<int>{63, 50, 32, 16}));
     QVERIFY(window.Trigger[0].Visible());
