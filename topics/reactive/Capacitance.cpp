@@ -32,7 +32,7 @@ QPointF at(double x, double y) {
     return {x, y};
 }
 
-// The three dielectrics' table beside the plate drawing.
+// The table of typical dielectric constants beside the plate drawings.
 const char* const DielectricNames[] = {"Air",  "Ceramic",     "Glass",
                                        "Mica", "Polystyrene", "Tantalum"};
 const char* const DielectricConstants[] = {"1.0", "10", "6.0", "8.0", "2.5", "16"};
