@@ -1,0 +1,64 @@
+// The capacitors' sums and worked lines: the reactance line (infinite at no frequency), and
+// three capacitors in series (the total through its text, the part voltages adding up to the
+// supply) and in parallel (the branch currents adding up to the total).
+#include "common/shared_state.h"
+#include "topics/reactive/capacitors_calculations.h"
+
+#include <QTest>
+
+class TestCapacitorsCalculations : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetSharedState(); }
+
+    void reactance_data();
+    void reactance();
+    void series();
+    void parallel();
+};
+
+void TestCapacitorsCalculations::reactance_data() {
+    QTest::addColumn<float>("f");
+    QTest::addColumn<float>("C");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("defaults") << 1000.0f << 1e-6f << "Xc = 1/2 × 3.142 × 1000 × 1E-06 = 159.15R";
+    QTest::newRow("no frequency: infinite")
+        << 0.0f << 1e-6f << "Xc = 1/2 × 3.142 × 0 × 1E-06 = Infinity";
+}
+
+void TestCapacitorsCalculations::reactance() {
+    QFETCH(float, f);
+    QFETCH(float, C);
+    QFETCH(QString, line);
+    QCOMPARE(capacitiveReactanceLine(f, C).flattened(), line);
+}
+
+void TestCapacitorsCalculations::series() {
+    const CapacitorsCircuit c = capacitorsInSeries(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
+    QVERIFY(qAbs(c.total - 2.4227e-8f) < 1e-12f);
+    QCOMPARE(c.totalText, QStringLiteral("24.23nF"));
+    QVERIFY(qAbs(c.totalReactance - 6572.7f) < 0.5f);
+    QVERIFY(qAbs(c.reactances[1] - 3388.0f) < 0.5f);
+    QVERIFY(qAbs(c.current - 0.0015214f) < 1e-7f);
+    QCOMPARE(c.partTexts[1], QStringLiteral("5.15V"));
+    const SeriesCapacitorLines lines = seriesCapacitorLines(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
+    QCOMPARE(lines.totalText, QStringLiteral("= 24.23nF"));
+    QCOMPARE(lines.lines[0].flattened(), QStringLiteral("I = 10/6572.71 = 1.52mA"));
+    QCOMPARE(lines.lines[1].flattened(), QStringLiteral("V1 = 1592.36 × 0.002 = 2.42V"));
+}
+
+void TestCapacitorsCalculations::parallel() {
+    const CapacitorsCircuit c = capacitorsInParallel(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
+    QCOMPARE(c.total, 2.47e-7f);
+    QVERIFY(qAbs(c.totalReactance - 644.68f) < 0.01f);
+    QVERIFY(qAbs(c.current - 0.015512f) < 1e-6f);
+    const QList<WorkedLine> lines = parallelCapacitorLines(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0].flattened(), QStringLiteral("C = 1E-07 + 4.7E-08 + 1E-07 = 247nF"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("I = 10/644.68 = 15.51mA"));
+    QCOMPARE(lines[3].flattened(), QStringLiteral("I2 = 10/3387.99 = 2.95mA"));
+}
+
+QTEST_APPLESS_MAIN(TestCapacitorsCalculations)
+#include "tst_capacitors_calculations.moc"

@@ -1,0 +1,142 @@
+// The inductor's sums and worked lines: the back EMF, the induced voltage whichever current
+// is larger and its check, the stored energy and average power, the RL waveform lines, and
+// t1 against the RL time constant.
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "topics/reactive/inductance_calculations.h"
+
+#include <QTest>
+
+class TestInductanceCalculations : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetSharedState(); }
+
+    void backEmf_data();
+    void backEmf();
+    void inducedVoltage_data();
+    void inducedVoltage();
+    void energyAndPower_data();
+    void energyAndPower();
+    void waveformLines();
+    void timeConstant_data();
+    void timeConstant();
+};
+
+void TestInductanceCalculations::backEmf_data() {
+    QTest::addColumn<float>("t");
+    QTest::addColumn<QString>("denominator");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("defaults: 4 A stopped in 250 µs") << 0.00025f << "0.00025"
+                                                     << "= -4kV";
+    QTest::newRow("no switch time: no EMF") << 0.0f << "0"
+                                            << "= -" + FormatVoltage(0);
+}
+
+void TestInductanceCalculations::backEmf() {
+    QFETCH(float, t);
+    QFETCH(QString, denominator);
+    QFETCH(QString, text);
+    QCOMPARE(dischargeCurrent(100, 25), 4.0f);
+    const FollowingFraction line = backEmfLine(100, 25, t, 0.25f);
+    QCOMPARE(line.label, QStringLiteral("Back EMF = -0.25 × "));
+    QCOMPARE(line.numerator, QStringLiteral("100 ÷ 25"));
+    QCOMPARE(line.denominator, denominator);
+    QCOMPARE(line.text, text);
+}
+
+void TestInductanceCalculations::inducedVoltage_data() {
+    QTest::addColumn<float>("I1");
+    QTest::addColumn<float>("I2");
+    QTest::addColumn<float>("t");
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("check");
+
+    QTest::newRow("defaults: I2 larger, the magnitude shown")
+        << 0.3f << 0.6f << 0.00025f << "0.60 - 0.30"
+        << " = 300 = 300V"
+        << " = 0.25 = 250mH";
+    QTest::newRow("I1 larger") << 0.6f << 0.3f << 0.00025f << "0.60 - 0.30"
+                               << " = 300 = 300V"
+                               << " = 0.25 = 250mH";
+    QTest::newRow("no change: no voltage, no check")
+        << 0.3f << 0.3f << 0.00025f << "0.30 - 0.30"
+        << " = 0 = " + FormatVoltage(0) << " = 0 = " + FormatInductance(0);
+    QTest::newRow("no time") << 0.3f << 0.6f << 0.0f << "0.60 - 0.30"
+                             << " = 0 = " + FormatVoltage(0) << " = 0 = " + FormatInductance(0);
+}
+
+void TestInductanceCalculations::inducedVoltage() {
+    QFETCH(float, I1);
+    QFETCH(float, I2);
+    QFETCH(float, t);
+    QFETCH(QString, difference);
+    QFETCH(QString, voltage);
+    QFETCH(QString, check);
+    const QList<FollowingFraction> lines = inducedVoltageLines(0.25f, I1, I2, t);
+    QCOMPARE(lines[0].numerator, difference);
+    QCOMPARE(lines[0].text, voltage);
+    QCOMPARE(lines[1].numerator, difference);
+    QCOMPARE(lines[1].text, check);
+}
+
+void TestInductanceCalculations::energyAndPower_data() {
+    QTest::addColumn<float>("I");
+    QTest::addColumn<float>("t");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("power");
+
+    QTest::newRow("defaults") << 0.3f << 0.00025f << "= 11.25mJ"
+                              << " = 45W";
+    QTest::newRow("a negative current stores the same energy") << -0.3f << 0.00025f << "= 11.25mJ"
+                                                               << " = 45W";
+    QTest::newRow("no time: no power") << 0.3f << 0.0f << "= 11.25mJ"
+                                       << " = " + FormatPower(0);
+}
+
+void TestInductanceCalculations::energyAndPower() {
+    QFETCH(float, I);
+    QFETCH(float, t);
+    QFETCH(QString, energy);
+    QFETCH(QString, power);
+    QVERIFY(inductiveEnergyLine(0.25f, I).text.endsWith(energy));
+    QCOMPARE(inductivePowerLine(0.25f, I, t).text, power);
+}
+
+void TestInductanceCalculations::waveformLines() {
+    const QList<WorkedLine> lines = rlWaveformLines(100, 0.25f, 500);
+    QCOMPARE(lines[0].flattened(),
+             QStringLiteral("L,R Time constant tc = 0.25/500 = 0.0005 = 500µs"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("VL @ 1× time constant = 100 × .37 = 37 = 37V"));
+    QCOMPARE(lines[2].flattened(),
+             QStringLiteral("IL @ 1× time constant = 0.20 × .63 = 0.13 = 126mA"));
+}
+
+void TestInductanceCalculations::timeConstant_data() {
+    QTest::addColumn<float>("t1");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("defaults: half a time constant") << 0.00025f << "0.5"
+                                                    << ") = 39.35V";
+    QTest::newRow("t1 cut to five time constants") << 0.01f << "5"
+                                                   << ") = 99.33V";
+}
+
+void TestInductanceCalculations::timeConstant() {
+    QFETCH(float, t1);
+    QFETCH(QString, ratio);
+    QFETCH(QString, rest);
+    const TimeConstantResult result = exponentialRiseAt(100, rlTimeConstant(0.25f, 500), t1);
+    const QList<WorkedLine> lines = rlTimeConstantLines(100, 0.25f, 500, result);
+    QCOMPARE(lines[1].flattened(), "t1/T = " + ratio);
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Steady State Current IL = 100/500 = 200mA"));
+    const ExponentLine line = rlVoltageAtT1Line(100, result);
+    QCOMPARE(line.richText, "Voltage @ t1 = 100 × (1 - e sup(-" + ratio + ")");
+    QCOMPARE(line.rest, rest);
+}
+
+QTEST_APPLESS_MAIN(TestInductanceCalculations)
+#include "tst_inductance_calculations.moc"

@@ -1,0 +1,112 @@
+// The capacitors' sums and worked lines, in single precision as the windows print them.
+#include "topics/reactive/capacitors_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+
+namespace {
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+float reactanceAt(float frequency, float capacitance) {
+    return static_cast<float>(1 / (frequency * 6.28 * capacitance));
+}
+
+// The number as its general text reads back: seven significant digits.
+float throughText(float value) {
+    return static_cast<float>(vb::Val(vb::CStr(value)));
+}
+
+} // namespace
+
+QString capacitiveReactanceText(float frequency, float capacitance) {
+    const double product = 2 * 3.1416 * frequency * capacitance;
+    if (product == 0)
+        return QStringLiteral("Infinity");
+    return FormatResistance(static_cast<float>(1 / product));
+}
+
+WorkedLine capacitiveReactanceLine(float frequency, float capacitance) {
+    return {.label = QStringLiteral("Xc"),
+            .numerator = QStringLiteral("1"),
+            .denominator = QStringLiteral("2 ") + Times + QStringLiteral(" 3.142 ") + Times +
+                           QLatin1Char(' ') + fv(frequency) + QLatin1Char(' ') + Times +
+                           QLatin1Char(' ') + fv(capacitance),
+            .text = QStringLiteral("= ") + capacitiveReactanceText(frequency, capacitance)};
+}
+
+float chartCapacitiveReactance(float capacitance, float frequency) {
+    return 1 / (2 * 3.1415927f * capacitance * frequency);
+}
+
+CapacitorsCircuit capacitorsInSeries(float voltage, float frequency, float c1, float c2, float c3) {
+    CapacitorsCircuit circuit;
+    // The total goes through its text form before the reactance is worked out from it.
+    circuit.total = throughText(1 / (1 / c1 + 1 / c2 + 1 / c3));
+    circuit.totalReactance = reactanceAt(frequency, circuit.total);
+    circuit.totalText = FormatCapacitance(circuit.total);
+    const float capacitances[3] = {c1, c2, c3};
+    for (int k = 0; k < 3; ++k)
+        circuit.reactances[k] = reactanceAt(frequency, capacitances[k]);
+    circuit.current =
+        voltage / (circuit.reactances[0] + circuit.reactances[1] + circuit.reactances[2]);
+    for (int k = 0; k < 3; ++k)
+        circuit.partTexts[k] = FormatVoltage(throughText(circuit.current * circuit.reactances[k]));
+    return circuit;
+}
+
+CapacitorsCircuit capacitorsInParallel(float voltage, float frequency, float c1, float c2,
+                                       float c3) {
+    CapacitorsCircuit circuit;
+    circuit.total = c1 + c2 + c3;
+    circuit.totalText = FormatCapacitance(circuit.total);
+    circuit.totalReactance = reactanceAt(frequency, circuit.total);
+    const float capacitances[3] = {c1, c2, c3};
+    for (int k = 0; k < 3; ++k)
+        circuit.reactances[k] = reactanceAt(frequency, capacitances[k]);
+    circuit.current =
+        voltage /
+        (1 / (1 / circuit.reactances[0] + 1 / circuit.reactances[1] + 1 / circuit.reactances[2]));
+    for (int k = 0; k < 3; ++k)
+        circuit.partTexts[k] = FormatCurrent(throughText(voltage / circuit.reactances[k]));
+    return circuit;
+}
+
+SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float c1, float c2,
+                                          float c3) {
+    const CapacitorsCircuit c = capacitorsInSeries(voltage, frequency, c1, c2, c3);
+    SeriesCapacitorLines result;
+    result.totalText = QStringLiteral("= ") + c.totalText;
+    result.lines.append({.label = QStringLiteral("I"),
+                         .numerator = fv(voltage),
+                         .denominator = fv(c.totalReactance),
+                         .text = QStringLiteral("= ") + FormatCurrent(c.current)});
+    for (int k = 0; k < 3; ++k)
+        result.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) + fv(c.reactances[k]) +
+                                     QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(c.current) +
+                                     QStringLiteral(" = ") + c.partTexts[k]});
+    return result;
+}
+
+QList<WorkedLine> parallelCapacitorLines(float voltage, float frequency, float c1, float c2,
+                                         float c3) {
+    const CapacitorsCircuit c = capacitorsInParallel(voltage, frequency, c1, c2, c3);
+    QList<WorkedLine> lines{{.text = QStringLiteral("C = ") + fv(c1) + QStringLiteral(" + ") +
+                                     fv(c2) + QStringLiteral(" + ") + fv(c3) +
+                                     QStringLiteral(" = ") + c.totalText},
+                            {.label = QStringLiteral("I"),
+                             .numerator = fv(voltage),
+                             .denominator = fv(c.totalReactance),
+                             .text = QStringLiteral("= ") + FormatCurrent(c.current)}};
+    for (int k = 0; k < 3; ++k)
+        lines.append({.label = QStringLiteral("I%1").arg(k + 1),
+                      .numerator = fv(voltage),
+                      .denominator = fv(c.reactances[k]),
+                      .text = QStringLiteral("= ") + c.partTexts[k]});
+    return lines;
+}

@@ -1,0 +1,39 @@
+// Capacitors on an AC supply: the reactance of one capacitor (infinite at no frequency),
+// three in series with the current and part voltages, three in parallel with the branch
+// currents, and their worked lines.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QList>
+#include <QString>
+
+// 1 / (2 × 3.1416 × f × C) and its text, "Infinity" when the product is 0.
+QString capacitiveReactanceText(float frequency, float capacitance);
+// "Xc = 1/2 × 3.142 × 1000 × 1E-06 = 159.15R".
+WorkedLine capacitiveReactanceLine(float frequency, float capacitance);
+// 1 / (2 × pi × C × f) in single precision, the chart's reactance.
+float chartCapacitiveReactance(float capacitance, float frequency);
+
+struct CapacitorsCircuit {
+    float total = 0; // C
+    QString totalText;
+    float totalReactance = 0;
+    float reactances[3] = {};
+    float current = 0;
+    QString partTexts[3]; // series: V1, V2, V3; parallel: I1, I2, I3
+};
+CapacitorsCircuit capacitorsInSeries(float voltage, float frequency, float c1, float c2, float c3);
+CapacitorsCircuit capacitorsInParallel(float voltage, float frequency, float c1, float c2,
+                                       float c3);
+
+// The series lines: the text after the total's reciprocal sum, I as a fraction, V1 to V3.
+struct SeriesCapacitorLines {
+    QString totalText;
+    QList<WorkedLine> lines;
+};
+SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float c1, float c2,
+                                          float c3);
+// "C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", then I and I1 to I3 as fractions.
+QList<WorkedLine> parallelCapacitorLines(float voltage, float frequency, float c1, float c2,
+                                         float c3);

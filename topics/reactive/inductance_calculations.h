@@ -1,0 +1,51 @@
+// The inductor's sums: the back EMF of a switched coil, the voltage induced by a change of
+// current, the stored energy and its average power, the RL time constant and the value at a
+// time t1, with their worked lines.
+#pragma once
+
+#include "common/format/worked_line.h"
+#include "topics/reactive/capacitance_calculations.h"
+
+#include <QList>
+#include <QString>
+
+// A worked line whose fraction follows its label without " = " ("Back EMF = -0.25 × " then
+// the fraction).
+struct FollowingFraction {
+    QString label;
+    QString numerator;
+    QString denominator;
+    QString text; // after the fraction
+};
+
+// The current V / R2 the coil carries when S1 opens, and the back EMF V / R2 / t × L; 0 when
+// the switch time is 0.
+float dischargeCurrent(float voltage, float r2);
+float backEmf(float voltage, float r2, float switchTime, float inductance);
+FollowingFraction backEmfLine(float voltage, float r2, float switchTime, float inductance);
+
+// The induced voltage (I1 - I2) / t × L (0 when t is 0) and the inductance it gives back.
+struct InducedVoltage {
+    float voltage = 0;       // signed
+    float inductance = 0;    // the check: 0 when the current does not change
+    bool firstLarger = true; // I1 >= I2: the difference is written "I1 - I2"
+};
+InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time);
+QList<FollowingFraction> inducedVoltageLines(float inductance, float i1, float i2, float time);
+
+// ½ L I² and its average power over t (0 when t is 0).
+float inductiveEnergy(float inductance, float current);
+float inductiveAveragePower(float inductance, float current, float time);
+WorkedLine inductiveEnergyLine(float inductance, float current);
+FollowingFraction inductivePowerLine(float inductance, float current, float time);
+
+// L / R, and the worked lines of the waveforms: the time constant as a fraction, VL and IL
+// after one time constant (0.37 and 0.63).
+float rlTimeConstant(float inductance, float resistance);
+QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resistance);
+
+// The RL time constant with t1: the fraction line, "t1/T = ", and the steady current.
+QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float resistance,
+                                      const TimeConstantResult& result);
+// "Voltage @ t1 = 100 × (1 - e sup(-0.5)" and ") = 39.35V".
+ExponentLine rlVoltageAtT1Line(float voltage, const TimeConstantResult& result);

@@ -1,0 +1,33 @@
+// Inductors on an AC supply: the reactance of one inductor, three in series with the current
+// and part voltages, three in parallel with the branch currents, and their worked lines.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QList>
+
+// 2 × 3.1416 × f × L, the picture's reactance.
+float inductiveReactance(float frequency, float inductance);
+// "XL = 2 × 3.142 × 10000 × 0.25 = 15.71k".
+WorkedLine inductiveReactanceLine(float frequency, float inductance);
+// 2 × pi × L × f in single precision, the chart's reactance.
+float chartInductiveReactance(float inductance, float frequency);
+
+struct InductorsCircuit {
+    float total = 0; // L
+    float totalReactance = 0;
+    float reactances[3] = {};
+    float current = 0;   // I
+    float parts[3] = {}; // series: V1, V2, V3; parallel: I1, I2, I3
+};
+InductorsCircuit inductorsInSeries(float voltage, float frequency, float l1, float l2, float l3);
+InductorsCircuit inductorsInParallel(float voltage, float frequency, float l1, float l2, float l3);
+
+// "L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "I = 25/533.80  = 46.83mA", "V1 = ...".
+QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, float l2, float l3);
+// The total (its reciprocal sum is the window's), then I and the three branch currents.
+struct ParallelLines {
+    QString totalText; // after the reciprocal sum: " = 0.000625 = 625µH"
+    QList<WorkedLine> currents;
+};
+ParallelLines parallelInductorLines(float voltage, float frequency, float l1, float l2, float l3);
