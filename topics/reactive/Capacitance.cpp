@@ -22,6 +22,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/CapacitanceNotes.h"
 #include "topics/reactive/capacitance_calculations.h"
+#include "topics/reactive/time_constant_axes.h"
 
 #include <QPointF>
 
@@ -572,18 +573,16 @@ void Capacitance::takeWaveformStep(int position) {
     if (position == WaveformSweep::positionOf(0))
         DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
     DrawWaveformStep(v.SwitchS1, static_cast<std::int16_t>(position));
-    DrawMacro(50, 170, QStringLiteral("C0 D50 U25 R300"));
-    PrintText(360, 190, QStringLiteral("IC"), LightRed, 8, -1, 0);
-    DrawMacro(50, 230, QStringLiteral("C0 D50 U25 R300"));
-    PrintText(360, 250, QStringLiteral("VC"), LightBlue, 8, -1, 0);
-    PrintText(40, 170, QStringLiteral("+"), Grey, 8, 0, 0);
-    PrintText(40, 210, QStringLiteral("-"), Grey, 8, 0, 0);
-    PrintText(40, 230, QStringLiteral("+"), Grey, 8, 0, 0);
-    PrintText(40, 270, QStringLiteral("-"), Grey, 8, 0, 0);
-    DrawLine(2, 50, 188, 0, 300, 0, Red, QString());
-    DrawLine(2, 50, 239, 0, 300, 0, Red, QString());
-    PrintText(350, 178, QStringLiteral("1 Time Constant."), Red, 8, 0, 0);
-    PrintText(350, 229, QStringLiteral("1 Time Constant."), Red, 8, 0, 0);
+    drawTimeConstantAxes({.left = 50,
+                          .top = 170,
+                          .length = 300,
+                          .drawColour = 0,
+                          .markerColour = Red,
+                          .markerTextX = 350,
+                          .upperLabel = QStringLiteral("IC"),
+                          .upperStyle = boldText(LightRed),
+                          .lowerLabel = QStringLiteral("VC"),
+                          .lowerStyle = boldText(LightBlue)});
 }
 
 // A charge step (the current jumps to its peak and decays, the voltage rises) or a discharge
@@ -644,18 +643,16 @@ void Capacitance::RCTimeConstant() {
     draw::text(460, 130, QStringLiteral("Initial Charging Current IC"), boldText(Green));
     draw::text(460, 145, QStringLiteral("= ") + FormatCurrent(current), boldText(Green));
 
-    draw::text(17, 138, QStringLiteral("1 Time Constant."), plainText(Brown));
-    draw::text(17, 189, QStringLiteral("1 Time Constant."), plainText(Brown));
-    draw::line(2, 120, 148, 0, 100, 0, Brown);
-    draw::line(2, 120, 199, 0, 100, 0, Brown);
-    draw::macro(120, 130, QStringLiteral("C8 D50 U25 R100"));
-    draw::text(230, 150, QStringLiteral("IC"), plainText(LightRed));
-    draw::macro(120, 190, QStringLiteral("C8 D50 U25 R100"));
-    draw::text(230, 210, QStringLiteral("VC"), plainText(Red));
-    draw::text(110, 130, QStringLiteral("+"), plainText(Grey));
-    draw::text(110, 170, QStringLiteral("-"), plainText(Grey));
-    draw::text(110, 190, QStringLiteral("+"), plainText(Grey));
-    draw::text(110, 230, QStringLiteral("-"), plainText(Grey));
+    drawTimeConstantAxes({.left = 120,
+                          .top = 130,
+                          .length = 100,
+                          .drawColour = 8,
+                          .markerColour = Brown,
+                          .markerTextX = 17,
+                          .upperLabel = QStringLiteral("IC"),
+                          .upperStyle = plainText(LightRed),
+                          .lowerLabel = QStringLiteral("VC"),
+                          .lowerStyle = plainText(Red)});
     std::int16_t cycleX = 120;
     vb::skipOnError([&] { DrawLeakageCycle(cycleX, resistanceText); });
 

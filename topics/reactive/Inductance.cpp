@@ -22,6 +22,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/InductanceNotes.h"
 #include "topics/reactive/inductance_calculations.h"
+#include "topics/reactive/time_constant_axes.h"
 
 #include <QPointF>
 #include <numbers>
@@ -437,18 +438,16 @@ void Inductance::takeWaveformSegment(int position) {
     if (position == WaveformSweep::positionOf(0))
         DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
     DrawRLSegment(S1Closed, static_cast<std::int16_t>(position));
-    DrawMacro(50, 150, QStringLiteral("C0 D50 U25 R300"));
-    PrintText(360, 170, QStringLiteral("VL"), Magenta, 8, -1, 0);
-    DrawMacro(50, 210, QStringLiteral("C0 D50 U25 R300"));
-    PrintText(360, 230, QStringLiteral("IL"), Green, 8, -1, 0);
-    PrintText(40, 150, QStringLiteral("+"), Grey, 8, 0, 0);
-    PrintText(40, 190, QStringLiteral("-"), Grey, 8, 0, 0);
-    PrintText(40, 210, QStringLiteral("+"), Grey, 8, 0, 0);
-    PrintText(40, 250, QStringLiteral("-"), Grey, 8, 0, 0);
-    DrawLine(2, 50, 168, 0, 300, 0, Red, QString());
-    DrawLine(2, 50, 219, 0, 300, 0, Red, QString());
-    PrintText(350, 158, QStringLiteral("1 Time Constant."), Red, 8, 0, 0);
-    PrintText(350, 209, QStringLiteral("1 Time Constant."), Red, 8, 0, 0);
+    drawTimeConstantAxes({.left = 50,
+                          .top = 150,
+                          .length = 300,
+                          .drawColour = 0,
+                          .markerColour = Red,
+                          .markerTextX = 350,
+                          .upperLabel = QStringLiteral("VL"),
+                          .upperStyle = boldText(Magenta),
+                          .lowerLabel = QStringLiteral("IL"),
+                          .lowerStyle = boldText(Green)});
 }
 
 // A build-up segment (VL jumps up and falls, IL rises) or a decay segment (VL jumps below the
@@ -504,18 +503,16 @@ void Inductance::DrawRLTimeConstant() {
     draw::text(500, 130, QStringLiteral("Steady State Current IL"), boldText(Green));
     draw::text(495, 145, QStringLiteral("= ") + FormatCurrent(current), boldText(Green));
 
-    draw::text(17, 138, QStringLiteral("1 Time Constant."), plainText(Brown));
-    draw::text(17, 189, QStringLiteral("1 Time Constant."), plainText(Brown));
-    draw::line(2, 120, 148, 0, 100, 0, Brown);
-    draw::line(2, 120, 199, 0, 100, 0, Brown);
-    draw::macro(120, 130, QStringLiteral("C8 D50 U25 R100"));
-    draw::text(230, 150, QStringLiteral("VL"), plainText(LightRed));
-    draw::macro(120, 190, QStringLiteral("C8 D50 U25 R100"));
-    draw::text(230, 210, QStringLiteral("IL"), plainText(Green));
-    draw::text(110, 130, QStringLiteral("+"), plainText(Grey));
-    draw::text(110, 170, QStringLiteral("-"), plainText(Grey));
-    draw::text(110, 190, QStringLiteral("+"), plainText(Grey));
-    draw::text(110, 230, QStringLiteral("-"), plainText(Grey));
+    drawTimeConstantAxes({.left = 120,
+                          .top = 130,
+                          .length = 100,
+                          .drawColour = 8,
+                          .markerColour = Brown,
+                          .markerTextX = 17,
+                          .upperLabel = QStringLiteral("VL"),
+                          .upperStyle = plainText(LightRed),
+                          .lowerLabel = QStringLiteral("IL"),
+                          .lowerStyle = plainText(Green)});
     std::int16_t cycleX = 120;
     const QString resistanceText = FormatResistance(v.SeriesResistance);
     vb::skipOnError([&] { DrawRLCycle(cycleX, resistanceText); });
