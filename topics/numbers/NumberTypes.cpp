@@ -96,6 +96,12 @@ NumberTypes::NumberTypes()
     });
 }
 
+void NumberTypes::SelectButton_Click(int index) {
+    const QString keptType = InputType;
+    TopicWindow::SelectButton_Click(index);
+    InputType = keptType;
+}
+
 void NumberTypes::setUpCommonFactorValues() {
     values.ValueN1 = 16;
     values.ValueN2 = 24;

@@ -26,6 +26,8 @@ public:
 
 protected:
     void resetValues() override { values = {}; }
+    // Opens the value-entry dialog with the button's keyword, leaving InputType as it was.
+    void SelectButton_Click(int index) override;
 
 private:
     // The highest common factor starts from its own pair of numbers.

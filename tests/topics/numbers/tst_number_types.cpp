@@ -2,7 +2,9 @@
 // dialog: each sub-topic's values and picture, the range limits, the lowest common multiple
 // without an equal pair of multiples, and screenshots of every sub-topic.
 #include "common/shared_state.h"
+#include "platform/forms/label.h"
 #include "platform/graphics/picture_box.h"
+#include "shell/input_form.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void rangeLimits_data();
     void rangeLimits();
     void noEqualPairOfMultiplesEndsWithTheMessage();
+    void everyButtonAsksForAPositiveInteger();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void screenshots();
 };
@@ -164,11 +167,14 @@ void TestNumberTypes::enteredValues() {
 
     Fixture fixture;
     NumberTypes& window = fixture.open(subTopic);
+    InputType = QStringLiteral("Length.");
     for (int i = 0; i < entries.size(); ++i) {
         QVERIFY(vb::test::enterValue(window, i, entries[i]));
         vb::test::runPendingEvents();
         QCOMPARE(window.InputLabel[i].Caption(), entries[i]);
     }
+    // The dialog was opened with the window's keyword; InputType is the one set before.
+    QCOMPARE(InputType, QStringLiteral("Length."));
     verifyShows(*window.Picture1, picture);
     const QStringList texts = printedTexts(*window.Picture1);
     for (const QString& text : absent)
@@ -229,6 +235,20 @@ void TestNumberTypes::noEqualPairOfMultiplesEndsWithTheMessage() {
     const QString picture = printedLine(*window.Picture1);
     QVERIFY2(picture.contains(QStringLiteral("Prime factors of 999")), qPrintable(picture));
     QVERIFY2(!picture.contains(QStringLiteral("Lowest Common Multiple")), qPrintable(picture));
+}
+
+void TestNumberTypes::everyButtonAsksForAPositiveInteger() {
+    Fixture fixture;
+    for (const auto& [subTopic, button] : {std::pair{0, 1}, std::pair{2, 0}, std::pair{5, 1}}) {
+        NumberTypes& window = fixture.open(subTopic);
+        InputType = QStringLiteral("Length.");
+        InputForm* dialog = vb::test::clickValueButton(window, button);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->Heading->Caption(), QStringLiteral("Positive Integer No."));
+        QVERIFY(vb::test::cancel());
+        vb::test::runPendingEvents();
+        QCOMPARE(InputType, QStringLiteral("Length."));
+    }
 }
 
 void TestNumberTypes::choosingTheSubTopicAgainRestoresTheDefaults() {
