@@ -15,7 +15,7 @@ function(korvane_add_subject name)
     set(calculations korvane_${name}_calculations)
     add_library(${calculations} STATIC ${calculation_sources})
     target_include_directories(${calculations} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${calculations} PUBLIC korvane_format Qt6::Core
+    target_link_libraries(${calculations} PUBLIC korvane_format korvane_maths Qt6::Core
                                           PRIVATE korvane_warnings)
 
     set(windows korvane_topics_${name})

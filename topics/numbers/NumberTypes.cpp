@@ -1,0 +1,317 @@
+// The number types topic window: its sub-topic table and the six drawings.
+#include "topics/numbers/NumberTypes.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/framework/window_factory.h"
+#include "common/maths/divisors.h"
+#include "common/shared_state.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/numbers/NumberTypesNotes.h"
+#include "topics/numbers/number_types_calculations.h"
+
+namespace {
+
+QString wholeNumberField(float value) {
+    return FormatDecimal(value, -1);
+}
+
+QString numberText(float value) {
+    return FormatValue(value, 0);
+}
+
+ValuePair numberPair(const QString& caption, ValueRef variable,
+                     std::optional<InputLimit> limit = std::nullopt) {
+    return {.caption = caption,
+            .quantity = Quantity::PositiveIntegerNumber,
+            .variable = variable,
+            .format = wholeNumberField,
+            .limit = limit};
+}
+
+// The example block: its underlined heading and the values to try, in grey.
+void drawExample(std::int16_t x, std::int16_t y, const QString& heading, std::int16_t lineX,
+                 std::int16_t lineY, const QString& line) {
+    draw::text(x, y, heading, underlinedText(Grey));
+    draw::text(lineX, lineY, line, plainText(Grey));
+}
+
+// The divisors of n, one to a line from y 40: the divisor ending at factorRight, "is a factor
+// of" and n after it.
+void drawFactorList(std::int32_t n, std::int16_t factorRight, std::int16_t relationX,
+                    std::int16_t numberX, std::int32_t factorColour, std::int32_t relationColour,
+                    std::int32_t numberColour) {
+    std::int16_t y = 40;
+    const QString nText = numberText(static_cast<float>(n));
+    for (const std::int32_t d : divisorsOf(n)) {
+        draw::textRight(factorRight, y, numberText(static_cast<float>(d)), boldText(factorColour));
+        draw::text(relationX, y, QStringLiteral("is a factor of"), boldText(relationColour));
+        draw::text(numberX, y, nText, boldText(numberColour));
+        y = static_cast<std::int16_t>(y + 12);
+    }
+}
+
+} // namespace
+
+NumberTypes::NumberTypes()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("NUMBER TYPES"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit,
+                   .xOffset = 0}) {
+    const ValuePair valueN =
+        numberPair(QStringLiteral("Value N"), values.ValueN, InputLimit{1000, -1});
+    setSubTopics({
+        {.heading = QStringLiteral("Rational and Irrational Numbers."),
+         .draw = procedure(&NumberTypes::DrawRationalNumbers),
+         .values = {numberPair(QStringLiteral("Numerator"), values.FractionNumerator),
+                    numberPair(QStringLiteral("Denominator"), values.FractionDenominator)},
+         .notes = NumberTypesNotes::RationalNumbers},
+        {.heading = QStringLiteral("Factors of N."),
+         .draw = procedure(&NumberTypes::DrawFactors),
+         .values = {valueN},
+         .notes = NumberTypesNotes::Factors,
+         .xOffset = 50},
+        {.heading = QStringLiteral("Prime Numbers."),
+         .draw = procedure(&NumberTypes::DrawPrimeNumbers),
+         .values = {valueN},
+         .notes = NumberTypesNotes::PrimeNumbers},
+        {.heading = QStringLiteral("Prime Factors."),
+         .draw = procedure(&NumberTypes::DrawPrimeFactors),
+         .values = {valueN},
+         .notes = NumberTypesNotes::PrimeFactors},
+        {.heading = QStringLiteral("Lowest Common Multiple."),
+         .draw = procedure(&NumberTypes::DrawLowestCommonMultiple),
+         .values = {numberPair(QStringLiteral("Value N1"), values.ValueN1, InputLimit{1000, -1}),
+                    numberPair(QStringLiteral("Value N2"), values.ValueN2, InputLimit{1000, -1})},
+         .notes = NumberTypesNotes::LowestCommonMultiple},
+        {.heading = QStringLiteral("Highest Common Factor."),
+         .draw = procedure(&NumberTypes::DrawHighestCommonFactor),
+         .values = {numberPair(QStringLiteral("Value N1"), values.ValueN1, InputLimit{100, -1}),
+                    numberPair(QStringLiteral("Value N2"), values.ValueN2, InputLimit{100, -1})},
+         .notes = NumberTypesNotes::HighestCommonFactor,
+         .setUp = procedure(&NumberTypes::setUpCommonFactorValues)},
+    });
+}
+
+void NumberTypes::SelectButton_Click(int index) {
+    const QString keptType = InputType;
+    TopicWindow::SelectButton_Click(index);
+    InputType = keptType;
+}
+
+void NumberTypes::setUpCommonFactorValues() {
+    values.ValueN1 = 16;
+    values.ValueN2 = 24;
+}
+
+void NumberTypes::DrawRationalNumbers() {
+    const std::int16_t numerator = values.FractionNumerator;
+    const std::int16_t denominator = values.FractionDenominator;
+    draw::fraction(100, 25, QStringLiteral("Fraction input "), FormatDecimal(numerator, -1),
+                   FormatDecimal(denominator, -1), boldText(LightRed, 10));
+
+    const SimplifiedFraction simplified = simplifyFraction(numerator, denominator);
+    if (simplified.divisor > 1) {
+        draw::text(100, 50,
+                   QStringLiteral("To simplify fraction, Numerator and Denominator are divided "
+                                  "by ") +
+                       numberText(static_cast<float>(simplified.divisor)),
+                   plainText(Grey));
+        draw::fraction(100, 75, QStringLiteral("Expressed as a simplified fraction "),
+                       simplified.numerator, simplified.denominator, boldText(Green, 10),
+                       draw::Equals::Hidden);
+    }
+
+    draw::text(100, 100, QStringLiteral("Divide numerator by denominator to convert to decimal."),
+               plainText(Grey));
+    draw::text(100, 120, QStringLiteral("= ") + fractionDecimalText(numerator, denominator),
+               boldText(Grey));
+    draw::text(100, 140, QStringLiteral("Look for recurring decimal places."), plainText(Grey));
+    draw::fraction(draw::afterLast(10), 140, QStringLiteral("e.g. 714 in "), QStringLiteral("5"),
+                   QStringLiteral("7"), plainText(Grey));
+
+    draw::text(20, 245, QStringLiteral("Rational numbers can be expressed as a vulgar fraction."),
+               boldText(Cyan));
+    draw::text(20, 260, QStringLiteral("Irrational numbers are non-recurring decimals."),
+               boldText(Cyan));
+    draw::text(20, 275, QStringLiteral("(Note. recurring decimals are limited to fifteen"),
+               boldText(Cyan));
+    draw::text(20, 290, QStringLiteral("decimal places.)"), boldText(Cyan));
+    drawExample(450, 200, QStringLiteral("Example."), 450, 220,
+                QStringLiteral("Numerator = 1 , Denominator = 6"));
+}
+
+void NumberTypes::DrawFactors() {
+    const std::int32_t n = values.ValueN;
+    draw::text(150, 10, QStringLiteral("N = ") + FormatDecimal(n, -1), boldText(Green));
+    drawFactorList(n, 50, 90, 200, LightRed, LightBlue, Green);
+
+    for (std::int32_t i = 2; i <= 20; ++i) {
+        const bool prime = smallestPrimeFactor(i) == i;
+        draw::text(390, static_cast<std::int16_t>(15 * i - 15), factorisationLine(i),
+                   plainText(prime ? Grey : Blue));
+    }
+
+    draw::text(20, 260, QStringLiteral("All the numbers which divide exactly into N"),
+               boldText(Red));
+    draw::text(20, 275, QStringLiteral("without leaving a remainder or decimal part."),
+               boldText(Red));
+    drawExample(25, 295, QStringLiteral("Examples."), 95, 295,
+                QStringLiteral("Integer Numbers = 456, 123, 5"));
+}
+
+void NumberTypes::DrawPrimeNumbers() {
+    const std::int32_t n = values.ValueN;
+    const QString nText = FormatDecimal(n, -1);
+    draw::text(150, 10, QStringLiteral("N = ") + nText, boldText(Blue));
+    drawFactorList(n, 80, 110, 210, Red, Magenta, Blue);
+
+    const auto count = static_cast<std::int16_t>(divisorsOf(n).size());
+    const auto countY = static_cast<std::int16_t>(40 + 12 * count + 10);
+    draw::text(220, countY,
+               QStringLiteral("Number ") + numberText(static_cast<float>(n)) +
+                   QStringLiteral(" has ") + numberText(count) + QStringLiteral(" factors."),
+               boldText(LightRed));
+    const QString verdict = count == 2 ? QStringLiteral("   Is a Prime Number.")
+                                       : QStringLiteral("   Is not a Prime Number.");
+    draw::text(220, static_cast<std::int16_t>(countY + 20), nText + verdict, boldText(Magenta));
+
+    draw::text(20, 295, QStringLiteral("A number having only two factors 1 and itself."),
+               boldText(LightBlue));
+    drawExample(325, 210, QStringLiteral("Example."), 325, 230,
+                QStringLiteral("Prime numbers 2, 3, 5, 7, 11, 13, 17, ..."));
+}
+
+void NumberTypes::DrawPrimeFactors() {
+    const std::int32_t n = values.ValueN;
+    draw::text(150, 10, QStringLiteral("N = ") + numberText(static_cast<float>(n)),
+               boldText(Magenta));
+    drawFactorList(n, 50, 90, 200, Blue, Green, Magenta);
+
+    draw::text(250, 100, QStringLiteral("Prime Factors"), boldText(LightRed));
+    draw::text(251, 120, distinctPrimeFactorsText(n), boldText(LightRed));
+
+    draw::text(330, 265, QStringLiteral("A prime factor is a factor that is also a prime number."),
+               boldText(LightRed));
+    draw::text(330, 280, QStringLiteral("First find the factors and then test for those which"),
+               boldText(LightRed));
+    draw::text(330, 295, QStringLiteral("comprise only two factors, 1 and the number itself."),
+               boldText(LightRed));
+    drawExample(25, 295, QStringLiteral("Example."), 80, 295,
+                QStringLiteral("Integer Number = 788"));
+}
+
+namespace {
+
+// A number written as the product of its prime factors, from x 205, then "= n".
+void drawPrimeProduct(std::int32_t n, std::int16_t y, std::int32_t colour) {
+    const QString product = primeProductText(n);
+    std::int16_t equalsX = 205;
+    if (!product.isEmpty()) {
+        draw::text(205, y, product, boldText(colour));
+        equalsX = draw::afterLast(5);
+    }
+    draw::text(equalsX, y, QStringLiteral("= ") + numberText(static_cast<float>(n)),
+               boldText(colour));
+}
+
+} // namespace
+
+void NumberTypes::DrawFactorTree(float n, std::int16_t y, std::int32_t colour) {
+    const std::int32_t whole = vb::CInt(n);
+    draw::text(200, static_cast<std::int16_t>(y + 4),
+               QStringLiteral("Prime factors of ") + numberText(n), boldText(colour));
+    std::int16_t x = 205;
+    for (const std::int32_t p : distinctPrimeFactorsOf(whole)) {
+        draw::text(x, static_cast<std::int16_t>(y + 20), numberText(static_cast<float>(p)),
+                   boldText(colour));
+        x = draw::afterLast(5);
+    }
+    draw::text(200, static_cast<std::int16_t>(y + 35),
+               QStringLiteral("Combination of prime factors to equal ") + numberText(n),
+               boldText(colour));
+    drawPrimeProduct(whole, static_cast<std::int16_t>(y + 50), colour);
+}
+
+void NumberTypes::DrawLowestCommonMultiple() {
+    const float n1 = values.ValueN1;
+    const float n2 = values.ValueN2;
+    draw::text(110, 30, QStringLiteral("N1 = ") + FormatDecimal(n1, -1), boldText(LightRed));
+    vb::skipOnError([&] { DrawFactorTree(n1, 10, LightRed); });
+    draw::text(110, 90, QStringLiteral("N2 = ") + FormatDecimal(n2, -1), boldText(Green));
+    vb::skipOnError([&] { DrawFactorTree(n2, 70, Green); });
+
+    const CommonMultipleSearch search = searchCommonMultiple(n1, n2);
+    if (!search.whole)
+        return;
+    if (!search.found) {
+        // Without an equal pair of multiples the search has no multiple to show.
+        warnAfterRedraw(QStringLiteral("Cannot continue. Problem with relationship between the "
+                                       "selected numbers."),
+                        QStringLiteral("Number overflow error."));
+        return;
+    }
+    const float multiple = search.multiple;
+    const std::int16_t checkY[] = {160, 200};
+    const float numbers[] = {n1, n2};
+    for (int k = 0; k < 2; ++k) {
+        draw::fraction(20, checkY[k], QStringLiteral("Check."), numberText(multiple),
+                       numberText(numbers[k]), boldText(Black), draw::Equals::Hidden);
+        // A zero number leaves its quotient out.
+        if (numbers[k] != 0)
+            draw::text(draw::afterLast(10), checkY[k],
+                       QStringLiteral("= ") + numberText(multiple / numbers[k]), boldText(Black));
+    }
+
+    draw::text(200, 142, QStringLiteral("Smallest combination which includes all above factors."),
+               boldText(Blue));
+    drawPrimeProduct(vb::CLng(multiple), 160, Blue);
+    draw::text(150, 250, QStringLiteral("Lowest Common Multiple = ") + numberText(multiple),
+               boldText(LightBlue));
+    draw::text(20, 275, QStringLiteral("The lowest common number into which"), boldText(Brown));
+    draw::text(20, 290, QStringLiteral("both N1 and N2 divides equally."), boldText(Brown));
+    draw::text(525, 210, QStringLiteral("Examples."), underlinedText(Grey));
+    draw::text(525, 230, QStringLiteral("N1 = 21 : N2 = 39"), plainText(Grey));
+    draw::text(525, 245, QStringLiteral("N1 = 34 : N2 = 45"), plainText(Grey));
+}
+
+void NumberTypes::DrawHighestCommonFactor() {
+    YScale = 1.0f;
+    const float n1 = values.ValueN1;
+    const float n2 = values.ValueN2;
+    const QString n1Text = FormatDecimal(n1, -1);
+    const QString n2Text = FormatDecimal(n2, -1);
+    // A list of factors at the height given, each ending 30 units after the one before.
+    const auto drawList = [](const QList<std::int32_t>& factors, std::int16_t y,
+                             std::int32_t colour) {
+        std::int16_t right = 80;
+        for (const std::int32_t d : factors) {
+            draw::textRight(right, y, numberText(static_cast<float>(d)), boldText(colour));
+            right = static_cast<std::int16_t>(right + 30);
+        }
+    };
+
+    draw::text(150, 10, QStringLiteral("N1 = ") + n1Text, boldText(Green));
+    draw::text(50, 60, QStringLiteral("Factors of ") + n1Text, boldUnderlinedText(LightBlue));
+    drawList(divisorsOf(vb::CInt(n1)), 90, LightBlue);
+    draw::text(250, 10, QStringLiteral("N2 = ") + n2Text, boldText(Magenta));
+    draw::text(50, 120, QStringLiteral("Factors of ") + n2Text, boldUnderlinedText(Magenta));
+    drawList(divisorsOf(vb::CInt(n2)), 150, Magenta);
+
+    const QList<std::int32_t> common = commonFactorsUpTo100(n1, n2);
+    draw::text(50, 180,
+               QStringLiteral("Common Factors of ") + n1Text + QStringLiteral(" and ") + n2Text,
+               boldUnderlinedText(LightRed));
+    drawList(common, 210, LightRed);
+    const float highest = common.isEmpty() ? 0.0f : static_cast<float>(common.last());
+    draw::text(100, 250,
+               QStringLiteral("Highest Common Factor of ") + n1Text + QStringLiteral(" and ") +
+                   n2Text + QStringLiteral(" is ") + numberText(highest),
+               boldText(Blue));
+    drawExample(25, 300, QStringLiteral("Example."), 25, 320, QStringLiteral("N1 = 100 : N2 = 56"));
+}
+
+KORVANE_WINDOW_FACTORY(NumberTypes)

@@ -1,0 +1,194 @@
+// Rounding, significant figures and the forms of writing a number.
+#include "topics/numbers/number_conversion_calculations.h"
+
+#include "common/format/number_format.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+#include "platform/values/whole_numbers.h"
+
+#include <cmath>
+
+namespace {
+
+// A number as the figures of its text: value = ±0.figures × 10^exponent, the figures without
+// leading or trailing zeros (none for 0).
+struct Figures {
+    bool negative = false;
+    QString digits;
+    int exponent = 0;
+};
+
+Figures figuresOf(const QString& generalText) {
+    Figures figures;
+    QString text = generalText.trimmed();
+    if (text.startsWith(QLatin1Char('-'))) {
+        figures.negative = true;
+        text.remove(0, 1);
+    }
+    int power = 0;
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    if (e >= 0) {
+        power = text.mid(e + 1).toInt();
+        text.truncate(e);
+    }
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point >= 0 ? text.left(point) : text;
+    const QString fraction = point >= 0 ? text.mid(point + 1) : QString();
+    QString digits = whole + fraction;
+    int exponent = static_cast<int>(whole.size()) + power;
+    while (digits.startsWith(QLatin1Char('0'))) {
+        digits.remove(0, 1);
+        --exponent;
+    }
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    figures.digits = digits;
+    figures.exponent = digits.isEmpty() ? 0 : exponent;
+    figures.negative = figures.negative && !digits.isEmpty();
+    return figures;
+}
+
+// The figures as a plain decimal text without exponent or a zero before the point: 6800,
+// 1.23, .046, .000012.
+QString plainText(const Figures& figures) {
+    if (figures.digits.isEmpty())
+        return QStringLiteral("0");
+    const QString& digits = figures.digits;
+    const int length = static_cast<int>(digits.size());
+    QString text;
+    if (figures.exponent <= 0)
+        text = QStringLiteral(".") + QString(-figures.exponent, QLatin1Char('0')) + digits;
+    else if (figures.exponent < length)
+        text = digits.left(figures.exponent) + QLatin1Char('.') + digits.mid(figures.exponent);
+    else
+        text = digits + QString(figures.exponent - length, QLatin1Char('0'));
+    return figures.negative ? QStringLiteral("-") + text : text;
+}
+
+// The figures rounded to `kept` figures, a half going up; a carry past the first figure adds
+// one (999 to 2 figures becomes 1000).
+Figures roundFigures(Figures figures, int kept) {
+    if (figures.digits.size() <= kept)
+        return figures;
+    const bool up = kept >= 0 && figures.digits.at(kept) >= QLatin1Char('5');
+    QString head = figures.digits.left(std::max(kept, 0));
+    if (up) {
+        int k = static_cast<int>(head.size()) - 1;
+        while (k >= 0 && head.at(k) == QLatin1Char('9')) {
+            head[k] = QLatin1Char('0');
+            --k;
+        }
+        if (k >= 0) {
+            head[k] = QChar(head.at(k).unicode() + 1);
+        } else {
+            head.prepend(QLatin1Char('1'));
+            ++figures.exponent;
+        }
+    }
+    while (head.endsWith(QLatin1Char('0')))
+        head.chop(1);
+    figures.digits = head;
+    if (head.isEmpty()) {
+        figures.negative = false;
+        figures.exponent = 0;
+    }
+    return figures;
+}
+
+QString strWithoutSignPlace(double value) {
+    return vb::Str(value).trimmed();
+}
+
+QString strWithoutSignPlace(float value) {
+    return vb::Str(value).trimmed();
+}
+
+} // namespace
+
+Rounding roundToPlaces(float number, std::int16_t places) {
+    Rounding rounding;
+    rounding.numberText = vb::Str(number);
+    const qsizetype point = rounding.numberText.indexOf(QLatin1Char('.'));
+    const auto decimalsInText = static_cast<int>(point >= 0 ? rounding.numberText.size() - point - 1
+                                                            : rounding.numberText.size());
+    const float value = static_cast<float>(vb::Val(rounding.numberText));
+    if (vb::Int(value) == value) {
+        rounding.outcome = RoundingOutcome::WholeNumber;
+        return rounding;
+    }
+    rounding.placesText = FormatDecimal(places, -1);
+    if (places > decimalsInText) {
+        rounding.outcome = RoundingOutcome::TooManyPlaces;
+        return rounding;
+    }
+    const double scale = static_cast<float>(std::pow(10.0, places));
+    const auto rounded = static_cast<float>(std::floor(static_cast<double>(value) * scale + 0.5) /
+                                            std::pow(10.0, places));
+    const QString roundedText = strWithoutSignPlace(rounded);
+    const qsizetype roundedPoint = roundedText.indexOf(QLatin1Char('.'));
+    const auto shown =
+        static_cast<std::int32_t>(roundedPoint >= 0 ? roundedText.size() - roundedPoint - 1 : 0);
+    rounding.resultLine = QStringLiteral("Rounded to ") + vb::Str(shown) +
+                          QStringLiteral(" Decimal Places = ") + roundedText;
+    return rounding;
+}
+
+SignificantFigures correctToFigures(float number, std::int16_t figures) {
+    SignificantFigures result;
+    result.numberText = vb::Str(number);
+    result.figuresText = FormatDecimal(figures, -1);
+    const Figures exact = figuresOf(vb::CStr(number));
+
+    // The range: half a unit of the last figure of the number's plain text either side.
+    const QString plain = plainText(exact);
+    const qsizetype point = plain.indexOf(QLatin1Char('.'));
+    const int decimals = point >= 0 ? static_cast<int>(plain.size() - point - 1) : 0;
+    QString unsignedDigits = plain;
+    unsignedDigits.remove(QLatin1Char('.'));
+    const double digitsValue = vb::Val(unsignedDigits);
+    const double unit = std::pow(10.0, decimals);
+    result.low = strWithoutSignPlace(static_cast<float>((digitsValue - 0.5) / unit));
+    result.high = strWithoutSignPlace(static_cast<float>((digitsValue + 0.5) / unit));
+
+    result.corrected = plainText(roundFigures(exact, std::abs(static_cast<int>(figures))));
+    return result;
+}
+
+QString exponentToOrdinaryText(const QString& exponentText) {
+    return vb::Str(vb::Val(exponentText));
+}
+
+bool hasDecimalPoint(double base) {
+    return vb::Str(base).contains(QLatin1Char('.'));
+}
+
+QString ordinaryOfStandardForm(double base, std::int16_t index) {
+    return strWithoutSignPlace(base * std::pow(10.0, index));
+}
+
+StandardForm toStandardForm(float value) {
+    StandardForm form;
+    QString text = vb::CStr(value);
+    if (vb::Val(text) == 0)
+        text = vb::CStr(1.23456);
+    form.numberText = text;
+    double x = vb::Val(text);
+    int index = 0;
+    if (x > 1) {
+        for (int pass = 0; pass <= 100 && vb::Int(x) >= 10; ++pass) {
+            text = vb::CStr(x / 10);
+            x = vb::Val(text);
+            ++index;
+        }
+    } else if (x > -1) {
+        for (int pass = 0; pass <= 100 && vb::Int(x) == 0; ++pass) {
+            text = vb::CStr(x * 10);
+            x = vb::Val(text);
+            ++index;
+        }
+        index = -index;
+    }
+    form.mantissa = x;
+    form.index = static_cast<std::int16_t>(index);
+    return form;
+}

@@ -1,0 +1,85 @@
+// Fractions, factorisations, common multiples and common factors of the number types window.
+#include "topics/numbers/number_types_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/maths/divisors.h"
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString TimesSign = QStringLiteral(" × ");
+
+} // namespace
+
+SimplifiedFraction simplifyFraction(std::int16_t numerator, std::int16_t denominator) {
+    const std::int64_t divisor = greatestCommonDivisor(numerator, denominator);
+    if (divisor <= 1) {
+        return {FormatDecimal(numerator, -1), FormatDecimal(denominator, -1), divisor};
+    }
+    return {FormatValue(static_cast<float>(numerator / divisor), 0),
+            FormatValue(static_cast<float>(denominator / divisor), 0), divisor};
+}
+
+QString fractionDecimalText(std::int16_t numerator, std::int16_t denominator) {
+    if (denominator == 0)
+        return {};
+    return vb::Str(static_cast<double>(numerator) / denominator).trimmed();
+}
+
+QString factorisationLine(std::int32_t n) {
+    const QList<std::int32_t> factors = primeFactorsOf(n);
+    if (factors.size() == 1)
+        return QString::number(n) + QStringLiteral("   is a Prime Number");
+    QStringList texts;
+    for (const std::int32_t p : factors)
+        texts.append(QString::number(p));
+    return QString::number(n) + QStringLiteral(" = ") + texts.join(TimesSign);
+}
+
+QString primeProductText(std::int32_t n) {
+    QList<std::int32_t> factors = primeFactorsOf(n);
+    std::reverse(factors.begin(), factors.end());
+    QStringList texts;
+    for (const std::int32_t p : factors)
+        texts.append(QString::number(p));
+    return texts.join(TimesSign);
+}
+
+QString distinctPrimeFactorsText(std::int32_t n) {
+    QString text;
+    for (const std::int32_t p : distinctPrimeFactorsOf(n))
+        text += QString::number(p) + QStringLiteral(", ");
+    return text.trimmed();
+}
+
+CommonMultipleSearch searchCommonMultiple(float n1, float n2) {
+    float a = 0;
+    float b = 0;
+    bool found = false;
+    for (int i = 1; i <= 100 && !found; ++i) {
+        a = n1 * static_cast<float>(i);
+        for (int j = 1; j <= 100; ++j) {
+            b = n2 * static_cast<float>(j);
+            if (a == b) {
+                found = true;
+                break;
+            }
+        }
+    }
+    const bool whole = a == vb::Int(a) && b == vb::Int(b);
+    return {found, whole, a};
+}
+
+QList<std::int32_t> commonFactorsUpTo100(float n1, float n2) {
+    const QList<std::int32_t> first = divisorsOf(vb::CInt(n1));
+    const QList<std::int32_t> second = divisorsOf(vb::CInt(n2));
+    QList<std::int32_t> common;
+    for (const std::int32_t d : first) {
+        if (d <= 100 && second.contains(d))
+            common.append(d);
+    }
+    return common;
+}
