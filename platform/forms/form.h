@@ -117,6 +117,11 @@ private:
     void refuseWhileMinimisedOrMaximised() const;
     QSize frameExtra() const;
     void resizeOuter(int widthPx, int heightPx);
+    // A child back in its normal state gets the size last given to it (a sub-window restored
+    // by the client area may otherwise come back as a bare title bar) and is kept inside the
+    // visible client area.
+    void restoreNormalGeometry();
+    void keepInsideClientArea();
 
     Kind kind_;
     ScaleModes scaleMode_ = ScaleModes::Twips;
@@ -127,6 +132,7 @@ private:
     bool shownOnce_ = false;
     bool sizing_ = false; // a setter is resizing: it reports the resize itself
     QSize lastReportedSize_;
+    QSize normalOuterSize_; // the child's outer size in pixels, as the setters last gave it
     int mousePointer_ = DefaultPointer;
 };
 

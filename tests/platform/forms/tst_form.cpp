@@ -103,6 +103,9 @@ private Q_SLOTS:
     void resizeIsRaisedInsideTheSetter();
     void resizeHandlerThatResizesReentersBeforeTheSetterReturns();
     void negativeSizeAndMaximisedFormAreRefused();
+    void childShownBesideAMaximisedOneKeepsItsSize();
+    void restoredChildGetsItsSizeInsideTheClientArea();
+    void childrenLeftOutsideAShrunkClientAreaComeBackIn();
     void showingDuringLoadResizesInsideLoadAndActivatesAfter();
     void loadOnFirstUseAndFreshInstanceAfterUnload();
     void cancelledUnloadKeepsTheForm();
@@ -253,6 +256,74 @@ void TestForm::negativeSizeAndMaximisedFormAreRefused() {
     form->SetWindowState(Form::WindowStates::Normal);
     form->SetHeight(3000);
     QCOMPARE(form->Height(), 3000.0);
+}
+
+void TestForm::childShownBesideAMaximisedOneKeepsItsSize() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("big"), Form::Kind::Child);
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    Form* big = fixture.registry.form(QStringLiteral("big"));
+    big->Show();
+    big->SetWindowState(Form::WindowStates::Maximized);
+    Form* child = fixture.registry.form(QStringLiteral("c1"));
+    child->Move(300, 300, 6000, 4500);
+    child->Show();
+    runPendingEvents();
+    QCOMPARE(child->WindowState(), Form::WindowStates::Normal);
+    QCOMPARE(child->Width(), 6000.0);
+    QCOMPARE(child->Height(), 4500.0);
+    QCOMPARE(big->WindowState(), Form::WindowStates::Maximized);
+    // Switching back and forth changes neither window's state.
+    big->SetFocus();
+    child->SetFocus();
+    runPendingEvents();
+    QCOMPARE(child->WindowState(), Form::WindowStates::Normal);
+    QCOMPARE(child->Height(), 4500.0);
+    QCOMPARE(big->WindowState(), Form::WindowStates::Maximized);
+    const auto stacking = fixture.frame.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stacking.last(), child->subWindow());
+}
+
+void TestForm::restoredChildGetsItsSizeInsideTheClientArea() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    Form* child = fixture.registry.form(QStringLiteral("c1"));
+    // Maximised before it was ever shown at its size, then sized while shown normal: the
+    // restore must give the size set, not what the client area remembered from before.
+    child->SetWindowState(Form::WindowStates::Maximized);
+    child->Show();
+    child->SetWindowState(Form::WindowStates::Normal);
+    child->Move(0, 0, 6000, 4500);
+    child->SetWindowState(Form::WindowStates::Maximized);
+    child->subWindow()->showNormal(); // as the client area restores a child itself
+    runPendingEvents();
+    QCOMPARE(child->WindowState(), Form::WindowStates::Normal);
+    QCOMPARE(child->Width(), 6000.0);
+    QCOMPARE(child->Height(), 4500.0);
+    const QRect room = fixture.frame.mdiArea()->viewport()->rect();
+    QVERIFY(room.contains(child->subWindow()->geometry()));
+}
+
+void TestForm::childrenLeftOutsideAShrunkClientAreaComeBackIn() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    Form* child = fixture.registry.form(QStringLiteral("c1"));
+    child->Show();
+    const QSize room = fixture.frame.mdiArea()->viewport()->size();
+    child->Move(vb::pixelsToTwips(room.width() - 100), vb::pixelsToTwips(room.height() - 50), 4500,
+                3000);
+    fixture.frame.setWindowState(Qt::WindowNoState);
+    fixture.frame.resize(fixture.frame.size() - QSize(200, 150));
+    runPendingEvents();
+    const QRect shrunk = fixture.frame.mdiArea()->viewport()->rect();
+    QVERIFY(shrunk.width() < room.width());
+    QVERIFY2(shrunk.contains(child->subWindow()->geometry()),
+             qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                            .arg(child->subWindow()->x())
+                            .arg(child->subWindow()->y())
+                            .arg(shrunk.width())
+                            .arg(shrunk.height())));
+    QCOMPARE(child->Width(), 4500.0);
 }
 
 void TestForm::showingDuringLoadResizesInsideLoadAndActivatesAfter() {
