@@ -8,8 +8,10 @@
 #include "platform/values/vb_error.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
@@ -45,14 +47,23 @@ Form::~Form() = default;
 void Form::attach(MdiForm* frame, QMdiSubWindow* subWindow) {
     frame_ = frame;
     subWindow_ = subWindow;
-    if (subWindow == nullptr)
+    if (subWindow == nullptr) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape->setContext(Qt::WindowShortcut);
+        connect(escape, &QShortcut::activated, this,
+                [this] { runEventHandler([this] { EscapePressed(); }); });
         return;
+    }
     connect(subWindow, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                 const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized;
                 if ((oldState & sized) != 0 && (newState & sized) == 0)
                     restoreNormalGeometry();
             });
+}
+
+void Form::EscapePressed() {
+    close();
 }
 
 void Form::restoreNormalGeometry() {

@@ -101,6 +101,9 @@ protected:
         Q_UNUSED(mode);
     }
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
+    // Escape pressed in a pop-up: closes it as its close box does, unless the form answers
+    // Escape otherwise (a dialog's Cancel).
+    virtual void EscapePressed();
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void cancelledUnloadKeepsTheForm();
     void unknownWindowNameIsError424();
     void popUpStaysInFrontOfTheFrame();
+    void escapeClosesAPopUpAsItsCloseBoxDoes();
     void frameHandlersAndShutDown();
     void childCancellingKeepsTheFrameOpen();
     void windowListMenuListsOpenChildren();
@@ -412,6 +414,19 @@ void TestForm::popUpStaysInFrontOfTheFrame() {
     fixture.frame.hide();
     fixture.frame.show();
     QVERIFY(!child->Visible());
+}
+
+void TestForm::escapeClosesAPopUpAsItsCloseBoxDoes() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("pop"), Form::Kind::PopUp);
+    Form* pop = fixture.registry.form(QStringLiteral("pop"));
+    pop->Show();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pop));
+    fixture.log.clear();
+    QTest::keyClick(pop, Qt::Key_Escape);
+    runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("Q:pop U:pop"));
+    QVERIFY(!fixture.registry.isLoaded(QStringLiteral("pop")));
 }
 
 void TestForm::frameHandlersAndShutDown() {
