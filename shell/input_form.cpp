@@ -2,6 +2,7 @@
 #include "shell/input_form.h"
 
 #include "common/format/unit_format.h"
+#include "common/framework/quantity_keyword.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/form_registry.h"
@@ -11,7 +12,7 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
-#include "common/framework/quantity_keyword.h"
+#include "shell/panel_centring.h"
 
 #include <QPointF>
 #include <QScopedValueRollback>
@@ -211,6 +212,8 @@ void InputForm::createControls() {
 // ---- set-up ----
 
 void InputForm::Form_Load() {
+    // Over the middle of the main window, where the user is looking, not over its menus.
+    CentreOnMainWindow(*this);
     setBoxText({});
     OutputValue->SetCaption({});
     EnableMultipliers(false);
@@ -571,6 +574,10 @@ void InputForm::CommitInput() {
 void InputForm::Cancel_Click() {
     IgnoreInputChange = True;
     Unload();
+}
+
+void InputForm::EscapePressed() {
+    Cancel_Click();
 }
 
 void InputForm::Form_Deactivate() {

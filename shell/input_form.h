@@ -66,6 +66,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
+    void EscapePressed() override;
 
 private:
     // A value of the entry: a number, or the value box text as the keypad leaves it.

@@ -73,6 +73,11 @@ void show(const QString& name) {
 // goes on after a failing one, and the pointer is the hourglass throughout.
 void atStandardSize(vb::Form& window, const std::function<void()>& work) {
     const vb::Hourglass hourglass;
+    // A maximised or minimised window cannot be sized: it is rendered in its normal state
+    // and given its state back afterwards.
+    const vb::Form::WindowStates keptState = window.WindowState();
+    if (keptState != vb::Form::WindowStates::Normal)
+        vb::skipOnError([&] { window.SetWindowState(vb::Form::WindowStates::Normal); });
     float keptFontStep = FontStep;
     vb::skipOnError([&] { keptFontStep = vb::CInt(FontStep); });
     vb::skipOnError([&] { window.SetWidth(StandardWidth); });
@@ -84,6 +89,8 @@ void atStandardSize(vb::Form& window, const std::function<void()>& work) {
     FontStep = keptFontStep;
     vb::skipOnError([&] { window.SetWidth(TopicWidth); });
     vb::skipOnError([&] { window.SetHeight(TopicHeight); });
+    if (keptState != vb::Form::WindowStates::Normal)
+        vb::skipOnError([&] { window.SetWindowState(keptState); });
     vb::skipOnError([&] { CallResults(&window); });
 }
 
@@ -166,8 +173,11 @@ void scaleUp(vb::Form& window) {
     CallResults(&window);
 }
 
-// Every topic window activated later takes the current window's size.
+// Every topic window activated later takes the current window's size: its normal size, so a
+// maximised window does not make every later window open filling the client area.
 void keepWindowSize(const vb::Form& window) {
+    if (window.WindowState() != vb::Form::WindowStates::Normal)
+        return;
     TopicWidth = vb::CInt(window.Width());
     TopicHeight = vb::CInt(window.Height());
 }

@@ -8,8 +8,11 @@
 #include "platform/values/vb_error.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
+#include <algorithm>
 #include <cmath>
 
 namespace vb {
@@ -44,6 +47,47 @@ Form::~Form() = default;
 void Form::attach(MdiForm* frame, QMdiSubWindow* subWindow) {
     frame_ = frame;
     subWindow_ = subWindow;
+    if (subWindow == nullptr) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape->setContext(Qt::WindowShortcut);
+        connect(escape, &QShortcut::activated, this,
+                [this] { runEventHandler([this] { EscapePressed(); }); });
+        return;
+    }
+    connect(subWindow, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized;
+                if ((oldState & sized) != 0 && (newState & sized) == 0)
+                    restoreNormalGeometry();
+            });
+}
+
+void Form::EscapePressed() {
+    close();
+}
+
+void Form::restoreNormalGeometry() {
+    if (!subWindow_ || subWindow_->isHidden() || subWindow_->isMaximized() ||
+        subWindow_->isMinimized())
+        return;
+    if (normalOuterSize_.isValid() && subWindow_->size() != normalOuterSize_)
+        subWindow_->resize(normalOuterSize_);
+    keepInsideClientArea();
+}
+
+void Form::keepInsideClientArea() {
+    if (!subWindow_ || subWindow_->isMaximized() || subWindow_->isMinimized())
+        return;
+    QMdiArea* area = subWindow_->mdiArea();
+    if (area == nullptr)
+        return;
+    // Right and bottom edges inside where the window fits, the top-left corner always.
+    const QSize room = area->viewport()->size();
+    const QRect r = subWindow_->geometry();
+    const int left = std::max(0, std::min(r.x(), room.width() - r.width()));
+    const int top = std::max(0, std::min(r.y(), room.height() - r.height()));
+    if (left != r.x() || top != r.y())
+        subWindow_->move(left, top);
 }
 
 MdiForm* Form::frame() const {
@@ -113,8 +157,10 @@ void Form::resizeOuter(int widthPx, int heightPx) {
     const QSize extra = frameExtra();
     const QSize inner(std::max(0, widthPx - extra.width()), std::max(0, heightPx - extra.height()));
     sizing_ = true;
-    if (subWindow_)
+    if (subWindow_) {
         subWindow_->resize(widthPx, heightPx);
+        normalOuterSize_ = QSize(widthPx, heightPx);
+    }
     // A hidden widget is not laid out until shown: give the form its inner size now, so
     // that ScaleWidth and ScaleHeight read the new size inside Form_Resize.
     resize(inner);
@@ -189,6 +235,7 @@ void Form::Show() {
         subWindow_->show();
         if (auto* area = subWindow_->mdiArea())
             area->setActiveSubWindow(subWindow_);
+        restoreNormalGeometry();
     } else {
         show();
         raise();

@@ -101,6 +101,9 @@ protected:
         Q_UNUSED(mode);
     }
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
+    // Escape pressed in a pop-up: closes it as its close box does, unless the form answers
+    // Escape otherwise (a dialog's Cancel).
+    virtual void EscapePressed();
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -117,6 +120,11 @@ private:
     void refuseWhileMinimisedOrMaximised() const;
     QSize frameExtra() const;
     void resizeOuter(int widthPx, int heightPx);
+    // A child back in its normal state gets the size last given to it (a sub-window restored
+    // by the client area may otherwise come back as a bare title bar) and is kept inside the
+    // visible client area.
+    void restoreNormalGeometry();
+    void keepInsideClientArea();
 
     Kind kind_;
     ScaleModes scaleMode_ = ScaleModes::Twips;
@@ -127,6 +135,7 @@ private:
     bool shownOnce_ = false;
     bool sizing_ = false; // a setter is resizing: it reports the resize itself
     QSize lastReportedSize_;
+    QSize normalOuterSize_; // the child's outer size in pixels, as the setters last gave it
     int mousePointer_ = DefaultPointer;
 };
 

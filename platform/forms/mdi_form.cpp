@@ -41,6 +41,9 @@ MdiForm::MdiForm(const QString& name)
     layout->addWidget(toolbarSlot_);
     layout->addWidget(mdiArea_, 1);
     mdiArea_->setBackground(QColor(128, 128, 128)); // the classic application workspace
+    // A child shown or activated while another is maximised keeps its own state and size:
+    // only a form that maximises itself is maximised.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     mdiArea_->viewport()->installEventFilter(this);
     setCentralWidget(central);
     resize(twipsToPixels(RestoredClientWidth), twipsToPixels(RestoredClientHeight));
@@ -164,7 +167,18 @@ void MdiForm::fillWindowList() {
     }
 }
 
+void MdiForm::keepChildrenInsideClientArea() {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* form = qobject_cast<Form*>(sub->widget()); form != nullptr && !sub->isHidden())
+            form->keepInsideClientArea();
+    }
+}
+
 bool MdiForm::eventFilter(QObject* watched, QEvent* event) {
+    // The client area shrank (the frame restored from maximised, a toolbar shown): children
+    // left outside it are brought back in.
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+        keepChildrenInsideClientArea();
     // A click on the empty client area: on the viewport itself, not on a child window.
     if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -82,6 +82,7 @@ protected:
 
 private:
     bool unloadChildren();
+    void keepChildrenInsideClientArea();
     void fillWindowList();
 
     QMdiArea* mdiArea_;

@@ -4,8 +4,10 @@
 #include "platform/forms/event_handler.h"
 #include "platform/values/vb_error.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace vb {
 
@@ -91,10 +93,45 @@ void Panel3D::paintEvent(QPaintEvent*) {
     const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     painter.setPen(toQColor(foreColor_));
+    painter.setFont(captionFont());
     // A caption longer than the panel wraps onto further lines rather than being cut off.
-    painter.drawText(inside.adjusted(2, 0, -2, 0),
+    painter.drawText(captionRect(),
                      horizontal[alignment_ / 3] | vertical[alignment_ % 3] | Qt::TextWordWrap,
                      caption_);
+}
+
+QRect Panel3D::captionRect() const {
+    // Inside both bevels, with a little room on either side.
+    const int bevels =
+        (bevelOuter_ != None ? bevelWidth_ : 0) + 1 + (bevelInner_ != None ? bevelWidth_ : 0);
+    return rect().adjusted(bevels + 2, bevels, -bevels - 2, -bevels);
+}
+
+QFont Panel3D::captionFont() const {
+    constexpr double SmallestPointSize = 5;
+    constexpr double Step = 0.5;
+    QFont font = this->font();
+    const QRect room = captionRect();
+    if (caption_.isEmpty() || room.width() <= 0 || room.height() <= 0)
+        return font;
+    const QStringList words =
+        caption_.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const auto fits = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        for (const QString& word : words) {
+            if (metrics.horizontalAdvance(word) > room.width())
+                return false;
+        }
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, caption_);
+        return needed.height() <= room.height();
+    };
+    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8;
+    while (!fits(font) && size - Step >= SmallestPointSize) {
+        size -= Step;
+        font.setPointSizeF(size);
+    }
+    return font;
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent* event) {

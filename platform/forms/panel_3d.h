@@ -41,6 +41,12 @@ public:
     ColourValue BackColor() const { return backColor_; }
     void SetBackColor(ColourValue colour);
 
+    // The area the caption is drawn in, and the font it is drawn with: the panel's own font,
+    // made smaller where needed so that the longest word fits the width and the caption,
+    // wrapped between words, fits the height.
+    QRect captionRect() const;
+    QFont captionFont() const;
+
 Q_SIGNALS:
     void Click();
 

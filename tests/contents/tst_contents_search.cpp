@@ -8,6 +8,8 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 using contents::test::ContentsFixture;
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void back();
     void stepsGoOnFromAClickedTopicNode();
     void stepsWithoutAnyTopicWindowOpenNothing();
+    void stepsBesideAMaximisedWindowEndWithTheTopicInFront();
 
 private:
     void addStepColumns();
@@ -184,6 +187,40 @@ void TestContentsSearch::stepsWithoutAnyTopicWindowOpenNothing() {
     // Each step walks one round and stops; the position stays within the walk.
     QVERIFY(CurrentForm.isNull());
     QVERIFY(ContentsPosition >= 5 && ContentsPosition <= 557);
+}
+
+void TestContentsSearch::stepsBesideAMaximisedWindowEndWithTheTopicInFront() {
+    ContentsFixture fixture(ShippedIndex);
+    vb::test::EventLog pageLog;
+    fixture.registry.add(QStringLiteral("Page"), [&pageLog] {
+        return std::make_unique<vb::test::LoggingForm>(QStringLiteral("Page"),
+                                                       vb::Form::Kind::Child, pageLog);
+    });
+    vb::Form* page = fixture.registry.form(QStringLiteral("Page"));
+    page->Show();
+    page->SetWindowState(vb::Form::WindowStates::Maximized);
+    vb::test::runPendingEvents();
+    QMdiArea* area = fixture.frame.mdiArea();
+    const auto checkInFront = [&](const QString& name) {
+        vb::Form& topic = fixture.window(name);
+        QCOMPARE(fixture.frame.ActiveForm(), &topic);
+        QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), topic.subWindow());
+        QCOMPARE(topic.WindowState(), vb::Form::WindowStates::Normal);
+        QCOMPARE(page->WindowState(), vb::Form::WindowStates::Maximized);
+    };
+
+    ContentsPosition = 38;
+    SearchForward_Click();
+    vb::test::runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:OhmsLaw P:OhmsLaw:0"));
+    checkInFront(QStringLiteral("OhmsLaw"));
+
+    ContentsPosition = 9;
+    SearchBack_Click();
+    vb::test::runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:Conductor P:Conductor:3"));
+    checkInFront(QStringLiteral("Conductor"));
+    QCOMPARE(SubTopic[2], 3);
 }
 
 KORVANE_TEST_MAIN(TestContentsSearch)

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void enterCommitsAsOkDoes();
     void emptyBoxClosesWithoutWriting();
     void cancelWritesNothing();
+    void escapeCancelsAndWritesNothing();
+    void opensOverTheMiddleOfTheMainWindow();
     void anotherWindowBecomingActiveWritesNothing();
     void numberTooLargeIsRefused_data();
     void numberTooLargeIsRefused();
@@ -759,6 +761,34 @@ void TestInputForm::cancelWritesNothing() {
     QCOMPARE(window_->value(0), 100.0f);
     QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("100R"));
     QCOMPARE(window_->resultsCount(), 0);
+}
+
+void TestInputForm::escapeCancelsAndWritesNothing() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100,
+                      QStringLiteral("100R"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dialog));
+    typeKeys(QStringLiteral("22"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    runPendingEvents();
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(IgnoreInputChange, True);
+    QCOMPARE(window_->value(0), 100.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("100R"));
+    QCOMPARE(window_->resultsCount(), 0);
+}
+
+void TestInputForm::opensOverTheMiddleOfTheMainWindow() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    runPendingEvents();
+    const QRect frame = dialog->frame()->frameGeometry();
+    const QRect placed = dialog->frameGeometry();
+    QVERIFY(qAbs(placed.center().x() - frame.center().x()) <= 2 + placed.width() / 10);
+    QVERIFY(qAbs(placed.center().y() - frame.center().y()) <= 2 + placed.height() / 10);
+    QVERIFY(dialog->screen()->availableGeometry().contains(dialog->geometry()));
 }
 
 void TestInputForm::anotherWindowBecomingActiveWritesNothing() {

@@ -155,6 +155,7 @@ private Q_SLOTS:
     void scaleDownOnACalculatorChangesNothing();
     void printRendersAtStandardSizeAndPutsTheScreenBack();
     void printedPageHoldsTheTopic();
+    void printingAMaximisedTopicGivesTheStandardPage();
     void printingLeavesTheUserClipboardAndTheExerciseAlone();
     void copyPutsThePictureWithItsFooterOnTheClipboard();
     void copyTakesThePanelLookedAtLast();
@@ -332,6 +333,38 @@ void TestToolbarAction::printedPageHoldsTheTopic() {
     QVERIFY(pdf.containsText(QStringLiteral("I = V / R = 120mA"))); // the calculations
     QVERIFY(pdf.containsText(QStringLiteral("A resistor opposes the current.")));
     QVERIFY(pdf.containsText(QStringLiteral("Its value is given in ohms.")));
+}
+
+void TestToolbarAction::printingAMaximisedTopicGivesTheStandardPage() {
+    ToolbarFixture fixture;
+    TestTopicWindow& window = fixture.openTopic(0);
+    const QString normalFile = dir_.filePath(QStringLiteral("normal.pdf"));
+    {
+        const PrintToFile output(normalFile);
+        ToolbarAction(1);
+    }
+    const double normalWidth = window.Width();
+    window.SetWindowState(vb::Form::WindowStates::Maximized);
+    vb::test::runPendingEvents();
+    QVERIFY(window.Width() > normalWidth);
+    QStringList& draws = recordDraws(window);
+    const QString maximisedFile = dir_.filePath(QStringLiteral("maximised.pdf"));
+    {
+        const PrintToFile output(maximisedFile);
+        ToolbarAction(1);
+    }
+    window.observer = nullptr;
+    QVERIFY2(draws.contains(QStringLiteral("10875 x 8055 @ 0")), qPrintable(draws.join(", ")));
+    const PdfContents normalPage = readPdf(normalFile);
+    const PdfContents maximisedPage = readPdf(maximisedFile);
+    QCOMPARE(maximisedPage.pageCount, 1);
+    QCOMPARE(maximisedPage.decodedRuns, normalPage.decodedRuns);
+    // The window is given its state back, and its maximised size is not taken as the size
+    // later windows open at.
+    QCOMPARE(window.WindowState(), vb::Form::WindowStates::Maximized);
+    QCOMPARE(double(TopicWidth), normalWidth);
+    window.SetWindowState(vb::Form::WindowStates::Normal);
+    QCOMPARE(window.Width(), normalWidth);
 }
 
 void TestToolbarAction::printingLeavesTheUserClipboardAndTheExerciseAlone() {

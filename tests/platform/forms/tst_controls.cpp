@@ -59,6 +59,8 @@ private Q_SLOTS:
     void toolbarButtonsFromOne();
     void statusAndProgressBars();
     void panelRefusesUnknownAlignment();
+    void panelCaptionShowsEveryWord_data();
+    void panelCaptionShowsEveryWord();
     void hourglassIsRestoredAfterAnError();
 
 private:
@@ -469,6 +471,40 @@ void TestControls::panelRefusesUnknownAlignment() {
     QCOMPARE(errorNumber([&] { panel.SetAlignment(9); }), 380);
     QCOMPARE(panel.Alignment(), int(vb::Panel3D::LeftMiddle));
     QCOMPARE(errorNumber([&] { panel.SetBevelOuter(3); }), 380);
+}
+
+void TestControls::panelCaptionShowsEveryWord_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("shrinks");
+    QTest::newRow("fits as it is")
+        << QSize(400, 60) << QStringLiteral("OHM'S LAW: Current.") << false;
+    QTest::newRow("one long word") << QSize(90, 60) << QStringLiteral("SEMICONDUCTORS") << true;
+    QTest::newRow("long words, narrow panel")
+        << QSize(110, 70) << QStringLiteral("ELECTRONIC COMPONENTS: SEMICONDUCTORS.") << true;
+    QTest::newRow("many words, low panel")
+        << QSize(160, 30)
+        << QStringLiteral("SERIES AND PARALLEL RESISTORS: Triangle Method of the resistors.")
+        << true;
+}
+
+void TestControls::panelCaptionShowsEveryWord() {
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    QFETCH(bool, shrinks);
+    vb::Panel3D panel(form_.get());
+    panel.SetFontBold(true);
+    panel.resize(size);
+    panel.SetCaption(caption);
+    const QFont font = panel.captionFont();
+    const QRect room = panel.captionRect();
+    const QFontMetrics metrics(font);
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY2(metrics.horizontalAdvance(word) <= room.width(), qPrintable(word));
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, caption);
+    QVERIFY(wrapped.height() <= room.height());
+    QCOMPARE(font.pointSizeF() < panel.font().pointSizeF(), shrinks);
 }
 
 void TestControls::hourglassIsRestoredAfterAnError() {

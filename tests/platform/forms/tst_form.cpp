@@ -10,6 +10,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -103,11 +104,15 @@ private Q_SLOTS:
     void resizeIsRaisedInsideTheSetter();
     void resizeHandlerThatResizesReentersBeforeTheSetterReturns();
     void negativeSizeAndMaximisedFormAreRefused();
+    void childShownBesideAMaximisedOneKeepsItsSize();
+    void restoredChildGetsItsSizeInsideTheClientArea();
+    void childrenLeftOutsideAShrunkClientAreaComeBackIn();
     void showingDuringLoadResizesInsideLoadAndActivatesAfter();
     void loadOnFirstUseAndFreshInstanceAfterUnload();
     void cancelledUnloadKeepsTheForm();
     void unknownWindowNameIsError424();
     void popUpStaysInFrontOfTheFrame();
+    void escapeClosesAPopUpAsItsCloseBoxDoes();
     void frameHandlersAndShutDown();
     void childCancellingKeepsTheFrameOpen();
     void windowListMenuListsOpenChildren();
@@ -255,6 +260,74 @@ void TestForm::negativeSizeAndMaximisedFormAreRefused() {
     QCOMPARE(form->Height(), 3000.0);
 }
 
+void TestForm::childShownBesideAMaximisedOneKeepsItsSize() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("big"), Form::Kind::Child);
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    Form* big = fixture.registry.form(QStringLiteral("big"));
+    big->Show();
+    big->SetWindowState(Form::WindowStates::Maximized);
+    Form* child = fixture.registry.form(QStringLiteral("c1"));
+    child->Move(300, 300, 6000, 4500);
+    child->Show();
+    runPendingEvents();
+    QCOMPARE(child->WindowState(), Form::WindowStates::Normal);
+    QCOMPARE(child->Width(), 6000.0);
+    QCOMPARE(child->Height(), 4500.0);
+    QCOMPARE(big->WindowState(), Form::WindowStates::Maximized);
+    // Switching back and forth changes neither window's state.
+    big->SetFocus();
+    child->SetFocus();
+    runPendingEvents();
+    QCOMPARE(child->WindowState(), Form::WindowStates::Normal);
+    QCOMPARE(child->Height(), 4500.0);
+    QCOMPARE(big->WindowState(), Form::WindowStates::Maximized);
+    const auto stacking = fixture.frame.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stacking.last(), child->subWindow());
+}
+
+void TestForm::restoredChildGetsItsSizeInsideTheClientArea() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    Form* child = fixture.registry.form(QStringLiteral("c1"));
+    // Maximised before it was ever shown at its size, then sized while shown normal: the
+    // restore must give the size set, not what the client area remembered from before.
+    child->SetWindowState(Form::WindowStates::Maximized);
+    child->Show();
+    child->SetWindowState(Form::WindowStates::Normal);
+    child->Move(0, 0, 6000, 4500);
+    child->SetWindowState(Form::WindowStates::Maximized);
+    child->subWindow()->showNormal(); // as the client area restores a child itself
+    runPendingEvents();
+    QCOMPARE(child->WindowState(), Form::WindowStates::Normal);
+    QCOMPARE(child->Width(), 6000.0);
+    QCOMPARE(child->Height(), 4500.0);
+    const QRect room = fixture.frame.mdiArea()->viewport()->rect();
+    QVERIFY(room.contains(child->subWindow()->geometry()));
+}
+
+void TestForm::childrenLeftOutsideAShrunkClientAreaComeBackIn() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
+    Form* child = fixture.registry.form(QStringLiteral("c1"));
+    child->Show();
+    const QSize room = fixture.frame.mdiArea()->viewport()->size();
+    child->Move(vb::pixelsToTwips(room.width() - 100), vb::pixelsToTwips(room.height() - 50), 4500,
+                3000);
+    fixture.frame.setWindowState(Qt::WindowNoState);
+    fixture.frame.resize(fixture.frame.size() - QSize(200, 150));
+    runPendingEvents();
+    const QRect shrunk = fixture.frame.mdiArea()->viewport()->rect();
+    QVERIFY(shrunk.width() < room.width());
+    QVERIFY2(shrunk.contains(child->subWindow()->geometry()),
+             qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                            .arg(child->subWindow()->x())
+                            .arg(child->subWindow()->y())
+                            .arg(shrunk.width())
+                            .arg(shrunk.height())));
+    QCOMPARE(child->Width(), 4500.0);
+}
+
 void TestForm::showingDuringLoadResizesInsideLoadAndActivatesAfter() {
     vb::test::FormFixture fixture;
     EventLog& log = fixture.log;
@@ -341,6 +414,19 @@ void TestForm::popUpStaysInFrontOfTheFrame() {
     fixture.frame.hide();
     fixture.frame.show();
     QVERIFY(!child->Visible());
+}
+
+void TestForm::escapeClosesAPopUpAsItsCloseBoxDoes() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("pop"), Form::Kind::PopUp);
+    Form* pop = fixture.registry.form(QStringLiteral("pop"));
+    pop->Show();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pop));
+    fixture.log.clear();
+    QTest::keyClick(pop, Qt::Key_Escape);
+    runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("Q:pop U:pop"));
+    QVERIFY(!fixture.registry.isLoaded(QStringLiteral("pop")));
 }
 
 void TestForm::frameHandlersAndShutDown() {
