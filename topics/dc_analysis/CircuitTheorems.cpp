@@ -1,0 +1,802 @@
+// The circuit theorems topic window: its sub-topic table sharing twelve values by caption, the
+// superposition networks, the practical sources, the Thévenin and Norton equivalents and the
+// power transfer chart.
+#include "topics/dc_analysis/CircuitTheorems.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/chart_setup.h"
+#include "common/framework/shared_windows.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/waveforms.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/chart_model.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/number_text.h"
+#include "topics/dc_analysis/CircuitTheoremsNotes.h"
+#include "topics/dc_analysis/circuit_theorems_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+// A label with one subscript group ("Vsub(TH)"), size 8.
+void richText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
+    vb::skipOnError([&] { PrintRichText(x, y, text, colour, 8, std::int16_t{0}); });
+}
+
+// The rest of a worked line, 10 units after the fraction or text printed before it.
+void textAfter(std::int16_t y, const QString& text, TextStyle style) {
+    draw::text(draw::afterLast(10), y, text, style);
+}
+
+void boldSign(std::int16_t x, std::int16_t y, const QString& sign) {
+    draw::text(x, y, sign, boldText(Black));
+}
+
+const QString Thev = QStringLiteral("Thévenin");
+
+} // namespace
+
+CircuitTheorems::CircuitTheorems()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("CIRCUIT THEOREMS"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 5,
+                   .triggers = 3,
+                   .fillsChart = true}) {
+    const auto voltage = [this](const char* caption, bool magnitude) {
+        return ValuePair{.caption = QString::fromLatin1(caption),
+                         .quantity = Quantity::PositiveVoltage,
+                         .variable = values.V1,
+                         .magnitude = magnitude};
+    };
+    const auto resistance = [](const char* caption, float& value, bool magnitude) {
+        return ValuePair{.caption = QString::fromLatin1(caption),
+                         .quantity = Quantity::Resistance,
+                         .variable = value,
+                         .magnitude = magnitude};
+    };
+    const ValuePair v2{.caption = QStringLiteral("V2"),
+                       .quantity = Quantity::PositiveVoltage,
+                       .variable = values.V2,
+                       .magnitude = true};
+    const std::vector<ValuePair> sourceValues{voltage("Vs", true),
+                                              resistance("Rs", values.Rs, true),
+                                              resistance("Rload", values.Rload, true)};
+    const TriggerButtons firstTrigger{.shown = {true}};
+    const int chartToolbar = PrintBit | CopyBit | NotesBit | CalcsBit | GraphBit;
+    namespace Notes = CircuitTheoremsNotes;
+    setSubTopics({
+        {.heading = QStringLiteral("Superposition Theorem 1."),
+         .draw = procedure(&CircuitTheorems::Superposition1),
+         .values = {voltage("V1", true), v2, resistance("R1", values.R1, true),
+                    resistance("R2", values.R2, true), resistance("R3", values.R3, true)},
+         .triggers = firstTrigger,
+         .triggerCaptions = procedure(&CircuitTheorems::shortingCaptions),
+         .notes = Notes::Superposition1,
+         .calcboxHeight = 267,
+         .trigger = procedure(&CircuitTheorems::flipToggle)},
+        {.heading = QStringLiteral("Superposition Theorem 2."),
+         .draw = procedure(&CircuitTheorems::Superposition2),
+         .values = {voltage("V1", true), v2, resistance("R1", values.R1, true),
+                    resistance("Ra", values.Ra, true), resistance("Rb", values.Rb, true)},
+         .triggers = firstTrigger,
+         .triggerCaptions = procedure(&CircuitTheorems::polarityCaptions),
+         .notes = Notes::Superposition2,
+         .calcboxHeight = 167,
+         .trigger = procedure(&CircuitTheorems::flipToggle)},
+        {.heading = QStringLiteral("Constant Voltage Source."),
+         .draw = procedure(&CircuitTheorems::ConstantVoltageSource),
+         .values = sourceValues,
+         .notes = Notes::VoltageSource,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("Constant Current Generator."),
+         .draw = procedure(&CircuitTheorems::ConstantCurrentGenerator),
+         .values = {{.caption = QStringLiteral("Is"),
+                     .quantity = Quantity::Current,
+                     .variable = values.Is,
+                     .magnitude = true},
+                    resistance("Rp", values.Rp, true), resistance("Rload", values.Rload, true)},
+         .notes = Notes::CurrentGenerator,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("Thévenin's Theorem 1."),
+         .draw = procedure(&CircuitTheorems::Thevenin1),
+         .values = {voltage("Vin", false), resistance("R1", values.R1, false),
+                    resistance("R2", values.R2, false),
+                    {QStringLiteral("Iload"), Quantity::Current, values.Iload}},
+         .notes = Notes::Thevenin1,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("Thévenin's Theorem 2."),
+         .draw = procedure(&CircuitTheorems::Thevenin2),
+         .values = {voltage("V", false), resistance("Rs", values.Rs, false),
+                    resistance("R1", values.R1, false), resistance("R2", values.R2, false)},
+         .notes = Notes::Thevenin2,
+         .calcboxHeight = 148},
+        {.heading = QStringLiteral("Norton's Theorem."),
+         .draw = procedure(&CircuitTheorems::NortonTheorem),
+         .values = {voltage("Vin", false), resistance("R1", values.R1, false),
+                    resistance("R2", values.R2, false), resistance("R3", values.R3, false),
+                    resistance("Rload", values.Rload, false)},
+         .notes = Notes::Norton,
+         .calcboxHeight = 267},
+        {.heading = QStringLiteral("Maximum Power Transfer."),
+         .draw = procedure(&CircuitTheorems::MaximumPowerTransfer),
+         .values = sourceValues,
+         .toolbar = chartToolbar,
+         .notes = Notes::MaximumPower,
+         .calcboxHeight = 167},
+    });
+}
+
+void CircuitTheorems::flipToggle(int /*index*/) {
+    TriggerToggle = !TriggerToggle;
+}
+
+// The button names the state the next click shows.
+QStringList CircuitTheorems::shortingCaptions() const {
+    return {TriggerToggle ? QStringLiteral("Short V2") : QStringLiteral("Short V1")};
+}
+
+QStringList CircuitTheorems::polarityCaptions() const {
+    return {TriggerToggle ? QStringLiteral("Voltage Opposing") : QStringLiteral("Voltage Aiding")};
+}
+
+// ---- superposition ----
+
+void CircuitTheorems::Superposition1() {
+    const Values& v = values;
+    const TheoremSuperposition s = theoremSuperposition(v.V1, v.V2, v.R1, v.R2, v.R3);
+    draw::text(320, 10, QStringLiteral("|| means in parallel."), RemarkText);
+    draw::text(320, 22, QStringLiteral("AC and DC supplies are interchangeable."), RemarkText);
+    draw::line(2, 138, 10, 0, 0, 40, ButtonFace);
+    draw::line(2, 138, 150, 0, 0, 30, ButtonFace);
+    draw::text(58, 110, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
+    draw::text(235, 110, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    draw::step(DrawResistorH, 55, 40, QStringLiteral("1"), LightBlue, v.R1);
+    draw::step(DrawResistorH, 150, 40, QStringLiteral("2"), LightRed, v.R2);
+    draw::step(DrawResistorV, 138, 65, QStringLiteral("3"), Green, v.R3);
+    draw::macro(50, 90,
+                QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
+    draw::line(0, 125, 50, 0, 0, 85, Magenta);
+    draw::step(DrawArrowDown, 125, 135, Magenta, 6);
+    draw::dot(138, 40, Black);
+    draw::dot(138, 149, Black);
+    draw::step(DrawBattery, 50, 85, 1, -1);
+    draw::step(DrawBattery, 225, 85, 1, -1);
+
+    if (TriggerToggle)
+        shortedV1Circuit(s.r1ParallelR3, s.va);
+    else
+        shortedV2Circuit(s.r2ParallelR3, s.vb);
+
+    draw::text(-30, 190, QStringLiteral("Voltage across R3"), underlinedText(Green));
+    draw::text(-30, 210, QStringLiteral("= Va + Vb = ") + FormatVoltage(s.acrossR3),
+               plainText(Green));
+    draw::text(-30, 240, QStringLiteral("Current through R3"), underlinedText(Magenta));
+    draw::fraction(-30, 270, QString(), QStringLiteral("Va + Vb"), QStringLiteral("R3"),
+                   plainText(Magenta));
+    textAfter(270, QStringLiteral(" = ") + FormatCurrent(s.throughR3), plainText(Magenta));
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    draw::text(10, 15, QStringLiteral("With V2 shorted."), calc);
+    draw::fraction(10, 45, QStringLiteral("R2 || R3"), fv(v.R2) + " × " + fv(v.R3),
+                   fv(v.R2) + " + " + fv(v.R3), calc);
+    textAfter(45, " = " + fv(s.r2ParallelR3) + " = " + FormatResistance(s.r2ParallelR3), calc);
+    draw::fraction(10, 80, "Vb = " + fv(v.V1) + " ×", fv(s.r2ParallelR3),
+                   fv(v.R1) + " + " + fv(s.r2ParallelR3), calc, draw::Equals::Hidden);
+    textAfter(80, " = " + fv(s.vb) + " = " + FormatVoltage(s.vb), calc);
+    draw::text(10, 115, QStringLiteral("With V1 shorted."), calc);
+    draw::fraction(10, 145, QStringLiteral("R1 || R3"), fv(v.R1) + " × " + fv(v.R3),
+                   fv(v.R1) + " + " + fv(v.R3), calc);
+    textAfter(145, " = " + fv(s.r1ParallelR3) + " = " + FormatResistance(s.r1ParallelR3), calc);
+    draw::fraction(10, 180, "Va = " + fv(v.V2) + " ×", fv(s.r1ParallelR3),
+                   fv(v.R2) + " + " + fv(s.r1ParallelR3), calc, draw::Equals::Hidden);
+    textAfter(180, " = " + fv(s.va) + " = " + FormatVoltage(s.va), calc);
+    draw::text(10, 210,
+               "Voltage across R3 = " + fv(s.va) + " +  " + fv(s.vb) + " = " + fv(s.acrossR3) +
+                   " = " + FormatVoltage(s.acrossR3),
+               calc);
+    draw::fraction(10, 240, QStringLiteral("Current through R3"), fv(s.acrossR3), fv(v.R3), calc);
+    textAfter(240, " = " + fv(s.throughR3) + " = " + FormatCurrent(s.throughR3), calc);
+}
+
+// The equivalent circuit of sub-topic 0 with V2 shorted: V1 drives R1 into R2 || R3.
+void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
+    const Values& v = values;
+    draw::text(240, 265, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
+    draw::step(DrawResistorH, 235, 190, QStringLiteral("1"), LightBlue, v.R1);
+    draw::step(DrawResistorV, 400, 215, QStringLiteral("2"), LightRed, v.R2);
+    draw::step(DrawResistorV, 318, 215, QStringLiteral("3"), Green, v.R3);
+    draw::macro(230, 240,
+                QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
+    draw::step(DrawBattery, 230, 240, 1, -1);
+    draw::fraction(300, 80, QStringLiteral("R2 || R3"), QStringLiteral("R2 × R3"),
+                   QStringLiteral("R2 + R3"), RemarkText);
+    textAfter(80, " = " + FormatResistance(r2ParallelR3), RemarkText);
+    draw::fraction(300, 120, QStringLiteral("Vb = V1 ×"), QStringLiteral("R2 || R3"),
+                   QStringLiteral("R1 + (R2 || R3)"), plainText(Blue), draw::Equals::Hidden);
+    textAfter(120, " = " + FormatVoltage(vb), plainText(Blue));
+    draw::step(DrawVerticalLabelArrow, 482, 300, 47, Blue, 0, "Vb = " + FormatVoltage(vb), 0, -1);
+    draw::line(0, 407, 190, 0, 72, 0, Black);
+    draw::line(0, 407, 300, 0, 72, 0, Black);
+    draw::text(220, 304, QStringLiteral("Equivalent circuit with V2 shorted."), RemarkText);
+    draw::dot(318, 190, Black);
+    draw::dot(318, 300, Black);
+}
+
+// The equivalent circuit of sub-topic 0 with V1 shorted: V2 drives R2 into R1 || R3.
+void CircuitTheorems::shortedV1Circuit(float r1ParallelR3, float va) {
+    const Values& v = values;
+    draw::text(445, 265, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    draw::step(DrawResistorV, 330, 215, QStringLiteral("1"), LightBlue, v.R1);
+    draw::step(DrawResistorH, 430, 190, QStringLiteral("2"), LightRed, v.R2);
+    draw::step(DrawResistorV, 418, 215, QStringLiteral("3"), Green, v.R3);
+    draw::macro(330, 220,
+                QStringLiteral("c0 u30 r88 nd30 r22 br55 r10 d51 bd9 br1 d50 l88 nu35 l88 u32"));
+    draw::step(DrawBattery, 505, 240, 1, -1);
+    draw::fraction(300, 80, QStringLiteral("R1 || R3"), QStringLiteral("R1 × R3"),
+                   QStringLiteral("R1 + R3"), RemarkText);
+    textAfter(80, " = " + FormatResistance(r1ParallelR3), RemarkText);
+    draw::fraction(300, 120, QStringLiteral("Va = V2 ×"), QStringLiteral("R1 || R3"),
+                   QStringLiteral("R2 + (R1 || R3)"), plainText(Red), draw::Equals::Hidden);
+    textAfter(120, " = " + FormatVoltage(va), plainText(Red));
+    draw::step(DrawVerticalLabelArrow, 230, 300, 47, Red, 0, "Va = " + FormatVoltage(va), 0, -1);
+    draw::line(0, 233, 190, 0, 92, 0, Black);
+    draw::line(0, 233, 300, 0, 92, 0, Black);
+    draw::text(330, 304, QStringLiteral("Equivalent circuit with V1 shorted."), RemarkText);
+    draw::dot(418, 190, Black);
+    draw::dot(418, 300, Black);
+}
+
+void CircuitTheorems::Superposition2() {
+    const Values& v = values;
+    const bool aiding = TriggerToggle;
+    const TheoremConductor c = theoremConductor(v.V1, v.V2, v.R1, v.Ra, v.Rb, aiding);
+    conductorCircuits();
+
+    // V2's marks on the main and the equivalent circuit, swapped when it is reversed.
+    const QString upper = aiding ? QStringLiteral("-") : QStringLiteral("+");
+    const QString lower = aiding ? QStringLiteral("+") : QStringLiteral("-");
+    boldSign(533, 55, upper);
+    boldSign(533, 90, lower);
+    boldSign(533, 195, upper);
+    boldSign(533, 230, lower);
+
+    const TextStyle red = plainText(Red);
+    draw::fraction(10, 290, QStringLiteral("VR = V1 ×"), QStringLiteral("R"),
+                   QStringLiteral("Ra + R + (R1 || Rb)"), red, draw::Equals::Hidden);
+    textAfter(290, " = " + FormatVoltage(c.vrFromV1), red);
+    draw::line(2, draw::afterLast(10), 270, 0, 0, 40, ButtonFace);
+    draw::fraction(270, 290, QStringLiteral("VR = V2 ×"), QStringLiteral("R"),
+                   QStringLiteral("Ra + R"), red, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(5), 290, QStringLiteral("×"), QStringLiteral("R1 || (R + Ra)"),
+                   QStringLiteral("R1 || (R + Ra) + Rb"), red, draw::Equals::Hidden);
+    textAfter(290, " = " + FormatVoltage(c.vrFromV2), red);
+
+    draw::line(0, 206, 50, 0, 0, 30, Grey);
+    draw::line(0, 360, 50, 0, 0, 30, Grey);
+    const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
+    draw::text(180, 130, "VR = " + fv(c.vrFromV1) + sign + fv(c.vrFromV2) + " = " + FormatVoltage(c.vr),
+               red);
+    draw::step(DrawHorizontalLabelArrow, 206, 80, 75, Red, FormatVoltage(c.vr), -1, -1);
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    draw::text(10, 15, QStringLiteral("With V2 shorted."), calc);
+    draw::fraction(10, 40, "VR = " + fv(v.V1) + " ×", QStringLiteral("5"),
+                   fv(v.Ra) + " + 5 + " + fv(c.r1ParallelRb), calc, draw::Equals::Hidden);
+    textAfter(40, " = " + fv(c.vrFromV1) + " = " + FormatVoltage(c.vrFromV1), calc);
+    draw::text(10, 70, QStringLiteral("With V1 shorted."), calc);
+    draw::fraction(10, 100, "VR = " + fv(v.V2) + " ×", QStringLiteral("5"), fv(v.Ra) + " +  5",
+                   calc, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(5), 100, QStringLiteral("×"), fv(c.r1ParallelConductorAndRa),
+                   fv(c.r1ParallelConductorAndRa) + " + " + fv(v.Rb), calc, draw::Equals::Hidden);
+    textAfter(100, " = " + fv(c.vrFromV2) + " = " + FormatVoltage(c.vrFromV2), calc);
+    draw::text(10, 135,
+               "VR = " + fv(c.vrFromV1) + sign + fv(c.vrFromV2) + " = " + fv(c.vr) + " = " +
+                   FormatVoltage(c.vr),
+               calc);
+}
+
+// The two generators feeding the conductor, and the two equivalent circuits below them.
+void CircuitTheorems::conductorCircuits() {
+    const Values& v = values;
+    draw::macro(50, 65,
+                QStringLiteral("c0 u25 r30 br60 r240 nd25 r50 br60 r30 d26 bd30 d25 l140 nu25 l330 u26"));
+    draw::text(255, 20, QStringLiteral("R = 5ohms"), plainText(Red));
+    draw::line(12, 320, 40, 0, 40, 0, Red);
+    draw::line(0, 230, 32, 0, 100, 16, ButtonFace, QStringLiteral("BF"));
+    draw::circle(-3, 230, 40, 10, Yellow, 0, 0, 1.5f);
+    draw::circle(-2, 330, 40, 10, ButtonFace, 0, 0, 1.5f);
+    draw::line(12, 210, 40, 0, 20, 0, Red);
+    draw::step(DrawResistorH, 75, 40, QStringLiteral("a"), LightBlue, v.Ra);
+    draw::step(DrawResistorH, 425, 40, QStringLiteral("b"), LightRed, v.Rb);
+    draw::line(2, 20, 10, 0, 135, 140, Grey, QStringLiteral("B"));
+    draw::line(2, 415, 10, 0, 135, 140, Grey, QStringLiteral("B"));
+    draw::step(DrawResistorV, 380, 53, QStringLiteral("1"), Green, v.R1);
+    draw::text(58, 100, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
+    draw::text(455, 100, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    draw::circle(0, 50, 80, 18, Black);
+    draw::step(DrawSineSymbol, 35, 80, 8, Cyan, 0);
+    draw::circle(0, 520, 80, 18, Black);
+    draw::step(DrawSineSymbol, 505, 80, 8, Cyan, 0);
+    boldSign(30, 55, QStringLiteral("+"));
+    boldSign(30, 90, QStringLiteral("-"));
+    for (const auto& [x, y] : {std::pair{155, 40}, {155, 121}, {415, 40}, {415, 121}})
+        draw::dotLarge(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+    draw::dotLarge(206, 40, Red);
+    draw::dotLarge(360, 40, Red);
+    for (const auto& [x, y] :
+         {std::pair{380, 40}, {380, 121}, {220, 204}, {150, 260}, {420, 180}, {420, 260}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+
+    draw::text(40, 265, QStringLiteral("Equivalent circuit with V2 shorted."), RemarkText);
+    draw::macro(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
+    draw::step(DrawResistorH, 75, 180, QStringLiteral("a"), LightBlue, v.Ra);
+    draw::step(DrawResistorH, 150, 180, QString(), Red, TheoremConductorOhms);
+    draw::step(DrawResistorV, 150, 205, QStringLiteral("1"), Green, v.R1);
+    draw::step(DrawResistorV, 220, 205, QStringLiteral("b"), LightRed, v.Rb);
+    draw::text(58, 245, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
+    draw::circle(0, 50, 220, 18, Black);
+    draw::step(DrawSineSymbol, 35, 220, 8, Cyan, 0);
+    boldSign(30, 195, QStringLiteral("+"));
+    boldSign(30, 230, QStringLiteral("-"));
+
+    draw::text(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), RemarkText);
+    draw::macro(520, 205, QStringLiteral("c0 u25 l37 bl50 l13 nd25 l15 bl65 d26 bd54 r180 u26"));
+    draw::step(DrawResistorH, 425, 180, QStringLiteral("b"), LightRed, v.Rb);
+    draw::step(DrawResistorH, 340, 180, QString(), Red, TheoremConductorOhms);
+    draw::step(DrawResistorV, 420, 205, QStringLiteral("1"), Green, v.R1);
+    draw::step(DrawResistorV, 340, 205, QStringLiteral("a"), LightBlue, v.Ra);
+    draw::text(455, 245, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    draw::circle(0, 520, 220, 18, Black);
+    draw::step(DrawSineSymbol, 505, 220, 8, Cyan, 0);
+}
+
+// ---- practical sources ----
+
+void CircuitTheorems::ConstantVoltageSource() {
+    const Values& v = values;
+    const TheoremVoltageSource s = theoremVoltageSource(v.V1, v.Rs, v.Rload);
+    draw::line(0, 100, 10, 0, 140, 180, LightGreen, QStringLiteral("BF"));
+    draw::line(0, 100, 10, 0, 140, 180, Black, QStringLiteral("B"));
+    draw::macro(150, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
+    draw::step(DrawResistorV, 150, 50, QStringLiteral("s"), LightRed, v.Rs);
+    draw::circle(0, 150, 136, 18, Black);
+    draw::step(DrawSineSymbol, 135, 136, 8, Red, 0);
+    draw::step(DrawResistorV, 350, 70, QStringLiteral("load"), LightBlue, v.Rload);
+    draw::dotLarge(240, 25, Green);
+    draw::dotLarge(240, 175, Green);
+    draw::line(0, 355, 65, 0, 80, 0, Grey);
+    draw::line(0, 355, 130, 0, 80, 0, Grey);
+    draw::step(DrawVerticalLabelArrow, 440, 130, 25, LightRed, 0, FormatVoltage(s.loadVoltage), 0,
+               -1);
+    draw::step(DrawVerticalLabelArrow, 180, 160, 20, Red, 0, "Vs = " + FormatVoltage(v.V1), 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 255, 15, 60, Blue, FormatCurrent(s.loadCurrent), 0, -1);
+
+    const TextStyle magenta = plainText(Magenta);
+    const TextStyle blue = plainText(Blue);
+    draw::fraction(220, 220, QStringLiteral("Short circuit current Is"), QStringLiteral("Vs"),
+                   QStringLiteral("Rs"), magenta);
+    textAfter(220, " = " + FormatCurrent(s.shortCircuitCurrent), magenta);
+    draw::fraction(220, 250, "Iload = Is " + Times, QStringLiteral("Rs"),
+                   QStringLiteral("Rs + Rload"), blue, draw::Equals::Hidden);
+    textAfter(250, " = " + FormatCurrent(s.dividerCurrent), blue);
+    draw::fraction(draw::afterLast(10), 250, QStringLiteral("or"), QStringLiteral("Vs"),
+                   QStringLiteral("Rs + Rload"), blue, draw::Equals::Hidden);
+    textAfter(250, " = " + FormatCurrent(s.loadCurrent), blue);
+    draw::text(220, 275, "Vload = Rload × Iload = " + FormatVoltage(s.loadVoltage),
+               plainText(LightRed));
+    draw::text(220, 295, "Voltage appearing across Rs = Vs - Vload = " + FormatVoltage(s.sourceDrop),
+               plainText(LightBlue));
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    draw::fraction(10, 25, QStringLiteral("Short circuit current Is"), fv(v.V1), fv(v.Rs), calc);
+    textAfter(25, " = " + fv(s.shortCircuitCurrent) + " = " + FormatCurrent(s.shortCircuitCurrent),
+              calc);
+    draw::fraction(10, 55, "Iload = " + fv(s.shortCircuitCurrent) + " ×", fv(v.Rs),
+                   fv(v.Rs) + " + " + fv(v.Rload), calc, draw::Equals::Hidden);
+    textAfter(55, " = " + fv(s.dividerCurrent) + " = " + FormatCurrent(s.dividerCurrent), calc);
+    draw::text(10, 85, QStringLiteral("or"), calc);
+    draw::fraction(10, 115, QStringLiteral("Iload"), fv(v.V1), fv(v.Rs) + " + " + fv(v.Rload), calc);
+    textAfter(115, " = " + fv(s.loadCurrent) + " = " + FormatCurrent(s.loadCurrent), calc);
+    draw::text(10, 145,
+               "Vload = " + fv(v.Rload) + " × " + fv(s.loadCurrent) + " = " +
+                   FormatVoltage(s.loadVoltage),
+               calc);
+    draw::text(10, 175,
+               "Voltage appearing across Rs = " + fv(v.V1) + " - " + fv(s.loadVoltage) + " = " +
+                   fv(s.sourceDrop) + " = " + FormatVoltage(s.sourceDrop),
+               calc);
+}
+
+void CircuitTheorems::ConstantCurrentGenerator() {
+    const TheoremCurrentGenerator g = theoremCurrentGenerator(values.Is, values.Rp, values.Rload);
+    values.Iload = g.loadCurrent;
+    const Values& v = values;
+    draw::line(0, 90, 10, 0, 255, 140, LightCyan, QStringLiteral("BF"));
+    draw::line(0, 90, 10, 0, 255, 140, Black, QStringLiteral("B"));
+    draw::macro(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
+    draw::circle(0, 200, 70, 15, Black);
+    draw::circle(0, 200, 85, 15, Black);
+    draw::step(DrawResistorV, 260, 50, QStringLiteral("p"), Green, v.Rp);
+    draw::macro(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
+    draw::step(DrawResistorV, 480, 50, QStringLiteral("load"), LightRed, v.Rload);
+    draw::step(DrawVerticalLabelArrow, 110, 120, 33, Blue, 0, "Is = " + FormatCurrent(v.Is), 0, -1);
+    draw::dotLarge(345, 32, LightMagenta);
+    draw::dotLarge(345, 122, LightMagenta);
+    draw::step(DrawVerticalLabelArrow, 360, 121, 36, Red, 0,
+               "V = " + FormatVoltage(g.generatorVoltage), 0, -1);
+    draw::dot(260, 32, Black);
+    draw::dot(260, 122, Black);
+
+    draw::fraction(20, 220, "V = Is " + Times, QStringLiteral("Rp × Rload"),
+                   QStringLiteral("Rp + Rload"), plainText(Red), draw::Equals::Hidden);
+    textAfter(220, " = " + FormatVoltage(g.generatorVoltage), plainText(Red));
+    draw::fraction(20, 250, QStringLiteral("Iload"), QStringLiteral("V"), QStringLiteral("Rload"),
+                   plainText(LightRed));
+    textAfter(250, " = " + FormatCurrent(v.Iload), plainText(LightRed));
+    draw::fraction(20, 280, QStringLiteral("IRp"), QStringLiteral("V"), QStringLiteral("Rp"),
+                   plainText(Green));
+    textAfter(280, " = " + FormatCurrent(g.rpCurrent), plainText(Green));
+    draw::text(270, 220, "Open circuit current = " + FormatCurrent(v.Is), plainText(Cyan));
+    draw::text(270, 250,
+               "Total generator current Is = IRp + Iload = " + FormatCurrent(g.totalCurrent),
+               plainText(Brown));
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    draw::fraction(10, 25, "V = " + fv(v.Is) + " ×", fv(v.Rp) + " × " + fv(v.Rload),
+                   fv(v.Rp) + " + " + fv(v.Rload), calc, draw::Equals::Hidden);
+    textAfter(25, " = " + fv(g.generatorVoltage) + " = " + FormatVoltage(g.generatorVoltage), calc);
+    draw::fraction(10, 65, QStringLiteral("Iload"), fv(g.generatorVoltage), fv(v.Rload), calc);
+    textAfter(65, " = " + fv(v.Iload) + " = " + FormatCurrent(v.Iload), calc);
+    draw::fraction(10, 105, QStringLiteral("IRp"), fv(g.generatorVoltage), fv(v.Rp), calc);
+    textAfter(105, " = " + fv(g.rpCurrent) + " = " + FormatCurrent(g.rpCurrent), calc);
+    draw::text(10, 140,
+               "Total generator current Is = " + fv(g.rpCurrent) + " + " + fv(v.Iload) + " = " +
+                   fv(g.totalCurrent) + " = " + FormatCurrent(g.totalCurrent),
+               calc);
+}
+
+// ---- Thévenin and Norton ----
+
+void CircuitTheorems::Thevenin1() {
+    const TheoremDividerThevenin t =
+        theoremDividerThevenin(values.V1, values.R1, values.R2, values.Iload);
+    const Values& v = values;
+    draw::macro(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
+    draw::macro(135, 85, QStringLiteral("c4 r60 bd65 l60"));
+    draw::step(DrawResistorV, 130, 30, QStringLiteral("1"), Green, v.R1);
+    draw::step(DrawResistorV, 130, 80, QStringLiteral("2"), Brown, v.R2);
+    draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, FormatVoltage(v.V1), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 199, 150, 24, Red, 0, FormatVoltage(t.vout), 0, -1);
+    draw::text(50, 160, QStringLiteral("Voltage divider without load."), RemarkText);
+    draw::macro(335, 20,
+                QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
+    draw::step(DrawResistorV, 300, 55, QStringLiteral("1"), Green, v.R1);
+    draw::step(DrawResistorV, 370, 55, QStringLiteral("2"), Brown, v.R2);
+    draw::text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), RemarkText);
+    richText(300, 164, "Rsub(TH) " + Thev + " equivalent impedance.", LightRed);
+    richText(300, 176, "Vsub(TH) " + Thev + " equivalent voltage.", Cyan);
+    draw::line(0, 340, 20, 0, 97, 0, Grey);
+    draw::line(0, 340, 147, 0, 97, 0, Grey);
+    draw::step(DrawVerticalLabelArrow, 440, 147, 55, Red, 0, FormatVoltage(t.vout), 0, -1);
+    draw::macro(430, 245, QStringLiteral("c0 l45 bl55 l30 d17 bd27 d17 r130"));
+    draw::circle(0, 300, 275, 17, Black);
+    draw::step(DrawSineSymbol, 285, 275, 6, Cyan, 0);
+    draw::step(DrawResistorH, 320, 245, QStringLiteral("sub(TH)"), LightRed, t.rth);
+    draw::circle(0, 434, 245, 4, Black);
+    draw::circle(0, 434, 305, 4, Black);
+    draw::line(0, 220, 225, 0, 190, 90, Grey, QStringLiteral("B"));
+    draw::dotLarge(410, 245, Grey);
+    draw::dotLarge(410, 306, Grey);
+    draw::dot(335, 45, Black);
+    draw::dot(335, 121, Black);
+    draw::step(DrawVerticalLabelArrow, 240, 300, 20, Red, 0, FormatVoltage(t.vout), 0, -1);
+    draw::macro(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
+    draw::step(DrawHorizontalLabelArrow, 420, 230, 60, Blue, "Iload = " + FormatCurrent(v.Iload),
+               0, -1);
+    if (t.vth <= 0)
+        warnAfterRedraw(QStringLiteral("Your inputs have produced a negative Thévenin equivalent "
+                                       "voltage."),
+                        QStringLiteral("Circuit results error."));
+    draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, FormatVoltage(t.vth), 0, -1);
+    // The load that draws Iload; no current gives an infinite load.
+    values.Rload = t.rload;
+    draw::step(DrawResistorV, 510, 248, QStringLiteral("load"), LightBlue, v.Rload);
+    draw::text(155, 270, Thev, RemarkText);
+    draw::text(155, 282, QStringLiteral("equivalent"), RemarkText);
+    draw::text(155, 294, QStringLiteral("circuit."), RemarkText);
+
+    draw::fraction(-20, 200, "Vout = Vin " + Times, QStringLiteral("R2"), QStringLiteral("R1 + R2"),
+                   plainText(Red), draw::Equals::Hidden);
+    textAfter(200, " = " + FormatVoltage(t.vout), plainText(Red));
+    draw::fraction(300, 200, QStringLiteral("Rsub(TH)"), QStringLiteral("R1 × R2"),
+                   QStringLiteral("R1 + R2"), plainText(LightRed));
+    textAfter(200, " = " + FormatResistance(t.rth), plainText(LightRed));
+    richText(-20, 230, QStringLiteral("Vsub(TH) = Vout - (Iload ×"), Cyan);
+    richText(draw::afterLast(0), 230, " Rsub(TH)) = " + FormatVoltage(t.vth), Cyan);
+    richText(30, 255, QStringLiteral("Vsub(TH)"), LightBlue);
+    draw::fraction(-20, 265, QStringLiteral("Rload"), QString(), QStringLiteral("Iload"),
+                   plainText(LightBlue));
+    textAfter(265, " = " + FormatResistance(v.Rload), plainText(LightBlue));
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    draw::fraction(10, 25, "Vout = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
+                   calc, draw::Equals::Hidden);
+    textAfter(25, " = " + fv(t.vout) + " = " + FormatVoltage(t.vout), calc);
+    draw::fraction(10, 55, QStringLiteral("Rsub(TH)"), fv(v.R1) + " × " + fv(v.R2),
+                   fv(v.R1) + " + " + fv(v.R2), calc);
+    textAfter(55, " = " + fv(t.rth) + " = " + FormatResistance(t.rth), calc);
+    richText(10, 85,
+             "Vsub(TH) = " + fv(t.vout) + "  - (" + fv(v.Iload) + " × " + fv(t.rth) + ") = " +
+                 fv(t.vth) + " = " + FormatVoltage(t.vth),
+             LightBlue);
+    draw::fraction(10, 115, QStringLiteral("Rload"), fv(t.vth), fv(v.Iload), calc);
+    textAfter(115, " = " + fv(v.Rload) + " = " + FormatResistance(v.Rload), calc);
+}
+
+void CircuitTheorems::Thevenin2() {
+    const Values& v = values;
+    const TheoremGeneratorThevenin t = theoremGeneratorThevenin(v.V1, v.Rs, v.R1, v.R2);
+    draw::macro(260, 35,
+                QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r110 bu61 l20 bl55 l35 nd10 l70"));
+    draw::circle(0, 130, 65, 18, Black);
+    draw::step(DrawSineSymbol, 115, 65, 8, Red, 0);
+    draw::step(DrawResistorH, 150, 35, QStringLiteral("s"), LightRed, v.Rs);
+    draw::circle(0, 434, 35, 4, Black);
+    draw::circle(0, 434, 96, 4, Black);
+    draw::line(0, 70, 15, 0, 190, 100, Grey, QStringLiteral("B"));
+    draw::dotLarge(260, 35, Grey);
+    draw::dotLarge(260, 96, Grey);
+    draw::step(DrawResistorV, 320, 38, QStringLiteral("1"), LightBlue, v.R1);
+    draw::step(DrawResistorH, 345, 35, QStringLiteral("2"), LightRed, v.R2);
+    draw::step(DrawResistorV, 510, 38, QStringLiteral("load"), LightBlue, 0.0f);
+    draw::step(DrawVerticalLabelArrow, 90, 90, 20, Red, -1, FormatVoltage(v.V1), 0, -1);
+    draw::macro(438, 35, QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
+    draw::step(DrawVerticalLabelArrow, 434, 91, 18, Cyan, -1, FormatVoltage(t.vth), 0, -1);
+    richText(330, 100, Thev + "'s equivalent voltage Vsub(TH)", Cyan);
+    draw::text(120, 102, QStringLiteral("Generator."), RemarkText);
+    draw::macro(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));
+    draw::step(DrawResistorV, 230, 138, QStringLiteral("int"), LightRed, v.Rs);
+    draw::circle(0, 434, 135, 4, Black);
+    draw::circle(0, 434, 196, 4, Black);
+    draw::step(DrawResistorV, 320, 138, QStringLiteral("1"), LightBlue, v.R1);
+    draw::step(DrawResistorH, 345, 135, QStringLiteral("2"), LightRed, v.R2);
+    draw::step(DrawHorizontalLabelArrow, 430, 168, 50, Magenta, FormatResistance(t.rth), -1, 0);
+    richText(230, 200, Thev + "'s equivalent resistance Rsub(TH)", Magenta);
+    draw::macro(430, 235, QStringLiteral("c0 l120 bl55 l25 d16 bd29 d16 r200"));
+    draw::circle(0, 434, 235, 4, Black);
+    draw::circle(0, 434, 296, 4, Black);
+    draw::step(DrawResistorH, 245, 235, QStringLiteral("sub(TH)"), Magenta, t.rth);
+    draw::text(230, 300, QStringLiteral("Equivalent generator source."), plainText(Blue));
+    draw::line(0, 142, 235, 0, 85, 0, ButtonFace);
+    draw::line(0, 142, 295, 0, 85, 0, ButtonFace);
+    draw::step(DrawVerticalLabelArrow, 140, 295, 22, Cyan, -1, FormatVoltage(t.vth), 0, -1);
+    draw::circle(0, 230, 265, 18, Black);
+    draw::step(DrawSineSymbol, 215, 265, 8, Cyan, 0);
+    draw::macro(438, 235, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
+    draw::step(DrawResistorV, 510, 238, QStringLiteral("load"), LightBlue, 0.0f);
+    for (const std::int16_t y : {35, 96, 135, 196})
+        draw::dot(320, y, Black);
+
+    draw::fraction(-10, 160, "Vsub(TH) = V " + Times, QStringLiteral("R1"), QStringLiteral("Rs + R1"),
+                   plainText(Cyan), draw::Equals::Hidden);
+    textAfter(160, " = " + FormatVoltage(t.vth), plainText(Cyan));
+    draw::fraction(-10, 200, QStringLiteral("Rsub(TH)"), QStringLiteral("Rs × R1"),
+                   QStringLiteral("Rs + R1"), plainText(Magenta));
+    textAfter(200, " + R2 = " + FormatResistance(t.rth), plainText(Magenta));
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    draw::fraction(10, 25, "Vsub(TH) = " + fv(v.V1) + " ×", fv(v.R1),
+                   fv(v.Rs) + " + " + vb::CStr(v.R1), calc, draw::Equals::Hidden);
+    textAfter(25, " = " + fv(t.vth) + " = " + FormatVoltage(t.vth), calc);
+    draw::fraction(10, 70, QStringLiteral("Rsub(TH)"), fv(v.Rs) + " × " + fv(v.R1),
+                   fv(v.Rs) + " + " + vb::CStr(v.R1), calc);
+    textAfter(70, " + " + fv(v.R2) + " = " + fv(t.rth) + " = " + FormatResistance(t.rth), calc);
+}
+
+void CircuitTheorems::NortonTheorem() {
+    const TheoremNorton n = theoremNorton(values.V1, values.R1, values.R2, values.R3, values.Rload);
+    values.Iload = n.loadCurrent;
+    const Values& v = values;
+    draw::step(DrawResistorH, 85, 40, QStringLiteral("1"), Magenta, v.R1);
+    draw::step(DrawResistorH, 325, 40, QStringLiteral("3"), LightBlue, v.R3);
+    draw::step(DrawResistorV, 188, 55, QStringLiteral("2"), Green, v.R2);
+    draw::circle(0, 50, 85, 18, Black);
+    draw::step(DrawSineSymbol, 35, 85, 8, Red, 0);
+    draw::macro(50, 70,
+                QStringLiteral("c0 u30 r40 br51 r47 nd20 r145 br50 r35 bd90 l230 nu20 l137 u30"));
+    richText(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), Black);
+    draw::step(DrawVerticalLabelArrow, 80, 130, 37, Red, 0, "Vin = " + FormatVoltage(v.V1), 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 53, 15, 60, Blue, "I = " + FormatCurrent(n.supplyCurrent),
+               0, -1);
+    draw::step(DrawHorizontalLabelArrow, 303, 15, 65, LightRed, "In = " + FormatCurrent(n.in), 0,
+               -1);
+    draw::macro(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
+    draw::text(525, 70, QStringLiteral("Short"), plainText(Grey));
+    draw::text(525, 82, QStringLiteral("circuit."), plainText(Grey));
+    draw::text(86, 42, QStringLiteral("a"), plainText(Grey));
+    draw::text(86, 118, QStringLiteral("b"), plainText(Grey));
+    draw::text(400, 42, QStringLiteral("c"), plainText(Grey));
+    draw::text(400, 118, QStringLiteral("d"), plainText(Grey));
+    draw::dotLarge(416, 40, LightMagenta);
+    draw::dotLarge(416, 130, LightMagenta);
+    draw::step(DrawVerticalLabelArrow, 260, 126, 34, Cyan, 0, "Vsub(TH) = " + FormatVoltage(n.vth),
+               0, -1);
+    draw::macro(300, 237, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
+    draw::circle(0, 300, 250, 15, Black);
+    draw::circle(0, 300, 265, 15, Black);
+    draw::step(DrawResistorV, 360, 230, QStringLiteral("n"), Black, n.rn);
+    draw::macro(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
+    draw::step(DrawResistorV, 520, 230, QStringLiteral("load"), Grey, v.Rload);
+    draw::step(DrawVerticalLabelArrow, 245, 300, 33, LightRed, -1,
+               "Isub(n) = " + FormatCurrent(n.in), 0, -1);
+    draw::text(320, 305, QStringLiteral("Norton equivalent circuit."), RemarkText);
+    draw::dotLarge(446, 212, LightMagenta);
+    draw::dotLarge(446, 302, LightMagenta);
+    draw::text(430, 214, QStringLiteral("e"), plainText(Grey));
+    draw::text(430, 290, QStringLiteral("f"), plainText(Grey));
+    draw::step(DrawVerticalLabelArrow, 446, 298, 34, Grey, 0, FormatVoltage(n.vef), 0, -1);
+    for (const auto& [x, y] : {std::pair{188, 40}, {188, 130}, {360, 212}, {360, 302}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+
+    const auto result = [](std::int16_t x, std::int16_t y, const QString& label,
+                           const QString& numerator, const QString& denominator,
+                           draw::Equals equals, const QString& rest, std::int32_t colour) {
+        draw::fraction(x, y, label, numerator, denominator, plainText(colour), equals);
+        textAfter(y, rest, plainText(colour));
+    };
+    const auto hidden = draw::Equals::Hidden;
+    const auto shown = draw::Equals::Shown;
+    result(-20, 150, "Requiv (ab) = R1 + ", "R2 × R3", "R2 + R3", hidden,
+           " = " + FormatResistance(n.requiv), Grey);
+    result(-20, 180, "I", "Vin", "Requiv", shown, " = " + FormatCurrent(n.supplyCurrent), Blue);
+    result(-20, 210, "In = I ×", "R2", "R2 + R3", hidden, " = " + FormatCurrent(n.in), LightRed);
+    result(300, 150, Thev + " Vsub(TH) = Vin ×", "R2", "R1 + R2", hidden,
+           " = " + FormatVoltage(n.vth), Cyan);
+    result(300, 180, Thev + " Rsub(TH) = ", "R1 × R2", "R1 + R2", hidden,
+           "+ R3 = " + FormatResistance(n.rn), Grey);
+    draw::fraction(-20, 240, "V(ef) = In ×", "Rn × Rload", "Rn + Rload", plainText(Grey), hidden);
+    draw::text(10, 265, " = " + FormatVoltage(n.vef), plainText(Grey));
+    result(-20, 290, "Iload", "V(cd)", "Rload", shown, " = " + FormatCurrent(v.Iload), Brown);
+
+    useCalcbox();
+    const auto line = [](std::int16_t y, const QString& label, const QString& numerator,
+                         const QString& denominator, draw::Equals equals, const QString& rest) {
+        draw::fraction(10, y, label, numerator, denominator, CalculationText, equals);
+        textAfter(y, rest, CalculationText);
+    };
+    line(25, "Requiv (ab) = " + fv(v.R1) + " + ", fv(v.R2) + " × " + fv(v.R3),
+         fv(v.R2) + " + " + fv(v.R3), hidden,
+         " = " + fv(n.requiv) + " = " + FormatResistance(n.requiv));
+    line(55, "I", fv(v.V1), fv(n.requiv), shown,
+         " = " + fv(n.supplyCurrent) + " = " + FormatCurrent(n.supplyCurrent));
+    line(85, "In = " + fv(n.supplyCurrent) + " ×", fv(v.R2), fv(v.R2) + " + " + fv(v.R3), hidden,
+         " = " + fv(n.in) + " = " + FormatCurrent(n.in));
+    line(115, Thev + " Vsub(TH) = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
+         hidden, " = " + fv(n.vth) + " = " + FormatVoltage(n.vth));
+    line(150, Thev + " Rsub(TH) = ", fv(v.R1) + " × " + fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
+         hidden, " + " + fv(v.R3) + " = " + fv(n.rn) + " = " + FormatResistance(n.rn));
+    line(185, "V(ef) = " + fv(n.in) + " ×", fv(n.rn) + " × " + fv(v.Rload),
+         fv(n.rn) + " + " + fv(v.Rload), hidden, " = " + fv(n.vef) + " = " + FormatVoltage(n.vef));
+    line(220, "Iload", fv(n.vef), fv(v.Rload), shown,
+         " = " + fv(v.Iload) + " = " + FormatCurrent(v.Iload));
+}
+
+// ---- maximum power transfer ----
+
+void CircuitTheorems::MaximumPowerTransfer() {
+    const Values& v = values;
+    const TheoremPowerTransfer t = theoremPowerTransfer(v.V1, v.Rs, v.Rload);
+    draw::line(0, 150, 10, 0, 140, 180, Yellow, QStringLiteral("BF"));
+    draw::line(0, 150, 10, 0, 140, 180, Black, QStringLiteral("B"));
+    draw::macro(200, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
+    draw::step(DrawResistorV, 200, 50, QStringLiteral("s"), LightRed, v.Rs);
+    draw::step(DrawBattery, 200, 121, 3, -1);
+    draw::text(115, 200, Thev + "'s equivalent voltage source", RemarkText);
+    draw::step(DrawResistorV, 400, 70, QStringLiteral("load"), LightBlue, v.Rload);
+    draw::dotLarge(290, 25, Green);
+    draw::dotLarge(290, 175, Green);
+    draw::step(DrawVerticalLabelArrow, 230, 160, 20, Red, 0, "Vs = " + FormatVoltage(v.V1), 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 305, 15, 60, Blue, FormatCurrent(t.current), 0, -1);
+
+    draw::fraction(10, 230, QStringLiteral("I"), QStringLiteral("Vs"), QStringLiteral("Rs + RL"),
+                   plainText(Blue));
+    textAfter(230, " = " + FormatCurrent(t.current), plainText(Blue));
+    draw::text(10, 260, "Actual Power transfer = I" + Squared + " × RL", plainText(LightBlue));
+    textAfter(260, " = " + FormatPower(t.power), plainText(LightBlue));
+    draw::fraction(300, 230, QStringLiteral("Imax"), QStringLiteral("Vs"), QStringLiteral("Rs"),
+                   plainText(Red));
+    textAfter(230, " = " + FormatCurrent(t.maximumCurrent), plainText(Red));
+    textAfter(230, QStringLiteral("(when Rload = 0)"), plainText(Grey));
+    draw::text(300, 260,
+               "Max Available Power = Imax" + Squared + " × Rs = " + FormatPower(t.maximumPower),
+               plainText(Magenta));
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    draw::fraction(10, 25, QStringLiteral("I"), fv(v.V1), fv(v.Rs) + " + " + fv(v.Rload), calc);
+    textAfter(25, " = " + fv(t.current) + " = " + FormatCurrent(t.current), calc);
+    draw::text(10, 50, "Actual Power transfer = " + fv(t.current) + Squared + " × " + fv(v.Rload),
+               calc);
+    textAfter(50, " = " + fv(t.power) + " = " + FormatPower(t.power), calc);
+    draw::fraction(10, 80, QStringLiteral("Imax"), fv(v.V1), fv(v.Rs), calc);
+    const float quotient = v.V1 / v.Rs;
+    textAfter(80, " = " + fv(quotient) + " = " + FormatCurrent(t.maximumCurrent), calc);
+    draw::text(10, 110,
+               "Max Available Power = " + fv(quotient) + " " + Squared + " × " + fv(v.Rs) + " = " +
+                   fv(t.maximumPower) + " = " + FormatPower(t.maximumPower),
+               calc);
+
+    // The last step: a chart window that fails ends the drawing here, and the redraw goes on.
+    fillPowerChart(t.power, t.resistances, t.powers);
+}
+
+// The chart window's header and its table of load power against load resistance.
+void CircuitTheorems::fillPowerChart(float power, const std::array<float, 101>& resistances,
+                                     const std::array<float, 101>& powers) {
+    vb::Form* plotform = SharedWindow(QStringLiteral("Plotform"));
+    vb::PictureBox* plotPicture = SharedWindowPicture(QStringLiteral("Plotform"));
+    if (plotform == nullptr || plotPicture == nullptr)
+        return;
+    CurrentForm = plotform;
+    CurrentPicture = plotPicture;
+    YScale = 1;
+    XOffset = 0;
+    vb::skipOnError([&] { plotPicture->Cls(); });
+
+    // The header is printed at the standard text size whatever the scaling.
+    const float keptFontStep = FontStep;
+    FontStep = 0;
+    draw::text(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), RemarkText);
+    draw::text(10, 20, "Rs = " + FormatResistance(values.Rs), plainText(Blue));
+    draw::text(180, 20, "RL = " + FormatResistance(values.Rload), plainText(Red));
+    draw::text(320, 20, "Actual power transfer = " + FormatPower(power), plainText(LightBlue));
+    FontStep = keptFontStep;
+
+    // The unit follows the power in the load, not the table's values.
+    float scale = 1;
+    QString unitTitle = QStringLiteral("Power W");
+    if (power <= 1) {
+        scale = 1000;
+        unitTitle = QStringLiteral("Power mW");
+    }
+    if (power <= 0.001f) {
+        scale = 1000000;
+        unitTitle = "Power " + Micro + "W";
+    }
+    vb::ChartTable table;
+    for (std::size_t n = 0; n < resistances.size(); ++n) {
+        float r = resistances[n];
+        if (values.Rload > 10)
+            r = std::trunc(r);
+        table.append({QVariant(), FormatResistance(r), scale * powers[n]});
+    }
+    const std::vector<std::int16_t> seriesColours{LightRed, 0, 0};
+    vb::skipOnError([&] {
+        SetupChart(table, seriesColours, 100, 2, QStringLiteral("Resistance"), unitTitle);
+    });
+}
+
+KORVANE_WINDOW_FACTORY(CircuitTheorems)
