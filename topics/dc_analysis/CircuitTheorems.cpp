@@ -111,12 +111,14 @@ CircuitTheorems::CircuitTheorems()
                      .quantity = Quantity::Current,
                      .variable = values.Is,
                      .magnitude = true},
-                    resistance("Rp", values.Rp, true), resistance("Rload", values.Rload, true)},
+                    resistance("Rp", values.Rp, true),
+                    resistance("Rload", values.Rload, true)},
          .notes = Notes::CurrentGenerator,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Thévenin's Theorem 1."),
          .draw = procedure(&CircuitTheorems::Thevenin1),
-         .values = {voltage("Vin", false), resistance("R1", values.R1, false),
+         .values = {voltage("Vin", false),
+                    resistance("R1", values.R1, false),
                     resistance("R2", values.R2, false),
                     {QStringLiteral("Iload"), Quantity::Current, values.Iload}},
          .notes = Notes::Thevenin1,
@@ -170,8 +172,9 @@ void CircuitTheorems::Superposition1() {
     draw::step(DrawResistorH, 55, 40, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorH, 150, 40, QStringLiteral("2"), LightRed, v.R2);
     draw::step(DrawResistorV, 138, 65, QStringLiteral("3"), Green, v.R3);
-    draw::macro(50, 90,
-                QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
+    draw::macro(
+        50, 90,
+        QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
     draw::line(0, 125, 50, 0, 0, 85, Magenta);
     draw::step(DrawArrowDown, 125, 135, Magenta, 6);
     draw::dot(138, 40, Black);
@@ -292,8 +295,8 @@ void CircuitTheorems::Superposition2() {
     draw::line(0, 206, 50, 0, 0, 30, Grey);
     draw::line(0, 360, 50, 0, 0, 30, Grey);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    draw::text(180, 130, "VR = " + fv(c.vrFromV1) + sign + fv(c.vrFromV2) + " = " + FormatVoltage(c.vr),
-               red);
+    draw::text(180, 130,
+               "VR = " + fv(c.vrFromV1) + sign + fv(c.vrFromV2) + " = " + FormatVoltage(c.vr), red);
     draw::step(DrawHorizontalLabelArrow, 206, 80, 75, Red, FormatVoltage(c.vr), -1, -1);
 
     useCalcbox();
@@ -317,8 +320,9 @@ void CircuitTheorems::Superposition2() {
 // The two generators feeding the conductor, and the two equivalent circuits below them.
 void CircuitTheorems::conductorCircuits() {
     const Values& v = values;
-    draw::macro(50, 65,
-                QStringLiteral("c0 u25 r30 br60 r240 nd25 r50 br60 r30 d26 bd30 d25 l140 nu25 l330 u26"));
+    draw::macro(
+        50, 65,
+        QStringLiteral("c0 u25 r30 br60 r240 nd25 r50 br60 r30 d26 bd30 d25 l140 nu25 l330 u26"));
     draw::text(255, 20, QStringLiteral("R = 5ohms"), plainText(Red));
     draw::line(12, 320, 40, 0, 40, 0, Red);
     draw::line(0, 230, 32, 0, 100, 16, ButtonFace, QStringLiteral("BF"));
@@ -403,7 +407,8 @@ void CircuitTheorems::ConstantVoltageSource() {
     textAfter(250, " = " + FormatCurrent(s.loadCurrent), blue);
     draw::text(220, 275, "Vload = Rload × Iload = " + FormatVoltage(s.loadVoltage),
                plainText(LightRed));
-    draw::text(220, 295, "Voltage appearing across Rs = Vs - Vload = " + FormatVoltage(s.sourceDrop),
+    draw::text(220, 295,
+               "Voltage appearing across Rs = Vs - Vload = " + FormatVoltage(s.sourceDrop),
                plainText(LightBlue));
 
     useCalcbox();
@@ -415,7 +420,8 @@ void CircuitTheorems::ConstantVoltageSource() {
                    fv(v.Rs) + " + " + fv(v.Rload), calc, draw::Equals::Hidden);
     textAfter(55, " = " + fv(s.dividerCurrent) + " = " + FormatCurrent(s.dividerCurrent), calc);
     draw::text(10, 85, QStringLiteral("or"), calc);
-    draw::fraction(10, 115, QStringLiteral("Iload"), fv(v.V1), fv(v.Rs) + " + " + fv(v.Rload), calc);
+    draw::fraction(10, 115, QStringLiteral("Iload"), fv(v.V1), fv(v.Rs) + " + " + fv(v.Rload),
+                   calc);
     textAfter(115, " = " + fv(s.loadCurrent) + " = " + FormatCurrent(s.loadCurrent), calc);
     draw::text(10, 145,
                "Vload = " + fv(v.Rload) + " × " + fv(s.loadCurrent) + " = " +
@@ -489,8 +495,7 @@ void CircuitTheorems::Thevenin1() {
     draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, FormatVoltage(v.V1), 0, -1);
     draw::step(DrawVerticalLabelArrow, 199, 150, 24, Red, 0, FormatVoltage(t.vout), 0, -1);
     draw::text(50, 160, QStringLiteral("Voltage divider without load."), RemarkText);
-    draw::macro(335, 20,
-                QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
+    draw::macro(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
     draw::step(DrawResistorV, 300, 55, QStringLiteral("1"), Green, v.R1);
     draw::step(DrawResistorV, 370, 55, QStringLiteral("2"), Brown, v.R2);
     draw::text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), RemarkText);
@@ -512,8 +517,8 @@ void CircuitTheorems::Thevenin1() {
     draw::dot(335, 121, Black);
     draw::step(DrawVerticalLabelArrow, 240, 300, 20, Red, 0, FormatVoltage(t.vout), 0, -1);
     draw::macro(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
-    draw::step(DrawHorizontalLabelArrow, 420, 230, 60, Blue, "Iload = " + FormatCurrent(v.Iload),
-               0, -1);
+    draw::step(DrawHorizontalLabelArrow, 420, 230, 60, Blue, "Iload = " + FormatCurrent(v.Iload), 0,
+               -1);
     if (t.vth <= 0)
         warnAfterRedraw(QStringLiteral("Your inputs have produced a negative Thévenin equivalent "
                                        "voltage."),
@@ -541,15 +546,15 @@ void CircuitTheorems::Thevenin1() {
 
     useCalcbox();
     const TextStyle calc = CalculationText;
-    draw::fraction(10, 25, "Vout = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
-                   calc, draw::Equals::Hidden);
+    draw::fraction(10, 25, "Vout = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2), calc,
+                   draw::Equals::Hidden);
     textAfter(25, " = " + fv(t.vout) + " = " + FormatVoltage(t.vout), calc);
     draw::fraction(10, 55, QStringLiteral("Rsub(TH)"), fv(v.R1) + " × " + fv(v.R2),
                    fv(v.R1) + " + " + fv(v.R2), calc);
     textAfter(55, " = " + fv(t.rth) + " = " + FormatResistance(t.rth), calc);
     richText(10, 85,
-             "Vsub(TH) = " + fv(t.vout) + "  - (" + fv(v.Iload) + " × " + fv(t.rth) + ") = " +
-                 fv(t.vth) + " = " + FormatVoltage(t.vth),
+             "Vsub(TH) = " + fv(t.vout) + "  - (" + fv(v.Iload) + " × " + fv(t.rth) +
+                 ") = " + fv(t.vth) + " = " + FormatVoltage(t.vth),
              LightBlue);
     draw::fraction(10, 115, QStringLiteral("Rload"), fv(t.vth), fv(v.Iload), calc);
     textAfter(115, " = " + fv(v.Rload) + " = " + FormatResistance(v.Rload), calc);
@@ -558,8 +563,9 @@ void CircuitTheorems::Thevenin1() {
 void CircuitTheorems::Thevenin2() {
     const Values& v = values;
     const TheoremGeneratorThevenin t = theoremGeneratorThevenin(v.V1, v.Rs, v.R1, v.R2);
-    draw::macro(260, 35,
-                QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r110 bu61 l20 bl55 l35 nd10 l70"));
+    draw::macro(
+        260, 35,
+        QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r110 bu61 l20 bl55 l35 nd10 l70"));
     draw::circle(0, 130, 65, 18, Black);
     draw::step(DrawSineSymbol, 115, 65, 8, Red, 0);
     draw::step(DrawResistorH, 150, 35, QStringLiteral("s"), LightRed, v.Rs);
@@ -599,8 +605,8 @@ void CircuitTheorems::Thevenin2() {
     for (const std::int16_t y : {35, 96, 135, 196})
         draw::dot(320, y, Black);
 
-    draw::fraction(-10, 160, "Vsub(TH) = V " + Times, QStringLiteral("R1"), QStringLiteral("Rs + R1"),
-                   plainText(Cyan), draw::Equals::Hidden);
+    draw::fraction(-10, 160, "Vsub(TH) = V " + Times, QStringLiteral("R1"),
+                   QStringLiteral("Rs + R1"), plainText(Cyan), draw::Equals::Hidden);
     textAfter(160, " = " + FormatVoltage(t.vth), plainText(Cyan));
     draw::fraction(-10, 200, QStringLiteral("Rsub(TH)"), QStringLiteral("Rs × R1"),
                    QStringLiteral("Rs + R1"), plainText(Magenta));
@@ -794,9 +800,8 @@ void CircuitTheorems::fillPowerChart(float power, const std::array<float, 101>& 
         table.append({QVariant(), FormatResistance(r), scale * powers[n]});
     }
     const std::vector<std::int16_t> seriesColours{LightRed, 0, 0};
-    vb::skipOnError([&] {
-        SetupChart(table, seriesColours, 100, 2, QStringLiteral("Resistance"), unitTitle);
-    });
+    vb::skipOnError(
+        [&] { SetupChart(table, seriesColours, 100, 2, QStringLiteral("Resistance"), unitTitle); });
 }
 
 KORVANE_WINDOW_FACTORY(CircuitTheorems)

@@ -1,0 +1,327 @@
+// The circuit theorems window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's fields and results, the superposition toggle across sub-topics and
+// reloads, magnitudes on entry, the worked-out loads, the Thévenin warning and the power chart.
+#include "common/shared_state.h"
+#include "platform/forms/form_registry.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/picture_box.h"
+#include "shell/plotform.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "topics/dc_analysis/CircuitTheorems.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int TheoremsPosition = 125; // sub-topic 0 of the circuit theorems topic
+
+class TheoremsFixture : public korvane::test::TopicFixture<CircuitTheorems> {
+public:
+    TheoremsFixture() { electrical::test::registerSharedWindows(registry); }
+    Plotform* chartWindow() {
+        return qobject_cast<Plotform*>(registry.loaded(Plotform::formName()));
+    }
+};
+
+void verifyShows(const vb::PictureBox& picture, const QStringList& texts) {
+    const QStringList printed = printedTexts(picture);
+    for (const QString& text : texts)
+        QVERIFY2(printed.contains(text),
+                 qPrintable(text + QStringLiteral(" in: ") + printedLine(picture)));
+}
+
+void verifyCalculation(const vb::PictureBox& calcbox, const QString& line) {
+    QVERIFY2(printedLine(calcbox).contains(line),
+             qPrintable(line + QStringLiteral(" in: ") + printedLine(calcbox)));
+}
+
+void enterNegativeCurrent(CircuitTheorems& window, int index, const QString& digits) {
+    QVERIFY(vb::test::clickValueButton(window, index) != nullptr);
+    vb::test::typeKeys(digits);
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+}
+
+QStringList fieldsOf(const CircuitTheorems& window) {
+    QStringList fields;
+    for (int i = 0; i < window.SelectButton.Count(); ++i) {
+        if (window.SelectButton[i].Visible())
+            fields.append(window.SelectButton[i].Caption() + QLatin1Char('=') +
+                          window.InputLabel[i].Caption());
+    }
+    return fields;
+}
+
+} // namespace
+
+class TestCircuitTheorems : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void theToggleOutlivesSubTopicsUntilTheWindowIsUnloaded();
+    void enteredValuesAreSharedByCaptionButResetAtEachSetUp();
+    void magnitudesAreStoredOnlyWhereTheSubTopicAsksForThem();
+    void aNegativeTheveninVoltageWarnsOnceAfterTheEntry();
+    void noLoadCurrentGivesAnInfiniteLoad();
+    void theChartOfLoadPower_data();
+    void theChartOfLoadPower();
+    void resizingKeepsValuesAndTheToggle();
+};
+
+void TestCircuitTheorems::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QString>("calculation");
+
+    QTest::newRow("superposition 1")
+        << 0 << "Superposition Theorem 1."
+        << QStringList{"V1=25V", "V2=32V", "R1=5k", "R2=2k", "R3=3k"} << "Short V1"
+        << QStringList{"= 1.20k",    "= 4.84V",
+                       "Vb = 4.84V", "= Va + Vb = 20.32V",
+                       "= 6.77mA",   "Equivalent circuit with V2 shorted."}
+        << "Voltage across R3 = 15.48 +  4.84 = 20.32 = 20.32V";
+    QTest::newRow("superposition 2")
+        << 1 << "Superposition Theorem 2."
+        << QStringList{"V1=25V", "V2=32V", "R1=5k", "Ra=2R", "Rb=3R"} << "Voltage Aiding"
+        << QStringList{"= 12.50V", "= 15.99V", "VR = 12.50 - 15.99 = -3.49V", "-3.49V"}
+        << "VR = 12.50 - 15.99 = (-3.49) = -3.49V";
+    QTest::newRow("voltage source")
+        << 2 << "Constant Voltage Source." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
+        << QString()
+        << QStringList{"= 5.95A", "= 49.58mA", "Vload = Rload × Iload = 24.79V",
+                       "Voltage appearing across Rs = Vs - Vload = 208.25mV"}
+        << "Voltage appearing across Rs = 25 - 24.79 = 0.21 = 208.25mV";
+    QTest::newRow("current generator")
+        << 3 << "Constant Current Generator." << QStringList{"Is=300mA", "Rp=0.25R", "Rload=500R"}
+        << QString()
+        << QStringList{"= 74.96mV", "= 149.93µA", "= 299.85mA", "Open circuit current = 300mA",
+                       "Total generator current Is = IRp + Iload = 300mA"}
+        << "Total generator current Is = 0.30 + 0.000149925 = 0.30 = 300mA";
+    QTest::newRow("thevenin 1") << 4 << "Thévenin's Theorem 1."
+                                << QStringList{"Vin=25V", "R1=5k", "R2=2k", "Iload=2.50mA"}
+                                << QString()
+                                << QStringList{"= 7.14V", "= 1.43k", "3.57V", "Iload = 2.50mA"}
+                                << "Rload = 3.57 0.002 = 1428.57 = 1.43k";
+    QTest::newRow("thevenin 2") << 5 << "Thévenin's Theorem 2."
+                                << QStringList{"V=25V", "Rs=4.20R", "R1=5k", "R2=2k"} << QString()
+                                << QStringList{"24.98V", "= 24.98V", "+ R2 = 2k", "Generator."}
+                                << "4.20 × 5000 4.20 + 5000 + 2000 = 2004.20 = 2k";
+    QTest::newRow("norton") << 6 << "Norton's Theorem."
+                            << QStringList{"Vin=25V", "R1=5k", "R2=2k", "R3=3k", "Rload=500R"}
+                            << QString() << QStringList{"= 6.20k",    "I = 4.03mA", "In = 1.61mA",
+                                                        "= 724.64mV", "= 1.45mA",   "+ R3 = 4.43k"}
+                            << "Iload = 0.72 500 = 0.001 = 1.45mA";
+    QTest::newRow("maximum power") << 7 << "Maximum Power Transfer."
+                                   << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"} << QString()
+                                   << QStringList{"= 49.58mA", "= 1.23W", "= 5.95A",
+                                                  "Max Available Power = Imax² × Rs = 148.81W"}
+                                   << "Max Available Power = 5.95 ² × 4.20 = 148.81 = 148.81W";
+}
+
+void TestCircuitTheorems::subTopicsThroughTheContents() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, trigger);
+    QFETCH(QStringList, picture);
+    QFETCH(QString, calculation);
+
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("CIRCUIT THEOREMS:   ") + heading);
+    QCOMPARE(fieldsOf(window), fields);
+    QCOMPARE(ToolbarMask[CircuitTheorems::FormNumber], subTopic == 7 ? 31 : 15);
+    QCOMPARE(window.Trigger[0].Visible(), !trigger.isEmpty());
+    QVERIFY(!window.Trigger[1].Visible() && !window.Trigger[2].Visible());
+    if (!trigger.isEmpty())
+        QCOMPARE(window.Trigger[0].Caption(), trigger);
+    verifyShows(*window.Picture1, picture);
+    verifyCalculation(*window.Calcbox, calculation);
+    // Only the power transfer fills the chart window; the set-up of any other sub-topic
+    // unloads it, so no chart of earlier values stands.
+    const Plotform* plot = fixture.chartWindow();
+    const bool powerChart = plot != nullptr && plot->MSChart1->model().rowLabels.size() == 101 &&
+                            plot->MSChart1->model().yTitle.startsWith(QStringLiteral("Power"));
+    QCOMPARE(powerChart, subTopic == 7);
+}
+
+// The toggle is the window's own: a sub-topic change keeps it, a new window starts without it.
+void TestCircuitTheorems::theToggleOutlivesSubTopicsUntilTheWindowIsUnloaded() {
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition);
+    window.Trigger[0].SetValue(true);
+    vb::test::runPendingEvents();
+    QVERIFY(window.TriggerToggle);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Short V2"));
+    verifyShows(*window.Picture1, {"Va = 15.48V", "Equivalent circuit with V1 shorted."});
+
+    fixture.openPosition(TheoremsPosition + 4);
+    QVERIFY(window.TriggerToggle);
+    CircuitTheorems& same = fixture.openPosition(TheoremsPosition + 1);
+    QCOMPARE(&same, &window);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Voltage Opposing"));
+    verifyShows(*window.Picture1, {"VR = 12.50 + 15.99 = 28.50V"});
+    window.Trigger[0].SetValue(true);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Voltage Aiding"));
+    window.Trigger[0].SetValue(true);
+    vb::test::runPendingEvents();
+
+    fixture.registry.unload(CircuitTheorems::formName());
+    vb::test::runPendingEvents();
+    CircuitTheorems& reloaded = fixture.openPosition(TheoremsPosition + 1);
+    QVERIFY(!reloaded.TriggerToggle);
+    QCOMPARE(reloaded.Trigger[0].Caption(), QStringLiteral("Voltage Aiding"));
+}
+
+// V1 is also Vs, Vin and V: an entry shows under every caption of the sub-topic's own drawing,
+// and the next set-up writes the defaults again.
+void TestCircuitTheorems::enteredValuesAreSharedByCaptionButResetAtEachSetUp() {
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("40")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.V1, 40.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("40V"));
+    verifyShows(*window.Picture1, {"V1 = 40V"});
+
+    fixture.openPosition(TheoremsPosition + 4);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("25V"));
+    QCOMPARE(window.values.V1, 25.0f);
+
+    // Sub-topic 3 works out Iload and sub-topic 4 Rload; neither carries into another set-up.
+    fixture.openPosition(TheoremsPosition + 3);
+    QVERIFY(qAbs(window.values.Iload - 149.925e-6f) < 1e-9f);
+    fixture.openPosition(TheoremsPosition + 4);
+    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("2.50mA"));
+    QVERIFY(qAbs(window.values.Rload - 1428.57f) < 0.01f);
+    fixture.openPosition(TheoremsPosition + 2);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("500R"));
+    verifyShows(*window.Picture1, {"Vload = Rload × Iload = 24.79V"});
+}
+
+void TestCircuitTheorems::magnitudesAreStoredOnlyWhereTheSubTopicAsksForThem() {
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 3);
+    enterNegativeCurrent(window, 0, QStringLiteral("0.3"));
+    QCOMPARE(window.values.Is, 0.3f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("300mA"));
+    verifyShows(*window.Picture1, {"Is = 300mA", "= 74.96mV"});
+
+    fixture.openPosition(TheoremsPosition + 4);
+    enterNegativeCurrent(window, 3, QStringLiteral("0.003"));
+    QCOMPARE(window.values.Iload, -0.003f);
+    // Vth = 7.14 + 1428.57 × 0.003 = 11.43V, and the load it gives is negative.
+    verifyShows(*window.Picture1, {"11.43V", "Iload = -3mA"});
+    QVERIFY(window.values.Rload < 0);
+}
+
+void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 4);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Circuit results error."), vb::vbOK,
+                        QStringLiteral("negative Thévenin equivalent voltage"));
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0.01")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    // The drawing is complete, with the negative values as worked out.
+    verifyShows(*window.Picture1, {"-7.14V", "714.29R", "Thévenin", "circuit."});
+    verifyCalculation(*window.Calcbox,
+                      QStringLiteral("Rload = (-7.14) 0.01 = (-714.29) = 714.29R"));
+
+    // A resize or a toolbar redraw shows the same values without the box again (an unexpected
+    // box fails the test).
+    window.results();
+    window.SetWidth(window.Width() + 200);
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    verifyShows(*window.Picture1, {"-7.14V", "714.29R"});
+}
+
+void TestCircuitTheorems::noLoadCurrentGivesAnInfiniteLoad() {
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 4);
+    vb::test::MessageBoxResponder boxes;
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    verifyShows(*window.Picture1, {"Iload = 0µA", "∞R", "= ∞R"});
+    verifyCalculation(*window.Calcbox, QStringLiteral("Rload = 7.14 0 = ∞ = ∞R"));
+}
+
+void TestCircuitTheorems::theChartOfLoadPower_data() {
+    QTest::addColumn<QString>("vs");
+    QTest::addColumn<QString>("unitTitle");
+    QTest::addColumn<double>("atFiveOhms");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("watts") << QString() << "Power W" << 36.92 << 1.24
+                           << "Actual power transfer = 1.23W";
+    // 1 V: the load takes 1.97mW, so the table is in milliwatts.
+    QTest::newRow("milliwatts") << "1"
+                                << "Power mW" << 59.07 << 1.986 << "Actual power transfer = 1.97mW";
+}
+
+void TestCircuitTheorems::theChartOfLoadPower() {
+    QFETCH(QString, vs);
+    QFETCH(QString, unitTitle);
+    QFETCH(double, atFiveOhms);
+    QFETCH(double, last);
+    QFETCH(QString, header);
+
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 7);
+    if (!vs.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 0, vs));
+        vb::test::runPendingEvents();
+    }
+    Plotform* plot = fixture.chartWindow();
+    QVERIFY(plot != nullptr);
+    const vb::ChartModel& model = plot->MSChart1->model();
+    QCOMPARE(model.yTitle, unitTitle);
+    QCOMPARE(model.xTitle, QStringLiteral("Resistance"));
+    QCOMPARE(model.rowLabels.size(), 101);
+    QCOMPARE(model.rowLabels.at(0), QStringLiteral("0R"));
+    QCOMPARE(model.rowLabels.at(1), QStringLiteral("0R"));
+    QCOMPARE(model.rowLabels.at(2), QStringLiteral("5R"));
+    QCOMPARE(model.rowLabels.at(100), QStringLiteral("495R"));
+    QVERIFY(qAbs(model.values.at(2).at(0).value_or(-1) - atFiveOhms) < 0.005);
+    QVERIFY(qAbs(model.values.at(100).at(0).value_or(-1) - last) < 0.005);
+    // The largest power stands at 5R, the row nearest Rs.
+    for (const auto& row : model.values)
+        QVERIFY(row.at(0).value_or(-1) <= model.values.at(2).at(0).value_or(-1));
+    verifyShows(*plot->Picture1,
+                {"Maximum power transfer occurs when RL = Rs.", "Rs = 4.20R", "RL = 500R", header});
+}
+
+// A resize redraws the screen from the values in force: entries and the toggle stay.
+void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition);
+    QVERIFY(vb::test::enterValue(window, 4, QStringLiteral("6000")));
+    vb::test::runPendingEvents();
+    window.Trigger[0].SetValue(true);
+    vb::test::runPendingEvents();
+    const QString before = printedLine(*window.Picture1);
+    window.SetWidth(window.Width() + 240);
+    vb::test::runPendingEvents();
+    QVERIFY(window.TriggerToggle);
+    QCOMPARE(window.InputLabel[4].Caption(), QStringLiteral("6k"));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Short V2"));
+    QCOMPARE(printedLine(*window.Picture1), before);
+}
+
+KORVANE_TEST_MAIN(TestCircuitTheorems)
+#include "tst_circuit_theorems.moc"
