@@ -304,6 +304,10 @@ void TestCircuitTheorems::theChartOfLoadPower() {
         QVERIFY(row.at(0).value_or(-1) <= model.values.at(2).at(0).value_or(-1));
     verifyShows(*plot->Picture1,
                 {"Maximum power transfer occurs when RL = Rs.", "Rs = 4.20R", "RL = 500R", header});
+    plot->Show();
+    vb::test::runPendingEvents();
+    QVERIFY(saveScreenshot(*plot, QStringLiteral("circuit_theorems_chart_") +
+                                      QString::fromLatin1(QTest::currentDataTag())));
 }
 
 // A resize redraws the screen from the values in force: entries and the toggle stay.
