@@ -1,0 +1,210 @@
+// The AC theory window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's results, the phase limits, the values the drawings write back, the
+// oscilloscope exercise kept over redraws and renewed by its button, and screenshots.
+#include "common/format/number_format.h"
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/random.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/ac_quantities/ACtheory.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int OhmsLawPosition = 74; // sub-topic 0
+constexpr int PhasorsPosition = 79;
+constexpr int OscilloscopePosition = 80;
+
+struct SeededRandom {
+    SeededRandom() { vb::seedRandomForTests(5); }
+    ~SeededRandom() { vb::resetRandomForTests(); }
+};
+
+struct Fixture : SeededRandom, korvane::test::TopicFixture<ACtheory> {};
+
+void click(vb::CommandButton& button) {
+    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
+    vb::test::runPendingEvents();
+}
+
+bool sameExercise(const OscilloscopeSettings& a, const OscilloscopeSettings& b) {
+    return a.traceAmplitude == b.traceAmplitude && a.cycleCount == b.cycleCount &&
+           a.timePerDivision == b.timePerDivision && a.voltsPerDivision == b.voltsPerDivision;
+}
+
+} // namespace
+
+class TestAcTheory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicResults_data();
+    void subTopicResults();
+    void limits_data();
+    void limits();
+    void ohmsLawWritesTheCurrentUntilTheNextSetUp();
+    void phasorsWriteTheResultantPhase();
+    void theExerciseStaysForRedrawsAndNewValuesChangesIt();
+    void aNegativeAngleMarkerStandsLeftOfTheWaves();
+    void screenshots();
+};
+
+void TestAcTheory::subTopicResults_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calcs");
+    QTest::newRow("Ohm's law") << 74 << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
+                               << QStringList{"Voltage = 0.033 × 1500 = 50 = 50V"};
+    QTest::newRow("combining") << 75
+                               << QStringList{"Combined I = 18.06mA", "Resultant Phase = 36.84°"}
+                               << QStringList{"Ia = 0.012 × Sin 60 = 0.011"};
+    QTest::newRow("R") << 76 << QStringList{"V @ 60° = 43.30V", "I @ 60° = 17.32mA"}
+                       << QStringList{"V @ 60° = 50 × Sin(60) = 43.30 = 43.30V"};
+    QTest::newRow("C") << 77 << QStringList{"V @ 60° = -25V", "Voltage across C"}
+                       << QStringList{"V @ 60° = 50 × -Cos(60) = (-25) = -25V"};
+    QTest::newRow("L") << 78 << QStringList{"I @ 60° = -10mA", "Current through L"}
+                       << QStringList{"I @ 60° = 0.02 × -Cos(60) = (-0.01) = -10mA"};
+    QTest::newRow("phasors") << 79 << QStringList{"Resultant = 11.42mA", "Phase = -32.23°"}
+                             << QStringList{"= 11.42mA", "= -32.23°"};
+}
+
+void TestAcTheory::subTopicResults() {
+    QFETCH(int, position);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calcs);
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(position);
+    QCOMPARE(ToolbarMask[ACtheory::FormNumber], 15);
+    QVERIFY(!window.Trigger[0].Visible());
+    const QStringList drawn = printedTexts(*window.Picture1);
+    for (const QString& expected : picture)
+        QVERIFY2(drawn.contains(expected), qPrintable(expected + " in " + drawn.join('|')));
+    const QStringList worked = printedTexts(*window.Calcbox);
+    for (const QString& expected : calcs)
+        QVERIFY2(worked.contains(expected), qPrintable(expected + " in " + worked.join('|')));
+}
+
+void TestAcTheory::limits_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message"); // empty: no message
+    QTest::addColumn<QString>("field");
+    QTest::newRow("A to B 120") << 75 << 2 << "120"
+                                << "90°"
+                                << "90°";
+    // The wave sub-topics take any phase angle.
+    QTest::newRow("R phase 120") << 76 << 2 << "120"
+                                 << ""
+                                 << "120°";
+    QTest::newRow("Ib phase -95") << 79 << 3 << "-95"
+                                  << "-90°"
+                                  << "-90°";
+    QTest::newRow("Ia phase 45") << 79 << 1 << "30"
+                                 << ""
+                                 << "30°";
+}
+
+void TestAcTheory::limits() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(position);
+    vb::test::MessageBoxResponder boxes;
+    if (!message.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and has been "
+                                           "restricted to ") +
+                                message);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+}
+
+void TestAcTheory::ohmsLawWritesTheCurrentUntilTheNextSetUp() {
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(OhmsLawPosition);
+    QVERIFY(qAbs(window.values.CurrentI - 50.0f / 1500) < 1e-7);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("100")));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I = 500mA")));
+    fixture.openPosition(OhmsLawPosition + 2);
+    QCOMPARE(window.values.CurrentI, 0.02f);
+    QCOMPARE(window.values.LoadResistance, 1500.0f);
+}
+
+void TestAcTheory::phasorsWriteTheResultantPhase() {
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(PhasorsPosition);
+    QVERIFY(qAbs(window.values.PhaseAngle - (-32.23f)) < 0.01f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("8.20mA"));
+    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("-72°"));
+    // Equal currents at +90 and -90 cancel: no resultant, at 0 degrees.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("10"), QStringLiteral("mA")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("90")));
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("10"), QStringLiteral("mA")));
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-90")));
+    vb::test::runPendingEvents();
+    const QStringList drawn = printedTexts(*window.Picture1);
+    QVERIFY2(drawn.contains(QStringLiteral("Phase = 0°")), qPrintable(drawn.join('|')));
+    // The rounding of the two sines leaves a remainder far below a microampere.
+    QVERIFY2(drawn.contains(QStringLiteral("Resultant = 0µA")), qPrintable(drawn.join('|')));
+}
+
+void TestAcTheory::theExerciseStaysForRedrawsAndNewValuesChangesIt() {
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(OscilloscopePosition);
+    QVERIFY(window.Trigger[0].Visible());
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("New Values"));
+    QVERIFY(!window.SelectButton[0].Visible());
+    const OscilloscopeSettings first = window.exercise;
+    const QStringList firstCalcs = printedTexts(*window.Calcbox);
+    QVERIFY(
+        firstCalcs.contains(QStringLiteral("TIME/DIV = ") + FormatValue(first.timePerDivision, 0)));
+    // A resize, and the redraw a print or a copy makes, draw the same exercise.
+    window.SetWidth(window.Width() - 300);
+    vb::test::runPendingEvents();
+    window.results();
+    QVERIFY(sameExercise(window.exercise, first));
+    QCOMPARE(printedTexts(*window.Calcbox), firstCalcs);
+    click(window.Trigger[0]);
+    QVERIFY(!sameExercise(window.exercise, first));
+    QVERIFY(printedTexts(*window.Calcbox) != firstCalcs);
+}
+
+void TestAcTheory::aNegativeAngleMarkerStandsLeftOfTheWaves() {
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(76);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-90")));
+    vb::test::runPendingEvents();
+    // The marker at x 102.5 (+ the shift 60), from y 160 up to 40.
+    const auto lines = window.Picture1->drawList().lines();
+    const bool marker = std::any_of(lines.begin(), lines.end(), [](const vb::LineShape& line) {
+        return qAbs(line.from.x() - 162.5) < 1e-3 && qAbs(line.to.x() - 162.5) < 1e-3 &&
+               qAbs(line.from.y() - 160 * 1.28) < 1e-2 && qAbs(line.to.y() - 40 * 1.28) < 1e-2;
+    });
+    QVERIFY(marker);
+}
+
+void TestAcTheory::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 7; ++k) {
+        ACtheory& window = fixture.openPosition(OhmsLawPosition + k);
+        const QString name = QStringLiteral("ac_theory_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestAcTheory)
+#include "tst_ac_theory.moc"

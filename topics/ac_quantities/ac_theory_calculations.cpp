@@ -1,0 +1,208 @@
+// The AC theory formulas and their worked lines.
+#include "topics/ac_quantities/ac_theory_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/ac_quantities/ac_measurement_calculations.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString TimesSign = QStringLiteral(" × ");
+const QString SquaredSign = QStringLiteral("²");
+
+QString FV(float value) {
+    return FormatValue(value, 0);
+}
+
+float radians(float degrees) {
+    return degrees * DegreesToRadians;
+}
+
+} // namespace
+
+std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance, float current) {
+    return {
+        {.label = QStringLiteral("Current"),
+         .numerator = FV(voltage),
+         .denominator = FV(resistance),
+         .text =
+             QStringLiteral(" = ") + FV(current) + QStringLiteral(" = ") + FormatCurrent(current)},
+        {.text = QStringLiteral("Voltage = ") + FV(current) + TimesSign + FV(resistance) +
+                 QStringLiteral(" = ") + FV(voltage) + QStringLiteral(" = ") +
+                 FormatVoltage(voltage)},
+        {.label = QStringLiteral("Resistance"),
+         .numerator = FV(voltage),
+         .denominator = FV(current),
+         .text = QStringLiteral(" = ") + FV(resistance) + QStringLiteral(" = ") +
+                 FormatResistance(resistance)},
+    };
+}
+
+CombiningCurrentsWorkedLines combiningCurrentsWorkedLines(float current1, float current2,
+                                                          float phaseDegrees) {
+    // Two currents combine exactly as two voltages do.
+    const CombinedVoltages sum = combineVoltages(current1, current2, phaseDegrees);
+    CombiningCurrentsWorkedLines lines;
+    lines.ia.text = QStringLiteral("Ia = ") + FV(current2) + TimesSign + QStringLiteral("Sin ") +
+                    FV(phaseDegrees) + QStringLiteral(" = ") + FV(sum.va);
+    lines.ib.text = QStringLiteral("Ib = ") + FV(current1) + QStringLiteral(" + ") + FV(current2) +
+                    TimesSign + QStringLiteral("Cos ") + FV(phaseDegrees) + QStringLiteral(" = ") +
+                    FV(sum.vb);
+    lines.rootTerm = FV(sum.va) + SquaredSign + QStringLiteral(" + ") + FV(sum.vb) + SquaredSign;
+    lines.rootResult = QStringLiteral(" = ") + FV(sum.combined) + QStringLiteral(" = ") +
+                       FormatCurrent(sum.combined);
+    lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
+                   .numerator = FV(sum.va),
+                   .denominator = FV(sum.vb),
+                   .text = QStringLiteral(" = ") + FormatAngle(sum.resultantPhase)};
+    return lines;
+}
+
+InstantaneousValues instantaneousValues(ReactiveComponent component, float peakVoltage,
+                                        float peakCurrent, float phaseDegrees) {
+    const float a = radians(phaseDegrees);
+    const auto sine = [a](float peak) { return static_cast<float>(peak * std::sin(a)); };
+    const auto minusCosine = [a](float peak) { return static_cast<float>(-peak * std::cos(a)); };
+    switch (component) {
+    case ReactiveComponent::Capacitor:
+        return {minusCosine(peakVoltage), sine(peakCurrent)};
+    case ReactiveComponent::Inductor:
+        return {sine(peakVoltage), minusCosine(peakCurrent)};
+    case ReactiveComponent::Resistor:
+        break;
+    }
+    return {sine(peakVoltage), sine(peakCurrent)};
+}
+
+ComponentWaveAmplitudes componentWaveAmplitudes(float peakVoltage, float peakCurrent) {
+    const float milliamperes = 1000 * peakCurrent;
+    const float scale = 75 / (std::abs(peakVoltage) + std::abs(milliamperes));
+    if (!std::isfinite(scale))
+        return {};
+    return {peakVoltage * scale, milliamperes * scale};
+}
+
+std::vector<WorkedLine> instantaneousWorkedLines(ReactiveComponent component, float peakVoltage,
+                                                 float peakCurrent, float phaseDegrees) {
+    const InstantaneousValues at =
+        instantaneousValues(component, peakVoltage, peakCurrent, phaseDegrees);
+    const QString sine = QStringLiteral(" Sin(");
+    const QString minusCosine = QStringLiteral(" -Cos(");
+    const QString voltageFunction = component == ReactiveComponent::Capacitor ? minusCosine : sine;
+    const QString currentFunction = component == ReactiveComponent::Inductor ? minusCosine : sine;
+    const QString angle = FormatAngle(phaseDegrees);
+    return {
+        {.text = QStringLiteral("V @ ") + angle + QStringLiteral(" = ") + FV(peakVoltage) +
+                 QStringLiteral(" ×") + voltageFunction + FV(phaseDegrees) +
+                 QStringLiteral(") = ") + FV(at.voltage) + QStringLiteral(" = ") +
+                 FormatVoltage(at.voltage)},
+        {.text = QStringLiteral("I @ ") + angle + QStringLiteral(" = ") + FV(peakCurrent) +
+                 QStringLiteral(" ×") + currentFunction + FV(phaseDegrees) +
+                 QStringLiteral(") = ") + FV(at.current) + QStringLiteral(" = ") +
+                 FormatCurrent(at.current)},
+    };
+}
+
+PhasorSum addCurrentPhasors(float currentA, float phaseA, float currentB, float phaseB) {
+    // The parts along the 0-degree line and across it, each product held as a Single.
+    const float alongA = static_cast<float>(std::sin(radians(90 - phaseA)) * currentA);
+    const float alongB = static_cast<float>(std::sin(radians(phaseB + 90)) * currentB);
+    const float acrossA = static_cast<float>(std::cos(radians(90 - phaseA)) * currentA);
+    const float acrossB = static_cast<float>(std::cos(radians(phaseB + 90)) * currentB);
+    const double along = double(alongA) + alongB;
+    const double across = double(acrossA) - acrossB;
+    PhasorSum sum;
+    sum.resultant = static_cast<float>(std::sqrt(across * across + along * along));
+    // The angle from both sums, so a zero sum along the line needs no stand-in value.
+    sum.phase = static_cast<float>(std::atan2(across, along) / DegreesToRadians);
+    return sum;
+}
+
+CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, float currentB,
+                                                  float phaseB) {
+    const float ra = static_cast<float>(currentA * std::cos(radians(phaseA)));
+    const float rb = static_cast<float>(currentB * std::cos(radians(phaseB)));
+    const double ia = currentA * std::sin(radians(phaseA));
+    const double ib = currentB * std::sin(radians(phaseB));
+    const auto component = [](const QString& name, float current, const QString& function,
+                              float phase, const QString& result) {
+        return WorkedLine{.text = name + QStringLiteral(" = ") + FV(current) + TimesSign +
+                                  function + FV(phase) + QStringLiteral(" = ") + result};
+    };
+    const PhasorSum sum = addCurrentPhasors(currentA, phaseA, currentB, phaseB);
+    const QString raText = FV(ra);
+    const QString rbText = FV(rb);
+    const QString iaText = FV(static_cast<float>(ia));
+    const QString ibText = FV(static_cast<float>(ib));
+    CurrentPhasorWorkedLines lines;
+    lines.components = {
+        component(QStringLiteral("ra"), currentA, QStringLiteral("Cos "), phaseA, vb::CStr(ra)),
+        component(QStringLiteral("ia"), currentA, QStringLiteral("Sin "), phaseA, vb::CStr(ia)),
+        component(QStringLiteral("rb"), currentB, QStringLiteral("Cos "), phaseB, vb::CStr(rb)),
+        component(QStringLiteral("ib"), currentB, QStringLiteral("Sin "), phaseB, vb::CStr(ib)),
+    };
+    lines.rootTerm = QStringLiteral("(") + raText + QStringLiteral(" + ") + rbText +
+                     QStringLiteral(")") + SquaredSign + QStringLiteral(" + (") + iaText +
+                     QStringLiteral(" + ") + ibText + QStringLiteral(")") + SquaredSign;
+    lines.rootResult = QStringLiteral(" = ") + FormatCurrent(sum.resultant);
+    lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
+                   .numerator = iaText + QStringLiteral(" + ") + ibText,
+                   .denominator = raText + QStringLiteral(" + ") + rbText,
+                   .text = QStringLiteral(" = ") + FormatAngle(sum.phase)};
+    return lines;
+}
+
+OscilloscopeSettings oscilloscopeSettings(float r1, float r2, float r3, float r4) {
+    OscilloscopeSettings settings;
+    settings.traceAmplitude = r1 * 80 + 10;
+    settings.cycleCount = (r2 * 5 + 1) * 2;
+    settings.timePerDivision =
+        static_cast<float>(std::pow(0.1, std::floor(double(r3) * 10)) * 1000);
+    settings.voltsPerDivision =
+        static_cast<float>(std::pow(10.0, std::floor(double(r4) * 5)) * 0.001);
+    return settings;
+}
+
+OscilloscopeReading oscilloscopeReading(const OscilloscopeSettings& settings) {
+    OscilloscopeReading reading;
+    const float degrees = settings.cycleCount * 360 / 2;
+    reading.cycleWidth = 360 / settings.cycleCount;
+    // The lowest point the trace reaches on the screen, sampled as it is drawn.
+    float lowest = 0;
+    const int steps = vb::CInt(degrees);
+    for (int j = 1; j <= steps; ++j) {
+        const float y =
+            static_cast<float>(std::sin(-j * double(DegreesToRadians)) * settings.traceAmplitude);
+        lowest = std::max(lowest, std::abs(y + 130));
+    }
+    reading.period = reading.cycleWidth / 27 * settings.timePerDivision;
+    reading.verticalDivisions = (lowest - 130) / 20;
+    reading.peakVoltage = settings.voltsPerDivision * reading.verticalDivisions;
+    return reading;
+}
+
+std::vector<WorkedLine> oscilloscopeWorkedLines(const OscilloscopeSettings& settings) {
+    const OscilloscopeReading reading = oscilloscopeReading(settings);
+    const float divisionsPerCycle = reading.period / settings.timePerDivision;
+    const float frequency = 1 / reading.period;
+    const float peakToPeakDivisions = reading.verticalDivisions * 2;
+    return {
+        {.text = QStringLiteral("TIME/DIV = ") + FV(settings.timePerDivision)},
+        {.text = QStringLiteral("No div's complete cycle = ") + FV(divisionsPerCycle)},
+        {.label = QStringLiteral("Frequency"),
+         .numerator = QStringLiteral("1"),
+         .denominator = FV(settings.timePerDivision) + TimesSign + FV(divisionsPerCycle),
+         .text = QStringLiteral(" = ") + FV(frequency) + QStringLiteral(" = ") +
+                 FormatFrequency(frequency, 0)},
+        {.text = QStringLiteral("VOLTS/DIV = ") + FV(settings.voltsPerDivision)},
+        {.text = QStringLiteral("No Vertical Divisions = ") + FV(peakToPeakDivisions)},
+        {.text = QStringLiteral("Peak-to-Peak Amplitude = ") + FV(settings.voltsPerDivision) +
+                 TimesSign + FV(peakToPeakDivisions) + QStringLiteral(" = ") +
+                 FormatVoltage(reading.peakVoltage * 2)},
+    };
+}
