@@ -1,0 +1,92 @@
+// The Wheatstone bridge calculations as tables: the divider voltages and the sense current for
+// balanced, negative and positive imbalances, the balancing arm and the worked lines.
+#include "topics/dc_analysis/wheatstone_calculations.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(WheatstoneInputs)
+
+class TestWheatstoneCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void bridge_data();
+    void bridge();
+    void theUpperJunctionIsAlwaysHalfTheSupply_data();
+    void theUpperJunctionIsAlwaysHalfTheSupply();
+    void theBalancingArmIsR4();
+    void workedLines_data();
+    void workedLines();
+};
+
+void TestWheatstoneCalculations::bridge_data() {
+    QTest::addColumn<WheatstoneInputs>("inputs");
+    QTest::addColumn<float>("va");
+    QTest::addColumn<float>("vb");
+    QTest::addColumn<float>("senseCurrent");
+    QTest::newRow("defaults: Vb above Va") << WheatstoneInputs{} << 5.0f << 6.25f << -0.00025f;
+    QTest::newRow("balanced: R3 equal to R4")
+        << WheatstoneInputs{.r3 = 2500} << 5.0f << 5.0f << 0.0f;
+    QTest::newRow("R3 above R4: Vb below Va")
+        << WheatstoneInputs{.r3 = 3000} << 5.0f << 2500.0f * (10.0f / 5500.0f)
+        << (5.0f - 2500.0f * (10.0f / 5500.0f)) / 5000.0f;
+    QTest::newRow("a smaller sense resistor carries more")
+        << WheatstoneInputs{.r5 = 500} << 5.0f << 6.25f << -0.0025f;
+    QTest::newRow("twice the supply doubles everything")
+        << WheatstoneInputs{.vcc = 20} << 10.0f << 12.5f << -0.0005f;
+}
+
+void TestWheatstoneCalculations::bridge() {
+    QFETCH(WheatstoneInputs, inputs);
+    QFETCH(float, va);
+    QFETCH(float, vb);
+    QFETCH(float, senseCurrent);
+    const WheatstoneBridge bridge = wheatstoneBridge(inputs);
+    QCOMPARE(bridge.va, va);
+    QCOMPARE(bridge.vb, vb);
+    QCOMPARE(bridge.senseCurrent, senseCurrent);
+}
+
+void TestWheatstoneCalculations::theUpperJunctionIsAlwaysHalfTheSupply_data() {
+    QTest::addColumn<float>("r1r2");
+    for (float r : {1.0f, 470.0f, 1000.0f, 33000.0f, 1.0e6f})
+        QTest::addRow("R1 and R2 %g", double(r)) << r;
+}
+
+void TestWheatstoneCalculations::theUpperJunctionIsAlwaysHalfTheSupply() {
+    QFETCH(float, r1r2);
+    QCOMPARE(wheatstoneBridge(WheatstoneInputs{.r1r2 = r1r2}).va, 5.0f);
+}
+
+void TestWheatstoneCalculations::theBalancingArmIsR4() {
+    QCOMPARE(wheatstoneBalancingR3(WheatstoneInputs{}), 2500.0f);
+    QCOMPARE(wheatstoneBalancingR3(WheatstoneInputs{.r1r2 = 47, .r4 = 1200}), 1200.0f);
+}
+
+void TestWheatstoneCalculations::workedLines_data() {
+    QTest::addColumn<WheatstoneInputs>("inputs");
+    QTest::addColumn<QStringList>("flattened");
+    QTest::newRow("defaults") << WheatstoneInputs{}
+                              << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
+                                             "Vb = 10/1500 + 2500 × 2500 = 6.25 = 6.25V",
+                                             "Sense Current = 5 - 6.25/5000 = (-0.00025) = -250µA"};
+    QTest::newRow("R3 3000") << WheatstoneInputs{.r3 = 3000}
+                             << QStringList{
+                                    "Va = 10/1000 + 1000 × 1000 = 5 = 5V",
+                                    "Vb = 10/3000 + 2500 × 2500 = 4.55 = 4.55V",
+                                    "Sense Current = 5 - 4.55/5000 = 9.09091E-05 = 90.91µA"};
+    QTest::newRow("balanced") << WheatstoneInputs{.r3 = 2500}
+                              << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
+                                             "Vb = 10/2500 + 2500 × 2500 = 5 = 5V",
+                                             "Sense Current = 5 - 5/5000 = 0 = 0µA"};
+}
+
+void TestWheatstoneCalculations::workedLines() {
+    QFETCH(WheatstoneInputs, inputs);
+    QFETCH(QStringList, flattened);
+    const auto lines = wheatstoneWorkedLines(inputs, wheatstoneBridge(inputs));
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        QCOMPARE(lines[k].flattened(), flattened[static_cast<qsizetype>(k)]);
+}
+
+QTEST_GUILESS_MAIN(TestWheatstoneCalculations)
+#include "tst_wheatstone_calculations.moc"

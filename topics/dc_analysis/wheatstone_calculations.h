@@ -1,0 +1,34 @@
+// The calculations of the Wheatstone bridge: the two divider voltages, the current through the
+// sense resistor between them, the arm that balances the bridge, and the worked lines.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QString>
+#include <array>
+
+// The bridge's inputs: the supply, the equal upper arms R1 and R2, the lower arms R3 and R4
+// and the sense resistor R5, in volts and ohms.
+struct WheatstoneInputs {
+    float vcc = 10;
+    float r1r2 = 1000;
+    float r3 = 1500;
+    float r4 = 2500;
+    float r5 = 5000;
+};
+
+// Each divider is worked out on its own, ignoring what R5 draws from it: the sense current is
+// the difference of the two junction voltages over R5, positive from Va to Vb. Single precision.
+struct WheatstoneBridge {
+    float va = 0;
+    float vb = 0;
+    float senseCurrent = 0;
+};
+WheatstoneBridge wheatstoneBridge(const WheatstoneInputs& inputs);
+
+// The value R3 must have for no sense current: R4 × R2 / R1, with R1 and R2 equal.
+float wheatstoneBalancingR3(const WheatstoneInputs& inputs);
+
+// The three worked lines (Va, Vb, sense current) of the calculations picture.
+std::array<WorkedLine, 3> wheatstoneWorkedLines(const WheatstoneInputs& inputs,
+                                                const WheatstoneBridge& bridge);
