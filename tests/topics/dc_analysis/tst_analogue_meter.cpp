@@ -1,0 +1,246 @@
+// The analogue multimeter window opened through the contents and worked through the
+// value-entry dialog and its action button: each sub-topic's results, magnitudes and the limit
+// on entry, connecting the meter, the defaults restored by the next set-up, and resizing.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/dc_analysis/AnalogueMeter.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int FirstPosition = 275; // sub-topic 0 of the analogue multimeter
+constexpr int LoadingSubTopic = 3;
+constexpr int OverloadSubTopic = 4;
+
+struct Fixture : korvane::test::TopicFixture<AnalogueMeter> {
+    AnalogueMeter& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+};
+
+void click(vb::CommandButton& button) {
+    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
+    vb::test::runPendingEvents();
+}
+
+void verifyShows(const vb::PictureBox& picture, const QStringList& texts) {
+    const QStringList printed = printedTexts(picture);
+    for (const QString& text : texts)
+        QVERIFY2(printed.contains(text),
+                 qPrintable(text + QStringLiteral(" in: ") + printed.join(QStringLiteral(" | "))));
+}
+
+void verifyLacks(const vb::PictureBox& picture, const QStringList& texts) {
+    const QStringList printed = printedTexts(picture);
+    for (const QString& text : texts)
+        QVERIFY2(!printed.contains(text), qPrintable(text));
+}
+
+const QStringList ConnectedOnly{"Effect of connecting", "a meter across R2.",
+                                "Percentage error = 0.6", "Effective meter resistance = 1M"};
+const QStringList ClampedOnly{"(clamped to ± 0.6V)", "Diode D1 conducts.", "Diode D2 conducts."};
+
+} // namespace
+
+class TestAnalogueMeter : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void aNegativeEntryIsStoredAsItsMagnitude();
+    void aRangeEqualToTheMovementsNeedsNoShunt();
+    void thePeakToPeakInputIsLimitedTo200();
+    void theButtonConnectsAndDisconnectsTheMeter();
+    void aLargeMultiplierKeepsTheDiodesOff();
+    void anotherSubTopicRestoresTheDefaults();
+    void resizingKeepsTheMeterAndTheValues();
+    void screenshots();
+};
+
+void TestAnalogueMeter::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QString>("calculation");
+    QTest::addColumn<bool>("trigger");
+    QTest::newRow("voltmeter") << 0 << "Measuring Voltage. (Voltmeter)"
+                               << QStringList{"Ra", "FSD Current", "Voltage range"}
+                               << QStringList{"1k", "100µA", "100V"}
+                               << QStringList{"= 999k", "Voltage range.100V", "999k", "100µA FSD."}
+                               << "Resistance multiplier Rm = 100 1E-04 - 1000 = 999000 = 999k"
+                               << false;
+    QTest::newRow("ammeter") << 1 << "Measuring Current. (Ammeter)"
+                             << QStringList{"Ra", "FSD Current", "Current range"}
+                             << QStringList{"1k", "100µA", "10mA"}
+                             << QStringList{"10.10R", "Current range.", "10mA", "111.11R"}
+                             << "Resistance shunt Rs = 1E-04 0.01 - 1E-04 × 1000 = 10.10 = 10.10R"
+                             << false;
+    QTest::newRow("ohmmeter") << 2 << "Measuring Resistance. (Ohmmeter)"
+                              << QStringList{"Ra", "FSD Current", "RV1 Volts"}
+                              << QStringList{"1k", "100µA", "1.50V"}
+                              << QStringList{"= 14k", "3V", "1.50V", "1k coil resistance."}
+                              << "Rm = 1.50 1E-04 - 1000 = 14000 = 14k" << false;
+    QTest::newRow("loading") << 3 << "Effect of Meter Loading."
+                             << QStringList{"Vin", "R2", "Meter Ohms/volt"}
+                             << QStringList{"100V", "15k", "10k"}
+                             << QStringList{"With meter disconnected, Vout = 60V",
+                                            "Meter Voltage range = 100V"}
+                             << "Percentage error = 60 - 59.64 60 × 100 = 0.6" << true;
+    QTest::newRow("overload") << 4 << "Meter Overload Protection."
+                              << QStringList{"Pk-Pk input", "Rm"} << QStringList{"100V", "10k"}
+                              << QStringList{"= 9.09V", "(clamped to ± 0.6V)", "Diode D1 conducts.",
+                                             "Peak-to-Peak measured AC voltage = 100V"}
+                              << "Volts across meter = 100 × 1000 10000 + 1000 = 9.09 = 9.09V"
+                              << false;
+}
+
+void TestAnalogueMeter::subTopicsThroughTheContents() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QString, calculation);
+    QFETCH(bool, trigger);
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("ANALOGUE MULTI-METER:   ") + heading);
+    QCOMPARE(ToolbarMask[AnalogueMeter::FormNumber], 15);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.SelectButton[i].Visible(), i < buttons.size());
+        if (i < buttons.size()) {
+            QCOMPARE(window.SelectButton[i].Caption(), buttons[i]);
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+        }
+    }
+    QCOMPARE(window.Trigger[0].Visible(), trigger);
+    QVERIFY(!window.Trigger[1].Visible());
+    QVERIFY(!window.Trigger[2].Visible());
+    verifyShows(*window.Picture1, picture);
+    QVERIFY2(printedLine(*window.Calcbox).contains(calculation),
+             qPrintable(printedLine(*window.Calcbox)));
+}
+
+void TestAnalogueMeter::aNegativeEntryIsStoredAsItsMagnitude() {
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(1);
+    QVERIFY(vb::test::clickValueButton(window, 2) != nullptr);
+    vb::test::typeKeys(QStringLiteral("0.001"));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.currentRange, 0.001f);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("1mA"));
+    verifyShows(*window.Picture1, {"111.11R"});
+}
+
+void TestAnalogueMeter::aRangeEqualToTheMovementsNeedsNoShunt() {
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(1);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("100"), QStringLiteral("µA")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {"∞R"});
+    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= ∞ = ∞R")));
+}
+
+void TestAnalogueMeter::thePeakToPeakInputIsLimitedTo200() {
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(OverloadSubTopic);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and has been "
+                                       "restricted to 200V"));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("250")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("200V"));
+    QCOMPARE(window.values.vin, 200.0f);
+    verifyShows(*window.Picture1, {"Peak-to-Peak measured AC voltage = 200V", "= 18.18V"});
+}
+
+void TestAnalogueMeter::theButtonConnectsAndDisconnectsTheMeter() {
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(LoadingSubTopic);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Connect Meter"));
+    verifyLacks(*window.Picture1, ConnectedOnly);
+    const QString calculations = printedLine(*window.Calcbox);
+
+    click(window.Trigger[0]);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Disconnect Meter"));
+    verifyShows(*window.Picture1,
+                ConnectedOnly + QStringList{"With meter connected, Vout = 59.64V", "59.64V"});
+    // The calculations work out both states whichever is shown.
+    QCOMPARE(printedLine(*window.Calcbox), calculations);
+
+    click(window.Trigger[0]);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Connect Meter"));
+    verifyShows(*window.Picture1, {"With meter disconnected, Vout = 60V"});
+
+    // Choosing the sub-topic again disconnects the meter.
+    click(window.Trigger[0]);
+    fixture.open(LoadingSubTopic);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Connect Meter"));
+    verifyLacks(*window.Picture1, ConnectedOnly);
+}
+
+void TestAnalogueMeter::aLargeMultiplierKeepsTheDiodesOff() {
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(OverloadSubTopic);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("200000")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {"= 497.51mV"});
+    verifyLacks(*window.Picture1, ClampedOnly);
+}
+
+void TestAnalogueMeter::anotherSubTopicRestoresTheDefaults() {
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(0);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("10")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {"= 99k"});
+    // The voltmeter's multiplier does not become the overload picture's Rm.
+    fixture.open(OverloadSubTopic);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("10k"));
+    verifyShows(*window.Picture1, {"= 9.09V"});
+    // Nor does the voltage range become RV1's volts.
+    fixture.open(2);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("1.50V"));
+    fixture.open(0);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("100V"));
+}
+
+void TestAnalogueMeter::resizingKeepsTheMeterAndTheValues() {
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(LoadingSubTopic);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("10")));
+    vb::test::runPendingEvents();
+    click(window.Trigger[0]);
+    window.resize(window.width() + 120, window.height() + 60);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Disconnect Meter"));
+    verifyShows(*window.Picture1,
+                {"With meter connected, Vout = 8.57V", "Effective meter resistance = 1k"});
+}
+
+void TestAnalogueMeter::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 5; ++k) {
+        AnalogueMeter& window = fixture.open(k);
+        if (k == LoadingSubTopic)
+            click(window.Trigger[0]);
+        const QString name = QStringLiteral("analogue_meter_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestAnalogueMeter)
+#include "tst_analogue_meter.moc"

@@ -1,0 +1,164 @@
+// The analogue multimeter calculations as tables: multipliers and shunts with their worked
+// lines (a shunt for a range equal to the FSD current, an FSD current of 0), the loading of a
+// divider and the overload clamp.
+#include "common/format/number_format.h"
+#include "topics/dc_analysis/analogue_meter_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestAnalogueMeterCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void multiplier_data();
+    void multiplier();
+    void shunt_data();
+    void shunt();
+    void loading_data();
+    void loading();
+    void theLoadingLinesOfTheDefaults();
+    void overload_data();
+    void overload();
+    void theWaveIsOneCycleFirstHalfAbove();
+};
+
+void TestAnalogueMeterCalculations::multiplier_data() {
+    QTest::addColumn<float>("range");
+    QTest::addColumn<float>("fsd");
+    QTest::addColumn<float>("ra");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("voltmeter defaults")
+        << 100.0f << 0.0001f << 1000.0f << "Rm = 100/1E-04 - 1000 = 999000 = 999k";
+    QTest::newRow("ohmmeter defaults")
+        << 1.5f << 0.0001f << 1000.0f << "Rm = 1.50/1E-04 - 1000 = 14000 = 14k";
+    QTest::newRow("a range below the movement's own is negative")
+        << 0.05f << 0.0001f << 1000.0f << "Rm = 0.05/1E-04 - 1000 = (-500) = 500R";
+    QTest::newRow("an FSD current of 0 is infinite")
+        << 100.0f << 0.0f << 1000.0f << "Rm = 100/0 - 1000 = ∞ = ∞R";
+}
+
+void TestAnalogueMeterCalculations::multiplier() {
+    QFETCH(float, range);
+    QFETCH(float, fsd);
+    QFETCH(float, ra);
+    QFETCH(QString, line);
+    const float rm = analogueMeterMultiplier(range, fsd, ra);
+    if (fsd != 0)
+        QCOMPARE(rm, range / fsd - ra);
+    else
+        QVERIFY(std::isinf(rm) && rm > 0);
+    QCOMPARE(analogueMeterMultiplierLine(QStringLiteral("Rm"), range, fsd, ra, rm).flattened(),
+             line);
+}
+
+void TestAnalogueMeterCalculations::shunt_data() {
+    QTest::addColumn<float>("range");
+    QTest::addColumn<float>("fsd");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("defaults") << 0.01f << 0.0001f
+                              << "Resistance shunt Rs = 1E-04/0.01 - 1E-04 × 1000 = 10.10 = 10.10R";
+    QTest::newRow("range equal to FSD needs no shunt")
+        << 0.0001f << 0.0001f << "Resistance shunt Rs = 1E-04/1E-04 - 1E-04 × 1000 = ∞ = ∞R";
+    QTest::newRow("range below FSD is negative")
+        << 0.00005f << 0.0001f << "Resistance shunt Rs = 1E-04/5E-05 - 1E-04 × 1000 = (-2000) = 2k";
+    QTest::newRow("an FSD current of 0 needs no current through the coil")
+        << 0.01f << 0.0f << "Resistance shunt Rs = 0/0.01 - 0 × 1000 = 0 = 0R";
+}
+
+void TestAnalogueMeterCalculations::shunt() {
+    QFETCH(float, range);
+    QFETCH(float, fsd);
+    QFETCH(QString, line);
+    const float rs = analogueMeterShunt(range, fsd, 1000);
+    QVERIFY(!std::isnan(rs));
+    QCOMPARE(analogueMeterShuntLine(range, fsd, 1000, rs).flattened(), line);
+}
+
+void TestAnalogueMeterCalculations::loading_data() {
+    QTest::addColumn<float>("vin");
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<float>("ohmsPerVolt");
+    QTest::addColumn<float>("unloaded");
+    QTest::addColumn<float>("meter");
+    QTest::addColumn<float>("r2WithMeter");
+    QTest::addColumn<float>("loaded");
+    QTest::addColumn<float>("error");
+    QTest::newRow("defaults") << 100.0f << 15000.0f << 10000.0f << 60.0f << 1.0e6f << 14778.3f
+                              << 59.64f << 0.6f;
+    QTest::newRow("10 ohms per volt")
+        << 100.0f << 15000.0f << 10.0f << 60.0f << 1000.0f << 937.5f << 8.57f << 85.71f;
+    QTest::newRow("20k ohms per volt loads less")
+        << 100.0f << 15000.0f << 20000.0f << 60.0f << 2.0e6f << 14888.3f << 59.82f << 0.3f;
+}
+
+void TestAnalogueMeterCalculations::loading() {
+    QFETCH(float, vin);
+    QFETCH(float, r2);
+    QFETCH(float, ohmsPerVolt);
+    QFETCH(float, unloaded);
+    QFETCH(float, meter);
+    QFETCH(float, r2WithMeter);
+    QFETCH(float, loaded);
+    QFETCH(float, error);
+    const AnalogueMeterLoading l = analogueMeterLoading(vin, r2, ohmsPerVolt);
+    QCOMPARE(l.r1, 10000.0f);
+    QCOMPARE(l.voutUnloaded, unloaded);
+    QCOMPARE(l.meterResistance, meter);
+    QVERIFY2(std::abs(l.r2WithMeter - r2WithMeter) < 0.1f,
+             qPrintable(QString::number(l.r2WithMeter)));
+    QVERIFY2(std::abs(l.voutLoaded - loaded) < 0.005f, qPrintable(QString::number(l.voutLoaded)));
+    // The error keeps only the figures its text shows.
+    QCOMPARE(l.percentageError, error);
+}
+
+void TestAnalogueMeterCalculations::theLoadingLinesOfTheDefaults() {
+    const auto l = analogueMeterLoading(100, 15000, 10000);
+    const auto lines = analogueMeterLoadingLines(100, 15000, 10000, l);
+    const QStringList expected{"'Meter disconnected.'",
+                               "Vout = 100 ×  = 15000/10000 + 15000 = 60 = 60V",
+                               "Effective meter resistance = 100 × 10000 = 1000000 = 1M",
+                               "'Meter connected.'",
+                               "Vout = 100 ×  = 14778.33/10000 + 14778.33 = 59.64 = 59.64V",
+                               "Percentage error = 60 - 59.64/60 × 100 = 0.6"};
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        QCOMPARE(lines[k].flattened(), expected[qsizetype(k)]);
+}
+
+void TestAnalogueMeterCalculations::overload_data() {
+    QTest::addColumn<float>("peakToPeak");
+    QTest::addColumn<float>("rm");
+    QTest::addColumn<float>("amplitude");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("clamped");
+    QTest::newRow("defaults") << 100.0f << 10000.0f << 20.0f << "= 9.09 = 9.09V" << true;
+    QTest::newRow("a large multiplier keeps the diodes off")
+        << 100.0f << 200000.0f << 20.0f << "= 0.50 = 497.51mV" << false;
+    QTest::newRow("the limit of the input")
+        << 200.0f << 10000.0f << 40.0f << "= 18.18 = 18.18V" << true;
+    QTest::newRow("just under the clamp") << 6.0f << 9000.0f << 1.2f << "= 0.60 = 600mV" << false;
+}
+
+void TestAnalogueMeterCalculations::overload() {
+    QFETCH(float, peakToPeak);
+    QFETCH(float, rm);
+    QFETCH(float, amplitude);
+    QFETCH(QString, line);
+    QFETCH(bool, clamped);
+    const AnalogueMeterOverload o = analogueMeterOverload(peakToPeak, rm);
+    QCOMPARE(o.amplitude, amplitude);
+    QCOMPARE(o.clamped, clamped);
+    const WorkedLine worked = analogueMeterOverloadLine(peakToPeak, rm, o);
+    QCOMPARE(worked.text, line);
+    QCOMPARE(worked.denominator, FormatValue(rm, 0) + QStringLiteral(" + 1000"));
+}
+
+void TestAnalogueMeterCalculations::theWaveIsOneCycleFirstHalfAbove() {
+    QVERIFY(analogueMeterWave(10, 20) < 0); // above the axis: smaller y
+    QVERIFY(analogueMeterWave(60, 20) > 0);
+    QVERIFY(std::abs(analogueMeterWave(45, 20)) < 1e-4f);
+    QVERIFY(std::abs(analogueMeterWave(90, 20)) < 1e-4f);
+    QCOMPARE(analogueMeterWave(22, 20) < -19.9f, true); // the peak near 88 degrees
+}
+
+QTEST_GUILESS_MAIN(TestAnalogueMeterCalculations)
+#include "tst_analogue_meter_calculations.moc"

@@ -1,0 +1,114 @@
+// The analogue multimeter's multiplier, shunt, loading and overload calculations.
+#include "topics/dc_analysis/analogue_meter_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString value(float v) {
+    return FormatValue(v, 0);
+}
+
+} // namespace
+
+float analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance) {
+    if (fsdCurrent == 0)
+        return std::numeric_limits<float>::infinity();
+    return range / fsdCurrent - coilResistance;
+}
+
+float analogueMeterShunt(float currentRange, float fsdCurrent, float coilResistance) {
+    const float difference = currentRange - fsdCurrent;
+    if (difference == 0)
+        return std::numeric_limits<float>::infinity();
+    return fsdCurrent / difference * coilResistance;
+}
+
+WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float fsdCurrent,
+                                       float coilResistance, float multiplier) {
+    return {.label = label,
+            .numerator = value(range),
+            .denominator = value(fsdCurrent),
+            .text = QStringLiteral("- ") + value(coilResistance) + QStringLiteral(" = ") +
+                    value(multiplier) + QStringLiteral(" = ") + FormatResistance(multiplier)};
+}
+
+WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float coilResistance,
+                                  float shunt) {
+    return {.label = QStringLiteral("Resistance shunt Rs"),
+            .numerator = value(fsdCurrent),
+            .denominator = value(currentRange) + QStringLiteral(" - ") + value(fsdCurrent),
+            .text = QStringLiteral("× ") + value(coilResistance) + QStringLiteral(" = ") +
+                    value(shunt) + QStringLiteral(" = ") + FormatResistance(shunt)};
+}
+
+AnalogueMeterLoading analogueMeterLoading(float vin, float r2, float ohmsPerVolt) {
+    AnalogueMeterLoading loading;
+    const float r1 = loading.r1;
+    loading.voutUnloaded = r2 / (r1 + r2) * vin;
+    loading.meterResistance = ohmsPerVolt * vin;
+    loading.r2WithMeter = loading.meterResistance * r2 / (loading.meterResistance + r2);
+    loading.voutLoaded = loading.r2WithMeter * vin / (loading.r2WithMeter + r1);
+    const float error = (loading.voutUnloaded - loading.voutLoaded) / loading.voutUnloaded * 100;
+    // The error is shown, and kept, with the figures its number text has.
+    loading.percentageError = static_cast<float>(vb::Val(value(error)));
+    return loading;
+}
+
+std::array<WorkedLine, 6> analogueMeterLoadingLines(float vin, float r2, float ohmsPerVolt,
+                                                    const AnalogueMeterLoading& loading) {
+    const QString equals = QStringLiteral(" = ");
+    const QString voutTimes = QStringLiteral("Vout = ") + value(vin) + QStringLiteral(" × ");
+    return {{
+        {.text = QStringLiteral("'Meter disconnected.'")},
+        {.label = voutTimes,
+         .numerator = value(r2),
+         .denominator = value(loading.r1) + QStringLiteral(" + ") + value(r2),
+         .text =
+             equals + value(loading.voutUnloaded) + equals + FormatVoltage(loading.voutUnloaded)},
+        {.text = QStringLiteral("Effective meter resistance = ") + value(vin) +
+                 QStringLiteral(" × ") + value(ohmsPerVolt) + equals +
+                 value(loading.meterResistance) + equals +
+                 FormatResistance(loading.meterResistance)},
+        {.text = QStringLiteral("'Meter connected.'")},
+        {.label = voutTimes,
+         .numerator = value(loading.r2WithMeter),
+         .denominator = value(loading.r1) + QStringLiteral(" + ") + value(loading.r2WithMeter),
+         .text = QStringLiteral("= ") + value(loading.voutLoaded) + equals +
+                 FormatVoltage(loading.voutLoaded)},
+        {.label = QStringLiteral("Percentage error"),
+         .numerator =
+             value(loading.voutUnloaded) + QStringLiteral(" - ") + value(loading.voutLoaded),
+         .denominator = value(loading.voutUnloaded),
+         .text = QStringLiteral("× 100 = ") + vb::CStr(loading.percentageError)},
+    }};
+}
+
+AnalogueMeterOverload analogueMeterOverload(float peakToPeak, float multiplier) {
+    AnalogueMeterOverload overload;
+    overload.amplitude = peakToPeak / 5;
+    overload.movementVolts = 1000 / (multiplier + 1000) * peakToPeak;
+    overload.clamped = overload.movementVolts > 0.6f;
+    return overload;
+}
+
+WorkedLine analogueMeterOverloadLine(float peakToPeak, float multiplier,
+                                     const AnalogueMeterOverload& overload) {
+    return {.label =
+                QStringLiteral("Volts across meter = ") + value(peakToPeak) + QStringLiteral(" × "),
+            .numerator = QStringLiteral("1000"),
+            .denominator = value(multiplier) + QStringLiteral(" + 1000"),
+            .text = QStringLiteral("= ") + value(overload.movementVolts) + QStringLiteral(" = ") +
+                    FormatVoltage(overload.movementVolts)};
+}
+
+float analogueMeterWave(int x, float amplitude) {
+    constexpr double DegreesToRadians = 0.0174532925;
+    return static_cast<float>(std::sin(-4.0 * x * DegreesToRadians)) * amplitude;
+}
