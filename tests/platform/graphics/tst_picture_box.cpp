@@ -107,6 +107,8 @@ private Q_SLOTS:
     void screenShowsWhatTheImageShows();
     void longDrawingsStayBounded();
     void mouseEventsInLogicalUnits();
+    void uniformScaleKeepsTheDrawingsShape_data();
+    void uniformScaleKeepsTheDrawingsShape();
 };
 
 // ---- lines and boxes -----------------------------------------------------------------------
@@ -913,6 +915,76 @@ void TestPictureBox::mouseEventsInLogicalUnits() {
     QCOMPARE(down.at(1).at(1).toInt(), 2); // ctrl
     QCOMPARE(up.count(), 2);
     QCOMPARE(clicks.count(), 1); // a click is the left button's
+}
+
+void TestPictureBox::uniformScaleKeepsTheDrawingsShape_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QPointF>("origin"); // where the logical (0, 0) lands
+    QTest::newRow("twice as tall as wide") << QSize(100, 200) << QPointF(0, 50);
+    QTest::newRow("twice as wide as tall") << QSize(200, 100) << QPointF(50, 0);
+}
+
+void TestPictureBox::uniformScaleKeepsTheDrawingsShape() {
+    QFETCH(QSize, pixels);
+    QFETCH(QPointF, origin);
+    const vb::ColourValue Green = vb::rgb(0, 160, 0);
+    vb::PictureBox picture;
+    picture.resize(pixels);
+    picture.SetBackColor(White);
+    picture.SetUniformScale(true);
+    picture.SetScaleWidth(100);
+    picture.SetScaleHeight(100);
+    // A circle with a line touching it below and another on its right.
+    picture.Circle({50, 50}, 20, Red);
+    picture.Line({0, 70}, {100, 70}, Blue);
+    picture.Line({70, 0}, {70, 100}, Green);
+    const QImage image = picture.toImage();
+
+    // The logical square is the largest that fits, in the middle.
+    QCOMPARE(picture.pixelPosition({0, 0}), origin);
+    QCOMPARE(picture.pixelPosition({100, 100}), origin + QPointF(100, 100));
+    const QPoint centre = picture.pixelPosition({50, 50}).toPoint();
+
+    QRect red;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (near(image.pixelColor(x, y), Red))
+                red |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!red.isEmpty());
+    QVERIFY2(std::abs(red.width() - red.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(red.width()).arg(red.height())));
+    int lineRow = -1;
+    for (int y = 0; y < image.height() && lineRow < 0; ++y) {
+        if (near(image.pixelColor(centre.x(), y), Blue))
+            lineRow = y;
+    }
+    int lineColumn = -1;
+    for (int x = 0; x < image.width() && lineColumn < 0; ++x) {
+        if (near(image.pixelColor(x, centre.y()), Green))
+            lineColumn = x;
+    }
+    QVERIFY2(std::abs(red.bottom() - lineRow) <= 1,
+             qPrintable(QStringLiteral("circle to %1, line at %2").arg(red.bottom()).arg(lineRow)));
+    QVERIFY2(
+        std::abs(red.right() - lineColumn) <= 1,
+        qPrintable(QStringLiteral("circle to %1, line at %2").arg(red.right()).arg(lineColumn)));
+
+    // The spare room shows the back colour.
+    const QPoint spare =
+        origin.x() > 0 ? QPoint(10, pixels.height() / 2) : QPoint(pixels.width() / 2, 10);
+    QVERIFY(near(image.pixelColor(spare), White, 0));
+
+    // The mouse reads through the same mapping.
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QSignalSpy down(&picture, &vb::PictureBox::MouseDown);
+    QTest::mousePress(&picture, Qt::LeftButton, {}, (origin + QPointF(70, 30)).toPoint());
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(down.at(0).at(2).toDouble(), 70.0);
+    QCOMPARE(down.at(0).at(3).toDouble(), 30.0);
+    QTest::mouseRelease(&picture, Qt::LeftButton, {}, (origin + QPointF(70, 30)).toPoint());
 }
 
 namespace {
