@@ -83,7 +83,10 @@ KorvaneTreeIndex::KorvaneTreeIndex(std::shared_ptr<LoadedTopicIndex> index)
     setTabOrder(list1_->focusProxy(), text1_->focusProxy());
 
     connect(text1_, &vb::TextBox::Change, this, &KorvaneTreeIndex::Text1_Change);
-    connect(list1_, &vb::ListBox::Click, this, &KorvaneTreeIndex::List1_Click);
+    // A search entry opens when the user picks it (a click, or Enter), not whenever the
+    // selection moves: walking the list with the arrow keys would otherwise open a window at
+    // every step.
+    connect(list1_, &vb::ListBox::Chosen, this, &KorvaneTreeIndex::List1_Chosen);
     connect(treeView1_, &vb::TreeView::NodeClick, this, &KorvaneTreeIndex::TreeView1_NodeClick);
 }
 
@@ -160,9 +163,9 @@ void KorvaneTreeIndex::Text1_Change() {
 
 // ---- choosing a position ----
 
-void KorvaneTreeIndex::List1_Click() {
+void KorvaneTreeIndex::List1_Chosen() {
     if (list1_->ListIndex() < 0)
-        return; // the selection was taken away: nothing is picked
+        return; // nothing is selected: nothing is picked
     vb::skipOnError([this] {
         ContentsPosition = static_cast<std::int16_t>(list1_->ItemData(list1_->ListIndex()));
     });

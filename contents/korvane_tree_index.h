@@ -63,7 +63,7 @@ protected:
 
 private:
     void Text1_Change();
-    void List1_Click();
+    void List1_Chosen();
     void TreeView1_NodeClick(vb::TreeNode* node);
 
     void FixContentsSize();

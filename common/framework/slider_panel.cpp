@@ -15,6 +15,15 @@ void place(vb::Control& control, const TwipsRect& rect) {
                  vb::twipsToPixels(rect.width), vb::twipsToPixels(rect.height));
 }
 
+// White on a dark colour, black on a light one, judged by the colour's perceived brightness
+// (red, green and blue weighted 299, 587 and 114, out of 255): a saturated red or a navy is
+// dark enough for white.
+vb::ColourValue textColourOn(vb::ColourValue background) {
+    const QColor colour = vb::toQColor(background);
+    const int brightness = (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+    return brightness < 128 ? vb::rgb(255, 255, 255) : vb::rgb(0, 0, 0);
+}
+
 } // namespace
 
 SliderPanel::SliderPanel(TopicWindow& window, const Settings& settings)
@@ -55,6 +64,11 @@ void SliderPanel::fitRange(int maximum, int tickFrequency) {
     slider_->SetMin(0);
     slider_->SetMax(maximum);
     slider_->SetTickFrequency(tickFrequency);
+}
+
+void SliderPanel::setReadingBackColor(vb::ColourValue colour) {
+    reading_->SetBackColor(colour);
+    reading_->SetForeColor(textColourOn(colour));
 }
 
 void SliderPanel::pressed() {

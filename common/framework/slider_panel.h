@@ -13,6 +13,7 @@
 #pragma once
 
 #include "common/framework/sub_topic_row.h"
+#include "platform/forms/convert.h"
 
 #include <QObject>
 #include <QString>
@@ -61,6 +62,10 @@ public:
     // A position the narrower range moves is no change of the user's: it runs no `changed`,
     // so that a drawing never starts a second drawing inside itself.
     void fitRange(int maximum, int tickFrequency);
+
+    // Gives the reading a background colour and a text colour that reads on it: white on a
+    // dark background, black on a light one.
+    void setReadingBackColor(vb::ColourValue colour);
 
     vb::Slider& slider() const { return *slider_; }
     vb::Label& name() const { return *name_; }

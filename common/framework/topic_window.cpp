@@ -98,6 +98,8 @@ TopicWindow::~TopicWindow() = default;
 void TopicWindow::createControls() {
     Picture1 = named(new vb::PictureBox(this), QStringLiteral("Picture1"));
     Picture1->SetBackColor(PictureBackground);
+    // The drawing keeps its shape in a window of any size or shape.
+    Picture1->SetUniformScale(true);
     place(*Picture1, PictureLeft, PictureTop, PanelWidth, PanelTop - PictureTop - 240);
     connect(Picture1, &vb::PictureBox::Click, this,
             [this] { vb::runEventHandler([this] { Picture1_Click(); }); });

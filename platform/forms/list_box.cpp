@@ -4,6 +4,7 @@
 #include "platform/forms/event_handler.h"
 #include "platform/values/vb_error.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -28,6 +29,21 @@ ListBox::ListBox(QWidget* parent)
         lastIndex_ = row;
         runEventHandler([this] { Q_EMIT Click(); });
     });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this] { runEventHandler([this] { Q_EMIT Chosen(); }); });
+    list_->installEventFilter(this);
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            list_->currentRow() >= 0) {
+            runEventHandler([this] { Q_EMIT Chosen(); });
+            return true;
+        }
+    }
+    return Control::eventFilter(watched, event);
 }
 
 int ListBox::checkedIndex(int index) const {

@@ -1,6 +1,7 @@
 // A list box: items with a number each (ItemData), optionally kept in alphabetical order
 // without regard to case (Sorted), and Click raised for every change of the selected item,
-// whether the user (mouse, arrow keys) or the code (ListIndex) changes it.
+// whether the user (mouse, arrow keys) or the code (ListIndex) changes it. Chosen is raised
+// only when the user picks an item: a mouse click on it, or Enter on the selected item.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -40,6 +41,10 @@ public:
 
 Q_SIGNALS:
     void Click();
+    void Chosen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int checkedIndex(int index) const;

@@ -5,6 +5,7 @@
 #include "platform/values/vb_error.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -30,6 +31,20 @@ TreeView::TreeView(QWidget* parent)
         if (TreeNode* node = nodeOf(item))
             runEventHandler([this, node] { Q_EMIT NodeClick(node); });
     });
+    tree_->installEventFilter(this);
+}
+
+bool TreeView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (TreeNode* node = nodeOf(tree_->currentItem())) {
+                runEventHandler([this, node] { Q_EMIT NodeClick(node); });
+                return true;
+            }
+        }
+    }
+    return Control::eventFilter(watched, event);
 }
 
 TreeView::~TreeView() = default;

@@ -1,6 +1,6 @@
 // A tree view of nodes added under a parent given by key. A node's index is its creation
 // order from 1; keys are unique (a node may have none). NodeClick is raised with the node
-// the user clicks.
+// the user clicks, and with the selected node when the user presses Enter.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -37,6 +37,9 @@ public:
 
 Q_SIGNALS:
     void NodeClick(vb::TreeNode* node);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TreeNode* nodeOf(const QTreeWidgetItem* item) const;

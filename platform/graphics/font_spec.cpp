@@ -12,6 +12,11 @@ namespace {
 
 constexpr double PointsPerInch = 72.0;
 constexpr double MaxFontSize = 2160.0;
+// Below this many dots the glyphs' smoothed edges run into each other: a decimal point
+// melts into the digits beside it ("1.25A" reads "125A").
+constexpr int SmallFontDots = 13;
+// The gap a small font gets between every two glyphs, in dots.
+constexpr double SmallFontSpacingDots = 1.0;
 
 QFontMetricsF metricsOf(const FontSpec& fontSpec, double dotsPerInch) {
     return QFontMetricsF(layoutFont(fontSpec, dotsPerInch));
@@ -35,7 +40,14 @@ QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch) {
     font.setBold(fontSpec.bold);
     font.setItalic(fontSpec.italic);
     font.setUnderline(fontSpec.underline);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    if (font.pixelSize() < SmallFontDots) {
+        // A small font is fitted to the grid and spaced by a whole dot, so that every glyph
+        // stays a mark of its own; its metrics include both, so the layout still matches.
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, SmallFontSpacingDots);
+    } else {
+        font.setHintingPreference(QFont::PreferNoHinting);
+    }
     return font;
 }
 

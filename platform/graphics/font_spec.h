@@ -31,7 +31,9 @@ constexpr double PictureDotsPerInch = 96.0;   // a picture's pixels, fifteen twi
 constexpr double PrinterDotsPerInch = 1440.0; // twips
 
 // The font on a grid of `dotsPerInch`: its size is the nearest whole number of dots (at least
-// one), and hinting is off, so that the font scaled to any device keeps its proportions.
+// one). Hinting is off, so that the font scaled to any device keeps its proportions, except in
+// a font of a few dots, which is fitted to the grid and spaced a dot apart so that no glyph
+// is lost in or merged with its neighbours.
 QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch);
 
 // Metrics in dots of that grid.

@@ -67,7 +67,14 @@ LogicalScale PictureBox::logicalScale() const {
         return *userScale_;
     const QSize pixels = pixelSize();
     return LogicalScale{0, 0, static_cast<double>(pixels.width()),
-                        static_cast<double>(pixels.height())};
+                        static_cast<double>(pixels.height()), uniformScale_};
+}
+
+void PictureBox::SetUniformScale(bool uniform) {
+    uniformScale_ = uniform;
+    if (userScale_)
+        userScale_->uniform = uniform;
+    invalidateBacking();
 }
 
 LogicalScale& PictureBox::userScale() {
@@ -244,8 +251,11 @@ void PictureBox::flattenIfLong() {
     const LogicalScale scale = logicalScale();
     const vb::Picture flat(Image().toImage(pixelSize(), devicePixelRatioF()));
     drawList_.clear();
+    // The image is the whole picture, margins of a uniform scale included: it fills it.
+    LogicalScale whole = scale;
+    whole.uniform = false;
     drawList_.add(PictureShape{QRectF(scale.left, scale.top, scale.width, scale.height), flat},
-                  scale);
+                  whole);
 }
 
 void PictureBox::invalidateBacking() {

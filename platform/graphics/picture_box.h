@@ -76,6 +76,10 @@ public:
     void SetScaleTop(double top);
     void SetScaleWidth(double width);
     void SetScaleHeight(double height);
+    // With a uniform scale both axes take the same number of pixels to a logical unit, and the
+    // logical space sits in the middle of the picture; the spare room shows the back colour.
+    bool UniformScale() const { return uniformScale_; }
+    void SetUniformScale(bool uniform);
 
     double CurrentX() const { return current_.x(); }
     double CurrentY() const { return current_.y(); }
@@ -202,6 +206,7 @@ private:
     vb::DrawStyle drawStyle_ = vb::DrawStyle::Solid;
     int drawWidth_ = 1;
     std::optional<LogicalScale> userScale_;
+    bool uniformScale_ = false;
     QPointF current_;
     FontSpec font_;
     vb::Picture background_;

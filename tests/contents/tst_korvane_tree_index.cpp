@@ -76,6 +76,15 @@ void clickListItem(KorvaneTreeIndex& window, int index) {
     vb::test::runPendingEvents();
 }
 
+// Selects a search entry, then picks it with Enter, as a keyboard user does.
+void enterListItem(KorvaneTreeIndex& window, int index) {
+    auto* list = window.List1().findChild<QListWidget*>();
+    QVERIFY(list != nullptr);
+    window.List1().SetListIndex(index);
+    QTest::keyClick(list, Qt::Key_Return);
+    vb::test::runPendingEvents();
+}
+
 QPoint positionOf(const vb::Form& form) {
     return {qRound(form.Left()), qRound(form.Top())};
 }
@@ -93,6 +102,7 @@ private Q_SLOTS:
     void clickingASubTopicOpensItsWindow();
     void clickingAnOpenWindowsSubTopicOnlySetsItUp();
     void mouseClickOnANodeOpensIt();
+    void arrowKeysInTheTreeSelectAndEnterOpens();
     void windowThatFailsToLoadStillBecomesCurrent();
     void blankPositionsOpenNothing_data();
     void blankPositionsOpenNothing();
@@ -105,6 +115,7 @@ private Q_SLOTS:
     void shortIndexFileLimitsTheSearch();
     void indexIsReadOncePerRun();
     void pickingAnEntryOpensItsSubTopic();
+    void arrowKeysInTheSearchListSelectWithoutOpening();
     void pickingATopicNodeEntryLeavesTheCurrentWindow();
     void sizeIsFixed();
     void minimisedOrMaximisedWindowKeepsItsState();
@@ -236,6 +247,35 @@ void TestKorvaneTreeIndex::mouseClickOnANodeOpensIt() {
 
     QCOMPARE(fixture.log.take(), QStringLiteral("L:Conductor P:Conductor:2"));
     QCOMPARE(ContentsPosition, 7);
+}
+
+void TestKorvaneTreeIndex::arrowKeysInTheTreeSelectAndEnterOpens() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& contents = fixture.showContents();
+    contents.TreeView1().Node(6).EnsureVisible();
+    clickNode(contents, 6);
+    fixture.log.clear();
+    auto* tree = contents.TreeView1().findChild<QTreeWidget*>();
+    QVERIFY(tree != nullptr);
+
+    QTest::keyClick(tree, Qt::Key_Down);
+    vb::test::runPendingEvents();
+    QCOMPARE(contents.TreeView1().SelectedItem(), &contents.TreeView1().Node(7));
+    QCOMPARE(fixture.log.take(), QString());
+    QCOMPARE(ContentsPosition, 6);
+
+    QTest::keyClick(tree, Qt::Key_Return);
+    vb::test::runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("P:Conductor:2"));
+    QCOMPARE(ContentsPosition, 7);
+    QCOMPARE(SubTopic[2], 2);
+
+    // The keypad's Enter does the same.
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Enter);
+    vb::test::runPendingEvents();
+    QCOMPARE(ContentsPosition, 8);
+    QCOMPARE(fixture.log.take(), QStringLiteral("P:Conductor:3"));
 }
 
 namespace {
@@ -480,12 +520,47 @@ void TestKorvaneTreeIndex::pickingAnEntryOpensItsSubTopic() {
     QCOMPARE(fixture.frame.ActiveForm(), CurrentForm.data());
     QCOMPARE(QSize(qRound(window.Width()), qRound(window.Height())), QSize(9330, 5355));
 
-    // The arrow keys pick too: the code's change of the selection raises the same Click.
+    // Enter picks the selected entry as a click does.
     const int other = listIndexOfPosition(window.List1(), 12); // "Variable Resistance"
     QVERIFY(other >= 0);
-    window.List1().SetListIndex(other);
+    enterListItem(window, other);
     QCOMPARE(fixture.log.take(), QStringLiteral("L:BasicElectronics P:BasicElectronics:2"));
     QCOMPARE(ContentsPosition, 12);
+}
+
+void TestKorvaneTreeIndex::arrowKeysInTheSearchListSelectWithoutOpening() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    fixture.log.clear();
+    typeSearch(window, QStringLiteral("resistance"));
+    QVERIFY(window.List1().ListCount() > 2);
+    auto* list = window.List1().findChild<QListWidget*>();
+    QVERIFY(list != nullptr);
+    const std::int16_t before = ContentsPosition;
+
+    // Selecting an entry by the code or walking the list with the arrow keys opens nothing
+    // and leaves the recorded position alone.
+    window.List1().SetListIndex(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.List1().ListIndex(), 2);
+    QCOMPARE(fixture.log.take(), QString());
+    QCOMPARE(ContentsPosition, before);
+
+    // Enter opens the selected entry.
+    const int position = window.List1().ItemData(2);
+    QVERIFY(position != before);
+    QTest::keyClick(list, Qt::Key_Return);
+    vb::test::runPendingEvents();
+    QCOMPARE(ContentsPosition, position);
+    QVERIFY(fixture.log.take().contains(QStringLiteral("P:")));
+    ContentsPosition = before;
+
+    // A click on the entry already selected opens it again.
+    clickListItem(window, 2);
+    QCOMPARE(ContentsPosition, position);
+    QVERIFY(fixture.log.take().contains(QStringLiteral("P:")));
 }
 
 void TestKorvaneTreeIndex::pickingATopicNodeEntryLeavesTheCurrentWindow() {
@@ -511,7 +586,7 @@ void TestKorvaneTreeIndex::pickingATopicNodeEntryLeavesTheCurrentWindow() {
         const int index = listIndexOfPosition(window.List1(), position);
         QVERIFY(index >= 0);
 
-        window.List1().SetListIndex(index);
+        enterListItem(window, index);
 
         // Nothing set up again: the values the user has entered stay.
         QCOMPARE(fixture.log.take(), QString());

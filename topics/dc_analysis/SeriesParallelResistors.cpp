@@ -521,8 +521,10 @@ void SeriesParallelResistors::drawNomogram() {
 // middle of its right edge.
 void SeriesParallelResistors::placePointers() {
     const TriangleReading reading = triangleReading(values.pointerR1, values.pointerR2);
-    const double unitsAcross = Picture1->ScaleWidth() / std::max(1, Picture1->width());
-    const double unitsDown = Picture1->ScaleHeight() / std::max(1, Picture1->height());
+    // A logical unit's size in pixels, as the picture maps it.
+    const QPointF unit = Picture1->pixelPosition({1, 1}) - Picture1->pixelPosition({0, 0});
+    const double unitsAcross = 1 / unit.x();
+    const double unitsDown = 1 / unit.y();
     Picture1->PlaceChild(*Picture3, reading.r1Pointer.x() - Picture3->width() * unitsAcross / 2,
                          reading.r1Pointer.y());
     Picture1->PlaceChild(*Picture4, reading.r2Pointer.x() - Picture4->width() * unitsAcross,

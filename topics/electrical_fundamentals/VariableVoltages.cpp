@@ -119,13 +119,13 @@ QStringList VariableVoltages::switchCaptions() const {
 
 void VariableVoltages::setUpVariableOutput() {
     wiper.slider().SetValue(0);
-    wiper.reading().SetBackColor(vb::standardColour(LightRed));
+    wiper.setReadingBackColor(vb::standardColour(LightRed));
     wiper.reading().SetCaption(QStringLiteral("0R"));
 }
 
 void VariableVoltages::setUpAlternatingOutput() {
     wiper.reading().SetCaption(QString());
-    wiper.reading().SetBackColor(vb::standardColour(Blue));
+    wiper.setReadingBackColor(vb::standardColour(Blue));
     trace.TraceStarted = 0;
     wiper.slider().SetValue(MiddleOfTrack);
 }

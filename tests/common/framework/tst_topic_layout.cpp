@@ -10,7 +10,9 @@
 #include "tests/support/test_topic_window.h"
 #include "tests/support/topic_base_fixture.h"
 
+#include <QImage>
 #include <QTest>
+#include <cmath>
 
 using korvane::test::TestTopicWindow;
 using korvane::test::TopicBaseFixture;
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void layoutLeavesAToolWindowAlone();
     void layoutOfAWindowTooSmallSkipsWhatFails();
     void layoutNeverDraws();
+    void drawingKeepsItsShapeInATallWindow();
 
     void sizeCalcBox_data();
     void sizeCalcBox();
@@ -154,6 +157,50 @@ void TestTopicLayout::layoutNeverDraws() {
     LayoutTopicForm();
     QCOMPARE(events, QStringList());
     QCOMPARE(window.Picture1->drawList().size(), shapes);
+}
+
+void TestTopicLayout::drawingKeepsItsShapeInATallWindow() {
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow();
+    // Twice as tall as the standard window: the picture is far taller than the drawing's shape.
+    window.Move(0, 0, 10875, 2 * 8055);
+    CurrentForm = &window;
+    LayoutTopicForm();
+    vb::PictureBox& picture = *window.Picture1;
+    const double logicalWidth = picture.ScaleWidth();
+    const double logicalHeight = picture.ScaleHeight();
+
+    // One scale for both axes, the drawing across the whole width and in the middle of the
+    // height.
+    const QPointF topLeft = picture.pixelPosition({0, 0});
+    const QPointF bottomRight = picture.pixelPosition({logicalWidth, logicalHeight});
+    const double perUnitX = (bottomRight.x() - topLeft.x()) / logicalWidth;
+    const double perUnitY = (bottomRight.y() - topLeft.y()) / logicalHeight;
+    QVERIFY(std::abs(perUnitX - perUnitY) < 1e-9);
+    QVERIFY(std::abs(topLeft.x()) < 1e-9);
+    QVERIFY(std::abs(bottomRight.x() - picture.width()) < 1e-9);
+    QVERIFY(topLeft.y() > 0);
+    QVERIFY(std::abs(topLeft.y() - (picture.height() - bottomRight.y())) < 1e-9);
+
+    // A circle touching a line below it still touches it.
+    const vb::ColourValue red = vb::rgb(255, 0, 0);
+    const vb::ColourValue blue = vb::rgb(0, 0, 255);
+    picture.Circle({350, 200}, 50, red);
+    picture.Line({200, 250}, {500, 250}, blue);
+    const QImage image = picture.toImage();
+    const int column = qRound(picture.pixelPosition({350, 200}).x());
+    int circleBottom = -1;
+    int lineRow = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor colour = image.pixelColor(column, y);
+        if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60)
+            circleBottom = y;
+        if (lineRow < 0 && colour.blue() > 200 && colour.red() < 60 && colour.green() < 60)
+            lineRow = y;
+    }
+    QVERIFY(circleBottom >= 0 && lineRow >= 0);
+    QVERIFY2(std::abs(circleBottom - lineRow) <= 1,
+             qPrintable(QStringLiteral("circle to %1, line at %2").arg(circleBottom).arg(lineRow)));
 }
 
 void TestTopicLayout::sizeCalcBox_data() {

@@ -191,16 +191,26 @@ void TestControls::listClickForEveryChangeOfSelection() {
         list.AddItem(QString::fromLatin1(text));
     connect(&list, &vb::ListBox::Click, this,
             [&] { log_.add(QStringLiteral("click:%1").arg(list.ListIndex())); });
+    connect(&list, &vb::ListBox::Chosen, this,
+            [&] { log_.add(QStringLiteral("chosen:%1").arg(list.ListIndex())); });
     list.SetListIndex(1);
     list.SetListIndex(1); // the same item: no change
-    // The user: arrow key down, then a click on the first item.
+    // The user: arrow key down, Enter, a click on the first item, a click on it again.
     auto* view = list.findChild<QListWidget*>();
     form_->show();
     QTest::keyClick(view, Qt::Key_Down);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualItemRect(view->item(0)).center());
-    QCOMPARE(log_.take(), QStringLiteral("click:1 click:2 click:0"));
+    QTest::keyClick(view, Qt::Key_Return);
+    const QPoint first = view->visualItemRect(view->item(0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(log_.take(), QStringLiteral("click:1 click:2 chosen:2 click:0 chosen:0 chosen:0"));
     QCOMPARE(list.Text(), QStringLiteral("a"));
+
+    // Enter with nothing selected chooses nothing.
+    list.SetListIndex(-1);
+    log_.clear();
+    QTest::keyClick(view, Qt::Key_Enter);
+    QCOMPARE(log_.take(), QString());
 }
 
 void TestControls::comboBoxClickAndText() {
@@ -422,6 +432,12 @@ void TestControls::treeViewNodesByCreationOrderAndKey() {
     tree.clickNode(topic);
     QCOMPARE(log_.take(), QStringLiteral("node:5 node:3"));
     QCOMPARE(tree.SelectedItem(), &topic);
+    // The arrow keys move the selection without a click; Enter clicks the selected node.
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(log_.take(), QString());
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(log_.take(), QStringLiteral("node:%1").arg(tree.SelectedItem()->Index()));
+    QVERIFY(tree.SelectedItem() != &topic);
     tree.Clear();
     QCOMPARE(tree.NodeCount(), 0);
     tree.AddNode({}, QStringLiteral("Electrical"), QStringLiteral("Electrical"));

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void textMetrics();
     void printMovesToTheNextLine();
     void printedTextLiesInItsMeasuredBox();
+    void smallTextKeepsEveryGlyph_data();
+    void smallTextKeepsEveryGlyph();
     void clsClearsAndResetsTheCurrentPoint();
     void backColourErasesAndPaints();
     void backgroundPictureSurvivesCls();
@@ -105,6 +107,8 @@ private Q_SLOTS:
     void screenShowsWhatTheImageShows();
     void longDrawingsStayBounded();
     void mouseEventsInLogicalUnits();
+    void uniformScaleKeepsTheDrawingsShape_data();
+    void uniformScaleKeepsTheDrawingsShape();
 };
 
 // ---- lines and boxes -----------------------------------------------------------------------
@@ -519,18 +523,19 @@ void TestPictureBox::textMetrics() {
     QCOMPARE(picture.TextWidth("wide line\nx"), picture.TextWidth("wide line"));
 
     // Sizes are kept as given; on the picture the font takes the nearest whole number of
-    // pixels, as on a screen (9 points are 12 pixels, 9.75 points 13), and widths grow in
-    // proportion to that.
-    picture.SetFontSize(9);
-    const double at9 = picture.TextWidth("Resistance");
-    picture.SetFontSize(9.75);
-    QCOMPARE(picture.FontSize(), 9.75);
-    const double at975 = picture.TextWidth("Resistance");
-    QVERIFY(std::abs(at975 / at9 - 13.0 / 12.0) < 0.01);
-    picture.SetFontSize(18);
-    QVERIFY(std::abs(picture.TextWidth("Resistance") / at9 - 2.0) < 0.01);
+    // pixels, as on a screen (10 points are 13 pixels, 10.5 points 14), and widths grow in
+    // proportion to that (a font of fewer pixels is spaced out: see smallTextKeepsEveryGlyph).
+    picture.SetFontSize(10);
+    const double at10 = picture.TextWidth("Resistance");
+    picture.SetFontSize(10.5);
+    QCOMPARE(picture.FontSize(), 10.5);
+    const double at105 = picture.TextWidth("Resistance");
+    QVERIFY(std::abs(at105 / at10 - 14.0 / 13.0) < 0.01);
+    picture.SetFontSize(19.5);
+    QVERIFY(std::abs(picture.TextWidth("Resistance") / at10 - 2.0) < 0.01);
 
     picture.SetFontSize(9);
+    const double at9 = picture.TextWidth("Resistance");
     picture.SetFontBold(true);
     QVERIFY(picture.TextWidth("Resistance") > at9);
 }
@@ -584,6 +589,71 @@ void TestPictureBox::printedTextLiesInItsMeasuredBox() {
     QVERIFY(ink.right() >= 20 + width - 4);
     QVERIFY(ink.top() >= 30);
     QVERIFY(ink.bottom() <= 30 + height);
+}
+
+namespace {
+
+// The separate marks a text leaves on a white picture, counted from left to right: runs of
+// columns with a dark pixel, parted by columns with none darker than a light grey.
+int marksOfText(const QString& fontName, double points, bool bold, double left,
+                const QString& text) {
+    PixelPicture p;
+    p.picture.SetFontName(fontName);
+    p.picture.SetFontSize(points);
+    p.picture.SetFontBold(bold);
+    p.picture.SetCurrentX(left);
+    p.picture.SetCurrentY(30);
+    p.picture.Print(text);
+    const QImage image = p.picture.toImage();
+    int marks = 0;
+    bool inMark = false;
+    for (int x = 0; x < image.width(); ++x) {
+        int darkest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            darkest = std::max(darkest, 255 - qGray(image.pixel(x, y)));
+        if (darkest >= 100 && !inMark) {
+            inMark = true;
+            ++marks;
+        } else if (darkest < 60) {
+            inMark = false;
+        }
+    }
+    return marks;
+}
+
+} // namespace
+
+void TestPictureBox::smallTextKeepsEveryGlyph_data() {
+    QTest::addColumn<QString>("fontName");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    // The picture fonts in the sizes the drawings use at the smallest font step.
+    for (const char* name : {"Comic Sans MS", "MS Sans Serif"}) {
+        for (const double points : {7.0, 8.0, 9.0}) {
+            for (const bool bold : {false, true}) {
+                QTest::addRow("%s %g pt%s", name, points, bold ? " bold" : "")
+                    << QString::fromLatin1(name) << points << bold;
+            }
+        }
+    }
+}
+
+void TestPictureBox::smallTextKeepsEveryGlyph() {
+    QFETCH(QString, fontName);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    // Wherever the text starts within a pixel, the decimal point is a mark of its own: it
+    // neither vanishes nor runs into the digits beside it.
+    for (const double left : {20.0, 20.25, 20.5, 20.75}) {
+        const int withPoint = marksOfText(fontName, points, bold, left, "1.25A");
+        const int withoutPoint = marksOfText(fontName, points, bold, left, "125A");
+        QVERIFY(withoutPoint >= 3);
+        QVERIFY2(withPoint == withoutPoint + 1,
+                 qPrintable(QStringLiteral("at %1: %2 marks with the point, %3 without")
+                                .arg(left)
+                                .arg(withPoint)
+                                .arg(withoutPoint)));
+    }
 }
 
 // ---- clearing, colours, scale --------------------------------------------------------------
@@ -845,6 +915,76 @@ void TestPictureBox::mouseEventsInLogicalUnits() {
     QCOMPARE(down.at(1).at(1).toInt(), 2); // ctrl
     QCOMPARE(up.count(), 2);
     QCOMPARE(clicks.count(), 1); // a click is the left button's
+}
+
+void TestPictureBox::uniformScaleKeepsTheDrawingsShape_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QPointF>("origin"); // where the logical (0, 0) lands
+    QTest::newRow("twice as tall as wide") << QSize(100, 200) << QPointF(0, 50);
+    QTest::newRow("twice as wide as tall") << QSize(200, 100) << QPointF(50, 0);
+}
+
+void TestPictureBox::uniformScaleKeepsTheDrawingsShape() {
+    QFETCH(QSize, pixels);
+    QFETCH(QPointF, origin);
+    const vb::ColourValue Green = vb::rgb(0, 160, 0);
+    vb::PictureBox picture;
+    picture.resize(pixels);
+    picture.SetBackColor(White);
+    picture.SetUniformScale(true);
+    picture.SetScaleWidth(100);
+    picture.SetScaleHeight(100);
+    // A circle with a line touching it below and another on its right.
+    picture.Circle({50, 50}, 20, Red);
+    picture.Line({0, 70}, {100, 70}, Blue);
+    picture.Line({70, 0}, {70, 100}, Green);
+    const QImage image = picture.toImage();
+
+    // The logical square is the largest that fits, in the middle.
+    QCOMPARE(picture.pixelPosition({0, 0}), origin);
+    QCOMPARE(picture.pixelPosition({100, 100}), origin + QPointF(100, 100));
+    const QPoint centre = picture.pixelPosition({50, 50}).toPoint();
+
+    QRect red;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (near(image.pixelColor(x, y), Red))
+                red |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!red.isEmpty());
+    QVERIFY2(std::abs(red.width() - red.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(red.width()).arg(red.height())));
+    int lineRow = -1;
+    for (int y = 0; y < image.height() && lineRow < 0; ++y) {
+        if (near(image.pixelColor(centre.x(), y), Blue))
+            lineRow = y;
+    }
+    int lineColumn = -1;
+    for (int x = 0; x < image.width() && lineColumn < 0; ++x) {
+        if (near(image.pixelColor(x, centre.y()), Green))
+            lineColumn = x;
+    }
+    QVERIFY2(std::abs(red.bottom() - lineRow) <= 1,
+             qPrintable(QStringLiteral("circle to %1, line at %2").arg(red.bottom()).arg(lineRow)));
+    QVERIFY2(
+        std::abs(red.right() - lineColumn) <= 1,
+        qPrintable(QStringLiteral("circle to %1, line at %2").arg(red.right()).arg(lineColumn)));
+
+    // The spare room shows the back colour.
+    const QPoint spare =
+        origin.x() > 0 ? QPoint(10, pixels.height() / 2) : QPoint(pixels.width() / 2, 10);
+    QVERIFY(near(image.pixelColor(spare), White, 0));
+
+    // The mouse reads through the same mapping.
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QSignalSpy down(&picture, &vb::PictureBox::MouseDown);
+    QTest::mousePress(&picture, Qt::LeftButton, {}, (origin + QPointF(70, 30)).toPoint());
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(down.at(0).at(2).toDouble(), 70.0);
+    QCOMPARE(down.at(0).at(3).toDouble(), 30.0);
+    QTest::mouseRelease(&picture, Qt::LeftButton, {}, (origin + QPointF(70, 30)).toPoint());
 }
 
 namespace {

@@ -2,7 +2,9 @@
 // dialog, its switch button and its slider: the battery limit with its message, the square
 // wave's cycle kept across redraws, the slider trace of the variable and alternating outputs,
 // and screenshots of every sub-topic.
+#include "common/drawing/colour_numbers.h"
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "platform/forms/label.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/slider.h"
@@ -15,13 +17,21 @@
 #include "topics/electrical_fundamentals/VariableVoltages.h"
 #include "topics/electrical_fundamentals/variable_voltages_calculations.h"
 
+#include <QImage>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 
 constexpr int DcVoltagePosition = 34; // sub-topic 0 of the variable voltages topic
 
 using VariableVoltagesFixture = korvane::test::TopicFixture<VariableVoltages>;
+
+// A colour's perceived brightness, 0 to 255: readable text differs from its background by
+// at least 125 of it.
+int brightness(const QColor& colour) {
+    return (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+}
 
 void click(VariableVoltages& window) {
     window.Trigger[0].Click();
@@ -39,6 +49,8 @@ private Q_SLOTS:
     void redrawsKeepTheSquareWave();
     void variableOutputFollowsTheSlider();
     void alternatingOutputSwingsAboutZero();
+    void sliderReadingIsReadable_data();
+    void sliderReadingIsReadable();
     void screenshots();
 };
 
@@ -134,6 +146,39 @@ void TestVariableVoltages::alternatingOutputSwingsAboutZero() {
     QCOMPARE(window.trace.OutputVoltageText, QStringLiteral("6V"));
     window.wiper.slider().SetValue(23);
     QCOMPARE(window.trace.OutputVoltageText, QStringLiteral("-127.66mV"));
+}
+
+void TestVariableVoltages::sliderReadingIsReadable_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("background");
+    QTest::newRow("variable output, on light red") << 2 << int{LightRed};
+    QTest::newRow("alternating output, on blue") << 3 << int{Blue};
+}
+
+void TestVariableVoltages::sliderReadingIsReadable() {
+    QFETCH(int, subTopic);
+    QFETCH(int, background);
+    VariableVoltagesFixture fixture;
+    VariableVoltages& window = fixture.openPosition(DcVoltagePosition + subTopic);
+    window.wiper.slider().SetValue(30);
+    vb::test::runPendingEvents();
+    vb::Label& reading = window.wiper.reading();
+    QVERIFY(!reading.Caption().isEmpty());
+    QCOMPARE(reading.BackColor(), vb::standardColour(background));
+    const QColor back = vb::toQColor(reading.BackColor());
+    QVERIFY2(std::abs(brightness(vb::toQColor(reading.ForeColor())) - brightness(back)) >= 125,
+             qPrintable(vb::toQColor(reading.ForeColor()).name()));
+
+    // Drawn as set: the text's pixels stand out from the background as much.
+    const QImage image = reading.grab().toImage();
+    int textPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (std::abs(brightness(image.pixelColor(x, y)) - brightness(back)) >= 125)
+                ++textPixels;
+        }
+    }
+    QVERIFY2(textPixels > 10, qPrintable(QString::number(textPixels)));
 }
 
 void TestVariableVoltages::screenshots() {
