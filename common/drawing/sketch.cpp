@@ -47,6 +47,26 @@ void fraction(std::int16_t x, std::int16_t y, const QString& label, const QStrin
     });
 }
 
+void richText(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    vb::skipOnError([&] { PrintRichText(x, y, text, style.colour, style.size, boldFlag(style)); });
+}
+
+void rootFraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
+                  const QString& denominator, TextStyle style, Equals equals) {
+    const std::int16_t equalsFlag = equals == Equals::Shown ? -1 : 0;
+    vb::skipOnError([&] {
+        PrintRootFraction(x, y, style.size, label, style.colour, equalsFlag, numerator, denominator,
+                          boldFlag(style));
+    });
+}
+
+void reciprocalSum(std::int16_t x, std::int16_t y, const QString& label, const QString& a,
+                   const QString& b, const QString& c, TextStyle style) {
+    vb::skipOnError([&] {
+        PrintReciprocalSum(x, y, style.size, label, style.colour, 0, a, b, c, boldFlag(style));
+    });
+}
+
 void workedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyle style,
                 std::int16_t gap) {
     if (!line.hasFraction()) {
@@ -57,8 +77,8 @@ void workedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyl
     text(afterLast(gap), y, line.text, style);
 }
 
-void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lines,
-                 TextStyle style, std::int16_t spacing) {
+void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lines, TextStyle style,
+                 std::int16_t spacing) {
     int lineY = y;
     for (const WorkedLine& line : lines) {
         workedLine(x, static_cast<std::int16_t>(lineY), line, style);

@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -36,12 +37,20 @@ void textRight(std::int16_t x, std::int16_t y, const QString& text, TextStyle st
 // "label = numerator over denominator", or without " = " (and usually without a label).
 void fraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
               const QString& denominator, TextStyle style, Equals equals = Equals::Shown);
+// Text with its sub( and sup( groups (PrintRichText).
+void richText(std::int16_t x, std::int16_t y, const QString& text, TextStyle style);
+// "label = √(numerator over denominator)" (PrintRootFraction).
+void rootFraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
+                  const QString& denominator, TextStyle style, Equals equals = Equals::Shown);
+// "label = 1 over (1/a + 1/b + 1/c)" (PrintReciprocalSum).
+void reciprocalSum(std::int16_t x, std::int16_t y, const QString& label, const QString& a,
+                   const QString& b, const QString& c, TextStyle style);
 // A worked line: its fraction, then the rest of the line `gap` units after the fraction.
 void workedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyle style,
                 std::int16_t gap = 10);
 // Worked lines one under another, the first at (x, y), `spacing` units apart.
-void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lines,
-                 TextStyle style, std::int16_t spacing = 25);
+void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lines, TextStyle style,
+                 std::int16_t spacing = 25);
 // The x where the last text or fraction ended, plus a gap, in the caller's frame.
 std::int16_t afterLast(double gap = 0);
 
@@ -53,11 +62,14 @@ void macro(float x, float y, const QString& commands);
 void dot(std::int16_t x, std::int16_t y, std::int32_t colour);
 void dotLarge(std::int16_t x, std::int16_t y, std::int32_t colour);
 
-// Any other drawing procedure (a symbol, a label arrow), called with its own arguments.
+// Any other drawing procedure (a symbol, a label arrow, or a window's own drawing procedure
+// with the window first: `draw::step(&Inductance::DrawCoilWindings, this)`), called with its
+// own arguments.
 template <typename Procedure, typename... Arguments>
 void step(Procedure&& procedure, Arguments&&... arguments) {
-    vb::skipOnError(
-        [&] { std::forward<Procedure>(procedure)(std::forward<Arguments>(arguments)...); });
+    vb::skipOnError([&] {
+        std::invoke(std::forward<Procedure>(procedure), std::forward<Arguments>(arguments)...);
+    });
 }
 
 } // namespace draw

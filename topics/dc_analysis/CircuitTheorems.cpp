@@ -35,7 +35,7 @@ QString fv(float value) {
 
 // A label with one subscript group ("Vsub(TH)"), size 8.
 void richText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
-    vb::skipOnError([&] { PrintRichText(x, y, text, colour, 8, std::int16_t{0}); });
+    draw::richText(x, y, text, plainText(colour));
 }
 
 // The rest of a worked line, 10 units after the fraction or text printed before it.

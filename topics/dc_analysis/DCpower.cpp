@@ -189,10 +189,8 @@ void DCpower::PowerWheel(std::int16_t x, std::int16_t y) {
     over(73, 13, V, R, Blue);
     over(50, 43, P, V, Blue);
     const auto [rootFractionX, rootFractionY] = at(5, 62);
-    vb::skipOnError([&] {
-        PrintRootFraction(rootFractionX, rootFractionY, 8, QString(), Blue, 0, P, R,
-                          std::int16_t{-1});
-    });
+    draw::rootFraction(rootFractionX, rootFractionY, QString(), P, R, boldText(Blue),
+                       draw::Equals::Hidden);
 
     formula(-230, 100, QStringLiteral("Power formula wheel"), Black);
 }
@@ -217,10 +215,7 @@ void DCpower::PowerWheelCalcs() {
             draw::step(PrintSquareRoot, x, y, 8, line.label, LightBlue, -1, line.numerator, 0);
             break;
         case Form::RootFraction:
-            vb::skipOnError([&] {
-                PrintRootFraction(x, y, 8, line.label, LightBlue, -1, line.numerator,
-                                  line.denominator, std::int16_t{0});
-            });
+            draw::rootFraction(x, y, line.label, line.numerator, line.denominator, CalculationText);
             break;
         }
         draw::text(draw::afterLast(10), y, line.ending, CalculationText);

@@ -243,10 +243,8 @@ void SeriesParallelResistors::ThreeResistorsParallel() {
     draw::text(170, 145, QStringLiteral("Equiv R"), plainText(LightRed));
     draw::dot(120, 75, Black);
     draw::dot(268, 75, Black);
-    vb::skipOnError([] {
-        PrintReciprocalSum(0, 270, 8, QStringLiteral("Equiv R"), LightRed, 0, QStringLiteral("R1"),
-                           QStringLiteral("R2"), QStringLiteral("R3"), std::int16_t{-1});
-    });
+    draw::reciprocalSum(0, 270, QStringLiteral("Equiv R"), QStringLiteral("R1"),
+                        QStringLiteral("R2"), QStringLiteral("R3"), boldText(LightRed));
     draw::text(400, 40, QStringLiteral("R1 = ") + FormatResistance(values.R1), boldText(Blue));
     draw::text(400, 60, QStringLiteral("R2 = ") + FormatResistance(values.R2), boldText(Green));
     draw::text(400, 80, QStringLiteral("R3 = ") + FormatResistance(values.R3), boldText(Red));
@@ -254,10 +252,8 @@ void SeriesParallelResistors::ThreeResistorsParallel() {
                boldText(LightRed));
 
     useCalcbox();
-    vb::skipOnError([this] {
-        PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), LightBlue, 0, valueText(values.R1),
-                           valueText(values.R2), valueText(values.R3), std::int16_t{0});
-    });
+    draw::reciprocalSum(10, 40, QStringLiteral("Equiv R"), valueText(values.R1),
+                        valueText(values.R2), valueText(values.R3), CalculationText);
     draw::text(draw::afterLast(10), 40, resistanceEnding(total), CalculationText);
 }
 

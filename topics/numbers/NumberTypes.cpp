@@ -240,9 +240,9 @@ void NumberTypes::DrawLowestCommonMultiple() {
     const float n1 = values.ValueN1;
     const float n2 = values.ValueN2;
     draw::text(110, 30, QStringLiteral("N1 = ") + FormatDecimal(n1, -1), boldText(LightRed));
-    vb::skipOnError([&] { DrawFactorTree(n1, 10, LightRed); });
+    draw::step(&NumberTypes::DrawFactorTree, this, n1, 10, LightRed);
     draw::text(110, 90, QStringLiteral("N2 = ") + FormatDecimal(n2, -1), boldText(Green));
-    vb::skipOnError([&] { DrawFactorTree(n2, 70, Green); });
+    draw::step(&NumberTypes::DrawFactorTree, this, n2, 70, Green);
 
     const CommonMultipleSearch search = searchCommonMultiple(n1, n2);
     if (!search.whole)

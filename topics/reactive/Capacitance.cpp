@@ -228,7 +228,7 @@ void Capacitance::CapacitorDischarging() {
                boldText(LightBlue));
     draw::dot(200, 170, Black);
     v.ChargeTime = timeConstant(v.ResistorOhms, v.CapacitorFarads);
-    vb::skipOnError([&] { DrawChangeoverSwitch(v.SwitchS1); });
+    draw::step(&Capacitance::DrawChangeoverSwitch, this, v.SwitchS1);
 
     const float scale = YScale;
     if (v.SwitchS1 == 0) {
@@ -339,7 +339,7 @@ void Capacitance::ChargeDischargeCycle() {
         draw::text(75, 80, QStringLiteral("I1"), plainText(Blue));
     else
         draw::text(270, 85, QStringLiteral("I2"), plainText(LightRed));
-    vb::skipOnError([&] { DrawCycleCurves(v.SwitchS1, v.BatteryPolarity); });
+    draw::step(&Capacitance::DrawCycleCurves, this, v.SwitchS1, v.BatteryPolarity);
     draw::dot(190, 57, Black);
     draw::dot(190, 193, Black);
 
@@ -654,7 +654,7 @@ void Capacitance::RCTimeConstant() {
                           .lowerLabel = QStringLiteral("VC"),
                           .lowerStyle = plainText(Red)});
     std::int16_t cycleX = 120;
-    vb::skipOnError([&] { DrawLeakageCycle(cycleX, resistanceText); });
+    draw::step(&Capacitance::DrawLeakageCycle, this, cycleX, resistanceText);
 
     // t1 is limited to five time constants; the field keeps what was typed.
     v.ChargeTime = result.limitedTime;

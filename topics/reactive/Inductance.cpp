@@ -187,7 +187,7 @@ void Inductance::Timer1_Timer(int index) {
         draw::circle(0, 232, 125, radius, colour, 0, 0, 2);
         if (index == 3 && !building)
             draw::macro(240, 90, QStringLiteral("C2 U20 R50 D110 L50 U90"));
-        vb::skipOnError([this] { DrawCoilWindings(); });
+        draw::step(&Inductance::DrawCoilWindings, this);
     }
     if (index < 3)
         Timer1[index + 1]->SetEnabled(true);
@@ -197,7 +197,7 @@ void Inductance::Timer1_Timer(int index) {
 
 void Inductance::DrawStoringEnergy() {
     Values& v = values;
-    vb::skipOnError([this] { DrawCoilWindings(); });
+    draw::step(&Inductance::DrawCoilWindings, this);
     draw::step(DrawBattery, 50, 95, 5, -1);
     draw::macro(50, 95,
                 QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U45"));
@@ -251,7 +251,7 @@ void Inductance::drawSwitchedCurrent() {
         draw::step(DrawArrowDown, 290, 160, Green, 7);
         draw::text(260, 80, QStringLiteral("I2"), plainText(Green));
     }
-    vb::skipOnError([this] { DrawGrowthDecayCurves(); });
+    draw::step(&Inductance::DrawGrowthDecayCurves, this);
 }
 
 void Inductance::DrawGrowthDecayCurves() {
@@ -515,7 +515,7 @@ void Inductance::DrawRLTimeConstant() {
                           .lowerStyle = plainText(Green)});
     std::int16_t cycleX = 120;
     const QString resistanceText = FormatResistance(v.SeriesResistance);
-    vb::skipOnError([&] { DrawRLCycle(cycleX, resistanceText); });
+    draw::step(&Inductance::DrawRLCycle, this, cycleX, resistanceText);
 
     // t1 is limited to five time constants; the field keeps what was typed.
     const TimeConstantResult result = exponentialRiseAt(v.SupplyVoltage, t, v.SwitchTime);

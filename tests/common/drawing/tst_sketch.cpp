@@ -13,6 +13,15 @@
 
 using namespace drawing_test;
 
+namespace {
+
+// A window's own drawing procedure, reached by a member-function pointer.
+struct LostText {
+    void draw(std::int16_t x) const { PrintText(x, 10, QStringLiteral("lost"), Black, 8, 0, 0); }
+};
+
+} // namespace
+
 class TestSketch : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -64,6 +73,10 @@ void TestSketch::aFailingCallIsSkippedAndTheNextDraws_data() {
     QTest::newRow("line") << 2;
     QTest::newRow("macro") << 3;
     QTest::newRow("symbol by step") << 4;
+    QTest::newRow("rich text") << 5;
+    QTest::newRow("root fraction") << 6;
+    QTest::newRow("reciprocal sum") << 7;
+    QTest::newRow("member procedure by step") << 8;
 }
 
 // X beyond 16 bits once the shift is added is error 6 inside the procedure; the call is
@@ -86,9 +99,25 @@ void TestSketch::aFailingCallIsSkippedAndTheNextDraws() {
     case 3:
         draw::macro(2000, 10, QStringLiteral("R10"));
         break;
-    default:
+    case 4:
         draw::step(DrawResistorV, 2000, 10, QString(), Red, 0.0f);
         break;
+    case 5:
+        draw::richText(2000, 10, QStringLiteral("Vsub(TH)"), RemarkText);
+        break;
+    case 6:
+        draw::rootFraction(2000, 10, QStringLiteral("I"), QStringLiteral("P"), QStringLiteral("R"),
+                           RemarkText);
+        break;
+    case 7:
+        draw::reciprocalSum(2000, 10, QStringLiteral("R"), QStringLiteral("1"), QStringLiteral("2"),
+                            QStringLiteral("3"), RemarkText);
+        break;
+    default: {
+        const LostText procedure;
+        draw::step(&LostText::draw, &procedure, std::int16_t{2000});
+        break;
+    }
     }
     XOffset = 0;
     draw::text(20, 30, QStringLiteral("next"), RemarkText);
