@@ -8,16 +8,22 @@
 
 #include "common/shared_state.h"
 #include "contents/korvane_tree_index.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms/tree_view.h"
 #include "platform/graphics/picture_box.h"
 #include "shell/input_form.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/value_entry_fixture.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -62,6 +68,29 @@ public:
 
     vb::Toolbar* toolbar;
 };
+
+// Clicks the button with the mouse, as the user does, and lets the events settle.
+inline void clickButton(vb::CommandButton& button) {
+    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
+    vb::test::runPendingEvents();
+}
+
+// Enters `entry` for value field `index` of a window that holds it to a range. With
+// `restrictedTo` given, the window's "Input range limited." box saying the value "has been
+// restricted to" it is expected and answered; without, no box may show. False when the entry
+// or the box did not go as expected.
+inline bool enterLimitedValue(vb::Form& window, int index, const QString& entry,
+                              const QString& restrictedTo) {
+    vb::test::MessageBoxResponder boxes;
+    if (!restrictedTo.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and has been "
+                                           "restricted to ") +
+                                restrictedTo);
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
 
 } // namespace korvane::test
 

@@ -134,15 +134,7 @@ void TestAcMeasurement::limits() {
     QFETCH(QString, field);
     Fixture fixture;
     ACmeasurement& window = fixture.openPosition(position);
-    vb::test::MessageBoxResponder boxes;
-    if (!message.isEmpty())
-        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                            QStringLiteral("Your input value is out of range and has been "
-                                           "restricted to ") +
-                                message);
-    QVERIFY(vb::test::enterValue(window, index, entry));
-    vb::test::runPendingEvents();
-    QVERIFY(boxes.allAnswered());
+    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, message));
     QCOMPARE(window.InputLabel[index].Caption(), field);
 }
 

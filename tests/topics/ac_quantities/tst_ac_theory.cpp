@@ -29,11 +29,6 @@ struct SeededRandom {
 
 struct Fixture : SeededRandom, korvane::test::TopicFixture<ACtheory> {};
 
-void click(vb::CommandButton& button) {
-    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
-    vb::test::runPendingEvents();
-}
-
 bool sameExercise(const OscilloscopeSettings& a, const OscilloscopeSettings& b) {
     return a.traceAmplitude == b.traceAmplitude && a.cycleCount == b.cycleCount &&
            a.timePerDivision == b.timePerDivision && a.voltsPerDivision == b.voltsPerDivision;
@@ -119,15 +114,7 @@ void TestAcTheory::limits() {
     QFETCH(QString, field);
     Fixture fixture;
     ACtheory& window = fixture.openPosition(position);
-    vb::test::MessageBoxResponder boxes;
-    if (!message.isEmpty())
-        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                            QStringLiteral("Your input value is out of range and has been "
-                                           "restricted to ") +
-                                message);
-    QVERIFY(vb::test::enterValue(window, index, entry));
-    vb::test::runPendingEvents();
-    QVERIFY(boxes.allAnswered());
+    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, message));
     QCOMPARE(window.InputLabel[index].Caption(), field);
 }
 
@@ -177,7 +164,7 @@ void TestAcTheory::theExerciseStaysForRedrawsAndNewValuesChangesIt() {
     window.results();
     QVERIFY(sameExercise(window.exercise, first));
     QCOMPARE(printedTexts(*window.Calcbox), firstCalcs);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QVERIFY(!sameExercise(window.exercise, first));
     QVERIFY(printedTexts(*window.Calcbox) != firstCalcs);
 }

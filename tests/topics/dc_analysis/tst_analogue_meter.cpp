@@ -24,11 +24,6 @@ struct Fixture : korvane::test::TopicFixture<AnalogueMeter> {
     AnalogueMeter& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
-void click(vb::CommandButton& button) {
-    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
-    vb::test::runPendingEvents();
-}
-
 void verifyShows(const vb::PictureBox& picture, const QStringList& texts) {
     const QStringList printed = printedTexts(picture);
     for (const QString& text : texts)
@@ -173,19 +168,19 @@ void TestAnalogueMeter::theButtonConnectsAndDisconnectsTheMeter() {
     verifyLacks(*window.Picture1, ConnectedOnly);
     const QString calculations = printedLine(*window.Calcbox);
 
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Disconnect Meter"));
     verifyShows(*window.Picture1,
                 ConnectedOnly + QStringList{"With meter connected, Vout = 59.64V", "59.64V"});
     // The calculations work out both states whichever is shown.
     QCOMPARE(printedLine(*window.Calcbox), calculations);
 
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Connect Meter"));
     verifyShows(*window.Picture1, {"With meter disconnected, Vout = 60V"});
 
     // Choosing the sub-topic again disconnects the meter.
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     fixture.open(LoadingSubTopic);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Connect Meter"));
     verifyLacks(*window.Picture1, ConnectedOnly);
@@ -222,7 +217,7 @@ void TestAnalogueMeter::resizingKeepsTheMeterAndTheValues() {
     AnalogueMeter& window = fixture.open(LoadingSubTopic);
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("10")));
     vb::test::runPendingEvents();
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     window.resize(window.width() + 120, window.height() + 60);
     vb::test::runPendingEvents();
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Disconnect Meter"));
@@ -235,7 +230,7 @@ void TestAnalogueMeter::screenshots() {
     for (int k = 0; k < 5; ++k) {
         AnalogueMeter& window = fixture.open(k);
         if (k == LoadingSubTopic)
-            click(window.Trigger[0]);
+            korvane::test::clickButton(window.Trigger[0]);
         const QString name = QStringLiteral("analogue_meter_%1").arg(k);
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));

@@ -37,11 +37,6 @@ Conductor& openSubTopic(ConductorFixture& fixture, int subTopic) {
     return fixture.openPosition(ConductorPosition + subTopic);
 }
 
-void click(vb::CommandButton& button) {
-    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
-    vb::test::runPendingEvents();
-}
-
 // The electrons and every other circle of the picture, as centre and colour.
 QStringList circles(const vb::PictureBox& picture) {
     QStringList found;
@@ -157,12 +152,12 @@ void TestConductor::theSwitchStartsAndStopsTheCurrent() {
     QCOMPARE(window.SwitchClosed, -1);
     QVERIFY(window.Timer1->isRunning());
 
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SwitchClosed, 0);
     QVERIFY(!window.Timer1->isRunning());
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("S1 Closed"));
 
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SwitchClosed, -1);
     QVERIFY(window.Timer1->isRunning());
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("S1 Open"));
@@ -187,7 +182,7 @@ void TestConductor::activationRestartsOnlyACurrentThatCanFlow() {
     ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, subTopic);
     if (openTheSwitch)
-        click(window.Trigger[0]);
+        korvane::test::clickButton(window.Trigger[0]);
     electrical::test::contentsWindow(fixture.registry).SetFocus();
     vb::test::runPendingEvents();
     QVERIFY(!window.Timer1->isRunning());
@@ -246,7 +241,7 @@ void TestConductor::ticksOutsideTheConductorCircuitDrawNothing() {
 void TestConductor::redrawsShowTheStateTheUserLeft() {
     ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, 0);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     const QStringList before = circles(*window.Picture1);
 
     // A resize, print or copy redraws.
@@ -269,7 +264,7 @@ void TestConductor::theInsulatorSwitchTogglesOnlyWhenClicked() {
     window.results();
     window.results();
     QCOMPARE(window.SwitchClosed, shown);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SwitchClosed, shown != 0 ? 0 : -1);
     QVERIFY(!window.Timer1->isRunning());
 }
@@ -285,7 +280,7 @@ void TestConductor::printingAndCopyingKeepTheSwitch() {
 
     ConductorFixture fixture;
     Conductor& window = openSubTopic(fixture, subTopic);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     const std::int16_t switchClosed = window.SwitchClosed;
     const bool animated = window.Timer1->isRunning();
     const QStringList drawn = circles(*window.Picture1);
@@ -318,7 +313,7 @@ void TestConductor::theProbeStepsAlongTheBatteryAndBack() {
              QStringLiteral("Switch meter probe to each voltage tapping point."));
     QStringList readings;
     for (int step = 0; step < 6; ++step) {
-        click(window.Trigger[0]);
+        korvane::test::clickButton(window.Trigger[0]);
         readings.append(printedTexts(*window.Picture1).last());
     }
     // The voltage formatter writes nought volts in its smallest unit.

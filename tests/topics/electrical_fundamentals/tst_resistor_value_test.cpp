@@ -31,11 +31,6 @@ struct Fixture : SeededRandom, korvane::test::TopicFixture<ResistorValueTest> {
     ResistorValueTest& open() { return openPosition(Position); }
 };
 
-void click(vb::CommandButton& button) {
-    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
-    vb::test::runPendingEvents();
-}
-
 // The random numbers that choose the table index and the power of ten.
 // (The last index and power are reached just below 1: the generator never gives 1 itself.)
 QList<float> choosing(int index, int power) {
@@ -47,7 +42,7 @@ QList<float> choosing(int index, int power) {
 // choose the index and the power.
 void askQuestion(ResistorValueTest& window, int index, int power) {
     vb::scriptRandomForTests(choosing(index, power));
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
 }
 
 const QString Answer4k7 = QStringLiteral("Resistor value =  4.7kOhms or 4.70k");
@@ -132,7 +127,7 @@ void TestResistorValueTest::openedWithASeededGenerator() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Next Value"));
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Answer"));
 
-    click(window.Trigger[1]);
+    korvane::test::clickButton(window.Trigger[1]);
     QVERIFY(printedTexts(*window.Picture1).contains(Answer4k7));
     QCOMPARE(window.TestResistance, 4700.0f);
 }
@@ -141,7 +136,7 @@ void TestResistorValueTest::aRedrawKeepsTheQuestionAndItsAnswer() {
     Fixture fixture;
     ResistorValueTest& window = fixture.open();
     askQuestion(window, 17, 3);
-    click(window.Trigger[1]);
+    korvane::test::clickButton(window.Trigger[1]);
     // A resize, print or copy redraws: the question on the screen stays, answered.
     window.SetWidth(window.Width() - 300);
     vb::test::runPendingEvents();
@@ -156,7 +151,7 @@ void TestResistorValueTest::nextValueAsksANewQuestion() {
     Fixture fixture;
     ResistorValueTest& window = fixture.open();
     askQuestion(window, 17, 3);
-    click(window.Trigger[1]);
+    korvane::test::clickButton(window.Trigger[1]);
     askQuestion(window, 0, 2);
     QCOMPARE(window.TestResistance, 1.0f);
     QVERIFY(!window.answerShown());
@@ -165,7 +160,7 @@ void TestResistorValueTest::nextValueAsksANewQuestion() {
     for (const char* expected : {"BROWN", "BLACK", "Gold", "See topic Notes.",
                                  "Third band coloured gold, multiplier of 0.1"})
         QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
-    click(window.Trigger[1]);
+    korvane::test::clickButton(window.Trigger[1]);
     QVERIFY(
         printedTexts(*window.Picture1).contains(QStringLiteral("Resistor value =  1ohms or 1R")));
 }
@@ -195,7 +190,7 @@ void TestResistorValueTest::screenshot() {
     ResistorValueTest& window = fixture.open();
     askQuestion(window, 17, 3);
     QVERIFY(saveScreenshot(window, QStringLiteral("resistor_value_test_0")));
-    click(window.Trigger[1]);
+    korvane::test::clickButton(window.Trigger[1]);
     QVERIFY(saveScreenshot(window, QStringLiteral("resistor_value_test_answer")));
     askQuestion(window, 0, 2);
     QVERIFY(saveScreenshot(window, QStringLiteral("resistor_value_test_gold")));

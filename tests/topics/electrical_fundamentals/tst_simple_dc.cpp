@@ -23,11 +23,6 @@ struct Fixture : korvane::test::TopicFixture<SimpleDC> {
     SimpleDC& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
-void click(vb::CommandButton& button) {
-    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
-    vb::test::runPendingEvents();
-}
-
 } // namespace
 
 class TestSimpleDC : public QObject {
@@ -164,7 +159,7 @@ void TestSimpleDC::switchesFlipAndKeepTheirState() {
     QVERIFY(texts.contains(QStringLiteral("6.30V")));
     QVERIFY(texts.contains(QStringLiteral("0µV")));
 
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SwitchPressed, std::int16_t(-1));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Release Switch"));
 
@@ -173,7 +168,7 @@ void TestSimpleDC::switchesFlipAndKeepTheirState() {
     fixture.open(4);
     QCOMPARE(window.SwitchPressed, std::int16_t(-1));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Release Switch"));
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SwitchPressed, std::int16_t(0));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Press Switch"));
 }

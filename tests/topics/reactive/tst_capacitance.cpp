@@ -26,11 +26,6 @@ struct Fixture : korvane::test::TopicFixture<Capacitance> {
     Capacitance& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
-void click(vb::CommandButton& button) {
-    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
-    vb::test::runPendingEvents();
-}
-
 void verifyTexts(const QStringList& texts, const QStringList& expected) {
     for (const QString& text : expected)
         QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
@@ -181,7 +176,7 @@ void TestCapacitance::dischargingSwitchChangesOver() {
     Capacitance& window = fixture.open(1);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Discharge C1"));
     QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("37%")));
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.values.SwitchS1, std::int16_t{0});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Charge C1"));
     verifyTexts(printedTexts(*window.Picture1),
@@ -191,7 +186,7 @@ void TestCapacitance::dischargingSwitchChangesOver() {
     QCOMPARE(static_cast<int>(points.size()), CurvePoints);
     QVERIFY(qAbs(points.front().at.y() - 80 * 1.28) < 0.01);
     QVERIFY(qAbs(points.back().at.y() - 177.5 * 1.28) < 0.1);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Discharge C1"));
 }
 
@@ -208,13 +203,13 @@ void TestCapacitance::cycleSwitchAndPolarity() {
     QCOMPARE(curveColours(), (QList<vb::ColourValue>{vb::standardColour(9), grey}));
     verifyTexts(printedTexts(*window.Picture1), {"I1"});
 
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Charge C"));
     QCOMPARE(curveColours(), (QList<vb::ColourValue>{grey, vb::standardColour(12)}));
     verifyTexts(printedTexts(*window.Picture1), {"I2"});
 
     // Reversed, the curves lie below the time axis at y 185.
-    click(window.Trigger[1]);
+    korvane::test::clickButton(window.Trigger[1]);
     QCOMPARE(window.values.BatteryPolarity, std::int16_t{0});
     for (const vb::PointShape& point : window.Picture1->drawList().points())
         QVERIFY(point.at.y() > 185 * 1.28);
@@ -226,13 +221,13 @@ void TestCapacitance::waveformsStepOnAndWipeAfterTheSixth() {
     Capacitance& window = fixture.open(5);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("S1 ON : S2 OFF"));
     QCOMPARE(waveformSteps(*window.Picture1), sweepOf(1));
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("S1 OFF : S2 ON"));
     QCOMPARE(waveformSteps(*window.Picture1), sweepOf(2));
     for (int k = 0; k < 4; ++k)
-        click(window.Trigger[0]);
+        korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(waveformSteps(*window.Picture1), sweepOf(6));
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(waveformSteps(*window.Picture1), sweepOf(1));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("S1 ON : S2 OFF"));
 }
@@ -241,7 +236,7 @@ void TestCapacitance::redrawsRepeatTheStepsSinceTheLastWipe() {
     Fixture fixture;
     Capacitance& window = fixture.open(5);
     for (int k = 0; k < 3; ++k)
-        click(window.Trigger[0]);
+        korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(waveformSteps(*window.Picture1), sweepOf(4));
     window.SetWidth(window.Width() - 200);
     vb::test::runPendingEvents();
@@ -257,8 +252,8 @@ void TestCapacitance::redrawsRepeatTheStepsSinceTheLastWipe() {
 void TestCapacitance::anEntryRestartsTheWaveforms() {
     Fixture fixture;
     Capacitance& window = fixture.open(5);
-    click(window.Trigger[0]);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1000")));
     vb::test::runPendingEvents();
     QCOMPARE(waveformSteps(*window.Picture1), sweepOf(1));

@@ -26,11 +26,6 @@ struct Fixture : korvane::test::TopicFixture<Inductance> {
     Inductance& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
-void click(vb::CommandButton& button) {
-    QTest::mouseClick(button.findChild<QPushButton*>(), Qt::LeftButton);
-    vb::test::runPendingEvents();
-}
-
 void verifyTexts(const QStringList& texts, const QStringList& expected) {
     for (const QString& text : expected)
         QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
@@ -154,7 +149,7 @@ void TestInductance::theSwitchGrowsAndCollapsesTheRings() {
     Fixture fixture;
     Inductance& window = fixture.open(0);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Build Current"));
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.S1Closed, std::int16_t{-1});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Current Decay"));
     QVERIFY(rings(*window.Picture1).isEmpty());
@@ -176,7 +171,7 @@ void TestInductance::theSwitchGrowsAndCollapsesTheRings() {
     QCOMPARE(radii, (QList<int>{16, 32, 50, 63}));
     QVERIFY(saveScreenshot(window, QStringLiteral("inductance_rings_grown")));
 
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Build Current"));
     for (vb::Timer* timer : window.Timer1)
         QVERIFY(timer->TriggerTick());
@@ -195,7 +190,7 @@ void TestInductance::aRedrawShowsWhatTheLastClickLeft() {
     Inductance& window = fixture.open(0);
     QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("I1")));
     QVERIFY(window.Picture1->drawList().points().size() < CurvePoints);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     for (vb::Timer* timer : window.Timer1)
         timer->TriggerTick();
     window.results();
@@ -218,7 +213,7 @@ void TestInductance::aRedrawShowsWhatTheLastClickLeft() {
 void TestInductance::ticksDrawOnlyOnThisWindow() {
     Fixture fixture;
     Inductance& window = fixture.open(0);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     vb::PictureBox other;
     CurrentPicture = &other;
     XOffset = 120;
@@ -242,12 +237,12 @@ void TestInductance::waveformsStepOnFromABuildUp() {
     fixture.open(3);
     QCOMPARE(segments(*window.Picture1), sweepOf(1, true));
     for (int k = 0; k < 5; ++k)
-        click(window.Trigger[0]);
+        korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(segments(*window.Picture1), sweepOf(6, true));
     window.SetWidth(window.Width() - 200);
     vb::test::runPendingEvents();
     QCOMPARE(segments(*window.Picture1), sweepOf(6, true));
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(segments(*window.Picture1), sweepOf(1, true));
     QCOMPARE(window.values.SwitchTime, 0.0005f);
 }
@@ -255,7 +250,7 @@ void TestInductance::waveformsStepOnFromABuildUp() {
 void TestInductance::anEntryStartsTheSweepWithADecay() {
     Fixture fixture;
     Inductance& window = fixture.open(3);
-    click(window.Trigger[0]);
+    korvane::test::clickButton(window.Trigger[0]);
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("1000")));
     vb::test::runPendingEvents();
     QCOMPARE(segments(*window.Picture1), sweepOf(1, false));
