@@ -73,7 +73,8 @@ void workedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyl
         text(x, y, line.text, style);
         return;
     }
-    fraction(x, y, line.label, line.numerator, line.denominator, style);
+    fraction(x, y, line.label, line.numerator, line.denominator, style,
+             line.labelEquals ? Equals::Shown : Equals::Hidden);
     text(afterLast(gap), y, line.text, style);
 }
 

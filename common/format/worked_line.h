@@ -12,13 +12,17 @@ struct WorkedLine {
     QString denominator = {};
     // Printed after the fraction, or alone.
     QString text = {};
+    // False where the label carries its own wording and is printed without " = "
+    // ("Resultant Phase = tansup(-1)").
+    bool labelEquals = true;
 
     bool hasFraction() const { return !label.isEmpty(); }
     // The line on one row, the fraction written with a slash: "I = 125/100 = 1.25 = 1.25A".
     QString flattened() const {
         if (!hasFraction())
             return text;
-        return label + QStringLiteral(" = ") + numerator + QLatin1Char('/') + denominator +
-               QLatin1Char(' ') + text.trimmed();
+        const QString equals = labelEquals ? QStringLiteral(" = ") : QStringLiteral(" ");
+        return label + equals + numerator + QLatin1Char('/') + denominator + QLatin1Char(' ') +
+               text.trimmed();
     }
 };

@@ -16,6 +16,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ACmeasurementNotes.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/combined_waves_drawing.h"
 
 #include <cmath>
 
@@ -25,13 +26,6 @@ namespace {
 QPointF sinePoint(int degree, double left, double axis, double unitsPerDegree, double amplitude) {
     return {degree * unitsPerDegree + left,
             std::sin(degree * -DegreesToRadians) * amplitude + axis};
-}
-
-// A worked line whose fraction's label carries its own wording: no " = " after it.
-void workedLineWithoutEquals(std::int16_t x, std::int16_t y, const WorkedLine& line) {
-    draw::fraction(x, y, line.label, line.numerator, line.denominator, CalculationText,
-                   draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), y, line.text, CalculationText);
 }
 
 } // namespace
@@ -211,17 +205,7 @@ void ACmeasurement::CombiningAcVoltages() {
     draw::fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), QStringLiteral("Va"),
                    QStringLiteral("Vb"), boldText(Brown), draw::Equals::Hidden);
 
-    // The three waves in 4-degree steps, each starting on the axis at its own shift.
-    const CombinedWaves waves = combinedWaves(V1, V2, phase);
-    const auto wave = [](float amplitude, float shift) {
-        return [amplitude, shift](int i) {
-            return QPointF(2.0 * i + 100 + shift,
-                           std::sin(i * 4 * -DegreesToRadians) * amplitude + 120);
-        };
-    };
-    draw::segmentChain(90, wave(waves.v1Amplitude, 0), LightRed);
-    draw::segmentChain(90, wave(waves.v2Amplitude, waves.v2Shift), Magenta);
-    draw::segmentChain(90, wave(waves.resultantAmplitude, waves.resultantShift), Green);
+    drawCombinedWaves(combinedWaves(V1, V2, phase), LightRed);
 
     useCalcbox();
     const CombiningWorkedLines lines = combiningWorkedLines(V1, V2, phase);
@@ -230,7 +214,7 @@ void ACmeasurement::CombiningAcVoltages() {
     draw::step(PrintSquareRoot, 10, 85, 8, QStringLiteral("Combined V"), LightBlue, -1,
                lines.rootTerm, 0);
     draw::text(draw::afterLast(10), 85, lines.rootResult, CalculationText);
-    workedLineWithoutEquals(10, 120, lines.phase);
+    draw::workedLine(10, 120, lines.phase, CalculationText);
 }
 
 void ACmeasurement::AngularValues() {
@@ -279,7 +263,7 @@ void ACmeasurement::AngularValues() {
     useCalcbox();
     const std::vector<WorkedLine> lines = angularWorkedLines(V, F, phase);
     draw::workedLine(10, 25, lines[0], CalculationText);
-    workedLineWithoutEquals(10, 50, lines[1]);
+    draw::workedLine(10, 50, lines[1], CalculationText);
     draw::workedLine(10, 75, lines[2], CalculationText);
 }
 

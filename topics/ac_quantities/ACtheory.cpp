@@ -18,6 +18,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ACtheoryNotes.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/combined_waves_drawing.h"
 
 #include <cmath>
 
@@ -25,13 +26,6 @@ namespace {
 
 const QString Empty;
 const QString PhaseSign = QStringLiteral("ø");
-
-// A worked line whose fraction's label carries its own wording: no " = " after it.
-void workedLineWithoutEquals(std::int16_t x, std::int16_t y, const WorkedLine& line) {
-    draw::fraction(x, y, line.label, line.numerator, line.denominator, CalculationText,
-                   draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), y, line.text, CalculationText);
-}
 
 // Text at a computed place; a place beyond the picture's coordinates skips the text.
 void textAt(double x, double y, const QString& text, TextStyle style) {
@@ -232,16 +226,7 @@ void ACtheory::CombiningCurrents() {
                    QStringLiteral("Ib"), boldText(LightRed), draw::Equals::Hidden);
 
     // The three waves in 4-degree steps; currents 1 and 2 together span 80 units.
-    const CombinedWaves waves = combinedWaves(A, B, phase);
-    const auto wave = [](float amplitude, float shift) {
-        return [amplitude, shift](int n) {
-            return QPointF(2.0 * n + 100 + shift,
-                           std::sin(n * 4 * -DegreesToRadians) * amplitude + 120);
-        };
-    };
-    draw::segmentChain(90, wave(waves.v1Amplitude, 0), LightBlue);
-    draw::segmentChain(90, wave(waves.v2Amplitude, waves.v2Shift), Magenta);
-    draw::segmentChain(90, wave(waves.resultantAmplitude, waves.resultantShift), Green);
+    drawCombinedWaves(combinedWaves(A, B, phase), LightBlue);
 
     useCalcbox();
     const CombiningCurrentsWorkedLines lines = combiningCurrentsWorkedLines(A, B, phase);
@@ -250,7 +235,7 @@ void ACtheory::CombiningCurrents() {
     draw::step(PrintSquareRoot, 10, 85, 8, QStringLiteral("Combined I"), LightBlue, -1,
                lines.rootTerm, 0);
     draw::text(draw::afterLast(10), 85, lines.rootResult, CalculationText);
-    workedLineWithoutEquals(10, 120, lines.phase);
+    draw::workedLine(10, 120, lines.phase, CalculationText);
 }
 
 void ACtheory::DrawCycleWave(float x, float y, float amplitude, float shift, int kind,
@@ -415,7 +400,7 @@ void ACtheory::CurrentPhasors() {
     draw::step(PrintSquareRoot, 10, 130, 8, QStringLiteral("Resultant"), LightBlue, -1,
                lines.rootTerm, 0);
     draw::text(draw::afterLast(10), 130, lines.rootResult, CalculationText);
-    workedLineWithoutEquals(10, 160, lines.phase);
+    draw::workedLine(10, 160, lines.phase, CalculationText);
 }
 
 void ACtheory::newExercise() {

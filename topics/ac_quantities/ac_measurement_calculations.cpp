@@ -138,7 +138,8 @@ CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees
     lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
                    .numerator = FV(sum.va),
                    .denominator = FV(sum.vb),
-                   .text = QStringLiteral(" = ") + FormatAngle(sum.resultantPhase)};
+                   .text = QStringLiteral(" = ") + FormatAngle(sum.resultantPhase),
+                   .labelEquals = false};
     return lines;
 }
 
@@ -154,7 +155,8 @@ std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float ph
          .numerator = FV(phaseDegrees),
          .denominator = QStringLiteral("360"),
          .text = QStringLiteral(" = ") + FV(angular.timeToAngle) + QStringLiteral(" = ") +
-                 FormatTime(angular.timeToAngle)},
+                 FormatTime(angular.timeToAngle),
+         .labelEquals = false},
         {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("SIn(") +
                  FV(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +
                  QStringLiteral(" = ") + FormatVoltage(angular.value)},

@@ -59,7 +59,8 @@ CombiningCurrentsWorkedLines combiningCurrentsWorkedLines(float current1, float 
     lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
                    .numerator = FV(sum.va),
                    .denominator = FV(sum.vb),
-                   .text = QStringLiteral(" = ") + FormatAngle(sum.resultantPhase)};
+                   .text = QStringLiteral(" = ") + FormatAngle(sum.resultantPhase),
+                   .labelEquals = false};
     return lines;
 }
 
@@ -153,7 +154,8 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
     lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
                    .numerator = iaText + QStringLiteral(" + ") + ibText,
                    .denominator = raText + QStringLiteral(" + ") + rbText,
-                   .text = QStringLiteral(" = ") + FormatAngle(sum.phase)};
+                   .text = QStringLiteral(" = ") + FormatAngle(sum.phase),
+                   .labelEquals = false};
     return lines;
 }
 
