@@ -18,6 +18,20 @@ constexpr int SmallFontDots = 13;
 // The gap a small font gets between every two glyphs, in dots.
 constexpr double SmallFontSpacingDots = 1.0;
 
+// Comic Neue's "=" has its bars under two dots apart in a small font, so they blur into one
+// grey band whatever the hinting.
+bool blursWhenSmall(const QString& name) {
+    return name.compare(QStringLiteral("Comic Sans MS"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QStringLiteral("Comic Neue"), Qt::CaseInsensitive) == 0;
+}
+
+// A fitted sans face keeps both bars. One dot smaller, it is as wide as the Comic face and
+// its digits stand no higher, so fraction bars and neighbouring texts stay clear of them.
+void useSmallTextStandIn(QFont& font) {
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, font.pixelSize() - 1));
+}
+
 QFontMetricsF metricsOf(const FontSpec& fontSpec, double dotsPerInch) {
     return QFontMetricsF(layoutFont(fontSpec, dotsPerInch));
 }
@@ -42,7 +56,9 @@ QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch) {
     font.setUnderline(fontSpec.underline);
     if (font.pixelSize() < SmallFontDots) {
         // A small font is fitted to the grid and spaced by a whole dot, so that every glyph
-        // stays a mark of its own; its metrics include both, so the layout still matches.
+        // stays a mark of its own; its metrics include all of this, so the layout matches.
+        if (blursWhenSmall(fontSpec.name))
+            useSmallTextStandIn(font);
         font.setHintingPreference(QFont::PreferFullHinting);
         font.setLetterSpacing(QFont::AbsoluteSpacing, SmallFontSpacingDots);
     } else {

@@ -33,7 +33,8 @@ constexpr double PrinterDotsPerInch = 1440.0; // twips
 // The font on a grid of `dotsPerInch`: its size is the nearest whole number of dots (at least
 // one). Hinting is off, so that the font scaled to any device keeps its proportions, except in
 // a font of a few dots, which is fitted to the grid and spaced a dot apart so that no glyph
-// is lost in or merged with its neighbours.
+// is lost in or merged with its neighbours; at that size a face whose glyphs blur (the
+// picture's Comic face) is drawn in a plain sans face instead.
 QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch);
 
 // Metrics in dots of that grid.

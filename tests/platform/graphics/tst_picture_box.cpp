@@ -621,6 +621,33 @@ int marksOfText(const QString& fontName, double points, bool bold, double left,
     return marks;
 }
 
+// Horizontal bands of ink a text leaves, top to bottom (two for "=").
+int bandsOfText(const QString& fontName, double points, bool bold, double top,
+                const QString& text) {
+    PixelPicture p;
+    p.picture.SetFontName(fontName);
+    p.picture.SetFontSize(points);
+    p.picture.SetFontBold(bold);
+    p.picture.SetCurrentX(20);
+    p.picture.SetCurrentY(top);
+    p.picture.Print(text);
+    const QImage image = p.picture.toImage();
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int darkest = 0;
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::max(darkest, 255 - qGray(image.pixel(x, y)));
+        if (darkest >= 100 && !inBand) {
+            inBand = true;
+            ++bands;
+        } else if (darkest < 60) {
+            inBand = false;
+        }
+    }
+    return bands;
+}
+
 } // namespace
 
 void TestPictureBox::smallTextKeepsEveryGlyph_data() {
@@ -653,6 +680,11 @@ void TestPictureBox::smallTextKeepsEveryGlyph() {
                                 .arg(left)
                                 .arg(withPoint)
                                 .arg(withoutPoint)));
+    }
+    // The two bars of "=" stay apart instead of blurring into one grey band.
+    for (const double top : {30.0, 30.25, 30.5, 30.75}) {
+        QVERIFY2(bandsOfText(fontName, points, bold, top, QStringLiteral("=")) == 2,
+                 qPrintable(QStringLiteral("at %1").arg(top)));
     }
 }
 
