@@ -1,8 +1,11 @@
 // Rendering of lines, boxes, circles, points, texts and pictures from the draw list.
 #include "platform/graphics/draw_renderer.h"
 
+#include <QGuiApplication>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -250,6 +253,21 @@ void renderShape(QPainter& painter, const PointShape& point, const Frame& frame)
     painter.drawEllipse(centre, diameter / 2, diameter / 2);
 }
 
+// Qt widens an absolute letter spacing by the ratio of the device's resolution to the
+// screen's, although the painter is already scaled from dots to the device. Undone here, the
+// spacing stays the dot it was measured as; otherwise a printed page spreads small text a
+// letter's width apart.
+QFont fontForDevice(QFont font, const QPaintDevice* device) {
+    if (font.letterSpacing() == 0 || device == nullptr || device->logicalDpiX() <= 0)
+        return font;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenDpi =
+        screen != nullptr ? std::round(screen->logicalDotsPerInchX()) : PictureDotsPerInch;
+    font.setLetterSpacing(QFont::AbsoluteSpacing,
+                          font.letterSpacing() * screenDpi / device->logicalDpiX());
+    return font;
+}
+
 void renderShape(QPainter& painter, const TextShape& text, const Frame& frame) {
     // The text is drawn in its layout font, scaled from its grid of dots to the painter, so
     // that it takes the room it was measured to take on every device.
@@ -265,7 +283,7 @@ void renderShape(QPainter& painter, const TextShape& text, const Frame& frame) {
     }
     painter.translate(x, baseline);
     painter.scale(scaleX, scaleY);
-    painter.setFont(layoutFont(text.font, text.dotsPerInch));
+    painter.setFont(fontForDevice(layoutFont(text.font, text.dotsPerInch), painter.device()));
     painter.setPen(toQColor(text.colour));
     painter.drawText(QPointF(0, 0), text.text);
 }

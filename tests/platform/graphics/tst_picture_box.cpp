@@ -93,6 +93,7 @@ private Q_SLOTS:
     void printedTextLiesInItsMeasuredBox();
     void smallTextKeepsEveryGlyph_data();
     void smallTextKeepsEveryGlyph();
+    void smallTextKeepsItsWidthOnAFineDevice();
     void clsClearsAndResetsTheCurrentPoint();
     void backColourErasesAndPaints();
     void backgroundPictureSurvivesCls();
@@ -686,6 +687,54 @@ void TestPictureBox::smallTextKeepsEveryGlyph() {
         QVERIFY2(bandsOfText(fontName, points, bold, top, QStringLiteral("=")) == 2,
                  qPrintable(QStringLiteral("at %1").arg(top)));
     }
+}
+
+namespace {
+
+// The columns between the first and the last dark pixel of an image, in units of `scale`.
+double inkWidth(const QImage& image, double scale) {
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return (right - left + 1) / scale;
+}
+
+} // namespace
+
+void TestPictureBox::smallTextKeepsItsWidthOnAFineDevice() {
+    // A printer has many dots to the inch: small text printed there keeps the width it has on
+    // screen, rather than being spread apart letter by letter.
+    PixelPicture p;
+    p.picture.SetFontName(QStringLiteral("Comic Sans MS"));
+    p.picture.SetFontSize(7);
+    p.picture.SetCurrentX(10);
+    p.picture.SetCurrentY(30);
+    p.picture.Print(QStringLiteral("Peak = 141.44V"));
+    const double onScreen = inkWidth(p.picture.toImage(), 1.0);
+
+    constexpr double PrinterDotsPerInch = 1200.0;
+    constexpr double scale = PrinterDotsPerInch / vb::PictureDotsPerInch;
+    QImage printed(qRound(200 * scale), qRound(100 * scale), QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(PrinterDotsPerInch / 0.0254);
+    printed.setDotsPerMeterX(dotsPerMetre);
+    printed.setDotsPerMeterY(dotsPerMetre);
+    printed.fill(Qt::white);
+    {
+        QPainter painter(&printed);
+        p.picture.Image().paint(painter, QRectF(printed.rect()));
+    }
+    QVERIFY(onScreen > 30);
+    QVERIFY2(std::abs(inkWidth(printed, scale) - onScreen) < 3,
+             qPrintable(QStringLiteral("%1 on screen, %2 printed")
+                            .arg(onScreen)
+                            .arg(inkWidth(printed, scale))));
 }
 
 // ---- clearing, colours, scale --------------------------------------------------------------
