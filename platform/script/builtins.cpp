@@ -154,6 +154,8 @@ ScriptValue builtinRound(Runtime&, Arguments a) {
     if (a[0].isNull())
         return a[0];
     const qint32 decimals = a.size() > 1 ? wholeArgument(a[1], 0) : 0;
+    if (a[0].type() == ScriptType::Boolean)
+        return a[0]; // a truth value is already whole, and stays a truth value
     const ScriptValue value = numericOf(a[0]);
     if (value.type() == ScriptType::Integer || value.type() == ScriptType::Long)
         return value;

@@ -311,7 +311,7 @@ private:
                               const std::vector<ExprPtr>& arguments, SourceLocation location) {
         const int count = int(arguments.size());
         if (count < builtin->minArguments || count > builtin->maxArguments)
-            fail(ScriptErrorNumber::WrongNumberOfArguments, location, name);
+            return std::make_unique<WrongArgumentCountExpression>(location, name);
         return std::make_unique<BuiltinCallExpression>(location, builtin,
                                                        plainArguments(arguments));
     }
@@ -393,7 +393,7 @@ private:
                 continue;
             const int count = int(arguments.size());
             if (count < candidate.minArguments || count > candidate.maxArguments)
-                fail(ScriptErrorNumber::WrongNumberOfArguments, location, name);
+                return std::make_unique<WrongArgumentCountExpression>(location, name);
             return std::make_unique<ErrExpression>(location, candidate.member,
                                                    plainArguments(arguments));
         }

@@ -1,8 +1,9 @@
 // The third layer of the script engine: the syntax tree to the tree the engine runs. It
 // resolves every name once (local slot, by-reference parameter, global symbol, built-in),
 // folds constant expressions, and checks what the grammar alone cannot: names declared
-// twice (1041), constant bounds (1026), constant values (1045), argument counts of
-// built-ins (450) and assignments to what cannot be assigned (501).
+// twice (1041), constant bounds (1026), constant values (1045) and assignments to what
+// cannot be assigned (501). A built-in called with the wrong number of arguments compiles
+// to a call that raises 450 when it runs.
 #pragma once
 
 #include "builtins.h"

@@ -36,7 +36,7 @@ QString significantText(double value, int digits) {
 
     const int decimals = std::max(0, int(mantissa.size()) - 1 - exponent);
     std::string out = negative ? "-" : "";
-    if (exponent >= -5 && exponent < digits && decimals <= digits) {
+    if (exponent >= -4 && exponent < digits && decimals <= digits) {
         if (exponent < 0) {
             out += "0.";
             out.append(size_t(-exponent - 1), '0');

@@ -347,6 +347,10 @@ ScriptValue NotCallableExpression::evaluate(Frame&) const {
     throw ScriptError(ScriptErrorNumber::TypeMismatch, name_);
 }
 
+ScriptValue WrongArgumentCountExpression::evaluate(Frame&) const {
+    throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, name_);
+}
+
 // --- Elements and calls -------------------------------------------------------------------
 
 ScriptValue IndexExpression::evaluate(Frame& frame) const {
@@ -876,12 +880,13 @@ Flow OnErrorStatement::execute(Frame& frame) const {
 
 Flow ReDimStatement::execute(Frame& frame) const {
     for (const Target& target : targets_) {
+        // A fixed array refuses before its new bounds are looked at, whatever they are.
+        if (target.variable->variable(frame).isFixedArray())
+            throw ScriptError(ScriptErrorNumber::ArrayFixed);
         std::vector<ScriptArray::Dimension> dimensions;
         for (const ExpressionPtr& bound : target.bounds)
             dimensions.push_back({0, longOf(bound->evaluate(frame))});
         ScriptValue& variable = target.variable->variable(frame);
-        if (variable.isFixedArray())
-            throw ScriptError(ScriptErrorNumber::ArrayFixed);
         if (preserve_ && variable.isArray() && variable.arrayValue()->dimensionCount() > 0) {
             ScriptArray& array = variable.mutableArray();
             array.preserveResize(dimensions);

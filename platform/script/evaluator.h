@@ -379,6 +379,20 @@ private:
     const QString name_;
 };
 
+// A call of a built-in or of an Err member with too few or too many arguments: like the
+// language, the program loads and the call raises error 450 when it runs, so On Error can
+// catch it and a call that never runs costs nothing.
+class WrongArgumentCountExpression final : public Expression {
+public:
+    WrongArgumentCountExpression(SourceLocation location, QString name)
+        : Expression(location)
+        , name_(std::move(name)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+
+private:
+    const QString name_;
+};
+
 // --- Statements -------------------------------------------------------------------------
 
 class AssignStatement final : public Statement {

@@ -237,7 +237,9 @@ private:
 
         double value = 0;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (result.ec != std::errc() || !std::isfinite(value))
+        if (result.ec == std::errc::result_out_of_range && tooSmallForDouble(digits))
+            value = 0; // as the language reads 1E-400
+        else if (result.ec != std::errc() || !std::isfinite(value))
             fail(ScriptErrorNumber::InvalidNumber);
         Token& token = push(TokenKind::Number);
         if (whole && value <= 2147483647.0)
@@ -246,9 +248,28 @@ private:
             token.value = ScriptValue::real(value);
     }
 
+    // Out of a Double's range, a literal is too small when its exponent is negative or, without
+    // one, when no digit before its point is other than 0.
+    static bool tooSmallForDouble(const std::string& digits) {
+        if (digits.find("e-") != std::string::npos)
+            return true;
+        if (digits.find('e') != std::string::npos)
+            return false;
+        const std::string whole = digits.substr(0, digits.find('.'));
+        return whole.find_first_not_of('0') == std::string::npos;
+    }
+
+    // "&H1F" and "&O17" are literals; "&h" or "&o" followed by anything but a digit of that
+    // base is the "&" operator before a name (x = "a" &h joins "a" and h).
     bool radixFollows() const {
         const QChar kind = peek(pos_ + 1).toUpper();
-        return kind == QLatin1Char('H') || kind == QLatin1Char('O');
+        const QChar digit = peek(pos_ + 2).toUpper();
+        if (kind == QLatin1Char('H'))
+            return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9')) ||
+                   (digit >= QLatin1Char('A') && digit <= QLatin1Char('F'));
+        if (kind == QLatin1Char('O'))
+            return digit >= QLatin1Char('0') && digit <= QLatin1Char('7');
+        return false;
     }
 
     void radixNumber() {

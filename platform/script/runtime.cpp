@@ -46,7 +46,7 @@ void FrameStack::nextChunk(int count) {
 double RandomGenerator::next(std::optional<double> argument) {
     if (argument) {
         if (*argument == 0)
-            return last_;
+            return current();
         if (*argument < 0) {
             const float single = float(*argument);
             quint32 bits = 0;
@@ -55,8 +55,7 @@ double RandomGenerator::next(std::optional<double> argument) {
         }
     }
     state_ = (state_ * 1140671485u + 12820163u) & 0xFFFFFF;
-    last_ = state_ / 16777216.0;
-    return last_;
+    return current();
 }
 
 void RandomGenerator::randomize(double value) {

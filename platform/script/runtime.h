@@ -94,15 +94,15 @@ private:
 class RandomGenerator {
 public:
     void seed(quint32 seed) { state_ = seed & 0xFFFFFF; }
-    // Rnd(n): the next number for n > 0 or none, the last one for 0, a number fixed by n
-    // for n < 0.
+    // Rnd(n): the next number for n > 0 or none, the last one for 0 (before any, the one the
+    // seed stands for), a number fixed by n for n < 0.
     double next(std::optional<double> argument);
     // Randomize n: mixes n into the generator.
     void randomize(double value);
 
 private:
+    double current() const { return state_ / 16777216.0; }
     quint32 state_ = 0x50000;
-    double last_ = 0;
 };
 
 // The engine's Err object.

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void procedures();
     void errorHandling_data();
     void errorHandling();
+    void followsTheLanguage_data();
+    void followsTheLanguage();
 };
 
 void TestScriptLanguage::expressions_data() {
@@ -592,7 +594,8 @@ void TestScriptLanguage::statements_data() {
            "\"a\"\nt = t & F() & \"c\"\nShow t & g\nEnd Sub\nMain"
         << "abcchanged";
     QTest::newRow("an error in a piece leaves the text as it was")
-        << "Sub Main()\nOn Error Resume Next\ns = \"x\"\ns = s & \"a\" & (1 / 0)\nShow s\nEnd Sub\nMain"
+        << "Sub Main()\nOn Error Resume Next\ns = \"x\"\ns = s & \"a\" & (1 / 0)\nShow s\nEnd "
+           "Sub\nMain"
         << "x";
     QTest::newRow("appending Null and numbers") << "s = \"a\"\ns = s & Null & 1.5 & True\nShow s"
                                                 << "a1.5True";
@@ -705,6 +708,63 @@ void TestScriptLanguage::procedures_data() {
 }
 
 void TestScriptLanguage::procedures() {
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QCOMPARE(runProgram(code), expected);
+}
+
+void TestScriptLanguage::followsTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+
+    // Numbers below 1E-04 are written in exponent form, wherever a number becomes text.
+    QTest::newRow("Show 0.00001") << "Show 0.00001"
+                                  << "1E-05";
+    QTest::newRow("Show 0.000012345") << "Show 0.000012345"
+                                      << "1.2345E-05";
+    QTest::newRow("0.0001 stays plain") << "Show 0.0001"
+                                        << "0.0001";
+    QTest::newRow("1E15") << "Show 1E15"
+                          << "1E+15";
+    QTest::newRow("& and CStr agree") << "Show \"x\" & 0.00001 & \" \" & CStr(-0.00002)"
+                                      << "x1E-05 -2E-05";
+    // A wrong number of arguments to a built-in is error 450 when the call runs.
+    QTest::newRow("Len with two arguments is error 450")
+        << "On Error Resume Next : x = Len(\"a\", \"b\") : Show Err.Number"
+        << "450";
+    QTest::newRow("a call that never runs is no error")
+        << "If False Then x = UBound()\nShow \"ran\""
+        << "ran";
+    QTest::newRow("uncaught, it stops at its line") << "Show 1\nx = Sqr()\nShow 2"
+                                                    << "1|Error 450 at 2";
+    // "&" before a name beginning with h or o joins texts; &H and &O literals stay.
+    QTest::newRow("\"x\" &h") << "h = \"y\" : Show \"x\" &h"
+                              << "xy";
+    QTest::newRow("\"x\" &o") << "o = \"z\" : Show \"x\" &o"
+                              << "xz";
+    QTest::newRow("&H1F and &O17 stay literals") << "Show &H1F & \" \" & &O17"
+                                                 << "31 15";
+    // A literal too small for a Double reads as 0.
+    QTest::newRow("1e-400") << "Show 1e-400"
+                            << "0";
+    // ReDim of a fixed array is error 10 whatever the new bounds.
+    QTest::newRow("ReDim of a fixed array")
+        << "Dim a(4) : On Error Resume Next : ReDim a(\"abc\") : Show Err.Number"
+        << "10";
+    QTest::newRow("ReDim of a fixed array, numeric bounds")
+        << "Dim a(4) : On Error Resume Next : ReDim a(8) : Show Err.Number"
+        << "10";
+    // Rnd(0) before any other Rnd gives the value of the current seed, not 0.
+    QTest::newRow("Rnd(0) first is not 0") << "x = Rnd(0) : Show x > 0 And x < 1"
+                                           << "True";
+    QTest::newRow("Rnd(0) repeats the last value") << "x = Rnd(0) : Show x = Rnd(0)"
+                                                   << "True";
+    // Round keeps a Boolean's subtype.
+    QTest::newRow("Round(True)") << "Show Round(True) & \" \" & TypeName(Round(True))"
+                                 << "True Boolean";
+}
+
+void TestScriptLanguage::followsTheLanguage() {
     QFETCH(QString, code);
     QFETCH(QString, expected);
     QCOMPARE(runProgram(code), expected);

@@ -59,6 +59,10 @@ void TestScriptValues::numberText_data() {
         row("0.1 + 0.2 rounds to 0.3", 0.1 + 0.2, "0.3");
         row("small with few digits stays plain", 0.0001, "0.0001");
         row("more than fifteen decimals in exponent form", 1.0 / 30, "3.33333333333333E-02");
+        row("below 1E-4 in exponent form", 0.00001, "1E-05");
+        row("below 1E-4 with digits", 0.000012345, "1.2345E-05");
+        row("just below 1E-4", 0.000099, "9.9E-05");
+        row("negative below 1E-4", -0.00005, "-5E-05");
         row("below 1E-5 in exponent form", 0.000001, "1E-06");
         row("tiny", 1.5e-200, "1.5E-200");
         row("huge", 1.7976931348623157e308, "1.79769313486232E+308");
