@@ -9,20 +9,26 @@
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/forms/message_box.h"
 #include "platform/values/random.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/numbers/NumberSystemsNotes.h"
 
+#include <cmath>
+
 namespace {
 
 enum SubTopicNumber : std::int16_t {
     ColumnSubtraction = 1,
+    LongDivision = 3,
     PlaceValueCounting = 4,
     Sequence = 10,
     TemperatureFlowchart = 11,
     MatrixAddition = 12,
 };
+
+constexpr double MaxDividend = 999999999;
 
 const QString EditorCaption = QStringLiteral("Equation Editor");
 const QString NextSetCaption = QStringLiteral("Next Set?");
@@ -35,8 +41,8 @@ QString decimalField(float value) {
     return FormatDecimal(value, 0);
 }
 
-ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable,
-               ValueFormatter format, std::optional<InputLimit> limit = std::nullopt) {
+ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, ValueFormatter format,
+               std::optional<InputLimit> limit = std::nullopt) {
     return {.caption = caption,
             .quantity = quantity,
             .variable = variable,
@@ -70,8 +76,7 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
     const ValuePair valueB = pair(QStringLiteral("Value b"), Quantity::PositiveIntegerNumber,
                                   values.ValueB, plainField, InputLimit{9999999, -1});
     const TriggerButtons editorButton{.shown = {true, false, false}, .captions = {EditorCaption}};
-    const TriggerButtons nextSetButton{.shown = {true, false, false},
-                                       .captions = {NextSetCaption}};
+    const TriggerButtons nextSetButton{.shown = {true, false, false}, .captions = {NextSetCaption}};
     const auto productPair = [&](const QString& caption, float& variable) {
         return pair(caption, Quantity::PositiveDecimalNumber, variable, decimalField,
                     InputLimit{100, -1});
@@ -81,11 +86,10 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
         return pair(caption, Quantity::DecimalNumber, variable, plainField, limit);
     };
     const ValuePair temperature =
-        inputInCelsius
-            ? pair(QStringLiteral("Temp. °C"), Quantity::TemperatureC, values.Temperature,
-                   [](float v) { return FormatTemperature(v, -1); })
-            : pair(QStringLiteral("Temp. °F"), Quantity::TemperatureF, values.Temperature,
-                   [](float v) { return FormatTemperature(v, 0); });
+        inputInCelsius ? pair(QStringLiteral("Temp. °C"), Quantity::TemperatureC,
+                              values.Temperature, [](float v) { return FormatTemperature(v, -1); })
+                       : pair(QStringLiteral("Temp. °F"), Quantity::TemperatureF,
+                              values.Temperature, [](float v) { return FormatTemperature(v, 0); });
 
     return {
         {.heading = QStringLiteral("Addition."),
@@ -120,7 +124,7 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
          .values = {pair(QStringLiteral("Value a"), Quantity::PositiveIntegerNumber, values.ValueA,
                          plainField, InputLimit{99, -1}),
                     pair(QStringLiteral("Value b"), Quantity::PositiveIntegerNumber,
-                         values.Dividend, plainField, InputLimit{999999999, -1})},
+                         values.Dividend, plainField)},
          .triggers = editorButton,
          .notes = NumberSystemsNotes::LongDivision,
          .setUp = procedure(&NumberSystems::setUpDivision),
@@ -294,6 +298,19 @@ void NumberSystems::limitEntryFurther(int index) {
         else if (subTopic == Sequence && index == 2)
             LimitInput(values.TermCount, 2, 2);
     });
+    // A nine-digit dividend is held and shown with every digit, not a Single's seven.
+    if (subTopic == LongDivision && index == 1) {
+        if (std::abs(values.Dividend) > MaxDividend) {
+            values.Dividend = values.Dividend < 0 ? -MaxDividend : MaxDividend;
+            vb::MsgBox(QStringLiteral("Your input value is out of range and has been restricted "
+                                      "to ") +
+                           QString::number(values.Dividend, 'f', 0),
+                       vb::vbOKOnly, QStringLiteral("Input range limited."));
+        }
+        IgnoreInputChange = True;
+        vb::skipOnError(
+            [&] { InputLabel[1].SetCaption(QString::number(values.Dividend, 'f', 0)); });
+    }
     if (subTopic == TemperatureFlowchart && index == 0) {
         vb::skipOnError([&] { LimitInput(values.Temperature, inputInCelsius ? 100 : 212, -1); });
         vb::skipOnError([&] {

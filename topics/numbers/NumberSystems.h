@@ -26,7 +26,7 @@ public:
         float ValueC = 0;
         // The long division's dividend, whole so that every digit of a nine-digit number is
         // worked as entered.
-        std::int32_t Dividend = 45656;
+        double Dividend = 45656;
         float ValueX = 23.6f;
         float ValueY = 13.5f;
         float Temperature = 53;

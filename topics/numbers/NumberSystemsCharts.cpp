@@ -1,7 +1,5 @@
 // The number systems window's charts: the temperature conversion flowchart with its
 // thermometer, and the matrix exercises with their sales tables and bracketed matrices.
-#include "topics/numbers/NumberSystems.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/primitives.h"
@@ -14,6 +12,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/numbers/NumberSystems.h"
 #include "topics/numbers/number_systems_calculations.h"
 
 namespace {
@@ -106,8 +105,7 @@ void NumberSystems::DrawTemperatureFlowchart() {
     } else {
         draw::fraction(25, 265, QStringLiteral("°C = °F - 32 ×"), QStringLiteral("5"),
                        QStringLiteral("9"), boldText(Magenta), draw::Equals::Hidden);
-        draw::text(draw::afterLast(10), 265, QStringLiteral(" = ") + resultText,
-                   boldText(Magenta));
+        draw::text(draw::afterLast(10), 265, QStringLiteral(" = ") + resultText, boldText(Magenta));
     }
     useCalcbox();
 }
@@ -202,8 +200,7 @@ void NumberSystems::DrawMatrixAddition() {
     for (const auto& [label, k] : positions) {
         draw::text(10, y,
                    label + entryText(additionA[k][k]) + QStringLiteral(" + ") +
-                       entryText(additionB[k][k]) + QStringLiteral(" = ") +
-                       entryText(total[k][k]),
+                       entryText(additionB[k][k]) + QStringLiteral(" = ") + entryText(total[k][k]),
                    CalculationText);
         y = static_cast<std::int16_t>(y + 25);
     }
@@ -253,8 +250,7 @@ void NumberSystems::DrawMatrixMultiplication() {
                                   multiplicationA[i][1] * multiplicationB[1][j]);
     };
 
-    draw::text(450, 55, QStringLiteral("Matrix identifiers (rows, columns)"),
-               plainText(LightBlue));
+    draw::text(450, 55, QStringLiteral("Matrix identifiers (rows, columns)"), plainText(LightBlue));
     draw::text(10, 140, QStringLiteral("Resultant"), underlinedText(Black));
     draw::text(10, 155, QStringLiteral("Rows"), underlinedText(Black));
     draw::text(300, 100, QStringLiteral("Resultant Columns"), underlinedText(Black));

@@ -1,7 +1,5 @@
 // The number systems window's whole-number drawings: column addition with its place-value
 // table, column subtraction with its borrows, long multiplication and long division.
-#include "topics/numbers/NumberSystems.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
@@ -11,6 +9,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/numbers/NumberSystems.h"
 #include "topics/numbers/number_systems_calculations.h"
 
 #include <algorithm>
@@ -57,8 +56,8 @@ void NumberSystems::DrawColumnAddition() {
 
     std::int16_t widest = 0;
     for (int k = 0; k < 3; ++k) {
-        const std::int16_t width = printDigits(
-            250, static_cast<std::int16_t>(62 + 12 * k), numberTexts[k], colours[k], 10);
+        const std::int16_t width = printDigits(250, static_cast<std::int16_t>(62 + 12 * k),
+                                               numberTexts[k], colours[k], 10);
         widest = std::max(widest, width);
     }
     draw::text(static_cast<std::int16_t>(240 - widest), 86, QStringLiteral(" +"),
@@ -172,13 +171,12 @@ void NumberSystems::DrawLongMultiplication() {
     for (const MultiplicationRow& row : rows) {
         printDigits(280, static_cast<std::int16_t>(95 + 20 * i), vb::Str(row.value),
                     static_cast<std::int16_t>(i), 18);
-        draw::text(370, static_cast<std::int16_t>(103 + 20 * i), row.explanation,
-                   plainText(Grey));
+        draw::text(370, static_cast<std::int16_t>(103 + 20 * i), row.explanation, plainText(Grey));
         ++i;
     }
     draw::line(0, 280, static_cast<float>(98 + 20 * i), 0, -ruleWidth, 0, Black);
-    printDigits(280, static_cast<std::int16_t>(95 + 20 * i),
-                vb::Str(static_cast<double>(product)), LightBlue, 18);
+    printDigits(280, static_cast<std::int16_t>(95 + 20 * i), vb::Str(static_cast<double>(product)),
+                LightBlue, 18);
     draw::line(0, 280, static_cast<float>(118 + 20 * i), 0, -ruleWidth, 0, Black);
     draw::text(370, static_cast<std::int16_t>(103 + 20 * i),
                numberSystemsRowsSumText(static_cast<int>(rows.size())), plainText(Grey));
@@ -202,7 +200,8 @@ void NumberSystems::DrawLongDivision() {
               plainText(Grey));
 
     const std::int32_t divisor = wholeNumber(values.ValueA);
-    const std::int32_t dividend = values.Dividend;
+    std::int32_t dividend = 0;
+    vb::skipOnError([&] { dividend = vb::CLng(values.Dividend); });
     const QString divisorText = numberSystemsDigits(divisor);
     const QString dividendText = numberSystemsDigits(dividend);
 

@@ -1,7 +1,5 @@
 // The number systems window's drawings of place value and counting, decimal arithmetic with
 // bar charts, directed numbers and the arithmetic sequence.
-#include "topics/numbers/NumberSystems.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
@@ -11,6 +9,7 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/numbers/NumberSystems.h"
 #include "topics/numbers/number_systems_calculations.h"
 
 #include <cmath>
@@ -286,14 +285,14 @@ void NumberSystems::DrawFurtherMultiplication() {
                    vb::Str(static_cast<std::int32_t>(places.places)) +
                    QStringLiteral(", decimal places) ");
         };
-        const auto digitsProduct =
-            static_cast<float>(vb::Val(placesA.digits) * vb::Val(placesB.digits));
+        // The digits' product is a whole number, written with all its digits.
+        const double digitsProduct = vb::Val(placesA.digits) * vb::Val(placesB.digits);
         drawLines(430, 220, 15,
                   {QString(), placesLine(QStringLiteral("a = "), placesA),
                    placesLine(QStringLiteral("b = "), placesB),
                    QStringLiteral("Multiply ") + placesA.digits + QLatin1Char(' ') + Times +
                        QLatin1Char(' ') + placesB.digits.trimmed() + QStringLiteral(" = ") +
-                       FormatValue(digitsProduct, 0),
+                       vb::Str(digitsProduct).trimmed(),
                    QStringLiteral("Insert decimal point = ") + valueText(product)},
                   RemarkText);
         draw::text(430, 220, QStringLiteral("Check."), underlinedText(Black));
@@ -394,8 +393,8 @@ void NumberSystems::DrawFurtherDivision() {
         const float whole = vb::Int(std::abs(quotient));
         draw::text(55, 170,
                    QStringLiteral("Put another way, ") + secondText +
-                       QStringLiteral(" can be divided into ") + firstText + QStringLiteral("   '") +
-                       vb::Str(whole) +
+                       QStringLiteral(" can be divided into ") + firstText +
+                       QStringLiteral("   '") + vb::Str(whole) +
                        QStringLiteral("'   times leaving a remainder of   '") +
                        FormatValue((quotient - vb::Int(quotient)) * b, 0) + QStringLiteral("'."),
                    RemarkText);
@@ -485,8 +484,7 @@ void NumberSystems::DrawArithmeticSequence() {
     draw::text(500, 40,
                QStringLiteral("Common Difference = ") + FormatValue(values.TermDifference, 0),
                boldText(LightBlue));
-    draw::text(500, 60, QStringLiteral("No. of Terms = ") + FormatValue(count, 0),
-               boldText(Cyan));
+    draw::text(500, 60, QStringLiteral("No. of Terms = ") + FormatValue(count, 0), boldText(Cyan));
     draw::text(20, 20, QStringLiteral("Arithmetic Sequence or Progression."),
                boldUnderlinedText(Blue, 10));
 
@@ -494,8 +492,8 @@ void NumberSystems::DrawArithmeticSequence() {
         numberSystemsSequence(values.FirstTerm, values.TermDifference, count);
     for (qsizetype k = 0; k < sequence.terms.size(); ++k) {
         const auto i = static_cast<std::int16_t>(k + 1);
-        draw::text(static_cast<std::int16_t>(80 * i + 10), 90,
-                   FormatValue(sequence.terms[k], 0), plainText(LightRed, 12));
+        draw::text(static_cast<std::int16_t>(80 * i + 10), 90, FormatValue(sequence.terms[k], 0),
+                   plainText(LightRed, 12));
         if (k < sequence.steps.size())
             draw::text(static_cast<std::int16_t>(80 * i + 10),
                        static_cast<std::int16_t>(11 * i + 120), sequence.steps[k],

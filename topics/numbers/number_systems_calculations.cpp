@@ -8,6 +8,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -124,8 +125,7 @@ QString numberSystemsProductLine(std::int32_t multiplicand, std::int32_t multipl
     for (const MultiplicationRow& row : numberSystemsMultiplicationRows(multiplicand, multiplier))
         sum += row.value;
     return numberSystemsDigits(multiplicand) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-           numberSystemsDigits(multiplier) + QStringLiteral(" = ") +
-           vb::Str(vb::checkedLong(sum));
+           numberSystemsDigits(multiplier) + QStringLiteral(" = ") + vb::Str(vb::checkedLong(sum));
 }
 
 QList<DivisionStage> numberSystemsDivisionStages(std::int32_t divisor, std::int32_t dividend) {
@@ -181,9 +181,19 @@ QString numberSystemsRemainder(std::int32_t divisor, std::int32_t dividend) {
 QString numberSystemsQuotientLine(std::int32_t divisor, std::int32_t dividend) {
     if (divisor == 0)
         return {};
-    const auto quotient = static_cast<float>(static_cast<double>(dividend) / divisor);
+    // Two decimals of the quotient of the exact numbers: a Single would lose the last digits
+    // of a nine-digit dividend.
+    const double quotient = static_cast<double>(dividend) / divisor;
+    QString quotientText = FormatValue(static_cast<float>(quotient), 0);
+    if (std::abs(quotient) >= 0.1) {
+        quotientText = QString::number(std::abs(quotient), 'f', 2);
+        if (quotientText.endsWith(QStringLiteral(".00")))
+            quotientText.chop(3);
+        if (quotient < 0)
+            quotientText = QStringLiteral("(-") + quotientText + QLatin1Char(')');
+    }
     return numberSystemsDigits(dividend) + QLatin1Char(' ') + DividedBy + QLatin1Char(' ') +
-           numberSystemsDigits(divisor) + QStringLiteral(" = ") + FormatValue(quotient, 0);
+           numberSystemsDigits(divisor) + QStringLiteral(" = ") + quotientText;
 }
 
 DecimalPlaces numberSystemsDecimalPlaces(float value) {
