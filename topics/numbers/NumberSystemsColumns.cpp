@@ -10,12 +10,15 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/numbers/NumberSystems.h"
+#include "topics/numbers/NumberSystemsDrawing.h"
 #include "topics/numbers/number_systems_calculations.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+using number_systems_drawing::drawLines;
 
 // Prints a number's characters from the last to the first at a pitch of `size` leftwards
 // from x, bold, so that its units stand at x - size; returns the printed width.
@@ -31,14 +34,6 @@ std::int32_t wholeNumber(float value) {
     std::int32_t n = 0;
     vb::skipOnError([&] { n = vb::CLng(value); });
     return n;
-}
-
-void drawLines(std::int16_t x, std::int16_t y, std::int16_t spacing, const QStringList& lines,
-               TextStyle style) {
-    for (const QString& line : lines) {
-        draw::text(x, y, line, style);
-        y = static_cast<std::int16_t>(y + spacing);
-    }
 }
 
 const QString Times = QStringLiteral("×");

@@ -10,11 +10,15 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/numbers/NumberSystems.h"
+#include "topics/numbers/NumberSystemsDrawing.h"
 #include "topics/numbers/number_systems_calculations.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
+
+using number_systems_drawing::drawLines;
 
 const QString Times = QStringLiteral("×");
 const QString DividedBy = QStringLiteral("÷");
@@ -36,16 +40,28 @@ std::int16_t rounded(double value) {
     return n;
 }
 
-void drawLines(std::int16_t x, std::int16_t y, std::int16_t spacing, const QStringList& lines,
-               TextStyle style) {
-    for (const QString& line : lines) {
-        draw::text(x, y, line, style);
-        y = static_cast<std::int16_t>(y + spacing);
-    }
-}
-
 QString valueText(float value) {
     return FormatDecimal(value, 0);
+}
+
+// One line of the sign rules of multiplication and division: the two values with their signs
+// and the result they give, at its y and in its colour.
+struct SignCombination {
+    std::int16_t y;
+    float first;
+    float second;
+    float result;
+    std::int32_t colour;
+};
+
+// The four combinations of signs of a and b (both positive, both negative, then b and then a
+// negative), 40 units apart from y 20.
+std::array<SignCombination, 4> signCombinations(float a, float b, float result,
+                                                const std::array<std::int32_t, 4>& colours) {
+    return {{{20, a, b, result, colours[0]},
+             {60, -a, -b, result, colours[1]},
+             {100, a, -b, -result, colours[2]},
+             {140, -a, b, -result, colours[3]}}};
 }
 
 QString plainNumber(float value) {
@@ -300,17 +316,8 @@ void NumberSystems::DrawFurtherMultiplication() {
 
     draw::text(20, 50, QStringLiteral("Value a. = ") + valueText(a), boldText(LightRed, 10));
     draw::text(20, 75, QStringLiteral("Value b. = ") + valueText(b), boldText(Blue, 10));
-    const struct {
-        std::int16_t y;
-        float first;
-        float second;
-        float result;
-        std::int32_t colour;
-    } rows[] = {{20, a, b, product, LightBlue},
-                {60, -a, -b, product, Green},
-                {100, a, -b, -product, Magenta},
-                {140, -a, b, -product, Cyan}};
-    for (const auto& row : rows)
+    for (const SignCombination& row :
+         signCombinations(a, b, product, {LightBlue, Green, Magenta, Cyan}))
         draw::text(200, row.y,
                    valueText(row.first) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
                        valueText(row.second) + QStringLiteral(" = ") + valueText(row.result),
@@ -360,18 +367,8 @@ void NumberSystems::DrawFurtherDivision() {
     }
 
     const float quotient = a / b;
-    const struct {
-        std::int16_t y;
-        float first;
-        float second;
-        float result;
-        std::int32_t colour;
-    } rows[] = {{20, a, b, quotient, Blue},
-                {60, -a, -b, quotient, Green},
-                {100, a, -b, -quotient, Cyan},
-                {140, -a, b, -quotient, Red}};
     bool first = true;
-    for (const auto& row : rows) {
+    for (const SignCombination& row : signCombinations(a, b, quotient, {Blue, Green, Cyan, Red})) {
         const QString firstText = valueText(row.first);
         const QString secondText = valueText(row.second);
         const QString resultText = valueText(row.result);
