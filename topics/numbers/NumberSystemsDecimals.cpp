@@ -1,0 +1,522 @@
+// The number systems window's drawings of place value and counting, decimal arithmetic with
+// bar charts, directed numbers and the arithmetic sequence.
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/numbers/NumberSystems.h"
+#include "topics/numbers/NumberSystemsDrawing.h"
+#include "topics/numbers/number_systems_calculations.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using number_systems_drawing::drawLines;
+
+const QString Times = QStringLiteral("×");
+const QString DividedBy = QStringLiteral("÷");
+
+// A quantity's bar: the magnitude of scale × value, pointing the way of the value's sign.
+float barLength(float scale, float value) {
+    const float length = std::abs(scale * value);
+    return value < 0 ? -length : length;
+}
+
+// The scale that makes the bars of the values share `span` units; 0 when they are all 0.
+float barScale(float span, float total) {
+    return total != 0 ? span / total : 0.0f;
+}
+
+std::int16_t rounded(double value) {
+    std::int16_t n = 0;
+    vb::skipOnError([&] { n = vb::CInt(value); });
+    return n;
+}
+
+QString valueText(float value) {
+    return FormatDecimal(value, 0);
+}
+
+// One line of the sign rules of multiplication and division: the two values with their signs
+// and the result they give, at its y and in its colour.
+struct SignCombination {
+    std::int16_t y;
+    float first;
+    float second;
+    float result;
+    std::int32_t colour;
+};
+
+// The four combinations of signs of a and b (both positive, both negative, then b and then a
+// negative), 40 units apart from y 20.
+std::array<SignCombination, 4> signCombinations(float a, float b, float result,
+                                                const std::array<std::int32_t, 4>& colours) {
+    return {{{20, a, b, result, colours[0]},
+             {60, -a, -b, result, colours[1]},
+             {100, a, -b, -result, colours[2]},
+             {140, -a, b, -result, colours[3]}}};
+}
+
+QString plainNumber(float value) {
+    return FormatDecimal(value, -1);
+}
+
+} // namespace
+
+// ---- place value and counting ----
+
+void NumberSystems::DrawPlaceValue() {
+    switch (countStage) {
+    case 0:
+        DrawPlaceValueTable();
+        break;
+    case 1: {
+        SetCaption(TopicTitle + QStringLiteral(":   Decimal Parts."));
+        draw::line(0, -20, 5, 0, 590, 200, LightCyan, QStringLiteral("BFS"));
+        draw::text(200, 10, QStringLiteral("n = 1 to 10"), boldText(Red, 10));
+        struct Column {
+            std::int16_t headingX;
+            QString heading;
+            double divisor;
+            std::int16_t valuesX;
+            std::int32_t colour;
+        };
+        const Column columns[] = {
+            {10, QStringLiteral("Decimal Parts (tenths)"), 10, 50, LightRed},
+            {170, QStringLiteral("Decimal Parts (hundredths)"), 100, 225, LightBlue},
+            {355, QStringLiteral("Decimal Parts (thousandths)"), 1000, 400, Green}};
+        for (const Column& column : columns) {
+            draw::text(column.headingX, 30, column.heading, boldText(column.colour));
+            for (int n = 1; n <= 10; ++n)
+                draw::text(column.valuesX, static_cast<std::int16_t>(40 + 10 * n),
+                           vb::Str(n / column.divisor), boldText(column.colour));
+            draw::fraction(column.valuesX, 160, QString(), QStringLiteral("n"),
+                           QString::number(static_cast<int>(column.divisor)),
+                           boldText(column.colour));
+        }
+        break;
+    }
+    case 2:
+        SetCaption(TopicTitle + QStringLiteral(":   Counting in Positive Integers."));
+        DrawCounting(true);
+        break;
+    case 3:
+        SetCaption(TopicTitle + QStringLiteral(":   Counting in Negative Integers."));
+        DrawCounting(false);
+        break;
+    default:
+        break;
+    }
+    const std::pair<QString, std::int32_t> summary[] = {
+        {QStringLiteral("Units,    Tens,    Hundreds, .....Millions"), Blue},
+        {QStringLiteral("Decimal Numbers 0,  1.1,  3.25,  5.625,  9.4,.....n"), Red},
+        {QStringLiteral("Positive Integers 1,  2,  3,  4,  ......n"), LightBlue},
+        {QStringLiteral("Negative Integers -1,  -2,  -3,  -4,  ......-n"), LightRed}};
+    std::int16_t y = 245;
+    for (const auto& [text, colour] : summary) {
+        draw::text(20, y, text, boldText(colour));
+        y = static_cast<std::int16_t>(y + 15);
+    }
+}
+
+void NumberSystems::DrawPlaceValueTable() {
+    draw::line(0, 30, 5, 0, 460, 200, ButtonFace, QStringLiteral("BFS"));
+    draw::text(200, 10, QStringLiteral("n = 1 to 10"), boldText(Blue, 10));
+    struct Column {
+        std::int16_t headingX;
+        QString heading;
+        int multiplier;
+        std::int16_t valuesRight;
+        std::int16_t labelX;
+        QString label;
+        std::int32_t colour;
+    };
+    const Column columns[] = {
+        {70, QStringLiteral("Units."), 1, 90, 80, QStringLiteral("n"), Blue},
+        {160, QStringLiteral("Tens."), 10, 185, 165, QStringLiteral("n ") + Times + " 10", Green},
+        {250, QStringLiteral("Hundreds."), 100, 280, 255, QStringLiteral("n ") + Times + " 100",
+         Cyan},
+        {350, QStringLiteral("Thousands."), 1000, 390, 355, QStringLiteral("n ") + Times + " 1000",
+         Red}};
+    for (const Column& column : columns) {
+        draw::text(column.headingX, 30, column.heading, boldText(column.colour));
+        for (int n = 1; n <= 10; ++n)
+            draw::textRight(column.valuesRight, static_cast<std::int16_t>(40 + 10 * n),
+                            vb::Str(static_cast<std::int32_t>(n * column.multiplier)),
+                            boldText(column.colour));
+        draw::text(column.labelX, 160, column.label, boldText(column.colour));
+    }
+}
+
+void NumberSystems::DrawCounting(bool upwards) {
+    const std::int32_t colour = upwards ? LightBlue : LightRed;
+    if (upwards)
+        draw::text(140, 50,
+                   QStringLiteral("Integer count value = ") +
+                       vb::Str(static_cast<std::int32_t>(countStep)),
+                   boldText(Green, 10));
+    else
+        draw::text(140, 50,
+                   QStringLiteral("Integer Count value = (-") +
+                       vb::Str(static_cast<std::int32_t>(countStep)).trimmed() +
+                       QStringLiteral(")"),
+                   boldText(Magenta, 10));
+    draw::text(20, 90, QStringLiteral("0"), boldText(colour, 10));
+    // Each count starts again from 0.
+    float count = 0;
+    std::int16_t x = 30;
+    for (int k = 0; k < 8; ++k) {
+        count += upwards ? countStep : -countStep;
+        const QString entry = upwards ? vb::Str(count).trimmed() : plainNumber(count);
+        draw::text(x, 90, QStringLiteral(", ") + entry, boldText(colour, 10));
+        x = draw::afterLast();
+    }
+}
+
+// ---- decimal arithmetic ----
+
+void NumberSystems::DrawFurtherAddition() {
+    const float x = values.ValueX;
+    const float y = values.ValueY;
+    const float sum = x + y;
+    const QString xText = plainNumber(x);
+    const QString yText = plainNumber(y);
+    draw::text(50, 10, QStringLiteral("Value x = ") + xText, boldText(LightBlue, 10));
+    draw::text(50, 30, QStringLiteral("Value y = ") + yText, boldText(LightRed, 10));
+    draw::text(50, 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText,
+               boldText(Green, 10));
+    draw::text(50, 70, QStringLiteral("= ") + plainNumber(sum), boldText(Green, 10));
+
+    const float scale = barScale(80, std::abs(x) + std::abs(y));
+    draw::line(0, 275, 175, 0, 200, 0, Grey);
+    struct Bar {
+        float left;
+        float length;
+        std::int32_t colour;
+        std::int16_t labelX;
+        QString label;
+    };
+    const Bar bars[] = {{300, barLength(scale, x), LightBlue, 315, QStringLiteral("x")},
+                        {350, barLength(scale, y), LightRed, 365, QStringLiteral("y")},
+                        {400, barLength(scale, sum), Green, 406, QStringLiteral("x + y")}};
+    for (const Bar& bar : bars) {
+        draw::line(0, bar.left, 175, -1, bar.left + 40, 175 - bar.length, bar.colour,
+                   QStringLiteral("BF"));
+        draw::text(bar.labelX, rounded(165 - bar.length / 2), bar.label, boldText(White));
+    }
+    draw::line(0, 275, 75, 0, 0, 200, Black);
+    draw::step(DrawArrowUp, 275, 75, Black, 7);
+    draw::step(DrawArrowDown, 275, 275, Black, 7);
+    draw::text(260, 85, QStringLiteral("+"), plainText(Black, 10));
+    draw::text(260, 255, QStringLiteral("-"), plainText(Black, 10));
+
+    draw::text(20, 250, QStringLiteral("Rules for Addition."), boldUnderlinedText(Brown));
+    drawLines(20, 265, 15,
+              {QStringLiteral("x + y = n"), QStringLiteral("(-x) + (-y) = -n"),
+               QStringLiteral("(-x) + y same as (-x) - (-y)")},
+              boldText(Brown));
+    draw::text(400, 282, QStringLiteral("To add more than two values select: "), RemarkText);
+    draw::text(400, 295, QStringLiteral("Toolbox, Adding Positive and Negative Values."),
+               RemarkText);
+    draw::text(25, 110, QStringLiteral("Examples."), underlinedText(Grey));
+    draw::text(25, 130, QStringLiteral("5.25 + 5.25"), plainText(Grey));
+    draw::text(25, 145, QStringLiteral("5.25 + (-5.25)"), plainText(Grey));
+    draw::text(25, 160, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(25, 175, QStringLiteral("x + y"), plainText(Grey));
+    draw::text(25, 188, QStringLiteral("apply your own values to x and y"), plainText(Grey, 7));
+}
+
+void NumberSystems::DrawFurtherSubtraction() {
+    const float x = values.ValueX;
+    const float y = values.ValueY;
+    const float difference = x - y;
+    const QString xText = plainNumber(x);
+    const QString yText = plainNumber(y);
+    const QString dText = plainNumber(difference);
+
+    draw::line(2, 195, 70, 0, 0, 40, Grey);
+    draw::line(0, 50, 110, 0, 300, 0, Grey);
+    draw::text(30, 115, QStringLiteral("-n"), plainText(Grey));
+    draw::text(192, 115, QStringLiteral("0"), plainText(Grey));
+    draw::text(352, 115, QStringLiteral("+n"), plainText(Grey));
+
+    draw::text(300, 210, QStringLiteral("Value x = ") + xText, boldText(Magenta, 10));
+    draw::text(300, 230, QStringLiteral("Value y = ") + yText, boldText(LightRed, 10));
+    draw::text(300, 250, QStringLiteral("Sum = ") + xText + QStringLiteral(" - ") + yText,
+               boldText(LightBlue, 10));
+    draw::text(300, 270, QStringLiteral("= ") + dText, boldText(LightBlue, 10));
+    draw::text(350, 295,
+               QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText +
+                   QStringLiteral(" = ") + xText,
+               plainText(Blue));
+
+    const float scale = barScale(220, std::abs(x) + std::abs(y) + std::abs(difference));
+    struct Bar {
+        float top;
+        float length;
+        std::int32_t colour;
+        std::int16_t labelY;
+        QString label;
+    };
+    const Bar bars[] = {{70, barLength(scale, x), Magenta, 128, xText},
+                        {80, barLength(scale, y), LightRed, 140, yText},
+                        {90, barLength(scale, difference), LightBlue, 152, dText}};
+    for (const Bar& bar : bars)
+        draw::line(2, 195 + bar.length, bar.top, 0, 0, 60, ButtonFace);
+    for (const Bar& bar : bars) {
+        draw::line(0, 195, bar.top, -1, 195 + bar.length, bar.top + 10, bar.colour,
+                   QStringLiteral("BF"));
+        draw::text(rounded(195 + bar.length), bar.labelY, bar.label, boldText(bar.colour));
+    }
+
+    draw::text(-70, 250, QStringLiteral("Rules for Subtraction."), boldUnderlinedText(Cyan));
+    drawLines(-70, 265, 15,
+              {QStringLiteral("x - (-y) = n"), QStringLiteral("(-x) - y = -n"),
+               QStringLiteral("(-x) - (-y) same as (-x) + y")},
+              boldText(Cyan));
+    draw::text(-60, 5, QStringLiteral("To subtract more values select: Toolbox,"), RemarkText);
+    draw::text(-60, 18, QStringLiteral("Subtracting Positive and Negative Values."), RemarkText);
+    draw::text(-25, 180, QStringLiteral("Examples."), underlinedText(Grey));
+    draw::text(-25, 200, QStringLiteral("18.75 - 18.75"), plainText(Grey));
+    draw::text(-25, 215, QStringLiteral("18.75 - (-18.75)"), plainText(Grey));
+}
+
+void NumberSystems::DrawFurtherMultiplication() {
+    const float a = values.ValueA;
+    const float b = values.ValueB;
+    const float product = a * b;
+
+    const DecimalPlaces placesA = numberSystemsDecimalPlaces(a);
+    const DecimalPlaces placesB = numberSystemsDecimalPlaces(b);
+    if (placesA.hasPoint && placesB.hasPoint) {
+        const auto placesLine = [](const QString& name, const DecimalPlaces& places) {
+            return name + places.digits + QStringLiteral("    (") +
+                   vb::Str(static_cast<std::int32_t>(places.places)) +
+                   QStringLiteral(", decimal places) ");
+        };
+        // The digits' product is a whole number, written with all its digits.
+        const double digitsProduct = vb::Val(placesA.digits) * vb::Val(placesB.digits);
+        drawLines(430, 220, 15,
+                  {QString(), placesLine(QStringLiteral("a = "), placesA),
+                   placesLine(QStringLiteral("b = "), placesB),
+                   QStringLiteral("Multiply ") + placesA.digits + QLatin1Char(' ') + Times +
+                       QLatin1Char(' ') + placesB.digits.trimmed() + QStringLiteral(" = ") +
+                       vb::Str(digitsProduct).trimmed(),
+                   QStringLiteral("Insert decimal point = ") + valueText(product)},
+                  RemarkText);
+        draw::text(430, 220, QStringLiteral("Check."), underlinedText(Black));
+    }
+
+    draw::text(20, 50, QStringLiteral("Value a. = ") + valueText(a), boldText(LightRed, 10));
+    draw::text(20, 75, QStringLiteral("Value b. = ") + valueText(b), boldText(Blue, 10));
+    for (const SignCombination& row :
+         signCombinations(a, b, product, {LightBlue, Green, Magenta, Cyan}))
+        draw::text(200, row.y,
+                   valueText(row.first) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       valueText(row.second) + QStringLiteral(" = ") + valueText(row.result),
+                   boldText(row.colour, 10));
+
+    draw::text(20, 220, QStringLiteral("Rules for Multiplication."), boldUnderlinedText(Red));
+    drawLines(20, 235, 15,
+              {QStringLiteral("+a ") + Times + QStringLiteral(" +b  =  +c"),
+               QStringLiteral(" (-a) ") + Times + QStringLiteral("  (-b)  =  +c"),
+               QStringLiteral("+a ") + Times + QStringLiteral("  (-b)  =  (-c)"),
+               QStringLiteral(" (-a) ") + Times + QStringLiteral(" +b  =  (-c)"),
+               QStringLiteral("Like signs answer (+). Unlike signs answer (-).")},
+              boldText(Red));
+    draw::text(25, 170, QStringLiteral("Example."), underlinedText(Grey));
+    draw::text(25, 190, QStringLiteral("75.375 ") + Times + QStringLiteral(" 8.75189"),
+               plainText(Grey));
+}
+
+void NumberSystems::DrawFurtherDivision() {
+    const float a = values.ValueA;
+    const float b = values.ValueB;
+
+    const DecimalPlaces placesB = numberSystemsDecimalPlaces(b);
+    if (placesB.hasPoint) {
+        const double power = std::pow(10.0, placesB.places);
+        const auto numerator = static_cast<float>(power * a);
+        const auto denominator = static_cast<float>(power * b);
+        draw::text(420, 220, QStringLiteral("Simplified method."), underlinedText(Black));
+        draw::fraction(420, 245, QStringLiteral("Ans c"), valueText(numerator),
+                       valueText(denominator), RemarkText);
+        draw::text(draw::afterLast(10), 245,
+                   QStringLiteral(" = ") + valueText(numerator / denominator), RemarkText);
+        draw::richText(420, 265, QStringLiteral("Numerator and denominator multiplied"),
+                       RemarkText);
+        draw::richText(420, 280,
+                       QStringLiteral("by 10sup(") +
+                           vb::Str(static_cast<std::int32_t>(placesB.places)).trimmed() +
+                           QStringLiteral(") or ") + vb::Str(power),
+                       RemarkText);
+    }
+    draw::text(20, 40, QStringLiteral("Value a = ") + valueText(a), boldText(Magenta));
+    draw::text(20, 80, QStringLiteral("Value b = ") + valueText(b), boldText(LightRed));
+    if (b == 0) {
+        draw::text(140, 150, QStringLiteral("Dividing by zero has resulted in an error."),
+                   boldText(Black, 10));
+        return;
+    }
+
+    const float quotient = a / b;
+    bool first = true;
+    for (const SignCombination& row : signCombinations(a, b, quotient, {Blue, Green, Cyan, Red})) {
+        const QString firstText = valueText(row.first);
+        const QString secondText = valueText(row.second);
+        const QString resultText = valueText(row.result);
+        const TextStyle style = boldText(row.colour);
+        draw::text(140, row.y, firstText + QLatin1Char(' ') + DividedBy, style);
+        draw::text(draw::afterLast(5), row.y, secondText + QStringLiteral(" = ") + resultText,
+                   style);
+        draw::fraction(draw::afterLast(10), row.y, QStringLiteral("....or...."), firstText,
+                       secondText, style, draw::Equals::Hidden);
+        draw::text(draw::afterLast(10), row.y, QStringLiteral("= ") + resultText, style);
+        if (!first)
+            continue;
+        first = false;
+        draw::text(20, 120, QStringLiteral("Answer c = ") + resultText, boldText(Green));
+        draw::text(450, 120,
+                   QStringLiteral("Check   ") + resultText + QLatin1Char(' ') + Times +
+                       QLatin1Char(' ') + secondText + QStringLiteral(" = ") + firstText,
+                   plainText(Magenta));
+        const float whole = vb::Int(std::abs(quotient));
+        draw::text(55, 170,
+                   QStringLiteral("Put another way, ") + secondText +
+                       QStringLiteral(" can be divided into ") + firstText +
+                       QStringLiteral("   '") + vb::Str(whole) +
+                       QStringLiteral("'   times leaving a remainder of   '") +
+                       FormatValue((quotient - vb::Int(quotient)) * b, 0) + QStringLiteral("'."),
+                   RemarkText);
+    }
+
+    draw::text(20, 220, QStringLiteral("Rules for Division."), boldUnderlinedText(Grey));
+    drawLines(20, 235, 15,
+              {QStringLiteral("+a ") + DividedBy + QStringLiteral(" +b  =  +c"),
+               QStringLiteral("(-a) ") + DividedBy + QStringLiteral(" (-b)  =  +c"),
+               QStringLiteral("+a ") + DividedBy + QStringLiteral(" (-b)  =  (-c)"),
+               QStringLiteral("(-a) ") + DividedBy + QStringLiteral(" +b  =  (-c)"),
+               QStringLiteral("Like signs answer (+). Unlike signs answer (-).")},
+              boldText(Grey));
+}
+
+// ---- directed numbers and the sequence ----
+
+void NumberSystems::DrawDirectedNumbers() {
+    const float x = values.ValueA;
+    const float y = values.ValueB;
+    const bool addition = directedAddition;
+    const float answer = addition ? x + y : x - y;
+    const QString xSigned = numberSystemsSignPrefix(x) + plainNumber(x);
+    const QString ySigned = numberSystemsSignPrefix(y) + plainNumber(y);
+
+    draw::line(2, 195, 110, 0, 0, 40, Black, QStringLiteral("B"));
+    draw::line(0, 50, 150, 0, 300, 0, Black);
+    draw::text(195, 155, QStringLiteral("0"), boldText(Black));
+    draw::text(40, 155, QStringLiteral("-n"), boldText(Black));
+    draw::text(350, 155, QStringLiteral("+n"), boldText(Black));
+    draw::text(400, 40, QStringLiteral("x = ") + xSigned, boldText(Red));
+    draw::text(400, 60, QStringLiteral("y = ") + ySigned, boldText(LightRed));
+
+    draw::text(450, 150, addition ? QStringLiteral("Addition") : QStringLiteral("Subtraction"),
+               boldUnderlinedText(Brown, 10));
+    draw::text(0, 200, numberSystemsDirectedAnswer(x, y, addition), boldText(LightBlue));
+    draw::text(400, 80, QStringLiteral("Answer = ") + plainNumber(answer), boldText(LightBlue));
+
+    const float scale = barScale(120, std::abs(x) + std::abs(y));
+    const float xBar = x * scale;
+    const float yBar = y * scale;
+    const float answerBar = addition ? xBar + yBar : xBar - yBar;
+    const std::pair<float, std::int32_t> bars[] = {
+        {xBar, Red}, {yBar, LightRed}, {answerBar, LightBlue}};
+    float top = 110;
+    for (const auto& [length, colour] : bars) {
+        draw::line(0, 195, top, -1, 195 + length, top + 10, colour, QStringLiteral("BF"));
+        top += 10;
+    }
+    const std::pair<QString, std::int32_t> key[] = {{QStringLiteral("x"), Red},
+                                                    {QStringLiteral("y"), LightRed},
+                                                    {QStringLiteral("Answer"), LightBlue}};
+    std::int16_t keyY = 168;
+    for (const auto& [label, colour] : key) {
+        draw::line(0, 250, keyY, 0, 10, 10, colour, QStringLiteral("BF"));
+        draw::text(280, keyY, label, plainText(colour));
+        keyY = static_cast<std::int16_t>(keyY + 15);
+    }
+
+    draw::line(0, -20, 287, 0, 520, 0, Black);
+    draw::text(-20, 290, QStringLiteral("More Negative."), plainText(Grey));
+    draw::text(420, 290, QStringLiteral("More Positive."), plainText(Grey));
+    draw::text(320, 302, QStringLiteral("Number Line."), boldUnderlinedText(Grey));
+    for (int v = -100; v <= 100; v += 20)
+        draw::text(static_cast<std::int16_t>(225 + 5 * v / 2), 275,
+                   FormatValue(static_cast<float>(v), 0), plainText(Grey));
+    draw::text(rounded(2.5 * x + 230), 220, QStringLiteral("x = ") + xSigned, boldText(Blue));
+    draw::line(0, 2.5f * x + 228, 235, 0, 0, 40, Blue);
+    draw::text(rounded(2.5 * y + 230), 240, QStringLiteral("y = ") + ySigned, boldText(Red));
+    draw::line(0, 2.5f * y + 228, 255, 0, 0, 20, Red);
+
+    draw::text(-25, 30, QStringLiteral("Number Rules."), boldUnderlinedText(Brown));
+    drawLines(-25, 45, 13,
+              {QStringLiteral("x + (+y) = x + y"), QStringLiteral("x - (+y) = x - y"),
+               QStringLiteral("x + (-y) = x - y"), QStringLiteral("x - (-y) = x + y")},
+              boldText(Brown));
+    draw::text(225, 10, QStringLiteral("Examples."), underlinedText(Grey));
+    draw::text(225, 30, QStringLiteral("25 + 15"), plainText(Grey));
+    draw::text(225, 45, QStringLiteral("18 - (-18)"), plainText(Grey));
+}
+
+void NumberSystems::DrawArithmeticSequence() {
+    SetCaption(QStringLiteral("Finding Next Number in a Sequence."));
+    const std::int16_t count = values.TermCount;
+    draw::text(500, 20, QStringLiteral("First Term = ") + FormatValue(values.FirstTerm, 0),
+               boldText(Brown));
+    draw::text(500, 40,
+               QStringLiteral("Common Difference = ") + FormatValue(values.TermDifference, 0),
+               boldText(LightBlue));
+    draw::text(500, 60, QStringLiteral("No. of Terms = ") + FormatValue(count, 0), boldText(Cyan));
+    draw::text(20, 20, QStringLiteral("Arithmetic Sequence or Progression."),
+               boldUnderlinedText(Blue, 10));
+
+    const SequenceTerms sequence =
+        numberSystemsSequence(values.FirstTerm, values.TermDifference, count);
+    for (qsizetype k = 0; k < sequence.terms.size(); ++k) {
+        const auto i = static_cast<std::int16_t>(k + 1);
+        draw::text(static_cast<std::int16_t>(80 * i + 10), 90, FormatValue(sequence.terms[k], 0),
+                   plainText(LightRed, 12));
+        if (k < sequence.steps.size())
+            draw::text(static_cast<std::int16_t>(80 * i + 10),
+                       static_cast<std::int16_t>(11 * i + 120), sequence.steps[k],
+                       plainText(Grey, 7));
+    }
+    draw::text(static_cast<std::int16_t>(80 * (count + 1) + 10), 90, QStringLiteral("..."),
+               plainText(LightRed, 12));
+    draw::text(100, 200, QStringLiteral("Sum of the terms = ") + FormatValue(sequence.sum, 0),
+               plainText(Green, 12));
+
+    const std::pair<QString, std::int32_t> examples[] = {
+        {QStringLiteral("A.  3, 6, 9, 12, 15 ..."), LightRed},
+        {QStringLiteral("B.  9, 5, 1, (-3),(-7) ..."), Green},
+        {QStringLiteral("C.  (-5), (-10), (-15), (-20), (-25) ..."), LightBlue},
+        {QStringLiteral("D.  0.5, 0.7, 0.9, 1.1, 1.3 ..."), Magenta}};
+    draw::text(20, 235, QStringLiteral("Arithmetic Sequences."), boldUnderlinedText(Black));
+    std::int16_t y = 250;
+    for (const auto& [text, colour] : examples) {
+        draw::text(20, y, text, boldText(colour));
+        y = static_cast<std::int16_t>(y + 15);
+    }
+    draw::text(420, 235, QStringLiteral("Known sequences of numbers."), boldUnderlinedText(Brown));
+    drawLines(420, 250, 15,
+              {QStringLiteral("Square    1, 4, 9, 16, 25, ..."),
+               QStringLiteral("Cube      1, 8, 27, 64, 125,  ..."),
+               QStringLiteral("Triangle  1, 3, 6, 10, 15 ..."),
+               QStringLiteral("Prime     2, 3, 5, 7, 11, 13, 17, ...")},
+              boldText(Brown));
+}

@@ -1,0 +1,107 @@
+// The number systems window's results as pure functions: the carries of column addition, the
+// borrows of column subtraction, the rows of long multiplication, the stages of long division,
+// the signs of directed numbers, an arithmetic sequence, the temperature conversion, and the
+// places of a decimal.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// ---- column addition and subtraction ----
+
+// The digits of a whole number as the column sums write it (1234567, no sign place).
+QString numberSystemsDigits(std::int32_t n);
+
+// A carry written under the answer: `carry` carried into `column` (1 the units, 2 the tens...).
+struct ColumnCarry {
+    int column = 0;
+    int carry = 0;
+};
+// The non-zero carries of adding the numbers column by column from the units; the carry out
+// of the leftmost column of the widest number is not written.
+QList<ColumnCarry> numberSystemsAdditionCarries(const QList<std::int32_t>& numbers);
+
+// A borrow mark over column `offset` (0 the units): the value the top digit took after
+// borrowing, when that differs from the digit and is not 0.
+struct BorrowMark {
+    int offset = 0;
+    int value = 0;
+};
+// The borrow marks of top - bottom, from the leftmost column to the units.
+QList<BorrowMark> numberSystemsBorrowMarks(std::int32_t top, std::int32_t bottom);
+
+// "1234567 + 654321 + 100 =  1888988" and "2700 - 132 =  2568".
+QString numberSystemsSumLine(std::int32_t a, std::int32_t b, std::int32_t c);
+QString numberSystemsDifferenceLine(std::int32_t a, std::int32_t b);
+
+// ---- long multiplication ----
+
+// One row of a long multiplication: the multiplicand times one digit of the multiplier at its
+// place value.
+struct MultiplicationRow {
+    std::int32_t value = 0;
+    std::int32_t placeValue = 0;
+    int zeros = 0;
+    // "[ 2527000 = 2527 × 1000 ] No. zeros r.h.s  3"
+    QString explanation;
+};
+// One row per digit of the multiplier, from its leftmost digit.
+QList<MultiplicationRow> numberSystemsMultiplicationRows(std::int32_t multiplicand,
+                                                         std::int32_t multiplier);
+// "[Sum of 4 rows above.]"
+QString numberSystemsRowsSumText(int rows);
+// "2527 × 1234 =  3118318"
+QString numberSystemsProductLine(std::int32_t multiplicand, std::int32_t multiplier);
+
+// ---- long division ----
+
+// One stage of a long division: the dividend digits it brings down (all of the first partial
+// dividend at the first stage, one digit after), the partial dividend, and its quotient digit
+// and remainder.
+struct DivisionStage {
+    QString broughtDown;
+    std::int32_t partial = 0;
+    std::int32_t quotient = 0;
+    std::int32_t remainder = 0;
+    // "45 ÷ 17 = 2 remainder 11"
+    QString explanation;
+};
+// The stages of dividing the dividend by the divisor digit by digit. The first partial
+// dividend is the shortest leading part of the dividend that is more than the divisor; none
+// when the dividend is not larger than the divisor, or the divisor is 0.
+QList<DivisionStage> numberSystemsDivisionStages(std::int32_t divisor, std::int32_t dividend);
+// "2685" and "11": the whole quotient and the remainder; empty for a divisor of 0.
+QString numberSystemsWholeQuotient(std::int32_t divisor, std::int32_t dividend);
+QString numberSystemsRemainder(std::int32_t divisor, std::int32_t dividend);
+// "45656 ÷ 17 = 2685.65"; empty for a divisor of 0.
+QString numberSystemsQuotientLine(std::int32_t divisor, std::int32_t dividend);
+
+// ---- decimals and directed numbers ----
+
+// The decimal places of a value's text and its digits read as a whole number (63.2: 1 and
+// 632). A value whose text shows no point, or is in exponent form, has none.
+struct DecimalPlaces {
+    bool hasPoint = false;
+    int places = 0;
+    QString digits; // " 632", with its sign place
+};
+DecimalPlaces numberSystemsDecimalPlaces(float value);
+
+// "+" before a positive value; nothing before 0 or a negative value, which carries its sign.
+QString numberSystemsSignPrefix(float value);
+
+// The answer line of directed numbers: "Answer = +5 - (-3) = +8".
+QString numberSystemsDirectedAnswer(float x, float y, bool addition);
+
+// ---- sequence and temperature ----
+
+struct SequenceTerms {
+    QList<float> terms;
+    QStringList steps; // "(-7) + 3 = (-4)", one between each pair of terms
+    float sum = 0;
+};
+SequenceTerms numberSystemsSequence(float firstTerm, float difference, int count);
+
+// The temperature in the other scale: °C from °F, or °F from °C.
+float numberSystemsConvertedTemperature(float temperature, bool inputInCelsius);
