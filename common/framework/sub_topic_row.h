@@ -36,6 +36,14 @@ auto procedure(Result (Window::*memberFunction)(Arguments...) const) {
     return static_cast<Result (TopicWindow::*)(Arguments...) const>(memberFunction);
 }
 
+// An entered value the sub-topic cannot use, corrected: the value in use and one message for
+// each change made.
+struct CorrectedValue {
+    double value = 0;
+    QStringList messages = {};
+};
+using ValueCorrection = CorrectedValue (*)(double entered);
+
 // The range an entered value is held to, by LimitInput (limit and mode as LimitInput takes
 // them: -1 or 1 at most, 0 or 2 at least, 3 above 0, 4 not below 0).
 struct InputLimit {
@@ -55,6 +63,9 @@ struct ValuePair {
     // The field stores and shows the entered value's magnitude (a negative entry is made
     // positive).
     bool magnitude = false;
+    // Corrects the stored value; each change's message is shown in an "Input changed." box and
+    // the field then shows the value in use.
+    ValueCorrection correction = nullptr;
 
     // The text the field shows for the variable's value.
     QString fieldText() const;

@@ -391,8 +391,20 @@ void TopicWindow::InputLabel_Change(int index) {
             vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (pair->limit.has_value())
             vb::skipOnError([&] { pair->variable.limitTo(pair->limit->limit, pair->limit->mode); });
+        if (stored && pair->correction != nullptr)
+            vb::skipOnError([&] { correctEntry(index, *pair); });
     }
     redrawForUser();
+}
+
+void TopicWindow::correctEntry(int index, const ValuePair& pair) {
+    const CorrectedValue corrected = pair.correction(pair.variable.value());
+    if (corrected.messages.isEmpty())
+        return;
+    for (const QString& message : corrected.messages)
+        vb::MsgBox(message, vb::vbOKOnly, QStringLiteral("Input changed."));
+    pair.variable.store(corrected.value);
+    showValueInForce(index, pair);
 }
 
 // A value the window could not store (too large for its variable, no number to read) must

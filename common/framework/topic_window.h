@@ -178,6 +178,7 @@ private:
     void finishRedraw();
     const ValuePair* pairOf(int index) const;
     void showValueInForce(int index, const ValuePair& pair);
+    void correctEntry(int index, const ValuePair& pair);
 
     Settings settings_;
     std::vector<SubTopicRow> rows_;

@@ -1,0 +1,181 @@
+// The AC power window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's results and buttons, the defaults of the power factor correction,
+// the supply voltage the series circuits write, a power of 0, the capacitive warning shown
+// once per entry and never for a redraw, and screenshots.
+#include "common/shared_state.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/ac_quantities/ACpower.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int GainPosition = 149; // sub-topic 0
+constexpr int RcPosition = 151;
+constexpr int CapacitivePosition = 153;
+constexpr int CorrectionPosition = 155;
+
+using Fixture = korvane::test::TopicFixture<ACpower>;
+
+const QString CapacitiveWarning =
+    QStringLiteral("The circuit has become capacitive, you should reduce the value of C");
+
+int visiblePairs(ACpower& window) {
+    int shown = 0;
+    for (int i = 0; i < window.SelectButton.Count(); ++i)
+        shown += window.SelectButton[i].Visible() ? 1 : 0;
+    return shown;
+}
+
+} // namespace
+
+class TestAcPower : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicResults_data();
+    void subTopicResults();
+    void correctionHasItsOwnDefaults();
+    void seriesCircuitsWriteTheSupplyVoltage();
+    void aPowerOfZeroHasNoFiniteGain();
+    void capacitiveWarningOncePerEntry();
+    void screenshots();
+};
+
+void TestAcPower::subTopicResults_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("toolbar");
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calcs");
+    QTest::newRow("gain") << 149 << 15 << 2 << QStringList{"Power Gain/Loss. = 40dB"}
+                          << QStringList{"= 40dB"};
+    // The levels are their own working: no calculations button.
+    QTest::newRow("levels") << 150 << 7 << 2
+                            << QStringList{"Represents a gain of 10000", "(10000) = 4",
+                                           "(10000) = 40dB"}
+                            << QStringList{};
+    QTest::newRow("RC") << 151 << 15 << 4
+                        << QStringList{"Vrms = 40.82V", "Angle ø = -60.66°", "React = 711.67mVA"}
+                        << QStringList{"True = 0.02² × 1000 = 400mW"};
+    QTest::newRow("RL") << 152 << 15 << 4
+                        << QStringList{"Angle = 54.56°", "React = 562.06mVA", "VL(Reactive)"}
+                        << QStringList{"Reactive = Sin (54.56) × 34.49 × 0.02 = 562.06mVA"};
+    QTest::newRow("capacitive") << 153 << 15 << 3
+                                << QStringList{"Irms = 56.21mA", "Reactive Power = 5.62VA"}
+                                << QStringList{"Rp = 100 × 0.056 = 5.62 = 5.62VA"};
+    QTest::newRow("inductive") << 154 << 15 << 3
+                               << QStringList{"Vrms = 28.10V", "Reactive Power = 562.06mVA"}
+                               << QStringList{"Rp = 0.02² × 1405.15 = 0.56 = 562.06mVA"};
+    QTest::newRow("correction") << 155 << 15 << 5
+                                << QStringList{"Resultant IT = 554.52mA", "Phase Angle = -25.62°",
+                                               "125W", "= 0.90"}
+                                << QStringList{"= 0.55 = 554.52mA", "= 0.90"};
+}
+
+void TestAcPower::subTopicResults() {
+    QFETCH(int, position);
+    QFETCH(int, toolbar);
+    QFETCH(int, pairs);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calcs);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    ACpower& window = fixture.openPosition(position);
+    QCOMPARE(ToolbarMask[ACpower::FormNumber], toolbar);
+    QCOMPARE(visiblePairs(window), pairs);
+    const QStringList drawn = printedTexts(*window.Picture1);
+    for (const QString& expected : picture)
+        QVERIFY2(drawn.contains(expected), qPrintable(expected + " in " + drawn.join('|')));
+    const QStringList worked = printedTexts(*window.Calcbox);
+    for (const QString& expected : calcs)
+        QVERIFY2(worked.contains(expected), qPrintable(expected + " in " + worked.join('|')));
+    if (calcs.isEmpty())
+        QVERIFY(worked.isEmpty());
+}
+
+void TestAcPower::correctionHasItsOwnDefaults() {
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(CorrectionPosition);
+    const QStringList correction{"250V", "50Hz", "500R", "2.50H", "1µF"};
+    for (int i = 0; i < correction.size(); ++i)
+        QCOMPARE(window.InputLabel[i].Caption(), correction[i]);
+    fixture.openPosition(CapacitivePosition);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100V"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("100nF"));
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("895Hz"));
+}
+
+void TestAcPower::seriesCircuitsWriteTheSupplyVoltage() {
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(RcPosition);
+    QVERIFY(qAbs(window.values.Vrms - 40.82f) < 0.01f);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("50"), QStringLiteral("mA")));
+    vb::test::runPendingEvents();
+    window.SetWidth(window.Width() - 200);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.Irms, 0.05f);
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Irms = 50mA")));
+    fixture.openPosition(RcPosition);
+    QCOMPARE(window.values.Irms, 0.02f);
+    fixture.openPosition(CapacitivePosition);
+    QCOMPARE(window.values.Vrms, 100.0f);
+}
+
+void TestAcPower::aPowerOfZeroHasNoFiniteGain() {
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(GainPosition);
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.PowerOut, 0.0f);
+    const QStringList drawn = printedTexts(*window.Picture1);
+    QVERIFY2(drawn.contains(QStringLiteral("Power Gain/Loss. = (-∞)dB")),
+             qPrintable(drawn.join('|')));
+}
+
+void TestAcPower::capacitiveWarningOncePerEntry() {
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(CorrectionPosition);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input error."), vb::vbOK, CapacitiveWarning);
+        QVERIFY(vb::test::enterValue(window, 4, QStringLiteral("10")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+        // The figure and its working are complete when the box shows.
+        QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Phase Angle = 43.05°")));
+        QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 0.73")));
+    }
+    {
+        // A resize, a print or a copy redraws without the box.
+        vb::test::MessageBoxResponder noBoxes;
+        window.SetWidth(window.Width() - 200);
+        vb::test::runPendingEvents();
+        window.results();
+        vb::test::runPendingEvents();
+    }
+    {
+        // Back below IL: no box.
+        vb::test::MessageBoxResponder noBoxes;
+        QVERIFY(vb::test::enterValue(window, 4, QStringLiteral("2")));
+        vb::test::runPendingEvents();
+        QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Phase Angle = -17.87°")));
+    }
+}
+
+void TestAcPower::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 7; ++k) {
+        ACpower& window = fixture.openPosition(GainPosition + k);
+        const QString name = QStringLiteral("ac_power_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestAcPower)
+#include "tst_ac_power.moc"

@@ -1,0 +1,216 @@
+// AC power formulas as tables: decibels rounded (and without a finite value for a power of 0),
+// power levels, series RC and RL power, reactive power with its wave scale, and power factor
+// correction on both sides of full correction.
+#include "topics/ac_quantities/ac_power_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestAcPowerCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void decibels_data();
+    void decibels();
+    void seriesPower_data();
+    void seriesPower();
+    void seriesLines();
+    void reactivePower_data();
+    void reactivePower();
+    void powerFactor_data();
+    void powerFactor();
+    void fullCorrectionCountsAsCapacitive();
+    void powerFactorLines();
+};
+
+void TestAcPowerCalculations::decibels_data() {
+    QTest::addColumn<float>("in");
+    QTest::addColumn<float>("out");
+    QTest::addColumn<QString>("gainLine");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("db");
+    QTest::addColumn<bool>("gain");
+    // The Single input lies just above 0.001: rounding, not truncating, gives 40.
+    QTest::newRow("defaults") << 0.001f << 10.0f << " = 40dB"
+                              << "10000"
+                              << "4"
+                              << "40" << true;
+    QTest::newRow("0.1 mW") << 0.0001f << 10.0f << " = 50dB"
+                            << "100000"
+                            << "5"
+                            << "50" << true;
+    QTest::newRow("halving") << 10.0f << 5.0f << " = (-3.01)dB"
+                             << "0.5"
+                             << "-0.3"
+                             << "-3.01" << false;
+    QTest::newRow("doubling") << 0.5f << 1.0f << " = 3.01dB"
+                              << "2"
+                              << "0.3"
+                              << "3.01" << true;
+    QTest::newRow("equal") << 2.0f << 2.0f << " = 0dB"
+                           << "1"
+                           << "0"
+                           << "0" << false;
+    // No power out: a loss without end, not a kept 0.
+    QTest::newRow("nothing out") << 1.0f << 0.0f << " = (-∞)dB"
+                                 << "0"
+                                 << "-∞"
+                                 << "-∞" << false;
+    QTest::newRow("nothing in") << 0.0f << 1.0f << " = ∞dB"
+                                << "∞"
+                                << "∞"
+                                << "∞" << true;
+    QTest::newRow("nothing at all") << 0.0f << 0.0f << " = undefineddB"
+                                    << "undefined"
+                                    << "undefined"
+                                    << "undefined" << false;
+}
+
+void TestAcPowerCalculations::decibels() {
+    QFETCH(float, in);
+    QFETCH(float, out);
+    QFETCH(QString, gainLine);
+    QFETCH(QString, ratio);
+    QFETCH(QString, log);
+    QFETCH(QString, db);
+    QFETCH(bool, gain);
+    QCOMPARE(acPowerGainWorkedLine(in, out).text, gainLine);
+    const AcPowerLevels levels = acPowerLevels(in, out);
+    QCOMPARE(levels.ratioShown, ratio);
+    QCOMPARE(levels.logShown, log);
+    QCOMPARE(levels.decibelsShown, db);
+    QCOMPARE(levels.gain, gain);
+}
+
+void TestAcPowerCalculations::seriesPower_data() {
+    QTest::addColumn<bool>("inductive");
+    QTest::addColumn<float>("current");
+    QTest::addColumn<float>("reactance");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<float>("voltage");
+    QTest::addColumn<float>("apparent");
+    QTest::addColumn<float>("reactive");
+    QTest::newRow("RC") << false << 0.02f << 1779.17f << -60.66f << 40.82f << 0.8164f << 0.7117f;
+    // The angle is not rounded: the reactive power follows 54.56 degrees.
+    QTest::newRow("RL") << true << 0.02f << 1405.15f << 54.56f << 34.49f << 0.6899f << 0.5621f;
+    // A negative current turns the apparent and reactive power negative; V stays positive.
+    QTest::newRow("RC negative current")
+        << false << -0.02f << 1779.17f << -60.66f << 40.82f << -0.8164f << -0.7117f;
+}
+
+void TestAcPowerCalculations::seriesPower() {
+    QFETCH(bool, inductive);
+    QFETCH(float, current);
+    QFETCH(float, reactance);
+    QFETCH(float, angle);
+    QFETCH(float, voltage);
+    QFETCH(float, apparent);
+    QFETCH(float, reactive);
+    const AcSeriesPower p = inductive ? acPowerRlSeries(current, 1000, 0.25f, 895)
+                                      : acPowerRcSeries(current, 1000, 1e-7f, 895);
+    QVERIFY2(std::abs(p.reactance - reactance) < 0.01f, qPrintable(QString::number(p.reactance)));
+    QVERIFY2(std::abs(p.angle - angle) < 0.01f, qPrintable(QString::number(p.angle)));
+    QVERIFY2(std::abs(p.supplyVoltage - voltage) < 0.01f,
+             qPrintable(QString::number(p.supplyVoltage)));
+    QVERIFY(std::abs(p.truePower - 0.4f) < 1e-5f);
+    QVERIFY2(std::abs(p.apparentPower - apparent) < 1e-4f,
+             qPrintable(QString::number(p.apparentPower)));
+    QVERIFY2(std::abs(p.reactivePower - reactive) < 1e-4f,
+             qPrintable(QString::number(p.reactivePower)));
+}
+
+void TestAcPowerCalculations::seriesLines() {
+    const AcSeriesPower p = acPowerRcSeries(0.02f, 1000, 1e-7f, 895);
+    const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(0.02f, 1000, p);
+    QCOMPARE(lines.truePower, QStringLiteral("True = 0.02² × 1000 = 400mW"));
+    QCOMPARE(lines.apparentLabel, QStringLiteral("Apparent = 0.02 × "));
+    QCOMPARE(lines.apparentTerm, QStringLiteral("35.58² + 20²"));
+    QCOMPARE(lines.apparentResult, QStringLiteral(" = 816.38mVA"));
+    QCOMPARE(lines.reactivePower,
+             QStringLiteral("Reactive = Sin (60.66) × 40.82 × 0.02 = 711.67mVA"));
+}
+
+void TestAcPowerCalculations::reactivePower_data() {
+    QTest::addColumn<bool>("inductive");
+    QTest::addColumn<float>("given"); // volts for C, amperes for L
+    QTest::addColumn<float>("reactance");
+    QTest::addColumn<float>("power");
+    QTest::addColumn<float>("voltageWave");
+    QTest::addColumn<float>("currentWave");
+    QTest::addColumn<QString>("middleLine");
+    QTest::newRow("capacitor") << false << 100.0f << 1779.17f << 5.62f << 44.81f << 25.19f
+                               << "Rp = 100 × 0.056 = 5.62 = 5.62VA";
+    QTest::newRow("inductor") << true << 0.02f << 1405.15f << 0.562f << 24.98f << 17.78f
+                              << "Rp = 28.10 × 0.02 = 0.56 = 562.06mVA";
+    // No current: no power, and no finite wave scale, so the waves are flat.
+    QTest::newRow("inductor without current")
+        << true << 0.0f << 1405.15f << 0.0f << 0.0f << 0.0f << "Rp = 0 × 0 = 0 = 0µVA";
+}
+
+void TestAcPowerCalculations::reactivePower() {
+    QFETCH(bool, inductive);
+    QFETCH(float, given);
+    QFETCH(float, reactance);
+    QFETCH(float, power);
+    QFETCH(float, voltageWave);
+    QFETCH(float, currentWave);
+    QFETCH(QString, middleLine);
+    const AcReactivePower p =
+        inductive ? acPowerInductive(given, 0.25f, 895) : acPowerCapacitive(given, 1e-7f, 895);
+    QVERIFY2(std::abs(p.reactance - reactance) < 0.01f, qPrintable(QString::number(p.reactance)));
+    QVERIFY2(std::abs(p.power - power) < 0.001f, qPrintable(QString::number(p.power)));
+    QVERIFY2(std::abs(p.voltageWave - voltageWave) < 0.01f,
+             qPrintable(QString::number(p.voltageWave)));
+    QVERIFY2(std::abs(p.currentWave - currentWave) < 0.01f,
+             qPrintable(QString::number(p.currentWave)));
+    QCOMPARE(acPowerReactiveWorkedLines(p)[1].text, middleLine);
+}
+
+void TestAcPowerCalculations::powerFactor_data() {
+    QTest::addColumn<float>("capacitance");
+    QTest::addColumn<float>("it");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<bool>("capacitive");
+    QTest::newRow("defaults") << 1e-6f << 0.5545f << -25.62f << 0.90f << false;
+    QTest::newRow("over-corrected") << 1e-5f << 0.6842f << 43.05f << 0.73f << true;
+}
+
+void TestAcPowerCalculations::powerFactor() {
+    QFETCH(float, capacitance);
+    QFETCH(float, it);
+    QFETCH(float, angle);
+    QFETCH(float, factor);
+    QFETCH(bool, capacitive);
+    const AcPowerFactor pf = acPowerFactorCorrection(250, 50, 500, 2.5f, capacitance);
+    QVERIFY2(std::abs(pf.it - it) < 1e-3f, qPrintable(QString::number(pf.it)));
+    QVERIFY2(std::abs(pf.angle - angle) < 0.01f, qPrintable(QString::number(pf.angle)));
+    QVERIFY2(std::abs(pf.powerFactor - factor) < 0.005f,
+             qPrintable(QString::number(pf.powerFactor)));
+    QCOMPARE(pf.truePower, 125.0f);
+    QCOMPARE(pf.capacitive, capacitive);
+}
+
+void TestAcPowerCalculations::fullCorrectionCountsAsCapacitive() {
+    // L and C of one reactance at 1 Hz: the same product of 2 pi f and the component.
+    const float component = 1 / (2 * 3.1415927f);
+    const AcPowerFactor pf = acPowerFactorCorrection(10, 1, 5, component, component);
+    QCOMPARE(pf.ic, pf.il);
+    QVERIFY(pf.capacitive);
+    QCOMPARE(pf.angle, 0.0f);
+    QCOMPARE(pf.it, pf.ir);
+    QCOMPARE(pf.powerFactor, 1.0f);
+}
+
+void TestAcPowerCalculations::powerFactorLines() {
+    const AcPowerFactorWorkedLines lines = acPowerFactorWorkedLines(250, 50, 500, 2.5f, 1e-6f);
+    QCOMPARE(lines.xl, QStringLiteral("XL = 2 × pi × 50 × 2.50 = 785.40 = 785.40R"));
+    QCOMPARE(lines.fractions.size(), std::size_t(4));
+    QCOMPARE(lines.fractions[1].flattened(), QStringLiteral("IR = 250/500 = 0.50 = 500mA"));
+    QCOMPARE(lines.itResult, QStringLiteral(" = 0.55 = 554.52mA"));
+    QCOMPARE(lines.angle.text, QStringLiteral(" = -25.62°"));
+    QCOMPARE(lines.currentRatio.text, QStringLiteral(" = 0.90"));
+}
+
+QTEST_APPLESS_MAIN(TestAcPowerCalculations)
+#include "tst_ac_power_calculations.moc"

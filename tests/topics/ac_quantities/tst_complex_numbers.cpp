@@ -1,0 +1,195 @@
+// The complex numbers window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's results, the corrections of an impedance's parts, a real part of 0
+// kept, defaults restored at each set-up, and screenshots.
+#include "common/shared_state.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/ac_quantities/ComplexNumbers.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int PolarPosition = 134; // sub-topic 0
+constexpr int RectangularPosition = 135;
+constexpr int CircuitValuesPosition = 141;
+
+using Fixture = korvane::test::TopicFixture<ComplexNumbers>;
+
+const QString ZeroMessage =
+    QStringLiteral("Zero input could result in calculation errors your input\nhas been increased "
+                   "to 1. Numbers less than one are valid.");
+
+} // namespace
+
+class TestComplexNumbers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicResults_data();
+    void subTopicResults();
+    void impedancePartsAreCorrected_data();
+    void impedancePartsAreCorrected();
+    void aRealPartOfZeroIsKept();
+    void zeroHasNoVector();
+    void everySetUpRestoresTheDefaults();
+    void screenshots();
+};
+
+void TestComplexNumbers::subTopicResults_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calcs");
+    QTest::newRow("polar to rectangular")
+        << 134 << QStringList{"Rectangular form = 4.38 +j4.38", "Polar form = 6.2", "45°"}
+        << QStringList{"= 4.38 +j4.38"};
+    QTest::newRow("rectangular to polar")
+        << 135 << QStringList{"Amplitude = 5.99", "Phase Angle = 115.71°", "+ 180°"}
+        << QStringList{"= -64.29° + 180° = 115.71°"};
+    QTest::newRow("addition") << 136 << QStringList{"Result = (-3.6) +j4.8", "126.87°"}
+                              << QStringList{"Resultant real value = 3.3 + (-6.9) = (-3.6)"};
+    QTest::newRow("subtraction") << 137 << QStringList{"Result = 10.2 -j9.8", "-43.85°"}
+                                 << QStringList{"Resultant real value = 3.3 - (-6.9) = 10.2"};
+    QTest::newRow("multiplication")
+        << 138 << QStringList{"Resultant Amplitude = 6.0", "Rectangular form 2.54-j5.44"}
+        << QStringList{"Resultant Phase = 45.0 + 250.0 = 295°"};
+    QTest::newRow("division") << 139
+                              << QStringList{"Resultant Phase = -205°",
+                                             "Rectangular form (-.6)+j.28"}
+                              << QStringList{"Resultant Phase = 45.0 - 250.0 = -205°"};
+    QTest::newRow("RC series") << 140
+                               << QStringList{"Impedance Z = 70.96R", "Phase Angle -32.28°",
+                                              "1.41A", "(53.40V)"}
+                               << QStringList{"Vr = 1.41 × 60 = 84.55 = 84.55V"};
+    QTest::newRow("circuit values")
+        << 141 << QStringList{"Rectangular form 2.6+j5.4", "= 71.62mH", "= 5.99R", "= 16.69A"}
+        << QStringList{"= 0.072 = 71.62mH"};
+}
+
+void TestComplexNumbers::subTopicResults() {
+    QFETCH(int, position);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calcs);
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(position);
+    QCOMPARE(ToolbarMask[ComplexNumbers::FormNumber], 15);
+    const QStringList drawn = printedTexts(*window.Picture1);
+    for (const QString& expected : picture)
+        QVERIFY2(drawn.contains(expected), qPrintable(expected + " in " + drawn.join('|')));
+    const QStringList worked = printedTexts(*window.Calcbox);
+    for (const QString& expected : calcs)
+        QVERIFY2(worked.contains(expected), qPrintable(expected + " in " + worked.join('|')));
+}
+
+void TestComplexNumbers::impedancePartsAreCorrected_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("Z r negative") << 2 << "-5"
+                                  << QStringList{"Only positive resistor values are valid."} << "5"
+                                  << "Resistance R = 5.0";
+    QTest::newRow("Z r zero") << 2 << "0" << QStringList{ZeroMessage} << "1"
+                              << "Resistance R = 1.0";
+    QTest::newRow("Z j zero") << 3 << "0" << QStringList{ZeroMessage} << "1"
+                              << "Reactance XL = +j1.0";
+    // A negative reactive part is a capacitor: no correction.
+    QTest::newRow("Z j negative") << 3 << "-3" << QStringList{} << "(-3)"
+                                  << "Reactance Xc = -j3.0";
+}
+
+void TestComplexNumbers::impedancePartsAreCorrected() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, field);
+    QFETCH(QString, drawn);
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(CircuitValuesPosition);
+    {
+        vb::test::MessageBoxResponder boxes;
+        for (const QString& message : messages)
+            boxes.expectMessage(QStringLiteral("Input changed."), vb::vbOK, message);
+        QVERIFY(vb::test::enterValue(window, index, entry));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(drawn), qPrintable(texts.join('|')));
+}
+
+void TestComplexNumbers::aRealPartOfZeroIsKept() {
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(RectangularPosition);
+    {
+        // The plain conversion takes any number without a word.
+        vb::test::MessageBoxResponder boxes;
+        QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("5")));
+        vb::test::runPendingEvents();
+    }
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        const QStringList drawn = printedTexts(*window.Picture1);
+        QVERIFY2(drawn.contains(QStringLiteral("Real No. = .0")), qPrintable(drawn.join('|')));
+        QVERIFY(drawn.contains(QStringLiteral("Amplitude = 5.0")));
+        QVERIFY(drawn.contains(QStringLiteral("Phase Angle = 90°")));
+        QVERIFY(!drawn.contains(QStringLiteral("+ 180°")));
+        QCOMPARE(window.values.RealPart, 0.0f);
+        window.results(); // a resize or a print draws the same
+    }
+}
+
+void TestComplexNumbers::zeroHasNoVector() {
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(RectangularPosition);
+    const QStringList before = printedTexts(*window.Picture1);
+    QVERIFY(before.contains(QStringLiteral("((-2.6))")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    const QStringList drawn = printedTexts(*window.Picture1);
+    QVERIFY(drawn.contains(QStringLiteral("Amplitude = .0")));
+    QVERIFY(drawn.contains(QStringLiteral("Phase Angle = 0°")));
+    // The vector's projections carry its parts in brackets; a zero number has none.
+    QVERIFY2(!drawn.contains(QStringLiteral("(.0)")), qPrintable(drawn.join('|')));
+    QVERIFY(!drawn.contains(QStringLiteral("(+j.0)")));
+}
+
+void TestComplexNumbers::everySetUpRestoresTheDefaults() {
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(RectangularPosition);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("7")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.RealPart, 7.0f);
+    // A resize keeps the entry.
+    window.SetWidth(window.Width() - 200);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.RealPart, 7.0f);
+    // The circuit values start from a positive real part, the conversion from a negative one.
+    fixture.openPosition(CircuitValuesPosition);
+    QCOMPARE(window.values.RealPart, 2.6f);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("2.60"));
+    fixture.openPosition(RectangularPosition);
+    QCOMPARE(window.values.RealPart, -2.6f);
+    fixture.openPosition(PolarPosition);
+    QCOMPARE(window.values.PolarAmplitude, 6.2f);
+    QCOMPARE(window.values.AngleB, 250.0f);
+    QCOMPARE(window.values.CircuitCapacitance, 0.00035f);
+}
+
+void TestComplexNumbers::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 8; ++k) {
+        ComplexNumbers& window = fixture.openPosition(PolarPosition + k);
+        const QString name = QStringLiteral("complex_numbers_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestComplexNumbers)
+#include "tst_complex_numbers.moc"

@@ -1,0 +1,246 @@
+// Complex-number formulas as tables: the part texts, polar and rectangular conversion in
+// every quadrant and on the axes, sums and differences, products and quotients, the RC series
+// circuit, the circuit an impedance stands for, and the corrections of an impedance's parts.
+#include "topics/ac_quantities/complex_numbers_calculations.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+class TestComplexNumbersCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void partTexts_data();
+    void partTexts();
+    void toPolar_data();
+    void toPolar();
+    void polarToRectangularLines();
+    void sums_data();
+    void sums();
+    void products_data();
+    void products();
+    void rcSeries();
+    void impedanceCircuit_data();
+    void impedanceCircuit();
+    void corrections_data();
+    void corrections();
+};
+
+void TestComplexNumbersCalculations::partTexts_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("real");
+    QTest::addColumn<QString>("imaginary");
+    QTest::newRow("6.2") << 6.2f << "6.2"
+                         << "+j6.2";
+    QTest::newRow("100") << 100.0f << "100.0"
+                         << "+j100.0";
+    QTest::newRow("below one") << 0.5f << ".5"
+                               << "+j.5";
+    QTest::newRow("zero") << 0.0f << ".0"
+                          << "+j.0";
+    QTest::newRow("negative") << -2.6f << "(-2.6)"
+                              << "-j2.6";
+    QTest::newRow("two decimals") << 4.3841f << "4.38"
+                                  << "+j4.38";
+    QTest::newRow("tiny negative") << -0.004f << "(-.0)"
+                                   << "-j.0";
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "∞"
+                              << "+j∞";
+    QTest::newRow("undefined") << std::numeric_limits<float>::quiet_NaN() << "undefined"
+                               << "+jundefined";
+}
+
+void TestComplexNumbersCalculations::partTexts() {
+    QFETCH(float, value);
+    QFETCH(QString, real);
+    QFETCH(QString, imaginary);
+    QCOMPARE(complexRealText(value), real);
+    QCOMPARE(complexImaginaryText(value), imaginary);
+}
+
+void TestComplexNumbersCalculations::toPolar_data() {
+    QTest::addColumn<float>("real");
+    QTest::addColumn<float>("imaginary");
+    QTest::addColumn<float>("amplitude");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<QString>("angleLine");
+    QTest::addColumn<QString>("correction");
+    QTest::newRow("defaults") << -2.6f << 5.4f << 5.9933f << 115.71f
+                              << " = -64.29° + 180° = 115.71°"
+                              << "+ 180°";
+    QTest::newRow("first quadrant") << 3.0f << 4.0f << 5.0f << 53.13f << " = 53.13°"
+                                    << "";
+    QTest::newRow("both negative") << -3.0f << -4.0f << 5.0f << -126.87f << " = 53.13° - 180°"
+                                   << "- 180°";
+    QTest::newRow("negative real axis") << -3.0f << 0.0f << 3.0f << 180.0f << " = 0° + 180° = 180°"
+                                        << "+ 180°";
+    // A real part of 0 is kept: the number lies on the imaginary axis.
+    QTest::newRow("on +j") << 0.0f << 5.0f << 5.0f << 90.0f << " = 90°"
+                           << "";
+    QTest::newRow("on -j") << 0.0f << -5.0f << 5.0f << -90.0f << " = -90°"
+                           << "";
+    QTest::newRow("zero") << 0.0f << 0.0f << 0.0f << 0.0f << " = 0°"
+                          << "";
+}
+
+void TestComplexNumbersCalculations::toPolar() {
+    QFETCH(float, real);
+    QFETCH(float, imaginary);
+    QFETCH(float, amplitude);
+    QFETCH(float, angle);
+    QFETCH(QString, angleLine);
+    QFETCH(QString, correction);
+    const ComplexPolar polar = complexToPolar(real, imaginary);
+    QVERIFY2(std::abs(polar.amplitude - amplitude) < 1e-3f,
+             qPrintable(QString::number(polar.amplitude)));
+    QVERIFY2(std::abs(polar.angle - angle) < 1e-2f, qPrintable(QString::number(polar.angle)));
+    const ComplexToPolarWorkedLines lines = complexToPolarWorkedLines(real, imaginary);
+    QCOMPARE(lines.angle.text, angleLine);
+    QCOMPARE(lines.correction, correction);
+    // Back to rectangular form, the number is the one we started from.
+    const ComplexRectangular back = complexFromPolar(polar.amplitude, polar.angle);
+    QVERIFY(std::abs(back.real - real) < 1e-3f);
+    QVERIFY(std::abs(back.imaginary - imaginary) < 1e-3f);
+}
+
+void TestComplexNumbersCalculations::polarToRectangularLines() {
+    const std::vector<QString> lines = complexPolarToRectangularLines(6.2f, 45);
+    QCOMPARE(lines.size(), std::size_t(3));
+    QCOMPARE(lines[0], QStringLiteral("r = V * Cos ø = 6.20 × 0.71 = 4.38"));
+    QCOMPARE(lines[2], QStringLiteral("= 4.38 +j4.38"));
+    const std::vector<QString> negative = complexPolarToRectangularLines(2, 180);
+    QCOMPARE(negative[2], QStringLiteral("= (-2.0) -j.0"));
+}
+
+void TestComplexNumbersCalculations::sums_data() {
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<bool>("subtract");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("addition") << -6.9f << false << 126.87f << 300 / (4.14f + 10.04f + 6.0f)
+                              << QStringList{"Resultant real value = 3.3 + (-6.9) = (-3.6)",
+                                             "Resultant imaginary value = -j2.5 + +j7.3 = +j4.8",
+                                             "Rectangular Result = (-3.6) +j4.8"};
+    QTest::newRow("subtraction") << -6.9f << true << -43.85f << 300 / (4.14f + 10.04f + 14.14f)
+                                 << QStringList{"Resultant real value = 3.3 - (-6.9) = 10.2",
+                                                "Resultant imaginary value = -j2.5 - +j7.3 = -j9.8",
+                                                "Rectangular Result = 10.2 -j9.8"};
+    // A result on the imaginary axis keeps its real part 0 and stands at 90 degrees.
+    QTest::newRow("real parts cancel")
+        << -3.3f << false << 90.0f << 300 / (4.14f + 8.01f + 4.8f)
+        << QStringList{"Resultant real value = 3.3 + (-3.3) = .0",
+                       "Resultant imaginary value = -j2.5 + +j7.3 = +j4.8",
+                       "Rectangular Result = .0 +j4.8"};
+}
+
+void TestComplexNumbersCalculations::sums() {
+    QFETCH(float, r2);
+    QFETCH(bool, subtract);
+    QFETCH(float, angle);
+    QFETCH(float, scale);
+    QFETCH(QStringList, lines);
+    const ComplexSum sum = complexSum(3.3f, -2.5f, r2, 7.3f, subtract);
+    QVERIFY2(std::abs(sum.resultPolar.angle - angle) < 1e-2f,
+             qPrintable(QString::number(sum.resultPolar.angle)));
+    QVERIFY2(std::abs(sum.scale - scale) < 1e-2f, qPrintable(QString::number(sum.scale)));
+    const std::vector<QString> worked = complexSumWorkedLines(3.3f, -2.5f, r2, 7.3f, subtract);
+    QCOMPARE(QStringList(worked.begin(), worked.end()), lines);
+}
+
+void TestComplexNumbersCalculations::products_data() {
+    QTest::addColumn<float>("amplitudeB");
+    QTest::addColumn<bool>("divide");
+    QTest::addColumn<QString>("amplitudeLine");
+    QTest::addColumn<QString>("phaseLine");
+    QTest::addColumn<float>("scale");
+    QTest::newRow("multiplication") << 3.0f << false << "Resultant Amplitude = 2.0 × 3.0 = 6.0"
+                                    << "Resultant Phase = 45.0 + 250.0 = 295°" << 300 / 11.0f;
+    QTest::newRow("division") << 3.0f << true << "Resultant Amplitude = 2.0/3.0 = .67"
+                              << "Resultant Phase = 45.0 - 250.0 = -205°" << 300 / (5 + 2 / 3.0f);
+    // Dividing by nothing has no finite amplitude: no scale, and the infinite text.
+    QTest::newRow("division by 0") << 0.0f << true << "Resultant Amplitude = 2.0/.0 = ∞"
+                                   << "Resultant Phase = 45.0 - 250.0 = -205°" << 0.0f;
+    QTest::newRow("negative amplitude")
+        << -3.0f << false << "Resultant Amplitude = 2.0 × (-3.0) = (-6.0)"
+        << "Resultant Phase = 45.0 + 250.0 = 295°" << 300 / 11.0f;
+}
+
+void TestComplexNumbersCalculations::products() {
+    QFETCH(float, amplitudeB);
+    QFETCH(bool, divide);
+    QFETCH(QString, amplitudeLine);
+    QFETCH(QString, phaseLine);
+    QFETCH(float, scale);
+    const ComplexProduct product = complexProduct(2, 45, amplitudeB, 250, divide);
+    QVERIFY2(std::abs(product.scale - scale) < 1e-3f, qPrintable(QString::number(product.scale)));
+    const std::vector<WorkedLine> lines = complexProductWorkedLines(2, 45, amplitudeB, 250, divide);
+    QCOMPARE(lines[0].flattened(), amplitudeLine);
+    QCOMPARE(lines[1].flattened(), phaseLine);
+}
+
+void TestComplexNumbersCalculations::rcSeries() {
+    const ComplexRcSeries circuit = complexRcSeries(100, 60, 0.00035f, 12);
+    QVERIFY(std::abs(circuit.xc - 37.89f) < 0.01f);
+    QVERIFY(std::abs(circuit.z - 70.96f) < 0.01f);
+    QVERIFY(std::abs(circuit.angle - 32.28f) < 0.01f);
+    const ComplexRcWorkedLines lines = complexRcWorkedLines(100, 60, 0.00035f, 12);
+    QCOMPARE(lines.xc.flattened(),
+             QStringLiteral("Xc = 1/2 × 3.14 × 12 × 0.00035 = 37.89 = 37.89R"));
+    QCOMPARE(lines.zRootResult, QStringLiteral(" = 70.96 = 70.96R"));
+    QCOMPARE(lines.angle.text, QStringLiteral(" ) = -32.28°"));
+    QCOMPARE(lines.current.text, QStringLiteral(" = 1.41 = 1.41A"));
+    QCOMPARE(lines.vr, QStringLiteral("Vr = 1.41 × 60 = 84.55 = 84.55V"));
+    QCOMPARE(lines.vc, QStringLiteral("Vc = 1.41 × 37.89 = 53.40 = 53.40V"));
+}
+
+void TestComplexNumbersCalculations::impedanceCircuit_data() {
+    QTest::addColumn<float>("imaginary");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<QString>("reactiveLine");
+    QTest::newRow("inductive") << 5.4f << 64.29f << "L = 5.40/2 × 3.14 × 12 = 0.072 = 71.62mH";
+    QTest::newRow("capacitive") << -5.4f << -64.29f
+                                << "C = 1/2 × 3.14 × 12 × 5.40 = 0.002 = 2456.10µF";
+}
+
+void TestComplexNumbersCalculations::impedanceCircuit() {
+    QFETCH(float, imaginary);
+    QFETCH(float, angle);
+    QFETCH(QString, reactiveLine);
+    const ComplexImpedanceCircuit circuit = complexImpedanceCircuit(100, 12, 2.6f, imaginary);
+    QVERIFY(std::abs(circuit.z - 5.99f) < 0.01f);
+    QVERIFY(std::abs(circuit.current - 16.69f) < 0.01f);
+    QVERIFY2(std::abs(circuit.angle - angle) < 0.01f, qPrintable(QString::number(circuit.angle)));
+    const ComplexImpedanceWorkedLines lines = complexImpedanceWorkedLines(100, 12, 2.6f, imaginary);
+    QCOMPARE(lines.reactive.flattened(), reactiveLine);
+    QCOMPARE(lines.zRootResult, QStringLiteral(" = 5.99 = 5.99R"));
+}
+
+void TestComplexNumbersCalculations::corrections_data() {
+    QTest::addColumn<bool>("resistive");
+    QTest::addColumn<float>("entered");
+    QTest::addColumn<float>("inUse");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("r negative") << true << -5.0f << 5.0f << 1;
+    QTest::newRow("r zero") << true << 0.0f << 1.0f << 1;
+    QTest::newRow("r positive") << true << 2.6f << 2.6f << 0;
+    QTest::newRow("j zero") << false << 0.0f << 1.0f << 1;
+    QTest::newRow("j negative stays") << false << -3.0f << -3.0f << 0;
+}
+
+void TestComplexNumbersCalculations::corrections() {
+    QFETCH(bool, resistive);
+    QFETCH(float, entered);
+    QFETCH(float, inUse);
+    QFETCH(int, messages);
+    const ComplexPartCorrection corrected =
+        resistive ? correctedResistivePart(entered) : correctedReactivePart(entered);
+    QCOMPARE(corrected.value, inUse);
+    QCOMPARE(corrected.messages.size(), messages);
+    if (resistive && entered < 0)
+        QCOMPARE(corrected.messages.first(),
+                 QStringLiteral("Only positive resistor values are valid."));
+}
+
+QTEST_APPLESS_MAIN(TestComplexNumbersCalculations)
+#include "tst_complex_numbers_calculations.moc"

@@ -1,0 +1,490 @@
+// The AC power topic window: its sub-topic table, the amplifier, circuit, wave, triangle and
+// phasor drawings, and their worked lines.
+#include "topics/ac_quantities/ACpower.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/segment_chain.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/waveforms.h"
+#include "topics/ac_quantities/ACpowerNotes.h"
+#include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_power_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Empty;
+const QString PhaseSign = QStringLiteral("ø");
+
+QString frequencyField(float value) {
+    return FormatFrequency(value, 0);
+}
+
+// The x after rich text, which leaves the current point in the picture's frame.
+std::int16_t afterRichText(double gap) {
+    return draw::afterLast(gap - XOffset);
+}
+
+// One cycle's worth of a wave about the axis at y 200 from x 150: `steps` points after the
+// start on the axis, point k at x(k) and height amplitude × shape(k degrees).
+void drawWave(int steps, double (*x)(int), double amplitude, double (*shape)(double),
+              std::int32_t colour) {
+    draw::segmentChain(
+        steps,
+        [=](int k) {
+            if (k == 0)
+                return QPointF(150, 200);
+            return QPointF(x(k), 200 - amplitude * shape(k * double(DegreesToRadians)));
+        },
+        colour);
+}
+
+double halfUnitSteps(int k) {
+    return 150 + (k - 1) / 2.0;
+}
+
+double quarterUnitSteps(int k) {
+    return 150 + k / 4.0;
+}
+
+double sine(double radians) {
+    return std::sin(radians);
+}
+
+double cosine(double radians) {
+    return std::cos(radians);
+}
+
+} // namespace
+
+ACpower::ACpower()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("AC POWER"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 5}) {
+    using namespace ACpowerNotes;
+    const ValuePair frequency{.caption = QStringLiteral("Frequency"),
+                              .quantity = Quantity::Frequency,
+                              .variable = values.SupplyFrequency,
+                              .format = frequencyField};
+    const std::vector<ValuePair> powers{
+        {QStringLiteral("Power in"), Quantity::Power, values.PowerIn},
+        {QStringLiteral("Power out"), Quantity::Power, values.PowerOut},
+    };
+    const ValuePair current{QStringLiteral("Current rms"), Quantity::Current, values.Irms};
+    const ValuePair resistance{QStringLiteral("Resistance R"), Quantity::Resistance,
+                               values.ResistanceR};
+    const ValuePair capacitance{QStringLiteral("Capacitance C"), Quantity::Capacitance,
+                                values.CapacitanceC};
+    const ValuePair inductance{QStringLiteral("Inductance L"), Quantity::Inductance,
+                               values.InductanceL};
+    setSubTopics({
+        {.heading = QStringLiteral("Amplifier Power Gain/Loss."),
+         .draw = procedure(&ACpower::AmplifierPowerGain),
+         .values = powers,
+         .notes = AmplifierGain},
+        {.heading = QStringLiteral("Power Levels Expressed in Decibels."),
+         .draw = procedure(&ACpower::PowerLevelsInDecibels),
+         .values = powers,
+         .toolbar = PrintBit | CopyBit | NotesBit,
+         .notes = PowerLevels},
+        {.heading = QStringLiteral("RC Series Power."),
+         .draw = procedure(&ACpower::RCseriesPower),
+         .values = {current, resistance, capacitance, frequency},
+         .notes = RcPower},
+        {.heading = QStringLiteral("RL Series Power."),
+         .draw = procedure(&ACpower::RLseriesPower),
+         .values = {current, resistance, inductance, frequency},
+         .notes = RlPower},
+        {.heading = QStringLiteral("Capacitance Reactive Power."),
+         .draw = procedure(&ACpower::CapacitiveReactivePower),
+         .values = {{QStringLiteral("Voltage rms"), Quantity::PositiveVoltage, values.Vrms},
+                    capacitance,
+                    frequency},
+         .notes = CapacitivePower},
+        {.heading = QStringLiteral("Inductance Reactive Power."),
+         .draw = procedure(&ACpower::InductiveReactivePower),
+         .values = {current, inductance, frequency},
+         .notes = InductivePower},
+        {.heading = QStringLiteral("Power Factor Correction."),
+         .draw = procedure(&ACpower::PowerFactorCorrection),
+         .values = {{QStringLiteral("V rms"), Quantity::PositiveVoltage, values.Vrms},
+                    frequency,
+                    {QStringLiteral("Rload"), Quantity::Resistance, values.ResistanceR},
+                    {QStringLiteral("Lload"), Quantity::Inductance, values.InductanceL},
+                    {QStringLiteral("Compensation"), Quantity::Capacitance, values.CapacitanceC}},
+         .notes = PowerFactor,
+         .calcboxHeight = 300,
+         .setUp = procedure(&ACpower::setUpPowerFactorCorrection)},
+    });
+}
+
+void ACpower::setUpPowerFactorCorrection() {
+    // A mains supply feeding an inductive load.
+    values.Vrms = 250;
+    values.SupplyFrequency = 50;
+    values.ResistanceR = 500;
+    values.InductanceL = 2.5f;
+    values.CapacitanceC = 1e-6f;
+}
+
+// ---- decibels ----
+
+void ACpower::AmplifierPowerGain() {
+    const float in = values.PowerIn;
+    const float out = values.PowerOut;
+    draw::line(0, 132, 52, 0, 150, 70, Black, QStringLiteral("BF"));
+    draw::line(0, 130, 50, 0, 150, 70, LightCyan, QStringLiteral("BF"));
+    draw::line(0, 130, 50, 0, 150, 70, Blue, QStringLiteral("B"));
+    draw::macro(80, 70, QStringLiteral("C1 R50 BL50 BD30 R50 BR150 R50 BU30 L50"));
+    draw::dotLarge(80, 70, ButtonFace);
+    draw::dotLarge(80, 100, ButtonFace);
+    draw::dotLarge(330, 70, ButtonFace);
+    draw::dotLarge(330, 100, ButtonFace);
+    draw::text(150, 75, QStringLiteral("Power Amplifier"), boldText(Blue, 10));
+    draw::text(60, 80, QStringLiteral("Power in"), boldText(LightBlue));
+    draw::text(300, 80, QStringLiteral("Power out"), boldText(LightRed));
+    draw::text(270, 150, QStringLiteral("Power in = ") + FormatPower(in), boldText(LightBlue));
+    draw::text(270, 170, QStringLiteral("Power out = ") + FormatPower(out), boldText(LightRed));
+    const WorkedLine gain = acPowerGainWorkedLine(in, out);
+    draw::text(270, 190, QStringLiteral("Power Gain/Loss.") + gain.text, boldText(Green));
+    draw::text(300, 300, QStringLiteral("Note: Input and Output impedances are equal."),
+               plainText(Black));
+    draw::text(-20, 265, QStringLiteral("Gain / loss = "), boldText(Green));
+    draw::fraction(draw::afterLast(10), 265, gain.label, QStringLiteral("Power out"),
+                   QStringLiteral("Power in"), boldText(Green), draw::Equals::Hidden);
+
+    useCalcbox();
+    draw::text(10, 30, QStringLiteral("Gain / loss = "), CalculationText);
+    draw::workedLine(draw::afterLast(10), 30, gain, CalculationText);
+}
+
+void ACpower::PowerLevelsInDecibels() {
+    const float in = values.PowerIn;
+    const float out = values.PowerOut;
+    const AcPowerLevels levels = acPowerLevels(in, out);
+    const QString outText = FormatValue(out, 0);
+    const QString inText = FormatValue(in, 0);
+    draw::text(-20, 10, QStringLiteral("As a numerical ratio."), boldUnderlinedText(Blue, 10));
+    const TextStyle ratioStyle = plainText(Blue, 10);
+    draw::fraction(-20, 50, QStringLiteral("Power Gain"), QStringLiteral("Power out"),
+                   QStringLiteral("Power in"), ratioStyle);
+    draw::fraction(draw::afterLast(10), 50, Empty, FormatPower(out), FormatPower(in), ratioStyle);
+    draw::fraction(draw::afterLast(10), 50, Empty, outText, inText, ratioStyle);
+    draw::text(draw::afterLast(10), 50, QStringLiteral(" = ") + levels.ratioShown, ratioStyle);
+    draw::text(300, 75,
+               (levels.gain ? QStringLiteral("Represents a gain of ")
+                            : QStringLiteral("Represents a loss of ")) +
+                   levels.ratioShown,
+               plainText(Black));
+
+    draw::text(-20, 90, QStringLiteral("As a logarithmic ratio."), boldUnderlinedText(Red, 10));
+    const TextStyle logStyle = plainText(Red, 10);
+    draw::richText(-20, 130, QStringLiteral("Power Gain = Logsub(10)"), logStyle);
+    draw::fraction(afterRichText(0), 130, QStringLiteral("("), outText, inText, logStyle,
+                   draw::Equals::Hidden);
+    draw::richText(draw::afterLast(5), 130, QStringLiteral(") = Logsub(10)"), logStyle);
+    draw::text(afterRichText(0), 130,
+               QStringLiteral("(") + levels.ratioShown + QStringLiteral(") = ") + levels.logShown,
+               logStyle);
+    draw::text(300, 155, QStringLiteral("Logarithm to base 10"), plainText(Black));
+
+    draw::text(-20, 170, QStringLiteral("Expressed in decibels."),
+               boldUnderlinedText(LightRed, 10));
+    const TextStyle decibelStyle = plainText(LightRed, 10);
+    draw::richText(-20, 210, QStringLiteral("Power Gain dB = 10 ") + Times + QStringLiteral(" Log"),
+                   decibelStyle);
+    draw::fraction(afterRichText(0), 210, QStringLiteral("("), outText, inText, decibelStyle,
+                   draw::Equals::Hidden);
+    draw::richText(draw::afterLast(5), 210,
+                   QStringLiteral(") = 10 ") + Times + QStringLiteral(" Log"), decibelStyle);
+    draw::text(afterRichText(0), 210,
+               QStringLiteral("(") + levels.ratioShown + QStringLiteral(") = ") +
+                   levels.decibelsShown + QStringLiteral("dB"),
+               decibelStyle);
+    draw::textRight(500, 235,
+                    QStringLiteral("Note : Log(") + FormatValue(levels.ratio, 0) +
+                        QStringLiteral(") is in Bels, multiplied by 10 and called decibels."),
+                    plainText(Black));
+    draw::fraction(120, 265,
+                   QStringLiteral("N.B. When input and output impedances are the same.  Gain = "
+                                  "10 ") +
+                       Times + QStringLiteral(" Log"),
+                   QStringLiteral("V") + Squared + QStringLiteral("out"),
+                   QStringLiteral("V") + Squared + QStringLiteral("in"), plainText(Brown),
+                   draw::Equals::Hidden);
+    draw::fraction(
+        120, 290,
+        QStringLiteral("or as a voltage ratio the decibel value is doubled.  Gain = 20 ") + Times +
+            QStringLiteral(" Log"),
+        QStringLiteral("Vout"), QStringLiteral("Vin"), plainText(Brown), draw::Equals::Hidden);
+    // The calculations button is off here: the ratios above are the working.
+    useCalcbox();
+}
+
+// ---- series circuits ----
+
+void ACpower::RCseriesPower() {
+    drawSeriesPower(false);
+}
+
+void ACpower::RLseriesPower() {
+    drawSeriesPower(true);
+}
+
+void ACpower::drawSeriesPower(bool inductive) {
+    const float I = values.Irms;
+    const float R = values.ResistanceR;
+    const float F = values.SupplyFrequency;
+    const std::int32_t sourceColour = inductive ? Red : LightBlue;
+    const std::int32_t reactiveColour = inductive ? Magenta : LightRed;
+    if (inductive) {
+        draw::macro(80, 70, QStringLiteral("C0 u40 r100 bd110 l100 u40"));
+        draw::macro(85, 70,
+                    QStringLiteral("C1 U35 R80 D100 L80 U35 C6 BR97 BU70 R60 BD53 L60 C5 BD3 R60 "
+                                   "BD50 L60"));
+    } else {
+        draw::macro(80, 70, QStringLiteral("c0 u40 r100 bd113 l100 u40"));
+        draw::macro(85, 70,
+                    QStringLiteral("C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R60 BD53 L60 C12 BD3 R60 "
+                                   "BD51 L60"));
+    }
+    draw::text(55, 80, QStringLiteral("V"), plainText(sourceColour));
+    draw::step(DrawSineSymbol, 70, 87, 12.0f, sourceColour, 0);
+    const QString currentText = FormatCurrent(I);
+    draw::text(90, 37, QStringLiteral("I = ") + currentText, plainText(Blue));
+    draw::text(400, 55, QStringLiteral("Irms = ") + currentText, boldText(Blue));
+    draw::step(DrawResistorV, 180, 30, Empty, Brown, R);
+    const AcSeriesPower power = inductive ? acPowerRlSeries(I, R, values.InductanceL, F)
+                                          : acPowerRcSeries(I, R, values.CapacitanceC, F);
+    draw::step(DrawVerticalLabelArrow, 240, inductive ? 83 : 85, 18, Brown, 0,
+               FormatVoltage(power.vr), 0, -1);
+    draw::text(400, 70, QStringLiteral("R = ") + FormatResistance(R), boldText(Brown));
+    QString componentText;
+    if (inductive) {
+        draw::step(DrawInductorV, 180, 85, 0, Empty, 3, Magenta, values.InductanceL);
+        componentText = FormatInductance(values.InductanceL);
+        draw::text(400, 85, QStringLiteral("L = ") + componentText, boldText(Magenta));
+    } else {
+        draw::step(DrawCapacitorV, 180, 86, Empty, LightRed, values.CapacitanceC);
+        componentText = FormatCapacitance(values.CapacitanceC);
+        draw::text(400, 85, QStringLiteral("C = ") + componentText, boldText(LightRed));
+    }
+    const QString frequencyText = FormatFrequency(F, 0);
+    draw::text(400, 100, QStringLiteral("Freq = ") + frequencyText, boldText(Red));
+    draw::step(DrawVerticalLabelArrow, 240, inductive ? 136 : 140, inductive ? 16 : 18,
+               reactiveColour, 0, FormatVoltage(power.reactiveVoltage), 0, -1);
+    draw::text(400, 115,
+               (inductive ? QStringLiteral("Angle = ") : QStringLiteral("Angle ø = ")) +
+                   FormatAngle(power.angle),
+               boldText(Grey));
+    values.Vrms = power.supplyVoltage;
+    draw::text(400, 40, QStringLiteral("Vrms = ") + FormatVoltage(values.Vrms),
+               boldText(sourceColour));
+    draw::text(400, 130, QStringLiteral("True = ") + FormatPower(power.truePower), boldText(Brown));
+    draw::text(400, 145, QStringLiteral("Appar = ") + FormatApparentPower(power.apparentPower),
+               boldText(inductive ? LightRed : LightBlue));
+    draw::text(400, 160, QStringLiteral("React = ") + FormatApparentPower(power.reactivePower),
+               boldText(reactiveColour));
+    const std::int32_t reactanceColour = inductive ? LightBlue : Green;
+    draw::text(400, 175, QStringLiteral("Reactance of ") + componentText,
+               boldText(reactanceColour));
+    draw::text(400, 190,
+               QStringLiteral("@ ") + frequencyText + QStringLiteral(" = ") +
+                   FormatResistance(power.reactance),
+               boldText(reactanceColour));
+    draw::step(DrawVectorTriangle, 220, inductive ? 230 : 180, 180.0f, R, power.reactance, Brown,
+               reactiveColour, inductive ? Red : LightBlue, QStringLiteral("VR(True)"),
+               inductive ? QStringLiteral("VL(Reactive)") : QStringLiteral("VC(Reactive)"),
+               QStringLiteral("V(Apparent)"), inductive ? -1 : 0);
+    const QString reactiveName = inductive ? QStringLiteral("VL") : QStringLiteral("VC");
+    draw::text(-20, 245,
+               QStringLiteral("True Power = I") + Squared + QStringLiteral(" ") + Times +
+                   (inductive ? QStringLiteral(" R") : QStringLiteral(" R ")),
+               boldText(Brown));
+    draw::step(PrintSquareRoot, -20, 270, 8, QStringLiteral("Apparent Power = I ") + Times + " ",
+               inductive ? LightRed : LightBlue, 0,
+               reactiveName + Squared + QStringLiteral(" + VR") + Squared, -1);
+    draw::text(-20, 295,
+               (inductive ? QStringLiteral("Reactive Power = V ")
+                          : QStringLiteral("Reactive Power =  V ")) +
+                   Times + QStringLiteral(" I ") + Times + QStringLiteral(" Sin ") + PhaseSign +
+                   DegreeSign,
+               boldText(reactiveColour));
+
+    useCalcbox();
+    const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(I, R, power);
+    draw::text(10, 25, lines.truePower, CalculationText);
+    draw::step(PrintSquareRoot, 10, 50, 8, lines.apparentLabel, LightBlue, 0, lines.apparentTerm,
+               0);
+    draw::text(draw::afterLast(5), 50, lines.apparentResult, CalculationText);
+    draw::text(10, 75, lines.reactivePower, CalculationText);
+}
+
+// ---- reactive power ----
+
+void ACpower::CapacitiveReactivePower() {
+    drawReactivePower(false);
+}
+
+void ACpower::InductiveReactivePower() {
+    drawReactivePower(true);
+}
+
+void ACpower::drawReactivePower(bool inductive) {
+    const float F = values.SupplyFrequency;
+    const AcReactivePower power = inductive
+                                      ? acPowerInductive(values.Irms, values.InductanceL, F)
+                                      : acPowerCapacitive(values.Vrms, values.CapacitanceC, F);
+    const std::int32_t sourceColour = inductive ? LightBlue : Red;
+    draw::macro(180, 40,
+                inductive ? QStringLiteral("u10 r100 bd57 l100 u10")
+                          : QStringLiteral("c0 u10 r100 bd55 d3 l100 u10"));
+    draw::macro(185, 37, QStringLiteral("C1 U3 R82 D50 L82 U3"));
+    draw::text(250, 35, QStringLiteral("I"), plainText(Blue));
+    draw::text(145, 45, QStringLiteral("V"), plainText(sourceColour));
+    draw::step(DrawSineSymbol, 165, 60, 12.0f, sourceColour, 0);
+    const QString voltageLine = QStringLiteral("Vrms = ") + FormatVoltage(power.voltage);
+    const QString currentLine = QStringLiteral("Irms = ") + FormatCurrent(power.current);
+    if (inductive) {
+        draw::text(450, 50, currentLine, boldText(Blue));
+        draw::step(DrawInductorV, 280, 30, 0, Empty, 3, LightRed, values.InductanceL);
+        draw::text(450, 70, QStringLiteral("L = ") + FormatInductance(values.InductanceL),
+                   boldText(LightRed));
+    } else {
+        draw::text(450, 50, voltageLine, boldText(Green));
+        draw::step(DrawCapacitorV, 280, 30, Empty, LightRed, values.CapacitanceC);
+        draw::text(450, 70, QStringLiteral("C = ") + FormatCapacitance(values.CapacitanceC),
+                   boldText(LightRed));
+    }
+    draw::text(450, 90, QStringLiteral("Freq = ") + FormatFrequency(F, 0),
+               boldText(inductive ? Green : Magenta));
+    draw::text(450, 110,
+               (inductive ? QStringLiteral("Reactance L = ") : QStringLiteral("Reactance C = ")) +
+                   FormatResistance(power.reactance),
+               boldText(LightRed));
+    if (inductive)
+        draw::text(450, 130, voltageLine, boldText(LightBlue));
+    else
+        draw::text(450, 130, currentLine, boldText(Blue));
+    const std::int32_t formulaColour = inductive ? Grey : Brown;
+    draw::text(450, 150, QStringLiteral("Reactive Power = ") + FormatApparentPower(power.power),
+               boldText(formulaColour));
+    draw::line(0, 150, 200, 0, 200, 0, Black);
+    draw::line(0, 150, 120, 0, 0, 160, Black);
+    // The voltage and current over one cycle, the power at twice their frequency.
+    if (inductive) {
+        drawWave(360, halfUnitSteps, power.currentWave, sine, Blue);
+        drawWave(360, halfUnitSteps, power.voltageWave, cosine, LightBlue);
+    } else {
+        drawWave(360, halfUnitSteps, power.voltageWave, sine, Green);
+        drawWave(360, halfUnitSteps, power.currentWave, cosine, Blue);
+    }
+    drawWave(720, quarterUnitSteps, 0.707 * power.currentWave + power.voltageWave, sine, Red);
+    const QString reactanceName = inductive ? QStringLiteral("XL") : QStringLiteral("Xc");
+    draw::fraction(-20, 240, QStringLiteral("Rp"), QStringLiteral(" Vrms") + Squared, reactanceName,
+                   boldText(formulaColour));
+    const QString viFormula = QStringLiteral("Vrms ") + Times + QStringLiteral(" Irms");
+    const QString ixFormula =
+        QStringLiteral("Irms") + Squared + QStringLiteral(" ") + Times + " " + reactanceName;
+    if (inductive) {
+        draw::text(-20, 265, QStringLiteral("Rp = ") + viFormula, boldText(formulaColour));
+        draw::text(-20, 290, QStringLiteral("Rp = ") + ixFormula, boldText(formulaColour));
+    } else {
+        draw::text(-20, 270, QStringLiteral("Rp = "), boldText(formulaColour));
+        draw::text(draw::afterLast(10), 270, viFormula, boldText(formulaColour));
+        draw::text(-20, 295, QStringLiteral("Rp = "), boldText(formulaColour));
+        draw::text(draw::afterLast(10), 295, ixFormula, boldText(formulaColour));
+    }
+
+    useCalcbox();
+    draw::workedLines(10, 25, acPowerReactiveWorkedLines(power), CalculationText);
+}
+
+// ---- power factor correction ----
+
+void ACpower::PowerFactorCorrection() {
+    const float V = values.Vrms;
+    const float F = values.SupplyFrequency;
+    const float R = values.ResistanceR;
+    const float L = values.InductanceL;
+    const float C = values.CapacitanceC;
+    const AcPowerFactor pf = acPowerFactorCorrection(V, F, R, L, C);
+    draw::text(210, 10, QStringLiteral("IR = ") + FormatCurrent(pf.ir), boldText(Green));
+    draw::text(320, 10, QStringLiteral("IL = ") + FormatCurrent(pf.il), boldText(LightRed));
+    draw::text(450, 10, QStringLiteral("IC = ") + FormatCurrent(pf.ic), boldText(LightBlue));
+    draw::text(50, 135, QStringLiteral("V = ") + FormatVoltage(V), boldText(Brown));
+    const QString itText = FormatCurrent(pf.it);
+    draw::text(300, 240, QStringLiteral("Resultant IT = ") + itText, boldText(Blue));
+    draw::step(DrawHorizontalLabelArrow, 10, 30, 60, Blue, QStringLiteral("IT = ") + itText, 0, -1);
+    draw::text(300, 260, QStringLiteral("Phase Angle = ") + FormatAngle(pf.angle), boldText(Blue));
+    draw::step(DrawPhasorDiagram, 50, 230, 250.0f, pf.ic, pf.il, pf.ir, LightBlue, LightRed, Green,
+               Blue, QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"),
+               QStringLiteral("IT"));
+    // The correction panel and the load, each on its shadow.
+    draw::line(0, 322, 32, 0, 220, 160, Black, QStringLiteral("BF"));
+    draw::line(0, 320, 30, 0, 220, 160, LightCyan, QStringLiteral("BF"));
+    draw::step(DrawCapacitorV, 450, 83, Empty, LightBlue, C);
+    draw::macro(336, 46, QStringLiteral("c0 r114 d45 bd39 d45 l120"));
+    draw::text(460, 136, QStringLiteral("Power Factor"), plainText(LightBlue));
+    draw::text(460, 147, QStringLiteral("Correction"), plainText(LightBlue));
+    draw::text(460, 158, QStringLiteral("Circuit."), plainText(LightBlue));
+    draw::line(0, 282, 62, 0, 145, 100, Black, QStringLiteral("BF"));
+    draw::line(0, 280, 60, 0, 145, 100, ButtonFace, QStringLiteral("BF"));
+    draw::text(360, 145, QStringLiteral("Load"), plainText(Black));
+    draw::step(DrawResistorV, 300, 83, QStringLiteral("load"), Green, R);
+    draw::step(DrawInductorV, 370, 83, 0, QStringLiteral("load"), 3, LightRed, L);
+    draw::macro(42, 90,
+                QStringLiteral("c0 u44 r294 d37 l34 r68 bd55 l68 r34 d37 l119 nu129 l175 u44"));
+    draw::step(DrawSineSymbol, 27, 110, 12.0f, Brown, 0);
+    draw::step(DrawWattmeter, 170, 60, pf.ir, V);
+    draw::dot(336, 46, Black);
+    draw::dot(336, 83, Black);
+    draw::dot(336, 138, Black);
+    draw::dot(336, 175, Black);
+    draw::dot(217, 175, Black);
+    draw::dotLarge(42, 90, Brown);
+    draw::dotLarge(42, 131, Brown);
+    const TextStyle formulaStyle = boldText(Grey);
+    draw::fraction(300, 290, QStringLiteral("Power Factor"), QStringLiteral("V ") + Times + " IR",
+                   QStringLiteral("V ") + Times + " IT", formulaStyle);
+    draw::fraction(draw::afterLast(5), 290, Empty, QStringLiteral("IR"), QStringLiteral("IT"),
+                   formulaStyle);
+    draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + FormatValue(pf.powerFactor, 0),
+               formulaStyle);
+
+    useCalcbox();
+    const AcPowerFactorWorkedLines lines = acPowerFactorWorkedLines(V, F, R, L, C);
+    draw::text(10, 25, lines.xl, CalculationText);
+    const std::int16_t fractionRows[] = {55, 90, 120, 150};
+    for (std::size_t k = 0; k < lines.fractions.size(); ++k)
+        draw::workedLine(10, fractionRows[k], lines.fractions[k], CalculationText);
+    draw::step(PrintSquareRoot, 10, 180, 8, QStringLiteral("IT"), LightBlue, -1, lines.itTerm, 0);
+    draw::text(draw::afterLast(10), 180, lines.itResult, CalculationText);
+    draw::workedLine(10, 210, lines.angle, CalculationText);
+    draw::fraction(10, 245, lines.powerFactor.label, lines.powerFactor.numerator,
+                   lines.powerFactor.denominator, CalculationText);
+    draw::fraction(draw::afterLast(5), 245, Empty, lines.currentRatio.numerator,
+                   lines.currentRatio.denominator, CalculationText);
+    draw::text(draw::afterLast(10), 245, lines.currentRatio.text, CalculationText);
+    CurrentPicture = Picture1;
+
+    // Over-correction: told once the figure and its working are drawn.
+    if (pf.capacitive)
+        warnAfterRedraw(
+            QStringLiteral("The circuit has become capacitive, you should reduce the value of C"),
+            QStringLiteral("Input error."));
+}
+
+KORVANE_WINDOW_FACTORY(ACpower)

@@ -1,0 +1,566 @@
+// The complex numbers topic window: its sub-topic table, the Argand diagrams, the circuit
+// figures and their worked lines.
+#include "topics/ac_quantities/ComplexNumbers.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/waveforms.h"
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/ac_quantities/ComplexNumbersNotes.h"
+#include "topics/ac_quantities/complex_numbers_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Empty;
+const QString PhaseSign = QStringLiteral("ø");
+constexpr std::int16_t RealPartFlag = 0;
+constexpr std::int16_t ImaginaryPartFlag = -1;
+constexpr std::int16_t CircuitValuesSubTopic = 7;
+
+// Text at a computed place; a place beyond the picture's coordinates skips the text.
+void textAt(double x, double y, const QString& text, TextStyle style) {
+    draw::step([&] { draw::text(vb::CInt(x), vb::CInt(y), text, style); });
+}
+
+// A complex number's vector from the origin; a number of no size, or one no finite scale can
+// draw, has none.
+void drawVector(std::int16_t x, std::int16_t y, float scale, float amplitude, float angle,
+                const QString& realText, const QString& imaginaryText, std::int32_t colour) {
+    const float length = scale * amplitude;
+    if (length == 0 || !std::isfinite(length))
+        return;
+    draw::step(DrawArgandVector, x, y, scale, amplitude, angle, realText, imaginaryText, colour);
+}
+
+QString decimalField(float value) {
+    return FormatDecimal(value, -1);
+}
+
+QString frequencyField(float value) {
+    return FormatFrequency(value, 0);
+}
+
+CorrectedValue correctResistivePart(double entered) {
+    const ComplexPartCorrection corrected = correctedResistivePart(static_cast<float>(entered));
+    return {corrected.value, corrected.messages};
+}
+
+CorrectedValue correctReactivePart(double entered) {
+    const ComplexPartCorrection corrected = correctedReactivePart(static_cast<float>(entered));
+    return {corrected.value, corrected.messages};
+}
+
+// What the addition and the subtraction draw differently.
+struct SumColours {
+    std::int32_t first;
+    std::int32_t second;
+    std::int32_t result;
+    std::int32_t polar;
+};
+
+// What the multiplication and the division draw differently: for A, B and the result, the
+// colours of the amplitude line, the phase line, the rectangular line and the vector.
+struct ProductColours {
+    std::int32_t a[4];
+    std::int32_t b[4];
+    std::int32_t result[4];
+};
+
+} // namespace
+
+ComplexNumbers::ComplexNumbers()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("COMPLEX NUMBERS"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit}) {
+    using namespace ComplexNumbersNotes;
+    const auto decimal = [](const QString& caption, float& variable) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::DecimalNumber,
+                         .variable = variable,
+                         .format = decimalField};
+    };
+    const auto frequency = [](float& variable) {
+        return ValuePair{.caption = QStringLiteral("Frequency F"),
+                         .quantity = Quantity::Frequency,
+                         .variable = variable,
+                         .format = frequencyField};
+    };
+    const std::vector<ValuePair> rectangularPairs{
+        decimal(QStringLiteral("1st Real"), values.FirstReal),
+        decimal(QStringLiteral("1st Imaginary"), values.FirstImaginary),
+        decimal(QStringLiteral("2nd Real"), values.SecondReal),
+        decimal(QStringLiteral("2nd Imaginary"), values.SecondImaginary),
+    };
+    const std::vector<ValuePair> polarPairs{
+        {QStringLiteral("Polar Amp A"), Quantity::Voltage, values.AmplitudeA},
+        {QStringLiteral("Phase Angle A"), Quantity::Angle, values.AngleA},
+        {QStringLiteral("Polar Amp B"), Quantity::Voltage, values.AmplitudeB},
+        {QStringLiteral("Phase Angle B"), Quantity::Angle, values.AngleB},
+    };
+    ValuePair resistivePart = decimal(QStringLiteral("Z r"), values.RealPart);
+    resistivePart.correction = correctResistivePart;
+    ValuePair reactivePart = decimal(QStringLiteral("Z j"), values.ImaginaryPart);
+    reactivePart.correction = correctReactivePart;
+    setSubTopics({
+        {.heading = QStringLiteral("Polar to Rectangular Number Conversion."),
+         .draw = procedure(&ComplexNumbers::PolarToRectangular),
+         .values = {{QStringLiteral("Polar Amplitude"), Quantity::Voltage, values.PolarAmplitude},
+                    {QStringLiteral("Phase Angle"), Quantity::Angle, values.PolarAngle}},
+         .notes = ComplexNumbersNotes::PolarToRectangular},
+        {.heading = QStringLiteral("Rectangular to Polar Form."),
+         .draw = procedure(&ComplexNumbers::RectangularToPolar),
+         .values = {decimal(QStringLiteral("Real"), values.RealPart),
+                    decimal(QStringLiteral("Imaginary"), values.ImaginaryPart)},
+         .notes = ComplexNumbersNotes::RectangularToPolar},
+        {.heading = QStringLiteral("Rectangular Addition."),
+         .draw = procedure(&ComplexNumbers::RectangularAddition),
+         .values = rectangularPairs,
+         .notes = ComplexNumbersNotes::RectangularAddition},
+        {.heading = QStringLiteral("Rectangular Subtraction."),
+         .draw = procedure(&ComplexNumbers::RectangularSubtraction),
+         .values = rectangularPairs,
+         .notes = ComplexNumbersNotes::RectangularSubtraction},
+        {.heading = QStringLiteral("Complex Number Multiplication."),
+         .draw = procedure(&ComplexNumbers::ComplexMultiplication),
+         .values = polarPairs,
+         .notes = Multiplication},
+        {.heading = QStringLiteral("Complex Number Division."),
+         .draw = procedure(&ComplexNumbers::ComplexDivision),
+         .values = polarPairs,
+         .notes = Division},
+        {.heading = QStringLiteral("RC Series in Complex Form."),
+         .draw = procedure(&ComplexNumbers::RCSeriesComplexForm),
+         .values = {{QStringLiteral("V"), Quantity::Voltage, values.CircuitVoltage},
+                    {QStringLiteral("Resistor R"), Quantity::Resistance, values.CircuitResistance},
+                    {QStringLiteral("Capacitor C"), Quantity::Capacitance,
+                     values.CircuitCapacitance},
+                    frequency(values.CircuitFrequency)},
+         .notes = RcSeries,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("Circuit Values from Complex Numbers."),
+         .draw = procedure(&ComplexNumbers::CircuitValuesFromComplex),
+         .values = {{QStringLiteral("V"), Quantity::Voltage, values.CircuitVoltage},
+                    frequency(values.CircuitFrequency),
+                    resistivePart,
+                    reactivePart},
+         .notes = CircuitValues,
+         .setUp = procedure(&ComplexNumbers::setUpCircuitValues)},
+    });
+}
+
+void ComplexNumbers::setUpCircuitValues() {
+    // The impedance's real part is a resistance: its default is positive here.
+    values.RealPart = 2.6f;
+}
+
+// ---- the shared procedures ----
+
+void ComplexNumbers::FormatComplexPart(float Value, QString& Result, std::int16_t Part) const {
+    if (Part == RealPartFlag)
+        Result = complexRealText(Value);
+    else if (Part == ImaginaryPartFlag)
+        Result = complexImaginaryText(Value);
+}
+
+void ComplexNumbers::PrintPolarForm(std::int16_t X, std::int16_t Y, const QString& AmplitudeText,
+                                    float Angle, TextStyle style) {
+    draw::text(X, Y, QStringLiteral("Polar form = ") + AmplitudeText, style);
+    const std::int16_t end = draw::afterLast();
+    // The angle sign: a stroke down to the left and one along the bottom, the angle above it.
+    draw::macro(end + 6, Y,
+                QStringLiteral("c") + NumText(style.colour) + QStringLiteral(" m-5,15 r20"));
+    draw::text(static_cast<std::int16_t>(end + 8), Y, FormatAngle(Angle), style);
+}
+
+void ComplexNumbers::DrawArgandAxes() {
+    draw::line(0, 75, 140, 0, 240, 0, Black);
+    draw::line(0, 200, 40, 0, 0, 200, Black);
+    draw::text(200, 25, QStringLiteral("+j"), boldText(Black));
+    draw::text(200, 240, QStringLiteral("-j"), boldText(Black));
+    draw::text(60, 135, QStringLiteral("-r"), boldText(Black));
+    draw::text(320, 135, QStringLiteral("+r"), boldText(Black));
+}
+
+void ComplexNumbers::drawCircuitArgandAxes() {
+    draw::line(0, 325, 220, 0, 210, 0, Black);
+    draw::line(0, 430, 140, 0, 0, 160, Black);
+    draw::text(430, 125, QStringLiteral("+j"), boldText(Black));
+    draw::text(430, 300, QStringLiteral("-j"), boldText(Black));
+    draw::text(315, 210, QStringLiteral("-r"), boldText(Black));
+    draw::text(535, 210, QStringLiteral("+r"), boldText(Black));
+    draw::text(490, 130, QStringLiteral("Rectangular"), plainText(Black));
+    draw::text(490, 140, QStringLiteral("form."), plainText(Black));
+}
+
+// ---- polar and rectangular forms ----
+
+void ComplexNumbers::PolarToRectangular() {
+    const float A = values.PolarAmplitude;
+    const float theta = values.PolarAngle;
+    DrawArgandAxes();
+    QString at;
+    FormatComplexPart(A, at, RealPartFlag);
+    draw::text(400, 60, QStringLiteral("Polar Amplitude = ") + at, boldText(Blue));
+    draw::text(400, 80, QStringLiteral("Phase Angle = ") + FormatAngle(theta), boldText(LightBlue));
+    PrintPolarForm(400, 100, at, theta, boldText(Brown));
+    const ComplexRectangular parts = complexFromPolar(A, theta);
+    QString rt;
+    QString jt;
+    FormatComplexPart(parts.real, rt, RealPartFlag);
+    FormatComplexPart(parts.imaginary, jt, ImaginaryPartFlag);
+    drawVector(200, 140, 100 / std::abs(A), A, theta, rt, jt, Blue);
+    draw::text(280, 240, QStringLiteral("Rectangular form = ") + rt + QLatin1Char(' ') + jt,
+               boldText(LightRed));
+    draw::text(-20, 270,
+               QStringLiteral("r = Polar Amplitude ") + Times + QStringLiteral(" Cos ") + PhaseSign,
+               boldText(Green));
+    draw::text(-20, 290,
+               QStringLiteral("j = Polar Amplitude ") + Times + QStringLiteral(" Sin ") + PhaseSign,
+               boldText(Magenta));
+
+    useCalcbox();
+    const std::vector<QString> lines = complexPolarToRectangularLines(A, theta);
+    draw::text(10, 15, lines[0], CalculationText);
+    draw::text(10, 45, lines[1], CalculationText);
+    draw::text(10, 70, lines[2], CalculationText);
+}
+
+void ComplexNumbers::RectangularToPolar() {
+    // A real part of 0 stays 0: the number lies on the imaginary axis.
+    const float r = values.RealPart;
+    const float j = values.ImaginaryPart;
+    DrawArgandAxes();
+    QString rt;
+    QString jt;
+    FormatComplexPart(r, rt, RealPartFlag);
+    FormatComplexPart(j, jt, ImaginaryPartFlag);
+    draw::text(400, 60, QStringLiteral("Real No. = ") + rt, boldText(LightBlue));
+    draw::text(400, 80, QStringLiteral("Imaginary No. = ") + jt, boldText(LightRed));
+    draw::text(400, 100, QStringLiteral("Rectangular form. = ") + rt + QLatin1Char(' ') + jt,
+               boldText(Grey));
+    draw::line(2, 400, 116, 0, 175, 0, Grey);
+    const ComplexPolar polar = complexToPolar(r, j);
+    QString mt;
+    FormatComplexPart(polar.amplitude, mt, RealPartFlag);
+    draw::text(400, 120, QStringLiteral("Amplitude = ") + mt, boldText(Blue));
+    draw::text(400, 140, QStringLiteral("Phase Angle = ") + FormatAngle(polar.angle),
+               boldText(Brown));
+    PrintPolarForm(400, 160, mt, polar.angle, boldText(Red));
+    drawVector(200, 140, 100 / polar.amplitude, polar.amplitude, polar.angle, rt, jt, Blue);
+    draw::text(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + DegreeSign,
+               boldText(Black));
+    draw::text(-20, 200, QStringLiteral("±r = Real Number."), boldText(LightBlue));
+    draw::text(-20, 225, QStringLiteral("±j = Imaginary Number."), boldText(LightRed));
+    draw::step(PrintSquareRoot, -20, 260, 8, QStringLiteral("Amplitude "), Blue, -1,
+               QStringLiteral("r") + Squared + QStringLiteral(" + j") + Squared, -1);
+    draw::fraction(-20, 290, PhaseSign + QStringLiteral(" = tansup(-1)"), QStringLiteral("j"),
+                   QStringLiteral("r"), boldText(Brown), draw::Equals::Hidden);
+    const ComplexToPolarWorkedLines lines = complexToPolarWorkedLines(r, j);
+    if (!lines.correction.isEmpty())
+        draw::text(draw::afterLast(10), 290, lines.correction, boldText(Brown));
+
+    useCalcbox();
+    draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Amplitude "), LightBlue, -1,
+               lines.rootTerm, 0);
+    draw::text(draw::afterLast(10), 25, lines.rootResult, CalculationText);
+    draw::workedLine(10, 55, lines.angle, CalculationText);
+    PrintPolarForm(10, 90, mt, polar.angle, CalculationText);
+}
+
+// ---- complex arithmetic ----
+
+void ComplexNumbers::RectangularAddition() {
+    drawRectangularSum(false);
+}
+
+void ComplexNumbers::RectangularSubtraction() {
+    drawRectangularSum(true);
+}
+
+void ComplexNumbers::drawRectangularSum(bool subtract) {
+    const SumColours colours = subtract ? SumColours{Red, LightRed, Green, Green}
+                                        : SumColours{Green, Blue, Brown, LightRed};
+    const float r1 = values.FirstReal;
+    const float j1 = values.FirstImaginary;
+    const float r2 = values.SecondReal;
+    const float j2 = values.SecondImaginary;
+    DrawArgandAxes();
+    QString r1t;
+    QString j1t;
+    QString r2t;
+    QString j2t;
+    FormatComplexPart(r1, r1t, RealPartFlag);
+    FormatComplexPart(j1, j1t, ImaginaryPartFlag);
+    draw::text(400, 40, QStringLiteral("1st Real No. = ") + r1t, boldText(colours.first));
+    draw::text(400, 60, QStringLiteral("1st Imaginary No. = ") + j1t, boldText(colours.first));
+    draw::text(400, 80, QStringLiteral("1st Rectangular No. = ") + r1t + QLatin1Char(' ') + j1t,
+               boldText(colours.first));
+    draw::line(2, 400, 96, 0, 175, 0, Grey);
+    FormatComplexPart(r2, r2t, RealPartFlag);
+    FormatComplexPart(j2, j2t, ImaginaryPartFlag);
+    draw::text(400, 100, QStringLiteral("2nd Real No. = ") + r2t, boldText(colours.second));
+    draw::text(400, 120, QStringLiteral("2nd Imaginary No. = ") + j2t, boldText(colours.second));
+    draw::text(400, 140, QStringLiteral("2nd Rectangular No. = ") + r2t + QLatin1Char(' ') + j2t,
+               boldText(colours.second));
+    draw::line(2, 400, 156, 0, 175, 0, Grey);
+    const ComplexSum sum = complexSum(r1, j1, r2, j2, subtract);
+    drawVector(200, 140, sum.scale, sum.first.amplitude, sum.first.angle, r1t, j1t, colours.first);
+    drawVector(200, 140, sum.scale, sum.second.amplitude, sum.second.angle, r2t, j2t,
+               colours.second);
+    QString rRt;
+    QString jRt;
+    QString aRt;
+    FormatComplexPart(sum.result.real, rRt, RealPartFlag);
+    FormatComplexPart(sum.result.imaginary, jRt, ImaginaryPartFlag);
+    FormatComplexPart(sum.resultPolar.amplitude, aRt, RealPartFlag);
+    drawVector(200, 140, sum.scale, sum.resultPolar.amplitude, sum.resultPolar.angle, rRt, jRt,
+               colours.result);
+    draw::text(400, 160, QStringLiteral("Result = ") + rRt + QLatin1Char(' ') + jRt,
+               boldText(colours.result));
+    PrintPolarForm(400, 180, aRt, sum.resultPolar.angle, boldText(colours.polar));
+    const QString op = subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    const QString ruleEnd = subtract ? QStringLiteral(" No") : QStringLiteral(" No.");
+    draw::text(-20, 280,
+               QStringLiteral("Resultant real value = 1st real") + ruleEnd + op +
+                   QStringLiteral("2nd real No."),
+               boldText(colours.result));
+    draw::text(-20, 300,
+               QStringLiteral("Resultant imaginary value = 1st imaginary") + ruleEnd + op +
+                   QStringLiteral("2nd imaginary No."),
+               boldText(colours.result));
+
+    useCalcbox();
+    const std::vector<QString> lines = complexSumWorkedLines(r1, j1, r2, j2, subtract);
+    draw::text(10, 25, lines[0], CalculationText);
+    draw::text(10, 50, lines[1], CalculationText);
+    draw::text(10, 75, lines[2], CalculationText);
+    PrintPolarForm(10, 100, aRt, sum.resultPolar.angle, CalculationText);
+}
+
+void ComplexNumbers::ComplexMultiplication() {
+    drawPolarProduct(false);
+}
+
+void ComplexNumbers::ComplexDivision() {
+    drawPolarProduct(true);
+}
+
+void ComplexNumbers::drawPolarProduct(bool divide) {
+    const ProductColours colours = divide ? ProductColours{{LightBlue, Blue, LightBlue, LightBlue},
+                                                           {Green, Red, Green, Green},
+                                                           {Magenta, LightRed, Magenta, Magenta}}
+                                          : ProductColours{{Blue, LightBlue, Blue, Blue},
+                                                           {Red, Green, Red, Red},
+                                                           {LightRed, Magenta, LightRed, LightRed}};
+    const float A = values.AmplitudeA;
+    const float a = values.AngleA;
+    const float B = values.AmplitudeB;
+    const float b = values.AngleB;
+    const ComplexProduct product = complexProduct(A, a, B, b, divide);
+    DrawArgandAxes();
+    // One number's lines from y, its polar form in brown, and its vector.
+    const auto drawNumber = [&](std::int16_t y, const QString& amplitudeLabel,
+                                const QString& angleLabel, float amplitude, float angle,
+                                const std::int32_t(&colour)[4]) {
+        QString amplitudeText;
+        QString realText;
+        QString imaginaryText;
+        FormatComplexPart(amplitude, amplitudeText, RealPartFlag);
+        const ComplexRectangular parts = complexFromPolar(amplitude, angle);
+        FormatComplexPart(parts.real, realText, RealPartFlag);
+        FormatComplexPart(parts.imaginary, imaginaryText, ImaginaryPartFlag);
+        draw::text(400, y, amplitudeLabel + amplitudeText, boldText(colour[0]));
+        draw::text(400, static_cast<std::int16_t>(y + 20), angleLabel + FormatAngle(angle),
+                   boldText(colour[1]));
+        PrintPolarForm(400, static_cast<std::int16_t>(y + 40), amplitudeText, angle,
+                       boldText(Brown));
+        draw::text(400, static_cast<std::int16_t>(y + 60),
+                   QStringLiteral("Rectangular form ") + realText + imaginaryText,
+                   boldText(colour[2]));
+        drawVector(200, 140, product.scale, amplitude, angle, realText, imaginaryText, colour[3]);
+        return amplitudeText;
+    };
+    drawNumber(20, QStringLiteral("Polar Amplitude A = "), QStringLiteral("Phase Angle A = "), A, a,
+               colours.a);
+    draw::line(2, 400, 96, 0, 175, 0, Grey);
+    drawNumber(100, QStringLiteral("Polar Amplitude B = "), QStringLiteral("Phase Angle B = "), B,
+               b, colours.b);
+    draw::line(2, 400, 176, 0, 175, 0, Grey);
+    const QString art = drawNumber(180, QStringLiteral("Resultant Amplitude = "),
+                                   QStringLiteral("Resultant Phase = "), product.amplitude,
+                                   product.angle, colours.result);
+    if (divide) {
+        draw::fraction(-20, 280, QStringLiteral("Resultant Amplitude"),
+                       QStringLiteral("Polar Amplitude A"), QStringLiteral("Polar Amplitude B"),
+                       boldText(colours.result[0]));
+        draw::text(-20, 300, QStringLiteral("Resultant Phase = Phase Angle A - Phase Angle B"),
+                   boldText(colours.result[1]));
+    } else {
+        draw::text(-20, 280,
+                   QStringLiteral("Resultant Amplitude = Polar Amplitude A ") + Times +
+                       QStringLiteral(" Polar Amplitude B"),
+                   boldText(colours.result[0]));
+        draw::text(-20, 300, QStringLiteral("Resultant Phase = Phase Angle A + Phase Angle B"),
+                   boldText(colours.result[1]));
+    }
+
+    useCalcbox();
+    const std::vector<WorkedLine> lines = complexProductWorkedLines(A, a, B, b, divide);
+    draw::workedLine(10, 25, lines[0], CalculationText);
+    draw::workedLine(10, 50, lines[1], CalculationText);
+    PrintPolarForm(10, 75, art, product.angle, CalculationText);
+}
+
+// ---- circuits in complex form ----
+
+void ComplexNumbers::RCSeriesComplexForm() {
+    const float V = values.CircuitVoltage;
+    const float R = values.CircuitResistance;
+    const float C = values.CircuitCapacitance;
+    const float F = values.CircuitFrequency;
+    draw::macro(80, 30, QStringLiteral("c0 r100 bd102 l100"));
+    draw::dotLarge(80, 30, Cyan);
+    draw::dotLarge(80, 132, Cyan);
+    const QString vText = FormatVoltage(V);
+    draw::step(DrawVerticalLabelArrow, 80, 130, 41, Cyan, -1, QStringLiteral("V = ") + vText, 0,
+               -1);
+    draw::macro(182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
+    draw::step(DrawResistorV, 180, 30, Empty, Brown, R);
+    draw::step(DrawCapacitorV, 180, 76, Empty, LightRed, C);
+    draw::text(400, 30, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
+    const ComplexRcSeries circuit = complexRcSeries(V, R, C, F);
+    values.CircuitCurrent = circuit.current;
+    draw::text(400, 45, QStringLiteral("Xc = ") + FormatResistance(circuit.xc), boldText(LightRed));
+    draw::text(400, 60, QStringLiteral("Impedance Z = ") + FormatResistance(circuit.z),
+               boldText(Magenta));
+    draw::step(DrawHorizontalLabelArrow, 70, 20, 50, Grey, FormatCurrent(circuit.current), 0, -1);
+    const QString vrText = FormatVoltage(circuit.vr);
+    const QString vcText = FormatVoltage(circuit.vc);
+    draw::step(DrawVerticalLabelArrow, 271, 80, 18, Brown, -1, vrText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 271, 132, 16, LightRed, -1, vcText, 0, -1);
+    // The supply voltage lags the current: its angle is negative.
+    const float A = circuit.angle;
+    draw::text(400, 75, QStringLiteral("Phase Angle ") + FormatAngle(-A), boldText(Blue));
+    // The voltage triangle from (160, 150): Vr along, -jVc down, V the hypotenuse.
+    float k = 150 / (std::abs(circuit.xc) + std::abs(R));
+    if (!std::isfinite(k))
+        k = 0;
+    const float h = circuit.xc * k / DrawingYScale;
+    const float b = k * R;
+    draw::line(0, 160 + b, 150 + h, 0, 0, -h, LightRed);
+    textAt(160 + b + 5, h / 2 + 145, QStringLiteral("-jVc"), boldText(LightRed));
+    draw::line(0, 160, 150, 0, b, 0, Brown);
+    textAt(b / 2 + 160, 138, QStringLiteral("Vr"), boldText(Brown));
+    draw::line(0, 160, 150, 0, b, h, Cyan);
+    textAt(b / 2 + 160, h / 2 + 153, QStringLiteral("V"), boldText(Cyan));
+    draw::text(150, 150, PhaseSign, boldText(Blue));
+    PrintPolarForm(200, 270, vText, -A, boldText(Cyan));
+    drawCircuitArgandAxes();
+    drawVector(430, 220, 100 / std::abs(circuit.z), circuit.z, -A, vrText, vcText, Cyan);
+    draw::fraction(-20, 180, QStringLiteral("Xc"), QStringLiteral("1"),
+                   QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times +
+                       QStringLiteral(" F ") + Times + QStringLiteral(" C"),
+                   boldText(LightRed));
+    draw::step(PrintSquareRoot, -20, 210, 8, QStringLiteral("Z"), Magenta, -1,
+               QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
+    draw::fraction(-20, 240, PhaseSign + QStringLiteral(" = tansup(-1)"), QStringLiteral("Xc"),
+                   QStringLiteral("R"), boldText(Blue), draw::Equals::Hidden);
+    draw::fraction(-20, 270, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("Z"),
+                   boldText(Grey));
+    draw::text(-20, 295, QStringLiteral("Vr = I ") + Times + QStringLiteral(" R"), boldText(Brown));
+    draw::text(draw::afterLast(20), 295, QStringLiteral("Vc = I ") + Times + QStringLiteral(" Xc"),
+               boldText(LightRed));
+
+    useCalcbox();
+    const ComplexRcWorkedLines lines = complexRcWorkedLines(V, R, C, F);
+    draw::workedLine(10, 25, lines.xc, CalculationText);
+    draw::step(PrintSquareRoot, 10, 55, 8, QStringLiteral("Z = "), LightBlue, 0, lines.zRootTerm,
+               0);
+    draw::text(draw::afterLast(10), 55, lines.zRootResult, CalculationText);
+    draw::text(10, 85, PhaseSign + QStringLiteral(" = "), CalculationText);
+    draw::workedLine(draw::afterLast(10), 85, lines.angle, CalculationText);
+    draw::workedLine(10, 115, lines.current, CalculationText);
+    draw::text(10, 145, lines.vr, CalculationText);
+    draw::text(10, 180, lines.vc, CalculationText);
+}
+
+void ComplexNumbers::CircuitValuesFromComplex() {
+    const float V = values.CircuitVoltage;
+    const float F = values.CircuitFrequency;
+    const float r = values.RealPart;
+    const float x = values.ImaginaryPart;
+    const bool capacitive = x < 0;
+    const ComplexImpedanceCircuit circuit = complexImpedanceCircuit(V, F, r, x);
+    values.CircuitCapacitance = circuit.capacitance;
+    const QString cText = FormatCapacitance(circuit.capacitance);
+    const QString lText = FormatInductance(circuit.inductance);
+    const QString zText = FormatResistance(circuit.z);
+    const QString iText = FormatCurrent(circuit.current);
+    QString realText;
+    QString imaginaryText;
+    FormatComplexPart(r, realText, RealPartFlag);
+    FormatComplexPart(x, imaginaryText, ImaginaryPartFlag);
+    draw::text(-20, 100, QStringLiteral("Rectangular form ") + realText + imaginaryText,
+               boldText(Grey));
+    draw::step(DrawResistorH, 200, 50, Empty, LightBlue, r);
+    if (capacitive)
+        draw::step(DrawCapacitorH, 297, 50, Empty, Magenta, double(circuit.capacitance), -1);
+    else
+        draw::step(DrawInductorH, 285, 50, QStringLiteral("0"), Magenta, circuit.inductance);
+    draw::macro(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
+    draw::dotLarge(180, 100, Red);
+    draw::dotLarge(388, 100, Red);
+    draw::step(DrawHorizontalLabelArrow, 184, 100, 99, Red,
+               FormatVoltage(V) + QStringLiteral(" @ ") + FormatFrequency(F, 0), -1, -1);
+    drawCircuitArgandAxes();
+    PrintPolarForm(-20, 130, vb::CStr(circuit.z), circuit.angle, boldText(Cyan));
+    drawVector(430, 220, 100 / std::abs(circuit.z), circuit.z, circuit.angle, realText,
+               imaginaryText, Grey);
+    draw::text(-20, 160, QStringLiteral("Resistance R = ") + realText, boldText(LightBlue));
+    if (capacitive) {
+        draw::text(-20, 180, QStringLiteral("Reactance Xc = ") + imaginaryText, boldText(Magenta));
+        draw::fraction(-20, 210, QStringLiteral("C"), QStringLiteral("1"),
+                       QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times +
+                           QStringLiteral(" f ") + Times + QStringLiteral(" Xc"),
+                       boldText(Magenta));
+        draw::text(draw::afterLast(10), 210, QStringLiteral(" = ") + cText, boldText(Magenta));
+    } else {
+        draw::text(-20, 180, QStringLiteral("Reactance XL = ") + imaginaryText, boldText(Magenta));
+        draw::fraction(-20, 210, QStringLiteral("L"), QStringLiteral("XL"),
+                       QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times +
+                           QStringLiteral(" f "),
+                       boldText(Magenta));
+        draw::text(draw::afterLast(10), 210, QStringLiteral(" = ") + lText, boldText(Magenta));
+    }
+    const QString reactanceName = capacitive ? QStringLiteral(" + Xc") : QStringLiteral(" + XL");
+    draw::step(PrintSquareRoot, -20, 250, 8, QStringLiteral("Z"), LightRed, -1,
+               QStringLiteral("R") + Squared + reactanceName + Squared, -1);
+    // The root leaves the current point in the picture's frame, not the drawing's.
+    draw::text(draw::afterLast(10 - XOffset), 250, QStringLiteral(" = ") + zText,
+               boldText(LightRed));
+    draw::fraction(-20, 280, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("Z"),
+                   boldText(Blue));
+    draw::text(draw::afterLast(10), 280, QStringLiteral(" = ") + iText, boldText(Blue));
+
+    useCalcbox();
+    const ComplexImpedanceWorkedLines lines = complexImpedanceWorkedLines(V, F, r, x);
+    draw::workedLine(10, 25, lines.reactive, CalculationText);
+    draw::step(PrintSquareRoot, 10, 55, 8, QStringLiteral("Z"), LightBlue, -1, lines.zRootTerm, 0);
+    draw::text(draw::afterLast(10), 55, lines.zRootResult, CalculationText);
+    draw::workedLine(10, 85, lines.current, CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(ComplexNumbers)

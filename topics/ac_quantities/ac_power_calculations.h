@@ -1,0 +1,112 @@
+// AC power: an amplifier's gain in decibels and power levels as ratios, the true, apparent and
+// reactive power of series RC and RL circuits, the reactive power of a capacitor and of an
+// inductor with the scale of their waves, and power factor correction of an inductive load,
+// with the worked lines that show them.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QString>
+#include <vector>
+
+// A value rounded to two decimals (halves away from zero); a value without a finite value is
+// passed on as it is, so that its text shows the formatters' infinite or undefined text.
+float acPowerRounded(float value);
+
+// Ten times the common logarithm of out over in, rounded to two decimals: 40 for 0.001 W to
+// 10 W, -3.01 for a halving.
+float acPowerGainDecibels(float powerIn, float powerOut);
+
+// The power ratio as a number, its logarithm and its decibels, each rounded to two decimals
+// and written as the shortest text of its value: "10000", "4", "40".
+struct AcPowerLevels {
+    float ratio = 0; // out / in, unrounded
+    QString ratioShown;
+    QString logShown;
+    QString decibelsShown;
+    bool gain = false; // out above in
+};
+AcPowerLevels acPowerLevels(float powerIn, float powerOut);
+
+// "Gain / loss = " 10 log × (out over in) " = 40dB": the fraction's label without " = ".
+WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut);
+
+// A series circuit of R with C or L carrying I: the reactance, the two voltages, the phase
+// angle of the supply voltage (negative for C), the supply voltage and the three powers.
+struct AcSeriesPower {
+    float vr = 0;
+    float reactance = 0;
+    float reactiveVoltage = 0;
+    float angle = 0; // degrees
+    float supplyVoltage = 0;
+    float truePower = 0;
+    float apparentPower = 0;
+    float reactivePower = 0;
+};
+AcSeriesPower acPowerRcSeries(float current, float resistance, float capacitance, float frequency);
+AcSeriesPower acPowerRlSeries(float current, float resistance, float inductance, float frequency);
+
+// "True = 0.02² × 1000 = 400mW"; the apparent power's root (label, term, result); "Reactive =
+// Sin (60.66) × 40.82 × 0.02 = 711.73mVA".
+struct AcSeriesPowerWorkedLines {
+    QString truePower;
+    QString apparentLabel;
+    QString apparentTerm;
+    QString apparentResult;
+    QString reactivePower;
+};
+AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistance,
+                                                  const AcSeriesPower& power);
+
+// A capacitor on V, or an inductor carrying I, at F: the other of voltage and current, the
+// reactance and the reactive power, and the amplitudes of the voltage and current waves
+// (0 without a finite scale: flat waves).
+struct AcReactivePower {
+    float voltage = 0;
+    float current = 0;
+    float reactance = 0;
+    float power = 0;
+    float voltageWave = 0;
+    float currentWave = 0;
+};
+AcReactivePower acPowerCapacitive(float voltage, float capacitance, float frequency);
+AcReactivePower acPowerInductive(float current, float inductance, float frequency);
+
+// "Rp = " V² over X " = 5.62 = 5.62VA", "Rp = 100 × 0.056 = 5.62 = 5.62VA",
+// "Rp = 0.056² × 1779.17 = 5.62 = 5.62VA".
+std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power);
+
+// An R and L load in parallel with a correction capacitor on V at F: the reactances, the
+// branch currents, the supply current, the phase angle (negative while the load is still
+// inductive), the true and apparent power and the power factor. IC equal to IL counts as
+// capacitive.
+struct AcPowerFactor {
+    float xl = 0;
+    float xc = 0;
+    float ir = 0;
+    float il = 0;
+    float ic = 0;
+    float it = 0;
+    float angle = 0; // degrees
+    float truePower = 0;
+    float apparentPower = 0;
+    float powerFactor = 0;
+    bool capacitive = false;
+};
+AcPowerFactor acPowerFactorCorrection(float voltage, float frequency, float resistance,
+                                      float inductance, float capacitance);
+
+// The worked lines: XL, then the Xc, IR, IL and IC fractions, the root of IT (term and
+// result), the phase angle's fraction (its label without " = ") and the power factor's two
+// fractions with the result.
+struct AcPowerFactorWorkedLines {
+    QString xl;
+    std::vector<WorkedLine> fractions; // Xc, IR, IL, IC
+    QString itTerm;
+    QString itResult;
+    WorkedLine angle;
+    WorkedLine powerFactor;  // "Power Factor = " V × IR over V × IT
+    WorkedLine currentRatio; // " = " IR over IT " = 0.90"
+};
+AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency, float resistance,
+                                                  float inductance, float capacitance);
