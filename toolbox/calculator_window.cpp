@@ -2,6 +2,7 @@
 // the example strip, full precision, activation; and the standard layout.
 #include "toolbox/calculator_window.h"
 
+#include "common/drawing/drawing_target.h"
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
 #include "common/framework/activation.h"
@@ -16,6 +17,7 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -75,6 +77,7 @@ constexpr double ListFieldLeft = 720;
 constexpr double ListFieldWidth = 1215;
 constexpr double ListRowSpacing = 600;
 
+constexpr double NoteWidthUnits = 337; // the cleared note area; a list member's picture is wider
 constexpr double NoteHeightUnits = 113;
 constexpr double TwipsPerNoteUnit = 15;
 
@@ -140,6 +143,20 @@ void CalculatorWindow::setOptions(std::vector<CalculatorOption> options) {
         place(*option, {OptionLeft, firstTop + spacing * k, OptionWidth, height});
         option->SetCaption(options_[static_cast<std::size_t>(k)].caption);
     }
+}
+
+std::int16_t CalculatorWindow::noteColumn(std::int16_t x, const QStringList& lines,
+                                          TextStyle style) {
+    constexpr int Margin = 2;
+    int widest = 0;
+    vb::skipOnError([&] {
+        vb::PictureBox& picture = TargetPicture();
+        SetPrinterFont(picture, style.size, style.bold);
+        for (const QString& line : lines)
+            widest = std::max<int>(widest, RoundedTextWidth(picture, line.trimmed()));
+    });
+    const int rightEdge = static_cast<int>(NoteWidthUnits) - Margin;
+    return static_cast<std::int16_t>(std::clamp(rightEdge - widest, 0, static_cast<int>(x)));
 }
 
 // ---- the layout ----
@@ -238,7 +255,7 @@ void CalculatorWindow::createListControls() {
             named(new vb::CommandButton(Frame3D3), QStringLiteral("SelectButton")));
         const double top = InputTop + ListRowSpacing * (i - 1);
         place(*button, {ListButtonLeft, top, ListButtonWidth, InputHeight});
-        button->SetCaption(QStringLiteral("C%1").arg(i));
+        button->SetCaption(list.buttonPrefix + QString::number(i));
         auto* field = InputLabel.add(valueField(Frame3D3, list.fieldName));
         place(*field, {ListFieldLeft, top, ListFieldWidth, InputHeight});
     }
@@ -263,8 +280,7 @@ void CalculatorWindow::createListControls() {
     Frame3D2 = named(new vb::Frame(this), QStringLiteral("Frame3D2"));
     place(*Frame3D2, ListCountFrame);
     Frame3D2->SetCaption(QStringLiteral("Input No. Values."));
-    Combo1 =
-        named(new vb::ComboBox(Frame3D2, vb::ComboBox::DropdownList), QStringLiteral("Combo1"));
+    Combo1 = named(new vb::ComboBox(Frame3D2), QStringLiteral("Combo1"));
     place(*Combo1, ListCountBox);
 
     Panel3D3 = named(new vb::Panel3D(this), QStringLiteral("Panel3D3"));
@@ -344,7 +360,8 @@ void CalculatorWindow::SetupCalculation(int index) {
     const CalculatorOption& option = options_[static_cast<std::size_t>(index)];
     const float keptFontStep = FontStep == 0 ? 0.0f : static_cast<float>(vb::Round(FontStep));
     FontStep = 0;
-    Frame3D1->SetCaption(option.title);
+    // The title shows as written: an ampersand in it is no access key.
+    Frame3D1->SetCaption(QString(option.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
     CurrentInputLabel = TestInputBox;
     CurrentPicture = Picture1;
     SetupToolboxForm();

@@ -50,6 +50,7 @@
 //     korvane::test::CalculatorFixture<Name> (tests/support/calculator_fixture.h).
 #pragma once
 
+#include "common/drawing/text_style.h"
 #include "common/framework/quantity.h"
 #include "common/framework/value_ref.h"
 #include "platform/forms/combo_box.h"
@@ -64,6 +65,7 @@
 #include "toolbox/calculator_result.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -124,6 +126,7 @@ struct CalculatorLayout {
 // value labels 0 to 5 beside them.
 struct CalculatorList {
     QString fieldName = QStringLiteral("Cvalue"); // the value labels' name
+    QString buttonPrefix = QStringLiteral("C");   // buttons "C1" to "C6"
     Quantity quantity = Quantity::DecimalNumber;
     bool magnitude = true;
     FieldFormatter format = nullptr;
@@ -190,6 +193,9 @@ public:
 
 protected:
     void setOptions(std::vector<CalculatorOption> options);
+    // The x at which a column of note lines starts: `x`, or further left where this
+    // program's lettering would carry the widest line past the note area's right edge.
+    static std::int16_t noteColumn(std::int16_t x, const QStringList& lines, TextStyle style);
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
 

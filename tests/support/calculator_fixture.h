@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <memory>
 
@@ -71,9 +73,16 @@ inline void click(vb::CommandButton& button) {
     vb::test::runPendingEvents();
 }
 
-// Chooses calculation `index` with a mouse click on its option button.
+// Chooses calculation `index` with a mouse click on its option button's round box (a click
+// beside a short caption would miss the button).
 inline void chooseOption(CalculatorWindow& window, int index) {
-    QTest::mouseClick(window.SelectOption[index].findChild<QRadioButton*>(), Qt::LeftButton);
+    QRadioButton* radio = window.SelectOption[index].findChild<QRadioButton*>();
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    const QRect box =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, box.center());
     vb::test::runPendingEvents();
 }
 
