@@ -31,6 +31,18 @@ bool enterGrowthExample(TB_RCcalc& window) {
            vb::test::enterValue(window, 3, QStringLiteral("1"), QStringLiteral("msec"));
 }
 
+// A number member cut down to what the family does for it: the shared digit table filled at
+// load.
+class DigitWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_DigitWindow"); }
+    DigitWindow()
+        : CalculatorWindow({.name = formName(), .fillsDigitArray = true}) {
+        setOptions({{.caption = QStringLiteral("Only"), .title = QStringLiteral("Digits.")}});
+    }
+};
+
 // A second child window, to take the activation from the calculator.
 class OtherWindow : public vb::Form {
 public:
@@ -51,6 +63,8 @@ private Q_SLOTS:
     void leavingTheWindowSwitchesFullPrecisionOffWithoutRedrawing();
     void anEmptyEntryChangesNothing();
     void openingAgainKeepsTheOneInstance();
+    void theFlagIsOffOnlyWhileTheDialogIsOpen();
+    void numberMembersFillTheDigitTable();
 };
 
 void TestCalculatorWindow::rightAfterOpening() {
@@ -172,6 +186,42 @@ void TestCalculatorWindow::openingAgainKeepsTheOneInstance() {
     TB_RCcalc& again = fixture.open();
     QCOMPARE(&again, &window);
     QCOMPARE(fieldText(again, 0), QStringLiteral("100V")); // not loaded afresh
+}
+
+void TestCalculatorWindow::theFlagIsOffOnlyWhileTheDialogIsOpen() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QCOMPARE(IgnoreInputChange, True);
+    QVERIFY(vb::test::clickValueButton(window, 1) != nullptr);
+    QCOMPARE(IgnoreInputChange, False);
+    QCOMPARE(CurrentInputLabel.data(), &window.InputLabel[1]);
+    QCOMPARE(InputType, QStringLiteral("Capacitance."));
+    QVERIFY(vb::test::cancel());
+    vb::test::runPendingEvents();
+    QCOMPARE(IgnoreInputChange, True);
+    // A caption the program writes now is no entry.
+    window.InputLabel[1].SetCaption(QStringLiteral("5µF"));
+    QCOMPARE(window.C, 0.0);
+    QCOMPARE(resultName(window), QStringLiteral("Result"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("2")));
+    QCOMPARE(window.C, 2e-6);
+    QCOMPARE(IgnoreInputChange, True); // set again at the end of the calculation
+}
+
+void TestCalculatorWindow::numberMembersFillTheDigitTable() {
+    ResetSharedState();
+    {
+        RCFixture fixture;
+        fixture.open();
+        QCOMPARE(DigitArray[10], QString());
+    }
+    korvane::test::CalculatorFixture<DigitWindow> fixture;
+    DigitWindow& window = fixture.open();
+    QCOMPARE(DigitArray[0], QStringLiteral("00000"));
+    QCOMPARE(DigitArray[10], QStringLiteral("A1010"));
+    QCOMPARE(DigitArray[15], QStringLiteral("F1111"));
+    QCOMPARE(window.Frame3D1->Caption(), QStringLiteral("Digits."));
+    QVERIFY(!window.SelectButton[0].isVisibleTo(&window)); // no inputs: no value rows
 }
 
 KORVANE_TEST_MAIN(TestCalculatorWindow)
