@@ -428,6 +428,8 @@ void CalculatorWindow::SelectButton_Click(int index) {
             InputType = keywordOf(input->quantity);
         OpenInputForm(InputType, static_cast<std::int16_t>(index));
     }
+    if (settings_.buttonRecalculates)
+        Proc_1();
     IgnoreInputChange = False;
 }
 

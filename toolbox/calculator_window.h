@@ -18,7 +18,7 @@
 //
 //     private:
 //         void DrawCurrent();
-//         CalculatorResults current() const;
+//         std::optional<CalculatorResults> current() const;
 //     };
 //
 //     // TB_Example.cpp
@@ -34,8 +34,11 @@
 //              .results = results(&TB_Example::current)},
 //         });
 //     }
-//     // A pure function of example_calculations.h gives the rows, tested with a _data() table.
-//     CalculatorResults TB_Example::current() const { return currentResults(V, R); }
+//     // A pure function of example_calculations.h gives the rows, tested with a _data() table;
+//     // nothing in place of rows leaves the results as they were.
+//     std::optional<CalculatorResults> TB_Example::current() const {
+//         return currentResults(V, R);
+//     }
 //
 //     KORVANE_WINDOW_FACTORY(TB_Example)
 //
@@ -147,6 +150,8 @@ public:
         CalculatorLayout layout = {};
         // An option click empties the result names too, not only the values.
         bool optionClearsNames = true;
+        // A value button recalculates from the stored inputs once the dialog is open.
+        bool buttonRecalculates = false;
         // The number members fill the shared digit table when they load.
         bool fillsDigitArray = false;
         // A list-of-values member in place of option buttons.

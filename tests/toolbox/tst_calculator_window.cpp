@@ -43,6 +43,27 @@ public:
     }
 };
 
+// A member whose value buttons recalculate: the result shows the count of calculations.
+class RecalculatingWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_Recalculating"); }
+    RecalculatingWindow()
+        : CalculatorWindow({.name = formName(), .buttonRecalculates = true}) {
+        setOptions({{.caption = QStringLiteral("Only"),
+                     .inputs = {{QStringLiteral("N"), Quantity::DecimalNumber, N}},
+                     .results = results(&RecalculatingWindow::count)}});
+    }
+    double N = 0;
+    mutable int calculations = 0;
+
+private:
+    std::optional<CalculatorResults> count() const {
+        ++calculations;
+        return CalculatorResults{{QStringLiteral("Calculations"), QString::number(calculations)}};
+    }
+};
+
 // A second child window, to take the activation from the calculator.
 class OtherWindow : public vb::Form {
 public:
@@ -65,6 +86,7 @@ private Q_SLOTS:
     void openingAgainKeepsTheOneInstance();
     void theFlagIsOffOnlyWhileTheDialogIsOpen();
     void numberMembersFillTheDigitTable();
+    void aRecalculatingButtonCalculatesOnItsClick();
 };
 
 void TestCalculatorWindow::rightAfterOpening() {
@@ -82,6 +104,8 @@ void TestCalculatorWindow::rightAfterOpening() {
     QCOMPARE(window.Picture1->ScaleWidth(), 337.0);
     QCOMPARE(window.Picture1->ScaleHeight(), 113.0);
     QCOMPARE(IgnoreInputChange, True);
+    for (int button = 1; button <= 7; ++button)
+        QVERIFY(!fixture.toolbar->Buttons(button).Visible());
 }
 
 void TestCalculatorWindow::testShowsTheExampleThenTheNotice() {
@@ -222,6 +246,24 @@ void TestCalculatorWindow::numberMembersFillTheDigitTable() {
     QCOMPARE(DigitArray[15], QStringLiteral("F1111"));
     QCOMPARE(window.Frame3D1->Caption(), QStringLiteral("Digits."));
     QVERIFY(!window.SelectButton[0].isVisibleTo(&window)); // no inputs: no value rows
+}
+
+void TestCalculatorWindow::aRecalculatingButtonCalculatesOnItsClick() {
+    korvane::test::CalculatorFixture<RecalculatingWindow> fixture;
+    RecalculatingWindow& window = fixture.open();
+    QCOMPARE(window.calculations, 0);
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QCOMPARE(window.calculations, 1);
+    QCOMPARE(resultValue(window), QStringLiteral("1"));
+    QCOMPARE(IgnoreInputChange, False); // the dialog is open: the next caption is an entry
+    QVERIFY(vb::test::cancel());
+    vb::test::runPendingEvents();
+    // The other members calculate only when a value arrives.
+    RCFixture rc;
+    TB_RCcalc& member = rc.open();
+    QVERIFY(vb::test::clickValueButton(member, 0) != nullptr);
+    QCOMPARE(resultName(member), QStringLiteral("Result"));
+    QVERIFY(vb::test::cancel());
 }
 
 KORVANE_TEST_MAIN(TestCalculatorWindow)

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void aNegativeRmsCurrentCountsAsItsMagnitude();
     void formattingRightAfterOpening();
     void seriesCapacitors();
+    void seriesCapacitorsWithOnlyAHiddenValue();
     void seriesImpedance();
     void decibelRatios();
     void screenshots();
@@ -250,6 +251,20 @@ void TestAcCalculators::seriesCapacitors() {
     chooseCount(window, 3);
     QCOMPARE(fieldText(window, 2), QStringLiteral("1nF"));
     QCOMPARE(resultValue(window), QStringLiteral("979pF"));
+}
+
+void TestAcCalculators::seriesCapacitorsWithOnlyAHiddenValue() {
+    korvane::test::CalculatorFixture<TB_SeriesCap> fixture;
+    TB_SeriesCap& window = fixture.open();
+    chooseCount(window, 3);
+    QCOMPARE(resultName(window), QStringLiteral("Result")); // nothing counts yet
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0.001")));
+    QCOMPARE(resultValue(window), QStringLiteral("1nF"));
+    // At 2 nothing counts: the last result stays.
+    chooseCount(window, 2);
+    QCOMPARE(resultName(window), QStringLiteral("Equivalent Capacitance"));
+    QCOMPARE(resultValue(window), QStringLiteral("1nF"));
+    QCOMPARE(IgnoreInputChange, False);
 }
 
 void TestAcCalculators::seriesImpedance() {
