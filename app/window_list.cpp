@@ -11,6 +11,7 @@
 #include "shell/sponsor_web_site.h"
 #include "shell/sub_text.h"
 #include "shell/theory.h"
+#include "toolbox/toolbox_windows.h"
 #include "topics/topic_windows.h"
 
 #include <memory>
@@ -28,4 +29,5 @@ void registerWindows(vb::FormRegistry& registry) {
     registry.add(QStringLiteral("SponsorWebSite"),
                  [] { return std::make_unique<SponsorWebSite>(); });
     addTopicWindows(registry);
+    addToolboxWindows(registry);
 }

@@ -86,11 +86,6 @@ void putFirstInTabOrder(vb::Form& window, QWidget* control) {
         QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
-// The one-line rights notice of the calculators.
-QString rightsNotice() {
-    return QChar(169) + QStringLiteral(" Quillbrook 2026");
-}
-
 // Puts FontStep back when the set-up ends, also when a step fails: a calculator without one
 // of the set-up's controls must not leave every later drawing at font step 0.
 class FontStepKeeper {
@@ -106,6 +101,10 @@ private:
 };
 
 } // namespace
+
+QString rightsNotice() {
+    return QChar(169) + QStringLiteral(" Quillbrook 2026");
+}
 
 void SaveToolbarMask(std::int16_t number) {
     currentPicture().SetToolTipText(QString());

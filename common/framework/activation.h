@@ -8,6 +8,7 @@
 // 6 scale down, 7 scale up.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 // The toolbar-mask bits of the five buttons that follow a sub-topic's flags.
@@ -40,6 +41,9 @@ void ActivateToolForm();
 // True (-1) when CurrentForm is a calculator ("TB_" names), the chart window or one of the
 // editors (names compared exactly, case included); it then hides the seven buttons.
 std::int16_t IsToolForm();
+
+// The calculators' one-line rights notice, which TestInputBox shows in turn with the example.
+QString rightsNotice();
 
 // The shared set-up of a calculator's calculation: clears the flags and the picture, puts
 // TestInput first in the tab order and writes the rights notice into TestInputBox.

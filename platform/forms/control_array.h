@@ -37,6 +37,10 @@ public:
         return control;
     }
 
+    // Leaves the next index without an element, for an array whose numbering starts above 0
+    // (buttons 1 to 6): using that index is error 340, as for any index outside the array.
+    void addGap() { controls_.push_back(nullptr); }
+
     int Count() const { return static_cast<int>(controls_.size()); }
     int LBound() const { return 0; }
     int UBound() const { return Count() - 1; }
@@ -55,8 +59,10 @@ public:
             QObject::connect(control, event, context,
                              [control, handler] { handler(control->Index()); });
         };
-        for (T* control : controls_)
-            connectTo(control);
+        for (T* control : controls_) {
+            if (control != nullptr)
+                connectTo(control);
+        }
         connections_.push_back(connectTo);
     }
 

@@ -1,6 +1,9 @@
 // The extreme-input sweep: every value field of every sub-topic of every built topic window
 // takes 0, -1, 1E-30, 1E30, 1E300 and "abc" through the real value-entry dialog, and the
-// window must redraw without showing "inf", "nan", "#" or an empty result.
+// window must redraw without showing "inf", "nan", "#" or an empty result. Every calculator
+// takes the same values in every value field of every calculation, the other fields holding
+// 2: no field or result may show a broken number, and a result may be empty only when the
+// value entered was 0.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/application_setup.h"
@@ -10,6 +13,9 @@
 #include "platform/forms/tree_view.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "toolbox/calculator_window.h"
+#include "toolbox/toolbox_windows.h"
+#include "tools/probe/control_actions.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
 
@@ -77,10 +83,15 @@ private slots:
     void cleanupTestCase();
     void sweep_data();
     void sweep();
+    void calculators_data();
+    void calculators();
 
 private:
     // What is wrong with the window after an entry, or nothing.
     QString checkAfterEntry(vb::Form& window, int position, bool redrawn);
+    // The calculator opened afresh at calculation `option` (a list member at its largest
+    // count), every shown value field holding 2; nullptr with the reason in `error`.
+    CalculatorWindow* prepareCalculator(const QString& name, int option, QString& error);
 
     std::unique_ptr<probe::WindowSession> session_;
 };
@@ -190,6 +201,127 @@ QString ExtremeInputSweep::checkAfterEntry(vb::Form& window, int position, bool 
     if (const QString bad = brokenText(snapshot.calculationLines, true); !bad.isEmpty())
         return QStringLiteral("a calculation line reads \"%1\"").arg(bad);
     return {};
+}
+
+namespace {
+
+// The shown value buttons of a calculator, by index.
+QList<int> shownValueButtons(CalculatorWindow& window) {
+    QList<int> shown;
+    for (int i = 0; i < window.SelectButton.Count(); ++i) {
+        vb::skipOnError([&] {
+            if (window.SelectButton[i].isVisibleTo(&window))
+                shown.append(i);
+        });
+    }
+    return shown;
+}
+
+// The value label beside button `index`: the same index, or one less in a list member.
+vb::Label& valueLabelOf(CalculatorWindow& window, int index) {
+    return window.InputLabel[window.settings().list ? index - 1 : index];
+}
+
+// A number a user must never read: a broken number, or a value that is not one.
+bool brokenNumber(const QString& text) {
+    return BrokenNumber.match(text).hasMatch() || text.contains(QStringLiteral("undefined"));
+}
+
+} // namespace
+
+CalculatorWindow* ExtremeInputSweep::prepareCalculator(const QString& name, int option,
+                                                       QString& error) {
+    session_->registry().unload(name);
+    auto* window = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
+    if (window == nullptr) {
+        error = error.isEmpty() ? name + QStringLiteral(" is no calculator") : error;
+        return nullptr;
+    }
+    if (window->settings().list) {
+        if (!probe::selectItem(*window, {QStringLiteral("Combo1"), {}},
+                               window->Combo1->ListCount() - 1, error))
+            return nullptr;
+    } else if (!probe::clickOptionButton(*window, option, error)) {
+        return nullptr;
+    }
+    for (const int index : shownValueButtons(*window)) {
+        if (!session_->enterValue(*window, index, QStringLiteral("2"), {}, error))
+            return nullptr;
+    }
+    session_->takeShownBoxes();
+    return window;
+}
+
+void ExtremeInputSweep::calculators_data() {
+    QTest::addColumn<QString>("name");
+    const QStringList names = toolboxWindowNames();
+    if (names.isEmpty())
+        QSKIP("no calculator is built yet");
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void ExtremeInputSweep::calculators() {
+    QFETCH(const QString, name);
+    QStringList failures;
+    QString error;
+    auto* opened = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
+    QVERIFY2(opened != nullptr, qPrintable(error));
+    const int options = opened->settings().list ? 1 : opened->SelectOption.Count();
+    int entries = 0;
+    for (int option = 0; option < options; ++option) {
+        CalculatorWindow* window = prepareCalculator(name, option, error);
+        QVERIFY2(window != nullptr, qPrintable(error));
+        const QList<int> buttons = shownValueButtons(*window);
+        for (const int index : buttons) {
+            for (const ExtremeValue& value : extremeValues()) {
+                window = prepareCalculator(name, option, error);
+                QVERIFY2(window != nullptr, qPrintable(error));
+                const QString where = QStringLiteral("%1 option %2, value button %3 (%4) = %5")
+                                          .arg(name)
+                                          .arg(option)
+                                          .arg(index)
+                                          .arg(window->SelectButton[index].Caption(), value.name);
+                ++entries;
+                if (!session_->enterValue(*window, index, value.keys, {}, error)) {
+                    failures.append(where + QStringLiteral(": ") + error);
+                    continue;
+                }
+                bool replaced = false; // the dialog made a refused 0 into 1 of its unit
+                for (const probe::ShownBox& box : session_->takeShownBoxes())
+                    replaced = replaced || box.title == QLatin1String("Input changed.");
+                const bool zeroEntered =
+                    value.name == QLatin1String("0") && session_->lastEntryCommitted() && !replaced;
+                for (const int shown : buttons) {
+                    const QString field = valueLabelOf(*window, shown).Caption();
+                    if (field.trimmed().isEmpty() || brokenNumber(field))
+                        failures.append(QStringLiteral("%1: value field %2 reads \"%3\"")
+                                            .arg(where)
+                                            .arg(shown)
+                                            .arg(field));
+                }
+                for (int row = 0; row < window->Resultvalue.Count(); ++row) {
+                    if (!window->Resultvalue[row].isVisibleTo(window))
+                        continue;
+                    const QString result = window->Resultsbox[row].Caption() +
+                                           QStringLiteral(" / ") +
+                                           window->Resultvalue[row].Caption();
+                    if (brokenNumber(result) ||
+                        (window->Resultvalue[row].Caption().isEmpty() && !zeroEntered))
+                        failures.append(QStringLiteral("%1: result %2 reads \"%3\"")
+                                            .arg(where)
+                                            .arg(row)
+                                            .arg(result));
+                }
+            }
+        }
+    }
+    qInfo("%d entries", entries);
+    if (!failures.isEmpty()) {
+        const int shown = std::min<int>(static_cast<int>(failures.size()), 40);
+        QFAIL(qPrintable(QStringLiteral("%1 failure(s):\n  ").arg(failures.size()) +
+                         failures.mid(0, shown).join(QStringLiteral("\n  "))));
+    }
 }
 
 KORVANE_TEST_MAIN(ExtremeInputSweep)

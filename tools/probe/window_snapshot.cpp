@@ -15,6 +15,7 @@
 #include "platform/forms/toolbar_button.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/vb_error.h"
+#include "toolbox/calculator_window.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -224,6 +225,10 @@ WindowSnapshot takeSnapshot(vb::Form& window, int position) {
             if (field->Index() == button->Index())
                 value.field = field->Caption();
         }
+        // A list calculator's value labels stand beside buttons numbered one higher.
+        if (const auto* calculator = dynamic_cast<const CalculatorWindow*>(&window);
+            calculator != nullptr && calculator->settings().list)
+            value.field = calculator->InputLabel[button->Index() - 1].Caption();
         snapshot.values.append(value);
     }
     for (const vb::CommandButton* trigger :

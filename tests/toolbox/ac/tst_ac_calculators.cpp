@@ -1,0 +1,333 @@
+// The AC calculators opened as their menu items open them and worked through the real
+// value-entry dialog: each calculation's example and its blanking, and screenshots of every
+// calculation.
+#include "common/framework/activation.h"
+#include "common/shared_state.h"
+#include "tests/support/calculator_fixture.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "toolbox/ac/TB_RCcalc.h"
+#include "toolbox/ac/TB_RCpower.h"
+#include "toolbox/ac/TB_RLcalc.h"
+#include "toolbox/ac/TB_RLpower.h"
+#include "toolbox/ac/TB_RatioVip.h"
+#include "toolbox/ac/TB_SeriImped.h"
+#include "toolbox/ac/TB_SeriesCap.h"
+
+#include <QTest>
+
+using korvane::test::chooseCount;
+using korvane::test::chooseOption;
+using korvane::test::clickFormatting;
+using korvane::test::clickTest;
+using korvane::test::fieldText;
+using korvane::test::resultName;
+using korvane::test::resultValue;
+
+namespace {
+
+// One entry: value field, keys, unit button (none for the dialog's first unit).
+struct Entry {
+    int index;
+    QString keys;
+    QString unit = {};
+};
+
+bool enterAll(CalculatorWindow& window, const QList<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        if (!vb::test::enterValue(window, entry.index, entry.keys, entry.unit))
+            return false;
+    }
+    return true;
+}
+
+// What every calculator does: right after opening "Result" and empty values, the notice in
+// the example strip; Test shows the example, then the notice; the first example entered
+// gives `value` in result row `row`; full precision twice gives two decimals again; a
+// calculation chosen (option members) empties fields and values.
+template <typename Window>
+void checkFamilySteps(const QList<Entry>& example, int row, const QString& value) {
+    korvane::test::CalculatorFixture<Window> fixture;
+    Window& window = fixture.open();
+    for (int i = 0; i < window.Resultsbox.Count(); ++i) {
+        QCOMPARE(resultName(window, i), QStringLiteral("Result"));
+        QCOMPARE(resultValue(window, i), QString());
+    }
+    QCOMPARE(window.TestInputBox->Caption(), rightsNotice());
+    const QString exampleText =
+        window.settings().list ? window.settings().list->example : window.options().front().example;
+    clickTest(window);
+    QCOMPARE(window.TestInputBox->Caption(), exampleText);
+    clickTest(window);
+    QCOMPARE(window.TestInputBox->Caption(), rightsNotice());
+    QVERIFY(enterAll(window, example));
+    QCOMPARE(resultValue(window, row), value);
+    clickFormatting(window);
+    QVERIFY(resultValue(window, row) != value);
+    clickFormatting(window);
+    QCOMPARE(resultValue(window, row), value);
+    if (window.settings().list)
+        return;
+    chooseOption(window, window.SelectOption.Count() - 1);
+    for (int i = 0; i < window.InputLabel.Count(); ++i)
+        QCOMPARE(fieldText(window, i), QString());
+    for (int i = 0; i < window.Resultvalue.Count(); ++i)
+        QCOMPARE(resultValue(window, i), QString());
+}
+
+// Every calculation of the window, each with its note, saved as <name>-<option>.png.
+template <typename Window>
+void saveEveryOption(korvane::test::CalculatorFixture<Window>& fixture, const QString& name) {
+    Window& window = fixture.open();
+    for (int k = 0; k < window.SelectOption.Count(); ++k) {
+        chooseOption(window, k);
+        QVERIFY(saveScreenshot(window, QStringLiteral("%1-%2").arg(name).arg(k)));
+    }
+}
+
+} // namespace
+
+class TestAcCalculators : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void familyStepsOfEach();
+    void rcCharge();
+    void inductor();
+    void powerFactors();
+    void aNegativeRmsCurrentCountsAsItsMagnitude();
+    void formattingRightAfterOpening();
+    void seriesCapacitors();
+    void seriesCapacitorsWithOnlyAHiddenValue();
+    void seriesImpedance();
+    void decibelRatios();
+    void screenshots();
+};
+
+void TestAcCalculators::familyStepsOfEach() {
+    checkFamilySteps<TB_RCcalc>({{0, "100"}, {1, "1"}, {2, "1", "kOhms"}, {3, "1", "msec"}}, 0,
+                                QStringLiteral("63.21V"));
+    checkFamilySteps<TB_RLcalc>(
+        {{0, "100", "mA"}, {1, "250", "mH"}, {2, "100"}, {3, "2.5", "msec"}}, 0,
+        QStringLiteral("63.21mA"));
+    checkFamilySteps<TB_RCpower>({{0, "20", "mA"}, {1, "1", "kOhms"}}, 0, QStringLiteral("400mW"));
+    checkFamilySteps<TB_RLpower>({{0, "20", "mA"}, {1, "1", "kOhms"}}, 0, QStringLiteral("400mW"));
+    checkFamilySteps<TB_SeriesCap>({{1, "47", "nF"}, {2, "5.6"}}, 0, QStringLiteral("46.61nF"));
+    checkFamilySteps<TB_SeriImped>({{0, "50"}, {1, "0.1"}, {2, "20", "kHz"}}, 1,
+                                   QStringLiteral("93.98R"));
+    checkFamilySteps<TB_RatioVip>({{0, "0.2"}, {1, "10", "kOhms"}, {2, "5"}, {3, "5"}}, 0,
+                                  QStringLiteral("60.97dB"));
+}
+
+void TestAcCalculators::rcCharge() {
+    korvane::test::CalculatorFixture<TB_RCcalc> fixture;
+    TB_RCcalc& window = fixture.open();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100")));
+    QCOMPARE(resultName(window), QStringLiteral("Voltage after "));
+    QCOMPARE(resultValue(window), QString());
+    QVERIFY(enterAll(window, {{1, "1"}, {2, "1", "kOhms"}, {3, "1", "msec"}}));
+    QCOMPARE(fieldText(window, 1), QStringLiteral("1µF"));
+    QCOMPARE(resultName(window), QStringLiteral("Voltage after 1ms"));
+    QCOMPARE(resultValue(window), QStringLiteral("63.21V"));
+    chooseOption(window, 1);
+    QVERIFY(enterAll(window, {{0, "5", "kOhms"}, {1, "0.1"}}));
+    QCOMPARE(resultName(window), QStringLiteral("RC time constant"));
+    QCOMPARE(resultValue(window), QStringLiteral("500µs"));
+}
+
+void TestAcCalculators::inductor() {
+    korvane::test::CalculatorFixture<TB_RLcalc> fixture;
+    TB_RLcalc& window = fixture.open();
+    QVERIFY(enterAll(window, {{0, "100", "mA"}, {1, "250", "mH"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Current after "));
+    QCOMPARE(resultValue(window), QString());
+    // The current takes its sign from the keypad.
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QVERIFY(vb::test::typeKeys(QStringLiteral("100")));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::pressUnit(QStringLiteral("mA")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QVERIFY(enterAll(window, {{2, "100"}, {3, "2.5", "msec"}}));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("-100mA"));
+    QCOMPARE(resultName(window), QStringLiteral("Current after 2.50ms"));
+    QCOMPARE(resultValue(window), QStringLiteral("-63.21mA"));
+
+    chooseOption(window, 1);
+    QCOMPARE(resultName(window), QString()); // this member empties the names too
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Inductance L."));
+    QVERIFY(enterAll(window, {{0, "500", "mH"}, {1, "1", "kOhms"}}));
+    QCOMPARE(resultName(window), QStringLiteral("RL time constant "));
+    QCOMPARE(resultValue(window), QStringLiteral("500µs"));
+
+    chooseOption(window, 2);
+    QVERIFY(enterAll(window, {{0, "500", "mH"}, {1, "0.47"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Resonate frequency L,C"));
+    QCOMPARE(resultValue(window), QStringLiteral("328.31Hz"));
+
+    chooseOption(window, 3);
+    QCOMPARE(window.L, 0.0); // nothing carries over
+    QVERIFY(enterAll(window, {{0, "1"}, {1, "300", "mA"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Inductance energy"));
+    QCOMPARE(resultValue(window), QStringLiteral("45mJ"));
+}
+
+void TestAcCalculators::powerFactors() {
+    korvane::test::CalculatorFixture<TB_RCpower> rc;
+    TB_RCpower& window = rc.open();
+    QVERIFY(!window.Resultvalue[1].isVisibleTo(&window));
+    chooseOption(window, 1);
+    QVERIFY(enterAll(window, {{0, "5", "kHz"}, {1, "0.1"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Apparent power "));
+    QCOMPARE(resultValue(window), QStringLiteral("419.78mVA"));
+    chooseOption(window, 2);
+    QVERIFY(window.Resultvalue[2].isVisibleTo(&window));
+    QCOMPARE(fieldText(window, 3), QString()); // the shared current is emptied too
+    QVERIFY(enterAll(window, {{0, "1.5", "kHz"}, {1, "0.47"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("20.50V"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("12.72°"));
+    QCOMPARE(resultValue(window, 2), QStringLiteral("90.30mVA"));
+
+    korvane::test::CalculatorFixture<TB_RLpower> rl;
+    TB_RLpower& inductive = rl.open();
+    QCOMPARE(inductive.Caption(), QStringLiteral("Power Factors in RL Circuit."));
+    chooseOption(inductive, 2);
+    QCOMPARE(inductive.SelectButton[1].Caption(), QStringLiteral("Inductance L"));
+    QVERIFY(enterAll(inductive,
+                     {{0, "1.5", "kHz"}, {1, "100", "mH"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
+    QCOMPARE(resultName(inductive, 2), QStringLiteral("Reactive Power "));
+    QCOMPARE(resultValue(inductive, 0), QStringLiteral("27.48V"));
+    QCOMPARE(resultValue(inductive, 1), QStringLiteral("43.30°"));
+    QCOMPARE(resultValue(inductive, 2), QStringLiteral("376.99mVA"));
+}
+
+void TestAcCalculators::aNegativeRmsCurrentCountsAsItsMagnitude() {
+    korvane::test::CalculatorFixture<TB_RCpower> fixture;
+    TB_RCpower& window = fixture.open();
+    chooseOption(window, 1);
+    QVERIFY(enterAll(window, {{0, "5", "kHz"}, {1, "0.1"}, {2, "1", "kOhms"}}));
+    QVERIFY(vb::test::clickValueButton(window, 3) != nullptr);
+    QVERIFY(vb::test::typeKeys(QStringLiteral("20")));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::pressUnit(QStringLiteral("mA")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QCOMPARE(window.I, 0.02);
+    QCOMPARE(fieldText(window, 3), QStringLiteral("20mA"));
+    QCOMPARE(resultValue(window), QStringLiteral("419.78mVA"));
+}
+
+void TestAcCalculators::formattingRightAfterOpening() {
+    korvane::test::CalculatorFixture<TB_RCpower> rc;
+    TB_RCpower& capacitive = rc.open();
+    clickFormatting(capacitive);
+    QCOMPARE(resultName(capacitive), QStringLiteral("True Power "));
+    QCOMPARE(resultValue(capacitive), QStringLiteral("0W"));
+    korvane::test::CalculatorFixture<TB_RLpower> rl;
+    TB_RLpower& inductive = rl.open();
+    clickFormatting(inductive);
+    QCOMPARE(resultName(inductive), QStringLiteral("True Power "));
+    QCOMPARE(resultValue(inductive), QString());
+}
+
+void TestAcCalculators::seriesCapacitors() {
+    korvane::test::CalculatorFixture<TB_SeriesCap> fixture;
+    TB_SeriesCap& window = fixture.open();
+    QCOMPARE(window.Combo1->Text(), QStringLiteral("2"));
+    QVERIFY(window.SelectButton[2].isVisibleTo(&window));
+    QVERIFY(!window.SelectButton[3].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{1, "47", "nF"}, {2, "5.6"}}));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("47nF"));
+    QCOMPARE(resultName(window), QStringLiteral("Equivalent Capacitance"));
+    QCOMPARE(resultValue(window), QStringLiteral("46.61nF"));
+    chooseCount(window, 3);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0.001")));
+    QCOMPARE(resultValue(window), QStringLiteral("979pF"));
+    // C3 no longer counts at 2 and counts again, with its text, at 3.
+    chooseCount(window, 2);
+    QCOMPARE(resultValue(window), QStringLiteral("46.61nF"));
+    QVERIFY(!window.InputLabel[2].isVisibleTo(&window));
+    chooseCount(window, 3);
+    QCOMPARE(fieldText(window, 2), QStringLiteral("1nF"));
+    QCOMPARE(resultValue(window), QStringLiteral("979pF"));
+}
+
+void TestAcCalculators::seriesCapacitorsWithOnlyAHiddenValue() {
+    korvane::test::CalculatorFixture<TB_SeriesCap> fixture;
+    TB_SeriesCap& window = fixture.open();
+    chooseCount(window, 3);
+    QCOMPARE(resultName(window), QStringLiteral("Result")); // nothing counts yet
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0.001")));
+    QCOMPARE(resultValue(window), QStringLiteral("1nF"));
+    // At 2 nothing counts: the last result stays.
+    chooseCount(window, 2);
+    QCOMPARE(resultName(window), QStringLiteral("Equivalent Capacitance"));
+    QCOMPARE(resultValue(window), QStringLiteral("1nF"));
+    QCOMPARE(IgnoreInputChange, False);
+}
+
+void TestAcCalculators::seriesImpedance() {
+    korvane::test::CalculatorFixture<TB_SeriImped> fixture;
+    TB_SeriImped& window = fixture.open();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("50")));
+    QCOMPARE(resultName(window, 0), QStringLiteral("Reactance Xc"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Impedance Z"));
+    QCOMPARE(resultValue(window, 0), QString());
+    QCOMPARE(resultValue(window, 1), QString());
+    QVERIFY(!window.Resultvalue[2].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{1, "0.1"}, {2, "20", "kHz"}}));
+    QCOMPARE(resultName(window, 0), QStringLiteral("Reactance of 100nF at 20kHz"));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("79.58R"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("93.98R"));
+    clickFormatting(window);
+    QCOMPARE(resultValue(window, 0), QStringLiteral("79.57747ohms"));
+    chooseOption(window, 2);
+    QCOMPARE(window.Frame3D1->Caption(), QStringLiteral("Impedance Z of RCL."));
+    QVERIFY(window.Resultvalue[2].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{0, "25"}, {1, "30"}, {2, "250", "mH"}, {3, "33"}}));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("160.76R"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("51.84R"));
+    QCOMPARE(resultValue(window, 2), QStringLiteral("111.76R"));
+}
+
+void TestAcCalculators::decibelRatios() {
+    korvane::test::CalculatorFixture<TB_RatioVip> fixture;
+    TB_RatioVip& window = fixture.open();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0.2")));
+    QCOMPARE(resultName(window), QStringLiteral("Voltage "));
+    QCOMPARE(resultValue(window), QString());
+    chooseOption(window, 1);
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Currrent Iin"));
+    QVERIFY(enterAll(window, {{0, "0.2", "mA"}, {1, "10", "kOhms"}, {2, "10", "mA"}, {3, "75"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Current Gain"));
+    QCOMPARE(resultValue(window), QStringLiteral("12.73dB"));
+    chooseOption(window, 2);
+    QVERIFY(!window.SelectButton[2].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{0, "5"}, {1, "200", "mWatt"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Power Loss"));
+    QCOMPARE(resultValue(window), QStringLiteral("(-13.98)dB"));
+    QVERIFY(enterAll(window, {{0, "1"}, {1, "1"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Power Loss"));
+    QCOMPARE(resultValue(window), QStringLiteral("0dB"));
+}
+
+void TestAcCalculators::screenshots() {
+    korvane::test::CalculatorFixture<TB_RCcalc> rc;
+    saveEveryOption(rc, QStringLiteral("TB_RCcalc"));
+    korvane::test::CalculatorFixture<TB_RLcalc> rl;
+    saveEveryOption(rl, QStringLiteral("TB_RLcalc"));
+    korvane::test::CalculatorFixture<TB_RCpower> rcPower;
+    saveEveryOption(rcPower, QStringLiteral("TB_RCpower"));
+    korvane::test::CalculatorFixture<TB_RLpower> rlPower;
+    saveEveryOption(rlPower, QStringLiteral("TB_RLpower"));
+    korvane::test::CalculatorFixture<TB_SeriImped> impedance;
+    saveEveryOption(impedance, QStringLiteral("TB_SeriImped"));
+    korvane::test::CalculatorFixture<TB_RatioVip> ratio;
+    saveEveryOption(ratio, QStringLiteral("TB_RatioVip"));
+    korvane::test::CalculatorFixture<TB_SeriesCap> series;
+    QVERIFY(saveScreenshot(series.open(), QStringLiteral("TB_SeriesCap")));
+}
+
+KORVANE_TEST_MAIN(TestAcCalculators)
+#include "tst_ac_calculators.moc"

@@ -1,0 +1,270 @@
+// The calculator family through its members and the real value-entry dialog: the state right
+// after opening, the example strip, an option click, full precision and leaving the window,
+// an empty entry, the flag protocol with its option-click mend, and the list-of-values kind.
+#include "common/framework/activation.h"
+#include "common/shared_state.h"
+#include "platform/forms/form.h"
+#include "tests/support/calculator_fixture.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/value_entry_fixture.h"
+#include "toolbox/ac/TB_RCcalc.h"
+
+#include <QTest>
+
+using korvane::test::chooseOption;
+using korvane::test::clickFormatting;
+using korvane::test::clickTest;
+using korvane::test::fieldText;
+using korvane::test::resultName;
+using korvane::test::resultValue;
+
+namespace {
+
+using RCFixture = korvane::test::CalculatorFixture<TB_RCcalc>;
+
+// The growth example of the RC calculator, entered through the dialog.
+bool enterGrowthExample(TB_RCcalc& window) {
+    return vb::test::enterValue(window, 0, QStringLiteral("100")) &&
+           vb::test::enterValue(window, 1, QStringLiteral("1")) &&
+           vb::test::enterValue(window, 2, QStringLiteral("1"), QStringLiteral("kOhms")) &&
+           vb::test::enterValue(window, 3, QStringLiteral("1"), QStringLiteral("msec"));
+}
+
+// A number member cut down to what the family does for it: the shared digit table filled at
+// load.
+class DigitWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_DigitWindow"); }
+    DigitWindow()
+        : CalculatorWindow({.name = formName(), .fillsDigitArray = true}) {
+        setOptions({{.caption = QStringLiteral("Only"), .title = QStringLiteral("Digits.")}});
+    }
+};
+
+// A member whose value buttons recalculate: the result shows the count of calculations.
+class RecalculatingWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_Recalculating"); }
+    RecalculatingWindow()
+        : CalculatorWindow({.name = formName(), .buttonRecalculates = true}) {
+        setOptions({{.caption = QStringLiteral("Only"),
+                     .inputs = {{QStringLiteral("N"), Quantity::DecimalNumber, N}},
+                     .results = results(&RecalculatingWindow::count)}});
+    }
+    double N = 0;
+    mutable int calculations = 0;
+
+private:
+    std::optional<CalculatorResults> count() const {
+        ++calculations;
+        return CalculatorResults{{QStringLiteral("Calculations"), QString::number(calculations)}};
+    }
+};
+
+// A second child window, to take the activation from the calculator.
+class OtherWindow : public vb::Form {
+public:
+    OtherWindow()
+        : Form(QStringLiteral("OtherWindow"), Kind::Child) {}
+};
+
+} // namespace
+
+class TestCalculatorWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rightAfterOpening();
+    void testShowsTheExampleThenTheNotice();
+    void anOptionClickEmptiesFieldsAndValues();
+    void anOptionClickIsNoEntryWhenTheFlagWasLeftOff();
+    void formattingTwiceGivesTwoDecimalsAgain();
+    void leavingTheWindowSwitchesFullPrecisionOffWithoutRedrawing();
+    void anEmptyEntryChangesNothing();
+    void openingAgainKeepsTheOneInstance();
+    void theFlagIsOffOnlyWhileTheDialogIsOpen();
+    void numberMembersFillTheDigitTable();
+    void aRecalculatingButtonCalculatesOnItsClick();
+};
+
+void TestCalculatorWindow::rightAfterOpening() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QCOMPARE(resultName(window), QStringLiteral("Result"));
+    QCOMPARE(resultValue(window), QString());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(fieldText(window, i), QString());
+    QCOMPARE(window.TestInputBox->Caption(), rightsNotice());
+    QVERIFY(window.SelectOption[0].Value());
+    QCOMPARE(window.Frame3D1->Caption(), QStringLiteral("Voltage Charge Across C at Any Instant."));
+    QCOMPARE(window.Width(), 8070.0);
+    QCOMPARE(window.ScaleHeight(), 5595.0);
+    QCOMPARE(window.Picture1->ScaleWidth(), 337.0);
+    QCOMPARE(window.Picture1->ScaleHeight(), 113.0);
+    QCOMPARE(IgnoreInputChange, True);
+    for (int button = 1; button <= 7; ++button)
+        QVERIFY(!fixture.toolbar->Buttons(button).Visible());
+}
+
+void TestCalculatorWindow::testShowsTheExampleThenTheNotice() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    const QString example = QStringLiteral("V = 100V : C = 1µF : R = 1kOhms : t = 1ms");
+    clickTest(window);
+    QCOMPARE(window.TestInputBox->Caption(), example);
+    clickTest(window);
+    QCOMPARE(window.TestInputBox->Caption(), rightsNotice());
+    clickTest(window);
+    QCOMPARE(window.TestInputBox->Caption(), example);
+    // Choosing a calculation starts again with its example.
+    chooseOption(window, 1);
+    QCOMPARE(window.TestInputBox->Caption(), rightsNotice());
+    clickTest(window);
+    QCOMPARE(window.TestInputBox->Caption(), QStringLiteral("R = 5kOhms : C = 0.1µF"));
+}
+
+void TestCalculatorWindow::anOptionClickEmptiesFieldsAndValues() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QVERIFY(enterGrowthExample(window));
+    QCOMPARE(resultValue(window), QStringLiteral("63.21V"));
+    chooseOption(window, 1);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(fieldText(window, i), QString());
+    QCOMPARE(resultValue(window), QString());
+    // This member leaves the name until the next entry.
+    QCOMPARE(resultName(window), QStringLiteral("Voltage after 1ms"));
+    QVERIFY(!window.SelectButton[2].isVisibleTo(&window));
+    QCOMPARE(window.R, 0.0);
+    QCOMPARE(window.C, 0.0);
+    // Back in the first calculation every input starts again from 0.
+    chooseOption(window, 0);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100")));
+    QCOMPARE(resultName(window), QStringLiteral("Voltage after "));
+    QCOMPARE(resultValue(window), QString());
+    QCOMPARE(fieldText(window, 3), QString());
+}
+
+void TestCalculatorWindow::anOptionClickIsNoEntryWhenTheFlagWasLeftOff() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QVERIFY(enterGrowthExample(window));
+    // As a calculation that leaves early leaves it: the next caption change would count as
+    // an entry.
+    IgnoreInputChange = False;
+    chooseOption(window, 1);
+    // Had the emptied captions been taken as entries, the time constant would have been
+    // calculated and named.
+    QCOMPARE(resultName(window), QStringLiteral("Voltage after 1ms"));
+    QCOMPARE(resultValue(window), QString());
+    QCOMPARE(fieldText(window, 0), QString());
+}
+
+void TestCalculatorWindow::formattingTwiceGivesTwoDecimalsAgain() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QVERIFY(enterGrowthExample(window));
+    clickFormatting(window);
+    QCOMPARE(FullPrecision, True);
+    QCOMPARE(resultValue(window), QStringLiteral("63.21206V"));
+    QCOMPARE(fieldText(window, 2), QStringLiteral("1k")); // fields keep their text
+    clickFormatting(window);
+    QCOMPARE(FullPrecision, False);
+    QCOMPARE(resultValue(window), QStringLiteral("63.21V"));
+}
+
+void TestCalculatorWindow::leavingTheWindowSwitchesFullPrecisionOffWithoutRedrawing() {
+    RCFixture fixture;
+    fixture.registry.add(QStringLiteral("OtherWindow"),
+                         [] { return std::make_unique<OtherWindow>(); });
+    TB_RCcalc& window = fixture.open();
+    QVERIFY(enterGrowthExample(window));
+    clickFormatting(window);
+    QCOMPARE(resultValue(window), QStringLiteral("63.21206V"));
+    vb::Form* other = fixture.registry.form(QStringLiteral("OtherWindow"));
+    other->Show();
+    vb::test::runPendingEvents();
+    QCOMPARE(FullPrecision, False);
+    QCOMPARE(resultValue(window), QStringLiteral("63.21206V"));
+    fixture.registry.unload(QStringLiteral("OtherWindow"));
+}
+
+void TestCalculatorWindow::anEmptyEntryChangesNothing() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QVERIFY(enterGrowthExample(window));
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QCOMPARE(fieldText(window, 0), QStringLiteral("100V"));
+    QCOMPARE(window.V, 100.0);
+    QCOMPARE(resultValue(window), QStringLiteral("63.21V"));
+}
+
+void TestCalculatorWindow::openingAgainKeepsTheOneInstance() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100")));
+    TB_RCcalc& again = fixture.open();
+    QCOMPARE(&again, &window);
+    QCOMPARE(fieldText(again, 0), QStringLiteral("100V")); // not loaded afresh
+}
+
+void TestCalculatorWindow::theFlagIsOffOnlyWhileTheDialogIsOpen() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QCOMPARE(IgnoreInputChange, True);
+    QVERIFY(vb::test::clickValueButton(window, 1) != nullptr);
+    QCOMPARE(IgnoreInputChange, False);
+    QCOMPARE(CurrentInputLabel.data(), &window.InputLabel[1]);
+    QCOMPARE(InputType, QStringLiteral("Capacitance."));
+    QVERIFY(vb::test::cancel());
+    vb::test::runPendingEvents();
+    QCOMPARE(IgnoreInputChange, True);
+    // A caption the program writes now is no entry.
+    window.InputLabel[1].SetCaption(QStringLiteral("5µF"));
+    QCOMPARE(window.C, 0.0);
+    QCOMPARE(resultName(window), QStringLiteral("Result"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("2")));
+    QCOMPARE(window.C, 2e-6);
+    QCOMPARE(IgnoreInputChange, True); // set again at the end of the calculation
+}
+
+void TestCalculatorWindow::numberMembersFillTheDigitTable() {
+    ResetSharedState();
+    {
+        RCFixture fixture;
+        fixture.open();
+        QCOMPARE(DigitArray[10], QString());
+    }
+    korvane::test::CalculatorFixture<DigitWindow> fixture;
+    DigitWindow& window = fixture.open();
+    QCOMPARE(DigitArray[0], QStringLiteral("00000"));
+    QCOMPARE(DigitArray[10], QStringLiteral("A1010"));
+    QCOMPARE(DigitArray[15], QStringLiteral("F1111"));
+    QCOMPARE(window.Frame3D1->Caption(), QStringLiteral("Digits."));
+    QVERIFY(!window.SelectButton[0].isVisibleTo(&window)); // no inputs: no value rows
+}
+
+void TestCalculatorWindow::aRecalculatingButtonCalculatesOnItsClick() {
+    korvane::test::CalculatorFixture<RecalculatingWindow> fixture;
+    RecalculatingWindow& window = fixture.open();
+    QCOMPARE(window.calculations, 0);
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QCOMPARE(window.calculations, 1);
+    QCOMPARE(resultValue(window), QStringLiteral("1"));
+    QCOMPARE(IgnoreInputChange, False); // the dialog is open: the next caption is an entry
+    QVERIFY(vb::test::cancel());
+    vb::test::runPendingEvents();
+    // The other members calculate only when a value arrives.
+    RCFixture rc;
+    TB_RCcalc& member = rc.open();
+    QVERIFY(vb::test::clickValueButton(member, 0) != nullptr);
+    QCOMPARE(resultName(member), QStringLiteral("Result"));
+    QVERIFY(vb::test::cancel());
+}
+
+KORVANE_TEST_MAIN(TestCalculatorWindow)
+#include "tst_calculator_window.moc"

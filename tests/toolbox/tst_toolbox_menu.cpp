@@ -1,0 +1,64 @@
+// The calculators opened from the main window's AC menu, as the program starts: each item of a
+// built calculator is enabled, opens its one instance and brings it to the front, and a
+// second choice of the item shows the same window, not a new one.
+#include "common/shared_state.h"
+#include "contents/korvane_tree_index.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/mdi_form.h"
+#include "shell/mdi_form1.h"
+#include "shell/menu_array.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "toolbox/calculator_window.h"
+#include "tools/probe/window_session.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QTest>
+
+class TestToolboxMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void acItemsOpenOneInstanceInFront_data();
+    void acItemsOpenOneInstanceInFront();
+};
+
+void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("TB_RCcalc") << 7 << "TB_RCcalc"
+                               << "Charge on 'C' and RC Time Constant.";
+}
+
+void TestToolboxMenu::acItemsOpenOneInstanceInFront() {
+    QFETCH(int, item);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    probe::WindowSession session;
+    MDIForm1& frame = session.frame();
+    frame.updateMenuAvailability();
+    QVERIFY(frame.toolsubmenu2->Enabled(item));
+    FullPrecision = True;
+    frame.toolsubmenu2->action(item)->trigger();
+    vb::test::runPendingEvents();
+    QCOMPARE(FullPrecision, False);
+    auto* window = dynamic_cast<CalculatorWindow*>(session.registry().loaded(name));
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->Caption(), caption);
+    QCOMPARE(frame.mdiArea()->activeSubWindow(), window->subWindow());
+    // Another window in front, then the item again: the same window, in front, as it was.
+    window->InputLabel[0].SetCaption(QStringLiteral("kept"));
+    session.contents().Show();
+    vb::test::runPendingEvents();
+    QVERIFY(frame.mdiArea()->activeSubWindow() != window->subWindow());
+    frame.toolsubmenu2->action(item)->trigger();
+    vb::test::runPendingEvents();
+    QCOMPARE(session.registry().loaded(name), window);
+    QCOMPARE(frame.mdiArea()->activeSubWindow(), window->subWindow());
+    QCOMPARE(window->InputLabel[0].Caption(), QStringLiteral("kept"));
+}
+
+KORVANE_TEST_MAIN(TestToolboxMenu)
+#include "tst_toolbox_menu.moc"

@@ -1,0 +1,28 @@
+// The charging capacitor's formulas and result rows.
+#include "toolbox/ac/rc_charge_calculations.h"
+
+#include "common/format/unit_format.h"
+
+#include <cmath>
+
+double capacitorVoltage(double V, double C, double R, double t) {
+    return (1 - std::exp(-t / (C * R))) * V;
+}
+
+double rcTimeConstant(double R, double C) {
+    return R * C;
+}
+
+CalculatorResults rcGrowthResults(double V, double C, double R, double t) {
+    const bool blank = V == 0 || t == 0 || C == 0 || R == 0;
+    const QString time = blank ? QString() : FormatTime(static_cast<float>(t));
+    const QString value =
+        blank ? QString() : FormatVoltage(static_cast<float>(capacitorVoltage(V, C, R, t)));
+    return {{QStringLiteral("Voltage after ") + time, value}};
+}
+
+CalculatorResults rcTimeConstantResults(double R, double C) {
+    const bool blank = R == 0 || C == 0;
+    return {{QStringLiteral("RC time constant"),
+             blank ? QString() : FormatTime(static_cast<float>(rcTimeConstant(R, C)))}};
+}

@@ -1,0 +1,68 @@
+// The series impedance formulas and result rows.
+#include "toolbox/ac/series_impedance_calculations.h"
+
+#include "common/format/unit_format.h"
+#include "toolbox/calculator_constants.h"
+
+#include <cmath>
+
+namespace {
+
+QString ohms(double value) {
+    return FormatResistance(static_cast<float>(value));
+}
+
+QString reactanceName(const QString& component, double F) {
+    return QStringLiteral("Reactance of ") + component + QStringLiteral(" at ") +
+           FormatFrequency(static_cast<float>(F), 0);
+}
+
+QString capacitorName(double C, double F) {
+    return reactanceName(FormatCapacitance(static_cast<float>(C)), F);
+}
+
+QString inductorName(double L, double F) {
+    return reactanceName(FormatInductance(static_cast<float>(L)), F);
+}
+
+const QString ImpedanceName = QStringLiteral("Impedance Z");
+
+} // namespace
+
+double capacitiveReactance(double F, double C) {
+    return 1 / (TwoPi * F * C);
+}
+
+double inductiveReactance(double F, double L) {
+    return TwoPi * F * L;
+}
+
+double seriesImpedance(double R, double X) {
+    return std::sqrt(std::pow(R, 2) + std::pow(X, 2));
+}
+
+CalculatorResults rcImpedanceResults(double R, double C, double F) {
+    if (C == 0 || F == 0)
+        return {{QStringLiteral("Reactance Xc"), QString()}, {ImpedanceName, QString()}};
+    const double Xc = capacitiveReactance(F, C);
+    return {{capacitorName(C, F), ohms(Xc)}, {ImpedanceName, ohms(seriesImpedance(R, Xc))}};
+}
+
+CalculatorResults rlImpedanceResults(double R, double L, double F) {
+    if (L == 0 || F == 0)
+        return {{QStringLiteral("Reactance XL"), QString()}, {ImpedanceName, QString()}};
+    const double XL = inductiveReactance(F, L);
+    return {{inductorName(L, F), ohms(XL)}, {ImpedanceName, ohms(seriesImpedance(R, XL))}};
+}
+
+CalculatorResults rclImpedanceResults(double R, double C, double L, double F) {
+    if (C == 0 || L == 0 || F == 0)
+        return {{QStringLiteral("Reactance Xc"), QString()},
+                {QStringLiteral("Reactance XL"), QString()},
+                {ImpedanceName, QString()}};
+    const double Xc = capacitiveReactance(F, C);
+    const double XL = inductiveReactance(F, L);
+    return {{capacitorName(C, F), ohms(Xc)},
+            {inductorName(L, F), ohms(XL)},
+            {ImpedanceName, ohms(seriesImpedance(R, XL - Xc))}};
+}

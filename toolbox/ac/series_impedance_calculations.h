@@ -1,0 +1,18 @@
+// Series impedance: the reactances of C and L at a frequency and the impedance they make
+// with R, and the result rows that show them.
+#pragma once
+
+#include "toolbox/calculator_result.h"
+
+// Xc = 1 / (2π × F × C) and XL = 2π × F × L, in ohms.
+double capacitiveReactance(double F, double C);
+double inductiveReactance(double F, double L);
+// Z = √(R² + X²), X the net reactance, in ohms.
+double seriesImpedance(double R, double X);
+
+// "Reactance of <C> at <F>" or "Reactance Xc" while C or F is 0, and "Impedance Z".
+CalculatorResults rcImpedanceResults(double R, double C, double F);
+// "Reactance of <L> at <F>" or "Reactance XL" while L or F is 0, and "Impedance Z".
+CalculatorResults rlImpedanceResults(double R, double L, double F);
+// Both reactances and "Impedance Z"; every value empty while C, L or F is 0.
+CalculatorResults rclImpedanceResults(double R, double C, double L, double F);

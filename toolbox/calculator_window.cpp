@@ -1,0 +1,530 @@
+// The calculator steps: load, choice of calculation and its set-up, value entry, results,
+// the example strip, full precision, activation; and the standard layout.
+#include "toolbox/calculator_window.h"
+
+#include "common/drawing/drawing_target.h"
+#include "common/format/number_conversion.h"
+#include "common/format/number_format.h"
+#include "common/framework/activation.h"
+#include "common/framework/controls_by_name.h"
+#include "common/framework/shared_windows.h"
+#include "common/framework/value_entry.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/event_handler.h"
+#include "platform/forms/text_box.h"
+#include "platform/values/val.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The standard layout, in twips (left, top, width, height).
+struct Place {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+constexpr double ClientWidth = 8010;
+constexpr double ClientHeight = 5595;
+
+constexpr Place NoteFrame = {120, 0, 5295, 2055};
+constexpr Place NotePicture = {120, 240, 5055, 1695};
+constexpr Place ChoiceFrame = {5520, 0, 2415, 2055};
+constexpr Place ExamplePanel = {120, 2160, 7815, 615};
+constexpr Place ExampleBox = {120, 120, 6375, 375};
+constexpr Place ExampleButton = {6600, 120, 1095, 375};
+constexpr double ResultPanelTop = 2880;
+constexpr double ResultPanelHeight = 2295;
+constexpr double ResultLeft = 120;
+constexpr double ResultNameTop = 120;
+constexpr double ResultNameWidth = 2895;
+constexpr double ResultNameHeight = 255;
+constexpr double ResultValueWidth = 3255;
+constexpr double ResultValueHeight = 375;
+constexpr double ResultRowSpacing = 720;
+constexpr Place FormattingButton = {3120, 120, 255, 135};
+constexpr double InputTop = 360;
+constexpr double InputSpacing = 480;
+constexpr double InputHeight = 375;
+constexpr double InputButtonLeft = 120;
+constexpr Place BottomStrip = {120, 5280, 7815, 255};
+// Up to three options stand 480 twips apart; four or more closer.
+constexpr double OptionLeft = 240;
+constexpr double OptionWidth = 2055;
+
+// The list members' layout.
+constexpr Place ListNoteFrame = {120, 0, 5655, 2055};
+constexpr Place ListNotePicture = {120, 240, 5415, 1695};
+constexpr Place ListValueFrame = {5880, 0, 2055, 3855};
+constexpr Place ListExamplePanel = {120, 2160, 5655, 615};
+constexpr Place ListExampleBox = {120, 120, 4215, 375};
+constexpr Place ListExampleButton = {4440, 120, 1095, 375};
+constexpr Place ListResultPanel = {120, 2880, 3495, 975};
+constexpr double ListResultValueTop = 480;
+constexpr Place ListCountFrame = {3720, 2880, 2055, 975};
+constexpr Place ListCountBox = {480, 360, 855, 300};
+constexpr Place ListBottomPanel = {120, 3960, 7815, 1575};
+constexpr double ListButtonLeft = 120;
+constexpr double ListButtonWidth = 495;
+constexpr double ListFieldLeft = 720;
+constexpr double ListFieldWidth = 1215;
+constexpr double ListRowSpacing = 600;
+
+constexpr double NoteWidthUnits = 337; // the cleared note area; a list member's picture is wider
+constexpr double NoteHeightUnits = 113;
+constexpr double TwipsPerNoteUnit = 15;
+
+constexpr vb::ColourValue FieldBackground = vb::rgb(255, 255, 255);
+
+const QString ControlFont = QStringLiteral("Arial");
+constexpr double ControlFontSize = 8;
+
+void place(vb::Control& control, const Place& at) {
+    control.Move(at.left, at.top, at.width, at.height);
+}
+
+template <typename T>
+T* named(T* control, const QString& name) {
+    control->SetName(name);
+    control->SetFontName(ControlFont);
+    control->SetFontSize(ControlFontSize);
+    return control;
+}
+
+vb::Label* valueField(QWidget* parent, const QString& name) {
+    auto* field = named(new vb::Label(parent), name);
+    field->SetBackColor(FieldBackground);
+    field->SetAlignment(vb::Label::Center);
+    return field;
+}
+
+// The number the value-entry dialog's value box holds, in base units. It is read only while
+// the dialog is loaded (it is, inside its commit); a change from anywhere else reads no number
+// (error 91) instead of storing 0.
+double enteredValue() {
+    vb::Form* dialog = LoadedSharedWindow(QStringLiteral("InputForm"));
+    if (dialog == nullptr)
+        throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
+    return vb::Val(ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text());
+}
+
+} // namespace
+
+QString CalculatorInput::fieldText() const {
+    const auto value = static_cast<float>(variable.value());
+    return format != nullptr ? format(value) : fieldTextOf(quantity, value);
+}
+
+CalculatorWindow::CalculatorWindow(Settings settings)
+    : Form(settings.name, Kind::Child)
+    , settings_(std::move(settings)) {
+    SetCaption(settings_.caption);
+    createControls();
+}
+
+CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::setOptions(std::vector<CalculatorOption> options) {
+    options_ = std::move(options);
+    const int count = static_cast<int>(options_.size());
+    const double spacing = count <= 3 ? 480 : 360;
+    const double firstTop = count <= 3 ? 360 : 480;
+    const double height = count <= 3 ? 375 : 255;
+    for (int k = 0; k < count; ++k) {
+        auto* option =
+            SelectOption.add(named(new vb::OptionButton(Frame3D2), QStringLiteral("SelectOption")));
+        place(*option, {OptionLeft, firstTop + spacing * k, OptionWidth, height});
+        option->SetCaption(options_[static_cast<std::size_t>(k)].caption);
+    }
+}
+
+std::int16_t CalculatorWindow::noteColumn(std::int16_t x, const QStringList& lines,
+                                          TextStyle style) {
+    constexpr int Margin = 2;
+    int widest = 0;
+    vb::skipOnError([&] {
+        vb::PictureBox& picture = TargetPicture();
+        SetPrinterFont(picture, style.size, style.bold);
+        for (const QString& line : lines)
+            widest = std::max<int>(widest, RoundedTextWidth(picture, line.trimmed()));
+    });
+    const int rightEdge = static_cast<int>(NoteWidthUnits) - Margin;
+    return static_cast<std::int16_t>(std::clamp(rightEdge - widest, 0, static_cast<int>(x)));
+}
+
+// ---- the layout ----
+
+void CalculatorWindow::createControls() {
+    if (settings_.list)
+        createListControls();
+    else
+        createOptionControls();
+    Picture1->SetBackColor(vb::SystemButtonFace);
+    Picture1->SetScaleWidth(std::round(Picture1->Width() / TwipsPerNoteUnit));
+    Picture1->SetScaleHeight(NoteHeightUnits);
+    TestInputBox->SetFontBold(true);
+    TestInput->SetCaption(QStringLiteral("Test"));
+    SelectButton.connect(&vb::CommandButton::Click, this,
+                         [this](int index) { SelectButton_Click(index); });
+    InputLabel.connect(&vb::Label::Change, this, [this](int index) { InputLabel_Change(index); });
+    connect(TestInput, &vb::CommandButton::Click, this,
+            [this] { vb::runEventHandler([this] { TestInput_Click(); }); });
+    connect(formatting, &vb::CommandButton::Click, this,
+            [this] { vb::runEventHandler([this] { formatting_Click(); }); });
+    SelectOption.connect(&vb::OptionButton::Click, this, [this](int index) {
+        if (!choosingSilently_)
+            SelectOption_Click(index);
+    });
+    if (Combo1 != nullptr)
+        connect(Combo1, &vb::ComboBox::Click, this,
+                [this] { vb::runEventHandler([this] { Combo1_Click(); }); });
+}
+
+void CalculatorWindow::createOptionControls() {
+    const CalculatorLayout& layout = settings_.layout;
+    Frame3D1 = named(new vb::Frame(this), QStringLiteral("Frame3D1"));
+    place(*Frame3D1, NoteFrame);
+    Picture1 = named(new vb::PictureBox(Frame3D1), QStringLiteral("Picture1"));
+    place(*Picture1, NotePicture);
+
+    Frame3D2 = named(new vb::Frame(this), QStringLiteral("Frame3D2"));
+    place(*Frame3D2, ChoiceFrame);
+    Frame3D2->SetCaption(settings_.choiceTitle);
+
+    Panel3D2 = named(new vb::Panel3D(this), QStringLiteral("Panel3D2"));
+    place(*Panel3D2, ExamplePanel);
+    TestInputBox = named(new vb::Label(Panel3D2), QStringLiteral("TestInputBox"));
+    place(*TestInputBox, ExampleBox);
+    TestInput = named(new vb::CommandButton(Panel3D2), QStringLiteral("TestInput"));
+    place(*TestInput, ExampleButton);
+
+    Panel3D1 = named(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
+    place(*Panel3D1, {120, ResultPanelTop, layout.resultPanelWidth, ResultPanelHeight});
+    const double valueWidth = layout.resultPanelWidth - 240;
+    for (int i = 0; i < settings_.resultRows; ++i) {
+        auto* name = Resultsbox.add(named(new vb::Label(Panel3D1), QStringLiteral("Resultsbox")));
+        place(*name, {ResultLeft, ResultNameTop + ResultRowSpacing * i,
+                      i == 0 ? valueWidth - 360 : valueWidth, ResultNameHeight});
+        name->SetCaption(QStringLiteral("Result"));
+        auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
+        place(*value, {ResultLeft, layout.resultValueTop + ResultRowSpacing * i, valueWidth,
+                       ResultValueHeight});
+    }
+    formatting = named(new vb::CommandButton(Panel3D1), QStringLiteral("formatting"));
+    place(*formatting, {layout.resultPanelWidth - 375, FormattingButton.top, FormattingButton.width,
+                        FormattingButton.height});
+
+    Frame3D3 = named(new vb::Frame(this), QStringLiteral("Frame3D3"));
+    place(*Frame3D3,
+          {layout.inputFrameLeft, ResultPanelTop, layout.inputFrameWidth, ResultPanelHeight});
+    Frame3D3->SetCaption(QStringLiteral("Input Values."));
+    for (int i = 0; i < MaxInputs; ++i) {
+        auto* button = SelectButton.add(
+            named(new vb::CommandButton(Frame3D3), QStringLiteral("SelectButton")));
+        place(*button,
+              {InputButtonLeft, InputTop + InputSpacing * i, layout.buttonWidth, InputHeight});
+        auto* field = InputLabel.add(valueField(Frame3D3, QStringLiteral("InputLabel")));
+        place(*field,
+              {layout.fieldLeft, InputTop + InputSpacing * i, layout.fieldWidth, InputHeight});
+    }
+
+    Panel3D3 = named(new vb::Panel3D(this), QStringLiteral("Panel3D3"));
+    place(*Panel3D3, BottomStrip);
+}
+
+void CalculatorWindow::createListControls() {
+    const CalculatorList& list = *settings_.list;
+    Frame3D1 = named(new vb::Frame(this), QStringLiteral("Frame3D1"));
+    place(*Frame3D1, ListNoteFrame);
+    Picture1 = named(new vb::PictureBox(Frame3D1), QStringLiteral("Picture1"));
+    place(*Picture1, ListNotePicture);
+
+    Frame3D3 = named(new vb::Frame(this), QStringLiteral("InputValues"));
+    place(*Frame3D3, ListValueFrame);
+    Frame3D3->SetCaption(QStringLiteral("Input Values"));
+    SelectButton.addGap(); // the buttons are numbered from 1
+    for (int i = 1; i <= MaxListValues; ++i) {
+        auto* button = SelectButton.add(
+            named(new vb::CommandButton(Frame3D3), QStringLiteral("SelectButton")));
+        const double top = InputTop + ListRowSpacing * (i - 1);
+        place(*button, {ListButtonLeft, top, ListButtonWidth, InputHeight});
+        button->SetCaption(list.buttonPrefix + QString::number(i));
+        auto* field = InputLabel.add(valueField(Frame3D3, list.fieldName));
+        place(*field, {ListFieldLeft, top, ListFieldWidth, InputHeight});
+    }
+
+    Panel3D2 = named(new vb::Panel3D(this), QStringLiteral("Panel3D2"));
+    place(*Panel3D2, ListExamplePanel);
+    TestInputBox = named(new vb::Label(Panel3D2), QStringLiteral("TestInputBox"));
+    place(*TestInputBox, ListExampleBox);
+    TestInput = named(new vb::CommandButton(Panel3D2), QStringLiteral("TestInput"));
+    place(*TestInput, ListExampleButton);
+
+    Panel3D1 = named(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
+    place(*Panel3D1, ListResultPanel);
+    auto* name = Resultsbox.add(named(new vb::Label(Panel3D1), QStringLiteral("Resultsbox")));
+    place(*name, {ResultLeft, ResultNameTop, ResultNameWidth, ResultNameHeight});
+    name->SetCaption(QStringLiteral("Result"));
+    auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
+    place(*value, {ResultLeft, ListResultValueTop, ResultValueWidth, ResultValueHeight});
+    formatting = named(new vb::CommandButton(Panel3D1), QStringLiteral("formatting"));
+    place(*formatting, FormattingButton);
+
+    Frame3D2 = named(new vb::Frame(this), QStringLiteral("Frame3D2"));
+    place(*Frame3D2, ListCountFrame);
+    Frame3D2->SetCaption(QStringLiteral("Input No. Values."));
+    Combo1 = named(new vb::ComboBox(Frame3D2), QStringLiteral("Combo1"));
+    place(*Combo1, ListCountBox);
+
+    Panel3D3 = named(new vb::Panel3D(this), QStringLiteral("Panel3D3"));
+    place(*Panel3D3, ListBottomPanel);
+}
+
+// ---- load and set-up ----
+
+void CalculatorWindow::Form_Load() {
+    // The window has the family's client size whatever its frame adds.
+    vb::skipOnError([this] { SetWidth(ClientWidth + (Width() - ScaleWidth())); });
+    vb::skipOnError([this] { SetHeight(ClientHeight + (Height() - ScaleHeight())); });
+    if (settings_.list)
+        loadListMember();
+    else
+        loadOptionMember();
+}
+
+void CalculatorWindow::loadOptionMember() {
+    IgnoreInputChange = True;
+    vb::skipOnError([this] { Show(); });
+    ShowExample = True;
+    if (settings_.fillsDigitArray)
+        vb::skipOnError([] { FillDigitArray(); });
+    CurrentForm = this;
+    CurrentPicture = Picture1;
+    SelectedCalculation = 0;
+    vb::skipOnError([this] {
+        // Option 0 shows as chosen from the start, without a second set-up.
+        choosingSilently_ = true;
+        SelectOption[0].SetValue(true);
+        choosingSilently_ = false;
+        SelectOption[0].SetFocus();
+    });
+    vb::skipOnError([this] { SetupCalculation(0); });
+}
+
+void CalculatorWindow::loadListMember() {
+    const float keptFontStep = static_cast<float>(vb::Round(FontStep));
+    FontStep = 0;
+    IgnoreInputChange = True;
+    vb::skipOnError([this] { Show(); });
+    ShowExample = True;
+    CurrentForm = this;
+    CurrentPicture = Picture1;
+    for (double& value : ListValue)
+        value = 0;
+    vb::skipOnError([this] { setUpList(); });
+    vb::skipOnError([this] {
+        for (int count = 2; count <= MaxListValues; ++count)
+            Combo1->AddItem(FormatValue(static_cast<float>(count), 0));
+        Combo1->SetListIndex(0); // raises Click: two pairs shown, the results computed
+    });
+    vb::skipOnError([this] { SelectButton[1].SetFocus(); });
+    XOffset = 0;
+    YScale = 1;
+    FontStep = keptFontStep;
+}
+
+void CalculatorWindow::setUpList() {
+    const CalculatorList& list = *settings_.list;
+    const float keptFontStep = static_cast<float>(vb::Round(FontStep));
+    FontStep = 0;
+    SetupToolboxForm();
+    Frame3D1->SetCaption(list.title);
+    if (list.draw != nullptr)
+        (this->*list.draw)();
+    CurrentInputLabel = TestInputBox;
+    CurrentPicture = Picture1;
+    ExampleText = list.example;
+    FontStep = keptFontStep;
+}
+
+void CalculatorWindow::SetupCalculation(int index) {
+    if (index < 0 || index >= static_cast<int>(options_.size()))
+        return;
+    const CalculatorOption& option = options_[static_cast<std::size_t>(index)];
+    const float keptFontStep = FontStep == 0 ? 0.0f : static_cast<float>(vb::Round(FontStep));
+    FontStep = 0;
+    // The title shows as written: an ampersand in it is no access key.
+    Frame3D1->SetCaption(QString(option.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    CurrentInputLabel = TestInputBox;
+    CurrentPicture = Picture1;
+    SetupToolboxForm();
+    if (option.draw != nullptr)
+        (this->*option.draw)();
+    XOffset = 0;
+    YScale = 1;
+    ExampleText = option.example;
+    const int inputs = static_cast<int>(option.inputs.size());
+    for (int i = 0; i < SelectButton.Count(); ++i) {
+        const bool used = i < inputs;
+        if (used)
+            SelectButton[i].SetCaption(option.inputs[static_cast<std::size_t>(i)].caption);
+        SelectButton[i].SetVisible(used);
+        InputLabel[i].SetVisible(used);
+    }
+    for (int i = 0; i < Resultsbox.Count(); ++i) {
+        Resultsbox[i].SetVisible(i < option.resultRows);
+        Resultvalue[i].SetVisible(i < option.resultRows);
+    }
+    FontStep = keptFontStep;
+}
+
+// ---- the user's steps ----
+
+void CalculatorWindow::SelectOption_Click(int index) {
+    CurrentForm = this;
+    CurrentPicture = Picture1;
+    ShowExample = True;
+    SelectedCalculation = static_cast<std::int16_t>(index);
+    clearInputs();
+    // The clearing is the program's own: no caption emptied here is taken as an entry, also
+    // after a calculation that left the flag off.
+    IgnoreInputChange = True;
+    for (int i = 0; i < InputLabel.Count(); ++i)
+        InputLabel[i].SetCaption(QString());
+    for (int i = 0; i < Resultvalue.Count(); ++i) {
+        Resultvalue[i].SetCaption(QString());
+        if (settings_.optionClearsNames)
+            Resultsbox[i].SetCaption(QString());
+    }
+    SetupCalculation(index);
+}
+
+const CalculatorInput* CalculatorWindow::inputOf(int index) const {
+    if (SelectedCalculation < 0 || SelectedCalculation >= static_cast<int>(options_.size()))
+        return nullptr;
+    const auto& inputs = options_[static_cast<std::size_t>(SelectedCalculation)].inputs;
+    if (index < 0 || index >= static_cast<int>(inputs.size()))
+        return nullptr;
+    return &inputs[static_cast<std::size_t>(index)];
+}
+
+void CalculatorWindow::SelectButton_Click(int index) {
+    IgnoreInputChange = True;
+    CurrentForm = this;
+    CurrentPicture = Picture1;
+    if (settings_.list) {
+        CurrentInputLabel = &InputLabel[index - 1];
+        OpenInputForm(keywordOf(settings_.list->quantity), static_cast<std::int16_t>(index));
+    } else {
+        CurrentInputLabel = &InputLabel[index];
+        if (const CalculatorInput* input = inputOf(index))
+            InputType = keywordOf(input->quantity);
+        OpenInputForm(InputType, static_cast<std::int16_t>(index));
+    }
+    if (settings_.buttonRecalculates)
+        Proc_1();
+    IgnoreInputChange = False;
+}
+
+void CalculatorWindow::InputLabel_Change(int index) {
+    if (settings_.list) {
+        // The list members' value labels change only by the dialog: the flag is not read.
+        const CalculatorList& list = *settings_.list;
+        double& stored = ListValue[index];
+        bool taken = false;
+        vb::skipOnError([&] {
+            const double entered = enteredValue();
+            stored = list.magnitude ? std::abs(entered) : entered;
+            taken = true;
+        });
+        if (!taken)
+            return;
+        const auto value = static_cast<float>(stored);
+        InputLabel[index].SetCaption(list.format != nullptr ? list.format(value)
+                                                            : fieldTextOf(list.quantity, value));
+        Proc_1();
+        return;
+    }
+    if (IgnoreInputChange != 0)
+        return;
+    if (const CalculatorInput* input = inputOf(index)) {
+        vb::skipOnError([&] {
+            const double entered = enteredValue();
+            input->variable.store(input->magnitude ? std::abs(entered) : entered);
+            InputLabel[index].SetCaption(input->fieldText());
+        });
+    }
+    Proc_1();
+}
+
+void CalculatorWindow::Proc_1() {
+    IgnoreInputChange = False;
+    ResultsProcedure procedure = nullptr;
+    if (settings_.list)
+        procedure = settings_.list->results;
+    else if (SelectedCalculation >= 0 && SelectedCalculation < static_cast<int>(options_.size()))
+        procedure = options_[static_cast<std::size_t>(SelectedCalculation)].results;
+    std::optional<CalculatorResults> rows;
+    if (procedure != nullptr)
+        vb::skipOnError([&] { rows = (this->*procedure)(); });
+    // A calculation that cannot be made leaves the results as they were and the flag off.
+    if (!rows)
+        return;
+    vb::skipOnError([&] { showResults(*rows); });
+    CurrentForm = this;
+    IgnoreInputChange = True;
+}
+
+void CalculatorWindow::showResults(const CalculatorResults& rows) {
+    const int count = std::min(static_cast<int>(rows.size()), Resultsbox.Count());
+    for (int i = 0; i < count; ++i) {
+        Resultsbox[i].SetCaption(rows[static_cast<std::size_t>(i)].name);
+        Resultvalue[i].SetCaption(rows[static_cast<std::size_t>(i)].value);
+    }
+}
+
+void CalculatorWindow::formatting_Click() {
+    FullPrecision = static_cast<std::int16_t>(~FullPrecision);
+    Proc_1();
+}
+
+void CalculatorWindow::TestInput_Click() {
+    const std::int16_t wasShowing = ShowExample;
+    ShowExample = static_cast<std::int16_t>(~ShowExample);
+    TestInputBox->SetCaption(wasShowing == True ? ExampleText : rightsNotice());
+}
+
+void CalculatorWindow::Combo1_Click() {
+    if (Combo1 == nullptr)
+        return;
+    for (int i = 1; i <= MaxListValues; ++i) {
+        SelectButton[i].SetVisible(false);
+        InputLabel[i - 1].SetVisible(false);
+    }
+    vb::skipOnError([this] {
+        ValueCount = vb::CInt(vb::Val(Combo1->Text()));
+        for (int i = 1; i <= std::min<int>(ValueCount, MaxListValues); ++i) {
+            SelectButton[i].SetVisible(true);
+            InputLabel[i - 1].SetVisible(true);
+        }
+    });
+    Proc_1();
+}
+
+// ---- activation ----
+
+void CalculatorWindow::Form_Activate() {
+    CurrentForm = this;
+    ActivateToolForm();
+}
+
+void CalculatorWindow::Form_Deactivate() {
+    FullPrecision = False;
+}

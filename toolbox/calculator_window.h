@@ -1,0 +1,233 @@
+// The base of every toolbox calculator: the note picture, the choice of calculation, the
+// example strip, the result rows and the value buttons with their fields, and the steps with
+// which a calculator answers its buttons, the value-entry dialog and the window system. A
+// member states its options once (title, note drawing, example, inputs, results) and overrides
+// a step only where it differs. (The fields are designated in the order they are declared.)
+//
+//     // TB_Example.h
+//     class TB_Example : public CalculatorWindow {
+//         Q_OBJECT
+//     public:
+//         static QString formName() { return QStringLiteral("TB_Example"); }
+//         TB_Example();
+//
+//         double V = 0, R = 0; // volts, ohms
+//
+//     protected:
+//         void clearInputs() override { V = R = 0; }
+//
+//     private:
+//         void DrawCurrent();
+//         std::optional<CalculatorResults> current() const;
+//     };
+//
+//     // TB_Example.cpp
+//     TB_Example::TB_Example()
+//         : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Current.")}) {
+//         setOptions({
+//             {.caption = QStringLiteral("Current"),
+//              .title = QStringLiteral("Current Through R."),
+//              .draw = note(&TB_Example::DrawCurrent),
+//              .example = QStringLiteral("V = 12V : R = 4.7kOhms"),
+//              .inputs = {{QStringLiteral("Voltage V"), Quantity::PositiveVoltage, V},
+//                         {QStringLiteral("Resistance R"), Quantity::Resistance, R}},
+//              .results = results(&TB_Example::current)},
+//         });
+//     }
+//     // A pure function of example_calculations.h gives the rows, tested with a _data() table;
+//     // nothing in place of rows leaves the results as they were.
+//     std::optional<CalculatorResults> TB_Example::current() const {
+//         return currentResults(V, R);
+//     }
+//
+//     KORVANE_WINDOW_FACTORY(TB_Example)
+//
+// Adding a calculator:
+//  1. Its Name.h and Name.cpp in its menu's folder (toolbox/ac/, toolbox/dc/, toolbox/unlisted/):
+//     the settings (name, caption, result rows, layout changes), its inputs as members, the
+//     table of options naming its note drawings and result procedures, clearInputs(), and the
+//     .cpp ending with KORVANE_WINDOW_FACTORY(Name) (common/framework/window_factory.h).
+//  2. Its formulas and result rows as pure functions in the folder's *_calculations files.
+//  3. One line KORVANE_CALCULATOR_WINDOW(Name) in the folder's windows.def.
+//  4. Its tests: the calculations' _data() tables, and the window through the real dialog with
+//     korvane::test::CalculatorFixture<Name> (tests/support/calculator_fixture.h).
+#pragma once
+
+#include "common/drawing/text_style.h"
+#include "common/framework/quantity.h"
+#include "common/framework/value_ref.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/panel_3d.h"
+#include "platform/graphics/picture_box.h"
+#include "toolbox/calculator_result.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class CalculatorWindow;
+
+// A member's own procedures, as the option table holds them.
+using NoteProcedure = void (CalculatorWindow::*)();
+using ResultsProcedure = std::optional<CalculatorResults> (CalculatorWindow::*)() const;
+
+template <typename Window>
+NoteProcedure note(void (Window::*procedure)()) {
+    return static_cast<NoteProcedure>(procedure);
+}
+template <typename Window>
+ResultsProcedure results(std::optional<CalculatorResults> (Window::*procedure)() const) {
+    return static_cast<ResultsProcedure>(procedure);
+}
+
+// Writes a value for its field when the quantity's own text is not wanted.
+using FieldFormatter = QString (*)(float value);
+
+// One input of a calculation: SelectButton(i) and InputLabel(i), i its place in the option.
+struct CalculatorInput {
+    QString caption = {};                        // the button's caption
+    Quantity quantity = Quantity::DecimalNumber; // the dialog's keyword and the field's text
+    ValueRef variable;
+    // The field stores the entered value's magnitude; a signed input says false.
+    bool magnitude = true;
+    FieldFormatter format = nullptr;
+
+    QString fieldText() const;
+};
+
+// One calculation the option buttons choose.
+struct CalculatorOption {
+    QString caption = {}; // SelectOption(k)'s caption
+    QString title = {};   // Frame3D1's caption while it is chosen
+    NoteProcedure draw = nullptr;
+    QString example = {};                     // what TestInput shows in turn with the notice
+    std::vector<CalculatorInput> inputs = {}; // rows shown; the others are hidden
+    ResultsProcedure results = nullptr;
+    int resultRows = 1; // result rows shown
+};
+
+// The controls' places that differ between members, in twips; the standard layout otherwise.
+struct CalculatorLayout {
+    double resultPanelWidth = 3495;
+    double resultValueTop = 360; // of the first row; the rows are 720 apart
+    double inputFrameLeft = 3720;
+    double inputFrameWidth = 4215;
+    double buttonWidth = 1815;
+    double fieldLeft = 2160;
+    double fieldWidth = 1935;
+};
+
+// The list-of-values members: Combo1 chooses how many values count; buttons 1 to 6 and the
+// value labels 0 to 5 beside them.
+struct CalculatorList {
+    QString fieldName = QStringLiteral("Cvalue"); // the value labels' name
+    QString buttonPrefix = QStringLiteral("C");   // buttons "C1" to "C6"
+    Quantity quantity = Quantity::DecimalNumber;
+    bool magnitude = true;
+    FieldFormatter format = nullptr;
+    QString title = {};
+    NoteProcedure draw = nullptr;
+    QString example = {};
+    ResultsProcedure results = nullptr;
+};
+
+class CalculatorWindow : public vb::Form {
+    Q_OBJECT
+public:
+    struct Settings {
+        QString name = {};                               // the registered name ("TB_RCcalc")
+        QString caption = {};                            // the window's caption
+        QString choiceTitle = QStringLiteral("Select."); // Frame3D2's caption
+        int resultRows = 1;                              // result rows on the window
+        CalculatorLayout layout = {};
+        // An option click empties the result names too, not only the values.
+        bool optionClearsNames = true;
+        // A value button recalculates from the stored inputs once the dialog is open.
+        bool buttonRecalculates = false;
+        // The number members fill the shared digit table when they load.
+        bool fillsDigitArray = false;
+        // A list-of-values member in place of option buttons.
+        std::optional<CalculatorList> list = std::nullopt;
+    };
+
+    static constexpr int MaxInputs = 4;
+    static constexpr int MaxListValues = 6;
+
+    explicit CalculatorWindow(Settings settings);
+    ~CalculatorWindow() override;
+
+    // Computes the chosen calculation from the inputs and shows its results.
+    void Proc_1();
+
+    // Form-level state of every calculator.
+    QString ExampleText;
+    std::int16_t ShowExample = -1;
+    std::int16_t SelectedCalculation = 0;
+    std::int16_t ValueCount = 0;          // list members: the values that count
+    double ListValue[MaxListValues] = {}; // list members: the values in base units
+
+    // Controls (owned by the window through their Qt parents).
+    vb::Frame* Frame3D1;
+    vb::PictureBox* Picture1;
+    vb::Frame* Frame3D2 = nullptr; // option members
+    vb::ControlArray<vb::OptionButton> SelectOption;
+    vb::Panel3D* Panel3D2;
+    vb::Label* TestInputBox;
+    vb::CommandButton* TestInput;
+    vb::Panel3D* Panel3D1;
+    vb::ControlArray<vb::Label> Resultsbox;
+    vb::ControlArray<vb::Label> Resultvalue;
+    vb::CommandButton* formatting;
+    vb::Frame* Frame3D3; // the value buttons' frame
+    vb::ControlArray<vb::CommandButton> SelectButton;
+    vb::ControlArray<vb::Label> InputLabel; // option members; list members: their value labels
+    vb::ComboBox* Combo1 = nullptr;         // list members
+    vb::Panel3D* Panel3D3;
+
+    // The option table and the settings, as the member stated them.
+    const std::vector<CalculatorOption>& options() const { return options_; }
+    const Settings& settings() const { return settings_; }
+
+protected:
+    void setOptions(std::vector<CalculatorOption> options);
+    // The x at which a column of note lines starts: `x`, or further left where this
+    // program's lettering would carry the widest line past the note area's right edge.
+    static std::int16_t noteColumn(std::int16_t x, const QStringList& lines, TextStyle style);
+    // Sets every input of the member back to 0 (an option click).
+    virtual void clearInputs() {}
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    virtual void SelectOption_Click(int index);
+    virtual void SelectButton_Click(int index);
+    virtual void InputLabel_Change(int index);
+    virtual void formatting_Click();
+    virtual void TestInput_Click();
+    virtual void Combo1_Click();
+    // The set-up of option `index`: title, notice, note drawing, example, button captions and
+    // the rows it shows.
+    virtual void SetupCalculation(int index);
+
+private:
+    void createControls();
+    void createOptionControls();
+    void createListControls();
+    void loadOptionMember();
+    void loadListMember();
+    void setUpList();
+    void showResults(const CalculatorResults& rows);
+    const CalculatorInput* inputOf(int index) const;
+
+    Settings settings_;
+    std::vector<CalculatorOption> options_;
+    bool choosingSilently_ = false; // the load marks option 0 chosen without a set-up
+};
