@@ -442,11 +442,9 @@ void ComponentTesting::sub5() {
     const QStringList names = caseNames(TypeCases);
     for (int k = 0; k < names.size(); ++k)
         draw::text(430, static_cast<std::int16_t>(40 + 20 * k), names[k], plainText(White));
-    draw::text(450, 200, QStringLiteral("The base is found by elimination: the meter"),
-               plainText(Black));
-    draw::text(450, 215, QStringLiteral("reads high between emitter and collector in"),
-               plainText(Black));
-    draw::text(450, 230, QStringLiteral("both directions, for either type."), plainText(Black));
+    draw::text(450, 200, QStringLiteral("The base is found by elimination:"), plainText(Black));
+    draw::text(450, 215, QStringLiteral("emitter to collector reads high"), plainText(Black));
+    draw::text(450, 230, QStringLiteral("both ways, for either type."), plainText(Black));
     draw::text(450, 245, QStringLiteral("See topic notes."), plainText(Black));
     draw::step(drawTwoDiodeEquivalent, test.kind == TransistorKind::Npn, 30.0f);
 

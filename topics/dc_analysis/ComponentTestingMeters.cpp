@@ -19,6 +19,8 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
 
+#include <algorithm>
+
 namespace {
 
 // A circular instrument with two test leads whose probe tips point left, at (x, y + 13) and
@@ -282,12 +284,13 @@ void ComponentTesting::drawChargePanel(std::size_t firstSegment) {
     const bool discharging = TriggerToggle == -1;
     draw::macro(297, 30, QStringLiteral("w2 c0 l40 d80 r65 d30 br54 c12 u30 r65 u80 l40"));
     draw::step(DrawNeedleMeter, QStringLiteral("Voltmeter"), MeterAngle);
-    // Each segment runs from the point before it; the first from the curve's origin, above
-    // the picture, where the strip and the axis drawn next cover it.
-    for (std::size_t k = firstSegment; k < chargeTrace.size(); ++k) {
-        const QPointF previous = k == 0 ? QPointF(0, 0) : chargeTrace[k - 1];
-        const QPointF from = componentTestTracePoint(static_cast<float>(previous.x()),
-                                                     static_cast<float>(previous.y()), discharging);
+    // Each segment runs from the point before it, so the trace starts at its first point, on
+    // the value axis. (Drawn from the curve's origin, the first segment would start above the
+    // drawing, in the margin a wide window shows there.)
+    for (std::size_t k = std::max<std::size_t>(firstSegment, 1); k < chargeTrace.size(); ++k) {
+        const QPointF from = componentTestTracePoint(static_cast<float>(chargeTrace[k - 1].x()),
+                                                     static_cast<float>(chargeTrace[k - 1].y()),
+                                                     discharging);
         const QPointF to = componentTestTracePoint(static_cast<float>(chargeTrace[k].x()),
                                                    static_cast<float>(chargeTrace[k].y()),
                                                    discharging);

@@ -263,7 +263,8 @@ void TestComponentTesting::chargingSwingsTheNeedleInElevenTicks() {
         QCOMPARE(window.MeterAngle, 140 - 10 * tick);
     }
     verifyShows(*window.Picture1, {"Voltmeter", "Charge measured across 'C'"});
-    QCOMPARE(traceSegments(*window.Picture1), 11);
+    // Eleven points: ten segments from the first on the value axis.
+    QCOMPARE(traceSegments(*window.Picture1), 10);
     QVERIFY(window.Timer1->TriggerTick());
     QVERIFY(!window.Timer1->isRunning());
     QCOMPARE(window.MeterAngle, 30);
@@ -303,7 +304,7 @@ void TestComponentTesting::aResizeKeepsTheDirectionAndTheTrace() {
     QCOMPARE(window.Capacitance, capacitance);
     QCOMPARE(window.MeterAngle, 90);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Charge C"));
-    QCOMPARE(traceSegments(*window.Picture1), 5);
+    QCOMPARE(traceSegments(*window.Picture1), 4);
     verifyShows(*window.Picture1, {"Voltmeter", FormatCapacitance(capacitance)});
     // The animation goes on from where it was.
     QVERIFY(window.Timer1->TriggerTick());
