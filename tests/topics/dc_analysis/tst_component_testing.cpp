@@ -136,6 +136,7 @@ private Q_SLOTS:
     void aResizeKeepsTheDirectionAndTheTrace();
     void testCasesStepAndWrap_data();
     void testCasesStepAndWrap();
+    void theHighlightFollowsTheCase();
     void theDiodeProbesCharge();
     void thePulseLampBlinksOnThisPicture();
     void theSinglePulseEndsAtTimer2sFirstTick();
@@ -348,6 +349,25 @@ void TestComponentTesting::testCasesStepAndWrap() {
     fixture.open(subTopic);
     QCOMPARE(window.TestCase, 0);
     QCOMPARE(window.Caption(), heading);
+}
+
+// The light-cyan bar behind the diode test on show.
+void TestComponentTesting::theHighlightFollowsTheCase() {
+    Fixture fixture;
+    ComponentTesting& window = fixture.open(Diodes);
+    const auto highlightTop = [&window] {
+        QList<int> tops; // in drawing units, before the picture's vertical scale
+        for (const vb::BoxShape& box : window.Picture1->drawList().boxes()) {
+            if (box.filledWithLineColour && box.colour == vb::standardColour(11))
+                tops.append(qRound(box.corner1.y() / 1.28));
+        }
+        return tops;
+    };
+    QCOMPARE(highlightTop(), QList<int>{58});
+    click(window, 2);
+    QCOMPARE(highlightTop(), QList<int>{98});
+    click(window, 4);
+    QCOMPARE(highlightTop(), QList<int>{58});
 }
 
 void TestComponentTesting::theDiodeProbesCharge() {
