@@ -1,8 +1,6 @@
 // The component testing window's ohmmeter test bench: the analogue ohmmeter with its six lead
 // arrangements and probes, the reading panel and break mark, and the diode, thyristor and
 // transistor tests stepped through with the action button.
-#include "topics/dc_analysis/ComponentTesting.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/drawing_target.h"
@@ -13,24 +11,16 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "platform/graphics/picture_box.h"
+#include "topics/dc_analysis/ComponentTesting.h"
+#include "topics/dc_analysis/ComponentTestingFill.h"
 
 #include <array>
 
 namespace {
 
-constexpr float radians(float degrees) {
-    return degrees * DegreesToRadians;
-}
-
-void fillWith(std::int32_t colour) {
-    vb::PictureBox& picture = TargetPicture();
-    picture.SetFillColor(vb::standardColour(colour));
-    picture.SetFillStyle(vb::FillStyle::Solid);
-}
-
-void fillTransparent() {
-    TargetPicture().SetFillStyle(vb::FillStyle::Transparent);
-}
+using component_testing::fillTransparent;
+using component_testing::fillWith;
+using component_testing::radians;
 
 // A probe whose bare metal tip starts at (x, y): the black one's handle on the left, so its
 // tip points right; the red one's on the right, so its tip points left.
@@ -54,11 +44,11 @@ struct LeadArrangement {
 };
 
 constexpr std::array<LeadArrangement, 6> Arrangements{{
-    {nullptr, nullptr, -50, 190, 130, 190},                         // diodes, SCR
-    {"w2 c0 l100 d128 r20", "w2 c12 r100 d89 l50", -42, 234, 92, 194},  // base, collector
-    {"w2 c0 l100 d89 r40", "w2 c12 r100 d127 l50", -28, 194, 100, 234}, // mirrored
-    {"w2 c0 l100 d128 r20", "w2 c12 r100 d169 l50", -42, 234, 92, 276}, // base, emitter
-    {"w2 c0 l100 d88 r120", "w2 c12 r100 d169 l50", 31, 194, 92, 276},  // collector, emitter
+    {nullptr, nullptr, -50, 190, 130, 190},                              // diodes, SCR
+    {"w2 c0 l100 d128 r20", "w2 c12 r100 d89 l50", -42, 234, 92, 194},   // base, collector
+    {"w2 c0 l100 d89 r40", "w2 c12 r100 d127 l50", -28, 194, 100, 234},  // mirrored
+    {"w2 c0 l100 d128 r20", "w2 c12 r100 d169 l50", -42, 234, 92, 276},  // base, emitter
+    {"w2 c0 l100 d88 r120", "w2 c12 r100 d169 l50", 31, 194, 92, 276},   // collector, emitter
     {"w2 c0 l100 d170 r40", "w2 c12 r100 d127 l50", -28, 276, 100, 234}, // mirrored
 }};
 
@@ -179,8 +169,8 @@ struct CaseList {
 };
 
 void drawCaseList(const CaseList& list, const QStringList& names, int testCase) {
-    draw::line(0, list.panelX, list.panelY, 0, list.panelWidth, list.panelHeight,
-               list.panelColour, QStringLiteral("BF"));
+    draw::line(0, list.panelX, list.panelY, 0, list.panelWidth, list.panelHeight, list.panelColour,
+               QStringLiteral("BF"));
     draw::line(0, list.panelX + 5, list.firstTextY - 2 + 20 * testCase, 0, list.highlightWidth, 15,
                list.highlightColour, QStringLiteral("BF"));
     for (int k = 0; k < names.size(); ++k)
@@ -221,8 +211,8 @@ void drawTransistor(TransistorKind kind, Position position, const QString& label
         draw::step(kind == TransistorKind::Npn ? DrawNpnTransistor : DrawPnpTransistor, 198, 249,
                    label);
     else
-        draw::step(kind == TransistorKind::Npn ? DrawNpnTransistorLeft : DrawPnpTransistorLeft,
-                   278, 249, label);
+        draw::step(kind == TransistorKind::Npn ? DrawNpnTransistorLeft : DrawPnpTransistorLeft, 278,
+                   249, label);
 }
 
 // The base, collector and emitter terminals of the transistor under test.

@@ -1,8 +1,6 @@
 // The component testing window's resistor and capacitor tests: the colour-banded resistor on a
 // digital ohmmeter, in an Ohm's-law circuit and against a known resistor, and the capacitor on
 // a capacitance meter, in a short-circuit test, on an oscilloscope and charging on a voltmeter.
-#include "topics/dc_analysis/ComponentTesting.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/drawing_target.h"
@@ -18,10 +16,15 @@
 #include "platform/forms/timer.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
+#include "topics/dc_analysis/ComponentTesting.h"
+#include "topics/dc_analysis/ComponentTestingFill.h"
 
 #include <algorithm>
 
 namespace {
+
+using component_testing::fillTransparent;
+using component_testing::fillWith;
 
 // A circular instrument with two test leads whose probe tips point left, at (x, y + 13) and
 // (x, y + 58).
@@ -54,10 +57,10 @@ void DrawSegmentDigit(std::int16_t x, std::int16_t y, QChar character) {
         int dx, dy;
         int runX, runY;
     };
-    constexpr Segment Segments[] = {
-        {UpperLeft, 0, 0, 0, 13},  {LowerLeft, 0, 20, 0, 13}, {UpperRight, 20, 0, 0, 13},
-        {LowerRight, 20, 20, 0, 13}, {Top, 3, -4, 14, 0},     {Middle, 3, 16, 14, 0},
-        {Bottom, 3, 37, 14, 0}};
+    constexpr Segment Segments[] = {{UpperLeft, 0, 0, 0, 13},   {LowerLeft, 0, 20, 0, 13},
+                                    {UpperRight, 20, 0, 0, 13}, {LowerRight, 20, 20, 0, 13},
+                                    {Top, 3, -4, 14, 0},        {Middle, 3, 16, 14, 0},
+                                    {Bottom, 3, 37, 14, 0}};
     const int lit = componentTestLitSegments(character);
     for (const Segment& segment : Segments)
         draw::line(13, x + segment.dx, y + segment.dy, 0, segment.runX, segment.runY,
@@ -74,16 +77,6 @@ void drawOhmmeterDisplay(const QString& text) {
 // The small text beside the oscilloscope's terminals.
 void smallText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
     draw::step([&] { PrintSmallText(x, y, text, colour, std::int16_t{0}); });
-}
-
-void fillWith(std::int32_t colour) {
-    vb::PictureBox& picture = TargetPicture();
-    picture.SetFillColor(vb::standardColour(colour));
-    picture.SetFillStyle(vb::FillStyle::Solid);
-}
-
-void fillTransparent() {
-    TargetPicture().SetFillStyle(vb::FillStyle::Transparent);
 }
 
 // The moving-needle voltmeter of the charge panel: scale, dial, label, case and needle.
@@ -288,12 +281,12 @@ void ComponentTesting::drawChargePanel(std::size_t firstSegment) {
     // the value axis. (Drawn from the curve's origin, the first segment would start above the
     // drawing, in the margin a wide window shows there.)
     for (std::size_t k = std::max<std::size_t>(firstSegment, 1); k < chargeTrace.size(); ++k) {
-        const QPointF from = componentTestTracePoint(static_cast<float>(chargeTrace[k - 1].x()),
-                                                     static_cast<float>(chargeTrace[k - 1].y()),
-                                                     discharging);
-        const QPointF to = componentTestTracePoint(static_cast<float>(chargeTrace[k].x()),
-                                                   static_cast<float>(chargeTrace[k].y()),
-                                                   discharging);
+        const QPointF from =
+            componentTestTracePoint(static_cast<float>(chargeTrace[k - 1].x()),
+                                    static_cast<float>(chargeTrace[k - 1].y()), discharging);
+        const QPointF to =
+            componentTestTracePoint(static_cast<float>(chargeTrace[k].x()),
+                                    static_cast<float>(chargeTrace[k].y()), discharging);
         draw::line(12, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
                    static_cast<float>(to.x()), static_cast<float>(to.y()), LightBlue);
     }

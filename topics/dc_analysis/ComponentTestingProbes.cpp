@@ -1,8 +1,6 @@
 // The component testing window's probes: the diode probe fed with a sawtooth ramp whose rise
 // the action button lengthens, and the logic probe on an inverter, a clock generator and a
 // gated single pulse, its lamps blinking and lit by the window's two timers.
-#include "topics/dc_analysis/ComponentTesting.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/drawing_target.h"
@@ -15,12 +13,13 @@
 #include "common/symbols/symbol_aliases.h"
 #include "platform/forms/timer.h"
 #include "platform/graphics/picture_box.h"
-
+#include "topics/dc_analysis/ComponentTesting.h"
+#include "topics/dc_analysis/ComponentTestingFill.h"
 namespace {
 
-constexpr float radians(float degrees) {
-    return degrees * DegreesToRadians;
-}
+using component_testing::fillTransparent;
+using component_testing::fillWith;
+using component_testing::radians;
 
 constexpr std::int32_t LampLit = LightRed;
 constexpr std::int32_t LampUnlit = ButtonFace;
@@ -40,16 +39,6 @@ void DrawProbeLamp(std::int16_t x, std::int16_t y, std::int32_t colour) {
     draw::circle(0, x, y, 6, Grey);
     draw::circle(0, x, y, 4, White, radians(110), radians(220));
     draw::circle(0, x, y, 3, White, radians(100), radians(200));
-}
-
-void fillWith(std::int32_t colour) {
-    vb::PictureBox& picture = TargetPicture();
-    picture.SetFillColor(vb::standardColour(colour));
-    picture.SetFillStyle(vb::FillStyle::Solid);
-}
-
-void fillTransparent() {
-    TargetPicture().SetFillStyle(vb::FillStyle::Transparent);
 }
 
 // The logic probe with its body's top-left corner at (x, y), its supply leads and its four
@@ -136,8 +125,8 @@ void ComponentTesting::DiodeProbe() {
     }
     draw::line(2, 50, 80 - mean, 0, 400, 0, Red);
     draw::line(0, 50, 80, 0, 400, 0, Grey);
-    draw::text(460, static_cast<std::int16_t>(75 - mean), QStringLiteral("Charge developed across 'C'"),
-               plainText(Red));
+    draw::text(460, static_cast<std::int16_t>(75 - mean),
+               QStringLiteral("Charge developed across 'C'"), plainText(Red));
     draw::text(540, 170, QStringLiteral("Voltmeter"), plainText(LightBlue));
     draw::step(DrawVerticalLabelArrow, 20, 80, 18, Brown, 0, QStringLiteral("50V"), -1, -1);
     draw::step(DrawVerticalLabelArrow, 290, 228, 41, Red, -1,

@@ -23,9 +23,8 @@ constexpr std::int32_t rgb(int red, int green, int blue) {
 }
 
 constexpr std::array<std::int32_t, 10> BandColours{
-    rgb(0, 0, 0),       rgb(126, 64, 56), rgb(255, 0, 0),   rgb(253, 139, 0),
-    rgb(255, 255, 0),   rgb(0, 255, 0),   rgb(0, 0, 255),   rgb(175, 18, 175),
-    rgb(180, 181, 184), rgb(255, 255, 255)};
+    rgb(0, 0, 0),   rgb(126, 64, 56), rgb(255, 0, 0),    rgb(253, 139, 0),   rgb(255, 255, 0),
+    rgb(0, 255, 0), rgb(0, 0, 255),   rgb(175, 18, 175), rgb(180, 181, 184), rgb(255, 255, 255)};
 // The multiplier 0.1 of the resistors below 10 ohms.
 constexpr std::int32_t GoldColour = rgb(230, 190, 87);
 

@@ -150,21 +150,28 @@ void TestComponentTesting::subTopicsThroughTheContents_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("mask");
     QTest::addColumn<QStringList>("picture");
-    QTest::newRow("resistors") << 0 << "Resistors." << "New Values" << 15
+    QTest::newRow("resistors") << 0 << "Resistors."
+                               << "New Values" << 15
                                << QStringList{"Direct measurement", "V2 = 30V"};
-    QTest::newRow("capacitors") << 1 << "Capacitors." << "Discharge C" << 15
+    QTest::newRow("capacitors") << 1 << "Capacitors."
+                                << "Discharge C" << 15
                                 << QStringList{"Capacitance meter", "1kHz", "Probe ADJ"};
-    QTest::newRow("diodes") << 2 << "Diodes." << "Select Test" << 7
+    QTest::newRow("diodes") << 2 << "Diodes."
+                            << "Select Test" << 7
                             << QStringList{"Forward Bias Diode OK.", "1.5k", "Range × 100"};
-    QTest::newRow("thyristor") << 3 << "Silicon Controlled Rectifier." << "Select Test" << 7
+    QTest::newRow("thyristor") << 3 << "Silicon Controlled Rectifier."
+                               << "Select Test" << 7
                                << QStringList{"Forward Biased Gate Disconnected.", "G"};
-    QTest::newRow("NPN") << 4 << "NPN Transistor." << "Select Test." << 7
+    QTest::newRow("NPN") << 4 << "NPN Transistor."
+                         << "Select Test." << 7
                          << QStringList{"Collector Base Forward Bias.", "1k", "T1"};
-    QTest::newRow("types") << 5 << "Identifying Transistor Types." << "Select Test." << 7
+    QTest::newRow("types") << 5 << "Identifying Transistor Types."
+                           << "Select Test." << 7
                            << QStringList{"= NPN", "= PNP", "See topic notes."};
-    QTest::newRow("diode probe") << 6 << "Diode Probe." << "Ramp Period" << 7
-                                 << QStringList{"50V", "0µV", "Voltmeter"};
-    QTest::newRow("logic probe") << 7 << "Logic Probe." << "Logic Test" << 7
+    QTest::newRow("diode probe") << 6 << "Diode Probe."
+                                 << "Ramp Period" << 7 << QStringList{"50V", "0µV", "Voltmeter"};
+    QTest::newRow("logic probe") << 7 << "Logic Probe."
+                                 << "Logic Test" << 7
                                  << QStringList{"High", "Memory", "Logic Gating", "2MHz"};
 }
 
@@ -253,7 +260,8 @@ void TestComponentTesting::chargingSwingsTheNeedleInElevenTicks() {
     QCOMPARE(window.Capacitance, 0.0005f);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Discharge C"));
     const QString calculation = printedLine(*window.Calcbox);
-    QVERIFY2(calculation.contains(QStringLiteral("2 × 3.14 × 1000 × 0.32")), qPrintable(calculation));
+    QVERIFY2(calculation.contains(QStringLiteral("2 × 3.14 × 1000 × 0.32")),
+             qPrintable(calculation));
     QVERIFY2(calculation.contains(QStringLiteral("= 500µF")), qPrintable(calculation));
     // The charge panel stays empty until the first tick.
     QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("Voltmeter")));
@@ -317,8 +325,8 @@ void TestComponentTesting::testCasesStepAndWrap_data() {
     QTest::addColumn<int>("clicks");
     QTest::addColumn<int>("testCase");
     QTest::addColumn<QStringList>("picture");
-    QTest::newRow("diode short circuit") << Diodes << 2 << 2
-                                         << QStringList{"0R", "Forward Bias Diode OK."};
+    QTest::newRow("diode short circuit")
+        << Diodes << 2 << 2 << QStringList{"0R", "Forward Bias Diode OK."};
     QTest::newRow("high-resistance diode")
         << Diodes << 5 << 5 << QStringList{"5M", "Same in both directions."};
     QTest::newRow("sixth diode click returns") << Diodes << 6 << 0 << QStringList{"1.5k"};
@@ -326,12 +334,13 @@ void TestComponentTesting::testCasesStepAndWrap_data() {
         << 3 << 2 << 2 << QStringList{"SCR remains conducting.", "Gate disconnected"};
     QTest::newRow("fourth SCR click returns") << 3 << 4 << 0 << QStringList{"A", "K", "G"};
     QTest::newRow("NPN reverse bias") << NpnTransistor << 3 << 3 << QStringList{"5M", "T1"};
-    QTest::newRow("NPN high resistance") << NpnTransistor << 7 << 7 << QStringList{"5M", "Rleakage"};
+    QTest::newRow("NPN high resistance")
+        << NpnTransistor << 7 << 7 << QStringList{"5M", "Rleakage"};
     QTest::newRow("ninth NPN click returns") << NpnTransistor << 9 << 0 << QStringList{"1k"};
     QTest::newRow("PNP") << 5 << 2 << 2 << QStringList{"T2", "= PNP"};
     QTest::newRow("fourth type click returns") << 5 << 4 << 0 << QStringList{"T1"};
-    QTest::newRow("logic probe's fourth click returns") << LogicProbe << 4 << 0
-                                                        << QStringList{"High"};
+    QTest::newRow("logic probe's fourth click returns")
+        << LogicProbe << 4 << 0 << QStringList{"High"};
 }
 
 void TestComponentTesting::testCasesStepAndWrap() {

@@ -36,19 +36,27 @@ void TestComponentTestingCalculations::resistor_data() {
     QTest::addColumn<QString>("bands");
     QTest::addColumn<QString>("display");
     QTest::newRow("empty entry: 1 ohm whatever the power")
-        << 0 << 5 << 1.0f << 0 << "BROWN BLACK GOLD" << "1";
-    QTest::newRow("4.7k") << 17 << 3 << 4700.0f << 3 << "YELLOW VIOLET RED" << "4700";
-    QTest::newRow("1k: one digit") << 1 << 3 << 1000.0f << 3 << "BROWN BLACK RED" << "1000";
+        << 0 << 5 << 1.0f << 0 << "BROWN BLACK GOLD"
+        << "1";
+    QTest::newRow("4.7k") << 17 << 3 << 4700.0f << 3 << "YELLOW VIOLET RED"
+                          << "4700";
+    QTest::newRow("1k: one digit") << 1 << 3 << 1000.0f << 3 << "BROWN BLACK RED"
+                                   << "1000";
     QTest::newRow("9.1M: seven digits") << 24 << 6 << 9100000.0f << 6 << "WHITE BROWN GREEN"
                                         << "9100000";
     QTest::newRow("4.7 ohms: gold multiplier, a point on the display")
-        << 17 << 0 << 4.7f << 0 << "YELLOW VIOLET GOLD" << "4.70";
-    QTest::newRow("1.1 ohms") << 2 << 0 << 1.1f << 0 << "BROWN BROWN GOLD" << "1.10";
+        << 17 << 0 << 4.7f << 0 << "YELLOW VIOLET GOLD"
+        << "4.70";
+    QTest::newRow("1.1 ohms") << 2 << 0 << 1.1f << 0 << "BROWN BROWN GOLD"
+                              << "1.10";
     QTest::newRow("10 ohms: black multiplier") << 1 << 1 << 10.0f << 1 << "BROWN BLACK BLACK"
                                                << "10";
-    QTest::newRow("100 ohms") << 1 << 2 << 100.0f << 2 << "BROWN BLACK BROWN" << "100";
-    QTest::newRow("150k") << 5 << 5 << 150000.0f << 5 << "BROWN GREEN YELLOW" << "150000";
-    QTest::newRow("8.2M") << 23 << 6 << 8200000.0f << 6 << "GREY RED GREEN" << "8200000";
+    QTest::newRow("100 ohms") << 1 << 2 << 100.0f << 2 << "BROWN BLACK BROWN"
+                              << "100";
+    QTest::newRow("150k") << 5 << 5 << 150000.0f << 5 << "BROWN GREEN YELLOW"
+                          << "150000";
+    QTest::newRow("8.2M") << 23 << 6 << 8200000.0f << 6 << "GREY RED GREEN"
+                          << "8200000";
 }
 
 void TestComponentTestingCalculations::resistor() {
@@ -109,8 +117,8 @@ void TestComponentTestingCalculations::segments_data() {
     QTest::newRow("6") << QChar('6') << (All & ~UpperRight);
     QTest::newRow("7") << QChar('7') << (Top | UpperRight | LowerRight);
     QTest::newRow("8") << QChar('8') << All;
-    QTest::newRow("9 has no bottom") << QChar('9')
-                                     << (Top | UpperLeft | UpperRight | Middle | LowerRight);
+    QTest::newRow("9 has no bottom")
+        << QChar('9') << (Top | UpperLeft | UpperRight | Middle | LowerRight);
     QTest::newRow("a point lights no segment") << QChar('.') << 0;
 }
 
@@ -186,8 +194,8 @@ void TestComponentTestingCalculations::animationRunsElevenTicks() {
     while (componentTestAnimationRuns(angle)) {
         angle = componentTestNextAngle(angle, discharging);
         curveX += ComponentTestCurveStep;
-        points.append(componentTestTracePoint(curveX, componentTestCurveY(curveX, discharging),
-                                              discharging));
+        points.append(
+            componentTestTracePoint(curveX, componentTestCurveY(curveX, discharging), discharging));
     }
     QCOMPARE(points.size(), 11);
     QCOMPARE(angle, lastAngle);
