@@ -14,17 +14,6 @@ constexpr int ResistorsSubTopic = 0;
 constexpr int CapacitorsSubTopic = 1;
 constexpr int LogicProbeSubTopic = 7;
 
-// Every random value of the program comes from one shared generator; it is seeded from the
-// clock the first time this window needs it, never again, so two drawings within one clock
-// tick still differ.
-void seedSharedGeneratorOnce() {
-    static bool seeded = false;
-    if (!seeded) {
-        vb::Randomize();
-        seeded = true;
-    }
-}
-
 vb::Timer* newTimer(QWidget* parent, const QString& name, int intervalMs) {
     auto* timer = new vb::Timer(parent);
     timer->SetName(name);
@@ -47,7 +36,9 @@ ComponentTesting::ComponentTesting()
     Timer2 = newTimer(this, QStringLiteral("Timer2"), SinglePulseMs);
     connect(Timer1, &vb::Timer::Tick, this, &ComponentTesting::Timer1_Timer);
     connect(Timer2, &vb::Timer::Tick, this, &ComponentTesting::Timer2_Timer);
-    seedSharedGeneratorOnce();
+    // The shared generator is seeded from the clock once, when the window is created: the
+    // drawings then take its next numbers, so two drawings within one clock tick still differ.
+    vb::Randomize();
 
     namespace Notes = ComponentTestingNotes;
     const auto button = [](const char* caption) {
