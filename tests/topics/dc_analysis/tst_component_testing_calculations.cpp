@@ -1,0 +1,249 @@
+// The component testing calculations as tables: the E24 resistor with its decade, bands and
+// display, the random picks rounding halves to even, the measuring circuits, the capacitor and
+// its worked line, the charge animation, the test-case counters and the diode probe's ramp.
+#include "topics/dc_analysis/component_testing_calculations.h"
+
+#include <QTest>
+
+class TestComponentTestingCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void resistor_data();
+    void resistor();
+    void randomPicksRoundHalvesToEven_data();
+    void randomPicksRoundHalvesToEven();
+    void e24TextsIgnoreTheLocale();
+    void segments_data();
+    void segments();
+    void comparisonCircuit();
+    void resistorWorkedLines();
+    void capacitanceIsNeverZero_data();
+    void capacitanceIsNeverZero();
+    void capacitanceLine();
+    void animationRunsElevenTicks_data();
+    void animationRunsElevenTicks();
+    void testCasesWrap_data();
+    void testCasesWrap();
+    void diodeProbeRamp_data();
+    void diodeProbeRamp();
+};
+
+void TestComponentTestingCalculations::resistor_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<float>("resistance");
+    QTest::addColumn<int>("decade");
+    QTest::addColumn<QString>("bands");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("empty entry: 1 ohm whatever the power")
+        << 0 << 5 << 1.0f << 0 << "BROWN BLACK GOLD"
+        << "1";
+    QTest::newRow("4.7k") << 17 << 3 << 4700.0f << 3 << "YELLOW VIOLET RED"
+                          << "4700";
+    QTest::newRow("1k: one digit") << 1 << 3 << 1000.0f << 3 << "BROWN BLACK RED"
+                                   << "1000";
+    QTest::newRow("9.1M: seven digits") << 24 << 6 << 9100000.0f << 6 << "WHITE BROWN GREEN"
+                                        << "9100000";
+    QTest::newRow("4.7 ohms: gold multiplier, a point on the display")
+        << 17 << 0 << 4.7f << 0 << "YELLOW VIOLET GOLD"
+        << "4.70";
+    QTest::newRow("1.1 ohms") << 2 << 0 << 1.1f << 0 << "BROWN BROWN GOLD"
+                              << "1.10";
+    QTest::newRow("10 ohms: black multiplier") << 1 << 1 << 10.0f << 1 << "BROWN BLACK BLACK"
+                                               << "10";
+    QTest::newRow("100 ohms") << 1 << 2 << 100.0f << 2 << "BROWN BLACK BROWN"
+                              << "100";
+    QTest::newRow("150k") << 5 << 5 << 150000.0f << 5 << "BROWN GREEN YELLOW"
+                          << "150000";
+    QTest::newRow("8.2M") << 23 << 6 << 8200000.0f << 6 << "GREY RED GREEN"
+                          << "8200000";
+}
+
+void TestComponentTestingCalculations::resistor() {
+    QFETCH(int, index);
+    QFETCH(int, power);
+    QFETCH(float, resistance);
+    QFETCH(int, decade);
+    QFETCH(QString, bands);
+    QFETCH(QString, display);
+    const ComponentTestResistor picked = componentTestResistor(index, power);
+    QCOMPARE(picked.resistance, resistance);
+    QCOMPARE(picked.decade, decade);
+    const ComponentTestBands colours = componentTestBands(picked);
+    QCOMPARE(QStringList({componentTestColourName(colours.first),
+                          componentTestColourName(colours.second),
+                          componentTestColourName(colours.multiplier)})
+                 .join(QLatin1Char(' ')),
+             bands);
+    QCOMPARE(componentTestDisplayText(picked.resistance), display);
+}
+
+void TestComponentTestingCalculations::randomPicksRoundHalvesToEven_data() {
+    QTest::addColumn<float>("indexRandom");
+    QTest::addColumn<float>("powerRandom");
+    QTest::addColumn<float>("resistance");
+    QTest::newRow("1.5 rounds to 2") << 1.0f / 24 << 0.25f << 100.0f;
+    QTest::newRow("4.5 rounds to 4") << 1.0f / 24 << 0.75f << 10000.0f;
+    QTest::newRow("0.5 rounds to 0") << 0.5f / 24 << 0.5f << 1.0f;
+    QTest::newRow("just below 1: the last entry") << 0.9999f << 0.9999f << 9100000.0f;
+    QTest::newRow("0: the 1 ohm resistor") << 0.0f << 0.0f << 1.0f;
+}
+
+void TestComponentTestingCalculations::randomPicksRoundHalvesToEven() {
+    QFETCH(float, indexRandom);
+    QFETCH(float, powerRandom);
+    QFETCH(float, resistance);
+    QCOMPARE(componentTestPickResistor(indexRandom, powerRandom).resistance, resistance);
+}
+
+void TestComponentTestingCalculations::e24TextsIgnoreTheLocale() {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(componentTestE24Text(17), QStringLiteral("4.7"));
+    QCOMPARE(componentTestResistor(17, 2).resistance, 470.0f);
+    QLocale::setDefault(previous);
+    QVERIFY(componentTestE24Text(0).isEmpty());
+    QVERIFY(componentTestE24Text(25).isEmpty());
+}
+
+void TestComponentTestingCalculations::segments_data() {
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<int>("lit");
+    constexpr int All = UpperLeft | LowerLeft | UpperRight | LowerRight | Top | Middle | Bottom;
+    QTest::newRow("0") << QChar('0') << (All & ~Middle);
+    QTest::newRow("1") << QChar('1') << (UpperRight | LowerRight);
+    QTest::newRow("2") << QChar('2') << (Top | UpperRight | Middle | LowerLeft | Bottom);
+    QTest::newRow("4") << QChar('4') << (UpperLeft | UpperRight | Middle | LowerRight);
+    QTest::newRow("6") << QChar('6') << (All & ~UpperRight);
+    QTest::newRow("7") << QChar('7') << (Top | UpperRight | LowerRight);
+    QTest::newRow("8") << QChar('8') << All;
+    QTest::newRow("9 has no bottom")
+        << QChar('9') << (Top | UpperLeft | UpperRight | Middle | LowerRight);
+    QTest::newRow("a point lights no segment") << QChar('.') << 0;
+}
+
+void TestComponentTestingCalculations::segments() {
+    QFETCH(QChar, character);
+    QFETCH(int, lit);
+    QCOMPARE(componentTestLitSegments(character), lit);
+}
+
+void TestComponentTestingCalculations::comparisonCircuit() {
+    const ComponentTestCircuits tenK = componentTestCircuits(12, 10000);
+    QCOMPARE(tenK.vr1, 15.0f);
+    QCOMPARE(tenK.i2, 0.0015f);
+    QCOMPARE(tenK.i1, 0.0012f);
+    const ComponentTestCircuits oneOhm = componentTestCircuits(7, 1);
+    QCOMPARE(oneOhm.i1, 7.0f);
+    QVERIFY(oneOhm.vr1 < 30 && oneOhm.vr1 > 29.99f);
+    QCOMPARE(componentTestSupply(0), 1.0f);
+    QVERIFY(componentTestSupply(0.99999f) < 31);
+}
+
+void TestComponentTestingCalculations::resistorWorkedLines() {
+    const std::array<WorkedLine, 3> lines =
+        componentTestResistorLines(componentTestCircuits(12, 10000));
+    QCOMPARE(lines[0].flattened(), QStringLiteral("R = 12/0.001 = 10k"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("I2 = 15/10000 = 1.50mA"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("R2 = 30 - 15/0.002 = 10k"));
+}
+
+void TestComponentTestingCalculations::capacitanceIsNeverZero_data() {
+    QTest::addColumn<float>("random");
+    QTest::addColumn<float>("capacitance");
+    QTest::newRow("0 gives the largest") << 0.0f << 0.001f;
+    QTest::newRow("a half") << 0.5f << 0.0005f;
+    QTest::newRow("just below 1") << 0.99999994f << (1 - 0.99999994f) * 0.001f;
+}
+
+void TestComponentTestingCalculations::capacitanceIsNeverZero() {
+    QFETCH(float, random);
+    QFETCH(float, capacitance);
+    const float picked = componentTestCapacitance(random);
+    QCOMPARE(picked, capacitance);
+    QVERIFY(picked > 0);
+    QVERIFY(std::isfinite(componentTestReactance(picked)));
+}
+
+void TestComponentTestingCalculations::capacitanceLine() {
+    QCOMPARE(componentTestCapacitanceLine(0.0005f).flattened(),
+             QStringLiteral("C = 1/2 × 3.14 × 1000 × 0.32 = 500µF"));
+    QCOMPARE(componentTestCapacitanceLine(0.0000005f).text, QStringLiteral(" = 500nF"));
+}
+
+void TestComponentTestingCalculations::animationRunsElevenTicks_data() {
+    QTest::addColumn<bool>("discharging");
+    QTest::addColumn<int>("lastAngle");
+    QTest::addColumn<double>("firstY");
+    QTest::addColumn<double>("lastY");
+    // Charging rises from the time axis (y 109) towards y 30; discharging falls back.
+    QTest::newRow("charging") << false << 30 << 30 + 100 * std::pow(10.0, -0.14)
+                              << 30 + 100 * std::pow(10.0, -1.54);
+    QTest::newRow("discharging") << true << 150 << 110 - 100 * std::pow(10.0, -0.14)
+                                 << 110 - 100 * std::pow(10.0, -1.54);
+}
+
+void TestComponentTestingCalculations::animationRunsElevenTicks() {
+    QFETCH(bool, discharging);
+    QFETCH(int, lastAngle);
+    QFETCH(double, firstY);
+    QFETCH(double, lastY);
+    std::int16_t angle = componentTestStartAngle(discharging);
+    float curveX = 0;
+    QList<QPointF> points;
+    while (componentTestAnimationRuns(angle)) {
+        angle = componentTestNextAngle(angle, discharging);
+        curveX += ComponentTestCurveStep;
+        points.append(
+            componentTestTracePoint(curveX, componentTestCurveY(curveX, discharging), discharging));
+    }
+    QCOMPARE(points.size(), 11);
+    QCOMPARE(angle, lastAngle);
+    QVERIFY(qAbs(points.first().x() - 509) < 0.01);
+    QVERIFY(qAbs(points.last().x() - 649) < 0.01);
+    QVERIFY(qAbs(points.first().y() - firstY) < 0.01);
+    QVERIFY(qAbs(points.last().y() - lastY) < 0.01);
+}
+
+void TestComponentTestingCalculations::testCasesWrap_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("cases");
+    QTest::newRow("diodes") << 2 << 6;
+    QTest::newRow("thyristor") << 3 << 4;
+    QTest::newRow("NPN junctions") << 4 << 9;
+    QTest::newRow("transistor types") << 5 << 4;
+    QTest::newRow("diode probe") << 6 << 11;
+    QTest::newRow("logic probe") << 7 << 4;
+}
+
+void TestComponentTestingCalculations::testCasesWrap() {
+    QFETCH(int, subTopic);
+    QFETCH(int, cases);
+    int testCase = 0;
+    for (int click = 1; click < cases; ++click) {
+        testCase = componentTestNextCase(subTopic, testCase);
+        QCOMPARE(testCase, click);
+    }
+    QCOMPARE(componentTestNextCase(subTopic, testCase), 0);
+    QCOMPARE(componentTestLastCase(subTopic), cases - 1);
+}
+
+void TestComponentTestingCalculations::diodeProbeRamp_data() {
+    QTest::addColumn<int>("testCase");
+    QTest::addColumn<int>("rise");
+    QTest::addColumn<float>("charge");
+    QTest::newRow("vertical rises, no charge") << 0 << 0 << 0.0f;
+    QTest::newRow("rise and fall equal") << 5 << 50 << 25.0f;
+    QTest::newRow("vertical falls") << 10 << 100 << 50.0f;
+}
+
+void TestComponentTestingCalculations::diodeProbeRamp() {
+    QFETCH(int, testCase);
+    QFETCH(int, rise);
+    QFETCH(float, charge);
+    QCOMPARE(componentTestRampRise(testCase), rise);
+    QCOMPARE(componentTestProbeCharge(testCase), charge);
+}
+
+QTEST_GUILESS_MAIN(TestComponentTestingCalculations)
+#include "tst_component_testing_calculations.moc"
