@@ -17,6 +17,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/RootsNotes.h"
+#include "topics/arithmetic/drawn_field.h"
 #include "topics/arithmetic/root_calculations.h"
 
 namespace {
@@ -171,15 +172,8 @@ void Roots::DrawRootOfProduct() {
 void Roots::DrawCubeRoot() {
     YScale = RootsYScale;
     const float number = values.RootNumber;
-    // The field shows the volume as the heading does. The entry it came from holds the same
-    // number, so taking it again would only draw the same picture: it is written quietly.
     const QString volume = rootsCubedText(number);
-    if (InputLabel[0].Caption() != volume) {
-        const std::int16_t ignoring = IgnoreInputChange;
-        IgnoreInputChange = True;
-        vb::skipOnError([&] { InputLabel[0].SetCaption(volume); });
-        IgnoreInputChange = ignoring;
-    }
+    writeDrawnField(InputLabel[0], volume);
     draw::text(280, 15, QStringLiteral("Cube number = ") + volume, boldText(LightBlue, 10));
     const float side = rootsCubeSide(number);
     const QString sideText = FormatLength(side);
