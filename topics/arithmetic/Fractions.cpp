@@ -9,7 +9,6 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
-#include "common/framework/equation_editor.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
@@ -76,14 +75,13 @@ void drawEditorExample(std::int16_t x, const QString& heading, const QString& ty
 } // namespace
 
 Fractions::Fractions()
-    : TopicWindow({.name = formName(),
-                   .title = QStringLiteral("FRACTIONS"),
-                   .formNumber = FormNumber,
-                   .toolbarDefaults = PrintBit | CopyBit | NotesBit,
-                   .triggers = 3,
-                   .xOffset = 0}) {
-    const TriggerButtons editorButton{.shown = {true, false, false},
-                                      .captions = {QStringLiteral("Equation Editor")}};
+    : EquationEditorWindow({.name = formName(),
+                            .title = QStringLiteral("FRACTIONS"),
+                            .formNumber = FormNumber,
+                            .toolbarDefaults = PrintBit | CopyBit | NotesBit,
+                            .triggers = 3,
+                            .xOffset = 0}) {
+    const TriggerButtons editorButton = EquationEditorWindow::editorButton();
     const std::vector<ValuePair> decimal{
         {.caption = QStringLiteral("Decimal No."),
          .quantity = Quantity::PositiveDecimalNumber,
@@ -139,18 +137,6 @@ Fractions::Fractions()
          .triggers = editorButton,
          .notes = FractionsNotes::ToPercentages},
     });
-}
-
-void Fractions::Proc_1() {
-    TopicWindow::Proc_1();
-    // The equation editor's button works only once an editor is registered.
-    if (Trigger[0].Visible())
-        Trigger[0].SetEnabled(EquationEditorAvailable());
-}
-
-void Fractions::Trigger_Click(int index) {
-    Q_UNUSED(index);
-    OpenEquationEditor();
 }
 
 // ---- Decimals as fractions ----

@@ -3,12 +3,12 @@
 // a percentage. Its action button opens the equation editor.
 #pragma once
 
-#include "common/framework/topic_window.h"
+#include "topics/arithmetic/equation_editor_window.h"
 
 #include <QString>
 #include <cstdint>
 
-class Fractions : public TopicWindow {
+class Fractions : public EquationEditorWindow {
     Q_OBJECT
 public:
     static QString formName() { return QStringLiteral("Fractions"); }
@@ -27,11 +27,8 @@ public:
     };
     Values values;
 
-    void Proc_1() override;
-
 protected:
     void resetValues() override { values = {}; }
-    void Trigger_Click(int index) override;
 
 private:
     void DrawProperImproper();

@@ -8,7 +8,6 @@
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
-#include "common/framework/equation_editor.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
@@ -88,14 +87,13 @@ void drawShadowedBar(std::int16_t x, std::int16_t y, float width, std::int32_t c
 } // namespace
 
 Percentages::Percentages()
-    : TopicWindow({.name = formName(),
-                   .title = QStringLiteral("PERCENTAGES"),
-                   .formNumber = FormNumber,
-                   .toolbarDefaults = PrintBit | CopyBit | NotesBit,
-                   .triggers = 3,
-                   .xOffset = 0}) {
-    const TriggerButtons editorButton{.shown = {true, false, false},
-                                      .captions = {QStringLiteral("Equation Editor")}};
+    : EquationEditorWindow({.name = formName(),
+                            .title = QStringLiteral("PERCENTAGES"),
+                            .formNumber = FormNumber,
+                            .toolbarDefaults = PrintBit | CopyBit | NotesBit,
+                            .triggers = 3,
+                            .xOffset = 0}) {
+    const TriggerButtons editorButton = EquationEditorWindow::editorButton();
     const int withCalculations = PrintBit | CopyBit | NotesBit | CalcsBit;
     const auto decimalPair = [](const QString& caption, float& variable,
                                 std::optional<InputLimit> limit = std::nullopt) {
@@ -180,18 +178,6 @@ Percentages::Percentages()
          .triggers = editorButton,
          .notes = PercentagesNotes::ProductOfPercentages},
     });
-}
-
-void Percentages::Proc_1() {
-    TopicWindow::Proc_1();
-    // The equation editor's button works only once an editor is registered.
-    if (Trigger[0].Visible())
-        Trigger[0].SetEnabled(EquationEditorAvailable());
-}
-
-void Percentages::Trigger_Click(int index) {
-    Q_UNUSED(index);
-    OpenEquationEditor();
 }
 
 // ---- Decimals and percentages ----

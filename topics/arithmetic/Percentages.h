@@ -4,12 +4,12 @@
 // action button opens the equation editor.
 #pragma once
 
-#include "common/framework/topic_window.h"
+#include "topics/arithmetic/equation_editor_window.h"
 
 #include <QString>
 #include <cstdint>
 
-class Percentages : public TopicWindow {
+class Percentages : public EquationEditorWindow {
     Q_OBJECT
 public:
     static QString formName() { return QStringLiteral("Percentages"); }
@@ -35,11 +35,8 @@ public:
     };
     Values values;
 
-    void Proc_1() override;
-
 protected:
     void resetValues() override { values = {}; }
-    void Trigger_Click(int index) override;
 
 private:
     void DrawDecimalToPercentage();

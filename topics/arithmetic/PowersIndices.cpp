@@ -9,7 +9,6 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
-#include "common/framework/equation_editor.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
@@ -78,18 +77,18 @@ void drawDividers(std::int16_t upperY, std::int16_t lowerY, std::int32_t colour)
 } // namespace
 
 PowersIndices::PowersIndices()
-    : TopicWindow({.name = formName(),
-                   .title = QStringLiteral("POWERS AND INDICES"),
-                   .formNumber = FormNumber,
-                   .toolbarDefaults = PrintBit | CopyBit | NotesBit,
-                   .triggers = 3,
-                   .xOffset = 0}) {
+    : EquationEditorWindow({.name = formName(),
+                            .title = QStringLiteral("POWERS AND INDICES"),
+                            .formNumber = FormNumber,
+                            .toolbarDefaults = PrintBit | CopyBit | NotesBit,
+                            .triggers = 3,
+                            .xOffset = 0}) {
     setSubTopics(subTopicRows());
 }
 
 std::vector<SubTopicRow> PowersIndices::subTopicRows() {
-    const TriggerButtons editorButton{.shown = {true, false, false},
-                                      .captions = {QStringLiteral("Equation Editor")}};
+    const TriggerButtons editorButton = EquationEditorWindow::editorButton();
+    // The second button names the set a click switches to.
     const TriggerButtons switchButtons{
         .shown = {true, true, false},
         .captions = {QStringLiteral("Equation Editor"), ShowBaseValues
@@ -144,25 +143,16 @@ std::vector<SubTopicRow> PowersIndices::subTopicRows() {
     };
 }
 
-void PowersIndices::Proc_1() {
-    TopicWindow::Proc_1();
-    // The equation editor's button works only once an editor is registered.
-    if (Trigger[0].Visible())
-        Trigger[0].SetEnabled(EquationEditorAvailable());
-}
-
 void PowersIndices::Trigger_Click(int index) {
     CurrentForm = this;
-    if (index == 0) {
-        OpenEquationEditor();
+    if (index != 1) {
+        EquationEditorWindow::Trigger_Click(index);
         return;
     }
-    if (index == 1) {
-        // The buttons switch to the other set, all values back at their defaults.
-        ShowBaseValues = !ShowBaseValues;
-        setSubTopics(subTopicRows());
-        Proc_1();
-    }
+    // The buttons switch to the other set, all values back at their defaults.
+    ShowBaseValues = !ShowBaseValues;
+    setSubTopics(subTopicRows());
+    Proc_1();
 }
 
 // ---- Powers and fractional indices ----

@@ -4,13 +4,13 @@
 // switches the value buttons between the four indices and the four bases.
 #pragma once
 
-#include "common/framework/topic_window.h"
+#include "topics/arithmetic/equation_editor_window.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-class PowersIndices : public TopicWindow {
+class PowersIndices : public EquationEditorWindow {
     Q_OBJECT
 public:
     static QString formName() { return QStringLiteral("PowersIndices"); }
@@ -33,8 +33,6 @@ public:
     // The last sub-topic's value buttons stand for the bases (true) or the indices (false);
     // kept while the window is loaded, whatever sub-topic is chosen.
     bool ShowBaseValues = false;
-
-    void Proc_1() override;
 
 protected:
     void resetValues() override { values = {}; }

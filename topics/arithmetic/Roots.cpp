@@ -11,7 +11,6 @@
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
-#include "common/framework/equation_editor.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
@@ -53,14 +52,13 @@ void drawEditorExample(std::int16_t x, std::int16_t y, const QString& typed) {
 } // namespace
 
 Roots::Roots()
-    : TopicWindow({.name = formName(),
-                   .title = QStringLiteral("ROOTS"),
-                   .formNumber = FormNumber,
-                   .toolbarDefaults = PrintBit | CopyBit | NotesBit,
-                   .triggers = 3,
-                   .xOffset = 0}) {
-    const TriggerButtons editorButton{.shown = {true, false, false},
-                                      .captions = {QStringLiteral("Equation Editor")}};
+    : EquationEditorWindow({.name = formName(),
+                            .title = QStringLiteral("ROOTS"),
+                            .formNumber = FormNumber,
+                            .toolbarDefaults = PrintBit | CopyBit | NotesBit,
+                            .triggers = 3,
+                            .xOffset = 0}) {
+    const TriggerButtons editorButton = EquationEditorWindow::editorButton();
     const auto decimalPair = [](const QString& caption, float& variable) {
         return ValuePair{.caption = caption,
                          .quantity = Quantity::PositiveDecimalNumber,
@@ -92,18 +90,6 @@ Roots::Roots()
          .triggers = editorButton,
          .notes = RootsNotes::CubeRoots},
     });
-}
-
-void Roots::Proc_1() {
-    TopicWindow::Proc_1();
-    // The equation editor's button works only once an editor is registered.
-    if (Trigger[0].Visible())
-        Trigger[0].SetEnabled(EquationEditorAvailable());
-}
-
-void Roots::Trigger_Click(int index) {
-    Q_UNUSED(index);
-    OpenEquationEditor();
 }
 
 void Roots::DrawSquareRoot() {

@@ -3,12 +3,12 @@
 // equation editor.
 #pragma once
 
-#include "common/framework/topic_window.h"
+#include "topics/arithmetic/equation_editor_window.h"
 
 #include <QString>
 #include <cstdint>
 
-class Roots : public TopicWindow {
+class Roots : public EquationEditorWindow {
     Q_OBJECT
 public:
     static QString formName() { return QStringLiteral("Roots"); }
@@ -24,11 +24,8 @@ public:
     };
     Values values;
 
-    void Proc_1() override;
-
 protected:
     void resetValues() override { values = {}; }
-    void Trigger_Click(int index) override;
 
 private:
     void DrawSquareRoot();

@@ -10,6 +10,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_checks.h"
 #include "topics/arithmetic/Fractions.h"
 
 #include <QTest>
@@ -21,18 +22,6 @@ constexpr int FirstPosition = 439; // sub-topic 0 of the fractions topic
 struct Fixture : korvane::test::TopicFixture<Fractions> {
     Fractions& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
-
-void verifyShows(const vb::PictureBox& picture, const QStringList& expected) {
-    const QStringList texts = printedTexts(picture);
-    for (const QString& text : expected)
-        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
-}
-
-void verifyAbsent(const vb::PictureBox& picture, const QStringList& absent) {
-    const QStringList texts = printedTexts(picture);
-    for (const QString& text : absent)
-        QVERIFY2(!texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
-}
 
 } // namespace
 
@@ -116,10 +105,7 @@ void TestFractions::subTopicsThroughTheContents() {
     }
     for (int i = static_cast<int>(fields.size()); i < 4; ++i)
         QVERIFY(!window.InputLabel[i].Visible());
-    // Only the first action button, which opens the equation editor.
-    QVERIFY(window.Trigger[0].Visible());
-    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Equation Editor"));
-    QVERIFY(!window.Trigger[1].Visible() && !window.Trigger[2].Visible());
+    verifyEditorButtons(window);
     verifyShows(*window.Picture1, picture);
     window.TheoryButton();
     QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes3.isEmpty());

@@ -11,6 +11,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_checks.h"
 #include "topics/arithmetic/PowersIndices.h"
 
 #include <QTest>
@@ -22,12 +23,6 @@ constexpr int FirstPosition = 491; // sub-topic 0 of the powers and indices topi
 struct Fixture : korvane::test::TopicFixture<PowersIndices> {
     PowersIndices& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
-
-void verifyShows(const vb::PictureBox& picture, const QStringList& expected) {
-    const QStringList texts = printedTexts(picture);
-    for (const QString& text : expected)
-        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
-}
 
 void verifyButtons(PowersIndices& window, const QStringList& captions, const QStringList& fields) {
     for (int i = 0; i < captions.size(); ++i) {
@@ -98,10 +93,7 @@ void TestPowersIndices::subTopicsThroughTheContents() {
     QCOMPARE(window.Caption(), QStringLiteral("POWERS AND INDICES:   ") + heading);
     QCOMPARE(ToolbarMask[PowersIndices::FormNumber], 7);
     verifyButtons(window, captions, fields);
-    QVERIFY(window.Trigger[0].Visible());
-    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Equation Editor"));
-    QCOMPARE(window.Trigger[1].Visible(), subTopic == 4);
-    QVERIFY(!window.Trigger[2].Visible());
+    verifyEditorButtons(window, subTopic == 4);
     verifyShows(*window.Picture1, picture);
     QVERIFY(printedTexts(*window.Calcbox).isEmpty());
     window.TheoryButton();
@@ -165,9 +157,7 @@ void TestPowersIndices::enteredValues() {
         vb::test::runPendingEvents();
     }
     verifyShows(*window.Picture1, picture);
-    const QStringList texts = printedTexts(*window.Picture1);
-    for (const QString& text : absent)
-        QVERIFY2(!texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+    verifyAbsent(*window.Picture1, absent);
 }
 
 void TestPowersIndices::indicesAreHeldToNine_data() {

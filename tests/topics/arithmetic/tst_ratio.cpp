@@ -9,6 +9,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_checks.h"
 #include "topics/arithmetic/Ratio.h"
 
 #include <QTest>
@@ -20,12 +21,6 @@ constexpr int FirstPosition = 436; // sub-topic 0 of the ratio topic
 struct Fixture : korvane::test::TopicFixture<Ratio> {
     Ratio& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
-
-void verifyShows(const vb::PictureBox& picture, const QStringList& expected) {
-    const QStringList texts = printedTexts(picture);
-    for (const QString& text : expected)
-        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
-}
 
 } // namespace
 

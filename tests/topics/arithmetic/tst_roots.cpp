@@ -9,6 +9,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_checks.h"
 #include "topics/arithmetic/Roots.h"
 
 #include <QTest>
@@ -20,12 +21,6 @@ constexpr int FirstPosition = 398; // sub-topic 0 of the roots topic
 struct Fixture : korvane::test::TopicFixture<Roots> {
     Roots& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
-
-void verifyShows(const vb::PictureBox& picture, const QStringList& expected) {
-    const QStringList texts = printedTexts(picture);
-    for (const QString& text : expected)
-        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
-}
 
 } // namespace
 
@@ -78,9 +73,7 @@ void TestRoots::subTopicsThroughTheContents() {
         QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
     for (int i = static_cast<int>(fields.size()); i < 4; ++i)
         QVERIFY(!window.InputLabel[i].Visible());
-    QVERIFY(window.Trigger[0].Visible());
-    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Equation Editor"));
-    QVERIFY(!window.Trigger[1].Visible() && !window.Trigger[2].Visible());
+    verifyEditorButtons(window);
     verifyShows(*window.Picture1, picture);
     verifyShows(*window.Calcbox, calculations);
     QCOMPARE(printedTexts(*window.Calcbox).isEmpty(), calculations.isEmpty());
