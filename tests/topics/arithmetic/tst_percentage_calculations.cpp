@@ -1,0 +1,143 @@
+// The percentages window's results in single precision: a decimal's percentage parts, a
+// percentage as a decimal, the money tables year by year and the reliability product.
+#include "common/shared_state.h"
+#include "topics/arithmetic/percentage_calculations.h"
+
+#include <QTest>
+
+class TestPercentageCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { ResetSharedState(); }
+
+    void parts_data();
+    void parts();
+    void asDecimal_data();
+    void asDecimal();
+    void percentageOf();
+    void moneyTable_data();
+    void moneyTable();
+    void reliability_data();
+    void reliability();
+};
+
+void TestPercentageCalculations::parts_data() {
+    QTest::addColumn<float>("decimal");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<float>("fractionLength");
+    QTest::addColumn<QString>("wholePercent");
+    QTest::addColumn<QString>("fractionPercent");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("default") << 14.0625f << 14 << 25.0f << " 1400%"
+                             << " 6.25%"
+                             << " 1406.25%";
+    // Single precision shows in the fractional part.
+    QTest::newRow("14.36") << 14.36f << 14 << 143.99988f << " 1400%"
+                           << " 35.99997%"
+                           << " 1436%";
+    QTest::newRow("below one") << 0.36f << 0 << 144.0f << " 0%"
+                               << " 36%"
+                               << " 36%";
+    QTest::newRow("whole") << 3.0f << 3 << 0.0f << " 300%"
+                           << " 0%"
+                           << " 300%";
+    QTest::newRow("the limit") << 250.0f << 250 << 0.0f << " 25000%"
+                               << " 0%"
+                               << " 25000%";
+}
+
+void TestPercentageCalculations::parts() {
+    QFETCH(float, decimal);
+    QFETCH(float, fractionLength);
+    const PercentageParts parts = percentageParts(decimal);
+    QTEST(static_cast<int>(parts.whole), "whole");
+    QVERIFY2(std::abs(parts.fractionLength - fractionLength) < 0.001f,
+             qPrintable(QString::number(parts.fractionLength)));
+    QTEST(parts.wholePercent, "wholePercent");
+    QTEST(parts.fractionPercent, "fractionPercent");
+    QTEST(parts.percent, "percent");
+}
+
+void TestPercentageCalculations::asDecimal_data() {
+    QTest::addColumn<float>("percent");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("default") << 14.0625f << " .140625";
+    QTest::newRow("100") << 100.0f << " 1";
+    QTest::newRow("0") << 0.0f << " 0";
+}
+
+void TestPercentageCalculations::asDecimal() {
+    QFETCH(float, percent);
+    QTEST(percentageAsDecimal(percent), "decimal");
+}
+
+void TestPercentageCalculations::percentageOf() {
+    QCOMPARE(percentageOfText(12.56f, 13), QStringLiteral("96.62"));
+    QCOMPARE(percentageOfText(155, 55), QStringLiteral("281.82"));
+    QCOMPARE(percentageOfText(100, 155), QStringLiteral("64.52"));
+    QCOMPARE(percentageOfText(0, 13), QStringLiteral("0"));
+    QCOMPARE(percentageOfText(12, 0), QString());
+}
+
+void TestPercentageCalculations::moneyTable_data() {
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<bool>("reduce");
+    QTest::addColumn<QList<float>>("openings");
+    QTest::addColumn<float>("closing");
+    QTest::newRow("interest") << 5.5f << 5 << false
+                              << QList<float>{1000, 1055, 1113.025f, 1174.2414f, 1238.8247f}
+                              << 1306.9601f;
+    QTest::newRow("depreciation") << 5.5f << 5 << true
+                                  << QList<float>{1000, 945, 893.025f, 843.9086f, 797.4936f}
+                                  << 753.631f;
+    QTest::newRow("no years") << 5.5f << 0 << false << QList<float>{} << 1000.0f;
+    QTest::newRow("no interest") << 0.0f << 2 << false << QList<float>{1000, 1000} << 1000.0f;
+    QTest::newRow("all written off") << 100.0f << 3 << true << QList<float>{1000, 0, 0} << 0.0f;
+    QTest::newRow("beyond all") << 150.0f << 2 << true << QList<float>{1000, -500} << 250.0f;
+}
+
+void TestPercentageCalculations::moneyTable() {
+    QFETCH(float, rate);
+    QFETCH(int, years);
+    QFETCH(bool, reduce);
+    QFETCH(QList<float>, openings);
+    QFETCH(float, closing);
+    const MoneyTable table = percentageMoneyTable(1000, rate, years, reduce);
+    QCOMPARE(table.years.size(), openings.size());
+    for (qsizetype k = 0; k < openings.size(); ++k) {
+        QVERIFY2(std::abs(table.years[k].opening - openings[k]) < 0.001f,
+                 qPrintable(QString::number(table.years[k].opening, 'f', 6)));
+        // Each change is rounded to four decimals (as near as a Single holds them).
+        const double scaled = static_cast<double>(table.years[k].change) * 10000.0;
+        QVERIFY2(std::abs(scaled - std::round(scaled)) < 0.1, qPrintable(QString::number(scaled)));
+    }
+    QVERIFY2(std::abs(table.closing - closing) < 0.001f,
+             qPrintable(QString::number(table.closing, 'f', 6)));
+}
+
+void TestPercentageCalculations::reliability_data() {
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QList<float>>("factors");
+    QTest::addColumn<float>("percent");
+    QTest::newRow("defaults") << 0.50730f << QList<float>{0.8f, 0.95f, 0.75f, 0.89f} << 50.73f;
+    QTest::newRow("example") << 0.848425f << QList<float>{0.95f, 0.97f, 0.99f, 0.93f} << 84.84f;
+    QTest::newRow("all 0.99") << 0.960596f << QList<float>{0.99f, 0.99f, 0.99f, 0.99f} << 96.06f;
+    QTest::newRow("all halves") << 0.0625f << QList<float>{0.5f, 0.5f, 0.5f, 0.5f} << 6.25f;
+    QTest::newRow("one failed") << 0.0f << QList<float>{0.9f, 0.0f, 0.9f, 0.9f} << 0.0f;
+    QTest::newRow("totally reliable") << 1.0f << QList<float>{1, 1, 1, 1} << 100.0f;
+}
+
+void TestPercentageCalculations::reliability() {
+    QFETCH(float, factor);
+    QFETCH(QList<float>, factors);
+    QFETCH(float, percent);
+    const Reliability result =
+        percentageReliability(factors[0], factors[1], factors[2], factors[3]);
+    QVERIFY2(std::abs(result.factor - factor) < 0.00001f,
+             qPrintable(QString::number(result.factor)));
+    QCOMPARE(result.percent, percent);
+}
+
+QTEST_GUILESS_MAIN(TestPercentageCalculations)
+#include "tst_percentage_calculations.moc"

@@ -1,0 +1,111 @@
+// The powers and indices window's results: products written out, powers and reciprocals in
+// double precision, fractional indices read back in single precision, and quotients of powers
+// with their own bases.
+#include "common/shared_state.h"
+#include "topics/arithmetic/power_calculations.h"
+
+#include <QTest>
+
+class TestPowerCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { ResetSharedState(); }
+
+    void expandedProduct_data();
+    void expandedProduct();
+    void powers_data();
+    void powers();
+    void roots_data();
+    void roots();
+    void quotient_data();
+    void quotient();
+};
+
+void TestPowerCalculations::expandedProduct_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("four") << 4 << "7 × 7 × 7 × 7";
+    QTest::newRow("negative three") << -3 << "7 × 7 × 7";
+    QTest::newRow("one") << 1 << "7";
+    QTest::newRow("zero") << 0 << "7";
+}
+
+void TestPowerCalculations::expandedProduct() {
+    QFETCH(int, count);
+    QTEST(powersExpandedProduct(QStringLiteral("7"), count), "product");
+}
+
+void TestPowerCalculations::powers_data() {
+    QTest::addColumn<float>("base");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reciprocal");
+    QTest::newRow("7 to the 4") << 7.0f << 4 << " 2401"
+                                << " .00041649312786339";
+    QTest::newRow("7 to the 11") << 7.0f << 11 << " 1977326743"
+                                 << " 5.05733310663062E-10";
+    QTest::newRow("9 to the 9") << 9.0f << 9 << " 387420489"
+                                << " 2.5811747917132E-09";
+    QTest::newRow("2.5 squared") << 2.5f << 2 << " 6.25"
+                                 << " .16";
+    QTest::newRow("zero index") << 7.0f << 0 << " 1"
+                                << " 1";
+    QTest::newRow("negative index") << 7.0f << -3 << " .00291545189504373"
+                                    << " .00291545189504373";
+}
+
+void TestPowerCalculations::powers() {
+    QFETCH(float, base);
+    QFETCH(int, index);
+    QTEST(powersValueText(base, index).value(), "value");
+    QTEST(powersReciprocalText(base, index).value(), "reciprocal");
+    // Zero to a negative index has no value.
+    QVERIFY(!powersValueText(0, -2).has_value());
+    QVERIFY(!powersReciprocalText(0, -2).has_value());
+}
+
+void TestPowerCalculations::roots_data() {
+    QTest::addColumn<float>("base");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("fourth root of 7") << 7.0f << 4 << "1.626577";
+    QTest::newRow("cube root of 8") << 8.0f << 3 << "2";
+    QTest::newRow("square root of 2") << 2.0f << 2 << "1.414214";
+    QTest::newRow("index 0") << 7.0f << 0 << "0";
+}
+
+void TestPowerCalculations::roots() {
+    QFETCH(float, base);
+    QFETCH(int, index);
+    QTEST(powersRootText(base, index), "root");
+}
+
+void TestPowerCalculations::quotient_data() {
+    QTest::addColumn<QList<float>>("bases");
+    QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("defaults") << QList<float>{3, 5, 8, 6} << QList<int>{4, 2, 5, -3}
+                              << QStringList{"81",   "25",      "32768",       "0.005",
+                                             "2025", "7077888", "0.0002861023"};
+    QTest::newRow("indices of 1") << QList<float>{2, 3, 4, 8} << QList<int>{1, 1, 1, 1}
+                                  << QStringList{"2", "3", "4", "8", "6", "0.50", "12"};
+    // A zero fourth power cannot divide: neither the quotient nor the whole.
+    QTest::newRow("fourth power 0") << QList<float>{2, 3, 4, 0} << QList<int>{1, 1, 1, 2}
+                                    << QStringList{"2", "3", "4", "0", "6", "", ""};
+    // A quotient of 0 cannot divide the product.
+    QTest::newRow("third power 0") << QList<float>{2, 3, 0, 5} << QList<int>{1, 1, 2, 1}
+                                   << QStringList{"2", "3", "0", "5", "6", "0", ""};
+}
+
+void TestPowerCalculations::quotient() {
+    QFETCH(QList<float>, bases);
+    QFETCH(QList<int>, indices);
+    QFETCH(QStringList, texts);
+    const PowersQuotient result = powersQuotient(bases.constData(), indices.constData());
+    const QStringList actual{result.powers[0], result.powers[1], result.powers[2], result.powers[3],
+                             result.product,   result.quotient,  result.result};
+    QCOMPARE(actual, texts);
+}
+
+QTEST_GUILESS_MAIN(TestPowerCalculations)
+#include "tst_power_calculations.moc"

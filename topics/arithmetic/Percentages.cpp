@@ -1,0 +1,629 @@
+// The percentages topic window: its sub-topic table and the nine drawings.
+#include "topics/arithmetic/Percentages.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/arithmetic/PercentagesNotes.h"
+#include "topics/arithmetic/percentage_calculations.h"
+
+namespace {
+
+const QString Times = QStringLiteral(" × ");
+const QString TimesHundred = QStringLiteral("× 100");
+constexpr float DegreesToRadians = 0.0174532924f;
+
+// The texts of the drawings: FD with the plain flag on or off, FV, FL and the Str form.
+QString plainDecimal(float value) {
+    return FormatDecimal(value, -1);
+}
+
+QString decimalText(float value) {
+    return FormatDecimal(value, 0);
+}
+
+QString valueText(float value) {
+    return FormatValue(value, 0);
+}
+
+QString lengthText(float value) {
+    return FormatLength(value);
+}
+
+QString strText(float value) {
+    return vb::Str(value);
+}
+
+ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, ValueFormatter format,
+               std::optional<InputLimit> limit = std::nullopt, bool magnitude = true) {
+    return {.caption = caption,
+            .quantity = quantity,
+            .variable = variable,
+            .format = format,
+            .limit = limit,
+            .magnitude = magnitude};
+}
+
+QString plainField(float value) {
+    return FormatDecimal(value, -1);
+}
+
+// The grey example block at x: its underlined heading, the sample lines from firstY and,
+// when given, "Equation Editor." and the expression to type.
+void drawExample(std::int16_t x, std::int16_t headingY, std::int16_t firstY,
+                 const QStringList& lines, std::int16_t editorY = 0, const QString& typed = {},
+                 std::int16_t typedY = 0) {
+    draw::text(x, headingY, QStringLiteral("Example."), underlinedText(Grey));
+    std::int16_t y = firstY;
+    for (const QString& line : lines) {
+        draw::text(x, y, line, plainText(Grey));
+        y = static_cast<std::int16_t>(y + 15);
+    }
+    if (typed.isEmpty())
+        return;
+    draw::text(x, editorY, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(x, typedY, typed, plainText(Grey));
+}
+
+void drawDividers(std::int16_t upperY, std::int16_t lowerY, std::int32_t colour) {
+    draw::step(DrawDivider, upperY, colour);
+    draw::step(DrawDivider, lowerY, colour);
+}
+
+// A filled box over its shadow, offset 2 right and down.
+void drawShadowedBar(std::int16_t x, std::int16_t y, float width, std::int32_t colour) {
+    draw::line(0, x + 2, y + 2, 0, width, 20, Grey, QStringLiteral("BF"));
+    draw::line(0, x, y, 0, width, 20, colour, QStringLiteral("BF"));
+}
+
+} // namespace
+
+Percentages::Percentages()
+    : EquationEditorWindow({.name = formName(),
+                            .title = QStringLiteral("PERCENTAGES"),
+                            .formNumber = FormNumber,
+                            .toolbarDefaults = PrintBit | CopyBit | NotesBit,
+                            .triggers = 3,
+                            .xOffset = 0}) {
+    const TriggerButtons editorButton = EquationEditorWindow::editorButton();
+    const int withCalculations = PrintBit | CopyBit | NotesBit | CalcsBit;
+    const auto decimalPair = [](const QString& caption, float& variable,
+                                std::optional<InputLimit> limit = std::nullopt) {
+        return pair(caption, Quantity::PositiveDecimalNumber, variable, plainField, limit);
+    };
+    const auto moneyPairs = [&](const QString& sumCaption, const QString& rateCaption) {
+        return std::vector<ValuePair>{
+            decimalPair(sumCaption, values.InitialSum), decimalPair(rateCaption, values.YearlyRate),
+            pair(QStringLiteral("Period years"), Quantity::PositiveIntegerNumber,
+                 values.PeriodYears, plainField, InputLimit{8, -1})};
+    };
+    setSubTopics({
+        {.heading = QStringLiteral("Decimal to Percentage."),
+         .draw = procedure(&Percentages::DrawDecimalToPercentage),
+         .values = {pair(
+             QStringLiteral("Decimal Value"), Quantity::PositiveDecimalNumber,
+             values.ConversionValue, [](float v) { return FormatDecimal(v, 0); },
+             InputLimit{250, -1})},
+         .triggers = editorButton,
+         .notes = PercentagesNotes::DecimalToPercentage,
+         .xOffset = 60},
+        {.heading = QStringLiteral("Percentage To Decimal."),
+         .draw = procedure(&Percentages::DrawPercentageToDecimal),
+         .values = {decimalPair(QStringLiteral("Percentage"), values.ConversionValue,
+                                InputLimit{100, -1})},
+         .triggers = editorButton,
+         .notes = PercentagesNotes::PercentageToDecimal,
+         .xOffset = 60},
+        {.heading = QStringLiteral("Measurement 1 as a Percentage of Measurement 2"),
+         .draw = procedure(&Percentages::DrawMeasureAsPercentage),
+         .values = {pair(QStringLiteral("Measure 1."), Quantity::Length, values.Measure1, nullptr),
+                    pair(QStringLiteral("Measure 2."), Quantity::Length, values.Measure2, nullptr)},
+         .triggers = editorButton,
+         .notes = PercentagesNotes::MeasureAsPercentage},
+        {.heading = QStringLiteral("Percentage Change."),
+         .draw = procedure(&Percentages::DrawPercentageChange),
+         .values = {decimalPair(QStringLiteral("Amount"), values.BaseAmount),
+                    pair(
+                        QStringLiteral("Change %"), Quantity::PositiveDecimalNumber,
+                        values.ChangePercent,
+                        [](float v) { return FormatDecimal(v, -1) + QStringLiteral("%"); },
+                        InputLimit{100, -1}, false)},
+         .triggers = editorButton,
+         .notes = PercentagesNotes::PercentageChange},
+        {.heading = QStringLiteral("Percentage Error."),
+         .draw = procedure(&Percentages::DrawPercentageError),
+         .values = {pair(QStringLiteral("Actual Value"), Quantity::Length, values.ActualValue,
+                         nullptr),
+                    pair(QStringLiteral("Correct Value"), Quantity::Length, values.CorrectValue,
+                         nullptr)},
+         .triggers = editorButton,
+         .notes = PercentagesNotes::PercentageError},
+        {.heading = QStringLiteral("Compound Interest."),
+         .draw = procedure(&Percentages::DrawCompoundInterest),
+         .values = moneyPairs(QStringLiteral("Principal £"), QStringLiteral("Interest %")),
+         .toolbar = withCalculations,
+         .triggers = editorButton,
+         .notes = PercentagesNotes::CompoundInterest,
+         .xOffset = 20},
+        {.heading = QStringLiteral("Appreciation."),
+         .draw = procedure(&Percentages::DrawAppreciation),
+         .values = moneyPairs(QStringLiteral("Initial Cost £"), QStringLiteral("Appreciation %")),
+         .toolbar = withCalculations,
+         .triggers = editorButton,
+         .notes = PercentagesNotes::Appreciation,
+         .xOffset = 20},
+        {.heading = QStringLiteral("Depreciation."),
+         .draw = procedure(&Percentages::DrawDepreciation),
+         .values = moneyPairs(QStringLiteral("Initial Cost £"), QStringLiteral("Depreciation %")),
+         .toolbar = withCalculations,
+         .triggers = editorButton,
+         .notes = PercentagesNotes::Depreciation,
+         .xOffset = 20},
+        {.heading = QStringLiteral("Product of Percentages."),
+         .draw = procedure(&Percentages::DrawProductOfPercentages),
+         .values =
+             {decimalPair(QStringLiteral("Monitor"), values.MonitorFactor, InputLimit{1, -1}),
+              decimalPair(QStringLiteral("Base Unit"), values.BaseUnitFactor, InputLimit{1, -1}),
+              decimalPair(QStringLiteral("Keyboard"), values.KeyboardFactor, InputLimit{1, -1}),
+              decimalPair(QStringLiteral("Printer"), values.PrinterFactor, InputLimit{1, -1})},
+         .toolbar = withCalculations,
+         .triggers = editorButton,
+         .notes = PercentagesNotes::ProductOfPercentages},
+    });
+}
+
+// ---- Decimals and percentages ----
+
+void Percentages::DrawDecimalToPercentage() {
+    const float value = values.ConversionValue;
+    const PercentageParts parts = percentageParts(value);
+    draw::text(200, 10, decimalText(value) + Times + QStringLiteral("100"), boldText(Magenta, 10));
+    draw::text(22, 135, QStringLiteral("0"), plainText(LightRed));
+    draw::text(420, 135, QStringLiteral("100%"), plainText(LightRed));
+    drawShadowedBar(20, 150, 420, LightRed);
+    if (parts.whole != 0)
+        draw::text(150, 50,
+                   QStringLiteral("Made up from ") + parts.wholePercent + QStringLiteral(" + ") +
+                       parts.fractionPercent,
+                   boldText(Brown));
+    draw::text(200, 30, QStringLiteral("= ") + parts.percent, boldText(Blue, 10));
+
+    // The fractional part on a bar where 100% lies 400 units along.
+    draw::text(20, 188, QStringLiteral("Fractional part."), plainText(LightBlue));
+    const float length = parts.fractionLength;
+    vb::skipOnError([&] {
+        draw::text(vb::CInt(length + 25), 175, parts.fractionPercent, plainText(LightBlue));
+    });
+    draw::line(2, length + 20, 175, 0, 0, 10, LightBlue);
+    draw::line(0, 20, 150, 0, length, 20, LightBlue, QStringLiteral("BF"));
+    if (parts.whole == 0)
+        return;
+
+    // The whole part: one cell for each whole unit.
+    drawShadowedBar(20, 90, 420, Yellow);
+    const auto cell = static_cast<float>(420.0 / parts.whole);
+    draw::text(20, 75, QStringLiteral("Whole number part. = ") + parts.wholePercent,
+               plainText(Red));
+    for (int i = 1; i <= parts.whole; ++i)
+        draw::line(0, 20 + static_cast<float>(i - 1) * cell, 90, 0, 0, 20, Red);
+    draw::line(0, 20, 90, 0, 420, 20, Red, QStringLiteral("B"));
+    draw::text(20, 260, QStringLiteral("To convert multiply decimal No. by 100."),
+               boldText(Magenta));
+    drawExample(455, 230, 250, {QStringLiteral("Decimal (a) = 1.475")}, 275,
+                QStringLiteral("% = a × 100"), 295);
+}
+
+void Percentages::DrawPercentageToDecimal() {
+    const float percent = values.ConversionValue;
+    draw::text(25, 135, QStringLiteral("0"), plainText(Green));
+    draw::text(425, 135, QStringLiteral("1.0"), plainText(Green));
+    drawShadowedBar(20, 150, 420, Green);
+    draw::text(200, 20, QStringLiteral("Percentage = ") + strText(percent) + QStringLiteral("%"),
+               boldText(LightBlue, 10));
+    draw::text(200, 40, QStringLiteral("= ") + strText(percent) + QStringLiteral(" ÷ 100"),
+               boldText(Brown, 10));
+    const QString decimal = percentageAsDecimal(percent);
+    draw::text(200, 60, QStringLiteral("= ") + decimal, boldText(LightRed, 10));
+
+    // The whole bar stands for 1.0.
+    const float length = percent * 4.2f;
+    vb::skipOnError([&] { draw::text(vb::CInt(length + 25), 175, decimal, plainText(LightRed)); });
+    draw::line(2, length + 20, 170, 0, 0, 15, LightRed);
+    draw::line(0, 20, 150, 0, length, 20, LightRed, QStringLiteral("BF"));
+    draw::text(20, 260, QStringLiteral("To convert, divide percentage figure by 100."),
+               boldText(Brown));
+    drawExample(455, 230, 250, {QStringLiteral("Percentage (y) = 25")}, 275,
+                QStringLiteral("% = y / 100"), 295);
+}
+
+// ---- Measurement, change and error ----
+
+void Percentages::DrawMeasureAsPercentage() {
+    const float m1 = values.Measure1;
+    const float m2 = values.Measure2;
+    drawDividers(50, 235, Brown);
+    draw::text(150, 10, QStringLiteral("Measurement 1. = ") + lengthText(m1), boldText(Blue, 10));
+    draw::text(150, 30, QStringLiteral("Measurement 2. = ") + lengthText(m2),
+               boldText(LightBlue, 10));
+    draw::fraction(50, 70, QStringLiteral("Expressed as a fraction "), lengthText(m1),
+                   lengthText(m2), boldText(Red, 10));
+    draw::text(draw::afterLast(10), 70, TimesHundred, boldText(Red, 10));
+    draw::text(150, 110,
+               QStringLiteral("=  (") + strText(m1) + QStringLiteral(" ÷ ") + strText(m2) +
+                   QStringLiteral(")") + Times + QStringLiteral("100"),
+               boldText(LightRed, 10));
+    const QString percent = percentageOfText(m1, m2);
+    if (!percent.isEmpty()) {
+        draw::text(150, 150, percent + QStringLiteral("%"), boldText(Green, 10));
+        draw::text(draw::afterLast(50), 150,
+                   QStringLiteral("Means measure 1. is ") + percent +
+                       QStringLiteral("% of measure 2."),
+                   plainText(Green));
+    }
+
+    // Both cases divide the difference by the first measurement.
+    const bool decrease = m1 > m2;
+    const std::int32_t colour = decrease ? Brown : Magenta;
+    const float larger = decrease ? m1 : m2;
+    const float smaller = decrease ? m2 : m1;
+    const float difference = larger - smaller;
+    const QStringList explanation =
+        decrease ? QStringList{QStringLiteral("To find % decrease, subtract the second"),
+                               QStringLiteral("measurement from the first to find the"),
+                               QStringLiteral("difference. Make this the numerator.")}
+                 : QStringList{QStringLiteral("To find % increase, subtract the first"),
+                               QStringLiteral("measurement from the second to find the"),
+                               QStringLiteral("difference. Make this the numerator.")};
+    for (int k = 0; k < explanation.size(); ++k)
+        draw::text(20, static_cast<std::int16_t>(188 + 12 * k), explanation[k],
+                   plainText(colour, 7));
+    draw::text(300, 188,
+               QStringLiteral("Difference = ") + valueText(larger) + QStringLiteral(" - ") +
+                   valueText(smaller) + QStringLiteral(" = ") + valueText(difference),
+               plainText(colour));
+    draw::fraction(300, 210,
+                   decrease ? QStringLiteral("Percentage decrease")
+                            : QStringLiteral("Percentage increase"),
+                   valueText(difference), valueText(m1), plainText(colour));
+    const QString change = percentageOfText(difference, m1);
+    if (!change.isEmpty())
+        draw::text(draw::afterLast(10), 210,
+                   QStringLiteral("× 100 = ") + change + QStringLiteral("%"), plainText(colour));
+
+    draw::fraction(20, 260, {}, QStringLiteral("n"), QStringLiteral("d"), boldText(Red, 10),
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 260, TimesHundred, boldText(Red, 10));
+    draw::text(20, 285, QStringLiteral("Make numerator (R1) smaller value."), boldText(Red));
+    draw::text(20, 300, QStringLiteral("Denominator (R2) larger value and multiply by 100."),
+               boldText(Red));
+    drawExample(505, 240, 260, {QStringLiteral("a = 155 : b = 55")}, 279,
+                QStringLiteral("(b / a) × 100"), 299);
+}
+
+void Percentages::DrawPercentageChange() {
+    const float amount = values.BaseAmount;
+    const float percent = values.ChangePercent;
+    drawDividers(60, 220, LightCyan);
+    draw::text(150, 15, QStringLiteral("Amount. = ") + decimalText(amount), boldText(Green, 10));
+    draw::text(150, 35,
+               QStringLiteral("Percentage Change. = ") + decimalText(percent) + QStringLiteral("%"),
+               boldText(Magenta, 10));
+    draw::fraction(50, 80, QStringLiteral("Expressed as a fraction"), decimalText(percent),
+                   QStringLiteral("100"), boldText(Brown, 10));
+    draw::text(draw::afterLast(10), 80, QStringLiteral("× ") + strText(amount),
+               boldText(Brown, 10));
+    // Divided first, then multiplied.
+    const float change = percent / 100.0f * amount;
+    draw::text(150, 120,
+               QStringLiteral("=  (") + decimalText(percent) + QStringLiteral(" ÷ 100)") + Times +
+                   strText(amount) + QStringLiteral(" = ") + decimalText(change),
+               boldText(Blue, 10));
+    draw::text(150, 160,
+               QStringLiteral("= ") + strText(amount) + QStringLiteral(" + ") +
+                   decimalText(change) + QStringLiteral(" = ") + strText(change + amount),
+               boldText(LightRed, 10));
+
+    draw::fraction(20, 260, {}, QStringLiteral("Percentage change"), QStringLiteral("100"),
+                   boldText(Brown, 10), draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 260, QStringLiteral("× Amount"), boldText(Brown, 10));
+    draw::text(20, 290, QStringLiteral("Increases are added, decreases subtracted "),
+               boldText(Grey));
+    draw::text(20, 302, QStringLiteral("from original amount."), boldText(Grey));
+    drawExample(505, 240, 260, {QStringLiteral("a = 230 : x = 52%")}, 279,
+                QStringLiteral("a + (x / 100) × a"), 299);
+}
+
+void Percentages::DrawPercentageError() {
+    const float actual = values.ActualValue;
+    const float correct = values.CorrectValue;
+    drawDividers(60, 220, LightMagenta);
+    draw::text(150, 15, QStringLiteral("Actual Measurement. = ") + lengthText(actual),
+               boldText(Blue, 10));
+    draw::text(150, 35, QStringLiteral("Correct Measurement. = ") + lengthText(correct),
+               boldText(Magenta, 10));
+    draw::fraction(50, 90, QStringLiteral("Expressed as a fraction"),
+                   lengthText(actual) + QStringLiteral(" - ") + lengthText(correct),
+                   lengthText(correct), boldText(LightBlue, 10));
+    draw::text(draw::afterLast(10), 90, TimesHundred, boldText(LightBlue, 10));
+    if (correct != 0) {
+        const float error = (actual - correct) / correct * 100.0f;
+        draw::text(150, 130, QStringLiteral("Error. = ") + decimalText(error) + QStringLiteral("%"),
+                   boldText(LightRed, 10));
+    }
+
+    draw::fraction(20, 260, {}, QStringLiteral("Actual Measurement - Correct Measurement."),
+                   QStringLiteral("Correct Measurement."), boldText(LightBlue),
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 260, TimesHundred, boldText(LightBlue));
+    draw::text(20, 295, QStringLiteral("Margin of error allowed usually ± percentage."),
+               boldText(Grey));
+    drawExample(505, 240, 260, {QStringLiteral("a = 10.35cm : b = 10.26cm")}, 279,
+                QStringLiteral("((a - b) / b) × 100"), 299);
+}
+
+// ---- Money year by year ----
+
+void Percentages::DrawCompoundInterest() {
+    const float principal = values.InitialSum;
+    const float rate = values.YearlyRate;
+    const float period = values.PeriodYears;
+    draw::macro(10, 250, QStringLiteral("w3 c6 r640"));
+    draw::text(20, 30, QStringLiteral("Principal. = £") + plainDecimal(principal),
+               boldText(Magenta, 10));
+    draw::text(draw::afterLast(40), 30,
+               QStringLiteral("Interest. = ") + plainDecimal(rate) + QStringLiteral("%"),
+               boldText(LightRed, 10));
+    draw::text(draw::afterLast(40), 30,
+               QStringLiteral("Period = ") + plainDecimal(period) + QStringLiteral(" years"),
+               boldText(Green, 10));
+
+    // A year for every whole year the period reaches.
+    const auto years = static_cast<std::int32_t>(std::floor(std::max(period, 0.0f)));
+    const MoneyTable table = percentageMoneyTable(principal, rate, years, false);
+    std::int16_t y = 60;
+    for (int k = 1; k <= table.years.size(); ++k) {
+        const MoneyYear& year = table.years[k - 1];
+        const QString yearText = vb::Str(static_cast<std::int32_t>(k));
+        draw::text(30, y,
+                   QStringLiteral("Principal year.") + yearText + QStringLiteral(".  £") +
+                       valueText(year.opening),
+                   plainText(LightBlue));
+        draw::text(250, y,
+                   QStringLiteral("interest year.") + yearText + QStringLiteral(".  =  £") +
+                       valueText(year.change),
+                   plainText(Red));
+        y = static_cast<std::int16_t>(y + 20);
+    }
+    draw::text(80, static_cast<std::int16_t>(y + 5),
+               QStringLiteral("Principal plus interest end year ") +
+                   vb::Str(static_cast<std::int32_t>(table.years.size())) +
+                   QStringLiteral(".     £") + valueText(table.closing),
+               plainText(Blue));
+
+    const TextStyle formula = boldText(Black, 10);
+    draw::text(15, 285, QStringLiteral("Principal after n years = Principal ×"), formula);
+    draw::text(draw::afterLast(5), 282, QStringLiteral("["), plainText(Black, 16));
+    draw::fraction(draw::afterLast(5), 285, QStringLiteral(" 1 + "), QStringLiteral("interest"),
+                   QStringLiteral("100"), formula, draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 282, QStringLiteral("]"), plainText(Black, 16));
+    draw::text(draw::afterLast(5), 275, QStringLiteral("n years"), boldText(Black));
+    drawExample(550, 120, 140,
+                {QStringLiteral("Principle (a) £125"), QStringLiteral("Interest (b) 24.5%"),
+                 QStringLiteral("No Years (c) 7")});
+    draw::text(20, 260, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(120, 260, QStringLiteral("a × (1 + (b/100)) ^c"), plainText(Grey));
+
+    useCalcbox();
+    const TextStyle line = plainText(LightBlue);
+    draw::fraction(10, 30,
+                   QStringLiteral("Principal after n years  =    ") + plainDecimal(principal) +
+                       QStringLiteral(" × [  1 + "),
+                   plainDecimal(rate), QStringLiteral("100"), line, draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 30, QStringLiteral("]"), line);
+    draw::text(draw::afterLast(5), 22, plainDecimal(period), plainText(LightBlue, 7));
+    draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + valueText(table.closing), line);
+}
+
+void Percentages::DrawAppreciation() {
+    drawValueChange(false);
+}
+
+void Percentages::DrawDepreciation() {
+    drawValueChange(true);
+}
+
+void Percentages::drawValueChange(bool depreciate) {
+    const float initial = values.InitialSum;
+    const float rate = values.YearlyRate;
+    const float period = values.PeriodYears;
+    const QString change =
+        depreciate ? QStringLiteral("Depreciation") : QStringLiteral("Appreciation");
+    draw::macro(10, 240, depreciate ? QStringLiteral("w3 c11 r640") : QStringLiteral("w3 c3 r640"));
+    draw::text(20, 30, QStringLiteral("Initial cost. = £") + plainDecimal(initial),
+               boldText(depreciate ? Magenta : Blue, 10));
+    draw::text(draw::afterLast(30), 30,
+               change + QStringLiteral(". = ") + plainDecimal(rate) + QStringLiteral("%"),
+               boldText(depreciate ? Red : Green, 10));
+    draw::text(draw::afterLast(30), 30,
+               QStringLiteral("Period = ") + plainDecimal(period) + QStringLiteral(" years"),
+               boldText(depreciate ? Blue : Red, 10));
+
+    std::int32_t years = 0;
+    vb::skipOnError([&] { years = vb::CInt(period); });
+    const MoneyTable table = percentageMoneyTable(initial, rate, years, depreciate);
+    std::int16_t y = 60;
+    for (int k = 1; k <= table.years.size(); ++k) {
+        const MoneyYear& year = table.years[k - 1];
+        const QString yearText = vb::Str(static_cast<std::int32_t>(k));
+        draw::text(30, y,
+                   QStringLiteral("Value year.") + yearText + QStringLiteral(".") +
+                       QString(10, QLatin1Char(' ')) + QStringLiteral("£") +
+                       valueText(year.opening),
+                   plainText(depreciate ? LightBlue : LightRed));
+        draw::text(270, y,
+                   change + QStringLiteral(" year.") + yearText + QStringLiteral(".  =  £") +
+                       valueText(year.change),
+                   plainText(depreciate ? LightRed : Magenta));
+        y = static_cast<std::int16_t>(y + 20);
+    }
+    const QString lastYear = vb::Str(static_cast<std::int32_t>(table.years.size()));
+    const QString initialText = plainDecimal(initial).trimmed();
+    if (depreciate) {
+        draw::text(30, static_cast<std::int16_t>(y + 5),
+                   QStringLiteral("Total Depreciation = Initial cost of £") + initialText +
+                       QStringLiteral(" - Value end of year ") + lastYear + QStringLiteral(".  £") +
+                       valueText(table.closing) + QStringLiteral(" = £") +
+                       valueText(initial - table.closing),
+                   plainText(Green));
+    } else {
+        draw::text(30, static_cast<std::int16_t>(y + 5),
+                   QStringLiteral("Total Appreciation = Value end of year ") + lastYear +
+                       QStringLiteral(".  £") + valueText(table.closing) +
+                       QStringLiteral(" - Initial cost of £") + initialText +
+                       QStringLiteral(" = £") + valueText(table.closing - initial),
+                   plainText(LightBlue));
+    }
+
+    const QString sign = depreciate ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    const QStringList explanation{
+        QStringLiteral("Value year 1 = Initial cost") + sign + QStringLiteral("% ") + change,
+        QStringLiteral("Value year 2 = Value year 1") + sign + QStringLiteral("% ") + change,
+        QStringLiteral("Value year 3 = Value year 2") + sign + QStringLiteral("% ") + change,
+        QStringLiteral("Value year 4 = Value year 3") + sign + QStringLiteral("% ") + change,
+        depreciate ? QStringLiteral("Total Depreciation = Initial cost - Value year 4.")
+                   : QStringLiteral("Total Appreciation = Value year 4 - Initial cost.")};
+    for (int k = 0; k < explanation.size(); ++k)
+        draw::text(220, static_cast<std::int16_t>(245 + 15 * k), explanation[k], plainText(Black));
+    draw::text(20, 245, QStringLiteral("Example over four years."), underlinedText(Black));
+
+    // The formula filled in, between brackets drawn as arcs of large circles.
+    useCalcbox();
+    const TextStyle line = plainText(LightBlue);
+    draw::text(10, 30,
+               QStringLiteral("Value after n years  =    ") + plainDecimal(initial) +
+                   QStringLiteral(" ×"),
+               line);
+    const std::int16_t x0 = draw::afterLast();
+    draw::circle(0, static_cast<float>(x0) + 95, 40, 85, LightBlue, 162 * DegreesToRadians,
+                 198 * DegreesToRadians, 1);
+    draw::fraction(static_cast<std::int16_t>(x0 + 10), 30, {},
+                   (depreciate ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) +
+                       plainDecimal(rate),
+                   QStringLiteral("100"), line, draw::Equals::Hidden);
+    const std::int16_t x1 = draw::afterLast();
+    draw::text(static_cast<std::int16_t>(x1 + 15), 15, plainDecimal(period), line);
+    draw::circle(0, static_cast<float>(x1) - 70, 40, 80, LightBlue, 342 * DegreesToRadians,
+                 18 * DegreesToRadians, 1);
+    draw::text(static_cast<std::int16_t>(x1 + 20), 30,
+               QStringLiteral("= £") + valueText(table.closing), line);
+}
+
+// ---- Product of percentages ----
+
+void Percentages::DrawProductOfPercentages() {
+    const auto box = [](float x, float y, float width, float height, std::int32_t colour,
+                        const QString& option) {
+        draw::line(0, x, y, 0, width, height, colour, option);
+    };
+    const auto unitLabels = [](std::int16_t x, const QString& name, float factor,
+                               std::int32_t colour) {
+        draw::textCentred(x, 105, name + QStringLiteral(" = ") + plainDecimal(factor),
+                          plainText(colour));
+        draw::textCentred(x, 118,
+                          QStringLiteral("availability ") + vb::CStr(factor * 100.0f) +
+                              QStringLiteral("%"),
+                          plainText(colour));
+    };
+    const QString fill = QStringLiteral("BF");
+    const QString outline = QStringLiteral("B");
+
+    // The monitor, its screen lit from the top left.
+    box(20, 20, 120, 75, ButtonFace, fill);
+    box(20, 20, 120, 75, Black, outline);
+    box(25, 25, 110, 65, Cyan, fill);
+    box(26, 25, 109, 0, Black, {});
+    box(25, 26, 0, 64, Black, {});
+    box(25, 90, 110, 0, White, {});
+    box(135, 25, 0, 65, White, {});
+    unitLabels(80, QStringLiteral("Monitor"), values.MonitorFactor, Cyan);
+
+    // The base unit with its drive slots and lamps.
+    box(160, 60, 120, 35, ButtonFace, fill);
+    box(160, 60, 120, 35, Black, outline);
+    box(240, 65, 28, 3, Black, fill);
+    box(235, 75, 38, 4, Black, fill);
+    draw::dot(180, 70, LightGreen);
+    draw::dot(180, 80, LightRed);
+    unitLabels(220, QStringLiteral("Base unit"), values.BaseUnitFactor, LightRed);
+
+    // The keyboard: a grid of keys with a gap cut through it.
+    box(310, 60, 120, 38, ButtonFace, fill);
+    box(310, 60, 120, 38, Blue, outline);
+    for (int x = 317; x <= 427; x += 8)
+        box(static_cast<float>(x), 65, 0, 27, Blue, {});
+    for (int y = 65; y <= 95; y += 9)
+        box(317, static_cast<float>(y), 105, 0, Blue, {});
+    box(390, 62, 6, 33, ButtonFace, fill);
+    unitLabels(370, QStringLiteral("Keyboard"), values.KeyboardFactor, Blue);
+
+    // The printer with its paper and slot.
+    box(470, 40, 60, 30, Grey, outline);
+    box(450, 70, 100, 30, ButtonFace, fill);
+    box(450, 70, 100, 30, Grey, outline);
+    box(455, 85, 90, 0, LightBlue, {});
+    box(455, 88, 90, 0, LightBlue, {});
+    unitLabels(500, QStringLiteral("Printer"), values.PrinterFactor, LightBlue);
+
+    const Reliability reliability = percentageReliability(
+        values.MonitorFactor, values.BaseUnitFactor, values.KeyboardFactor, values.PrinterFactor);
+    const QString factorText = plainDecimal(reliability.factor);
+    const QString percentText = plainDecimal(reliability.percent);
+    draw::text(
+        20, 140,
+        QStringLiteral("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = ") +
+            factorText,
+        boldText(Magenta));
+    draw::text(20, 170,
+               QStringLiteral("% of time operational = f × 100 = ") + percentText +
+                   QStringLiteral("%"),
+               boldText(Red));
+    draw::fraction(20, 200, QStringLiteral("f of single unit"),
+                   QStringLiteral("average time between failures"),
+                   QStringLiteral("average time between failures + average time not working"),
+                   boldText(Green));
+    draw::text(20, 245, QStringLiteral("Expressed in reliability engineering terms."),
+               boldText(Brown));
+    draw::fraction(20, 270, QStringLiteral("% of time operational"), QStringLiteral("MTBF"),
+                   QStringLiteral("MTBF + MTTR"), boldText(Brown));
+    draw::text(draw::afterLast(10), 270, TimesHundred, boldText(Brown));
+    draw::text(350, 260, QStringLiteral("Mean time between failures (MTBF)"), plainText(Brown));
+    draw::text(350, 275, QStringLiteral("Mean time to repair (MTTR)"), plainText(Brown));
+    draw::text(140, 305, QStringLiteral("f = 1 = totally reliable    :   f = 0 = complete failure"),
+               plainText(Black));
+    drawExample(595, 140, 155,
+                {QStringLiteral("Monitor 0.95"), QStringLiteral("Base Unit 0.97"),
+                 QStringLiteral("Keyboard 0.99"), QStringLiteral("Printer 0.93")});
+
+    useCalcbox();
+    const TextStyle line = plainText(LightBlue);
+    draw::text(10, 25,
+               QStringLiteral("Reliability factor f = ") + plainDecimal(values.MonitorFactor) +
+                   Times + plainDecimal(values.BaseUnitFactor) + Times +
+                   plainDecimal(values.KeyboardFactor) + Times +
+                   plainDecimal(values.PrinterFactor) + QStringLiteral(" = ") + factorText,
+               line);
+    draw::text(10, 50,
+               QStringLiteral("% of time operational = ") + factorText + Times +
+                   QStringLiteral("100 = ") + percentText + QStringLiteral("%"),
+               line);
+}
+
+KORVANE_WINDOW_FACTORY(Percentages)

@@ -1,0 +1,214 @@
+// The roots topic window: its sub-topic table and the three drawings.
+#include "topics/arithmetic/Roots.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/arithmetic/RootsNotes.h"
+#include "topics/arithmetic/drawn_field.h"
+#include "topics/arithmetic/root_calculations.h"
+
+namespace {
+
+// The roots drawings are a little flatter than the other topic drawings.
+constexpr float RootsYScale = 1.2f;
+// The drawn cube's edge, the same whatever the volume.
+constexpr float CubeEdge = 100;
+
+const QString Times = QStringLiteral(" × ");
+
+QString plainDecimal(float value) {
+    return FormatDecimal(value, -1);
+}
+
+QString valueText(float value) {
+    return FormatValue(value, 0);
+}
+
+// A radical over `term`, after `label` (and " = " when equals is set).
+void squareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                std::int32_t colour, bool equals, const QString& term, bool bold) {
+    draw::step(PrintSquareRoot, x, y, size, label, colour,
+               static_cast<std::int16_t>(equals ? -1 : 0), term,
+               static_cast<std::int16_t>(bold ? -1 : 0));
+}
+
+void drawEditorExample(std::int16_t x, std::int16_t y, const QString& typed) {
+    draw::text(x, y, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(x, static_cast<std::int16_t>(y + 20), typed, plainText(Grey));
+}
+
+} // namespace
+
+Roots::Roots()
+    : EquationEditorWindow({.name = formName(),
+                            .title = QStringLiteral("ROOTS"),
+                            .formNumber = FormNumber,
+                            .toolbarDefaults = PrintBit | CopyBit | NotesBit,
+                            .triggers = 3,
+                            .xOffset = 0}) {
+    const TriggerButtons editorButton = EquationEditorWindow::editorButton();
+    const auto decimalPair = [](const QString& caption, float& variable) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::PositiveDecimalNumber,
+                         .variable = variable,
+                         .format = [](float v) { return FormatDecimal(v, -1); }};
+    };
+    const int withCalculations = PrintBit | CopyBit | NotesBit | CalcsBit;
+    setSubTopics({
+        {.heading = QStringLiteral("Square Roots."),
+         .draw = procedure(&Roots::DrawSquareRoot),
+         .values = {decimalPair(QStringLiteral("Number"), values.RootNumber)},
+         .toolbar = withCalculations,
+         .triggers = editorButton,
+         .notes = RootsNotes::SquareRoots},
+        {.heading = QStringLiteral("Square Root of a Product."),
+         .draw = procedure(&Roots::DrawRootOfProduct),
+         .values = {decimalPair(QStringLiteral("Value a"), values.FactorA),
+                    decimalPair(QStringLiteral("Value b"), values.FactorB),
+                    decimalPair(QStringLiteral("Value c"), values.FactorC)},
+         .toolbar = withCalculations,
+         .triggers = editorButton,
+         .notes = RootsNotes::RootOfProduct},
+        {.heading = QStringLiteral("Cube Roots."),
+         .draw = procedure(&Roots::DrawCubeRoot),
+         .values = {{.caption = QStringLiteral("Number"),
+                     .quantity = Quantity::Cubed,
+                     .variable = values.RootNumber,
+                     .format = rootsCubedText}},
+         .triggers = editorButton,
+         .notes = RootsNotes::CubeRoots},
+    });
+}
+
+void Roots::DrawSquareRoot() {
+    YScale = RootsYScale;
+    const float number = values.RootNumber;
+    draw::step(DrawDivider, std::int16_t{50}, Brown);
+    draw::step(DrawDivider, std::int16_t{220}, Brown);
+    draw::text(120, 70, QStringLiteral("Number ...  ") + plainDecimal(number), boldText(Green, 10));
+    const float root = rootsSquareRoot(number);
+    squareRoot(120, 110, 10, {}, Magenta, true, plainDecimal(number), true);
+    draw::text(120, 160, QStringLiteral("Square root = ") + rootsValueText(root),
+               boldText(LightRed, 10));
+    squareRoot(20, 275, 10, QStringLiteral("N"), LightBlue, true, QStringLiteral("n"), true);
+    draw::text(draw::afterLast(10), 275, QStringLiteral("when N² = n"), boldText(LightBlue, 10));
+    draw::text(425, 240, QStringLiteral("Example."), underlinedText(Grey));
+    squareRoot(425, 260, 8, QStringLiteral("5.196"), Grey, true, QStringLiteral("27"), false);
+    drawEditorExample(425, 285, QStringLiteral("Sqr(27)"));
+
+    // The check multiplies the root's two-decimal text by itself, back to the number.
+    useCalcbox();
+    const TextStyle line = plainText(LightBlue);
+    draw::text(10, 25, QStringLiteral("Check."), line);
+    draw::text(10, 50,
+               QStringLiteral("= ") + valueText(root) + Times + valueText(root) +
+                   QStringLiteral(" = ") + plainDecimal(number),
+               line);
+}
+
+void Roots::DrawRootOfProduct() {
+    YScale = RootsYScale;
+    const float a = values.FactorA;
+    const float b = values.FactorB;
+    const float c = values.FactorC;
+    draw::step(DrawDivider, std::int16_t{50}, Cyan);
+    draw::step(DrawDivider, std::int16_t{220}, Cyan);
+    draw::text(100, 30, QStringLiteral("a = ") + plainDecimal(a), boldText(LightBlue, 10));
+    draw::text(draw::afterLast(100), 30, QStringLiteral("b = ") + plainDecimal(b),
+               boldText(Green, 10));
+    draw::text(draw::afterLast(100), 30, QStringLiteral("c = ") + plainDecimal(c),
+               boldText(LightRed, 10));
+
+    const QString product = valueText(a) + Times + valueText(b) + Times + valueText(c);
+    squareRoot(120, 115, 10, {}, Magenta, false, product, true);
+    squareRoot(draw::afterLast(10), 115, 10, {}, Red, true, valueText(a), true);
+    squareRoot(draw::afterLast(10), 115, 10, Times, Green, false, valueText(b), true);
+    squareRoot(draw::afterLast(10), 115, 10, Times, LightRed, false, valueText(c), true);
+    const float productValue = a * b * c;
+    const float root = rootsSquareRoot(productValue);
+    draw::text(150, 145, QStringLiteral(" = ") + valueText(root), boldText(Blue, 10));
+
+    squareRoot(20, 275, 10, {}, Brown, false, QStringLiteral(" a × b × c"), true);
+    squareRoot(draw::afterLast(10), 275, 10, {}, Brown, true, QStringLiteral("a"), true);
+    squareRoot(draw::afterLast(10), 275, 10, Times, Brown, false, QStringLiteral("b"), true);
+    squareRoot(draw::afterLast(10), 275, 10, Times, Brown, false, QStringLiteral("c"), true);
+    draw::text(425, 240, QStringLiteral("Example."), underlinedText(Grey));
+    draw::text(425, 260, QStringLiteral("a = 25 : b = 12 : c = 56"), plainText(Grey));
+    drawEditorExample(425, 285, QStringLiteral("Sqr(a) × Sqr(b) × Sqr(c)"));
+
+    useCalcbox();
+    squareRoot(10, 25, 8, {}, LightBlue, false, product, false);
+    squareRoot(draw::afterLast(5), 25, 8, {}, LightBlue, true, valueText(productValue), false);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + valueText(root),
+               plainText(LightBlue));
+}
+
+void Roots::DrawCubeRoot() {
+    YScale = RootsYScale;
+    const float number = values.RootNumber;
+    const QString volume = rootsCubedText(number);
+    writeDrawnField(InputLabel[0], volume);
+    draw::text(280, 15, QStringLiteral("Cube number = ") + volume, boldText(LightBlue, 10));
+    const float side = rootsCubeSide(number);
+    const QString sideText = FormatLength(side);
+
+    squareRoot(300, 110, 10, {}, Green, true, valueText(number), true);
+    draw::text(311, 102, QStringLiteral("3"), boldText(Green));
+    squareRoot(300, 160, 10, {}, Brown, true,
+               valueText(side) + Times + valueText(side) + Times + valueText(side), true);
+    draw::text(311, 152, QStringLiteral("3"), boldText(Brown));
+
+    // The cube in oblique view, the same size for every volume: vertical extents are divided
+    // by the scale so that they come out at their size on the picture.
+    const float rise = CubeEdge / 3 / RootsYScale;
+    const float height = CubeEdge / RootsYScale;
+    draw::line(0, 100, 70, 0, CubeEdge, height, Black, QStringLiteral("B"));
+    draw::line(0, 100, 70, 0, CubeEdge / 3, -rise, Black);
+    draw::line(-2, 0, 0, 0, CubeEdge, 0, Black);
+    draw::line(-2, 0, 0, 0, 0, height, Black);
+    draw::line(0, 100 + CubeEdge, 70, 0, CubeEdge / 3, -rise, Black);
+    draw::line(0, 100 + CubeEdge, 70 + height, 0, CubeEdge / 3, -rise, Black);
+
+    // Its three dimensions, each marked with the side.
+    vb::skipOnError(
+        [&] { draw::text(85, vb::CInt(75 - CubeEdge / 3), sideText, plainText(LightRed)); });
+    draw::step(DrawVerticalLabelArrow, 92.0f, 154.0f, 40 / RootsYScale, LightRed, std::int16_t{-1},
+               sideText, std::int16_t{-1}, std::int16_t{-1});
+    draw::step(DrawHorizontalLabelArrow, 138.0f, 30.0f, std::int16_t{45}, LightRed, sideText,
+               std::int16_t{-1}, std::int16_t{-1});
+    draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{92}, std::int16_t{68}, std::int16_t{20},
+               45.0f, LightRed, std::int16_t{0});
+    draw::step(DrawArrowHeadAt, std::int16_t{92}, std::int16_t{68}, 15.0f, LightRed,
+               std::int16_t{7});
+    draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{116}, std::int16_t{43}, std::int16_t{15},
+               44.0f, LightRed, std::int16_t{0});
+    vb::skipOnError([&] {
+        const vb::PictureBox& picture = TargetPicture();
+        DrawArrowHeadAt(vb::CInt(picture.CurrentX()), vb::CInt(picture.CurrentY()), 205, LightRed,
+                        7);
+    });
+    draw::text(280, 35, QStringLiteral("Side = ") + sideText, boldText(LightRed, 10));
+
+    draw::text(120, 210, QStringLiteral("Example."), underlinedText(Grey));
+    squareRoot(120, 240, 8, {}, Grey, true, QStringLiteral("64"), false);
+    draw::text(129, 232, QStringLiteral("3"), plainText(Grey));
+    squareRoot(120, 270, 8, {}, Grey, true, QStringLiteral("4 × 4 × 4"), false);
+    draw::text(130, 262, QStringLiteral("3"), plainText(Grey, 7));
+    draw::text(120, 295, QStringLiteral(" = 4"), plainText(Grey));
+    draw::text(535, 265, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(535, 285, QStringLiteral("64 ^(1 / 3)"), plainText(Grey));
+}
+
+KORVANE_WINDOW_FACTORY(Roots)

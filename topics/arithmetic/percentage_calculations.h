@@ -1,0 +1,48 @@
+// The percentages window's results as pure functions, in single precision as the window
+// works: a decimal split into the percentages of its whole and fractional parts, a
+// percentage as a decimal, the year-by-year money tables, and the product of reliability
+// factors.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// A decimal as a percentage: its whole part, and the texts of the whole part's, the
+// fractional part's and the whole value's percentages in their Str form.
+struct PercentageParts {
+    std::int16_t whole = 0;   // the decimal rounded down
+    float fractionLength = 0; // the fractional part's bar, 400 units for a whole one
+    QString wholePercent;     // " 1400%"
+    QString fractionPercent;  // " 6.25%"
+    QString percent;          // " 1406.25%"
+};
+PercentageParts percentageParts(float decimal);
+
+// A percentage as a decimal, in its Str form (" .140625").
+QString percentageAsDecimal(float percent);
+
+// The value text of a percentage of a quantity, (part / whole) × 100; empty for a whole of 0.
+QString percentageOfText(float part, float whole);
+
+// One year of a money table: the year's opening sum and its change (interest, appreciation or
+// depreciation), the change rounded to four decimals.
+struct MoneyYear {
+    float opening = 0;
+    float change = 0;
+};
+struct MoneyTable {
+    QList<MoneyYear> years;
+    float closing = 0; // the sum at the end of the last year
+};
+// The sum worked forward for `years` years at `rate` percent a year, the change added each
+// year, or taken away when `reduce`.
+MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, bool reduce);
+
+// The reliability of units that must all work: the product of their factors, and the share
+// of time the whole is operational, in percent rounded to two decimals.
+struct Reliability {
+    float factor = 0;
+    float percent = 0;
+};
+Reliability percentageReliability(float monitor, float baseUnit, float keyboard, float printer);

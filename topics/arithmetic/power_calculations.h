@@ -1,0 +1,33 @@
+// The powers and indices window's results as pure functions: powers written out as products,
+// their values in double precision, fractional indices, and the products and quotients of
+// powers with different bases.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The base text written |count| times between multiplication signs ("7 × 7 × 7"); the base
+// alone for a count of 0 or 1.
+QString powersExpandedProduct(const QString& baseText, int count);
+
+// base to the power index in double precision, in its Str form (" 2401"); no value when the
+// power has no finite value (0 to a negative index, or beyond the range of a Double).
+std::optional<QString> powersValueText(float base, int index);
+
+// 1 / base to the power |index|, in its Str form; no value for a base of 0.
+std::optional<QString> powersReciprocalText(float base, int index);
+
+// The root base to the power 1/index, as the window reads it back into single precision, in
+// its general text ("1.414214"); "0" for an index of 0, whose root cannot be taken.
+QString powersRootText(float base, int index);
+
+// The powers of four bases with their own indices, and n1 × n2 over n3 ÷ n4, each as its
+// value text; a text is empty where its value cannot be taken (a division by zero, or a value
+// beyond the single-precision range).
+struct PowersQuotient {
+    QString powers[4];
+    QString product;
+    QString quotient;
+    QString result;
+};
+PowersQuotient powersQuotient(const float bases[4], const int indices[4]);

@@ -1,0 +1,18 @@
+// The roots window's results as pure functions, in single precision as the window works: a
+// square root, the side of a cube of a given volume, and the texts of a root.
+#pragma once
+
+#include <QString>
+
+// The square root; 0 for a negative number, whose root cannot be taken.
+float rootsSquareRoot(float number);
+
+// The side of a cube holding `volume`: the power 1/3 taken in double precision and stored in
+// single precision (so a million gives exactly 100); 0 for a negative volume.
+float rootsCubeSide(float volume);
+
+// A root as the picture shows it: its general text after a blank (" 1.593738").
+QString rootsValueText(float root);
+
+// The cube's volume as the value field and the heading show it: "2.54cm³".
+QString rootsCubedText(float volume);
