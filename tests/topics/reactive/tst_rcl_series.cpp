@@ -12,7 +12,9 @@
 #include "topics/reactive/RCLseries.h"
 #include "topics/reactive/phase_chart.h"
 
+#include <QChart>
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void chartOfTheCircuits();
     void chartUnit_data();
     void chartUnit();
+    void theShownChartIsRebuiltOnlyForANewTable();
     void eachSetUpRestoresItsDefaults();
     void redrawsWriteBackTheirResults();
     void screenshots();
@@ -189,6 +192,27 @@ void TestRclSeries::chartUnit() {
     const PhaseChartUnit u = current ? phaseChartCurrentUnit(value) : phaseChartVoltageUnit(value);
     QCOMPARE(u.unit, unit);
     QCOMPARE(u.multiplier, multiplier);
+}
+
+// Every redraw fills the chart window afresh; the chart on screen is built again only when
+// the table differs from the one it shows.
+void TestRclSeries::theShownChartIsRebuiltOnlyForANewTable() {
+    ChartFixture fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition + 2);
+    Plotform* plot = fixture.chart();
+    QVERIFY(plot != nullptr);
+    plot->Show();
+    vb::test::runPendingEvents();
+    const QPointer<QChart> shown = plot->MSChart1->chart();
+    QVERIFY(!shown.isNull());
+    window.results();
+    vb::test::runPendingEvents();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(plot->MSChart1->chart(), shown.data());
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("6")));
+    vb::test::runPendingEvents();
+    QVERIFY(shown.isNull());
+    QVERIFY(qAbs(cell(plot->MSChart1->model(), 90, 0) - 6) < 1e-5);
 }
 
 // A set-up gives the values of its own sub-topic their defaults, whatever was entered.
