@@ -1,0 +1,156 @@
+// The impedance window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's fields, results and worked lines, the buttons moving up by one in
+// the parallel sub-topics, the shared values restored by the contents, the hand-built
+// impedance fraction of the RCL parallel circuit, and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/reactive/Impedance.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int ImpedancePosition = 117; // sub-topic 0 of the impedance topic
+
+void verifyTexts(const QStringList& texts, const QStringList& expected) {
+    for (const QString& text : expected)
+        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+}
+
+} // namespace
+
+class TestImpedance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopics_data();
+    void subTopics();
+    void enteredValuesAreSharedUntilTheContentsRestoresThem();
+    void rclParallelFractionIsCentredOverItsBar();
+    void screenshots();
+};
+
+void TestImpedance::subTopics_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+
+    QTest::newRow("RC series") << 0 << "RC Series Impedance."
+                               << QStringList{"100R", "100µF", "50Hz"}
+                               << QStringList{"w = 314", "Xc = 31.83R", "Impedance Z = 104.94R",
+                                              "Phase Angle -17.66°"}
+                               << QStringList{"w = 2 × 3.14 × 50 = 314", "= 31.83 = 31.83R",
+                                              ") = -17.66°"};
+    QTest::newRow("RL series") << 1 << "RL Series Impedance."
+                               << QStringList{"100R", "500mH", "50Hz"}
+                               << QStringList{"XL = 157.08R", "Impedance Z = 186.21R",
+                                              "Phase Angle ø 57.52°"}
+                               << QStringList{"XL = 314 × 0.50 = 157.08 = 157.08R", "= 57.52°"};
+    QTest::newRow("RCL series") << 2 << "RCL Series Impedance."
+                                << QStringList{"100R", "100µF", "500mH", "50Hz"}
+                                << QStringList{"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R",
+                                               "Phase Angle = ø 51.37°"}
+                                << QStringList{"(157 - 31.85)² + 100²", "= 160.20 = 160.20R",
+                                               "= 51.37°"};
+    QTest::newRow("RC parallel") << 3 << "R.C Parallel Impedance."
+                                 << QStringList{"50V", "100R", "100µF", "50Hz"}
+                                 << QStringList{"Z = 30.35R", "Phase ø = 72.33°", "Xc = 31.85R",
+                                                "I = 1.65A"}
+                                 << QStringList{"= 0.50 = 500mA", "= 30.35 = 30.35R", "= 72.33°"};
+    QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance."
+                                 << QStringList{"50V", "100R", "500mH", "50Hz"}
+                                 << QStringList{"Phase ø = -32.49°", "XL = 157R", "Z = 84.34R"}
+                                 << QStringList{"= -32.49°", "= 0.32 = 318.47mA"};
+    QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
+                                  << QStringList{"50V", "100R", "100µF", "500mH", "50Hz"}
+                                  << QStringList{"Z = 37.08R", "Phase ø = 68.24°", "Xc = 31.83R",
+                                                 "XL = 157.08R"}
+                                  << QStringList{"= 37.08R", "100 × 157.08 × 31.83", "= 68.24°"};
+    QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance."
+                                << QStringList{"100R", "100µF", "50Hz"}
+                                << QStringList{"Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS"}
+                                << QStringList{"= 0.031 = 31.40mS", "= 0.033 = 32.95mS",
+                                               "= 30.35 = 30.35R"};
+}
+
+void TestImpedance::subTopics() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+
+    korvane::test::TopicFixture<Impedance> fixture;
+    Impedance& window = fixture.openPosition(ImpedancePosition + subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("IMPEDANCE:   ") + heading);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    verifyTexts(printedTexts(*window.Picture1), picture);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+    // Print, copy, notes and calculations; never the chart.
+    QCOMPARE(ToolbarMask[Impedance::FormNumber], 15);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes2.isEmpty());
+}
+
+// A resistance entered in one sub-topic is the resistance of every sub-topic until the
+// contents sets one up again; in the parallel sub-topics R is the second button.
+void TestImpedance::enteredValuesAreSharedUntilTheContentsRestoresThem() {
+    korvane::test::TopicFixture<Impedance> fixture;
+    Impedance& window = fixture.openPosition(ImpedancePosition + 3);
+    QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("Resistor R"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("200")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.ResistorR, 200.0f);
+    verifyTexts(printedTexts(*window.Picture1), {"IR = 250mA", "R = 200R"});
+    window.results(); // a redraw without a set-up, as for a resize
+    verifyTexts(printedTexts(*window.Picture1), {"R = 200R"});
+
+    fixture.openPosition(ImpedancePosition);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100R"));
+    verifyTexts(printedTexts(*window.Picture1), {"Impedance Z = 104.94R"});
+}
+
+// The numerator is printed only where it is centred over the bar that ends with the root.
+void TestImpedance::rclParallelFractionIsCentredOverItsBar() {
+    korvane::test::TopicFixture<Impedance> fixture;
+    Impedance& window = fixture.openPosition(ImpedancePosition + 5);
+    const QString numerator = QStringLiteral("100 × 157.08 × 31.83");
+    int printed = 0;
+    double numeratorCentre = 0;
+    for (const vb::TextShape& text : window.Calcbox->drawList().texts()) {
+        if (text.text == numerator) {
+            ++printed;
+            numeratorCentre = text.topLeft.x() + text.width / 2;
+        }
+    }
+    QCOMPARE(printed, 1);
+    // The bar runs from x 50 to the end of the root.
+    double barEnd = 0;
+    for (const vb::LineShape& line : window.Calcbox->drawList().lines()) {
+        if (line.from.y() == 185 && line.to.y() == 185 && line.from.x() == 50)
+            barEnd = line.to.x();
+    }
+    QVERIFY(barEnd > 200);
+    QVERIFY2(qAbs(numeratorCentre - (50 + barEnd) / 2) <= 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(numeratorCentre).arg(barEnd)));
+}
+
+void TestImpedance::screenshots() {
+    korvane::test::TopicFixture<Impedance> fixture;
+    for (int subTopic = 0; subTopic <= 6; ++subTopic) {
+        Impedance& window = fixture.openPosition(ImpedancePosition + subTopic);
+        QVERIFY(saveScreenshot(window, QStringLiteral("impedance_%1").arg(subTopic)));
+        QVERIFY(saveScreenshot(*window.Calcbox, QStringLiteral("impedance_%1_calc").arg(subTopic)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestImpedance)
+#include "tst_impedance.moc"

@@ -1,0 +1,272 @@
+// The RCL series window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's fields, results, worked lines and toolbar, the one-cycle chart of
+// the three circuits (unit, rows, series that add up), the defaults of each set-up, the values
+// the redraws write back, and screenshots of every sub-topic and of the charts.
+#include "common/shared_state.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/picture_box.h"
+#include "shell/plotform.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/reactive/RCLseries.h"
+#include "topics/reactive/phase_chart.h"
+
+#include <QChart>
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+constexpr int RclSeriesPosition = 82; // sub-topic 0 of the RCL series topic
+
+struct ChartFixture : korvane::test::TopicFixture<RCLseries> {
+    ChartFixture() {
+        registry.add(Plotform::formName(), [] { return std::make_unique<Plotform>(); });
+    }
+    Plotform* chart() { return qobject_cast<Plotform*>(registry.loaded(Plotform::formName())); }
+};
+
+void verifyTexts(const QStringList& texts, const QStringList& expected) {
+    for (const QString& text : expected)
+        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+}
+
+double cell(const vb::ChartModel& model, int row, int series) {
+    return model.values.at(static_cast<std::size_t>(row))
+        .at(static_cast<std::size_t>(series))
+        .value_or(-1e30);
+}
+
+} // namespace
+
+class TestRclSeries : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopics_data();
+    void subTopics();
+    void chartOfTheCircuits_data();
+    void chartOfTheCircuits();
+    void chartUnit_data();
+    void chartUnit();
+    void theShownChartIsRebuiltOnlyForANewTable();
+    void eachSetUpRestoresItsDefaults();
+    void redrawsWriteBackTheirResults();
+    void screenshots();
+};
+
+void TestRclSeries::subTopics_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+    QTest::addColumn<int>("mask");
+
+    QTest::newRow("RC circuit") << 0 << "RC Series Circuit." << QStringList{"5V", "10V"}
+                                << QStringList{"Resultant Voltage = 11.18V",
+                                               "Resultant Phase = -63.43°", "I = 500µA"}
+                                << QStringList{"= 11.18 = 11.18V", "10² + 5²", "= -63.43°"} << 31;
+    QTest::newRow("RL circuit") << 1 << "RL Series Circuit." << QStringList{"5V", "8V"}
+                                << QStringList{"Resultant Voltage = 9.43V", "Resultant Phase = 58°"}
+                                << QStringList{"= 9.43 = 9.43V", "= 58°"} << 31;
+    QTest::newRow("RCL circuit") << 2 << "RCL Series Circuit." << QStringList{"5V", "10V", "25V"}
+                                 << QStringList{"Resultant or Applied Voltage = 15.81V",
+                                                "Resultant Phase = 71.57°", "Current I = 500µA",
+                                                "(VL - VC)² + VR²"}
+                                 << QStringList{"(25 - 10)² + 5²", "= 71.57°"} << 31;
+    QTest::newRow("RC voltages") << 3 << "Series RC Voltages." << QStringList{"45V", "60V"}
+                                 << QStringList{"Applied Voltage V = 75V", "Angle ø = -53.13°"}
+                                 << QStringList{"VR = V × Cos (-53.13) = 45 = 45V",
+                                                "VC = V × Sin (-53.13) = 60 = 60V"}
+                                 << 15;
+    QTest::newRow("RC phase angle") << 4 << "Series RC Phase Angle." << QStringList{"3k", "5k"}
+                                    << QStringList{"Impedance Z = 5.83k", "Angle ø = -59.04°"}
+                                    << QStringList{"= 5830.95 = 5.83k", ") = -59.04°"} << 15;
+    QTest::newRow("RL phase angle") << 5 << "Series RL Phase Angle." << QStringList{"3k", "3.50k"}
+                                    << QStringList{"Impedance Z = 4.61k", "Angle ø = 49.40°"}
+                                    << QStringList{"= 4609.77 = 4.61k", "= 49.40°"} << 15;
+    QTest::newRow("sin and cos") << 6 << "Using Sin and Cos Trigonometric Functions."
+                                 << QStringList{"100V", "45°"}
+                                 << QStringList{"VR = 70.71V", "VL = 70.71V"}
+                                 << QStringList{"VR = Cos(45) × 100", "= 70.71 = 70.71V"} << 15;
+}
+
+void TestRclSeries::subTopics() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+    QFETCH(int, mask);
+
+    ChartFixture fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition + subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("RCL SERIES:   ") + heading);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    verifyTexts(printedTexts(*window.Picture1), picture);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+    QCOMPARE(ToolbarMask[RCLseries::FormNumber], mask);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes4.isEmpty());
+    // Only the circuits fill the chart window.
+    Plotform* plot = fixture.chart();
+    QCOMPARE(plot != nullptr && !printedTexts(*plot->Picture1).isEmpty(), subTopic <= 2);
+}
+
+void TestRclSeries::chartOfTheCircuits_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("strip");
+    QTest::addColumn<int>("resultantSeries");
+    QTest::addColumn<QList<double>>("parts"); // 1 for the series that add up to the resultant
+    QTest::addColumn<double>("resultant");
+    QTest::newRow("RC") << 0 << QStringList{"I = 500µA", "Resultant Phase = -63.43°"} << 2
+                        << QList<double>{1, 1, 0, 0} << 11.18;
+    QTest::newRow("RL") << 1 << QStringList{"VL = 8V", "Resultant Voltage = 9.43V"} << 2
+                        << QList<double>{1, 1, 0, 0} << 9.43;
+    QTest::newRow("RCL") << 2 << QStringList{"VL = 25V", "Resultant Phase = 71.57°"} << 3
+                         << QList<double>{1, 1, 1, 0} << 15.81;
+}
+
+// One cycle in 361 rows of four series; the resultant is the sum of the component series.
+void TestRclSeries::chartOfTheCircuits() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, strip);
+    QFETCH(int, resultantSeries);
+    QFETCH(QList<double>, parts);
+    QFETCH(double, resultant);
+
+    ChartFixture fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition + subTopic);
+    Plotform* plot = fixture.chart();
+    QVERIFY(plot != nullptr);
+    QCOMPARE(plot->Caption(), window.Caption());
+    verifyTexts(printedTexts(*plot->Picture1), strip);
+    const vb::ChartModel& model = plot->MSChart1->model();
+    QCOMPARE(model.rowCount, 361);
+    QCOMPARE(model.columnCount, 4);
+    QCOMPARE(model.yTitle, QStringLiteral("V"));
+    QCOMPARE(model.xTitle, QStringLiteral("Degrees"));
+    QCOMPARE(model.rowLabels.front(), QStringLiteral("0°"));
+    QCOMPARE(model.rowLabels.back(), QStringLiteral("360°"));
+    // VR is a sine of its own amplitude.
+    QVERIFY(qAbs(cell(model, 90, 0) - 5) < 1e-5);
+    for (int row : {0, 37, 90, 200, 360}) {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k)
+            sum += parts[k] * cell(model, row, k);
+        QVERIFY2(qAbs(sum - cell(model, row, resultantSeries)) < 1e-4,
+                 qPrintable(QStringLiteral("row %1").arg(row)));
+    }
+    // The resultant's peak is the resultant voltage.
+    double peak = 0;
+    for (int row = 0; row < 361; ++row)
+        peak = qMax(peak, qAbs(cell(model, row, resultantSeries)));
+    QVERIFY2(qAbs(peak - resultant) < 0.01, qPrintable(QString::number(peak)));
+}
+
+void TestRclSeries::chartUnit_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<float>("multiplier");
+    QTest::newRow("1 V") << 1.0f << false << "V" << 1.0f;
+    QTest::newRow("below 1 V") << 0.999f << false << "mV" << 1000.0f;
+    QTest::newRow("1 mV") << 0.001f << false << "mV" << 1000.0f;
+    QTest::newRow("below 1 mV") << 0.0009f << false << "µV" << 1e6f;
+    QTest::newRow("above 1 A") << 1.001f << true << "A" << 1.0f;
+    QTest::newRow("1 A charts in mA") << 1.0f << true << "mA" << 1000.0f;
+    QTest::newRow("1 mA charts in µA") << 0.001f << true << "µA" << 1e6f;
+}
+
+void TestRclSeries::chartUnit() {
+    QFETCH(float, value);
+    QFETCH(bool, current);
+    QFETCH(QString, unit);
+    QFETCH(float, multiplier);
+    const PhaseChartUnit u = current ? phaseChartCurrentUnit(value) : phaseChartVoltageUnit(value);
+    QCOMPARE(u.unit, unit);
+    QCOMPARE(u.multiplier, multiplier);
+}
+
+// Every redraw fills the chart window afresh; the chart on screen is built again only when
+// the table differs from the one it shows.
+void TestRclSeries::theShownChartIsRebuiltOnlyForANewTable() {
+    ChartFixture fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition + 2);
+    Plotform* plot = fixture.chart();
+    QVERIFY(plot != nullptr);
+    plot->Show();
+    vb::test::runPendingEvents();
+    const QPointer<QChart> shown = plot->MSChart1->chart();
+    QVERIFY(!shown.isNull());
+    window.results();
+    vb::test::runPendingEvents();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(plot->MSChart1->chart(), shown.data());
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("6")));
+    vb::test::runPendingEvents();
+    QVERIFY(shown.isNull());
+    QVERIFY(qAbs(cell(plot->MSChart1->model(), 90, 0) - 6) < 1e-5);
+}
+
+// A set-up gives the values of its own sub-topic their defaults, whatever was entered.
+void TestRclSeries::eachSetUpRestoresItsDefaults() {
+    ChartFixture fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("20")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"VR = 20V", "Resultant Voltage = 22.36V"});
+    QCOMPARE(fixture.chart()->MSChart1->model().yTitle, QStringLiteral("V"));
+    window.results(); // a redraw keeps the entry
+    verifyTexts(printedTexts(*window.Picture1), {"VR = 20V"});
+    fixture.openPosition(RclSeriesPosition + 3);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("45V"));
+    fixture.openPosition(RclSeriesPosition);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("5V"));
+    verifyTexts(printedTexts(*window.Picture1), {"VR = 5V", "VC = 10V"});
+}
+
+// Sub-topic 3 keeps its applied voltage, 6 its VR and VL, recomputed alike at each redraw;
+// at 90 degrees the cosine leaves about 1.22 µV across R.
+void TestRclSeries::redrawsWriteBackTheirResults() {
+    ChartFixture fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition + 3);
+    QCOMPARE(window.values.AppliedVoltage, 75.0f);
+    fixture.openPosition(RclSeriesPosition + 6);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("90")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"VR = 1.22µV", "VL = 100V"});
+    const RCLseries::Values before = window.values;
+    window.results();
+    QCOMPARE(window.values.ResistorVoltage, before.ResistorVoltage);
+    QCOMPARE(window.values.InductorVoltage, before.InductorVoltage);
+    QCOMPARE(window.values.PhaseAngle, 90.0f);
+}
+
+void TestRclSeries::screenshots() {
+    ChartFixture fixture;
+    for (int subTopic = 0; subTopic <= 6; ++subTopic) {
+        RCLseries& window = fixture.openPosition(RclSeriesPosition + subTopic);
+        QVERIFY(saveScreenshot(window, QStringLiteral("rcl_series_%1").arg(subTopic)));
+        QVERIFY(
+            saveScreenshot(*window.Calcbox, QStringLiteral("rcl_series_%1_calc").arg(subTopic)));
+        if (subTopic <= 2) {
+            Plotform* plot = fixture.chart();
+            QVERIFY(plot != nullptr);
+            QVERIFY(saveScreenshot(*plot, QStringLiteral("rcl_series_%1_chart").arg(subTopic)));
+            const QString directory =
+                qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
+            QVERIFY(plot->MSChart1->Image().toImage().save(
+                directory + QStringLiteral("/rcl_series_%1_plot.png").arg(subTopic)));
+        }
+    }
+}
+
+KORVANE_TEST_MAIN(TestRclSeries)
+#include "tst_rcl_series.moc"

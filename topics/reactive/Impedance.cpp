@@ -1,0 +1,635 @@
+// The impedance topic window: its sub-topic table, the three series circuits, the three
+// parallel circuits and the admittance of a parallel RC circuit.
+#include "topics/reactive/Impedance.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/waveforms.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/reactive/ImpedanceNotes.h"
+#include "topics/reactive/impedance_calculations.h"
+
+namespace {
+
+const QString Phi = QStringLiteral("ø");
+const QString ArcTan = QStringLiteral(" = tansup(-1)");
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+QString leftTrimmed(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' '))
+        ++start;
+    return text.mid(start);
+}
+
+// "a² + b²" of two texts.
+QString sumOfSquares(const QString& a, const QString& b) {
+    return a + Squared + QStringLiteral(" + ") + b + Squared;
+}
+
+void squareRoot(std::int16_t x, std::int16_t y, const QString& label, std::int32_t colour,
+                std::int16_t equals, const QString& term, std::int16_t bold) {
+    draw::step(PrintSquareRoot, x, y, 8, label, colour, equals, term, bold);
+}
+
+} // namespace
+
+Impedance::Impedance()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("IMPEDANCE"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 5,
+                   .xOffset = 0}) {
+    using Q = Quantity;
+    Values& v = values;
+    const ValuePair voltage{QStringLiteral("Voltage V"), Q::PositiveVoltage, v.VoltageV};
+    const ValuePair resistor{QStringLiteral("Resistor R"), Q::Resistance, v.ResistorR};
+    const ValuePair capacitor{QStringLiteral("Capacitor C"), Q::Capacitance, v.CapacitorC};
+    const ValuePair frequency{QStringLiteral("Frequency F"), Q::Frequency, v.FrequencyF};
+    const ValuePair inductor{QStringLiteral("Inductor L"), Q::Inductance, v.InductorL};
+    setSubTopics({
+        {.heading = QStringLiteral("RC Series Impedance."),
+         .draw = procedure(&Impedance::RCSeriesImpedance),
+         .values = {resistor, capacitor, frequency},
+         .notes = ImpedanceNotes::RcSeries,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("RL Series Impedance."),
+         .draw = procedure(&Impedance::RLSeriesImpedance),
+         .values = {resistor, inductor, frequency},
+         .notes = ImpedanceNotes::RlSeries,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("RCL Series Impedance."),
+         .draw = procedure(&Impedance::RCLSeriesImpedance),
+         .values = {resistor, capacitor, inductor, frequency},
+         .notes = ImpedanceNotes::RclSeries,
+         .calcboxHeight = 200},
+        {.heading = QStringLiteral("R.C Parallel Impedance."),
+         .draw = procedure(&Impedance::RCParallelImpedance),
+         .values = {voltage, resistor, capacitor, frequency},
+         .notes = ImpedanceNotes::RcParallel,
+         .calcboxHeight = 200},
+        {.heading = QStringLiteral("R.L Parallel Impedance."),
+         .draw = procedure(&Impedance::RLParallelImpedance),
+         .values = {voltage, resistor, inductor, frequency},
+         .notes = ImpedanceNotes::RlParallel,
+         .calcboxHeight = 200},
+        {.heading = QStringLiteral("RCL Parallel Impedance."),
+         .draw = procedure(&Impedance::RCLParallelImpedance),
+         .values = {voltage, resistor, capacitor, inductor, frequency},
+         .notes = ImpedanceNotes::RclParallel,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("Conductance, Susceptance and Admittance."),
+         .draw = procedure(&Impedance::ConductanceSusceptanceAdmittance),
+         .values = {resistor, capacitor, frequency},
+         .notes = ImpedanceNotes::Admittance,
+         .calcboxHeight = 167},
+    });
+}
+
+// ---- sub-topics 0 to 2: series circuits ----
+
+void Impedance::RCSeriesImpedance() {
+    const Values& v = values;
+    const float R = v.ResistorR;
+    const float C = v.CapacitorC;
+    const float F = v.FrequencyF;
+    draw::macro(80, 60, QStringLiteral("u30 r100 bd102 l100 u30"));
+    draw::macro(182, 30, QStringLiteral("C6 R55 BD50 L55 C12 BD5 R55 BD47 L55"));
+    draw::step(DrawSineSymbol, 65, 80, 12, Green, 0);
+    const QString rText = FormatResistance(R);
+    draw::step(DrawResistorV, 180, 30, QString(), Brown, R);
+    draw::step(DrawVerticalLabelArrow, 236, 80, 17, Brown, 0, rText, 0, -1);
+    draw::text(450, 20, QStringLiteral("R = ") + rText, boldText(Brown));
+    draw::step(DrawCapacitorV, 180, 76, QString(), LightRed, C);
+    draw::text(450, 35, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Red));
+    draw::text(450, 50, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
+    const SeriesImpedance s = impedanceRcSeries(R, C, F);
+    draw::text(450, 65, QStringLiteral("w = ") + fv(s.w), boldText(LightBlue));
+    const QString xcText = FormatResistance(s.Xc);
+    draw::step(DrawVerticalLabelArrow, 236, 132, 16, LightRed, 0, xcText, 0, -1);
+    draw::text(450, 80, QStringLiteral("Xc = ") + xcText, boldText(LightRed));
+    const QString zText = FormatResistance(s.Z);
+    draw::text(450, 95, QStringLiteral("Impedance Z = ") + zText, boldText(Magenta));
+    // The capacitive angle is shown negative: the current leads the voltage.
+    const QString angleText = FormatAngle(-s.angle);
+    draw::text(450, 110, QStringLiteral("Phase Angle ") + leftTrimmed(angleText), boldText(Blue));
+    draw::step(DrawVectorTriangle, 380, 160, 200, s.Xc, R, LightRed, Brown, Magenta,
+               QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"), 0);
+    draw::text(50, 165,
+               QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
+                   QStringLiteral(" F"),
+               boldText(LightBlue));
+    draw::fraction(50, 197, QStringLiteral("Xc"), QStringLiteral("1"),
+                   QStringLiteral("w ") + Times + QStringLiteral(" C"), boldText(LightRed));
+    squareRoot(50, 235, QStringLiteral("Z"), Magenta, -1,
+               QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
+    draw::fraction(50, 268, Phi + ArcTan, QStringLiteral("Xc"), QStringLiteral("R"), boldText(Blue),
+                   draw::Equals::Hidden);
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
+                   QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
+                   fv(s.w),
+               CalculationText);
+    draw::fraction(10, 55, QStringLiteral("Xc"), QStringLiteral("1"),
+                   fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(C), CalculationText);
+    draw::text(draw::afterLast(10), 55,
+               QStringLiteral(" = ") + fv(s.Xc) + QStringLiteral(" = ") + xcText, CalculationText);
+    squareRoot(10, 95, QStringLiteral("Z = "), LightBlue, 0, sumOfSquares(fv(s.Xc), fv(R)), 0);
+    draw::text(draw::afterLast(10), 95,
+               QStringLiteral(" = ") + fv(s.Z) + QStringLiteral(" = ") + zText, CalculationText);
+    draw::text(10, 125, Phi + QStringLiteral(" = "), CalculationText);
+    draw::fraction(draw::afterLast(10), 125, QStringLiteral("-(tansup(-1)"), fv(s.Xc), fv(R),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 125, QStringLiteral(") = ") + angleText, CalculationText);
+}
+
+void Impedance::RLSeriesImpedance() {
+    const Values& v = values;
+    const float R = v.ResistorR;
+    const float L = v.InductorL;
+    const float F = v.FrequencyF;
+    draw::macro(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
+    draw::macro(182, 30, QStringLiteral("C4 R65 BD50 L65 C12 BD5 R65 BD49 L65"));
+    draw::step(DrawSineSymbol, 65, 80, 12, Green, 0);
+    const QString rText = FormatResistance(R);
+    draw::step(DrawResistorV, 180, 30, QString(), Red, R);
+    draw::step(DrawVerticalLabelArrow, 246, 80, 17, Red, 0, rText, 0, -1);
+    draw::text(450, 40, QStringLiteral("R = ") + rText, boldText(Red));
+    draw::step(DrawInductorV, 180, 79, 0, QString(), 3, LightRed, L);
+    draw::text(450, 55, QStringLiteral("L = ") + FormatInductance(L), boldText(LightRed));
+    draw::text(450, 70, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
+    const SeriesImpedance s = impedanceRlSeries(R, L, F);
+    draw::text(450, 85, QStringLiteral("w = ") + fv(s.w), boldText(LightBlue));
+    const QString xlText = FormatResistance(s.XL);
+    draw::step(DrawVerticalLabelArrow, 246, 135, 17, LightRed, 0, xlText, 0, -1);
+    draw::text(450, 100, QStringLiteral("XL = ") + xlText, boldText(LightRed));
+    const QString zText = FormatResistance(s.Z);
+    draw::text(450, 115, QStringLiteral("Impedance Z = ") + zText, boldText(Brown));
+    const QString angleText = FormatAngle(s.angle);
+    draw::text(450, 130, QStringLiteral("Phase Angle ") + Phi + QLatin1Char(' ') + angleText,
+               boldText(Blue));
+    draw::step(DrawVectorTriangle, 400, 300, 250, s.XL, R, LightRed, Red, Brown,
+               QStringLiteral("XL"), QStringLiteral("R"), QStringLiteral("Z"), -1);
+    draw::text(50, 195,
+               QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
+                   QStringLiteral(" F"),
+               boldText(LightBlue));
+    draw::text(50, 225, QStringLiteral("XL = w ") + Times + QStringLiteral(" L"),
+               boldText(LightRed));
+    squareRoot(50, 260, QStringLiteral("Z"), Brown, -1,
+               QStringLiteral("XL") + Squared + QStringLiteral(" + R") + Squared, -1);
+    draw::text(50, 290, Phi + QStringLiteral(" = "), boldText(Blue));
+    draw::fraction(draw::afterLast(10), 290, QStringLiteral("tansup(-1)"), QStringLiteral("XL"),
+                   QStringLiteral("R"), boldText(Blue), draw::Equals::Hidden);
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
+                   QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
+                   fv(s.w),
+               CalculationText);
+    draw::text(10, 50,
+               QStringLiteral("XL = ") + fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                   fv(L) + QStringLiteral(" = ") + fv(s.XL) + QStringLiteral(" = ") + xlText,
+               CalculationText);
+    squareRoot(10, 75, QStringLiteral("Z"), LightBlue, -1, sumOfSquares(fv(s.XL), fv(R)), 0);
+    draw::text(draw::afterLast(10), 75,
+               QStringLiteral(" = ") + fv(s.Z) + QStringLiteral(" = ") + zText, CalculationText);
+    draw::text(10, 100, Phi + QStringLiteral(" = "), CalculationText);
+    draw::fraction(draw::afterLast(10), 100, QStringLiteral(" tansup(-1)"), fv(s.XL), fv(R),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + angleText, CalculationText);
+}
+
+void Impedance::RCLSeriesImpedance() {
+    const Values& v = values;
+    const float R = v.ResistorR;
+    const float C = v.CapacitorC;
+    const float L = v.InductorL;
+    const float F = v.FrequencyF;
+    draw::macro(230, 60, QStringLiteral("c0 u50 r100 bd157 l100 u50"));
+    draw::macro(334, 10,
+                QStringLiteral("C6 R55 BD50 L55 C5 BD5 R55 BD45 L55 C12 BD5 R55 BD50 L55"));
+    draw::step(DrawSineSymbol, 215, 90, 12, Green, 0);
+    const QString rText = FormatResistance(R);
+    draw::step(DrawResistorV, 330, 10, QString(), Brown, R);
+    draw::step(DrawVerticalLabelArrow, 389, 60, 18, Brown, 0, rText, 0, -1);
+    draw::text(450, 190, QStringLiteral("R = ") + rText, boldText(Brown));
+    draw::step(DrawCapacitorV, 330, 60, QString(), Magenta, C);
+    draw::text(450, 205, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Magenta));
+    draw::step(DrawInductorV, 330, 112, 0, QString(), 3, LightRed, L);
+    draw::text(450, 220, QStringLiteral("L = ") + FormatInductance(L), boldText(LightRed));
+    draw::text(450, 235, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
+    const SeriesImpedance s = impedanceRclSeries(R, C, L, F);
+    const QString xcText = FormatResistance(s.Xc);
+    draw::step(DrawVerticalLabelArrow, 389, 110, 15, Magenta, 0, xcText, 0, -1);
+    draw::text(450, 250, QStringLiteral("Xc = ") + xcText, boldText(Magenta));
+    const QString xlText = FormatResistance(s.XL);
+    draw::step(DrawVerticalLabelArrow, 389, 164, 17, LightRed, 0, xlText, 0, -1);
+    draw::text(450, 265, QStringLiteral("XL = ") + xlText, boldText(LightRed));
+    const QString zText = FormatResistance(s.Z);
+    draw::text(450, 280, QStringLiteral("Impedance Z = ") + zText, boldText(Red));
+    const QString angleText = FormatAngle(s.angle);
+    draw::text(450, 295, QStringLiteral("Phase Angle = ") + Phi + QLatin1Char(' ') + angleText,
+               boldText(Blue));
+    draw::step(DrawPhasorDiagram, 50, 120, 200, s.XL, s.Xc, R, LightRed, Magenta, Brown, Red,
+               QStringLiteral("XL"), QStringLiteral("Xc"), QStringLiteral("R"),
+               QStringLiteral("Z"));
+    draw::text(50, 180,
+               QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
+                   QStringLiteral(" F"),
+               boldText(LightBlue));
+    draw::fraction(50, 207, QStringLiteral("Xc"), QStringLiteral("1"),
+                   QStringLiteral("w ") + Times + QStringLiteral(" C"), boldText(Magenta));
+    draw::text(50, 235, QStringLiteral("XL = w ") + Times + QStringLiteral(" L"),
+               boldText(LightRed));
+    squareRoot(50, 260, QStringLiteral("Z"), Magenta, -1,
+               QStringLiteral("(XL - Xc)") + Squared + QStringLiteral(" + R") + Squared, -1);
+    draw::fraction(50, 290, Phi + ArcTan, QStringLiteral("XL - Xc"), QStringLiteral("R"),
+                   boldText(Blue), draw::Equals::Hidden);
+
+    useCalcbox();
+    draw::text(10, 30,
+               QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
+                   QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
+                   fv(s.w),
+               CalculationText);
+    draw::fraction(10, 60, QStringLiteral("Xc"), QStringLiteral("1"),
+                   fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(C), CalculationText);
+    draw::text(draw::afterLast(10), 60,
+               QStringLiteral("= ") + fv(s.Xc) + QStringLiteral(" = ") + xcText, CalculationText);
+    draw::text(10, 90,
+               QStringLiteral("XL = ") + fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                   fv(L),
+               CalculationText);
+    draw::text(draw::afterLast(10), 90,
+               QStringLiteral("= ") + fv(s.XL) + QStringLiteral(" = ") + xlText, CalculationText);
+    squareRoot(10, 120, QStringLiteral("Z"), LightBlue, -1,
+               QLatin1Char('(') + fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc) + QLatin1Char(')') +
+                   Squared + QStringLiteral(" + ") + fv(R) + Squared,
+               0);
+    draw::text(draw::afterLast(10), 120,
+               QStringLiteral("= ") + fv(s.Z) + QStringLiteral(" = ") + zText, CalculationText);
+    draw::fraction(10, 150, Phi + ArcTan, fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc), fv(R),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
+}
+
+// ---- sub-topics 3 to 5: parallel circuits ----
+
+void Impedance::RCParallelImpedance() {
+    const Values& v = values;
+    const float V = v.VoltageV;
+    const float R = v.ResistorR;
+    const float C = v.CapacitorC;
+    const float F = v.FrequencyF;
+    const ParallelImpedance p = impedanceRcParallel(V, R, C, F);
+    draw::macro(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
+    draw::macro(203, 60, QStringLiteral("C0 R100 nr5 c6 D30 BD20 D30 c0 nr5 L100"));
+    draw::step(DrawArrowUp, 302, 60, Brown, 7);
+    draw::macro(105, 53, QStringLiteral("C1 R85 D15"));
+    draw::step(DrawArrowDown, 190, 68, Blue, 7);
+    draw::step(DrawSineSymbol, 85, 100, 12, Brown, 0);
+    draw::step(DrawVerticalLabelArrow, 220, 120, 15, Magenta, -1, QStringLiteral("IC"), -1, 0);
+    draw::step(DrawVerticalLabelArrow, 140, 120, 15, LightRed, -1, QStringLiteral("IR"), -1, 0);
+    draw::text(175, 55, QStringLiteral("I"), plainText(Blue));
+    const QString vText = FormatVoltage(V);
+    draw::text(300, 95, QStringLiteral("V = ") + vText, plainText(Brown));
+    draw::step(DrawResistorV, 160, 71, QString(), LightRed, R);
+    draw::step(DrawCapacitorV, 240, 71, QString(), Magenta, C);
+    draw::dot(200, 70, Black);
+    draw::dot(200, 127, Black);
+
+    const QString angleText = FormatAngle(p.phase);
+    draw::text(500, 50, QStringLiteral("V = ") + vText, boldText(Brown));
+    draw::text(500, 65, QStringLiteral("R = ") + FormatResistance(R), boldText(LightRed));
+    draw::text(500, 80, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Magenta));
+    draw::text(500, 95, QStringLiteral("F = ") + FormatFrequency(F, 0), boldText(Red));
+    draw::text(500, 110, QStringLiteral("Xc = ") + FormatResistance(p.Xc), boldText(Magenta));
+    draw::text(500, 125, QStringLiteral("IR = ") + FormatCurrent(p.IR), boldText(LightRed));
+    draw::text(500, 140, QStringLiteral("IC = ") + FormatCurrent(p.IC), boldText(Magenta));
+    draw::text(500, 155, QStringLiteral("I = ") + FormatCurrent(p.I), boldText(Blue));
+    draw::text(500, 170, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(Green));
+    draw::text(500, 185, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
+               boldText(LightBlue));
+    draw::step(DrawPhasorDiagram, 350, 280, 180, p.IC, 0, p.IR, Magenta, White, LightRed, Blue,
+               QStringLiteral("IC"), QString(), QStringLiteral("IR"), QStringLiteral("I"));
+
+    draw::fraction(50, 175, QStringLiteral("IR"), QStringLiteral("V"), QStringLiteral("R"),
+                   boldText(LightRed));
+    draw::fraction(50, 205, QStringLiteral("IC"), QStringLiteral("V"), QStringLiteral("Xc"),
+                   boldText(Magenta));
+    squareRoot(50, 235, QStringLiteral("I"), Blue, -1,
+               QStringLiteral("IC") + Squared + QStringLiteral(" + IR") + Squared, -1);
+    draw::text(50, 260, QStringLiteral("Z = "), boldText(Green));
+    const std::int16_t x1 = draw::afterLast(10);
+    // A blank denominator makes the bar long enough for the root below it.
+    draw::fraction(static_cast<std::int16_t>(x1 - 5), 260, QString(),
+                   QStringLiteral("R ") + Times + QStringLiteral(" Xc"),
+                   QString(17, QLatin1Char(' ')), boldText(Green), draw::Equals::Hidden);
+    squareRoot(x1, 270, QString(), Green, 0,
+               QStringLiteral("R") + Squared + QStringLiteral(" + Xc") + Squared, -1);
+    draw::fraction(50, 295, Phi + ArcTan, QStringLiteral("IC"), QStringLiteral("IR"),
+                   boldText(LightBlue), draw::Equals::Hidden);
+
+    useCalcbox();
+    draw::fraction(10, 20, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
+    draw::text(draw::afterLast(10), 20,
+               QStringLiteral(" = ") + fv(p.IR) + QStringLiteral(" = ") + FormatCurrent(p.IR),
+               CalculationText);
+    draw::fraction(10, 50, QStringLiteral("IC"), fv(V), fv(p.Xc), CalculationText);
+    draw::text(draw::afterLast(10), 50,
+               QStringLiteral(" = ") + fv(p.IC) + QStringLiteral(" = ") + FormatCurrent(p.IC),
+               CalculationText);
+    squareRoot(10, 80, QStringLiteral("I"), LightBlue, -1, sumOfSquares(fv(p.IC), fv(p.IR)), 0);
+    draw::text(draw::afterLast(10), 80,
+               QStringLiteral(" = ") + fv(p.I) + QStringLiteral(" = ") + FormatCurrent(p.I),
+               CalculationText);
+    draw::text(10, 112, QStringLiteral("Z = "), CalculationText);
+    const std::int16_t x2 = draw::afterLast(10);
+    draw::fraction(static_cast<std::int16_t>(x2 + 10), 110, QString(),
+                   QString(5, QLatin1Char(' ')) + fv(R) + QLatin1Char(' ') + Times +
+                       QLatin1Char(' ') + fv(p.Xc),
+                   QString(), CalculationText, draw::Equals::Hidden);
+    squareRoot(x2, 121, QString(), LightBlue, 0, sumOfSquares(fv(R), fv(p.Xc)), 0);
+    draw::text(draw::afterLast(10), 112,
+               QStringLiteral(" = ") + fv(p.Z) + QStringLiteral(" = ") + FormatResistance(p.Z),
+               CalculationText);
+    draw::fraction(10, 155, Phi + ArcTan, fv(p.IC), fv(p.IR), CalculationText,
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 155, QStringLiteral(" = ") + angleText, CalculationText);
+}
+
+void Impedance::RLParallelImpedance() {
+    const Values& v = values;
+    const float V = v.VoltageV;
+    const float R = v.ResistorR;
+    const float L = v.InductorL;
+    const float F = v.FrequencyF;
+    const ParallelImpedance p = impedanceRlParallel(V, R, L, F);
+    draw::macro(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
+    draw::macro(203, 60, QStringLiteral("C0 R100 nr5 c8 D30 BD20 D30 c0 nr5 L100"));
+    draw::step(DrawArrowUp, 303, 60, Grey, 7);
+    draw::macro(105, 53, QStringLiteral("C1 R85 D15"));
+    draw::step(DrawArrowDown, 190, 68, Blue, 7);
+    draw::step(DrawSineSymbol, 85, 100, 12, Grey, 0);
+    draw::step(DrawVerticalLabelArrow, 230, 120, 15, Magenta, -1, QStringLiteral("IL"), -1, 0);
+    draw::step(DrawVerticalLabelArrow, 140, 120, 15, Green, -1, QStringLiteral("IR"), -1, 0);
+    draw::text(175, 55, QStringLiteral("I"), plainText(Blue));
+    const QString vText = FormatVoltage(V);
+    draw::text(300, 95, QStringLiteral("V = ") + vText, plainText(Grey));
+    draw::step(DrawResistorV, 160, 72, QString(), Green, R);
+    draw::step(DrawInductorV, 240, 71, 0, QString(), 3, Magenta, L);
+    draw::dot(200, 70, Black);
+    draw::dot(200, 127, Black);
+
+    // The inductive current lags: the angle is shown with a minus sign.
+    const QString angleText = QStringLiteral("-") + leftTrimmed(FormatAngle(p.phase));
+    draw::text(500, 50, QStringLiteral("V = ") + vText, boldText(Grey));
+    draw::text(500, 65, QStringLiteral("R = ") + FormatResistance(R), boldText(Green));
+    draw::text(500, 80, QStringLiteral("L = ") + FormatInductance(L), boldText(Magenta));
+    draw::text(500, 95, QStringLiteral("F = ") + FormatFrequency(F, 0), boldText(Red));
+    draw::text(500, 110, QStringLiteral("XL = ") + FormatResistance(p.XL), boldText(Magenta));
+    draw::text(500, 125, QStringLiteral("IR = ") + FormatCurrent(p.IR), boldText(Green));
+    draw::text(500, 140, QStringLiteral("IL = ") + FormatCurrent(p.IL), boldText(Magenta));
+    draw::text(500, 155, QStringLiteral("I = ") + FormatCurrent(p.I), boldText(Blue));
+    draw::text(500, 170, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(LightRed));
+    draw::text(500, 185, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
+               boldText(Brown));
+    draw::step(DrawPhasorDiagram, 300, 200, 180, 0, p.IL, p.IR, White, Magenta, Green, Blue,
+               QString(), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
+
+    draw::fraction(50, 175, QStringLiteral("IR"), QStringLiteral("V"), QStringLiteral("R"),
+                   boldText(Green));
+    draw::fraction(50, 205, QStringLiteral("IL"), QStringLiteral("V"), QStringLiteral("XL"),
+                   boldText(Magenta));
+    squareRoot(50, 235, QStringLiteral("I"), Blue, -1,
+               QStringLiteral("IL") + Squared + QStringLiteral(" + IR") + Squared, -1);
+    draw::text(50, 260, QStringLiteral("Z = "), boldText(LightRed));
+    const std::int16_t x1 = draw::afterLast(10);
+    draw::fraction(x1, 260, QString(), QStringLiteral("R ") + Times + QStringLiteral(" XL"),
+                   QString(17, QLatin1Char(' ')), boldText(LightRed), draw::Equals::Hidden);
+    squareRoot(x1, 270, QString(), LightRed, 0,
+               QStringLiteral("R") + Squared + QStringLiteral(" + XL") + Squared, -1);
+    draw::fraction(50, 295, Phi + ArcTan, QStringLiteral("IL"), QStringLiteral("IR"),
+                   boldText(Brown), draw::Equals::Hidden);
+
+    useCalcbox();
+    draw::fraction(10, 30, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
+    draw::text(draw::afterLast(10), 30,
+               QStringLiteral(" = ") + fv(p.IR) + QStringLiteral(" = ") + FormatCurrent(p.IR),
+               CalculationText);
+    draw::fraction(10, 60, QStringLiteral("IL"), fv(V), fv(p.XL), CalculationText);
+    draw::text(draw::afterLast(10), 60,
+               QStringLiteral(" = ") + fv(p.IL) + QStringLiteral(" = ") + FormatCurrent(p.IL),
+               CalculationText);
+    squareRoot(10, 90, QStringLiteral("I"), LightBlue, -1, sumOfSquares(fv(p.IL), fv(p.IR)), 0);
+    draw::text(draw::afterLast(10), 90,
+               QStringLiteral(" = ") + fv(p.I) + QStringLiteral(" = ") + FormatCurrent(p.I),
+               CalculationText);
+    draw::text(10, 122, QStringLiteral("Z = "), CalculationText);
+    const std::int16_t x2 = draw::afterLast(10);
+    draw::fraction(static_cast<std::int16_t>(x2 + 5), 120, QString(),
+                   QString(5, QLatin1Char(' ')) + fv(R) + QLatin1Char(' ') + Times +
+                       QLatin1Char(' ') + fv(p.XL),
+                   QString(), CalculationText, draw::Equals::Hidden);
+    squareRoot(x2, 131, QString(), LightBlue, 0, sumOfSquares(fv(R), fv(p.XL)), 0);
+    draw::text(draw::afterLast(10), 122,
+               QStringLiteral(" = ") + fv(p.Z) + QStringLiteral(" = ") + FormatResistance(p.Z),
+               CalculationText);
+    draw::fraction(10, 160, Phi + ArcTan, fv(p.IL), fv(p.IR), CalculationText,
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 160, QStringLiteral(" = ") + angleText, CalculationText);
+}
+
+void Impedance::RCLParallelImpedance() {
+    const Values& v = values;
+    const float V = v.VoltageV;
+    const float R = v.ResistorR;
+    const float C = v.CapacitorC;
+    const float L = v.InductorL;
+    const float F = v.FrequencyF;
+    const ParallelImpedance p = impedanceRclParallel(V, R, C, L, F);
+    draw::text(155, 18, QStringLiteral("I"), plainText(Blue));
+    draw::text(95, 78, QStringLiteral("IR"), plainText(LightRed));
+    draw::text(165, 78, QStringLiteral("IL"), plainText(Red));
+    draw::text(220, 78, QStringLiteral("IC"), plainText(Magenta));
+    draw::macro(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R120 BD57 L120 BR60 D20 L120 U25"));
+    draw::macro(183, 25, QStringLiteral("C0 R120 nr5 c6 D30 BD20 D30 c0 nr5 L120"));
+    draw::step(DrawArrowUp, 303, 25, Brown, 7);
+    draw::macro(85, 18, QStringLiteral("C1 R85 D15"));
+    draw::step(DrawArrowDown, 170, 33, Blue, 7);
+    draw::step(DrawSineSymbol, 45, 68, 12, Green, 0);
+    const QString vText = FormatVoltage(V);
+    draw::text(298, 60, QStringLiteral("V = ") + vText, plainText(Brown));
+    draw::step(DrawResistorV, 120, 36, QString(), LightRed, R);
+    draw::step(DrawCapacitorV, 240, 36, QString(), Magenta, C);
+    draw::step(DrawInductorV, 180, 35, 0, QString(), 3, Red, L);
+    draw::dot(180, 35, Black);
+    draw::dot(180, 92, Black);
+
+    const QString angleText = FormatAngle(p.phase);
+    draw::text(500, 50, QStringLiteral("V = ") + vText, boldText(Brown));
+    draw::text(500, 65, QStringLiteral("R = ") + FormatResistance(R), boldText(LightRed));
+    draw::text(500, 80, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Magenta));
+    draw::text(500, 95, QStringLiteral("L = ") + FormatInductance(L), boldText(Red));
+    draw::text(500, 110, QStringLiteral("F = ") + FormatFrequency(F, 0), boldText(Green));
+    draw::text(500, 125, QStringLiteral("Xc = ") + FormatResistance(p.Xc), boldText(Magenta));
+    draw::text(500, 140, QStringLiteral("XL = ") + FormatResistance(p.XL), boldText(Red));
+    draw::text(500, 155, QStringLiteral("IR = ") + FormatCurrent(p.IR), boldText(LightRed));
+    draw::text(500, 170, QStringLiteral("IC = ") + FormatCurrent(p.IC), boldText(Magenta));
+    draw::text(500, 185, QStringLiteral("IL = ") + FormatCurrent(p.IL), boldText(Red));
+    draw::text(500, 200, QStringLiteral("I = ") + FormatCurrent(p.I), boldText(Blue));
+    draw::text(500, 215, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
+               boldText(Grey));
+    draw::text(500, 230, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(LightBlue));
+    draw::step(DrawPhasorDiagram, 340, 240, 180, p.IC, p.IL, p.IR, Magenta, Red, LightRed, Blue,
+               QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"),
+               QStringLiteral("I"));
+
+    draw::fraction(50, 140, QStringLiteral("IR"), QStringLiteral("V"), QStringLiteral("R"),
+                   boldText(LightRed));
+    draw::fraction(50, 170, QStringLiteral("IC"), QStringLiteral("V"), QStringLiteral("Xc"),
+                   boldText(Magenta));
+    draw::fraction(50, 200, QStringLiteral("IL"), QStringLiteral("V"), QStringLiteral("XL"),
+                   boldText(Red));
+    squareRoot(50, 228, QStringLiteral("I"), Blue, -1,
+               QStringLiteral("IR") + Squared + QStringLiteral(" + (IC - IL)") + Squared, -1);
+    draw::fraction(50, 255, Phi + ArcTan, QStringLiteral("IC - IL"), QStringLiteral("IR"),
+                   boldText(Grey), draw::Equals::Hidden);
+    draw::text(50, 285, QStringLiteral("Z = "), boldText(LightBlue));
+    draw::text(130, 277,
+               QStringLiteral("R ") + Times + QStringLiteral(" XL ") + Times +
+                   QStringLiteral(" Xc"),
+               boldText(LightBlue));
+    draw::line(0, 75, 292, 0, 160, 0, LightBlue);
+    squareRoot(70, 298, QString(), LightBlue, 0,
+               QStringLiteral("XL") + Squared + QLatin1Char(' ') + Times + QStringLiteral(" Xc") +
+                   Squared + QStringLiteral(" + R") + Squared + QLatin1Char(' ') + Times +
+                   QStringLiteral(" (XL - Xc)") + Squared,
+               -1);
+
+    useCalcbox();
+    const float currents[3] = {p.IR, p.IC, p.IL};
+    const float divisors[3] = {R, p.Xc, p.XL};
+    const QString names[3] = {QStringLiteral("IR"), QStringLiteral("IC"), QStringLiteral("IL")};
+    for (int k = 0; k < 3; ++k) {
+        const auto y = static_cast<std::int16_t>(30 + 30 * k);
+        draw::fraction(10, y, names[k], fv(V), fv(divisors[k]), CalculationText);
+        draw::text(draw::afterLast(10), y,
+                   QStringLiteral("= ") + fv(currents[k]) + QStringLiteral(" = ") +
+                       FormatCurrent(currents[k]),
+                   CalculationText);
+    }
+    squareRoot(10, 120, QStringLiteral("I"), LightBlue, -1,
+               fv(p.IR) + Squared + QStringLiteral(" + (") + fv(p.IC) + QStringLiteral(" - ") +
+                   fv(p.IL) + QLatin1Char(')') + Squared,
+               0);
+    draw::text(draw::afterLast(10), 120,
+               QStringLiteral(" = ") + fv(p.I) + QStringLiteral(" = ") + FormatCurrent(p.I),
+               CalculationText);
+    draw::fraction(10, 150, Phi + ArcTan, fv(p.IC) + QStringLiteral(" - ") + fv(p.IL), fv(p.IR),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
+
+    // The impedance as a fraction built by hand: the root is the denominator, the bar runs
+    // from x 50 to its end and the product is centred over the bar.
+    draw::text(10, 180, QStringLiteral("Z = "), CalculationText);
+    squareRoot(draw::afterLast(10), 190, QString(), LightBlue, 0,
+               fv(p.XL) + Squared + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(p.Xc) +
+                   Squared + QStringLiteral(" + ") + fv(R) + Squared + QLatin1Char(' ') + Times +
+                   QStringLiteral(" (") + fv(p.XL) + QStringLiteral(" - ") + fv(p.Xc) +
+                   QLatin1Char(')') + Squared,
+               0);
+    const std::int16_t barEnd = draw::afterLast(-50);
+    draw::text(draw::afterLast(10), 180, QStringLiteral("= ") + FormatResistance(p.Z),
+               CalculationText);
+    const QString numerator = fv(R) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(p.XL) +
+                              QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(p.Xc);
+    std::int16_t width = 0;
+    draw::step([&] { width = RichTextWidth(numerator, 8, 0); });
+    draw::step([&] {
+        draw::text(vb::CInt(barEnd / 2.0 - width / 2.0 + 50), 170, numerator, CalculationText);
+    });
+    draw::line(0, 50, 185, -1, barEnd + 50.0f, 185, LightBlue);
+}
+
+// ---- sub-topic 6: admittance ----
+
+void Impedance::ConductanceSusceptanceAdmittance() {
+    const Values& v = values;
+    const float R = v.ResistorR;
+    const float C = v.CapacitorC;
+    const float F = v.FrequencyF;
+    const Admittance a = impedanceAdmittance(R, C, F);
+    draw::macro(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
+    draw::step(DrawSineSymbol, 85, 100, 12, Brown, 0);
+    draw::text(350, 25, QStringLiteral("R = ") + FormatResistance(R), boldText(LightRed));
+    draw::text(350, 45, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Magenta));
+    draw::step(DrawResistorV, 160, 71, QString(), LightRed, R);
+    draw::step(DrawCapacitorV, 240, 71, QString(), Magenta, C);
+    draw::text(350, 65, QStringLiteral("F = ") + FormatFrequency(F, 0), boldText(Brown));
+    draw::text(350, 85, QStringLiteral("Xc = ") + FormatResistance(a.Xc), boldText(Magenta));
+    draw::text(350, 105, QStringLiteral("Y = ") + FormatConductance(a.Y), boldText(Blue));
+    draw::text(350, 125, QStringLiteral("Z = ") + FormatResistance(a.Z), boldText(Green));
+    draw::step(DrawPhasorDiagram, 500, 280, 180, a.Bc, 0, a.G, Magenta, White, LightRed, Blue,
+               QStringLiteral("Bc"), QString(), QStringLiteral("G"), QStringLiteral("Y"));
+    draw::dot(200, 70, Black);
+    draw::dot(200, 127, Black);
+
+    draw::fraction(50, 200, QStringLiteral("Conductance (G)"), QStringLiteral("1"),
+                   QStringLiteral("R"), boldText(LightRed));
+    draw::text(draw::afterLast(10), 200, QStringLiteral(" = ") + FormatConductance(a.G),
+               boldText(LightRed));
+    draw::fraction(50, 230, QStringLiteral("Susceptance (Bc)"), QStringLiteral("1"),
+                   QStringLiteral("Xc"), boldText(Magenta));
+    draw::text(draw::afterLast(10), 230, QStringLiteral(" = ") + FormatConductance(a.Bc),
+               boldText(Magenta));
+    squareRoot(50, 260, QStringLiteral("Admittance (Y)"), Blue, -1,
+               QStringLiteral("G") + Squared + QStringLiteral(" + Bc") + Squared, -1);
+    draw::text(draw::afterLast(10), 260, QStringLiteral(" = ") + FormatConductance(a.Y),
+               boldText(Blue));
+    draw::fraction(50, 290, QStringLiteral("Impedance (Z)"), QStringLiteral("1"),
+                   QStringLiteral("Y"), boldText(Green));
+    draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + FormatResistance(a.Z),
+               boldText(Green));
+
+    useCalcbox();
+    draw::fraction(10, 20, QStringLiteral("Conductance (G)"), QStringLiteral("1"), fv(R),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 20,
+               QStringLiteral(" = ") + fv(a.G) + QStringLiteral(" = ") + FormatConductance(a.G),
+               CalculationText);
+    draw::fraction(10, 50, QStringLiteral("Susceptance (Bc)"), QStringLiteral("1"), fv(a.Xc),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 50,
+               QStringLiteral(" = ") + fv(a.Bc) + QStringLiteral(" = ") + FormatConductance(a.Bc),
+               CalculationText);
+    squareRoot(10, 80, QStringLiteral("Admittance (Y)"), LightBlue, -1,
+               sumOfSquares(fv(a.G), fv(a.Bc)), 0);
+    draw::text(draw::afterLast(10), 80,
+               QStringLiteral(" = ") + fv(a.Y) + QStringLiteral(" = ") + FormatConductance(a.Y),
+               CalculationText);
+    draw::fraction(10, 110, QStringLiteral("Impedance (Z)"), QStringLiteral("1"), fv(a.Y),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 110,
+               QStringLiteral(" = ") + fv(a.Z) + QStringLiteral(" = ") + FormatResistance(a.Z),
+               CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(Impedance)

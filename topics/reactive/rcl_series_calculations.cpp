@@ -1,0 +1,70 @@
+// The RCL series window's sums, each stored as a Single and used as stored.
+#include "topics/reactive/rcl_series_calculations.h"
+
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/reactive/single_result.h"
+
+#include <cmath>
+
+namespace {
+
+// 1 mA halved to 0.5 mA unless the entered voltages add up to 100 V or more.
+float shownCurrent(float voltageSum) {
+    return voltageSum < 100 ? 0.0005f : 0.001f;
+}
+
+double hypotenuseOf(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
+
+} // namespace
+
+RclSeriesCircuit rclSeriesRcCircuit(float VR, float VC) {
+    RclSeriesCircuit c;
+    c.current = shownCurrent(VR + VC);
+    c.resultant = singleOrZero(hypotenuseOf(VC, VR));
+    c.phase = -phaseDegrees(VC, VR);
+    return c;
+}
+
+RclSeriesCircuit rclSeriesRlCircuit(float VR, float VL) {
+    RclSeriesCircuit c;
+    c.current = shownCurrent(VR + VL);
+    c.resultant = singleOrZero(hypotenuseOf(VL, VR));
+    // The angle is held as a whole number of degrees.
+    c.phase = static_cast<float>(vb::CInt(phaseDegrees(VL, VR)));
+    return c;
+}
+
+RclSeriesCircuit rclSeriesRclCircuit(float VR, float VC, float VL) {
+    RclSeriesCircuit c;
+    c.current = shownCurrent(VR + VC + VL);
+    c.resultant = singleOrZero(hypotenuseOf(double(VC) - VL, VR));
+    c.phase = phaseDegrees(std::fabs(double(VC) - VL), VR);
+    if (VC > VL)
+        c.phase = -c.phase;
+    return c;
+}
+
+RclSeriesTriangle rclSeriesAppliedVoltage(float VR, float VC) {
+    return {singleOrZero(hypotenuseOf(VC, VR)), -phaseDegrees(VC, VR)};
+}
+
+RclSeriesTriangle rclSeriesImpedance(float R, float X) {
+    return {singleOrZero(hypotenuseOf(R, X)), phaseDegrees(X, R)};
+}
+
+RclSeriesSplit rclSeriesSplit(float V, float phaseAngle) {
+    RclSeriesSplit s;
+    const double a = phaseAngle * double(PhaseRadiansPerDegree);
+    s.VR = singleOrZero(V * std::cos(a));
+    s.VL = singleOrZero(V * std::sin(a));
+    s.scale = singleOrZero(120.0 / (std::fabs(V) + std::fabs(s.VL) + std::fabs(s.VR)));
+    s.angle = phaseDegrees(s.VL, s.VR);
+    return s;
+}
+
+QString rclSeriesShortText(float value) {
+    return vb::CStr(value).trimmed();
+}

@@ -1,0 +1,23 @@
+// The single-precision result of a step that resumes after a failure: a division by zero, an
+// overflow or a root of a negative number leaves the result at 0, as the windows of reactive
+// circuits print it.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+inline float singleOrZero(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return 0;
+    return static_cast<float>(value);
+}
+
+// Radians per degree, as a Single, for the phase angles of reactive circuits.
+inline constexpr float PhaseRadiansPerDegree = 0.017453292f;
+
+// Atn(opposite / adjacent) in degrees; 0 when the division fails.
+inline float phaseDegrees(double opposite, double adjacent) {
+    if (adjacent == 0)
+        return 0;
+    return singleOrZero(std::atan(opposite / adjacent) / PhaseRadiansPerDegree);
+}
