@@ -30,7 +30,8 @@ void copyChartOf(const QObject* window) {
 }
 
 void copyPictureOf(const QObject* window, const QString& pictureName) {
-    vb::Clipboard::SetPicture(ControlByName<vb::PictureBox>(window, pictureName).Image());
+    vb::Clipboard::SetPicture(
+        ControlByName<vb::PictureBox>(window, pictureName).ImageWithControls());
 }
 
 bool graphEditorShowsChart(const QObject* editor) {

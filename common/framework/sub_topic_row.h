@@ -49,6 +49,11 @@ using ValueCorrection = CorrectedValue (*)(double entered);
 struct InputLimit {
     double limit = 0;
     std::int16_t mode = 0;
+    // When set, the limit is this value of the window as it stands at the entry (a secondary
+    // voltage held to the primary's), and `limit` is not read.
+    const float* limitValue = nullptr;
+
+    double limitInForce() const { return limitValue != nullptr ? *limitValue : limit; }
 };
 
 // One value of the sub-topic: SelectButton(i) and InputLabel(i), i its place in the row.

@@ -1,9 +1,8 @@
 // Topic printing: the page of the current window and its word-wrapped notes.
 #include "common/framework/topic_printing.h"
 
-#include "common/framework/shared_windows.h"
-
 #include "common/framework/controls_by_name.h"
+#include "common/framework/shared_windows.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
@@ -148,7 +147,7 @@ void PrintTopicPage(vb::Printer& printer) {
         y = NotesTopAfterChart;
     } else {
         const auto& picture = ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
-        printer.PaintPicture(picture.Image(), PictureLeft, y);
+        printer.PaintPicture(picture.ImageWithControls(), PictureLeft, y);
         y = NotesTopAfterPicture;
     }
 

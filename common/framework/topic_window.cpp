@@ -390,7 +390,8 @@ void TopicWindow::InputLabel_Change(int index) {
         if (!stored)
             vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (pair->limit.has_value())
-            vb::skipOnError([&] { pair->variable.limitTo(pair->limit->limit, pair->limit->mode); });
+            vb::skipOnError(
+                [&] { pair->variable.limitTo(pair->limit->limitInForce(), pair->limit->mode); });
         if (stored && pair->correction != nullptr)
             vb::skipOnError([&] { correctEntry(index, *pair); });
     }

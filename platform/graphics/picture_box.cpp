@@ -232,6 +232,22 @@ QImage PictureBox::toImage() const {
     return Image().toImage();
 }
 
+vb::Picture PictureBox::ImageWithControls() const {
+    QList<QWidget*> shown;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<Control*>(child) != nullptr && !child->isHidden())
+            shown.append(child);
+    }
+    if (shown.isEmpty())
+        return Image();
+    QImage image = Image().toImage(pixelSize());
+    QPainter painter(&image);
+    for (QWidget* child : shown)
+        child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    return vb::Picture(image);
+}
+
 void PictureBox::addShape(Shape shape) {
     drawList_.add(std::move(shape), logicalScale());
     if (!backing_.isNull()) {

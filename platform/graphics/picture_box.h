@@ -145,6 +145,10 @@ public:
     vb::Picture Image() const;
     // A bitmap of what the picture shows at its own size in pixels.
     QImage toImage() const;
+    // What the picture shows with the controls shown on it drawn in where they stand (a bar
+    // magnet that is a control of its own): for printing and copying. A picture without such
+    // controls gives Image().
+    vb::Picture ImageWithControls() const;
 
     const DrawList& drawList() const { return drawList_; }
 

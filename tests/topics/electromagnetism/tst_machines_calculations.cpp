@@ -1,0 +1,141 @@
+// The machines' sums: a single loop's EMF, the multi-turn generator over a quarter turn (with
+// speeds beyond 16 bits when multiplied by four), the marker's walk along the DC output, the
+// DC motor's speed rounded down, and the stepper's coil sequence both ways round.
+#include "common/shared_state.h"
+#include "topics/electromagnetism/machines_calculations.h"
+
+#include <QTest>
+
+class TestMachinesCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { ResetSharedState(); }
+    void simpleGenerator_data();
+    void simpleGenerator();
+    void quarterTurn_data();
+    void quarterTurn();
+    void theMarkerWalksAlongTheOutput();
+    void motorSpeed_data();
+    void motorSpeed();
+    void stepperSequence_data();
+    void stepperSequence();
+};
+
+void TestMachinesCalculations::simpleGenerator_data() {
+    QTest::addColumn<float>("length");
+    QTest::addColumn<float>("velocity");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("defaults") << 5.0f << 20.0f
+                              << "E (EMF) = 2 × 2000000 × 0.05 × 20/1000000 = 4 = 4V";
+    QTest::newRow("twice the velocity")
+        << 5.0f << 40.0f << "E (EMF) = 2 × 2000000 × 0.05 × 40/1000000 = 8 = 8V";
+    QTest::newRow("150 cm") << 150.0f << 20.0f
+                            << "E (EMF) = 2 × 2000000 × 1.50 × 20/1000000 = 120 = 120V";
+    QTest::newRow("standing still")
+        << 5.0f << 0.0f << "E (EMF) = 2 × 2000000 × 0.05 × 0/1000000 = 0 = 0µV";
+}
+
+void TestMachinesCalculations::simpleGenerator() {
+    QFETCH(float, length);
+    QFETCH(float, velocity);
+    QFETCH(QString, line);
+    QCOMPARE(machinesSimpleGeneratorLine(length, 2000000, velocity).flattened(), line);
+}
+
+void TestMachinesCalculations::quarterTurn_data() {
+    QTest::addColumn<int>("rpm");
+    QTest::addColumn<float>("time");
+    QTest::addColumn<float>("perSecond");
+    QTest::addColumn<float>("emf");
+    QTest::newRow("defaults") << 3000 << 0.005f << 200.0f << 800.0f;
+    QTest::newRow("1500 rpm") << 1500 << 0.01f << 100.0f << 400.0f;
+    // Each step rounded to four places.
+    QTest::newRow("7 rpm") << 7 << 2.1429f << 0.4667f << 1.8668f;
+    QTest::newRow("10000 rpm, four times beyond 16 bits")
+        << 10000 << 0.0015f << 666.6667f << 2666.6668f;
+    QTest::newRow("32767 rpm") << 32767 << 0.0005f << 2000.0f << 8000.0f;
+    QTest::newRow("standing still") << 0 << 0.0f << 0.0f << 0.0f;
+}
+
+void TestMachinesCalculations::quarterTurn() {
+    QFETCH(int, rpm);
+    QFETCH(float, time);
+    QFETCH(float, perSecond);
+    QFETCH(float, emf);
+    const MachinesQuarterTurn q = machinesQuarterTurn(100, 2000000, static_cast<std::int16_t>(rpm));
+    QCOMPARE(q.time, time);
+    QCOMPARE(q.perSecond, perSecond);
+    QCOMPARE(q.averageEmf, emf);
+}
+
+void TestMachinesCalculations::theMarkerWalksAlongTheOutput() {
+    QList<int> drawn;
+    std::int16_t x = 0;
+    for (int k = 0; k < 12; ++k) {
+        x = machinesNextDcMarker(x);
+        drawn.append(x);
+    }
+    // From 320 to 550 once, then round again from 343: 320 is not drawn a second time.
+    QCOMPARE(drawn, (QList<int>{320, 343, 366, 389, 412, 435, 458, 481, 504, 527, 550, 343}));
+}
+
+void TestMachinesCalculations::motorSpeed_data() {
+    QTest::addColumn<float>("supply");
+    QTest::addColumn<float>("series");
+    QTest::addColumn<float>("backEmf");
+    QTest::addColumn<int>("revs");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("defaults") << 200.0f << 22.0f << 188.875f << 47
+                              << "New Back-EMF = 200 - (0.50 × ( 22 + 0.25)) = 188.88 = 188.88V";
+    QTest::newRow("series at its limit") << 200.0f << 200.0f << 99.875f << 25
+                                         << "New Back-EMF = 200 - (0.50 × ( 200 + 0.25)) = "
+                                            "99.88 = 99.88V";
+    // Negative: rounded down, not towards zero.
+    QTest::newRow("back-EMF above the supply")
+        << 10.0f << 22.0f << -1.125f << -1
+        << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13) = -1.13V";
+    QTest::newRow("back-EMF exactly 0") << 11.125f << 22.0f << 0.0f << 0
+                                        << "New Back-EMF = 11.13 - (0.50 × ( 22 + 0.25)) = 0 = 0µV";
+}
+
+void TestMachinesCalculations::motorSpeed() {
+    QFETCH(float, supply);
+    QFETCH(float, series);
+    QFETCH(float, backEmf);
+    QFETCH(int, revs);
+    QFETCH(QString, firstLine);
+    const MachinesMotorSpeed m = machinesMotorSpeed(supply, 0.5f, 0.25f, series);
+    QCOMPARE(m.backEmf, backEmf);
+    QCOMPARE(m.revsPerSecond, revs);
+    QCOMPARE(m.rpm, revs * 60);
+    const QList<WorkedLine> lines = machinesMotorSpeedLines(supply, 0.5f, 0.25f, series, m);
+    QCOMPARE(lines[0].text, firstLine);
+}
+
+void TestMachinesCalculations::stepperSequence_data() {
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("levels");
+    QTest::newRow("225 clockwise") << 225 << true << 2 << "0-1-1-0";
+    QTest::newRow("180 clockwise") << 180 << true << 1 << "1-1-0-0";
+    QTest::newRow("225 anticlockwise") << 225 << false << 1 << "0-0-1-1";
+    QTest::newRow("270 anticlockwise") << 270 << false << 2 << "1-0-0-1";
+    QTest::newRow("315 clockwise") << 315 << true << 0 << "1-0-0-1";
+    QTest::newRow("0 anticlockwise") << 0 << false << 0 << "0-1-1-0";
+    // Off the stepping positions the step stays (here 3).
+    QTest::newRow("off position") << 100 << true << 3 << "0-0-1-1";
+}
+
+void TestMachinesCalculations::stepperSequence() {
+    QFETCH(int, angle);
+    QFETCH(bool, clockwise);
+    QFETCH(int, step);
+    QFETCH(QString, levels);
+    const int next = machinesStepperNextStep(angle, clockwise, 3);
+    QCOMPARE(next, step);
+    QCOMPARE(machinesStepperLevels(next, clockwise), levels);
+}
+
+QTEST_APPLESS_MAIN(TestMachinesCalculations)
+#include "tst_machines_calculations.moc"

@@ -1,0 +1,177 @@
+// The magnetism sums: the flux density at a pole, the closed magnetic circuit and the one with
+// an air gap (with the results that cannot be formed), the force on conductors, and the EMFs a
+// moving magnet and a coil's own field induce, with their worked lines.
+#include "common/shared_state.h"
+#include "topics/electromagnetism/magnetism_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestMagnetismCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { ResetSharedState(); }
+    void pole_data();
+    void pole();
+    void circuit_data();
+    void circuit();
+    void theTotalReluctanceKeepsSevenDigits();
+    void circuitLines();
+    void force_data();
+    void force();
+    void induction_data();
+    void induction();
+    void backEmf_data();
+    void backEmf();
+};
+
+void TestMagnetismCalculations::pole_data() {
+    QTest::addColumn<float>("area");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("defaults") << 40.0f << "B = 0.01/0.004 = 2.50 = 2.50T";
+    QTest::newRow("one square metre") << 10000.0f << "B = 0.01/1 = 0.01 = 0.01T";
+    // No area: an infinite density, not the flux over one square metre.
+    QTest::newRow("no area") << 0.0f << "B = 0.01/0 = ∞ = ∞T";
+}
+
+void TestMagnetismCalculations::pole() {
+    QFETCH(float, area);
+    QFETCH(QString, line);
+    const MagnetismPole p = magnetismPole(0.01f, area);
+    QCOMPARE(magnetismPoleLine(0.01f, p).flattened(), line);
+}
+
+void TestMagnetismCalculations::circuit_data() {
+    QTest::addColumn<bool>("airGap");
+    QTest::addColumn<float>("fluxLines");
+    QTest::addColumn<float>("fieldStrength");
+    QTest::addColumn<float>("coreSize");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<float>("total");
+    QTest::addColumn<float>("ampereTurns");
+    QTest::addColumn<float>("current");
+    QTest::newRow("closed, defaults")
+        << false << 280000.0f << 14.0f << 20.0f << 280 << 0.00125f << 278.44f << 0.99443f;
+    QTest::newRow("air gap, defaults")
+        << true << 280000.0f << 14.0f << 20.0f << 280 << 0.02625f << 5847.26f << 20.883f;
+    // No turns: the current cannot be formed.
+    QTest::newRow("closed, no turns")
+        << false << 280000.0f << 14.0f << 20.0f << 0 << 0.00125f << 278.44f << INFINITY;
+    QTest::newRow("closed, no core")
+        << false << 280000.0f << 14.0f << 0.0f << 280 << 0.0f << 0.0f << 0.0f;
+    QTest::newRow("closed, no flux")
+        << false << 0.0f << 14.0f << 20.0f << 280 << 0.0f << 0.0f << 0.0f;
+    // No field strength: only the air's reluctance is left.
+    QTest::newRow("air gap, no field strength")
+        << true << 280000.0f << 0.0f << 20.0f << 280 << 0.025f << 5568.82f << 19.8886f;
+}
+
+void TestMagnetismCalculations::circuit() {
+    QFETCH(bool, airGap);
+    QFETCH(float, fluxLines);
+    QFETCH(float, fieldStrength);
+    QFETCH(float, coreSize);
+    QFETCH(int, turns);
+    QFETCH(float, total);
+    QFETCH(float, ampereTurns);
+    QFETCH(float, current);
+    const MagnetismCircuit c = magnetismCircuit(fluxLines, 25, fieldStrength, coreSize,
+                                                static_cast<std::int16_t>(turns), airGap);
+    QVERIFY2(qAbs(c.totalReluctance - total) <= 1e-6f,
+             qPrintable(QString::number(c.totalReluctance)));
+    QVERIFY2(qAbs(c.ampereTurns - ampereTurns) <= 0.01f,
+             qPrintable(QString::number(c.ampereTurns)));
+    if (std::isinf(current))
+        QVERIFY(std::isinf(c.current) && c.current > 0);
+    else
+        QVERIFY2(qAbs(c.current - current) <= 1e-4f, qPrintable(QString::number(c.current)));
+}
+
+void TestMagnetismCalculations::theTotalReluctanceKeepsSevenDigits() {
+    // H = 13 gives µ = 1076.923 and an iron reluctance of 0.00116071..; with the gap's 0.025
+    // the sum is cut to seven significant digits.
+    const MagnetismCircuit c = magnetismCircuit(280000, 25, 13, 20, 280, true);
+    QCOMPARE(c.totalReluctance, 0.02616071f);
+    QVERIFY(c.totalReluctance != c.ironReluctance + c.airReluctance);
+}
+
+void TestMagnetismCalculations::circuitLines() {
+    const MagnetismCircuit closed = magnetismCircuit(280000, 25, 14, 20, 280, false);
+    const QList<MagnetismLine> lines =
+        magnetismCircuitLines(280000, 25, 14, 20, 280, false, closed);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0][0].flattened(),
+             QStringLiteral("Flux density (B) = 280000/20 = 14000 lines per cm²"));
+    QCOMPARE(lines[2].size(), 2);
+    QCOMPARE(lines[2][1].flattened(), QStringLiteral("× 25/20 = 0.00125"));
+    QCOMPARE(lines[4][0].text, QStringLiteral("= 994.43mA"));
+    const MagnetismCircuit gap = magnetismCircuit(280000, 25, 14, 20, 280, true);
+    const QList<MagnetismLine> gapLines = magnetismCircuitLines(280000, 25, 14, 20, 280, true, gap);
+    QCOMPARE(gapLines.size(), 7);
+    QCOMPARE(gapLines[4][0].text, QStringLiteral("Total reluctance = 0.025 + 0.00125 = 0.02625"));
+    QCOMPARE(gapLines[6][0].text, QStringLiteral("= 20.88A"));
+}
+
+void TestMagnetismCalculations::force_data() {
+    QTest::addColumn<float>("current");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("defaults") << 10.0f << "F = (3 × 10 × 0.25) × 5 = 37.50 Newtons";
+    QTest::newRow("current off") << 0.0f << "F = (3 × 0 × 0.25) × 5 = 0 Newtons";
+    // Beyond a Single the force is left at 0.
+    QTest::newRow("overflow") << 3e38f << " × 0.25) × 5 = 0 Newtons";
+}
+
+void TestMagnetismCalculations::force() {
+    QFETCH(float, current);
+    QFETCH(QString, line);
+    QVERIFY2(magnetismForceLine(3, 25, current, 5).endsWith(line),
+             qPrintable(magnetismForceLine(3, 25, current, 5)));
+    QCOMPARE(magnetismLengthInMetres(25), QStringLiteral(" .25"));
+}
+
+void TestMagnetismCalculations::induction_data() {
+    QTest::addColumn<float>("time");
+    QTest::addColumn<QString>("emfLine");
+    QTest::addColumn<QString>("currentText");
+    QTest::newRow("defaults") << 0.003f << "EMF across coil = -280 × 3.33 = -933.33V"
+                              << " = -37.33A";
+    QTest::newRow("no time") << 0.0f << "EMF across coil = -280 × 0 = -0µV"
+                             << " = -0µA";
+}
+
+void TestMagnetismCalculations::induction() {
+    QFETCH(float, time);
+    QFETCH(QString, emfLine);
+    QFETCH(QString, currentText);
+    const MagnetismInduction m = magnetismInduction(0.01f, time, 280, 20);
+    const QList<WorkedLine> lines = magnetismInductionLines(0.01f, time, 280, 20, m);
+    QCOMPARE(lines[1].text, emfLine);
+    QCOMPARE(lines[2].text, currentText);
+}
+
+void TestMagnetismCalculations::backEmf_data() {
+    QTest::addColumn<float>("time");
+    QTest::addColumn<float>("resistance");
+    QTest::addColumn<QString>("emfText");
+    QTest::addColumn<QString>("currentText");
+    QTest::newRow("defaults") << 0.003f << 20.0f << " = -933.33V"
+                              << " = -46.67A";
+    QTest::newRow("no time") << 0.0f << 20.0f << " = 0µV"
+                             << " = 0µA";
+    QTest::newRow("no resistance") << 0.003f << 0.0f << " = -933.33V"
+                                   << " = -∞A";
+}
+
+void TestMagnetismCalculations::backEmf() {
+    QFETCH(float, time);
+    QFETCH(float, resistance);
+    QFETCH(QString, emfText);
+    QFETCH(QString, currentText);
+    const MagnetismBackEmf b = magnetismBackEmf(0.01f, time, 280, resistance);
+    const QList<WorkedLine> lines = magnetismBackEmfLines(0.01f, time, 280, resistance, b);
+    QCOMPARE(lines[0].text, emfText);
+    QCOMPARE(lines[1].text, currentText);
+}
+
+QTEST_APPLESS_MAIN(TestMagnetismCalculations)
+#include "tst_magnetism_calculations.moc"

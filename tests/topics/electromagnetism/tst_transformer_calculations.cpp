@@ -1,0 +1,177 @@
+// The transformer sums: the ideal transformer's voltages and currents, the input impedance,
+// the matched load and the auto transformer's currents, with the divisions that cannot be
+// formed and their worked lines.
+#include "common/shared_state.h"
+#include "topics/electromagnetism/transformer_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestTransformerCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { ResetSharedState(); }
+    void voltagesCurrents_data();
+    void voltagesCurrents();
+    void voltagesCurrentsLines();
+    void inputImpedance_data();
+    void inputImpedance();
+    void powerTransfer_data();
+    void powerTransfer();
+    void autoTransformer_data();
+    void autoTransformer();
+};
+
+void TestTransformerCalculations::voltagesCurrents_data() {
+    QTest::addColumn<float>("v1");
+    QTest::addColumn<float>("n1");
+    QTest::addColumn<float>("n2");
+    QTest::addColumn<float>("load");
+    QTest::addColumn<float>("v2");
+    QTest::addColumn<float>("i2");
+    QTest::addColumn<float>("i1");
+    QTest::addColumn<float>("pin");
+    QTest::newRow("defaults, step up")
+        << 250.0f << 100.0f << 200.0f << 500.0f << 500.0f << 1.0f << 2.0f << 500.0f;
+    QTest::newRow("step down") << 240.0f << 200.0f << 10.0f << 6.0f << 12.0f << 2.0f << 0.1f
+                               << 24.0f;
+    // With no primary turns nothing can be formed: every result stays zero.
+    QTest::newRow("no primary turns")
+        << 250.0f << 0.0f << 200.0f << 500.0f << 0.0f << 0.0f << 0.0f << 0.0f;
+}
+
+void TestTransformerCalculations::voltagesCurrents() {
+    QFETCH(float, v1);
+    QFETCH(float, n1);
+    QFETCH(float, n2);
+    QFETCH(float, load);
+    QFETCH(float, v2);
+    QFETCH(float, i2);
+    QFETCH(float, i1);
+    QFETCH(float, pin);
+    const TransformerVoltagesCurrents r = transformerVoltagesCurrents(v1, n1, n2, load, 0);
+    QCOMPARE(r.secondaryVoltage, v2);
+    QCOMPARE(r.secondaryCurrent, i2);
+    QCOMPARE(r.primaryCurrent, i1);
+    QCOMPARE(r.primaryPower, pin);
+    // An ideal transformer: the power out is the power in.
+    QVERIFY(qAbs(r.loadPower - r.primaryPower) <= 1e-4f * qMax(1.0f, pin));
+}
+
+void TestTransformerCalculations::voltagesCurrentsLines() {
+    const TransformerVoltagesCurrents r = transformerVoltagesCurrents(250, 100, 200, 500, 0);
+    const QList<WorkedLine> lines = transformerVoltagesCurrentsLines(250, 100, 200, 500, r);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0].flattened(), QStringLiteral("Transformation ratio = 200/100 = 2 = 2"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("EMF per turn = 250/100 = 2.50 = 2.50V"));
+    QCOMPARE(lines[2].text, QStringLiteral("V2 = 2.50 × 200 = 500V"));
+    QCOMPARE(lines[4].text, QStringLiteral("I1 = 1 × 2 = 2A"));
+    QCOMPARE(lines[5].flattened(), QStringLiteral("Rload Power = 500²/500 = 500 = 500W"));
+    QCOMPARE(lines[6].text, QStringLiteral("Power into primary winding = 250 × 2 = 500 = 500W"));
+}
+
+void TestTransformerCalculations::inputImpedance_data() {
+    QTest::addColumn<float>("v2");
+    QTest::addColumn<float>("i2");
+    QTest::addColumn<float>("n1");
+    QTest::addColumn<float>("n2");
+    QTest::addColumn<float>("v1");
+    QTest::addColumn<float>("i1");
+    QTest::addColumn<float>("rload");
+    QTest::addColumn<float>("zin");
+    QTest::addColumn<QString>("zinLine");
+    QTest::newRow("defaults") << 100.0f << 0.5f << 100.0f << 200.0f << 50.0f << 1.0f << 200.0f
+                              << 50.0f << "Zin = 200 × 100²/200² = 50 = 50R";
+    QTest::newRow("equal turns: Zin is the load")
+        << 100.0f << 0.5f << 150.0f << 150.0f << 100.0f << 0.5f << 200.0f << 200.0f
+        << "Zin = 200 × 150²/150² = 200 = 200R";
+    // No secondary current: an open circuit, never the last drawing's load.
+    QTest::newRow("no secondary current") << 100.0f << 0.0f << 100.0f << 200.0f << 50.0f << 0.0f
+                                          << INFINITY << INFINITY << "Zin = ∞ × 100²/200² = ∞ = ∞R";
+    // No secondary turns: V1 keeps its last value (here 7), the impedance stays 0.
+    QTest::newRow("no secondary turns") << 100.0f << 0.5f << 100.0f << 0.0f << 7.0f << 0.0f
+                                        << 200.0f << 0.0f << "Zin = 200 × 100²/0² = 0 = 0R";
+}
+
+void TestTransformerCalculations::inputImpedance() {
+    QFETCH(float, v2);
+    QFETCH(float, i2);
+    QFETCH(float, n1);
+    QFETCH(float, n2);
+    QFETCH(float, v1);
+    QFETCH(float, i1);
+    QFETCH(float, rload);
+    QFETCH(float, zin);
+    QFETCH(QString, zinLine);
+    const TransformerInputImpedance r = transformerInputImpedance(v2, i2, n1, n2, 7);
+    QCOMPARE(r.primaryVoltage, v1);
+    QCOMPARE(r.primaryCurrent, i1);
+    QCOMPARE(r.load, rload);
+    QCOMPARE(r.inputImpedance, zin);
+    const QList<WorkedLine> lines = transformerInputImpedanceLines(v2, i2, n1, n2, r);
+    QCOMPARE(lines[3].flattened(), zinLine);
+}
+
+void TestTransformerCalculations::powerTransfer_data() {
+    QTest::addColumn<float>("n1");
+    QTest::addColumn<float>("n2");
+    QTest::addColumn<float>("i2");
+    QTest::addColumn<float>("rload");
+    QTest::addColumn<QString>("i2Line");
+    // The currents go inversely as the turns, so the power out is the power in.
+    QTest::newRow("defaults") << 100.0f << 200.0f << 0.125f << 2000.0f
+                              << "Secondary current I2 = 0.25 × 100/200 = 0.13 = 125mA";
+    QTest::newRow("equal turns: the load is Rin")
+        << 100.0f << 100.0f << 0.25f << 500.0f
+        << "Secondary current I2 = 0.25 × 100/100 = 0.25 = 250mA";
+    QTest::newRow("N2 = 1.5 N1: 2.25 Rin") << 100.0f << 150.0f << 0.25f * 100 / 150 << 1125.0f
+                                           << "Secondary current I2 = 0.25 × 100/150 = 0.17 = "
+                                              "166.67mA";
+    // No secondary turns: I2 keeps its last value (here 3), the load is 0.
+    QTest::newRow("no secondary turns")
+        << 100.0f << 0.0f << 3.0f << 0.0f << "Secondary current I2 = 0.25 × 100/0 = 3 = 3A";
+}
+
+void TestTransformerCalculations::powerTransfer() {
+    QFETCH(float, n1);
+    QFETCH(float, n2);
+    QFETCH(float, i2);
+    QFETCH(float, rload);
+    QFETCH(QString, i2Line);
+    const TransformerPowerTransfer r = transformerPowerTransfer(250, 500, n1, n2, 3);
+    QCOMPARE(r.primaryCurrent, 0.25f);
+    QCOMPARE(r.inputPower, 31.25f);
+    QCOMPARE(r.secondaryCurrent, i2);
+    QCOMPARE(r.load, rload);
+    if (n2 != 0)
+        QVERIFY(qAbs(r.outputPower - r.inputPower) < 1e-3f);
+    const QList<WorkedLine> lines = transformerPowerTransferLines(250, 500, n1, n2, r);
+    QCOMPARE(lines[1].flattened(), i2Line);
+}
+
+void TestTransformerCalculations::autoTransformer_data() {
+    QTest::addColumn<float>("v1");
+    QTest::addColumn<float>("v2");
+    QTest::addColumn<float>("rating");
+    QTest::addColumn<QString>("lowerLine");
+    QTest::newRow("defaults") << 250.0f << 100.0f << 20000.0f
+                              << "Current in lower winding = 200 - 80 = 120 = 120A";
+    QTest::newRow("V2 equal to V1")
+        << 250.0f << 250.0f << 20000.0f << "Current in lower winding = 80 - 80 = 0 = 0µA";
+    QTest::newRow("V1 lowered below V2")
+        << 100.0f << 250.0f << 20000.0f << "Current in lower winding = 80 - 200 = (-120) = -120A";
+    QTest::newRow("no rating") << 250.0f << 100.0f << 0.0f
+                               << "Current in lower winding = 0 - 0 = 0 = 0µA";
+}
+
+void TestTransformerCalculations::autoTransformer() {
+    QFETCH(float, v1);
+    QFETCH(float, v2);
+    QFETCH(float, rating);
+    QFETCH(QString, lowerLine);
+    const AutoTransformerCurrents r = autoTransformerCurrents(rating, v1, v2, 0);
+    QCOMPARE(autoTransformerLines(rating, v1, v2, r)[2].text, lowerLine);
+}
+
+QTEST_APPLESS_MAIN(TestTransformerCalculations)
+#include "tst_transformer_calculations.moc"

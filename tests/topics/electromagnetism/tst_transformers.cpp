@@ -1,0 +1,149 @@
+// The transformers window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's fields, picture and worked lines, the open-circuit load, the
+// secondary voltage held to the primary's, redraws that change nothing, and screenshots.
+#include "common/shared_state.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/electromagnetism/Transformers.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int TransformersPosition = 193; // sub-topic 0
+
+void verifyTexts(const QStringList& texts, const QStringList& expected) {
+    for (const QString& text : expected)
+        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+}
+
+} // namespace
+
+class TestTransformers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopics_data();
+    void subTopics();
+    void anOpenCircuitLoadIsInfinite();
+    void theSecondaryIsHeldToThePrimaryVoltage();
+    void aRedrawChangesNothing();
+    void theContentsRestoresTheDefaults();
+    void screenshots();
+};
+
+void TestTransformers::subTopics_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+
+    QTest::newRow("voltages and currents")
+        << 0 << "Transformer Alternating Voltages and Currents."
+        << QStringList{"250V", "100", "200", "500R"}
+        << QStringList{"Secondary Voltage V2 = 500V", "Primary Current I1 = 2A",
+                       "Secondary Current I2 = 1A", "= 2"}
+        << QStringList{"V2 = 2.50 × 200 = 500V", "I1 = 1 × 2 = 2A",
+                       "Power into primary winding = 250 × 2 = 500 = 500W"};
+    QTest::newRow("input impedance")
+        << 1 << "Input Impedance." << QStringList{"100V", "500mA", "100", "200"}
+        << QStringList{"= 1 : 2", "= 200R", "= 50V", "= 50R", "= 1A"}
+        << QStringList{"= 50 = 50R", "= 200 = 200R", "= 1 : 2"};
+    QTest::newRow("maximum power transfer")
+        << 2 << "Maximum Power Transfer." << QStringList{"250V", "500R", "100", "200"}
+        << QStringList{"= 125mA", "= 250mA", "= 2k", "Output power = I2² × Rload = 31.25W",
+                       "Input power = I1² × Rin = 31.25W"}
+        << QStringList{"= 0.13 = 125mA", "Output power = 0.13² × 2000 = 31.25 = 31.25W"};
+    QTest::newRow("auto transformer")
+        << 3 << "Auto Transformer." << QStringList{"250V", "100V", "20kVA"}
+        << QStringList{"Current in lower winding = I2 - I1 = 120A", "= 80A", "= 200A",
+                       "Primary = 100 turns", "Secondary = 200 turns"}
+        << QStringList{"Current in lower winding = 200 - 80 = 120 = 120A"};
+}
+
+void TestTransformers::subTopics() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+
+    korvane::test::TopicFixture<Transformers> fixture;
+    Transformers& window = fixture.openPosition(TransformersPosition + subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("TRANSFORMERS:   ") + heading);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    verifyTexts(printedTexts(*window.Picture1), picture);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+    QCOMPARE(ToolbarMask[Transformers::FormNumber], 15);
+    QCOMPARE(XOffset, 0);
+    QCOMPARE(YScale, 1.28f);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes3.isEmpty());
+    QCOMPARE(TopicNotes4.isEmpty(), subTopic == 3);
+}
+
+void TestTransformers::anOpenCircuitLoadIsInfinite() {
+    korvane::test::TopicFixture<Transformers> fixture;
+    Transformers& window = fixture.openPosition(TransformersPosition + 1);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"= ∞R", "Secondary Current I2 = 0µA"});
+    verifyTexts(printedTexts(*window.Calcbox), {"= ∞ = ∞R"});
+    // Both the load and the impedance are open circuits, not the last drawing's values.
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= ∞R")), 2);
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("200R")));
+}
+
+void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage() {
+    korvane::test::TopicFixture<Transformers> fixture;
+    Transformers& window = fixture.openPosition(TransformersPosition + 3);
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 1, QStringLiteral("300"), QStringLiteral("250V")));
+    QCOMPARE(window.values.SecondaryVoltage, 250.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("250V"));
+    verifyTexts(printedTexts(*window.Picture1), {"Current in lower winding = I2 - I1 = 0µA"});
+    // Below the primary nothing is said.
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("50"), QString()));
+    QCOMPARE(window.values.SecondaryVoltage, 50.0f);
+}
+
+void TestTransformers::aRedrawChangesNothing() {
+    korvane::test::TopicFixture<Transformers> fixture;
+    Transformers& window = fixture.openPosition(TransformersPosition + 1);
+    const QStringList picture = printedTexts(*window.Picture1);
+    const QStringList calculations = printedTexts(*window.Calcbox);
+    window.resize(window.width() + 40, window.height() + 30);
+    vb::test::runPendingEvents();
+    window.results();
+    QCOMPARE(printedTexts(*window.Picture1), picture);
+    QCOMPARE(printedTexts(*window.Calcbox), calculations);
+}
+
+void TestTransformers::theContentsRestoresTheDefaults() {
+    korvane::test::TopicFixture<Transformers> fixture;
+    Transformers& window = fixture.openPosition(TransformersPosition);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("50")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"Secondary Voltage V2 = 1kV"});
+    fixture.openPosition(TransformersPosition + 2);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("100"));
+    verifyTexts(printedTexts(*window.Picture1), {"= 125mA"});
+}
+
+void TestTransformers::screenshots() {
+    korvane::test::TopicFixture<Transformers> fixture;
+    for (int subTopic = 0; subTopic < 4; ++subTopic) {
+        Transformers& window = fixture.openPosition(TransformersPosition + subTopic);
+        QVERIFY(saveScreenshot(window, QStringLiteral("transformers_%1").arg(subTopic)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestTransformers)
+#include "tst_transformers.moc"

@@ -1,0 +1,389 @@
+// The transformers topic window: its sub-topic table and the four transformer drawings.
+#include "topics/electromagnetism/Transformers.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/waveforms.h"
+#include "topics/electromagnetism/TransformersNotes.h"
+#include "topics/electromagnetism/transformer_calculations.h"
+
+namespace {
+
+QString turnsText(float turns) {
+    return FormatDecimal(turns, -1);
+}
+
+// A result drawn after a fraction: the fraction, then `text` 10 units after it.
+void fractionWithResult(std::int16_t x, std::int16_t y, const QString& label,
+                        const QString& numerator, const QString& denominator, const QString& text,
+                        TextStyle style, draw::Equals equals = draw::Equals::Shown) {
+    draw::workedLine(x, y,
+                     {.label = label,
+                      .numerator = numerator,
+                      .denominator = denominator,
+                      .text = text,
+                      .labelEquals = equals == draw::Equals::Shown},
+                     style);
+}
+
+// A fraction of the ratio line: numerator over denominator.
+struct Ratio {
+    QString numerator;
+    QString denominator;
+};
+
+// "V2/V1 = I1/I2 = N2/N1 = q": three unlabelled fractions in a row, then the result.
+void ratioFractions(std::int16_t x, std::int16_t y, const Ratio& voltages, const Ratio& currents,
+                    const Ratio& turns, const QString& result, TextStyle style) {
+    draw::fraction(x, y, QString(), voltages.numerator, voltages.denominator, style,
+                   draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(10), y, QString(), currents.numerator, currents.denominator,
+                   style);
+    draw::fraction(draw::afterLast(10), y, QString(), turns.numerator, turns.denominator, style);
+    draw::text(draw::afterLast(10), y, QStringLiteral(" = ") + result, style);
+}
+
+QString times(const QString& left) {
+    return left + QLatin1Char(' ') + Times;
+}
+
+} // namespace
+
+Transformers::Transformers()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("TRANSFORMERS"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .xOffset = 60}) {
+    using Q = Quantity;
+    Values& v = values;
+    const ValueFormatter plain = [](float value) { return FormatDecimal(value, -1); };
+    setSubTopics({
+        {.heading = QStringLiteral("Transformer Alternating Voltages and Currents."),
+         .draw = procedure(&Transformers::DrawVoltagesCurrents),
+         .values = {{QStringLiteral("Primary V1"), Q::PositiveVoltage, v.PrimaryVoltage, nullptr,
+                     std::nullopt, true},
+                    {QStringLiteral("Primary N1"), Q::PositiveIntegerNumber, v.PrimaryTurns, plain,
+                     std::nullopt, true},
+                    {QStringLiteral("Secondary N2"), Q::PositiveIntegerNumber, v.SecondaryTurns,
+                     plain, std::nullopt, true},
+                    {QStringLiteral("RLoad"), Q::Resistance, v.LoadResistance, nullptr,
+                     std::nullopt, true}},
+         .notes = TransformersNotes::VoltagesCurrents,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("Input Impedance."),
+         .draw = procedure(&Transformers::DrawInputImpedance),
+         .values = {{QStringLiteral("V2"), Q::PositiveVoltage, v.SecondaryVoltage, nullptr,
+                     std::nullopt, true},
+                    {QStringLiteral("I2"), Q::Current, v.SecondaryCurrent, nullptr, std::nullopt,
+                     true},
+                    {QStringLiteral("N1"), Q::PositiveIntegerNumber, v.PrimaryTurns, plain,
+                     std::nullopt, true},
+                    {QStringLiteral("N2"), Q::PositiveIntegerNumber, v.SecondaryTurns, plain,
+                     std::nullopt, true}},
+         .notes = TransformersNotes::InputImpedance,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("Maximum Power Transfer."),
+         .draw = procedure(&Transformers::DrawMaximumPowerTransfer),
+         .values = {{QStringLiteral("V1"), Q::PositiveVoltage, v.PrimaryVoltage, nullptr,
+                     std::nullopt, true},
+                    {QStringLiteral("Rin"), Q::Resistance, v.LoadResistance, nullptr, std::nullopt,
+                     true},
+                    {QStringLiteral("N1"), Q::PositiveIntegerNumber, v.PrimaryTurns, plain,
+                     std::nullopt, true},
+                    {QStringLiteral("N2"), Q::PositiveIntegerNumber, v.SecondaryTurns, plain,
+                     std::nullopt, true}},
+         .notes = TransformersNotes::MaximumPowerTransfer,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("Auto Transformer."),
+         .draw = procedure(&Transformers::DrawAutoTransformer),
+         .values = {{QStringLiteral("V1"), Q::PositiveVoltage, v.PrimaryVoltage, nullptr,
+                     std::nullopt, true},
+                    // The secondary can be no higher than the primary it is tapped from.
+                    {QStringLiteral("V2"), Q::PositiveVoltage, v.SecondaryVoltage, nullptr,
+                     InputLimit{.mode = -1, .limitValue = &v.PrimaryVoltage}, true},
+                    {QStringLiteral("Rating VA"), Q::Voltampere, v.RatingVA, nullptr, std::nullopt,
+                     true}},
+         .notes = TransformersNotes::AutoTransformer,
+         .calcboxHeight = 148},
+    });
+}
+
+void Transformers::Form_Load() {
+    TopicTitle = QStringLiteral("TRANSFORMERS");
+    IgnoreInputChange = True;
+    TopicLoaded = True;
+}
+
+// ---- sub-topic 0 ----
+
+void Transformers::DrawVoltagesCurrents() {
+    Values& v = values;
+    // The core, its window, and the flux path through both limbs.
+    draw::line(0, 140, 50, 0, 180, 200, ButtonFace, QStringLiteral("BF"));
+    draw::line(0, 140, 50, 0, 180, 200, Blue, QStringLiteral("B"));
+    draw::line(0, 190, 90, 0, 80, 120, White, QStringLiteral("BF"));
+    draw::line(0, 190, 90, 0, 80, 120, Blue, QStringLiteral("B"));
+    draw::text(185, 55, QStringLiteral("closed steel core."), plainText(Black));
+    draw::line(4, 160, 75, 0, 140, 157, Black, QStringLiteral("B"));
+    // The windings are drawn the same whatever the turns.
+    for (int k = 0; k < 10; ++k)
+        draw::line(12, 137, static_cast<float>(92 + 12 * k), 0, 56, 5, LightBlue, QString());
+    for (int k = 0; k < 9; ++k)
+        draw::line(12, 267, static_cast<float>(103 + 12 * k), 0, 56, -5, LightBlue, QString());
+    draw::step(DrawResistorV, 400, 120, QStringLiteral("load"), LightRed, v.LoadResistance);
+    draw::macro(60, 134,
+                QStringLiteral("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
+    draw::dotLarge(60, 134, Red);
+    draw::dotLarge(60, 168, Red);
+    draw::step(DrawSineSymbol, 25, 150, 10, Red, 0);
+
+    const TransformerVoltagesCurrents r = transformerVoltagesCurrents(
+        v.PrimaryVoltage, v.PrimaryTurns, v.SecondaryTurns, v.LoadResistance, v.SecondaryCurrent);
+    v.SecondaryCurrent = r.secondaryCurrent;
+    const QString v1t = FormatVoltage(v.PrimaryVoltage);
+    const QString v2t = FormatVoltage(r.secondaryVoltage);
+    const QString i1t = FormatCurrent(r.primaryCurrent);
+    const QString i2t = FormatCurrent(r.secondaryCurrent);
+
+    draw::text(25, 210,
+               QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns"),
+               plainText(Black));
+    draw::text(325, 205,
+               QStringLiteral("Secondary = ") + turnsText(v.SecondaryTurns) +
+                   QStringLiteral(" turns"),
+               plainText(Black));
+    draw::text(450, 10, QStringLiteral("Primary Voltage V1 = ") + v1t, plainText(Red));
+    draw::text(450, 25, QStringLiteral("Primary Current I1 = ") + i1t, plainText(Green));
+    draw::text(450, 40, QStringLiteral("Secondary Voltage V2 = ") + v2t, plainText(Magenta));
+    draw::text(450, 55, QStringLiteral("Secondary Current I2 = ") + i2t, plainText(Blue));
+    fractionWithResult(100, 10, QStringLiteral("Transformation ratio"), QStringLiteral("N2"),
+                       QStringLiteral("N1"), QStringLiteral(" = ") + FormatDecimal(r.ratio, -1),
+                       plainText(Black));
+    fractionWithResult(450, 230, QStringLiteral("EMF per turn"), QStringLiteral("V1"),
+                       QStringLiteral("N1"), QStringLiteral(" = ") + FormatVoltage(r.emfPerTurn),
+                       plainText(Grey));
+    draw::text(450, 250, QStringLiteral("V2 = EMF per turn ") + Times + QStringLiteral(" N2"),
+               plainText(Cyan));
+    draw::fraction(450, 272, QStringLiteral("I2"), QStringLiteral("V2"), QStringLiteral("Rload"),
+                   plainText(Blue));
+    draw::text(450, 295,
+               QStringLiteral("I1 = I2 ") + Times + QStringLiteral(" transformation ratio"),
+               plainText(Cyan));
+    fractionWithResult(10, 265, QStringLiteral("Rload Power"), QStringLiteral("V2 ") + Squared,
+                       QStringLiteral("Rload"), QStringLiteral(" = ") + FormatPower(r.loadPower),
+                       plainText(LightRed));
+    draw::text(20, 285, QStringLiteral("Check"), plainText(Grey));
+    draw::text(10, 300,
+               QStringLiteral("Power into primary winding = V1 ") + Times +
+                   QStringLiteral(" I1 = ") + FormatPower(r.primaryPower),
+               plainText(Grey));
+
+    draw::step(DrawVerticalLabelArrow, 80, 201, 45, Red, 0, v1t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 20, 80, 55, Green, i1t, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 340, 193, 37, Magenta, 0, v2t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 325, 90, 55, Blue, i2t, 0, -1);
+
+    useCalcbox();
+    const QList<WorkedLine> lines = transformerVoltagesCurrentsLines(
+        v.PrimaryVoltage, v.PrimaryTurns, v.SecondaryTurns, v.LoadResistance, r);
+    draw::workedLines(10, 25, lines, CalculationText);
+}
+
+// ---- sub-topic 1 ----
+
+void Transformers::DrawInputImpedance() {
+    Values& v = values;
+    draw::step(DrawTransformer, 140, 110, QStringLiteral("1"), 5, Blue);
+    draw::macro(60, 134, QStringLiteral("c0 u25 r80 br35 r85 d20 bd40 d20 l85 bl35 l80 u25"));
+    draw::dotLarge(60, 134, Red);
+    draw::dotLarge(60, 166, Red);
+    draw::step(DrawSineSymbol, 25, 150, 10, Red, 0);
+
+    const TransformerInputImpedance r = transformerInputImpedance(
+        v.SecondaryVoltage, v.SecondaryCurrent, v.PrimaryTurns, v.SecondaryTurns, v.PrimaryVoltage);
+    v.PrimaryVoltage = r.primaryVoltage;
+    v.LoadResistance = r.load;
+    const QString n1t = turnsText(v.PrimaryTurns);
+    const QString n2t = turnsText(v.SecondaryTurns);
+    const QString v1t = FormatVoltage(r.primaryVoltage);
+    const QString v2t = FormatVoltage(v.SecondaryVoltage);
+    const QString i1t = FormatCurrent(r.primaryCurrent);
+    const QString i2t = FormatCurrent(v.SecondaryCurrent);
+    const QString rt = FormatResistance(r.load);
+
+    draw::text(25, 200, QStringLiteral("Primary = ") + n1t + QStringLiteral(" turns"),
+               plainText(Black));
+    draw::text(175, 200, QStringLiteral("Secondary = ") + n2t + QStringLiteral(" turns"),
+               plainText(Black));
+    draw::text(350, 10, QStringLiteral("Secondary Voltage V2 = ") + v2t, plainText(Magenta));
+    draw::text(350, 25, QStringLiteral("Secondary Current I2 = ") + i2t, plainText(Blue));
+    draw::text(30, 220, QStringLiteral("Known relationships."), underlinedText(Cyan));
+    ratioFractions(25, 245, {QStringLiteral("V2"), QStringLiteral("V1")},
+                   {QStringLiteral("I1"), QStringLiteral("I2")},
+                   {QStringLiteral("N2"), QStringLiteral("N1")}, FormatDecimal(r.voltageRatio, -1),
+                   plainText(Cyan));
+    fractionWithResult(30, 275, QStringLiteral("Rload"), QStringLiteral("V2"), QStringLiteral("I2"),
+                       QStringLiteral(" = ") + rt, plainText(LightRed));
+    fractionWithResult(375, 100, times(QStringLiteral("V1 = V2")), QStringLiteral("N1"),
+                       QStringLiteral("N2"), QStringLiteral(" = ") + v1t, plainText(Red),
+                       draw::Equals::Hidden);
+    fractionWithResult(375, 130, times(QStringLiteral("I1 = I2")), QStringLiteral("N2"),
+                       QStringLiteral("N1"), QStringLiteral(" = ") + i1t, plainText(Green),
+                       draw::Equals::Hidden);
+    fractionWithResult(330, 225, times(QStringLiteral("Zin = Rload")),
+                       QStringLiteral("N1") + Squared, QStringLiteral("N2") + Squared,
+                       QStringLiteral(" = ") + FormatResistance(r.inputImpedance), plainText(Brown),
+                       draw::Equals::Hidden);
+    fractionWithResult(330, 270, QStringLiteral("Transformation ratio"), QStringLiteral("N2"),
+                       QStringLiteral("N1"), QStringLiteral(" = 1 : ") + FormatDecimal(r.ratio, -1),
+                       plainText(Black));
+
+    draw::step(DrawVerticalLabelArrow, 75, 183, 25, Red, 0, v1t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 20, 95, 55, Green, i1t, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 190, 183, 25, Magenta, 0, v2t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 170, 95, 55, Blue, i2t, 0, -1);
+    draw::step(DrawResistorV, 260, 123, QStringLiteral("load"), LightRed, r.load);
+
+    useCalcbox();
+    ratioFractions(10, 25, {v2t, v1t}, {i1t, i2t}, {n2t, n1t}, FormatDecimal(r.voltageRatio, -1),
+                   CalculationText);
+    const QList<WorkedLine> lines = transformerInputImpedanceLines(
+        v.SecondaryVoltage, v.SecondaryCurrent, v.PrimaryTurns, v.SecondaryTurns, r);
+    const std::int16_t lineY[] = {55, 85, 125, 155, 185};
+    for (int k = 0; k < lines.size() && k < 5; ++k)
+        draw::workedLine(10, lineY[k], lines[k], CalculationText);
+}
+
+// ---- sub-topic 2 ----
+
+void Transformers::DrawMaximumPowerTransfer() {
+    Values& v = values;
+    draw::step(DrawTransformer, 140, 110, QStringLiteral("1"), 5, Blue);
+    draw::macro(60, 90,
+                QStringLiteral("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 "
+                               "u25 bu5 u20 bu5 u40"));
+    // The source: an AC generator with its internal resistance, in a dotted box.
+    draw::step(DrawArrowUp, 60, 175, Red, 8);
+    draw::circle(0, 60, 185, 18, Black);
+    draw::step(DrawResistorV, 60, 80, QStringLiteral("in"), LightBlue, v.LoadResistance);
+    draw::text(80, 130, QStringLiteral("Zin"), plainText(Black));
+    draw::line(0, 80, 145, 0, 45, 0, Black, QString());
+    draw::step(DrawArrowRight, 125, 145, Black, 6);
+    draw::step(DrawVerticalLabelArrow, 85, 210, 15, Red, 0, FormatVoltage(v.PrimaryVoltage), 0, -1);
+    draw::line(2, 20, 60, 0, 90, 180, Grey, QStringLiteral("B"));
+    draw::dotLarge(110, 75, Cyan);
+    draw::dotLarge(110, 225, Cyan);
+    draw::text(35, 245, QStringLiteral("AC source"), plainText(Grey));
+
+    const TransformerPowerTransfer r = transformerPowerTransfer(
+        v.PrimaryVoltage, v.LoadResistance, v.PrimaryTurns, v.SecondaryTurns, v.SecondaryCurrent);
+    v.SecondaryCurrent = r.secondaryCurrent;
+    const QString i1t = FormatCurrent(r.primaryCurrent);
+    const QString i2t = FormatCurrent(r.secondaryCurrent);
+
+    draw::text(25, 260,
+               QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns"),
+               plainText(Black));
+    draw::text(175, 260,
+               QStringLiteral("Secondary = ") + turnsText(v.SecondaryTurns) +
+                   QStringLiteral(" turns"),
+               plainText(Black));
+    draw::text(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), plainText(Black));
+    draw::step(DrawHorizontalLabelArrow, 20, 65, 55, Green, i1t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 170, 65, 55, Blue, i2t, 0, -1);
+    draw::step(DrawResistorV, 260, 123, QStringLiteral("load"), LightRed, r.load);
+    fractionWithResult(350, 80, QStringLiteral("Primary current I1"), QStringLiteral("V1"),
+                       QStringLiteral("Rin + Zin"), QStringLiteral(" = ") + i1t, plainText(Green));
+    fractionWithResult(350, 115, times(QStringLiteral("Secondary current I2 = I1")),
+                       QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral(" = ") + i2t,
+                       plainText(Blue), draw::Equals::Hidden);
+    fractionWithResult(350, 175, times(QStringLiteral("Rload = Rin")),
+                       QStringLiteral("N2") + Squared, QStringLiteral("N1") + Squared,
+                       QStringLiteral(" = ") + FormatResistance(r.load), plainText(LightRed),
+                       draw::Equals::Hidden);
+    draw::text(350, 205,
+               QStringLiteral("Input power = I1") + Squared + QLatin1Char(' ') + Times +
+                   QStringLiteral(" Rin = ") + FormatPower(r.inputPower),
+               plainText(Brown));
+    draw::text(350, 235,
+               QStringLiteral("Output power = I2") + Squared + QLatin1Char(' ') + Times +
+                   QStringLiteral(" Rload = ") + FormatPower(r.outputPower),
+               plainText(Magenta));
+
+    useCalcbox();
+    const QList<WorkedLine> lines = transformerPowerTransferLines(
+        v.PrimaryVoltage, v.LoadResistance, v.PrimaryTurns, v.SecondaryTurns, r);
+    const std::int16_t lineY[] = {20, 50, 75, 100, 125};
+    for (int k = 0; k < lines.size() && k < 5; ++k)
+        draw::workedLine(10, lineY[k], lines[k], CalculationText);
+}
+
+// ---- sub-topic 3 ----
+
+void Transformers::DrawAutoTransformer() {
+    Values& v = values;
+    // One tapped winding on its core.
+    draw::line(0, 220, 100, 0, 0, 12, Black, QString());
+    draw::line(-2, 0, 0, 0, 0, -5, Black, QString());
+    for (int k = 0; k < 12; ++k)
+        draw::circle(-1, 0, 11, 7, Black, 270 * 0.017453292f, 90 * 0.017453292f);
+    draw::line(0, 220, 245, 0, 0, 12, Black, QString());
+    draw::line(0, 215, 115, 0, 0, 130, Black, QString());
+    draw::line(0, 210, 115, 0, 0, 130, Black, QString());
+    draw::text(25, 280,
+               QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns"),
+               plainText(Black));
+    draw::text(25, 300,
+               QStringLiteral("Secondary = ") + turnsText(v.SecondaryTurns) +
+                   QStringLiteral(" turns"),
+               plainText(Black));
+    draw::step(DrawResistorV, 378, 196, QStringLiteral("load"), LightRed, 0.0f);
+    draw::macro(60, 155,
+                QStringLiteral("c0 u55 r160 bd157 l160 u57 br168 bu5 r150 d10 bd42 d10 l170"));
+    draw::dotLarge(60, 155, Red);
+    draw::dotLarge(60, 200, Red);
+    draw::step(DrawSineSymbol, 25, 175, 10, Red, 0);
+    draw::macro(170, 110, QStringLiteral("g5 d60 g5 f5 d60 f5"));
+    draw::text(140, 175, QStringLiteral("N1"), plainText(Black));
+    draw::macro(200, 200, QStringLiteral("g5 d16 g5 f5 d16 f5"));
+    draw::text(170, 220, QStringLiteral("N2"), plainText(Black));
+    draw::dot(228, 195, Black);
+    draw::dot(220, 257, Black);
+
+    const AutoTransformerCurrents r = autoTransformerCurrents(
+        v.RatingVA, v.PrimaryVoltage, v.SecondaryVoltage, v.SecondaryCurrent);
+    v.SecondaryCurrent = r.secondaryCurrent;
+    const QString i1t = FormatCurrent(r.primaryCurrent);
+    const QString i2t = FormatCurrent(r.secondaryCurrent);
+    const QString ilt = FormatCurrent(r.lowerWindingCurrent);
+
+    draw::step(DrawVerticalLabelArrow, 85, 252, 65, Red, 0, FormatVoltage(v.PrimaryVoltage), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 240, 252, 20, LightBlue, 0, ilt, 0, -1);
+    draw::text(225, 260, QStringLiteral("I2 - I1"), plainText(LightBlue));
+    draw::step(DrawVerticalLabelArrow, 240, 190, 35, Green, 0, i1t, -1, 0);
+    draw::step(DrawVerticalLabelArrow, 320, 252, 19, Magenta, 0, FormatVoltage(v.SecondaryVoltage),
+               0, -1);
+    draw::step(DrawHorizontalLabelArrow, 250, 185, 55, Blue, i2t, 0, -1);
+    fractionWithResult(350, 40, QStringLiteral("Primary current I1"), QStringLiteral("Rating VA"),
+                       QStringLiteral("V1"), QStringLiteral(" = ") + i1t, plainText(Green));
+    fractionWithResult(350, 70, QStringLiteral("Secondary current I2"), QStringLiteral("Rating VA"),
+                       QStringLiteral("V2"), QStringLiteral(" = ") + i2t, plainText(Blue));
+    draw::text(350, 100, QStringLiteral("Current in lower winding = I2 - I1 = ") + ilt,
+               plainText(LightBlue));
+
+    useCalcbox();
+    const QList<WorkedLine> lines =
+        autoTransformerLines(v.RatingVA, v.PrimaryVoltage, v.SecondaryVoltage, r);
+    draw::workedLines(10, 25, lines, CalculationText, 30);
+}
+
+KORVANE_WINDOW_FACTORY(Transformers)

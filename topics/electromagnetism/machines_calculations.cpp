@@ -1,0 +1,123 @@
+// The machines' sums in the precision the window prints them with.
+#include "topics/electromagnetism/machines_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/whole_numbers.h"
+
+#include <cmath>
+
+namespace {
+
+QString fv(double value) {
+    return FormatValue(static_cast<float>(value), 0);
+}
+
+QString timesJoined(const QStringList& factors) {
+    return factors.join(QLatin1Char(' ') + Times + QLatin1Char(' '));
+}
+
+const QString StepperRows[MachinesStepperRows] = {
+    QStringLiteral("0-0-1-1"), QStringLiteral("1-0-0-1"), QStringLiteral("1-1-0-0"),
+    QStringLiteral("0-1-1-0")};
+
+} // namespace
+
+float machinesSimpleGeneratorEmf(float lengthCm, float fluxLines, float velocity) {
+    const double metres = lengthCm / 100.0;
+    return static_cast<float>(2 * (metres * fluxLines * velocity / 1e6));
+}
+
+WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float velocity) {
+    const float emf = machinesSimpleGeneratorEmf(lengthCm, fluxLines, velocity);
+    return {.label = QStringLiteral("E (EMF) = 2 ") + Times,
+            .numerator = timesJoined({fv(fluxLines), fv(lengthCm / 100.0), fv(velocity)}),
+            .denominator = fv(1e6),
+            .text = QStringLiteral(" = ") + fv(emf) + QStringLiteral(" = ") + FormatVoltage(emf),
+            .labelEquals = false};
+}
+
+MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16_t rpm) {
+    MachinesQuarterTurn q;
+    // Four quarters a turn, in 32 bits: every 16-bit speed has its time.
+    const std::int32_t quartersPerMinute = 4 * std::int32_t{rpm};
+    if (quartersPerMinute == 0)
+        return q;
+    q.time = vb::Round(static_cast<float>(60.0 / quartersPerMinute), 4);
+    if (q.time == 0)
+        return q;
+    q.perSecond = vb::Round(static_cast<float>(1.0 / q.time), 4);
+    const double product = static_cast<long double>(fluxLines) * turns * q.perSecond;
+    q.averageEmf = vb::Round(static_cast<float>(2 * (product / 1e8)), 4);
+    return q;
+}
+
+WorkedLine machinesAverageEmfLine(float turns, float fluxLines, const MachinesQuarterTurn& q) {
+    return {.label = QStringLiteral("Average EMF = 2 ") + Times,
+            .numerator = timesJoined({fv(fluxLines), fv(turns), fv(q.perSecond)}),
+            .denominator = QStringLiteral("100000000"),
+            .text = QStringLiteral(" = ") + fv(q.averageEmf) + QStringLiteral(" = ") +
+                    FormatVoltage(q.averageEmf),
+            .labelEquals = false};
+}
+
+std::int16_t machinesNextDcMarker(std::int16_t markerX) {
+    constexpr std::int16_t Start = 320;
+    if (markerX < Start)
+        return Start;
+    const std::int16_t from = markerX > 527 ? Start : markerX;
+    return static_cast<std::int16_t>(from + 23);
+}
+
+MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armature, float series) {
+    MachinesMotorSpeed m;
+    m.backEmf = supply - (series + armature) * current;
+    const float ratio = m.backEmf / MachinesDesignBackEmf * 25;
+    m.revsPerSecond = static_cast<std::int32_t>(std::floor(ratio));
+    m.rpm = m.revsPerSecond * 60;
+    return m;
+}
+
+QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float armature, float series,
+                                          const MachinesMotorSpeed& m) {
+    const QString speed = FormatDecimal(static_cast<float>(m.revsPerSecond), -1);
+    return {
+        {.text = QStringLiteral("New Back-EMF = ") + fv(supply) + QStringLiteral(" - (") +
+                 fv(current) + QLatin1Char(' ') + Times + QStringLiteral(" ( ") + fv(series) +
+                 QStringLiteral(" + ") + fv(armature) + QStringLiteral(")) = ") + fv(m.backEmf) +
+                 QStringLiteral(" = ") + FormatVoltage(m.backEmf)},
+        {.label = QStringLiteral("New speed = 25 ") + Times,
+         .numerator = fv(m.backEmf),
+         .denominator = QStringLiteral("99"),
+         .text = QStringLiteral(" = ") + speed + QStringLiteral(" revs/sec"),
+         .labelEquals = false},
+        {.text = QStringLiteral("rpm = 60 ") + Times + QLatin1Char(' ') + speed +
+                 QStringLiteral(" = ") + FormatDecimal(static_cast<float>(m.rpm), -1) +
+                 QStringLiteral("rpm")},
+    };
+}
+
+QString machinesStepperRow(int row) {
+    return StepperRows[((row % MachinesStepperRows) + MachinesStepperRows) % MachinesStepperRows];
+}
+
+int machinesStepperNextStep(int angle, bool clockwise, int current) {
+    if (angle < 0 || angle % 45 != 0)
+        return current;
+    // Opposite angles energise the same pair of poles.
+    switch ((angle / 45) % 4) {
+    case 0:
+        return clockwise ? 1 : 0;
+    case 1:
+        return clockwise ? 2 : 1;
+    case 2:
+        return clockwise ? 3 : 2;
+    default:
+        return clockwise ? 0 : 3;
+    }
+}
+
+QString machinesStepperLevels(int nextStep, bool clockwise) {
+    return machinesStepperRow(clockwise ? nextStep + 1 : nextStep - 1);
+}

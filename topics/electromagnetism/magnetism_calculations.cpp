@@ -1,0 +1,202 @@
+// The magnetism sums in single precision as the window prints them.
+#include "topics/electromagnetism/magnetism_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString fv(double value) {
+    return FormatValue(static_cast<float>(value), 0);
+}
+
+QString times() {
+    return QLatin1Char(' ') + Times + QLatin1Char(' ');
+}
+
+// a / b stored as a Single, or `unformed` when it cannot be formed.
+float quotient(double a, double b, float unformed = 0) {
+    if (b == 0)
+        return unformed;
+    const double q = a / b;
+    if (!std::isfinite(q) || std::abs(q) > std::numeric_limits<float>::max())
+        return unformed;
+    return static_cast<float>(q);
+}
+
+constexpr float Infinite = std::numeric_limits<float>::infinity();
+
+// A current that cannot be formed (no turns, no resistance) is infinite, with the sign of
+// what drives it.
+float current(double drive, double against) {
+    if (against == 0)
+        return drive < 0 ? -Infinite : Infinite;
+    return quotient(drive, against);
+}
+
+} // namespace
+
+MagnetismPole magnetismPole(float flux, float poleAreaCm2) {
+    MagnetismPole pole;
+    pole.areaSquareMetres = poleAreaCm2 / 10000;
+    pole.fluxDensity =
+        pole.areaSquareMetres == 0 ? Infinite : quotient(flux, pole.areaSquareMetres);
+    return pole;
+}
+
+WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
+    return {.label = QStringLiteral("B"),
+            .numerator = fv(flux),
+            .denominator = vb::CStr(pole.areaSquareMetres),
+            .text = QStringLiteral(" = ") + fv(pole.fluxDensity) + QStringLiteral(" = ") +
+                    FormatDecimal(pole.fluxDensity, -1) + QStringLiteral("T")};
+}
+
+MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float fieldStrength,
+                                  float coreSize, std::int16_t turns, bool airGap) {
+    MagnetismCircuit c;
+    c.fluxDensity = quotient(fluxLines, coreSize);
+    c.permeability = quotient(c.fluxDensity, fieldStrength);
+    if (c.permeability != 0 && coreSize != 0)
+        c.ironReluctance =
+            static_cast<float>(quotient(1, c.permeability) * quotient(pathLength, coreSize));
+    if (airGap) {
+        c.airReluctance = quotient(0.5, coreSize);
+        // The sum as its seven-digit text reads back.
+        c.totalReluctance =
+            static_cast<float>(vb::Val(vb::CStr(c.ironReluctance + c.airReluctance)));
+    } else {
+        c.totalReluctance = c.ironReluctance;
+    }
+    c.ampereTurns = static_cast<float>(static_cast<double>(c.totalReluctance) * fluxLines / 1.257);
+    c.current = current(c.ampereTurns, turns);
+    return c;
+}
+
+QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, float fieldStrength,
+                                           float coreSize, std::int16_t turns, bool airGap,
+                                           const MagnetismCircuit& c) {
+    const QString reluctance =
+        airGap ? QStringLiteral("Reluctance (iron)") : QStringLiteral("Reluctance");
+    // The closed circuit writes H as its own field shows it.
+    const QString h = airGap ? fv(fieldStrength) : FormatDecimal(fieldStrength, -1);
+    const QString perCm2 = airGap ? QStringLiteral(" lines cm") : QStringLiteral(" lines per cm");
+    QList<MagnetismLine> lines{
+        {{.label = QStringLiteral("Flux density (B)"),
+          .numerator = fv(fluxLines),
+          .denominator = fv(coreSize),
+          .text = QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1) + perCm2 + Squared}},
+        {{.label = QStringLiteral("permeability (") + Micro + QLatin1Char(')'),
+          .numerator = fv(c.fluxDensity),
+          .denominator = h,
+          .text = QStringLiteral("= ") + FormatDecimal(c.permeability, -1)}},
+        {{.label = reluctance, .numerator = QStringLiteral("1"), .denominator = fv(c.permeability)},
+         {.label = Times,
+          .numerator = fv(pathLength),
+          .denominator = fv(coreSize),
+          .text = QStringLiteral("= ") + FormatDecimal(c.ironReluctance, 0),
+          .labelEquals = false}},
+    };
+    if (airGap) {
+        lines.append({{.label = QStringLiteral("Reluctance (air)"),
+                       .numerator = QStringLiteral("1"),
+                       .denominator = QStringLiteral("1")},
+                      {.label = Times,
+                       .numerator = QStringLiteral(".5"),
+                       .denominator = fv(coreSize),
+                       .text = QStringLiteral("= ") + FormatDecimal(c.airReluctance, 0),
+                       .labelEquals = false}});
+        lines.append({{.text = QStringLiteral("Total reluctance = ") + fv(c.airReluctance) +
+                               QStringLiteral(" + ") + FormatDecimal(c.ironReluctance, 0) +
+                               QStringLiteral(" = ") + FormatDecimal(c.totalReluctance, 0)}});
+    }
+    lines.append({{.label = QStringLiteral("Ampere turns"),
+                   .numerator = fv(fluxLines) + times() + FormatDecimal(c.totalReluctance, 0),
+                   .denominator = QStringLiteral("1.257"),
+                   .text = QStringLiteral("= ") + FormatDecimal(c.ampereTurns, -1)}});
+    lines.append({{.label = QStringLiteral("Current I"),
+                   .numerator = fv(c.ampereTurns),
+                   .denominator = fv(turns),
+                   .text = QStringLiteral("= ") + FormatCurrent(c.current)}});
+    return lines;
+}
+
+float magnetismForce(float fluxDensity, float pathLengthCm, float current,
+                     std::int16_t conductors) {
+    const double force = 1e-2 * pathLengthCm * fluxDensity * current * conductors;
+    if (!std::isfinite(force) || std::abs(force) > std::numeric_limits<float>::max())
+        return 0;
+    return static_cast<float>(force);
+}
+
+QString magnetismLengthInMetres(float pathLengthCm) {
+    return vb::Str(static_cast<float>(pathLengthCm / 100.0));
+}
+
+QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
+                           std::int16_t conductors) {
+    const float metres = static_cast<float>(1e-2 * pathLengthCm);
+    const float force = magnetismForce(fluxDensity, pathLengthCm, current, conductors);
+    return QStringLiteral("F = (") + fv(fluxDensity) + times() + fv(current) + times() +
+           fv(metres) + QStringLiteral(")") + times() + fv(conductors) + QStringLiteral(" = ") +
+           FormatDecimal(force, -1) + QStringLiteral(" Newtons");
+}
+
+MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns,
+                                      float coilResistance) {
+    MagnetismInduction m;
+    m.rate = quotient(flux, time);
+    m.emf = static_cast<float>(turns) * m.rate;
+    // The meter adds its 5 ohms.
+    m.current = current(m.emf, static_cast<double>(coilResistance) + 5);
+    return m;
+}
+
+QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t turns,
+                                          float coilResistance, const MagnetismInduction& m) {
+    return {
+        {.label = QStringLiteral("Average rate of flux change"),
+         .numerator = fv(flux),
+         .denominator = fv(time),
+         .text = QStringLiteral(" = ") + FormatFlux(m.rate) + QStringLiteral("/sec")},
+        {.text = QStringLiteral("EMF across coil = -") + fv(turns) + times() + fv(m.rate) +
+                 QStringLiteral(" = -") + FormatVoltage(m.emf)},
+        {.label = QStringLiteral("I"),
+         .numerator = fv(m.emf),
+         .denominator = fv(coilResistance) + QStringLiteral(" + 5"),
+         .text = QStringLiteral(" = -") + FormatCurrent(m.current)},
+    };
+}
+
+MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns,
+                                  float coilResistance) {
+    MagnetismBackEmf b;
+    const float rate = quotient(flux, time);
+    b.backEmf = -(rate * static_cast<float>(turns));
+    if (b.backEmf == 0)
+        b.backEmf = 0; // no "-0"
+    b.current = current(b.backEmf, coilResistance);
+    return b;
+}
+
+QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t turns,
+                                        float coilResistance, const MagnetismBackEmf& b) {
+    return {
+        {.label = QStringLiteral("-EMF across coil = -") + FormatDecimal(turns, -1) +
+                  QStringLiteral("  ") + Times,
+         .numerator = fv(flux),
+         .denominator = fv(time),
+         .text = QStringLiteral(" = ") + FormatVoltage(b.backEmf),
+         .labelEquals = false},
+        {.label = QStringLiteral("I"),
+         .numerator = fv(b.backEmf),
+         .denominator = fv(coilResistance),
+         .text = QStringLiteral(" = ") + FormatCurrent(b.current)},
+    };
+}

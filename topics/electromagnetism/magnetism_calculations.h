@@ -1,0 +1,71 @@
+// The magnetism sums: the flux density at a magnet's pole, the closed magnetic circuit and the
+// one with an air gap, the force on conductors in a field, the EMF a moving magnet induces in
+// a coil and a coil's back-EMF, with the worked lines of the calculations picture.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// Pieces of one worked line drawn one after another, each 10 units after the one before (a
+// fraction followed by "× a second fraction = result").
+using MagnetismLine = QList<WorkedLine>;
+
+// B = flux over the pole's area in square metres; infinite for an area of 0.
+struct MagnetismPole {
+    float areaSquareMetres = 0;
+    float fluxDensity = 0;
+};
+MagnetismPole magnetismPole(float flux, float poleAreaCm2);
+// "B = 0.01/0.004 = 2.50 = 2.50T".
+WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole);
+
+// A magnetic circuit in practical units: flux in lines, lengths in cm, areas in cm².
+struct MagnetismCircuit {
+    float fluxDensity = 0;  // lines per cm²
+    float permeability = 0; // B / H
+    float ironReluctance = 0;
+    float airReluctance = 0;   // the 0.5 cm gap; 0 without one
+    float totalReluctance = 0; // to seven significant digits
+    float ampereTurns = 0;
+    float current = 0; // infinite without turns
+};
+// With `airGap` the circuit has a 0.5 cm gap of permeability 1 besides its iron.
+MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float fieldStrength,
+                                  float coreSize, std::int16_t turns, bool airGap);
+// The calculations picture's lines, top to bottom: flux density, permeability, reluctance
+// (iron, then air and the total with a gap), ampere-turns and current.
+QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, float fieldStrength,
+                                           float coreSize, std::int16_t turns, bool airGap,
+                                           const MagnetismCircuit& c);
+
+// F = (B × I × L) × N with L in metres; 0 when it is beyond a Single.
+float magnetismForce(float fluxDensity, float pathLengthCm, float current, std::int16_t conductors);
+// L in metres as the L line writes it: " .25".
+QString magnetismLengthInMetres(float pathLengthCm);
+// "F = (3 × 10 × 0.25) × 5 = 37.50 Newtons".
+QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
+                           std::int16_t conductors);
+
+// A magnet moved into a coil: the rate of change of flux, the EMF, and the current through the
+// coil and its 5-ohm meter.
+struct MagnetismInduction {
+    float rate = 0; // Wb/s; 0 when the time is 0
+    float emf = 0;
+    float current = 0;
+};
+MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns,
+                                      float coilResistance);
+QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t turns,
+                                          float coilResistance, const MagnetismInduction& m);
+
+// A coil's own back-EMF, -N × flux / t, and the current it drives through the coil.
+struct MagnetismBackEmf {
+    float backEmf = 0;
+    float current = 0; // infinite for a coil of no resistance
+};
+MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns, float coilResistance);
+QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t turns,
+                                        float coilResistance, const MagnetismBackEmf& b);

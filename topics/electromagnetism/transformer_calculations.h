@@ -1,0 +1,71 @@
+// The ideal transformer's sums: voltages and currents from the turns, the input impedance of a
+// load, the matched load for maximum power transfer and the auto transformer's currents, each
+// with the worked lines of the calculations picture.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QList>
+#include <QString>
+
+// a / b, or `unformed` when the quotient cannot be formed (a zero divisor, a result beyond a
+// Single): the value a failing division leaves behind.
+float transformerQuotient(double numerator, double denominator, float unformed);
+
+// Primary voltage and turns to the secondary voltage and both currents.
+struct TransformerVoltagesCurrents {
+    float emfPerTurn = 0;
+    float secondaryVoltage = 0;
+    float ratio = 0; // N2 / N1
+    float secondaryCurrent = 0;
+    float primaryCurrent = 0;
+    float loadPower = 0;
+    float primaryPower = 0;
+};
+// `keptSecondaryCurrent` is I2 when the load is 0 and it cannot be formed.
+TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, float n2, float load,
+                                                        float keptSecondaryCurrent);
+QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2, float load,
+                                                   const TransformerVoltagesCurrents& r);
+
+// Secondary voltage and current back to the primary and the load's input impedance.
+struct TransformerInputImpedance {
+    float primaryVoltage = 0;
+    float primaryCurrent = 0;
+    float voltageRatio = 0; // V2 / V1
+    float load = 0;         // V2 / I2; infinite without a secondary current
+    float inputImpedance = 0;
+    float ratio = 0; // N2 / N1
+};
+// `keptPrimaryVoltage` is V1 when the turns give none (N2 = 0).
+TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1, float n2,
+                                                    float keptPrimaryVoltage);
+// The first line's three fractions are drawn one after another, so it is left out; the lines
+// from "Rload = V2/I2" on.
+QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, float n2,
+                                                 const TransformerInputImpedance& r);
+
+// A source with internal resistance Rin matched to its load through the transformer.
+struct TransformerPowerTransfer {
+    float primaryCurrent = 0;
+    float secondaryCurrent = 0;
+    float load = 0; // the matched load Rin × N2² / N1², from the turns as displayed
+    float inputPower = 0;
+    float outputPower = 0;
+};
+// `keptSecondaryCurrent` is I2 when N2 = 0.
+TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1, float n2,
+                                                  float keptSecondaryCurrent);
+QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, float n2,
+                                                const TransformerPowerTransfer& r);
+
+// The auto transformer's currents for its VA rating.
+struct AutoTransformerCurrents {
+    float primaryCurrent = 0;
+    float secondaryCurrent = 0;
+    float lowerWindingCurrent = 0; // I2 - I1
+};
+AutoTransformerCurrents autoTransformerCurrents(float rating, float v1, float v2,
+                                                float keptSecondaryCurrent);
+QList<WorkedLine> autoTransformerLines(float rating, float v1, float v2,
+                                       const AutoTransformerCurrents& r);
