@@ -199,6 +199,7 @@ void TopicWindow::setUpCurrentRow(const SubTopicRow& row) {
         vb::skipOnError([&] { (this->*row.setUp)(); });
     if (row.toolbar.has_value())
         setButtonFlags(*row.toolbar);
+    Panel3D1->SetVisible(row.valuePanel);
     showExtraControls(row.controls);
     if (Trigger.Count() > 0)
         setUpTriggers(row.triggers);
