@@ -51,8 +51,13 @@ DiodeApplications::DiodeApplications()
     Timer2 = makeTimer(this, QStringLiteral("Timer2"), StepMs);
     connect(Timer1, &vb::Timer::Tick, this, &DiodeApplications::Timer1_Timer);
     connect(Timer2, &vb::Timer::Tick, this, &DiodeApplications::Timer2_Timer);
-    // The animation's intervals come from the program's one generator, seeded once here.
-    vb::Randomize();
+    // The animation's intervals come from the program's one generator, seeded from the clock
+    // once, by the first window made.
+    static const bool seeded = [] {
+        vb::Randomize();
+        return true;
+    }();
+    Q_UNUSED(seeded);
 
     using Q = Quantity;
     using namespace DiodeApplicationsNotes;

@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/semiconductor_devices/printed_text_search.h"
 #include "topics/semiconductor_devices/DiodeTheory.h"
 
 #include <QTest>
@@ -19,14 +20,6 @@ constexpr int FirstPosition = 220; // sub-topic 0 of the diode theory topic
 struct Fixture : korvane::test::TopicFixture<DiodeTheory> {
     DiodeTheory& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
-
-bool anyContains(const QStringList& texts, const QString& part) {
-    for (const QString& text : texts) {
-        if (text.contains(part))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/semiconductor_devices/printed_text_search.h"
 #include "topics/semiconductor_devices/TransistorTheory.h"
 
 #include <QTest>
@@ -20,14 +21,6 @@ constexpr int FirstPosition = 232; // sub-topic 0 of the transistor theory topic
 struct Fixture : korvane::test::TopicFixture<TransistorTheory> {
     TransistorTheory& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
-
-bool anyContains(const QStringList& texts, const QString& part) {
-    for (const QString& text : texts) {
-        if (text.contains(part))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
