@@ -199,6 +199,12 @@ void AtomicStructures::Form_Load() {
     TopicWindow::Form_Load();
 }
 
+// The window comes to the front when it is activated.
+void AtomicStructures::Form_Activate() {
+    ZOrder(0);
+    TopicWindow::Form_Activate();
+}
+
 void AtomicStructures::nextStage(int) {
     DopingStage = static_cast<std::int16_t>(DopingStage + 1);
     if (DopingStage > 2)
