@@ -109,4 +109,7 @@ struct SubTopicRow {
     DrawProcedure setUp = nullptr;
     // What a click on Trigger(index) changes; the window redraws afterwards.
     TriggerProcedure trigger = nullptr;
+    // The value panel (and the caption panel beside it) is shown; a sub-topic without values
+    // or buttons may hide it, and the picture takes the room.
+    bool valuePanel = true;
 };

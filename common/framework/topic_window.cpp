@@ -199,6 +199,7 @@ void TopicWindow::setUpCurrentRow(const SubTopicRow& row) {
         vb::skipOnError([&] { (this->*row.setUp)(); });
     if (row.toolbar.has_value())
         setButtonFlags(*row.toolbar);
+    Panel3D1->SetVisible(row.valuePanel);
     showExtraControls(row.controls);
     if (Trigger.Count() > 0)
         setUpTriggers(row.triggers);
@@ -269,7 +270,7 @@ void TopicWindow::results() {
     CurrentPicture = Picture1;
     Picture1->Cls();
     XOffset = drawingXOffset();
-    YScale = DrawingYScale;
+    YScale = settings_.yScale;
     IgnoreInputChange = False;
     {
         const vb::Hourglass hourglass;
@@ -292,7 +293,7 @@ void TopicWindow::finishRedraw() {
     if (const SubTopicRow* row = currentRow())
         applyTriggerCaptions(*row);
     XOffset = 0;
-    YScale = DrawingYScale;
+    YScale = settings_.yScale;
     CurrentForm = this;
     CurrentPicture = Picture1;
     if (Panel3D1->Visible()) {
@@ -313,7 +314,7 @@ void TopicWindow::useCalcbox() {
 }
 
 DrawingContext TopicWindow::drawingContext() {
-    return DrawingContext(this, Picture1, drawingXOffset(), DrawingYScale);
+    return DrawingContext(this, Picture1, drawingXOffset(), settings_.yScale);
 }
 
 // A redraw the user's own action caused (the set-up, an entry, a click): the warnings its

@@ -95,9 +95,10 @@ public:
         // caption strip, a click on the picture hides it.
         bool fillsChart = false;
         std::int16_t xOffset = 60; // the drawing's shift, unless the row gives one
+        float yScale = 1.28f;      // the drawing's vertical scale (DrawingYScale)
     };
 
-    // The vertical scale of every topic drawing.
+    // The vertical scale of the topic drawings, unless a window's settings give another.
     static constexpr float DrawingYScale = 1.28f;
 
     explicit TopicWindow(Settings settings);

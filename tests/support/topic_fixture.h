@@ -6,6 +6,7 @@
 //     QVERIFY(printedTexts(*window.Picture1).contains("Vout = 9.59V"));
 #pragma once
 
+#include "common/framework/kept_state.h"
 #include "common/shared_state.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/command_button.h"
@@ -35,6 +36,7 @@ public:
     TopicFixture()
         : toolbar(new vb::Toolbar) {
         ResetSharedState();
+        ResetKeptState();
         YScale = 1.0f;
         toolbar->SetName(QStringLiteral("Toolbar1"));
         for (int i = 1; i <= 7; ++i)
@@ -51,6 +53,7 @@ public:
             registry.unload(name);
         vb::test::runPendingEvents();
         ResetSharedState();
+        ResetKeptState();
     }
     TopicFixture(const TopicFixture&) = delete;
     TopicFixture& operator=(const TopicFixture&) = delete;

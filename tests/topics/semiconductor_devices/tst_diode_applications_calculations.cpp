@@ -1,0 +1,90 @@
+// The diode applications models: the two LED currents and their worked lines, the display's
+// count and lit segments, and the opto-coupler's interval ranges.
+#include "topics/semiconductor_devices/diode_applications_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestDiodeApplicationsCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ledCurrents();
+    void batteryLedLines_data();
+    void batteryLedLines();
+    void countWrapsRound();
+    void litSegments_data();
+    void litSegments();
+    void optoIntervalsCoverTheirRanges();
+};
+
+void TestDiodeApplicationsCalculations::ledCurrents() {
+    QCOMPARE(diodeLogicLedCurrent(390, false), 0.0f);
+    QVERIFY(std::fabs(diodeLogicLedCurrent(390, true) - 0.0084615f) < 1e-6f);
+    QVERIFY(std::fabs(diodeLogicLedCurrent(100, true) - 0.033f) < 1e-6f);
+    QCOMPARE(diodeLogicLedLine(390, false, 0).flattened(),
+             QStringLiteral("Iforward = 5 - 5/390 = 0µA"));
+    QCOMPARE(diodeLogicLedLine(390, true, diodeLogicLedCurrent(390, true)).flattened(),
+             QStringLiteral("Iforward = 5 - 1.7/390 = 8.46mA"));
+}
+
+void TestDiodeApplicationsCalculations::batteryLedLines_data() {
+    QTest::addColumn<float>("battery");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("6 V, the default") << 6.0f << "VR = 6 - 1.9 = 4.10 = 4.10V"
+                                      << "If = 4.10/390 = 0.011 = 10.51mA";
+    QTest::newRow("12 V, the limit") << 12.0f << "VR = 12 - 1.9 = 10.10 = 10.10V"
+                                     << "If = 10.10/390 = 0.026 = 25.90mA";
+    QTest::newRow("1 V, below the drop") << 1.0f << "VR = 1 - 1.9 = (-0.90) = -900mV"
+                                         << "If = (-0.90)/390 = (-0.002) = -2.31mA";
+}
+
+void TestDiodeApplicationsCalculations::batteryLedLines() {
+    QFETCH(float, battery);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QList<WorkedLine> lines =
+        diodeBatteryLedLines(battery, 390, diodeBatteryLed(battery, 390));
+    QCOMPARE(lines[0].flattened(), first);
+    QCOMPARE(lines[1].flattened(), second);
+}
+
+void TestDiodeApplicationsCalculations::countWrapsRound() {
+    QCOMPARE(diodeSegmentStep(9, 1), std::int16_t(10));
+    QCOMPARE(diodeSegmentStep(10, 1), std::int16_t(0));
+    QCOMPARE(diodeSegmentStep(0, -1), std::int16_t(10));
+    QCOMPARE(diodeSegmentStep(4, -1), std::int16_t(3));
+}
+
+void TestDiodeApplicationsCalculations::litSegments_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("segments");
+    QTest::newRow("0") << 0 << "ABCDEF";
+    QTest::newRow("1") << 1 << "BC";
+    QTest::newRow("6 leaves A dark") << 6 << "CDEFG";
+    QTest::newRow("8") << 8 << "ABCDEFG";
+    QTest::newRow("9 leaves D dark") << 9 << "ABCFG";
+    QTest::newRow("10, the decimal point alone") << 10 << "";
+}
+
+void TestDiodeApplicationsCalculations::litSegments() {
+    QFETCH(int, count);
+    QFETCH(QString, segments);
+    const std::array<bool, 7> lit = diodeLitSegments(static_cast<std::int16_t>(count));
+    QString shown;
+    for (int k = 0; k < 7; ++k) {
+        if (lit[static_cast<std::size_t>(k)])
+            shown += QChar(u'A' + k);
+    }
+    QCOMPARE(shown, segments);
+}
+
+void TestDiodeApplicationsCalculations::optoIntervalsCoverTheirRanges() {
+    QCOMPARE(diodeOptoIntervals(0, 0).startDelay, 100);
+    QCOMPARE(diodeOptoIntervals(0, 0).step, 20);
+    QCOMPARE(diodeOptoIntervals(0.99999f, 0.99999f).startDelay, 299);
+    QCOMPARE(diodeOptoIntervals(0.99999f, 0.99999f).step, 519);
+}
+
+QTEST_APPLESS_MAIN(TestDiodeApplicationsCalculations)
+#include "tst_diode_applications_calculations.moc"

@@ -1,0 +1,180 @@
+// The field effect transistor window opened through the contents: the bias steps of the
+// animated sub-topics and what each set-up keeps or restores, the automatic bias through the
+// value-entry dialog, and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/semiconductor_devices/FieldEffectTransistors.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int FirstPosition = 268; // sub-topic 0 of the field effect transistor topic
+
+struct Fixture : korvane::test::TopicFixture<FieldEffectTransistors> {
+    FieldEffectTransistors& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+};
+
+void press(FieldEffectTransistors& window, int button, int times) {
+    for (int k = 0; k < times; ++k)
+        korvane::test::clickButton(window.Trigger[button]);
+}
+
+bool shows(const FieldEffectTransistors& window, const QString& text) {
+    return printedTexts(*window.Picture1).contains(text);
+}
+
+} // namespace
+
+class TestFieldEffectTransistors : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void jfetGateVoltageIsRestoredButTheRegionsKept();
+    void mosfetModeFollowsTheGate();
+    void negativeBiasClipsAtEitherEnd();
+    void biasPointsStepAndLastForTheWindowsLife();
+    void automaticBiasTakesEnteredValues();
+    void screenshots();
+};
+
+void TestFieldEffectTransistors::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QString>("firstButton");
+
+    QTest::newRow("JFET") << 0 << "Basic N Channel FET." << QStringList{"n-type channel (-)"}
+                          << "Increase Bias";
+    QTest::newRow("MOSFET") << 1 << "Basic MOSFET Transistor."
+                            << QStringList{"Enhancement mode.", "MOSFET Symbols"}
+                            << "Increase Bias";
+    QTest::newRow("negative biasing")
+        << 2 << "FET Negative Biasing." << QStringList{"-1.10V", "2.55V"} << "Increase Bias";
+    QTest::newRow("automatic biasing")
+        << 3 << "FET Automatic Biasing."
+        << QStringList{"Source voltage = 5V", "Gate voltage = 100µV"} << QString();
+    QTest::newRow("depletion/enhancement") << 4 << "Depletion / Enhancement MOSFET."
+                                           << QStringList{"VGS = 0V", "ID = 4mA"} << "Increase VGS";
+    QTest::newRow("enhancement") << 5 << "Enhancement MOSFET."
+                                 << QStringList{"VGS = 6V", "ID = 4mA"} << "Increase VGS";
+}
+
+void TestFieldEffectTransistors::subTopicsThroughTheContents() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, picture);
+    QFETCH(QString, firstButton);
+
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("FIELD EFFECT TRANSISTORS:   ") + heading);
+    const QStringList texts = printedTexts(*window.Picture1);
+    for (const QString& expected : picture)
+        QVERIFY2(texts.contains(expected), qPrintable(expected + " in " + texts.join(" | ")));
+    const bool stepped = !firstButton.isEmpty();
+    QCOMPARE(window.Trigger[0].Visible(), stepped);
+    QCOMPARE(window.Trigger[1].Visible(), stepped);
+    QVERIFY(!window.Trigger[2].Visible());
+    if (stepped)
+        QCOMPARE(window.Trigger[0].Caption(), firstButton);
+    QCOMPARE(window.InputLabel[0].Visible(), !stepped);
+    QCOMPARE(printedTexts(*window.Calcbox).isEmpty(), stepped);
+    QCOMPARE(ToolbarMask[FieldEffectTransistors::FormNumber], stepped ? 7 : 15);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes3.isEmpty());
+}
+
+void TestFieldEffectTransistors::jfetGateVoltageIsRestoredButTheRegionsKept() {
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(0);
+    QVERIFY(!shows(window, QStringLiteral("Depletion Region.")));
+    press(window, 0, 1);
+    QVERIFY(shows(window, QStringLiteral("Gate Voltage -2.50Volts")));
+    press(window, 0, 3);
+    QVERIFY(shows(window, QStringLiteral("Gate Voltage -4Volts")));
+    QCOMPARE(window.DepletionWidth, std::int16_t(20));
+    // A resize redraws without stepping.
+    window.SetWidth(window.Width() - 300);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.DepletionWidth, std::int16_t(20));
+    fixture.open(2);
+    fixture.open(0);
+    QCOMPARE(window.DepletionWidth, std::int16_t(20));
+    QCOMPARE(window.values.GateBiasVolts, 2.0f);
+    QVERIFY(shows(window, QStringLiteral("Gate Voltage -2Volts")));
+}
+
+void TestFieldEffectTransistors::mosfetModeFollowsTheGate() {
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(1);
+    press(window, 1, 1);
+    QVERIFY(shows(window, QStringLiteral("Depletion mode.")));
+    QVERIFY(shows(window, QStringLiteral("-200mV")));
+    press(window, 1, 9);
+    QCOMPARE(window.MosfetGateVolts, -1.6f);
+    QCOMPARE(window.ChannelShift, std::int16_t(16));
+}
+
+void TestFieldEffectTransistors::negativeBiasClipsAtEitherEnd() {
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(2);
+    QVERIFY(!shows(window, QStringLiteral("Clipping pos peaks.")));
+    QVERIFY(!shows(window, QStringLiteral("Clipping neg peaks.")));
+    press(window, 0, 1);
+    QVERIFY(shows(window, QStringLiteral("Clipping pos peaks.")));
+    press(window, 1, 3);
+    QVERIFY(shows(window, QStringLiteral("Clipping neg peaks.")));
+    QVERIFY(shows(window, QStringLiteral("-900mV")));
+    // The set-up restores the default setting.
+    fixture.open(2);
+    QVERIFY(shows(window, QStringLiteral("-1.10V")));
+}
+
+void TestFieldEffectTransistors::biasPointsStepAndLastForTheWindowsLife() {
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(4);
+    press(window, 1, 6);
+    QVERIFY(shows(window, QStringLiteral("VGS = (-3)V")));
+    QVERIFY(shows(window, QStringLiteral("= (-3)V")));
+    press(window, 1, 1);
+    QCOMPARE(window.DeMosfetVgs, -3.0f);
+    fixture.open(5);
+    press(window, 0, 7);
+    QVERIFY(shows(window, QStringLiteral("VGS = 9V")));
+    QVERIFY(shows(window, QStringLiteral("ID = 7mA")));
+    fixture.open(4);
+    QVERIFY(shows(window, QStringLiteral("VGS = (-3)V")));
+    fixture.registry.unload(FieldEffectTransistors::formName());
+    vb::test::runPendingEvents();
+    FieldEffectTransistors& reloaded = fixture.open(5);
+    QVERIFY(shows(reloaded, QStringLiteral("VGS = 6V")));
+}
+
+void TestFieldEffectTransistors::automaticBiasTakesEnteredValues() {
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(3);
+    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("VRS = 0.001 × 5000 = 5 = 5V")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("2200")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("Source voltage = 2.20V")));
+    QVERIFY(
+        printedLine(*window.Calcbox).contains(QStringLiteral("VRS = 0.001 × 2200 = 2.20 = 2.20V")));
+}
+
+void TestFieldEffectTransistors::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 6; ++k) {
+        FieldEffectTransistors& window = fixture.open(k);
+        QVERIFY(saveScreenshot(window, QStringLiteral("field_effect_transistors_%1").arg(k)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestFieldEffectTransistors)
+#include "tst_field_effect_transistors.moc"

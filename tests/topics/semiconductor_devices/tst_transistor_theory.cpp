@@ -1,0 +1,232 @@
+// The transistor theory window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's results, the bias steps, switch S1, the saturation warning shown
+// once, the entry limits, a zero current, and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/semiconductor_devices/printed_text_search.h"
+#include "topics/semiconductor_devices/TransistorTheory.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int FirstPosition = 232; // sub-topic 0 of the transistor theory topic
+
+struct Fixture : korvane::test::TopicFixture<TransistorTheory> {
+    TransistorTheory& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+};
+
+} // namespace
+
+class TestTransistorTheory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void biasStepsWithinTheirRangeAndLast();
+    void switchAndSaturationShareS1();
+    void saturationIsWarnedOncePerEntry();
+    void entriesAreLimitedOrRaised();
+    void zeroInputCurrentShowsInfinity();
+    void screenshots();
+};
+
+void TestTransistorTheory::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QString>("calculations");
+
+    QTest::newRow("construction") << 0 << "NPN Transistor Construction." << QStringList{}
+                                  << QStringList{"NPN Transistor Symbol"} << QString();
+    QTest::newRow("principle") << 1 << "NPN Transistor Principle." << QStringList{}
+                               << QStringList{"2.04mA", "40µA"} << "IE = 0.002 + 4E-05 = 2.04mA";
+    QTest::newRow("configurations")
+        << 2 << "Transistor Configurations." << QStringList{"10µA", "1mA"}
+        << QStringList{"Current gain = 100", "Current gain = 0.99", "Current gain = 101"}
+        << "IE = 0.001 + 1E-05 = 0.001 = 1.01mA";
+    QTest::newRow("operating point")
+        << 3 << "DC Operating Conditions." << QStringList{"100k", "3.30k"}
+        << QStringList{"Base current = 9µA", "VC = 7.53V"}
+        << "Collector voltage = 10.5 - (3300 × 0.001) = 7.53V";
+    QTest::newRow("switch open") << 4 << "Transistor Switch." << QStringList{}
+                                 << QStringList{"Collector voltage = 12V"}
+                                 << "Collector voltage = 1.2E-06 × 10000000 = 12V";
+    QTest::newRow("signal amplifier")
+        << 5 << "Simple Signal Amplifier." << QStringList{"150mV", "100"}
+        << QStringList{"Output Distorted.", "Output = 12Vp-p"}
+        << "Output amplitude = 0.15 × 100 = 12 = 12V";
+    QTest::newRow("DC amplifier") << 6 << "DC Transistor Amplifier." << QStringList{"12V", "5mA"}
+                                  << QStringList{"RC = 735.43R", "R2 = 2.40k"}
+                                  << "VB = 1.80 + .6 = 2.40 = 2.40V";
+    QTest::newRow("AC amplifier") << 7 << "AC Transistor Amplifier."
+                                  << QStringList{"3kHz", "1µF", "10µF", "100µF"}
+                                  << QStringList{"Xc in = 53.08R", "Xc out = 5.31R"}
+                                  << "w = 2 × 3.14 × 3000 = 18840";
+    QTest::newRow("two port") << 8 << "Two Port Transistor Model."
+                              << QStringList{"1.50V", "12V", "2mA", "5mA"}
+                              << QStringList{" = 750R", " = 2.50", " = 416.67µS", " = 0.13"}
+                              << "= 750R";
+    QTest::newRow("hybrid") << 9 << "Hybrid Circuit for Common Emitter Configuration."
+                            << QStringList{"1.50V", "12V", "2mA", "5mA"}
+                            << QStringList{" = 2.40k", "= 8", " = 5mA"} << "= 1.50V";
+    QTest::newRow("equivalent") << 10 << "Equivalent NPN Transistor Circuit."
+                                << QStringList{"56k", "12k", "2.20k"}
+                                << QStringList{"= 697.10R", "= 1.15k", "= 1.30"} << "= 697.10R";
+}
+
+void TestTransistorTheory::subTopicsThroughTheContents() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QString, calculations);
+
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("TRANSISTOR THEORY:   ") + heading);
+    QCOMPARE(window.Panel3D1->Visible(), subTopic != 0);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    const QStringList texts = printedTexts(*window.Picture1);
+    for (const QString& expected : picture)
+        QVERIFY2(anyContains(texts, expected), qPrintable(expected + " in " + texts.join(" | ")));
+    const QString line = printedLine(*window.Calcbox);
+    // Subscript markup is drawn as subscripts, never as its own text.
+    QVERIFY(!anyContains(texts, QStringLiteral("sub(")) && !line.contains(QStringLiteral("sub(")));
+    if (calculations.isEmpty())
+        QVERIFY(line.isEmpty());
+    else
+        QVERIFY2(line.contains(calculations), qPrintable(calculations + " in " + line));
+    QCOMPARE(ToolbarMask[TransistorTheory::FormNumber], subTopic == 0 ? 7 : 15);
+    QCOMPARE(window.Trigger[0].Visible(), subTopic == 1 || subTopic == 4);
+    QCOMPARE(window.Trigger[1].Visible(), subTopic == 1);
+    QVERIFY(!window.Trigger[2].Visible());
+    QCOMPARE(YScale, 1.25f);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes3.isEmpty());
+}
+
+void TestTransistorTheory::biasStepsWithinTheirRangeAndLast() {
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(1);
+    QCOMPARE(window.BiasLevel, std::int16_t(0));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("Amplification")));
+    korvane::test::clickButton(window.Trigger[1]);
+    QCOMPARE(window.BiasLevel, std::int16_t(0));
+    for (int k = 0; k < 12; ++k)
+        korvane::test::clickButton(window.Trigger[0]);
+    QCOMPARE(window.BiasLevel, std::int16_t(11));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("22mA")));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Increase Bias"));
+    // A resize redraws the same level; another sub-topic and back keeps it.
+    window.SetWidth(window.Width() - 300);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.BiasLevel, std::int16_t(11));
+    korvane::test::clickButton(window.Trigger[1]);
+    fixture.open(2);
+    fixture.open(1);
+    QCOMPARE(window.BiasLevel, std::int16_t(10));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("20mA")));
+}
+
+void TestTransistorTheory::switchAndSaturationShareS1() {
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(4);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Close S1"));
+    korvane::test::clickButton(window.Trigger[0]);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Open S1"));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Collector current = 46.15mA")));
+    // S1 left closed counts as one bias step when the principle is set up, and opens.
+    fixture.open(1);
+    QCOMPARE(window.BiasLevel, std::int16_t(1));
+    QCOMPARE(window.Trigger0State, std::int16_t(0));
+    fixture.open(4);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Close S1"));
+}
+
+void TestTransistorTheory::saturationIsWarnedOncePerEntry() {
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(3);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Transistor Saturated."), vb::vbOK,
+                            QStringLiteral("Large values of IB will drive the transistor into "
+                                           "saturation,\ni.e. collector clamped to zero volts. "
+                                           "Reduce Rc value."));
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("20000")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("VC = 0µV")));
+    QCOMPARE(window.Trigger0State, std::int16_t(-1));
+    {
+        // A resize redraws the saturated stage without warning again.
+        vb::test::MessageBoxResponder boxes;
+        window.SetWidth(window.Width() - 300);
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    fixture.open(4);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Open S1"));
+}
+
+void TestTransistorTheory::entriesAreLimitedOrRaised() {
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(5);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0.7"),
+                                             QStringLiteral("500mV")));
+    QCOMPARE(window.values.SignalInputVoltage, 0.5f);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("20"), QString()));
+    QCOMPARE(window.values.VoltageGain, std::int16_t(20));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Output = 10Vp-p")));
+
+    fixture.open(6);
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"), QStringLiteral("18V")));
+    QCOMPARE(window.values.SupplyVcc, 18.0f);
+    // A supply below the design's least is raised, and the field shows the supply in use.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("3"), QString()));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6V"));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Vcc = 6V")));
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("0.03"),
+                                             QStringLiteral("20mA")));
+    QCOMPARE(window.values.EmitterCurrent, 0.02f);
+}
+
+void TestTransistorTheory::zeroInputCurrentShowsInfinity() {
+    Fixture fixture;
+    for (int subTopic : {8, 9}) {
+        TransistorTheory& window = fixture.open(subTopic);
+        QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+        vb::test::runPendingEvents();
+        const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);
+        QVERIFY2(all.contains(QStringLiteral("∞R")), qPrintable(all));
+        QVERIFY(!all.contains(QStringLiteral("inf")) && !all.contains(QStringLiteral("nan")));
+        QCOMPARE(YScale, 1.25f);
+        QCOMPARE(XOffset, std::int16_t(0));
+    }
+}
+
+void TestTransistorTheory::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 11; ++k) {
+        TransistorTheory& window = fixture.open(k);
+        const QString name = QStringLiteral("transistor_theory_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestTransistorTheory)
+#include "tst_transistor_theory.moc"

@@ -1,0 +1,185 @@
+// The transistor theory models: the bias steps, the configuration gains with a zero current,
+// the operating point and its saturation, the switch, the amplifier stages and the h-parameter
+// models.
+#include "topics/semiconductor_devices/transistor_theory_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+bool near(double actual, double expected, double relative = 1e-3) {
+    return std::fabs(actual - expected) <= relative * std::fabs(expected);
+}
+
+} // namespace
+
+class TestTransistorTheoryCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void principleCurrents_data();
+    void principleCurrents();
+    void configurationGains();
+    void operatingPoint_data();
+    void operatingPoint();
+    void switchStates();
+    void signalOutput_data();
+    void signalOutput();
+    void amplifierDesign();
+    void reactances();
+    void hParametersAndModels();
+    void workedLines();
+};
+
+void TestTransistorTheoryCalculations::principleCurrents_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<float>("collector");
+    QTest::newRow("level 0 as level 1") << 0 << 0.002f;
+    QTest::newRow("level 1") << 1 << 0.002f;
+    QTest::newRow("level 5") << 5 << 0.01f;
+    QTest::newRow("level 11, the top") << 11 << 0.022f;
+}
+
+void TestTransistorTheoryCalculations::principleCurrents() {
+    QFETCH(int, level);
+    QFETCH(float, collector);
+    const TransistorCurrents c = transistorPrincipleCurrents(static_cast<std::int16_t>(level));
+    QVERIFY(near(c.collector, collector));
+    QVERIFY(near(c.base, collector * 0.02));
+    QVERIFY(near(c.emitter, collector * 1.02));
+    QCOMPARE(transistorClampedBiasLevel(12), std::int16_t(11));
+    QCOMPARE(transistorClampedBiasLevel(-1), std::int16_t(0));
+}
+
+void TestTransistorTheoryCalculations::configurationGains() {
+    const TransistorConfigurationGains g = transistorConfigurationGains(1e-5f, 0.001f);
+    QVERIFY(near(g.emitterCurrent, 0.00101));
+    QVERIFY(near(g.commonEmitter, 100));
+    QVERIFY(near(g.commonBase, 0.990099));
+    QVERIFY(near(g.commonCollector, 101));
+    // A zero base current makes the two gains that divide by it infinite, not stale.
+    const TransistorConfigurationGains zero = transistorConfigurationGains(0, 0.001f);
+    QVERIFY(std::isinf(zero.commonEmitter) && std::isinf(zero.commonCollector));
+    QCOMPARE(zero.commonBase, 1.0f);
+    QVERIFY(std::isnan(transistorConfigurationGains(0, 0).commonEmitter));
+}
+
+void TestTransistorTheoryCalculations::operatingPoint_data() {
+    QTest::addColumn<float>("baseResistor");
+    QTest::addColumn<float>("collectorResistor");
+    QTest::addColumn<double>("collectorVoltage");
+    QTest::addColumn<bool>("saturated");
+    QTest::newRow("defaults") << 100000.0f << 3300.0f << 7.53 << false;
+    QTest::newRow("Rc 20k saturates") << 100000.0f << 20000.0f << 0.0 << true;
+    QTest::newRow("exactly 0 V is not saturated") << 90000.0f << 10500.0f << 0.0 << false;
+}
+
+void TestTransistorTheoryCalculations::operatingPoint() {
+    QFETCH(float, baseResistor);
+    QFETCH(float, collectorResistor);
+    QFETCH(double, collectorVoltage);
+    QFETCH(bool, saturated);
+    const TransistorOperatingPoint p = transistorOperatingPoint(baseResistor, collectorResistor);
+    QCOMPARE(p.saturated, saturated);
+    QVERIFY2(std::fabs(p.collectorVoltage - collectorVoltage) < 1e-3,
+             qPrintable(QString::number(p.collectorVoltage)));
+    QVERIFY(near(p.collectorCurrent, p.baseCurrent * 100));
+}
+
+void TestTransistorTheoryCalculations::switchStates() {
+    const TransistorSwitchState on = transistorSwitchState(true);
+    QVERIFY(near(on.baseCurrent, 0.0019));
+    QVERIFY(near(on.collectorCurrent, 12.0 / 260));
+    QVERIFY(near(on.collectorVoltage, 0.4615));
+    const TransistorSwitchState off = transistorSwitchState(false);
+    QCOMPARE(off.baseCurrent, 0.0f);
+    QVERIFY(near(off.collectorCurrent, 1.2e-6));
+    QVERIFY(near(off.collectorVoltage, 11.9997, 1e-6));
+}
+
+void TestTransistorTheoryCalculations::signalOutput_data() {
+    QTest::addColumn<float>("input");
+    QTest::addColumn<int>("gain");
+    QTest::addColumn<float>("output");
+    QTest::addColumn<bool>("distorted");
+    QTest::newRow("defaults are held at 12 V") << 0.15f << 100 << 12.0f << true;
+    QTest::newRow("exactly 12 V is not distorted") << 0.12f << 100 << 12.0f << false;
+    QTest::newRow("gain 0") << 0.15f << 0 << 0.0f << false;
+    QTest::newRow("small signal") << 0.05f << 100 << 5.0f << false;
+}
+
+void TestTransistorTheoryCalculations::signalOutput() {
+    QFETCH(float, input);
+    QFETCH(int, gain);
+    QFETCH(float, output);
+    QFETCH(bool, distorted);
+    const TransistorSignalOutput s = transistorSignalOutput(input, static_cast<std::int16_t>(gain));
+    QCOMPARE(s.output, output);
+    QCOMPARE(s.distorted, distorted);
+}
+
+void TestTransistorTheoryCalculations::amplifierDesign() {
+    const TransistorAmplifierDesign d = transistorAmplifierDesign(12, 0.005f);
+    QVERIFY(near(d.collectorVoltage, 8.396));
+    QVERIFY(near(d.emitterVoltage, 1.8018));
+    QVERIFY(near(d.collectorEmitterVoltage, 6.595));
+    QVERIFY(near(d.collectorResistor, 735.4));
+    QVERIFY(near(d.emitterResistor, 360.4));
+    QVERIFY(near(d.baseVoltage, 2.4018));
+    QVERIFY(near(d.baseCurrent, 1e-4));
+    QVERIFY(near(d.biasResistor1, 8725.6));
+    QVERIFY(near(d.biasResistor2, 2401.8));
+    // Below the least supply and current the stage is designed at 6 V and 1 mA.
+    const TransistorAmplifierDesign low = transistorAmplifierDesign(3, 0.0005f);
+    QCOMPARE(low.supply, 6.0f);
+    QCOMPARE(low.emitterCurrent, 0.001f);
+}
+
+void TestTransistorTheoryCalculations::reactances() {
+    const TransistorReactances r = transistorReactances(3000, 1e-6f, 1e-5f, 1e-4f);
+    QVERIFY(near(r.angularFrequency, 18840));
+    QVERIFY(near(r.input, 53.08));
+    QVERIFY(near(r.output, 5.308));
+    QVERIFY(near(r.emitter, 0.5308));
+}
+
+void TestTransistorTheoryCalculations::hParametersAndModels() {
+    const TransistorHParameters h = transistorHParameters(1.5f, 12, 0.002f, 0.005f);
+    QVERIFY(near(h.input, 750));
+    QVERIFY(near(h.forward, 2.5));
+    QVERIFY(near(h.output, 0.00041667));
+    QVERIFY(near(h.reverse, 0.125));
+    const TransistorHybridCircuit c = transistorHybridCircuit(1.5f, 12, 0.002f, 0.005f);
+    QVERIFY(near(c.feedbackVoltage, 1.5));
+    QVERIFY(near(c.controlledCurrent, 0.005));
+    QVERIFY(near(c.outputResistance, 2400));
+    QVERIFY(near(c.voltageGain, 8));
+    const TransistorEquivalentCircuit e = transistorEquivalentCircuit(h, 56000, 12000, 2200);
+    QVERIFY(near(e.outputResistance, 2400));
+    QVERIFY(near(e.inputResistance, 697.1));
+    QVERIFY(near(e.effectiveLoad, 1147.8));
+    QVERIFY(near(e.currentGain, 1.304));
+    QVERIFY(near(transistorEquivalentCircuit(h, 56000, 12000, 2400).currentGain, 1.25));
+    // A zero input current leaves the quotients infinite.
+    QVERIFY(std::isinf(transistorHParameters(1.5f, 12, 0, 0.005f).input));
+}
+
+void TestTransistorTheoryCalculations::workedLines() {
+    const TransistorOperatingPoint p = transistorOperatingPoint(100000, 20000);
+    const QList<WorkedLine> lines = transistorOperatingPointLines(100000, 20000, p);
+    QCOMPARE(lines[2].flattened(),
+             QStringLiteral("Collector voltage = 10.5 - (20000 × 0.001) = 0µV"));
+    const QList<WorkedLine> switchLines = transistorSwitchLines(transistorSwitchState(true));
+    QCOMPARE(switchLines[0].flattened(),
+             QStringLiteral("Collector current IC = 12/250 + 10 = 46.15mA"));
+    const TransistorHParameters h = transistorHParameters(1.5f, 12, 0.002f, 0.005f);
+    const QList<WorkedLine> twoPort = transistorTwoPortLines(1.5f, 12, 0.002f, 0.005f, h);
+    QCOMPARE(twoPort[0].text, QStringLiteral("= 750R"));
+    QCOMPARE(twoPort[2].text, QStringLiteral("= 416.67µS"));
+    QCOMPARE(twoPort[3].text, QStringLiteral("= 0.13"));
+    QCOMPARE(transistorSignalLine(0.15f, 100, 12).text,
+             QStringLiteral("Output amplitude = 0.15 × 100 = 12 = 12V"));
+}
+
+QTEST_APPLESS_MAIN(TestTransistorTheoryCalculations)
+#include "tst_transistor_theory_calculations.moc"

@@ -1,0 +1,63 @@
+// The diode applications window's models and worked lines.
+#include "topics/semiconductor_devices/diode_applications_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+#include <cmath>
+
+float diodeLogicLedCurrent(float seriesR1, bool lit) {
+    if (!lit)
+        return 0;
+    return static_cast<float>((5.0 - 1.7) / static_cast<double>(seriesR1));
+}
+
+WorkedLine diodeLogicLedLine(float seriesR1, bool lit, float current) {
+    return {QStringLiteral("Iforward"), lit ? QStringLiteral("5 - 1.7") : QStringLiteral("5 - 5"),
+            FormatValue(seriesR1, 0), QStringLiteral(" = ") + FormatCurrent(current)};
+}
+
+DiodeBatteryLed diodeBatteryLed(float batteryVolts, float seriesR1) {
+    DiodeBatteryLed led;
+    led.resistorVoltage = static_cast<float>(static_cast<double>(batteryVolts) - 1.9);
+    led.current = led.resistorVoltage / seriesR1;
+    return led;
+}
+
+QList<WorkedLine> diodeBatteryLedLines(float batteryVolts, float seriesR1,
+                                       const DiodeBatteryLed& led) {
+    const QString equals = QStringLiteral(" = ");
+    return {
+        {.text = QStringLiteral("VR = ") + FormatValue(batteryVolts, 0) + QStringLiteral(" - 1.9") +
+                 equals + FormatValue(led.resistorVoltage, 0) + equals +
+                 FormatVoltage(led.resistorVoltage)},
+        {QStringLiteral("If"), FormatValue(led.resistorVoltage, 0), FormatValue(seriesR1, 0),
+         equals + FormatValue(led.current, 0) + equals + FormatCurrent(led.current)},
+    };
+}
+
+std::int16_t diodeSegmentStep(std::int16_t count, int direction) {
+    int next = count + direction;
+    if (next > DiodeDecimalPointCount)
+        next = 0;
+    if (next < 0)
+        next = DiodeDecimalPointCount;
+    return static_cast<std::int16_t>(next);
+}
+
+std::array<bool, 7> diodeLitSegments(std::int16_t count) {
+    // Segments A to G for the digits 0 to 9.
+    static constexpr std::array<const char*, 10> Digits{
+        "ABCDEF", "BC", "ABDEG", "ABCDG", "BCFG", "ACDFG", "CDEFG", "ABC", "ABCDEFG", "ABCFG"};
+    std::array<bool, 7> lit{};
+    if (count < 0 || count > 9)
+        return lit;
+    for (const char* segment = Digits[static_cast<std::size_t>(count)]; *segment != '\0'; ++segment)
+        lit[static_cast<std::size_t>(*segment - 'A')] = true;
+    return lit;
+}
+
+DiodeOptoIntervals diodeOptoIntervals(float first, float second) {
+    return {static_cast<int>(std::floor(first * 200)) + 100,
+            static_cast<int>(std::floor(second * 500)) + 20};
+}

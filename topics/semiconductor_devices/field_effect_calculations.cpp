@@ -1,0 +1,85 @@
+// The field effect transistor window's models and worked lines.
+#include "topics/semiconductor_devices/field_effect_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/whole_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float DegreesToRadians = 0.0174532924f;
+constexpr float HalfVolt = 0.5f;
+
+} // namespace
+
+FetJfetBias fetJfetStep(FetJfetBias bias, int direction) {
+    const int width = bias.depletionWidth + 5 * direction;
+    bias.depletionWidth = static_cast<std::int16_t>(std::clamp(width, 0, 40));
+    bias.gateVolts =
+        std::clamp(bias.gateVolts + HalfVolt * static_cast<float>(direction), 0.0f, 4.0f);
+    return bias;
+}
+
+FetMosfetBias fetMosfetStep(FetMosfetBias bias, int direction) {
+    const int shift = bias.channelShift - 2 * direction;
+    bias.channelShift = static_cast<std::int16_t>(std::clamp(shift, -10, 16));
+    const auto volts = static_cast<float>(static_cast<double>(bias.gateVolts) + 0.2 * direction);
+    bias.gateVolts = std::clamp(volts, -1.6f, 1.0f);
+    return bias;
+}
+
+std::int16_t fetNegativeBiasStep(std::int16_t tenths, int direction) {
+    return static_cast<std::int16_t>(std::clamp(tenths + direction, 0, 20));
+}
+
+FetNegativeBias fetNegativeBias(std::int16_t tenths) {
+    const float setting = static_cast<float>(tenths);
+    return {-(setting / 10), setting / 10 + 1.45f, 4 * setting};
+}
+
+FetWaveSample fetNegativeBiasSample(int degrees, float quiescentOffset) {
+    FetWaveSample sample;
+    sample.input = 40 * std::sin(-static_cast<float>(degrees) * DegreesToRadians);
+    float output = sample.input - quiescentOffset;
+    if (output > 0)
+        output = 0;
+    sample.output = std::clamp(output, -85.0f, 85.0f);
+    return sample;
+}
+
+FetAutomaticBias fetAutomaticBias(float drainCurrent, float sourceResistance) {
+    FetAutomaticBias bias;
+    bias.sourceVoltage = drainCurrent * sourceResistance;
+    bias.gateVoltage = static_cast<float>(std::pow(10.0, -4.0));
+    bias.gateSourceVoltage = static_cast<float>(
+        -(static_cast<double>(bias.sourceVoltage) - static_cast<double>(bias.gateVoltage)));
+    return bias;
+}
+
+QList<WorkedLine> fetAutomaticBiasLines(float drainCurrent, float sourceResistance,
+                                        const FetAutomaticBias& b) {
+    const auto v = [](float value) { return FormatValue(value, 0); };
+    return {
+        {.text = QStringLiteral("VRS = ") + v(drainCurrent) + QLatin1Char(' ') + Times +
+                 QLatin1Char(' ') + v(sourceResistance) + QStringLiteral(" = ") +
+                 v(b.sourceVoltage) + QStringLiteral(" = ") + FormatVoltage(b.sourceVoltage)},
+        {.text = QStringLiteral("Gate to Source voltage = ") + v(b.sourceVoltage) +
+                 QStringLiteral(" - ") + v(b.gateVoltage) + QStringLiteral(" = -(") +
+                 v(b.sourceVoltage - b.gateVoltage) + QStringLiteral(") = ") +
+                 FormatVoltage(b.gateSourceVoltage)},
+    };
+}
+
+FetBiasPoint fetDepletionEnhancementPoint(float vgs) {
+    const float held = std::clamp(vgs, -3.0f, 3.0f);
+    return {held, 4 + held, vb::CInt(10 * held)};
+}
+
+FetBiasPoint fetEnhancementPoint(float vgs) {
+    const float held = std::clamp(vgs, 3.0f, 9.0f);
+    return {held, held - 2, vb::CInt(10 * (held - 6))};
+}

@@ -1,0 +1,282 @@
+// The transistor theory window's models and their worked lines.
+#include "topics/semiconductor_devices/transistor_theory_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString v(float value) {
+    return FormatValue(value, 0);
+}
+
+QString decimal(float value) {
+    return FormatDecimal(value, -1);
+}
+
+const QString Equals = QStringLiteral(" = ");
+const QString TimesSpaced = QStringLiteral(" ") + Times + QStringLiteral(" ");
+
+constexpr float CollectorBattery = 9;
+constexpr float BaseBattery = 1.5f;
+constexpr float BaseEmitterVoltage = 0.6f;
+constexpr float OperatingGain = 100;
+
+constexpr float SwitchSupply = 12;
+constexpr float SwitchLoad = 250;
+constexpr float SwitchBaseResistor = 1000;
+constexpr float SwitchDrive = 2.5f;
+
+} // namespace
+
+float transistorQuotient(float numerator, float denominator) {
+    if (denominator != 0)
+        return numerator / denominator;
+    if (numerator == 0 || std::isnan(numerator))
+        return std::numeric_limits<float>::quiet_NaN();
+    return std::signbit(numerator) != std::signbit(denominator)
+               ? -std::numeric_limits<float>::infinity()
+               : std::numeric_limits<float>::infinity();
+}
+
+std::int16_t transistorClampedBiasLevel(int level) {
+    return static_cast<std::int16_t>(std::clamp(level, 0, int{TransistorBiasLevels}));
+}
+
+TransistorCurrents transistorPrincipleCurrents(std::int16_t biasLevel) {
+    const std::int16_t level = transistorClampedBiasLevel(biasLevel);
+    const float m = 0.2f * static_cast<float>(std::max<std::int16_t>(level, 1));
+    TransistorCurrents currents;
+    currents.collector = 0.01f * m;
+    currents.base = currents.collector * 0.02f;
+    currents.emitter = currents.collector + currents.base;
+    return currents;
+}
+
+QList<WorkedLine> transistorPrincipleLines(const TransistorCurrents& c) {
+    return {
+        {.text = QStringLiteral("IE = ") + v(c.collector) + QStringLiteral(" + ") + v(c.base) +
+                 Equals + FormatCurrent(c.emitter)},
+        {.text = QStringLiteral("IC = ") + v(c.emitter) + QStringLiteral(" - ") + v(c.base) +
+                 Equals + FormatCurrent(c.collector)},
+        {.text = QStringLiteral("IB = ") + v(c.emitter) + QStringLiteral(" - ") + v(c.collector) +
+                 Equals + FormatCurrent(c.base)},
+    };
+}
+
+TransistorConfigurationGains transistorConfigurationGains(float baseCurrent,
+                                                          float collectorCurrent) {
+    TransistorConfigurationGains gains;
+    gains.emitterCurrent = collectorCurrent + baseCurrent;
+    gains.commonEmitter = transistorQuotient(collectorCurrent, baseCurrent);
+    gains.commonBase = transistorQuotient(collectorCurrent, gains.emitterCurrent);
+    gains.commonCollector = transistorQuotient(gains.emitterCurrent, baseCurrent);
+    return gains;
+}
+
+TransistorOperatingPoint transistorOperatingPoint(float baseResistor, float collectorResistor) {
+    TransistorOperatingPoint point;
+    point.baseCurrent = transistorQuotient(
+        static_cast<float>(double{BaseBattery} - double{BaseEmitterVoltage}), baseResistor);
+    point.collectorCurrent = point.baseCurrent * OperatingGain;
+    point.collectorVoltage =
+        CollectorBattery + BaseBattery - collectorResistor * point.collectorCurrent;
+    if (point.collectorVoltage < 0) {
+        point.saturated = true;
+        point.collectorVoltage = 0;
+    }
+    return point;
+}
+
+QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collectorResistor,
+                                                const TransistorOperatingPoint& p) {
+    return {
+        {QStringLiteral("Base current IB"), v(BaseBattery) + QStringLiteral(" - 0.6"),
+         v(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
+        {.text = QStringLiteral("Collector current IC = ") + v(p.baseCurrent) + TimesSpaced +
+                 QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
+        {.text = QStringLiteral("Collector voltage = 10.5 - (") + v(collectorResistor) +
+                 TimesSpaced + v(p.collectorCurrent) + QStringLiteral(") = ") +
+                 FormatVoltage(p.collectorVoltage)},
+    };
+}
+
+TransistorSwitchState transistorSwitchState(bool closed) {
+    TransistorSwitchState state;
+    if (closed) {
+        state.switchResistance = 10;
+        state.baseVoltage = BaseEmitterVoltage;
+        state.baseCurrent = (SwitchDrive - BaseEmitterVoltage) / SwitchBaseResistor;
+        state.collectorCurrent = SwitchSupply / 260;
+        state.collectorVoltage = state.collectorCurrent * 10;
+    } else {
+        state.switchResistance = 1e7f;
+        state.collectorCurrent = SwitchSupply / 1e7f;
+        state.collectorVoltage = SwitchSupply - state.collectorCurrent * SwitchLoad;
+    }
+    return state;
+}
+
+QList<WorkedLine> transistorSwitchLines(const TransistorSwitchState& s) {
+    return {
+        {QStringLiteral("Collector current IC"), QStringLiteral("12"),
+         QStringLiteral("250 + ") + v(s.switchResistance),
+         QStringLiteral(" = ") + FormatCurrent(s.collectorCurrent)},
+        {.text = QStringLiteral("Collector voltage = ") + v(s.collectorCurrent) + TimesSpaced +
+                 v(s.switchResistance) + Equals + FormatVoltage(s.collectorVoltage)},
+    };
+}
+
+TransistorSignalOutput transistorSignalOutput(float input, std::int16_t gain) {
+    TransistorSignalOutput result;
+    result.output = static_cast<float>(gain) * input;
+    if (result.output > 12) {
+        result.output = 12;
+        result.distorted = true;
+    }
+    return result;
+}
+
+WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
+    return {.text = QStringLiteral("Output amplitude = ") + v(input) + TimesSpaced + decimal(gain) +
+                    Equals + v(output) + Equals + FormatVoltage(output)};
+}
+
+TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent) {
+    TransistorAmplifierDesign d;
+    d.supply = std::max(supply, 6.0f);
+    d.collectorVoltage = d.supply - d.supply / 3.33f;
+    d.emitterVoltage = d.supply / 6.66f;
+    d.collectorEmitterVoltage = d.collectorVoltage - d.emitterVoltage;
+    d.emitterCurrent = std::max(emitterCurrent, 0.001f);
+    d.collectorResistor = (d.supply - d.collectorVoltage) / (d.emitterCurrent * 0.98f);
+    d.emitterResistor = d.emitterVoltage / d.emitterCurrent;
+    d.baseVoltage = d.emitterVoltage + 0.6f;
+    d.baseCurrent = d.emitterCurrent * 0.02f;
+    d.biasResistor1 = (d.supply - d.baseVoltage) / (d.baseCurrent * 11);
+    d.biasResistor2 = d.baseVoltage / (d.baseCurrent * 10);
+    return d;
+}
+
+QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
+    return {
+        {QStringLiteral("VE"), v(d.supply), QStringLiteral("6.66"),
+         QStringLiteral("= ") + v(d.emitterVoltage) + Equals + FormatVoltage(d.emitterVoltage)},
+        {.text = QStringLiteral("VCE = ") + v(d.collectorVoltage) + QStringLiteral(" - ") +
+                 v(d.emitterVoltage) + Equals + v(d.collectorEmitterVoltage) + Equals +
+                 FormatVoltage(d.collectorEmitterVoltage)},
+        {QStringLiteral("RE"), v(d.emitterVoltage), v(d.emitterCurrent),
+         Equals + v(d.emitterResistor) + Equals + FormatResistance(d.emitterResistor)},
+        {QStringLiteral("RC"), v(d.supply) + QStringLiteral(" - ") + v(d.collectorVoltage),
+         v(d.emitterCurrent) + TimesSpaced + QStringLiteral(".98"),
+         QStringLiteral("= ") + v(d.collectorResistor) + Equals +
+             FormatResistance(d.collectorResistor)},
+        {.text = QStringLiteral("VB = ") + v(d.emitterVoltage) + QStringLiteral(" + .6 = ") +
+                 v(d.baseVoltage) + Equals + FormatVoltage(d.baseVoltage)},
+        {.text = QStringLiteral("IB = ") + v(d.emitterCurrent) + TimesSpaced +
+                 QStringLiteral(".02 = ") + v(d.baseCurrent) + Equals +
+                 FormatCurrent(d.baseCurrent)},
+        {QStringLiteral("R1"), v(d.supply) + QStringLiteral(" - ") + v(d.baseVoltage),
+         v(d.baseCurrent) + TimesSpaced + QStringLiteral("11"),
+         Equals + v(d.biasResistor1) + Equals + FormatResistance(d.biasResistor1)},
+        {QStringLiteral("R2"), v(d.baseVoltage),
+         v(d.baseCurrent) + TimesSpaced + QStringLiteral("10"),
+         QStringLiteral("= ") + v(d.biasResistor2) + Equals + FormatResistance(d.biasResistor2)},
+    };
+}
+
+TransistorReactances transistorReactances(float frequency, float input, float output,
+                                          float emitter) {
+    TransistorReactances r;
+    r.angularFrequency = frequency * 6.28f;
+    r.input = transistorQuotient(1, r.angularFrequency * input);
+    r.output = transistorQuotient(1, r.angularFrequency * output);
+    r.emitter = transistorQuotient(1, r.angularFrequency * emitter);
+    return r;
+}
+
+QList<WorkedLine> transistorReactanceLines(float frequency, float input, float output,
+                                           float emitter, const TransistorReactances& r) {
+    const auto line = [&](const QString& label, float capacitance, float reactance) {
+        return WorkedLine{
+            label, QStringLiteral("1"), v(r.angularFrequency) + TimesSpaced + v(capacitance),
+            QStringLiteral("= ") + v(reactance) + Equals + FormatResistance(reactance)};
+    };
+    return {
+        {.text = QStringLiteral("w = 2") + TimesSpaced + v(3.1415927f) + TimesSpaced +
+                 v(frequency) + Equals + v(r.angularFrequency)},
+        line(QStringLiteral("Xc in"), input, r.input),
+        line(QStringLiteral("Xc out"), output, r.output),
+        line(QStringLiteral("Xce"), emitter, r.emitter),
+    };
+}
+
+TransistorHParameters transistorHParameters(float inputVoltage, float outputVoltage,
+                                            float inputCurrent, float outputCurrent) {
+    return {transistorQuotient(inputVoltage, inputCurrent),
+            transistorQuotient(outputCurrent, inputCurrent),
+            transistorQuotient(outputCurrent, outputVoltage),
+            transistorQuotient(inputVoltage, outputVoltage)};
+}
+
+QList<WorkedLine> transistorTwoPortLines(float inputVoltage, float outputVoltage,
+                                         float inputCurrent, float outputCurrent,
+                                         const TransistorHParameters& h) {
+    return {
+        {QStringLiteral("Input resistance hsub(i)"), v(inputVoltage), v(inputCurrent),
+         QStringLiteral("= ") + FormatResistance(h.input)},
+        {QStringLiteral("Current gain ratio hsub(f)"), v(outputCurrent), v(inputCurrent),
+         QStringLiteral("= ") + decimal(h.forward)},
+        {QStringLiteral("Output Conductance G hsub(o)"), v(outputCurrent), v(outputVoltage),
+         QStringLiteral("= ") + FormatConductance(h.output)},
+        {QStringLiteral("Reverse transfer voltage ratio hsub(r)"), v(inputVoltage),
+         v(outputVoltage), QStringLiteral("= ") + decimal(h.reverse)},
+    };
+}
+
+TransistorHybridCircuit transistorHybridCircuit(float inputVoltage, float outputVoltage,
+                                                float inputCurrent, float outputCurrent) {
+    const TransistorHParameters h =
+        transistorHParameters(inputVoltage, outputVoltage, inputCurrent, outputCurrent);
+    TransistorHybridCircuit c;
+    c.feedbackVoltage = h.reverse * outputVoltage;
+    c.controlledCurrent = h.forward * inputCurrent;
+    c.outputResistance = transistorQuotient(outputVoltage, outputCurrent);
+    c.currentGain = transistorQuotient(outputCurrent, inputCurrent);
+    c.voltageGain = transistorQuotient(outputVoltage, inputVoltage);
+    return c;
+}
+
+QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage, float inputCurrent,
+                                        float outputCurrent, const TransistorHParameters& h,
+                                        const TransistorHybridCircuit& c) {
+    return {
+        {.text = QStringLiteral("Vsub(ce) = ") + v(h.reverse) + TimesSpaced + v(outputVoltage) +
+                 Equals + FormatVoltage(c.feedbackVoltage)},
+        {.text = QStringLiteral("Isub(b) = ") + v(h.forward) + TimesSpaced + v(inputCurrent) +
+                 Equals + FormatCurrent(c.controlledCurrent)},
+        {QStringLiteral("Rsub(out)"), v(outputVoltage), v(outputCurrent),
+         QStringLiteral("= ") + FormatResistance(c.outputResistance)},
+        {QStringLiteral("Current Gain"), v(outputCurrent), v(inputCurrent),
+         QStringLiteral("= ") + decimal(c.currentGain)},
+        {QStringLiteral("Voltage Gain"), v(outputVoltage), v(inputVoltage),
+         QStringLiteral("= ") + decimal(c.voltageGain)},
+    };
+}
+
+TransistorEquivalentCircuit transistorEquivalentCircuit(const TransistorHParameters& h,
+                                                        float biasResistor1, float biasResistor2,
+                                                        float loadResistor) {
+    TransistorEquivalentCircuit c;
+    const double outputResistance = 1.0 / static_cast<double>(h.output);
+    c.outputResistance = static_cast<float>(std::round(outputResistance * 10000) / 10000);
+    c.inputResistance = 1 / (1 / biasResistor1 + 1 / biasResistor2 + 1 / h.input);
+    c.effectiveLoad = c.outputResistance * loadResistor / (c.outputResistance + loadResistor);
+    c.currentGain = h.forward * c.effectiveLoad / loadResistor;
+    return c;
+}

@@ -1,0 +1,135 @@
+// The transistor theory window's models: the bias-stepped principle, the three
+// configurations' gains, the DC operating point, the switch, the amplifier stages and the
+// two-port (h-parameter) models, with their worked lines.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QList>
+#include <cstdint>
+
+// A quotient that is infinite for a zero divisor (and undefined for 0 / 0) instead of
+// failing, so the window's texts show "∞" there.
+float transistorQuotient(float numerator, float denominator);
+
+// The principle drawing's bias steps, 0 to 11.
+inline constexpr std::int16_t TransistorBiasLevels = 11;
+std::int16_t transistorClampedBiasLevel(int level);
+struct TransistorCurrents {
+    float collector = 0;
+    float base = 0;
+    float emitter = 0;
+};
+// The currents at a bias step, for a fixed gain of 50 (step 0 as step 1).
+TransistorCurrents transistorPrincipleCurrents(std::int16_t biasLevel);
+QList<WorkedLine> transistorPrincipleLines(const TransistorCurrents& currents);
+
+// The three configurations from IB and IC: IE and the gains IC/IB, IC/IE and IE/IB.
+struct TransistorConfigurationGains {
+    float emitterCurrent = 0;
+    float commonEmitter = 0;
+    float commonBase = 0;
+    float commonCollector = 0;
+};
+TransistorConfigurationGains transistorConfigurationGains(float baseCurrent,
+                                                          float collectorCurrent);
+
+// The common emitter stage on 9 V and 1.5 V batteries, gain 100: the collector voltage is
+// clamped at 0 when the stage saturates.
+struct TransistorOperatingPoint {
+    float baseCurrent = 0;
+    float collectorCurrent = 0;
+    float collectorVoltage = 0;
+    bool saturated = false;
+};
+TransistorOperatingPoint transistorOperatingPoint(float baseResistor, float collectorResistor);
+QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collectorResistor,
+                                                const TransistorOperatingPoint& point);
+
+// The switch on 12 V with a 250 ohm load: ON 10 ohms, OFF 10 megohms.
+struct TransistorSwitchState {
+    float switchResistance = 0;
+    float baseVoltage = 0;
+    float baseCurrent = 0;
+    float collectorCurrent = 0;
+    float collectorVoltage = 0;
+};
+TransistorSwitchState transistorSwitchState(bool closed);
+QList<WorkedLine> transistorSwitchLines(const TransistorSwitchState& state);
+
+// The simple amplifier: the output is the input times the gain, held at 12 V.
+struct TransistorSignalOutput {
+    float output = 0;
+    bool distorted = false;
+};
+TransistorSignalOutput transistorSignalOutput(float input, std::int16_t gain);
+WorkedLine transistorSignalLine(float input, std::int16_t gain, float output);
+
+// The voltage-divider biased stage designed from Vcc and IE (raised to 6 V and 1 mA at least).
+struct TransistorAmplifierDesign {
+    float supply = 0;
+    float emitterCurrent = 0;
+    float collectorVoltage = 0;
+    float emitterVoltage = 0;
+    float collectorEmitterVoltage = 0;
+    float collectorResistor = 0;
+    float emitterResistor = 0;
+    float baseVoltage = 0;
+    float baseCurrent = 0;
+    float biasResistor1 = 0;
+    float biasResistor2 = 0;
+};
+TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent);
+QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& design);
+
+// The capacitors' reactances at the signal frequency (w = 6.28 f).
+struct TransistorReactances {
+    float angularFrequency = 0;
+    float input = 0;
+    float output = 0;
+    float emitter = 0;
+};
+TransistorReactances transistorReactances(float frequency, float input, float output,
+                                          float emitter);
+QList<WorkedLine> transistorReactanceLines(float frequency, float input, float output,
+                                           float emitter, const TransistorReactances& reactances);
+
+// The h-parameters from the port voltages and currents: input resistance, current gain,
+// output conductance and reverse voltage ratio.
+struct TransistorHParameters {
+    float input = 0;
+    float forward = 0;
+    float output = 0;
+    float reverse = 0;
+};
+TransistorHParameters transistorHParameters(float inputVoltage, float outputVoltage,
+                                            float inputCurrent, float outputCurrent);
+QList<WorkedLine> transistorTwoPortLines(float inputVoltage, float outputVoltage,
+                                         float inputCurrent, float outputCurrent,
+                                         const TransistorHParameters& h);
+
+// The hybrid circuit's sources, output resistance and gains.
+struct TransistorHybridCircuit {
+    float feedbackVoltage = 0;
+    float controlledCurrent = 0;
+    float outputResistance = 0;
+    float currentGain = 0;
+    float voltageGain = 0;
+};
+TransistorHybridCircuit transistorHybridCircuit(float inputVoltage, float outputVoltage,
+                                                float inputCurrent, float outputCurrent);
+QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage, float inputCurrent,
+                                        float outputCurrent, const TransistorHParameters& h,
+                                        const TransistorHybridCircuit& circuit);
+
+// The amplifier's equivalent circuit: Rout = 1 / hoe (four decimals), Rin = R1 || R2 || hie,
+// R'L = Rout || RL and the current gain hfe R'L / RL.
+struct TransistorEquivalentCircuit {
+    float outputResistance = 0;
+    float inputResistance = 0;
+    float effectiveLoad = 0;
+    float currentGain = 0;
+};
+TransistorEquivalentCircuit transistorEquivalentCircuit(const TransistorHParameters& h,
+                                                        float biasResistor1, float biasResistor2,
+                                                        float loadResistor);
