@@ -95,6 +95,9 @@ public:
         // caption strip, a click on the picture hides it.
         bool fillsChart = false;
         std::int16_t xOffset = 60; // the drawing's shift, unless the row gives one
+        // The window is one page whose SubTopic entry counts the steps shown on it (0, 1,
+        // ...): the first row serves every step.
+        bool stepsOnOnePage = false;
     };
 
     // The vertical scale of every topic drawing.
