@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 
+#include <QPointF>
 #include <QStringList>
 #include <QTest>
 
@@ -38,6 +39,16 @@ inline QString missingTexts(const vb::PictureBox& picture, const QStringList& ex
         return {};
     return QStringLiteral("missing: ") + missing.join(QStringLiteral(" | ")) +
            QStringLiteral("\nshown: ") + texts.join(QStringLiteral(" | "));
+}
+
+// Where the picture printed `text` (its top-left corner, in the picture's logical units);
+// (-1, -1) when it did not.
+inline QPointF placeOf(const vb::PictureBox& picture, const QString& text) {
+    for (const vb::TextShape& shape : picture.drawList().texts()) {
+        if (shape.text == text)
+            return shape.topLeft;
+    }
+    return {-1, -1};
 }
 
 } // namespace algebra_test
