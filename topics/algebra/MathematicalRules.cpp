@@ -10,6 +10,7 @@
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
 #include "topics/algebra/MathematicalRulesNotes.h"
+#include "topics/algebra/algebra_single_calculations.h"
 #include "topics/algebra/mathematical_rules_calculations.h"
 
 #include <optional>
@@ -274,7 +275,7 @@ void MathematicalRules::drawNumberLine() {
     for (const Marker& marker : markers) {
         if (const std::optional<std::int16_t> x = algebraMarkerLabelX(marker.value))
             draw::text(*x, marker.labelY, marker.text, boldText(marker.colour));
-        draw::line(0, static_cast<float>(algebraNumberLineX(marker.value)), marker.lineY, 0, 0,
+        draw::line(0, algebraToSingle(algebraNumberLineX(marker.value)), marker.lineY, 0, 0,
                    marker.length, marker.colour);
     }
 }

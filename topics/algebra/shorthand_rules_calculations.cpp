@@ -2,6 +2,7 @@
 #include "topics/algebra/shorthand_rules_calculations.h"
 
 #include "common/format/number_format.h"
+#include "topics/algebra/algebra_single_calculations.h"
 
 #include <cmath>
 
@@ -14,15 +15,15 @@ std::optional<float> shorthandResult(int rule, float a, float b) {
     case 4:
         return a * b;
     case 5:
-        return static_cast<float>(std::pow(static_cast<double>(a), 4.0));
+        return algebraToSingle(std::pow(static_cast<double>(a), 4.0));
     case 6:
-        return static_cast<float>(std::pow(static_cast<double>(a), 2.0));
+        return algebraToSingle(std::pow(static_cast<double>(a), 2.0));
     case 7:
         return 4.0f * a * a;
     case 8:
         return 3.0f * a * b * b;
     case 9:
-        return static_cast<float>(std::pow(static_cast<double>(a), 0.25));
+        return algebraToSingle(std::pow(static_cast<double>(a), 0.25));
     case 10:
         return 2.0f * a;
     case 11:

@@ -5,6 +5,7 @@
 #include "topics/algebra/laws_calculations.h"
 #include "topics/algebra/mathematical_rules_calculations.h"
 #include "topics/algebra/shorthand_rules_calculations.h"
+#include "topics/algebra/simplifying_calculations.h"
 
 #include <QTest>
 
@@ -28,6 +29,9 @@ private Q_SLOTS:
     void inequalityStatements();
     void numberLine_data();
     void numberLine();
+    void simplifiedResults_data();
+    void simplifiedResults();
+    void simplifiedResultsBeyondASingle();
 };
 
 // Every answer of the laws for a, b and c: sum, product, the non-associative four and the
@@ -217,6 +221,56 @@ void TestAlgebraCalculations::numberLine() {
     QCOMPARE(algebraNumberLineX(value), lineX);
     const std::optional<std::int16_t> label = algebraMarkerLabelX(value);
     QCOMPARE(label.has_value() ? int{*label} : -1, labelX);
+}
+
+// The results of the six expressions, in the order of the sub-topics; an empty text is a
+// result left out.
+void TestAlgebraCalculations::simplifiedResults_data() {
+    QTest::addColumn<float>("a");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<float>("c");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("defaults") << 5.0f << 7.0f << 3.0f
+                              << QStringList{"350", "(-138)", "120", "(-10)", "78", "14"};
+    QTest::newRow("c = 4") << 5.0f << 7.0f << 4.0f
+                           << QStringList{"380", "(-138)", "210", "(-10)", "78", "6"};
+    QTest::newRow("fractional a") << 2.5f << 7.0f << 3.0f
+                                  << QStringList{"102.50",   "(-265.50)", "120",
+                                                 "(-22.50)", "70.50",     "9"};
+    QTest::newRow("zero a") << 0.0f << 7.0f << 3.0f
+                            << QStringList{"(-45)", "(-343)", "120", "(-35)", "63", "4"};
+    QTest::newRow("negative a") << -2.0f << 7.0f << 3.0f
+                                << QStringList{"(-91)", "(-369)", "120", "(-45)", "57", "0"};
+}
+
+void TestAlgebraCalculations::simplifiedResults() {
+    QFETCH(float, a);
+    QFETCH(float, b);
+    QFETCH(float, c);
+    QFETCH(QStringList, results);
+    const AlgebraExpression expressions[] = {
+        AlgebraExpression::RemovingBrackets1, AlgebraExpression::RemovingBrackets2,
+        AlgebraExpression::RemovingBrackets3, AlgebraExpression::Factorising1,
+        AlgebraExpression::Factorising2,      AlgebraExpression::Factorising3};
+    QStringList got;
+    for (const AlgebraExpression expression : expressions)
+        got.append(algebraSimplifiedResult(expression, a, b, c).value_or(QString()));
+    QCOMPARE(got, results);
+}
+
+// With a = 1E30 the squares and products of a leave the Single range: those results are left
+// out, the others kept.
+void TestAlgebraCalculations::simplifiedResultsBeyondASingle() {
+    const AlgebraExpression expressions[] = {
+        AlgebraExpression::RemovingBrackets1, AlgebraExpression::RemovingBrackets2,
+        AlgebraExpression::RemovingBrackets3, AlgebraExpression::Factorising1,
+        AlgebraExpression::Factorising2,      AlgebraExpression::Factorising3};
+    QString shown;
+    for (const AlgebraExpression expression : expressions)
+        shown += algebraSimplifiedResult(expression, 1e30f, 7, 1).has_value() ? 'y' : '-';
+    QCOMPARE(shown, QStringLiteral("--yyyy"));
+    QCOMPARE(algebraSimplifiedResult(AlgebraExpression::RemovingBrackets3, 1e30f, 7, 1),
+             std::optional<QString>(QStringLiteral("12")));
 }
 
 QTEST_APPLESS_MAIN(TestAlgebraCalculations)
