@@ -71,6 +71,18 @@ void TestAlgebraRulesWindow::opensWithRuleOne() {
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Equation Editor"));
     QVERIFY(window.Trigger[0].Enabled());
     QVERIFY(!window.Trigger[1].Enabled()); // no equation editor registered yet
+    // Once an editor is registered, Trigger(1) opens it; the page keeps its rules.
+    fixture.registry.add(QStringLiteral("EquationEditor"), [] {
+        return std::make_unique<vb::Form>(QStringLiteral("EquationEditor"), vb::Form::Kind::Child);
+    });
+    fixture.openPosition(Position);
+    QVERIFY(window.Trigger[1].Enabled());
+    window.Trigger[1].Click();
+    vb::test::runPendingEvents();
+    vb::Form* editor = fixture.registry.form(QStringLiteral("EquationEditor"));
+    QVERIFY(editor != nullptr && editor->Visible());
+    QCOMPARE(ruleNumbers(*window.Picture1), firstRules(1));
+    fixture.registry.unload(QStringLiteral("EquationEditor"));
     window.TheoryButton();
     QVERIFY(TopicNotes4.endsWith(QStringLiteral("5x². The numeral 5 is the coefficient.")));
 }

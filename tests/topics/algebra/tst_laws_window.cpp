@@ -161,6 +161,21 @@ void TestLawsWindow::editorButtonAndPanel() {
     window.TheoryButton();
     QCOMPARE(TopicNotes1,
              QStringLiteral("The associative law applies to addition and multiplication."));
+
+    // Once an editor is registered, the button opens it and the drawing stays as it was.
+    fixture.registry.add(QStringLiteral("EquationEditor"), [] {
+        return std::make_unique<vb::Form>(QStringLiteral("EquationEditor"), vb::Form::Kind::Child);
+    });
+    fixture.open(1);
+    QVERIFY(window.Trigger[0].Enabled());
+    const QStringList before = printedTexts(*window.Picture1);
+    window.Trigger[0].Click();
+    vb::test::runPendingEvents();
+    vb::Form* editor = fixture.registry.form(QStringLiteral("EquationEditor"));
+    QVERIFY(editor != nullptr && editor->Visible());
+    QCOMPARE(printedTexts(*window.Picture1), before);
+    fixture.registry.unload(QStringLiteral("EquationEditor"));
+
     fixture.open(3);
     window.TheoryButton();
     QCOMPARE(TopicNotes4, QStringLiteral("When using a calculator, ensure you input your values "
