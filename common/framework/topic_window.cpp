@@ -145,6 +145,8 @@ void TopicWindow::setSubTopics(std::vector<SubTopicRow> rows) {
 
 const SubTopicRow* TopicWindow::currentRow() const {
     const std::int32_t subTopic = SubTopic[TopicNumber];
+    if (settings_.stepsOnOnePage && subTopic >= 0 && !rows_.empty())
+        return &rows_.front();
     if (subTopic < 0 || subTopic >= static_cast<std::int32_t>(rows_.size()))
         return nullptr;
     return &rows_[static_cast<std::size_t>(subTopic)];

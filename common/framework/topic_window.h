@@ -96,6 +96,9 @@ public:
         bool fillsChart = false;
         std::int16_t xOffset = 60; // the drawing's shift, unless the row gives one
         float yScale = 1.28f;      // the drawing's vertical scale (DrawingYScale)
+        // The window is one page whose SubTopic entry counts the steps shown on it (0, 1,
+        // ...): the first row serves every step.
+        bool stepsOnOnePage = false;
     };
 
     // The vertical scale of the topic drawings, unless a window's settings give another.

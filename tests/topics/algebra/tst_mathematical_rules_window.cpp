@@ -1,0 +1,221 @@
+// The mathematical rules window opened through the contents: "?" and the values' letters in
+// place of the results, the results and the number line only in the drawing "Show
+// calculations." makes, the zero divisor of the sign rules, the reciprocal left out for a zero
+// n, the truth table from the stored values, the inequalities' range limit, the shared values
+// of the sign rules and the inequalities, the tool tip, and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/algebra/algebra_window_checks.h"
+#include "topics/algebra/MathematicalRules.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+constexpr int FirstPosition = 484; // sub-topic 0 of the mathematical rules topic
+const QString ResultTip = QStringLiteral("Click Calculations tool bar button for result.");
+
+struct Fixture : korvane::test::TopicFixture<MathematicalRules> {
+    MathematicalRules& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+};
+
+// The x of the vertical marker lines of the number line that go down to y 175.
+QList<double> markerLines(const vb::PictureBox& picture) {
+    QList<double> xs;
+    for (const vb::LineShape& line : picture.drawList().lines()) {
+        if (line.from.x() == line.to.x() &&
+            std::abs(line.to.y() - 175 * double{TopicWindow::DrawingYScale}) < 0.01)
+            xs.append(line.from.x());
+    }
+    return xs;
+}
+
+} // namespace
+
+class TestMathematicalRulesWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void resultsOnlyWithCalculations_data();
+    void resultsOnlyWithCalculations();
+    void signRulesWithZeroDivisor_data();
+    void signRulesWithZeroDivisor();
+    void zeroHasNoReciprocal();
+    void truthTableAndNumberLine();
+    void inequalitiesAreLimited();
+    void sharedValuesAndLaterRedraws();
+    void screenshots();
+};
+
+void TestMathematicalRulesWindow::resultsOnlyWithCalculations_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("placeholders");
+    QTest::addColumn<QStringList>("results");
+
+    QTest::newRow("sign rules") << 0 << "MATHEMATICAL RULES:   Sign Rules."
+                                << QStringList{"25", "(-30)"}
+                                << QStringList{"25 × (-30) =", "25 ÷ (-30) =", "?"}
+                                << QStringList{"(-750)", "(-0.83)"};
+    QTest::newRow("identity addition")
+        << 1 << "MATHEMATICAL RULES:   Identity Law for Addition." << QStringList{"86.20"}
+        << QStringList{"86.20 + 0", "0 + 86.20", "= x"} << QStringList{"= 86.20"};
+    QTest::newRow("identity multiplication")
+        << 2 << "MATHEMATICAL RULES:   Identity Multiplication Law." << QStringList{"(-256.35)"}
+        << QStringList{"(-256.35) × 1", "1 × (-256.35)", "= n"} << QStringList{"= (-256.35)"};
+    QTest::newRow("inverse addition")
+        << 3 << "MATHEMATICAL RULES:   Inverse Addition." << QStringList{"86.20"}
+        << QStringList{"86.20 + (-86.20)", "(-86.20) + 86.20", "= ?"} << QStringList{"= 0"};
+    QTest::newRow("inverse multiplication")
+        << 4 << "MATHEMATICAL RULES:   Inverse Multiplication." << QStringList{"(-256.35)"}
+        << QStringList{"(-256.35) ×", "= ?"}
+        << QStringList{"Reciprocal of n = (-0.004)", "(-256.35) × (-0.004) = 1"};
+    QTest::newRow("inequalities") << 5 << "MATHEMATICAL RULES:   Inequalities."
+                                  << QStringList{"25", "(-30)"}
+                                  << QStringList{"25 > (-30) is TRUE", "25 <= (-30) is FALSE",
+                                                 "Select calculations to show the 'number line'."}
+                                  << QStringList{"Number Line.", "v1 = 25", "v2 = (-30)",
+                                                 "(-100)",       "0",       "100"};
+}
+
+void TestMathematicalRulesWindow::resultsOnlyWithCalculations() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, placeholders);
+    QFETCH(QStringList, results);
+
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(subTopic);
+    QCOMPARE(window.Caption(), caption);
+    QCOMPARE(ToolbarMask[MathematicalRules::FormNumber], 15);
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    QVERIFY(!window.InputLabel[static_cast<int>(fields.size())].Visible());
+    QCOMPARE(window.Picture1->ToolTipText(), ResultTip);
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1, placeholders);
+    for (const QString& result : results)
+        QVERIFY2(!printedTexts(*window.Picture1).contains(result), qPrintable(result));
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty());
+
+    algebra_test::showCalculations();
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1, results);
+    for (const char* placeholder : {"?", "= ?", "= x", "= n"})
+        QVERIFY2(!printedTexts(*window.Picture1).contains(QLatin1String(placeholder)), placeholder);
+    QCOMPARE(window.Picture1->ToolTipText(), ResultTip);
+    QCOMPARE(AlgebraCalcs, std::int16_t{0});
+}
+
+void TestMathematicalRulesWindow::signRulesWithZeroDivisor_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("quotient");
+    QTest::newRow("positive over zero") << "25"
+                                        << "∞";
+    QTest::newRow("zero over zero") << "0"
+                                    << "undefined";
+}
+
+// The quotient of a zero divisor is never the product left standing.
+void TestMathematicalRulesWindow::signRulesWithZeroDivisor() {
+    QFETCH(QString, a);
+    QFETCH(QString, quotient);
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(0);
+    QVERIFY(vb::test::enterValue(window, 0, a));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    algebra_test::showCalculations();
+    const QStringList texts = printedTexts(*window.Picture1);
+    const qsizetype quotientLine = texts.indexOf(a + QStringLiteral(" ÷ 0 ="));
+    QVERIFY(quotientLine >= 0);
+    QCOMPARE(texts.value(quotientLine + 1), quotient);
+    QCOMPARE(texts.value(texts.indexOf(a + QStringLiteral(" × 0 =")) + 1), QStringLiteral("0"));
+}
+
+void TestMathematicalRulesWindow::zeroHasNoReciprocal() {
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(4);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    algebra_test::showCalculations();
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"0 ×", "= 1"}));
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Reciprocal of n")));
+}
+
+void TestMathematicalRulesWindow::truthTableAndNumberLine() {
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(5);
+    QVERIFY(markerLines(*window.Picture1).isEmpty());
+    algebra_test::showCalculations();
+    QCOMPARE(markerLines(*window.Picture1), (QList<double>{403, 238}));
+    QCOMPARE(algebra_test::placeOf(*window.Picture1, QStringLiteral("v1 = 25")).x(), 380.0);
+    QCOMPARE(algebra_test::placeOf(*window.Picture1, QStringLiteral("0")).x(), 325.0);
+
+    // The table tests the stored values, whose texts read the same.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1.001")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1.004")));
+    vb::test::runPendingEvents();
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"1 < 1 is TRUE", "1 > 1 is FALSE",
+                                                        "1 <= 1 is TRUE", "1 >= 1 is FALSE"}));
+    QVERIFY(markerLines(*window.Picture1).isEmpty());
+}
+
+void TestMathematicalRulesWindow::inequalitiesAreLimited() {
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(5);
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("150"), QStringLiteral("100")));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100"));
+    QCOMPARE(window.values.NumberA, 100.0f);
+    algebra_test::showCalculations();
+    QCOMPARE(markerLines(*window.Picture1).value(0), 628.0);
+    // The sign rules take any value.
+    fixture.open(0);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("500"), QString()));
+    QCOMPARE(window.values.NumberA, 500.0f);
+}
+
+// a and b of the sign rules are v1 and v2 of the inequalities; the worked results go with
+// the next redraw of any kind.
+void TestMathematicalRulesWindow::sharedValuesAndLaterRedraws() {
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(0);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("500")));
+    vb::test::runPendingEvents();
+    fixture.open(5);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("500"));
+    algebra_test::showCalculations();
+    // Beyond the number line, not limited: its marker stands outside the scale.
+    QCOMPARE(markerLines(*window.Picture1).value(0), 1828.0);
+    algebra_test::resizeBy(window, 700);
+    QVERIFY(markerLines(*window.Picture1).isEmpty());
+
+    fixture.open(3);
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    vb::test::typeKeys(QStringLiteral("5"));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"(-5) + 5", "5 + (-5)", "= ?"}));
+    algebra_test::resizeBy(window, -700);
+    algebra_test::showCalculations();
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= 0")), 2);
+}
+
+void TestMathematicalRulesWindow::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 6; ++k) {
+        MathematicalRules& window = fixture.open(k);
+        QVERIFY(saveScreenshot(window, QStringLiteral("mathematical_rules_%1").arg(k)));
+        algebra_test::showCalculations();
+        QVERIFY(
+            saveScreenshot(window, QStringLiteral("mathematical_rules_%1_calculations").arg(k)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestMathematicalRulesWindow)
+#include "tst_mathematical_rules_window.moc"

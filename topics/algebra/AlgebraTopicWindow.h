@@ -1,0 +1,57 @@
+// The frame the algebra topic windows share on the topic-window kit: one value panel of four
+// pairs and three action buttons, drawings without a shift, the "Equation Editor" button,
+// the worked-values flag of the toolbar's "Show calculations." and the legend and example-note
+// printers of the worked examples.
+#pragma once
+
+#include "common/drawing/text_style.h"
+#include "common/framework/topic_window.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+
+class AlgebraTopicWindow : public TopicWindow {
+    Q_OBJECT
+public:
+    struct Settings {
+        QString name = {};
+        QString title = {};
+        std::int16_t formNumber = 0;
+        // The action button that opens the equation editor.
+        int editorTrigger = 0;
+        bool stepsOnOnePage = false;
+    };
+
+    // Sets the current sub-topic up and draws it; the worked values the toolbar asked for
+    // are drawn by this set-up only, whatever redraws it makes on the way.
+    void Proc_1() override;
+
+    // True while the drawing under way is the one "Show calculations." asked for.
+    static bool workedValuesShown();
+
+protected:
+    explicit AlgebraTopicWindow(const Settings& settings);
+
+    // The editor's button opens the equation editor; any other button is the row's.
+    void Trigger_Click(int index) override;
+
+    // One line of a legend: the value's name ("Variable a") and its value.
+    struct LegendLine {
+        std::int16_t x;
+        std::int16_t y;
+        QString name;
+        float value;
+    };
+    // Prints each line as name = value (FormatDecimal, plain), bold.
+    static void drawLegend(std::initializer_list<LegendLine> lines, std::int32_t colour,
+                           std::int16_t size = 10);
+    // An example note: the heading underlined at (x, y) and the lines plain under it, `spacing`
+    // apart, all grey and small.
+    static void drawExampleNote(std::int16_t x, std::int16_t y, const QString& heading,
+                                const QStringList& lines, std::int16_t spacing = 20);
+
+private:
+    int editorTrigger_;
+};

@@ -1,0 +1,61 @@
+// The results of the mathematical rules.
+#include "topics/algebra/mathematical_rules_calculations.h"
+
+#include "common/format/number_format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double LabelShift = 23;
+
+QString plainNumber(float value) {
+    if (value == 0)
+        value = 0; // a negative zero reads as 0
+    return FormatDecimal(value, -1);
+}
+
+} // namespace
+
+AlgebraSignResults algebraSignResults(float a, float b) {
+    return {plainNumber(a * b), plainNumber(a / b)};
+}
+
+std::optional<QString> algebraReciprocalText(float n) {
+    if (n == 0)
+        return std::nullopt;
+    const float reciprocal = 1.0f / n;
+    if (!std::isfinite(reciprocal))
+        return std::nullopt;
+    return FormatValue(reciprocal, 0);
+}
+
+QStringList algebraInequalityStatements(float v1, float v2) {
+    const QString left = FormatDecimal(v1, -1);
+    const QString right = FormatDecimal(v2, -1);
+    const auto statement = [&](const char* op, bool truth) {
+        return left + QStringLiteral(" ") + QLatin1String(op) + QStringLiteral(" ") + right +
+               (truth ? QStringLiteral(" is TRUE") : QStringLiteral(" is FALSE"));
+    };
+    if (v1 < v2)
+        return {statement("<", true), statement(">", false), statement("<=", true),
+                statement(">=", false)};
+    if (v1 > v2)
+        return {statement(">", true), statement("<", false), statement(">=", true),
+                statement("<=", false)};
+    return {statement(">", false), statement("<", false), statement(">=", true),
+            statement("<=", true)};
+}
+
+double algebraNumberLineX(float value) {
+    return static_cast<double>(AlgebraNumberLineScale) * value + AlgebraNumberLineZero;
+}
+
+std::optional<std::int16_t> algebraMarkerLabelX(float value) {
+    const double x = std::nearbyint(algebraNumberLineX(value) - LabelShift);
+    if (!(x >= std::numeric_limits<std::int16_t>::min() &&
+          x <= std::numeric_limits<std::int16_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int16_t>(x);
+}
