@@ -98,6 +98,8 @@ struct SubTopicRow {
     std::optional<std::int16_t> lastInput = std::nullopt;
     // The drawing's shift; none: the window's own.
     std::optional<std::int16_t> xOffset = std::nullopt;
+    // The drawing's vertical scale; none: the window's own.
+    std::optional<float> yScale = std::nullopt;
     // State the sub-topic takes on at its set-up (a new random exercise, a switch position).
     // Only the set-up runs it, never a redraw, so that resizing, printing and copying show
     // what the screen shows.

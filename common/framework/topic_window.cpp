@@ -164,6 +164,13 @@ std::int16_t TopicWindow::drawingXOffset() const {
     return settings_.xOffset;
 }
 
+float TopicWindow::drawingYScale() const {
+    const SubTopicRow* row = currentRow();
+    if (row != nullptr && row->yScale.has_value())
+        return *row->yScale;
+    return settings_.yScale;
+}
+
 // ---- load and set-up ----
 
 void TopicWindow::Form_Load() {
@@ -269,7 +276,7 @@ void TopicWindow::results() {
     CurrentPicture = Picture1;
     Picture1->Cls();
     XOffset = drawingXOffset();
-    YScale = DrawingYScale;
+    YScale = drawingYScale();
     IgnoreInputChange = False;
     {
         const vb::Hourglass hourglass;
@@ -292,7 +299,7 @@ void TopicWindow::finishRedraw() {
     if (const SubTopicRow* row = currentRow())
         applyTriggerCaptions(*row);
     XOffset = 0;
-    YScale = DrawingYScale;
+    YScale = settings_.yScale;
     CurrentForm = this;
     CurrentPicture = Picture1;
     if (Panel3D1->Visible()) {
@@ -313,7 +320,7 @@ void TopicWindow::useCalcbox() {
 }
 
 DrawingContext TopicWindow::drawingContext() {
-    return DrawingContext(this, Picture1, drawingXOffset(), DrawingYScale);
+    return DrawingContext(this, Picture1, drawingXOffset(), drawingYScale());
 }
 
 // A redraw the user's own action caused (the set-up, an entry, a click): the warnings its

@@ -83,6 +83,9 @@
 class TopicWindow : public vb::Form, public PublicMethods {
     Q_OBJECT
 public:
+    // The vertical scale of a topic drawing, unless the window or the row gives another.
+    static constexpr float DrawingYScale = 1.28f;
+
     struct Settings {
         QString name = {};  // the window's name ("OhmsLaw")
         QString title = {}; // TopicTitle, in capitals ("OHM'S LAW")
@@ -95,10 +98,10 @@ public:
         // caption strip, a click on the picture hides it.
         bool fillsChart = false;
         std::int16_t xOffset = 60; // the drawing's shift, unless the row gives one
+        // The drawing's vertical scale, unless the row gives one; the redraw leaves it in
+        // force afterwards.
+        float yScale = DrawingYScale;
     };
-
-    // The vertical scale of every topic drawing.
-    static constexpr float DrawingYScale = 1.28f;
 
     explicit TopicWindow(Settings settings);
     ~TopicWindow() override;
@@ -152,6 +155,8 @@ protected:
     DrawingContext drawingContext();
     // The shift of the current sub-topic's drawing.
     std::int16_t drawingXOffset() const;
+    // The vertical scale of the current sub-topic's drawing.
+    float drawingYScale() const;
 
     void Form_Load() override;
     void Form_Activate() override;
