@@ -398,6 +398,8 @@ void TopicWindow::InputLabel_Change(int index) {
             vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (pair->limit.has_value())
             vb::skipOnError([&] { pair->variable.limitTo(pair->limit->limit, pair->limit->mode); });
+        if (stored && pair->limitByWindow != nullptr)
+            vb::skipOnError([&] { (this->*pair->limitByWindow)(index); });
         if (stored && pair->correction != nullptr)
             vb::skipOnError([&] { correctEntry(index, *pair); });
     }
