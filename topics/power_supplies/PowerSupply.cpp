@@ -519,25 +519,38 @@ void PowerSupply::ZenerVoltageRegulation() {
 
 // ---- sub-topic 4: the series resistor ----
 
+// The regulator feeding a load of sub-topics 4 and 5: R1 above ZD1, the load beside it, and
+// the voltages across R1 and ZD1 on the input side.
+void PowerSupply::drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, float r1, float drop) {
+    draw::macro(250, 93, circuit.wiring);
+    terminal(166, 93, circuit.terminalColour);
+    terminal(166, 200, circuit.terminalColour);
+    draw::line(0, circuit.loadX, 165, 0, 40, 12, Black, QStringLiteral("B"));
+    draw::text(static_cast<std::int16_t>(circuit.loadX + 7), 166, QStringLiteral("Load"),
+               RemarkText);
+    draw::dot(250, 143, Black);
+    draw::dot(250, 200, Black);
+    const QString zenerText = FormatVoltage(values.ZenerVoltage);
+    draw::step(DrawZenerDiode, 250, 147, QStringLiteral("1"), circuit.zenerColour, zenerText);
+    draw::step(DrawResistorV, 250, 93, QStringLiteral("1"), circuit.resistorColour, r1);
+    draw::step(DrawVerticalLabelArrow, 180.0f, 141.0f, 16.0f, LightRed, -1, FormatVoltage(drop), 0,
+               -1);
+    draw::step(DrawVerticalLabelArrow, 180.0f, 200.0f, 21.0f, Green, -1, zenerText, 0, -1);
+    draw::line(0, 170, 142, 0, 20, 0, circuit.separatorColour);
+}
+
 void PowerSupply::ZenerSeriesResistor() {
     const Values& v = values;
     const float loadCurrent = v.LoadOrTotalCurrent;
     const PowerSupplyZenerSeries s =
         powerSupplyZenerSeries(v.SourceVoltage, v.ZenerVoltage, loadCurrent, v.ZenerCurrent);
-    draw::macro(250, 93, QStringLiteral("c0 nl80 bd50 r80 d21 bd14 d22 l158"));
-    terminal(166, 93, Red);
-    terminal(166, 200, Red);
-    draw::line(0, 310, 165, 0, 40, 12, Black, QStringLiteral("B"));
-    draw::text(317, 166, QStringLiteral("Load"), RemarkText);
-    draw::dot(250, 143, Black);
-    draw::dot(250, 200, Black);
-    draw::step(DrawZenerDiode, 250, 147, QStringLiteral("1"), Green, FormatVoltage(v.ZenerVoltage));
-    draw::step(DrawResistorV, 250, 93, QStringLiteral("1"), Brown, s.resistor);
-    draw::step(DrawVerticalLabelArrow, 180.0f, 141.0f, 16.0f, LightRed, -1, FormatVoltage(s.drop),
-               0, -1);
-    draw::step(DrawVerticalLabelArrow, 180.0f, 200.0f, 21.0f, Green, -1,
-               FormatVoltage(v.ZenerVoltage), 0, -1);
-    draw::line(0, 170, 142, 0, 20, 0, Black);
+    drawZenerLoadCircuit({.wiring = QStringLiteral("c0 nl80 bd50 r80 d21 bd14 d22 l158"),
+                          .loadX = 310,
+                          .terminalColour = Red,
+                          .zenerColour = Green,
+                          .resistorColour = Brown,
+                          .separatorColour = Black},
+                         s.resistor, s.drop);
     draw::text(115, 65, QStringLiteral("Vin = ") + FormatVoltage(v.SourceVoltage), text(Magenta));
     draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(s.inputCurrent), text(Blue));
     draw::text(260, 150, FormatCurrent(v.ZenerCurrent), text(LightBlue));
@@ -575,20 +588,13 @@ void PowerSupply::ZenerDiodeCurrent() {
     const float total = v.LoadOrTotalCurrent;
     const PowerSupplyZenerCurrent c =
         powerSupplyZenerCurrent(v.SourceVoltage, v.ZenerVoltage, total, v.LoadCurrent);
-    draw::macro(250, 93, QStringLiteral("c0 nl80 bd50 r100 d21 bd14 d22 l178"));
-    terminal(166, 93, Black);
-    terminal(166, 200, Black);
-    draw::line(0, 330, 165, 0, 40, 12, Black, QStringLiteral("B"));
-    draw::text(337, 166, QStringLiteral("Load"), RemarkText);
-    draw::dot(250, 143, Black);
-    draw::dot(250, 200, Black);
-    draw::step(DrawZenerDiode, 250, 147, QStringLiteral("1"), Grey, FormatVoltage(v.ZenerVoltage));
-    draw::step(DrawResistorV, 250, 93, QStringLiteral("1"), Magenta, c.r1);
-    draw::step(DrawVerticalLabelArrow, 180.0f, 141.0f, 16.0f, LightRed, -1, FormatVoltage(c.drop),
-               0, -1);
-    draw::step(DrawVerticalLabelArrow, 180.0f, 200.0f, 21.0f, Green, -1,
-               FormatVoltage(v.ZenerVoltage), 0, -1);
-    draw::line(0, 170, 142, 0, 20, 0, Grey);
+    drawZenerLoadCircuit({.wiring = QStringLiteral("c0 nl80 bd50 r100 d21 bd14 d22 l178"),
+                          .loadX = 330,
+                          .terminalColour = Black,
+                          .zenerColour = Grey,
+                          .resistorColour = Magenta,
+                          .separatorColour = Grey},
+                         c.r1, c.drop);
     draw::text(100, 70, QStringLiteral("Vin = +") + FormatVoltage(v.SourceVoltage), text(Brown));
     draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(total), text(Blue));
     draw::text(256, 147, QStringLiteral("Iz = ") + FormatCurrent(c.zenerCurrent), text(Red));

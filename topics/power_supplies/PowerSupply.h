@@ -46,6 +46,16 @@ private:
     void ZenerPowerRating();
     void TransformerTurnsRatio();
 
+    struct ZenerLoadCircuit {
+        QString wiring;
+        std::int16_t loadX;
+        std::int32_t terminalColour;
+        std::int32_t zenerColour;
+        std::int32_t resistorColour;
+        std::int32_t separatorColour;
+    };
+    void drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, float r1, float drop);
+
     void limitEntry(int index);
     void warnOfRipple();
 };

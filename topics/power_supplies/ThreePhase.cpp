@@ -18,6 +18,7 @@
 #include "topics/power_supplies/ThreePhaseNotes.h"
 #include "topics/power_supplies/three_phase_calculations.h"
 
+#include <QPoint>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,10 @@ const QString Blank = QStringLiteral(" ");
 const QString PhaseSign = QStringLiteral("ø");
 constexpr float Radian = 0.017453292f; // one degree
 const QString RootSign = QStringLiteral(" f5 m5,-20 r10");
+// A delta from its top terminal: a lead to the apex and three sides, each with a gap for its
+// limb's body.
+const QString DeltaOutline =
+    QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24");
 
 QString fv(float value) {
     return FormatValue(value, 0);
@@ -114,6 +119,24 @@ void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes,
         draw::text(static_cast<std::int16_t>(labelX[i] + (axisX - 50)), 152,
                    QString::fromLatin1(angles[i]) + DegreeSign, text(White));
     draw::text(waveCaptionX, 125, QStringLiteral("Induced EMF"), text(White));
+}
+
+// The bold letters and the dots of a network's three terminals, R, Y and B in their colours.
+struct Terminal {
+    QPoint letter;
+    QPoint dot;
+};
+void drawTerminals(const Terminal (&terminals)[3]) {
+    const QString letters[] = {QStringLiteral("R"), QStringLiteral("Y"), QStringLiteral("B")};
+    const std::int32_t colours[] = {LightRed, Yellow, LightBlue};
+    for (int k = 0; k < 3; ++k) {
+        const Terminal& at = terminals[k];
+        draw::text(static_cast<std::int16_t>(at.letter.x()),
+                   static_cast<std::int16_t>(at.letter.y()), letters[k], boldText(colours[k]));
+    }
+    for (int k = 0; k < 3; ++k)
+        draw::dotLarge(static_cast<std::int16_t>(terminals[k].dot.x()),
+                       static_cast<std::int16_t>(terminals[k].dot.y()), colours[k]);
 }
 
 } // namespace
@@ -541,9 +564,7 @@ void ThreePhase::ShowUnbalancedStarLoad() {
 // ---- delta loads ----
 
 void ThreePhase::DrawDeltaLimbs(std::int16_t X, std::int16_t Y, const QString& Kind) {
-    draw::macro(X, Y,
-                QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 "
-                               "m-14,-24"));
+    draw::macro(X, Y, DeltaOutline);
     draw::text(X - 10, Y + 7, QStringLiteral("R"), text(LightRed));
     draw::text(X - 49, Y + 105, QStringLiteral("B"), text(LightBlue));
     draw::text(X + 39, Y + 105, QStringLiteral("Y"), text(Yellow));
@@ -630,24 +651,12 @@ void ThreePhase::ShowStarDeltaTransformation() {
     draw::macro(120, 50,
                 QStringLiteral("c15 d27 bd41 d24 m-20,12 bm-35,24 m-20,12 br149 m-20,-12 "
                                "bm-35,-24 m-20,-12"));
-    draw::text(117, 30, QStringLiteral("R"), boldText(LightRed));
-    draw::text(202, 195, QStringLiteral("Y"), boldText(Yellow));
-    draw::text(32, 195, QStringLiteral("B"), boldText(LightBlue));
-    draw::dotLarge(120, 50, LightRed);
-    draw::dotLarge(45, 191, LightBlue);
-    draw::dotLarge(195, 191, Yellow);
+    drawTerminals({{{117, 30}, {120, 50}}, {{202, 195}, {195, 191}}, {{32, 195}, {45, 191}}});
     draw::line(0, 113, 76, 0, 14, 41, White, QStringLiteral("B"));
     draw::macro(100, 154, QStringLiteral("c15 m-5,-7 m-35,22 m10,14 m35,-22 m-5,-7"));
     draw::macro(140, 154, QStringLiteral("c15 m5,-7 m35,22 m-10,14 m-35,-22 m5,-7"));
-    draw::macro(330, 70,
-                QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 "
-                               "m-14,-24"));
-    draw::text(327, 50, QStringLiteral("R"), boldText(LightRed));
-    draw::text(260, 175, QStringLiteral("B"), boldText(LightBlue));
-    draw::text(387, 175, QStringLiteral("Y"), boldText(Yellow));
-    draw::dotLarge(330, 70, LightRed);
-    draw::dotLarge(275, 173, LightBlue);
-    draw::dotLarge(381, 173, Yellow);
+    draw::macro(330, 70, DeltaOutline);
+    drawTerminals({{{327, 50}, {330, 70}}, {{387, 175}, {381, 173}}, {{260, 175}, {275, 173}}});
     draw::line(0, 305, 165, 0, 45, 19, White, QStringLiteral("B"));
     draw::macro(316, 112, QStringLiteral("c15 m-8,-5 m-23,37 m14,9 m23,-37 m-8,-6"));
     draw::macro(343, 113, QStringLiteral("c15 m8,-5 m23,37 m-14,9 m-23,-37 m8,-5"));
