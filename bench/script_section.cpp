@@ -92,17 +92,26 @@ double timeGraphRedraw(QString& answer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The system's own python3 when there is one: an interpreter built by hand and put first on
+// the PATH can be much slower and would flatter the comparison.
+QString referencePython() {
+    const QString system = QStringLiteral("/usr/bin/python3");
+    if (QFileInfo(system).isExecutable())
+        return system;
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
 } // namespace
 
 QList<Result> runScriptSection(const Options& options) {
     const QDir scripts(QStringLiteral(KORVANE_BENCH_SCRIPTS));
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = referencePython();
     QList<Result> results;
     for (const QString& file :
          scripts.entryList({QStringLiteral("*.vbs")}, QDir::Files, QDir::Name)) {
         Result result;
         result.name = QFileInfo(file).completeBaseName();
-        result.reference = QStringLiteral("python3");
+        result.reference = python.isEmpty() ? QStringLiteral("python3") : python;
         const QString code = readFile(scripts.filePath(file));
         const QString pythonPath = scripts.filePath(result.name + QStringLiteral(".py"));
 

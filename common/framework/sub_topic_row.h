@@ -44,6 +44,11 @@ struct CorrectedValue {
 };
 using ValueCorrection = CorrectedValue (*)(double entered);
 
+// A range that depends on the window's other values (an input voltage no lower than a Zener
+// voltage): the window's procedure, given the pair's index, holds the stored value to it with
+// LimitInput, which shows its message and rewrites the field.
+using EntryLimitProcedure = void (TopicWindow::*)(int index);
+
 // The range an entered value is held to, by LimitInput (limit and mode as LimitInput takes
 // them: -1 or 1 at most, 0 or 2 at least, 3 above 0, 4 not below 0).
 struct InputLimit {
@@ -71,6 +76,8 @@ struct ValuePair {
     // Corrects the stored value; each change's message is shown in an "Input changed." box and
     // the field then shows the value in use.
     ValueCorrection correction = nullptr;
+    // Applied after `limit`, for a range the window's other values set.
+    EntryLimitProcedure limitByWindow = nullptr;
 
     // The text the field shows for the variable's value.
     QString fieldText() const;
@@ -103,6 +110,8 @@ struct SubTopicRow {
     std::optional<std::int16_t> lastInput = std::nullopt;
     // The drawing's shift; none: the window's own.
     std::optional<std::int16_t> xOffset = std::nullopt;
+    // The drawing's vertical scale; none: the window's own.
+    std::optional<float> yScale = std::nullopt;
     // State the sub-topic takes on at its set-up (a new random exercise, a switch position).
     // Only the set-up runs it, never a redraw, so that resizing, printing and copying show
     // what the screen shows.

@@ -166,6 +166,13 @@ std::int16_t TopicWindow::drawingXOffset() const {
     return settings_.xOffset;
 }
 
+float TopicWindow::drawingYScale() const {
+    const SubTopicRow* row = currentRow();
+    if (row != nullptr && row->yScale.has_value())
+        return *row->yScale;
+    return settings_.yScale;
+}
+
 // ---- load and set-up ----
 
 void TopicWindow::Form_Load() {
@@ -272,7 +279,7 @@ void TopicWindow::results() {
     CurrentPicture = Picture1;
     Picture1->Cls();
     XOffset = drawingXOffset();
-    YScale = settings_.yScale;
+    YScale = drawingYScale();
     IgnoreInputChange = False;
     {
         const vb::Hourglass hourglass;
@@ -316,7 +323,7 @@ void TopicWindow::useCalcbox() {
 }
 
 DrawingContext TopicWindow::drawingContext() {
-    return DrawingContext(this, Picture1, drawingXOffset(), settings_.yScale);
+    return DrawingContext(this, Picture1, drawingXOffset(), drawingYScale());
 }
 
 // A redraw the user's own action caused (the set-up, an entry, a click): the warnings its
@@ -395,6 +402,8 @@ void TopicWindow::InputLabel_Change(int index) {
         if (pair->limit.has_value())
             vb::skipOnError(
                 [&] { pair->variable.limitTo(pair->limit->limitInForce(), pair->limit->mode); });
+        if (stored && pair->limitByWindow != nullptr)
+            vb::skipOnError([&] { (this->*pair->limitByWindow)(index); });
         if (stored && pair->correction != nullptr)
             vb::skipOnError([&] { correctEntry(index, *pair); });
     }

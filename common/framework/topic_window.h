@@ -83,6 +83,9 @@
 class TopicWindow : public vb::Form, public PublicMethods {
     Q_OBJECT
 public:
+    // The vertical scale of a topic drawing, unless the window or the row gives another.
+    static constexpr float DrawingYScale = 1.28f;
+
     struct Settings {
         QString name = {};  // the window's name ("OhmsLaw")
         QString title = {}; // TopicTitle, in capitals ("OHM'S LAW")
@@ -95,14 +98,13 @@ public:
         // caption strip, a click on the picture hides it.
         bool fillsChart = false;
         std::int16_t xOffset = 60; // the drawing's shift, unless the row gives one
-        float yScale = 1.28f;      // the drawing's vertical scale (DrawingYScale)
+        // The drawing's vertical scale, unless the row gives one; the redraw leaves it in
+        // force afterwards.
+        float yScale = DrawingYScale;
         // The window is one page whose SubTopic entry counts the steps shown on it (0, 1,
         // ...): the first row serves every step.
         bool stepsOnOnePage = false;
     };
-
-    // The vertical scale of the topic drawings, unless a window's settings give another.
-    static constexpr float DrawingYScale = 1.28f;
 
     explicit TopicWindow(Settings settings);
     ~TopicWindow() override;
@@ -156,6 +158,8 @@ protected:
     DrawingContext drawingContext();
     // The shift of the current sub-topic's drawing.
     std::int16_t drawingXOffset() const;
+    // The vertical scale of the current sub-topic's drawing.
+    float drawingYScale() const;
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -1,0 +1,236 @@
+// The power supply window opened through the contents and worked through the value-entry
+// dialog: each sub-topic's results, the ripple's "Result error." shown once for the entry and
+// never for a redraw, the limits the values set each other, the transformer's two drawings,
+// every set-up restoring the defaults, and screenshots.
+#include "common/shared_state.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/power_supplies/PowerSupply.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int HalfWavePosition = 163; // sub-topic 0
+constexpr int BridgePosition = 164;
+constexpr int CharacteristicsPosition = 165;
+constexpr int RegulationPosition = 166;
+constexpr int SeriesResistorPosition = 167;
+constexpr int DiodeCurrentPosition = 168;
+constexpr int RatingPosition = 169;
+constexpr int TurnsPosition = 170;
+
+using Fixture = korvane::test::TopicFixture<PowerSupply>;
+
+const QString RippleError = QStringLiteral("The calculated ripple voltage is greater than\nthe "
+                                           "available voltage across the load.\nincrease the value "
+                                           "of C1.");
+
+void verifyShows(vb::PictureBox& picture, const QStringList& expected) {
+    const QStringList drawn = printedTexts(picture);
+    for (const QString& text : expected)
+        QVERIFY2(drawn.contains(text), qPrintable(text + " in " + drawn.join('|')));
+}
+
+// The message of a value held at most to the limit ("8V"), or, after "+", at least to it.
+QString limitMessage(const QString& limit) {
+    if (limit.startsWith(u'+'))
+        return QStringLiteral("Your input value is out of range and must be greater than ") +
+               limit.mid(1);
+    return QStringLiteral("Your input value is out of range and has been restricted to ") + limit;
+}
+
+} // namespace
+
+class TestPowerSupply : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicResults_data();
+    void subTopicResults();
+    void theRippleErrorComesOncePerEntry_data();
+    void theRippleErrorComesOncePerEntry();
+    void valuesLimitEachOther_data();
+    void valuesLimitEachOther();
+    void theTransformerStepsUp();
+    void everySetUpRestoresTheDefaults();
+    void screenshots();
+};
+
+void TestPowerSupply::subTopicResults_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calcs");
+    QTest::newRow("half wave") << HalfWavePosition << QStringList{"100V", "5R", "1.50k", "100µF"}
+                               << QStringList{"Peak Current Load = 66.45mA",
+                                              "Voltage Ripple p-p = 13.29V",
+                                              "Peak voltage Load = 99.07V"}
+                               << QStringList{"Voltage drop Rs = 0.066 × 5 = 0.33 = 332.23mV",
+                                              "= 13.29 = 13.29V"};
+    QTest::newRow("bridge") << BridgePosition << QStringList{"100V", "1.50k", "100µF"}
+                            << QStringList{"V load peak = 98.80V", "V Ripple p-p = 6.59V"}
+                            << QStringList{"Vload = 100 - (2 × 0.6) = 98.80 = 98.80V"};
+    QTest::newRow("characteristics") << CharacteristicsPosition << QStringList{"5.10V"}
+                                     << QStringList{"Zener Diode Symbol.", "25mA", "8V"}
+                                     << QStringList{"Volts drop across R1 = 12 - 5.10 = 6.90V"};
+    QTest::newRow("regulation") << RegulationPosition << QStringList{"100V", "500R", "5.10V"}
+                                << QStringList{"I = 189.80mA", "R1 voltage drop = 94.90V"}
+                                << QStringList{"= 0.19 = 189.80mA"};
+    QTest::newRow("series resistor")
+        << SeriesResistorPosition << QStringList{"100V", "5.10V", "72mA", "47mA"}
+        << QStringList{"Resistor value = 797.48R", "Total Current Iin = 119mA"}
+        << QStringList{"= 797.48 = 797.48R"};
+    QTest::newRow("diode current")
+        << DiodeCurrentPosition << QStringList{"100V", "5.10V", "72mA", "25mA"}
+        << QStringList{"Zener Current = 47mA", "Zener Power = 239.70mW"}
+        << QStringList{"= 1318.06 = 1.32k"};
+    QTest::newRow("rating") << RatingPosition << QStringList{"100V", "12V", "1k", "5k"}
+                            << QStringList{"Power rating ZD1 = 1.03W", "Iz(max) = 85.60mA",
+                                           "Iload(min) = 2.40mA"}
+                            << QStringList{"Check ..Total I = 0.076 + 0.012 or...0.086 + 0.002 = "
+                                           "88mA"};
+    QTest::newRow("turns") << TurnsPosition << QStringList{"250V", "38V", "5"}
+                           << QStringList{"Primary-to-Secondary Turns Ratio = 125 : 19",
+                                          "Primary Turns = 1250"}
+                           << QStringList{"Secondary Turns Required = 38 × 5 = 190"};
+}
+
+void TestPowerSupply::subTopicResults() {
+    QFETCH(int, position);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calcs);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    PowerSupply& window = fixture.openPosition(position);
+    QCOMPARE(ToolbarMask[PowerSupply::FormNumber], 15);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.SelectButton[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    verifyShows(*window.Picture1, picture);
+    verifyShows(*window.Calcbox, calcs);
+}
+
+void TestPowerSupply::theRippleErrorComesOncePerEntry_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::newRow("half wave") << HalfWavePosition << 3;
+    QTest::newRow("bridge") << BridgePosition << 2;
+}
+
+void TestPowerSupply::theRippleErrorComesOncePerEntry() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(position);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Result error."), vb::vbOK, RippleError);
+        QVERIFY(vb::test::enterValue(window, index, QStringLiteral("1")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+        // The calculation lines are complete when the box shows.
+        QVERIFY(!printedTexts(*window.Calcbox).isEmpty());
+    }
+    {
+        vb::test::MessageBoxResponder noBoxes;
+        window.SetWidth(window.Width() - 200);
+        vb::test::runPendingEvents();
+        window.results();
+        vb::test::runPendingEvents();
+    }
+    {
+        // A capacitor large enough again: no box.
+        vb::test::MessageBoxResponder noBoxes;
+        QVERIFY(vb::test::enterValue(window, index, QStringLiteral("100")));
+        vb::test::runPendingEvents();
+    }
+}
+
+void TestPowerSupply::valuesLimitEachOther_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("limits");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("curve zener above 8")
+        << CharacteristicsPosition << 0 << "12" << QStringList{"8V"} << "8V";
+    QTest::newRow("curve zener below 1")
+        << CharacteristicsPosition << 0 << "0.5" << QStringList{"+1V"} << "1V";
+    QTest::newRow("zener above input")
+        << RegulationPosition << 2 << "150" << QStringList{"100V"} << "100V";
+    QTest::newRow("input below zener")
+        << SeriesResistorPosition << 0 << "3" << QStringList{"+5.10V"} << "5.10V";
+    QTest::newRow("zener current above load")
+        << SeriesResistorPosition << 3 << "0.1" << QStringList{"72mA"} << "72mA";
+    QTest::newRow("load above total")
+        << DiodeCurrentPosition << 3 << "0.09" << QStringList{"72mA"} << "72mA";
+    QTest::newRow("output above input")
+        << RatingPosition << 1 << "120" << QStringList{"100V"} << "100V";
+    QTest::newRow("minimum above maximum")
+        << RatingPosition << 2 << "6000" << QStringList{"5k"} << "5k";
+    QTest::newRow("maximum below minimum")
+        << RatingPosition << 3 << "500" << QStringList{"+1k"} << "1k";
+    // Below 1V the input is raised to 1V, whatever the regulator's own limit says.
+    QTest::newRow("input below 1V") << HalfWavePosition << 0 << "0.5" << QStringList{"+1V"} << "1V";
+}
+
+void TestPowerSupply::valuesLimitEachOther() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, limits);
+    QFETCH(QString, field);
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(position);
+    vb::test::MessageBoxResponder boxes;
+    for (const QString& limit : limits)
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, limitMessage(limit));
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+}
+
+void TestPowerSupply::theTransformerStepsUp() {
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    PowerSupply& window = fixture.openPosition(TurnsPosition);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("300")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1,
+                {"Secondary Turns = 1500", "Primary-to-Secondary Turns Ratio = 5 : 6", "300V"});
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {"Primary-to-Secondary Turns Ratio = 0 : 0"});
+}
+
+void TestPowerSupply::everySetUpRestoresTheDefaults() {
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    PowerSupply& window = fixture.openPosition(RegulationPosition);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("50")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.SourceVoltage, 50.0f);
+    fixture.openPosition(SeriesResistorPosition);
+    QCOMPARE(window.values.SourceVoltage, 100.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100V"));
+}
+
+void TestPowerSupply::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 8; ++k) {
+        PowerSupply& window = fixture.openPosition(HalfWavePosition + k);
+        const QString name = QStringLiteral("power_supply_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestPowerSupply)
+#include "tst_power_supply.moc"

@@ -1,0 +1,149 @@
+// Power supply formulas as tables: both rectifiers with their ripple and its warning, the end
+// of the capacitor's discharge, the Zener regulator's currents, resistor and rating, and the
+// transformer's turns reduced to a ratio.
+#include "topics/power_supplies/power_supply_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+bool near(float actual, float expected, float tolerance) {
+    return std::fabs(actual - expected) <= tolerance;
+}
+
+} // namespace
+
+class TestPowerSupplyCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void halfWave_data();
+    void halfWave();
+    void bridge_data();
+    void bridge();
+    void rippleEnd();
+    void zenerRegulators();
+    void zenerRating_data();
+    void zenerRating();
+    void turns_data();
+    void turns();
+};
+
+void TestPowerSupplyCalculations::halfWave_data() {
+    QTest::addColumn<float>("farads");
+    QTest::addColumn<float>("ripple");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("100µF") << 1e-4f << 13.289f << false;
+    QTest::newRow("1µF") << 1e-6f << 1328.9f << true;
+}
+
+void TestPowerSupplyCalculations::halfWave() {
+    QFETCH(float, farads);
+    QFETCH(float, ripple);
+    QFETCH(bool, tooLarge);
+    const PowerSupplyRectifier r = powerSupplyHalfWave(100, 5, 1500, farads);
+    QVERIFY(near(r.peakCurrent, 0.066445f, 1e-5f));
+    QVERIFY(near(r.seriesDrop, 0.33223f, 1e-4f));
+    QVERIFY(near(r.peakLoadVoltage, 99.0678f, 1e-3f));
+    QVERIFY2(near(r.ripple, ripple, ripple * 1e-4f), qPrintable(QString::number(r.ripple)));
+    QCOMPARE(r.rippleTooLarge(), tooLarge);
+}
+
+void TestPowerSupplyCalculations::bridge_data() {
+    QTest::addColumn<float>("farads");
+    QTest::addColumn<float>("ripple");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("100µF") << 1e-4f << 6.5867f << false;
+    QTest::newRow("7.3µF") << 7.3e-6f << 90.228f << false;
+    QTest::newRow("1µF") << 1e-6f << 658.67f << true;
+}
+
+void TestPowerSupplyCalculations::bridge() {
+    QFETCH(float, farads);
+    QFETCH(float, ripple);
+    QFETCH(bool, tooLarge);
+    const PowerSupplyRectifier r = powerSupplyBridge(100, 1500, farads);
+    QVERIFY(near(r.peakLoadVoltage, 98.8f, 1e-4f));
+    QVERIFY(near(r.peakCurrent, 0.065867f, 1e-5f));
+    QVERIFY2(near(r.ripple, ripple, ripple * 1e-3f), qPrintable(QString::number(r.ripple)));
+    QCOMPARE(r.rippleTooLarge(), tooLarge);
+}
+
+void TestPowerSupplyCalculations::rippleEnd() {
+    // The half-wave defaults: the discharge ends at step 6.
+    const PowerSupplyRectifier r = powerSupplyHalfWave(100, 5, 1500, 1e-4f);
+    const float k = 50.0f / 100;
+    const float a = r.peakLoadVoltage * k;
+    QCOMPARE(powerSupplyRippleEnd(a / 1.2f, r.ripple * k, a), 6);
+    // A ripple wider than the wave ends at the first step.
+    QCOMPARE(powerSupplyRippleEnd(40, 100, 48), 1);
+}
+
+void TestPowerSupplyCalculations::zenerRegulators() {
+    const PowerSupplyZenerRegulation regulation = powerSupplyZenerRegulation(100, 5.1f, 500);
+    QVERIFY(near(regulation.drop, 94.9f, 1e-4f));
+    QVERIFY(near(regulation.current, 0.1898f, 1e-6f));
+    const PowerSupplyZenerSeries series = powerSupplyZenerSeries(100, 5.1f, 0.072f, 0.047f);
+    QVERIFY(near(series.inputCurrent, 0.119f, 1e-6f));
+    QVERIFY(near(series.resistor, 797.48f, 0.01f));
+    // No current at all: an open circuit's resistor.
+    QVERIFY(std::isinf(powerSupplyZenerSeries(100, 5.1f, 0, 0).resistor));
+    const PowerSupplyZenerCurrent current = powerSupplyZenerCurrent(100, 5.1f, 0.072f, 0.025f);
+    QVERIFY(near(current.zenerCurrent, 0.047f, 1e-6f));
+    QVERIFY(near(current.r1, 1318.06f, 0.01f));
+    QVERIFY(near(current.zenerPower, 0.2397f, 1e-4f));
+}
+
+void TestPowerSupplyCalculations::zenerRating_data() {
+    QTest::addColumn<float>("vin");
+    QTest::addColumn<float>("minimumLoad");
+    QTest::addColumn<float>("zenerMinimum");
+    QTest::addColumn<float>("zenerMaximum");
+    QTest::addColumn<float>("rating");
+    QTest::newRow("defaults") << 100.0f << 1000.0f << 0.076f << 0.0856f << 1.0272f;
+    // A small load takes more than R1 supplies: the Zener current goes negative.
+    QTest::newRow("small load") << 100.0f << 100.0f << -0.032f << 0.0856f << 1.0272f;
+}
+
+void TestPowerSupplyCalculations::zenerRating() {
+    QFETCH(float, vin);
+    QFETCH(float, minimumLoad);
+    QFETCH(float, zenerMinimum);
+    QFETCH(float, zenerMaximum);
+    QFETCH(float, rating);
+    const PowerSupplyZenerRating z = powerSupplyZenerRating(vin, 12, minimumLoad, 5000);
+    QVERIFY(near(z.zenerMinimum, zenerMinimum, 1e-6f));
+    QVERIFY(near(z.zenerMaximum, zenerMaximum, 1e-6f));
+    QVERIFY(near(z.rating, rating, 1e-5f));
+    QVERIFY(near(z.loadMinimum, 0.0024f, 1e-7f));
+}
+
+void TestPowerSupplyCalculations::turns_data() {
+    QTest::addColumn<float>("primaryVolts");
+    QTest::addColumn<float>("secondaryVolts");
+    QTest::addColumn<float>("turnsPerVolt");
+    QTest::addColumn<QString>("ratio");
+    QTest::newRow("defaults") << 250.0f << 38.0f << 5.0f
+                              << "Primary-to-Secondary Turns Ratio = 125 : 19";
+    QTest::newRow("step-up") << 250.0f << 300.0f << 5.0f
+                             << "Primary-to-Secondary Turns Ratio = 5 : 6";
+    QTest::newRow("equal") << 240.0f << 240.0f << 2.0f
+                           << "Primary-to-Secondary Turns Ratio = 1 : 1";
+    // Turns cut to whole numbers (375 and 18) before they are reduced.
+    QTest::newRow("fractional") << 250.0f << 12.5f << 1.5f
+                                << "Primary-to-Secondary Turns Ratio = 125 : 6";
+    QTest::newRow("no turns") << 250.0f << 38.0f << 0.0f
+                              << "Primary-to-Secondary Turns Ratio = 0 : 0";
+}
+
+void TestPowerSupplyCalculations::turns() {
+    QFETCH(float, primaryVolts);
+    QFETCH(float, secondaryVolts);
+    QFETCH(float, turnsPerVolt);
+    QFETCH(QString, ratio);
+    QCOMPARE(powerSupplyRatioLine(powerSupplyTurns(primaryVolts, secondaryVolts, turnsPerVolt)),
+             ratio);
+}
+
+QTEST_APPLESS_MAIN(TestPowerSupplyCalculations)
+#include "tst_power_supply_calculations.moc"

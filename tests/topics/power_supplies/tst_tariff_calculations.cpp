@@ -1,0 +1,140 @@
+// Energy and cost formulas as tables: charge and its period, an element's energy and cost, a
+// metered load, water heating with its efficiency, the tank's level, and zero divisors.
+#include "topics/power_supplies/tariff_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestTariffCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void charge_data();
+    void charge();
+    void energy_data();
+    void energy();
+    void meter();
+    void waterHeating_data();
+    void waterHeating();
+    void waterLevel_data();
+    void waterLevel();
+};
+
+void TestTariffCalculations::charge_data() {
+    QTest::addColumn<float>("current");
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<float>("ampHours");
+    QTest::addColumn<float>("charge");
+    QTest::addColumn<float>("hours");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("defaults") << 3.75f << 25.0f << 140.0f << 93.75f << 37.3333f
+                              << "Charge Q = 3.75 × 25 = 93.75 = 93.75C";
+    QTest::newRow("milliamps") << 0.002f << 60.0f << 1.0f << 0.12f << 500.0f
+                               << "Charge Q = 0.002 × 60 = 0.12 = 120mC";
+    QTest::newRow("no current") << 0.0f << 25.0f << 140.0f << 0.0f << INFINITY
+                                << "Charge Q = 0 × 25 = 0 = 0µC";
+}
+
+void TestTariffCalculations::charge() {
+    QFETCH(float, current);
+    QFETCH(float, seconds);
+    QFETCH(float, ampHours);
+    QFETCH(float, charge);
+    QFETCH(float, hours);
+    QFETCH(QString, line);
+    const TariffCharge result = tariffCharge(current, seconds, ampHours);
+    QCOMPARE(result.charge, charge);
+    if (std::isinf(hours))
+        QVERIFY(std::isinf(result.hours));
+    else
+        QVERIFY(std::fabs(result.hours - hours) < 1e-3f);
+    QCOMPARE(tariffChargeLine(current, seconds), line);
+}
+
+void TestTariffCalculations::energy_data() {
+    QTest::addColumn<float>("volts");
+    QTest::addColumn<float>("ohms");
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<float>("pence");
+    QTest::addColumn<float>("power");
+    QTest::addColumn<float>("units");
+    QTest::addColumn<float>("cost");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("defaults") << 120.0f << 5.0f << 18000.0f << 7.4f << 2880.0f << 14.4f << 106.56f
+                              << "Work = 2880 × 18000 = 51840000 = 51840000J"
+                              << "Energy used = 2880 ×  5 = 14.40kWh";
+    QTest::newRow("kettle") << 240.0f << 24.0f << 3600.0f << 20.0f << 2400.0f << 2.4f << 48.0f
+                            << "Work = 2400 × 3600 = 8640000 = 8640000J"
+                            << "Energy used = 2400 ×  1 = 2.40kWh";
+}
+
+void TestTariffCalculations::energy() {
+    QFETCH(float, volts);
+    QFETCH(float, ohms);
+    QFETCH(float, seconds);
+    QFETCH(float, pence);
+    QFETCH(float, power);
+    QFETCH(float, units);
+    QFETCH(float, cost);
+    QFETCH(QString, work);
+    QFETCH(QString, used);
+    const TariffEnergy e = tariffEnergy(volts, ohms, seconds, pence);
+    QCOMPARE(e.current, volts / ohms);
+    QVERIFY(std::fabs(e.power - power) < 1e-2f);
+    QVERIFY(std::fabs(e.units - units) < 1e-4f);
+    QVERIFY(std::fabs(e.costPence - cost) < 1e-3f);
+    QCOMPARE(tariffWorkLine(seconds, e), work);
+    QCOMPARE(tariffEnergyUsedLine(seconds, e), used);
+}
+
+void TestTariffCalculations::meter() {
+    const TariffMeter m = tariffMeter(5, 250, 7200);
+    QCOMPARE(m.power, 1250.0f);
+    QCOMPARE(m.loadOhms, 50.0f);
+    QCOMPARE(m.wattHours, 2500.0f);
+    QCOMPARE(m.reading, 2.5f);
+    // No current: an open circuit, an infinite load.
+    QVERIFY(std::isinf(tariffMeter(0, 250, 7200).loadOhms));
+}
+
+void TestTariffCalculations::waterHeating_data() {
+    QTest::addColumn<float>("litres");
+    QTest::addColumn<float>("rise");
+    QTest::addColumn<float>("efficiency");
+    QTest::addColumn<float>("kwh");
+    QTest::newRow("defaults") << 150.0f << 100.0f << 85.0f << 20.588f;
+    QTest::newRow("ideal") << 150.0f << 100.0f << 100.0f << 17.5f;
+    QTest::newRow("full tank") << 200.0f << 50.0f << 50.0f << 23.333f;
+    QTest::newRow("no efficiency") << 150.0f << 100.0f << 0.0f << INFINITY;
+}
+
+void TestTariffCalculations::waterHeating() {
+    QFETCH(float, litres);
+    QFETCH(float, rise);
+    QFETCH(float, efficiency);
+    QFETCH(float, kwh);
+    const float result = tariffWaterHeatingKwh(litres, rise, efficiency);
+    if (std::isinf(kwh))
+        QVERIFY(std::isinf(result));
+    else
+        QVERIFY2(std::fabs(result - kwh) < 1e-3f, qPrintable(QString::number(result)));
+}
+
+void TestTariffCalculations::waterLevel_data() {
+    QTest::addColumn<float>("litres");
+    QTest::addColumn<int>("level");
+    QTest::newRow("defaults") << 150.0f << 131;
+    QTest::newRow("full") << 200.0f << 108;
+    QTest::newRow("empty") << 0.0f << 200;
+    // A negative entry (the field keeps its sign) lies below the tank's bottom.
+    QTest::newRow("negative") << -10.0f << 205;
+}
+
+void TestTariffCalculations::waterLevel() {
+    QFETCH(float, litres);
+    QFETCH(int, level);
+    QCOMPARE(tariffWaterLevel(litres), level);
+}
+
+QTEST_APPLESS_MAIN(TestTariffCalculations)
+#include "tst_tariff_calculations.moc"

@@ -1,0 +1,200 @@
+// The three-phase window opened through the contents and worked through the value-entry
+// dialog and its action button: each sub-topic's results and buttons on the black picture,
+// the coils stepped by Rotate and kept by a resize, the generator's voltage read either way,
+// star and delta swapped, entries stored as magnitudes, and screenshots.
+#include "common/shared_state.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/power_supplies/ThreePhase.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int EmfPosition = 198; // sub-topic 0
+constexpr int GeneratorPosition = 199;
+constexpr int BalancedStarPosition = 200;
+constexpr int DeltaPosition = 202;
+constexpr int StarDeltaPosition = 203;
+constexpr int PhasorPosition = 204;
+
+using Fixture = korvane::test::TopicFixture<ThreePhase>;
+
+void verifyShows(vb::PictureBox& picture, const QStringList& expected) {
+    const QStringList drawn = printedTexts(picture);
+    for (const QString& text : expected)
+        QVERIFY2(drawn.contains(text), qPrintable(text + " in " + drawn.join('|')));
+}
+
+int visiblePairs(ThreePhase& window) {
+    int shown = 0;
+    for (int i = 0; i < window.SelectButton.Count(); ++i)
+        shown += window.SelectButton[i].Visible() ? 1 : 0;
+    return shown;
+}
+
+} // namespace
+
+class TestThreePhase : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicResults_data();
+    void subTopicResults();
+    void rotateStepsTheCoilsAndAResizeKeepsThem();
+    void theGeneratorReadsItsVoltageEitherWay();
+    void starAndDeltaSwapWithTheSameValues();
+    void everySubTopicRestoresTheDefaults();
+    void entriesAreStoredAsMagnitudes();
+    void screenshots();
+};
+
+void TestThreePhase::subTopicResults_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("toolbar");
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<bool>("trigger");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calcs");
+    QTest::newRow("EMF") << EmfPosition << 7 << 0 << true
+                         << QStringList{"Single Phase System.", "Three Phase System.", "120°"}
+                         << QStringList{};
+    QTest::newRow("generator") << GeneratorPosition << 15 << 1 << true
+                               << QStringList{"Vry line = 415.69V", "= 415.69V"}
+                               << QStringList{"Line Voltage = 1.732 × 240 = 415.69 = 415.69V"};
+    QTest::newRow("balanced star")
+        << BalancedStarPosition << 15 << 2 << false
+        << QStringList{"= 239.60V", "= 3.69A",
+                       "Total 3-phase power = 3 × single phase power = 2.65kW"}
+        << QStringList{"Power in single phase = 3.69² × 65 = 883.21 = 883.21W"};
+    QTest::newRow("unbalanced star")
+        << 201 << 15 << 4 << false << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA"}
+        << QStringList{"= 276.06mA", "= 0.10 = 104.34mA",
+                       "Real = 0.21 × 1.216796E-08 + 0.42 × .866 + 0.10 × -0.866 = 0.27"};
+    QTest::newRow("delta") << DeltaPosition << 15 << 2 << false
+                           << QStringList{"Ir = 11.06A", "Vbr = 415V", "= 6.38A"}
+                           << QStringList{"IL = 1.732 × 6.38", "= 11.06A"};
+    QTest::newRow("star to delta") << StarDeltaPosition << 15 << 3 << true
+                                   << QStringList{"Star to Delta", "Za = 55R", "Zb = 36.67R"}
+                                   << QStringList{"= 36.67 = 36.67R", "= 110 = 110R"};
+    QTest::newRow("phasors") << PhasorPosition << 15 << 5 << false
+                             << QStringList{"Xc of 250µF at 50Hz = 12.73R",
+                                            "XL of 195mH at 50Hz = 61.26R",
+                                            "IBø = 180° - 30° - IY = 130°",
+                                            "= 34.41A",
+                                            "= 8.66A",
+                                            "= 28.76A",
+                                            "Iry = 2.08A"}
+                             << QStringList{"IBø = 180 - 30 - 20 = 130°", "= 62.07R", "= 32.59A"};
+}
+
+void TestThreePhase::subTopicResults() {
+    QFETCH(int, position);
+    QFETCH(int, toolbar);
+    QFETCH(int, pairs);
+    QFETCH(bool, trigger);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calcs);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    ThreePhase& window = fixture.openPosition(position);
+    QCOMPARE(ToolbarMask[ThreePhase::FormNumber], toolbar);
+    QCOMPARE(visiblePairs(window), pairs);
+    QCOMPARE(window.Trigger[0].Visible(), trigger);
+    QCOMPARE(window.Picture1->BackColor(), vb::rgb(0, 0, 0));
+    QCOMPARE(YScale, 1.0f);
+    verifyShows(*window.Picture1, picture);
+    verifyShows(*window.Calcbox, calcs);
+    if (calcs.isEmpty())
+        QVERIFY(printedTexts(*window.Calcbox).isEmpty());
+}
+
+void TestThreePhase::rotateStepsTheCoilsAndAResizeKeepsThem() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(EmfPosition);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Rotate"));
+    QCOMPARE(window.TriggerState, 0);
+    for (const int expected : {2, 1, 0, 2}) {
+        korvane::test::clickButton(window.Trigger[0]);
+        vb::test::runPendingEvents();
+        QCOMPARE(window.TriggerState, expected);
+    }
+    window.SetWidth(window.Width() - 300);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.TriggerState, 2);
+    // Choosing the sub-topic again starts from the set-up position.
+    fixture.openPosition(EmfPosition);
+    QCOMPARE(window.TriggerState, 0);
+}
+
+void TestThreePhase::theGeneratorReadsItsVoltageEitherWay() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(GeneratorPosition);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Line Voltage"));
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Phase Voltage."));
+    korvane::test::clickButton(window.Trigger[0]);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Phase Voltage"));
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Line Voltage."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("240V"));
+    verifyShows(*window.Picture1, {"= 138.56V", "Vry line = 240V"});
+    verifyShows(*window.Calcbox, {"= 138.56V"});
+    korvane::test::clickButton(window.Trigger[0]);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Line Voltage"));
+    verifyShows(*window.Calcbox, {"Line Voltage = 1.732 × 240 = 415.69 = 415.69V"});
+}
+
+void TestThreePhase::starAndDeltaSwapWithTheSameValues() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(StarDeltaPosition);
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Z1."));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Delta to Star"));
+    korvane::test::clickButton(window.Trigger[0]);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Za."));
+    QCOMPARE(window.SelectButton[2].Caption(), QStringLiteral("Zc."));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Star to Delta"));
+    verifyShows(*window.Picture1, {"Delta to Star", "Z1 = 3.33R", "Z2 = 10R", "Z3 = 5R"});
+    verifyShows(*window.Calcbox, {"= 3.33 = 3.33R"});
+    // A resize redraws the same direction.
+    window.SetWidth(window.Width() - 200);
+    vb::test::runPendingEvents();
+    QCOMPARE(window.TriggerState, -1);
+    verifyShows(*window.Picture1, {"Delta to Star"});
+}
+
+void TestThreePhase::everySubTopicRestoresTheDefaults() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(GeneratorPosition);
+    QCOMPARE(window.values.SupplyVoltage, 240.0f);
+    fixture.openPosition(BalancedStarPosition);
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Line V"));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("415V"));
+}
+
+void TestThreePhase::entriesAreStoredAsMagnitudes() {
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    ThreePhase& window = fixture.openPosition(DeltaPosition);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("130")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.LoadResistance, 130.0f);
+    verifyShows(*window.Picture1, {"= 3.19A", "Ir = 5.53A"});
+}
+
+void TestThreePhase::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 7; ++k) {
+        ThreePhase& window = fixture.openPosition(EmfPosition + k);
+        const QString name = QStringLiteral("three_phase_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        if (k > 0)
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestThreePhase)
+#include "tst_three_phase.moc"

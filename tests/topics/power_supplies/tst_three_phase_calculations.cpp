@@ -1,0 +1,177 @@
+// Three-phase formulas as tables: star generator both ways, balanced star and delta loads,
+// the unbalanced star's neutral current, star-delta transformations and their round trip, and
+// the mixed delta load's angles, line currents and phasor lengths.
+#include "topics/power_supplies/three_phase_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+bool near(float actual, float expected, float tolerance) {
+    return std::fabs(actual - expected) <= tolerance;
+}
+
+} // namespace
+
+class TestThreePhaseCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void starGenerator_data();
+    void starGenerator();
+    void balancedLoads();
+    void unbalancedStar_data();
+    void unbalancedStar();
+    void transformations_data();
+    void transformations();
+    void mixedDelta_data();
+    void mixedDelta();
+    void phasorLengthsAddUpTo200();
+};
+
+void TestThreePhaseCalculations::starGenerator_data() {
+    QTest::addColumn<float>("entered");
+    QTest::addColumn<bool>("lineEntered");
+    QTest::addColumn<float>("phase");
+    QTest::addColumn<float>("line");
+    QTest::addColumn<QString>("worked");
+    QTest::newRow("phase 240") << 240.0f << false << 240.0f << 415.692f
+                               << "Line Voltage = 1.732 × 240 = 415.69 = 415.69V";
+    QTest::newRow("line 240") << 240.0f << true << 138.564f << 240.0f
+                              << "Line Voltage = 1.732 × 138.56 = 240 = 240V";
+    QTest::newRow("phase 1") << 1.0f << false << 1.0f << 1.732f
+                             << "Line Voltage = 1.732 × 1 = 1.73 = 1.73V";
+}
+
+void TestThreePhaseCalculations::starGenerator() {
+    QFETCH(float, entered);
+    QFETCH(bool, lineEntered);
+    QFETCH(float, phase);
+    QFETCH(float, line);
+    QFETCH(QString, worked);
+    const ThreePhaseVoltages v = threePhaseStarGenerator(entered, lineEntered);
+    QVERIFY(near(v.phase, phase, 1e-3f));
+    QVERIFY(near(v.line, line, 1e-3f));
+    QCOMPARE(threePhaseLineVoltageLine(v), worked);
+}
+
+void TestThreePhaseCalculations::balancedLoads() {
+    const ThreePhaseBalancedStar s = threePhaseBalancedStar(415, 65);
+    QVERIFY(near(s.phase, 239.600f, 1e-3f));
+    QVERIFY(near(s.current, 3.6862f, 1e-4f));
+    QVERIFY(near(s.phasePower, 883.21f, 1e-2f));
+    QVERIFY(near(s.totalPower, 2649.6f, 0.1f));
+    QCOMPARE(threePhaseTotalPowerLine(s),
+             QStringLiteral("Total 3-phase power = 3 × 883.21 = 2649.62 = 2.65kW"));
+    // The delta's line current comes from the true root of 3, not the 1.732 shown.
+    const ThreePhaseDelta d = threePhaseBalancedDelta(415, 65);
+    QVERIFY(near(d.phaseCurrent, 6.3846f, 1e-4f));
+    QVERIFY(near(d.lineCurrent, 11.0585f, 1e-3f));
+    QVERIFY(std::isinf(threePhaseBalancedDelta(415, 0).lineCurrent));
+}
+
+void TestThreePhaseCalculations::unbalancedStar_data() {
+    QTest::addColumn<float>("pr");
+    QTest::addColumn<float>("py");
+    QTest::addColumn<float>("pb");
+    QTest::addColumn<float>("neutral");
+    QTest::addColumn<float>("real");
+    QTest::addColumn<float>("imaginary");
+    QTest::newRow("defaults") << 50.0f << 100.0f << 25.0f << 0.27606f << 0.2711f << -0.0522f;
+    QTest::newRow("red only") << 100.0f << 0.0f << 0.0f << 0.41736f << 0.0f << 0.41736f;
+    // Equal loads leave nano-amperes through the single-precision angle, never exactly 0.
+    QTest::newRow("balanced") << 100.0f << 100.0f << 100.0f << 0.0f << 0.0f << 0.0f;
+}
+
+void TestThreePhaseCalculations::unbalancedStar() {
+    QFETCH(float, pr);
+    QFETCH(float, py);
+    QFETCH(float, pb);
+    QFETCH(float, neutral);
+    QFETCH(float, real);
+    QFETCH(float, imaginary);
+    const ThreePhaseUnbalancedStar u = threePhaseUnbalancedStar(415, pr, py, pb);
+    QVERIFY2(near(u.neutral, neutral, 1e-4f), qPrintable(QString::number(u.neutral)));
+    QVERIFY(near(u.real, real, 1e-4f));
+    QVERIFY(near(u.imaginary, imaginary, 1e-4f));
+    QVERIFY(u.neutral < 1e-6f || neutral > 0);
+}
+
+void TestThreePhaseCalculations::transformations_data() {
+    QTest::addColumn<float>("a");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<float>("c");
+    QTest::addColumn<float>("za");
+    QTest::addColumn<float>("zb");
+    QTest::addColumn<float>("zc");
+    QTest::newRow("10 20 30") << 10.0f << 20.0f << 30.0f << 55.0f << 36.667f << 110.0f;
+    QTest::newRow("balanced 65") << 65.0f << 65.0f << 65.0f << 195.0f << 195.0f << 195.0f;
+}
+
+void TestThreePhaseCalculations::transformations() {
+    QFETCH(float, a);
+    QFETCH(float, b);
+    QFETCH(float, c);
+    QFETCH(float, za);
+    QFETCH(float, zb);
+    QFETCH(float, zc);
+    const ThreePhaseImpedances delta = threePhaseStarToDelta(a, b, c);
+    QVERIFY(near(delta.a, za, 1e-3f));
+    QVERIFY(near(delta.b, zb, 1e-3f));
+    QVERIFY(near(delta.c, zc, 1e-3f));
+    const ThreePhaseImpedances star = threePhaseDeltaToStar(delta.a, delta.b, delta.c);
+    QVERIFY(near(star.a, a, 1e-3f));
+    QVERIFY(near(star.b, b, 1e-3f));
+    QVERIFY(near(star.c, c, 1e-3f));
+    // The same numbers read the other way.
+    const ThreePhaseImpedances fromDelta = threePhaseDeltaToStar(10, 20, 30);
+    QVERIFY(near(fromDelta.a, 3.3333f, 1e-3f));
+    QVERIFY(near(fromDelta.b, 10.0f, 1e-4f));
+    QVERIFY(near(fromDelta.c, 5.0f, 1e-4f));
+}
+
+void TestThreePhaseCalculations::mixedDelta_data() {
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<float>("capacitance");
+    QTest::addColumn<float>("angleY");
+    QTest::addColumn<float>("angleB");
+    QTest::addColumn<float>("ir");
+    QTest::addColumn<float>("iy");
+    QTest::addColumn<float>("ib");
+    QTest::newRow("defaults") << 10.0f << 0.00025f << 20.0f << 130.0f << 34.41f << 8.66f << 28.76f;
+    // The branch angle 31.49° is cut to 31 before the 60 is taken off.
+    QTest::newRow("R2 100") << 100.0f << 0.00025f << -29.0f << 179.0f << 34.41f << 5.45f << 29.06f;
+}
+
+void TestThreePhaseCalculations::mixedDelta() {
+    QFETCH(float, r2);
+    QFETCH(float, capacitance);
+    QFETCH(float, angleY);
+    QFETCH(float, angleB);
+    QFETCH(float, ir);
+    QFETCH(float, iy);
+    QFETCH(float, ib);
+    const ThreePhaseMixedDelta m = threePhaseMixedDelta(415, 200, r2, 0.195f, capacitance);
+    QVERIFY(near(m.xc, 12.732f, 1e-3f));
+    QVERIFY(near(m.xl, 61.261f, 1e-3f));
+    QCOMPARE(m.angleY, angleY);
+    QCOMPARE(m.angleB, angleB);
+    QVERIFY2(near(m.ir, ir, 0.01f), qPrintable(QString::number(m.ir)));
+    QVERIFY2(near(m.iy, iy, 0.01f), qPrintable(QString::number(m.iy)));
+    QVERIFY2(near(m.ib, ib, 0.01f), qPrintable(QString::number(m.ib)));
+}
+
+void TestThreePhaseCalculations::phasorLengthsAddUpTo200() {
+    const ThreePhaseMixedDelta m = threePhaseMixedDelta(415, 200, 10, 0.195f, 0.00025f);
+    QCOMPARE(threePhasePhasorLength(m.ir, m.phasorScale), 96);
+    QCOMPARE(threePhasePhasorLength(m.iy, m.phasorScale), 24);
+    QCOMPARE(threePhasePhasorLength(m.ib, m.phasorScale), 80);
+    QCOMPARE(m.branchAngle, 80);
+    // The supply voltage scales every current but no length.
+    const ThreePhaseMixedDelta doubled = threePhaseMixedDelta(830, 200, 10, 0.195f, 0.00025f);
+    QCOMPARE(threePhasePhasorLength(doubled.ir, doubled.phasorScale), 96);
+    QCOMPARE(threePhasePhasorLength(doubled.iy, doubled.phasorScale), 24);
+}
+
+QTEST_APPLESS_MAIN(TestThreePhaseCalculations)
+#include "tst_three_phase_calculations.moc"

@@ -1,0 +1,780 @@
+// The power supply topic window: its sub-topic table and the limits its values set each
+// other, the rectifier circuits with their waves and ripple, the Zener diode's graph and
+// regulators, the transformer, and their worked lines.
+#include "topics/power_supplies/PowerSupply.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/value_entry.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/semiconductor_symbols.h"
+#include "common/symbols/waveforms.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/power_supplies/PowerSupplyNotes.h"
+#include "topics/power_supplies/power_supply_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Empty;
+constexpr float Radian = 0.017453292f;
+
+enum SubTopicNumber {
+    HalfWave,
+    Bridge,
+    Characteristics,
+    Regulation,
+    SeriesResistor,
+    DiodeCurrent,
+    PowerRating,
+    Turns,
+};
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+TextStyle text(std::int32_t colour) {
+    return plainText(colour);
+}
+
+QString plainDecimal(float value) {
+    return FormatDecimal(value, -1);
+}
+
+float sine8(int step) {
+    return std::sin(8.0f * step * Radian);
+}
+
+// A fraction and the rest of its line, 10 units after it.
+void workedFraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
+                    const QString& denominator, const QString& rest, TextStyle style) {
+    draw::workedLine(
+        x, y, {.label = label, .numerator = numerator, .denominator = denominator, .text = rest},
+        style);
+}
+
+// One column of results, one line every `spacing` units from y.
+struct ResultLine {
+    QString text;
+    std::int32_t colour;
+};
+void resultColumn(std::int16_t x, std::int16_t y, std::int16_t spacing,
+                  std::initializer_list<ResultLine> lines, bool bold) {
+    for (const ResultLine& line : lines) {
+        draw::text(x, y, line.text, bold ? boldText(line.colour) : text(line.colour));
+        y = static_cast<std::int16_t>(y + spacing);
+    }
+}
+
+// A trace that joins each new point to the last one.
+struct Trace {
+    float x;
+    float y;
+    std::int32_t colour;
+    void to(float nextX, float nextY) {
+        draw::line(0, x, y, -1, nextX, nextY, colour);
+        x = nextX;
+        y = nextY;
+    }
+};
+
+// The input terminals, circles of radius 4.
+void terminal(float x, float y, std::int32_t colour) {
+    draw::circle(0, x, y, 4, colour);
+}
+
+} // namespace
+
+PowerSupply::PowerSupply()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("POWER SUPPLY"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit}) {
+    using namespace PowerSupplyNotes;
+    const EntryLimitProcedure limits = procedure(&PowerSupply::limitEntry);
+    const auto pair = [&](const QString& caption, Quantity quantity, float& variable) {
+        return ValuePair{.caption = caption,
+                         .quantity = quantity,
+                         .variable = variable,
+                         .limitByWindow = limits};
+    };
+    const auto voltage = [&](const QString& caption, float& variable) {
+        return pair(caption, Quantity::PositiveVoltage, variable);
+    };
+    const auto resistance = [&](const QString& caption, float& variable) {
+        return pair(caption, Quantity::Resistance, variable);
+    };
+    const auto current = [&](const QString& caption, float& variable) {
+        return pair(caption, Quantity::Current, variable);
+    };
+    Values& v = values;
+    const ValuePair acInput = voltage(QStringLiteral("AC Input V"), v.SourceVoltage);
+    const ValuePair load = resistance(QStringLiteral("Resistor Load"), v.RectifierLoadResistance);
+    const ValuePair smoothing =
+        pair(QStringLiteral("Smoothing C"), Quantity::Capacitance, v.SmoothingCapacitance);
+    const ValuePair zener = voltage(QStringLiteral("Zener Voltage"), v.ZenerVoltage);
+    ValuePair curveZener = voltage(QStringLiteral("Zener Voltage"), v.CurveZenerVoltage);
+    curveZener.limit = InputLimit{8, -1};
+    curveZener.magnitude = true;
+    const auto magnitude = [](ValuePair valuePair) {
+        valuePair.magnitude = true;
+        return valuePair;
+    };
+    ValuePair turnsPerVolt = magnitude(pair(
+        QStringLiteral("Pri Turns/Volt"), Quantity::PositiveDecimalNumber, v.PrimaryTurnsPerVolt));
+    turnsPerVolt.format = plainDecimal;
+    setSubTopics({
+        {.heading = QStringLiteral("Half Wave Rectifier."),
+         .draw = procedure(&PowerSupply::HalfWaveRectifier),
+         .values = {acInput, resistance(QStringLiteral("Series Resistor"), v.SeriesResistance),
+                    load, smoothing},
+         .notes = HalfWaveNotes,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("Full Wave Bridge Rectifier."),
+         .draw = procedure(&PowerSupply::BridgeRectifier),
+         .values = {acInput, load, smoothing},
+         .notes = BridgeNotes},
+        {.heading = QStringLiteral("Zener Diode Characteristics."),
+         .draw = procedure(&PowerSupply::ZenerCharacteristics),
+         .values = {curveZener},
+         .notes = CharacteristicsNotes},
+        {.heading = QStringLiteral("Zener Diode Voltage Regulation."),
+         .draw = procedure(&PowerSupply::ZenerVoltageRegulation),
+         .values = {voltage(QStringLiteral("DC Input V"), v.SourceVoltage),
+                    resistance(QStringLiteral("R1"), v.SeriesResistorR1), zener},
+         .notes = RegulationNotes},
+        {.heading = QStringLiteral("Zener Diode Series Resistor."),
+         .draw = procedure(&PowerSupply::ZenerSeriesResistor),
+         .values = {voltage(QStringLiteral("Input V"), v.SourceVoltage), zener,
+                    current(QStringLiteral("Load Current"), v.LoadOrTotalCurrent),
+                    current(QStringLiteral("Zener Current"), v.ZenerCurrent)},
+         .notes = SeriesResistorNotes},
+        {.heading = QStringLiteral("Zener Diode Current."),
+         .draw = procedure(&PowerSupply::ZenerDiodeCurrent),
+         .values = {voltage(QStringLiteral("Input V"), v.SourceVoltage), zener,
+                    current(QStringLiteral("Total Current"), v.LoadOrTotalCurrent),
+                    current(QStringLiteral("Load Current"), v.LoadCurrent)},
+         .notes = DiodeCurrentNotes},
+        {.heading = QStringLiteral("Zener Diode Power Rating."),
+         .draw = procedure(&PowerSupply::ZenerPowerRating),
+         .values = {voltage(QStringLiteral("Voltage Input"), v.SourceVoltage),
+                    voltage(QStringLiteral("Voltage Output"), v.RegulatedOutputVoltage),
+                    resistance(QStringLiteral("Load min"), v.MinimumLoadResistance),
+                    resistance(QStringLiteral("Load max"), v.MaximumLoadResistance)},
+         .notes = PowerRatingNotes,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("Transformer Turns Ratio."),
+         .draw = procedure(&PowerSupply::TransformerTurnsRatio),
+         .values = {magnitude(voltage(QStringLiteral("Supply Voltage"), v.PrimaryVoltage)),
+                    magnitude(voltage(QStringLiteral("Sec Volts"), v.SecondaryVoltage)),
+                    turnsPerVolt},
+         .notes = TurnsNotes},
+    });
+}
+
+// The ranges the values set each other: a regulator's input no lower than its Zener or output
+// voltage, a Zener current no more than the load's, a minimum load no more than the maximum;
+// and, whatever was entered, an input of at least 1 volt.
+void PowerSupply::limitEntry(int index) {
+    Values& v = values;
+    const int subTopic = SubTopic[FormNumber];
+    const auto at = [&](int s, int i) { return subTopic == s && index == i; };
+    if (at(Characteristics, 0))
+        LimitInput(v.CurveZenerVoltage, 1, 0);
+    else if (at(Regulation, 0) || at(SeriesResistor, 0) || at(DiodeCurrent, 0))
+        LimitInput(v.SourceVoltage, v.ZenerVoltage, 0);
+    else if (at(Regulation, 2) || at(SeriesResistor, 1) || at(DiodeCurrent, 1))
+        LimitInput(v.ZenerVoltage, v.SourceVoltage, -1);
+    else if (at(SeriesResistor, 3))
+        LimitInput(v.ZenerCurrent, v.LoadOrTotalCurrent, -1);
+    else if (at(DiodeCurrent, 3))
+        LimitInput(v.LoadCurrent, v.LoadOrTotalCurrent, -1);
+    else if (at(PowerRating, 0))
+        LimitInput(v.SourceVoltage, v.RegulatedOutputVoltage, 0);
+    else if (at(PowerRating, 1))
+        LimitInput(v.RegulatedOutputVoltage, v.SourceVoltage, -1);
+    else if (at(PowerRating, 2))
+        LimitInput(v.MinimumLoadResistance, v.MaximumLoadResistance, -1);
+    else if (at(PowerRating, 3))
+        LimitInput(v.MaximumLoadResistance, v.MinimumLoadResistance, 0);
+    LimitInput(v.SourceVoltage, 1, 0);
+}
+
+void PowerSupply::warnOfRipple() {
+    warnAfterRedraw(QStringLiteral("The calculated ripple voltage is greater than\nthe available "
+                                   "voltage across the load.\nincrease the value of C1."),
+                    QStringLiteral("Result error."));
+}
+
+// ---- sub-topic 0: the half-wave rectifier ----
+
+void PowerSupply::HalfWaveRectifier() {
+    const Values& v = values;
+    const PowerSupplyRectifier r = powerSupplyHalfWave(
+        v.SourceVoltage, v.SeriesResistance, v.RectifierLoadResistance, v.SmoothingCapacitance);
+    draw::macro(200, 70, QStringLiteral("C0 R30 BR17 M-17,-10 D20 M+17,-10 U10 D20 U10 R32"));
+    draw::macro(120, 100,
+                QStringLiteral("C0 U30 R30 BR120 nd20 R60 D20 BD40 D20 l60 nu20 L150 U30"));
+    draw::macro(113, 100, QStringLiteral("c9 U50 R145 nD37 R80 D37"));
+    draw::step(DrawArrowDown, 258, 87, LightBlue, 7);
+    draw::step(DrawArrowDown, 338, 87, LightBlue, 7);
+    draw::text(80, 35, QStringLiteral("D1 forward biased."), text(LightBlue));
+    draw::macro(275, 75, QStringLiteral("c12 R40 D35"));
+    draw::step(DrawArrowDown, 315, 110, LightRed, 7);
+    draw::text(220, 35, QStringLiteral("D1 reverse biased."), text(LightRed));
+    draw::text(230, 82, QStringLiteral("D1"), text(Magenta));
+    draw::step(DrawResistorH, 141, 70, QStringLiteral("s"), Green, v.SeriesResistance);
+    draw::step(DrawResistorV, 330, 80, QStringLiteral("L"), Grey, v.RectifierLoadResistance);
+    draw::step(DrawCapacitorV, 270, 82, QStringLiteral("1"), Blue, v.SmoothingCapacitance);
+    draw::dot(270, 70, Black);
+    draw::dot(270, 150, Black);
+    draw::dot(120, 99, Red);
+    draw::dot(120, 121, Red);
+    resultColumn(
+        450, 115, 15,
+        {{QStringLiteral("Input V. peak. = ") + FormatVoltage(v.SourceVoltage), Red},
+         {QStringLiteral("Series Resistor = ") + FormatResistance(v.SeriesResistance), Green},
+         {QStringLiteral("Load Resistor = ") + FormatResistance(v.RectifierLoadResistance),
+          LightRed},
+         {QStringLiteral("Voltage drop Rs = ") + FormatVoltage(r.seriesDrop), Green},
+         {QStringLiteral("Voltage drop D1 = ") + FormatVoltage(PowerSupplyDiodeDrop), Magenta},
+         {QStringLiteral("Peak voltage Load = ") + FormatVoltage(r.peakLoadVoltage), LightBlue},
+         {QStringLiteral("Peak Current Load = ") + FormatCurrent(r.peakCurrent), Grey},
+         {QStringLiteral("C1 = ") + FormatCapacitance(v.SmoothingCapacitance), Blue},
+         {QStringLiteral("Voltage Ripple p-p = ") + FormatVoltage(r.ripple), Brown}},
+        false);
+
+    // The waves: the input's peak is 50 units; the output's is drawn a sixth lower.
+    const float k = 50 / std::fabs(v.SourceVoltage);
+    const float a = r.peakLoadVoltage * k;
+    const float h = a / 1.2f;
+    const float ripple = r.ripple * k;
+    Trace input{20, 110, Red};
+    Trace output{360, 100, LightBlue};
+    for (int i = 1; i <= 90; ++i) {
+        input.to(20.0f + i, 110 - 50 * sine8(i));
+        draw::line(0, 20.0f + i - 1, 110, -1, 20.0f + i, 110, Black);
+        const bool conducting = i <= 22 || (i >= 47 && i <= 67);
+        output.to(360.0f + i, 100 - (conducting ? h * sine8(i) : 0.0f));
+        draw::line(0, 360.0f + i - 1, 100, -1, 360.0f + i, 100, Black);
+    }
+    std::int16_t rippleY = 0;
+    vb::skipOnError([&] { rippleY = vb::CInt(100 - h); });
+    draw::text(470, rippleY, QStringLiteral("Ripple Voltage."), text(Brown));
+    const int end = powerSupplyRippleEnd(h, ripple, a);
+    const float endX = end > 0 ? 360.0f + end : 0.0f;
+    const float endY = end > 0 ? 100 - a * sine8(end) : 0.0f;
+    draw::line(0, 372, 100 - h, -1, endX + 45, endY, LightRed);
+    draw::line(0, 417, 100 - h, -1, endX + 90, endY, LightRed);
+    draw::line(2, 360, 100 - h, 0, 100, 0, Brown);
+    draw::line(2, 360, endY, 0, 100, 0, Brown);
+
+    draw::text(-20, 190, QStringLiteral("Voltage drop Rs = Iload ") + Times + QStringLiteral(" Rs"),
+               boldText(Green));
+    draw::text(-20, 210, QStringLiteral("Ignore diode forward resistance."), boldText(Grey));
+    draw::text(-20, 225, QStringLiteral("Peak load voltage = Vin - (Vrs + 0.6)"),
+               boldText(LightBlue));
+    draw::fraction(-20, 247, QStringLiteral("Peak Current"), QStringLiteral("Vin"),
+                   QStringLiteral("Rload + Rs"), boldText(Grey));
+    draw::fraction(-20, 275, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
+                   QStringLiteral("50Hz ") + Times + QStringLiteral(" C"), boldText(Brown));
+    draw::text(50, 295, QStringLiteral("Some value combinations can produce unexpected results."),
+               text(Grey));
+    draw::text(50, 305,
+               QStringLiteral("Generally, as load current increases so should the value of C1."),
+               text(Grey));
+    if (r.rippleTooLarge())
+        warnOfRipple();
+
+    useCalcbox();
+    draw::text(10, 30,
+               QStringLiteral("Voltage drop Rs = ") + fv(r.peakCurrent) + u' ' + Times + u' ' +
+                   fv(v.SeriesResistance) + QStringLiteral(" = ") + fv(r.seriesDrop) +
+                   QStringLiteral(" = ") + FormatVoltage(r.seriesDrop),
+               CalculationText);
+    draw::text(10, 60,
+               QStringLiteral("Peak load Voltage = ") + fv(v.SourceVoltage) +
+                   QStringLiteral(" - (") + fv(r.seriesDrop) + QStringLiteral(" + 0.6) = ") +
+                   fv(r.peakLoadVoltage) + QStringLiteral(" = ") + FormatVoltage(r.peakLoadVoltage),
+               CalculationText);
+    workedFraction(10, 90, QStringLiteral("Peak Current"), fv(v.SourceVoltage),
+                   fv(v.RectifierLoadResistance) + QStringLiteral(" + ") + fv(v.SeriesResistance),
+                   QStringLiteral(" = ") + fv(r.peakCurrent) + QStringLiteral(" = ") +
+                       FormatCurrent(r.peakCurrent),
+                   CalculationText);
+    workedFraction(10, 120, QStringLiteral("Ripple Voltage"), fv(r.peakCurrent),
+                   QStringLiteral("50 ") + Times + u' ' + fv(v.SmoothingCapacitance),
+                   QStringLiteral(" = ") + fv(r.ripple) + QStringLiteral(" = ") +
+                       FormatVoltage(r.ripple),
+                   CalculationText);
+}
+
+// ---- sub-topic 1: the bridge rectifier ----
+
+void PowerSupply::BridgeRectifier() {
+    const Values& v = values;
+    const PowerSupplyRectifier r =
+        powerSupplyBridge(v.SourceVoltage, v.RectifierLoadResistance, v.SmoothingCapacitance);
+    const QString rising =
+        QStringLiteral("C0 m23,-19 m-10,-8 m20,16 m-10,-8 nr25 u18 m25,18 bm-13,-9 m23,-19");
+    const QString falling =
+        QStringLiteral("C0 m23,19 bm-10,9 m22,-18 bm-11,9 nd19 r23 m-22,18 bm10,-8 m23,19");
+    draw::macro(143, 145, rising);
+    draw::macro(143, 145, falling);
+    draw::macro(202, 193, rising);
+    draw::macro(202, 98, falling);
+    draw::macro(202, 98, QStringLiteral("c0 L100 D35 BD26 D35 R100"));
+    draw::macro(143, 144, QStringLiteral("c0 U53 R157 nd20 r70 D20 BD48 D30 l70 nu25 L41 U44"));
+    draw::text(148, 100, QStringLiteral("D1"), text(Magenta));
+    draw::text(148, 175, QStringLiteral("D2"), text(Magenta));
+    draw::text(240, 100, QStringLiteral("D3"), text(Magenta));
+    draw::text(240, 175, QStringLiteral("D4"), text(Magenta));
+    draw::step(DrawResistorV, 370, 110, QStringLiteral("L"), LightRed, v.RectifierLoadResistance);
+    draw::step(DrawCapacitorV, 300, 110, QStringLiteral("1"), Blue, v.SmoothingCapacitance);
+    for (const auto& at :
+         {std::pair{143, 145}, {200, 98}, {259, 145}, {200, 193}, {300, 91}, {300, 189}})
+        draw::dot(static_cast<std::int16_t>(at.first), static_cast<std::int16_t>(at.second), Black);
+    draw::dot(102, 132, Green);
+    draw::dot(102, 159, Green);
+    resultColumn(
+        450, 150, 20,
+        {{QStringLiteral("Input V peak = ") + FormatVoltage(v.SourceVoltage), Green},
+         {QStringLiteral("R load = ") + FormatResistance(v.RectifierLoadResistance), LightRed},
+         {QStringLiteral("V load peak = ") + FormatVoltage(r.peakLoadVoltage), LightBlue},
+         {QStringLiteral("I load peak = ") + FormatCurrent(r.peakCurrent), Grey},
+         {QStringLiteral("C1 = ") + FormatCapacitance(v.SmoothingCapacitance), Blue},
+         {QStringLiteral("V Ripple p-p = ") + FormatVoltage(r.ripple), Brown}},
+        false);
+
+    const float k = 50 / std::fabs(v.SourceVoltage);
+    const float a = r.peakLoadVoltage * k;
+    const float h = a / 1.2f;
+    const float ripple = r.ripple * k;
+    Trace input{0, 60, Green};
+    Trace output{400, 100, LightBlue};
+    for (int i = 1; i <= 90; ++i) {
+        input.to(static_cast<float>(i), 60 - 0.75f * 50 * sine8(i));
+        draw::line(0, i - 1.0f, 60, -1, static_cast<float>(i), 60, Black);
+        // The sign changes one step before each zero crossing.
+        const float sign = (i <= 21 || (i >= 46 && i <= 66)) ? 1.0f : -1.0f;
+        output.to(400.0f + i, 100 - sign * h * sine8(i));
+        draw::line(0, 400.0f + i - 1, 100, -1, 400.0f + i, 100, Black);
+    }
+    std::int16_t rippleY = 0;
+    vb::skipOnError([&] { rippleY = vb::CInt(80 - h); });
+    draw::text(450, rippleY, QStringLiteral("Ripple Voltage."), text(Brown));
+    const int end = powerSupplyRippleEnd(h, ripple, h);
+    const float endX = end > 0 ? 400.0f + end : 0.0f;
+    const float endY = end > 0 ? 100 - h * sine8(end) : 0.0f;
+    for (int n = 1; n <= 4; ++n)
+        draw::line(0, 390.0f + 22 * n, 100 - h, -1, endX + 22 * n, endY, LightRed);
+    draw::line(3, 400, 100 - h, 0, 100, 0, Brown);
+    draw::line(3, 400, endY, 0, 100, 0, Brown);
+
+    draw::text(30, 220, QStringLiteral("Note: D1 and D3 also D2 and D4 in series"), text(Grey));
+    draw::text(30, 230,
+               QStringLiteral("Diode forward resistance and capacitor reactance are ignored."),
+               text(Grey));
+    draw::text(-20, 250, QStringLiteral("Vload = Vin - (2 ") + Times + QStringLiteral(" 0.6)"),
+               boldText(LightBlue));
+    draw::fraction(-20, 275, QStringLiteral("Iload"), QStringLiteral("Vload"),
+                   QStringLiteral("Rload"), boldText(Grey));
+    draw::fraction(-20, 295, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
+                   QStringLiteral("100Hz ") + Times + QStringLiteral(" C"), text(Brown));
+    if (r.rippleTooLarge())
+        warnOfRipple();
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Vload = ") + fv(v.SourceVoltage) + QStringLiteral(" - (2 ") + Times +
+                   QStringLiteral(" 0.6) = ") + fv(r.peakLoadVoltage) + QStringLiteral(" = ") +
+                   FormatVoltage(r.peakLoadVoltage),
+               CalculationText);
+    workedFraction(10, 50, QStringLiteral("Iload"), fv(r.peakLoadVoltage),
+                   fv(v.RectifierLoadResistance),
+                   QStringLiteral(" = ") + fv(r.peakCurrent) + QStringLiteral(" = ") +
+                       FormatCurrent(r.peakCurrent),
+                   CalculationText);
+    workedFraction(10, 75, QStringLiteral("Ripple voltage"), fv(r.peakCurrent),
+                   QStringLiteral("100 ") + Times + u' ' + fv(v.SmoothingCapacitance),
+                   QStringLiteral(" = ") + fv(r.ripple) + QStringLiteral(" = ") +
+                       FormatVoltage(r.ripple),
+                   CalculationText);
+}
+
+// ---- sub-topic 2: the Zener diode's characteristic ----
+
+void PowerSupply::ZenerCharacteristics() {
+    const float zener = values.CurveZenerVoltage;
+    float volts = -8;
+    for (std::int16_t x = 185; x <= 530; x += 40, volts += 2) {
+        if (volts != 0)
+            draw::text(x, 168, FormatVoltage(std::fabs(volts)), text(Red));
+        draw::line(0, x + 5, 165, 0, 0, -6, Grey);
+    }
+    float amps = -0.025f;
+    for (std::int16_t y = 285; y >= 20; y -= 25, amps += 0.005f) {
+        if (!(amps > -0.005f && amps < 0.005f))
+            draw::text(315, y, FormatCurrent(std::fabs(amps)), text(Blue));
+        draw::line(0, 350, y + 5, 0, 7, 0, Grey);
+    }
+    draw::richText(400, 20, QStringLiteral("Isub(Foward)"), RemarkText);
+    draw::richText(400, 295, QStringLiteral("Isub(Reverse)"), RemarkText);
+    draw::richText(510, 145, QStringLiteral("Vsub(Forward)"), RemarkText);
+    draw::richText(150, 145, QStringLiteral("Vsub(Reverse)"), RemarkText);
+    draw::line(0, 350, 40, 0, 0, 250, Grey);
+    draw::line(0, 175, 165, 0, 350, 0, Grey);
+    draw::circle(12, 350, 157, 10, LightRed, 270 * Radian, 350 * Radian);
+    draw::line(12, 360, 161, 0, 20, -120, LightRed);
+    draw::line(12, 350, 165, 0, 15 - 20 * zener, 0, LightBlue);
+    std::int16_t knee = 0;
+    vb::skipOnError([&] { knee = vb::CInt(365 - 20 * zener); });
+    draw::line(12, knee - 11, 173, 0, 0, 120, LightBlue);
+    draw::circle(12, knee, 173, 11, LightBlue, 90 * Radian, 180 * Radian);
+    draw::line(2, knee - 13, 173, 0, 0, -40, Grey);
+    draw::text(static_cast<std::int16_t>(knee - 30), 113, QStringLiteral("Zener"), text(Grey));
+    draw::text(static_cast<std::int16_t>(knee - 35), 123, QStringLiteral("Voltage"), text(Grey));
+    const QString zenerText = FormatVoltage(zener);
+    draw::step(DrawZenerDiode, 100, 50, QStringLiteral("1"), Red, zenerText);
+    draw::text(55, 110, QStringLiteral("Zener Diode Symbol."), RemarkText);
+    draw::macro(25, 165, QStringLiteral("c0 r75 bd60 nr50 bd50 r50 l125"));
+    draw::step(DrawResistorV, 100, 165, QStringLiteral("1"), Green, 1000.0f);
+    draw::step(DrawZenerDiode, 100, 220, QStringLiteral("1"), Red, zenerText);
+    draw::dot(100, 225, Black);
+    draw::dot(100, 275, Black);
+    draw::text(135, 212, QStringLiteral("+"), boldText(Black));
+    draw::text(135, 262, QStringLiteral("-"), boldText(Black));
+    draw::step(DrawVerticalLabelArrow, 25.0f, 275.0f, 47.0f, Brown, 0, QStringLiteral("Vin = 12V"),
+               0, -1);
+    draw::step(DrawVerticalLabelArrow, 150.0f, 275.0f, 17.0f, Cyan, 0,
+               QStringLiteral("Vsub(Reverse)"), 0, -1);
+    draw::text(25, 280, QStringLiteral("Typical circuit arrangement."), RemarkText);
+    draw::richText(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"),
+                   text(Green));
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Volts drop across R1 = 12 - ") + fv(zener) + QStringLiteral(" = ") +
+                   FormatVoltage(12 - zener),
+               CalculationText);
+}
+
+// ---- sub-topic 3: the Zener regulator ----
+
+void PowerSupply::ZenerVoltageRegulation() {
+    const Values& v = values;
+    const PowerSupplyZenerRegulation z =
+        powerSupplyZenerRegulation(v.SourceVoltage, v.ZenerVoltage, v.SeriesResistorR1);
+    draw::macro(250, 93, QStringLiteral("c0 nl80 bd50 r80 bd58 l158"));
+    terminal(166, 93, LightBlue);
+    terminal(166, 201, LightBlue);
+    terminal(333, 143, Red);
+    terminal(333, 201, Red);
+    draw::dot(250, 143, Black);
+    draw::dot(250, 201, Black);
+    draw::step(DrawResistorV, 250, 93, QStringLiteral("1"), Green, v.SeriesResistorR1);
+    draw::step(DrawZenerDiode, 250, 147, QStringLiteral("1"), Red, FormatVoltage(v.ZenerVoltage));
+    draw::step(DrawVerticalLabelArrow, 166.0f, 197.0f, 43.0f, LightBlue, -1,
+               FormatVoltage(v.SourceVoltage), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 333.0f, 198.0f, 18.0f, Red, 0, FormatVoltage(v.ZenerVoltage),
+               0, -1);
+    resultColumn(400, 50, 20,
+                 {{QStringLiteral("Input Voltage = ") + FormatVoltage(v.SourceVoltage), LightBlue},
+                  {QStringLiteral("R1 = ") + FormatResistance(v.SeriesResistorR1), Green},
+                  {QStringLiteral("Zener Voltage = ") + FormatVoltage(v.ZenerVoltage), Red},
+                  {QStringLiteral("R1 voltage drop = ") + FormatVoltage(z.drop), Green}},
+                 true);
+    draw::text(170, 80, QStringLiteral("I = ") + FormatCurrent(z.current), text(Blue));
+    draw::text(-20, 250,
+               QStringLiteral("Voltage dropped across R1 = Input Voltage - Zener Voltage"),
+               boldText(Green));
+    draw::fraction(-20, 280, QStringLiteral("I"), QStringLiteral("Input Voltage - Zener voltage"),
+                   QStringLiteral("R1"), boldText(Blue));
+    draw::text(-20, 300,
+               QStringLiteral("Assuming there is no load connected and negligible zener current."),
+               text(Grey));
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Voltage dropped across R1 = ") + fv(v.SourceVoltage) +
+                   QStringLiteral(" - ") + fv(v.ZenerVoltage) + QStringLiteral(" = ") + fv(z.drop) +
+                   QStringLiteral(" = ") + FormatVoltage(z.drop),
+               CalculationText);
+    workedFraction(
+        10, 50, QStringLiteral("I"),
+        fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage), fv(v.SeriesResistorR1),
+        QStringLiteral(" = ") + fv(z.current) + QStringLiteral(" = ") + FormatCurrent(z.current),
+        CalculationText);
+}
+
+// ---- sub-topic 4: the series resistor ----
+
+// The regulator feeding a load of sub-topics 4 and 5: R1 above ZD1, the load beside it, and
+// the voltages across R1 and ZD1 on the input side.
+void PowerSupply::drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, float r1, float drop) {
+    draw::macro(250, 93, circuit.wiring);
+    terminal(166, 93, circuit.terminalColour);
+    terminal(166, 200, circuit.terminalColour);
+    draw::line(0, circuit.loadX, 165, 0, 40, 12, Black, QStringLiteral("B"));
+    draw::text(static_cast<std::int16_t>(circuit.loadX + 7), 166, QStringLiteral("Load"),
+               RemarkText);
+    draw::dot(250, 143, Black);
+    draw::dot(250, 200, Black);
+    const QString zenerText = FormatVoltage(values.ZenerVoltage);
+    draw::step(DrawZenerDiode, 250, 147, QStringLiteral("1"), circuit.zenerColour, zenerText);
+    draw::step(DrawResistorV, 250, 93, QStringLiteral("1"), circuit.resistorColour, r1);
+    draw::step(DrawVerticalLabelArrow, 180.0f, 141.0f, 16.0f, LightRed, -1, FormatVoltage(drop), 0,
+               -1);
+    draw::step(DrawVerticalLabelArrow, 180.0f, 200.0f, 21.0f, Green, -1, zenerText, 0, -1);
+    draw::line(0, 170, 142, 0, 20, 0, circuit.separatorColour);
+}
+
+void PowerSupply::ZenerSeriesResistor() {
+    const Values& v = values;
+    const float loadCurrent = v.LoadOrTotalCurrent;
+    const PowerSupplyZenerSeries s =
+        powerSupplyZenerSeries(v.SourceVoltage, v.ZenerVoltage, loadCurrent, v.ZenerCurrent);
+    drawZenerLoadCircuit({.wiring = QStringLiteral("c0 nl80 bd50 r80 d21 bd14 d22 l158"),
+                          .loadX = 310,
+                          .terminalColour = Red,
+                          .zenerColour = Green,
+                          .resistorColour = Brown,
+                          .separatorColour = Black},
+                         s.resistor, s.drop);
+    draw::text(115, 65, QStringLiteral("Vin = ") + FormatVoltage(v.SourceVoltage), text(Magenta));
+    draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(s.inputCurrent), text(Blue));
+    draw::text(260, 150, FormatCurrent(v.ZenerCurrent), text(LightBlue));
+    draw::text(335, 150, QStringLiteral("IL = ") + FormatCurrent(loadCurrent), text(Red));
+    resultColumn(400, 20, 20,
+                 {{QStringLiteral("Vin = ") + FormatVoltage(v.SourceVoltage), Magenta},
+                  {QStringLiteral("Zener Voltage = ") + FormatVoltage(v.ZenerVoltage), Green},
+                  {QStringLiteral("Load Current = ") + FormatCurrent(loadCurrent), Red},
+                  {QStringLiteral("Zener Current = ") + FormatCurrent(v.ZenerCurrent), LightBlue},
+                  {QStringLiteral("Total Current Iin = ") + FormatCurrent(s.inputCurrent), Blue},
+                  {QStringLiteral("Resistor value = ") + FormatResistance(s.resistor), Brown}},
+                 true);
+    draw::text(-20, 250, QStringLiteral("Total current Iin = ILoad + IZD1"), boldText(Blue));
+    draw::fraction(-20, 280, QStringLiteral("Series R"), QStringLiteral("Vin - ZD1"),
+                   QStringLiteral("ILoad + IZD1"), boldText(Brown));
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Total current Iin = ") + fv(loadCurrent) + QStringLiteral(" + ") +
+                   fv(v.ZenerCurrent) + QStringLiteral(" = ") + fv(s.inputCurrent) +
+                   QStringLiteral(" = ") + FormatCurrent(s.inputCurrent),
+               CalculationText);
+    workedFraction(10, 50, QStringLiteral("Series R"),
+                   fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
+                   fv(loadCurrent) + QStringLiteral(" + ") + fv(v.ZenerCurrent),
+                   QStringLiteral(" = ") + fv(s.resistor) + QStringLiteral(" = ") +
+                       FormatResistance(s.resistor),
+                   CalculationText);
+}
+
+// ---- sub-topic 5: the Zener current ----
+
+void PowerSupply::ZenerDiodeCurrent() {
+    const Values& v = values;
+    const float total = v.LoadOrTotalCurrent;
+    const PowerSupplyZenerCurrent c =
+        powerSupplyZenerCurrent(v.SourceVoltage, v.ZenerVoltage, total, v.LoadCurrent);
+    drawZenerLoadCircuit({.wiring = QStringLiteral("c0 nl80 bd50 r100 d21 bd14 d22 l178"),
+                          .loadX = 330,
+                          .terminalColour = Black,
+                          .zenerColour = Grey,
+                          .resistorColour = Magenta,
+                          .separatorColour = Grey},
+                         c.r1, c.drop);
+    draw::text(100, 70, QStringLiteral("Vin = +") + FormatVoltage(v.SourceVoltage), text(Brown));
+    draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(total), text(Blue));
+    draw::text(256, 147, QStringLiteral("Iz = ") + FormatCurrent(c.zenerCurrent), text(Red));
+    draw::text(355, 150, QStringLiteral("IL = ") + FormatCurrent(v.LoadCurrent), text(LightBlue));
+    resultColumn(400, 20, 20,
+                 {{QStringLiteral("Input Voltage. = ") + FormatVoltage(v.SourceVoltage), Brown},
+                  {QStringLiteral("Zener Voltage = ") + FormatVoltage(v.ZenerVoltage), Green},
+                  {QStringLiteral("Total Current = ") + FormatCurrent(total), Blue},
+                  {QStringLiteral("Load Current = ") + FormatCurrent(v.LoadCurrent), LightBlue},
+                  {QStringLiteral("Zener Current = ") + FormatCurrent(c.zenerCurrent), Red},
+                  {QStringLiteral("Zener Power = ") + FormatPower(c.zenerPower), Grey}},
+                 true);
+    draw::fraction(-20, 250, QStringLiteral("R1"), QStringLiteral("Vin - ZDV"),
+                   QStringLiteral("Iin"), boldText(Magenta));
+    draw::text(-20, 280, QStringLiteral("Zener Current = Iin - ILoad."), boldText(Red));
+    draw::text(-20, 300,
+               QStringLiteral("Zener Power Dissipation = ZDV ") + Times + QStringLiteral(" Iz"),
+               boldText(Grey));
+
+    useCalcbox();
+    workedFraction(10, 25, QStringLiteral("R1"),
+                   fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage), fv(total),
+                   QStringLiteral(" = ") + fv(c.r1) + QStringLiteral(" = ") +
+                       FormatResistance(c.r1),
+                   CalculationText);
+    draw::text(10, 50,
+               QStringLiteral("Zener Current = ") + fv(total) + QStringLiteral(" - ") +
+                   fv(v.LoadCurrent) + QStringLiteral(" = ") + fv(c.zenerCurrent) +
+                   QStringLiteral(" = ") + FormatCurrent(c.zenerCurrent),
+               CalculationText);
+    draw::text(10, 75,
+               QStringLiteral("Zener Power = ") + fv(v.ZenerVoltage) + u' ' + Times + u' ' +
+                   fv(c.zenerCurrent) + QStringLiteral(" = ") + fv(c.zenerPower) +
+                   QStringLiteral(" = ") + FormatPower(c.zenerPower),
+               CalculationText);
+}
+
+// ---- sub-topic 6: the Zener power rating ----
+
+void PowerSupply::ZenerPowerRating() {
+    const Values& v = values;
+    const float vout = v.RegulatedOutputVoltage;
+    const float rmin = v.MinimumLoadResistance;
+    const float rmax = v.MaximumLoadResistance;
+    const PowerSupplyZenerRating z = powerSupplyZenerRating(v.SourceVoltage, vout, rmin, rmax);
+    draw::macro(150, 62, QStringLiteral("c0 R50 D12 BD48 R50 D15 BD37 D20 L100 R50 U20 BU27 "));
+    draw::macro(150, 68, QStringLiteral("C1 R32 D120"));
+    draw::step(DrawArrowDown, 182, 188, Blue, 7);
+    draw::text(155, 120, QStringLiteral("Iz."), text(Blue));
+    draw::macro(150, 58, QStringLiteral("C5 R62 D60 R25 D70"));
+    draw::step(DrawArrowDown, 237, 188, Magenta, 7);
+    draw::text(215, 65, QStringLiteral("Iload."), text(Magenta));
+    draw::text(100, 40, QStringLiteral("Voltage Source Vin."), text(LightBlue));
+    draw::text(260, 100, QStringLiteral("Regulated Output"), text(Brown));
+    draw::text(260, 113, QStringLiteral("Vout"), text(Brown));
+    draw::line(0, 200, 140, 0, 0, -30, Black);
+    draw::step(DrawZenerDiode, 200, 140, QStringLiteral("1"), Grey, FormatVoltage(vout));
+    draw::step(DrawResistorV, 200, 65, QStringLiteral("1"), Green, 1000.0f);
+    draw::dot(200, 122, Black);
+    draw::dot(200, 194, Black);
+    draw::step(DrawResistorV, 250, 127, QStringLiteral("Load (average)"), LightRed, z.averageLoad);
+    resultColumn(450, 50, 15,
+                 {{QStringLiteral("Vin. = ") + FormatVoltage(v.SourceVoltage), LightBlue},
+                  {QStringLiteral("Vout. = ") + FormatVoltage(vout), Brown},
+                  {QStringLiteral("R1 = ") + FormatResistance(1000), Green},
+                  {QStringLiteral("Rload(min) = ") + FormatResistance(rmin), LightRed},
+                  {QStringLiteral("Rload(max) = ") + FormatResistance(rmax), LightRed},
+                  {QStringLiteral("Iz(min) = ") + FormatCurrent(z.zenerMinimum), Blue},
+                  {QStringLiteral("Iz(max) = ") + FormatCurrent(z.zenerMaximum), Blue},
+                  {QStringLiteral("Iload(min) = ") + FormatCurrent(z.loadMinimum), Magenta},
+                  {QStringLiteral("Iload(max) = ") + FormatCurrent(z.loadMaximum), Magenta},
+                  {QStringLiteral("Power rating ZD1 = ") + FormatPower(z.rating), Black}},
+                 true);
+    // IZ = (Vin - Vout) / R1 - Vout / Rload, written as two fractions.
+    const auto zenerFormula = [](std::int16_t y, const QString& label, const QString& load,
+                                 std::int32_t minusColour) {
+        draw::fraction(-20, y, label, QStringLiteral("Vin - Vout"), QStringLiteral("R1"),
+                       boldText(Blue));
+        draw::text(draw::afterLast(3), y, QStringLiteral("-"), boldText(minusColour));
+        draw::fraction(draw::afterLast(3), y, Empty, QStringLiteral("Vout"), load, boldText(Blue),
+                       draw::Equals::Hidden);
+    };
+    zenerFormula(265, QStringLiteral("IZ(min)"), QStringLiteral("Rload(min)"), Blue);
+    zenerFormula(295, QStringLiteral("IZ(max)"), QStringLiteral("Rload(max)"), Black);
+    draw::fraction(250, 265, QStringLiteral("IL(min)"), QStringLiteral("Vout"),
+                   QStringLiteral("Rload(max)"), boldText(Magenta));
+    draw::fraction(250, 295, QStringLiteral("IL(max)"), QStringLiteral("Vout"),
+                   QStringLiteral("Rload(min)"), boldText(Magenta));
+    draw::text(420, 265,
+               QStringLiteral("Power rating ZD1 = Vout ") + Times + QStringLiteral(" IZ(max)"),
+               boldText(Black));
+    draw::text(-20, 210,
+               QStringLiteral("Check ...Total I = Iz(min) + IL(max) or... Iz(max) + IL(min)"),
+               text(Grey));
+
+    useCalcbox();
+    const auto zenerLine = [&](std::int16_t y, const QString& label, float load, float result) {
+        draw::fraction(10, y, label, fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(vout),
+                       fv(1000), CalculationText);
+        draw::text(draw::afterLast(5), y, QStringLiteral("-"), CalculationText);
+        draw::fraction(draw::afterLast(3), y, Empty, fv(vout), fv(load), CalculationText,
+                       draw::Equals::Hidden);
+        draw::text(draw::afterLast(3), y, QStringLiteral("= ") + FormatCurrent(result),
+                   CalculationText);
+    };
+    zenerLine(30, QStringLiteral("IZ(min)"), rmin, z.zenerMinimum);
+    zenerLine(60, QStringLiteral("IZ(max)"), rmax, z.zenerMaximum);
+    workedFraction(10, 90, QStringLiteral("IL(min)"), fv(vout), fv(rmax),
+                   QStringLiteral("= ") + FormatCurrent(z.loadMinimum), CalculationText);
+    workedFraction(10, 120, QStringLiteral("IL(max)"), fv(vout), fv(rmin),
+                   QStringLiteral("= ") + FormatCurrent(z.loadMaximum), CalculationText);
+    draw::text(10, 150,
+               QStringLiteral("Check ..Total I = ") + fv(z.zenerMinimum) + QStringLiteral(" + ") +
+                   fv(z.loadMaximum) + QStringLiteral(" or...") + fv(z.zenerMaximum) +
+                   QStringLiteral(" + ") + fv(z.loadMinimum) + QStringLiteral(" = ") +
+                   FormatCurrent(z.zenerMaximum + z.loadMinimum),
+               CalculationText);
+    draw::text(10, 180,
+               QStringLiteral("Power rating ZD1 = ") + fv(vout) + u' ' + Times + u' ' +
+                   fv(z.zenerMaximum) + QStringLiteral(" = ") + FormatPower(z.rating),
+               CalculationText);
+}
+
+// ---- sub-topic 7: the transformer ----
+
+void PowerSupply::TransformerTurnsRatio() {
+    const Values& v = values;
+    const PowerSupplyTurns t =
+        powerSupplyTurns(v.PrimaryVoltage, v.SecondaryVoltage, v.PrimaryTurnsPerVolt);
+    draw::circle(0, 200, 100, 20, Red);
+    draw::step(DrawSineSymbol, 185, 100, 10.0f, Red, 0);
+    terminal(240, 56, Green);
+    terminal(240, 143, Green);
+    draw::macro(200, 84, QStringLiteral("c2 u28 r35 br9 r35 bd88 l36 bl8 l35 u28"));
+    for (int dy = -40; dy <= 40; dy += 8)
+        draw::circle(0, 280, 100.0f + dy, 5, Green, 270 * Radian, 90 * Radian);
+    draw::text(290, 37, QStringLiteral("T1"), RemarkText);
+    draw::macro(293, 52, QStringLiteral("d100 br3 u100 br3 d100"));
+    if (v.SecondaryVoltage > v.PrimaryVoltage) {
+        terminal(400, 31, Brown);
+        terminal(400, 169, Brown);
+        draw::step(DrawVerticalLabelArrow, 400.0f, 165.0f, 57.0f, LightBlue, 0,
+                   FormatVoltage(v.SecondaryVoltage), 0, -1);
+        draw::macro(396, 31, QStringLiteral("c0 l86 bd138 r86"));
+        for (int dy = -64; dy <= 64; dy += 8)
+            draw::circle(0, 310, 100.0f + dy, 5, Black, 90 * Radian, 270 * Radian);
+    } else {
+        terminal(400, 72, Blue);
+        terminal(400, 128, Blue);
+        draw::step(DrawVerticalLabelArrow, 400.0f, 124.0f, 17.0f, Magenta, 0,
+                   FormatVoltage(v.SecondaryVoltage), 0, -1);
+        draw::macro(396, 72, QStringLiteral("c0 l86 bd56 r86"));
+        for (int dy = -24; dy <= 24; dy += 8)
+            draw::circle(0, 310, 100.0f + dy, 5, Blue, 90 * Radian, 270 * Radian);
+    }
+    draw::text(120, 40, FormatVoltage(v.PrimaryVoltage) + QStringLiteral(" R.M.S."), text(Red));
+    draw::text(100, 180, QStringLiteral("Primary Turns = ") + FormatDecimal(t.primary, -1),
+               boldText(Green));
+    draw::text(400, 180, QStringLiteral("Secondary Turns = ") + FormatDecimal(t.secondary, -1),
+               boldText(Blue));
+    draw::text(150, 200, powerSupplyRatioLine(t), boldText(LightRed));
+    draw::text(-20, 250,
+               QStringLiteral("Primary turns = Supply voltage ") + Times +
+                   QStringLiteral(" Turns per volt"),
+               boldText(Green));
+    draw::text(-20, 275,
+               QStringLiteral("Secondary turns required = Secondary voltage ") + Times +
+                   QStringLiteral(" Primary turns per volt"),
+               boldText(Blue));
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Primary Turns = ") + fv(v.PrimaryVoltage) + u' ' + Times + u' ' +
+                   fv(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") + FormatDecimal(t.primary, -1),
+               CalculationText);
+    draw::text(10, 50,
+               QStringLiteral("Secondary Turns Required = ") + fv(v.SecondaryVoltage) + u' ' +
+                   Times + u' ' + fv(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
+                   FormatDecimal(t.secondary, -1),
+               CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(PowerSupply)

@@ -1,0 +1,906 @@
+// The three-phase systems topic window: its sub-topic table, the generator, star and delta
+// figures on the black picture, the phasor diagram, and their worked lines.
+#include "topics/power_supplies/ThreePhase.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/power_supplies/ThreePhaseNotes.h"
+#include "topics/power_supplies/three_phase_calculations.h"
+
+#include <QPoint>
+#include <cmath>
+
+namespace {
+
+const QString Blank = QStringLiteral(" ");
+const QString PhaseSign = QStringLiteral("ø");
+constexpr float Radian = 0.017453292f; // one degree
+const QString RootSign = QStringLiteral(" f5 m5,-20 r10");
+// A delta from its top terminal: a lead to the apex and three sides, each with a gap for its
+// limb's body.
+const QString DeltaOutline =
+    QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24");
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+TextStyle text(std::int32_t colour) {
+    return plainText(colour);
+}
+
+// The x after the last text or fraction, plus a gap.
+std::int16_t after(double gap) {
+    return draw::afterLast(gap);
+}
+
+// The x after a drawn macro, which leaves the current point in the picture's frame.
+std::int16_t afterMacro(double gap) {
+    return draw::afterLast(gap - XOffset);
+}
+
+// A root sign whose bar runs over the text that follows it.
+void rootSign(double x, double y, std::int32_t colour) {
+    draw::macro(static_cast<float>(x), static_cast<float>(y),
+                QLatin1Char('c') + QString::number(colour) + RootSign);
+}
+
+// The "√3 = 1.732" that heads the calculations.
+void rootThreeHeading() {
+    rootSign(15, 35, LightBlue);
+    draw::text(10 + 20, 25, QStringLiteral("3 = ") + ThreePhaseRootThreeText, CalculationText);
+}
+
+// A "3" under a root sign that moves left as the font grows.
+void rootThreeUnder(double textX, std::int16_t textY, double signX, double signY,
+                    std::int32_t colour) {
+    std::int16_t x = 0;
+    vb::skipOnError([&] { x = vb::CInt(textX - 5 * FontStep); });
+    draw::text(x, textY, QStringLiteral("3"), text(colour));
+    rootSign(signX - 5 * FontStep, signY, colour);
+}
+
+// A text that ends at x: its width is measured first.
+void textEndingAt(std::int16_t x, std::int16_t y, const QString& label, std::int32_t colour) {
+    std::int16_t width = 0;
+    vb::skipOnError([&] { width = RichTextWidth(label, 8, 0); });
+    draw::text(static_cast<std::int16_t>(x - width), y, label, text(colour));
+}
+
+// A fraction and its result, the result 10 units after the fraction.
+void fractionResult(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
+                    const QString& denominator, const QString& result, std::int32_t colour) {
+    draw::workedLine(
+        x, y, {.label = label, .numerator = numerator, .denominator = denominator, .text = result},
+        text(colour));
+}
+
+void segment(float x1, float y1, float x2, float y2, std::int32_t colour) {
+    draw::line(0, x1, y1, -1, x2, y2, colour);
+}
+
+void stroke(float x, float y, float dx, float dy, std::int32_t colour) {
+    draw::line(0, x, y, 0, dx, dy, colour);
+}
+
+// A wave of the generator drawings about the line y 150: n segments of 2 units, each 4
+// degrees, rising first (or falling first when inverted).
+void drawEmfWave(float x0, int n, bool inverted, std::int32_t colour) {
+    const float sign = inverted ? -1.0f : 1.0f;
+    float previous = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float y = sign * 40 * std::sin(-(4.0f * i) * Radian);
+        segment(x0 + 2 * (i - 1), 150 + previous, x0 + 2 * i, 150 + y, colour);
+        previous = y;
+    }
+}
+
+// The generator's axes, angle marks and captions, `dx` to the right of the single-phase one.
+void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes,
+                        std::int16_t waveCaptionX) {
+    draw::circle(0, 140 + dx, 20, 20, White, 20 * Radian, 240 * Radian);
+    draw::text(static_cast<std::int16_t>(140 + dx), 25, QStringLiteral("Direction of rotation"),
+               text(White));
+    draw::macro(axisX, 100, axes);
+    const std::int16_t labelX[] = {52, 89, 127, 172, 215};
+    const char* const angles[] = {"0", "90", "180", "270", "360"};
+    for (int i = 0; i < 5; ++i)
+        draw::text(static_cast<std::int16_t>(labelX[i] + (axisX - 50)), 152,
+                   QString::fromLatin1(angles[i]) + DegreeSign, text(White));
+    draw::text(waveCaptionX, 125, QStringLiteral("Induced EMF"), text(White));
+}
+
+// The bold letters and the dots of a network's three terminals, R, Y and B in their colours.
+struct Terminal {
+    QPoint letter;
+    QPoint dot;
+};
+void drawTerminals(const Terminal (&terminals)[3]) {
+    const QString letters[] = {QStringLiteral("R"), QStringLiteral("Y"), QStringLiteral("B")};
+    const std::int32_t colours[] = {LightRed, Yellow, LightBlue};
+    for (int k = 0; k < 3; ++k) {
+        const Terminal& at = terminals[k];
+        draw::text(static_cast<std::int16_t>(at.letter.x()),
+                   static_cast<std::int16_t>(at.letter.y()), letters[k], boldText(colours[k]));
+    }
+    for (int k = 0; k < 3; ++k)
+        draw::dotLarge(static_cast<std::int16_t>(terminals[k].dot.x()),
+                       static_cast<std::int16_t>(terminals[k].dot.y()), colours[k]);
+}
+
+} // namespace
+
+ThreePhase::ThreePhase()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("THREE PHASE SYSTEMS"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 5,
+                   .triggers = 3,
+                   .xOffset = 80,
+                   .yScale = 1.0f}) {
+    Picture1->SetBackColor(vb::rgb(0, 0, 0));
+    using namespace ThreePhaseNotes;
+    const ValuePair lineVoltage{.caption = QStringLiteral("Line V"),
+                                .quantity = Quantity::PositiveVoltage,
+                                .variable = values.SupplyVoltage,
+                                .magnitude = true};
+    const ValuePair loadResistance{.caption = QStringLiteral("Load R"),
+                                   .quantity = Quantity::Resistance,
+                                   .variable = values.LoadResistance,
+                                   .magnitude = true};
+    const auto magnitudePair = [](const QString& caption, Quantity quantity, float& variable) {
+        return ValuePair{
+            .caption = caption, .quantity = quantity, .variable = variable, .magnitude = true};
+    };
+    const TriggerButtons oneTrigger{.shown = {true}};
+    setSubTopics({
+        {.heading = QStringLiteral("3-phase Generation of EMF."),
+         .draw = procedure(&ThreePhase::ShowEmfGeneration),
+         .toolbar = PrintBit | CopyBit | NotesBit,
+         .triggers = {.shown = {true}, .captions = {QStringLiteral("Rotate")}},
+         .notes = Generation,
+         .xOffset = 0,
+         .yScale = DrawingYScale,
+         .trigger = procedure(&ThreePhase::rotateCoils)},
+        {.heading = QStringLiteral("Balanced Star Generator."),
+         .draw = procedure(&ThreePhase::ShowStarGenerator),
+         .values = {magnitudePair(QStringLiteral("Phase V"), Quantity::PositiveVoltage,
+                                  values.SupplyVoltage)},
+         .triggers = oneTrigger,
+         .notes = StarGenerator,
+         .setUp = procedure(&ThreePhase::setUpStarGenerator),
+         .trigger = procedure(&ThreePhase::toggleTriggerState)},
+        {.heading = QStringLiteral("Adding a 3-phase Balanced Star Load."),
+         .draw = procedure(&ThreePhase::ShowBalancedStarLoad),
+         .values = {lineVoltage, loadResistance},
+         .notes = BalancedStar,
+         .calcboxHeight = 200},
+        {.heading = QStringLiteral("Unbalanced 3-phase Star Load."),
+         .draw = procedure(&ThreePhase::ShowUnbalancedStarLoad),
+         .values =
+             {lineVoltage,
+              magnitudePair(QStringLiteral("Load Pr"), Quantity::Power, values.LoadPowerRed),
+              magnitudePair(QStringLiteral("Load Py"), Quantity::Power, values.LoadPowerYellow),
+              magnitudePair(QStringLiteral("Load Pb"), Quantity::Power, values.LoadPowerBlue)},
+         .notes = UnbalancedStar,
+         .calcboxHeight = 300},
+        {.heading = QStringLiteral("3-phase Balanced Delta Load."),
+         .draw = procedure(&ThreePhase::ShowBalancedDeltaLoad),
+         .values = {lineVoltage, loadResistance},
+         .notes = BalancedDelta,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("Star and Delta Transformations."),
+         .draw = procedure(&ThreePhase::ShowStarDeltaTransformation),
+         .values = {magnitudePair(QStringLiteral("Z1"), Quantity::Resistance, values.Impedance1),
+                    magnitudePair(QStringLiteral("Z2"), Quantity::Resistance, values.Impedance2),
+                    magnitudePair(QStringLiteral("Z3"), Quantity::Resistance, values.Impedance3)},
+         .triggers = oneTrigger,
+         .notes = StarDelta,
+         .calcboxHeight = 167,
+         .trigger = procedure(&ThreePhase::toggleTriggerState)},
+        {.heading = QStringLiteral("Displaying a Phasor Output."),
+         .draw = procedure(&ThreePhase::ShowPhasorOutput),
+         .values = {magnitudePair(QStringLiteral("Line Voltage"), Quantity::PositiveVoltage,
+                                  values.SupplyVoltage),
+                    magnitudePair(QStringLiteral("R1"), Quantity::Resistance, values.ResistanceR1),
+                    magnitudePair(QStringLiteral("R2"), Quantity::Resistance, values.ResistanceR2),
+                    magnitudePair(QStringLiteral("L"), Quantity::Inductance, values.InductanceL),
+                    magnitudePair(QStringLiteral("C"), Quantity::Capacitance, values.CapacitanceC)},
+         .notes = PhasorOutput,
+         .calcboxHeight = 334},
+    });
+}
+
+void ThreePhase::setUpStarGenerator() {
+    values.SupplyVoltage = 240;
+}
+
+void ThreePhase::rotateCoils(int) {
+    TriggerState = static_cast<std::int16_t>(TriggerState - 1);
+    if (TriggerState < 0)
+        TriggerState = 2;
+}
+
+void ThreePhase::toggleTriggerState(int) {
+    TriggerState = TriggerState == 0 ? std::int16_t(-1) : std::int16_t(0);
+}
+
+// ---- sub-topic 0: generating an EMF ----
+
+// The coil's conductors: three diametric pairs of dots, the pair in use coloured by the
+// coils' position. The lines to the dots are drawn black, unseen on the black picture.
+void ThreePhase::drawCoilSides(std::int16_t centreX, bool threePhase) const {
+    static constexpr std::int32_t SingleColours[3][3] = {
+        {Black, Brown, Black}, {Black, Black, Brown}, {Brown, Black, Black}};
+    static constexpr std::int32_t ThreeColours[3][3] = {{LightRed, Yellow, LightBlue},
+                                                        {LightBlue, LightRed, Yellow},
+                                                        {Yellow, LightBlue, LightRed}};
+    const int position = TriggerState >= 0 && TriggerState <= 2 ? TriggerState : 0;
+    const std::int32_t* colours = threePhase ? ThreeColours[position] : SingleColours[position];
+    draw::dotLarge(centreX, 47, colours[0]);
+    draw::dotLarge(centreX, 82, colours[0]);
+    const float angles[2][2] = {{30, 205}, {150, 330}};
+    for (int pair = 0; pair < 2; ++pair) {
+        for (const float angle : angles[pair]) {
+            draw::step(DrawPhasor, 0, centreX, 65, 22, angle, Black, 0);
+            std::int16_t x = 0;
+            std::int16_t y = 0;
+            vb::skipOnError([&] { x = vb::CInt(TargetPicture().CurrentX()); });
+            vb::skipOnError([&] { y = vb::CInt(TargetPicture().CurrentY()); });
+            draw::dotLarge(x, y, colours[pair + 1]);
+        }
+    }
+}
+
+void ThreePhase::ShowEmfGeneration() {
+    const QString poles = QStringLiteral("c15 r30 d30 l30 br120 l30 u30 r30");
+    // Single phase, on the left.
+    draw::macro(80, 50, poles);
+    draw::text(90, 58, QStringLiteral("N"), boldText(Grey));
+    draw::text(185, 58, QStringLiteral("S"), boldText(Grey));
+    drawCoilSides(140, false);
+    draw::circle(0, 140, 65, 22, Brown);
+    draw::step(DrawArrowHeadAt, 130, 34, 115.0f, White, 8);
+    drawGeneratorFrame(0, 50, QStringLiteral("c15 d50 nr180 d50"), 150);
+    drawEmfWave(50, 90, false, Brown);
+    draw::text(60, 210, QStringLiteral("Single Phase System."), boldUnderlinedText(White));
+    // Three phase, on the right.
+    draw::macro(380, 50, poles);
+    draw::circle(0, 440, 65, 22, Cyan);
+    draw::text(390, 58, QStringLiteral("N"), boldText(Grey));
+    draw::text(485, 58, QStringLiteral("S"), boldText(Grey));
+    drawCoilSides(440, true);
+    draw::step(DrawArrowHeadAt, 430, 33, 116.0f, White, 8);
+    drawGeneratorFrame(300, 330, QStringLiteral("c15 d50 nr220 d50"), 430);
+    drawEmfWave(330, 100, false, LightRed);
+    drawEmfWave(300, 120, true, Yellow);
+    drawEmfWave(270, 130, false, LightBlue);
+    draw::text(360, 250, QStringLiteral("Three Phase System."), boldUnderlinedText(White));
+    // The lead-in of the yellow and blue waves is covered, so all three start at x 330.
+    draw::line(0, 330, 100, 0, -60, 100, Black, QStringLiteral("BF"));
+    for (std::int16_t x = 345; x <= 525; x += 60)
+        stroke(x, 200, 0, 20, Grey);
+    for (std::int16_t x = 345; x <= 465; x += 60)
+        draw::step(DrawHorizontalLabelArrow, float(x), 220.0f, 28, Cyan,
+                   QStringLiteral("120") + DegreeSign, -1, -1);
+}
+
+// ---- star systems ----
+
+void ThreePhase::DrawStarLimbs(std::int16_t X, std::int16_t Y, const QString& Kind) {
+    draw::macro(X, Y,
+                QStringLiteral("c12 d27 bd41 d24 c9 m-20,12 bm-35,24 m-20,12 br149 c14 m-20,-12 "
+                               "bm-35,-24 m-20,-12"));
+    draw::text(X + 10, Y + 40, QStringLiteral("R"), text(LightRed));
+    draw::text(X + 22, Y + 125, QStringLiteral("Y"), text(Yellow));
+    draw::text(X - 48, Y + 95, QStringLiteral("B"), text(LightBlue));
+    draw::dotLarge(X, Y, LightRed);
+    draw::dotLarge(X - 75, Y + 141, LightBlue);
+    draw::dotLarge(X + 75, Y + 141, Yellow);
+    if (Kind == QLatin1String("Inductor")) {
+        for (const int dy : {33, 47, 61})
+            draw::circle(0, X, Y + dy, 7, LightRed, 270 * Radian, 90 * Radian);
+        const int blue[3][2] = {{-25, 108}, {-37, 115}, {-49, 123}};
+        for (const auto& at : blue)
+            draw::circle(0, X + at[0], Y + at[1], 7, LightBlue, 30 * Radian, 230 * Radian);
+        const int yellow[3][2] = {{25, 109}, {37, 116}, {49, 124}};
+        for (const auto& at : yellow)
+            draw::circle(0, X + at[0], Y + at[1], 7, Yellow, 145 * Radian, 340 * Radian);
+    } else if (Kind == QLatin1String("Resistor")) {
+        draw::line(0, X - 7, Y + 26, 0, 14, 41, LightRed, QStringLiteral("B"));
+        draw::macro(X - 20, Y + 104, QStringLiteral("c9 m-5,-7 m-35,22 m10,14 m35,-22 m-5,-7"));
+        draw::macro(X + 20, Y + 104, QStringLiteral("c14 m5,-7 m35,22 m-10,14 m-35,-22 m5,-7"));
+    }
+}
+
+void ThreePhase::ShowStarGenerator() {
+    draw::text(55, 22, QStringLiteral("3-phase Generator."), text(Grey));
+    draw::line(3, 10, 40, 0, 180, 210, Grey, QStringLiteral("B"));
+    const bool lineEntered = TriggerState != 0;
+    const ThreePhaseVoltages v = threePhaseStarGenerator(values.SupplyVoltage, lineEntered);
+    vb::skipOnError([&] {
+        Trigger[0].SetCaption(lineEntered ? QStringLiteral("Phase Voltage")
+                                          : QStringLiteral("Line Voltage"));
+    });
+    vb::skipOnError([&] {
+        SelectButton[0].SetCaption(lineEntered ? QStringLiteral("Line Voltage.")
+                                               : QStringLiteral("Phase Voltage."));
+    });
+    const QString phaseText = FormatVoltage(v.phase);
+    const QString lineText = FormatVoltage(v.line);
+    draw::step(&ThreePhase::DrawStarLimbs, 100, 50, QStringLiteral("Inductor"));
+    segment(100, 50, 400, 50, LightRed);
+    draw::step(DrawArrowRight, 400, 50, LightRed, 6);
+    draw::text(300, 35, phaseText, text(LightRed));
+    segment(100, 142, 360, 142, White);
+    draw::dotLarge(100, 142, White);
+    segment(26, 190, 26, 241, LightBlue);
+    segment(26, 241, 396, 241, LightBlue);
+    draw::step(DrawArrowRight, 400, 242, LightBlue, 6);
+    draw::text(300, 246, phaseText, text(LightBlue));
+    segment(292, 212, 174, 212, Yellow);
+    segment(174, 212, 174, 189, Yellow);
+    draw::step(DrawArrowRight, 298, 212, Yellow, 6);
+    draw::text(228, 197, phaseText, text(Yellow));
+    draw::step(DrawVerticalLabelArrow, 310.0f, 142.0f, 38.0f, LightRed, 0,
+               QStringLiteral("Vr phase"), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 220.0f, 212.0f, 27.0f, Yellow, 0, QStringLiteral("Vy phase"),
+               -1, 0);
+    draw::step(DrawVerticalLabelArrow, 320.0f, 242.0f, 42.0f, LightBlue, 0,
+               QStringLiteral("Vb phase"), -1, 0);
+    stroke(90, 130, 0, -70, LightRed);
+    draw::step(DrawArrowUp, 90, 60, LightRed, 6);
+    draw::text(45, 90, QStringLiteral("Ir phase"), text(LightRed));
+    stroke(95, 155, -45, 28, LightBlue);
+    draw::step(DrawArrowHeadAt, 50, 183, 7.0f, LightBlue, 6);
+    draw::text(70, 180, QStringLiteral("Ib phase"), text(LightBlue));
+    stroke(123, 150, 45, 28, Yellow);
+    draw::step(DrawArrowHeadAt, 168, 178, 125.0f, Yellow, 6);
+    draw::text(145, 148, QStringLiteral("Iy phase"), text(Yellow));
+    draw::step(DrawHorizontalLabelArrow, 110.0f, 133.0f, 30, White, QStringLiteral("In"), -1, 0);
+    draw::step(DrawVerticalLabelArrow, 195.0f, 210.0f, 71.0f, Cyan, 0,
+               QStringLiteral("Vry line = ") + lineText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 200.0f, 241.0f, 6.0f, Cyan, 0,
+               QStringLiteral("Vyb line = ") + lineText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 380.0f, 241.0f, 88.0f, Cyan, 0,
+               QStringLiteral("Vbr line = ") + lineText, -1, 0);
+    draw::text(20, 290, QStringLiteral("Line current = phase current."), text(White));
+    draw::text(20, 310, QStringLiteral("Ir = Iy = Ib  and  Ir + Iy + Ib = 0  and  In = 0"),
+               text(White));
+    draw::text(20, 330, QStringLiteral("Vr = Vy = Vb  and  Vry = Vyb = Vbr"), text(White));
+    draw::text(20, 350, QStringLiteral("Vr + Vy + Vb = 0"), text(White));
+    draw::text(250, 290,
+               QStringLiteral("Voltages are at 120") + DegreeSign +
+                   QStringLiteral(" phase angles."),
+               text(White));
+    if (!lineEntered) {
+        draw::text(170, 370, QStringLiteral("Line Voltage (Vry) = "), text(Cyan));
+        rootSign(after(2), 382, Cyan);
+        draw::text(afterMacro(-5), 370,
+                   QStringLiteral("3 ") + Times + QStringLiteral(" Phase Voltage (Vr)"),
+                   text(Cyan));
+        draw::text(after(10), 370, QStringLiteral(" = ") + lineText, text(Cyan));
+    } else {
+        fractionResult(233, 360, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"),
+                       Blank, QStringLiteral(" = ") + phaseText, LightRed);
+        draw::text(353, 372, QStringLiteral("3"), text(LightRed));
+        rootSign(342, 383, LightRed);
+    }
+
+    useCalcbox();
+    rootThreeHeading();
+    if (!lineEntered)
+        draw::text(10, 50, threePhaseLineVoltageLine(v), CalculationText);
+    else
+        fractionResult(10, 50, QStringLiteral("Phase Voltage"), fv(v.line), ThreePhaseRootThreeText,
+                       QStringLiteral(" = ") + phaseText, LightBlue);
+}
+
+void ThreePhase::ShowBalancedStarLoad() {
+    draw::text(295, 32, QStringLiteral("3-phase Resistive Load."), text(Cyan));
+    draw::line(3, 260, 50, 0, 180, 210, Cyan, QStringLiteral("B"));
+    const float lineVoltage = values.SupplyVoltage;
+    const float load = values.LoadResistance;
+    const ThreePhaseBalancedStar s = threePhaseBalancedStar(lineVoltage, load);
+    const QString phaseText = FormatVoltage(s.phase);
+    const QString lineText = FormatVoltage(lineVoltage);
+    const QString currentText = FormatCurrent(s.current);
+    draw::step(&ThreePhase::DrawStarLimbs, 350, 60, QStringLiteral("Resistor"));
+    draw::text(365, 70, QStringLiteral("Rload phase"), text(LightRed));
+    segment(100, 60, 350, 60, LightRed);
+    draw::step(DrawArrowRight, 100, 60, LightRed, 6);
+    draw::text(110, 45, phaseText, text(LightRed));
+    segment(70, 152, 350, 152, White);
+    draw::dotLarge(350, 152, White);
+    segment(100, 252, 425, 252, Yellow);
+    segment(425, 252, 425, 199, Yellow);
+    draw::step(DrawArrowRight, 100, 252, Yellow, 6);
+    segment(180, 222, 275, 222, LightBlue);
+    segment(275, 222, 275, 199, LightBlue);
+    draw::step(DrawArrowRight, 180, 222, LightBlue, 6);
+    draw::step(DrawVerticalLabelArrow, 140.0f, 152.0f, 38.0f, LightRed, 0,
+               QStringLiteral("Vr phase"), 0, -1);
+    stroke(335, 140, 0, -70, LightCyan);
+    draw::step(DrawArrowUp, 335, 70, LightCyan, 6);
+    draw::text(285, 100, QStringLiteral("Ir phase"), text(LightCyan));
+    stroke(345, 175, -45, 30, LightCyan);
+    draw::step(DrawArrowHeadAt, 300, 207, 20.0f, LightCyan, 6);
+    draw::text(320, 200, QStringLiteral("Ib phase"), text(LightCyan));
+    stroke(373, 145, 45, 29, LightCyan);
+    draw::step(DrawArrowHeadAt, 419, 174, 120.0f, LightCyan, 6);
+    draw::text(399, 145, QStringLiteral("Iy phase"), text(LightCyan));
+    draw::step(DrawHorizontalLabelArrow, 60.0f, 143.0f, 30, White, QStringLiteral("In"), -1, 0);
+    draw::step(DrawVerticalLabelArrow, 200.0f, 220.0f, 71.0f, Cyan, -1,
+               QStringLiteral("Vry line = ") + lineText, 0, -1);
+    fractionResult(-30, 300, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
+                   QStringLiteral(" = ") + phaseText, LightRed);
+    rootThreeUnder(100, 312, 88, 323, LightRed);
+    fractionResult(250, 300, QStringLiteral("Phase Current"), QStringLiteral("Phase Voltage"),
+                   QStringLiteral("Phase Rload  "), QStringLiteral(" = ") + currentText, LightCyan);
+    draw::text(100, 345,
+               QStringLiteral("Power in single phase = Iphase") + Squared + u' ' + Times +
+                   QStringLiteral(" Rload phase = ") + FormatPower(s.phasePower),
+               text(LightMagenta));
+    draw::text(100, 370,
+               QStringLiteral("Total 3-phase power = 3 ") + Times +
+                   QStringLiteral(" single phase power = ") + FormatPower(s.totalPower),
+               text(White));
+
+    useCalcbox();
+    rootThreeHeading();
+    fractionResult(
+        10, 55, QStringLiteral("Phase Voltage"), fv(lineVoltage), ThreePhaseRootThreeText,
+        QStringLiteral(" = ") + fv(s.phase) + QStringLiteral(" = ") + phaseText, LightBlue);
+    fractionResult(10, 90, QStringLiteral("Phase Current"), fv(s.phase), fv(load),
+                   QStringLiteral(" = ") + fv(s.current) + QStringLiteral(" = ") + currentText,
+                   LightBlue);
+    draw::text(10, 115, threePhaseStarPowerLine(load, s), CalculationText);
+    draw::text(10, 140, threePhaseTotalPowerLine(s), CalculationText);
+}
+
+void ThreePhase::ShowUnbalancedStarLoad() {
+    draw::text(275, 5, QStringLiteral("3-phase Star Resistive Load."), text(White));
+    draw::line(3, 260, 20, 0, 180, 210, White, QStringLiteral("B"));
+    const Values& v = values;
+    const ThreePhaseUnbalancedStar u = threePhaseUnbalancedStar(v.SupplyVoltage, v.LoadPowerRed,
+                                                                v.LoadPowerYellow, v.LoadPowerBlue);
+    const QString phaseText = FormatVoltage(u.phase);
+    const QString lineText = FormatVoltage(v.SupplyVoltage);
+    draw::step(&ThreePhase::DrawStarLimbs, 350, 30, QStringLiteral("Resistor"));
+    draw::text(365, 40, QStringLiteral("Pr = ") + FormatPower(v.LoadPowerRed), text(LightRed));
+    draw::text(385, 105, QStringLiteral("Py = ") + FormatPower(v.LoadPowerYellow), text(Yellow));
+    draw::text(320, 170, QStringLiteral("Pb = ") + FormatPower(v.LoadPowerBlue), text(LightBlue));
+    segment(100, 30, 350, 30, LightRed);
+    draw::step(DrawArrowRight, 100, 30, LightRed, 6);
+    draw::text(110, 15, phaseText, text(LightRed));
+    segment(120, 122, 350, 122, White);
+    draw::dotLarge(350, 122, White);
+    segment(100, 222, 425, 222, Yellow);
+    segment(425, 222, 425, 170, Yellow);
+    draw::step(DrawArrowRight, 100, 222, Yellow, 6);
+    segment(150, 192, 275, 192, LightBlue);
+    segment(275, 192, 275, 169, LightBlue);
+    draw::step(DrawArrowRight, 150, 192, LightBlue, 6);
+    draw::step(DrawVerticalLabelArrow, 120.0f, 122.0f, 38.0f, LightRed, -1,
+               QStringLiteral("Vr phase"), 0, -1);
+    const QString irText = FormatCurrent(u.ir);
+    const QString iyText = FormatCurrent(u.iy);
+    const QString ibText = FormatCurrent(u.ib);
+    stroke(335, 110, 0, -70, LightRed);
+    draw::step(DrawArrowUp, 335, 40, LightRed, 6);
+    draw::text(285, 70, QStringLiteral("Ir phase"), text(LightRed));
+    stroke(345, 145, -45, 30, LightBlue);
+    draw::step(DrawArrowHeadAt, 300, 177, 20.0f, LightBlue, 6);
+    draw::text(320, 185, QStringLiteral("Ib phase"), text(LightBlue));
+    stroke(373, 115, 45, 29, Yellow);
+    draw::step(DrawArrowHeadAt, 419, 144, 120.0f, Yellow, 6);
+    draw::text(399, 118, QStringLiteral("Iy phase"), text(Yellow));
+    draw::step(DrawVerticalLabelArrow, 170.0f, 190.0f, 71.0f, LightRed, -1,
+               QStringLiteral("Vrb line = ") + lineText, -1, 0);
+    fractionResult(-60, 150, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
+                   QStringLiteral(" = ") + phaseText, LightBlue);
+    rootThreeUnder(63, 162, 52, 173, LightBlue);
+    fractionResult(-13, 285, QStringLiteral("Ir"), QStringLiteral("Pr"), QStringLiteral("Vr"),
+                   QStringLiteral(" = ") + irText, LightRed);
+    fractionResult(-13, 325, QStringLiteral("Iy"), QStringLiteral("Py"), QStringLiteral("Vy"),
+                   QStringLiteral(" = ") + iyText, Yellow);
+    fractionResult(-13, 365, QStringLiteral("Ib"), QStringLiteral("Pb"), QStringLiteral("Vb"),
+                   QStringLiteral(" = ") + ibText, LightBlue);
+    const QString realText = FormatDecimal(u.real, -1);
+    const QString imaginaryText = FormatDecimal(u.imaginary, -1);
+    const QString neutralText = FormatCurrent(u.neutral);
+    draw::text(220, 265, QStringLiteral("Adding Rectangular Polar Numbers."),
+               underlinedText(White));
+    draw::text(150, 290,
+               QStringLiteral("Real No. = Ir ") + Times + QStringLiteral(" Cos 90") + DegreeSign +
+                   QStringLiteral(" + Iy ") + Times + QStringLiteral(" Cos 330") + DegreeSign +
+                   QStringLiteral(" + Ib ") + Times + QStringLiteral(" Cos 210") + DegreeSign +
+                   QStringLiteral(" = ") + realText,
+               text(Grey));
+    draw::text(150, 325,
+               QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") +
+                   DegreeSign + QStringLiteral(" + Iy ") + Times + QStringLiteral(" Sin 330") +
+                   DegreeSign + QStringLiteral(" + Ib ") + Times + QStringLiteral(" Sin 210") +
+                   DegreeSign + QStringLiteral(" = ") + imaginaryText,
+               text(Grey));
+    draw::step(PrintSquareRoot, 200, 365, 8, QStringLiteral("In"), White, -1,
+               QStringLiteral("Real No.") + Squared + QStringLiteral(" + Imaginary No.") + Squared,
+               0);
+    draw::text(afterMacro(10), 365, QStringLiteral(" = ") + neutralText, text(White));
+    draw::step(DrawHorizontalLabelArrow, 220.0f, 113.0f, 60, LightMagenta,
+               QStringLiteral("In = ") + neutralText, -1, 0);
+
+    useCalcbox();
+    rootThreeHeading();
+    fractionResult(
+        10, 55, QStringLiteral("Phase Voltage"), fv(v.SupplyVoltage), ThreePhaseRootThreeText,
+        QStringLiteral(" = ") + fv(u.phase) + QStringLiteral(" = ") + phaseText, LightBlue);
+    fractionResult(10, 85, QStringLiteral("Ir"), fv(v.LoadPowerRed), fv(u.phase),
+                   QStringLiteral(" = ") + fv(u.ir) + QStringLiteral(" = ") + irText, LightBlue);
+    fractionResult(10, 115, QStringLiteral("Iy"), fv(v.LoadPowerYellow), fv(u.phase),
+                   QStringLiteral(" = ") + fv(u.iy) + QStringLiteral(" = ") + iyText, LightBlue);
+    fractionResult(10, 150, QStringLiteral("Ib"), fv(v.LoadPowerBlue), fv(u.phase),
+                   QStringLiteral(" = ") + fv(u.ib) + QStringLiteral(" = ") + ibText, LightBlue);
+    draw::text(10, 180, threePhaseRealLine(u), CalculationText);
+    draw::text(10, 205, threePhaseImaginaryLine(u), CalculationText);
+    draw::step(
+        PrintSquareRoot, 10, 230, 8, QStringLiteral("In"), LightBlue, -1,
+        fv(u.real) + u' ' + Squared + QStringLiteral(" + ") + fv(u.imaginary) + u' ' + Squared, 0);
+    draw::text(afterMacro(10), 230, QStringLiteral(" = ") + neutralText, CalculationText);
+}
+
+// ---- delta loads ----
+
+void ThreePhase::DrawDeltaLimbs(std::int16_t X, std::int16_t Y, const QString& Kind) {
+    draw::macro(X, Y, DeltaOutline);
+    draw::text(X - 10, Y + 7, QStringLiteral("R"), text(LightRed));
+    draw::text(X - 49, Y + 105, QStringLiteral("B"), text(LightBlue));
+    draw::text(X + 39, Y + 105, QStringLiteral("Y"), text(Yellow));
+    draw::dotLarge(X, Y, LightRed);
+    draw::dotLarge(X - 55, Y + 103, LightBlue);
+    draw::dotLarge(X + 51, Y + 103, Yellow);
+    if (Kind != QLatin1String("Resistor"))
+        return;
+    draw::text(X - 55, Y + 50, QStringLiteral("Ra"), text(White));
+    draw::text(X + 39, Y + 50, QStringLiteral("Rb"), text(White));
+    draw::text(X - 9, Y + 115, QStringLiteral("Rc"), text(White));
+    draw::line(0, X - 25, Y + 95, 0, 45, 18, White, QStringLiteral("B"));
+    draw::macro(X - 14, Y + 42, QStringLiteral("c15 m-8,-5 m-23,37 m14,9 m23,-37 m-8,-6"));
+    draw::macro(X + 13, Y + 43, QStringLiteral("c15 m8,-5 m23,37 m-14,9 m-23,-37 m8,-5"));
+}
+
+void ThreePhase::ShowBalancedDeltaLoad() {
+    const float lineVoltage = values.SupplyVoltage;
+    const ThreePhaseDelta d = threePhaseBalancedDelta(lineVoltage, values.LoadResistance);
+    const QString lineText = FormatVoltage(lineVoltage);
+    const QString phaseText = FormatVoltage(d.phase);
+    const QString ipText = FormatCurrent(d.phaseCurrent);
+    const QString ilText = FormatCurrent(d.lineCurrent);
+    draw::text(270, 5, QStringLiteral("3-phase Delta Resistive Load."), text(Grey));
+    draw::line(3, 260, 20, 0, 180, 210, Grey, QStringLiteral("B"));
+    draw::step(&ThreePhase::DrawDeltaLimbs, 350, 60, QStringLiteral("Resistor"));
+    segment(50, 30, 350, 30, LightRed);
+    segment(350, 30, 350, 60, LightRed);
+    draw::step(DrawArrowRight, 50, 30, LightRed, 6);
+    segment(50, 222, 400, 222, Yellow);
+    segment(400, 222, 400, 163, Yellow);
+    draw::step(DrawArrowRight, 50, 222, Yellow, 6);
+    segment(150, 192, 296, 192, LightBlue);
+    segment(296, 192, 296, 162, LightBlue);
+    draw::step(DrawArrowRight, 150, 192, LightBlue, 6);
+    draw::step(DrawHorizontalLabelArrow, 100.0f, 20.0f, 50, LightRed,
+               QStringLiteral("Ir = ") + ilText, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 280.0f, 210.0f, 50, Yellow,
+               QStringLiteral("Iy = ") + ilText, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 170.0f, 181.0f, 50, LightBlue,
+               QStringLiteral("Ib = ") + ilText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 160.0f, 190.0f, 71.0f, LightBlue, -1,
+               QStringLiteral("Vbr = ") + lineText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 170.0f, 221.0f, 6.0f, Yellow, -1,
+               QStringLiteral("Vyb = ") + lineText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 80.0f, 221.0f, 88.0f, LightRed, -1,
+               QStringLiteral("Vry = ") + lineText, -1, 0);
+    stroke(317, 80, -38, 55, LightBlue);
+    draw::step(DrawArrowHeadAt, 317, 80, 215.0f, LightBlue, 6);
+    draw::text(285, 95, QStringLiteral("Ibr"), text(LightBlue));
+    stroke(385, 80, 38, 55, LightRed);
+    draw::step(DrawArrowHeadAt, 423, 135, 105.0f, LightRed, 6);
+    draw::text(410, 95, QStringLiteral("Iry"), text(LightRed));
+    stroke(322, 189, 55, 0, Yellow);
+    draw::step(DrawArrowLeft, 322, 190, Yellow, 6);
+    draw::text(345, 190, QStringLiteral("Iyb"), text(Yellow));
+    draw::text(13, 285, QStringLiteral("IL = Line current = Ir = Iy = Ib"), text(LightGreen));
+    draw::text(13, 310, QStringLiteral("IP = Phase current = Iry = Iyb = Ibr"), text(LightCyan));
+    fractionResult(13, 350, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
+                   QStringLiteral(" = ") + phaseText, White);
+    rootThreeUnder(143, 362, 132, 373, White);
+    fractionResult(400, 300, QStringLiteral("IP"), QStringLiteral("Vry"), QStringLiteral("Load R"),
+                   QStringLiteral(" = ") + ipText, LightRed);
+    draw::text(400, 340, QStringLiteral("IL = "), text(LightRed));
+    rootSign(after(2), 350, LightRed);
+    draw::text(afterMacro(-5), 340, QStringLiteral("3 ") + Times + QStringLiteral(" IP"),
+               text(LightRed));
+    draw::text(after(0), 340, QStringLiteral(" = ") + ilText, text(LightRed));
+
+    useCalcbox();
+    rootThreeHeading();
+    fractionResult(10, 55, QStringLiteral("IP"), fv(lineVoltage), fv(values.LoadResistance),
+                   QStringLiteral(" = ") + ipText, LightBlue);
+    draw::text(10, 80, QStringLiteral("IL = 1.732 ") + Times + u' ' + fv(d.phaseCurrent),
+               CalculationText);
+    draw::text(after(10), 80, QStringLiteral(" = ") + ilText, CalculationText);
+    fractionResult(
+        10, 110, QStringLiteral("Phase Voltage"), fv(lineVoltage), ThreePhaseRootThreeText,
+        QStringLiteral(" = ") + fv(d.phase) + QStringLiteral(" = ") + phaseText, LightBlue);
+}
+
+void ThreePhase::ShowStarDeltaTransformation() {
+    const TextStyle white = text(White);
+    draw::macro(120, 50,
+                QStringLiteral("c15 d27 bd41 d24 m-20,12 bm-35,24 m-20,12 br149 m-20,-12 "
+                               "bm-35,-24 m-20,-12"));
+    drawTerminals({{{117, 30}, {120, 50}}, {{202, 195}, {195, 191}}, {{32, 195}, {45, 191}}});
+    draw::line(0, 113, 76, 0, 14, 41, White, QStringLiteral("B"));
+    draw::macro(100, 154, QStringLiteral("c15 m-5,-7 m-35,22 m10,14 m35,-22 m-5,-7"));
+    draw::macro(140, 154, QStringLiteral("c15 m5,-7 m35,22 m-10,14 m-35,-22 m5,-7"));
+    draw::macro(330, 70, DeltaOutline);
+    drawTerminals({{{327, 50}, {330, 70}}, {{387, 175}, {381, 173}}, {{260, 175}, {275, 173}}});
+    draw::line(0, 305, 165, 0, 45, 19, White, QStringLiteral("B"));
+    draw::macro(316, 112, QStringLiteral("c15 m-8,-5 m-23,37 m14,9 m23,-37 m-8,-6"));
+    draw::macro(343, 113, QStringLiteral("c15 m8,-5 m23,37 m-14,9 m-23,-37 m8,-5"));
+
+    const bool starToDelta = TriggerState == 0;
+    const QStringList captions =
+        starToDelta ? QStringList{"Z1.", "Z2.", "Z3."} : QStringList{"Za.", "Zb.", "Zc."};
+    for (int i = 0; i < 3; ++i)
+        vb::skipOnError([&] { SelectButton[i].SetCaption(captions[i]); });
+    vb::skipOnError([&] {
+        Trigger[0].SetCaption(starToDelta ? QStringLiteral("Delta to Star")
+                                          : QStringLiteral("Star to Delta"));
+    });
+    draw::text(190, 55,
+               starToDelta ? QStringLiteral("Star to Delta") : QStringLiteral("Delta to Star"),
+               boldText(White, 10));
+    if (starToDelta) {
+        stroke(195, 80, 100, 0, White);
+        draw::step(DrawArrowRight, 295, 80, White, 10);
+    } else {
+        stroke(175, 80, 100, 0, White);
+        draw::step(DrawArrowLeft, 175, 80, White, 10);
+    }
+    const Values& v = values;
+    ThreePhaseImpedances star{v.Impedance1, v.Impedance2, v.Impedance3};
+    ThreePhaseImpedances delta = star;
+    if (starToDelta)
+        delta = threePhaseStarToDelta(star.a, star.b, star.c);
+    else
+        star = threePhaseDeltaToStar(delta.a, delta.b, delta.c);
+    const QString times = u' ' + Times + u' ';
+    if (starToDelta) {
+        const QString sum = QStringLiteral("Z1") + times + QStringLiteral("Z2 + Z1") + times +
+                            QStringLiteral("Z3 + Z2") + times + QStringLiteral("Z3");
+        fractionResult(130, 280, QStringLiteral("Za"), sum, QStringLiteral("Z2"),
+                       QStringLiteral(" = ") + FormatResistance(delta.a), White);
+        fractionResult(130, 310, QStringLiteral("Zb"), sum, QStringLiteral("Z3"),
+                       QStringLiteral(" = ") + FormatResistance(delta.b), White);
+        fractionResult(130, 340, QStringLiteral("Zc"), sum, QStringLiteral("Z1"),
+                       QStringLiteral(" = ") + FormatResistance(delta.c), White);
+    } else {
+        const QString total = QStringLiteral("Za + Zb + Zc");
+        fractionResult(170, 280, QStringLiteral("Z1"), QStringLiteral("Za") + times + "Zb", total,
+                       QStringLiteral(" = ") + FormatResistance(star.a), White);
+        fractionResult(170, 310, QStringLiteral("Z2"), QStringLiteral("Zb") + times + "Zc", total,
+                       QStringLiteral(" = ") + FormatResistance(star.b), White);
+        fractionResult(170, 340, QStringLiteral("Z3"), QStringLiteral("Za") + times + "Zc", total,
+                       QStringLiteral(" = ") + FormatResistance(star.c), White);
+    }
+    draw::text(130, 90, QStringLiteral("Z1 = ") + FormatResistance(star.a), white);
+    draw::text(168, 145, QStringLiteral("Z2 = ") + FormatResistance(star.b), white);
+    draw::text(92, 175, QStringLiteral("Z3 = ") + FormatResistance(star.c), white);
+    textEndingAt(290, 120, QStringLiteral("Za = ") + FormatResistance(delta.a), White);
+    draw::text(369, 120, QStringLiteral("Zb = ") + FormatResistance(delta.b), white);
+    draw::text(311, 188, QStringLiteral("Zc = ") + FormatResistance(delta.c), white);
+
+    useCalcbox();
+    const auto result = [](float value) {
+        return QStringLiteral(" = ") + fv(value) + QStringLiteral(" = ") + FormatResistance(value);
+    };
+    if (starToDelta) {
+        const QString sum = fv(star.a) + times + fv(star.b) + QStringLiteral(" + ") + fv(star.a) +
+                            times + fv(star.c) + QStringLiteral(" + ") + fv(star.b) + times +
+                            fv(star.c);
+        fractionResult(10, 25, QStringLiteral("Za"), sum, fv(star.b), result(delta.a), LightBlue);
+        fractionResult(10, 60, QStringLiteral("Zb"), sum, fv(star.c), result(delta.b), LightBlue);
+        fractionResult(10, 95, QStringLiteral("Zc"), sum, fv(star.a), result(delta.c), LightBlue);
+    } else {
+        const QString total =
+            fv(delta.a) + QStringLiteral(" + ") + fv(delta.b) + QStringLiteral(" + ") + fv(delta.c);
+        fractionResult(10, 25, QStringLiteral("Z1"), fv(delta.a) + times + fv(delta.b), total,
+                       result(star.a), LightBlue);
+        fractionResult(10, 60, QStringLiteral("Z2"), fv(delta.b) + times + fv(delta.c), total,
+                       result(star.b), LightBlue);
+        fractionResult(10, 95, QStringLiteral("Z3"), fv(delta.a) + times + fv(delta.c), total,
+                       result(star.c), LightBlue);
+    }
+}
+
+// ---- the mixed delta load and its phasors ----
+
+void ThreePhase::ShowPhasorOutput() {
+    const Values& v = values;
+    constexpr float Frequency = 50;
+    const ThreePhaseMixedDelta m = threePhaseMixedDelta(
+        v.SupplyVoltage, v.ResistanceR1, v.ResistanceR2, v.InductanceL, v.CapacitanceC);
+    draw::macro(360, 70,
+                QStringLiteral("c15 d20 m-27,44 bm-27,45 m-27,44 r22 br50 r20 br43 r27 m-38,-62 "
+                               "bm-5,-8 c15 m-39,-65"));
+    draw::line(13, 386, 163, 0, 25, -18, White);
+    draw::line(13, 392, 170, 0, 25, -18, White);
+    for (const int x : {378, 392, 406})
+        draw::circle(0, x, 223, 7, White, 1 * Radian, 180 * Radian);
+    draw::line(0, 300, 213, 0, 50, 20, White, QStringLiteral("B"));
+    draw::macro(335, 135, QStringLiteral("c15 m-9,-6 m-29,45 m16,11 m29,-45 m-9,-6"));
+    const QString frequencyText = FormatFrequency(Frequency, 0);
+    const QString voltageText = FormatVoltage(v.SupplyVoltage);
+    draw::text(200, 10,
+               QStringLiteral("Line voltages = ") + voltageText + QStringLiteral(" @ ") +
+                   frequencyText,
+               text(White));
+    textEndingAt(295, 160, QStringLiteral("R1 = ") + FormatResistance(v.ResistanceR1),
+                 LightMagenta);
+    draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
+    draw::text(370, 227, QStringLiteral("L = ") + FormatInductance(v.InductanceL), text(LightCyan));
+    draw::text(350, 180, QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC),
+               text(LightGreen));
+    draw::text(347, 75, QStringLiteral("R"), text(LightRed));
+    draw::text(276, 230, QStringLiteral("Y"), text(Yellow));
+    draw::text(449, 230, QStringLiteral("B"), text(LightBlue));
+    draw::dotLarge(360, 90, LightRed);
+    draw::dotLarge(280, 223, Yellow);
+    draw::dotLarge(441, 223, LightBlue);
+    segment(180, 30, 360, 30, LightRed);
+    segment(360, 30, 360, 90, LightRed);
+    draw::step(DrawArrowRight, 180, 30, LightRed, 6);
+    segment(180, 260, 442, 260, LightBlue);
+    segment(442, 260, 442, 225, LightBlue);
+    draw::step(DrawArrowRight, 180, 260, LightBlue, 6);
+    stroke(210, 223, 70, 0, Yellow);
+    draw::step(DrawArrowRight, 210, 223, Yellow, 6);
+    draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1,
+               QStringLiteral("Vyr = ") + voltageText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, LightBlue, -1,
+               QStringLiteral("Vby = ") + voltageText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1,
+               QStringLiteral("Vrb = ") + voltageText, -1, 0);
+    draw::text(-30, 250,
+               QStringLiteral("Xc of ") + FormatCapacitance(v.CapacitanceC) +
+                   QStringLiteral(" at ") + frequencyText + QStringLiteral(" = ") +
+                   FormatResistance(m.xc),
+               text(LightGreen));
+    draw::text(-30, 265,
+               QStringLiteral("XL of ") + FormatInductance(v.InductanceL) + QStringLiteral(" at ") +
+                   frequencyText + QStringLiteral(" = ") + FormatResistance(m.xl),
+               text(LightCyan));
+    stroke(337, 100, -38, 55, LightRed);
+    draw::step(DrawArrowHeadAt, 299, 155, 32.0f, LightRed, 6);
+    textEndingAt(320, 100, QStringLiteral("Iry = ") + FormatCurrent(m.iry), LightRed);
+    stroke(390, 100, 38, 55, LightBlue);
+    draw::step(DrawArrowHeadAt, 390, 100, 285.0f, LightBlue, 6);
+    draw::text(370, 75, QStringLiteral("Ibr = ") + FormatCurrent(m.ibr), text(LightBlue));
+    stroke(300, 240, 55, 0, Yellow);
+    draw::step(DrawArrowRight, 355, 240, Yellow, 6);
+    draw::text(320, 245, QStringLiteral("Iyb = ") + FormatCurrent(m.iyb), text(Yellow));
+
+    draw::text(-20, 285, QStringLiteral("Line current phase angles."), underlinedText(White));
+    draw::text(-20, 315, QStringLiteral("IR") + PhaseSign + QStringLiteral(" = ") + FormatAngle(30),
+               text(LightRed));
+    draw::fraction(-20, 347, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
+                   QStringLiteral("XL"), QStringLiteral("R2"), text(Yellow), draw::Equals::Hidden);
+    draw::text(after(5), 347,
+               QStringLiteral("- 60") + DegreeSign + QStringLiteral("  = ") + FormatAngle(m.angleY),
+               text(Yellow));
+    draw::text(-20, 380,
+               QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180") + DegreeSign +
+                   QStringLiteral(" - 30") + DegreeSign + QStringLiteral(" - IY = ") +
+                   FormatAngle(m.angleB),
+               text(LightBlue));
+    const QString x2 = Squared;
+    const QString times = u' ' + Times + u' ';
+    const auto rootTerm = [&](const QString& a, const QString& b, const QString& angle) {
+        return a + x2 + QStringLiteral(" + ") + b + x2 + QStringLiteral(" + (2") + times + a +
+               times + b + times + QStringLiteral("Cos ") + angle + u')';
+    };
+    struct LineCurrent {
+        std::int16_t y;
+        QString name, a, b, angleText;
+        float current;
+        std::int32_t colour;
+    };
+    const LineCurrent lines[] = {
+        {315, "IR", "Iry", "Ibr", FormatAngle(30), m.ir, LightRed},
+        {347, "IY", "Iry", "Iyb", FormatAngle(m.angleY), m.iy, Yellow},
+        {380, "IB", "Iyb", "Ibr", FormatAngle(m.angleB), m.ib, LightBlue},
+    };
+    for (const LineCurrent& line : lines) {
+        draw::step(PrintSquareRoot, 180, line.y, 8, line.name, line.colour, -1,
+                   rootTerm(line.a, line.b, line.angleText), 0);
+        draw::text(afterMacro(10), line.y, QStringLiteral(" = ") + FormatCurrent(line.current),
+                   text(line.colour));
+    }
+
+    useCalcbox();
+    draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("R2 + XL"), LightBlue, -1,
+               fv(v.ResistanceR2) + x2 + QStringLiteral(" + ") + fv(m.xl) + x2, 0);
+    draw::text(afterMacro(0), 25, QStringLiteral(" = ") + FormatResistance(m.branch),
+               CalculationText);
+    fractionResult(10, 55, QStringLiteral("Iry"), fv(v.SupplyVoltage), fv(v.ResistanceR1),
+                   QStringLiteral(" = ") + FormatCurrent(m.iry), LightBlue);
+    fractionResult(10, 85, QStringLiteral("Iyb"), fv(v.SupplyVoltage), fv(m.branch),
+                   QStringLiteral(" = ") + FormatCurrent(m.iyb), LightBlue);
+    fractionResult(10, 115, QStringLiteral("Ibr"), fv(v.SupplyVoltage), fv(m.xc),
+                   QStringLiteral(" = ") + FormatCurrent(m.ibr), LightBlue);
+    draw::fraction(10, 145, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
+                   fv(m.xl), fv(v.ResistanceR2), CalculationText, draw::Equals::Hidden);
+    draw::text(after(5), 145, QStringLiteral("- 60 = ") + FormatAngle(m.angleY), CalculationText);
+    draw::text(10, 175,
+               QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180 - 30 - ") + fv(m.angleY) +
+                   QStringLiteral(" = ") + FormatAngle(m.angleB),
+               CalculationText);
+    const LineCurrent worked[] = {
+        {205, "IR", fv(m.iry), fv(m.ibr), fv(30), m.ir, LightBlue},
+        {235, "IY", fv(m.iry), fv(m.iyb), fv(m.angleY), m.iy, LightBlue},
+        {265, "IB", fv(m.iyb), fv(m.ibr), fv(m.angleB), m.ib, LightBlue},
+    };
+    for (const LineCurrent& line : worked) {
+        draw::step(PrintSquareRoot, 10, line.y, 8, line.name, LightBlue, -1,
+                   rootTerm(line.a, line.b, line.angleText), 0);
+        draw::text(afterMacro(0), line.y, QStringLiteral(" = ") + FormatCurrent(line.current),
+                   CalculationText);
+    }
+
+    // The phasor diagram, on the picture again, beside the working.
+    CurrentPicture = Picture1;
+    XOffset = 30;
+    YScale = 1.0f;
+    const auto phasor = [](std::int16_t length, float angle, std::int32_t colour,
+                           const QString& label, std::int16_t dx, std::int16_t dy) {
+        draw::step(DrawPhasor, 0, 90, 130, length, angle, colour, 0);
+        // The tip's x is in the picture's frame, so the label stands XOffset further right.
+        std::int16_t tx = 0;
+        std::int16_t ty = 0;
+        vb::skipOnError([&] { tx = vb::CInt(TargetPicture().CurrentX()); });
+        vb::skipOnError([&] { ty = vb::CInt(TargetPicture().CurrentY()); });
+        draw::text(static_cast<std::int16_t>(tx + dx), static_cast<std::int16_t>(ty + dy), label,
+                   plainText(colour));
+    };
+    phasor(75, 90, White, QStringLiteral("Vyr"), -10, -15);
+    phasor(75, 210, White, QStringLiteral("Vrb"), -10, 2);
+    phasor(75, 330, White, QStringLiteral("Vby"), -10, 2);
+    draw::line(2, 20, 130, 0, 140, 0, Grey);
+    draw::line(2, 90, 60, 0, 0, 140, Grey);
+    const auto length = [&](float current) {
+        std::int16_t result = 0;
+        vb::skipOnError([&] {
+            result = static_cast<std::int16_t>(threePhasePhasorLength(current, m.phasorScale));
+        });
+        return result;
+    };
+    phasor(length(m.ir), 105, LightRed, QStringLiteral("IR"), -10, -10);
+    phasor(length(m.iy), static_cast<float>(330 - m.branchAngle), Yellow, QStringLiteral("IY"), -10,
+           2);
+    phasor(length(m.ib), 300, LightBlue, QStringLiteral("IB"), -10, 2);
+}
+
+KORVANE_WINDOW_FACTORY(ThreePhase)

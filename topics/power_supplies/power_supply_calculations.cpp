@@ -1,0 +1,97 @@
+// The power supply window's formulas, in single precision as the window works.
+#include "topics/power_supplies/power_supply_calculations.h"
+
+#include "common/format/number_conversion.h"
+#include "common/format/number_format.h"
+#include "platform/values/vb_error.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float Radian = 0.017453292f;
+constexpr float ZenerSeriesOhms = 1000;
+
+} // namespace
+
+PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
+                                         float farads) {
+    PowerSupplyRectifier r;
+    r.peakCurrent = source / (loadOhms + seriesOhms);
+    r.seriesDrop = r.peakCurrent * seriesOhms;
+    r.peakLoadVoltage = source - r.seriesDrop - PowerSupplyDiodeDrop;
+    r.ripple = r.peakCurrent / (farads * 50);
+    return r;
+}
+
+PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farads) {
+    PowerSupplyRectifier r;
+    r.peakLoadVoltage = source - 2 * PowerSupplyDiodeDrop;
+    r.peakCurrent = r.peakLoadVoltage / loadOhms;
+    r.ripple = r.peakCurrent / (100 * farads);
+    return r;
+}
+
+int powerSupplyRippleEnd(float drawnPeak, float drawnRipple, float sineHeight) {
+    const float bandEdge = 100 - drawnPeak + drawnRipple;
+    for (int i = 1; i <= 22; ++i) {
+        const float sine = 100 - sineHeight * std::sin(8.0f * i * Radian);
+        if (bandEdge >= sine)
+            return i;
+    }
+    return 0;
+}
+
+PowerSupplyZenerRegulation powerSupplyZenerRegulation(float vin, float zener, float r1) {
+    const float drop = vin - zener;
+    return {drop, drop / r1};
+}
+
+PowerSupplyZenerSeries powerSupplyZenerSeries(float vin, float zener, float loadCurrent,
+                                              float zenerCurrent) {
+    PowerSupplyZenerSeries s;
+    s.inputCurrent = loadCurrent + zenerCurrent;
+    s.drop = vin - zener;
+    s.resistor = s.drop / s.inputCurrent;
+    return s;
+}
+
+PowerSupplyZenerCurrent powerSupplyZenerCurrent(float vin, float zener, float totalCurrent,
+                                                float loadCurrent) {
+    PowerSupplyZenerCurrent c;
+    c.drop = vin - zener;
+    c.r1 = c.drop / totalCurrent;
+    c.zenerCurrent = totalCurrent - loadCurrent;
+    c.zenerPower = c.zenerCurrent * zener;
+    return c;
+}
+
+PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minimumLoad,
+                                              float maximumLoad) {
+    PowerSupplyZenerRating z;
+    z.averageLoad = minimumLoad + (maximumLoad - minimumLoad) / 2;
+    const float supplied = (vin - vout) / ZenerSeriesOhms;
+    z.zenerMinimum = supplied - vout / minimumLoad;
+    z.zenerMaximum = supplied - vout / maximumLoad;
+    z.loadMinimum = vout / maximumLoad;
+    z.loadMaximum = vout / minimumLoad;
+    z.rating = z.zenerMaximum * vout;
+    return z;
+}
+
+PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt) {
+    PowerSupplyTurns t;
+    t.primary = primaryVolts * turnsPerVolt;
+    t.secondary = secondaryVolts * turnsPerVolt;
+    t.ratioPrimary = std::floor(t.primary);
+    t.ratioSecondary = std::floor(t.secondary);
+    // No primary turns: nothing to reduce, the pair stays 0 : 0.
+    vb::skipOnError([&] { ReduceRatio(t.ratioSecondary, t.ratioPrimary); });
+    return t;
+}
+
+QString powerSupplyRatioLine(const PowerSupplyTurns& turns) {
+    return QStringLiteral("Primary-to-Secondary Turns Ratio = ") +
+           FormatValue(turns.ratioPrimary, 0) + QStringLiteral(" : ") +
+           FormatValue(turns.ratioSecondary, 0);
+}

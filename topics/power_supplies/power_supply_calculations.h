@@ -1,0 +1,67 @@
+// The power supply window's formulas: half-wave and bridge rectifiers with their ripple, the
+// Zener regulator's currents, series resistor and power rating, and a transformer's turns.
+#pragma once
+
+#include <QString>
+
+// The diode drop of a silicon rectifier, volts.
+inline constexpr float PowerSupplyDiodeDrop = 0.6f;
+
+struct PowerSupplyRectifier {
+    float peakCurrent = 0; // amperes through the load
+    float seriesDrop = 0;  // across Rs (half-wave only)
+    float peakLoadVoltage = 0;
+    float ripple = 0; // peak-to-peak volts
+    // The ripple is more than the load has: smoothing fails.
+    bool rippleTooLarge() const { return ripple > peakLoadVoltage; }
+};
+PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
+                                         float farads);
+PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farads);
+
+// Where the capacitor's discharge meets the next charging peak: the first step (1 to 22, 8
+// degrees each) whose sine of height `sineHeight` rises to the ripple band's lower edge, or 0.
+int powerSupplyRippleEnd(float drawnPeak, float drawnRipple, float sineHeight);
+
+struct PowerSupplyZenerRegulation {
+    float drop = 0;    // across R1
+    float current = 0; // through R1
+};
+PowerSupplyZenerRegulation powerSupplyZenerRegulation(float vin, float zener, float r1);
+
+struct PowerSupplyZenerSeries {
+    float inputCurrent = 0;
+    float resistor = 0;
+    float drop = 0;
+};
+PowerSupplyZenerSeries powerSupplyZenerSeries(float vin, float zener, float loadCurrent,
+                                              float zenerCurrent);
+
+struct PowerSupplyZenerCurrent {
+    float drop = 0;
+    float r1 = 0;
+    float zenerCurrent = 0;
+    float zenerPower = 0;
+};
+PowerSupplyZenerCurrent powerSupplyZenerCurrent(float vin, float zener, float totalCurrent,
+                                                float loadCurrent);
+
+struct PowerSupplyZenerRating {
+    float averageLoad = 0;
+    float zenerMinimum = 0, zenerMaximum = 0;
+    float loadMinimum = 0, loadMaximum = 0;
+    float rating = 0; // watts
+};
+// A regulator with R1 of 1000 ohms feeding a load between its two resistances.
+PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minimumLoad,
+                                              float maximumLoad);
+
+struct PowerSupplyTurns {
+    float primary = 0;
+    float secondary = 0;
+    // The turns cut to whole numbers and reduced by their common divisor.
+    float ratioPrimary = 0;
+    float ratioSecondary = 0;
+};
+PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt);
+QString powerSupplyRatioLine(const PowerSupplyTurns& turns);

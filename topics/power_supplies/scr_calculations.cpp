@@ -1,0 +1,58 @@
+// The thyristor window's formulas, in single precision as the window works.
+#include "topics/power_supplies/scr_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/whole_numbers.h"
+
+namespace {
+
+const QString Times = QStringLiteral("×");
+constexpr float TriacCapacitance = 1e-5f; // farads
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+} // namespace
+
+ScrLatch scrLatch(bool resetPressed, bool triggerPressed, bool latched) {
+    if (resetPressed)
+        latched = false;
+    if (triggerPressed)
+        latched = true;
+    return {latched, !resetPressed && latched};
+}
+
+float scrTimeDelay(float ohms, float farads) {
+    return ohms * farads;
+}
+
+QString scrTimeDelayLine(float ohms, float farads) {
+    const float delay = scrTimeDelay(ohms, farads);
+    return QStringLiteral("Time Delay = ") + fv(ohms) + u' ' + Times + u' ' + fv(farads) +
+           QStringLiteral(" = ") + fv(delay) + QStringLiteral(" = ") + FormatTime(delay);
+}
+
+int scrFiringAngle(float loadOhms) {
+    return vb::CInt(180.0 / 1000.0 * loadOhms);
+}
+
+ScrTriac scrTriac(float r1Ohms) {
+    ScrTriac t;
+    t.timeConstant = r1Ohms * TriacCapacitance;
+    t.rampLength = t.timeConstant * 9000;
+    t.triggerAngle = t.rampLength * 2;
+    t.powerPercent = 100 - t.timeConstant / 0.0001f;
+    return t;
+}
+
+QString scrTimeConstantLine(float r1Ohms, const ScrTriac& triac) {
+    return QStringLiteral("R,C time constant = ") + fv(r1Ohms) + u' ' + Times + u' ' +
+           fv(TriacCapacitance) + QStringLiteral(" = ") + fv(triac.timeConstant) +
+           QStringLiteral(" = ") + FormatTime(triac.timeConstant);
+}
+
+QString scrPowerEnding(const ScrTriac& triac) {
+    return Times + QStringLiteral(" 100 ) = ") + FormatDecimal(triac.powerPercent, -1) + u'%';
+}

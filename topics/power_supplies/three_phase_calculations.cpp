@@ -1,0 +1,133 @@
+// The three-phase window's formulas, in single precision with the angle constants the window
+// draws with.
+#include "topics/power_supplies/three_phase_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/whole_numbers.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Times = QStringLiteral("×");
+const QString Squared = QStringLiteral("²");
+constexpr float Radian = 0.017453292f;
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+} // namespace
+
+ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered) {
+    const double root3 = std::sqrt(3.0);
+    if (lineEntered)
+        return {static_cast<float>(entered / root3), entered};
+    return {entered, static_cast<float>(root3 * entered)};
+}
+
+ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms) {
+    ThreePhaseBalancedStar s;
+    s.phase = static_cast<float>(lineVoltage / std::sqrt(3.0));
+    s.current = s.phase / loadOhms;
+    s.phasePower = s.current * s.current * loadOhms;
+    s.totalPower = s.phasePower * 3;
+    return s;
+}
+
+ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
+                                                  float powerYellow, float powerBlue) {
+    ThreePhaseUnbalancedStar u;
+    u.phase = static_cast<float>(lineVoltage / std::sqrt(3.0));
+    u.ir = powerRed / u.phase;
+    u.iy = powerYellow / u.phase;
+    u.ib = powerBlue / u.phase;
+    // The single-precision constant, widened: Cos 90° comes out near 1.2E-08, not 0.
+    const auto cosine = [](int degrees) { return std::cos(degrees * double(Radian)); };
+    const auto sine = [](int degrees) { return std::sin(degrees * double(Radian)); };
+    u.real = static_cast<float>(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
+    u.imaginary = static_cast<float>(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
+    u.neutral =
+        static_cast<float>(std::sqrt(double(u.real) * u.real + double(u.imaginary) * u.imaginary));
+    u.redCosine = static_cast<float>(cosine(90));
+    return u;
+}
+
+ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms) {
+    ThreePhaseDelta d;
+    d.phase = static_cast<float>(lineVoltage / std::sqrt(3.0));
+    d.phaseCurrent = lineVoltage / loadOhms;
+    d.lineCurrent = static_cast<float>(std::sqrt(3.0) * d.phaseCurrent);
+    return d;
+}
+
+ThreePhaseImpedances threePhaseStarToDelta(float z1, float z2, float z3) {
+    const float sum = z1 * z2 + z1 * z3 + z2 * z3;
+    return {sum / z2, sum / z3, sum / z1};
+}
+
+ThreePhaseImpedances threePhaseDeltaToStar(float za, float zb, float zc) {
+    const float total = za + zb + zc;
+    return {za * zb / total, zb * zc / total, za * zc / total};
+}
+
+ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2, float inductance,
+                                          float capacitance) {
+    constexpr float Frequency = 50;
+    constexpr double DegreeDivisor = double(0.017453292f);
+    ThreePhaseMixedDelta m;
+    m.xc = static_cast<float>(1 / (2 * 3.1416 * Frequency * capacitance));
+    m.xl = static_cast<float>(2 * 3.1416 * Frequency * inductance);
+    m.iry = lineVoltage / r1;
+    m.branch = static_cast<float>(std::sqrt(double(r2) * r2 + double(m.xl) * m.xl));
+    m.iyb = lineVoltage / m.branch;
+    m.ibr = lineVoltage / m.xc;
+    const double branchDegrees = std::floor(std::atan(double(m.xl / r2)) / DegreeDivisor);
+    m.branchAngle = std::isfinite(branchDegrees) ? static_cast<int>(branchDegrees) : 0;
+    m.angleY = static_cast<float>(branchDegrees - 60);
+    m.angleB = std::floor(150 - m.angleY);
+    const auto lineCurrent = [](float a, float b, float degrees) {
+        const double angle = std::cos(double(degrees * Radian));
+        return static_cast<float>(
+            std::sqrt(double(a) * a + double(b) * b + 2 * double(a) * b * angle));
+    };
+    m.ir = lineCurrent(m.iry, m.ibr, 30);
+    m.iy = lineCurrent(m.iry, m.iyb, m.angleY);
+    m.ib = lineCurrent(m.iyb, m.ibr, m.angleB);
+    m.phasorScale = 200.0 / (std::fabs(m.ir) + std::fabs(m.ib) + std::fabs(m.iy));
+    return m;
+}
+
+int threePhasePhasorLength(float current, double phasorScale) {
+    return vb::CInt(current * phasorScale);
+}
+
+QString threePhaseLineVoltageLine(const ThreePhaseVoltages& v) {
+    return QStringLiteral("Line Voltage = 1.732 ") + Times + u' ' + fv(v.phase) +
+           QStringLiteral(" = ") + fv(v.line) + QStringLiteral(" = ") + FormatVoltage(v.line);
+}
+
+QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s) {
+    return QStringLiteral("Power in single phase = ") + fv(s.current) + Squared + u' ' + Times +
+           u' ' + fv(loadOhms) + QStringLiteral(" = ") + fv(s.phasePower) + QStringLiteral(" = ") +
+           FormatPower(s.phasePower);
+}
+
+QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
+    return QStringLiteral("Total 3-phase power = 3 ") + Times + u' ' + fv(s.phasePower) +
+           QStringLiteral(" = ") + fv(s.totalPower) + QStringLiteral(" = ") +
+           FormatPower(s.totalPower);
+}
+
+QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u) {
+    return QStringLiteral("Real = ") + fv(u.ir) + u' ' + Times + u' ' + fv(u.redCosine) +
+           QStringLiteral(" + ") + fv(u.iy) + u' ' + Times + QStringLiteral(" .866 + ") + fv(u.ib) +
+           u' ' + Times + QStringLiteral(" -0.866 = ") + FormatDecimal(u.real, -1);
+}
+
+QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u) {
+    return QStringLiteral("Imaginary = ") + fv(u.ir) + u' ' + Times + QStringLiteral(" 1 + ") +
+           fv(u.iy) + u' ' + Times + QStringLiteral(" -0.5 + ") + fv(u.ib) + u' ' + Times +
+           QStringLiteral(" -0.5 = ") + FormatDecimal(u.imaginary, -1);
+}

@@ -1,0 +1,69 @@
+// The three-phase window's formulas: star generator, balanced and unbalanced star loads,
+// balanced delta load, star-delta transformations and the mixed delta load with its line
+// currents, in single precision as the window works.
+#pragma once
+
+#include <QString>
+
+// The square root of 3 the texts show.
+inline const QString ThreePhaseRootThreeText = QStringLiteral("1.732");
+
+struct ThreePhaseVoltages {
+    float phase = 0;
+    float line = 0;
+};
+// The entered voltage is the phase voltage (lineEntered false) or the line voltage.
+ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered);
+
+struct ThreePhaseBalancedStar {
+    float phase = 0;   // volts
+    float current = 0; // amperes, phase and line
+    float phasePower = 0;
+    float totalPower = 0;
+};
+ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms);
+
+struct ThreePhaseUnbalancedStar {
+    float phase = 0;
+    float ir = 0, iy = 0, ib = 0;
+    float real = 0, imaginary = 0;
+    float neutral = 0;
+    float redCosine = 0; // Cos 90°, as the angle constant leaves it
+};
+ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
+                                                  float powerYellow, float powerBlue);
+
+struct ThreePhaseDelta {
+    float phase = 0;
+    float phaseCurrent = 0;
+    float lineCurrent = 0;
+};
+ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms);
+
+struct ThreePhaseImpedances {
+    float a = 0, b = 0, c = 0; // Z1, Z2, Z3 of a star or Za, Zb, Zc of a delta
+};
+// Za joins R and B, Zb R and Y, Zc B and Y; Z1 is the star limb of R, Z2 of Y, Z3 of B.
+ThreePhaseImpedances threePhaseStarToDelta(float z1, float z2, float z3);
+ThreePhaseImpedances threePhaseDeltaToStar(float za, float zb, float zc);
+
+struct ThreePhaseMixedDelta {
+    float xc = 0, xl = 0;
+    float iry = 0, branch = 0, iyb = 0, ibr = 0;
+    float angleY = 0, angleB = 0; // degrees
+    float ir = 0, iy = 0, ib = 0;
+    double phasorScale = 0;
+    int branchAngle = 0; // whole degrees of the R2-L branch
+};
+// R1 between R and Y, R2 in series with L between Y and B, C between B and R, at 50 Hz.
+ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2, float inductance,
+                                          float capacitance);
+// The drawn length of a line current's phasor, so that the three add up to about 200.
+int threePhasePhasorLength(float current, double phasorScale);
+
+// Worked lines as the calculations picture prints them.
+QString threePhaseLineVoltageLine(const ThreePhaseVoltages& v);
+QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s);
+QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s);
+QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u);
+QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u);
