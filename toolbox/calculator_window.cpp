@@ -3,6 +3,7 @@
 #include "toolbox/calculator_window.h"
 
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/sketch.h"
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
 #include "common/framework/activation.h"
@@ -478,6 +479,7 @@ void CalculatorWindow::Proc_1() {
     if (!rows)
         return;
     vb::skipOnError([&] { showResults(*rows); });
+    drawWorkedLine();
     CurrentForm = this;
     IgnoreInputChange = True;
 }
@@ -488,6 +490,27 @@ void CalculatorWindow::showResults(const CalculatorResults& rows) {
         Resultsbox[i].SetCaption(rows[static_cast<std::size_t>(i)].name);
         Resultvalue[i].SetCaption(rows[static_cast<std::size_t>(i)].value);
     }
+}
+
+// The strip is cleared first, so a line that gets shorter or empty leaves nothing behind.
+void CalculatorWindow::drawWorkedLine() {
+    WorkedLineProcedure procedure = nullptr;
+    if (settings_.list)
+        procedure = settings_.list->workedLine;
+    else if (SelectedCalculation >= 0 && SelectedCalculation < static_cast<int>(options_.size()))
+        procedure = options_[static_cast<std::size_t>(SelectedCalculation)].workedLine;
+    if (procedure == nullptr)
+        return;
+    QString line;
+    vb::skipOnError([&] { line = (this->*procedure)(); });
+    CurrentPicture = Picture1;
+    const float width = Picture1->ScaleWidth();
+    draw::line(0, 0, WorkedLineTop, -1, width, static_cast<float>(NoteHeightUnits), ButtonFace,
+               QStringLiteral("BF"));
+    if (line.isEmpty())
+        return;
+    constexpr TextStyle Worked = boldText(Blue);
+    draw::text(noteColumn(6, {line}, Worked), WorkedLineTop + 3, line, Worked);
 }
 
 void CalculatorWindow::formatting_Click() {
