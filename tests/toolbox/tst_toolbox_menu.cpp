@@ -28,8 +28,22 @@ void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
+    QTest::newRow("TB_AveACVI") << 0 << "TB_AveACVI"
+                                << "Sinewave Average Values.";
+    QTest::newRow("TB_Peak_RMS") << 1 << "TB_Peak_RMS"
+                                 << "Peak-to-Peak and RMS.";
+    QTest::newRow("TB_PhaseAMP") << 2 << "TB_PhaseAMP"
+                                 << "Instantaneous Values.";
+    QTest::newRow("TB_Phasecal") << 3 << "TB_Phasecal"
+                                 << "Phase Advance,Retard and 180° Shift.";
+    QTest::newRow("TB_Capscalc") << 5 << "TB_Capscalc"
+                                 << "Capacitor Charge, Reactance and Value.";
     QTest::newRow("TB_RCcalc") << 7 << "TB_RCcalc"
                                << "Charge on 'C' and RC Time Constant.";
+    QTest::newRow("TB_Indcalc") << 11 << "TB_Indcalc"
+                                << "Induced EMF, Inductance and Reactance.";
+    QTest::newRow("TB_ParImped") << 16 << "TB_ParImped"
+                                 << "Parallel Impedance.";
 }
 
 void TestToolboxMenu::acItemsOpenOneInstanceInFront() {
