@@ -492,7 +492,8 @@ void CalculatorWindow::showResults(const CalculatorResults& rows) {
     }
 }
 
-// The strip is cleared first, so a line that gets shorter or empty leaves nothing behind.
+// The strip is cleared first, so a line that gets shorter or empty leaves nothing behind. A
+// line too long for the note area at size 8 is printed smaller, down to size 6.
 void CalculatorWindow::drawWorkedLine() {
     WorkedLineProcedure procedure = nullptr;
     if (settings_.list)
@@ -509,8 +510,21 @@ void CalculatorWindow::drawWorkedLine() {
                QStringLiteral("BF"));
     if (line.isEmpty())
         return;
-    constexpr TextStyle Worked = boldText(Blue);
-    draw::text(noteColumn(6, {line}, Worked), WorkedLineTop + 3, line, Worked);
+    constexpr int Margin = 2;
+    TextStyle style = boldText(Blue);
+    for (std::int16_t size = 8; size >= 6; --size) {
+        style.size = size;
+        int lineWidth = 0;
+        vb::skipOnError([&] {
+            SetPrinterFont(*Picture1, size, true);
+            lineWidth = RoundedTextWidth(*Picture1, line);
+        });
+        if (lineWidth <= width - 2 * Margin)
+            break;
+    }
+    const auto x = static_cast<std::int16_t>(std::clamp(
+        static_cast<int>(noteColumn(6, {line}, style)), Margin, static_cast<int>(width)));
+    draw::text(x, WorkedLineTop + 3, line, style);
 }
 
 void CalculatorWindow::formatting_Click() {

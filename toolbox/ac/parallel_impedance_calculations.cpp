@@ -13,8 +13,13 @@ QString ohms(double value) {
     return FormatResistance(static_cast<float>(value));
 }
 
-// A value in ohms as a plain number, for the worked lines' fractions.
+// A value in ohms as a short number with its multiplier (72.34k), whatever the precision the
+// results show: the worked line has one row of the note area for all its values.
 QString plain(double value) {
+    if (value >= 1e6)
+        return FormatValue(static_cast<float>(value / 1e6), 0) + QLatin1Char('M');
+    if (value >= 1e3)
+        return FormatValue(static_cast<float>(value / 1e3), 0) + QLatin1Char('k');
     return FormatValue(static_cast<float>(value), 0);
 }
 

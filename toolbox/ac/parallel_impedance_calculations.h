@@ -16,7 +16,8 @@ CalculatorResults parallelRcResults(double R, double C, double F);
 CalculatorResults parallelRlResults(double R, double L, double F);
 CalculatorResults parallelRclResults(double R, double C, double L, double F);
 
-// "Z = 1/√(1/100² + 1/78.54²) = 61.77R", or "" while an input is 0.
+// "Z = 1/√(1/100² + 1/78.54²) = 61.77R" (values of 1k and more as 4.70k), or "" while an
+// input is 0.
 QString parallelRcWorkedLine(double R, double C, double F);
 QString parallelRlWorkedLine(double R, double L, double F);
 QString parallelRclWorkedLine(double R, double C, double L, double F);

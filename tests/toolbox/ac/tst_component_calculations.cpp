@@ -129,6 +129,13 @@ void TestComponentCalculations::parallelImpedance_data() {
                              {"Reactance XL", "1k"},
                              {"Impedance Z", "470R"}}
         << "";
+    QTest::newRow("R, C and L in kilohms: the line's values with their multiplier")
+        << Calculation{parallelRclResults(4700, 2.2e-9, 2.2, 1e3),
+                       parallelRclWorkedLine(4700, 2.2e-9, 2.2, 1e3)}
+        << CalculatorResults{{"Reactance Xc", "72.34k"},
+                             {"Reactance XL", "13.82k"},
+                             {"Impedance Z", "4.53k"}}
+        << "Z = 1/√(1/4.70k² + (1/13.82k - 1/72.34k)²) = 4.53k";
     QTest::newRow("no R: the reactance, no impedance")
         << Calculation{parallelRlResults(0, 0.25, 50), parallelRlWorkedLine(0, 0.25, 50)}
         << CalculatorResults{{"Reactance XL", "78.54R"}, {"Impedance Z", ""}} << "";
