@@ -40,10 +40,22 @@ void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
                                  << "Capacitor Charge, Reactance and Value.";
     QTest::newRow("TB_RCcalc") << 7 << "TB_RCcalc"
                                << "Charge on 'C' and RC Time Constant.";
+    QTest::newRow("TB_RCpower") << 8 << "TB_RCpower"
+                                << "Power Factors in RC Circuit.";
+    QTest::newRow("TB_SeriesCap") << 9 << "TB_SeriesCap"
+                                  << "Series Capacitors.";
     QTest::newRow("TB_Indcalc") << 11 << "TB_Indcalc"
                                 << "Induced EMF, Inductance and Reactance.";
+    QTest::newRow("TB_RLcalc") << 12 << "TB_RLcalc"
+                               << "Inductor I, RL Time Constant, Resonant Freq, Stored Energy.";
+    QTest::newRow("TB_RLpower") << 13 << "TB_RLpower"
+                                << "Power Factors in RL Circuit.";
+    QTest::newRow("TB_SeriImped") << 15 << "TB_SeriImped"
+                                  << "Series Impedance.";
     QTest::newRow("TB_ParImped") << 16 << "TB_ParImped"
                                  << "Parallel Impedance.";
+    QTest::newRow("TB_RatioVip") << 18 << "TB_RatioVip"
+                                 << "Voltage, Current and Power Ratios.";
 }
 
 void TestToolboxMenu::acItemsOpenOneInstanceInFront() {
