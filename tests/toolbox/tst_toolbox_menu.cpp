@@ -28,8 +28,34 @@ void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
+    QTest::newRow("TB_AveACVI") << 0 << "TB_AveACVI"
+                                << "Sinewave Average Values.";
+    QTest::newRow("TB_Peak_RMS") << 1 << "TB_Peak_RMS"
+                                 << "Peak-to-Peak and RMS.";
+    QTest::newRow("TB_PhaseAMP") << 2 << "TB_PhaseAMP"
+                                 << "Instantaneous Values.";
+    QTest::newRow("TB_Phasecal") << 3 << "TB_Phasecal"
+                                 << "Phase Advance,Retard and 180° Shift.";
+    QTest::newRow("TB_Capscalc") << 5 << "TB_Capscalc"
+                                 << "Capacitor Charge, Reactance and Value.";
     QTest::newRow("TB_RCcalc") << 7 << "TB_RCcalc"
                                << "Charge on 'C' and RC Time Constant.";
+    QTest::newRow("TB_RCpower") << 8 << "TB_RCpower"
+                                << "Power Factors in RC Circuit.";
+    QTest::newRow("TB_SeriesCap") << 9 << "TB_SeriesCap"
+                                  << "Series Capacitors.";
+    QTest::newRow("TB_Indcalc") << 11 << "TB_Indcalc"
+                                << "Induced EMF, Inductance and Reactance.";
+    QTest::newRow("TB_RLcalc") << 12 << "TB_RLcalc"
+                               << "Inductor I, RL Time Constant, Resonant Freq, Stored Energy.";
+    QTest::newRow("TB_RLpower") << 13 << "TB_RLpower"
+                                << "Power Factors in RL Circuit.";
+    QTest::newRow("TB_SeriImped") << 15 << "TB_SeriImped"
+                                  << "Series Impedance.";
+    QTest::newRow("TB_ParImped") << 16 << "TB_ParImped"
+                                 << "Parallel Impedance.";
+    QTest::newRow("TB_RatioVip") << 18 << "TB_RatioVip"
+                                 << "Voltage, Current and Power Ratios.";
 }
 
 void TestToolboxMenu::acItemsOpenOneInstanceInFront() {

@@ -1,13 +1,21 @@
 // The AC calculators opened as their menu items open them and worked through the real
-// value-entry dialog: each calculation's example and its blanking, and screenshots of every
-// calculation.
+// value-entry dialog: each calculation's example and its blanking, the worked lines of the
+// calculators that draw one, and screenshots of every calculation.
 #include "common/framework/activation.h"
 #include "common/shared_state.h"
+#include "platform/graphics/draw_list.h"
 #include "tests/support/calculator_fixture.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "toolbox/ac/TB_AveACVI.h"
+#include "toolbox/ac/TB_Capscalc.h"
+#include "toolbox/ac/TB_Indcalc.h"
+#include "toolbox/ac/TB_ParImped.h"
+#include "toolbox/ac/TB_Peak_RMS.h"
+#include "toolbox/ac/TB_PhaseAMP.h"
+#include "toolbox/ac/TB_Phasecal.h"
 #include "toolbox/ac/TB_RCcalc.h"
 #include "toolbox/ac/TB_RCpower.h"
 #include "toolbox/ac/TB_RLcalc.h"
@@ -87,6 +95,42 @@ void saveEveryOption(korvane::test::CalculatorFixture<Window>& fixture, const QS
     }
 }
 
+// The texts the note area shows now: every text drawn and not painted over since by a filled
+// box (the set-up's clearing, the worked line's strip).
+QStringList shownTexts(const vb::PictureBox& picture) {
+    std::vector<vb::TextShape> shown;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
+            shown.push_back(*text);
+        } else if (const auto* box = std::get_if<vb::BoxShape>(&entry.shape)) {
+            if (!box->filledWithLineColour)
+                continue;
+            const QRectF area = QRectF(box->corner1, box->corner2).normalized();
+            std::erase_if(shown, [&](const vb::TextShape& t) { return area.contains(t.topLeft); });
+        }
+    }
+    QStringList texts;
+    for (const vb::TextShape& text : shown)
+        texts.append(text.text);
+    return texts;
+}
+
+// The worked line the note area shows, or "" when it shows none.
+QString shownWorkedLine(const CalculatorWindow& window) {
+    QString line;
+    for (const vb::DrawEntry& entry : window.Picture1->drawList().entries()) {
+        if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
+            if (text->topLeft.y() >= CalculatorWindow::WorkedLineTop)
+                line = text->text;
+        } else if (const auto* box = std::get_if<vb::BoxShape>(&entry.shape)) {
+            if (box->filledWithLineColour &&
+                std::max(box->corner1.y(), box->corner2.y()) >= CalculatorWindow::WorkedLineTop)
+                line.clear();
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 class TestAcCalculators : public QObject {
@@ -102,6 +146,16 @@ private Q_SLOTS:
     void seriesCapacitorsWithOnlyAHiddenValue();
     void seriesImpedance();
     void decibelRatios();
+    void familyStepsOfTheFormulaCalculators();
+    void sinewaveAverages();
+    void peakAndRms();
+    void instantaneousValues();
+    void phaseShifts();
+    void capacitors();
+    void inductors();
+    void parallelImpedance();
+    void workedLineFollowsTheInputs();
+    void notesStayClearOfTheWorkedLine();
     void screenshots();
 };
 
@@ -312,6 +366,204 @@ void TestAcCalculators::decibelRatios() {
     QCOMPARE(resultValue(window), QStringLiteral("0dB"));
 }
 
+void TestAcCalculators::familyStepsOfTheFormulaCalculators() {
+    checkFamilySteps<TB_AveACVI>({{0, "100"}}, 0, QStringLiteral("63.66V"));
+    checkFamilySteps<TB_Peak_RMS>({{0, "100"}}, 0, QStringLiteral("70.71V"));
+    checkFamilySteps<TB_PhaseAMP>({{0, "100"}, {1, "45"}}, 0, QStringLiteral("70.71V"));
+    checkFamilySteps<TB_Phasecal>({{0, "100"}, {1, "45"}, {2, "60"}}, 0, QStringLiteral("70.71V"));
+    checkFamilySteps<TB_Capscalc>({{0, "10"}, {1, "12"}}, 0, QStringLiteral("120µC"));
+    checkFamilySteps<TB_Indcalc>({{0, "0.5"}, {1, "3"}, {2, "7", "msec"}}, 0,
+                                 QStringLiteral("214.29V"));
+    checkFamilySteps<TB_ParImped>({{0, "100"}, {1, "2.2"}, {2, "1", "kHz"}}, 1,
+                                  QStringLiteral("58.61R"));
+}
+
+void TestAcCalculators::sinewaveAverages() {
+    korvane::test::CalculatorFixture<TB_AveACVI> fixture;
+    TB_AveACVI& window = fixture.open();
+    QCOMPARE(window.Caption(), QStringLiteral("Sinewave Average Values."));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100")));
+    QCOMPARE(resultName(window), QStringLiteral("Average Vav"));
+    QCOMPARE(resultValue(window), QStringLiteral("63.66V"));
+    // The note prints the rounded factor; the result is 2/π of the peak.
+    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("Vav = 0.637 × Vpk")));
+    chooseOption(window, 1);
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("RMS Voltage Vrms"));
+    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("Vav = 0.9 × Vrms")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("230")));
+    QCOMPARE(resultValue(window), QStringLiteral("207.07V"));
+}
+
+void TestAcCalculators::peakAndRms() {
+    korvane::test::CalculatorFixture<TB_Peak_RMS> fixture;
+    TB_Peak_RMS& window = fixture.open();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100")));
+    QCOMPARE(resultName(window, 0), QStringLiteral("RMS Vrms"));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("70.71V"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Peak-to-Peak Vpp"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("200V"));
+    chooseOption(window, 1);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("230")));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("325.27V"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("650.54V"));
+    chooseOption(window, 2);
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Peak-to-Peak Vpp"));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("200"), QStringLiteral("mVolts")));
+    QCOMPARE(resultName(window, 0), QStringLiteral("Peak Vpk"));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("100mV"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("RMS Vrms"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("70.71mV"));
+}
+
+void TestAcCalculators::instantaneousValues() {
+    korvane::test::CalculatorFixture<TB_PhaseAMP> fixture;
+    TB_PhaseAMP& window = fixture.open();
+    QVERIFY(!window.Resultvalue[1].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{0, "100"}, {1, "30"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Instantaneous v at 30°"));
+    QCOMPARE(resultValue(window), QStringLiteral("50V"));
+    // The angle keeps its sign: the wave is below zero there.
+    QVERIFY(vb::test::clickValueButton(window, 1) != nullptr);
+    QVERIFY(vb::test::typeKeys(QStringLiteral("30")));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QCOMPARE(fieldText(window, 1), QStringLiteral("-30°"));
+    QCOMPARE(resultValue(window), QStringLiteral("-50V"));
+    chooseOption(window, 1);
+    QVERIFY(window.Resultvalue[1].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{0, "100"}, {1, "50"}, {2, "2", "msec"}}));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("36°"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("58.78V"));
+}
+
+void TestAcCalculators::phaseShifts() {
+    korvane::test::CalculatorFixture<TB_Phasecal> fixture;
+    TB_Phasecal& window = fixture.open();
+    QCOMPARE(window.Caption(), QStringLiteral("Phase Advance,Retard and 180° Shift."));
+    QVERIFY(enterAll(window, {{0, "100"}, {1, "30"}, {2, "60"}}));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Advanced v at 90°"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("100V"));
+    chooseOption(window, 1);
+    QVERIFY(enterAll(window, {{0, "100"}, {1, "30"}, {2, "60"}}));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("50V"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Retarded v at -30°"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("-50V"));
+    chooseOption(window, 2);
+    QVERIFY(!window.SelectButton[2].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{0, "100"}, {1, "30"}}));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Shifted v at 210°"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("-50V"));
+}
+
+void TestAcCalculators::capacitors() {
+    korvane::test::CalculatorFixture<TB_Capscalc> fixture;
+    TB_Capscalc& window = fixture.open();
+    QVERIFY(enterAll(window, {{0, "10"}, {1, "12"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Charge Q"));
+    QCOMPARE(resultValue(window), QStringLiteral("120µC"));
+    chooseOption(window, 1);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100"), QStringLiteral("nF")));
+    QCOMPARE(resultValue(window), QString()); // no frequency yet
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1"), QStringLiteral("kHz")));
+    QCOMPARE(resultName(window), QStringLiteral("Reactance Xc"));
+    QCOMPARE(resultValue(window), QStringLiteral("1.59k"));
+    chooseOption(window, 2);
+    QCOMPARE(window.SelectButton[2].Caption(), QStringLiteral("Spacing d"));
+    QVERIFY(enterAll(window, {{0, "5"}, {1, "100"}, {2, "0.1"}}));
+    QCOMPARE(fieldText(window, 1), QStringLiteral("100cm²"));
+    QCOMPARE(resultValue(window), QStringLiteral("442.70pF"));
+}
+
+void TestAcCalculators::inductors() {
+    korvane::test::CalculatorFixture<TB_Indcalc> fixture;
+    TB_Indcalc& window = fixture.open();
+    QVERIFY(enterAll(window, {{0, "0.5"}, {1, "2"}, {2, "10", "msec"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Induced EMF e"));
+    QCOMPARE(resultValue(window), QStringLiteral("100V"));
+    chooseOption(window, 1);
+    QVERIFY(window.SelectButton[3].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{0, "1000"}, {1, "100"}, {2, "1"}, {3, "10"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Inductance L"));
+    QCOMPARE(resultValue(window), QStringLiteral("12.57mH"));
+    chooseOption(window, 2);
+    QVERIFY(!window.SelectButton[2].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{0, "250", "mH"}, {1, "50"}}));
+    QCOMPARE(resultName(window), QStringLiteral("Reactance XL"));
+    QCOMPARE(resultValue(window), QStringLiteral("78.54R"));
+}
+
+void TestAcCalculators::parallelImpedance() {
+    korvane::test::CalculatorFixture<TB_ParImped> fixture;
+    TB_ParImped& window = fixture.open();
+    chooseOption(window, 1);
+    QVERIFY(enterAll(window, {{0, "100"}, {1, "250", "mH"}, {2, "50"}}));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("78.54R"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Impedance Z"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("61.77R"));
+    chooseOption(window, 2);
+    QVERIFY(window.Resultvalue[2].isVisibleTo(&window));
+    QVERIFY(enterAll(window, {{0, "25"}, {1, "30"}, {2, "250", "mH"}}));
+    QCOMPARE(resultValue(window, 2), QString()); // no frequency yet
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("33")));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("160.76R"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("51.84R"));
+    QCOMPARE(resultValue(window, 2), QStringLiteral("23.76R"));
+}
+
+// Proc_1 draws the worked line once the inputs it needs are set, redraws it for each entry and
+// for the full-precision button, and an option click clears it with the note.
+void TestAcCalculators::workedLineFollowsTheInputs() {
+    korvane::test::CalculatorFixture<TB_Capscalc> fixture;
+    TB_Capscalc& window = fixture.open();
+    QCOMPARE(shownWorkedLine(window), QString());
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("10")));
+    QCOMPARE(shownWorkedLine(window), QString());
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("12")));
+    QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 12V = 120µC"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("24")));
+    QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 24V = 240µC"));
+    clickFormatting(window);
+    QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 24V = 0.00024Coulombs."));
+    clickFormatting(window);
+    chooseOption(window, 1);
+    QCOMPARE(shownWorkedLine(window), QString());
+    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("2π × f × C")));
+    QVERIFY(!shownTexts(*window.Picture1).contains(QStringLiteral("Q = C × V")));
+
+    korvane::test::CalculatorFixture<TB_PhaseAMP> phase;
+    TB_PhaseAMP& instant = phase.open();
+    QVERIFY(enterAll(instant, {{0, "100"}, {1, "30"}}));
+    QCOMPARE(shownWorkedLine(instant), QStringLiteral("v = 100V × sin 30° = 50V"));
+}
+
+// The notes of every calculation end above the worked line's strip.
+void TestAcCalculators::notesStayClearOfTheWorkedLine() {
+    const auto check = [](CalculatorWindow& window) {
+        for (int k = 0; k < window.SelectOption.Count(); ++k) {
+            chooseOption(window, k);
+            for (const vb::TextShape& text : window.Picture1->drawList().texts())
+                QVERIFY2(text.topLeft.y() + text.height <= CalculatorWindow::WorkedLineTop + 1,
+                         qPrintable(text.text));
+            window.Picture1->Cls();
+        }
+    };
+    korvane::test::CalculatorFixture<TB_AveACVI> average;
+    check(average.open());
+    korvane::test::CalculatorFixture<TB_Peak_RMS> peak;
+    check(peak.open());
+    korvane::test::CalculatorFixture<TB_PhaseAMP> instant;
+    check(instant.open());
+    korvane::test::CalculatorFixture<TB_Phasecal> phase;
+    check(phase.open());
+    korvane::test::CalculatorFixture<TB_Capscalc> capacitor;
+    check(capacitor.open());
+    korvane::test::CalculatorFixture<TB_Indcalc> inductor;
+    check(inductor.open());
+    korvane::test::CalculatorFixture<TB_ParImped> parallel;
+    check(parallel.open());
+}
+
 void TestAcCalculators::screenshots() {
     korvane::test::CalculatorFixture<TB_RCcalc> rc;
     saveEveryOption(rc, QStringLiteral("TB_RCcalc"));
@@ -327,6 +579,20 @@ void TestAcCalculators::screenshots() {
     saveEveryOption(ratio, QStringLiteral("TB_RatioVip"));
     korvane::test::CalculatorFixture<TB_SeriesCap> series;
     QVERIFY(saveScreenshot(series.open(), QStringLiteral("TB_SeriesCap")));
+    korvane::test::CalculatorFixture<TB_AveACVI> average;
+    saveEveryOption(average, QStringLiteral("TB_AveACVI"));
+    korvane::test::CalculatorFixture<TB_Peak_RMS> peak;
+    saveEveryOption(peak, QStringLiteral("TB_Peak_RMS"));
+    korvane::test::CalculatorFixture<TB_PhaseAMP> instant;
+    saveEveryOption(instant, QStringLiteral("TB_PhaseAMP"));
+    korvane::test::CalculatorFixture<TB_Phasecal> phase;
+    saveEveryOption(phase, QStringLiteral("TB_Phasecal"));
+    korvane::test::CalculatorFixture<TB_Capscalc> capacitor;
+    saveEveryOption(capacitor, QStringLiteral("TB_Capscalc"));
+    korvane::test::CalculatorFixture<TB_Indcalc> inductor;
+    saveEveryOption(inductor, QStringLiteral("TB_Indcalc"));
+    korvane::test::CalculatorFixture<TB_ParImped> parallel;
+    saveEveryOption(parallel, QStringLiteral("TB_ParImped"));
 }
 
 KORVANE_TEST_MAIN(TestAcCalculators)

@@ -1,0 +1,31 @@
+// The parallel impedance calculator: the reactances and the impedance of R in parallel with C,
+// with L, or with both, at a frequency.
+#pragma once
+
+#include "toolbox/calculator_window.h"
+
+class TB_ParImped : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_ParImped"); }
+    TB_ParImped();
+
+    double R = 0; // ohms
+    double C = 0; // farads
+    double L = 0; // henries
+    double F = 0; // hertz
+
+protected:
+    void clearInputs() override { R = C = L = F = 0; }
+
+private:
+    void DrawRC();
+    void DrawRL();
+    void DrawRCL();
+    std::optional<CalculatorResults> rc() const;
+    std::optional<CalculatorResults> rl() const;
+    std::optional<CalculatorResults> rcl() const;
+    QString rcLine() const;
+    QString rlLine() const;
+    QString rclLine() const;
+};

@@ -1,0 +1,70 @@
+// The instantaneous value calculator.
+#include "toolbox/ac/TB_PhaseAMP.h"
+
+#include "common/drawing/sketch.h"
+#include "common/framework/window_factory.h"
+#include "toolbox/ac/sinewave_calculations.h"
+
+namespace {
+
+constexpr TextStyle Formula = boldText(Black);
+constexpr TextStyle Remark = plainText(Black);
+
+} // namespace
+
+TB_PhaseAMP::TB_PhaseAMP()
+    : CalculatorWindow({.name = formName(),
+                        .caption = QStringLiteral("Instantaneous Values."),
+                        .choiceTitle = QStringLiteral("Instant at."),
+                        .resultRows = 2}) {
+    const CalculatorInput peak{QStringLiteral("Peak Voltage Vpk"), Quantity::PositiveVoltage, Vpk};
+    setOptions({
+        {.caption = QStringLiteral("Angle"),
+         .title = QStringLiteral("Instantaneous Value at an Angle."),
+         .draw = note(&TB_PhaseAMP::DrawAtAngle),
+         .example = QStringLiteral("Vpk = 100V : θ = 30°"),
+         .inputs = {peak, {QStringLiteral("Angle θ"), Quantity::Angle, Angle, false}},
+         .results = results(&TB_PhaseAMP::atAngle),
+         .workedLine = worked(&TB_PhaseAMP::atAngleLine)},
+        {.caption = QStringLiteral("Time"),
+         .title = QStringLiteral("Instantaneous Value at a Time."),
+         .draw = note(&TB_PhaseAMP::DrawAtTime),
+         .example = QStringLiteral("Vpk = 100V : f = 50Hz : t = 2ms"),
+         .inputs = {peak,
+                    {QStringLiteral("Frequency f"), Quantity::Frequency, F},
+                    {QStringLiteral("Time t"), Quantity::Time, T}},
+         .results = results(&TB_PhaseAMP::atTime),
+         .resultRows = 2,
+         .workedLine = worked(&TB_PhaseAMP::atTimeLine)},
+    });
+}
+
+void TB_PhaseAMP::DrawAtAngle() {
+    draw::text(100, 27, QStringLiteral("v = Vpk × sin θ"), Formula);
+    draw::text(27, 53, QStringLiteral("v = value at angle θ of the cycle."), Remark);
+    draw::text(27, 70, QStringLiteral("θ from the rising zero crossing."), Remark);
+}
+
+void TB_PhaseAMP::DrawAtTime() {
+    draw::text(73, 27, QStringLiteral("v = Vpk × sin(2π × f × t)"), Formula);
+    draw::text(27, 53, QStringLiteral("v = value t seconds into the cycle."), Remark);
+    draw::text(27, 70, QStringLiteral("2π × f × t = the angle in radians."), Remark);
+}
+
+std::optional<CalculatorResults> TB_PhaseAMP::atAngle() const {
+    return sineAtAngleResults(Vpk, Angle);
+}
+
+std::optional<CalculatorResults> TB_PhaseAMP::atTime() const {
+    return sineAtTimeResults(Vpk, F, T);
+}
+
+QString TB_PhaseAMP::atAngleLine() const {
+    return sineAtAngleWorkedLine(Vpk, Angle);
+}
+
+QString TB_PhaseAMP::atTimeLine() const {
+    return sineAtTimeWorkedLine(Vpk, F, T);
+}
+
+KORVANE_WINDOW_FACTORY(TB_PhaseAMP)

@@ -1,0 +1,146 @@
+// The capacitor and inductor formulas, result rows and worked lines.
+#include "toolbox/ac/capacitor_inductor_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "toolbox/ac/series_impedance_calculations.h"
+#include "toolbox/calculator_constants.h"
+
+namespace {
+
+constexpr double SquareMetresPerCm2 = 1e-4;
+constexpr double MetresPerCm = 1e-2;
+
+QString single(QString (*format)(float), double value) {
+    return format(static_cast<float>(value));
+}
+
+QString frequency(double f) {
+    return FormatFrequency(static_cast<float>(f), 0);
+}
+
+QString number(double value) {
+    return FormatDecimal(static_cast<float>(value), 0);
+}
+
+QString squared(const QString& term) {
+    return term + QStringLiteral("²");
+}
+
+// A row whose value is shown only once the inputs it needs are set.
+CalculatorResult row(const QString& name, bool set, QString (*format)(float), double value) {
+    return {name, set ? single(format, value) : QString()};
+}
+
+} // namespace
+
+double permeabilityOfFreeSpace() {
+    return 2 * TwoPi * 1e-7;
+}
+
+double capacitorCharge(double C, double V) {
+    return C * V;
+}
+
+double parallelPlateCapacitance(double relativePermittivity, double areaCm2, double spacingCm) {
+    return PermittivityOfFreeSpace * relativePermittivity * areaCm2 * SquareMetresPerCm2 /
+           (spacingCm * MetresPerCm);
+}
+
+double inducedEmf(double L, double currentChange, double timeTaken) {
+    return L * currentChange / timeTaken;
+}
+
+double coilInductance(double relativePermeability, double turns, double areaCm2, double lengthCm) {
+    return permeabilityOfFreeSpace() * relativePermeability * turns * turns * areaCm2 *
+           SquareMetresPerCm2 / (lengthCm * MetresPerCm);
+}
+
+CalculatorResults capacitorChargeResults(double C, double V) {
+    return {row(QStringLiteral("Charge Q"), C != 0 && V != 0, FormatCharge, capacitorCharge(C, V))};
+}
+
+QString capacitorChargeWorkedLine(double C, double V) {
+    if (C == 0 || V == 0)
+        return {};
+    return QStringLiteral("Q = %1 × %2 = %3")
+        .arg(single(FormatCapacitance, C), single(FormatVoltage, V),
+             single(FormatCharge, capacitorCharge(C, V)));
+}
+
+CalculatorResults capacitorReactanceResults(double C, double f) {
+    return {row(QStringLiteral("Reactance Xc"), C != 0 && f != 0, FormatResistance,
+                capacitiveReactance(f, C))};
+}
+
+QString capacitorReactanceWorkedLine(double C, double f) {
+    if (C == 0 || f == 0)
+        return {};
+    return QStringLiteral("Xc = 1 / (2π × %1 × %2) = %3")
+        .arg(frequency(f), single(FormatCapacitance, C),
+             single(FormatResistance, capacitiveReactance(f, C)));
+}
+
+CalculatorResults capacitorValueResults(double relativePermittivity, double areaCm2,
+                                        double spacingCm) {
+    const bool set = relativePermittivity != 0 && areaCm2 != 0 && spacingCm != 0;
+    return {row(QStringLiteral("Capacitance C"), set, FormatCapacitance,
+                parallelPlateCapacitance(relativePermittivity, areaCm2, spacingCm))};
+}
+
+QString capacitorValueWorkedLine(double relativePermittivity, double areaCm2, double spacingCm) {
+    if (relativePermittivity == 0 || areaCm2 == 0 || spacingCm == 0)
+        return {};
+    return QStringLiteral("C = ε0 × %1 × %2 / %3 = %4")
+        .arg(number(relativePermittivity), single(FormatArea, areaCm2),
+             single(FormatLength, spacingCm),
+             single(FormatCapacitance,
+                    parallelPlateCapacitance(relativePermittivity, areaCm2, spacingCm)));
+}
+
+CalculatorResults inducedEmfResults(double L, double currentChange, double timeTaken) {
+    const bool set = L != 0 && currentChange != 0 && timeTaken != 0;
+    return {row(QStringLiteral("Induced EMF e"), set, FormatVoltage,
+                inducedEmf(L, currentChange, timeTaken))};
+}
+
+QString inducedEmfWorkedLine(double L, double currentChange, double timeTaken) {
+    if (L == 0 || currentChange == 0 || timeTaken == 0)
+        return {};
+    return QStringLiteral("e = %1 × %2 / %3 = %4")
+        .arg(single(FormatInductance, L), single(FormatCurrent, currentChange),
+             single(FormatTime, timeTaken),
+             single(FormatVoltage, inducedEmf(L, currentChange, timeTaken)));
+}
+
+CalculatorResults coilInductanceResults(double relativePermeability, double turns, double areaCm2,
+                                        double lengthCm) {
+    const bool set = relativePermeability != 0 && turns != 0 && areaCm2 != 0 && lengthCm != 0;
+    return {row(QStringLiteral("Inductance L"), set, FormatInductance,
+                coilInductance(relativePermeability, turns, areaCm2, lengthCm))};
+}
+
+QString coilInductanceWorkedLine(double relativePermeability, double turns, double areaCm2,
+                                 double lengthCm) {
+    if (relativePermeability == 0 || turns == 0 || areaCm2 == 0 || lengthCm == 0)
+        return {};
+    // A "%2²" would read as argument 22: the square is written onto the turns.
+    return QStringLiteral("L = µ0 × %1 × %2 × %3 / %4 = %5")
+        .arg(number(relativePermeability), squared(number(turns)), single(FormatArea, areaCm2),
+             single(FormatLength, lengthCm),
+             single(FormatInductance,
+                    coilInductance(relativePermeability, turns, areaCm2, lengthCm)));
+}
+
+CalculatorResults inductorReactanceResults(double L, double f) {
+    return {row(QStringLiteral("Reactance XL"), L != 0 && f != 0, FormatResistance,
+                inductiveReactance(f, L))};
+}
+
+QString inductorReactanceWorkedLine(double L, double f) {
+    if (L == 0 || f == 0)
+        return {};
+    return QStringLiteral("XL = 2π × %1 × %2 = %3")
+        .arg(frequency(f), single(FormatInductance, L),
+             single(FormatResistance, inductiveReactance(f, L)));
+}

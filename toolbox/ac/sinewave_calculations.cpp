@@ -1,0 +1,182 @@
+// The sine wave formulas, result rows and worked lines.
+#include "toolbox/ac/sinewave_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "toolbox/calculator_constants.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = TwoPi / 2;
+const double RootTwo = std::sqrt(2.0);
+
+QString volts(double value) {
+    return FormatVoltage(static_cast<float>(value));
+}
+
+QString angleText(double value) {
+    return FormatAngle(static_cast<float>(value));
+}
+
+const QString AverageName = QStringLiteral("Average Vav");
+const QString PeakName = QStringLiteral("Peak Vpk");
+const QString RmsName = QStringLiteral("RMS Vrms");
+const QString PeakToPeakName = QStringLiteral("Peak-to-Peak Vpp");
+const QString InstantaneousName = QStringLiteral("Instantaneous v");
+
+// sin of an angle in degrees, exact at the multiples of 90° (where sin(180° × a Single's radians
+// per degree) would leave a few microvolts on a 100V wave).
+double sineOfDegrees(double degrees) {
+    const double turn = std::remainder(degrees, 360.0);
+    if (turn == 0 || turn == 180 || turn == -180)
+        return 0;
+    if (turn == 90 || turn == -270)
+        return 1;
+    if (turn == -90 || turn == 270)
+        return -1;
+    return std::sin(turn * RadiansPerDegree);
+}
+
+// A row whose value is shown only once the inputs it needs are set.
+CalculatorResult row(const QString& name, bool set, double value) {
+    return {name, set ? volts(value) : QString()};
+}
+
+} // namespace
+
+double sineAverageOfPeak(double peak) {
+    return 2 / Pi * peak;
+}
+
+double sinePeakOf(SineMeasure measure, double value) {
+    switch (measure) {
+    case SineMeasure::Peak:
+        break;
+    case SineMeasure::Rms:
+        return RootTwo * value;
+    case SineMeasure::PeakToPeak:
+        return value / 2;
+    }
+    return value;
+}
+
+double sineAtAngle(double peak, double degrees) {
+    return peak * sineOfDegrees(degrees);
+}
+
+double sineAtTime(double peak, double f, double t) {
+    return peak * sineOfDegrees(sineAngleAtTime(f, t));
+}
+
+double sineAngleAtTime(double f, double t) {
+    return 360 * f * t;
+}
+
+double shiftedAngle(PhaseShift shift, double degrees, double shiftDegrees) {
+    switch (shift) {
+    case PhaseShift::Advance:
+        break;
+    case PhaseShift::Retard:
+        return degrees - shiftDegrees;
+    case PhaseShift::Reverse:
+        return degrees + 180;
+    }
+    return degrees + shiftDegrees;
+}
+
+CalculatorResults sineAverageResults(SineMeasure from, double value) {
+    return {row(AverageName, value != 0, sineAverageOfPeak(sinePeakOf(from, value)))};
+}
+
+QString sineAverageWorkedLine(SineMeasure from, double value) {
+    if (value == 0)
+        return {};
+    const QString factor = from == SineMeasure::Rms ? QStringLiteral("2√2") : QStringLiteral("2");
+    return QStringLiteral("Vav = %1 × %2 / π = %3")
+        .arg(factor, volts(value), volts(sineAverageOfPeak(sinePeakOf(from, value))));
+}
+
+CalculatorResults sinePeakRmsResults(SineMeasure from, double value) {
+    const bool set = value != 0;
+    const double peak = sinePeakOf(from, value);
+    const CalculatorResult rms = row(RmsName, set, peak / RootTwo);
+    const CalculatorResult peakToPeak = row(PeakToPeakName, set, 2 * peak);
+    switch (from) {
+    case SineMeasure::Peak:
+        break;
+    case SineMeasure::Rms:
+        return {row(PeakName, set, peak), peakToPeak};
+    case SineMeasure::PeakToPeak:
+        return {row(PeakName, set, peak), rms};
+    }
+    return {rms, peakToPeak};
+}
+
+QString sinePeakRmsWorkedLine(SineMeasure from, double value) {
+    if (value == 0)
+        return {};
+    const double peak = sinePeakOf(from, value);
+    switch (from) {
+    case SineMeasure::Peak:
+        break;
+    case SineMeasure::Rms:
+        return QStringLiteral("Vpk = √2 × %1 = %2, Vpp = %3")
+            .arg(volts(value), volts(peak), volts(2 * peak));
+    case SineMeasure::PeakToPeak:
+        return QStringLiteral("Vpk = %1 / 2 = %2, Vrms = %3")
+            .arg(volts(value), volts(peak), volts(peak / RootTwo));
+    }
+    return QStringLiteral("Vrms = %1 / √2 = %2, Vpp = %3")
+        .arg(volts(value), volts(peak / RootTwo), volts(2 * peak));
+}
+
+CalculatorResults sineAtAngleResults(double peak, double degrees) {
+    return {row(InstantaneousName + QStringLiteral(" at ") + angleText(degrees), peak != 0,
+                sineAtAngle(peak, degrees))};
+}
+
+QString sineAtAngleWorkedLine(double peak, double degrees) {
+    if (peak == 0)
+        return {};
+    return QStringLiteral("v = %1 × sin %2 = %3")
+        .arg(volts(peak), angleText(degrees), volts(sineAtAngle(peak, degrees)));
+}
+
+CalculatorResults sineAtTimeResults(double peak, double f, double t) {
+    const bool set = peak != 0 && f != 0;
+    return {{QStringLiteral("Angle 2πft"), set ? angleText(sineAngleAtTime(f, t)) : QString()},
+            row(InstantaneousName, set, sineAtTime(peak, f, t))};
+}
+
+QString sineAtTimeWorkedLine(double peak, double f, double t) {
+    if (peak == 0 || f == 0)
+        return {};
+    return QStringLiteral("v = %1 × sin(2π × %2 × %3) = %4")
+        .arg(volts(peak), FormatFrequency(static_cast<float>(f), 0),
+             FormatTime(static_cast<float>(t)), volts(sineAtTime(peak, f, t)));
+}
+
+CalculatorResults phaseShiftResults(PhaseShift shift, double peak, double degrees,
+                                    double shiftDegrees) {
+    const double shifted = shiftedAngle(shift, degrees, shiftDegrees);
+    const QString shiftName = shift == PhaseShift::Advance  ? QStringLiteral("Advanced v at ")
+                              : shift == PhaseShift::Retard ? QStringLiteral("Retarded v at ")
+                                                            : QStringLiteral("Shifted v at ");
+    const bool set = peak != 0;
+    return {row(QStringLiteral("v at ") + angleText(degrees), set, sineAtAngle(peak, degrees)),
+            row(shiftName + angleText(shifted), set, sineAtAngle(peak, shifted))};
+}
+
+QString phaseShiftWorkedLine(PhaseShift shift, double peak, double degrees, double shiftDegrees) {
+    if (peak == 0)
+        return {};
+    const QString change =
+        shift == PhaseShift::Advance  ? QStringLiteral("+ ") + angleText(shiftDegrees)
+        : shift == PhaseShift::Retard ? QStringLiteral("- ") + angleText(shiftDegrees)
+                                      : QStringLiteral("+ 180°");
+    return QStringLiteral("v = %1 × sin(%2 %3) = %4")
+        .arg(volts(peak), angleText(degrees), change,
+             volts(sineAtAngle(peak, shiftedAngle(shift, degrees, shiftDegrees))));
+}
