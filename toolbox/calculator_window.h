@@ -133,6 +133,9 @@ struct CalculatorList {
     Quantity quantity = Quantity::DecimalNumber;
     bool magnitude = true;
     FieldFormatter format = nullptr;
+    // The values are Variants: empty until entered (ListEntered), which a calculation may tell
+    // from an entered 0. Otherwise Doubles, 0 until entered.
+    bool valuesStartEmpty = false;
     QString title = {};
     NoteProcedure draw = nullptr;
     QString example = {};
@@ -173,6 +176,10 @@ public:
     std::int16_t SelectedCalculation = 0;
     std::int16_t ValueCount = 0;          // list members: the values that count
     double ListValue[MaxListValues] = {}; // list members: the values in base units
+    bool ListEntered[MaxListValues] = {}; // list members: which values have been entered
+    // List members: value `index` as the member holds it, nothing while a Variant value has
+    // not been entered.
+    std::optional<double> listEntry(int index) const;
 
     // Controls (owned by the window through their Qt parents).
     vb::Frame* Frame3D1;
@@ -203,6 +210,9 @@ protected:
     static std::int16_t noteColumn(std::int16_t x, const QStringList& lines, TextStyle style);
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
+    // The number the value-entry dialog's value box holds, in base units; error 91 when the
+    // dialog is not loaded (a caption changed by anything but the dialog's commit).
+    static double enteredValue();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -224,7 +234,8 @@ private:
     void loadOptionMember();
     void loadListMember();
     void setUpList();
-    void showResults(const CalculatorResults& rows);
+    // Writes the rows; true when a row ended the calculation early.
+    bool showResults(const CalculatorResults& rows);
     const CalculatorInput* inputOf(int index) const;
 
     Settings settings_;
