@@ -124,6 +124,10 @@ std::optional<double> CalculatorWindow::listEntry(int index) const {
     return ListValue[index];
 }
 
+QString plainDecimalField(float value) {
+    return FormatDecimal(value, -1);
+}
+
 QString CalculatorInput::fieldText() const {
     const auto value = static_cast<float>(variable.value());
     return format != nullptr ? format(value) : fieldTextOf(quantity, value);

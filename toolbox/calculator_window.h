@@ -90,6 +90,9 @@ ResultsProcedure results(std::optional<CalculatorResults> (Window::*procedure)()
 
 // Writes a value for its field when the quantity's own text is not wanted.
 using FieldFormatter = QString (*)(float value);
+// A plain decimal field: the number with two decimals at most, bracketed when negative
+// ((-30.14)), every digit in full precision.
+QString plainDecimalField(float value);
 
 // One input of a calculation: SelectButton(i) and InputLabel(i), i its place in the option.
 struct CalculatorInput {

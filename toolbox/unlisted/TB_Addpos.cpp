@@ -17,7 +17,7 @@ TB_Addpos::TB_Addpos()
                                   .buttonPrefix = QStringLiteral("N"),
                                   .quantity = Quantity::DecimalNumber,
                                   .magnitude = false,
-                                  .format = &signedNumberText,
+                                  .format = &plainDecimalField,
                                   .title = QStringLiteral("Values to be Added."),
                                   .draw = note(&TB_Addpos::DrawSum),
                                   .example = QStringLiteral("n1 = 456 : n2 = -30.14 : n3 = -126.4"),

@@ -2,7 +2,6 @@
 #include "toolbox/unlisted/TB_DegtoRad.h"
 
 #include "common/drawing/sketch.h"
-#include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "toolbox/unlisted/angle_calculations.h"
@@ -12,10 +11,6 @@ namespace {
 constexpr TextStyle Formula = boldText(Black);
 // The notes are drawn a little taller than the note area's units.
 constexpr float NoteScale = 1.28f;
-
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
 
 // "label = numerator over denominator × unit", and the rule of thumb under it.
 void drawConversion(const QString& label, const QString& numerator, const QString& denominator,
@@ -46,7 +41,7 @@ TB_DegtoRad::TB_DegtoRad()
          .draw = note(&TB_DegtoRad::DrawRadiansToDegrees),
          .example = QStringLiteral("1.5 radians = 85.9°"),
          .inputs = {{QStringLiteral("Radians"), Quantity::PositiveDecimalNumber, RadianValue, true,
-                     &plainDecimal}},
+                     &plainDecimalField}},
          .results = results(&TB_DegtoRad::degrees)},
     });
 }

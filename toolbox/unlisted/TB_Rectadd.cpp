@@ -5,7 +5,6 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "toolbox/unlisted/complex_calculations.h"
-#include "toolbox/unlisted/complex_note.h"
 
 namespace {
 
@@ -22,13 +21,13 @@ TB_Rectadd::TB_Rectadd()
     formatting->SetVisible(false); // no full-precision display here
     const std::vector<CalculatorInput> inputs = {
         {QStringLiteral("1st Real No."), Quantity::DecimalNumber, FirstReal, false,
-         &complexPartText},
+         &plainDecimalField},
         {QStringLiteral("1st Imaginary No."), Quantity::DecimalNumber, FirstImaginary, false,
-         &complexPartText},
+         &plainDecimalField},
         {QStringLiteral("2nd Real No."), Quantity::DecimalNumber, SecondReal, false,
-         &complexPartText},
+         &plainDecimalField},
         {QStringLiteral("2nd Imaginary No."), Quantity::DecimalNumber, SecondImaginary, false,
-         &complexPartText}};
+         &plainDecimalField}};
     setOptions({
         {.caption = QStringLiteral("Addition"),
          .title = QStringLiteral("Rectangular Addition."),

@@ -6,7 +6,6 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "toolbox/unlisted/complex_calculations.h"
-#include "toolbox/unlisted/complex_note.h"
 
 namespace {
 
@@ -28,9 +27,9 @@ TB_Rectpol::TB_Rectpol()
          .draw = note(&TB_Rectpol::DrawRectangularToPolar),
          .example = QStringLiteral("-25 -j40"),
          .inputs = {{QStringLiteral("Real No."), Quantity::DecimalNumber, RealPart, false,
-                     &complexPartText},
+                     &plainDecimalField},
                     {QStringLiteral("Imaginary No."), Quantity::DecimalNumber, ImaginaryPart, false,
-                     &complexPartText}},
+                     &plainDecimalField}},
          .results = results(&TB_Rectpol::polar),
          .resultRows = 2},
         {.caption = QStringLiteral("Polar to Rect"),
@@ -38,7 +37,7 @@ TB_Rectpol::TB_Rectpol()
          .draw = note(&TB_Rectpol::DrawPolarToRectangular),
          .example = QStringLiteral("Amplitude 55  Phase angle 15°"),
          .inputs = {{QStringLiteral("Polar Amplitude"), Quantity::DecimalNumber, PolarAmplitude,
-                     false, &complexPartText},
+                     false, &plainDecimalField},
                     {QStringLiteral("Phase Angle Ø"), Quantity::Angle, PhaseAngle, false}},
          .results = results(&TB_Rectpol::rectangular),
          .resultRows = 1},

@@ -17,10 +17,6 @@ namespace {
 constexpr TextStyle Formula = boldText(Black);
 constexpr int MostPlaces = 6;
 
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
-
 } // namespace
 
 TB_Rounding::TB_Rounding()
@@ -50,7 +46,7 @@ TB_Rounding::TB_Rounding()
          .draw = note(&TB_Rounding::DrawSquareRoot),
          .example = QStringLiteral("Square root 2.54"),
          .inputs = {{QStringLiteral("Decimal No."), Quantity::PositiveDecimalNumber, DecimalNumber,
-                     true, &plainDecimal}},
+                     true, &plainDecimalField}},
          .results = results(&TB_Rounding::squareRoot)},
         // Rounding keeps the sign; its field shows every digit entered (InputLabel_Change).
         {.caption = QStringLiteral("Rounding"),

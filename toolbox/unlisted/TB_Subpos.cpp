@@ -16,7 +16,7 @@ TB_Subpos::TB_Subpos()
                                   .buttonPrefix = QStringLiteral("N"),
                                   .quantity = Quantity::DecimalNumber,
                                   .magnitude = false,
-                                  .format = &signedNumberText,
+                                  .format = &plainDecimalField,
                                   .valuesStartEmpty = true,
                                   .title = QStringLiteral("Subtracted Values."),
                                   .draw = note(&TB_Subpos::DrawDifference),

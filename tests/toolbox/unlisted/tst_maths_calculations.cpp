@@ -1,6 +1,6 @@
 // The angle, signed-number, rounding, triangle and rectangular-number calculations as tables:
 // the texts each shows for its inputs, with full precision off unless a row says otherwise.
-#include "common/shared_state.h"
+#include "tests/support/calculation_rows.h"
 #include "toolbox/unlisted/angle_calculations.h"
 #include "toolbox/unlisted/complex_calculations.h"
 #include "toolbox/unlisted/rounding_calculations.h"
@@ -16,30 +16,10 @@ Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(TriangleSide)
 Q_DECLARE_METATYPE(TriangleFunction)
 
-namespace {
-
 using Entries = std::vector<std::optional<double>>;
-
-// Full precision for one row, off again after it.
-class Precision {
-public:
-    explicit Precision(bool full) { FullPrecision = full ? True : False; }
-    ~Precision() { FullPrecision = False; }
-};
-
-QString describe(const CalculatorResults& rows) {
-    QStringList parts;
-    for (const CalculatorResult& row : rows)
-        parts.append(QStringLiteral("\"%1\" / \"%2\"%3")
-                         .arg(row.name, row.value,
-                              row.endsEarly ? QStringLiteral(" (ends early)") : QString()));
-    return parts.join(QStringLiteral(", "));
-}
-
-#define COMPARE_ROWS(actual, expected) QCOMPARE(describe(actual), describe(expected))
-
-} // namespace
 Q_DECLARE_METATYPE(Entries)
+
+using korvane::test::Precision;
 
 class TestMathsCalculations : public QObject {
     Q_OBJECT

@@ -24,26 +24,13 @@ using korvane::test::chooseCount;
 using korvane::test::chooseOption;
 using korvane::test::clickFormatting;
 using korvane::test::clickTest;
+using korvane::test::enterAll;
+using korvane::test::Entry;
 using korvane::test::fieldText;
 using korvane::test::resultName;
 using korvane::test::resultValue;
 
 namespace {
-
-// One entry: value button, keys, unit button (none for the dialog's first unit).
-struct Entry {
-    int index;
-    QString keys;
-    QString unit = {};
-};
-
-bool enterAll(CalculatorWindow& window, const QList<Entry>& entries) {
-    for (const Entry& entry : entries) {
-        if (!vb::test::enterValue(window, entry.index, entry.keys, entry.unit))
-            return false;
-    }
-    return true;
-}
 
 // Right after opening: "Result" and empty values (option members), the notice, the first
 // option chosen; Test shows the example, then the notice again.
