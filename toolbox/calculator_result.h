@@ -7,6 +7,9 @@
 struct CalculatorResult {
     QString name;  // Resultsbox(i)
     QString value; // Resultvalue(i)
+    // The calculation stops at this row: its value is shown, its name is left as it was, and
+    // the closing steps are skipped (the window is not made current, the flag stays off).
+    bool endsEarly = false;
 
     bool operator==(const CalculatorResult&) const = default;
 };

@@ -106,17 +106,28 @@ vb::Label* valueField(QWidget* parent, const QString& name) {
     return field;
 }
 
-// The number the value-entry dialog's value box holds, in base units. It is read only while
-// the dialog is loaded (it is, inside its commit); a change from anywhere else reads no number
-// (error 91) instead of storing 0.
-double enteredValue() {
+} // namespace
+
+// The value box is read only while the dialog is loaded (it is, inside its commit); a change
+// from anywhere else reads no number instead of storing 0.
+double CalculatorWindow::enteredValue() {
     vb::Form* dialog = LoadedSharedWindow(QStringLiteral("InputForm"));
     if (dialog == nullptr)
         throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
     return vb::Val(ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text());
 }
 
-} // namespace
+std::optional<double> CalculatorWindow::listEntry(int index) const {
+    if (index < 0 || index >= MaxListValues)
+        return std::nullopt;
+    if (settings_.list && settings_.list->valuesStartEmpty && !ListEntered[index])
+        return std::nullopt;
+    return ListValue[index];
+}
+
+QString plainDecimalField(float value) {
+    return FormatDecimal(value, -1);
+}
 
 QString CalculatorInput::fieldText() const {
     const auto value = static_cast<float>(variable.value());
@@ -329,6 +340,8 @@ void CalculatorWindow::loadListMember() {
     CurrentPicture = Picture1;
     for (double& value : ListValue)
         value = 0;
+    for (bool& entered : ListEntered)
+        entered = false;
     vb::skipOnError([this] { setUpList(); });
     vb::skipOnError([this] {
         for (int count = 2; count <= MaxListValues; ++count)
@@ -443,6 +456,7 @@ void CalculatorWindow::InputLabel_Change(int index) {
         vb::skipOnError([&] {
             const double entered = enteredValue();
             stored = list.magnitude ? std::abs(entered) : entered;
+            ListEntered[index] = true;
             taken = true;
         });
         if (!taken)
@@ -478,18 +492,27 @@ void CalculatorWindow::Proc_1() {
     // A calculation that cannot be made leaves the results as they were and the flag off.
     if (!rows)
         return;
-    vb::skipOnError([&] { showResults(*rows); });
+    bool endedEarly = false;
+    vb::skipOnError([&] { endedEarly = showResults(*rows); });
+    if (endedEarly)
+        return;
     drawWorkedLine();
     CurrentForm = this;
     IgnoreInputChange = True;
 }
 
-void CalculatorWindow::showResults(const CalculatorResults& rows) {
+bool CalculatorWindow::showResults(const CalculatorResults& rows) {
     const int count = std::min(static_cast<int>(rows.size()), Resultsbox.Count());
     for (int i = 0; i < count; ++i) {
-        Resultsbox[i].SetCaption(rows[static_cast<std::size_t>(i)].name);
-        Resultvalue[i].SetCaption(rows[static_cast<std::size_t>(i)].value);
+        const CalculatorResult& row = rows[static_cast<std::size_t>(i)];
+        if (row.endsEarly) {
+            Resultvalue[i].SetCaption(row.value);
+            return true;
+        }
+        Resultsbox[i].SetCaption(row.name);
+        Resultvalue[i].SetCaption(row.value);
     }
+    return false;
 }
 
 // The strip is cleared first, so a line that gets shorter or empty leaves nothing behind. A

@@ -99,6 +99,9 @@ WorkedLineProcedure worked(QString (Window::*procedure)() const) {
 
 // Writes a value for its field when the quantity's own text is not wanted.
 using FieldFormatter = QString (*)(float value);
+// A plain decimal field: the number with two decimals at most, bracketed when negative
+// ((-30.14)), every digit in full precision.
+QString plainDecimalField(float value);
 
 // One input of a calculation: SelectButton(i) and InputLabel(i), i its place in the option.
 struct CalculatorInput {
@@ -144,6 +147,9 @@ struct CalculatorList {
     Quantity quantity = Quantity::DecimalNumber;
     bool magnitude = true;
     FieldFormatter format = nullptr;
+    // The values are Variants: empty until entered (ListEntered), which a calculation may tell
+    // from an entered 0. Otherwise Doubles, 0 until entered.
+    bool valuesStartEmpty = false;
     QString title = {};
     NoteProcedure draw = nullptr;
     QString example = {};
@@ -187,6 +193,10 @@ public:
     std::int16_t SelectedCalculation = 0;
     std::int16_t ValueCount = 0;          // list members: the values that count
     double ListValue[MaxListValues] = {}; // list members: the values in base units
+    bool ListEntered[MaxListValues] = {}; // list members: which values have been entered
+    // List members: value `index` as the member holds it, nothing while a Variant value has
+    // not been entered.
+    std::optional<double> listEntry(int index) const;
 
     // Controls (owned by the window through their Qt parents).
     vb::Frame* Frame3D1;
@@ -217,6 +227,9 @@ protected:
     static std::int16_t noteColumn(std::int16_t x, const QStringList& lines, TextStyle style);
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
+    // The number the value-entry dialog's value box holds, in base units; error 91 when the
+    // dialog is not loaded (a caption changed by anything but the dialog's commit).
+    static double enteredValue();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -238,7 +251,8 @@ private:
     void loadOptionMember();
     void loadListMember();
     void setUpList();
-    void showResults(const CalculatorResults& rows);
+    // Writes the rows; true when a row ended the calculation early.
+    bool showResults(const CalculatorResults& rows);
     void drawWorkedLine();
     const CalculatorInput* inputOf(int index) const;
 

@@ -21,6 +21,7 @@
 #include "tools/ui_driver/value_entry_driver.h"
 
 #include <QComboBox>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -91,6 +92,22 @@ inline void chooseCount(CalculatorWindow& window, int count) {
     auto* box = window.Combo1->findChild<QComboBox*>();
     box->setCurrentIndex(box->findText(QString::number(count)));
     vb::test::runPendingEvents();
+}
+
+// One entry for enterAll: value button, keys, unit button (none for the dialog's first unit).
+struct Entry {
+    int index;
+    QString keys;
+    QString unit = {};
+};
+
+// Enters each value through the dialog in turn; false at the first that cannot be entered.
+inline bool enterAll(CalculatorWindow& window, const QList<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        if (!vb::test::enterValue(window, entry.index, entry.keys, entry.unit))
+            return false;
+    }
+    return true;
 }
 
 inline void clickTest(CalculatorWindow& window) {

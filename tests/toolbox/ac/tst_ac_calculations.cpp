@@ -2,7 +2,7 @@
 // for its inputs, blanked while an input it needs is 0, with full precision off unless a row
 // says otherwise.
 #include "common/shared_state.h"
-#include "tests/toolbox/ac/result_rows.h"
+#include "tests/support/calculation_rows.h"
 #include "toolbox/ac/decibel_ratio_calculations.h"
 #include "toolbox/ac/inductor_calculations.h"
 #include "toolbox/ac/power_factor_calculations.h"
@@ -17,16 +17,7 @@
 Q_DECLARE_METATYPE(ReactivePart)
 Q_DECLARE_METATYPE(std::vector<double>)
 
-namespace {
-
-// Full precision for one row, off again after it.
-class Precision {
-public:
-    explicit Precision(bool full) { FullPrecision = full ? True : False; }
-    ~Precision() { FullPrecision = False; }
-};
-
-} // namespace
+using korvane::test::Precision;
 
 class TestAcCalculations : public QObject {
     Q_OBJECT

@@ -30,26 +30,13 @@ using korvane::test::chooseCount;
 using korvane::test::chooseOption;
 using korvane::test::clickFormatting;
 using korvane::test::clickTest;
+using korvane::test::enterAll;
+using korvane::test::Entry;
 using korvane::test::fieldText;
 using korvane::test::resultName;
 using korvane::test::resultValue;
 
 namespace {
-
-// One entry: value field, keys, unit button (none for the dialog's first unit).
-struct Entry {
-    int index;
-    QString keys;
-    QString unit = {};
-};
-
-bool enterAll(CalculatorWindow& window, const QList<Entry>& entries) {
-    for (const Entry& entry : entries) {
-        if (!vb::test::enterValue(window, entry.index, entry.keys, entry.unit))
-            return false;
-    }
-    return true;
-}
 
 // What every calculator does: right after opening "Result" and empty values, the notice in
 // the example strip; Test shows the example, then the notice; the first example entered

@@ -2,7 +2,7 @@
 // worked lines, as tables: each blanked while an input it needs is 0, an infinite value shown
 // as the formatters' ∞.
 #include "common/shared_state.h"
-#include "tests/toolbox/ac/result_rows.h"
+#include "tests/support/calculation_rows.h"
 #include "toolbox/ac/capacitor_inductor_calculations.h"
 #include "toolbox/ac/parallel_impedance_calculations.h"
 

@@ -2,7 +2,7 @@
 // peak, RMS and peak-to-peak values from one another, the instantaneous value at an angle or a
 // time, and the value shifted in phase; blanked while an input they need is 0.
 #include "common/shared_state.h"
-#include "tests/toolbox/ac/result_rows.h"
+#include "tests/support/calculation_rows.h"
 #include "toolbox/ac/sinewave_calculations.h"
 
 #include <QTest>
