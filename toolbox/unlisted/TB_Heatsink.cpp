@@ -140,13 +140,14 @@ void TB_Heatsink::DrawThermalResistance() {
     draw::fraction(47, 20, QStringLiteral("Øha"), QStringLiteral("Tj - Ta   "), QStringLiteral("P"),
                    Formula);
     draw::text(167, 20, QStringLiteral("- (Øjc + Øch + Ømw)"), Formula);
-    legend(193, 42, QStringLiteral("Ø = thermal resistance °C/W"));
     legend(3, 53, QStringLiteral("Øha = heatsink to ambient"));
     legend(3, 67, QStringLiteral("Tj = junction temperature°C"));
     legend(3, 80, QStringLiteral("Ta = ambient temperature°C"));
-    legend(193, 53, QStringLiteral("Øjc = junction to case"));
-    legend(193, 67, QStringLiteral("Øch = case to heatsink"));
-    legend(193, 80, QStringLiteral("Ømw = mica washer (if fitted)"));
+    legendColumn(193, {42, 53, 67, 80},
+                 {QStringLiteral("Ø = thermal resistance °C/W"),
+                  QStringLiteral("Øjc = junction to case"),
+                  QStringLiteral("Øch = case to heatsink"),
+                  QStringLiteral("Ømw = mica washer (if fitted)")});
     legend(3, 95, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
 }
 
@@ -155,14 +156,12 @@ void TB_Heatsink::DrawTemperatures() {
     draw::text(51, 40, QStringLiteral("dT = P × ØT"), Formula);
     draw::text(51, 60, QStringLiteral("Tj = dT + Ta"), Formula);
     draw::text(51, 80, QStringLiteral("Tha = Tj - (Øjc × P)"), Formula);
-    legend(213, 3, QStringLiteral("Ø = thermal resistance °C/W"));
-    legend(213, 17, QStringLiteral("Øjc = junction to case"));
-    legend(213, 30, QStringLiteral("Øca = case to ambient"));
-    legend(213, 43, QStringLiteral("heatsink °C = case °C"));
-    legend(213, 57, QStringLiteral("dT temperature change"));
-    legend(213, 70, QStringLiteral("Tj = junction temperature"));
-    legend(213, 83, QStringLiteral("Ta = ambient temperature"));
-    legend(213, 97, QStringLiteral("P = Power dissipation"));
+    legendColumn(
+        213, {3, 17, 30, 43, 57, 70, 83, 97},
+        {QStringLiteral("Ø = thermal resistance °C/W"), QStringLiteral("Øjc = junction to case"),
+         QStringLiteral("Øca = case to ambient"), QStringLiteral("heatsink °C = case °C"),
+         QStringLiteral("dT temperature change"), QStringLiteral("Tj = junction temperature"),
+         QStringLiteral("Ta = ambient temperature"), QStringLiteral("P = Power dissipation")});
 }
 
 void TB_Heatsink::DrawMaximumPower() {
@@ -172,10 +171,18 @@ void TB_Heatsink::DrawMaximumPower() {
     legend(3, 73, QStringLiteral("Tj = junction temperature°C"));
     legend(3, 87, QStringLiteral("Ta = ambient temperature°C"));
     legend(3, 100, QStringLiteral("Ø = thermal resistance°C/W"));
-    legend(193, 60, QStringLiteral("Øjc = junction to case"));
-    legend(193, 73, QStringLiteral("Øch = case to heatsink"));
-    legend(193, 87, QStringLiteral("Ømw = mica washer (if fitted)"));
-    legend(193, 100, QStringLiteral("Øha = heatsink to ambient"));
+    legendColumn(193, {60, 73, 87, 100},
+                 {QStringLiteral("Øjc = junction to case"),
+                  QStringLiteral("Øch = case to heatsink"),
+                  QStringLiteral("Ømw = mica washer (if fitted)"),
+                  QStringLiteral("Øha = heatsink to ambient")});
+}
+
+void TB_Heatsink::legendColumn(std::int16_t x, const std::vector<std::int16_t>& tops,
+                               const QStringList& lines) {
+    const std::int16_t left = noteColumn(x, lines, Legend);
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        legend(left, tops[static_cast<std::size_t>(k)], lines[k]);
 }
 
 std::optional<CalculatorResults> TB_Heatsink::thermalResistance() const {

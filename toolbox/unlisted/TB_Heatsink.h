@@ -38,6 +38,10 @@ protected:
     void SetupCalculation(int index) override;
 
 private:
+    // Legend lines one under another at x, or further left where the widest would pass the
+    // note area's right edge.
+    static void legendColumn(std::int16_t x, const std::vector<std::int16_t>& tops,
+                             const QStringList& lines);
     void DrawThermalResistance();
     void DrawTemperatures();
     void DrawMaximumPower();
