@@ -48,6 +48,10 @@ TB_Heatsink::TB_Heatsink()
                         .choiceTitle = QStringLiteral("Calculate"),
                         .resultRows = 2,
                         .inputRows = 6}) {
+    // The example lists every value: in the strip's own lettering it would run past the box.
+    TestInputBox->SetFontName(QStringLiteral("Arial"));
+    TestInputBox->SetFontSize(8.25);
+    TestInputBox->SetFontBold(false);
     Frame3D3->SetName(QStringLiteral("InputValues"));
     Frame3D3->SetCaption(QStringLiteral("Input Values"));
     setOptions({

@@ -13,6 +13,8 @@ namespace {
 constexpr TextStyle Formula = boldText(Black);
 constexpr TextStyle Remark = plainText(Black);
 constexpr int FeedbackButton = TB_Summ::MostInputs + 1;
+constexpr double ExampleTop = 45; // twips, in the example strip
+constexpr double ExampleHeight = 525;
 
 } // namespace
 
@@ -39,7 +41,15 @@ TB_Summ::TB_Summ()
                          {QStringLiteral("V4"), Quantity::Voltage, VoltageValue[3], false}},
                .fewestValues = 2,
                .mostValues = MostInputs,
-               .countTitle = QStringLiteral("No. of inputs.")}}) {}
+               .countTitle = QStringLiteral("No. of inputs.")}}) {
+    // The example lists five values, more than one line of the narrow strip holds: it takes
+    // two lines, in plainer lettering.
+    TestInputBox->SetFontName(QStringLiteral("Arial"));
+    TestInputBox->SetFontSize(8.25);
+    TestInputBox->SetFontBold(false);
+    TestInputBox->SetWordWrap(true);
+    TestInputBox->Move(TestInputBox->Left(), ExampleTop, TestInputBox->Width(), ExampleHeight);
+}
 
 bool TB_Summ::listPairShown(int button) const {
     if (button == FeedbackButton)
