@@ -171,13 +171,12 @@ QString hexadecimalText(double value) {
 }
 
 QString octalText(double value) {
-    QString text;
-    vb::skipOnError([&] {
-        const QString digits = DecimalToOctal(vb::Str(std::fabs(value)));
-        if (!digits.isEmpty())
-            text = FormatOctal(static_cast<float>(vb::Val(digits)));
-    });
-    return text;
+    QString digits;
+    vb::skipOnError([&] { digits = DecimalToOctal(vb::Str(std::fabs(value))); });
+    // As for hexadecimal, a number with no octal digits shows the sign of the base alone.
+    if (digits.isEmpty())
+        return QStringLiteral("o");
+    return FormatOctal(static_cast<float>(vb::Val(digits)));
 }
 
 CalculatorResults binarySumResults(double A, double B) {

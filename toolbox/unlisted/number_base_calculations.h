@@ -26,7 +26,8 @@ CalculatorResult binaryToDecimalRow(const QString& typed);
 double baseToDecimal(const QString& text, int base);
 // The hexadecimal text of a decimal value ("9C.C246h"); "h" alone when it has no digits.
 QString hexadecimalText(double value);
-// The octal text of a decimal value ("713.075o"); empty when it has no octal digits.
+// The octal text of a decimal value ("713.075o"); "o" alone when it has no octal digits (an
+// integer part beyond 64 bits, a fraction needing more than eight digits).
 QString octalText(double value);
 
 // The three rows of A + B, each number and the sum in 8, 16 or 32 binary digits, the fewest

@@ -141,6 +141,9 @@ void TestNumberBaseCalculations::toHexadecimalAndOctal_data() {
     QTest::newRow("eight") << false << 8.0 << "10o";
     QTest::newRow("octal half") << false << 0.5 << "0.4o";
     QTest::newRow("octal beyond 16 bits") << false << 40000.0 << "116100o";
+    QTest::newRow("hex beyond 64 bits: no digits") << true << 1e30 << "h";
+    QTest::newRow("octal beyond 64 bits: no digits") << false << 1e30 << "o";
+    QTest::newRow("octal fraction beyond eight digits") << false << 1e-30 << "o";
 }
 
 void TestNumberBaseCalculations::toHexadecimalAndOctal() {
