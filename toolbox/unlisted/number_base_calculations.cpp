@@ -63,7 +63,8 @@ QString wholeBinaryDigits(double whole) {
     return digits;
 }
 
-// The fewest of 8, 16 and 32 binary digits that hold the number.
+// The fewest of 8, 16 and 32 binary digits that hold the number (a larger one takes as many
+// as it needs).
 std::int16_t binaryWidth(double largest) {
     if (largest <= 255)
         return 8;
@@ -72,13 +73,22 @@ std::int16_t binaryWidth(double largest) {
     return 32;
 }
 
+// The binary digits of the magnitude of a whole number, padded to `width`: by DecimalToBinary
+// within its 32-bit range, and beyond it every bit, so that no digit is lost.
+QString paddedBinary(double n, std::int16_t width) {
+    constexpr double LargestLong = 2147483647;
+    const double magnitude = std::fabs(n);
+    if (magnitude <= LargestLong)
+        return DecimalToBinary(vb::CStr(n), width);
+    return wholeBinaryDigits(std::nearbyint(magnitude)).rightJustified(width, u'0');
+}
+
 CalculatorResults binaryRows(double A, double B, double result, const QString& resultName) {
     const std::int16_t width = binaryWidth(std::max({A, B, std::fabs(result)}));
-    const QString resultText = vb::CStr(result);
-    return {{QStringLiteral("Binary (") + vb::CStr(A) + u')', DecimalToBinary(vb::CStr(A), width)},
-            {QStringLiteral("Binary (") + vb::CStr(B) + u')', DecimalToBinary(vb::CStr(B), width)},
-            {resultName + QStringLiteral(" (") + resultText + u')',
-             DecimalToBinary(resultText, width)}};
+    return {
+        {QStringLiteral("Binary (") + vb::CStr(A) + u')', paddedBinary(A, width)},
+        {QStringLiteral("Binary (") + vb::CStr(B) + u')', paddedBinary(B, width)},
+        {resultName + QStringLiteral(" (") + vb::CStr(result) + u')', paddedBinary(result, width)}};
 }
 
 } // namespace
@@ -189,7 +199,7 @@ CalculatorResults binaryDifferenceResults(double A, double B) {
 
 CalculatorResult complementRow(double n, Complement kind) {
     const std::int16_t width = binaryWidth(std::fabs(n));
-    QString bits = DecimalToBinary(vb::CStr(n), width);
+    QString bits = paddedBinary(n, width);
     QChar sign = u'0';
     const bool inverted = kind == Complement::Ones ? n <= 0 : n < 0;
     if (inverted) {

@@ -171,6 +171,11 @@ void TestNumberBaseCalculations::binaryArithmetic_data() {
         << CalculatorResults{{"Binary (65535)", "00000000000000001111111111111111"},
                              {"Binary (1)", "00000000000000000000000000000001"},
                              {"Binary Sum (65536)", "00000000000000010000000000000000"}};
+    QTest::newRow("beyond the 32-bit range of a Long: every bit")
+        << binarySumResults(4294967295, 1)
+        << CalculatorResults{{"Binary (4294967295)", "11111111111111111111111111111111"},
+                             {"Binary (1)", "00000000000000000000000000000001"},
+                             {"Binary Sum (4294967296)", "100000000000000000000000000000000"}};
     QTest::newRow("difference") << binaryDifferenceResults(23, 10)
                                 << CalculatorResults{{"Binary (23)", "00010111"},
                                                      {"Binary (10)", "00001010"},
@@ -216,6 +221,9 @@ void TestNumberBaseCalculations::complements_data() {
                                   << "1 10000000";
     QTest::newRow("twos of -1") << -1.0 << true << "Twos Complement No. -1"
                                 << "1 11111111";
+    QTest::newRow("twos of -3000000000: beyond a Long, 32 digits")
+        << -3000000000.0 << true << "Twos Complement No. -3000000000"
+        << "1 01001101001011111010001000000000";
     QTest::newRow("twos of -65536: 32 digits, no carry out")
         << -65536.0 << true << "Twos Complement No. -65536"
         << "1 11111111111111110000000000000000";
