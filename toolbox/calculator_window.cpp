@@ -55,6 +55,9 @@ constexpr double InputTop = 360;
 constexpr double InputSpacing = 480;
 constexpr double InputHeight = 375;
 constexpr double InputButtonLeft = 120;
+constexpr double CrowdedInputTop = 300;
+constexpr double CrowdedInputSpacing = 325;
+constexpr double CrowdedInputHeight = 285;
 constexpr Place BottomStrip = {120, 5280, 7815, 255};
 // Up to three options stand 480 twips apart; four or more closer.
 constexpr double OptionLeft = 240;
@@ -77,6 +80,8 @@ constexpr double ListButtonWidth = 495;
 constexpr double ListFieldLeft = 720;
 constexpr double ListFieldWidth = 1215;
 constexpr double ListRowSpacing = 600;
+constexpr double ListCrowdedRowSpacing = 390;
+constexpr double ListCrowdedRowHeight = 345;
 
 constexpr double NoteWidthUnits = 337; // the cleared note area; a list member's picture is wider
 constexpr double NoteHeightUnits = 113;
@@ -108,13 +113,15 @@ vb::Label* valueField(QWidget* parent, const QString& name) {
 
 } // namespace
 
-// The value box is read only while the dialog is loaded (it is, inside its commit); a change
-// from anywhere else reads no number instead of storing 0.
-double CalculatorWindow::enteredValue() {
+QString CalculatorWindow::enteredText() {
     vb::Form* dialog = LoadedSharedWindow(QStringLiteral("InputForm"));
     if (dialog == nullptr)
         throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-    return vb::Val(ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text());
+    return ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text();
+}
+
+double CalculatorWindow::enteredValue() {
+    return vb::Val(enteredText());
 }
 
 std::optional<double> CalculatorWindow::listEntry(int index) const {
@@ -237,14 +244,17 @@ void CalculatorWindow::createOptionControls() {
     place(*Frame3D3,
           {layout.inputFrameLeft, ResultPanelTop, layout.inputFrameWidth, ResultPanelHeight});
     Frame3D3->SetCaption(QStringLiteral("Input Values."));
-    for (int i = 0; i < MaxInputs; ++i) {
+    // Up to four pairs stand 480 twips apart; more pairs closer, so that six fit the frame.
+    const bool crowded = settings_.inputRows > MaxInputs;
+    const double inputTop = crowded ? CrowdedInputTop : InputTop;
+    const double spacing = crowded ? CrowdedInputSpacing : InputSpacing;
+    const double height = crowded ? CrowdedInputHeight : InputHeight;
+    for (int i = 0; i < settings_.inputRows; ++i) {
         auto* button = SelectButton.add(
             named(new vb::CommandButton(Frame3D3), QStringLiteral("SelectButton")));
-        place(*button,
-              {InputButtonLeft, InputTop + InputSpacing * i, layout.buttonWidth, InputHeight});
+        place(*button, {InputButtonLeft, inputTop + spacing * i, layout.buttonWidth, height});
         auto* field = InputLabel.add(valueField(Frame3D3, QStringLiteral("InputLabel")));
-        place(*field,
-              {layout.fieldLeft, InputTop + InputSpacing * i, layout.fieldWidth, InputHeight});
+        place(*field, {layout.fieldLeft, inputTop + spacing * i, layout.fieldWidth, height});
     }
 
     Panel3D3 = named(new vb::Panel3D(this), QStringLiteral("Panel3D3"));
@@ -261,15 +271,21 @@ void CalculatorWindow::createListControls() {
     Frame3D3 = named(new vb::Frame(this), QStringLiteral("InputValues"));
     place(*Frame3D3, ListValueFrame);
     Frame3D3->SetCaption(QStringLiteral("Input Values"));
+    // Six pairs stand 600 twips apart; more pairs closer, so that nine fit the frame.
+    const int buttons = listButtons();
+    const double spacing = buttons <= MaxListValues ? ListRowSpacing : ListCrowdedRowSpacing;
+    const double height = buttons <= MaxListValues ? InputHeight : ListCrowdedRowHeight;
     SelectButton.addGap(); // the buttons are numbered from 1
-    for (int i = 1; i <= MaxListValues; ++i) {
+    for (int i = 1; i <= buttons; ++i) {
         auto* button = SelectButton.add(
             named(new vb::CommandButton(Frame3D3), QStringLiteral("SelectButton")));
-        const double top = InputTop + ListRowSpacing * (i - 1);
-        place(*button, {ListButtonLeft, top, ListButtonWidth, InputHeight});
-        button->SetCaption(list.buttonPrefix + QString::number(i));
+        const double top = InputTop + spacing * (i - 1);
+        place(*button, {ListButtonLeft, top, ListButtonWidth, height});
+        const CalculatorInput* pair = listPairOf(i);
+        button->SetCaption(pair != nullptr ? pair->caption
+                                           : list.buttonPrefix + QString::number(i));
         auto* field = InputLabel.add(valueField(Frame3D3, list.fieldName));
-        place(*field, {ListFieldLeft, top, ListFieldWidth, InputHeight});
+        place(*field, {ListFieldLeft, top, ListFieldWidth, height});
     }
 
     Panel3D2 = named(new vb::Panel3D(this), QStringLiteral("Panel3D2"));
@@ -291,7 +307,7 @@ void CalculatorWindow::createListControls() {
 
     Frame3D2 = named(new vb::Frame(this), QStringLiteral("Frame3D2"));
     place(*Frame3D2, ListCountFrame);
-    Frame3D2->SetCaption(QStringLiteral("Input No. Values."));
+    Frame3D2->SetCaption(list.countTitle);
     Combo1 = named(new vb::ComboBox(Frame3D2), QStringLiteral("Combo1"));
     place(*Combo1, ListCountBox);
 
@@ -344,7 +360,7 @@ void CalculatorWindow::loadListMember() {
         entered = false;
     vb::skipOnError([this] { setUpList(); });
     vb::skipOnError([this] {
-        for (int count = 2; count <= MaxListValues; ++count)
+        for (int count = settings_.list->fewestValues; count <= settings_.list->mostValues; ++count)
             Combo1->AddItem(FormatValue(static_cast<float>(count), 0));
         Combo1->SetListIndex(0); // raises Click: two pairs shown, the results computed
     });
@@ -429,13 +445,27 @@ const CalculatorInput* CalculatorWindow::inputOf(int index) const {
     return &inputs[static_cast<std::size_t>(index)];
 }
 
+const CalculatorInput* CalculatorWindow::listPairOf(int button) const {
+    if (!settings_.list || button < 1 || button > static_cast<int>(settings_.list->pairs.size()))
+        return nullptr;
+    return &settings_.list->pairs[static_cast<std::size_t>(button - 1)];
+}
+
+int CalculatorWindow::listButtons() const {
+    if (!settings_.list || settings_.list->pairs.empty())
+        return MaxListValues;
+    return static_cast<int>(settings_.list->pairs.size());
+}
+
 void CalculatorWindow::SelectButton_Click(int index) {
     IgnoreInputChange = True;
     CurrentForm = this;
     CurrentPicture = Picture1;
     if (settings_.list) {
         CurrentInputLabel = &InputLabel[index - 1];
-        OpenInputForm(keywordOf(settings_.list->quantity), static_cast<std::int16_t>(index));
+        const CalculatorInput* pair = listPairOf(index);
+        OpenInputForm(keywordOf(pair != nullptr ? pair->quantity : settings_.list->quantity),
+                      static_cast<std::int16_t>(index));
     } else {
         CurrentInputLabel = &InputLabel[index];
         if (const CalculatorInput* input = inputOf(index))
@@ -451,6 +481,18 @@ void CalculatorWindow::InputLabel_Change(int index) {
     if (settings_.list) {
         // The list members' value labels change only by the dialog: the flag is not read.
         const CalculatorList& list = *settings_.list;
+        if (const CalculatorInput* pair = listPairOf(index + 1)) {
+            bool taken = false;
+            vb::skipOnError([&] {
+                const double entered = enteredValue();
+                pair->variable.store(pair->magnitude ? std::abs(entered) : entered);
+                InputLabel[index].SetCaption(pair->fieldText());
+                taken = true;
+            });
+            if (taken)
+                Proc_1();
+            return;
+        }
         double& stored = ListValue[index];
         bool taken = false;
         vb::skipOnError([&] {
@@ -564,15 +606,18 @@ void CalculatorWindow::TestInput_Click() {
 void CalculatorWindow::Combo1_Click() {
     if (Combo1 == nullptr)
         return;
-    for (int i = 1; i <= MaxListValues; ++i) {
+    const int buttons = listButtons();
+    for (int i = 1; i <= buttons; ++i) {
         SelectButton[i].SetVisible(false);
         InputLabel[i - 1].SetVisible(false);
     }
-    vb::skipOnError([this] {
+    vb::skipOnError([&] {
         ValueCount = vb::CInt(vb::Val(Combo1->Text()));
-        for (int i = 1; i <= std::min<int>(ValueCount, MaxListValues); ++i) {
-            SelectButton[i].SetVisible(true);
-            InputLabel[i - 1].SetVisible(true);
+        for (int i = 1; i <= buttons; ++i) {
+            if (listPairShown(i)) {
+                SelectButton[i].SetVisible(true);
+                InputLabel[i - 1].SetVisible(true);
+            }
         }
     });
     Proc_1();

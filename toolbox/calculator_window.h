@@ -140,7 +140,7 @@ struct CalculatorLayout {
 };
 
 // The list-of-values members: Combo1 chooses how many values count; buttons 1 to 6 and the
-// value labels 0 to 5 beside them.
+// value labels 0 to 5 beside them, all of one quantity, stored in ListValue.
 struct CalculatorList {
     QString fieldName = QStringLiteral("Cvalue"); // the value labels' name
     QString buttonPrefix = QStringLiteral("C");   // buttons "C1" to "C6"
@@ -155,6 +155,13 @@ struct CalculatorList {
     QString example = {};
     ResultsProcedure results = nullptr;
     WorkedLineProcedure workedLine = nullptr; // as an option's
+    // A member whose value pairs differ in quantity names each pair, button 1 first (each with
+    // its own caption, quantity, sign rule and variable); the prefix, quantity, sign and
+    // format above then go unused, and listPairShown() says which pairs a count shows.
+    std::vector<CalculatorInput> pairs = {};
+    int fewestValues = 2; // the counts Combo1 offers
+    int mostValues = 6;
+    QString countTitle = QStringLiteral("Input No. Values."); // Frame3D2's caption
 };
 
 class CalculatorWindow : public vb::Form {
@@ -165,6 +172,7 @@ public:
         QString caption = {};                            // the window's caption
         QString choiceTitle = QStringLiteral("Select."); // Frame3D2's caption
         int resultRows = 1;                              // result rows on the window
+        int inputRows = 4;                               // value pairs on the window
         CalculatorLayout layout = {};
         // An option click empties the result names too, not only the values.
         bool optionClearsNames = true;
@@ -176,7 +184,7 @@ public:
         std::optional<CalculatorList> list = std::nullopt;
     };
 
-    static constexpr int MaxInputs = 4;
+    static constexpr int MaxInputs = 4; // value pairs of the standard layout
     static constexpr int MaxListValues = 6;
     // The top of the worked line's strip in the note area, in note units.
     static constexpr std::int16_t WorkedLineTop = 94;
@@ -225,11 +233,15 @@ protected:
     // The x at which a column of note lines starts: `x`, or further left where this
     // program's lettering would carry the widest line past the note area's right edge.
     static std::int16_t noteColumn(std::int16_t x, const QStringList& lines, TextStyle style);
+    // The value-entry dialog's value box as typed, and the number it holds in base units. It
+    // is read only while the dialog is loaded (it is, inside its commit); a change from
+    // anywhere else reads no number (error 91) instead of storing 0.
+    static QString enteredText();
+    static double enteredValue();
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
-    // The number the value-entry dialog's value box holds, in base units; error 91 when the
-    // dialog is not loaded (a caption changed by anything but the dialog's commit).
-    static double enteredValue();
+    // A list member: whether value pair `button` (from 1) is shown at the count ValueCount.
+    virtual bool listPairShown(int button) const { return button <= ValueCount; }
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -255,6 +267,8 @@ private:
     bool showResults(const CalculatorResults& rows);
     void drawWorkedLine();
     const CalculatorInput* inputOf(int index) const;
+    const CalculatorInput* listPairOf(int button) const;
+    int listButtons() const;
 
     Settings settings_;
     std::vector<CalculatorOption> options_;

@@ -247,6 +247,10 @@ CalculatorWindow* ExtremeInputSweep::prepareCalculator(const QString& name, int 
     for (const int index : shownValueButtons(*window)) {
         if (!session_->enterValue(*window, index, QStringLiteral("2"), {}, error))
             return nullptr;
+        // A binary keypad has no 2: such a field holds 1.
+        if (!session_->lastEntryCommitted() &&
+            !session_->enterValue(*window, index, QStringLiteral("1"), {}, error))
+            return nullptr;
     }
     session_->takeShownBoxes();
     return window;

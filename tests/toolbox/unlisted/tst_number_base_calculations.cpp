@@ -1,0 +1,243 @@
+// The number-base conversions and the binary arithmetic, as tables, with DigitArray filled as
+// the number windows fill it.
+#include "common/format/number_conversion.h"
+#include "common/shared_state.h"
+#include "toolbox/unlisted/number_base_calculations.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(CalculatorResults)
+
+namespace {
+
+QString describe(const CalculatorResults& rows) {
+    QStringList parts;
+    for (const CalculatorResult& row : rows)
+        parts.append(QStringLiteral("\"%1\" / \"%2\"").arg(row.name, row.value));
+    return parts.join(QStringLiteral(", "));
+}
+
+#define COMPARE_ROWS(actual, expected) QCOMPARE(describe(actual), describe(expected))
+
+} // namespace
+
+class TestNumberBaseCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { FillDigitArray(); }
+    void bcd_data();
+    void bcd();
+    void decimalToBinary_data();
+    void decimalToBinary();
+    void binaryToDecimal_data();
+    void binaryToDecimal();
+    void fromBase_data();
+    void fromBase();
+    void toHexadecimalAndOctal_data();
+    void toHexadecimalAndOctal();
+    void binaryArithmetic_data();
+    void binaryArithmetic();
+    void complements_data();
+    void complements();
+};
+
+void TestNumberBaseCalculations::bcd_data() {
+    QTest::addColumn<double>("whole");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("example") << 98678.0 << " 1001 1000 0110 0111 1000";
+    QTest::newRow("zero") << 0.0 << " 0000";
+    QTest::newRow("the largest") << 999999.0 << " 1001 1001 1001 1001 1001 1001";
+}
+
+void TestNumberBaseCalculations::bcd() {
+    QFETCH(double, whole);
+    QFETCH(QString, expected);
+    QCOMPARE(bcdText(whole), expected);
+}
+
+void TestNumberBaseCalculations::decimalToBinary_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("example: 7 integer bits leave 5 fraction bits") << 125.479 << "1111101.01111";
+    QTest::newRow("whole number") << 5.0 << "101";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("a half") << 0.5 << "0.1";
+    QTest::newRow("fraction alone: 11 fraction bits") << 0.479 << "0.01111010100";
+    QTest::newRow("every integer bit: 20000") << 20000.0 << "100111000100000";
+    QTest::newRow("16384: 15 bits, none cut") << 16384.0 << "100000000000000";
+    QTest::newRow("12 integer bits still get 4 fraction bits") << 3000.479 << "101110111000.0111";
+    QTest::newRow("a fraction that runs out") << 3000.5 << "101110111000.1";
+    QTest::newRow("11 integer bits: at least 4 fraction bits") << 2047.1 << "11111111111.0001";
+}
+
+void TestNumberBaseCalculations::decimalToBinary() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(decimalToBinaryText(value), expected);
+}
+
+void TestNumberBaseCalculations::binaryToDecimal_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    const QString whole = QStringLiteral("Decimal equivalent");
+    const QString mixed = QStringLiteral("Decimal Equivalent");
+    QTest::newRow("example, every fraction digit") << "1101.101" << mixed << "13.625";
+    QTest::newRow("whole") << "1101" << whole << "13";
+    QTest::newRow("fraction alone") << "0.11" << mixed << "0.75";
+    QTest::newRow("no integer digits") << ".1" << mixed << "0.5";
+    QTest::newRow("eight ones") << "11111111" << whole << "255";
+    QTest::newRow("nine ones, not rounded") << "111111111" << whole << "511";
+    QTest::newRow("a point with no fraction") << "101." << mixed << "5";
+    QTest::newRow("a zero fraction") << "101.000" << mixed << "5";
+    QTest::newRow("long fraction") << "0.0000000001" << mixed << "0.0009765625";
+}
+
+void TestNumberBaseCalculations::binaryToDecimal() {
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    const CalculatorResult row = binaryToDecimalRow(typed);
+    QCOMPARE(row.name, name);
+    QCOMPARE(row.value, value);
+}
+
+void TestNumberBaseCalculations::fromBase_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("hex example") << "AA23.F1C" << 16 << 43555.94;
+    QTest::newRow("FF") << "FF" << 16 << 255.0;
+    QTest::newRow("FFFF") << "FFFF" << 16 << 65535.0;
+    QTest::newRow("beyond 32 bits") << "80000000" << 16 << 2147483648.0;
+    QTest::newRow("a point with nothing after it") << "12." << 16 << 18.0;
+    QTest::newRow("three fraction digits count") << "0.8888" << 16 << 0.53;
+    QTest::newRow("thirteen characters count") << "1000000000000F" << 16 << 281474976710656.0;
+    QTest::newRow("leading blanks skipped") << "  10" << 16 << 16.0;
+    QTest::newRow("octal example") << "127.521" << 8 << 87.66;
+    QTest::newRow("a fraction showing as 1 carries") << "FF.FF" << 16 << 256.0;
+    QTest::newRow("a small fraction kept") << "0.001" << 16 << 1.0 / 4096;
+    QTest::newRow("777") << "777" << 8 << 511.0;
+    QTest::newRow("7.4") << "7.4" << 8 << 7.5;
+}
+
+void TestNumberBaseCalculations::fromBase() {
+    QFETCH(QString, text);
+    QFETCH(int, base);
+    QFETCH(double, expected);
+    QCOMPARE(baseToDecimal(text, base), expected);
+}
+
+void TestNumberBaseCalculations::toHexadecimalAndOctal_data() {
+    QTest::addColumn<bool>("hexadecimal");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("hex example") << true << 156.7589 << "9C.C246h";
+    QTest::newRow("FF") << true << 255.0 << "FFh";
+    QTest::newRow("zero") << true << 0.0 << "0h";
+    QTest::newRow("a half") << true << 0.5 << "0.8h";
+    QTest::newRow("beyond 16 bits") << true << 32768.0 << "8000h";
+    QTest::newRow("octal example") << false << 459.12 << "713.075o";
+    QTest::newRow("eight") << false << 8.0 << "10o";
+    QTest::newRow("octal half") << false << 0.5 << "0.4o";
+    QTest::newRow("octal beyond 16 bits") << false << 40000.0 << "116100o";
+    QTest::newRow("hex beyond 64 bits: no digits") << true << 1e30 << "h";
+    QTest::newRow("octal beyond 64 bits: no digits") << false << 1e30 << "o";
+    QTest::newRow("octal fraction beyond eight digits") << false << 1e-30 << "o";
+}
+
+void TestNumberBaseCalculations::toHexadecimalAndOctal() {
+    QFETCH(bool, hexadecimal);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(hexadecimal ? hexadecimalText(value) : octalText(value), expected);
+}
+
+void TestNumberBaseCalculations::binaryArithmetic_data() {
+    QTest::addColumn<CalculatorResults>("rows");
+    QTest::addColumn<CalculatorResults>("expected");
+    QTest::newRow("sum beyond 8 bits: 16 digits")
+        << binarySumResults(251, 37)
+        << CalculatorResults{{"Binary (251)", "0000000011111011"},
+                             {"Binary (37)", "0000000000100101"},
+                             {"Binary Sum (288)", "0000000100100000"}};
+    QTest::newRow("sum of exactly 255: 8 digits")
+        << binarySumResults(200, 55)
+        << CalculatorResults{{"Binary (200)", "11001000"},
+                             {"Binary (55)", "00110111"},
+                             {"Binary Sum (255)", "11111111"}};
+    QTest::newRow("65535 + 1: 32 digits, nothing cut")
+        << binarySumResults(65535, 1)
+        << CalculatorResults{{"Binary (65535)", "00000000000000001111111111111111"},
+                             {"Binary (1)", "00000000000000000000000000000001"},
+                             {"Binary Sum (65536)", "00000000000000010000000000000000"}};
+    QTest::newRow("beyond the 32-bit range of a Long: every bit")
+        << binarySumResults(4294967295, 1)
+        << CalculatorResults{{"Binary (4294967295)", "11111111111111111111111111111111"},
+                             {"Binary (1)", "00000000000000000000000000000001"},
+                             {"Binary Sum (4294967296)", "100000000000000000000000000000000"}};
+    QTest::newRow("difference") << binaryDifferenceResults(23, 10)
+                                << CalculatorResults{{"Binary (23)", "00010111"},
+                                                     {"Binary (10)", "00001010"},
+                                                     {"Binary Difference (13)", "00001101"}};
+    QTest::newRow("equal operands") << binaryDifferenceResults(7, 7)
+                                    << CalculatorResults{{"Binary (7)", "00000111"},
+                                                         {"Binary (7)", "00000111"},
+                                                         {"Binary Difference (0)", "00000000"}};
+}
+
+void TestNumberBaseCalculations::binaryArithmetic() {
+    QFETCH(CalculatorResults, rows);
+    QFETCH(CalculatorResults, expected);
+    COMPARE_ROWS(rows, expected);
+}
+
+void TestNumberBaseCalculations::complements_data() {
+    QTest::addColumn<double>("n");
+    QTest::addColumn<bool>("twos");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("ones of -64321") << -64321.0 << false << "Ones Complement No. -64321"
+                                    << "1 0000010010111110";
+    QTest::newRow("twos of -64321") << -64321.0 << true << "Twos Complement No. -64321"
+                                    << "1 0000010010111111";
+    QTest::newRow("ones of 87") << 87.0 << false << "Ones Complement No. 87"
+                                << "0 01010111";
+    QTest::newRow("twos of 87") << 87.0 << true << "Twos Complement No. 87"
+                                << "0 01010111";
+    QTest::newRow("ones of -87") << -87.0 << false << "Ones Complement No. -87"
+                                 << "1 10101000";
+    QTest::newRow("twos of -87") << -87.0 << true << "Twos Complement No. -87"
+                                 << "1 10101001";
+    QTest::newRow("ones of 0: all ones") << 0.0 << false << "Ones Complement No. 0"
+                                         << "1 11111111";
+    QTest::newRow("twos of 0") << 0.0 << true << "Twos Complement No. 0"
+                               << "0 00000000";
+    QTest::newRow("twos of -255: 8 digits") << -255.0 << true << "Twos Complement No. -255"
+                                            << "1 00000001";
+    QTest::newRow("twos of -256: 16 digits") << -256.0 << true << "Twos Complement No. -256"
+                                             << "1 1111111100000000";
+    QTest::newRow("twos of -128") << -128.0 << true << "Twos Complement No. -128"
+                                  << "1 10000000";
+    QTest::newRow("twos of -1") << -1.0 << true << "Twos Complement No. -1"
+                                << "1 11111111";
+    QTest::newRow("twos of -3000000000: beyond a Long, 32 digits")
+        << -3000000000.0 << true << "Twos Complement No. -3000000000"
+        << "1 01001101001011111010001000000000";
+    QTest::newRow("twos of -65536: 32 digits, no carry out")
+        << -65536.0 << true << "Twos Complement No. -65536"
+        << "1 11111111111111110000000000000000";
+}
+
+void TestNumberBaseCalculations::complements() {
+    QFETCH(double, n);
+    QFETCH(bool, twos);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    const CalculatorResult row = complementRow(n, twos ? Complement::Twos : Complement::Ones);
+    QCOMPARE(row.name, name);
+    QCOMPARE(row.value, value);
+}
+
+QTEST_GUILESS_MAIN(TestNumberBaseCalculations)
+#include "tst_number_base_calculations.moc"

@@ -1,0 +1,215 @@
+// The number-base calculators opened by name and worked through the real value-entry dialog:
+// the digit table they fill, each conversion's example, the digits kept as typed, the
+// operands a subtraction exchanges, and screenshots of every calculation.
+#include "common/framework/activation.h"
+#include "common/shared_state.h"
+#include "tests/support/calculator_fixture.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "toolbox/unlisted/TB_Binadd.h"
+#include "toolbox/unlisted/TB_Complement.h"
+#include "toolbox/unlisted/TB_DecimaltoBCD.h"
+#include "toolbox/unlisted/TB_HextoDec.h"
+
+#include <QTest>
+
+using korvane::test::chooseOption;
+using korvane::test::clickTest;
+using korvane::test::fieldText;
+using korvane::test::resultName;
+using korvane::test::resultValue;
+
+namespace {
+
+bool enter(CalculatorWindow& window, int index, const QString& keys) {
+    return vb::test::enterValue(window, index, keys);
+}
+
+// Opens the window with an empty digit table and checks what its loading leaves: the table
+// filled, "Result" and no values, no full-precision button, the example in turn with the
+// notice.
+template <typename Window>
+void checkLoading() {
+    korvane::test::CalculatorFixture<Window> fixture;
+    DigitArray.fill(QString());
+    Window& window = fixture.open();
+    QCOMPARE(DigitArray[0], QStringLiteral("00000"));
+    QCOMPARE(DigitArray[10], QStringLiteral("A1010"));
+    QCOMPARE(DigitArray[15], QStringLiteral("F1111"));
+    for (int i = 0; i < window.Resultsbox.Count(); ++i) {
+        QCOMPARE(resultName(window, i), QStringLiteral("Result"));
+        QCOMPARE(resultValue(window, i), QString());
+    }
+    QVERIFY(!window.formatting->isVisibleTo(&window));
+    QCOMPARE(window.TestInputBox->Caption(), rightsNotice());
+    clickTest(window);
+    QCOMPARE(window.TestInputBox->Caption(), window.options()[0].example);
+}
+
+template <typename Window>
+void saveEveryOption(korvane::test::CalculatorFixture<Window>& fixture) {
+    Window& window = fixture.open();
+    for (int k = 0; k < window.SelectOption.Count(); ++k) {
+        chooseOption(window, k);
+        QVERIFY(saveScreenshot(window, QStringLiteral("%1-%2").arg(Window::formName()).arg(k)));
+    }
+}
+
+} // namespace
+
+class TestNumberBaseCalculators : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadingFillsTheDigitTable();
+    void decimalToBcdAndBinary();
+    void bcdLimit();
+    void binaryDigitsAsTyped();
+    void hexadecimalAndOctal();
+    void binaryAddition();
+    void subtractionExchangesTheOperands();
+    void complements();
+    void screenshots();
+};
+
+void TestNumberBaseCalculators::loadingFillsTheDigitTable() {
+    checkLoading<TB_DecimaltoBCD>();
+    checkLoading<TB_HextoDec>();
+    checkLoading<TB_Binadd>();
+    checkLoading<TB_Complement>();
+}
+
+void TestNumberBaseCalculators::decimalToBcdAndBinary() {
+    korvane::test::CalculatorFixture<TB_DecimaltoBCD> fixture;
+    TB_DecimaltoBCD& window = fixture.open();
+    QVERIFY(enter(window, 0, QStringLiteral("98678")));
+    QCOMPARE(resultName(window), QStringLiteral("Binary Coded Decimal No."));
+    QCOMPARE(resultValue(window), QStringLiteral(" 1001 1000 0110 0111 1000"));
+    chooseOption(window, 1);
+    QCOMPARE(resultName(window), QString());
+    QCOMPARE(fieldText(window, 0), QString());
+    QVERIFY(enter(window, 0, QStringLiteral("125.479")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("125.48"));
+    QCOMPARE(resultName(window), QStringLiteral("Binary equivalent"));
+    QCOMPARE(resultValue(window), QStringLiteral("1111101.01111"));
+    QVERIFY(enter(window, 0, QStringLiteral("20000")));
+    QCOMPARE(resultValue(window), QStringLiteral("100111000100000"));
+}
+
+void TestNumberBaseCalculators::bcdLimit() {
+    korvane::test::CalculatorFixture<TB_DecimaltoBCD> fixture;
+    TB_DecimaltoBCD& window = fixture.open();
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK);
+    QVERIFY(enter(window, 0, QStringLiteral("1000000")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(fieldText(window, 0), QStringLiteral("999999"));
+    QCOMPARE(resultValue(window), QStringLiteral(" 1001 1001 1001 1001 1001 1001"));
+}
+
+void TestNumberBaseCalculators::binaryDigitsAsTyped() {
+    korvane::test::CalculatorFixture<TB_DecimaltoBCD> fixture;
+    TB_DecimaltoBCD& window = fixture.open();
+    chooseOption(window, 2);
+    QVERIFY(enter(window, 0, QStringLiteral("1101.101")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("1101.101"));
+    QCOMPARE(resultName(window), QStringLiteral("Decimal Equivalent"));
+    QCOMPARE(resultValue(window), QStringLiteral("13.625"));
+    QVERIFY(enter(window, 0, QStringLiteral("111111111")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("111111111"));
+    QCOMPARE(resultName(window), QStringLiteral("Decimal equivalent"));
+    QCOMPARE(resultValue(window), QStringLiteral("511"));
+    // Choosing another conversion empties the field and the result.
+    chooseOption(window, 0);
+    QCOMPARE(fieldText(window, 0), QString());
+    QCOMPARE(resultName(window), QString());
+    QCOMPARE(resultValue(window), QString());
+}
+
+void TestNumberBaseCalculators::hexadecimalAndOctal() {
+    korvane::test::CalculatorFixture<TB_HextoDec> fixture;
+    TB_HextoDec& window = fixture.open();
+    QVERIFY(enter(window, 0, QStringLiteral("156.7589")));
+    QCOMPARE(resultName(window), QStringLiteral("Hexadecimal No."));
+    QCOMPARE(resultValue(window), QStringLiteral("9C.C246h"));
+    QVERIFY(enter(window, 0, QStringLiteral("32768")));
+    QCOMPARE(resultValue(window), QStringLiteral("8000h"));
+    chooseOption(window, 1);
+    QCOMPARE(resultName(window), QStringLiteral("Hexadecimal No.")); // kept until a result
+    QCOMPARE(resultValue(window), QString());
+    QVERIFY(enter(window, 0, QStringLiteral("AA23.F1C")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("AA23.F1Ch"));
+    QCOMPARE(resultName(window), QStringLiteral("Decimal equivalent"));
+    QCOMPARE(resultValue(window), QStringLiteral("43555.94"));
+    // A fraction that rounds to 1 carries into the integer part.
+    QVERIFY(enter(window, 0, QStringLiteral("FF.FF")));
+    QCOMPARE(resultValue(window), QStringLiteral("256"));
+    chooseOption(window, 2);
+    QVERIFY(enter(window, 0, QStringLiteral("459.12")));
+    QCOMPARE(resultName(window), QStringLiteral("Octal No."));
+    QCOMPARE(resultValue(window), QStringLiteral("713.075o"));
+    chooseOption(window, 3);
+    QVERIFY(enter(window, 0, QStringLiteral("127.521")));
+    QCOMPARE(resultName(window), QStringLiteral("Decimal No."));
+    QCOMPARE(resultValue(window), QStringLiteral("87.66"));
+}
+
+void TestNumberBaseCalculators::binaryAddition() {
+    korvane::test::CalculatorFixture<TB_Binadd> fixture;
+    TB_Binadd& window = fixture.open();
+    QVERIFY(enter(window, 0, QStringLiteral("251")));
+    QVERIFY(enter(window, 1, QStringLiteral("37")));
+    QCOMPARE(resultName(window, 0), QStringLiteral("Binary (251)"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("0000000000100101"));
+    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Sum (288)"));
+    QCOMPARE(resultValue(window, 2), QStringLiteral("0000000100100000"));
+}
+
+void TestNumberBaseCalculators::subtractionExchangesTheOperands() {
+    korvane::test::CalculatorFixture<TB_Binadd> fixture;
+    TB_Binadd& window = fixture.open();
+    chooseOption(window, 1);
+    QVERIFY(enter(window, 0, QStringLiteral("10")));
+    QVERIFY(enter(window, 1, QStringLiteral("23")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("10"));
+    QCOMPARE(resultName(window, 0), QStringLiteral("Binary (23)"));
+    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (13)"));
+    QCOMPARE(resultValue(window, 2), QStringLiteral("00001101"));
+    // A new A replaces the 23 that came from B, and the two are compared again: 10 - 5.
+    QVERIFY(enter(window, 0, QStringLiteral("5")));
+    QCOMPARE(resultName(window, 0), QStringLiteral("Binary (10)"));
+    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (5)"));
+}
+
+void TestNumberBaseCalculators::complements() {
+    korvane::test::CalculatorFixture<TB_Complement> fixture;
+    TB_Complement& window = fixture.open();
+    QVERIFY(enter(window, 0, QStringLiteral("-64321")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("(-64321)"));
+    QCOMPARE(resultName(window), QStringLiteral("Ones Complement No. -64321"));
+    QCOMPARE(resultValue(window), QStringLiteral("1 0000010010111110"));
+    chooseOption(window, 1);
+    QCOMPARE(fieldText(window, 0), QString());
+    QCOMPARE(resultValue(window), QString());
+    QVERIFY(enter(window, 0, QStringLiteral("-87")));
+    QCOMPARE(resultValue(window), QStringLiteral("1 10101001"));
+    QVERIFY(enter(window, 0, QStringLiteral("-64321")));
+    QCOMPARE(resultValue(window), QStringLiteral("1 0000010010111111"));
+}
+
+void TestNumberBaseCalculators::screenshots() {
+    korvane::test::CalculatorFixture<TB_DecimaltoBCD> bcd;
+    saveEveryOption(bcd);
+    korvane::test::CalculatorFixture<TB_HextoDec> hex;
+    saveEveryOption(hex);
+    korvane::test::CalculatorFixture<TB_Binadd> binary;
+    saveEveryOption(binary);
+    korvane::test::CalculatorFixture<TB_Complement> complement;
+    saveEveryOption(complement);
+}
+
+KORVANE_TEST_MAIN(TestNumberBaseCalculators)
+#include "tst_number_base_calculators.moc"

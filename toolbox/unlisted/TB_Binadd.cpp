@@ -1,0 +1,86 @@
+// The binary addition and subtraction calculator.
+#include "toolbox/unlisted/TB_Binadd.h"
+
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/values/vb_error.h"
+#include "toolbox/unlisted/number_base_calculations.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr TextStyle Rule = boldText(Black);
+constexpr std::int16_t RulesLeft = 133;
+
+} // namespace
+
+TB_Binadd::TB_Binadd()
+    : CalculatorWindow({.name = formName(),
+                        .caption = QStringLiteral("Binary Addition and Subtraction."),
+                        .resultRows = 3,
+                        .fillsDigitArray = true}) {
+    formatting->SetVisible(false);
+    const std::vector<CalculatorInput> operands = {
+        {QStringLiteral("Integer No A"), Quantity::PositiveIntegerNumber, NumberA},
+        {QStringLiteral("Integer No B"), Quantity::PositiveIntegerNumber, NumberB}};
+    setOptions({
+        {.caption = QStringLiteral("Addition"),
+         .title = QStringLiteral("Binary Addition."),
+         .draw = note(&TB_Binadd::DrawAdditionRules),
+         .example = QStringLiteral("Integer No. A = 251 : B = 37"),
+         .inputs = operands,
+         .results = results(&TB_Binadd::sum),
+         .resultRows = 3},
+        {.caption = QStringLiteral("Subtraction"),
+         .title = QStringLiteral("Binary Subtraction."),
+         .draw = note(&TB_Binadd::DrawSubtractionRules),
+         .example = QStringLiteral("Integer No. A = 23 : B = 10"),
+         .inputs = operands,
+         .results = results(&TB_Binadd::difference),
+         .resultRows = 3},
+    });
+}
+
+void TB_Binadd::InputLabel_Change(int index) {
+    if (IgnoreInputChange != 0)
+        return;
+    if (index == 0 || index == 1) {
+        vb::skipOnError([&] {
+            double& operand = index == 0 ? NumberA : NumberB;
+            operand = std::fabs(enteredValue());
+            InputLabel[index].SetCaption(FormatDecimal(static_cast<float>(operand), -1));
+        });
+    }
+    if (SelectedCalculation == 1 && NumberA < NumberB)
+        std::swap(NumberA, NumberB);
+    Proc_1();
+}
+
+void TB_Binadd::DrawAdditionRules() {
+    draw::text(RulesLeft, 27, QStringLiteral("0 + 0 = 0"), Rule);
+    draw::text(RulesLeft, 40, QStringLiteral("0 + 1 = 1"), Rule);
+    draw::text(RulesLeft, 53, QStringLiteral("1 + 0 = 1"), Rule);
+    draw::text(RulesLeft, 67, QStringLiteral("1 + 1 = 0 carry 1"), Rule);
+    draw::text(RulesLeft, 80, QStringLiteral("1 + 1 + 1 = 1 carry 1"), Rule);
+}
+
+void TB_Binadd::DrawSubtractionRules() {
+    draw::text(RulesLeft, 27, QStringLiteral("0 - 0 = 0"), Rule);
+    draw::text(RulesLeft, 40, QStringLiteral("0 - 1 = 1 borrow 1"), Rule);
+    draw::text(RulesLeft, 53, QStringLiteral("1 - 0 = 1"), Rule);
+    draw::text(RulesLeft, 67, QStringLiteral("1 - 1 = 0"), Rule);
+}
+
+std::optional<CalculatorResults> TB_Binadd::sum() const {
+    return binarySumResults(NumberA, NumberB);
+}
+
+std::optional<CalculatorResults> TB_Binadd::difference() const {
+    return binaryDifferenceResults(NumberA, NumberB);
+}
+
+KORVANE_WINDOW_FACTORY(TB_Binadd)

@@ -1,0 +1,29 @@
+// The decimal, BCD and binary conversion calculator: a whole number to binary coded decimal,
+// a decimal number to binary and binary digits to decimal, each beside its reference table.
+#pragma once
+
+#include "toolbox/calculator_window.h"
+
+class TB_DecimaltoBCD : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_DecimaltoBCD"); }
+    TB_DecimaltoBCD();
+
+    double DecimalValue = 0; // the decimal number; whole, 0 to 999999, for BCD
+    QString BinaryDigits;    // the binary number as typed
+
+protected:
+    void clearInputs() override;
+    // The tables take a moment to draw: the pointer shows the hourglass meanwhile.
+    void SetupCalculation(int index) override;
+    void InputLabel_Change(int index) override;
+
+private:
+    void DrawBcdTable();
+    void DrawBinaryTable();
+    void DrawBitPositions();
+    std::optional<CalculatorResults> bcd() const;
+    std::optional<CalculatorResults> decimalToBinary() const;
+    std::optional<CalculatorResults> binaryToDecimal() const;
+};

@@ -1,0 +1,103 @@
+// The difference, integrator and differentiator calculator.
+#include "toolbox/unlisted/TB_Diff.h"
+
+#include "common/drawing/sketch.h"
+#include "common/framework/window_factory.h"
+#include "toolbox/unlisted/opamp_calculations.h"
+
+namespace {
+
+constexpr TextStyle Formula = boldText(Black);
+constexpr TextStyle Remark = plainText(Black);
+
+// The slope under the integrator's and the differentiator's formula.
+void drawSlope() {
+    draw::fraction(100, 60, QStringLiteral("Slope"), QStringLiteral("dVout"), QStringLiteral("dt"),
+                   Formula);
+    draw::text(100, 93, QStringLiteral("d represents change."), Remark);
+}
+
+} // namespace
+
+TB_Diff::TB_Diff()
+    : CalculatorWindow({.name = formName(),
+                        .caption = QStringLiteral("Difference, Integrator and Differentiator "
+                                                  "Op-Amps."),
+                        .choiceTitle = QStringLiteral("Op-Amp."),
+                        .resultRows = 2}) {
+    const std::vector<CalculatorInput> circuitInputs = {
+        {QStringLiteral("Input voltage Vin"), Quantity::PositiveVoltage, InputVoltage, false},
+        {QStringLiteral("Time t"), Quantity::Time, TimeInterval},
+        {QStringLiteral("Resistor R"), Quantity::Resistance, InputResistance},
+        {QStringLiteral("Capacitor C"), Quantity::Capacitance, CapacitorValue}};
+    setOptions({
+        {.caption = QStringLiteral("Difference"),
+         .title = QStringLiteral("difference between Input Voltages."),
+         .draw = note(&TB_Diff::DrawDifference),
+         .example = QStringLiteral("Ra,Rb = 10kOhms : Rf = 10kOhms : Va = .6V : Vb = .2V."),
+         .inputs =
+             {{QStringLiteral("Input resistors Ra, Rb"), Quantity::Resistance, InputResistance},
+              {QStringLiteral("Feedback resistor Rf"), Quantity::Resistance, FeedbackResistance},
+              {QStringLiteral("Voltage input Va"), Quantity::PositiveVoltage, VoltageA, false},
+              {QStringLiteral("Voltage input Vb"), Quantity::PositiveVoltage, VoltageB, false}},
+         .results = results(&TB_Diff::difference)},
+        {.caption = QStringLiteral("Integrator"),
+         .title = QStringLiteral("Integrator Output Voltage and Waveform Slope."),
+         .draw = note(&TB_Diff::DrawIntegrator),
+         .example = QStringLiteral("Vin = -0.5V : t = 5ms : R = 200kOhms : C = .001µF"),
+         .inputs = circuitInputs,
+         .results = results(&TB_Diff::integrator),
+         .resultRows = 2},
+        {.caption = QStringLiteral("Differentiator"),
+         .title = QStringLiteral("Differentiator Output Voltage and Waveform Slope."),
+         .draw = note(&TB_Diff::DrawDifferentiator),
+         .example = QStringLiteral("Vin = 5V : t = 200µs : R = 10kOhms : C = 10µF"),
+         .inputs = circuitInputs,
+         .results = results(&TB_Diff::differentiator),
+         .resultRows = 2},
+    });
+}
+
+void TB_Diff::clearInputs() {
+    InputResistance = FeedbackResistance = InputVoltage = VoltageA = VoltageB = CapacitorValue =
+        TimeInterval = 0;
+}
+
+void TB_Diff::SelectButton_Click(int index) {
+    Proc_1();
+    CalculatorWindow::SelectButton_Click(index);
+}
+
+void TB_Diff::DrawDifference() {
+    draw::text(29, 20, QStringLiteral("Vout(-) with Vb at 0V. = (Rf / Ra) × Va"), Formula);
+    draw::text(29, 37, QStringLiteral("Vout(+) with Va at 0V. = (Rf / Rb) × Vb"), Formula);
+    draw::text(29, 53, QStringLiteral("Vout = Vout(-) - Vout(+) = (Rf / Ra) × (Va - Vb)"), Formula);
+    draw::text(67, 80, QStringLiteral("Equal value input resistors Ra,Rb."), Remark);
+    draw::text(67, 93, QStringLiteral("Negative sign indicates inverted output"), Remark);
+}
+
+void TB_Diff::DrawIntegrator() {
+    draw::fraction(100, 27, QStringLiteral("Vout"), QStringLiteral("-Vin × dt"),
+                   QStringLiteral("R × C"), Formula);
+    drawSlope();
+}
+
+void TB_Diff::DrawDifferentiator() {
+    draw::fraction(100, 27, QStringLiteral("Vout = -RC "), QStringLiteral("-dVin"),
+                   QStringLiteral("dt"), Formula, draw::Equals::Hidden);
+    drawSlope();
+}
+
+std::optional<CalculatorResults> TB_Diff::difference() const {
+    return differenceResults(InputResistance, FeedbackResistance, VoltageA, VoltageB);
+}
+
+std::optional<CalculatorResults> TB_Diff::integrator() const {
+    return integratorResults(InputVoltage, TimeInterval, InputResistance, CapacitorValue);
+}
+
+std::optional<CalculatorResults> TB_Diff::differentiator() const {
+    return differentiatorResults(InputVoltage, TimeInterval, InputResistance, CapacitorValue);
+}
+
+KORVANE_WINDOW_FACTORY(TB_Diff)

@@ -1,0 +1,204 @@
+// The heatsink calculator.
+#include "toolbox/unlisted/TB_Heatsink.h"
+
+#include "common/drawing/sketch.h"
+#include "common/format/unit_format.h"
+#include "common/framework/activation.h"
+#include "common/framework/shared_windows.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/values/vb_error.h"
+#include "toolbox/unlisted/heatsink_calculations.h"
+
+namespace {
+
+constexpr TextStyle Formula = boldText(Black);
+constexpr TextStyle Legend = plainText(Black, 7);
+constexpr std::int16_t Celsius = -1;
+
+QString celsiusField(float value) {
+    return FormatTemperature(value, Celsius);
+}
+
+QString thermalResistanceField(float value) {
+    return FormatTemperature(value, Celsius) + QStringLiteral("/W");
+}
+
+CalculatorInput temperatureInput(const QString& caption, float& variable) {
+    return {caption, Quantity::TemperatureC, variable, false, &celsiusField};
+}
+
+CalculatorInput resistanceInput(const QString& caption, float& variable) {
+    return {caption, Quantity::TemperatureC, variable, true, &thermalResistanceField};
+}
+
+CalculatorInput powerInput(float& variable) {
+    return {QStringLiteral("P"), Quantity::Power, variable, true};
+}
+
+void legend(std::int16_t x, std::int16_t y, const QString& text) {
+    draw::text(x, y, text, Legend);
+}
+
+} // namespace
+
+TB_Heatsink::TB_Heatsink()
+    : CalculatorWindow({.name = formName(),
+                        .caption = QStringLiteral("Heatsink Calculations."),
+                        .choiceTitle = QStringLiteral("Calculate"),
+                        .resultRows = 2,
+                        .inputRows = 6}) {
+    // The example lists every value: in the strip's own lettering it would run past the box.
+    TestInputBox->SetFontName(QStringLiteral("Arial"));
+    TestInputBox->SetFontSize(8.25);
+    TestInputBox->SetFontBold(false);
+    Frame3D3->SetName(QStringLiteral("InputValues"));
+    Frame3D3->SetCaption(QStringLiteral("Input Values"));
+    setOptions({
+        {.caption = QStringLiteral("Thermal Resistance"),
+         .title = QStringLiteral("Thermal Resistance."),
+         .draw = note(&TB_Heatsink::DrawThermalResistance),
+         .example = QStringLiteral("Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W : "
+                                   "Øch = 0.5°C/W : Ømw = 1°C/W"),
+         .inputs = {temperatureInput(QStringLiteral("Tj"), Tj),
+                    temperatureInput(QStringLiteral("Ta"), Ta), powerInput(PowerDissipation),
+                    resistanceInput(QStringLiteral("Øjc"), ThetaJC),
+                    resistanceInput(QStringLiteral("Øch"), ThetaCH),
+                    resistanceInput(QStringLiteral("Ømw"), ThetaMW)},
+         .results = ::results(&TB_Heatsink::thermalResistance)},
+        {.caption = QStringLiteral("Temperatures"),
+         .title = QStringLiteral("Junction and heatsink temperatures."),
+         .draw = note(&TB_Heatsink::DrawTemperatures),
+         .example = QStringLiteral("Øjc = 2°C/W : Øca = 25°C/W : P = 5W : Ta = 30°C"),
+         .inputs = {resistanceInput(QStringLiteral("Øjc"), ThetaJC),
+                    resistanceInput(QStringLiteral("Øca"), ThetaCH), powerInput(PowerDissipation),
+                    temperatureInput(QStringLiteral("Ta"), Ta)},
+         .results = ::results(&TB_Heatsink::temperatures),
+         .resultRows = 2},
+        {.caption = QStringLiteral("Maximum Power"),
+         .title = QStringLiteral("Maximum Safe Operating Power."),
+         .draw = note(&TB_Heatsink::DrawMaximumPower),
+         .example = QStringLiteral("Tj = 145°C : Ta = 25°C : Øjc = 3°C/W : Øch = 2°C/W : "
+                                   "Ømw = 1°C/W : Øha = 14.2°C/W"),
+         .inputs = {temperatureInput(QStringLiteral("Tj"), Tj),
+                    temperatureInput(QStringLiteral("Ta"), Ta),
+                    resistanceInput(QStringLiteral("Øjc"), ThetaJC),
+                    resistanceInput(QStringLiteral("Øch"), ThetaCH),
+                    resistanceInput(QStringLiteral("Ømw"), ThetaMW),
+                    resistanceInput(QStringLiteral("Øha"), ThetaHA)},
+         .results = ::results(&TB_Heatsink::maximumSafePower)},
+    });
+}
+
+void TB_Heatsink::clearInputs() {
+    Tj = Ta = NotEntered;
+    PowerDissipation = ThetaJC = ThetaCH = ThetaMW = ThetaHA = 0;
+}
+
+void TB_Heatsink::Form_Load() {
+    CalculatorWindow::Form_Load();
+    vb::skipOnError([this] { SelectButton[1].SetFocus(); });
+}
+
+void TB_Heatsink::Form_QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {
+    // Closing as the program ends, the window may find the main toolbar already gone.
+    vb::skipOnError([] { ToolbarButtonsOff(); });
+}
+
+void TB_Heatsink::SetupCalculation(int index) {
+    CalculatorWindow::SetupCalculation(index);
+    NotesButtonOn = True;
+    // With the values cleared the calculation gives its names and empty values.
+    const ResultsProcedure procedure = options()[static_cast<std::size_t>(index)].results;
+    if (const std::optional<CalculatorResults> rows = (this->*procedure)()) {
+        for (std::size_t i = 0; i < rows->size() && static_cast<int>(i) < Resultsbox.Count(); ++i)
+            Resultsbox[static_cast<int>(i)].SetCaption((*rows)[i].name);
+    }
+}
+
+void TB_Heatsink::TheoryButton() {
+    CurrentForm = this;
+    if (vb::Form* theory = SharedWindow(QStringLiteral("Theory")))
+        theory->SetCaption(Caption());
+    TopicNotes1 = QStringLiteral(
+        "Power transistors can become hot enough in normal use to destroy themselves. A heat "
+        "sink enlarges the surface of the case so that the wasted energy is radiated away "
+        "safely; it is no substitute for a circuit design that avoids generating that energy "
+        "in the first place.");
+    TopicNotes2 = QStringLiteral(
+        "Heat sinks are made for most transistor, thyristor and rectifier applications, "
+        "wherever heat is produced. Twisted vanes that improve the flow of air are one way of "
+        "carrying the most heat away from the device.");
+    TopicNotes3 = QStringLiteral(
+        "The calculations for choosing the size of a heat sink keep the active device within "
+        "its normal design limits. Design to that precision is normally left to professional "
+        "engineers.");
+    TopicNotes4 = QStringLiteral(
+        "Heat sinks can be very large, as on the processor of a personal computer, where fans "
+        "still have to help. Some processors carry a small fan on the case, and if it fails "
+        "the processor shuts down to protect itself. Audio power amplifiers typically have "
+        "very large heat sinks.");
+}
+
+void TB_Heatsink::DrawThermalResistance() {
+    draw::fraction(47, 20, QStringLiteral("Øha"), QStringLiteral("Tj - Ta   "), QStringLiteral("P"),
+                   Formula);
+    draw::text(167, 20, QStringLiteral("- (Øjc + Øch + Ømw)"), Formula);
+    legend(3, 53, QStringLiteral("Øha = heatsink to ambient"));
+    legend(3, 67, QStringLiteral("Tj = junction temperature°C"));
+    legend(3, 80, QStringLiteral("Ta = ambient temperature°C"));
+    legendColumn(193, {42, 53, 67, 80},
+                 {QStringLiteral("Ø = thermal resistance °C/W"),
+                  QStringLiteral("Øjc = junction to case"),
+                  QStringLiteral("Øch = case to heatsink"),
+                  QStringLiteral("Ømw = mica washer (if fitted)")});
+    legend(3, 95, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
+}
+
+void TB_Heatsink::DrawTemperatures() {
+    draw::text(51, 20, QStringLiteral("ØT = Øjc + Øca"), Formula);
+    draw::text(51, 40, QStringLiteral("dT = P × ØT"), Formula);
+    draw::text(51, 60, QStringLiteral("Tj = dT + Ta"), Formula);
+    draw::text(51, 80, QStringLiteral("Tha = Tj - (Øjc × P)"), Formula);
+    legendColumn(
+        213, {3, 17, 30, 43, 57, 70, 83, 97},
+        {QStringLiteral("Ø = thermal resistance °C/W"), QStringLiteral("Øjc = junction to case"),
+         QStringLiteral("Øca = case to ambient"), QStringLiteral("heatsink °C = case °C"),
+         QStringLiteral("dT temperature change"), QStringLiteral("Tj = junction temperature"),
+         QStringLiteral("Ta = ambient temperature"), QStringLiteral("P = Power dissipation")});
+}
+
+void TB_Heatsink::DrawMaximumPower() {
+    draw::fraction(16, 20, QStringLiteral("Maximum Power P"), QStringLiteral("Tj - Ta"),
+                   QStringLiteral("Øjc + Øch + Ømw + Øha"), Formula);
+    legend(3, 60, QStringLiteral("P = Power dissipation"));
+    legend(3, 73, QStringLiteral("Tj = junction temperature°C"));
+    legend(3, 87, QStringLiteral("Ta = ambient temperature°C"));
+    legend(3, 100, QStringLiteral("Ø = thermal resistance°C/W"));
+    legendColumn(193, {60, 73, 87, 100},
+                 {QStringLiteral("Øjc = junction to case"),
+                  QStringLiteral("Øch = case to heatsink"),
+                  QStringLiteral("Ømw = mica washer (if fitted)"),
+                  QStringLiteral("Øha = heatsink to ambient")});
+}
+
+void TB_Heatsink::legendColumn(std::int16_t x, const std::vector<std::int16_t>& tops,
+                               const QStringList& lines) {
+    const std::int16_t left = noteColumn(x, lines, Legend);
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        legend(left, tops[static_cast<std::size_t>(k)], lines[k]);
+}
+
+std::optional<CalculatorResults> TB_Heatsink::thermalResistance() const {
+    return heatsinkResistanceResults(Tj, Ta, PowerDissipation, ThetaJC, ThetaCH, ThetaMW);
+}
+
+std::optional<CalculatorResults> TB_Heatsink::temperatures() const {
+    return heatsinkTemperatureResults(ThetaJC, ThetaCH, PowerDissipation, Ta);
+}
+
+std::optional<CalculatorResults> TB_Heatsink::maximumSafePower() const {
+    return maximumPowerResults(Tj, Ta, ThetaJC, ThetaCH, ThetaMW, ThetaHA);
+}
+
+KORVANE_WINDOW_FACTORY(TB_Heatsink)

@@ -1,0 +1,178 @@
+// The decimal, hexadecimal and octal conversion calculator.
+#include "toolbox/unlisted/TB_HextoDec.h"
+
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/hourglass.h"
+#include "platform/values/val.h"
+#include "platform/values/vb_error.h"
+#include "toolbox/unlisted/number_base_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int16_t HeadingTop = 23;
+constexpr TextStyle DecimalDigits = plainText(Black);
+constexpr TextStyle BaseDigits = plainText(LightBlue);
+
+// Row k of a table, 175 twips apart from 520.
+std::int16_t rowTop(int k) {
+    return static_cast<std::int16_t>(std::lround((175.0 * k + 520) / 15));
+}
+
+// One column of a table: the values first to last, each as its digit in the base and as a
+// decimal number; the decimal numbers end at their x when `rightAligned`.
+struct Column {
+    int first;
+    int last;
+    std::int16_t digitX;
+    std::int16_t valueX;
+    bool rightAligned;
+};
+
+void drawColumn(const Column& column) {
+    for (int k = column.first; k <= column.last; ++k) {
+        const std::int16_t y = rowTop(k - column.first);
+        draw::text(column.digitX, y, DigitArray[k].left(1), BaseDigits);
+        const QString value = FormatValue(static_cast<float>(k), 0);
+        if (column.rightAligned)
+            draw::textRight(column.valueX, y, value, DecimalDigits);
+        else
+            draw::text(column.valueX, y, value, DecimalDigits);
+    }
+}
+
+// The headings in the order given, `base` ("Hex" or "Oct") in the digits' colour.
+void drawHeadings(std::initializer_list<std::pair<std::int16_t, QString>> headings) {
+    for (const auto& [x, text] : headings)
+        draw::text(x, HeadingTop, text, text == QStringLiteral("Dec") ? DecimalDigits : BaseDigits);
+}
+
+const QString Dec = QStringLiteral("Dec");
+const QString Hex = QStringLiteral("Hex");
+const QString Oct = QStringLiteral("Oct");
+
+} // namespace
+
+TB_HextoDec::TB_HextoDec()
+    : CalculatorWindow({.name = formName(),
+                        .caption = QStringLiteral("Decimal, Hexadecimal and Octal Number "
+                                                  "Conversion."),
+                        .optionClearsNames = false,
+                        .fillsDigitArray = true}) {
+    formatting->SetVisible(false);
+    setOptions({
+        {.caption = QStringLiteral("Dec to Hex"),
+         .title = QStringLiteral("Decimal to Hexadecimal Conversion."),
+         .draw = note(&TB_HextoDec::DrawHexadecimalDigits),
+         .example = QStringLiteral("Decimal No. 156.7589"),
+         .inputs = {{QStringLiteral("Decimal No."), Quantity::PositiveDecimalNumber, DecimalValue}},
+         .results = results(&TB_HextoDec::toHexadecimal)},
+        {.caption = QStringLiteral("Hex to Dec"),
+         .title = QStringLiteral("Hexadecimal to Decimal Conversion."),
+         .draw = note(&TB_HextoDec::DrawHexadecimalValues),
+         .example = QStringLiteral("Hexadecimal No. AA23.F1C"),
+         .inputs = {{QStringLiteral("Hexadecimal No."), Quantity::Hexadecimal, DecimalValue}},
+         .results = results(&TB_HextoDec::fromHexadecimal)},
+        {.caption = QStringLiteral("Dec to Oct"),
+         .title = QStringLiteral("Decimal to Octal Conversion."),
+         .draw = note(&TB_HextoDec::DrawOctalDigits),
+         .example = QStringLiteral("Decimal No. 459.12"),
+         .inputs = {{QStringLiteral("Decimal No."), Quantity::PositiveDecimalNumber, DecimalValue}},
+         .results = results(&TB_HextoDec::toOctal)},
+        {.caption = QStringLiteral("Oct to Dec"),
+         .title = QStringLiteral("Octal to Decimal Conversion."),
+         .draw = note(&TB_HextoDec::DrawOctalValues),
+         .example = QStringLiteral("Octal No. 127.521"),
+         .inputs = {{QStringLiteral("Octal No."), Quantity::Octal, DecimalValue}},
+         .results = results(&TB_HextoDec::fromOctal)},
+    });
+}
+
+void TB_HextoDec::clearInputs() {
+    DecimalValue = 0;
+    HexText.clear();
+    OctalText = QStringLiteral("0");
+}
+
+void TB_HextoDec::SetupCalculation(int index) {
+    const vb::Hourglass hourglass;
+    CalculatorWindow::SetupCalculation(index);
+}
+
+void TB_HextoDec::InputLabel_Change(int index) {
+    if (IgnoreInputChange != 0)
+        return;
+    if (index == 0) {
+        vb::skipOnError([&] {
+            switch (SelectedCalculation) {
+            case 0:
+            case 2:
+                DecimalValue = std::fabs(enteredValue());
+                InputLabel[0].SetCaption(FormatDecimal(static_cast<float>(DecimalValue), -1));
+                break;
+            case 1:
+                HexText = enteredText();
+                InputLabel[0].SetCaption(FormatHex(HexText));
+                break;
+            case 3:
+                OctalText = enteredText();
+                InputLabel[0].SetCaption(FormatOctal(static_cast<float>(vb::Val(OctalText))));
+                break;
+            default:
+                break;
+            }
+        });
+    }
+    Proc_1();
+}
+
+void TB_HextoDec::DrawHexadecimalDigits() {
+    drawHeadings({{83, Dec}, {119, Hex}, {157, Dec}, {192, Hex}, {230, Dec}, {265, Hex}});
+    drawColumn({0, 5, 122, 100, true});
+    drawColumn({6, 11, 195, 173, true});
+    drawColumn({12, 15, 269, 247, true});
+}
+
+void TB_HextoDec::DrawHexadecimalValues() {
+    drawHeadings({{83, Hex}, {119, Dec}, {157, Hex}, {192, Dec}, {230, Hex}, {265, Dec}});
+    drawColumn({0, 5, 87, 135, true});
+    drawColumn({6, 11, 160, 209, true});
+    drawColumn({12, 15, 233, 282, true});
+}
+
+void TB_HextoDec::DrawOctalDigits() {
+    drawHeadings({{83, Dec}, {119, Oct}, {157, Dec}, {192, Oct}});
+    drawColumn({0, 4, 122, 87, false});
+    drawColumn({5, 7, 195, 160, false});
+}
+
+void TB_HextoDec::DrawOctalValues() {
+    drawHeadings({{83, Oct}, {119, Dec}, {157, Oct}, {192, Dec}});
+    drawColumn({0, 4, 87, 122, false});
+    drawColumn({5, 7, 160, 195, false});
+}
+
+std::optional<CalculatorResults> TB_HextoDec::toHexadecimal() const {
+    return CalculatorResults{{QStringLiteral("Hexadecimal No."), hexadecimalText(DecimalValue)}};
+}
+
+std::optional<CalculatorResults> TB_HextoDec::fromHexadecimal() const {
+    return CalculatorResults{{QStringLiteral("Decimal equivalent"),
+                              FormatDecimal(static_cast<float>(baseToDecimal(HexText, 16)), -1)}};
+}
+
+std::optional<CalculatorResults> TB_HextoDec::toOctal() const {
+    return CalculatorResults{{QStringLiteral("Octal No."), octalText(DecimalValue)}};
+}
+
+std::optional<CalculatorResults> TB_HextoDec::fromOctal() const {
+    return CalculatorResults{{QStringLiteral("Decimal No."),
+                              FormatDecimal(static_cast<float>(baseToDecimal(OctalText, 8)), -1)}};
+}
+
+KORVANE_WINDOW_FACTORY(TB_HextoDec)

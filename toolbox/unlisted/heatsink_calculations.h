@@ -1,0 +1,27 @@
+// The heat-sink design: the heatsink-to-ambient thermal resistance a device needs, the
+// junction and heatsink temperatures at a power, and the largest safe power, with the result
+// rows that show them. Temperatures are degrees Celsius and keep their sign; a temperature not
+// yet entered is NaN (0 °C is a temperature like any other). Thermal resistances (°C/W) and
+// the power (W) are magnitudes, and 0 means not entered, except the mica washer's, which may
+// be left out.
+#pragma once
+
+#include "toolbox/calculator_result.h"
+
+// Whether a temperature has been entered.
+bool temperatureEntered(float celsius);
+
+// Øha = (Tj - Ta) / P - (Øjc + Øch + Ømw).
+float heatsinkResistance(float Tj, float Ta, float P, float jc, float ch, float mw);
+// Tj = Ta + P × (Øjc + Øca).
+float junctionTemperature(float jc, float ca, float P, float Ta);
+// The heatsink (case) temperature: Tj - Øjc × P.
+float heatsinkTemperature(float jc, float ca, float P, float Ta);
+// P = (Tj - Ta) / (Øjc + Øch + Ømw + Øha).
+float maximumPower(float Tj, float Ta, float jc, float ch, float mw, float ha);
+
+// The rows of each calculation; a value missing one of its inputs is empty.
+CalculatorResults heatsinkResistanceResults(float Tj, float Ta, float P, float jc, float ch,
+                                            float mw);
+CalculatorResults heatsinkTemperatureResults(float jc, float ca, float P, float Ta);
+CalculatorResults maximumPowerResults(float Tj, float Ta, float jc, float ch, float mw, float ha);
