@@ -3,6 +3,7 @@
 #include "toolbox/calculator_window.h"
 
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/sketch.h"
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
 #include "common/framework/activation.h"
@@ -478,6 +479,7 @@ void CalculatorWindow::Proc_1() {
     if (!rows)
         return;
     vb::skipOnError([&] { showResults(*rows); });
+    drawWorkedLine();
     CurrentForm = this;
     IgnoreInputChange = True;
 }
@@ -488,6 +490,41 @@ void CalculatorWindow::showResults(const CalculatorResults& rows) {
         Resultsbox[i].SetCaption(rows[static_cast<std::size_t>(i)].name);
         Resultvalue[i].SetCaption(rows[static_cast<std::size_t>(i)].value);
     }
+}
+
+// The strip is cleared first, so a line that gets shorter or empty leaves nothing behind. A
+// line too long for the note area at size 8 is printed smaller, down to size 6.
+void CalculatorWindow::drawWorkedLine() {
+    WorkedLineProcedure procedure = nullptr;
+    if (settings_.list)
+        procedure = settings_.list->workedLine;
+    else if (SelectedCalculation >= 0 && SelectedCalculation < static_cast<int>(options_.size()))
+        procedure = options_[static_cast<std::size_t>(SelectedCalculation)].workedLine;
+    if (procedure == nullptr)
+        return;
+    QString line;
+    vb::skipOnError([&] { line = (this->*procedure)(); });
+    CurrentPicture = Picture1;
+    const float width = Picture1->ScaleWidth();
+    draw::line(0, 0, WorkedLineTop, -1, width, static_cast<float>(NoteHeightUnits), ButtonFace,
+               QStringLiteral("BF"));
+    if (line.isEmpty())
+        return;
+    constexpr int Margin = 2;
+    TextStyle style = boldText(Blue);
+    for (std::int16_t size = 8; size >= 6; --size) {
+        style.size = size;
+        int lineWidth = 0;
+        vb::skipOnError([&] {
+            SetPrinterFont(*Picture1, size, true);
+            lineWidth = RoundedTextWidth(*Picture1, line);
+        });
+        if (lineWidth <= width - 2 * Margin)
+            break;
+    }
+    const auto x = static_cast<std::int16_t>(std::clamp(
+        static_cast<int>(noteColumn(6, {line}, style)), Margin, static_cast<int>(width)));
+    draw::text(x, WorkedLineTop + 3, line, style);
 }
 
 void CalculatorWindow::formatting_Click() {

@@ -88,6 +88,15 @@ ResultsProcedure results(std::optional<CalculatorResults> (Window::*procedure)()
     return static_cast<ResultsProcedure>(procedure);
 }
 
+// The worked line under the formula: the entered values put into it and its result
+// ("I = 12V / 4.70k = 2.55mA"), or "" while an input it needs is unset.
+using WorkedLineProcedure = QString (CalculatorWindow::*)() const;
+
+template <typename Window>
+WorkedLineProcedure worked(QString (Window::*procedure)() const) {
+    return static_cast<WorkedLineProcedure>(procedure);
+}
+
 // Writes a value for its field when the quantity's own text is not wanted.
 using FieldFormatter = QString (*)(float value);
 
@@ -112,6 +121,8 @@ struct CalculatorOption {
     std::vector<CalculatorInput> inputs = {}; // rows shown; the others are hidden
     ResultsProcedure results = nullptr;
     int resultRows = 1; // result rows shown
+    // Drawn by Proc_1 along the foot of the note area; the note keeps clear of that strip.
+    WorkedLineProcedure workedLine = nullptr;
 };
 
 // The controls' places that differ between members, in twips; the standard layout otherwise.
@@ -137,6 +148,7 @@ struct CalculatorList {
     NoteProcedure draw = nullptr;
     QString example = {};
     ResultsProcedure results = nullptr;
+    WorkedLineProcedure workedLine = nullptr; // as an option's
 };
 
 class CalculatorWindow : public vb::Form {
@@ -160,6 +172,8 @@ public:
 
     static constexpr int MaxInputs = 4;
     static constexpr int MaxListValues = 6;
+    // The top of the worked line's strip in the note area, in note units.
+    static constexpr std::int16_t WorkedLineTop = 94;
 
     explicit CalculatorWindow(Settings settings);
     ~CalculatorWindow() override;
@@ -225,6 +239,7 @@ private:
     void loadListMember();
     void setUpList();
     void showResults(const CalculatorResults& rows);
+    void drawWorkedLine();
     const CalculatorInput* inputOf(int index) const;
 
     Settings settings_;
