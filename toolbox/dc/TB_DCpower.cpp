@@ -59,7 +59,7 @@ void TB_DCpower::DrawFromIR() {
 
 void TB_DCpower::DrawFromVR() {
     draw::fraction(30, 30, QStringLiteral("P"), QStringLiteral("V²"), QStringLiteral("R"), Formula);
-    draw::fraction(30, 72, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("R"), Formula);
+    draw::fraction(30, 66, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("R"), Formula);
     draw::text(170, 40, QStringLiteral("P = power, watts"), Remark);
 }
 

@@ -27,11 +27,12 @@ TB_ParallelR::TB_ParallelR()
                             .results = results(&TB_ParallelR::equivalent),
                             .workedLine = worked(&TB_ParallelR::equivalentLine)}}) {}
 
+// Two resistors as product over sum; any number as the reciprocal of the sum of reciprocals.
 void TB_ParallelR::DrawFormulas() {
-    draw::fraction(20, 30, QStringLiteral("Equiv. Resistance"), QStringLiteral("R1 × R2"),
+    draw::fraction(20, 22, QStringLiteral("Equiv. R"), QStringLiteral("R1 × R2"),
                    QStringLiteral("R1 + R2"), Formula);
-    draw::text(20, 53, QStringLiteral("or"), Formula);
-    draw::reciprocalSum(20, 75, QStringLiteral("Equiv. Resistance"), QStringLiteral("R1"),
+    draw::text(170, 18, QStringLiteral("for two; for any number:"), Remark);
+    draw::reciprocalSum(20, 64, QStringLiteral("Equiv. R"), QStringLiteral("R1"),
                         QStringLiteral("R2"), QStringLiteral("R3 + ..."), Formula);
 }
 

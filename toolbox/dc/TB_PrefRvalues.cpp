@@ -12,15 +12,16 @@ namespace {
 constexpr TextStyle Heading = boldText(Black);
 constexpr TextStyle Values = plainText(Blue);
 
-// The decade's values in rows of six.
+// The decade's values in two or three rows.
 void drawDecade(PreferredSeries series, const QString& heading) {
     draw::text(15, 5, heading, Heading);
     QStringList texts;
     for (const double value : preferredDecade(series))
         texts.append(QString::number(value, 'f', 1));
-    for (qsizetype row = 0; row * 6 < texts.size(); ++row)
+    const qsizetype perRow = texts.size() > 12 ? 8 : 6; // two or three rows
+    for (qsizetype row = 0; row * perRow < texts.size(); ++row)
         draw::text(15, static_cast<std::int16_t>(25 + 15 * row),
-                   texts.mid(row * 6, 6).join(QStringLiteral("   ")), Values);
+                   texts.mid(row * perRow, perRow).join(QStringLiteral("   ")), Values);
     draw::text(15, 75, QStringLiteral("times 1, 10, 100, 1k ... : nearest on a ratio scale"),
                plainText(Black));
 }

@@ -10,6 +10,12 @@ namespace {
 constexpr TextStyle Formula = boldText(Black, 10);
 constexpr TextStyle Remark = plainText(Black);
 
+// The meanings of the letters, in a column kept inside the note area.
+void drawRemarks(std::int16_t x, const QStringList& lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        draw::text(x, static_cast<std::int16_t>(15 + 15 * i), lines[i], Remark);
+}
+
 } // namespace
 
 TB_Shunts::TB_Shunts()
@@ -51,27 +57,30 @@ TB_Shunts::TB_Shunts()
 void TB_Shunts::DrawShunt() {
     draw::fraction(20, 30, QStringLiteral("Rs"), QStringLiteral("Im × Rm"),
                    QStringLiteral("I - Im"), Formula);
-    draw::text(190, 15, QStringLiteral("Im = meter full-scale current"), Remark);
-    draw::text(190, 30, QStringLiteral("Rm = meter resistance"), Remark);
-    draw::text(190, 45, QStringLiteral("I = current range"), Remark);
+    const QStringList remarks{QStringLiteral("Im = meter full-scale current"),
+                              QStringLiteral("Rm = meter resistance"),
+                              QStringLiteral("I = current range")};
+    drawRemarks(noteColumn(190, remarks, Remark), remarks);
     draw::text(20, 70, QStringLiteral("Rs is in parallel with the meter."), Remark);
 }
 
 void TB_Shunts::DrawMultiplier() {
     draw::fraction(20, 30, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("Im"), Formula);
     draw::text(draw::afterLast(6), 22, QStringLiteral("- Rm"), Formula);
-    draw::text(190, 15, QStringLiteral("Im = meter full-scale current"), Remark);
-    draw::text(190, 30, QStringLiteral("Rm = meter resistance"), Remark);
-    draw::text(190, 45, QStringLiteral("V = voltage range"), Remark);
+    const QStringList remarks{QStringLiteral("Im = meter full-scale current"),
+                              QStringLiteral("Rm = meter resistance"),
+                              QStringLiteral("V = voltage range")};
+    drawRemarks(noteColumn(190, remarks, Remark), remarks);
     draw::text(20, 70, QStringLiteral("R is in series with the meter."), Remark);
 }
 
 void TB_Shunts::DrawInternal() {
     draw::fraction(20, 30, QStringLiteral("r"), QStringLiteral("E - V"), QStringLiteral("I"),
                    Formula);
-    draw::text(190, 15, QStringLiteral("E = EMF on no load"), Remark);
-    draw::text(190, 30, QStringLiteral("V = voltage on load"), Remark);
-    draw::text(190, 45, QStringLiteral("I = load current"), Remark);
+    const QStringList remarks{QStringLiteral("E = EMF on no load"),
+                              QStringLiteral("V = voltage on load"),
+                              QStringLiteral("I = load current")};
+    drawRemarks(noteColumn(190, remarks, Remark), remarks);
 }
 
 std::optional<CalculatorResults> TB_Shunts::shunt() const {

@@ -75,8 +75,8 @@ void TB_StarDelta::DrawDeltaToStar() {
     DrawNetworks();
     draw::fraction(90, 20, QStringLiteral("Ra"), QStringLiteral("Rab × Rca"),
                    QStringLiteral("Rab + Rbc + Rca"), Formula);
-    draw::text(90, 50, QStringLiteral("Rb = Rab × Rbc over the same"), plainText(Black));
-    draw::text(90, 64, QStringLiteral("Rc = Rbc × Rca over the same"), plainText(Black));
+    draw::text(90, 50, QStringLiteral("Rb = Rab × Rbc / (same)"), plainText(Black));
+    draw::text(90, 64, QStringLiteral("Rc = Rbc × Rca / (same)"), plainText(Black));
 }
 
 std::optional<CalculatorResults> TB_StarDelta::starToDelta() const {

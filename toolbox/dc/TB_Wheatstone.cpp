@@ -33,8 +33,8 @@ void TB_Wheatstone::DrawFormula() {
     draw::text(20, 62, QStringLiteral("No current through the meter:"), Remark);
     draw::fraction(190, 62, QString(), QStringLiteral("R1"), QStringLiteral("R2"), Remark,
                    draw::Equals::Hidden);
-    draw::text(215, 62, QStringLiteral("="), Remark);
-    draw::fraction(230, 62, QString(), QStringLiteral("R3"), QStringLiteral("Rx"), Remark,
+    draw::text(222, 62, QStringLiteral("="), Remark);
+    draw::fraction(240, 62, QString(), QStringLiteral("R3"), QStringLiteral("Rx"), Remark,
                    draw::Equals::Hidden);
 }
 

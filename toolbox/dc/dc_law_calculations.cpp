@@ -113,6 +113,7 @@ CalculatorResults workingValueResults(double R, double P) {
 QString workingValueLine(double R, double P) {
     if (R == 0 || P == 0)
         return {};
-    return QStringLiteral("V = √(%1 × %2) = %3,  I = √(%1 / %2) = %4")
-        .arg(dcWatts(P), dcOhms(R), dcVolts(std::sqrt(P * R)), dcAmps(std::sqrt(P / R)));
+    const double V = std::sqrt(P * R);
+    return QStringLiteral("V = √(%1 × %2) = %3,  I = V / R = %4")
+        .arg(dcWatts(P), dcOhms(R), dcVolts(V), dcAmps(V / R));
 }

@@ -129,7 +129,7 @@ void TestDcCalculations::threeInputs_data() {
     QTest::newRow("power, one unset") << "power VR" << 230.0 << 0.0 << 0.0 << "|"
                                       << "";
     QTest::newRow("working 100R 0.25W") << "working" << 100.0 << 0.25 << 0.0 << "5V|50mA"
-                                        << "V = √(250mW × 100R) = 5V,  I = √(250mW / 100R) = 50mA";
+                                        << "V = √(250mW × 100R) = 5V,  I = V / R = 50mA";
     QTest::newRow("KCL with a current out") << "kirchhoff current" << 2.0 << -0.5 << 1.0 << "2.50A"
                                             << "I out = 2A + (-500mA) + 1A = 2.50A";
     QTest::newRow("KCL balanced") << "kirchhoff current" << 1.0 << -1.0 << 0.0 << "0µA"

@@ -233,16 +233,8 @@ void TestDcCalculators::dividersAndBridge() {
 
 void TestDcCalculators::workingValues() {
     checkCalculations<TB_WorkingVIR>({
-        {0,
-         {{0, "100"}, {1, "0.25"}},
-         0,
-         "5V",
-         "V = √(250mW × 100R) = 5V,  I = √(250mW / 100R) = 50mA"},
-        {0,
-         {{0, "100"}, {1, "0.25"}},
-         1,
-         "50mA",
-         "V = √(250mW × 100R) = 5V,  I = √(250mW / 100R) = 50mA"},
+        {0, {{0, "100"}, {1, "0.25"}}, 0, "5V", "V = √(250mW × 100R) = 5V,  I = V / R = 50mA"},
+        {0, {{0, "100"}, {1, "0.25"}}, 1, "50mA", "V = √(250mW × 100R) = 5V,  I = V / R = 50mA"},
     });
 }
 
