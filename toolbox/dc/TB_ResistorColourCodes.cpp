@@ -3,6 +3,7 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "common/maths/resistor_colour_code.h"
 #include "common/shared_state.h"
 #include "platform/forms/event_handler.h"
 #include "toolbox/dc/resistor_code_calculations.h"
@@ -27,7 +28,6 @@ constexpr std::array<std::int16_t, 4> BandLeft = {110, 135, 160, 222};
 constexpr std::int16_t BandWidth = 12;
 constexpr std::int16_t BodyTop = 22;
 constexpr std::int16_t BodyBottom = 58;
-constexpr std::int32_t BodyColour = 254 + 256 * 213 + 65536 * 171;
 
 QString bandColourName(const QString& item) {
     // "4 Yellow" or "Red ×100" or "Gold ±5%": the colour's word.
@@ -103,7 +103,7 @@ void TB_ResistorColourCodes::Band_Click(int) {
 void TB_ResistorColourCodes::DrawResistor() {
     draw::line(0, 0, 0, -1, 337, WorkedLineTop - 1, ButtonFace, QStringLiteral("BF"));
     draw::line(12, 40, 40, -1, 300, 40, Black);
-    draw::line(0, 90, BodyTop, -1, 250, BodyBottom, BodyColour, QStringLiteral("BF"));
+    draw::line(0, 90, BodyTop, -1, 250, BodyBottom, ResistorBody, QStringLiteral("BF"));
     draw::line(0, 90, BodyTop, -1, 250, BodyBottom, Black, QStringLiteral("B"));
     const std::array<std::int32_t, BandCount> colours = {
         digitBandColour(chosen(0)), digitBandColour(chosen(1)), multiplierBandColour(chosen(2)),

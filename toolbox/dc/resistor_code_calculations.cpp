@@ -30,7 +30,6 @@ QString colourName(int digit) {
 
 constexpr int DigitItems = 10;
 constexpr int MultiplierItems = 12; // black to white, gold, silver
-constexpr std::int32_t BodyColour = 254 + 256 * 213 + 65536 * 171;
 
 struct Tolerance {
     const char* name;
@@ -52,7 +51,7 @@ std::int32_t colourOfIndex(int index) {
         return GoldBand;
     if (index == -2)
         return SilverBand;
-    return BodyColour;
+    return ResistorBody;
 }
 
 // The power of ten of a multiplier item: 0 to 9, then -1 (gold) and -2 (silver).
@@ -114,18 +113,18 @@ QStringList toleranceBandItems() {
 }
 
 std::int32_t digitBandColour(int item) {
-    return item >= 0 && item < DigitItems ? colourOfIndex(item) : BodyColour;
+    return item >= 0 && item < DigitItems ? colourOfIndex(item) : ResistorBody;
 }
 
 std::int32_t multiplierBandColour(int item) {
     if (item < 0 || item >= MultiplierItems)
-        return BodyColour;
+        return ResistorBody;
     return colourOfIndex(multiplierPower(item));
 }
 
 std::int32_t toleranceBandColour(int item) {
     if (item < 0 || item >= static_cast<int>(Tolerances.size()))
-        return BodyColour;
+        return ResistorBody;
     return colourOfIndex(Tolerances[static_cast<std::size_t>(item)].colourIndex);
 }
 

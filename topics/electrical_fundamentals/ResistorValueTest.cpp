@@ -13,8 +13,6 @@
 #include "platform/values/random.h"
 #include "topics/electrical_fundamentals/ResistorValueTestNotes.h"
 
-#include <array>
-
 ResistorValueTest::ResistorValueTest()
     : TopicWindow({.name = formName(),
                    .title = QStringLiteral("RESISTOR VALUE TEST"),
@@ -47,7 +45,7 @@ vb::ColourValue bandColour(int index) {
 
 constexpr vb::ColourValue Gold = GoldBand;
 constexpr vb::ColourValue Silver = SilverBand;
-constexpr vb::ColourValue Body = vb::rgb(254, 213, 171);
+constexpr vb::ColourValue Body = ResistorBody;
 constexpr vb::ColourValue LegendGold = vb::rgb(215, 90, 0);
 
 // A row of the colour-code legend: printed as it is (with its trailing blank), in a colour
