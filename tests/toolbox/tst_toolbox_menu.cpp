@@ -1,6 +1,6 @@
-// The calculators opened from the main window's AC menu, as the program starts: each item of a
-// built calculator is enabled, opens its one instance and brings it to the front, and a
-// second choice of the item shows the same window, not a new one.
+// The calculators opened from the main window's DC and AC menus, as the program starts: each item
+// of a built calculator is enabled, opens its one instance and brings it to the front, and a second
+// choice of the item shows the same window, not a new one.
 #include "common/shared_state.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form.h"
@@ -22,12 +22,51 @@ class TestToolboxMenu : public QObject {
 private Q_SLOTS:
     void acItemsOpenOneInstanceInFront_data();
     void acItemsOpenOneInstanceInFront();
+    void dcItemsOpenOneInstanceInFront_data();
+    void dcItemsOpenOneInstanceInFront();
 };
 
-void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
+namespace {
+
+void addMenuColumns() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
+}
+
+void checkItemOpensOneInstanceInFront(MenuArray* MDIForm1::*menu) {
+    QFETCH(int, item);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    probe::WindowSession session;
+    MDIForm1& frame = session.frame();
+    MenuArray& items = *(frame.*menu);
+    frame.updateMenuAvailability();
+    QVERIFY(items.Enabled(item));
+    FullPrecision = True;
+    items.action(item)->trigger();
+    vb::test::runPendingEvents();
+    QCOMPARE(FullPrecision, False);
+    auto* window = dynamic_cast<CalculatorWindow*>(session.registry().loaded(name));
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->Caption(), caption);
+    QCOMPARE(frame.mdiArea()->activeSubWindow(), window->subWindow());
+    // Another window in front, then the item again: the same window, in front, as it was.
+    window->InputLabel[0].SetCaption(QStringLiteral("kept"));
+    session.contents().Show();
+    vb::test::runPendingEvents();
+    QVERIFY(frame.mdiArea()->activeSubWindow() != window->subWindow());
+    items.action(item)->trigger();
+    vb::test::runPendingEvents();
+    QCOMPARE(session.registry().loaded(name), window);
+    QCOMPARE(frame.mdiArea()->activeSubWindow(), window->subWindow());
+    QCOMPARE(window->InputLabel[0].Caption(), QStringLiteral("kept"));
+}
+
+} // namespace
+
+void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
+    addMenuColumns();
     QTest::newRow("TB_AveACVI") << 0 << "TB_AveACVI"
                                 << "Sinewave Average Values.";
     QTest::newRow("TB_Peak_RMS") << 1 << "TB_Peak_RMS"
@@ -38,6 +77,8 @@ void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
                                  << "Phase Advance,Retard and 180° Shift.";
     QTest::newRow("TB_Capscalc") << 5 << "TB_Capscalc"
                                  << "Capacitor Charge, Reactance and Value.";
+    QTest::newRow("TB_ParallelC") << 6 << "TB_ParallelC"
+                                  << "Parallel Capacitors.";
     QTest::newRow("TB_RCcalc") << 7 << "TB_RCcalc"
                                << "Charge on 'C' and RC Time Constant.";
     QTest::newRow("TB_RCpower") << 8 << "TB_RCpower"
@@ -59,31 +100,41 @@ void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
 }
 
 void TestToolboxMenu::acItemsOpenOneInstanceInFront() {
-    QFETCH(int, item);
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    probe::WindowSession session;
-    MDIForm1& frame = session.frame();
-    frame.updateMenuAvailability();
-    QVERIFY(frame.toolsubmenu2->Enabled(item));
-    FullPrecision = True;
-    frame.toolsubmenu2->action(item)->trigger();
-    vb::test::runPendingEvents();
-    QCOMPARE(FullPrecision, False);
-    auto* window = dynamic_cast<CalculatorWindow*>(session.registry().loaded(name));
-    QVERIFY(window != nullptr);
-    QCOMPARE(window->Caption(), caption);
-    QCOMPARE(frame.mdiArea()->activeSubWindow(), window->subWindow());
-    // Another window in front, then the item again: the same window, in front, as it was.
-    window->InputLabel[0].SetCaption(QStringLiteral("kept"));
-    session.contents().Show();
-    vb::test::runPendingEvents();
-    QVERIFY(frame.mdiArea()->activeSubWindow() != window->subWindow());
-    frame.toolsubmenu2->action(item)->trigger();
-    vb::test::runPendingEvents();
-    QCOMPARE(session.registry().loaded(name), window);
-    QCOMPARE(frame.mdiArea()->activeSubWindow(), window->subWindow());
-    QCOMPARE(window->InputLabel[0].Caption(), QStringLiteral("kept"));
+    checkItemOpensOneInstanceInFront(&MDIForm1::toolsubmenu2);
+}
+
+void TestToolboxMenu::dcItemsOpenOneInstanceInFront_data() {
+    addMenuColumns();
+    QTest::newRow("TB_CurrentDiv") << 0 << "TB_CurrentDiv"
+                                   << "Current Divider.";
+    QTest::newRow("TB_DCpower") << 1 << "TB_DCpower"
+                                << "Power.";
+    QTest::newRow("TB_Kirchhoffs") << 2 << "TB_Kirchhoffs"
+                                   << "Kirchhoff's Laws.";
+    QTest::newRow("TB_OhmsLaw") << 3 << "TB_OhmsLaw"
+                                << "Ohm's law.";
+    QTest::newRow("TB_VoltsDiv") << 4 << "TB_VoltsDiv"
+                                 << "Voltage Divider.";
+    QTest::newRow("TB_WorkingVIR") << 5 << "TB_WorkingVIR"
+                                   << "Working Values.";
+    QTest::newRow("TB_ParallelR") << 7 << "TB_ParallelR"
+                                  << "Parallel Resistors.";
+    QTest::newRow("TB_SeriesR") << 8 << "TB_SeriesR"
+                                << "Series Resistors.";
+    QTest::newRow("TB_Shunts") << 9 << "TB_Shunts"
+                               << "Internal, Shunt and Multiplier.";
+    QTest::newRow("TB_PrefRvalues") << 10 << "TB_PrefRvalues"
+                                    << "Preferred Resistor Values.";
+    QTest::newRow("TB_ResistorColourCodes") << 11 << "TB_ResistorColourCodes"
+                                            << "Resistor Colour Codes.";
+    QTest::newRow("TB_Wheatstone") << 13 << "TB_Wheatstone"
+                                   << "Wheatstone Bridge.";
+    QTest::newRow("TB_StarDelta") << 14 << "TB_StarDelta"
+                                  << "Star to Delta Networks.";
+}
+
+void TestToolboxMenu::dcItemsOpenOneInstanceInFront() {
+    checkItemOpensOneInstanceInFront(&MDIForm1::toolsubmenu3);
 }
 
 KORVANE_TEST_MAIN(TestToolboxMenu)

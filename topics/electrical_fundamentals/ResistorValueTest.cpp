@@ -13,8 +13,6 @@
 #include "platform/values/random.h"
 #include "topics/electrical_fundamentals/ResistorValueTestNotes.h"
 
-#include <array>
-
 ResistorValueTest::ResistorValueTest()
     : TopicWindow({.name = formName(),
                    .title = QStringLiteral("RESISTOR VALUE TEST"),
@@ -37,27 +35,6 @@ ResistorValueTest::ResistorValueTest()
 
 namespace {
 
-struct BandColour {
-    QString name; // as the band labels print it, with its trailing blank
-    vb::ColourValue colour;
-};
-
-const std::array<BandColour, 10>& bandColours() {
-    static const std::array<BandColour, 10> colours{{
-        {QStringLiteral("BLACK "), vb::rgb(0, 0, 0)},
-        {QStringLiteral("BROWN "), vb::rgb(126, 64, 56)},
-        {QStringLiteral("RED "), vb::rgb(255, 0, 0)},
-        {QStringLiteral("ORANGE "), vb::rgb(253, 139, 0)},
-        {QStringLiteral("YELLOW "), vb::rgb(255, 255, 0)},
-        {QStringLiteral("GREEN "), vb::rgb(0, 255, 0)},
-        {QStringLiteral("BLUE "), vb::rgb(0, 0, 255)},
-        {QStringLiteral("VIOLET "), vb::rgb(175, 18, 175)},
-        {QStringLiteral("GREY "), vb::rgb(180, 181, 184)},
-        {QStringLiteral("WHITE "), vb::rgb(255, 255, 255)},
-    }};
-    return colours;
-}
-
 const QString& bandName(int index) {
     return bandColours()[static_cast<std::size_t>(index)].name;
 }
@@ -66,9 +43,9 @@ vb::ColourValue bandColour(int index) {
     return bandColours()[static_cast<std::size_t>(index)].colour;
 }
 
-constexpr vb::ColourValue Gold = vb::rgb(230, 190, 87);
-constexpr vb::ColourValue Silver = vb::rgb(221, 219, 219);
-constexpr vb::ColourValue Body = vb::rgb(254, 213, 171);
+constexpr vb::ColourValue Gold = GoldBand;
+constexpr vb::ColourValue Silver = SilverBand;
+constexpr vb::ColourValue Body = ResistorBody;
 constexpr vb::ColourValue LegendGold = vb::rgb(215, 90, 0);
 
 // A row of the colour-code legend: printed as it is (with its trailing blank), in a colour

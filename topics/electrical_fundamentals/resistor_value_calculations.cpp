@@ -21,13 +21,6 @@ float scaled(int index, int decade) {
 
 } // namespace
 
-const std::array<double, 25>& e24Values() {
-    static const std::array<double, 25> values{0,   1,   1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2,
-                                               2.2, 2.4, 2.7, 3,   3.3, 3.6, 3.9, 4.3, 4.7,
-                                               5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
-    return values;
-}
-
 ResistorQuestion snapToE24(float resistance) {
     for (int k = 1; k <= LastPairStart; ++k) {
         for (int decade = 0; decade <= MaxDecade; ++decade) {
@@ -52,14 +45,7 @@ ResistorQuestion pickResistorQuestion(float r1, float r2) {
 }
 
 ColourBands colourBands(const ResistorQuestion& question) {
-    // The digits of the value's text, its sign place and decimal point left out.
-    QString digits = vb::Str(question.resistance) + QLatin1Char('R');
-    digits = digits.mid(1, digits.size() - 2);
-    digits.remove(QLatin1Char('.'));
-    const int first = digits.isEmpty() ? 0 : digits.at(0).digitValue();
-    const int second = digits.size() < 2 ? 0 : digits.at(1).digitValue();
-    const int multiplier = question.resistance >= 10 ? question.decade - 1 : -1;
-    return {first, second, multiplier};
+    return colourBandsOf(question.resistance, question.decade);
 }
 
 QString formatOhmsText(float value) {

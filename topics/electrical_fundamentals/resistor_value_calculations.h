@@ -3,13 +3,10 @@
 #pragma once
 
 #include "common/format/worked_line.h"
+#include "common/maths/preferred_values.h"
+#include "common/maths/resistor_colour_code.h"
 
 #include <QString>
-#include <array>
-#include <cstdint>
-
-// The E24 series at index 1 to 24; index 0 is empty and reads 0.
-const std::array<double, 25>& e24Values();
 
 // A question: the resistance in ohms and its decade, the power of ten of its first digit.
 struct ResistorQuestion {
@@ -25,13 +22,7 @@ ResistorQuestion pickResistorQuestion(float r1, float r2);
 // The snapping on its own: the nearer of the two neighbouring E24 values and their decade.
 ResistorQuestion snapToE24(float resistance);
 
-// The colour bands: the two digits and the multiplier's colour index, or -1 for gold (a value
-// below 10 ohms, a multiplier of 0.1).
-struct ColourBands {
-    int first;
-    int second;
-    int multiplier;
-};
+// The question's colour bands.
 ColourBands colourBands(const ResistorQuestion& question);
 
 // The answer's text of a value: " 4.7kOhms", " 1ohms", " 9.1MOhms".

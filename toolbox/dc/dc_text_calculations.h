@@ -1,0 +1,13 @@
+// The DC calculators' value texts: a Double handed to its unit formatter as a Single, and a
+// term of a worked line with its sign in brackets.
+#pragma once
+
+#include <QString>
+
+QString dcOhms(double value);
+QString dcVolts(double value);
+QString dcAmps(double value);
+QString dcWatts(double value);
+QString dcFarads(double value);
+// A signed term of a sum: "2.00A", or "(-500mA)" for a negative value.
+QString dcSignedTerm(const QString& text, double value);

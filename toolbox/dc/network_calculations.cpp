@@ -1,0 +1,100 @@
+// Star and delta networks; shunts, multipliers and internal resistance.
+#include "toolbox/dc/network_calculations.h"
+
+#include "common/format/number_format.h"
+#include "toolbox/dc/dc_text_calculations.h"
+
+namespace {
+
+bool allSet(double a, double b, double c) {
+    return a != 0 && b != 0 && c != 0;
+}
+
+CalculatorResults threeRows(const QString& a, const QString& b, const QString& c,
+                            const double (&values)[3], bool known) {
+    return {{a, known ? dcOhms(values[0]) : QString()},
+            {b, known ? dcOhms(values[1]) : QString()},
+            {c, known ? dcOhms(values[2]) : QString()}};
+}
+
+double productSum(double Ra, double Rb, double Rc) {
+    return Ra * Rb + Rb * Rc + Rc * Ra;
+}
+
+// The result of a formula: "" while an input is unset, its value, or `impossible` where the
+// inputs admit no such resistor.
+QString resistanceOrNone(bool set, bool possible, double value, const char* impossible) {
+    if (!set)
+        return {};
+    return possible ? dcOhms(value) : QString::fromUtf8(impossible);
+}
+
+} // namespace
+
+CalculatorResults starToDeltaResults(double Ra, double Rb, double Rc) {
+    const double S = productSum(Ra, Rb, Rc);
+    const double sides[3] = {S / Rc, S / Ra, S / Rb};
+    return threeRows(QStringLiteral("Delta side Rab"), QStringLiteral("Delta side Rbc"),
+                     QStringLiteral("Delta side Rca"), sides, allSet(Ra, Rb, Rc));
+}
+
+QString starToDeltaLine(double Ra, double Rb, double Rc) {
+    if (!allSet(Ra, Rb, Rc))
+        return {};
+    const double S = productSum(Ra, Rb, Rc);
+    return QStringLiteral("Rab = %1 / %2 = %3")
+        .arg(FormatValue(static_cast<float>(S), 0), dcOhms(Rc), dcOhms(S / Rc));
+}
+
+CalculatorResults deltaToStarResults(double Rab, double Rbc, double Rca) {
+    const double T = Rab + Rbc + Rca;
+    const double arms[3] = {Rab * Rca / T, Rab * Rbc / T, Rbc * Rca / T};
+    return threeRows(QStringLiteral("Star arm Ra"), QStringLiteral("Star arm Rb"),
+                     QStringLiteral("Star arm Rc"), arms, allSet(Rab, Rbc, Rca));
+}
+
+QString deltaToStarLine(double Rab, double Rbc, double Rca) {
+    if (!allSet(Rab, Rbc, Rca))
+        return {};
+    const double T = Rab + Rbc + Rca;
+    return QStringLiteral("Ra = %1 × %2 / %3 = %4")
+        .arg(dcOhms(Rab), dcOhms(Rca), dcOhms(T), dcOhms(Rab * Rca / T));
+}
+
+CalculatorResults shuntResults(double Im, double Rm, double I) {
+    return {
+        {QStringLiteral("Shunt resistance Rs"),
+         resistanceOrNone(allSet(Im, Rm, I), I >= Im, Im * Rm / (I - Im), "none: range below Im")}};
+}
+
+QString shuntLine(double Im, double Rm, double I) {
+    if (!allSet(Im, Rm, I) || I < Im)
+        return {};
+    return QStringLiteral("Rs = %1 × %2 / (%3 - %1) = %4")
+        .arg(dcAmps(Im), dcOhms(Rm), dcAmps(I), dcOhms(Im * Rm / (I - Im)));
+}
+
+CalculatorResults multiplierResults(double Im, double Rm, double V) {
+    return {
+        {QStringLiteral("Multiplier resistance"),
+         resistanceOrNone(allSet(Im, Rm, V), V / Im >= Rm, V / Im - Rm, "none: V / Im below Rm")}};
+}
+
+QString multiplierLine(double Im, double Rm, double V) {
+    if (!allSet(Im, Rm, V) || V / Im < Rm)
+        return {};
+    return QStringLiteral("R = %1 / %2 - %3 = %4")
+        .arg(dcVolts(V), dcAmps(Im), dcOhms(Rm), dcOhms(V / Im - Rm));
+}
+
+CalculatorResults internalResistanceResults(double E, double V, double I) {
+    return {{QStringLiteral("Internal resistance r"),
+             resistanceOrNone(allSet(E, V, I), V <= E, (E - V) / I, "none: V above E")}};
+}
+
+QString internalResistanceLine(double E, double V, double I) {
+    if (!allSet(E, V, I) || V > E)
+        return {};
+    return QStringLiteral("r = (%1 - %2) / %3 = %4")
+        .arg(dcVolts(E), dcVolts(V), dcAmps(I), dcOhms((E - V) / I));
+}
