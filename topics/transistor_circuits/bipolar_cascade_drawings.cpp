@@ -29,19 +29,6 @@ void printLine(std::int16_t x, std::int16_t y, const BipolarPrintedLine& line, T
         draw::text(draw::afterLast(10), y, line.result, style);
 }
 
-BipolarPrintedLine fraction(const QString& label, bool equals, const QString& numerator,
-                            const QString& denominator, const QString& result) {
-    return {.formula = {.label = label,
-                        .numerator = numerator,
-                        .denominator = denominator,
-                        .labelEquals = equals},
-            .result = result};
-}
-
-BipolarPrintedLine text(const QString& formula, const QString& result) {
-    return {.formula = {.text = formula}, .result = result};
-}
-
 QString equals(const QString& text) {
     return QStringLiteral(" = ") + text;
 }
@@ -192,38 +179,41 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                                QStringLiteral("Hre = ") + bipolarRatioText(in.T1Hre),
                                QStringLiteral("Hoe = ") + FormatTransconductance(in.T1Hoe)});
         printLine(20, 20,
-                  fraction(QStringLiteral("Equivalent TR1 load resistance RL"), true,
-                           QStringLiteral("Rc") + X + QStringLiteral("Ri2"),
-                           QStringLiteral("Rc + Ri2"), equals(FormatResistance(c.RL1))),
+                  bipolarFractionLine(QStringLiteral("Equivalent TR1 load resistance RL"), true,
+                                      QStringLiteral("Rc") + X + QStringLiteral("Ri2"),
+                                      QStringLiteral("Rc + Ri2"), equals(FormatResistance(c.RL1))),
                   plainText(Blue));
         printLine(20, 50,
-                  fraction(QStringLiteral("TR1 current gain Ai1"), true, QStringLiteral("-hfe"),
-                           QStringLiteral("1 + hoe") + X + QStringLiteral("RL"),
-                           equals(bipolarRatioText(c.Ai1))),
+                  bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true,
+                                      QStringLiteral("-hfe"),
+                                      QStringLiteral("1 + hoe") + X + QStringLiteral("RL"),
+                                      equals(bipolarRatioText(c.Ai1))),
                   plainText(Red));
         printLine(20, 80,
-                  text(QStringLiteral("TR1 input impedance Ri1 = hie + hre") + X +
-                           QStringLiteral("Ai1") + X + QStringLiteral("RL"),
-                       equals(FormatResistance(c.Ri1))),
+                  bipolarTextLine(QStringLiteral("TR1 input impedance Ri1 = hie + hre") + X +
+                                      QStringLiteral("Ai1") + X + QStringLiteral("RL"),
+                                  equals(FormatResistance(c.Ri1))),
                   plainText(Green));
         printLine(20, 230,
-                  fraction(QStringLiteral("TR1 voltage gain Av1"), true,
-                           QStringLiteral("Ai1") + X + QStringLiteral("RL"), QStringLiteral("Ri1"),
-                           equals(bipolarRatioText(c.Av1))),
+                  bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
+                                      QStringLiteral("Ai1") + X + QStringLiteral("RL"),
+                                      QStringLiteral("Ri1"), equals(bipolarRatioText(c.Av1))),
                   plainText(Cyan));
         printLine(20, 260,
-                  fraction(QStringLiteral("Output admittance Yo = hoe - "), false,
-                           QStringLiteral("hfe") + X + QStringLiteral("hre"),
-                           QStringLiteral("hie + Rs"), equals(FormatTransconductance(c.Yo1))),
+                  bipolarFractionLine(QStringLiteral("Output admittance Yo = hoe - "), false,
+                                      QStringLiteral("hfe") + X + QStringLiteral("hre"),
+                                      QStringLiteral("hie + Rs"),
+                                      equals(FormatTransconductance(c.Yo1))),
                   plainText(Magenta));
         printLine(20, 290,
-                  fraction(QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"),
-                           QStringLiteral("yo1"), equals(FormatResistance(c.Ro1))),
+                  bipolarFractionLine(QStringLiteral("Output resistance Ro"), true,
+                                      QStringLiteral("1"), QStringLiteral("yo1"),
+                                      equals(FormatResistance(c.Ro1))),
                   plainText(LightMagenta));
         printLine(290, 290,
-                  fraction(QStringLiteral("Output Impedance Zo"), true,
-                           QStringLiteral("Rc") + X + QStringLiteral("Ro"),
-                           QStringLiteral("Rc + Ro"), equals(FormatResistance(c.Zo1))),
+                  bipolarFractionLine(QStringLiteral("Output Impedance Zo"), true,
+                                      QStringLiteral("Rc") + X + QStringLiteral("Ro"),
+                                      QStringLiteral("Rc + Ro"), equals(FormatResistance(c.Zo1))),
                   plainText(LightRed));
         break;
     case 2:
@@ -232,19 +222,20 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                                QStringLiteral("Hrc = ") + bipolarRatioText(in.T2Hrc),
                                QStringLiteral("Hoc = ") + FormatTransconductance(in.T2Hoc)});
         printLine(100, 40,
-                  fraction(QStringLiteral("Current gain Ai2"), true, QStringLiteral("-hfc"),
-                           QStringLiteral("1 + hoc") + X + QStringLiteral("Re"),
-                           equals(bipolarRatioText(c.Ai2))),
+                  bipolarFractionLine(QStringLiteral("Current gain Ai2"), true,
+                                      QStringLiteral("-hfc"),
+                                      QStringLiteral("1 + hoc") + X + QStringLiteral("Re"),
+                                      equals(bipolarRatioText(c.Ai2))),
                   plainText(Red));
         printLine(100, 240,
-                  text(QStringLiteral("Input impedance Ri = hic + hrc") + X +
-                           QStringLiteral("Ai2") + X + QStringLiteral("Re"),
-                       equals(FormatResistance(c.Ri2))),
+                  bipolarTextLine(QStringLiteral("Input impedance Ri = hic + hrc") + X +
+                                      QStringLiteral("Ai2") + X + QStringLiteral("Re"),
+                                  equals(FormatResistance(c.Ri2))),
                   plainText(Blue));
         printLine(100, 280,
-                  fraction(QStringLiteral("Voltage gain Av2 = Ai2") + X, false,
-                           QStringLiteral("Re"), QStringLiteral("Ri"),
-                           equals(bipolarRatioText(c.Av2))),
+                  bipolarFractionLine(QStringLiteral("Voltage gain Av2 = Ai2") + X, false,
+                                      QStringLiteral("Re"), QStringLiteral("Ri"),
+                                      equals(bipolarRatioText(c.Av2))),
                   plainText(Magenta));
         break;
     default:
@@ -253,27 +244,31 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
         draw::text(20, 62, QStringLiteral("Current gain T2 = Ai2 = ") + bipolarRatioText(c.Ai2),
                    plainText(LightRed));
         printLine(250, 25,
-                  fraction(QStringLiteral("Output admittance Yo = hoc - "), false,
-                           QStringLiteral("hfc") + X + QStringLiteral("hrc"),
-                           QStringLiteral("hic + Zo"), equals(FormatTransconductance(c.Yo2))),
+                  bipolarFractionLine(QStringLiteral("Output admittance Yo = hoc - "), false,
+                                      QStringLiteral("hfc") + X + QStringLiteral("hrc"),
+                                      QStringLiteral("hic + Zo"),
+                                      equals(FormatTransconductance(c.Yo2))),
                   plainText(Magenta));
         printLine(250, 50,
-                  fraction(QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
-                           QStringLiteral("Yo"), equals(FormatResistance(c.Ro2))),
+                  bipolarFractionLine(QStringLiteral("Output Resistance Ro"), true,
+                                      QStringLiteral("1"), QStringLiteral("Yo"),
+                                      equals(FormatResistance(c.Ro2))),
                   plainText(Cyan));
         printLine(300, 280,
-                  fraction(QStringLiteral("Output impedance Z"), true,
-                           QStringLiteral("R") + X + QStringLiteral("Re"),
-                           QStringLiteral("Ro + Re"), equals(FormatResistance(c.Zo2))),
+                  bipolarFractionLine(QStringLiteral("Output impedance Z"), true,
+                                      QStringLiteral("R") + X + QStringLiteral("Re"),
+                                      QStringLiteral("Ro + Re"), equals(FormatResistance(c.Zo2))),
                   plainText(LightBlue));
         printLine(20, 230,
-                  fraction(QStringLiteral("Current gain Ai = Ai2") + X + QStringLiteral("Ai1") + X,
-                           false, QStringLiteral("Rc"), QStringLiteral("Ri + Rc"),
-                           equals(bipolarRatioText(c.Ai))),
+                  bipolarFractionLine(QStringLiteral("Current gain Ai = Ai2") + X +
+                                          QStringLiteral("Ai1") + X,
+                                      false, QStringLiteral("Rc"), QStringLiteral("Ri + Rc"),
+                                      equals(bipolarRatioText(c.Ai))),
                   plainText(Green));
         printLine(20, 260,
-                  fraction(QStringLiteral("Voltage gain Av = Ai") + X, false, QStringLiteral("Re"),
-                           QStringLiteral("Ri"), equals(bipolarRatioText(c.Av))),
+                  bipolarFractionLine(QStringLiteral("Voltage gain Av = Ai") + X, false,
+                                      QStringLiteral("Re"), QStringLiteral("Ri"),
+                                      equals(bipolarRatioText(c.Av))),
                   plainText(Red));
         break;
     }

@@ -198,8 +198,14 @@ QString bipolarRatioText(float value) {
 
 namespace {
 
-BipolarPrintedLine fractionLine(const QString& label, bool equals, const QString& numerator,
-                                const QString& denominator, const QString& result) {
+QString equalsNumberAndText(float value, const QString& text) {
+    return QStringLiteral(" = ") + number(value) + QStringLiteral(" = ") + text;
+}
+
+} // namespace
+
+BipolarPrintedLine bipolarFractionLine(const QString& label, bool equals, const QString& numerator,
+                                       const QString& denominator, const QString& result) {
     return {.formula = {.label = label,
                         .numerator = numerator,
                         .denominator = denominator,
@@ -207,15 +213,9 @@ BipolarPrintedLine fractionLine(const QString& label, bool equals, const QString
             .result = result};
 }
 
-BipolarPrintedLine textLine(const QString& text, const QString& result) {
+BipolarPrintedLine bipolarTextLine(const QString& text, const QString& result) {
     return {.formula = {.text = text}, .result = result};
 }
-
-QString equalsNumberAndText(float value, const QString& text) {
-    return QStringLiteral(" = ") + number(value) + QStringLiteral(" = ") + text;
-}
-
-} // namespace
 
 QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                               const BipolarCascade& c, int page) {
@@ -223,78 +223,78 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
     switch (page) {
     case 0: {
         const QString v3 = FormatVoltage(c.V3);
-        return {textLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") + Times +
-                             QLatin1Char(' ') + number(c.Av1) +
-                             equalsNumberAndText(c.V2, FormatVoltage(c.V2)),
-                         {}),
-                textLine(QStringLiteral("V3 = ") + number(c.V2) + x + number(c.Av2) +
-                             equalsNumberAndText(c.V3, v3),
-                         {}),
-                textLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + number(c.Av1) + x +
-                             number(c.Av2) + equalsNumberAndText(c.V3, v3),
-                         {})};
+        return {bipolarTextLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") +
+                                    Times + QLatin1Char(' ') + number(c.Av1) +
+                                    equalsNumberAndText(c.V2, FormatVoltage(c.V2)),
+                                {}),
+                bipolarTextLine(QStringLiteral("V3 = ") + number(c.V2) + x + number(c.Av2) +
+                                    equalsNumberAndText(c.V3, v3),
+                                {}),
+                bipolarTextLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + number(c.Av1) +
+                                    x + number(c.Av2) + equalsNumberAndText(c.V3, v3),
+                                {})};
     }
     case 1:
         return {
-            fractionLine(QStringLiteral("Equ. TR1 load RL"), true,
-                         number(in.Rc1) + x + number(c.Ri2),
-                         number(in.Rc1) + QStringLiteral(" + ") + number(c.Ri2),
-                         equalsNumberAndText(c.RL1, FormatResistance(c.RL1))),
-            fractionLine(QStringLiteral("TR1 current gain Ai1"), true, number(-in.T1Hfe),
-                         QStringLiteral("1 + ") + number(in.T1Hoe) + x + number(c.RL1),
-                         QStringLiteral(" = ") + bipolarRatioText(c.Ai1)),
-            textLine(QStringLiteral("TR1 input impedance Ri = ") + number(in.T1Hie) +
-                         QStringLiteral(" + ") + number(in.T1Hre) + x + number(c.Ai1) + x +
-                         number(c.RL1),
-                     QStringLiteral(" = ") + FormatResistance(c.Ri1)),
-            fractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
-                         number(c.Ai1) + x + number(c.RL1), number(c.Ri1),
-                         QStringLiteral(" = ") + bipolarRatioText(c.Av1)),
-            fractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T1Hoe) +
-                             QStringLiteral(" - "),
-                         false, number(in.T1Hfe) + x + number(in.T1Hre),
-                         number(in.T1Hie) + QStringLiteral(" + ") + number(in.Rs),
-                         equalsNumberAndText(c.Yo1, FormatTransconductance(c.Yo1))),
-            fractionLine(QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"),
-                         number(c.Yo1), equalsNumberAndText(c.Ro1, FormatResistance(c.Ro1))),
-            fractionLine(QStringLiteral("Output Impedance Zo"), true,
-                         number(in.Rc1) + x + number(c.Ro1),
-                         number(in.Rc1) + QStringLiteral(" + ") + number(c.Ro1),
-                         equalsNumberAndText(c.Zo1, FormatResistance(c.Zo1))),
+            bipolarFractionLine(QStringLiteral("Equ. TR1 load RL"), true,
+                                number(in.Rc1) + x + number(c.Ri2),
+                                number(in.Rc1) + QStringLiteral(" + ") + number(c.Ri2),
+                                equalsNumberAndText(c.RL1, FormatResistance(c.RL1))),
+            bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true, number(-in.T1Hfe),
+                                QStringLiteral("1 + ") + number(in.T1Hoe) + x + number(c.RL1),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Ai1)),
+            bipolarTextLine(QStringLiteral("TR1 input impedance Ri = ") + number(in.T1Hie) +
+                                QStringLiteral(" + ") + number(in.T1Hre) + x + number(c.Ai1) + x +
+                                number(c.RL1),
+                            QStringLiteral(" = ") + FormatResistance(c.Ri1)),
+            bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
+                                number(c.Ai1) + x + number(c.RL1), number(c.Ri1),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av1)),
+            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T1Hoe) +
+                                    QStringLiteral(" - "),
+                                false, number(in.T1Hfe) + x + number(in.T1Hre),
+                                number(in.T1Hie) + QStringLiteral(" + ") + number(in.Rs),
+                                equalsNumberAndText(c.Yo1, FormatTransconductance(c.Yo1))),
+            bipolarFractionLine(QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"),
+                                number(c.Yo1), equalsNumberAndText(c.Ro1, FormatResistance(c.Ro1))),
+            bipolarFractionLine(QStringLiteral("Output Impedance Zo"), true,
+                                number(in.Rc1) + x + number(c.Ro1),
+                                number(in.Rc1) + QStringLiteral(" + ") + number(c.Ro1),
+                                equalsNumberAndText(c.Zo1, FormatResistance(c.Zo1))),
         };
     case 2:
         return {
-            fractionLine(QStringLiteral("Current gain Ai2"), true, number(-in.T2Hfc),
-                         QStringLiteral("1 + ") + number(in.T2Hoc) + x + number(in.Re2),
-                         QStringLiteral(" = ") + bipolarRatioText(c.Ai2)),
-            textLine(QStringLiteral("Input impedance Ri = ") + number(in.T2Hic) +
-                         QStringLiteral(" + ") + number(in.T2Hrc) + x + number(c.Ai2) + x +
-                         number(in.Re2),
-                     QStringLiteral(" = ") + FormatResistance(c.Ri2)),
-            fractionLine(QStringLiteral("Voltage gain Av2 = ") + number(c.Ai2) + x, false,
-                         number(in.Re2), number(c.Ri2),
-                         QStringLiteral(" = ") + bipolarRatioText(c.Av2)),
+            bipolarFractionLine(QStringLiteral("Current gain Ai2"), true, number(-in.T2Hfc),
+                                QStringLiteral("1 + ") + number(in.T2Hoc) + x + number(in.Re2),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Ai2)),
+            bipolarTextLine(QStringLiteral("Input impedance Ri = ") + number(in.T2Hic) +
+                                QStringLiteral(" + ") + number(in.T2Hrc) + x + number(c.Ai2) + x +
+                                number(in.Re2),
+                            QStringLiteral(" = ") + FormatResistance(c.Ri2)),
+            bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + number(c.Ai2) + x, false,
+                                number(in.Re2), number(c.Ri2),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av2)),
         };
     case 3:
         return {
-            fractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T2Hoc) +
-                             QStringLiteral(" - "),
-                         false, number(in.T2Hfc) + x + number(in.T2Hrc),
-                         number(in.T2Hic) + QStringLiteral(" + ") + number(c.Zo1),
-                         equalsNumberAndText(c.Yo2, FormatTransconductance(c.Yo2))),
-            fractionLine(QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
-                         number(c.Yo2), equalsNumberAndText(c.Ro2, FormatResistance(c.Ro2))),
-            fractionLine(QStringLiteral("Output impedance Z"), true,
-                         number(c.Ro2) + x + number(in.Re2),
-                         number(c.Ro2) + QStringLiteral(" + ") + number(in.Re2),
-                         equalsNumberAndText(c.Zo2, FormatResistance(c.Zo2))),
-            fractionLine(
+            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T2Hoc) +
+                                    QStringLiteral(" - "),
+                                false, number(in.T2Hfc) + x + number(in.T2Hrc),
+                                number(in.T2Hic) + QStringLiteral(" + ") + number(c.Zo1),
+                                equalsNumberAndText(c.Yo2, FormatTransconductance(c.Yo2))),
+            bipolarFractionLine(QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
+                                number(c.Yo2), equalsNumberAndText(c.Ro2, FormatResistance(c.Ro2))),
+            bipolarFractionLine(QStringLiteral("Output impedance Z"), true,
+                                number(c.Ro2) + x + number(in.Re2),
+                                number(c.Ro2) + QStringLiteral(" + ") + number(in.Re2),
+                                equalsNumberAndText(c.Zo2, FormatResistance(c.Zo2))),
+            bipolarFractionLine(
                 QStringLiteral("Current gain Ai = ") + number(c.Ai2) + x + number(c.Ai1) + x, false,
                 number(in.Rc1), number(c.Ri2) + QStringLiteral(" + ") + number(in.Rc1),
                 QStringLiteral(" = ") + bipolarRatioText(c.Ai)),
-            fractionLine(QStringLiteral("Voltage gain Av = ") + number(c.Ai) + x, false,
-                         number(in.Re2), number(c.Ri1),
-                         QStringLiteral(" = ") + bipolarRatioText(c.Av)),
+            bipolarFractionLine(QStringLiteral("Voltage gain Av = ") + number(c.Ai) + x, false,
+                                number(in.Re2), number(c.Ri1),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av)),
         };
     default:
         return {};

@@ -125,6 +125,12 @@ struct BipolarPrintedLine {
     }
 };
 
+// A fraction line (its label followed by " = " when `equals`) or a text line, each with its
+// result.
+BipolarPrintedLine bipolarFractionLine(const QString& label, bool equals, const QString& numerator,
+                                       const QString& denominator, const QString& result);
+BipolarPrintedLine bipolarTextLine(const QString& text, const QString& result);
+
 // The calculation lines of a cascade page (0 to 3), the numbers written in.
 QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                               const BipolarCascade& c, int page);
