@@ -310,6 +310,16 @@ void DrawVariableResistor(std::int16_t X, std::int16_t Y, std::int16_t LowSettin
     at.draw(-14, 50, "c" + NumText(colour) + " m+23,-40 u10");
 }
 
+void DrawThermistor(std::int16_t X, std::int16_t Y, std::int16_t Hot) {
+    const Anchor at(X, Y);
+    const bool hot = Hot != 0;
+    const std::int32_t colour = hot ? Red : Blue;
+    at.draw(0, 0, "c" + NumText(colour) + ZigZag + "d10");
+    at.text(15, 20, hot ? QStringLiteral("150ohms") : QStringLiteral("4.7kOhm"), colour, 8);
+    // The stroke slants up across the zig-zag from below its left side.
+    at.draw(-14, 50, "c" + NumText(colour) + " m+23,-40 u10");
+}
+
 void DrawNpnTransistor(std::int16_t X, std::int16_t Y, const QString& Label) {
     drawTransistor(X, Y, NpnLayout, Label);
 }

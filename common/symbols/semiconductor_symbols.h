@@ -23,6 +23,9 @@ void DrawLdr(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t C
 // A zig-zag resistor 60 long from (X, Y) with an adjustment line: red "150ohms" when
 // LowSetting is true, blue "4.7kOhm" otherwise.
 void DrawVariableResistor(std::int16_t X, std::int16_t Y, std::int16_t LowSetting);
+// A thermistor: a zig-zag 56 long down from (X, Y) with a slanted stroke across it; red "150ohms"
+// when Hot is not 0, blue "4.7kOhm" when cold.
+void DrawThermistor(std::int16_t X, std::int16_t Y, std::int16_t Hot);
 
 // NPN transistors. The base lead starts at (X, Y) unless said otherwise.
 void DrawNpnTransistor(std::int16_t X, std::int16_t Y, const QString& Label); // collector up

@@ -1,6 +1,6 @@
 // The list of topic windows against the contents: every listed window is registered under its
-// own name, has a contents range, and numbers itself as its range says; every contents
-// position of a listed window opens it.
+// own name, has a contents range (unless only a caller that knows its name opens it), and
+// numbers itself as its range says; every contents position of a listed window opens it.
 #include "common/framework/topic_window.h"
 #include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
@@ -10,8 +10,16 @@
 #include "tests/support/pending_events.h"
 #include "topics/topic_windows.h"
 
+#include <QMap>
 #include <QSet>
 #include <QTest>
+
+namespace {
+
+// The windows no contents entry opens (a caller opens them by name), with their TopicNumber.
+const QMap<QString, int> OpenedByNameOnly{{QStringLiteral("Oscillators"), 29}};
+
+} // namespace
 
 class TestTopicWindowList : public QObject {
     Q_OBJECT
@@ -39,14 +47,16 @@ void TestTopicWindowList::everyWindowNumbersItselfAsItsRangeSays_data() {
 void TestTopicWindowList::everyWindowNumbersItselfAsItsRangeSays() {
     QFETCH(QString, name);
     const contents::TopicRange* range = contents::topicRangeOfWindow(name);
-    QVERIFY2(range != nullptr, "the window has no contents range");
+    QVERIFY2((range != nullptr) != OpenedByNameOnly.contains(name),
+             "the window has no contents range, or one it should not have");
+    const int formNumber = range != nullptr ? range->formNumber : OpenedByNameOnly.value(name);
 
     vb::test::FormFixture fixture;
     addTopicWindows(fixture.registry);
     auto* window = fixture.registry.form<TopicWindow>(name);
     QVERIFY2(window != nullptr, "the window is not registered under its own name");
     QCOMPARE(window->Name(), name);
-    QCOMPARE(int{window->TopicNumber}, range->formNumber);
+    QCOMPARE(int{window->TopicNumber}, formNumber);
     fixture.registry.unload(name);
     vb::test::runPendingEvents();
 }

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void ldr();
     void variableResistor_data();
     void variableResistor();
+    void thermistor_data();
+    void thermistor();
     void labelsTakeTheColourLineWorkStaysBlack_data();
     void labelsTakeTheColourLineWorkStaysBlack();
     void diodeIsDrawnInItsColour();
@@ -252,6 +254,31 @@ void TestSemiconductorSymbols::variableResistor() {
     QCOMPARE(colour(picture.drawList().texts().front().colour), colourName);
     // Every line is in the setting's colour, the adjustment line among them.
     QCOMPARE(linesIn(picture, colourName).size(), picture.drawList().lines().size());
+    QVERIFY(lines(picture).contains("L(286,150)-(309,110) " + colourName));
+    QVERIFY(lines(picture).contains("L(309,110)-(309,100) " + colourName));
+    QCOMPARE(pen(picture), StandardPen);
+}
+
+void TestSemiconductorSymbols::thermistor_data() {
+    QTest::addColumn<int>("hot");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colourName");
+    QTest::newRow("cold: 4.7kOhm in blue") << 0 << "4.7kOhm" << standard(1);
+    QTest::newRow("hot: 150ohms in red") << -1 << "150ohms" << standard(4);
+}
+
+void TestSemiconductorSymbols::thermistor() {
+    QFETCH(int, hot);
+    QFETCH(QString, text);
+    QFETCH(QString, colourName);
+    DrawingFixture fixture;
+    DrawThermistor(300, 100, static_cast<std::int16_t>(hot));
+    const vb::PictureBox& picture = fixture.picture();
+    QCOMPARE(placedTexts(picture), QStringList{"'" + text + "'@(315,120)"});
+    QCOMPARE(colour(picture.drawList().texts().front().colour), colourName);
+    QCOMPARE(linesIn(picture, colourName).size(), picture.drawList().lines().size());
+    // The zig-zag runs 56 down; the stroke slants up across it.
+    QVERIFY(lines(picture).contains("L(300,146)-(300,156) " + colourName));
     QVERIFY(lines(picture).contains("L(286,150)-(309,110) " + colourName));
     QVERIFY(lines(picture).contains("L(309,110)-(309,100) " + colourName));
     QCOMPARE(pen(picture), StandardPen);

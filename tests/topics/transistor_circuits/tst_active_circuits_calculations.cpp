@@ -1,0 +1,86 @@
+// The active transistor circuits window's models and worked lines, as tables.
+#include "topics/transistor_circuits/active_circuits_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestActiveCircuitsCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sensorDividers_data();
+    void sensorDividers();
+    void switchJunction();
+    void relayJunctions_data();
+    void relayJunctions();
+};
+
+void TestActiveCircuitsCalculations::sensorDividers_data() {
+    QTest::addColumn<float>("sensor");
+    QTest::addColumn<QString>("currentLine");
+    QTest::addColumn<QString>("outputA");
+    QTest::addColumn<QString>("outputB");
+    QTest::newRow("dark LDR") << activeLdrResistance(false)
+                              << "I = 12/10000 + 10000000 = 1.198801E-06 = 1.20µA"
+                              << "A. Voltage Out = 1.198801E-06 × 10000000 = 11.99V"
+                              << "B. Voltage Out = 1.198801E-06 × 10000 = 11.99mV";
+    QTest::newRow("bright LDR") << activeLdrResistance(true)
+                                << "I = 12/10000 + 1000 = 0.001 = 1.09mA"
+                                << "A. Voltage Out = 0.001 × 1000 = 1.09V"
+                                << "B. Voltage Out = 0.001 × 10000 = 10.91V";
+    QTest::newRow("hot thermistor")
+        << activeThermistorResistance(true) << "I = 12/10000 + 150 = 0.001 = 1.18mA"
+        << "A. Voltage Out = 0.001 × 150 = 177.34mV"
+        << "B. Voltage Out = 0.001 × 10000 = 11.82V";
+    QTest::newRow("cold thermistor")
+        << activeThermistorResistance(false) << "I = 12/10000 + 4700 = 0.001 = 816.33µA"
+        << "A. Voltage Out = 0.001 × 4700 = 3.84V"
+        << "B. Voltage Out = 0.001 × 10000 = 8.16V";
+}
+
+void TestActiveCircuitsCalculations::sensorDividers() {
+    QFETCH(float, sensor);
+    QFETCH(QString, currentLine);
+    QFETCH(QString, outputA);
+    QFETCH(QString, outputB);
+    const ActiveDivider divider = activeDivider(sensor);
+    const QList<WorkedLine> lines = activeDividerLines(sensor, divider);
+    QCOMPARE(lines[0].flattened(), currentLine);
+    QCOMPARE(lines[1].text, outputA);
+    QCOMPARE(lines[2].text, outputB);
+    // The two outputs share the supply.
+    QVERIFY(std::fabs(divider.outputA + divider.outputB - 12) < 1e-4f);
+}
+
+void TestActiveCircuitsCalculations::switchJunction() {
+    QCOMPARE(activeSwitchLine(1E7f, activeSwitchJunction(false)).flattened(),
+             QStringLiteral("Junction Voltage = 5V/10000 + 10000000 × 10000000 = 4.99V"));
+    QCOMPARE(activeSwitchLine(1000, activeSwitchJunction(true)).flattened(),
+             QStringLiteral("Junction Voltage = 5V/10000 + 1000 × 1000 = 454.55mV"));
+}
+
+void TestActiveCircuitsCalculations::relayJunctions_data() {
+    QTest::addColumn<bool>("thermistor");
+    QTest::addColumn<float>("sensor");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("bright") << false << activeLdrResistance(true)
+                            << "Junction Voltage = 5V/1000 + 1000 × 1000 = 2.50 = 2.50V";
+    // Below 0.0001 the number is the library's general text.
+    QTest::newRow("dark") << false << activeLdrResistance(false)
+                          << "Junction Voltage = 5V/1000 + 10000000 × 1000 = 0.00049995 = 499.95µV";
+    QTest::newRow("hot") << true << activeThermistorResistance(true)
+                         << "Junction Voltage = 5V/1000 + 150 × 150 = 0.65 = 652.17mV";
+    QTest::newRow("cold") << true << activeThermistorResistance(false)
+                          << "Junction Voltage = 5V/1000 + 4700 × 4700 = 4.12 = 4.12V";
+}
+
+void TestActiveCircuitsCalculations::relayJunctions() {
+    QFETCH(bool, thermistor);
+    QFETCH(float, sensor);
+    QFETCH(QString, line);
+    const float junction =
+        thermistor ? activeThermistorRelayJunction(sensor) : activeLdrRelayJunction(sensor);
+    QCOMPARE(activeRelayLine(thermistor, sensor, junction).flattened(), line);
+}
+
+QTEST_APPLESS_MAIN(TestActiveCircuitsCalculations)
+#include "tst_active_circuits_calculations.moc"

@@ -1,0 +1,308 @@
+// The bipolar transistor window opened through the contents and worked through the value-entry
+// dialog: the load lines and their two supply limits, the panels and toolbar of each
+// sub-topic, the power curve chart, the 32-bit two-stage gain, the cascade's pages and the
+// set-up that restores the defaults.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/picture_box.h"
+#include "shell/plotform.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "topics/transistor_circuits/BipolarTransistors.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int FirstPosition = 244; // sub-topic 0 of the bipolar transistor topic
+
+struct Fixture : korvane::test::TopicFixture<BipolarTransistors> {
+    Fixture() { electrical::test::registerSharedWindows(registry); }
+    BipolarTransistors& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+    Plotform* chart() { return qobject_cast<Plotform*>(registry.loaded(Plotform::formName())); }
+};
+
+bool shows(const BipolarTransistors& window, const QString& text) {
+    return printedTexts(*window.Picture1).contains(text);
+}
+
+bool calcsShow(const BipolarTransistors& window, const QString& text) {
+    return printedLine(*window.Calcbox).contains(text);
+}
+
+// Enters a value expecting one "Input range limited." box with the message given.
+bool enterExpectingLimit(BipolarTransistors& window, int index, const QString& entry,
+                         const QString& message) {
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
+
+} // namespace
+
+class TestBipolarTransistors : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadLinesThroughTheContents();
+    void loadLineSupplyIsHeldBetweenSixAndFifteenVolts();
+    void panelsAndToolbarOfEachSubTopic_data();
+    void panelsAndToolbarOfEachSubTopic();
+    void currentGainAndPushPull();
+    void powerStageFillsTheChart();
+    void powerStageLimitsNameOtherValues();
+    void twoStageGainBeyondSixteenBits();
+    void cascadePagesCycle();
+    void cascadeValueKeepsItsPage();
+    void couplingSetUpGivesWayToTheDefaults();
+    void resizeRedrawsTheSamePicture();
+    void screenshots();
+};
+
+void TestBipolarTransistors::loadLinesThroughTheContents() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(1);
+    QCOMPARE(window.Caption(), QStringLiteral("BIPOLAR TRANSISTOR:   DC Load Line."));
+    for (const char* text : {"VC = 8.40V", "VE = 1.80V", "IE = 50mA", "RC = 73.54R", "RE = 36.04R",
+                             "VCE = VC - VE = 6.59V", "= 9 mA/V"})
+        QVERIFY2(shows(window, QString::fromUtf8(text)), text);
+    QVERIFY(calcsShow(window, QStringLiteral("VCE = 8.40 - 1.80 = 6.59 = 6.59V")));
+    // Twelve volts put the voltage labels 0 to 12 on the axis.
+    QVERIFY(shows(window, QStringLiteral("12")) && !shows(window, QStringLiteral("13")));
+
+    fixture.open(2);
+    QVERIFY(shows(window, QStringLiteral("AC Slope = 14 mA/V")));
+    QVERIFY(!shows(window, QStringLiteral("RE = 36.04R")));
+    // No emitter current is taken as 1 mA.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("IE = 1mA")));
+    QVERIFY(shows(window, QStringLiteral("RC = 3.68k")));
+}
+
+void TestBipolarTransistors::loadLineSupplyIsHeldBetweenSixAndFifteenVolts() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(1);
+    QVERIFY(enterExpectingLimit(
+        window, 0, QStringLiteral("3"),
+        QStringLiteral("Your input value is out of range and must be greater than 6V")));
+    QCOMPARE(window.values.Vcc, 6.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6V"));
+    QVERIFY(shows(window, QStringLiteral("Vcc = 6V")));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"), QStringLiteral("15V")));
+    QCOMPARE(window.values.Vcc, 15.0f);
+    // A negative supply is taken as its size, without a message.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("-9"), QString()));
+    QCOMPARE(window.values.Vcc, 9.0f);
+    QVERIFY(shows(window, QStringLiteral("Vcc = 9V")));
+}
+
+void TestBipolarTransistors::panelsAndToolbarOfEachSubTopic_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<bool>("panel");
+    QTest::addColumn<int>("toolbar");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("clipping") << 0 << true << 7 << 2;
+    QTest::newRow("dc load line") << 1 << true << 15 << 2;
+    QTest::newRow("crossover") << 5 << false << 7 << 0;
+    QTest::newRow("power stage") << 6 << true << 31 << 5;
+    QTest::newRow("two stage") << 7 << true << 15 << 3;
+    QTest::newRow("cascade") << 8 << true << 15 << 4;
+    QTest::newRow("coupling") << 9 << true << 15 << 5;
+}
+
+void TestBipolarTransistors::panelsAndToolbarOfEachSubTopic() {
+    QFETCH(int, subTopic);
+    QFETCH(bool, panel);
+    QFETCH(int, toolbar);
+    QFETCH(int, buttons);
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(subTopic);
+    QCOMPARE(window.Panel3D1->Visible(), panel);
+    QCOMPARE(window.SSPanel1->Visible(), panel);
+    QCOMPARE(int(ToolbarMask[BipolarTransistors::FormNumber]), toolbar);
+    int shown = 0;
+    for (int i = 0; i < 5; ++i)
+        shown += window.SelectButton[i].Visible() ? 1 : 0;
+    QCOMPARE(shown, panel ? buttons : 0);
+    QCOMPARE(window.Trigger[0].Visible(), subTopic == 8);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes3.isEmpty());
+}
+
+void TestBipolarTransistors::currentGainAndPushPull() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(3);
+    QVERIFY(shows(window, QStringLiteral("Ic = 34mA")));
+    QVERIFY(shows(window, QStringLiteral("Output v = 51V")));
+    QVERIFY(calcsShow(window, QStringLiteral("Voltage Output = 0.034 × 1500 = 51 = 51V")));
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0.001"),
+                                             QStringLiteral("250µA")));
+    QVERIFY(shows(window, QStringLiteral("Ic = 42.50mA")));
+
+    fixture.open(4);
+    QVERIFY(shows(window, QStringLiteral("Vcc = ±12V")));
+    QVERIFY(printedLine(*window.Calcbox).endsWith(QStringLiteral(" = 18W")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("10")));
+    vb::test::runPendingEvents();
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("8")));
+    vb::test::runPendingEvents();
+    const QString calcs = printedLine(*window.Calcbox);
+    QVERIFY2(calcs.endsWith(QStringLiteral(" = 6.25W")) && calcs.contains(QStringLiteral("20")),
+             qPrintable(calcs));
+}
+
+void TestBipolarTransistors::powerStageFillsTheChart() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(6);
+    QVERIFY(calcsShow(window, QStringLiteral("dc power = 12 × 5  = 60W")));
+    QVERIFY(calcsShow(window, QStringLiteral("ac power = 4.24 × 2.72  = 11.55W")));
+    QVERIFY(calcsShow(window, QStringLiteral("6 × 3.85 = 23.10W")));
+    Plotform* plot = fixture.chart();
+    QVERIFY(plot != nullptr);
+    const vb::ChartModel model = plot->MSChart1->model();
+    QCOMPARE(model.rowLabels.size(), 13);
+    QCOMPARE(model.rowLabels.front(), QStringLiteral("0V"));
+    QCOMPARE(model.rowLabels.back(), QStringLiteral("12V"));
+    QCOMPARE(model.values.at(1).at(0).value_or(-1), 60.0);
+    QCOMPARE(model.values.at(12).at(0).value_or(-1), 5.0);
+    QCOMPARE(model.yTitle, QStringLiteral("A (IC)"));
+    QCOMPARE(model.xTitle, QStringLiteral("VCE"));
+    QVERIFY(
+        printedLine(*plot->Picture1).contains(QStringLiteral("Transistor Collector Power Curve.")));
+
+    // Another sub-topic unloads the chart: no curve outlives its sub-topic.
+    fixture.open(7);
+    QVERIFY(fixture.chart() == nullptr ||
+            fixture.chart()->MSChart1->model().rowLabels.size() != model.rowLabels.size());
+}
+
+void TestBipolarTransistors::powerStageLimitsNameOtherValues() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(6);
+    QVERIFY(enterExpectingLimit(
+        window, 1, QStringLiteral("2"),
+        QStringLiteral("Your input value is out of range and must be greater than 3.85A")));
+    QCOMPARE(window.values.AmplifierI, 3.85f);
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 2, QStringLiteral("30"), QStringLiteral("12V")));
+    QCOMPARE(window.values.VCE, 12.0f);
+}
+
+void TestBipolarTransistors::twoStageGainBeyondSixteenBits() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(7);
+    QVERIFY(calcsShow(window, QStringLiteral("Overal amplifier gain = 2 × 5 = 10")));
+    for (int index : {1, 2}) {
+        QVERIFY(vb::test::enterValue(window, index, QStringLiteral("200")));
+        vb::test::runPendingEvents();
+    }
+    QVERIFY(calcsShow(window, QStringLiteral("Overal amplifier gain = 200 × 200 = 40000")));
+    QVERIFY(shows(window, QStringLiteral("Overall gain = × 40000")));
+}
+
+void TestBipolarTransistors::cascadePagesCycle() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(8);
+    QVERIFY(shows(window, QStringLiteral("V2 = -49.78mV")));
+    QVERIFY(shows(window, QStringLiteral("Input amplitude V1 = 2mV")));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("TR1 Analysis"));
+    const QStringList captions{QStringLiteral("TR2 Analysis"), QStringLiteral("Overall Analysis"),
+                               QStringLiteral("Operation"), QStringLiteral("TR1 Analysis")};
+    const QStringList headings{QStringLiteral("TR1. Common Emitter Analysis."),
+                               QStringLiteral("TR2. Emitter Follower Analysis."),
+                               QStringLiteral("Overall Amplifier Analysis."),
+                               QStringLiteral("Circuit Operation.")};
+    const QStringList firstButtons{QStringLiteral("T1. hie"), QStringLiteral("T2. hic"), QString(),
+                                   QStringLiteral("V1")};
+    for (int click = 0; click < 4; ++click) {
+        korvane::test::clickButton(window.Trigger[0]);
+        QCOMPARE(window.Trigger[0].Caption(), captions[click]);
+        QVERIFY2(shows(window, headings[click]), qPrintable(headings[click]));
+        if (firstButtons[click].isEmpty()) {
+            QVERIFY(!window.SelectButton[0].Visible());
+        } else {
+            QVERIFY(window.SelectButton[0].Visible() && window.SelectButton[3].Visible());
+            QCOMPARE(window.SelectButton[0].Caption(), firstButtons[click]);
+        }
+    }
+    QCOMPARE(window.values.CascadePage, std::int16_t(0));
+}
+
+void TestBipolarTransistors::cascadeValueKeepsItsPage() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(8);
+    korvane::test::clickButton(window.Trigger[0]);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("100")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.cascade.T1Hfe, 100.0f);
+    QCOMPARE(window.values.CascadePage, std::int16_t(1));
+    QVERIFY(shows(window, QStringLiteral("Hfe = 100")));
+    // hoe and hre of 0 leave an infinite output resistance, drawn without failing.
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY2(printedLine(*window.Picture1).contains(QStringLiteral("∞")),
+             qPrintable(printedLine(*window.Picture1)));
+    // Choosing the sub-topic again returns to the circuit and its defaults.
+    fixture.open(8);
+    QCOMPARE(window.values.CascadePage, std::int16_t(0));
+    QCOMPARE(window.values.cascade.T1Hfe, 50.0f);
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("V1"));
+}
+
+void TestBipolarTransistors::couplingSetUpGivesWayToTheDefaults() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(9);
+    QVERIFY(calcsShow(window, QStringLiteral(" = 928.79R")));
+    QVERIFY(calcsShow(window, QStringLiteral(" = 3.43µF")));
+    QVERIFY(calcsShow(window, QStringLiteral(" = 568.41nF")));
+    QVERIFY(calcsShow(window, QStringLiteral("= 5.60k")));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("100k"));
+    fixture.open(0);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("180k"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("22k"));
+    QVERIFY(shows(window, QStringLiteral("Clipping neg peaks.")));
+    QVERIFY(shows(window, QStringLiteral("706.93mV")));
+}
+
+void TestBipolarTransistors::resizeRedrawsTheSamePicture() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(4);
+    const QStringList before = printedTexts(*window.Calcbox);
+    window.resize(window.width() + 40, window.height() + 20);
+    vb::test::runPendingEvents();
+    window.results();
+    QCOMPARE(printedTexts(*window.Calcbox), before);
+}
+
+void TestBipolarTransistors::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 10; ++k) {
+        BipolarTransistors& window = fixture.open(k);
+        QVERIFY(saveScreenshot(window, QStringLiteral("bipolar_transistors_%1").arg(k)));
+        if (k == 6) {
+            Plotform* plot = fixture.chart();
+            QVERIFY(plot != nullptr);
+            plot->Show();
+            vb::test::runPendingEvents();
+            QVERIFY(saveScreenshot(*plot, QStringLiteral("bipolar_transistors_chart")));
+        }
+    }
+    BipolarTransistors& window = fixture.open(8);
+    for (int page = 1; page < 4; ++page) {
+        korvane::test::clickButton(window.Trigger[0]);
+        QVERIFY(saveScreenshot(window, QStringLiteral("bipolar_transistors_8_page%1").arg(page)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestBipolarTransistors)
+#include "tst_bipolar_transistors.moc"

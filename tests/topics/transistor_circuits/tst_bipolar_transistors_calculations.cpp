@@ -1,0 +1,284 @@
+// The bipolar transistor window's models and worked lines, as tables.
+#include "common/shared_state.h"
+#include "topics/transistor_circuits/bipolar_transistors_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+bool near(float actual, float expected, float tolerance) {
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0f, std::fabs(expected));
+}
+
+} // namespace
+
+class TestBipolarTransistorsCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clippingBias_data();
+    void clippingBias();
+    void clippedOutputStaysBetweenItsLimits();
+    void loadLineDesign_data();
+    void loadLineDesign();
+    void voltageLabelSpacing_data();
+    void voltageLabelSpacing();
+    void currentGainLines();
+    void pushPullPower_data();
+    void pushPullPower();
+    void powerStageAndCurve();
+    void powerCurveUnits_data();
+    void powerCurveUnits();
+    void twoStageGainIsA32BitProduct();
+    void cascadeAnalysisDefaults();
+    void cascadeCarriesOnPastADivisionByZero();
+    void cascadeCalculationLines();
+    void couplingCapacitors();
+};
+
+void TestBipolarTransistorsCalculations::clippingBias_data() {
+    QTest::addColumn<float>("r1");
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<float>("base");
+    QTest::addColumn<float>("emitter");
+    QTest::newRow("defaults") << 180000.0f << 22000.0f << 1.30693f << 0.70693f;
+    QTest::newRow("swapped") << 22000.0f << 180000.0f << 10.69307f << 10.09307f;
+    QTest::newRow("equal") << 4700.0f << 4700.0f << 6.0f << 5.4f;
+    QTest::newRow("no divider") << 0.0f << 0.0f << 0.0f << -0.6f;
+}
+
+void TestBipolarTransistorsCalculations::clippingBias() {
+    QFETCH(float, r1);
+    QFETCH(float, r2);
+    QFETCH(float, base);
+    QFETCH(float, emitter);
+    const BipolarClipping bias = bipolarClipping(r1, r2);
+    QVERIFY(near(bias.baseVoltage, base, 1e-4f));
+    QVERIFY(near(bias.emitterVoltage, emitter, 1e-4f));
+}
+
+void TestBipolarTransistorsCalculations::clippedOutputStaysBetweenItsLimits() {
+    // Low bias: the negative half is cut at the axis.
+    QCOMPARE(bipolarClippedOffset(12, 1.30693f), 0.0f);
+    QVERIFY(near(bipolarClippedOffset(-12, 1.30693f), -17.22772f, 1e-5f));
+    // High bias: the positive half is cut 45 units above the axis.
+    QCOMPARE(bipolarClippedOffset(-12, 10.69f), -45.0f);
+    // Centred bias: nothing is cut.
+    QCOMPARE(bipolarClippedOffset(12, 6), -12.0f);
+    QCOMPARE(bipolarClippedOffset(-12, 6), -36.0f);
+}
+
+void TestBipolarTransistorsCalculations::loadLineDesign_data() {
+    QTest::addColumn<float>("vcc");
+    QTest::addColumn<float>("ie");
+    QTest::addColumn<bool>("ac");
+    QTest::addColumn<QString>("vceLine");
+    QTest::addColumn<QString>("slopeLine");
+    QTest::addColumn<float>("rc");
+    QTest::addColumn<float>("ieUsed");
+    QTest::newRow("dc defaults") << 12.0f << 0.05f << false << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
+                                 << "DC Slope = 1/73.54 + 36.04 = 9 mA/V" << 73.54f << 0.05f;
+    QTest::newRow("ac defaults") << 12.0f << 0.05f << true << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
+                                 << "AC Slope = 1/73.54 = 14 mA/V" << 73.54f << 0.05f;
+    QTest::newRow("no current raised to 1 mA")
+        << 12.0f << 0.0f << false << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
+        << "DC Slope = 1/3677.15 + 1801.80 = 0 mA/V" << 3677.15f << 0.001f;
+}
+
+void TestBipolarTransistorsCalculations::loadLineDesign() {
+    QFETCH(float, vcc);
+    QFETCH(float, ie);
+    QFETCH(bool, ac);
+    QFETCH(QString, vceLine);
+    QFETCH(QString, slopeLine);
+    QFETCH(float, rc);
+    QFETCH(float, ieUsed);
+    const BipolarLoadLine design = bipolarLoadLine(vcc, ie, ac, 0);
+    QCOMPARE(bipolarVceLine(design).flattened(), vceLine);
+    QCOMPARE(bipolarSlopeLine(design, ac).flattened(), slopeLine);
+    QVERIFY(near(design.rc, rc, 1e-4f));
+    QCOMPARE(design.emitterCurrent, ieUsed);
+}
+
+void TestBipolarTransistorsCalculations::voltageLabelSpacing_data() {
+    QTest::addColumn<float>("vcc");
+    QTest::addColumn<int>("spacing");
+    QTest::newRow("12 V") << 12.0f << 20;
+    QTest::newRow("15 V") << 15.0f << 15;
+    QTest::newRow("7 V") << 7.0f << 40;
+    QTest::newRow("6 V") << 6.0f << 40;
+}
+
+void TestBipolarTransistorsCalculations::voltageLabelSpacing() {
+    QFETCH(float, vcc);
+    QFETCH(int, spacing);
+    const BipolarLoadLine design = bipolarLoadLine(vcc, 0.05f, false, 0);
+    QCOMPARE(int(bipolarVoltageLabelSpacing(design.vce)), spacing);
+    QCOMPARE(int(bipolarVoltageLabelSpacing(0.5f)), 0);
+}
+
+void TestBipolarTransistorsCalculations::currentGainLines() {
+    const float ic = 0.0002f * BipolarCurrentGain;
+    QCOMPARE(bipolarStageGainLine(ic, 0.0002f).flattened(),
+             QStringLiteral("Stage Gain = 0.034/0.0002 = 170"));
+    QCOMPARE(bipolarVoltageOutputLine(ic, 1500).flattened(),
+             QStringLiteral("Voltage Output = 0.034 × 1500 = 51 = 51V"));
+    // No base current: the gain's result is left out, the fraction stays.
+    QCOMPARE(bipolarStageGainLine(0, 0).text, QString());
+    QVERIFY(bipolarStageGainLine(0, 0).hasFraction());
+}
+
+void TestBipolarTransistorsCalculations::pushPullPower_data() {
+    QTest::addColumn<float>("vcc");
+    QTest::addColumn<float>("zload");
+    QTest::addColumn<float>("power");
+    QTest::newRow("defaults") << 12.0f << 4.0f << 18.0f;
+    QTest::newRow("10 V into 8 ohms") << 10.0f << 8.0f << 6.25f;
+}
+
+void TestBipolarTransistorsCalculations::pushPullPower() {
+    QFETCH(float, vcc);
+    QFETCH(float, zload);
+    QFETCH(float, power);
+    QCOMPARE(bipolarPushPullPower(vcc, zload), power);
+}
+
+void TestBipolarTransistorsCalculations::powerStageAndCurve() {
+    const BipolarPowerStage stage = bipolarPowerStage(12, 5, 6, 3.85f);
+    QCOMPARE(stage.dcPower, 60.0f);
+    QVERIFY(near(stage.acPower, 11.5485f, 1e-3f));
+    QVERIFY(stage.efficiency.has_value());
+    QCOMPARE(bipolarEfficiencyText(*stage.efficiency), QStringLiteral("19.24%"));
+    QVERIFY(near(stage.dissipation, 23.1f, 1e-5f));
+    QVERIFY(!bipolarPowerStage(0, 5, 6, 3.85f).efficiency.has_value());
+
+    const BipolarPowerCurve curve = bipolarPowerCurve(12, 60);
+    QCOMPARE(curve.rowLabels.size(), 13);
+    QCOMPARE(curve.rowLabels.first(), QStringLiteral("0V"));
+    QCOMPARE(curve.rowLabels.last(), QStringLiteral("12V"));
+    QVERIFY(!curve.values[0].has_value());
+    QCOMPARE(*curve.values[1], 60.0f);
+    QCOMPARE(*curve.values[2], 30.0f);
+    QCOMPARE(*curve.values[12], 5.0f);
+    QCOMPARE(curve.unit, QStringLiteral("A (IC)"));
+    // Below half a volt the chart has one row and no value.
+    const BipolarPowerCurve flat = bipolarPowerCurve(0.4f, 60);
+    QCOMPARE(flat.rowLabels, QStringList{QStringLiteral("0V")});
+}
+
+void TestBipolarTransistorsCalculations::powerCurveUnits_data() {
+    QTest::addColumn<float>("maxPtot");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<float>("atOneVolt");
+    QTest::newRow("watts") << 60.0f << "A (IC)" << 60.0f;
+    QTest::newRow("half a watt") << 0.5f << "mA (IC)" << 500.0f;
+    QTest::newRow("half a milliwatt") << 0.0005f << "µA (IC)" << 500.0f;
+}
+
+void TestBipolarTransistorsCalculations::powerCurveUnits() {
+    QFETCH(float, maxPtot);
+    QFETCH(QString, unit);
+    QFETCH(float, atOneVolt);
+    const BipolarPowerCurve curve = bipolarPowerCurve(12, maxPtot);
+    QCOMPARE(curve.unit, unit);
+    QVERIFY(near(*curve.values[1], atOneVolt, 1e-5f));
+}
+
+void TestBipolarTransistorsCalculations::twoStageGainIsA32BitProduct() {
+    const BipolarTwoStage defaults = bipolarTwoStage(0.002f, 2, 5);
+    QVERIFY(near(defaults.stage1Output, 0.004f, 1e-6f));
+    QVERIFY(near(defaults.stage2Output, 0.02f, 1e-6f));
+    QCOMPARE(defaults.overallGain, 10);
+    // The three sine heights add up to 120 units.
+    QVERIFY(near((0.002f + defaults.stage1Output + defaults.stage2Output) * defaults.waveScale, 120,
+                 1e-5f));
+    QCOMPARE(bipolarOverallGainLine(2, 5).flattened(),
+             QStringLiteral("Overal amplifier gain = 2 × 5 = 10"));
+    QCOMPARE(bipolarOverallGainLine(200, 200).flattened(),
+             QStringLiteral("Overal amplifier gain = 200 × 200 = 40000"));
+    QCOMPARE(bipolarTwoStage(0.002f, 32767, 32767).overallGain, 1073676289);
+    QCOMPARE(bipolarTwoStage(0, 2, 5).waveScale, 0.0f);
+}
+
+void TestBipolarTransistorsCalculations::cascadeAnalysisDefaults() {
+    const BipolarCascade c = bipolarCascade({});
+    QVERIFY(near(c.Ai2, 45.333f, 1e-4f));
+    QVERIFY(near(c.Ri2, 2.2867E+05f, 1e-4f));
+    QVERIFY(near(c.Av2, 0.99125f, 1e-4f));
+    QVERIFY(near(c.RL1, 995.65f, 1e-4f));
+    QVERIFY(near(c.Ai1, -48.786f, 1e-4f));
+    QVERIFY(near(c.Ri1, 1951.43f, 1e-4f));
+    QVERIFY(near(c.Av1, -24.891f, 1e-4f));
+    QVERIFY(near(c.Yo1, 8.3333E-06f, 1e-4f));
+    QVERIFY(near(c.Ro1, 120000, 1e-4f));
+    QVERIFY(near(c.Zo1, 991.74f, 1e-4f));
+    QVERIFY(near(c.V2, -0.049782f, 1e-4f));
+    QVERIFY(near(c.Yo2, 0.017072f, 1e-3f));
+    QVERIFY(near(c.Ro2, 58.576f, 1e-3f));
+    QVERIFY(near(c.Zo2, 57.897f, 1e-3f));
+    QVERIFY(near(c.Ai, -9.6297f, 1e-4f));
+    QVERIFY(near(c.Av, -24.673f, 1e-4f));
+    QVERIFY(near(c.V3, -0.049347f, 1e-4f));
+    // Changing TR1's gain leaves TR2's quantities as they were.
+    BipolarCascadeInputs in;
+    in.T1Hfe = 100;
+    const BipolarCascade changed = bipolarCascade(in);
+    QCOMPARE(changed.Ai2, c.Ai2);
+    QCOMPARE(changed.RL1, c.RL1);
+    QVERIFY(changed.Ai1 != c.Ai1 && changed.V3 != c.V3);
+}
+
+void TestBipolarTransistorsCalculations::cascadeCarriesOnPastADivisionByZero() {
+    BipolarCascadeInputs in;
+    in.T1Hoe = 0;
+    in.T1Hre = 0;
+    const BipolarCascade c = bipolarCascade(in);
+    QCOMPARE(c.Yo1, 0.0f);
+    QVERIFY(std::isinf(c.Ro1));
+    const QList<BipolarPrintedLine> lines = bipolarCascadeLines(in, c, 1);
+    const QString page = lines[5].flattened() + QLatin1Char(' ') + lines[6].flattened();
+    QVERIFY2(page.contains(QStringLiteral("∞")), qPrintable(page));
+    for (int p = 0; p < 4; ++p) {
+        for (const BipolarPrintedLine& line : bipolarCascadeLines(in, c, p)) {
+            const QString text = line.flattened();
+            QVERIFY2(!text.contains(QStringLiteral("inf")) && !text.contains(QStringLiteral("nan")),
+                     qPrintable(text));
+        }
+    }
+}
+
+void TestBipolarTransistorsCalculations::cascadeCalculationLines() {
+    const BipolarCascadeInputs in;
+    const BipolarCascade c = bipolarCascade(in);
+    const QList<BipolarPrintedLine> page0 = bipolarCascadeLines(in, c, 0);
+    QCOMPARE(page0.size(), 3);
+    QVERIFY2(page0[0].flattened().startsWith(
+                 QStringLiteral("V2 = 0.002  × (-24.89) = (-0.05) = -49.78mV")),
+             qPrintable(page0[0].flattened()));
+    QVERIFY2(page0[1].flattened().endsWith(QStringLiteral("= -49.35mV")),
+             qPrintable(page0[1].flattened()));
+    const QList<BipolarPrintedLine> page1 = bipolarCascadeLines(in, c, 1);
+    QCOMPARE(page1.size(), 7);
+    QCOMPARE(page1[1].formula.numerator, QStringLiteral("(-50)"));
+    QVERIFY2(page1[4].flattened().contains(QStringLiteral("= 8.33333")),
+             qPrintable(page1[4].flattened()));
+    QCOMPARE(bipolarCascadeLines(in, c, 2).size(), 3);
+    QCOMPARE(bipolarCascadeLines(in, c, 3).size(), 5);
+    QVERIFY(bipolarCascadeLines(in, c, 4).isEmpty());
+}
+
+void TestBipolarTransistorsCalculations::couplingCapacitors() {
+    const BipolarCoupling k = bipolarCoupling(50, 100000, 15000, 5600, 1000);
+    QVERIFY(near(k.inputResistance, 928.79f, 1e-4f));
+    QVERIFY(near(k.inputCapacitor, 3.427E-06f, 1e-3f));
+    QVERIFY(near(k.outputCapacitor, 5.6841E-07f, 1e-4f));
+    QVERIFY(near(k.inputCheck, k.inputResistance, 1e-4f));
+    QVERIFY(near(k.outputCheck, 5600, 1e-4f));
+    // Twice the frequency halves both capacitors.
+    const BipolarCoupling doubled = bipolarCoupling(100, 100000, 15000, 5600, 1000);
+    QVERIFY(near(doubled.inputCapacitor, k.inputCapacitor / 2, 1e-5f));
+    QVERIFY(near(doubled.outputCapacitor, k.outputCapacitor / 2, 1e-5f));
+}
+
+QTEST_APPLESS_MAIN(TestBipolarTransistorsCalculations)
+#include "tst_bipolar_transistors_calculations.moc"

@@ -1,0 +1,222 @@
+// The oscillators window opened by its name (the contents has no entry for it): each
+// sub-topic's results, the Wien bridge's two modes, the range limits, the astable's timers
+// ticked by hand, the state kept across reopening, and screenshots.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/timer.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/transistor_circuits/Oscillators.h"
+
+#include <QTest>
+
+namespace {
+
+struct Fixture : korvane::test::TopicFixture<Oscillators> {
+    // Opens the window at the sub-topic as a caller that knows its name does: sets its entry,
+    // shows it (loading it the first time) and sets it up.
+    Oscillators& open(int subTopic) {
+        SubTopic[Oscillators::FormNumber] = static_cast<std::int16_t>(subTopic);
+        const bool loaded = registry.isLoaded(Oscillators::formName());
+        auto* window = registry.form<Oscillators>(Oscillators::formName());
+        window->Show();
+        vb::test::runPendingEvents();
+        if (loaded)
+            window->Proc_1();
+        vb::test::runPendingEvents();
+        return *window;
+    }
+};
+
+bool shows(const Oscillators& window, const QString& text) {
+    return printedTexts(*window.Picture1).contains(text);
+}
+
+bool calcsShow(const Oscillators& window, const QString& text) {
+    return printedLine(*window.Calcbox).contains(text);
+}
+
+int count(const Oscillators& window, const QString& text) {
+    return printedTexts(*window.Picture1).count(text);
+}
+
+} // namespace
+
+class TestOscillators : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void feedbackAndItsLimit();
+    void tunedAndPhaseShiftFrequencies();
+    void wienBridgeModes();
+    void astableTimersRunOnlyWhileSetUpAndActive();
+    void astableTicksSwapAndRestartTheTraces();
+    void unijunctionAndItsOscillator();
+    void stateSurvivesReopening();
+    void screenshots();
+};
+
+void TestOscillators::feedbackAndItsLimit() {
+    Fixture fixture;
+    Oscillators& window = fixture.open(0);
+    QCOMPARE(window.Caption(), QStringLiteral("OSCILLATORS:   Positive Feedback."));
+    QVERIFY(shows(window, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
+    QVERIFY(calcsShow(window, QStringLiteral("New Output = 0.20 × 5.71 = 1.14 = 1.14V")));
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("2.50%"));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 2, QStringLiteral("150"), QStringLiteral("100")));
+    QCOMPARE(window.values.FeedbackPercent, 100.0f);
+    QCOMPARE(int(ToolbarMask[Oscillators::FormNumber]), 15);
+}
+
+void TestOscillators::tunedAndPhaseShiftFrequencies() {
+    Fixture fixture;
+    Oscillators& window = fixture.open(1);
+    QVERIFY(shows(window, QStringLiteral("f = 1.01kHz")));
+    QVERIFY(calcsShow(window, QStringLiteral("1E-07")));
+    fixture.open(2);
+    QVERIFY(shows(window, QStringLiteral("f = 259.90Hz")));
+    QCOMPARE(count(window, QStringLiteral("67.79°")), 3);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1000")));
+    vb::test::runPendingEvents();
+    QCOMPARE(count(window, QStringLiteral("67.79°")), 3);
+    // The resistance entered here is the Wien bridge's too, until the UJT oscillator resets it.
+    fixture.open(3);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1k"));
+    fixture.open(6);
+    fixture.open(3);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("2.50k"));
+}
+
+void TestOscillators::wienBridgeModes() {
+    Fixture fixture;
+    Oscillators& window = fixture.open(1);
+    fixture.open(3);
+    QVERIFY(shows(window, QStringLiteral("f = 636.62Hz")));
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Resistance R"));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Change Freq"));
+    korvane::test::clickButton(window.Trigger[0]);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("RC values"));
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Voltage Vin"));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("5V"));
+    // The forced frequency starts from the last one worked out, the RF oscillator's.
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1.01kHz"));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-3")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.AppliedVoltage, 3.0f);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1000")));
+    vb::test::runPendingEvents();
+    QVERIFY(calcsShow(window, QStringLiteral("= 1.59k")));
+    QVERIFY(calcsShow(window, QStringLiteral("= 935.33mV")));
+    korvane::test::clickButton(window.Trigger[0]);
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Resistance R"));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Change Freq"));
+}
+
+void TestOscillators::astableTimersRunOnlyWhileSetUpAndActive() {
+    Fixture fixture;
+    Oscillators& window = fixture.open(4);
+    QVERIFY(shows(window, QStringLiteral("= 7ms")));
+    QVERIFY(shows(window, QStringLiteral("= 5.49Hz")));
+    QVERIFY(window.Timer1->Enabled() && window.Timer2->Enabled());
+    QVERIFY(window.Timer1->TriggerTick());
+    QVERIFY(!window.Timer1->Enabled() && window.Timer2->Enabled());
+
+    fixture.addLoggingForm(QStringLiteral("Other"), vb::Form::Kind::Child);
+    fixture.registry.form(QStringLiteral("Other"))->Show();
+    vb::test::runPendingEvents();
+    QVERIFY(!window.Timer1->Enabled() && !window.Timer2->Enabled());
+    window.Show();
+    vb::test::runPendingEvents();
+    QVERIFY(window.Timer2->Enabled());
+    fixture.open(5);
+    QVERIFY(!window.Timer1->Enabled() && !window.Timer2->Enabled());
+    QVERIFY(!window.Timer2->TriggerTick());
+}
+
+void TestOscillators::astableTicksSwapAndRestartTheTraces() {
+    Fixture fixture;
+    Oscillators& window = fixture.open(4);
+    QVERIFY(window.Timer2->TriggerTick());
+    QCOMPARE(Oscillators::kept().Tr1Conducting, std::int16_t(-1));
+    QCOMPARE(count(window, QStringLiteral("ON")), 1);
+    QVERIFY(printedTexts(*window.Picture1).indexOf(QStringLiteral("ON")) <
+            printedTexts(*window.Picture1).indexOf(QStringLiteral("OFF")));
+    QVERIFY(window.values.Tr2TraceX > 50);
+    const std::int16_t afterOne = window.values.Tr2TraceX;
+    QVERIFY(window.Timer2->TriggerTick());
+    QCOMPARE(Oscillators::kept().Tr1Conducting, std::int16_t(0));
+    QVERIFY(window.values.Tr2TraceX > afterOne);
+
+    // A redraw advances nothing: the state stays, the traces start again at the left.
+    window.SetWidth(window.Width() - 100);
+    vb::test::runPendingEvents();
+    QCOMPARE(Oscillators::kept().Tr1Conducting, std::int16_t(0));
+    QCOMPARE(window.values.Tr2TraceX, std::int16_t(50));
+
+    int ticks = 0;
+    while (window.values.Tr2TraceX <= 480 && ticks < 20) {
+        QVERIFY(window.Timer2->TriggerTick());
+        ++ticks;
+    }
+    QVERIFY(ticks >= 9 && ticks <= 10);
+    QVERIFY(window.Timer2->TriggerTick());
+    QVERIFY(window.values.Tr2TraceX < 160);
+}
+
+void TestOscillators::unijunctionAndItsOscillator() {
+    Fixture fixture;
+    Oscillators& window = fixture.open(5);
+    QVERIFY(shows(window, QStringLiteral("= Vd + (n × VBB) = 4.10V")));
+    QVERIFY(shows(window, QStringLiteral("RB2 = 3kOhms")));
+    QVERIFY(shows(window, QStringLiteral("RB1 = 7kOhms")));
+    QVERIFY(calcsShow(window, QStringLiteral("= 500µA")));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("50V")));
+    QVERIFY(calcsShow(window, QStringLiteral("35.60V")));
+
+    fixture.open(6);
+    QCOMPARE(window.values.AppliedVoltage, 5.0f);
+    QVERIFY(shows(window, QStringLiteral(") = 255.41µs")));
+    QVERIFY(calcsShow(window, QStringLiteral("= 3.92kHz")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("2.6")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral(") = 0µs")));
+    QVERIFY(calcsShow(window, QStringLiteral("= 0Hz")));
+}
+
+void TestOscillators::stateSurvivesReopening() {
+    Fixture fixture;
+    Oscillators* window = &fixture.open(3);
+    korvane::test::clickButton(window->Trigger[0]);
+    QVERIFY(vb::test::enterValue(*window, 0, QStringLiteral("7")));
+    vb::test::runPendingEvents();
+    fixture.registry.unload(Oscillators::formName());
+    vb::test::runPendingEvents();
+    window = &fixture.open(3);
+    QCOMPARE(window->Trigger[0].Caption(), QStringLiteral("RC values"));
+    // The values come back at their defaults with each load.
+    QCOMPARE(window->InputLabel[0].Caption(), QStringLiteral("5V"));
+}
+
+void TestOscillators::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 7; ++k) {
+        Oscillators& window = fixture.open(k);
+        if (k == 4) {
+            for (int tick = 0; tick < 6; ++tick)
+                QVERIFY(window.Timer2->TriggerTick());
+        }
+        QVERIFY(saveScreenshot(window, QStringLiteral("oscillators_%1").arg(k)));
+        if (k == 3) {
+            korvane::test::clickButton(window.Trigger[0]);
+            QVERIFY(saveScreenshot(window, QStringLiteral("oscillators_3_forced")));
+            korvane::test::clickButton(window.Trigger[0]);
+        }
+    }
+}
+
+KORVANE_TEST_MAIN(TestOscillators)
+#include "tst_oscillators.moc"

@@ -1,0 +1,125 @@
+// The oscillators window's models and worked lines, as tables.
+#include "topics/transistor_circuits/oscillators_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+bool near(float actual, float expected, float tolerance) {
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0f, std::fabs(expected));
+}
+
+} // namespace
+
+class TestOscillatorsCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void positiveFeedbackDefaults();
+    void positiveFeedbackAtALoopGainOfOne();
+    void tunedAndPhaseShiftFrequencies();
+    void wienBridge();
+    void astablePeriods();
+    void unijunctionValues();
+    void ujtTiming_data();
+    void ujtTiming();
+};
+
+void TestOscillatorsCalculations::positiveFeedbackDefaults() {
+    const OscillatorFeedback f = oscillatorFeedback(0.2f, 5, 2.5f);
+    QVERIFY(near(f.originalOutput, 1, 1e-6f));
+    QCOMPARE(f.feedbackText, QStringLiteral("0.025"));
+    QVERIFY(near(f.effectiveInput, 0.225f, 1e-6f));
+    QVERIFY(near(f.newGain, 5.714286f, 1e-5f));
+    QVERIFY(near(f.newOutput, 1.142857f, 1e-5f));
+    QVERIFY(near(f.waveScale, 40, 1e-6f));
+    const QList<WorkedLine> lines = oscillatorFeedbackLines(0.2f, 5, 2.5f, f);
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0].text, QStringLiteral("Original Output = 0.20 × 5 = 1 = 1V"));
+    QCOMPARE(lines[2].text, QStringLiteral("Feedback = 0.20 × 5 × 0.025 = 0.025 = 25mV"));
+    QCOMPARE(lines[3].text, QStringLiteral("= 5.71"));
+    QCOMPARE(lines[4].text, QStringLiteral("Effective Input = 0.20 + 0.025 = 0.23 = 225mV"));
+    QCOMPARE(lines[5].text, QStringLiteral("New Output = 0.20 × 5.71 = 1.14 = 1.14V"));
+}
+
+void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
+    const OscillatorFeedback f = oscillatorFeedback(0.2f, 40, 2.5f);
+    QCOMPARE(f.newGain, 0.0f);
+    QCOMPARE(f.newOutput, 0.0f);
+    // No output at all is taken as 1 V for the wave scale.
+    QCOMPARE(oscillatorFeedback(0.2f, 0, 2.5f).scaleOutput, 1.0f);
+}
+
+void TestOscillatorsCalculations::tunedAndPhaseShiftFrequencies() {
+    QVERIFY(near(*oscillatorRfFrequency(0.25f, 1E-7f), 1006.58f, 1e-4f));
+    QVERIFY(near(*oscillatorRfFrequency(0.25f, 2E-7f), 1006.58f / std::sqrt(2.0f), 1e-4f));
+    QVERIFY(!oscillatorRfFrequency(-0.25f, 1E-7f).has_value());
+    const float f = *oscillatorPhaseShiftFrequency(2500, 1E-7f);
+    QVERIFY(near(f, 259.9f, 1e-3f));
+    QVERIFY(near(oscillatorSectionPhase(f, 2500, 1E-7f), 67.79f, 1e-3f));
+    // The phase is the same for any R and C.
+    const float other = *oscillatorPhaseShiftFrequency(100, 4.7E-6f);
+    QVERIFY(near(oscillatorSectionPhase(other, 100, 4.7E-6f), 67.79f, 1e-3f));
+    QVERIFY(!oscillatorPhaseShiftFrequency(0, 1E-7f).has_value());
+}
+
+void TestOscillatorsCalculations::wienBridge() {
+    const float natural = oscillatorWienNaturalFrequency(2500, 1E-7f);
+    QVERIFY(near(natural, 636.62f, 1e-4f));
+    const OscillatorWienForced w = oscillatorWienForced(2500, 1E-7f, 1000, 5);
+    QVERIFY(near(w.reactance, 1591.5f, 1e-4f));
+    QVERIFY(near(w.seriesArm, 2963.6f, 1e-4f));
+    QVERIFY(near(w.parallelArm, 1342.6f, 1e-4f));
+    QVERIFY(near(w.current, 0.001161f, 1e-3f));
+    QVERIFY(near(w.output, 1.559f, 1e-3f));
+    // At the natural frequency a third of the input comes back.
+    const OscillatorWienForced resonant = oscillatorWienForced(2500, 1E-7f, natural, 6);
+    QVERIFY(near(resonant.reactance, 2500, 1e-4f));
+    QVERIFY(near(resonant.output, 2, 1e-4f));
+}
+
+void TestOscillatorsCalculations::astablePeriods() {
+    const OscillatorAstable a = oscillatorAstable(10000, 1E-6f, 25000, 1E-5f);
+    QVERIFY(near(a.t1, 0.007f, 1e-5f));
+    QVERIFY(near(a.t2, 0.175f, 1e-5f));
+    QVERIFY(near(a.frequency, 5.494505f, 1e-5f));
+    QVERIFY(near(a.width1, 3.846f, 1e-3f));
+    QVERIFY(near(a.width1 + a.width2, 100, 1e-5f));
+    const QList<WorkedLine> lines = oscillatorAstableLines(10000, 1E-6f, 25000, 1E-5f, a);
+    QCOMPARE(lines[0].text, QStringLiteral("Period t1 = 0.7 × 1E-06 × 10000  = 7ms"));
+    QCOMPARE(lines[2].text, QStringLiteral(" = 5.49Hz"));
+}
+
+void TestOscillatorsCalculations::unijunctionValues() {
+    QVERIFY(near(oscillatorUjtPeakVoltage(5), 4.1f, 1e-6f));
+    QVERIFY(near(oscillatorUjtBase2Current(5), 0.0005f, 1e-6f));
+    QVERIFY(near(oscillatorUjtPeakVoltage(50), 35.6f, 1e-6f));
+    QVERIFY(near(oscillatorUjtBase2Current(50), 0.005f, 1e-6f));
+}
+
+void TestOscillatorsCalculations::ujtTiming_data() {
+    QTest::addColumn<float>("vbb");
+    QTest::addColumn<float>("period");
+    QTest::newRow("defaults") << 5.0f << 2.554130E-04f;
+    QTest::newRow("10 V") << 10.0f << 2.8486E-04f;
+    QTest::newRow("50 V") << 50.0f << 2.9838E-04f;
+    QTest::newRow("1 V, below 2 V") << 1.0f << 4.0236E-04f;
+    QTest::newRow("2 V") << 2.0f << 0.0f;
+    QTest::newRow("2.5 V") << 2.5f << 0.0f;
+    QTest::newRow("2.6 V, peak below the valley") << 2.6f << 0.0f;
+    QTest::newRow("2.7 V") << 2.7f << 0.0f;
+}
+
+void TestOscillatorsCalculations::ujtTiming() {
+    QFETCH(float, vbb);
+    QFETCH(float, period);
+    const OscillatorUjtTiming timing = oscillatorUjtTiming(vbb, 2500, 1E-7f);
+    QVERIFY2(near(timing.period, period, 1e-3f), qPrintable(QString::number(timing.period)));
+    if (period == 0)
+        QCOMPARE(timing.frequency, 0.0f);
+    else
+        QVERIFY(near(timing.frequency, 1 / period, 1e-3f));
+}
+
+QTEST_APPLESS_MAIN(TestOscillatorsCalculations)
+#include "tst_oscillators_calculations.moc"

@@ -1,0 +1,213 @@
+// The transistor configurations window opened through the contents: each sub-topic's values
+// and worked lines, the upper and lower range limits, switch S1 and the chart step kept
+// across sub-topics and reopening, the three chart sweeps, and screenshots.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/picture_box.h"
+#include "shell/plotform.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "topics/transistor_circuits/TransistorConfigurations.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int FirstPosition = 255; // sub-topic 0 of the transistor configurations topic
+
+struct Fixture : korvane::test::TopicFixture<TransistorConfigurations> {
+    Fixture() { electrical::test::registerSharedWindows(registry); }
+    TransistorConfigurations& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+    Plotform* chart() { return qobject_cast<Plotform*>(registry.loaded(Plotform::formName())); }
+};
+
+bool shows(const TransistorConfigurations& window, const QString& text) {
+    return printedTexts(*window.Picture1).contains(text);
+}
+
+bool calcsShow(const TransistorConfigurations& window, const QString& text) {
+    return printedLine(*window.Calcbox).contains(text);
+}
+
+bool enterExpecting(TransistorConfigurations& window, int index, const QString& entry,
+                    const QString& message) {
+    vb::test::MessageBoxResponder boxes;
+    if (!message.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
+
+const QString Restricted =
+    QStringLiteral("Your input value is out of range and has been restricted to ");
+const QString AtLeast =
+    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+
+} // namespace
+
+class TestTransistorConfigurations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void followerAndImpedance();
+    void toolbarOfEachSubTopic_data();
+    void toolbarOfEachSubTopic();
+    void biasingVoltageStatus();
+    void commonEmitterWorkedLines();
+    void stabilisationCurrentsAndLimits();
+    void chartStepsCycleAndStay();
+    void switchSurvivesReopening();
+    void screenshots();
+};
+
+void TestTransistorConfigurations::followerAndImpedance() {
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(0);
+    QCOMPARE(window.Caption(),
+             QStringLiteral("TRANSISTOR CONFIGURATIONS:   Emitter Follower Configuration."));
+    QVERIFY(calcsShow(window, QStringLiteral("Vout = 3.20 - 0.6 = 2.60V")));
+    QVERIFY(enterExpecting(window, 0, QStringLiteral("20"), Restricted + QStringLiteral("12V")));
+    QVERIFY(shows(window, QStringLiteral("11.40V")));
+
+    fixture.open(1);
+    QVERIFY(calcsShow(window, QStringLiteral("Zin = (100 + 1) × 1000 = 101000 = 101k")));
+    // A gain of 200 is accepted here, and so is none.
+    QVERIFY(enterExpecting(window, 0, QStringLiteral("200"), QString()));
+    QCOMPARE(window.values.GainHfe, 200.0f);
+    QVERIFY(enterExpecting(window, 0, QStringLiteral("0"), QString()));
+    QVERIFY(shows(window, QStringLiteral("Input Impedance = 1k")));
+}
+
+void TestTransistorConfigurations::toolbarOfEachSubTopic_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("toolbar");
+    QTest::addColumn<bool>("trigger");
+    QTest::newRow("follower") << 0 << 15 << false;
+    QTest::newRow("biasing voltage") << 2 << 7 << false;
+    QTest::newRow("level shift") << 3 << 7 << true;
+    QTest::newRow("common emitter") << 4 << 15 << false;
+    QTest::newRow("stabilisation") << 5 << 31 << true;
+}
+
+void TestTransistorConfigurations::toolbarOfEachSubTopic() {
+    QFETCH(int, subTopic);
+    QFETCH(int, toolbar);
+    QFETCH(bool, trigger);
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(subTopic);
+    QCOMPARE(int(ToolbarMask[TransistorConfigurations::FormNumber]), toolbar);
+    QCOMPARE(window.Trigger[0].Visible(), trigger);
+    QVERIFY(window.Panel3D1->Visible());
+    window.TheoryButton();
+    QVERIFY(!TopicNotes3.isEmpty());
+}
+
+void TestTransistorConfigurations::biasingVoltageStatus() {
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(2);
+    QVERIFY(shows(window, QStringLiteral("Clipped")));
+    QVERIFY(shows(window, QStringLiteral("= 1.30V")));
+    QVERIFY(enterExpecting(window, 0, QStringLiteral("9"), Restricted + QStringLiteral("5V")));
+    QVERIFY(shows(window, QStringLiteral("Saturated")));
+}
+
+void TestTransistorConfigurations::commonEmitterWorkedLines() {
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(4);
+    QVERIFY(calcsShow(window, QStringLiteral("Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV")));
+    QVERIFY(shows(window, QStringLiteral("Output = 6.59V")));
+    QVERIFY(enterExpecting(window, 1, QStringLiteral("1000"), QString()));
+    QVERIFY(window.values.ResistorR2 == 1000.0f);
+    QVERIFY(calcsShow(window, QStringLiteral("(-")));
+}
+
+void TestTransistorConfigurations::stabilisationCurrentsAndLimits() {
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(5);
+    for (const char* current : {"= 1.93mA", "= 1.90mA", "1.69mA"})
+        QVERIFY2(calcsShow(window, QString::fromUtf8(current)), current);
+    QVERIFY(enterExpecting(window, 0, QStringLiteral("20"), Restricted + QStringLiteral("15V")));
+    QCOMPARE(window.values.SupplyVs, 15.0f);
+    QVERIFY(enterExpecting(window, 0, QStringLiteral("2"), AtLeast + QStringLiteral("3V")));
+    QCOMPARE(window.values.SupplyVs, 3.0f);
+    QVERIFY(enterExpecting(window, 1, QStringLiteral("0.5"), AtLeast + QStringLiteral("650mV")));
+    QCOMPARE(window.values.VoltageVbe, 0.65f);
+    QVERIFY(enterExpecting(window, 2, QStringLiteral("200"), Restricted + QStringLiteral("150")));
+    QCOMPARE(window.values.GainHfe, 150.0f);
+    QVERIFY(enterExpecting(window, 2, QStringLiteral("0"), AtLeast + QStringLiteral("50")));
+    QCOMPARE(window.values.GainHfe, 50.0f);
+    // The drawing leaves its own circuit's resistors in the common emitter's values.
+    QCOMPARE(window.values.ResistorR3, 2700.0f);
+    fixture.open(4);
+    QCOMPARE(window.values.ResistorR3, 5600.0f);
+}
+
+void TestTransistorConfigurations::chartStepsCycleAndStay() {
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(5);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Graph Vs Change"));
+    Plotform* plot = fixture.chart();
+    QVERIFY(plot != nullptr);
+    QCOMPARE(int(plot->MSChart1->model().rowLabels.size()), 101);
+    QCOMPARE(plot->MSChart1->model().xTitle, QStringLiteral("IE for spread of hFE values."));
+    QCOMPARE(plot->MSChart1->model().yTitle, QStringLiteral("mA"));
+
+    korvane::test::clickButton(window.Trigger[0]);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Graph VBE Spread"));
+    const vb::ChartModel& model = fixture.chart()->MSChart1->model();
+    QCOMPARE(int(model.rowLabels.size()), 14);
+    QCOMPARE(model.rowLabels.front(), QStringLiteral("3V"));
+    QCOMPARE(model.rowLabels.back(), QStringLiteral("16V"));
+    QCOMPARE(int(model.values.front().size()), 3);
+
+    korvane::test::clickButton(window.Trigger[0]);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Graph hFE Spread"));
+    QCOMPARE(fixture.chart()->MSChart1->model().rowLabels.back(), QStringLiteral("850mV"));
+    // Another sub-topic and back: the step stays.
+    fixture.open(0);
+    fixture.open(5);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Graph hFE Spread"));
+    korvane::test::clickButton(window.Trigger[0]);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Graph Vs Change"));
+}
+
+void TestTransistorConfigurations::switchSurvivesReopening() {
+    Fixture fixture;
+    TransistorConfigurations* window = &fixture.open(3);
+    QCOMPARE(window->Trigger[0].Caption(), QStringLiteral("S1 UP"));
+    QVERIFY(shows(*window, QStringLiteral("7.5")));
+    korvane::test::clickButton(window->Trigger[0]);
+    QCOMPARE(window->Trigger[0].Caption(), QStringLiteral("S1 DOWN"));
+    QCOMPARE(TransistorConfigurations::kept().SwitchS1Up, std::int16_t(-1));
+    fixture.registry.unload(TransistorConfigurations::formName());
+    vb::test::runPendingEvents();
+    window = &fixture.open(3);
+    QCOMPARE(window->Trigger[0].Caption(), QStringLiteral("S1 DOWN"));
+    QCOMPARE(printedTexts(*window->Picture1).count(QStringLiteral("6.8")), 2);
+}
+
+void TestTransistorConfigurations::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 6; ++k) {
+        TransistorConfigurations& window = fixture.open(k);
+        QVERIFY(saveScreenshot(window, QStringLiteral("transistor_configurations_%1").arg(k)));
+    }
+    TransistorConfigurations& window = fixture.open(5);
+    for (int step = 0; step < 3; ++step) {
+        Plotform* plot = fixture.chart();
+        QVERIFY(plot != nullptr);
+        plot->Show();
+        vb::test::runPendingEvents();
+        QVERIFY(
+            saveScreenshot(*plot, QStringLiteral("transistor_configurations_chart%1").arg(step)));
+        korvane::test::clickButton(window.Trigger[0]);
+    }
+}
+
+KORVANE_TEST_MAIN(TestTransistorConfigurations)
+#include "tst_transistor_configurations.moc"

@@ -1,0 +1,174 @@
+// The transistor configurations window's models and worked lines, as tables.
+#include "topics/transistor_circuits/transistor_configurations_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+bool near(float actual, float expected, float tolerance) {
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0f, std::fabs(expected));
+}
+
+} // namespace
+
+class TestTransistorConfigurationsCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void followerAndImpedanceLines_data();
+    void followerAndImpedanceLines();
+    void biasedOutputIsCutAtTheRails_data();
+    void biasedOutputIsCutAtTheRails();
+    void commonEmitterDesign();
+    void commonEmitterWithoutLimits();
+    void biasCircuitCurrents_data();
+    void biasCircuitCurrents();
+    void biasChartSweeps_data();
+    void biasChartSweeps();
+    void biasChartUnitFollowsTheVoltageBiasCurrent();
+};
+
+void TestTransistorConfigurationsCalculations::followerAndImpedanceLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("follower defaults")
+        << configurationsFollowerLine(3.2f).text << "Vout = 3.20 - 0.6 = 2.60V";
+    QTest::newRow("follower at 12 V")
+        << configurationsFollowerLine(12).text << "Vout = 12 - 0.6 = 11.40V";
+    QTest::newRow("follower below the drop")
+        << configurationsFollowerLine(0.5f).text << "Vout = 0.50 - 0.6 = -100mV";
+    QTest::newRow("impedance defaults")
+        << configurationsImpedanceLine(100, 1000).text << "Zin = (100 + 1) × 1000 = 101000 = 101k";
+    QTest::newRow("no gain") << configurationsImpedanceLine(0, 1000).text
+                             << "Zin = (0 + 1) × 1000 = 1000 = 1k";
+    QTest::newRow("decimal gain") << configurationsImpedanceLine(49.5f, 1000).text
+                                  << "Zin = (49.50 + 1) × 1000 = 50500 = 50.50k";
+}
+
+void TestTransistorConfigurationsCalculations::followerAndImpedanceLines() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
+}
+
+void TestTransistorConfigurationsCalculations::biasedOutputIsCutAtTheRails_data() {
+    QTest::addColumn<float>("bias");
+    QTest::addColumn<float>("input");
+    QTest::addColumn<float>("output");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("low bias cut at 0 V") << 1.3f << 13.1f << 0.0f << "Clipped";
+    QTest::newRow("low bias passes the top") << 1.3f << -46.9f << -46.9f << "Clipped";
+    QTest::newRow("high bias cut at the supply") << 5.0f << -95.0f << -70.0f << "Saturated";
+    QTest::newRow("high bias passes the bottom") << 5.0f << -35.0f << -35.0f << "Saturated";
+    QTest::newRow("2.5 V still clipped") << 2.5f << 1.0f << 0.0f << "Clipped";
+}
+
+void TestTransistorConfigurationsCalculations::biasedOutputIsCutAtTheRails() {
+    QFETCH(float, bias);
+    QFETCH(float, input);
+    QFETCH(float, output);
+    QFETCH(QString, status);
+    QCOMPARE(configurationsBiasedOutput(input, bias), output);
+    QCOMPARE(configurationsBiasStatus(bias), status);
+}
+
+void TestTransistorConfigurationsCalculations::commonEmitterDesign() {
+    const ConfigurationsCommonEmitter amp = configurationsCommonEmitter(100000, 15000, 5600, 1000);
+    QVERIFY(near(amp.baseV, 1.5652f, 1e-4f));
+    QVERIFY(near(amp.emitterI, 0.00096522f, 1e-4f));
+    QVERIFY(near(amp.collectorV, 6.5948f, 1e-4f));
+    const QList<WorkedLine> lines =
+        configurationsCommonEmitterLines(100000, 15000, 5600, 1000, amp);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0].flattened(),
+             QStringLiteral("Base V = 12/100000 + 15000 × 15000 = 1.57 = 1.57V"));
+    QCOMPARE(lines[1].text, QStringLiteral("Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Emitter I = 0.97/1000 = 0.001 = 965.22µA"));
+    QCOMPARE(lines[3].text, QStringLiteral("Collector V = 12 - (0.001 × 5600) = 6.59 = 6.59V"));
+}
+
+void TestTransistorConfigurationsCalculations::commonEmitterWithoutLimits() {
+    // A base below the drop gives a negative emitter and a collector above the supply.
+    const ConfigurationsCommonEmitter low = configurationsCommonEmitter(100000, 1000, 5600, 1000);
+    QVERIFY(low.emitterV < 0 && low.emitterI < 0);
+    QVERIFY(low.collectorV > 12);
+    // A tiny emitter resistor drives VR3 far beyond the supply.
+    const ConfigurationsCommonEmitter tiny = configurationsCommonEmitter(100000, 15000, 5600, 1);
+    QVERIFY(tiny.vr3 > 12 && tiny.vce < 0);
+}
+
+void TestTransistorConfigurationsCalculations::biasCircuitCurrents_data() {
+    QTest::addColumn<float>("vs");
+    QTest::addColumn<float>("vbe");
+    QTest::addColumn<float>("hfe");
+    QTest::addColumn<float>("ie1");
+    QTest::addColumn<float>("ie2");
+    QTest::addColumn<float>("ie3");
+    QTest::newRow("defaults") << 12.0f << 0.65f << 100.0f << 0.0019304f << 0.0019000f << 0.0016862f;
+    QTest::newRow("lowest supply")
+        << 3.0f << 0.75f << 100.0f << 0.00027064f << 0.00037665f << 0.00033419f;
+}
+
+void TestTransistorConfigurationsCalculations::biasCircuitCurrents() {
+    QFETCH(float, vs);
+    QFETCH(float, vbe);
+    QFETCH(float, hfe);
+    QFETCH(float, ie1);
+    QFETCH(float, ie2);
+    QFETCH(float, ie3);
+    const ConfigurationsBias bias = configurationsBias(vs, vbe, hfe);
+    QVERIFY2(near(bias.ie1, ie1, 1e-3f), qPrintable(QString::number(bias.ie1, 'g', 8)));
+    QVERIFY2(near(bias.ie2, ie2, 1e-3f), qPrintable(QString::number(bias.ie2, 'g', 8)));
+    QVERIFY2(near(bias.ie3, ie3, 1e-3f), qPrintable(QString::number(bias.ie3, 'g', 8)));
+}
+
+void TestTransistorConfigurationsCalculations::biasChartSweeps_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("hFE spread") << 0 << 101 << " 50"
+                                << " 150"
+                                << "Graph Vs Change";
+    QTest::newRow("Vs change") << 1 << 14 << "3V"
+                               << "16V"
+                               << "Graph VBE Spread";
+    QTest::newRow("VBE spread") << 2 << 11 << "650mV"
+                                << "850mV"
+                                << "Graph hFE Spread";
+}
+
+void TestTransistorConfigurationsCalculations::biasChartSweeps() {
+    QFETCH(int, step);
+    QFETCH(int, rows);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, caption);
+    const ConfigurationsBiasChart chart = configurationsBiasChart(step, 12, 0.65f, 100);
+    QCOMPARE(chart.rowLabels.size(), rows);
+    QCOMPARE(int(chart.rows.size()), rows);
+    QCOMPARE(chart.rowLabels.first(), first);
+    QCOMPARE(chart.rowLabels.last(), last);
+    QCOMPARE(chart.buttonCaption, caption);
+    QCOMPARE(chart.unit, QStringLiteral("mA"));
+    if (step == 0) {
+        // The simple bias grows with hFE + 1; the voltage bias hardly moves.
+        QVERIFY(near(chart.rows.back()[2] / chart.rows.front()[2], 151.0f / 51.0f, 1e-4f));
+        QVERIFY(chart.rows.back()[0] / chart.rows.front()[0] < 1.1f);
+    }
+    if (step == 2) {
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(chart.rows.back()[k] < chart.rows.front()[k]);
+    }
+    QVERIFY(configurationsBiasChart(3, 12, 0.65f, 100).rows.empty());
+}
+
+void TestTransistorConfigurationsCalculations::biasChartUnitFollowsTheVoltageBiasCurrent() {
+    const ConfigurationsBiasChart low = configurationsBiasChart(0, 3, 0.65f, 100);
+    QCOMPARE(low.unit, QStringLiteral("µA"));
+    QVERIFY(low.rows.front()[0] > 290 && low.rows.front()[0] < 310);
+}
+
+QTEST_APPLESS_MAIN(TestTransistorConfigurationsCalculations)
+#include "tst_transistor_configurations_calculations.moc"

@@ -1,0 +1,284 @@
+// The bipolar transistor window's cascade amplifier: the analysis, the circuit of page 0, the
+// equivalent circuit of pages 1 to 3 with their impedance arrows, and each page's printed
+// analysis and calculation lines.
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/semiconductor_symbols.h"
+#include "common/symbols/waveforms.h"
+#include "platform/graphics/picture_box.h"
+#include "topics/transistor_circuits/BipolarTransistors.h"
+
+namespace {
+
+const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+
+// A formula, then its result 10 units after the formula's end, in one colour.
+void printLine(std::int16_t x, std::int16_t y, const BipolarPrintedLine& line, TextStyle style) {
+    const WorkedLine& formula = line.formula;
+    if (formula.hasFraction())
+        draw::fraction(x, y, formula.label, formula.numerator, formula.denominator, style,
+                       formula.labelEquals ? draw::Equals::Shown : draw::Equals::Hidden);
+    else
+        draw::text(x, y, formula.text, style);
+    if (!line.result.isEmpty())
+        draw::text(draw::afterLast(10), y, line.result, style);
+}
+
+QString equals(const QString& text) {
+    return QStringLiteral(" = ") + text;
+}
+
+} // namespace
+
+void BipolarTransistors::DrawCascadeAmplifier() {
+    const BipolarCascade c = bipolarCascade(values.cascade);
+    const int page = values.CascadePage;
+    if (page < 0 || page > 3)
+        return;
+    if (page == 0)
+        drawCascadeCircuit(c);
+    else
+        drawEquivalentCircuit(c);
+    drawCascadeAnalysis(c);
+}
+
+void BipolarTransistors::drawCascadeCircuit(const BipolarCascade& c) {
+    const BipolarCascadeInputs& in = values.cascade;
+    draw::text(400, 52, QStringLiteral("+V"), plainText(LightRed));
+    draw::text(400, 207, QStringLiteral("-V"), plainText(Blue));
+    draw::macro(220, 65, QStringLiteral("c0 r149 nr40 d20 bd63 r70 bd57 bl20 l199 u25 bu60 r100"));
+    draw::line(0, 70, 152, 0, 30, 0, Black);
+    draw::step(DrawResistorH, 90, 152, QStringLiteral("s"), LightBlue, in.Rs);
+    draw::text(15, 100, QStringLiteral("Input amplitude V1 = ") + FormatVoltage(in.V1),
+               plainText(LightBlue));
+    draw::dotLarge(70, 152, LightBlue);
+    draw::step(DrawEarth, 70, 205);
+    draw::dotLarge(70, 205, LightBlue);
+    draw::dotLarge(440, 205, Brown);
+    draw::step(DrawEarth, 440, 205);
+    draw::dotLarge(440, 148, Brown);
+    draw::step(DrawSineSymbol, 55, 180, 10.0f, LightBlue, 0);
+    draw::dotLarge(290, 120, Red);
+    draw::dotLarge(290, 205, Red);
+    draw::step(DrawVerticalLabelArrow, 290, 202, 31, Red, -1,
+               QStringLiteral("V2 = ") + FormatVoltage(c.V2), -1, -1);
+    // The output arrow shows the output's size; the phase is told in the lines below.
+    draw::step(DrawVerticalLabelArrow, 440, 202, 17, Brown, 0,
+               QStringLiteral("V3 = ") + FormatVoltage(-c.V3), -1, -1);
+    draw::step(DrawResistorV, 220, 65, QStringLiteral("c"), Magenta, in.Rc1);
+    draw::step(DrawResistorV, 369, 150, QStringLiteral("e"), Brown, in.Re2);
+    draw::step(DrawNpnTransistor, 151, 152, QStringLiteral("TR1"));
+    draw::step(DrawNpnTransistor, 300, 120, QStringLiteral("TR2"));
+    for (const auto& [x, y] : {std::pair{220, 120}, {369, 205}, {369, 148}, {369, 65}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+}
+
+void BipolarTransistors::drawEquivalentCircuit(const BipolarCascade& c) {
+    const BipolarCascadeInputs& in = values.cascade;
+    draw::macro(20, 152,
+                QStringLiteral("c0 d14 bd20 d14 r130 nu10 r70 nu25 r210 nr50 u124 l52 bd67 nr100 "
+                               "bu29 bl55 l103 nd25 l70"));
+    draw::step(DrawResistorH, 20, 152, QStringLiteral("s"), LightBlue, in.Rs);
+    draw::circle(0, 20, 175, 12, LightBlue);
+    draw::richText(14, 168, QStringLiteral("Vsub(s)"), plainText(LightBlue));
+    draw::text(8, 155, QStringLiteral("+"), plainText(LightBlue));
+    draw::text(8, 180, QStringLiteral("-"), plainText(LightBlue));
+    draw::step(DrawNpnTransistor, 81, 152, QStringLiteral("TR1"));
+    draw::step(DrawResistorV, 220, 128, QStringLiteral("c"), Blue, in.Rc1);
+    draw::step(DrawEarth, 185, 200);
+    draw::step(DrawNpnTransistor, 310, 114, QStringLiteral("TR2"));
+    draw::step(DrawResistorV, 379, 145, QStringLiteral("e"), Brown, in.Re2);
+    draw::dotLarge(480, 200, Brown);
+    draw::dotLarge(480, 142, Brown);
+    for (const auto& [x, y] : {std::pair{150, 200},
+                               {220, 200},
+                               {379, 200},
+                               {430, 200},
+                               {379, 143},
+                               {220, 114},
+                               {185, 200}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+
+    struct Arrow {
+        float x, y;
+        std::int16_t halfLength;
+        std::int32_t colour;
+        QString label;
+        bool leftHead;
+    };
+    std::vector<Arrow> arrows;
+    const QString ri2 = FormatResistance(c.Ri2);
+    const QString zo1 = QStringLiteral("Zo = ") + FormatResistance(c.Zo1);
+    switch (values.CascadePage) {
+    case 1:
+        arrows = {
+            {10, 127, 48, Green, QStringLiteral("i1 = ") + FormatResistance(c.Ri1), false},
+            {160, 189, 48, LightMagenta, QStringLiteral("o = ") + FormatResistance(c.Ro1), true},
+            {245, 175, 48, LightRed, zo1, true},
+            {230, 130, 50, Blue, QStringLiteral("i2 = ") + ri2, false}};
+        break;
+    case 2:
+        arrows = {{230, 130, 50, Blue, QStringLiteral("i = ") + ri2, false}};
+        break;
+    default:
+        arrows = {{230, 130, 50, Blue, QStringLiteral("i = ") + ri2, false},
+                  {440, 90, 55, Cyan, QStringLiteral("Ro = ") + FormatResistance(c.Ro2), true},
+                  {440, 170, 55, LightBlue, QStringLiteral("Z = ") + FormatResistance(c.Zo2), true},
+                  {245, 175, 48, LightRed, zo1, true}};
+        break;
+    }
+    for (const Arrow& a : arrows)
+        draw::step(DrawHorizontalLabelArrow, a.x, a.y, a.halfLength, a.colour, a.label,
+                   std::int16_t(a.leftHead ? -1 : 0), std::int16_t(a.leftHead ? 0 : -1));
+}
+
+void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
+    const BipolarCascadeInputs& in = values.cascade;
+    const int page = values.CascadePage;
+    static const QString headings[] = {QStringLiteral("Circuit Operation."),
+                                       QStringLiteral("TR1. Common Emitter Analysis."),
+                                       QStringLiteral("TR2. Emitter Follower Analysis."),
+                                       QStringLiteral("Overall Amplifier Analysis.")};
+    draw::text(page == 1 ? 350 : 20, 5, headings[page], boldUnderlinedText(Black));
+
+    const auto parameters = [](const QStringList& lines) {
+        int y = 215;
+        for (const QString& line : lines) {
+            draw::text(440, static_cast<std::int16_t>(y), line, plainText(Grey));
+            y += 15;
+        }
+    };
+    switch (page) {
+    case 0:
+        draw::text(20, 265, QStringLiteral("Voltage gain T1 = Av1 = ") + bipolarRatioText(c.Av1),
+                   plainText(Red));
+        draw::text(20, 282, QStringLiteral("Voltage gain T2 = Av2 = ") + bipolarRatioText(c.Av2),
+                   plainText(Red));
+        draw::text(20, 301, QStringLiteral("Overall gain Av = ") + FormatValue(c.Av, 0),
+                   plainText(Black));
+        draw::text(300, 265,
+                   QStringLiteral("V2 = V1") + X + QStringLiteral("Av1 = ") + FormatVoltage(c.V2),
+                   plainText(Red));
+        draw::text(300, 282,
+                   QStringLiteral("V3 = V2") + X + QStringLiteral("Av2 = ") + FormatVoltage(-c.V3),
+                   plainText(Brown));
+        draw::text(280, 301,
+                   QStringLiteral("or   V3 = V1") + X + QStringLiteral("Av1") + X +
+                       QStringLiteral("Av2 = ") + FormatVoltage(c.V3),
+                   plainText(Black));
+        draw::text(310, 3, QStringLiteral("Note: (-) indicates phase reversal."), plainText(Black));
+        break;
+    case 1:
+        parameters(QStringList{QStringLiteral("Hie = ") + FormatResistance(in.T1Hie),
+                               QStringLiteral("Hfe = ") + bipolarRatioText(in.T1Hfe),
+                               QStringLiteral("Hre = ") + bipolarRatioText(in.T1Hre),
+                               QStringLiteral("Hoe = ") + FormatTransconductance(in.T1Hoe)});
+        printLine(20, 20,
+                  bipolarFractionLine(QStringLiteral("Equivalent TR1 load resistance RL"), true,
+                                      QStringLiteral("Rc") + X + QStringLiteral("Ri2"),
+                                      QStringLiteral("Rc + Ri2"), equals(FormatResistance(c.RL1))),
+                  plainText(Blue));
+        printLine(20, 50,
+                  bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true,
+                                      QStringLiteral("-hfe"),
+                                      QStringLiteral("1 + hoe") + X + QStringLiteral("RL"),
+                                      equals(bipolarRatioText(c.Ai1))),
+                  plainText(Red));
+        printLine(20, 80,
+                  bipolarTextLine(QStringLiteral("TR1 input impedance Ri1 = hie + hre") + X +
+                                      QStringLiteral("Ai1") + X + QStringLiteral("RL"),
+                                  equals(FormatResistance(c.Ri1))),
+                  plainText(Green));
+        printLine(20, 230,
+                  bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
+                                      QStringLiteral("Ai1") + X + QStringLiteral("RL"),
+                                      QStringLiteral("Ri1"), equals(bipolarRatioText(c.Av1))),
+                  plainText(Cyan));
+        printLine(20, 260,
+                  bipolarFractionLine(QStringLiteral("Output admittance Yo = hoe - "), false,
+                                      QStringLiteral("hfe") + X + QStringLiteral("hre"),
+                                      QStringLiteral("hie + Rs"),
+                                      equals(FormatTransconductance(c.Yo1))),
+                  plainText(Magenta));
+        printLine(20, 290,
+                  bipolarFractionLine(QStringLiteral("Output resistance Ro"), true,
+                                      QStringLiteral("1"), QStringLiteral("yo1"),
+                                      equals(FormatResistance(c.Ro1))),
+                  plainText(LightMagenta));
+        printLine(290, 290,
+                  bipolarFractionLine(QStringLiteral("Output Impedance Zo"), true,
+                                      QStringLiteral("Rc") + X + QStringLiteral("Ro"),
+                                      QStringLiteral("Rc + Ro"), equals(FormatResistance(c.Zo1))),
+                  plainText(LightRed));
+        break;
+    case 2:
+        parameters(QStringList{QStringLiteral("Hic = ") + FormatResistance(in.T2Hic),
+                               QStringLiteral("Hfc = ") + bipolarRatioText(in.T2Hfc),
+                               QStringLiteral("Hrc = ") + bipolarRatioText(in.T2Hrc),
+                               QStringLiteral("Hoc = ") + FormatTransconductance(in.T2Hoc)});
+        printLine(100, 40,
+                  bipolarFractionLine(QStringLiteral("Current gain Ai2"), true,
+                                      QStringLiteral("-hfc"),
+                                      QStringLiteral("1 + hoc") + X + QStringLiteral("Re"),
+                                      equals(bipolarRatioText(c.Ai2))),
+                  plainText(Red));
+        printLine(100, 240,
+                  bipolarTextLine(QStringLiteral("Input impedance Ri = hic + hrc") + X +
+                                      QStringLiteral("Ai2") + X + QStringLiteral("Re"),
+                                  equals(FormatResistance(c.Ri2))),
+                  plainText(Blue));
+        printLine(100, 280,
+                  bipolarFractionLine(QStringLiteral("Voltage gain Av2 = Ai2") + X, false,
+                                      QStringLiteral("Re"), QStringLiteral("Ri"),
+                                      equals(bipolarRatioText(c.Av2))),
+                  plainText(Magenta));
+        break;
+    default:
+        draw::text(20, 45, QStringLiteral("Current gain T1 = Ai1 = ") + bipolarRatioText(c.Ai1),
+                   plainText(LightRed));
+        draw::text(20, 62, QStringLiteral("Current gain T2 = Ai2 = ") + bipolarRatioText(c.Ai2),
+                   plainText(LightRed));
+        printLine(250, 25,
+                  bipolarFractionLine(QStringLiteral("Output admittance Yo = hoc - "), false,
+                                      QStringLiteral("hfc") + X + QStringLiteral("hrc"),
+                                      QStringLiteral("hic + Zo"),
+                                      equals(FormatTransconductance(c.Yo2))),
+                  plainText(Magenta));
+        printLine(250, 50,
+                  bipolarFractionLine(QStringLiteral("Output Resistance Ro"), true,
+                                      QStringLiteral("1"), QStringLiteral("Yo"),
+                                      equals(FormatResistance(c.Ro2))),
+                  plainText(Cyan));
+        printLine(300, 280,
+                  bipolarFractionLine(QStringLiteral("Output impedance Z"), true,
+                                      QStringLiteral("R") + X + QStringLiteral("Re"),
+                                      QStringLiteral("Ro + Re"), equals(FormatResistance(c.Zo2))),
+                  plainText(LightBlue));
+        printLine(20, 230,
+                  bipolarFractionLine(QStringLiteral("Current gain Ai = Ai2") + X +
+                                          QStringLiteral("Ai1") + X,
+                                      false, QStringLiteral("Rc"), QStringLiteral("Ri + Rc"),
+                                      equals(bipolarRatioText(c.Ai))),
+                  plainText(Green));
+        printLine(20, 260,
+                  bipolarFractionLine(QStringLiteral("Voltage gain Av = Ai") + X, false,
+                                      QStringLiteral("Re"), QStringLiteral("Ri"),
+                                      equals(bipolarRatioText(c.Av))),
+                  plainText(Red));
+        break;
+    }
+
+    static const double calcboxHeights[] = {148, 267, 167, 234};
+    vb::skipOnError([&] { Calcbox->SetHeight(calcboxHeights[page]); });
+    useCalcbox();
+    static const std::int16_t lineYs[4][7] = {
+        {25, 50, 75}, {20, 55, 90, 125, 160, 195, 230}, {20, 55, 90}, {20, 55, 90, 125, 170}};
+    const QList<BipolarPrintedLine> lines = bipolarCascadeLines(in, c, page);
+    for (int k = 0; k < lines.size() && k < 7; ++k)
+        printLine(10, lineYs[page][k], lines[k], CalculationText);
+}

@@ -1,0 +1,504 @@
+// The bipolar transistor window's output and coupling drawings: the push-pull stage and its
+// crossover distortion, the power output stage with its collector power curve, the two-stage
+// amplifier and the coupling capacitors.
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/chart_setup.h"
+#include "common/framework/shared_windows.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/semiconductor_symbols.h"
+#include "common/symbols/waveforms.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/chart_model.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/transistor_circuits/BipolarTransistors.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float RadiansPerDegree = 0.017453292f;
+const QString PlusMinus = QStringLiteral("±");
+const QString ParallelSign = QStringLiteral("¦");
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+QString times(const QString& a, const QString& b) {
+    return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
+}
+
+} // namespace
+
+// ---- push-pull output and crossover distortion ----
+
+void BipolarTransistors::DrawPushPullOutput() {
+    draw::text(350, 15, QStringLiteral("Vcc = ") + PlusMinus + FormatVoltage(values.Vcc),
+               boldText(Red));
+    draw::text(350, 30, QStringLiteral("Speaker impedance = ") + FormatResistance(values.Zload),
+               boldText(Grey));
+    draw::text(250, 35, QStringLiteral("+Vcc"), plainText(Red));
+    draw::macro(149, 50,
+                QStringLiteral("c0 r270 l100 d20 bd150 d20 r80 nr20 l250 bu97 r100 u43 d80 u38 "
+                               "br72 r60 d30 l7 d20 r14 u20 l7 r7 m+10,-10 d40 m-10,-10 l7 d20 "
+                               "bl190 u45 l40"));
+    draw::step(DrawEarth, 191, 207);
+    draw::step(DrawEarth, 386, 207);
+    draw::step(DrawNpnTransistor, 250, 100, QStringLiteral("T1"));
+    draw::step(DrawPnpTransistorInverted, 250, 180, QStringLiteral("T2"));
+    draw::dotLarge(145, 143, Red);
+    draw::dotLarge(145, 167, Red);
+    draw::dot(319, 50, Black);
+    draw::dot(319, 142, Black);
+    draw::dot(319, 240, Black);
+    draw::text(160, 175, QStringLiteral("OV"), plainText(Grey));
+    draw::text(250, 245, QStringLiteral("-Vcc"), plainText(Red));
+    draw::text(410, 175, QStringLiteral("LS1"), plainText(Brown));
+    draw::text(120, 120, QStringLiteral("Input."), plainText(LightBlue));
+    draw::macro(153, 140, QStringLiteral("c5 r100 u37 r27 br42 bd20 d16 r64 d32 bd22 d18"));
+    draw::line(0, 10, 120, 0, 90, 0, Black);
+    draw::text(105, 110, QStringLiteral("0V"), plainText(Grey));
+    draw::line(0, 450, 180, 0, 90, 0, Black);
+    draw::text(545, 170, QStringLiteral("0V"), plainText(Grey));
+
+    float previousI = 0;
+    float previousS = 0;
+    const auto halfCycle = [&](int from, int to, std::int32_t inputColour) {
+        for (int i = from; i <= to; ++i) {
+            const float s = std::sin(-RadiansPerDegree * static_cast<float>(i)) * 30;
+            const float x = static_cast<float>(i) / 4;
+            draw::line(0, previousI / 4 + 10, previousS + 120, -1, x + 10, s + 120, inputColour);
+            draw::line(0, previousI / 4 + 450, previousS + 180, -1, x + 450, s + 180, Brown);
+            previousI = static_cast<float>(i);
+            previousS = s;
+        }
+    };
+    halfCycle(1, 180, Magenta);
+    draw::text(20, 70, QStringLiteral("Positive input half cycle."), plainText(Magenta));
+    draw::text(400, 135, QStringLiteral("TR1 conducts + half cycle."), plainText(Brown));
+    draw::macro(153, 146, QStringLiteral("c12 r100 d32 r27 br42 bu18 u15 r54 d26 bd22 d18"));
+    halfCycle(180, 360, LightRed);
+    draw::text(20, 150, QStringLiteral("Negative input half cycle."), plainText(LightRed));
+    draw::text(400, 220, QStringLiteral("TR2 conducts - half cycle."), plainText(Brown));
+    draw::text(10, 175, QStringLiteral("Input voltage waveform."), underlinedText(Black));
+    draw::text(400, 243, QStringLiteral("Output current waveform."), underlinedText(Black));
+
+    std::int16_t bold = -1;
+    vb::skipOnError([&] { PowerFormula(20, 280, 0, Blue, bold); });
+    useCalcbox();
+    std::int16_t regular = 0;
+    vb::skipOnError([&] { PowerFormula(20, 30, -1, LightBlue, regular); });
+}
+
+void BipolarTransistors::DrawCrossoverDistortion() {
+    draw::line(0, 220, 20, 0, 0, 100, Black);
+    draw::line(0, 220, 120, 0, 370, 0, Black);
+    draw::text(190, 30, QStringLiteral("+V"), plainText(Grey));
+    draw::text(205, 115, QStringLiteral("0V"), plainText(Grey));
+    float previousX = 220;
+    float previousY = 120;
+    for (int i = 1; i <= 360; ++i) {
+        const float s = std::sin(-RadiansPerDegree * static_cast<float>(i)) * 100;
+        const float x = static_cast<float>(i) + 220;
+        draw::line(0, previousX, previousY, -1, x, s + 120, LightBlue);
+        previousX = x;
+        previousY = s + 120;
+    }
+    draw::text(355, 30, QStringLiteral("Input Signal."), plainText(LightBlue));
+
+    // The output's halves stop short of the crossover, drawn there in the background colour.
+    previousX = 235;
+    previousY = 110;
+    for (int i = 1; i <= 180; ++i) {
+        const float s = std::sin(-RadiansPerDegree * static_cast<float>(i)) * 70;
+        const float x = static_cast<float>(i) / 1.2f + 235;
+        draw::line(0, previousX, previousY, -1, x, s + 110, i <= 175 ? Green : White);
+        previousX = x;
+        previousY = s + 110;
+    }
+    draw::circle(0, 418, 93, 40, Green, 200 * RadiansPerDegree, 247 * RadiansPerDegree);
+    draw::circle(0, 384, 149, 40, Green, 20 * RadiansPerDegree, 64 * RadiansPerDegree);
+    draw::text(420, 70, QStringLiteral("Crossover Distortion."), plainText(Red));
+    draw::macro(450, 85, QStringLiteral("c4 m-40,30"));
+    for (int i = 180; i <= 360; ++i) {
+        const float s = std::sin(-RadiansPerDegree * static_cast<float>(i)) * 70;
+        const float x = static_cast<float>(i) / 1.2f + 266;
+        if (i > 180)
+            draw::line(0, previousX, previousY, -1, x, s + 129, i < 190 ? White : Green);
+        previousX = x;
+        previousY = s + 129;
+    }
+    draw::line(0, 414, 129, 0, 9, 12, Green);
+    draw::text(480, 150, QStringLiteral("Distorted Output Signal."), plainText(Green));
+
+    draw::line(0, 552, 282, 0, 60, 15, Yellow, QStringLiteral("BF"));
+    draw::text(450, 280, QStringLiteral("Non-linear region."), plainText(Grey));
+    draw::macro(552, 218, QStringLiteral("C8 D80 R70"));
+    draw::richText(530, 210, QStringLiteral("+Isub(E)"), plainText(Black));
+    draw::richText(625, 288, QStringLiteral("Vsub(BE)"), plainText(Black));
+    draw::circle(0, 553, 282, 20, LightRed, 270 * RadiansPerDegree, 0);
+    draw::line(0, 574, 282, 0, 12, -80, LightRed);
+    draw::text(500, 300, QStringLiteral("Transistor operating curve."), plainText(Black));
+
+    draw::macro(29, 80, QStringLiteral("c0 r170 l40 d40 "));
+    draw::macro(70, 285, QStringLiteral("c0 d20 nl40 r89 nu40 r40"));
+    draw::step(DrawNpnTransistor, 90, 150, QStringLiteral("T1"));
+    draw::line(2, 160, 190, 0, 40, 0, Black);
+    draw::step(DrawPnpTransistorInverted, 90, 230, QStringLiteral("T2"));
+    draw::macro(70, 80, QStringLiteral("d20 bd40 d10 nr40 d20 bd40 d20 r40"));
+    draw::step(DrawResistorV, 70, 88, QStringLiteral("A"), Cyan, 1000.0f);
+    draw::step(DrawResistorV, 70, 163, QStringLiteral("B"), Cyan, 2000.0f);
+    draw::step(DrawResistorV, 70, 230, QStringLiteral("C"), Cyan, 1000.0f);
+    draw::text(180, 80, QStringLiteral("+Vcc"), plainText(LightRed));
+    draw::text(205, 183, QStringLiteral("OV"), plainText(Black));
+    draw::text(180, 293, QStringLiteral("-Vcc"), plainText(Blue));
+    draw::text(80, 152, QStringLiteral("+0.6V"), plainText(Grey));
+    draw::text(80, 233, QStringLiteral("-0.6V"), plainText(Grey));
+    for (const auto& [x, y] :
+         {std::pair{70, 80}, {159, 80}, {70, 150}, {159, 304}, {70, 304}, {159, 190}, {70, 230}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+}
+
+// ---- power output stage ----
+
+void BipolarTransistors::DrawPowerOutputStage() {
+    const BipolarPowerStage stage =
+        bipolarPowerStage(values.Vcc, values.AmplifierI, values.VCE, values.IC);
+    draw::text(330, 15, QStringLiteral("Vcc = ") + FormatVoltage(values.Vcc), plainText(Red));
+    draw::macro(149, 30, QStringLiteral("c0 r50 nd210 r320 l100 d20 bd170 d20 r80 nr20 l448"));
+    draw::macro(444, 47,
+                QStringLiteral("c0 r30 d18 l7 d20 r14 u20 l7 r7 m+10,-10 d40 m-10,-10 bl7 d20 "
+                               "l30 u10"));
+    draw::step(DrawEarth, 199, 240);
+    draw::dot(199, 30, Black);
+    draw::dot(199, 240, Black);
+    draw::step(DrawNpnTransistor, 350, 140, QString());
+    draw::step(DrawResistorV, 419, 170, QStringLiteral("e"), Grey, 0.0f);
+    draw::line(0, 50, 140, 0, 300, 0, Black);
+    draw::step(DrawVerticalLabelArrow, 50, 237, 39, Cyan, -1, QStringLiteral("input"), -1, -1);
+    draw::line(0, 430, 115, 0, 50, 0, Red);
+    draw::line(0, 430, 175, 0, 50, 0, Red);
+    draw::step(DrawVerticalLabelArrow, 480, 175, 22, Red, 0,
+               QStringLiteral("VCE = ") + FormatVoltage(values.VCE), -1, -1);
+    draw::line(0, 102, 102, 0, 200, 80, Black, QStringLiteral("BF"));
+    draw::line(0, 100, 100, 0, 200, 80, ButtonFace, QStringLiteral("BF"));
+    draw::line(0, 100, 100, 0, 200, 80, Grey, QStringLiteral("B"));
+    draw::text(120, 115, QStringLiteral("Pre-amplifier,"), plainText(Grey));
+    draw::text(140, 130, QStringLiteral("output driver stages"), plainText(Grey));
+    draw::text(160, 145, QStringLiteral("and biasing."), plainText(Grey));
+    draw::dot(419, 30, Black);
+    draw::dot(419, 240, Black);
+    draw::step(DrawVerticalLabelArrow, 405, 110, 28, LightRed, -1, QStringLiteral("IC"), -1, 0);
+    draw::text(360, 50, FormatCurrent(values.IC), plainText(LightRed));
+    draw::step(DrawHorizontalLabelArrow, 425, 20, 60, Blue,
+               QStringLiteral("I = ") + FormatCurrent(values.AmplifierI), -1, 0);
+    draw::text(500, 70, QStringLiteral("LS"), plainText(Brown));
+    draw::dotLarge(50, 140, Cyan);
+    draw::dotLarge(50, 240, Cyan);
+    draw::step(&BipolarTransistors::DrawWinding, this, 419, 48, 0);
+    draw::step(&BipolarTransistors::DrawWinding, this, 444, 48, -1);
+    draw::macro(430, 56, QStringLiteral("C1 D40 BR5 U41"));
+
+    draw::text(-10, 5, QStringLiteral("Typical Power Transistor Specification."),
+               underlinedText(Black));
+    struct Rating {
+        std::int16_t y;
+        const char* label;
+        const char* value;
+        std::int32_t colour;
+    };
+    const Rating ratings[] = {
+        {25, "Vsub(CEO)", "= 100V", Red},   {40, "Vsub(CBO)", "= 100V", Blue},
+        {55, "Vsub(EBO)", "= 5V", Green},   {70, "Isub(C)", "= 15A", LightRed},
+        {85, "Psub(tot)", "= 60W", Brown},  {100, "Hsub(FE)", "= 50", LightBlue},
+        {115, "Fsub(T)", "= 3MHz", Magenta}};
+    for (const Rating& r : ratings) {
+        draw::richText(-10, r.y, QString::fromLatin1(r.label), plainText(r.colour));
+        draw::text(20, r.y, QString::fromLatin1(r.value), plainText(r.colour));
+    }
+
+    draw::text(10, 250,
+               QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = ") +
+                   FormatPower(stage.dcPower),
+               plainText(Blue));
+    draw::text(10, 270,
+               QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = ") +
+                   FormatPower(stage.acPower),
+               plainText(Magenta));
+    draw::fraction(10, 290, QStringLiteral("Amplifier efficiency ( n )"),
+                   QStringLiteral("ac power"), QStringLiteral("dc power"), plainText(Cyan));
+    if (stage.efficiency.has_value())
+        draw::text(draw::afterLast(10), 290,
+                   Times + QStringLiteral(" 100 = ") + bipolarEfficiencyText(*stage.efficiency),
+                   plainText(Cyan));
+    draw::text(240, 250,
+               QStringLiteral("Transistor Power Dissipation = VCE ") + Times +
+                   QStringLiteral(" IC = ") + FormatPower(stage.dissipation),
+               plainText(Brown));
+    draw::text(330, 290, QStringLiteral("Select Graph for Collector Power Curve."),
+               plainText(Black));
+    draw::text(330, 305, QStringLiteral("For a suitable heatsink see Toolbox."), plainText(Black));
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("dc power = ") +
+                   times(number(values.Vcc), number(values.AmplifierI)) + QStringLiteral("  = ") +
+                   FormatPower(stage.dcPower),
+               CalculationText);
+    draw::text(10, 50,
+               QStringLiteral("ac power = ") + times(number(stage.vceRms), number(stage.icRms)) +
+                   QStringLiteral("  = ") + FormatPower(stage.acPower),
+               CalculationText);
+    // The tail that turns the "n" of the label into an eta.
+    draw::line(0, 126, 96, 0, 0, 4, Cyan);
+    draw::fraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"), number(stage.acPower),
+                   number(stage.dcPower), CalculationText);
+    if (stage.efficiency.has_value())
+        draw::text(draw::afterLast(10), 85,
+                   Times + QStringLiteral(" 100 = ") + bipolarEfficiencyText(*stage.efficiency),
+                   CalculationText);
+    draw::text(10, 125,
+               QStringLiteral("Transistor Power Dissipation = ") +
+                   times(number(values.VCE), number(values.IC)) + QStringLiteral(" = ") +
+                   FormatPower(stage.dissipation),
+               CalculationText);
+    drawPowerCurve(stage);
+}
+
+// The chart window: its strip of texts and the collector power curve.
+void BipolarTransistors::drawPowerCurve(const BipolarPowerStage& stage) {
+    Q_UNUSED(stage);
+    vb::PictureBox* plotPicture = SharedWindowPicture(QStringLiteral("Plotform"));
+    vb::Form* plotform = SharedWindow(QStringLiteral("Plotform"));
+    if (plotPicture == nullptr || plotform == nullptr)
+        return;
+    CurrentPicture = plotPicture;
+    YScale = 1;
+    XOffset = 0;
+    plotPicture->Cls();
+    // The strip is printed at its base size whatever the screen's font step.
+    const float keptFontStep = static_cast<float>(vb::CInt(FontStep));
+    FontStep = 0;
+    draw::text(20, 2, QStringLiteral("Transistor Collector Power Curve."), plainText(LightRed));
+    draw::text(300, 2, QStringLiteral("Collector Power = VCE ") + Times + QStringLiteral(" IC"),
+               plainText(Grey));
+    draw::richText(20, 20,
+                   QStringLiteral("Maximum permitted collector Power (Psub(tot)) = ") +
+                       FormatPower(values.MaxPtot),
+                   plainText(Blue));
+    FontStep = keptFontStep;
+
+    const BipolarPowerCurve curve = bipolarPowerCurve(values.Vcc, values.MaxPtot);
+    vb::ChartTable table;
+    for (int i = 0; i < curve.rowLabels.size(); ++i) {
+        const std::optional<float>& value = curve.values[static_cast<std::size_t>(i)];
+        table.append({QVariant(), curve.rowLabels[i], value ? QVariant(*value) : QVariant()});
+    }
+    CurrentForm = plotform;
+    SetupChart(table, {LightRed, 0}, static_cast<std::int16_t>(curve.rowLabels.size() - 1), 2,
+               QStringLiteral("VCE"), curve.unit);
+}
+
+// ---- two-stage amplifier ----
+
+void BipolarTransistors::DrawTwoStageAmplifier() {
+    const BipolarTwoStage stages =
+        bipolarTwoStage(values.Vin, values.GainStage1, values.GainStage2);
+    draw::macro(209, 40,
+                QStringLiteral("c0 r290 bd185 l90 nu50 l200 nl150 u50 bu60 u15 nr25 nu5 l100 d40 "
+                               "r35"));
+    draw::macro(409, 105, QStringLiteral("c0 u5 nr90 nu5 l100 d40 r35 l65 u40"));
+    draw::step(DrawResistorV, 209, 40, QStringLiteral("1"), Black, 0.0f);
+    draw::step(DrawResistorV, 409, 40, QStringLiteral("3"), Black, 0.0f);
+    draw::step(DrawResistorH, 110, 100, QStringLiteral("2"), Black, 0.0f);
+    draw::step(DrawResistorH, 310, 100, QStringLiteral("4"), Black, 0.0f);
+    draw::step(DrawCapacitorH, 60, 140, QStringLiteral("1"), Black, 0.0, 0);
+    draw::step(DrawCapacitorH, 230, 100, QStringLiteral("2"), Black, 0.0, -1);
+    draw::step(DrawCapacitorH, 430, 100, QStringLiteral("3"), Black, 0.0, -1);
+    draw::step(DrawNpnTransistor, 140, 140, QStringLiteral("T1"));
+    draw::step(DrawNpnTransistor, 340, 140, QStringLiteral("T2"));
+
+    draw::macro(80, 230, QStringLiteral("c4 f5 r85 f5 e5 r85 e5"));
+    draw::textCentred(180, 240,
+                      QStringLiteral("Stage gain = ") + Times + QLatin1Char(' ') +
+                          number(values.GainStage1),
+                      plainText(Red));
+    draw::macro(310, 230, QStringLiteral("c9 f5 r85 f5 e5 r85 e5"));
+    draw::textCentred(410, 240,
+                      QStringLiteral("Stage gain = ") + Times + QLatin1Char(' ') +
+                          number(values.GainStage2),
+                      plainText(LightBlue));
+    draw::macro(90, 252, QStringLiteral("c3 f5 r185 f5 e5 r185 e5"));
+    draw::textCentred(290, 267,
+                      QStringLiteral("Overall gain = ") + Times + QLatin1Char(' ') +
+                          QString::number(stages.overallGain),
+                      plainText(Cyan));
+
+    draw::step(DrawVerticalLabelArrow, 60, 221, 31, Magenta, -1, FormatVoltage(values.Vin), -1, -1);
+    draw::step(DrawVerticalLabelArrow, 290, 223, 33, Brown, -1, FormatVoltage(stages.stage1Output),
+               -1, -1);
+    draw::step(DrawVerticalLabelArrow, 500, 221, 51, Red, -1, FormatVoltage(stages.stage2Output),
+               -1, -1);
+    draw::step(DrawSineSymbol, 40, 70, values.Vin * stages.waveScale, Magenta, 0);
+    draw::step(DrawSineSymbol, 280, 70, stages.stage1Output * stages.waveScale, Brown, -1);
+    draw::step(DrawSineSymbol, 520, 70, stages.stage2Output * stages.waveScale, Red, 0);
+
+    draw::dotLarge(60, 140, Magenta);
+    draw::dotLarge(60, 225, Magenta);
+    draw::dotLarge(500, 100, Red);
+    draw::dotLarge(500, 225, Red);
+    for (const auto& [x, y] : {std::pair{109, 140},
+                               {209, 100},
+                               {209, 225},
+                               {309, 140},
+                               {409, 40},
+                               {409, 100},
+                               {409, 225}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+    draw::text(20, 287,
+               QStringLiteral("Overal amplifier gain = Gain stage 1. ") + Times +
+                   QStringLiteral(" Gain stage 2. ") + Times + QStringLiteral(" ... Gain stage n"),
+               boldText(Cyan));
+    draw::text(240, 305, QStringLiteral("Each output voltage forms the input to the next stage."),
+               plainText(Grey));
+
+    useCalcbox();
+    draw::workedLine(10, 25, bipolarOverallGainLine(values.GainStage1, values.GainStage2),
+                     CalculationText);
+}
+
+// ---- coupling capacitors ----
+
+void BipolarTransistors::DrawCouplingCapacitors() {
+    draw::step(DrawNpnTransistor, 281, 103, QString());
+    draw::macro(390, 20,
+                QStringLiteral("c0 L125 BD50 D33 R30 L55 BL30 l10 D20 BD36 D30 R150 U10 BU100 "
+                               "R20 BL105 BD20 D40 BD40 D10 R170"));
+    draw::macro(350, 130, QStringLiteral("C0 R60 D20"));
+    draw::macro(390, 20, QStringLiteral("c0 r100 d70 bd30 d69 l90"));
+    draw::step(DrawCapacitorV, 490, 70, QStringLiteral("supply"), Brown, 0.0025f);
+    for (const auto& [x, y] : {std::pair{350, 20},
+                               {350, 79},
+                               {265, 103},
+                               {265, 189},
+                               {350, 189},
+                               {350, 130},
+                               {410, 189}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+    draw::dotLarge(200, 122, Magenta);
+    draw::dotLarge(200, 159, Magenta);
+    draw::dotLarge(413, 79, LightBlue);
+    // This circuit's supply is fixed.
+    values.Vcc = 12;
+    draw::text(385, 5, QStringLiteral("Vcc = ") + FormatVoltage(12), plainText(Grey));
+    draw::step(DrawResistorV, 350, 20, QStringLiteral("c"), LightBlue, values.Rc);
+    draw::step(DrawResistorV, 350, 133, QStringLiteral("e"), Brown, values.Re);
+    draw::step(DrawResistorV, 265, 20, QStringLiteral("1"), LightRed, values.R1);
+    draw::step(DrawResistorV, 265, 133, QStringLiteral("2"), LightRed, values.R2);
+    draw::step(DrawCapacitorV, 410, 133, QStringLiteral("e"), Grey, 0.0001f);
+
+    const BipolarCoupling k =
+        bipolarCoupling(values.Fc, values.R1, values.R2, values.Rc, values.Re);
+    draw::step(DrawCapacitorH, 210, 103, QStringLiteral("in"), Magenta,
+               static_cast<double>(k.inputCapacitor), -1);
+    draw::step(DrawCapacitorV, 75, 165, QStringLiteral("in"), Magenta, k.inputCapacitor);
+    draw::line(0, 30, 165, 0, 45, 0, Black);
+    draw::step(DrawArrowRight, 50, 165, Magenta, 7);
+    draw::macro(75, 220, QStringLiteral("c0  nd75 r50 nd75 r50 nr25 d75 l100"));
+    draw::step(DrawArrowRight, 205, 220, Black, 7);
+    draw::dot(75, 220, Black);
+    draw::dot(125, 220, Black);
+    draw::dot(175, 220, Black);
+    draw::step(DrawEarth, 125, 295);
+    draw::dot(125, 295, Black);
+    draw::step(DrawResistorV, 75, 230, QStringLiteral("1"), LightRed, values.R1);
+    draw::step(DrawResistorV, 125, 230, QStringLiteral("2"), LightRed, values.R2);
+    draw::step(DrawResistorV, 175, 230, QStringLiteral("e"), Brown, values.Re);
+
+    draw::step(DrawCapacitorH, 365, 79, QStringLiteral("out"), LightBlue,
+               static_cast<double>(k.outputCapacitor), 0);
+    draw::step(DrawCapacitorV, 490, 200, QStringLiteral("out"), LightBlue, k.outputCapacitor);
+    draw::line(0, 490, 200, 0, 40, 0, Black);
+    draw::step(DrawArrowRight, 530, 200, LightBlue, 7);
+    draw::line(0, 490, 250, 0, -40, 0, Black);
+    draw::dot(490, 250, Black);
+    draw::step(DrawArrowRight, 470, 250, Black, 7);
+    draw::step(DrawResistorV, 490, 250, QStringLiteral("c"), LightBlue, values.Rc);
+    draw::step(DrawEarth, 490, 300);
+
+    // The pass band.
+    draw::macro(250, 220, QStringLiteral("c0 d80 r172"));
+    draw::text(223, 220, QStringLiteral("Vin"), plainText(Brown));
+    draw::text(218, 237, QStringLiteral("-3dB"), plainText(Brown));
+    draw::text(328, 303, QStringLiteral("Frequency Pass Band"), plainText(Green));
+    draw::text(262, 303, QStringLiteral("fc cut-off"), plainText(Red));
+    draw::line(0, 250, 298, 0, 10, -3, Blue);
+    float previousA = -90;
+    float previousS = 32;
+    for (int a = -90; a <= 90; ++a) {
+        const float s = std::sin(-RadiansPerDegree * static_cast<float>(a)) * 32;
+        draw::line(0, previousA / 2 + 302, previousS + 263, -1, static_cast<float>(a) / 2 + 302,
+                   s + 263, Blue);
+        previousA = static_cast<float>(a);
+        previousS = s;
+    }
+    draw::line(0, 345, 231, 0, 78, 0, Blue);
+    draw::line(2, 322, 245, 0, 92, 0, Green);
+    draw::line(2, 322, 245, 0, 0, 70, Red);
+
+    const QString parallel = QLatin1Char(' ') + ParallelSign + QLatin1Char(' ');
+    const QString inputNetwork =
+        QStringLiteral("[R1") + parallel + QStringLiteral("R2") + parallel + QStringLiteral("Re]");
+    const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    draw::fraction(10, 15, QStringLiteral("Xc"), QStringLiteral("1"),
+                   QStringLiteral("2") + x + QStringLiteral("pi") + x + QStringLiteral("F") + x +
+                       QStringLiteral("C"),
+                   plainText(Grey));
+    draw::reciprocalSum(10, 55, inputNetwork, QStringLiteral("R1"), QStringLiteral("R2"),
+                        QStringLiteral("Re"), plainText(LightRed));
+    draw::fraction(10, 85, QStringLiteral("Cin"), QStringLiteral("1"),
+                   QStringLiteral("2") + x + QStringLiteral("pi") + x + QStringLiteral("fc") + x +
+                       inputNetwork,
+                   plainText(Magenta));
+    draw::fraction(10, 120, QStringLiteral("Cout"), QStringLiteral("1"),
+                   QStringLiteral("2") + x + QStringLiteral("pi") + x + QStringLiteral("fc") + x +
+                       QStringLiteral("Rc"),
+                   plainText(LightBlue));
+
+    useCalcbox();
+    draw::reciprocalSum(10, 40, inputNetwork, number(values.R1), number(values.R2),
+                        number(values.Re), CalculationText);
+    draw::text(draw::afterLast(10), 40, QStringLiteral(" = ") + FormatResistance(k.inputResistance),
+               CalculationText);
+    const QString pi = number(3.1415927f);
+    draw::fraction(10, 75, QStringLiteral("Cin"), QStringLiteral("1"),
+                   QStringLiteral("2") + x + pi + x + number(values.Fc) + x +
+                       number(k.inputResistance),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + FormatCapacitance(k.inputCapacitor),
+               CalculationText);
+    draw::fraction(10, 110, QStringLiteral("Check reactance of Cin"), QStringLiteral("1"),
+                   QStringLiteral("2") + x + QStringLiteral("3.142") + x + number(values.Fc) + x +
+                       number(k.inputCapacitor),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + FormatResistance(k.inputCheck),
+               CalculationText);
+    draw::fraction(10, 140, QStringLiteral("Cout"), QStringLiteral("1"),
+                   QStringLiteral("2") + x + pi + x + number(values.Fc) + x + number(values.Rc),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 140,
+               QStringLiteral(" = ") + FormatCapacitance(k.outputCapacitor), CalculationText);
+    draw::fraction(10, 175, QStringLiteral("Check reactance of Cout"), QStringLiteral("1"),
+                   QStringLiteral("2") + x + QStringLiteral("3.142") + x + number(values.Fc) + x +
+                       number(k.outputCapacitor),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + FormatResistance(k.outputCheck),
+               CalculationText);
+}

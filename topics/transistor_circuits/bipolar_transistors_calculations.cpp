@@ -1,0 +1,314 @@
+// The bipolar transistor window's models and worked lines.
+#include "topics/transistor_circuits/bipolar_transistors_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/whole_numbers.h"
+
+#include <cmath>
+
+namespace {
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+QString times(const QString& a, const QString& b) {
+    return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
+}
+
+constexpr float TwoPi = 6.2831855f;
+
+} // namespace
+
+// ---- signal clipping ----
+
+BipolarClipping bipolarClipping(float r1, float r2) {
+    BipolarClipping clipping;
+    const float total = r1 + r2;
+    if (total != 0)
+        clipping.baseVoltage = r2 * (12.0f / total);
+    clipping.emitterVoltage = clipping.baseVoltage - 0.6f;
+    return clipping;
+}
+
+float bipolarClippedOffset(float signal, float baseVoltage) {
+    float clipped = signal - 4 * baseVoltage;
+    if (clipped > 0)
+        clipped = 0;
+    if (clipped < -45)
+        clipped = -45;
+    return clipped;
+}
+
+// ---- load lines ----
+
+BipolarLoadLine bipolarLoadLine(float vcc, float emitterCurrent, bool ac, float previousRe) {
+    BipolarLoadLine d;
+    d.collectorVoltage = static_cast<float>(vcc - vcc / 3.33);
+    d.emitterVoltage = static_cast<float>(vcc / 6.66);
+    d.vce = d.collectorVoltage - d.emitterVoltage;
+    d.emitterCurrent = emitterCurrent < 0.001f ? 0.001f : emitterCurrent;
+    d.rc = static_cast<float>((vcc - d.collectorVoltage) / (d.emitterCurrent * 0.98));
+    d.re = ac ? previousRe : d.emitterVoltage / d.emitterCurrent;
+    if (ac)
+        d.slope = vb::CInt(vb::Int((1.0f / d.rc) * 1000000.0f) / 1000.0f);
+    else
+        d.slope = vb::CInt((1.0f / (d.rc + d.re)) * 1000000.0f / 1000.0f);
+    return d;
+}
+
+WorkedLine bipolarVceLine(const BipolarLoadLine& d) {
+    return {.text = QStringLiteral("VCE = ") + number(d.collectorVoltage) + QStringLiteral(" - ") +
+                    number(d.emitterVoltage) + QStringLiteral(" = ") + number(d.vce) +
+                    QStringLiteral(" = ") + FormatVoltage(d.vce)};
+}
+
+WorkedLine bipolarSlopeLine(const BipolarLoadLine& d, bool ac) {
+    return {.label = ac ? QStringLiteral("AC Slope") : QStringLiteral("DC Slope"),
+            .numerator = QStringLiteral("1"),
+            .denominator = ac ? number(d.rc) : number(d.rc) + QStringLiteral(" + ") + number(d.re),
+            .text = QStringLiteral(" = ") + number(d.slope) + QStringLiteral(" mA/V")};
+}
+
+std::int16_t bipolarVoltageLabelSpacing(float vce) {
+    const float whole = vb::Int(vce);
+    if (whole <= 0)
+        return 0;
+    return vb::CInt(240.0f / whole / 2.0f);
+}
+
+// ---- AC current gain ----
+
+WorkedLine bipolarStageGainLine(float collectorCurrent, float baseCurrent) {
+    WorkedLine line{.label = QStringLiteral("Stage Gain"),
+                    .numerator = number(collectorCurrent),
+                    .denominator = number(baseCurrent)};
+    if (baseCurrent != 0)
+        line.text = QStringLiteral(" = ") + number(collectorCurrent / baseCurrent);
+    return line;
+}
+
+WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance) {
+    const float output = collectorCurrent * loadResistance;
+    return {.text = QStringLiteral("Voltage Output = ") +
+                    times(number(collectorCurrent), number(loadResistance)) +
+                    QStringLiteral(" = ") + number(output) + QStringLiteral(" = ") +
+                    FormatVoltage(output)};
+}
+
+// ---- output stages ----
+
+float bipolarPushPullPower(float railVoltage, float loadImpedance) {
+    const float total = 2 * railVoltage;
+    return total * total / (8 * loadImpedance);
+}
+
+BipolarPowerStage bipolarPowerStage(float vcc, float amplifierCurrent, float vce, float ic) {
+    BipolarPowerStage p;
+    p.dcPower = vcc * amplifierCurrent;
+    p.vceRms = vce * 0.707f;
+    p.icRms = ic * 0.707f;
+    p.acPower = p.vceRms * p.icRms;
+    if (p.dcPower != 0)
+        p.efficiency = p.acPower / p.dcPower * 100;
+    p.dissipation = vce * ic;
+    return p;
+}
+
+QString bipolarEfficiencyText(float efficiency) {
+    return FormatDecimal(efficiency, -1) + QStringLiteral("%");
+}
+
+BipolarPowerCurve bipolarPowerCurve(float vcc, float maxPtot) {
+    BipolarPowerCurve curve;
+    float scale = 1;
+    curve.unit = QStringLiteral("A (IC)");
+    if (maxPtot <= 1) {
+        scale = 1000;
+        curve.unit = QStringLiteral("mA (IC)");
+    }
+    if (maxPtot <= 0.001f) {
+        scale = 1000000;
+        curve.unit = Micro + QStringLiteral("A (IC)");
+    }
+    const int rows = vb::CInt(vcc);
+    for (int i = 0; i <= rows; ++i) {
+        curve.rowLabels.append(number(static_cast<float>(i)) + QStringLiteral("V"));
+        if (i == 0) {
+            curve.values.push_back(std::nullopt);
+            continue;
+        }
+        // The chart takes the value as the text shows it.
+        bool ok = false;
+        const float shown = number(maxPtot / static_cast<float>(i) * scale).toFloat(&ok);
+        curve.values.push_back(ok ? std::optional<float>(shown) : std::nullopt);
+    }
+    return curve;
+}
+
+// ---- two-stage amplifier ----
+
+BipolarTwoStage bipolarTwoStage(float vin, std::int16_t gain1, std::int16_t gain2) {
+    BipolarTwoStage t;
+    t.stage1Output = static_cast<float>(gain1) * vin;
+    t.stage2Output = static_cast<float>(gain1) * vin * static_cast<float>(gain2);
+    t.overallGain = std::int32_t{gain1} * std::int32_t{gain2};
+    const float total = std::fabs(vin) + std::fabs(t.stage1Output) + std::fabs(t.stage2Output);
+    if (total != 0 && std::isfinite(total))
+        t.waveScale = 120 / total;
+    return t;
+}
+
+WorkedLine bipolarOverallGainLine(std::int16_t gain1, std::int16_t gain2) {
+    const std::int32_t overall = std::int32_t{gain1} * std::int32_t{gain2};
+    return {.text = QStringLiteral("Overal amplifier gain = ") +
+                    times(number(gain1), number(gain2)) + QStringLiteral(" = ") +
+                    QString::number(overall)};
+}
+
+// ---- cascade amplifier ----
+
+BipolarCascade bipolarCascade(const BipolarCascadeInputs& in) {
+    BipolarCascade c;
+    c.Ai2 = -in.T2Hfc / (in.T2Hoc * in.Re2 + 1);
+    c.Ri2 = c.Ai2 * in.T2Hrc * in.Re2 + in.T2Hic;
+    c.Av2 = in.Re2 / c.Ri2 * c.Ai2;
+    c.RL1 = c.Ri2 * in.Rc1 / (c.Ri2 + in.Rc1);
+    c.Ai1 = -in.T1Hfe / (in.T1Hoe * c.RL1 + 1);
+    c.Ri1 = c.Ai1 * in.T1Hre * c.RL1 + in.T1Hie;
+    c.Av1 = c.Ai1 * c.RL1 / c.Ri1;
+    c.Yo1 = in.T1Hoe - in.T1Hfe * in.T1Hre / (in.T1Hie + in.Rs);
+    c.Ro1 = 1 / c.Yo1;
+    c.Zo1 = c.Ro1 * in.Rc1 / (c.Ro1 + in.Rc1);
+    c.V2 = c.Av1 * in.V1;
+    c.Yo2 = in.T2Hoc - in.T2Hfc * in.T2Hrc / (c.Zo1 + in.T2Hic);
+    c.Ro2 = 1 / c.Yo2;
+    c.Zo2 = c.Ro2 * in.Re2 / (c.Ro2 + in.Re2);
+    c.Ai = c.Ai1 * c.Ai2 * (in.Rc1 / (in.Rc1 + c.Ri2));
+    c.Av = in.Re2 / c.Ri1 * c.Ai;
+    c.V3 = c.V2 * c.Av2;
+    return c;
+}
+
+QString bipolarRatioText(float value) {
+    return FormatDecimal(value, -1);
+}
+
+namespace {
+
+QString equalsNumberAndText(float value, const QString& text) {
+    return QStringLiteral(" = ") + number(value) + QStringLiteral(" = ") + text;
+}
+
+} // namespace
+
+BipolarPrintedLine bipolarFractionLine(const QString& label, bool equals, const QString& numerator,
+                                       const QString& denominator, const QString& result) {
+    return {.formula = {.label = label,
+                        .numerator = numerator,
+                        .denominator = denominator,
+                        .labelEquals = equals},
+            .result = result};
+}
+
+BipolarPrintedLine bipolarTextLine(const QString& text, const QString& result) {
+    return {.formula = {.text = text}, .result = result};
+}
+
+QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
+                                              const BipolarCascade& c, int page) {
+    const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    switch (page) {
+    case 0: {
+        const QString v3 = FormatVoltage(c.V3);
+        return {bipolarTextLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") +
+                                    Times + QLatin1Char(' ') + number(c.Av1) +
+                                    equalsNumberAndText(c.V2, FormatVoltage(c.V2)),
+                                {}),
+                bipolarTextLine(QStringLiteral("V3 = ") + number(c.V2) + x + number(c.Av2) +
+                                    equalsNumberAndText(c.V3, v3),
+                                {}),
+                bipolarTextLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + number(c.Av1) +
+                                    x + number(c.Av2) + equalsNumberAndText(c.V3, v3),
+                                {})};
+    }
+    case 1:
+        return {
+            bipolarFractionLine(QStringLiteral("Equ. TR1 load RL"), true,
+                                number(in.Rc1) + x + number(c.Ri2),
+                                number(in.Rc1) + QStringLiteral(" + ") + number(c.Ri2),
+                                equalsNumberAndText(c.RL1, FormatResistance(c.RL1))),
+            bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true, number(-in.T1Hfe),
+                                QStringLiteral("1 + ") + number(in.T1Hoe) + x + number(c.RL1),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Ai1)),
+            bipolarTextLine(QStringLiteral("TR1 input impedance Ri = ") + number(in.T1Hie) +
+                                QStringLiteral(" + ") + number(in.T1Hre) + x + number(c.Ai1) + x +
+                                number(c.RL1),
+                            QStringLiteral(" = ") + FormatResistance(c.Ri1)),
+            bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
+                                number(c.Ai1) + x + number(c.RL1), number(c.Ri1),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av1)),
+            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T1Hoe) +
+                                    QStringLiteral(" - "),
+                                false, number(in.T1Hfe) + x + number(in.T1Hre),
+                                number(in.T1Hie) + QStringLiteral(" + ") + number(in.Rs),
+                                equalsNumberAndText(c.Yo1, FormatTransconductance(c.Yo1))),
+            bipolarFractionLine(QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"),
+                                number(c.Yo1), equalsNumberAndText(c.Ro1, FormatResistance(c.Ro1))),
+            bipolarFractionLine(QStringLiteral("Output Impedance Zo"), true,
+                                number(in.Rc1) + x + number(c.Ro1),
+                                number(in.Rc1) + QStringLiteral(" + ") + number(c.Ro1),
+                                equalsNumberAndText(c.Zo1, FormatResistance(c.Zo1))),
+        };
+    case 2:
+        return {
+            bipolarFractionLine(QStringLiteral("Current gain Ai2"), true, number(-in.T2Hfc),
+                                QStringLiteral("1 + ") + number(in.T2Hoc) + x + number(in.Re2),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Ai2)),
+            bipolarTextLine(QStringLiteral("Input impedance Ri = ") + number(in.T2Hic) +
+                                QStringLiteral(" + ") + number(in.T2Hrc) + x + number(c.Ai2) + x +
+                                number(in.Re2),
+                            QStringLiteral(" = ") + FormatResistance(c.Ri2)),
+            bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + number(c.Ai2) + x, false,
+                                number(in.Re2), number(c.Ri2),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av2)),
+        };
+    case 3:
+        return {
+            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T2Hoc) +
+                                    QStringLiteral(" - "),
+                                false, number(in.T2Hfc) + x + number(in.T2Hrc),
+                                number(in.T2Hic) + QStringLiteral(" + ") + number(c.Zo1),
+                                equalsNumberAndText(c.Yo2, FormatTransconductance(c.Yo2))),
+            bipolarFractionLine(QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
+                                number(c.Yo2), equalsNumberAndText(c.Ro2, FormatResistance(c.Ro2))),
+            bipolarFractionLine(QStringLiteral("Output impedance Z"), true,
+                                number(c.Ro2) + x + number(in.Re2),
+                                number(c.Ro2) + QStringLiteral(" + ") + number(in.Re2),
+                                equalsNumberAndText(c.Zo2, FormatResistance(c.Zo2))),
+            bipolarFractionLine(
+                QStringLiteral("Current gain Ai = ") + number(c.Ai2) + x + number(c.Ai1) + x, false,
+                number(in.Rc1), number(c.Ri2) + QStringLiteral(" + ") + number(in.Rc1),
+                QStringLiteral(" = ") + bipolarRatioText(c.Ai)),
+            bipolarFractionLine(QStringLiteral("Voltage gain Av = ") + number(c.Ai) + x, false,
+                                number(in.Re2), number(c.Ri1),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av)),
+        };
+    default:
+        return {};
+    }
+}
+
+// ---- coupling capacitors ----
+
+BipolarCoupling bipolarCoupling(float fc, float r1, float r2, float rc, float re) {
+    BipolarCoupling k;
+    k.inputResistance = 1 / (1 / r1 + 1 / r2 + 1 / re);
+    k.inputCapacitor = 1 / (fc * TwoPi * k.inputResistance);
+    k.outputCapacitor = 1 / (fc * TwoPi * rc);
+    k.inputCheck = 1 / (fc * TwoPi * k.inputCapacitor);
+    k.outputCheck = 1 / (fc * TwoPi * k.outputCapacitor);
+    return k;
+}

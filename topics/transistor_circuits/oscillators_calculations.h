@@ -1,0 +1,79 @@
+// The oscillators window's models: positive feedback around an amplifier, the tuned RF
+// oscillator, the phase-shift ladder, the Wien network at its natural or a forced frequency,
+// the astable multivibrator's periods, and the unijunction transistor and its relaxation
+// oscillator.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// ---- positive feedback ----
+
+struct OscillatorFeedback {
+    float originalOutput = 0; // Vo
+    float scaleOutput = 1;    // Vo, or 1 when Vo is 0
+    float feedback = 0;       // Vf, as its plain number text reads
+    QString feedbackText;     // that text
+    float effectiveInput = 0; // Vi
+    float newGain = 0;        // Av', 0 when the loop gain is exactly 1
+    float newOutput = 0;      // Vn
+    float waveScale = 0;      // units per volt: the original output 40 units high
+};
+OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPercent);
+// The six lines of the calculations picture; the second and fourth are fractions.
+QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbackPercent,
+                                          const OscillatorFeedback& f);
+
+// ---- RF oscillator ----
+
+// 1 / (2π √(L C)); none when L C is not positive.
+std::optional<float> oscillatorRfFrequency(float inductance, float capacitance);
+
+// ---- phase shift ----
+
+std::optional<float> oscillatorPhaseShiftFrequency(float resistance, float capacitance);
+// The phase of one RC section at the frequency, in degrees.
+float oscillatorSectionPhase(float frequency, float resistance, float capacitance);
+
+// ---- Wien bridge ----
+
+float oscillatorWienNaturalFrequency(float resistance, float capacitance);
+struct OscillatorWienForced {
+    float reactance = 0;   // Xc
+    float seriesArm = 0;   // Z1
+    float parallelArm = 0; // Z2
+    float current = 0;     // I
+    float output = 0;      // Vout
+    float waveScale = 0;   // k
+};
+OscillatorWienForced oscillatorWienForced(float resistance, float capacitance, float frequency,
+                                          float vin);
+
+// ---- astable multivibrator ----
+
+struct OscillatorAstable {
+    float t1 = 0;
+    float t2 = 0;
+    float frequency = 0;
+    float width1 = 0; // the half-periods scaled to 100 units in all
+    float width2 = 0;
+};
+OscillatorAstable oscillatorAstable(float r1, float c1, float r2, float c2);
+QList<WorkedLine> oscillatorAstableLines(float r1, float c1, float r2, float c2,
+                                         const OscillatorAstable& a);
+
+// ---- unijunction transistor ----
+
+float oscillatorUjtPeakVoltage(float vbb);  // 0.7 VBB + 0.6
+float oscillatorUjtBase2Current(float vbb); // VBB / 10k
+
+// The relaxation oscillator's period and frequency; both 0 where the peak point does not lie
+// above the 2.5 V valley (the capacitor never reaches it) but the supply is 2 V or more.
+struct OscillatorUjtTiming {
+    float period = 0;
+    float frequency = 0;
+};
+OscillatorUjtTiming oscillatorUjtTiming(float vbb, float r1, float c1);

@@ -1,0 +1,409 @@
+// The oscillators window's switching circuits: the astable multivibrator and its animation
+// step, the unijunction transistor, and the UJT relaxation oscillator with its capacitor's
+// charge cycles.
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/exponential_curve.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "common/symbols/passive_symbols.h"
+#include "common/symbols/semiconductor_symbols.h"
+#include "platform/forms/timer.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/transistor_circuits/Oscillators.h"
+#include "topics/transistor_circuits/oscillators_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float RadiansPerDegree = 0.017453292f;
+constexpr int AstableStepMs = 500;
+constexpr std::int16_t TraceStartX = 50;
+constexpr std::int16_t TraceEndX = 480;
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+
+// The x where the pen stands, in the drawing's own frame.
+std::int16_t penX() {
+    return vb::CInt(TargetPicture().CurrentX() - XOffset);
+}
+
+} // namespace
+
+// ---- astable multivibrator ----
+
+void Oscillators::DrawAstableMultivibrator() {
+    Values& v = values;
+    Timer1->SetInterval(AstableStepMs);
+    Timer2->SetInterval(AstableStepMs);
+    // A redraw restarts the one-shot delay only while the animation runs.
+    if (Timer1->Enabled() || Timer2->Enabled())
+        Timer1->SetEnabled(true);
+    v.Tr2TraceX = TraceStartX;
+    v.Tr1TraceX = TraceStartX;
+    draw::step(DrawNpnTransistorLeft, 270, 130, QStringLiteral("T1"));
+    draw::text(240, 150, QStringLiteral("TR1"), boldText(Blue));
+    draw::step(DrawNpnTransistor, 420, 130, QStringLiteral("T2"));
+    draw::text(420, 150, QStringLiteral("TR2"), boldText(LightRed));
+    draw::step(DrawCapacitorH, 225, 93, QStringLiteral("1"), Magenta, double{v.AstableC1}, -1);
+    draw::step(DrawCapacitorH, 415, 93, QStringLiteral("2"), Magenta, double{v.AstableC2}, 0);
+    draw::step(DrawResistorV, 201, 37, QString(), Black, 1000.0f);
+    draw::step(DrawResistorV, 300, 37, QStringLiteral("1"), LightBlue, v.AstableR1);
+    draw::step(DrawResistorV, 390, 37, QStringLiteral("2"), LightBlue, v.AstableR2);
+    draw::step(DrawResistorV, 489, 37, QString(), Black, 1000.0f);
+    draw::macro(201, 27,
+                QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 "
+                               "bl90 l35 bl39 l25"));
+    draw::macro(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));
+    draw::macro(300, 93, QStringLiteral("c0 r21 br49 r20 bd37 br29 l20 bl110 l20"));
+    draw::line(0, 290, 130, -1, 370, 93, Black);
+    draw::line(0, 400, 130, -1, 319, 93, Black);
+    draw::dotLarge(530, 27, Red);
+    draw::dotLarge(530, 101, LightRed);
+    draw::dotLarge(530, 210, Black);
+    draw::line(0, 200, 101, 0, -40, 0, Black);
+    draw::line(0, 200, 210, 0, -40, 0, Black);
+    draw::dotLarge(160, 101, Blue);
+    draw::dotLarge(160, 210, Black);
+    draw::text(500, 12, QStringLiteral("Vcc = 6V"), plainText(Red));
+    draw::text(510, 217, QStringLiteral("0V"), plainText(Black));
+    draw::step(DrawEarth, 345, 210);
+
+    const OscillatorAstable a =
+        oscillatorAstable(v.AstableR1, v.AstableC1, v.AstableR2, v.AstableC2);
+    draw::text(63, 110, QStringLiteral(" = ") + FormatTime(a.t1), plainText(Green));
+    draw::text(63, 150, QStringLiteral(" = ") + FormatTime(a.t2), plainText(Cyan));
+    v.FrequencyF = a.frequency;
+    draw::text(63, 198, QStringLiteral(" = ") + FormatFrequency(a.frequency, 0), plainText(Brown));
+    for (const auto& [x, y] : {std::pair{300, 27},
+                               {390, 27},
+                               {489, 27},
+                               {201, 93},
+                               {201, 100},
+                               {300, 93},
+                               {390, 93},
+                               {489, 93},
+                               {489, 100},
+                               {201, 210},
+                               {345, 210},
+                               {489, 210}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+    draw::text(5, 90,
+               QStringLiteral("Period t1 = 0.7") + X + QStringLiteral("C1") + X +
+                   QStringLiteral("R1"),
+               plainText(Green));
+    draw::text(5, 130,
+               QStringLiteral("Period t2 = 0.7") + X + QStringLiteral("C2") + X +
+                   QStringLiteral("R2"),
+               plainText(Cyan));
+    draw::fraction(5, 175, QStringLiteral("Frequency"), QStringLiteral("1"),
+                   QStringLiteral("t1 + t2"), plainText(Brown));
+
+    useCalcbox();
+    draw::workedLines(10, 25,
+                      oscillatorAstableLines(v.AstableR1, v.AstableC1, v.AstableR2, v.AstableC2, a),
+                      CalculationText);
+    YScale = DrawingYScale;
+}
+
+// One step of the animation: the other transistor conducts, the outputs and labels follow, and
+// the two collector traces grow by one half-period, starting again at the left past x 480.
+void Oscillators::drawAstableStep() {
+    Values& v = values;
+    XOffset = 60;
+    if (v.Tr2TraceX < TraceStartX || v.Tr2TraceX > TraceEndX) {
+        v.Tr2TraceX = TraceStartX;
+        v.Tr1TraceX = TraceStartX;
+        draw::line(0, -10, 230, 0, 600, 120, White, QStringLiteral("BF"));
+    }
+    draw::line(0, 510, 150, 0, 35, 20, White, QStringLiteral("BF"));
+    draw::line(0, 150, 150, 0, 30, 20, White, QStringLiteral("BF"));
+    draw::text(500, 12, QStringLiteral("Vcc = 6V"), plainText(Red));
+    draw::text(510, 217, QStringLiteral("0V"), plainText(Black));
+    draw::dotLarge(160, 101, Blue);
+    draw::dotLarge(160, 210, Black);
+    draw::line(0, 220, 164, 0, 250, 30, White, QStringLiteral("BF"));
+
+    KeptState& state = kept();
+    state.Tr1Conducting = state.Tr1Conducting == 0 ? std::int16_t(-1) : std::int16_t(0);
+    const bool tr1On = state.Tr1Conducting != 0;
+    draw::step(DrawVerticalLabelArrow, 530, 210, 45, LightRed, -1,
+               tr1On ? QStringLiteral("6V") : QStringLiteral("OV"), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 160, 210, 45, Blue, -1,
+               tr1On ? QStringLiteral("OV") : QStringLiteral("6V"), 0, -1);
+    draw::text(240, 165, tr1On ? QStringLiteral("ON") : QStringLiteral("OFF"), boldText(Black));
+    draw::text(420, 165, tr1On ? QStringLiteral("OFF") : QStringLiteral("ON"), boldText(Black));
+
+    const OscillatorAstable a =
+        oscillatorAstable(v.AstableR1, v.AstableC1, v.AstableR2, v.AstableC2);
+    v.FrequencyF = a.frequency;
+    const float w1 = a.width1;
+    const float w2 = a.width2;
+    draw::line(0, 30, 60, 0, 5, 0, LightRed);
+    for (const auto& [dx, dy] : {std::pair{0.0f, -20.0f},
+                                 {w1, 0.0f},
+                                 {0.0f, 20.0f},
+                                 {w2, 0.0f},
+                                 {0.0f, -20.0f},
+                                 {5.0f, 0.0f}})
+        draw::line(-2, 0, 0, 0, dx, dy, LightRed);
+    for (float x : {35.0f, 35 + w1, 35 + w1 + w2})
+        draw::line(2, x, 65, 0, 0, 10, Grey);
+    draw::text(vb::CInt(w1 / 2 + 32), 75, QStringLiteral("t1"), plainText(Green));
+    draw::text(vb::CInt(w2 / 2 + w1 + 32), 75, QStringLiteral("t2"), plainText(Cyan));
+
+    // TR2's collector rises when TR1 turns on; TR1's falls.
+    const float level = tr1On ? w1 : w2;
+    if (tr1On) {
+        draw::line(0, v.Tr2TraceX, 257, 0, 0, -25, LightRed);
+        draw::line(-2, 0, 0, 0, level, 0, LightRed);
+    } else {
+        draw::line(0, v.Tr2TraceX, 232, 0, 0, 25, LightRed);
+        draw::line(-2, 0, 0, 0, level, 0, LightRed);
+    }
+    v.Tr2TraceX = penX();
+    if (tr1On) {
+        draw::line(0, v.Tr1TraceX, 282, 0, 0, 25, Blue);
+        draw::line(-2, 0, 0, 0, level, 0, Blue);
+    } else {
+        draw::line(0, v.Tr1TraceX, 307, 0, 0, -25, Blue);
+        draw::line(-2, 0, 0, 0, level, 0, Blue);
+    }
+    v.Tr1TraceX = penX();
+    draw::richText(10, 215, QStringLiteral("TR2 Vsub(ce)"), plainText(LightRed));
+    draw::richText(10, 263, QStringLiteral("TR1 Vsub(ce)"), plainText(Blue));
+}
+
+// ---- unijunction transistor ----
+
+// The emitter characteristic: the rise to the peak, the negative-resistance fall and the
+// valley, with its axes, from the axis at x.
+void Oscillators::drawEmitterCharacteristic(std::int16_t x) {
+    draw::macro(x, 30, QStringLiteral("c0 d100 r180"));
+    float previous = 0;
+    for (int i = 1; i <= 48; ++i) {
+        const float e = std::sin(-3.0f * static_cast<float>(i) * RadiansPerDegree) * 100;
+        draw::line(0, static_cast<float>(x - 10 + i - 1), 130 + previous, -1,
+                   static_cast<float>(x - 10 + i), 130 + e, LightMagenta);
+        previous = e;
+    }
+    draw::circle(0, static_cast<float>(x + 135), 60, 98, LightMagenta, 190 * RadiansPerDegree,
+                 305 * RadiansPerDegree, 0.75f);
+}
+
+void Oscillators::DrawUnijunctionTransistor() {
+    const float vbb = values.AppliedVoltage;
+    draw::macro(175, 40, QStringLiteral("c4 l35 d90 c3 d90 r35"));
+    draw::dotLarge(175, 40, Red);
+    draw::dotLarge(175, 220, Cyan);
+    draw::text(155, 55, QStringLiteral("Base 2."), plainText(Red));
+    draw::text(155, 195, QStringLiteral("Base 1."), plainText(Cyan));
+    draw::line(0, 120, 75, 0, 40, 5, Red, QStringLiteral("BF"));
+    draw::line(0, 120, 80, 0, 40, 100, Yellow, QStringLiteral("BF"));
+    draw::line(0, 120, 80, 0, 40, 100, Blue, QStringLiteral("B"));
+    draw::line(0, 120, 180, 0, 40, 5, Cyan, QStringLiteral("BF"));
+    draw::circle(-2, 120, 150, 15, LightBlue, 0, 0, 2.25f);
+    draw::circle(0, 120, 150, 15, Magenta, 0, 0, 2.25f);
+    draw::line(0, 50, 150, 0, 70, 0, LightBlue);
+    draw::dotLarge(50, 150, LightBlue);
+    draw::text(50, 130, QStringLiteral("Emitter"), plainText(LightBlue));
+    draw::text(50, 155, QStringLiteral("P type"), plainText(LightBlue));
+    draw::text(170, 140, QStringLiteral("N type"), plainText(Blue));
+    draw::text(170, 155, QStringLiteral("Silicon Bar"), plainText(Blue));
+    draw::line(0, 180, 137, 0, -40, -20, Blue);
+    draw::text(20, 185, QStringLiteral("PN junction"), plainText(Magenta));
+    draw::line(0, 80, 185, 0, 45, -40, Magenta);
+
+    draw::macro(510, 20, QStringLiteral("c4 d30 l30 d20 c9 nl40 c3 d10 r30 d30"));
+    draw::dotLarge(510, 20, Red);
+    draw::dotLarge(445, 70, LightBlue);
+    draw::dotLarge(510, 110, Cyan);
+    draw::richText(520, 15, QStringLiteral("Bsub(2)"), plainText(Red));
+    draw::richText(520, 105, QStringLiteral("Bsub(1)"), plainText(Cyan));
+    draw::text(440, 55, QStringLiteral("E"), plainText(LightBlue));
+    draw::step(DrawArrowRight, 480, 70, LightBlue, 6);
+    draw::line(0, 480, 41, 0, 3, 45, Black, QStringLiteral("BF"));
+    draw::text(510, 60, QStringLiteral("Symbol."), plainText(Black));
+
+    // The base resistances as the stand-off ratio of 0.7 has them: 3k above, 7k below.
+    draw::step(DrawResistorV, 400, 190, QStringLiteral("B2 = 3kOhms"), Red, 0.0f);
+    draw::step(DrawResistorV, 400, 240, QStringLiteral("B1 = 7kOhms"), Cyan, 0.0f);
+    draw::macro(300, 245,
+                QStringLiteral("c0 r45 u10 m20,10 u10 d20 u10 m-20,10 u10 br20 r35 bu56 r140 bd106 "
+                               "l240 "));
+    draw::dotLarge(300, 245, Green);
+    draw::dotLarge(300, 295, Green);
+    draw::dotLarge(540, 189, Brown);
+    draw::dotLarge(540, 295, Brown);
+    draw::dot(400, 245, Black);
+    draw::dot(400, 295, Black);
+    draw::step(DrawVerticalLabelArrow, 300, 290, 13, Green, 0, QStringLiteral("Vsub(E)"), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 540, 290, 40, Brown, 0, QStringLiteral("Vsub(BB)"), 0, -1);
+    draw::text(260, 220, QStringLiteral("PN junction Vd = .6V"), plainText(Magenta));
+    draw::step(DrawHorizontalLabelArrow, 410, 175, 60, Blue, QStringLiteral("IB2"), 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 320, 263, 25, Blue, QStringLiteral("IE"), 0, -1);
+    draw::text(350, 300, QStringLiteral("UJT equivalent circuit"), plainText(Black));
+
+    drawEmitterCharacteristic(250);
+    draw::richText(230, 30, QStringLiteral("Vsub(E)"), plainText(Cyan));
+    draw::richText(420, 132, QStringLiteral("Isub(E)"), plainText(Grey));
+    draw::text(penX(), 132, QStringLiteral("mA"), plainText(Grey));
+    for (int k = 0, x = 270; x <= 420; ++k, x += 17)
+        draw::text(static_cast<std::int16_t>(x), 132, number(static_cast<float>(k + 1)),
+                   plainText(Grey));
+    draw::line(2, 270, 25, 0, 0, 105, ButtonFace);
+    draw::richText(280, 25, QStringLiteral("Vsub(Epeak)"), plainText(LightMagenta));
+    draw::text(310, 65, QStringLiteral("Negative resistance"), plainText(Grey));
+    draw::text(350, 78, QStringLiteral("region"), plainText(Grey));
+    draw::text(280, 150, QStringLiteral("UJT emitter characteristics"), plainText(Black));
+
+    const float peak = oscillatorUjtPeakVoltage(vbb);
+    const float base2 = oscillatorUjtBase2Current(vbb);
+    draw::fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n )"),
+                   QStringLiteral("RB1"), QStringLiteral("RB1 + RB2"), plainText(LightRed));
+    draw::text(draw::afterLast(10), 240, QStringLiteral(" = .7"), plainText(LightRed));
+    draw::line(0, 166, 249, 0, 0, 3, LightRed);
+    draw::richText(10, 270, QStringLiteral("Vsub(Epeak)"), plainText(LightMagenta));
+    draw::text(penX(), 270,
+               QStringLiteral("= Vd + (n") + X + QStringLiteral("VBB) = ") + FormatVoltage(peak),
+               plainText(LightMagenta));
+    draw::line(0, 96, 279, 0, 0, 3, LightMagenta);
+    draw::fraction(-20, 295, QStringLiteral("IB2"), QStringLiteral("VBB"),
+                   QStringLiteral("RB1 + RB2"), plainText(Blue));
+    draw::text(draw::afterLast(10), 295, QStringLiteral(" = ") + FormatCurrent(base2),
+               plainText(Blue));
+
+    useCalcbox();
+    const TextStyle style = CalculationText;
+    draw::fraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"),
+                   QStringLiteral("7000"), QStringLiteral("7000 + 3000"), style);
+    draw::text(draw::afterLast(10), 30, QStringLiteral(" = .7"), style);
+    draw::line(0, 146, 39, 0, 0, 6, LightBlue);
+    draw::richText(10, 60, QStringLiteral("Vsub(Epeak)"), style);
+    draw::text(draw::afterLast(10), 60,
+               QStringLiteral("= .6 + (.7") + X + number(vbb) + QStringLiteral(") = ") +
+                   FormatVoltage(peak),
+               style);
+    draw::fraction(10, 90, QStringLiteral("IB2"), number(vbb), QStringLiteral("7000 + 3000"),
+                   style);
+    draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + FormatCurrent(base2), style);
+}
+
+// ---- UJT oscillator ----
+
+void Oscillators::DrawChargeCycle(std::int16_t& X) {
+    const float start = X;
+    const float scale = YScale;
+    PlotExponentialCurve(
+        [&](float a) { return QPointF(start + 30 * a, 26 * (9 - (1 - decayTerm(a))) * scale); },
+        LightCyan);
+    X = vb::CInt(TargetPicture().CurrentX());
+    const float end = X;
+    PlotExponentialCurve(
+        [&](float a) { return QPointF(end + 4 * a, 26 * (9 - decayTerm(a)) * scale); }, Blue);
+}
+
+void Oscillators::DrawUjtOscillator() {
+    const Values& v = values;
+    draw::macro(110, 80, QStringLiteral("c0 d30 l30 d20 nl37 d10 r30 d30"));
+    draw::macro(200, 25,
+                QStringLiteral("c0 l90 nd60 l65 d20 bd40 d90 bd40 d20 r65 nr90 u20 bu55 r50"));
+    draw::dotLarge(160, 160, Red);
+    draw::text(140, 140, QStringLiteral("Output"), plainText(Red));
+    draw::richText(120, 75, QStringLiteral("Bsub(2)"), plainText(Black));
+    draw::richText(120, 165, QStringLiteral("Bsub(1)"), plainText(Black));
+    draw::text(60, 115, QStringLiteral("E"), plainText(Black));
+    draw::step(DrawArrowRight, 80, 130, Black, 6);
+    draw::line(0, 80, 101, 0, 3, 45, Black, QStringLiteral("BF"));
+    draw::text(120, 110, QStringLiteral("Vd = .6V"), plainText(Grey));
+    draw::text(120, 122, QStringLiteral("n = .7"), plainText(Grey));
+    draw::macro(50, 185, QStringLiteral("y2 c1 u35 r47 d80"));
+    draw::step(DrawArrowDown, 97, 230, Blue, 6);
+    draw::macro(25, 30, QStringLiteral("y2 c11 d180"));
+    draw::step(DrawArrowDown, 25, 210, LightCyan, 6);
+    draw::dotLarge(200, 25, Brown);
+    draw::dotLarge(200, 234, Brown);
+    draw::step(DrawVerticalLabelArrow, 200, 229, 93, Brown, 0, QStringLiteral("Vsub(BB)"), 0, -1);
+    draw::step(DrawResistorV, 45, 35, QStringLiteral("1"), LightBlue, v.ResistanceR);
+    draw::step(DrawCapacitorV, 45, 170, QStringLiteral("1"), Magenta, v.CapacitanceC);
+    draw::step(DrawResistorV, 110, 170, QStringLiteral("out"), LightBlue, 250.0f);
+    draw::step(DrawEarth, 150, 235);
+    for (const auto& [x, y] : {std::pair{45, 130}, {150, 235}, {110, 25}, {110, 160}, {110, 235}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+
+    // The capacitor's voltage: three charge and discharge cycles.
+    draw::macro(340, 180, QStringLiteral("c0 d60 r170 bu5 y3 c8 l170"));
+    draw::step(DrawArrowUp, 340, 180, Black, 6);
+    std::int16_t cycleX = static_cast<std::int16_t>(XOffset + 340);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        vb::skipOnError([&] { DrawChargeCycle(cycleX); });
+        cycleX = vb::CInt(TargetPicture().CurrentX());
+    }
+    draw::step(DrawArrowRight, 510, 240, Black, 7);
+    draw::text(515, 233, QStringLiteral("Time"), plainText(Black));
+    draw::text(350, 180, QStringLiteral("Voltage across C1"), plainText(Black));
+    draw::richText(285, 225, QStringLiteral("Vsub(EB1 sat)"), plainText(Black));
+
+    draw::macro(340, 280, QStringLiteral("c4 r49 u20 r5 d20 r49 u20 r5 d20 r49 u20 r5 d20 r5"));
+    draw::richText(350, 290, QStringLiteral("Output developed across Rsub(out)"), plainText(Red));
+    draw::step(DrawHorizontalLabelArrow, 400, 260, 18, LightRed, QStringLiteral("t"), -1, -1);
+
+    draw::richText(285, 110, QStringLiteral("Vsub(EB1 sat)"), plainText(Black));
+    draw::line(3, 350, 118, 0, 200, 0, ButtonFace);
+    drawEmitterCharacteristic(350);
+    draw::richText(330, 30, QStringLiteral("Vsub(E)"), plainText(Cyan));
+    draw::richText(520, 132, QStringLiteral("Isub(E)"), plainText(Grey));
+    draw::text(penX(), 132, QStringLiteral("mA"), plainText(Grey));
+    for (int k = 0, x = 370; x <= 420; ++k, x += 17)
+        draw::text(static_cast<std::int16_t>(x), 132, number(static_cast<float>(k + 1)),
+                   plainText(Grey));
+    draw::line(3, 370, 25, 0, 0, 105, ButtonFace);
+    draw::richText(380, 25, QStringLiteral("Vsub(Epeak)"), plainText(LightMagenta));
+    draw::text(380, 150, QStringLiteral("UJT emitter characteristics"), plainText(Black));
+
+    const OscillatorUjtTiming timing =
+        oscillatorUjtTiming(v.AppliedVoltage, v.ResistanceR, v.CapacitanceC);
+    const QString periodText = FormatTime(timing.period);
+    const QString frequencyText = FormatFrequency(timing.frequency, 0);
+    draw::richText(10, 260,
+                   QStringLiteral("t = C1") + X + QStringLiteral("R1") + X +
+                       QStringLiteral("Logsub( e)"),
+                   plainText(LightRed));
+    draw::fraction(penX(), 260, QStringLiteral("("), QStringLiteral("VBB - VEB1sat"),
+                   QStringLiteral("VBB - n") + X + QStringLiteral("VBB - Vd"), plainText(LightRed),
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 260, QStringLiteral(") = ") + periodText, plainText(LightRed));
+    draw::fraction(-20, 290, QStringLiteral("Frequency"), QStringLiteral("1"), QStringLiteral("t"),
+                   plainText(Green));
+    draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + frequencyText, plainText(Green));
+
+    useCalcbox();
+    const TextStyle style = CalculationText;
+    draw::richText(10, 30,
+                   QStringLiteral("t = ") + number(v.CapacitanceC) + X + number(v.ResistanceR) + X +
+                       QStringLiteral("Logsub( e)"),
+                   style);
+    draw::fraction(draw::afterLast(10), 30, QStringLiteral("("),
+                   number(v.AppliedVoltage) + QStringLiteral(" - 2.5V"),
+                   number(v.AppliedVoltage) + QStringLiteral(" - .7") + X +
+                       number(v.AppliedVoltage) + QStringLiteral(" - .6"),
+                   style, draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 30,
+               QStringLiteral(") = ") + number(timing.period) + QStringLiteral(" = ") + periodText,
+               style);
+    draw::richText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), style);
+    draw::text(draw::afterLast(), 63, QStringLiteral("2.71828"), style);
+    draw::fraction(10, 90, QStringLiteral("Frequency"), QStringLiteral("1"), number(timing.period),
+                   style);
+    draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + frequencyText, style);
+}

@@ -1,0 +1,166 @@
+// The transistor configurations window's models and worked lines.
+#include "topics/transistor_circuits/transistor_configurations_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+namespace {
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+
+} // namespace
+
+WorkedLine configurationsFollowerLine(float vin) {
+    const float vout = vin - 0.6f;
+    return {.text = QStringLiteral("Vout = ") + number(vin) + QStringLiteral(" - 0.6 = ") +
+                    FormatVoltage(vout)};
+}
+
+float configurationsInputImpedance(float hfe, float re) {
+    return (hfe + 1) * re;
+}
+
+WorkedLine configurationsImpedanceLine(float hfe, float re) {
+    const float zin = configurationsInputImpedance(hfe, re);
+    return {.text = QStringLiteral("Zin = (") + number(hfe) + QStringLiteral(" + 1)") + X +
+                    number(re) + QStringLiteral(" = ") + number(zin) + QStringLiteral(" = ") +
+                    FormatResistance(zin)};
+}
+
+float configurationsBiasedOutput(float input, float biasVoltage) {
+    if (biasVoltage <= 2.5f)
+        return input > 0 ? 0.0f : input;
+    return input < -70 ? -70.0f : input;
+}
+
+QString configurationsBiasStatus(float biasVoltage) {
+    return biasVoltage <= 2.5f ? QStringLiteral("Clipped") : QStringLiteral("Saturated");
+}
+
+ConfigurationsCommonEmitter configurationsCommonEmitter(float r1, float r2, float r3, float r4) {
+    ConfigurationsCommonEmitter a;
+    a.baseV = 12 / (r1 + r2) * r2;
+    a.emitterV = a.baseV - 0.6f;
+    a.emitterI = a.emitterV / r4;
+    a.vr3 = a.emitterI * r3;
+    a.vce = 12 - (a.vr3 + a.emitterV);
+    a.collectorV = a.vce + a.emitterV;
+    return a;
+}
+
+QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3, float r4,
+                                                   const ConfigurationsCommonEmitter& a) {
+    return {
+        {.label = QStringLiteral("Base V"),
+         .numerator = QStringLiteral("12"),
+         .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
+         .text = X + number(r2) + QStringLiteral(" = ") + number(a.baseV) + QStringLiteral(" = ") +
+                 FormatVoltage(a.baseV)},
+        {.text = QStringLiteral("Emitter V = ") + number(a.baseV) + QStringLiteral(" - 0.6 = ") +
+                 number(a.emitterV) + QStringLiteral(" = ") + FormatVoltage(a.emitterV)},
+        {.label = QStringLiteral("Emitter I"),
+         .numerator = number(a.emitterV),
+         .denominator = number(r4),
+         .text = QStringLiteral(" = ") + number(a.emitterI) + QStringLiteral(" = ") +
+                 FormatCurrent(a.emitterI)},
+        {.text = QStringLiteral("Collector V = 12 - (") + number(a.emitterI) + X + number(r3) +
+                 QStringLiteral(") = ") + number(a.collectorV) + QStringLiteral(" = ") +
+                 FormatVoltage(a.collectorV)},
+    };
+}
+
+namespace {
+
+float voltageBiasCurrent(float vs, float vbe, float denominator,
+                         const ConfigurationsBiasResistors& r) {
+    return (vs * r.r2 / (r.r1 + r.r2) - vbe) / denominator;
+}
+
+float dividerDenominator(float hfe, const ConfigurationsBiasResistors& r) {
+    return r.r1 * r.r2 / ((r.r1 + r.r2) * (1 + hfe)) + r.r3;
+}
+
+float feedbackCurrent(float vs, float vbe, float hfe, const ConfigurationsBiasResistors& r) {
+    return (vs - vbe) * (1 + hfe) / ((1 + hfe) * r.r4 + r.r5);
+}
+
+float simpleCurrent(float vs, float vbe, float hfe, const ConfigurationsBiasResistors& r) {
+    return (vs - vbe) / r.r6 * (1 + hfe);
+}
+
+} // namespace
+
+ConfigurationsBias configurationsBias(float vs, float vbe, float hfe,
+                                      const ConfigurationsBiasResistors& r) {
+    ConfigurationsBias b;
+    b.vth = vs * r.r2 / (r.r1 + r.r2) - vbe;
+    b.denominator = dividerDenominator(hfe, r);
+    b.ie1 = b.vth / b.denominator;
+    b.baseV = r.r2 * vs / (r.r1 + r.r2);
+    b.emitterV = b.baseV - vbe;
+    b.ie2 = feedbackCurrent(vs, vbe, hfe, r);
+    b.collectorV = vs - b.ie2 * r.r4;
+    b.ie3 = simpleCurrent(vs, vbe, hfe, r);
+    return b;
+}
+
+ConfigurationsBiasChart configurationsBiasChart(int step, float vs, float vbe, float hfe) {
+    const ConfigurationsBiasResistors r;
+    const ConfigurationsBias atUserValues = configurationsBias(vs, vbe, hfe, r);
+    ConfigurationsBiasChart chart;
+    float scale = 1;
+    chart.unit = QStringLiteral("A");
+    if (!(atUserValues.ie1 > 1)) {
+        scale = 1000;
+        chart.unit = QStringLiteral("mA");
+        if (atUserValues.ie1 <= 0.001f) {
+            scale = 1000000;
+            chart.unit = Micro + QStringLiteral("A");
+        }
+    }
+    const auto addRow = [&](const QString& label, float rowVs, float rowVbe, float rowHfe,
+                            float denominator) {
+        chart.rowLabels.append(label);
+        chart.rows.push_back({voltageBiasCurrent(rowVs, rowVbe, denominator, r) * scale,
+                              feedbackCurrent(rowVs, rowVbe, rowHfe, r) * scale,
+                              simpleCurrent(rowVs, rowVbe, rowHfe, r) * scale});
+    };
+    switch (step) {
+    case 0:
+        chart.buttonCaption = QStringLiteral("Graph Vs Change");
+        chart.title = QStringLiteral("IE for spread of hFE values.");
+        for (int i = 0; i <= 100; ++i) {
+            const auto rowHfe = static_cast<float>(50 + i);
+            addRow(QLatin1Char(' ') + QString::number(50 + i), vs, vbe, rowHfe,
+                   dividerDenominator(rowHfe, r));
+        }
+        break;
+    case 1:
+        chart.buttonCaption = QStringLiteral("Graph VBE Spread");
+        chart.title = QStringLiteral("IE for changes in Supply Potential Vs.");
+        // Each row is labelled with the supply it was worked out for.
+        for (int i = 0; i <= 13; ++i) {
+            const auto rowVs = static_cast<float>(3 + i);
+            addRow(FormatVoltage(rowVs), rowVs, vbe, hfe, atUserValues.denominator);
+        }
+        break;
+    case 2: {
+        chart.buttonCaption = QStringLiteral("Graph hFE Spread");
+        chart.title = QStringLiteral("IE for spread of VBE values.");
+        float rowVbe = 0.65f;
+        for (int i = 0; i <= 10; ++i) {
+            addRow(FormatVoltage(rowVbe), vs, rowVbe, hfe, atUserValues.denominator);
+            rowVbe += 0.02f;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return chart;
+}
