@@ -1,0 +1,17 @@
+// A script host that asks the user: the scripts' input and message boxes go through the
+// program's message-box service (which tests answer), and a run that goes on too long asks
+// whether to stop it.
+#pragma once
+
+#include "platform/script/script_host.h"
+
+class DialogScriptHost : public vb::ScriptHost {
+public:
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    int messageBox(const QString& prompt, int buttons, const QString& title) override;
+    bool askToStopScript(qint64 millisecondsRunning) override;
+};
+
+// The title of the question a long run asks.
+inline const QString StopQuestionTitle = QStringLiteral("Program still running.");

@@ -1,0 +1,11 @@
+// The list of editor windows.
+#include "editors/editor_windows.h"
+
+#include "editors/EquationEditor.h"
+#include "platform/forms/form_registry.h"
+
+#include <memory>
+
+void addEditorWindows(vb::FormRegistry& registry) {
+    registry.add(EquationEditor::formName(), [] { return std::make_unique<EquationEditor>(); });
+}
