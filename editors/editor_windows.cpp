@@ -1,6 +1,7 @@
 // The list of editor windows.
 #include "editors/editor_windows.h"
 
+#include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
 #include "platform/forms/form_registry.h"
 
@@ -8,4 +9,5 @@
 
 void addEditorWindows(vb::FormRegistry& registry) {
     registry.add(EquationEditor::formName(), [] { return std::make_unique<EquationEditor>(); });
+    registry.add(AlgebraEditor::formName(), [] { return std::make_unique<AlgebraEditor>(); });
 }
