@@ -3,6 +3,9 @@
 
 #include "platform/forms/message_box.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 QString DialogScriptHost::inputBox(const QString& prompt, const QString& title,
                                    const QString& defaultText) {
     return vb::InputBox(prompt, title, defaultText);
@@ -18,4 +21,13 @@ bool DialogScriptHost::askToStopScript(qint64 millisecondsRunning) {
                        "Stop it now?")
             .arg(millisecondsRunning / 1000);
     return vb::MsgBox(prompt, vb::vbYesNo + vb::vbQuestion, StopQuestionTitle) == vb::vbYes;
+}
+
+void DialogScriptHost::scriptProgress() {
+    // Painting and timers go on; the user's clicks and keys wait until the run ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+qint64 DialogScriptHost::monotonicMilliseconds() const {
+    return clock ? clock() : vb::ScriptHost::monotonicMilliseconds();
 }
