@@ -65,6 +65,7 @@ private Q_SLOTS:
     void errorsNameTheRow_data();
     void errorsNameTheRow();
     void endlessLoopIsStoppedByTheUser();
+    void closingDuringARunStopsItFirst();
     void savedProgramReopens();
     void saveQuestion_data();
     void saveQuestion();
@@ -199,6 +200,37 @@ void TestProgramming::endlessLoopIsStoppedByTheUser() {
     QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n7"));
     QVERIFY(workbench->RunButton->Enabled());
     QVERIFY(workbench->Toolbar1->Enabled());
+}
+
+void TestProgramming::closingDuringARunStopsItFirst() {
+    probe::WindowSession session;
+    session_ = &session;
+    QPointer<Programming> workbench = open();
+    QVERIFY(workbench != nullptr);
+    qint64 now = 0;
+    workbench->scriptHost().clock = [&now] { return now += 1000; };
+    workbench->Program->SetText(QStringLiteral("START\r\nDO\r\nLOOP\r\nFINISH"));
+    QStringList titles;
+    bool closeRefused = false;
+    const vb::MessageBoxResponder previous =
+        vb::setMessageBoxResponder([&](const vb::MessageBoxRequest& request) {
+            titles.append(request.title);
+            if (request.title == StopQuestionTitle) {
+                // The window is closed while the run waits: the run stops, the window stays.
+                closeRefused = !workbench->Unload();
+                return vb::MessageBoxAnswer{vb::vbNo, {}};
+            }
+            return vb::MessageBoxAnswer{vb::vbNo, {}};
+        });
+    workbench->RunButton->Click();
+    QVERIFY(closeRefused);
+    QVERIFY(!workbench.isNull());
+    QVERIFY(!workbench->isRunning());
+    // Once the run has returned the window closes, asking about the unsaved program first.
+    vb::test::runPendingEvents();
+    vb::setMessageBoxResponder(previous);
+    QCOMPARE(titles, (QStringList{StopQuestionTitle, SaveQuestion}));
+    QVERIFY(workbench.isNull());
 }
 
 void TestProgramming::savedProgramReopens() {
