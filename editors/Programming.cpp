@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // The output object that programs reach as "Output": Show appends CR LF and the value's text to
 // the run pane, Clear empties it. There is one for the whole program; each opening of the
@@ -53,9 +54,11 @@ public:
                                                 "assignment"));
         if (pane.isNull())
             return {};
-        if (member == 0)
-            pane->SetText(pane->Text() + QStringLiteral("\r\n") + arguments[0].toText());
-        else
+        if (member == 0) {
+            // Appended at the end, so that a long run does not lay the whole pane out again.
+            pane->SetSelStart(std::numeric_limits<int>::max());
+            pane->SetSelText(QStringLiteral("\r\n") + arguments[0].toText());
+        } else
             pane->SetText(QString());
         return {};
     }
