@@ -2,6 +2,7 @@
 #include "app/window_list.h"
 
 #include "contents/korvane_tree_index.h"
+#include "editors/editor_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/calc_form.h"
 #include "shell/copy_right.h"
@@ -30,4 +31,5 @@ void registerWindows(vb::FormRegistry& registry) {
                  [] { return std::make_unique<SponsorWebSite>(); });
     addTopicWindows(registry);
     addToolboxWindows(registry);
+    addEditorWindows(registry);
 }

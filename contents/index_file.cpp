@@ -1,7 +1,7 @@
 // Reading and writing the topic-index file's free-format fields.
 #include "contents/index_file.h"
 
-#include "contents/windows1252.h"
+#include "platform/values/windows1252.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -61,7 +61,7 @@ private:
                 finishLineEnd(c);
                 break;
             }
-            text.append(windows1252ToUnicode(static_cast<unsigned char>(c)));
+            text.append(vb::windows1252ToUnicode(static_cast<unsigned char>(c)));
         }
         while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
             text.chop(1);
@@ -80,7 +80,7 @@ private:
                 finishLineEnd(c);
                 return text;
             }
-            text.append(windows1252ToUnicode(static_cast<unsigned char>(c)));
+            text.append(vb::windows1252ToUnicode(static_cast<unsigned char>(c)));
         }
         return text;
     }
@@ -136,7 +136,7 @@ std::optional<QByteArray> writeIndexFields(const QStringList& fields) {
     for (const QString& field : fields) {
         if (field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r'))
             return std::nullopt;
-        const std::optional<QByteArray> bytes = encodeWindows1252(field);
+        const std::optional<QByteArray> bytes = vb::encodeWindows1252(field);
         if (!bytes)
             return std::nullopt;
         if (needsQuotes(field))

@@ -1,4 +1,4 @@
-// Opening the equation editor by name through the window registry.
+// Opening the equation and algebra editors by name through the window registry.
 #include "common/framework/equation_editor.h"
 
 #include "common/framework/shared_windows.h"
@@ -7,19 +7,32 @@
 
 namespace {
 
-const QString EditorName = QStringLiteral("EquationEditor");
+const QString EquationEditorName = QStringLiteral("EquationEditor");
+const QString AlgebraEditorName = QStringLiteral("AlgebraEditor");
+
+void openEditor(const QString& name) {
+    if (!vb::forms().isRegistered(name))
+        return;
+    if (vb::Form* editor = SharedWindow(name)) {
+        editor->Show();
+        editor->ZOrder(0);
+    }
+}
 
 } // namespace
 
 bool EquationEditorAvailable() {
-    return vb::forms().isRegistered(EditorName);
+    return vb::forms().isRegistered(EquationEditorName);
 }
 
 void OpenEquationEditor() {
-    if (!EquationEditorAvailable())
-        return;
-    if (vb::Form* editor = SharedWindow(EditorName)) {
-        editor->Show();
-        editor->ZOrder(0);
-    }
+    openEditor(EquationEditorName);
+}
+
+bool AlgebraEditorAvailable() {
+    return vb::forms().isRegistered(AlgebraEditorName);
+}
+
+void OpenAlgebraEditor() {
+    openEditor(AlgebraEditorName);
 }

@@ -169,9 +169,13 @@ void PrintTopicPage(vb::Printer& printer) {
     printer.EndDoc();
 }
 
-void PrintTopic() {
+std::unique_ptr<vb::Printer> ChooseProgramPrinter() {
     const TopicPrinterSource& source = printerSource();
-    std::unique_ptr<vb::Printer> printer = source ? source() : askUserForPrinter();
+    return source ? source() : askUserForPrinter();
+}
+
+void PrintTopic() {
+    std::unique_ptr<vb::Printer> printer = ChooseProgramPrinter();
     if (printer == nullptr)
         return;
     try {

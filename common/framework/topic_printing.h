@@ -19,6 +19,10 @@ using TopicPrinterSource = std::function<std::unique_ptr<vb::Printer>()>;
 // the default, which asks the user through the system print dialog. Tests print to a file.
 TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source);
 
+// A printer from that source, as every printing of the program takes one: nullptr when the
+// user cancelled the print dialog.
+std::unique_ptr<vb::Printer> ChooseProgramPrinter();
+
 // Prints CurrentForm on one page of the chosen printer (once for each copy asked for). A
 // cancelled print dialog prints nothing and shows nothing; a failure abandons the document and
 // shows "There was a problem printing to your printer.". The clipboard is left as it was.

@@ -19,6 +19,40 @@ constexpr int Enter = 13;
 // QLineEdit's default and largest length: what "no limit" is on a single-line box.
 constexpr int LineEditLongest = 32767;
 
+// A multi-line box holds its lines separated by CR LF, as the program reads and writes them;
+// its editor holds one character for each break. Positions are counted in the CR LF text.
+const QString CrLf = QStringLiteral("\r\n");
+
+QString editorText(const QString& text) {
+    QString lines = text;
+    lines.replace(CrLf, QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+QString crLfText(const QString& lines) {
+    QString text = lines;
+    text.replace(QLatin1Char('\n'), CrLf);
+    return text;
+}
+
+// A position in the editor's text as a position in the CR LF text, and back (a position
+// between CR and LF counts as the one after the break).
+int crLfPosition(const QString& lines, int position) {
+    const QStringView before = QStringView(lines).left(position);
+    return position + static_cast<int>(before.count(QLatin1Char('\n')));
+}
+
+int editorPosition(const QString& lines, int crLfPos) {
+    int text = 0;
+    int position = 0;
+    while (position < lines.size() && text < crLfPos) {
+        text += lines.at(position) == QLatin1Char('\n') ? 2 : 1;
+        ++position;
+    }
+    return position;
+}
+
 // The character code of a key event, or 0 for keys that are not characters.
 int keyAsciiOf(const QKeyEvent* key) {
     if (key->key() == Qt::Key_Backspace)
@@ -60,7 +94,7 @@ QWidget* TextBox::editor() const {
 }
 
 QString TextBox::Text() const {
-    return multiLine_ != nullptr ? multiLine_->toPlainText() : singleLine_->text();
+    return multiLine_ != nullptr ? crLfText(multiLine_->toPlainText()) : singleLine_->text();
 }
 
 void TextBox::SetText(const QString& text) {
@@ -70,7 +104,7 @@ void TextBox::SetText(const QString& text) {
     {
         const QSignalBlocker blocker(editor());
         if (multiLine_ != nullptr)
-            multiLine_->setPlainText(text);
+            multiLine_->setPlainText(editorText(text));
         else
             singleLine_->setText(text);
     }
@@ -103,7 +137,7 @@ void TextBox::SetMaxLength(int length) {
 
 int TextBox::SelStart() const {
     if (multiLine_ != nullptr)
-        return multiLine_->textCursor().selectionStart();
+        return crLfPosition(multiLine_->toPlainText(), multiLine_->textCursor().selectionStart());
     return singleLine_->hasSelectedText() ? singleLine_->selectionStart()
                                           : singleLine_->cursorPosition();
 }
@@ -111,7 +145,9 @@ int TextBox::SelStart() const {
 int TextBox::SelLength() const {
     if (multiLine_ != nullptr) {
         const QTextCursor cursor = multiLine_->textCursor();
-        return cursor.selectionEnd() - cursor.selectionStart();
+        const QString lines = multiLine_->toPlainText();
+        return crLfPosition(lines, cursor.selectionEnd()) -
+               crLfPosition(lines, cursor.selectionStart());
     }
     return singleLine_->selectionLength();
 }
@@ -126,7 +162,7 @@ void TextBox::SetSelStart(int start) {
     start = std::min(start, static_cast<int>(Text().size()));
     if (multiLine_ != nullptr) {
         QTextCursor cursor = multiLine_->textCursor();
-        cursor.setPosition(start);
+        cursor.setPosition(editorPosition(multiLine_->toPlainText(), start));
         multiLine_->setTextCursor(cursor);
     } else {
         singleLine_->setCursorPosition(start);
@@ -139,9 +175,10 @@ void TextBox::SetSelLength(int length) {
     const int start = SelStart();
     length = std::min(length, static_cast<int>(Text().size()) - start);
     if (multiLine_ != nullptr) {
+        const QString lines = multiLine_->toPlainText();
         QTextCursor cursor = multiLine_->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        cursor.setPosition(editorPosition(lines, start));
+        cursor.setPosition(editorPosition(lines, start + length), QTextCursor::KeepAnchor);
         multiLine_->setTextCursor(cursor);
     } else {
         singleLine_->setSelection(start, length);
@@ -153,7 +190,7 @@ void TextBox::SetSelText(const QString& text) {
     {
         const QSignalBlocker blocker(editor());
         if (multiLine_ != nullptr)
-            multiLine_->insertPlainText(text);
+            multiLine_->insertPlainText(editorText(text));
         else
             singleLine_->insert(text);
     }

@@ -31,7 +31,9 @@ public:
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
 
-    // The caret position and the selection, in characters from 0.
+    // The caret position and the selection, in characters from 0. A multi-line box's lines
+    // are separated by CR LF (a lone CR or LF given to it becomes one), and a break counts
+    // as its two characters.
     int SelStart() const;
     void SetSelStart(int start);
     int SelLength() const;

@@ -2,13 +2,15 @@
 #include "contents/generated_index.h"
 #include "contents/index_file.h"
 #include "contents/topic_index.h"
-#include "contents/windows1252.h"
+#include "platform/values/windows1252.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTest>
 
 using namespace contents;
+using vb::decodeWindows1252;
+using vb::encodeWindows1252;
 
 class TestIndexFile : public QObject {
     Q_OBJECT

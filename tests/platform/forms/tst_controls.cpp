@@ -270,12 +270,27 @@ void TestControls::textBoxChangeAndKeyPress() {
 void TestControls::textBoxSelection() {
     vb::TextBox box(form_.get(), vb::TextBox::Lines::Multi);
     QVERIFY(box.MultiLine());
-    box.SetText(QStringLiteral("first line\nsecond"));
+    box.SetText(QStringLiteral("first line\r\nsecond"));
     box.SetSelStart(6);
     box.SetSelLength(4);
     QCOMPARE(box.SelText(), QStringLiteral("line"));
     box.SetSelText(QStringLiteral("row"));
-    QCOMPARE(box.Text(), QStringLiteral("first row\nsecond"));
+    QCOMPARE(box.Text(), QStringLiteral("first row\r\nsecond"));
+    // A line break counts as CR and LF, for the caret and for the selection.
+    box.SetSelStart(11);
+    QCOMPARE(box.SelStart(), 11);
+    box.SetSelLength(3);
+    QCOMPARE(box.SelText(), QStringLiteral("sec"));
+    box.SetSelStart(9);
+    box.SetSelLength(4);
+    QCOMPARE(box.SelText(), QStringLiteral("\r\nse"));
+    box.SetSelText(QStringLiteral("\r\nnew\r\n"));
+    QCOMPARE(box.Text(), QStringLiteral("first row\r\nnew\r\ncond"));
+    box.typeKey(13);
+    QCOMPARE(box.Text(), QStringLiteral("first row\r\nnew\r\n\r\ncond"));
+    QCOMPARE(box.SelStart(), 18);
+    box.SetText(QStringLiteral("a\nb"));
+    QCOMPARE(box.Text(), QStringLiteral("a\r\nb"));
     box.SetSelStart(1000);
     QCOMPARE(box.SelStart(), int(box.Text().size()));
     QCOMPARE(errorNumber([&] { box.SetSelLength(-1); }), 380);

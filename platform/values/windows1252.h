@@ -1,4 +1,4 @@
-// Windows-1252 text: the code page of the topic-index file.
+// Windows-1252 text: the code page of the topic-index file and of the workbench's program files.
 #pragma once
 
 #include <QByteArray>
@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace contents {
+namespace vb {
 
 // The character of one Windows-1252 byte. The five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same number, as
@@ -20,4 +20,8 @@ QString decodeWindows1252(QByteArrayView bytes);
 // The Windows-1252 bytes of a text, or nothing when a character has no byte in the code page.
 std::optional<QByteArray> encodeWindows1252(QStringView text);
 
-} // namespace contents
+// The first character of a text that has no byte in the code page, or nothing when every
+// character has one.
+std::optional<QChar> firstCharacterOutsideWindows1252(QStringView text);
+
+} // namespace vb

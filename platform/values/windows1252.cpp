@@ -1,9 +1,9 @@
 // Windows-1252 decoding and encoding: Latin-1 with printable characters in 0x80 to 0x9F.
-#include "contents/windows1252.h"
+#include "platform/values/windows1252.h"
 
 #include <array>
 
-namespace contents {
+namespace vb {
 namespace {
 
 // The characters of bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
@@ -51,4 +51,12 @@ std::optional<QByteArray> encodeWindows1252(QStringView text) {
     return bytes;
 }
 
-} // namespace contents
+std::optional<QChar> firstCharacterOutsideWindows1252(QStringView text) {
+    for (const QChar character : text) {
+        if (!windows1252Byte(character.unicode()))
+            return character;
+    }
+    return std::nullopt;
+}
+
+} // namespace vb

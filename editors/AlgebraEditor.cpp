@@ -1,0 +1,648 @@
+// The algebra editor window.
+#include "editors/AlgebraEditor.h"
+
+#include "common/framework/activation.h"
+#include "common/framework/shared_windows.h"
+#include "common/framework/value_entry.h"
+#include "common/shared_state.h"
+#include "platform/forms/hourglass.h"
+#include "platform/forms/image_list.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/toolbar_button.h"
+#include "platform/graphics/clipboard.h"
+#include "platform/values/vb_error.h"
+#include "shell/toolbar_images.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr double OuterWidth = 13155; // twips
+constexpr double OuterHeight = 8520;
+constexpr double ClientWidth = 13065;
+constexpr double ToolbarHeight = 420;
+constexpr double KeySize = 375;
+constexpr int RefreshPasses = 4;
+
+const QString ControlFont = QStringLiteral("Arial");
+constexpr double ControlFontSize = 8;
+constexpr double LineFontSize = 9.75;
+
+constexpr vb::ColourValue ValueFieldColour = vb::rgb(128, 255, 255);
+constexpr vb::ColourValue WhiteColour = vb::rgb(255, 255, 255);
+constexpr int LineColour = 9;       // light blue
+constexpr int ResultColour = 2;     // green
+constexpr int HighlightColour = 12; // light red
+
+// The fourteen values in field order, as their statements name them.
+const std::array<QString, AlgebraEditor::ValueCount> ValueNames = {
+    QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+    QStringLiteral("m"), QStringLiteral("n"), QStringLiteral("x"), QStringLiteral("y"),
+    QStringLiteral("j"), QStringLiteral("k"), QStringLiteral("p"), QStringLiteral("q"),
+    QStringLiteral("s"), QStringLiteral("t"),
+};
+constexpr int XField = 6;
+
+const std::array<QString, AlgebraEditor::ValueCount> SampleValues = {
+    QStringLiteral("-4"),   QStringLiteral("6"),     QStringLiteral("-4"), QStringLiteral("25"),
+    QStringLiteral("0"),    QStringLiteral("5"),     QStringLiteral("10"), QStringLiteral("25.63"),
+    QStringLiteral("19.3"), QStringLiteral("-56.2"), QStringLiteral("44"), QStringLiteral("-12"),
+    QStringLiteral("250"),  QStringLiteral("-42"),
+};
+
+const std::array<QString, AlgebraEditor::LineCount> SampleExpressions = {
+    QStringLiteral("3 * a + 2 * a"),
+    QStringLiteral("R1 + R3 + R4 + R5 + R6 + R7 + R8"),
+    QStringLiteral("a * (b + c)"),
+    QStringLiteral("a * b + a * c"),
+    QStringLiteral("(3 * a - 2 * b - 4) * (-a + 4 * b - 3)"),
+    QStringLiteral("3 * a * (-a + 4 * b - 3) - 2 * b * (-a + 4 * b - 3) - 4 * (-a + 4 * b - 3)"),
+    QStringLiteral(
+        "(-3 * a^2 + 12 * a * b - 9 * a) + (2 * a * b - 8 * b^2 + 6 * b) + (4 * a - 16 * b + 12)"),
+    QStringLiteral("-3 * a^2 + (12 + 2) * a * b + (-9 + 4) * a + (6 - 16) * b - 8 * b^2 + 12"),
+};
+
+const QString PickLinePrompt = QStringLiteral("Select Expression to Edit.");
+
+// The keypad's keys by their index: caption, row top and left edge, width.
+struct Key {
+    int index;
+    const char* caption;
+    double top;
+    double left;
+    double width = KeySize;
+};
+
+constexpr Key Keys[] = {
+    {0, "0", 1200, 240},
+    {1, "1", 1200, 720},
+    {2, "2", 1200, 1200},
+    {3, "3", 1200, 1680},
+    {4, "4", 1200, 2160},
+    {5, "5", 1200, 2640},
+    {6, "6", 1200, 3120},
+    {7, "7", 1200, 3600},
+    {8, "8", 1200, 4080},
+    {9, "9", 1200, 4560},
+    {10, "a", 1200, 5040},
+    {11, "b", 1200, 5520},
+    {12, "c", 1200, 6000},
+    {13, "d", 1200, 6480},
+    {14, "m", 1200, 6960},
+    {15, "n", 1200, 7440},
+    {16, "x", 1680, 240},
+    {19, "pi", 1680, 6000},
+    {20, "r", 1680, 6480},
+    {21, "y", 1680, 720},
+    {22, "j", 1680, 1200},
+    {23, "k", 1680, 1680},
+    {24, "p", 1680, 2160},
+    {25, "q", 1680, 2640},
+    {26, "s", 1680, 3120},
+    {27, "t", 1680, 3600},
+    {28, "< Delete", 2640, 5880, 855},
+    {30, "(", 2160, 4200},
+    {31, ")", 2160, 4680},
+    {42, "Sqr(", 2160, 240, 495},
+    {44, ".", 2160, 840},
+    {45, " + ", 2160, 1320},
+    {46, " - ", 2160, 1800},
+    {47, " * ", 2160, 2280},
+    {48, " / ", 2160, 2760},
+    {49, " \\ ", 2160, 3240},
+    {50, "^", 2160, 3720},
+    {52, "Cut", 2160, 6960, 615},
+    {53, "Clear", 2640, 4920, 855},
+    {54, "Space", 2160, 5160, 855},
+    {58, "E", 1680, 6960},
+    {59, "Paste", 2160, 7680, 615},
+    {60, "Copy", 2160, 6120, 735},
+};
+constexpr int HighestKey = 60;
+
+enum KeyIndex {
+    DeleteKey = 28,
+    SquareRootKey = 42,
+    AddKey = 45,
+    SubtractKey = 46,
+    CutKey = 52,
+    ClearKey = 53,
+    SpaceKey = 54,
+    ExponentKey = 58,
+    PasteKey = 59,
+    CopyKey = 60,
+};
+
+enum ClearButton { ExpressionsButton = 0, ValuesButton = 1, AllButton = 2 };
+
+template <typename T>
+T* named(T* control, const QString& name) {
+    control->SetName(name);
+    control->SetFontName(ControlFont);
+    control->SetFontSize(ControlFontSize);
+    return control;
+}
+
+QString resultName(int line) {
+    return QStringLiteral("R%1").arg(line);
+}
+
+QString notesText() {
+    const QStringList paragraphs = {
+        QStringLiteral("The Algebra Editor is designed to enable modification and evaluation up to "
+                       "eight levels of expression simplification and test each line "
+                       "independently."),
+        QStringLiteral("Your gradually simplified expressions can be typed directly into the eight "
+                       "text boxes or can be edited via a series of mouse clicks. This enables the "
+                       "algebra editor to be used on a whiteboard. Two values are also given as "
+                       "constants, the first 'pi' the second 'r' used to convert radians and "
+                       "degrees. "),
+        QStringLiteral(
+            "Normal mathematical rules of precedence apply, syntax errors of not closing "
+            "brackets for example will generate an error. Variables R1 to R8 are "
+            "reserved to enable the results of one line to be re-entered into another "
+            "expression. This feature enables more complex expressions to be broken "
+            "into smaller strings."),
+        QStringLiteral("When using R1, R2 etc as counters begin with the upper text boxes, as "
+                       "results are evaluated top to bottom. For example EQ1. 'R8' : EQ8 'R8 + 5' "
+                       "see that R1 is always the previous R8 count."),
+    };
+    return paragraphs.join(NewLines);
+}
+
+} // namespace
+
+AlgebraEditor::AlgebraEditor()
+    : Form(formName(), Kind::Child)
+    , ScriptControl1(&scriptHost_) {
+    SetCaption(QStringLiteral("Algebra Editor"));
+    createControls();
+}
+
+AlgebraEditor::~AlgebraEditor() = default;
+
+void AlgebraEditor::createControls() {
+    Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
+    Toolbar1->Move(0, 0, ClientWidth, ToolbarHeight);
+    const vb::ImageList shared = mainToolbarImages();
+    vb::ImageList images;
+    images.Add(shared.ListImage(3)); // a page of notes
+    images.Add(shared.ListImage(4)); // a keypad
+    Toolbar1->SetImageList(images);
+    Toolbar1->AddButton({}, 1).SetToolTipText(QStringLiteral("Notes"));
+    Toolbar1->AddButton({}, 2).SetToolTipText(QStringLiteral("Edit Expressions"));
+    connect(Toolbar1, &vb::Toolbar::ButtonClick, this, &AlgebraEditor::Toolbar1_ButtonClick);
+
+    for (int n = 0; n < LineCount; ++n) {
+        const double top = 480 + 360 * n;
+        auto* pick = Command1.add(named(new vb::CommandButton(this), QStringLiteral("Command1")));
+        pick->Move(120, top, 2055, 375);
+        pick->SetCaption(QStringLiteral("Edit Expression %1.").arg(n + 1));
+        auto* line = ExpressionTextBox.add(
+            named(new vb::TextBox(this), QStringLiteral("ExpressionTextBox")));
+        line->Move(2280, top, 7935, 375);
+        line->SetFontSize(LineFontSize);
+        line->SetFontBold(true);
+        auto* result = Label4.add(named(new vb::Label(this), QStringLiteral("Label4")));
+        result->Move(10920, top, 1695, 375);
+        result->SetBackColor(WhiteColour);
+        result->SetFontSize(LineFontSize);
+        result->SetFontBold(true);
+        auto* name = Label11.add(named(new vb::Label(this), QStringLiteral("Label11")));
+        name->Move(12720, top, 255, 255);
+        name->SetCaption(resultName(n + 1));
+    }
+    ReFreshButton = named(new vb::CommandButton(this), QStringLiteral("ReFreshButton"));
+    ReFreshButton->Move(10320, 480, 495, 2895);
+    ReFreshButton->SetCaption(QStringLiteral("="));
+
+    Panel3D1 = named(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
+    Panel3D1->Move(120, 3480, 2055, 3855);
+    SSPanel1 = named(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
+    SSPanel1->Move(10920, 3480, 2055, 3855);
+    Label2 = named(new vb::Label(Panel3D1), QStringLiteral("Label2"));
+    Label2->Move(120, 120, 1215, 255);
+    Label2->SetCaption(QStringLiteral("Variables"));
+    Label3 = named(new vb::Label(SSPanel1), QStringLiteral("Label3"));
+    Label3->Move(120, 120, 1215, 255);
+    Label3->SetCaption(QStringLiteral("Variables"));
+    for (int i = 0; i < ValueCount; ++i) {
+        vb::Panel3D* panel = i < 7 ? Panel3D1 : SSPanel1;
+        const double top = 480 + 480 * (i % 7);
+        auto* button =
+            SelectButton.add(named(new vb::CommandButton(panel), QStringLiteral("SelectButton")));
+        button->Move(120, top, 375, 375);
+        auto* field = InputLabel.add(named(new vb::Label(panel), QStringLiteral("InputLabel")));
+        field->Move(600, top, 1335, 375);
+        field->SetBackColor(ValueFieldColour);
+    }
+
+    Frame = named(new vb::Frame(this), QStringLiteral("Frame"));
+    Frame->Move(2280, 3480, 8535, 3855);
+    TextInputBox = named(new vb::TextBox(Frame), QStringLiteral("TextInputBox"));
+    TextInputBox->Move(120, 240, 8295, 495);
+    TextInputBox->SetFontSize(12);
+    Label6 = named(new vb::Label(Frame), QStringLiteral("Label6"));
+    Label6->Move(240, 840, 2175, 255);
+    Label6->SetCaption(PickLinePrompt);
+    createKeypad();
+    MoveTo = named(new vb::CommandButton(Frame), QStringLiteral("MoveTo"));
+    MoveTo->Move(6840, 2640, 1455, 375);
+    MoveTo->SetCaption(QStringLiteral("Enter"));
+    Label1 = named(new vb::Label(Frame), QStringLiteral("Label1"));
+    Label1->Move(240, 2640, 4575, 255);
+    Label8 = named(new vb::Label(Frame), QStringLiteral("Label8"));
+    Label8->Move(240, 2895, 4575, 255);
+    Label9 = named(new vb::Label(Frame), QStringLiteral("Label9"));
+    Label9->Move(240, 3165, 8055, 255);
+    Label10 = named(new vb::Label(Frame), QStringLiteral("Label10"));
+    Label10->Move(240, 3420, 8055, 255);
+
+    Picture1 = named(new vb::PictureBox(this), QStringLiteral("Picture1"));
+    Picture1->Move(2280, 3480, 8535, 3855);
+    Picture1->SetBackColor(WhiteColour);
+    Label12 = named(new vb::Label(Picture1), QStringLiteral("Label12"));
+    Label12->Move(120, 120, 8175, 3495);
+    Label12->SetBackColor(WhiteColour);
+    Label12->SetFontSize(9);
+    Label12->SetWordWrap(true);
+
+    Label7 = named(new vb::Label(this), QStringLiteral("Label7"));
+    Label7->Move(120, 7440, 5055, 495);
+    const std::array<double, 3> clearLefts = {5160, 6840, 8520};
+    const std::array<double, 3> clearWidths = {1575, 1575, 1455};
+    for (std::size_t i = 0; i < clearLefts.size(); ++i) {
+        auto* button = Clear.add(named(new vb::CommandButton(this), QStringLiteral("Clear")));
+        button->Move(clearLefts[i], 7440, clearWidths[i], 495);
+    }
+    Clear[ExpressionsButton].SetCaption(QStringLiteral("Clear Expressions"));
+    Clear[ValuesButton].SetCaption(QStringLiteral("Clear Values"));
+    Clear[AllButton].SetCaption(QStringLiteral("Clear All"));
+    SSPanel2 = named(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
+    SSPanel2->Move(10080, 7440, 2895, 495);
+    auto* constants = Label5.add(named(new vb::Label(SSPanel2), QStringLiteral("Label5")));
+    constants->Move(120, 120, 975, 255);
+    constants->SetCaption(QStringLiteral("Constants"));
+    auto* values = Label5.add(named(new vb::Label(SSPanel2), QStringLiteral("Label5")));
+    values->Move(1080, 120, 1575, 255);
+    values->SetCaption(QStringLiteral("pi = 3.142 : r = 57.30"));
+    values->SetFontSize(8.25);
+
+    Command1.connect(&vb::CommandButton::Click, this, [this](int index) { Command1_Click(index); });
+    SelectButton.connect(&vb::CommandButton::Click, this,
+                         [this](int index) { SelectButton_Click(index); });
+    InputLabel.connect(&vb::Label::Change, this, [this](int index) { InputLabel_Change(index); });
+    Clear.connect(&vb::CommandButton::Click, this, [this](int index) { Clear_Click(index); });
+    connect(MoveTo, &vb::CommandButton::Click, this, &AlgebraEditor::MoveTo_Click);
+    connect(ReFreshButton, &vb::CommandButton::Click, this, &AlgebraEditor::ReFreshButton_Click);
+}
+
+void AlgebraEditor::createKeypad() {
+    for (int index = 0; index <= HighestKey; ++index) {
+        const Key* key = nullptr;
+        for (const Key& candidate : Keys) {
+            if (candidate.index == index)
+                key = &candidate;
+        }
+        if (key == nullptr) {
+            Digits.addGap();
+            continue;
+        }
+        auto* button = Digits.add(named(new vb::CommandButton(Frame), QStringLiteral("Digits")));
+        button->Move(key->left, key->top, key->width, KeySize);
+    }
+    // The keys the design captions; the others are captioned at loading.
+    Digits[CopyKey].SetCaption(QStringLiteral("Copy"));
+    Digits[DeleteKey].SetCaption(QStringLiteral("< Delete"));
+    Digits[DeleteKey].SetToolTipText(QStringLiteral("Delete one character left."));
+    Digits[PasteKey].SetCaption(QStringLiteral("Paste"));
+    Digits.connect(&vb::CommandButton::Click, this, [this](int index) { Digits_Click(index); });
+}
+
+// ---- opening, activation and size ----
+
+void AlgebraEditor::Form_Load() {
+    vb::skipOnError([this] { Move(Left(), Top(), OuterWidth, OuterHeight); });
+    if (const vb::MdiForm* main = frame())
+        vb::skipOnError([&] { Move(main->Width() / 2 - Width() / 2, main->Height() / 10); });
+    IgnoreInputChange = True;
+    MoveTo->SetEnabled(false);
+    Picture1->SetVisible(false);
+    Label12->SetVisible(false);
+    sendStatement(QStringLiteral("Public a, b, c, d, m, n, x, y, j, k, p, q, s, t, R1, R2, R3, "
+                                 "R4, R5, R6, R7, R8"));
+    Label1->SetCaption(QStringLiteral("Notes:  Include all numerical operators."));
+    Label8->SetCaption(QStringLiteral("Radians and degrees multiply or divide by r [57.3]."));
+    Label9->SetCaption(QStringLiteral("Powers 6^-2 : Scientific notation 1.2E5 : R1 to R8 are "
+                                      "resulting variables : R3 + 5 as +5 Counter."));
+    Label10->SetCaption(QStringLiteral("Expression valid?     1 + 2 = 2 + 1 [TRUE] : 1 + 2 = 5 "
+                                       "[FALSE]    e.g. a / b = a * b / c = TRUE or FALSE"));
+    Label7->SetCaption(
+        QStringLiteral("To simplify, enter each stage of expression and compare the results.") +
+        QChar(10) + QStringLiteral("Click upper textboxes to edit directly from the keyboard."));
+    SetAlgebraSampleExpressions();
+    SetAlgebraSampleValues();
+    for (const Key& key : Keys) {
+        if (key.index != CopyKey && key.index != DeleteKey && key.index != PasteKey)
+            Digits[key.index].SetCaption(QString::fromLatin1(key.caption));
+    }
+    YScale = 1.0f;
+    Label12->SetCaption(notesText());
+    SetupAlgebraEditor();
+}
+
+void AlgebraEditor::SetupAlgebraEditor() {
+    vb::skipOnError([this] { Show(); });
+    CurrentForm = this;
+    for (int i = 0; i < ValueCount; ++i)
+        SelectButton[i].SetCaption(ValueNames[static_cast<std::size_t>(i)]);
+    vb::skipOnError([this] { RefreshAlgebraLines(); });
+    vb::skipOnError([this] { Clear_Click(AllButton); });
+}
+
+void AlgebraEditor::Form_Activate() {
+    vb::skipOnError([] { ActivateToolForm(); });
+    if (const vb::MdiForm* main = frame()) {
+        vb::skipOnError(
+            [&] { Move((main->Width() - Width()) / 2, (main->Height() - Height()) / 2); });
+    }
+}
+
+void AlgebraEditor::Form_Resize() {
+    // The window keeps its size; a size a twip or two off is the frame's rounding to pixels.
+    if (WindowState() != WindowStates::Normal)
+        return;
+    if (std::abs(Width() - OuterWidth) > 30 || std::abs(Height() - OuterHeight) > 30)
+        vb::skipOnError([this] { Move(Left(), Top(), OuterWidth, OuterHeight); });
+}
+
+void AlgebraEditor::Form_QueryUnload(bool& cancel, UnloadMode mode) {
+    Q_UNUSED(cancel);
+    Q_UNUSED(mode);
+    vb::skipOnError([] { ToolbarButtonsOff(); });
+}
+
+// ---- values ----
+
+void AlgebraEditor::sendStatement(const QString& statement) {
+    vb::skipOnError([&] { ScriptControl1.ExecuteStatement(statement); });
+}
+
+void AlgebraEditor::SelectButton_Click(int index) {
+    CurrentForm = this;
+    IgnoreInputChange = True;
+    CurrentInputLabel = &InputLabel[index];
+    vb::skipOnError([] { HideSharedWindow(QStringLiteral("CalcForm")); });
+    vb::skipOnError([] { HideSharedWindow(QStringLiteral("Plotform")); });
+    if (vb::Form* notes = LoadedSharedWindow(QStringLiteral("Theory")); notes && notes->Visible())
+        notes->ZOrder(0);
+    InputType = QStringLiteral("Decimal No.");
+    OpenInputForm(InputType, static_cast<std::int16_t>(index));
+    IgnoreInputChange = False;
+}
+
+void AlgebraEditor::InputLabel_Change(int index) {
+    if (IgnoreInputChange != False)
+        return;
+    sendStatement(ValueNames.at(static_cast<std::size_t>(index)) + QStringLiteral(" = ") +
+                  InputLabel[index].Caption());
+    vb::skipOnError([this] { RefreshAlgebraLines(); });
+}
+
+// ---- evaluation ----
+
+void AlgebraEditor::RefreshAlgebraLines() {
+    IgnoreInputChange = False;
+    {
+        const vb::Hourglass busy;
+        XOffset = 0;
+        YScale = 1.0f;
+        // A failing line fails every pass alike: it is reported once for the refresh.
+        std::optional<int> failed;
+        for (int pass = 0; pass < RefreshPasses; ++pass) {
+            const std::optional<int> line = EvaluateAlgebraLines();
+            if (line && !failed)
+                failed = line;
+        }
+        if (failed)
+            reportFailure(*failed);
+        XOffset = 0;
+        YScale = 1.0f;
+        CurrentForm = this;
+    }
+    IgnoreInputChange = True;
+}
+
+std::optional<int> AlgebraEditor::EvaluateAlgebraLines() {
+    XOffset = 0;
+    int line = 0;
+    try {
+        ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[XField].Caption());
+        // Every line sees the R values of the pass before: none is assigned until all are
+        // evaluated.
+        for (line = 1; line <= LineCount; ++line)
+            Label4[line - 1].SetCaption(
+                ScriptControl1.Eval(ExpressionTextBox[line - 1].Text()).toText());
+        // An empty line's empty result goes back as Empty.
+        for (line = 1; line <= LineCount; ++line) {
+            const QString result = Label4[line - 1].Caption();
+            ScriptControl1.ExecuteStatement(resultName(line) + QStringLiteral(" = ") +
+                                            (result.isEmpty() ? QStringLiteral("Empty") : result));
+        }
+    } catch (const vb::Error&) {
+        return line;
+    }
+    return std::nullopt;
+}
+
+void AlgebraEditor::reportFailure(int line) {
+    vb::MsgBox(QStringLiteral("Please re-check your entry for Expression No. %1").arg(line),
+               vb::vbOKOnly, QStringLiteral("Expression evaluation error."));
+}
+
+void AlgebraEditor::ReFreshButton_Click() {
+    if (const std::optional<int> line = EvaluateAlgebraLines())
+        reportFailure(*line);
+}
+
+// ---- lines and keypad ----
+
+void AlgebraEditor::highlightEditedLine() {
+    for (int n = 0; n < LineCount; ++n) {
+        const bool edited = n == EditIndex;
+        ExpressionTextBox[n].SetForeColor(
+            vb::standardColour(edited ? HighlightColour : LineColour));
+        Label4[n].SetForeColor(vb::standardColour(edited ? HighlightColour : ResultColour));
+    }
+}
+
+void AlgebraEditor::Command1_Click(int index) {
+    TextInputBox->SetText(QString());
+    EditIndex = index;
+    highlightEditedLine();
+    TextInputBox->SetText(ExpressionTextBox[index].Text());
+    keypad.EditText = ExpressionTextBox[index].Text();
+    MoveTo->SetEnabled(true);
+    Label6->SetCaption(Command1[EditIndex].Caption());
+}
+
+void AlgebraEditor::Digits_Click(int index) {
+    highlightEditedLine();
+    MoveTo->SetEnabled(true);
+    switch (index) {
+    case SquareRootKey:
+        keypad.append(Digits[index].Caption());
+        keypad.EditText.prepend(QLatin1Char(' '));
+        break;
+    case AddKey:
+        keypad.appendSign(QLatin1Char('+'));
+        break;
+    case SubtractKey:
+        keypad.appendSign(QLatin1Char('-'));
+        break;
+    case SpaceKey:
+        keypad.append(QStringLiteral(" "));
+        break;
+    case ExponentKey:
+        keypad.startExponent();
+        break;
+    case DeleteKey:
+        keypad.deleteLast();
+        break;
+    case ClearKey:
+        keypad.clear();
+        break;
+    case CutKey:
+        CutSelection();
+        keypad.EditText = TextInputBox->Text();
+        return;
+    case PasteKey:
+        InsertCutText(CutText);
+        keypad.EditText = TextInputBox->Text();
+        return;
+    case CopyKey:
+        CutText = TextInputBox->SelText();
+        return;
+    default:
+        keypad.append(Digits[index].Caption());
+        break;
+    }
+    Label6->SetCaption(Command1[EditIndex].Caption());
+    TextInputBox->SetText(keypad.EditText);
+}
+
+void AlgebraEditor::CutSelection() {
+    vb::skipOnError([this] {
+        const QString text = TextInputBox->Text();
+        const int start = TextInputBox->SelStart();
+        const int length = TextInputBox->SelLength();
+        CutText = text.mid(start, length);
+        vb::Clipboard::SetText(CutText);
+        TextInputBox->SetText(text.left(start) + text.mid(start + length));
+    });
+}
+
+void AlgebraEditor::InsertCutText(const QString& text) {
+    vb::skipOnError([&] {
+        const QString current = TextInputBox->Text();
+        const int caret = TextInputBox->SelStart();
+        TextInputBox->SetText(current.left(caret) + text + current.mid(caret));
+        TextInputBox->SetSelStart(caret + static_cast<int>(text.size()));
+    });
+}
+
+void AlgebraEditor::MoveTo_Click() {
+    Label6->SetCaption(PickLinePrompt);
+    ExpressionTextBox[EditIndex].SetText(TextInputBox->Text().trimmed());
+    vb::skipOnError([this] { RefreshAlgebraLines(); });
+    keypad.EditText.clear();
+    TextInputBox->SetText(QString());
+}
+
+// ---- samples and clearing ----
+
+void AlgebraEditor::emptyLines() {
+    keypad.EditText.clear();
+    TextInputBox->SetText(QString());
+    for (int n = 0; n < LineCount; ++n) {
+        ExpressionTextBox[n].SetText(QString());
+        Label4[n].SetCaption(QString());
+        ExpressionTextBox[n].SetForeColor(vb::standardColour(LineColour));
+        Label4[n].SetForeColor(vb::standardColour(ResultColour));
+    }
+}
+
+void AlgebraEditor::zeroValuesAndResults() {
+    for (int i = 0; i < ValueCount; ++i) {
+        InputLabel[i].SetCaption(QStringLiteral("0"));
+        sendStatement(ValueNames[static_cast<std::size_t>(i)] + QStringLiteral(" = 0"));
+    }
+    for (int n = 0; n < LineCount; ++n) {
+        Label4[n].SetCaption(QStringLiteral("0"));
+        sendStatement(resultName(n + 1) + QStringLiteral(" = 0"));
+    }
+}
+
+void AlgebraEditor::Clear_Click(int index) {
+    switch (index) {
+    case ExpressionsButton:
+        ExpressionsCleared = !ExpressionsCleared;
+        if (!ExpressionsCleared) {
+            SetAlgebraSampleExpressions();
+            Clear[ExpressionsButton].SetCaption(QStringLiteral("Clear Expressions"));
+            RefreshAlgebraLines();
+        } else {
+            Clear[ExpressionsButton].SetCaption(QStringLiteral("Sample Expressions"));
+            emptyLines();
+        }
+        break;
+    case ValuesButton:
+        ValuesCleared = !ValuesCleared;
+        if (!ValuesCleared) {
+            SetAlgebraSampleValues();
+            RefreshAlgebraLines();
+            Clear[ValuesButton].SetCaption(QStringLiteral("Clear Values"));
+        } else {
+            Clear[ValuesButton].SetCaption(QStringLiteral("Sample Values"));
+            zeroValuesAndResults();
+        }
+        break;
+    case AllButton:
+        emptyLines();
+        zeroValuesAndResults();
+        ExpressionsCleared = true;
+        ValuesCleared = true;
+        Clear[ExpressionsButton].SetCaption(QStringLiteral("Sample Expressions"));
+        Clear[ValuesButton].SetCaption(QStringLiteral("Sample Values"));
+        break;
+    default:
+        break;
+    }
+}
+
+void AlgebraEditor::SetAlgebraSampleValues() {
+    for (int i = 0; i < ValueCount; ++i) {
+        const auto field = static_cast<std::size_t>(i);
+        InputLabel[i].SetCaption(SampleValues[field]);
+        sendStatement(ValueNames[field] + QStringLiteral(" = ") + SampleValues[field]);
+    }
+    sendStatement(QStringLiteral("pi = 3.142"));
+    sendStatement(QStringLiteral("r = 57.3"));
+    SetMousePointer(DefaultPointer);
+}
+
+void AlgebraEditor::SetAlgebraSampleExpressions() {
+    for (int n = 0; n < LineCount; ++n)
+        ExpressionTextBox[n].SetText(SampleExpressions[static_cast<std::size_t>(n)]);
+}
+
+void AlgebraEditor::Toolbar1_ButtonClick(int index) {
+    const bool notes = index == 1;
+    if (index != 1 && index != 2)
+        return;
+    Picture1->SetVisible(notes);
+    Label12->SetVisible(notes);
+    Frame->SetVisible(!notes);
+}

@@ -1,0 +1,606 @@
+// The programming workbench window.
+#include "editors/Programming.h"
+
+#include "common/framework/activation.h"
+#include "common/framework/topic_printing.h"
+#include "common/shared_state.h"
+#include "editors/InputTextForm.h"
+#include "editors/program_file.h"
+#include "editors/program_listing.h"
+#include "editors/program_pane.h"
+#include "editors/program_pickers.h"
+#include "editors/sample_programs.h"
+#include "platform/forms/file_dialog.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/hourglass.h"
+#include "platform/forms/image_list.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/toolbar_button.h"
+#include "platform/graphics/clipboard.h"
+#include "platform/graphics/printer.h"
+#include "platform/script/program_conversion.h"
+#include "platform/script/script_object.h"
+#include "platform/values/vb_error.h"
+#include "shell/toolbar_images.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// The output object that programs reach as "Output": Show appends CR LF and the value's text to
+// the run pane, Clear empties it. There is one for the whole program; each opening of the
+// workbench points it at its run pane.
+class ProgramOutput : public vb::ScriptObject {
+public:
+    QPointer<vb::TextBox> pane;
+
+    QStringList memberNames() const override {
+        return {QStringLiteral("Show"), QStringLiteral("Clear")};
+    }
+
+    vb::ScriptValue invoke(int member, std::span<const vb::ScriptValue> arguments) override {
+        const std::size_t wanted = member == 0 ? 1 : 0;
+        if (arguments.size() != wanted)
+            throw vb::Error(450, QStringLiteral("Wrong number of arguments or invalid property "
+                                                "assignment"));
+        if (pane.isNull())
+            return {};
+        if (member == 0) {
+            // Appended at the end, so that a long run does not lay the whole pane out again.
+            pane->SetSelStart(std::numeric_limits<int>::max());
+            pane->SetSelText(QStringLiteral("\r\n") + arguments[0].toText());
+        } else
+            pane->SetText(QString());
+        return {};
+    }
+};
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString ProgramFilter = QStringLiteral("QBK Text Files (*.QBK *.qbk)");
+const QString ProgramSuffix = QStringLiteral("QBK");
+const QString PrintFailure = QStringLiteral("There was a problem printing to your printer.");
+
+constexpr double ToolbarHeight = 420;
+constexpr double LeftMargin = 1000; // twips on the page
+constexpr double TopMargin = 1000;
+constexpr int CommentWidth = 100; // characters
+
+enum ToolbarButton {
+    OpenButton = 1,
+    SaveAsButton,
+    PrintProgramButton,
+    PrintRunButton,
+    CutButton,
+    CopyButton,
+    PasteButton,
+    ProgramButton,
+    NotesButton
+};
+
+std::shared_ptr<ProgramOutput>& programOutput() {
+    static std::shared_ptr<ProgramOutput> output;
+    return output;
+}
+
+QString withoutSurroundingSpaces(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (end > first && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(first, end - first);
+}
+
+QStringList notesParagraphs() {
+    return {
+        QStringLiteral(
+            "This topic has been developed as an easy introduction to BASIC programming. There "
+            "are two work areas or panes. The upper is where you type or load your program and "
+            "below is the run pane that outputs your results. Each can be printed separately for "
+            "debugging or for a hard copy of the program run. This topic is not intended as a "
+            "sophisticated user interface, just as an easy way to begin programming that avoids "
+            "all the more complicated bits. However, as we shall see it is capable of running "
+            "some very complex program code. To get an idea of what statements and functions "
+            "are available, hover your mouse pointer over each button for a brief description."),
+        QStringLiteral(
+            "Behind this simple interface lies a powerful language, VBScript. VBScript code can "
+            "be typed straight into the upper pane and run, with every function the language "
+            "offers. VBScript is a cut-down version of a larger language; its user's guide and "
+            "language reference describe every statement and function, and many tutorials "
+            "offer example code that can be copied, pasted here and run."),
+        QStringLiteral(
+            "All the main BASIC programming structures are covered in the sample code, including "
+            "notes to explain how each of the programs work. You can print these out for "
+            "reference. Begin by using the sample code as templates for your own programs "
+            "before saving as files."),
+        QStringLiteral(
+            "For those who already understand programming. This user interface is also an "
+            "extremely powerful mathematical tool. Whereby VBScript loops, conditional blocks and "
+            "the huge range of functions can be used to quickly produce results from those more "
+            "involved mathematical investigations."),
+    };
+}
+
+vb::ImageList toolbarImages() {
+    const vb::ImageList shared = mainToolbarImages(); // print, copy, notes, calculations, ...
+    const QStyle* style = QApplication::style();
+    vb::ImageList images;
+    images.Add(style->standardIcon(QStyle::SP_DialogOpenButton));
+    images.Add(style->standardIcon(QStyle::SP_DialogSaveButton));
+    images.Add(shared.ListImage(1));
+    images.Add(shared.ListImage(1));
+    images.Add(style->standardIcon(QStyle::SP_DialogDiscardButton));
+    images.Add(shared.ListImage(2));
+    images.Add(style->standardIcon(QStyle::SP_DialogApplyButton));
+    images.Add(style->standardIcon(QStyle::SP_FileIcon));
+    images.Add(shared.ListImage(3));
+    return images;
+}
+
+template <typename T>
+T* named(T* control, const QString& name) {
+    control->SetName(name);
+    return control;
+}
+
+} // namespace
+
+QString Programming::LastOpenedText;
+QString Programming::CopyBuffer;
+
+Programming::Programming()
+    : Form(formName(), Kind::Child)
+    , ScriptControl1(&host_) {
+    SetCaption(QStringLiteral("BASIC Programming."));
+    createControls();
+}
+
+Programming::~Programming() = default;
+
+void Programming::createControls() {
+    Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
+    Toolbar1->Move(0, 0, FixedWidth, ToolbarHeight);
+    Toolbar1->SetImageList(toolbarImages());
+    const QStringList tips = {"Open", "Save As", "Print Program", "Print Run", "Cut",
+                              "Copy", "Paste",   "Program",       "Notes"};
+    for (int i = 0; i < tips.size(); ++i)
+        Toolbar1->AddButton({}, i + 1).SetToolTipText(tips.at(i));
+    connect(Toolbar1, &vb::Toolbar::ButtonClick, this, &Programming::Toolbar1_ButtonClick);
+    Combo1 = named(new vb::ComboBox(this, vb::ComboBox::DropdownList), QStringLiteral("Combo1"));
+    Combo1->Move(5280, 0, 4335, 360);
+    connect(Combo1, &vb::ComboBox::Click, this, &Programming::Combo1_Click);
+
+    Program = named(new vb::TextBox(this, vb::TextBox::Lines::Multi), QStringLiteral("Program"));
+    Program->Move(1560, 480, 10695, 5295);
+    Program->SetFontName(QStringLiteral("Arial"));
+    Program->SetFontSize(9);
+    Program->SetText(ProgrammingPaneStart);
+    RunProg = named(new vb::TextBox(this, vb::TextBox::Lines::Multi), QStringLiteral("RunProg"));
+    RunProg->Move(1560, 5880, 10695, 4125);
+    RunProg->SetFontName(QStringLiteral("Arial"));
+    RunProg->SetFontSize(9);
+    RunProg->SetText(RunPaneStart);
+    Label1 = named(new vb::Label(this), QStringLiteral("Label1"));
+    Label1->Move(1560, 480, 10695, 9615);
+    Label1->SetBackColor(vb::rgb(255, 255, 255));
+    Label1->SetFontName(QStringLiteral("Arial"));
+    Label1->SetFontSize(11.25);
+    Label1->SetWordWrap(true);
+
+    addPickerButtons(StateMents, QStringLiteral("StateMents"), StatementButtons());
+    StateMents.connect(&vb::CommandButton::Click, this,
+                       [this](int index) { StateMents_Click(index); });
+    addPickerButtons(Functions, QStringLiteral("Functions"), FunctionButtons());
+    Functions.connect(&vb::CommandButton::Click, this,
+                      [this](int index) { Functions_Click(index); });
+
+    RunButton = named(new vb::CommandButton(this), QStringLiteral("RunButton"));
+    RunButton->Move(120, 6240, 1305, 525);
+    RunButton->SetCaption(QStringLiteral("RUN"));
+    RunButton->SetToolTipText(QStringLiteral("Executes the program."));
+    connect(RunButton, &vb::CommandButton::Click, this, &Programming::RunButton_Click);
+    SSPanel1 = named(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
+    SSPanel1->Move(120, 6840, 1335, 3255);
+    SSPanel1->SetCaption(
+        QStringLiteral("Apply the powerful features of VBScript to your project."));
+    SSPanel2 = named(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
+    SSPanel2->Move(12360, 7680, 1695, 2415);
+    SSPanel2->SetCaption(QStringLiteral("BASIC Programming."));
+}
+
+template <typename Button>
+void Programming::addPickerButtons(vb::ControlArray<vb::CommandButton>& array, const QString& name,
+                                   const std::vector<Button>& buttons) {
+    // The buttons are numbered as the pickers' tables number them; an unused number is a gap.
+    std::vector<const Button*> byIndex;
+    for (const Button& button : buttons)
+        byIndex.push_back(&button);
+    std::sort(byIndex.begin(), byIndex.end(),
+              [](const Button* a, const Button* b) { return a->index < b->index; });
+    int next = 0;
+    for (const Button* button : byIndex) {
+        for (; next < button->index; ++next)
+            array.addGap();
+        auto* control = array.add(named(new vb::CommandButton(this), name));
+        control->Move(button->left, button->top, button->width, PickerButtonHeight);
+        control->SetFontName(QStringLiteral("Arial"));
+        control->SetFontSize(8);
+        control->SetCaption(button->caption);
+        control->SetToolTipText(button->toolTip);
+        next = button->index + 1;
+    }
+}
+
+// ---- loading, activation, size and closing ----
+
+void Programming::Form_Load() {
+    std::shared_ptr<ProgramOutput>& output = programOutput();
+    if (!output)
+        output = std::make_shared<ProgramOutput>();
+    output->pane = RunProg;
+    vb::skipOnError([&] { ScriptControl1.AddObject(QStringLiteral("Output"), output, true); });
+    showPanes(true);
+    ShowProgrammingNotes();
+    fillingSamples_ = true;
+    for (const QString& name : SampleNames())
+        Combo1->AddItem(name);
+    vb::skipOnError([this] { Combo1->SetListIndex(0); });
+    fillingSamples_ = false;
+}
+
+void Programming::Form_Activate() {
+    vb::skipOnError([] { ActivateToolForm(); });
+    if (const vb::MdiForm* main = frame()) {
+        vb::skipOnError(
+            [&] { Move((main->Width() - Width()) / 2, (main->Height() - Height()) / 2); });
+    }
+}
+
+void Programming::Form_Resize() {
+    // The window keeps its size; a size a twip or two off is the frame's rounding to pixels.
+    if (WindowState() != WindowStates::Normal)
+        return;
+    if (std::abs(Width() - FixedWidth) > 30 || std::abs(Height() - FixedHeight) > 30)
+        vb::skipOnError([this] { Move(Left(), Top(), FixedWidth, FixedHeight); });
+}
+
+void Programming::Form_QueryUnload(bool& cancel, UnloadMode mode) {
+    Q_UNUSED(mode);
+    if (ScriptControl1.isRunning()) {
+        // A run is stopped first; the window closes once the run has returned.
+        ScriptControl1.requestStop();
+        closeAfterRun_ = true;
+        cancel = true;
+        return;
+    }
+    if (Program->Text().compare(LastOpenedText, Qt::CaseInsensitive) != 0 && !AskToSaveProgram())
+        cancel = true;
+}
+
+// ---- running ----
+
+void Programming::setControlsEnabled(bool enabled) {
+    Toolbar1->SetEnabled(enabled);
+    Combo1->SetEnabled(enabled);
+    RunButton->SetEnabled(enabled);
+    for (int i = 0; i < StateMents.Count(); ++i)
+        vb::skipOnError([&] { StateMents[i].SetEnabled(enabled); });
+    for (int i = 0; i < Functions.Count(); ++i)
+        vb::skipOnError([&] { Functions[i].SetEnabled(enabled); });
+}
+
+void Programming::RunButton_Click() {
+    if (ScriptControl1.isRunning())
+        return;
+    RunProg->SetText(QString());
+    ConvertProg = vb::ConvertProgram(Program->Text());
+    setControlsEnabled(false);
+    try {
+        if (!ConvertProg.isEmpty())
+            ScriptControl1.AddCode(ConvertProg);
+        ScriptControl1.Run(QStringLiteral("Main"));
+    } catch (const vb::Error& error) {
+        const vb::ScriptErrorInfo& info = ScriptControl1.Error();
+        if (info.Number == static_cast<int>(vb::ScriptErrorNumber::UserInterrupt)) {
+            // The user chose to stop the run: what it showed stays, and nothing more is said.
+        } else if (info.Number != 0) {
+            QString text =
+                info.Description + CrLf + QStringLiteral("In Row ") + QString::number(info.Line);
+            if (Program->Text().contains(QStringLiteral("()")))
+                text += QStringLiteral(", column ") + QString::number(info.Column);
+            vb::MsgBox(text, vb::vbOKOnly, QStringLiteral("Error in program"));
+        } else {
+            vb::MsgBox(QStringLiteral("ERROR # ") + QString::number(error.number()) + CrLf +
+                           error.description(),
+                       vb::vbOKOnly);
+        }
+    }
+    setControlsEnabled(true);
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        QTimer::singleShot(0, this, [this] { Unload(); });
+    }
+}
+
+// ---- samples, notes and panes ----
+
+void Programming::Combo1_Click() {
+    if (fillingSamples_)
+        return;
+    const int index = Combo1->ListIndex();
+    if (index <= 0)
+        return;
+    showPanes(true);
+    if (!AskToSaveProgram())
+        return;
+    Program->SetText(SampleProgram(index));
+}
+
+void Programming::ShowProgrammingNotes() {
+    const QStringList paragraphs = notesParagraphs();
+    TopicNotes1 = paragraphs.at(0);
+    TopicNotes2 = paragraphs.at(1);
+    TopicNotes3 = paragraphs.at(2);
+    TopicNotes4 = paragraphs.at(3);
+    QStringList parts = paragraphs;
+    parts.append(QStringLiteral("BEGIN BY OPENING THE SAMPLE CODE....THEN CLICK RUN."));
+    parts.append(QStringLiteral("Keep a VBScript language reference at hand: it lists every "
+                                "statement and function that the upper pane can run."));
+    Label1->SetCaption(parts.join(CrLf + CrLf));
+}
+
+void Programming::showPanes(bool panes) {
+    Program->SetVisible(panes);
+    RunProg->SetVisible(panes);
+    Label1->SetVisible(!panes);
+}
+
+void Programming::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+    case OpenButton:
+        OpenProgram();
+        break;
+    case SaveAsButton:
+        SaveProgram();
+        break;
+    case PrintProgramButton:
+        PrintProgramDialog(0);
+        break;
+    case PrintRunButton:
+        PrintProgramDialog(-1);
+        break;
+    case CutButton:
+        CutProgramText();
+        break;
+    case CopyButton:
+        CopyBuffer = Program->SelText();
+        vb::Clipboard::SetText(CopyBuffer);
+        break;
+    case PasteButton:
+        InsertProgramText(CopyBuffer);
+        break;
+    case ProgramButton:
+        showPanes(true);
+        break;
+    case NotesButton:
+        showPanes(false);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- editing ----
+
+void Programming::InsertProgramText(const QString& text) {
+    const int caret = Program->SelStart();
+    Program->SetText(InsertedAtCaret(Program->Text(), caret, text));
+    Program->SetSelStart(caret + static_cast<int>(text.size()));
+}
+
+void Programming::CutProgramText() {
+    const QString text = Program->Text();
+    const int start = Program->SelStart();
+    const int length = Program->SelLength();
+    CopyBuffer = text.mid(start, length);
+    vb::Clipboard::SetText(CopyBuffer);
+    Program->SetText(text.left(start) + text.mid(start + length));
+    Program->SetSelStart(start);
+}
+
+void Programming::StateMents_Click(int index) {
+    PickedStatement = index;
+    const StatementButton* statement = FindStatementButton(index);
+    if (statement == nullptr)
+        return;
+    if (statement->action == StatementButton::Action::Template)
+        InputLabel_Change(statement->start);
+    else
+        OpenProgramLineEntry(index);
+}
+
+void Programming::Functions_Click(int index) {
+    for (const FunctionButton& button : FunctionButtons()) {
+        if (button.index == index)
+            InsertProgramText(button.inserted);
+    }
+}
+
+void Programming::InputLabel_Change(const QString& line) {
+    const StatementButton* statement = FindStatementButton(PickedStatement);
+    if (statement != nullptr && statement->action == StatementButton::Action::Block)
+        Program->SetText(BlockAppended(Program->Text(), PickedStatement, line));
+    else
+        InsertProgramText(StatementInsertion(PickedStatement, withoutSurroundingSpaces(line)));
+}
+
+void Programming::OpenProgramLineEntry(int statement) {
+    const StatementButton* button = FindStatementButton(statement);
+    auto* dialog = vb::forms().form<InputTextForm>(InputTextForm::formName());
+    if (button == nullptr || dialog == nullptr)
+        return;
+    const QPointer<Programming> workbench(this);
+    dialog->commitLine = [workbench](const QString& line) {
+        if (!workbench.isNull())
+            workbench->InputLabel_Change(line);
+    };
+    dialog->Show();
+    dialog->InputValue->SetText(QString());
+    dialog->InputValue->SetFocus();
+    dialog->Input_Value_Box->SetCaption(button->start);
+    QString example = button->example;
+    example.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    dialog->Message->SetCaption(QStringLiteral("EXAMPLE : ") + example);
+    dialog->InputValue->SetText(button->start + QLatin1Char(' '));
+    dialog->InputValue->SetSelStart(static_cast<int>(dialog->InputValue->Text().size()));
+    dialog->Label1->SetCaption(LineEntryNote());
+}
+
+// ---- files ----
+
+bool Programming::AskToSaveProgram() {
+    if (!SaveQuestionNeeded(Program->Text()))
+        return true;
+    switch (vb::MsgBox(QStringLiteral("Do you want to save your existing program?"),
+                       vb::vbYesNoCancel, QStringLiteral("New Program or Change?"))) {
+    case vb::vbYes:
+        // Work the user wanted kept and that was not saved is not given up.
+        return SaveProgram();
+    case vb::vbNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Programming::SaveProgram() {
+    vb::FileDialogRequest request;
+    request.kind = vb::FileDialogRequest::Kind::Save;
+    request.title = QStringLiteral("Save Program As");
+    request.folder = QDir::homePath();
+    request.filter = ProgramFilter;
+    request.defaultSuffix = ProgramSuffix;
+    request.confirmOverwrite = true;
+    const QString path = vb::ChooseFile(request);
+    if (path.isEmpty())
+        return false;
+    if (const std::optional<QString> failure = WriteProgramFile(path, Program->Text())) {
+        vb::MsgBox(QStringLiteral("The program was not saved.") + CrLf + *failure,
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Save Program"));
+        return false;
+    }
+    return true;
+}
+
+void Programming::OpenProgram() {
+    showPanes(true);
+    if (Program->Text().compare(LastOpenedText, Qt::CaseInsensitive) != 0 && !AskToSaveProgram())
+        return;
+    vb::FileDialogRequest request;
+    request.kind = vb::FileDialogRequest::Kind::Open;
+    request.title = QStringLiteral("Open Program");
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    request.folder = QDir(programFolder).exists() ? programFolder : QDir::homePath();
+    request.filter = ProgramFilter;
+    const QString path = vb::ChooseFile(request);
+    if (path.isEmpty())
+        return;
+    QString failure;
+    const std::optional<QString> text = ReadProgramFile(path, failure);
+    if (!text) {
+        vb::MsgBox(QStringLiteral("The program could not be opened.") + CrLf + failure,
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Open Program"));
+        return;
+    }
+    LastOpenedText = *text;
+    Program->SetText(LastOpenedText);
+}
+
+// ---- printing ----
+
+void Programming::PrintProgramDialog(int source) {
+    std::unique_ptr<vb::Printer> printer = ChooseProgramPrinter();
+    if (printer == nullptr)
+        return;
+    try {
+        for (int copy = 0; copy < printer->Copies(); ++copy) {
+            const vb::Hourglass busy;
+            PrintCode(*printer, source);
+        }
+    } catch (const vb::Error&) {
+        printer->KillDoc();
+        vb::MsgBox(PrintFailure, vb::vbOKOnly);
+    }
+}
+
+void Programming::PrintCode(vb::Printer& printer, int source) {
+    printer.SetFontName(QStringLiteral("Arial"));
+    printer.SetFontSize(10);
+    printer.SetFontBold(false);
+    printer.SetFontItalic(false);
+    printer.SetForeColor(vb::rgb(0, 0, 0));
+    printer.SetCurrentX(LeftMargin);
+    printer.SetCurrentY(1250);
+    printer.Print(Caption());
+    printer.SetCurrentX(6500);
+    printer.SetCurrentY(1550);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    printer.Print(QStringLiteral("Date: ") + locale.toString(now.date(), QLocale::ShortFormat) +
+                  QStringLiteral("    Time: ") + locale.toString(now.time(), QLocale::ShortFormat));
+
+    const QString text = source == 0 ? withoutSurroundingSpaces(Program->Text())
+                                     : withoutSurroundingSpaces(RunProg->Text()) + CrLf;
+    const double rightEdge = printer.ScaleWidth() - LeftMargin / 2;
+    printer.SetCurrentY(2100);
+    for (const QString& line : text.split(CrLf)) {
+        QStringList pieces;
+        if (line.contains(QStringLiteral("REM"))) {
+            // Comments print smaller from here on, broken at spaces.
+            printer.SetFontSize(9);
+            pieces = BreakCommentLine(line, CommentWidth);
+        } else {
+            pieces = wrappedToWidth(printer, line, rightEdge - LeftMargin);
+        }
+        for (const QString& piece : pieces) {
+            if (printer.CurrentY() + printer.TextHeight(QStringLiteral("Ag")) >
+                printer.ScaleHeight()) {
+                printer.NewPage();
+                printer.SetCurrentY(TopMargin);
+            }
+            printer.SetCurrentX(LeftMargin);
+            printer.Print(piece);
+        }
+    }
+    printer.EndDoc();
+}
+
+QStringList Programming::wrappedToWidth(const vb::Printer& printer, const QString& line,
+                                        double width) {
+    QStringList pieces;
+    QString rest = line;
+    while (printer.TextWidth(rest) > width && rest.size() > 1) {
+        // The longest beginning that fits, broken at its last space when it has one.
+        qsizetype fits = 1;
+        while (fits < rest.size() && printer.TextWidth(rest.left(fits + 1)) <= width)
+            ++fits;
+        const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), fits - 1);
+        const qsizetype cut = space > 0 ? space : fits;
+        pieces.append(rest.left(cut));
+        rest = rest.mid(space > 0 ? cut + 1 : cut);
+    }
+    pieces.append(rest);
+    return pieces;
+}

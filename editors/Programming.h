@@ -1,0 +1,104 @@
+// The programming workbench: a program written in the teaching language (or in the script
+// language itself) in the programming pane, run with RUN through the window's own script
+// engine, its output in the run pane; samples, pickers that insert statements and functions,
+// notes, and a toolbar that opens, saves and prints programs and cuts, copies and pastes.
+#pragma once
+
+#include "editors/dialog_script_host.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/panel_3d.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/toolbar.h"
+#include "platform/script/script_engine.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace vb {
+class Printer;
+} // namespace vb
+
+class ProgramOutput;
+
+class Programming : public vb::Form {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("Programming"); }
+    static constexpr double FixedWidth = 14235; // twips
+    static constexpr double FixedHeight = 10665;
+
+    Programming();
+    ~Programming() override;
+
+    // Inserts the text at the programming pane's caret (a selection follows it) and puts the
+    // caret after it.
+    void InsertProgramText(const QString& text);
+    // Prints the programming pane (source 0) or the run pane (any other) on the printer.
+    void PrintCode(vb::Printer& printer, int source);
+
+    // Kept from one opening of the window to the next.
+    static QString LastOpenedText;
+    static QString CopyBuffer;
+    int PickedStatement = 0;
+
+    vb::Toolbar* Toolbar1;
+    vb::ComboBox* Combo1;
+    vb::TextBox* Program;
+    vb::TextBox* RunProg;
+    vb::Label* Label1;
+    vb::ControlArray<vb::CommandButton> StateMents;
+    vb::ControlArray<vb::CommandButton> Functions;
+    vb::CommandButton* RunButton;
+    vb::Panel3D* SSPanel1;
+    vb::Panel3D* SSPanel2;
+
+    // The script code of the last RUN.
+    QString ConvertProg;
+
+    void RunButton_Click();
+    void Combo1_Click();
+    void Toolbar1_ButtonClick(int index);
+    void StateMents_Click(int index);
+    void Functions_Click(int index);
+    // A line committed in the line entry dialog, or a template button's name.
+    void InputLabel_Change(const QString& line);
+
+    bool isRunning() const { return ScriptControl1.isRunning(); }
+    DialogScriptHost& scriptHost() { return host_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
+
+private:
+    void createControls();
+    void ShowProgrammingNotes();
+    void showPanes(bool panes);
+    // The save question; false when the user cancelled.
+    bool AskToSaveProgram();
+    // Save As; false when nothing was saved (cancelled or failed).
+    bool SaveProgram();
+    void OpenProgram();
+    void PrintProgramDialog(int source);
+    void CutProgramText();
+    void OpenProgramLineEntry(int statement);
+    void setControlsEnabled(bool enabled);
+    template <typename Button>
+    void addPickerButtons(vb::ControlArray<vb::CommandButton>& array, const QString& name,
+                          const std::vector<Button>& buttons);
+    // A listing line broken into pieces that fit the width in twips, at spaces where it can.
+    static QStringList wrappedToWidth(const vb::Printer& printer, const QString& line,
+                                      double width);
+
+    DialogScriptHost host_;
+    vb::ScriptEngine ScriptControl1;
+    bool closeAfterRun_ = false;
+    bool fillingSamples_ = false;
+};

@@ -1,0 +1,17 @@
+// The list of editor windows.
+#include "editors/editor_windows.h"
+
+#include "editors/AlgebraEditor.h"
+#include "editors/EquationEditor.h"
+#include "editors/InputTextForm.h"
+#include "editors/Programming.h"
+#include "platform/forms/form_registry.h"
+
+#include <memory>
+
+void addEditorWindows(vb::FormRegistry& registry) {
+    registry.add(EquationEditor::formName(), [] { return std::make_unique<EquationEditor>(); });
+    registry.add(AlgebraEditor::formName(), [] { return std::make_unique<AlgebraEditor>(); });
+    registry.add(Programming::formName(), [] { return std::make_unique<Programming>(); });
+    registry.add(InputTextForm::formName(), [] { return std::make_unique<InputTextForm>(); });
+}

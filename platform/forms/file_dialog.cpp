@@ -1,0 +1,41 @@
+// File dialogs on QFileDialog, with the responder hook.
+#include "platform/forms/file_dialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace vb {
+
+namespace {
+
+FileDialogResponder& responder() {
+    static FileDialogResponder installed;
+    return installed;
+}
+
+} // namespace
+
+QString ChooseFile(const FileDialogRequest& request) {
+    if (responder())
+        return responder()(request);
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
+                       request.filter);
+    const bool saving = request.kind == FileDialogRequest::Kind::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+FileDialogResponder setFileDialogResponder(FileDialogResponder responder) {
+    FileDialogResponder previous = std::move(vb::responder());
+    vb::responder() = std::move(responder);
+    return previous;
+}
+
+} // namespace vb

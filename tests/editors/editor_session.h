@@ -1,0 +1,47 @@
+// What the editor tests share: the program's own window list in a session, an editor opened
+// as the main window's "Editors and Programming" menu opens it, and the message boxes shown.
+#pragma once
+
+#include "platform/forms/form_registry.h"
+#include "shell/mdi_form1.h"
+#include "shell/menu_array.h"
+#include "tests/support/pending_events.h"
+#include "tools/probe/window_session.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+namespace editor_test {
+
+// The boxes shown since the last call, as "title: prompt".
+inline QStringList shownBoxes(probe::WindowSession& session) {
+    QStringList boxes;
+    for (const probe::ShownBox& box : session.takeShownBoxes())
+        boxes.append(box.title + QStringLiteral(": ") + box.prompt);
+    return boxes;
+}
+
+// Chooses item `item` of the editors menu and returns the window it loaded, or nullptr when
+// the item is disabled or opened nothing.
+template <typename Editor>
+Editor* openFromMenu(probe::WindowSession& session, int item, const QString& name) {
+    MDIForm1& frame = session.frame();
+    frame.updateMenuAvailability();
+    if (!frame.editor->Enabled(item))
+        return nullptr;
+    frame.editor->action(item)->trigger();
+    vb::test::runPendingEvents();
+    return qobject_cast<Editor*>(session.registry().loaded(name));
+}
+
+// Types into a text box's editor with key events, as a user does.
+template <typename Box>
+void typeInto(Box& box, const QString& text) {
+    auto* editor = box.template findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    QTest::keyClicks(editor, text);
+}
+
+} // namespace editor_test

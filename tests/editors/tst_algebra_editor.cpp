@@ -1,0 +1,270 @@
+// The algebra editor in the program's own window list: its samples, the passes that carry the
+// results R1 to R8 from line to line, the keypad and the value-entry dialog, and the message
+// a failing line gives.
+#include "common/framework/equation_editor.h"
+#include "editors/AlgebraEditor.h"
+#include "platform/graphics/clipboard.h"
+#include "tests/editors/editor_session.h"
+#include "tests/support/korvane_test_main.h"
+
+#include <QMdiArea>
+
+using editor_test::shownBoxes;
+
+namespace {
+
+const QStringList SampleResults = {"-20", "-2836", "-8", "-8", "-700", "-700", "-700", "-700"};
+
+QStringList results(const AlgebraEditor& editor) {
+    QStringList shown;
+    for (int n = 0; n < AlgebraEditor::LineCount; ++n)
+        shown.append(editor.Label4[n].Caption());
+    return shown;
+}
+
+void pressKeys(AlgebraEditor& editor, const QStringList& captions) {
+    for (const QString& caption : captions) {
+        bool pressed = false;
+        for (int i = 0; i < editor.Digits.Count() && !pressed; ++i) {
+            vb::skipOnError([&] {
+                if (editor.Digits[i].Caption() == caption) {
+                    editor.Digits[i].Click();
+                    pressed = true;
+                }
+            });
+        }
+        QVERIFY2(pressed, qPrintable(caption));
+    }
+}
+
+// Writes a line through the keypad's entry box and "Enter", as a user picking the line does.
+void writeLine(AlgebraEditor& editor, int line, const QString& text) {
+    editor.Command1[line - 1].Click();
+    editor.TextInputBox->SetText(text);
+    editor.MoveTo->Click();
+}
+
+} // namespace
+
+class TestAlgebraEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensEmptyWithEveryResultZero();
+    void samplesInEitherOrder_data();
+    void samplesInEitherOrder();
+    void failingLineIsNamedOncePerRefresh();
+    void emptyLinesGiveNoMessage();
+    void resultsCountFromPassToPass();
+    void comparisonsAndConstants();
+    void enteredValueRefreshes();
+    void keypadEditsThePickedLine();
+    void cutCopyAndPaste();
+
+private:
+    probe::WindowSession* session_ = nullptr;
+    AlgebraEditor* open();
+};
+
+AlgebraEditor* TestAlgebraEditor::open() {
+    // No window opens it yet but by name, as the algebra topic's button will.
+    OpenAlgebraEditor();
+    vb::test::runPendingEvents();
+    return qobject_cast<AlgebraEditor*>(session_->registry().loaded(AlgebraEditor::formName()));
+}
+
+void TestAlgebraEditor::opensEmptyWithEveryResultZero() {
+    probe::WindowSession session;
+    session_ = &session;
+    shownBoxes(session);
+    QVERIFY(AlgebraEditorAvailable());
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(session.frame().mdiArea()->activeSubWindow(), editor->subWindow());
+    QCOMPARE(shownBoxes(session), QStringList());
+    QCOMPARE(results(*editor), QStringList(AlgebraEditor::LineCount, QStringLiteral("0")));
+    for (int i = 0; i < AlgebraEditor::ValueCount; ++i)
+        QCOMPARE(editor->InputLabel[i].Caption(), QStringLiteral("0"));
+    for (int n = 0; n < AlgebraEditor::LineCount; ++n)
+        QCOMPARE(editor->ExpressionTextBox[n].Text(), QString());
+    QCOMPARE(editor->Clear[0].Caption(), QStringLiteral("Sample Expressions"));
+    QCOMPARE(editor->Clear[1].Caption(), QStringLiteral("Sample Values"));
+    QCOMPARE(editor->SelectButton[13].Caption(), QStringLiteral("t"));
+    QVERIFY(!editor->MoveTo->Enabled());
+}
+
+void TestAlgebraEditor::samplesInEitherOrder_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("expressions first") << 0 << 1;
+    QTest::newRow("values first") << 1 << 0;
+}
+
+void TestAlgebraEditor::samplesInEitherOrder() {
+    QFETCH(int, first);
+    QFETCH(int, second);
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    editor->Clear[first].Click();
+    editor->Clear[second].Click();
+    QCOMPARE(results(*editor), SampleResults);
+    QCOMPARE(shownBoxes(session), QStringList());
+    QCOMPARE(editor->Clear[0].Caption(), QStringLiteral("Clear Expressions"));
+    QCOMPARE(editor->Clear[1].Caption(), QStringLiteral("Clear Values"));
+    QCOMPARE(editor->InputLabel[9].Caption(), QStringLiteral("-56.2"));
+    // Clearing the values zeroes fields and results and runs no pass.
+    editor->Clear[1].Click();
+    QCOMPARE(results(*editor), QStringList(AlgebraEditor::LineCount, QStringLiteral("0")));
+    QCOMPARE(editor->ExpressionTextBox[2].Text(), QStringLiteral("a * (b + c)"));
+    editor->ReFreshButton->Click();
+    QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("0"));
+    QCOMPARE(editor->Label4[4].Caption(), QStringLiteral("12"));
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestAlgebraEditor::failingLineIsNamedOncePerRefresh() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->Clear[0].Click();
+    editor->Clear[1].Click();
+    shownBoxes(session);
+    writeLine(*editor, 3, QStringLiteral("a * (b + "));
+    const QString message = QStringLiteral(
+        "Expression evaluation error.: Please re-check your entry for Expression No. 3");
+    QCOMPARE(shownBoxes(session), QStringList{message});
+    // Lines before it were evaluated; it and the lines after keep their results.
+    QCOMPARE(results(*editor), SampleResults);
+    writeLine(*editor, 3, QStringLiteral("1 / 0"));
+    QCOMPARE(shownBoxes(session), QStringList{message});
+    editor->ReFreshButton->Click();
+    QCOMPARE(shownBoxes(session), QStringList{message});
+    writeLine(*editor, 3, QStringLiteral("a * (b + c)"));
+    QCOMPARE(shownBoxes(session), QStringList());
+    QCOMPARE(results(*editor), SampleResults);
+}
+
+void TestAlgebraEditor::emptyLinesGiveNoMessage() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    writeLine(*editor, 2, QStringLiteral("R1 + 4"));
+    editor->ReFreshButton->Click();
+    QCOMPARE(shownBoxes(session), QStringList());
+    // An empty line's result is Empty, which counts as 0 where another line uses it.
+    QCOMPARE(editor->Label4[0].Caption(), QString());
+    QCOMPARE(editor->Label4[1].Caption(), QStringLiteral("4"));
+}
+
+void TestAlgebraEditor::resultsCountFromPassToPass() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    writeLine(*editor, 8, QStringLiteral("R8 + 5"));
+    QCOMPARE(editor->Label4[7].Caption(), QStringLiteral("20"));
+    editor->ReFreshButton->Click();
+    QCOMPARE(editor->Label4[7].Caption(), QStringLiteral("25"));
+    // A line above sees what line 8 held before the pass.
+    writeLine(*editor, 1, QStringLiteral("R8"));
+    QCOMPARE(editor->Label4[7].Caption(), QStringLiteral("45"));
+    QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("40"));
+}
+
+void TestAlgebraEditor::comparisonsAndConstants() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    writeLine(*editor, 1, QStringLiteral("1 + 2 = 2 + 1"));
+    writeLine(*editor, 2, QStringLiteral("1 + 2 = 5"));
+    writeLine(*editor, 3, QStringLiteral("pi + r"));
+    writeLine(*editor, 4, QStringLiteral("R1 And Not R2"));
+    QCOMPARE(results(*editor).mid(0, 4), (QStringList{"True", "False", "60.442", "True"}));
+    editor->Clear[1].Click(); // sample values
+    editor->Clear[1].Click(); // and cleared again: pi and r stay
+    editor->ReFreshButton->Click();
+    QCOMPARE(editor->Label4[2].Caption(), QStringLiteral("60.442"));
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestAlgebraEditor::enteredValueRefreshes() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    writeLine(*editor, 1, QStringLiteral("a * 2 + t"));
+    QString error;
+    QVERIFY2(session.enterValue(*editor, 0, QStringLiteral("-3.5"), {}, error), qPrintable(error));
+    QCOMPARE(editor->InputLabel[0].Caption(), QStringLiteral("(-3.5)"));
+    QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("-7"));
+    QVERIFY2(session.enterValue(*editor, 13, QStringLiteral("10"), {}, error), qPrintable(error));
+    QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("3"));
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestAlgebraEditor::keypadEditsThePickedLine() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    // Before any line is picked the keypad edits line 1.
+    pressKeys(*editor, {"1", ".", "2", "E", " - ", "5"});
+    QCOMPARE(editor->TextInputBox->Text(), QStringLiteral("1.2E-5"));
+    QCOMPARE(editor->Label6->Caption(), QStringLiteral("Edit Expression 1."));
+    QVERIFY(editor->MoveTo->Enabled());
+    pressKeys(*editor, {"Clear", "Sqr(", "9", ")", " * ", "pi"});
+    QCOMPARE(editor->TextInputBox->Text(), QStringLiteral(" Sqr(9) * pi"));
+    editor->MoveTo->Click();
+    QCOMPARE(editor->ExpressionTextBox[0].Text(), QStringLiteral("Sqr(9) * pi"));
+    QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("9.426"));
+    QCOMPARE(editor->Label6->Caption(), QStringLiteral("Select Expression to Edit."));
+    QCOMPARE(editor->TextInputBox->Text(), QString());
+    // Picking a line brings its text into the box and names it.
+    editor->Command1[0].Click();
+    QCOMPARE(editor->TextInputBox->Text(), QStringLiteral("Sqr(9) * pi"));
+    QCOMPARE(editor->Label6->Caption(), QStringLiteral("Edit Expression 1."));
+    pressKeys(*editor, {"< Delete", "< Delete", "r"});
+    QCOMPARE(editor->TextInputBox->Text(), QStringLiteral("Sqr(9) * r"));
+    editor->Command1[5].Click();
+    pressKeys(*editor, {"< Delete"});
+    QCOMPARE(editor->TextInputBox->Text(), QString());
+    QCOMPARE(editor->Label6->Caption(), QStringLiteral("Edit Expression 6."));
+    QCOMPARE(editor->ExpressionTextBox[5].ForeColor(), vb::standardColour(12));
+    QCOMPARE(editor->ExpressionTextBox[0].ForeColor(), vb::standardColour(9));
+}
+
+void TestAlgebraEditor::cutCopyAndPaste() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->Command1[1].Click();
+    editor->TextInputBox->SetText(QStringLiteral("a + b"));
+    editor->TextInputBox->SetSelStart(0);
+    editor->TextInputBox->SetSelLength(1);
+    pressKeys(*editor, {"Copy"});
+    QCOMPARE(editor->TextInputBox->Text(), QStringLiteral("a + b"));
+    QCOMPARE(editor->CutText, QStringLiteral("a"));
+    // Paste puts the text in front of a selection, which stays.
+    editor->TextInputBox->SetSelStart(4);
+    editor->TextInputBox->SetSelLength(1);
+    pressKeys(*editor, {"Paste"});
+    QCOMPARE(editor->TextInputBox->Text(), QStringLiteral("a + ab"));
+    QCOMPARE(editor->keypad.EditText, QStringLiteral("a + ab"));
+    editor->TextInputBox->SetSelStart(1);
+    editor->TextInputBox->SetSelLength(4);
+    pressKeys(*editor, {"Cut"});
+    QCOMPARE(editor->TextInputBox->Text(), QStringLiteral("ab"));
+    QCOMPARE(editor->CutText, QStringLiteral(" + a"));
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral(" + a"));
+    QCOMPARE(editor->keypad.EditText, QStringLiteral("ab"));
+}
+
+KORVANE_TEST_MAIN(TestAlgebraEditor)
+#include "tst_algebra_editor.moc"

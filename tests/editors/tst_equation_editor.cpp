@@ -1,0 +1,271 @@
+// The equation editor in the program's own window list: opened from the menu and from a topic
+// window's button, evaluating what the keypad and the keyboard build, with values entered
+// through the real value-entry dialog.
+#include "contents/korvane_tree_index.h"
+#include "editors/EquationEditor.h"
+#include "tests/editors/editor_session.h"
+#include "tests/support/korvane_test_main.h"
+
+#include <QMdiArea>
+
+using editor_test::shownBoxes;
+using editor_test::typeInto;
+
+namespace {
+
+constexpr int EquationEditorItem = 0;
+const QString EvaluationError =
+    QStringLiteral("Equation evaluation error.: Please re-check your entry");
+
+// The keys of the keypad by caption, pressed in order.
+void pressKeys(EquationEditor& editor, const QStringList& captions) {
+    for (const QString& caption : captions) {
+        bool pressed = false;
+        for (int i = 0; i < editor.Digits.Count() && !pressed; ++i) {
+            vb::skipOnError([&] {
+                if (editor.Digits[i].Caption() == caption) {
+                    editor.Digits[i].Click();
+                    pressed = true;
+                }
+            });
+        }
+        QVERIFY2(pressed, qPrintable(caption));
+    }
+}
+
+void evaluate(EquationEditor& editor, const QString& expression) {
+    editor.EquationTextBox->SetText(expression);
+    editor.Enter->Click();
+}
+
+} // namespace
+
+class TestEquationEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensFromTheMenuWithAnEmptyResult();
+    void topicButtonOpensTheEditor();
+    void enterShowsTheValue_data();
+    void enterShowsTheValue();
+    void aFailureKeepsTheResult();
+    void enteredValueReachesTheEngine();
+    void keypadBuildsTheExpression_data();
+    void keypadBuildsTheExpression();
+    void keysActOnWhatTheBoxShows();
+    void rounding_data();
+    void rounding();
+    void closingForgetsEverything();
+
+private:
+    probe::WindowSession* session_ = nullptr;
+    EquationEditor* open();
+};
+
+EquationEditor* TestEquationEditor::open() {
+    return editor_test::openFromMenu<EquationEditor>(*session_, EquationEditorItem,
+                                                     EquationEditor::formName());
+}
+
+void TestEquationEditor::opensFromTheMenuWithAnEmptyResult() {
+    probe::WindowSession session;
+    session_ = &session;
+    shownBoxes(session);
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->Caption(), QStringLiteral("Equation Editor"));
+    QCOMPARE(session.frame().mdiArea()->activeSubWindow(), editor->subWindow());
+    QCOMPARE(editor->Label4->Caption(), QString());
+    QCOMPARE(editor->EquationTextBox->Text(), QString());
+    QCOMPARE(shownBoxes(session), QStringList());
+    QCOMPARE(editor->SelectButton[4].Caption(), QStringLiteral("x"));
+    QCOMPARE(editor->Digits[51].Caption(), QStringLiteral("Mod"));
+    QCOMPARE(editor->Digits[13].ToolTipText(), QStringLiteral("variable d"));
+    // A second choice of the item shows the same window as it was.
+    evaluate(*editor, QStringLiteral("2 * 3"));
+    session.contents().Show();
+    vb::test::runPendingEvents();
+    QCOMPARE(open(), editor);
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("6"));
+}
+
+void TestEquationEditor::topicButtonOpensTheEditor() {
+    probe::WindowSession session;
+    QString error;
+    vb::Form* topic = session.openPosition(387, error);
+    QVERIFY2(topic != nullptr, qPrintable(error));
+    int button = -1;
+    const auto triggers = topic->findChildren<vb::CommandButton*>(QStringLiteral("Trigger"));
+    for (const vb::CommandButton* trigger : triggers) {
+        if (trigger->Caption() == QLatin1String("Equation Editor") && trigger->Visible())
+            button = trigger->Index();
+    }
+    QVERIFY(button >= 0);
+    QVERIFY2(session.clickTrigger(*topic, button, error), qPrintable(error));
+    vb::test::runPendingEvents();
+    auto* editor =
+        qobject_cast<EquationEditor*>(session.registry().loaded(EquationEditor::formName()));
+    QVERIFY(editor != nullptr);
+    QCOMPARE(session.frame().mdiArea()->activeSubWindow(), editor->subWindow());
+}
+
+void TestEquationEditor::enterShowsTheValue_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("true comparison") << "1 + 2 = 2 + 1"
+                                     << "True";
+    QTest::newRow("false comparison") << "1 + 2 = 5"
+                                      << "False";
+    QTest::newRow("variable without a value is 0") << "a + 1"
+                                                   << "1";
+    QTest::newRow("integer division and Mod") << "17 \\ 5 + 17 Mod 5"
+                                              << "5";
+    QTest::newRow("a function key's text") << "Sqr(16) + Abs(-2)"
+                                           << "6";
+    QTest::newRow("exponent form") << "1.5E3+1"
+                                   << "1501";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestEquationEditor::enterShowsTheValue() {
+    QFETCH(QString, expression);
+    QFETCH(QString, result);
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    evaluate(*editor, expression);
+    QCOMPARE(editor->Label4->Caption(), result);
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestEquationEditor::aFailureKeepsTheResult() {
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    evaluate(*editor, QStringLiteral("7 * 6"));
+    shownBoxes(session);
+    for (const QString& failing : {QStringLiteral("1 + * 2"), QStringLiteral("1 / 0"),
+                                   QStringLiteral("NoSuchFunction(1)")}) {
+        evaluate(*editor, failing);
+        QCOMPARE(shownBoxes(session), QStringList{EvaluationError});
+        QCOMPARE(editor->Label4->Caption(), QStringLiteral("42"));
+    }
+}
+
+void TestEquationEditor::enteredValueReachesTheEngine() {
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    typeInto(*editor->EquationTextBox, QStringLiteral("a * 2"));
+    QString error;
+    QVERIFY2(session.enterValue(*editor, 0, QStringLiteral("-2.5"), {}, error), qPrintable(error));
+    QCOMPARE(editor->InputLabel[0].Caption(), QStringLiteral("(-2.5)"));
+    // The value evaluates the expression at once, without "Enter".
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("-5"));
+    QVERIFY2(session.enterValue(*editor, 4, QStringLiteral("4"), {}, error), qPrintable(error));
+    evaluate(*editor, QStringLiteral("x / a"));
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("-1.6"));
+    QCOMPARE(shownBoxes(session), QStringList());
+    // A value confirmed while the expression is invalid shows the message; the value holds.
+    editor->EquationTextBox->SetText(QStringLiteral("x +"));
+    QVERIFY2(session.enterValue(*editor, 4, QStringLiteral("8"), {}, error), qPrintable(error));
+    QCOMPARE(shownBoxes(session), QStringList{EvaluationError});
+    evaluate(*editor, QStringLiteral("x"));
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("8"));
+}
+
+void TestEquationEditor::keypadBuildsTheExpression_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("exponent") << QStringList{"1", ".", "5", "E", "3", " + "} << "1.5E3+";
+    QTest::newRow("Mod without spaces") << QStringList{"7", "Mod", "Space", "2"} << "7Mod 2";
+    QTest::newRow("delete after a sign") << QStringList{"a", " + ", "<Delete"} << "a +";
+    QTest::newRow("delete on empty") << QStringList{"<Delete"} << "";
+    QTest::newRow("function keys leave the bracket open")
+        << QStringList{"Sin(", "x", ")", "^ ", "2"} << "Sin(x)^ 2";
+    QTest::newRow("a leading sign loses its blank") << QStringList{" - ", "b"} << "- b";
+}
+
+void TestEquationEditor::keypadBuildsTheExpression() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    pressKeys(*editor, keys);
+    QCOMPARE(editor->EquationTextBox->Text(), shown);
+}
+
+void TestEquationEditor::keysActOnWhatTheBoxShows() {
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    typeInto(*editor->EquationTextBox, QStringLiteral("   2"));
+    pressKeys(*editor, {QStringLiteral(" * "), QStringLiteral("3")});
+    QCOMPARE(editor->EquationTextBox->Text(), QStringLiteral("2 * 3"));
+    editor->Enter->Click();
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("6"));
+    // "Enter" ends an exponent, so the next sign is spaced again.
+    pressKeys(*editor, {QStringLiteral("E")});
+    editor->Enter->Click();
+    pressKeys(*editor, {QStringLiteral(" + ")});
+    QCOMPARE(editor->EquationTextBox->Text(), QStringLiteral("2 * 3E + "));
+    pressKeys(*editor, {QStringLiteral("Clear")});
+    QCOMPARE(editor->EquationTextBox->Text(), QString());
+    QCOMPARE(editor->Label4->Caption(), QString());
+}
+
+void TestEquationEditor::rounding_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("rounded");
+    QTest::newRow("pi") << "3.14159"
+                        << "3.14";
+    QTest::newRow("negative") << "-2.675"
+                              << "-2.68";
+    QTest::newRow("beyond seven digits") << "1234567.891"
+                                         << "1234568";
+    QTest::newRow("true") << "1 = 1"
+                          << "0";
+    QTest::newRow("empty") << ""
+                           << "0";
+}
+
+void TestEquationEditor::rounding() {
+    QFETCH(QString, expression);
+    QFETCH(QString, rounded);
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    evaluate(*editor, expression);
+    editor->Rounding->Click();
+    QCOMPARE(editor->Label4->Caption(), rounded);
+}
+
+void TestEquationEditor::closingForgetsEverything() {
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    QString error;
+    QVERIFY2(session.enterValue(*editor, 1, QStringLiteral("9"), {}, error), qPrintable(error));
+    pressKeys(*editor, {QStringLiteral("b"), QStringLiteral("E")});
+    QVERIFY(editor->Unload());
+    vb::test::runPendingEvents();
+    editor = open();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->InputLabel[1].Caption(), QString());
+    QCOMPARE(editor->keypad.EditText, QString());
+    QVERIFY(!editor->keypad.ExponentMode);
+    evaluate(*editor, QStringLiteral("b + 1"));
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("1"));
+}
+
+KORVANE_TEST_MAIN(TestEquationEditor)
+#include "tst_equation_editor.moc"

@@ -1,0 +1,515 @@
+// The programming workbench in the program's own window list: samples run through the script
+// engine, errors reported by row, a run that never ends stopped by the user, program files
+// saved and opened through the file dialog, the save question, the pickers and the line entry
+// dialog, and printed listings.
+#include "common/framework/topic_printing.h"
+#include "common/shared_state.h"
+#include "editors/InputTextForm.h"
+#include "editors/Programming.h"
+#include "editors/program_pane.h"
+#include "platform/forms/file_dialog.h"
+#include "platform/graphics/printer.h"
+#include "tests/editors/editor_session.h"
+#include "tests/platform/graphics/pdf_reader.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+using editor_test::shownBoxes;
+
+namespace {
+
+constexpr int ProgrammingItem = 6;
+const QString SaveQuestion = QStringLiteral("New Program or Change?");
+
+// Answers the file dialogs with the paths given, in order, and keeps what was asked.
+class FileDialogAnswers {
+public:
+    FileDialogAnswers() {
+        previous_ = vb::setFileDialogResponder([this](const vb::FileDialogRequest& request) {
+            requests.append(request);
+            return paths.isEmpty() ? QString() : paths.takeFirst();
+        });
+    }
+    ~FileDialogAnswers() { vb::setFileDialogResponder(std::move(previous_)); }
+    FileDialogAnswers(const FileDialogAnswers&) = delete;
+    FileDialogAnswers& operator=(const FileDialogAnswers&) = delete;
+
+    QStringList paths;
+    QList<vb::FileDialogRequest> requests;
+
+private:
+    vb::FileDialogResponder previous_;
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void pickSample(Programming& workbench, int index) {
+    workbench.Combo1->SetListIndex(index);
+}
+
+} // namespace
+
+class TestProgramming : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensFromTheMenu();
+    void operatorsSampleRuns();
+    void programmingSampleAddsTheAnswers();
+    void errorsNameTheRow_data();
+    void errorsNameTheRow();
+    void endlessLoopIsStoppedByTheUser();
+    void closingDuringARunStopsItFirst();
+    void savedProgramReopens();
+    void saveQuestion_data();
+    void saveQuestion();
+    void refusedWriteKeepsTheOldFile();
+    void lineEntryDialog();
+    void pickersInsertAtTheCaret();
+    void cutCopyAndPaste();
+    void printedListing();
+    void closingAsksAboutUnsavedWork();
+
+private:
+    probe::WindowSession* session_ = nullptr;
+    Programming* open();
+};
+
+Programming* TestProgramming::open() {
+    return editor_test::openFromMenu<Programming>(*session_, ProgrammingItem,
+                                                  Programming::formName());
+}
+
+void TestProgramming::opensFromTheMenu() {
+    probe::WindowSession session;
+    session_ = &session;
+    FullPrecision = True;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QCOMPARE(FullPrecision, False);
+    QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming."));
+    QCOMPARE(session.frame().mdiArea()->activeSubWindow(), workbench->subWindow());
+    QCOMPARE(workbench->Program->Text(), ProgrammingPaneStart);
+    QCOMPARE(workbench->RunProg->Text(), RunPaneStart);
+    QCOMPARE(workbench->Combo1->Text(), QStringLiteral("Sample Code."));
+    QCOMPARE(workbench->Combo1->ListCount(), 14);
+    QVERIFY(workbench->Program->Visible());
+    QVERIFY(!workbench->Label1->Visible());
+    QVERIFY(workbench->Label1->Caption().contains(
+        QStringLiteral("BEGIN BY OPENING THE SAMPLE CODE....THEN CLICK RUN.")));
+    QCOMPARE(workbench->StateMents[14].Caption(), QStringLiteral("IF THEN"));
+    QCOMPARE(workbench->Functions[18].Caption(), QStringLiteral("&&"));
+    workbench->Toolbar1_ButtonClick(9);
+    QVERIFY(!workbench->Program->Visible());
+    QVERIFY(workbench->Label1->Visible());
+    workbench->Toolbar1_ButtonClick(8);
+    QVERIFY(workbench->Program->Visible());
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestProgramming::operatorsSampleRuns() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    shownBoxes(session);
+    pickSample(*workbench, 10); // over the untouched pane: no question
+    QVERIFY(workbench->Program->Text().startsWith(QStringLiteral("REM Mathematical Operators.")));
+    workbench->RunButton->Click();
+    QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n78    432    12    66  72"));
+    // The engine keeps the code of the first run; the second gives the same output.
+    workbench->RunButton->Click();
+    QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n78    432    12    66  72"));
+    QCOMPARE(shownBoxes(session), QStringList());
+    QVERIFY(workbench->ConvertProg.contains(QStringLiteral("Sub Main()")));
+    // "Sample Code." changes nothing.
+    pickSample(*workbench, 0);
+    QVERIFY(workbench->Program->Text().startsWith(QStringLiteral("REM Mathematical Operators.")));
+}
+
+void TestProgramming::programmingSampleAddsTheAnswers() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    pickSample(*workbench, 11);
+    session.setAnswers({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    shownBoxes(session);
+    workbench->RunButton->Click();
+    QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n6"));
+    const QList<probe::ShownBox> boxes = session.takeShownBoxes();
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes.at(0).prompt, QStringLiteral("First Number"));
+    QVERIFY(boxes.at(2).isInput);
+}
+
+void TestProgramming::errorsNameTheRow_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("teaching language: the row only") << "START\r\nX = 1/0\r\nFINISH"
+                                                     << "Division by zero\r\nIn Row 2";
+    QTest::newRow("with brackets: the column too") << "Sub Main()\r\nX = 1/0\r\nEnd Sub"
+                                                   << "Division by zero\r\nIn Row 2, column 1";
+    QTest::newRow("a syntax error") << "START\r\nLET A=5\r\nFINISH"
+                                    << "\r\nIn Row 2";
+}
+
+void TestProgramming::errorsNameTheRow() {
+    QFETCH(QString, program);
+    QFETCH(QString, prompt);
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(program);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Error in program"), vb::vbOK, prompt);
+    workbench->RunButton->Click();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(boxes.shown().size(), 1);
+    if (!program.contains(QStringLiteral("()")))
+        QVERIFY(!boxes.shown().first().contains(QStringLiteral("column")));
+    QCOMPARE(workbench->Program->Text(), program);
+    QVERIFY(workbench->RunButton->Enabled());
+}
+
+void TestProgramming::endlessLoopIsStoppedByTheUser() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    // Each look at the clock finds a second gone, so the question comes without waiting.
+    qint64 now = 0;
+    workbench->scriptHost().clock = [&now] { return now += 1000; };
+    const QString program = QStringLiteral("START\r\nPRINT 7\r\nDO\r\nLOOP\r\nFINISH");
+    workbench->Program->SetText(program);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(StopQuestionTitle, vb::vbNo);
+    boxes.expectMessage(StopQuestionTitle, vb::vbYes);
+    workbench->RunButton->Click();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(boxes.shown().size(), 2);
+    QVERIFY(!workbench->isRunning());
+    QCOMPARE(workbench->Program->Text(), program);
+    QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n7"));
+    QVERIFY(workbench->RunButton->Enabled());
+    QVERIFY(workbench->Toolbar1->Enabled());
+}
+
+void TestProgramming::closingDuringARunStopsItFirst() {
+    probe::WindowSession session;
+    session_ = &session;
+    QPointer<Programming> workbench = open();
+    QVERIFY(workbench != nullptr);
+    qint64 now = 0;
+    workbench->scriptHost().clock = [&now] { return now += 1000; };
+    workbench->Program->SetText(QStringLiteral("START\r\nDO\r\nLOOP\r\nFINISH"));
+    QStringList titles;
+    bool closeRefused = false;
+    const vb::MessageBoxResponder previous =
+        vb::setMessageBoxResponder([&](const vb::MessageBoxRequest& request) {
+            titles.append(request.title);
+            if (request.title == StopQuestionTitle) {
+                // The window is closed while the run waits: the run stops, the window stays.
+                closeRefused = !workbench->Unload();
+                return vb::MessageBoxAnswer{vb::vbNo, {}};
+            }
+            return vb::MessageBoxAnswer{vb::vbNo, {}};
+        });
+    workbench->RunButton->Click();
+    QVERIFY(closeRefused);
+    QVERIFY(!workbench.isNull());
+    QVERIFY(!workbench->isRunning());
+    // Once the run has returned the window closes, asking about the unsaved program first.
+    vb::test::runPendingEvents();
+    vb::setMessageBoxResponder(previous);
+    QCOMPARE(titles, (QStringList{StopQuestionTitle, SaveQuestion}));
+    QVERIFY(workbench.isNull());
+}
+
+void TestProgramming::savedProgramReopens() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("abc.QBK"));
+    FileDialogAnswers files;
+    files.paths = {path};
+    workbench->Program->SetText(QStringLiteral("ABC"));
+    workbench->Toolbar1_ButtonClick(2);
+    QCOMPARE(fileBytes(path), QByteArray::fromHex("22414243220D0A"));
+    QCOMPARE(files.requests.size(), 1);
+    const vb::FileDialogRequest save = files.requests.first();
+    QCOMPARE(save.kind, vb::FileDialogRequest::Kind::Save);
+    QVERIFY(save.filter.contains(QStringLiteral("*.QBK *.qbk")));
+    QCOMPARE(save.defaultSuffix, QStringLiteral("QBK"));
+    QVERIFY(save.confirmOverwrite);
+
+    workbench->Program->SetText(QStringLiteral("something else"));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    files.paths = {path};
+    workbench->Toolbar1_ButtonClick(1);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("ABC"));
+    QCOMPARE(Programming::LastOpenedText, QStringLiteral("ABC"));
+    const vb::FileDialogRequest opening = files.requests.last();
+    QCOMPARE(opening.kind, vb::FileDialogRequest::Kind::Open);
+    QVERIFY(!opening.folder.isEmpty());
+    // The pane as it was opened needs no question before the next open; a cancelled dialog
+    // leaves it.
+    workbench->Toolbar1_ButtonClick(1);
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("ABC"));
+    QCOMPARE(boxes.shown().size(), 1);
+}
+
+void TestProgramming::saveQuestion_data() {
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("sampleLoaded");
+    QTest::newRow("untouched pane") << QString(ProgrammingPaneStart) << 0 << false << true;
+    QTest::newRow("empty pane") << QString() << 0 << false << true;
+    QTest::newRow("Pane in a comment, No")
+        << "REM Pane\r\nSTART\r\nFINISH" << int(vb::vbNo) << true << true;
+    QTest::newRow("Cancel keeps the work")
+        << "START\r\nFINISH" << int(vb::vbCancel) << true << false;
+    QTest::newRow("Yes, then the save cancelled")
+        << "START\r\nFINISH" << int(vb::vbYes) << true << false;
+}
+
+void TestProgramming::saveQuestion() {
+    QFETCH(QString, pane);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, sampleLoaded);
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(pane);
+    FileDialogAnswers files; // no path: a save dialog is cancelled
+    vb::test::MessageBoxResponder boxes;
+    if (asked)
+        boxes.expectMessage(SaveQuestion, answer,
+                            QStringLiteral("Do you want to save your existing program?"));
+    pickSample(*workbench, 6);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text().startsWith(QStringLiteral("REM Counting.")), sampleLoaded);
+    if (!sampleLoaded)
+        QCOMPARE(workbench->Program->Text(), pane);
+    QCOMPARE(files.requests.size(), answer == vb::vbYes ? 1 : 0);
+}
+
+void TestProgramming::refusedWriteKeepsTheOldFile() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.QBK"));
+    FileDialogAnswers files;
+    files.paths = {path, path};
+    workbench->Program->SetText(QStringLiteral("REM first"));
+    workbench->Toolbar1_ButtonClick(2);
+    const QByteArray first = fileBytes(path);
+    QCOMPARE(first, QByteArray("\"REM first\"\r\n"));
+    workbench->Program->SetText(QStringLiteral("REM 10 \u03a9"));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Save Program"), vb::vbOK, QStringLiteral("\u03a9"));
+    workbench->Toolbar1_ButtonClick(2);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(fileBytes(path), first);
+}
+
+void TestProgramming::lineEntryDialog() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(QStringLiteral("START\r\nFINISH"));
+    workbench->Program->SetSelStart(7); // before FINISH
+    workbench->StateMents[0].Click();   // INPUT
+    vb::test::runPendingEvents();
+    auto* dialog =
+        qobject_cast<InputTextForm*>(session.registry().loaded(InputTextForm::formName()));
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->Input_Value_Box->Caption(), QStringLiteral("INPUT"));
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("INPUT "));
+    QVERIFY(dialog->Message->Caption().startsWith(QStringLiteral("EXAMPLE : INPUT user")));
+    QCOMPARE(dialog->Digits[46].Caption(), QStringLiteral("&&"));
+    dialog->Digits[23].Click(); // K
+    dialog->Check1->SetValue(1);
+    dialog->Digits[10].Click(); // A, lower-cased
+    dialog->Digits[39].Click(); // ,
+    dialog->Digits[44].Click(); // = keeps its spaces
+    dialog->Digits[46].Click(); // &
+    dialog->Digits[18].Click(); // Delete
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("INPUT Ka,  =  &"));
+    dialog->InputValue->SetText(QStringLiteral("INPUT Age, A"));
+    dialog->OK->Click();
+    vb::test::runPendingEvents();
+    QVERIFY(session.registry().loaded(InputTextForm::formName()) == nullptr);
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("START\r\nINPUT Age, AFINISH"));
+
+    // The same line twice goes in twice.
+    for (int time = 0; time < 2; ++time) {
+        workbench->StateMents[20].Click(); // REM
+        vb::test::runPendingEvents();
+        dialog = qobject_cast<InputTextForm*>(session.registry().loaded(InputTextForm::formName()));
+        QVERIFY(dialog != nullptr);
+        dialog->InputValue->SetText(QStringLiteral("REM x"));
+        dialog->OK->Click();
+        vb::test::runPendingEvents();
+    }
+    QVERIFY(workbench->Program->Text().contains(QStringLiteral("REM xREM x")));
+
+    // OK on an empty line inserts nothing; Cancel neither.
+    const QString before = workbench->Program->Text();
+    workbench->StateMents[6].Click(); // CALL
+    vb::test::runPendingEvents();
+    dialog = qobject_cast<InputTextForm*>(session.registry().loaded(InputTextForm::formName()));
+    QVERIFY(dialog != nullptr);
+    dialog->InputValue->SetText(QString());
+    dialog->OK->Click();
+    vb::test::runPendingEvents();
+    workbench->StateMents[2].Click(); // LET
+    vb::test::runPendingEvents();
+    dialog = qobject_cast<InputTextForm*>(session.registry().loaded(InputTextForm::formName()));
+    QVERIFY(dialog != nullptr);
+    dialog->Cancel->Click();
+    vb::test::runPendingEvents();
+    QCOMPARE(workbench->Program->Text(), before);
+
+    // A SUB line goes to the end as a block, wherever the caret is.
+    workbench->Program->SetSelStart(0);
+    workbench->StateMents[5].Click();
+    vb::test::runPendingEvents();
+    dialog = qobject_cast<InputTextForm*>(session.registry().loaded(InputTextForm::formName()));
+    QVERIFY(dialog != nullptr);
+    dialog->InputValue->SetText(QStringLiteral("SUB Foo"));
+    dialog->OK->Click();
+    QCOMPARE(workbench->Program->Text(),
+             before + QStringLiteral("\r\n\r\nSUB Foo\r\n\r\n     Add your code here....\r\n\r\n"
+                                     "END SUB"));
+}
+
+void TestProgramming::pickersInsertAtTheCaret() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(QStringLiteral("START\r\nFINISH"));
+    workbench->Program->SetSelStart(7);
+    workbench->Program->SetSelLength(6); // FINISH selected: it stays after the template
+    workbench->StateMents[14].Click();   // IF THEN
+    QCOMPARE(workbench->Program->Text(),
+             QStringLiteral("START\r\nIF     THEN\r\n\r\nAdd your code here ...\r\n\r\nELSE "
+                            "\r\n\r\nAdd your code here ...\r\n\r\nEND IF\r\nFINISH"));
+    workbench->Program->SetText(QStringLiteral("X = "));
+    workbench->Program->SetSelStart(4);
+    workbench->Functions[9].Click();  // SQR(  )
+    workbench->Functions[18].Click(); // &
+    workbench->Functions[25].Click(); // 3
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("X = SQR(  ) &3"));
+    QCOMPARE(workbench->Program->SelStart(), 14);
+}
+
+void TestProgramming::cutCopyAndPaste() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    Programming::CopyBuffer.clear();
+    workbench->Program->SetText(QStringLiteral("AB\r\nCD"));
+    workbench->Program->SetSelStart(4);
+    workbench->Toolbar1_ButtonClick(7); // Paste before any Cut or Copy: nothing
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("AB\r\nCD"));
+    workbench->Program->SetSelStart(1);
+    workbench->Program->SetSelLength(4);
+    workbench->Toolbar1_ButtonClick(5); // Cut "B", the break and "C"
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("AD"));
+    QCOMPARE(Programming::CopyBuffer, QStringLiteral("B\r\nC"));
+    workbench->Program->SetSelStart(2);
+    workbench->Toolbar1_ButtonClick(7);
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("ADB\r\nC"));
+    workbench->Program->SetSelStart(0);
+    workbench->Program->SetSelLength(2);
+    workbench->Toolbar1_ButtonClick(6); // Copy
+    QCOMPARE(Programming::CopyBuffer, QStringLiteral("AD"));
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("ADB\r\nC"));
+}
+
+void TestProgramming::printedListing() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QTemporaryDir folder;
+    int printed = 0;
+    const TopicPrinterSource previous = SetTopicPrinterSource([&] {
+        auto printer = std::make_unique<vb::Printer>();
+        printer->SetOutputFileName(folder.filePath(QStringLiteral("%1.pdf").arg(++printed)));
+        return printer;
+    });
+    const QString comment =
+        QStringLiteral("REM ") + QStringLiteral("word ").repeated(29) + QStringLiteral("end");
+    QStringList lines = {QStringLiteral("START"), comment};
+    for (int i = 3; i <= 80; ++i)
+        lines.append(QStringLiteral("PRINT %1").arg(i));
+    workbench->Program->SetText(lines.join(QStringLiteral("\r\n")));
+    workbench->Toolbar1_ButtonClick(3);
+    PdfContents pdf = readPdf(folder.filePath(QStringLiteral("1.pdf")));
+    QCOMPARE(pdf.pageCount, 2);
+    QVERIFY(pdf.containsText(QStringLiteral("BASIC Programming.")));
+    QVERIFY(pdf.containsText(
+        (QStringLiteral("REM ") + QStringLiteral("word ").repeated(19)).trimmed()));
+    QVERIFY(pdf.containsText(QStringLiteral("word ").repeated(10) + QStringLiteral("end")));
+    QVERIFY(pdf.containsText(QStringLiteral("PRINT 80")));
+    // The run pane prints on one page.
+    workbench->RunProg->SetText(QStringLiteral("\r\n1\r\n2"));
+    workbench->Toolbar1_ButtonClick(4);
+    pdf = readPdf(folder.filePath(QStringLiteral("2.pdf")));
+    QCOMPARE(pdf.pageCount, 1);
+    SetTopicPrinterSource(previous);
+}
+
+void TestProgramming::closingAsksAboutUnsavedWork() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(SaveQuestion, vb::vbCancel);
+        QVERIFY(!workbench->Unload());
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(session.registry().loaded(Programming::formName()), workbench);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(SaveQuestion, vb::vbNo);
+        QVERIFY(workbench->Unload());
+        QVERIFY(boxes.allAnswered());
+    }
+    vb::test::runPendingEvents();
+    QVERIFY(session.registry().loaded(Programming::formName()) == nullptr);
+    // The next opening starts afresh; the output object still serves it.
+    workbench = open();
+    QVERIFY(workbench != nullptr);
+    QCOMPARE(workbench->Program->Text(), ProgrammingPaneStart);
+    workbench->Program->SetText(QStringLiteral("START\r\nPRINT 5\r\nFINISH"));
+    workbench->RunButton->Click();
+    QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n5"));
+}
+
+KORVANE_TEST_MAIN(TestProgramming)
+#include "tst_programming.moc"
