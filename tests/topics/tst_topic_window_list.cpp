@@ -1,6 +1,6 @@
 // The list of topic windows against the contents: every listed window is registered under its
-// own name, has a contents range, and numbers itself as its range says; every contents
-// position of a listed window opens it.
+// own name, has a contents range (or is one the tree does not open) and numbers itself as its
+// range says; every contents position of a listed window opens it.
 #include "common/framework/topic_window.h"
 #include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
@@ -10,8 +10,16 @@
 #include "tests/support/pending_events.h"
 #include "topics/topic_windows.h"
 
+#include <QMap>
 #include <QSet>
 #include <QTest>
+
+namespace {
+
+// Topic windows that no contents node opens, reached by name only, with their form numbers.
+const QMap<QString, int> WindowsOutsideTheTree = {{QStringLiteral("Algebra0"), 137}};
+
+} // namespace
 
 class TestTopicWindowList : public QObject {
     Q_OBJECT
@@ -39,14 +47,16 @@ void TestTopicWindowList::everyWindowNumbersItselfAsItsRangeSays_data() {
 void TestTopicWindowList::everyWindowNumbersItselfAsItsRangeSays() {
     QFETCH(QString, name);
     const contents::TopicRange* range = contents::topicRangeOfWindow(name);
-    QVERIFY2(range != nullptr, "the window has no contents range");
+    QVERIFY2(range != nullptr || WindowsOutsideTheTree.contains(name),
+             "the window has no contents range");
+    const int formNumber = range != nullptr ? range->formNumber : WindowsOutsideTheTree[name];
 
     vb::test::FormFixture fixture;
     addTopicWindows(fixture.registry);
     auto* window = fixture.registry.form<TopicWindow>(name);
     QVERIFY2(window != nullptr, "the window is not registered under its own name");
     QCOMPARE(window->Name(), name);
-    QCOMPARE(int{window->TopicNumber}, range->formNumber);
+    QCOMPARE(int{window->TopicNumber}, formNumber);
     fixture.registry.unload(name);
     vb::test::runPendingEvents();
 }

@@ -2,11 +2,13 @@
 // introductory window: the Single steps, the values read back from their texts, the 32-bit
 // answers of the simple equations and the exercises from random digits.
 #include "common/shared_state.h"
+#include "topics/algebra/algebra0_calculations.h"
 #include "topics/algebra/algebra1_calculations.h"
 #include "topics/algebra/algebra2_calculations.h"
 #include "topics/algebra/linear_equations_calculations.h"
 
 #include <QTest>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -41,6 +43,12 @@ private Q_SLOTS:
     void equation6();
     void equation7_data();
     void equation7();
+    void balance_data();
+    void balance();
+    void orderOfOperations_data();
+    void orderOfOperations();
+    void complexAnswer_data();
+    void complexAnswer();
 };
 
 void TestAlgebraWorkedCalculations::algebra1Results_data() {
@@ -236,6 +244,84 @@ void TestAlgebraWorkedCalculations::equation7() {
     QCOMPARE(
         (QStringList{solved.multiple, solved.coefficient, solved.rightHandSide, solved.solution}),
         texts);
+}
+
+void TestAlgebraWorkedCalculations::balance_data() {
+    QTest::addColumn<QList<float>>("n"); // N1 to N4
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("weight");
+    QTest::newRow("defaults") << QList<float>{5, 10, 4, 6} << "11.66667"
+                              << "11.67";
+    QTest::newRow("cancelled") << QList<float>{5, 10, 4, 5} << "14"
+                               << "14";
+    QTest::newRow("negative") << QList<float>{-5, 10, 4, 6} << "-11.66667"
+                              << "(-11.67)";
+    QTest::newRow("zero divisor") << QList<float>{5, 10, 4, 0} << "∞"
+                                  << "∞";
+    QTest::newRow("zero divisor, negative") << QList<float>{-5, 10, 4, 0} << "-∞"
+                                            << "-∞";
+    QTest::newRow("nothing over nothing") << QList<float>{0, 10, 4, 0} << "undefined"
+                                          << "undefined";
+    QTest::newRow("beyond a Single") << QList<float>{1e30f, 1e30f, 0, 1} << "∞"
+                                     << "∞";
+}
+
+void TestAlgebraWorkedCalculations::balance() {
+    QFETCH(QList<float>, n);
+    QFETCH(QString, text);
+    QFETCH(QString, weight);
+    const float side = algebra0BalanceSide(n[0], n[1], n[2], n[3]);
+    QCOMPARE(algebra0BalanceText(side), text);
+    QCOMPARE(algebra0WeightText(side), weight);
+    QCOMPARE(int{algebra0Tilt(side, 11.66667f)},
+             std::isnan(side) ? 0 : (side > 11.66667f ? 5 : (side < 11.66667f ? -5 : 0)));
+}
+
+void TestAlgebraWorkedCalculations::orderOfOperations_data() {
+    QTest::addColumn<QList<int>>("operands"); // A, B, C, D, E, exponent
+    QTest::addColumn<QStringList>("steps");   // S, P, M, Q, R, T, answer
+    QTest::newRow("example") << QList<int>{3, 2, 4, 2, 5, 3}
+                             << QStringList{"5", "8", "25", "6.25", "18.75", "32.75", "25.75"};
+    QTest::newRow("smallest answer") << QList<int>{1, 1, 8, 1, 1, 1}
+                                     << QStringList{"2", "1", "2", "0.25", "0.25", "7.25", "0.25"};
+    QTest::newRow("largest answer")
+        << QList<int>{8, 8, 1, 8, 8, 4}
+        << QStringList{"16", "4096", "128", "128", "1024", "5126", "5119"};
+    QTest::newRow("two thirds") << QList<int>{1, 1, 3, 1, 1, 1}
+                                << QStringList{"2", "1", "2", "0.67", "0.67", "7.67", "0.67"};
+}
+
+void TestAlgebraWorkedCalculations::orderOfOperations() {
+    QFETCH(QList<int>, operands);
+    QFETCH(QStringList, steps);
+    const auto f = [&](int k) { return static_cast<float>(operands[k]); };
+    const Algebra0Operations worked =
+        algebra0Operations(f(0), f(1), f(2), f(3), static_cast<std::int16_t>(operands[4]),
+                           static_cast<std::int16_t>(operands[5]));
+    QStringList shown;
+    for (const float value : {worked.sum, worked.power, worked.product, worked.quotient,
+                              worked.scaled, worked.total, worked.answer})
+        shown.append(algebra0Value(value).value_or(QStringLiteral("none")));
+    QCOMPARE(shown, steps);
+}
+
+void TestAlgebraWorkedCalculations::complexAnswer_data() {
+    QTest::addColumn<QList<float>>("n"); // N2, N4, N5, K
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("defaults") << QList<float>{4, 3, 23, 25} << ".44";
+    QTest::newRow("negative") << QList<float>{4, 3, 1, 25} << "-.44";
+    QTest::newRow("N4 1") << QList<float>{4, 1, 23, 25} << ".76";
+    QTest::newRow("whole") << QList<float>{4, 3, 62, 25} << "2";
+    QTest::newRow("zero") << QList<float>{4, 3, 12, 25} << "0";
+    QTest::newRow("zero coefficient") << QList<float>{4, 3, 23, 0} << "none";
+    QTest::newRow("beyond a Single") << QList<float>{0, 0, 1e30f, 1e-30f} << "none";
+}
+
+void TestAlgebraWorkedCalculations::complexAnswer() {
+    QFETCH(QList<float>, n);
+    QFETCH(QString, answer);
+    QCOMPARE(algebra0ComplexAnswer(n[0], n[1], n[2], n[3]).value_or(QStringLiteral("none")),
+             answer);
 }
 
 QTEST_APPLESS_MAIN(TestAlgebraWorkedCalculations)
