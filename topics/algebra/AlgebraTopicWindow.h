@@ -1,6 +1,7 @@
-// The frame the algebra topic windows share on the topic-window kit: one value panel of four
-// pairs and three action buttons, drawings without a shift, the "Equation Editor" button,
-// the worked-values flag of the toolbar's "Show calculations." and the legend and example-note
+// The frame the algebra topic windows share on the topic-window kit: one value panel (four
+// pairs unless the window asks for more) and three action buttons, drawings without a shift,
+// the button that opens the equation editor (or, on one window, the algebra editor), the
+// worked-values flag of the toolbar's "Show calculations." and the legend and example-note
 // printers of the worked examples.
 #pragma once
 
