@@ -33,7 +33,6 @@ namespace {
 
 using Text = std::optional<QString>;
 
-
 QString plainNumber(float value) {
     return FormatDecimal(value, -1);
 }
