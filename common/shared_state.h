@@ -39,6 +39,8 @@ inline std::int16_t CalcsButtonOn = False;
 inline std::int16_t GraphButtonOn = False;
 inline std::int32_t ActiveWindowKind = 0; // 0 picture, 1 calculations, 2 notes, 3 chart
 inline std::int16_t AlgebraCalcs = False;
+// The window whose "Show calculations." set AlgebraCalcs: the flag counts on that window only.
+inline QString AlgebraCalcsWindow;
 
 // Drawing and sizes.
 inline std::int16_t XOffset = 0;
@@ -74,6 +76,7 @@ inline void ResetSharedState() {
     PrintButtonOn = CopyButtonOn = NotesButtonOn = CalcsButtonOn = GraphButtonOn = False;
     ActiveWindowKind = 0;
     AlgebraCalcs = False;
+    AlgebraCalcsWindow.clear();
     XOffset = 0;
     YScale = 0.0f;
     FontStep = 0.0f;

@@ -156,6 +156,18 @@ void PrintFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QStr
     PrintFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold);
 }
 
+std::int16_t FractionWidth(std::int16_t Size, const QString& Label, std::int16_t Equals,
+                           const QString& Num, const QString& Den, std::int16_t Bold) {
+    vb::PictureBox& picture = TargetPicture();
+    SetPrinterFont(picture, Size, Bold != 0);
+    const std::int16_t numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
+    const std::int16_t denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
+    const std::int16_t k = vb::CInt(Size - vb::CInt(FontStep) / 2.0);
+    const std::int16_t labelWidth = RichTextWidth(labelText(Label, Equals), Size, Bold);
+    const FractionLayout layout = layOutFraction(numeratorWidth, denominatorWidth);
+    return sum16(sum16(labelWidth, k), layout.barLength);
+}
+
 void PrintReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
                         std::int32_t Colour, std::int16_t /*Unused*/, const QString& A,
                         const QString& B, const QString& C, std::int16_t& Bold) {

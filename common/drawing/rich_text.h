@@ -30,6 +30,10 @@ void PrintFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QStr
                    std::int16_t&& Bold);
 void PrintFraction(std::int16_t, std::int16_t, std::int16_t, const QString&, std::int32_t,
                    std::int16_t, const QString&, const QString&, int&) = delete;
+// How far PrintFraction with these arguments reaches right of its X (the label, its gap and
+// the bar), without printing: a fraction that must end at an x is placed at x less this.
+std::int16_t FractionWidth(std::int16_t Size, const QString& Label, std::int16_t Equals,
+                           const QString& Num, const QString& Den, std::int16_t Bold);
 
 // Label = 1 over (1/A + 1/B + 1/C), the label one line above the fractions. The sixth
 // argument is unused. Bold receives the x where the long bar ends, XOffset included.

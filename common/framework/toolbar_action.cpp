@@ -126,6 +126,7 @@ void showNotes() {
 void showCalculations(vb::Form& window) {
     if (AlgebraTopics.contains(window.Name())) {
         AlgebraCalcs = True;
+        AlgebraCalcsWindow = window.Name();
         if (window.Name() != AlgebraStart)
             vb::skipOnError([&] { CallProc_1(&window); });
         else

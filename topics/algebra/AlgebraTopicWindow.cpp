@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int ValuePairs = 4;
 constexpr int ActionButtons = 3;
 
 } // namespace
@@ -20,14 +19,26 @@ AlgebraTopicWindow::AlgebraTopicWindow(const Settings& settings)
                    .title = settings.title,
                    .formNumber = settings.formNumber,
                    .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
-                   .valuePairs = ValuePairs,
+                   .valuePairs = settings.valuePairs,
                    .triggers = ActionButtons,
                    .xOffset = 0,
                    .stepsOnOnePage = settings.stepsOnOnePage})
-    , editorTrigger_(settings.editorTrigger) {}
+    , editorTrigger_(settings.editorTrigger)
+    , editor_(settings.editor) {}
 
-bool AlgebraTopicWindow::workedValuesShown() {
-    return AlgebraCalcs != 0;
+bool AlgebraTopicWindow::workedValuesShown() const {
+    return AlgebraCalcs != 0 && AlgebraCalcsWindow == Name();
+}
+
+bool AlgebraTopicWindow::editorAvailable() const {
+    return editor_ == Editor::Algebra ? AlgebraEditorAvailable() : EquationEditorAvailable();
+}
+
+void AlgebraTopicWindow::openEditor() const {
+    if (editor_ == Editor::Algebra)
+        OpenAlgebraEditor();
+    else
+        OpenEquationEditor();
 }
 
 void AlgebraTopicWindow::Proc_1() {
@@ -36,15 +47,16 @@ void AlgebraTopicWindow::Proc_1() {
     // drawing it ends with shows the worked values too.
     vb::skipOnError([this] { TopicWindow::Proc_1(); });
     vb::skipOnError([this] {
-        if (Trigger[editorTrigger_].Visible())
-            Trigger[editorTrigger_].SetEnabled(EquationEditorAvailable());
+        const int editorButton = editorTrigger();
+        if (editorButton >= 0 && Trigger[editorButton].Visible())
+            Trigger[editorButton].SetEnabled(editorAvailable());
     });
     AlgebraCalcs = False;
 }
 
 void AlgebraTopicWindow::Trigger_Click(int index) {
-    if (index == editorTrigger_) {
-        OpenEquationEditor();
+    if (index == editorTrigger()) {
+        openEditor();
         return;
     }
     TopicWindow::Trigger_Click(index);

@@ -1,6 +1,7 @@
-// The frame the algebra topic windows share on the topic-window kit: one value panel of four
-// pairs and three action buttons, drawings without a shift, the "Equation Editor" button,
-// the worked-values flag of the toolbar's "Show calculations." and the legend and example-note
+// The frame the algebra topic windows share on the topic-window kit: one value panel (four
+// pairs unless the window asks for more) and three action buttons, drawings without a shift,
+// the button that opens the equation editor (or, on one window, the algebra editor), the
+// worked-values flag of the toolbar's "Show calculations." and the legend and example-note
 // printers of the worked examples.
 #pragma once
 
@@ -15,6 +16,9 @@
 class AlgebraTopicWindow : public TopicWindow {
     Q_OBJECT
 public:
+    // The editor the window's editor button opens.
+    enum class Editor { Equation, Algebra };
+
     struct Settings {
         QString name = {};
         QString title = {};
@@ -22,20 +26,24 @@ public:
         // The action button that opens the equation editor.
         int editorTrigger = 0;
         bool stepsOnOnePage = false;
+        int valuePairs = 4;
+        Editor editor = Editor::Equation;
     };
 
     // Sets the current sub-topic up and draws it; the worked values the toolbar asked for
     // are drawn by this set-up only, whatever redraws it makes on the way.
     void Proc_1() override;
 
-    // True while the drawing under way is the one "Show calculations." asked for.
-    static bool workedValuesShown();
+    // True while the drawing under way is one "Show calculations." asked for on this window.
+    bool workedValuesShown() const;
 
 protected:
     explicit AlgebraTopicWindow(const Settings& settings);
 
-    // The editor's button opens the equation editor; any other button is the row's.
+    // The editor's button opens the window's editor; any other button is the row's.
     void Trigger_Click(int index) override;
+    // The action button that opens the editor in the current sub-topic.
+    virtual int editorTrigger() const { return editorTrigger_; }
 
     // One line of a legend: the value's name ("Variable a") and its value.
     struct LegendLine {
@@ -53,5 +61,9 @@ protected:
                                 const QStringList& lines, std::int16_t spacing = 20);
 
 private:
+    bool editorAvailable() const;
+    void openEditor() const;
+
     int editorTrigger_;
+    Editor editor_;
 };

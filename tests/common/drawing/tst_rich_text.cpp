@@ -147,8 +147,13 @@ void TestRichText::fraction() {
     YScale = static_cast<float>(yScale);
     const float scale = YScale;
     const double points = 9 + fontStep;
+    // Measured first: the width is where the printed fraction ends, less its X.
+    const std::int16_t measured =
+        FractionWidth(8, "R", static_cast<std::int16_t>(equals), num, den, 0);
+    QVERIFY(picture.drawList().isEmpty());
     std::int16_t bold = 0;
     PrintFraction(100, 200, 8, "R", 1, static_cast<std::int16_t>(equals), num, den, bold);
+    QCOMPARE(measured, bold - 100);
 
     const QString label = equals != 0 ? "R =" : "R"; // trimmed: the blank never counts
     const int labelWidth = printedWidth(picture, label, points);

@@ -1,0 +1,791 @@
+// The introductory algebra window: its sub-topic table with each sub-topic's defaults, and
+// the drawings of its eight sub-topics. The rules of shorthand are the page the algebra rules
+// window also draws.
+#include "topics/algebra/Algebra0.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_printing.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/values/random.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/algebra/Algebra0Notes.h"
+#include "topics/algebra/algebra0_calculations.h"
+#include "topics/algebra/algebra_single_calculations.h"
+#include "topics/algebra/shorthand_rules.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using Text = std::optional<QString>;
+
+QString plainNumber(float value) {
+    return FormatDecimal(value, -1);
+}
+
+// {v}: a value as the worked lines write it.
+QString F(float value) {
+    return FormatValue(value == 0 ? 0.0f : value, 0);
+}
+
+QString times() {
+    return QStringLiteral(" ") + Times + QStringLiteral(" ");
+}
+
+TextStyle formula(std::int32_t colour) {
+    return boldText(colour, 10);
+}
+
+// The pieces joined; none when any piece has no value.
+Text joined(std::initializer_list<Text> pieces) {
+    QString text;
+    for (const Text& piece : pieces) {
+        if (!piece)
+            return std::nullopt;
+        text += *piece;
+    }
+    return text;
+}
+
+// A text that is left out when one of its values could not be worked.
+void textIf(std::int16_t x, std::int16_t y, const Text& text, TextStyle style) {
+    if (text)
+        draw::text(x, y, *text, style);
+}
+void textRightIf(std::int16_t x, std::int16_t y, const Text& text, TextStyle style) {
+    if (text)
+        draw::textRight(x, y, *text, style);
+}
+
+// How far a fraction reaches right of its x; 0 when it cannot be measured.
+std::int16_t fractionWidth(const QString& numerator, const QString& denominator, TextStyle style,
+                           draw::Equals equals = draw::Equals::Hidden) {
+    std::int16_t width = 0;
+    vb::skipOnError([&] {
+        width = FractionWidth(style.size, QString(), equals == draw::Equals::Shown ? -1 : 0,
+                              numerator, denominator, style.bold ? -1 : 0);
+    });
+    return width;
+}
+
+// A fraction placed so that it ends at x.
+void fractionEndingAt(std::int16_t x, std::int16_t y, const QString& numerator,
+                      const QString& denominator, TextStyle style) {
+    draw::fraction(static_cast<std::int16_t>(x - fractionWidth(numerator, denominator, style)), y,
+                   QString(), numerator, denominator, style, draw::Equals::Hidden);
+}
+
+ValuePair constant(int k, float& value, Quantity quantity = Quantity::DecimalNumber) {
+    return {.caption = QStringLiteral("N%1").arg(k + 1),
+            .quantity = quantity,
+            .variable = value,
+            .format = plainNumber};
+}
+
+// A whole number 1 to n from the generator's next number.
+std::int16_t randomUpTo(int n) {
+    return static_cast<std::int16_t>(vb::Int(vb::Rnd() * static_cast<float>(n)) + 1);
+}
+
+// A spring with a weight hanging from it, the label in white on the weight.
+void DrawHangingWeight(std::int16_t X, std::int16_t Y, const QString& Label) {
+    Y = static_cast<std::int16_t>(Y + 5);
+    for (int i = 1; i <= 5; ++i) {
+        const float centre = static_cast<float>(Y - 50 + 10 * i);
+        DrawCircle(0, X, centre, 5, Black, 0, 0, 1.5f);
+        DrawLine(0, X, centre, 0, 0, 7, Black, QString());
+    }
+    DrawLine(0, X - 15, Y + 5, 0, 30, 40, Grey, QStringLiteral("BF"));
+    for (int j = 1; j <= 15; ++j) {
+        DrawLine(12, X - 15, Y + 5, 0, static_cast<float>(-j), 41, Grey, QString());
+        DrawLine(12, X + 15, Y + 5, 0, static_cast<float>(j), 41, Grey, QString());
+    }
+    PrintTextCentred(X, static_cast<std::int16_t>(Y + 25), Label, White, 7, 0, 0);
+}
+
+// The end of the arm DrawPhasor just drew.
+std::pair<std::int16_t, std::int16_t> armEnd() {
+    const vb::PictureBox& picture = TargetPicture();
+    return {vb::CInt(picture.CurrentX()), vb::CInt(picture.CurrentY())};
+}
+
+} // namespace
+
+Algebra0::Algebra0()
+    : AlgebraTopicWindow({.name = formName(),
+                          .title = QStringLiteral("ALGEBRA 0"),
+                          .formNumber = FormNumber,
+                          .valuePairs = 8,
+                          .editor = Editor::Algebra}) {
+    const int toolbar = PrintBit | CopyBit | NotesBit;
+    const QString editor = QStringLiteral("Algebra Editor");
+    const TriggerButtons editorOnly{.shown = {true, false, false}, .captions = {editor}};
+    const TriggerButtons newValues{.shown = {true, true, false},
+                                   .captions = {QStringLiteral("New Values"), editor}};
+    auto& n = values.N;
+    setSubTopics({
+        {.heading = QStringLiteral("Simplest of Algebra."),
+         .draw = procedure(&Algebra0::DrawPerimeterAndArea),
+         .values = {{.caption = QStringLiteral("Width [a]"),
+                     .quantity = Quantity::Length,
+                     .variable = values.RectangleWidth},
+                    {.caption = QStringLiteral("Height [b]"),
+                     .quantity = Quantity::Length,
+                     .variable = values.RectangleHeight}},
+         .toolbar = toolbar,
+         .triggers = editorOnly,
+         .notes = Algebra0Notes::PerimeterAndArea,
+         .setUp = procedure(&Algebra0::setUpRectangle)},
+        {.heading = QStringLiteral("Balancing an Equation."),
+         .draw = procedure(&Algebra0::DrawBalancedEquation),
+         .values = {constant(0, n[0]), constant(1, n[1]), constant(2, n[2]), constant(3, n[3]),
+                    constant(4, n[4]), constant(5, n[5]), constant(6, n[6]), constant(7, n[7])},
+         .toolbar = toolbar,
+         .triggers = editorOnly,
+         .notes = Algebra0Notes::BalancedEquation,
+         .calcboxHeight = 167,
+         .setUp = procedure(&Algebra0::setUpBalance)},
+        {.heading = QStringLiteral("Algebra Rules."),
+         .draw = procedure(&Algebra0::DrawRules),
+         .values = {{.caption = QStringLiteral("Variable a"),
+                     .quantity = Quantity::DecimalNumber,
+                     .variable = values.VariableA,
+                     .format = plainNumber},
+                    {.caption = QStringLiteral("Variable b"),
+                     .quantity = Quantity::DecimalNumber,
+                     .variable = values.VariableB,
+                     .format = plainNumber}},
+         .toolbar = toolbar | CalcsBit,
+         .triggers = {.shown = {true, true, false},
+                      .captions = {QStringLiteral("Next Example"), editor}},
+         .notes = Algebra0Notes::ShorthandRules,
+         .setUp = procedure(&Algebra0::setUpRules),
+         .trigger = procedure(&Algebra0::NextExample)},
+        {.heading = QStringLiteral("Order of Operations."),
+         .draw = procedure(&Algebra0::DrawOrderOfOperations),
+         .toolbar = toolbar,
+         .triggers = newValues,
+         .notes = Algebra0Notes::OrderOfOperations,
+         .setUp = procedure(&Algebra0::newOperations),
+         .trigger = procedure(&Algebra0::NewOperations)},
+        {.heading = QStringLiteral("Solving Addition and Subtraction Equations."),
+         .draw = procedure(&Algebra0::DrawAdditionEquations),
+         .values = {constant(0, n[0]), constant(1, n[1])},
+         .toolbar = toolbar,
+         .triggers = editorOnly,
+         .notes = Algebra0Notes::AdditionEquations,
+         .setUp = procedure(&Algebra0::setUpAdditionEquations)},
+        {.heading = QStringLiteral("Solving Multiplication and Division Equations."),
+         .draw = procedure(&Algebra0::DrawMultiplicationEquations),
+         .values = {constant(0, n[0]), constant(1, n[1])},
+         .toolbar = toolbar,
+         .triggers = editorOnly,
+         .notes = Algebra0Notes::MultiplicationEquations,
+         .setUp = procedure(&Algebra0::setUpMultiplicationEquations)},
+        {.heading = QStringLiteral("Simplify an Expression by Combining Like Terms."),
+         .draw = procedure(&Algebra0::DrawLikeTerms),
+         .toolbar = toolbar,
+         .triggers = newValues,
+         .notes = Algebra0Notes::LikeTerms,
+         .setUp = procedure(&Algebra0::newLikeTerms),
+         .trigger = procedure(&Algebra0::NewLikeTerms)},
+        {.heading = QStringLiteral("Solving more Complex Equations."),
+         .draw = procedure(&Algebra0::DrawComplexEquation),
+         .values = {constant(0, n[0], Quantity::IntegerNumber),
+                    constant(1, n[1], Quantity::IntegerNumber),
+                    constant(2, n[2], Quantity::IntegerNumber),
+                    constant(3, n[3], Quantity::IntegerNumber),
+                    constant(4, n[4], Quantity::IntegerNumber),
+                    constant(5, n[5], Quantity::IntegerNumber)},
+         .toolbar = toolbar,
+         .triggers = editorOnly,
+         .notes = Algebra0Notes::ComplexEquation,
+         .setUp = procedure(&Algebra0::setUpComplexEquation)},
+    });
+    placeValuePairs();
+}
+
+// Eight value pairs do not fit the panel at the usual spacing: they stand closer, narrower,
+// and end before the action button.
+void Algebra0::placeValuePairs() {
+    constexpr double Left = 120;
+    constexpr double Spacing = 1100;
+    constexpr double Width = 1090;
+    constexpr double Height = 375;
+    constexpr double ButtonTop = 120;
+    constexpr double FieldTop = 600;
+    for (int i = 0; i < SelectButton.Count(); ++i) {
+        const double left = vb::twipsToPixels(Left + Spacing * i);
+        SelectButton[i].Move(left, vb::twipsToPixels(ButtonTop), vb::twipsToPixels(Width),
+                             vb::twipsToPixels(Height));
+        InputLabel[i].Move(left, vb::twipsToPixels(FieldTop), vb::twipsToPixels(Width),
+                           vb::twipsToPixels(Height));
+    }
+}
+
+int Algebra0::editorTrigger() const {
+    switch (SubTopic[FormNumber]) {
+    case 2:
+    case 3:
+    case 6:
+        return 1;
+    case 0:
+    case 1:
+    case 4:
+    case 5:
+    case 7:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+// ---- set-ups and buttons ----
+
+void Algebra0::setUpRectangle() {
+    values.RectangleWidth = 100;
+    values.RectangleHeight = 75;
+}
+
+void Algebra0::setUpBalance() {
+    values.N = {5, 10, 4, 6, 5, 10, 4, 6};
+}
+
+void Algebra0::setUpRules() {
+    values.VariableA = 1.3f;
+    values.VariableB = 2.8f;
+}
+
+void Algebra0::setUpAdditionEquations() {
+    values.N[0] = 5;
+    values.N[1] = 10;
+}
+
+void Algebra0::setUpMultiplicationEquations() {
+    values.N[0] = 2;
+    values.N[1] = 30;
+}
+
+void Algebra0::setUpComplexEquation() {
+    values.N[0] = 16;
+    values.N[1] = 4;
+    values.N[2] = 3;
+    values.N[3] = 3;
+    values.N[4] = 23;
+    values.N[5] = 3;
+}
+
+void Algebra0::newOperations() {
+    vb::Randomize();
+    values.VariableA = randomUpTo(8);
+    values.VariableB = randomUpTo(8);
+    values.VariableC = randomUpTo(8);
+    values.VariableD = randomUpTo(8);
+    values.VariableE = randomUpTo(8);
+    values.Exponent = randomUpTo(4);
+}
+
+void Algebra0::newLikeTerms() {
+    vb::Randomize();
+    for (std::int16_t& value : values.Random)
+        value = randomUpTo(8);
+}
+
+// One rule more, back to rule 1 alone after the twelfth; the new rule is drawn without its
+// worked line until "Show calculations." is pressed again.
+void Algebra0::NextExample(int index) {
+    if (index != 0)
+        return;
+    RuleStep = static_cast<std::int16_t>(RuleStep + 1);
+    if (RuleStep > LastRule)
+        RuleStep = 0;
+    AlgebraCalcs = False;
+}
+
+void Algebra0::NewOperations(int index) {
+    if (index == 0)
+        newOperations();
+}
+
+void Algebra0::NewLikeTerms(int index) {
+    if (index == 0)
+        newLikeTerms();
+}
+
+// ---- sub-topic 0 ----
+
+void Algebra0::DrawPerimeterAndArea() {
+    const float width = values.RectangleWidth;
+    const float height = values.RectangleHeight;
+    const float scale = 250.0f / (width + height);
+    const float w = scale * width;
+    const float h = scale * height * 0.75f;
+    // Zero sizes have no scale: the rectangle and its arrows are left out, the texts drawn.
+    if (std::isfinite(w) && std::isfinite(h)) {
+        draw::line(0, 250, 25, 0, w, h, LightRed, QStringLiteral("BF"));
+        draw::line(12, 250, 25, 0, w, h, Green, QStringLiteral("B"));
+        draw::step(DrawHorizontalLabelArrow, 250.0f, 25 + h + 10, vb::CInt(w / 2), Green,
+                   QStringLiteral("a = ") + FormatLength(width), std::int16_t{-1},
+                   std::int16_t{-1});
+        draw::step(DrawVerticalLabelArrow, 250 + w + 10, 25 + h, h / 2 - 8, Green, std::int16_t{0},
+                   QStringLiteral("b = ") + FormatLength(height), std::int16_t{-1},
+                   std::int16_t{-1});
+    }
+    const QString a = F(width);
+    const QString b = F(height);
+    const TextStyle perimeter = formula(Green);
+    const TextStyle worked = plainText(LightBlue);
+    draw::text(20, 180, QStringLiteral("Perimeter (c)"), boldUnderlinedText(Green, 10));
+    draw::text(20, 205, QStringLiteral("c = a + b + a + b"), perimeter);
+    draw::text(draw::afterLast(20), 207,
+               a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") +
+                   b,
+               worked);
+    draw::text(20, 225, QStringLiteral("c = 2w + 2h"), perimeter);
+    draw::text(draw::afterLast(20), 227,
+               QStringLiteral("2") + times() + a + QStringLiteral(" + 2") + times() + b, worked);
+    draw::text(20, 245, QStringLiteral("c = 2(a + b)"), perimeter);
+    draw::text(draw::afterLast(20), 247,
+               QStringLiteral("2") + times() + QStringLiteral("(") + a + QStringLiteral(" + ") + b +
+                   QStringLiteral(")"),
+               worked);
+    const double perimeterLength = 2.0 * width + 2.0 * height;
+    if (algebra0Value(perimeterLength))
+        draw::text(20, 265,
+                   QStringLiteral("c = ") + FormatLength(static_cast<float>(perimeterLength)),
+                   perimeter);
+    draw::text(380, 180, QStringLiteral("Area (d)"), boldUnderlinedText(LightRed, 10));
+    draw::text(380, 205, QStringLiteral("d = a") + times() + QStringLiteral("b"),
+               formula(LightRed));
+    draw::text(draw::afterLast(20), 207, a + times() + b, worked);
+    draw::text(380, 225, QStringLiteral("d = ab "), formula(LightRed));
+    if (algebra0Value(double{width} * height))
+        draw::text(380, 245,
+                   QStringLiteral("d = ") + FormatArea(static_cast<float>(double{width} * height)),
+                   formula(LightRed));
+    draw::text(20, 295,
+               QStringLiteral("Note. 2a is the same as 2") + times() +
+                   QStringLiteral("a   :   2(a + b) = 2") + times() +
+                   QStringLiteral("(a + b)   :   ab = a") + times() + QStringLiteral("b"),
+               plainText(Black));
+    useCalcbox();
+}
+
+// ---- sub-topic 1 ----
+
+void Algebra0::DrawBalancedEquation() {
+    const auto& n = values.N;
+    const float left = algebra0BalanceSide(n[0], n[1], n[2], n[3]);
+    const float right = algebra0BalanceSide(n[4], n[5], n[6], n[7]);
+    const std::int16_t tilt = algebra0Tilt(left, right);
+    // The arm of the larger side goes down, and each weight carries its own side's value.
+    vb::skipOnError([&] {
+        DrawPhasor(16, 350, 47, 150, tilt, Cyan, 0);
+        const auto [x, y] = armEnd();
+        DrawHangingWeight(x, static_cast<std::int16_t>(y + 40), algebra0WeightText(right));
+    });
+    vb::skipOnError([&] {
+        DrawPhasor(16, 350, 47, 150, tilt + 180.0f, Cyan, 0);
+        const auto [x, y] = armEnd();
+        DrawHangingWeight(x, static_cast<std::int16_t>(y + 40), algebra0WeightText(left));
+    });
+    draw::circle(-2, 350, 47, 5, LightRed);
+
+    draw::fraction(80, 295, QString(), QStringLiteral("N1") + times() + QStringLiteral("(N2 + N3)"),
+                   QStringLiteral("N4"), plainText(LightBlue), draw::Equals::Hidden);
+    draw::fraction(430, 295, QString(),
+                   QStringLiteral("N5") + times() + QStringLiteral("(N6 + N7)"),
+                   QStringLiteral("N8"), plainText(LightRed), draw::Equals::Hidden);
+    struct Side {
+        std::int16_t x;
+        const char* label;
+        std::int32_t colour;
+        float n1, n2, n3, n4;
+        float value;
+        std::int16_t resultY;
+        const char* cancelNote;
+    };
+    const Side sides[] = {
+        {50, "Expression 1.", LightBlue, n[0], n[1], n[2], n[3], left, 250,
+         "N1 nad N4 cancel above and below the line."},
+        {400, "Expression 2.", LightRed, n[4], n[5], n[6], n[7], right, 240,
+         "N5 nad N8 cancel above and below the line."},
+    };
+    for (const Side& side : sides) {
+        draw::fraction(side.x, 200, QString::fromUtf8(side.label),
+                       F(side.n1) + times() + QStringLiteral("(") + F(side.n2) +
+                           QStringLiteral(" + ") + F(side.n3) + QStringLiteral(")"),
+                       F(side.n4), formula(side.colour), draw::Equals::Hidden);
+        const QString result = algebra0BalanceText(side.value);
+        if (side.n1 != side.n4) {
+            draw::text(side.x, side.resultY, QStringLiteral("Result = ") + result,
+                       formula(side.colour));
+        } else {
+            draw::text(static_cast<std::int16_t>(side.x + 85), 250,
+                       F(side.n2) + QStringLiteral(" + ") + F(side.n3) + QStringLiteral(" = ") +
+                           result,
+                       formula(side.colour));
+            draw::text(side.x, 230, QString::fromUtf8(side.cancelNote), plainText(Green));
+            draw::text(side.x, 268, QStringLiteral("Brackets no longer necessary."),
+                       plainText(Green));
+        }
+        if (side.x == 50)
+            draw::text(320, 200, QStringLiteral("="), boldText(Black, 20));
+    }
+    draw::text(585, 65, QStringLiteral("Algebra Editor."), underlinedText(Grey));
+    draw::text(585, 85, QStringLiteral("(a * (b + c)) / d "), plainText(Grey));
+    draw::text(585, 105, QStringLiteral("(p * (q + s)) / t "), plainText(Grey));
+    useCalcbox();
+}
+
+// ---- sub-topic 2 ----
+
+void Algebra0::DrawRules() {
+    DrawShorthandRules(RuleStep, values.VariableA, values.VariableB, workedValuesShown());
+}
+
+// ---- sub-topic 3 ----
+
+void Algebra0::DrawOrderOfOperations() {
+    const Values& v = values;
+    const Algebra0Operations steps = algebra0Operations(v.VariableA, v.VariableB, v.VariableC,
+                                                        v.VariableD, v.VariableE, v.Exponent);
+    const QString a = F(v.VariableA);
+    const QString b = F(v.VariableB);
+    const QString c = F(v.VariableC);
+    const QString d = F(v.VariableD);
+    const QString e = F(v.VariableE);
+    const QString exponent = F(v.Exponent);
+    const QString powerPlusSix = F(steps.power + 6);
+    const TextStyle plain = formula(Black);
+    const TextStyle next = formula(LightRed);
+    const auto note = [](std::int16_t y, const char* text) {
+        draw::text(draw::afterLast(20), y, QString::fromUtf8(text), plainText(LightBlue));
+    };
+    const QString overCTimesA = QStringLiteral(" / ") + c + times() + a;
+
+    draw::text(50, 35, e, plain);
+    draw::text(draw::afterLast(), 35,
+               QStringLiteral("(") + a + QStringLiteral(" + ") + b + QStringLiteral(") "), next);
+    draw::text(draw::afterLast(5), 35,
+               overCTimesA + QStringLiteral(" + (") + d + QStringLiteral("^") + exponent +
+                   QStringLiteral(" + 6) - 7"),
+               plain);
+    note(40, "Working Left to right calculate first parenthesis.");
+
+    const QString leading = e + times() + F(steps.sum) + overCTimesA;
+    draw::text(50, 60, leading + QStringLiteral(" + ("), plain);
+    draw::text(draw::afterLast(1), 60, d + QStringLiteral("^") + exponent, next);
+    draw::text(draw::afterLast(5), 60, QStringLiteral("+ 6) - 7"), plain);
+    note(65, "Find exponent value within parenthesis.");
+
+    draw::text(50, 85, leading + QStringLiteral(" + "), plain);
+    draw::text(draw::afterLast(5), 85,
+               QStringLiteral("(") + F(steps.power) + QStringLiteral(" + 6)"), next);
+    draw::text(draw::afterLast(5), 85, QStringLiteral(" - 7"), plain);
+    note(90, "Add values and remove parenthesis.");
+
+    const QString rest = QStringLiteral(" + ") + powerPlusSix + QStringLiteral(" - 7");
+    draw::text(50, 110, e + times() + F(steps.sum), next);
+    draw::text(draw::afterLast(5), 110, overCTimesA + rest, plain);
+    note(115, "Working left to right complete first multiplication.");
+
+    draw::text(50, 135, F(steps.product) + QStringLiteral(" / ") + c, next);
+    draw::text(draw::afterLast(5), 135, Times + QStringLiteral(" ") + a + rest, plain);
+    note(140, "Left to right carry out division.");
+
+    draw::text(50, 160, F(steps.quotient) + times() + a, next);
+    draw::text(draw::afterLast(5), 160, rest, plain);
+    note(165, "Complete multiplication.");
+
+    draw::text(50, 185, F(steps.scaled) + QStringLiteral(" + ") + powerPlusSix, next);
+    draw::text(draw::afterLast(5), 185, QStringLiteral(" - 7"), plain);
+    note(190, "Complete addition.");
+
+    draw::text(50, 210, F(steps.total) + QStringLiteral(" - 7"), next);
+    note(215, "Complete subtraction.");
+    draw::text(50, 235, F(steps.answer), plain);
+    note(240, "Answer.");
+
+    const TextStyle rule = plainText(Brown);
+    draw::text(430, 230, QStringLiteral("Parenthesis ( ) or Brackets [ ]."), rule);
+    draw::text(430, 250, QStringLiteral("Exponents  n^2 same as n") + Squared, rule);
+    draw::text(430, 270, QStringLiteral("Multiplication and Division from left to right."), rule);
+    draw::text(430, 290, QStringLiteral("Addition and Subtraction from left to right."), rule);
+    useCalcbox();
+}
+
+// ---- sub-topic 4 ----
+
+void Algebra0::DrawAdditionEquations() {
+    const float n1 = values.N[0];
+    const float n2 = values.N[1];
+    const QString a = F(n1);
+    const QString b = F(n2);
+    const Text difference = algebra0Value(double{n1} - n2);
+    const Text sum = algebra0Value(double{n2} + n1);
+    const auto note = [](std::int16_t y, const QString& text) {
+        draw::text(draw::afterLast(20), y, text, plainText(LightBlue));
+    };
+    draw::text(500, 270, QStringLiteral("N1 = ") + a, formula(LightRed));
+    draw::text(500, 290, QStringLiteral("N2 = ") + b, formula(LightRed));
+
+    const TextStyle addition = formula(Magenta);
+    draw::step(DrawDivider, std::int16_t{10}, Magenta);
+    draw::text(500, 15, QStringLiteral("Addition"), boldUnderlinedText(Magenta, 10));
+    draw::textRight(195, 25, a + QStringLiteral(" = "), addition);
+    draw::text(200, 25, b + QStringLiteral(" + a"), addition);
+    note(28, QStringLiteral("Subtract ") + b + QStringLiteral(" from each side."));
+    draw::textRight(195, 50, a + QStringLiteral(" - ") + b + QStringLiteral(" = "), addition);
+    draw::text(200, 50, b + QStringLiteral(" + a - ") + b, addition);
+    note(53, QStringLiteral("Rearrange R.H. side."));
+    draw::textRight(195, 75, a + QStringLiteral(" - ") + b + QStringLiteral(" = "), addition);
+    draw::text(200, 75, QStringLiteral(" a + ") + b + QStringLiteral(" - ") + b, addition);
+    note(78, QStringLiteral("Calculate each side."));
+    textRightIf(195, 100, joined({difference, QStringLiteral(" = ")}), addition);
+    draw::text(200, 100, QStringLiteral(" a"), addition);
+    note(103, QStringLiteral("Swap variable 'a' to L.H.S."));
+    draw::textRight(195, 125, QStringLiteral("a = "), addition);
+    textIf(200, 125, difference, addition);
+    draw::text(350, 150, QStringLiteral("Insert each line into the Algebra Editor and"),
+               plainText(LightBlue));
+    draw::text(350, 165, QStringLiteral("modify the value for a. Check for TRUE or FALSE."),
+               plainText(LightBlue));
+
+    const TextStyle subtraction = formula(Green);
+    draw::step(DrawDivider, std::int16_t{185}, Green);
+    draw::text(500, 190, QStringLiteral("Subtraction"), boldUnderlinedText(Green, 10));
+    draw::textRight(195, 200, QStringLiteral("a - ") + a + QStringLiteral(" = "), subtraction);
+    draw::text(200, 200, b, subtraction);
+    note(203, QStringLiteral("Add ") + a + QStringLiteral(" to each side."));
+    draw::textRight(195, 225,
+                    QStringLiteral("a - ") + a + QStringLiteral(" + ") + a + QStringLiteral(" = "),
+                    subtraction);
+    draw::text(200, 225, b + QStringLiteral(" + ") + a, subtraction);
+    note(228, QStringLiteral("Calculate each side."));
+    draw::textRight(195, 250, QStringLiteral("a = "), subtraction);
+    draw::text(200, 250, b + QStringLiteral(" + ") + a, subtraction);
+    note(253, QStringLiteral("Add R.H.S."));
+    draw::textRight(195, 275, QStringLiteral("a = "), subtraction);
+    textIf(200, 275, sum, subtraction);
+    useCalcbox();
+}
+
+// ---- sub-topic 5 ----
+
+void Algebra0::DrawMultiplicationEquations() {
+    const float n1 = values.N[0];
+    const float n2 = values.N[1];
+    const QString a = F(n1);
+    const QString b = F(n2);
+    // A zero N1 has no quotient, and its product answers nothing: both answers are left out.
+    const Text quotient = n1 != 0 ? algebra0Value(double{n2} / n1) : std::nullopt;
+    const Text product = n1 != 0 ? algebra0Value(double{n2} * n1) : std::nullopt;
+    const auto note = [](std::int16_t gapY, const QString& text) {
+        draw::text(draw::afterLast(20), gapY, text, plainText(Red));
+    };
+    draw::text(550, 270, QStringLiteral("N1 = ") + a, formula(LightRed));
+    draw::text(550, 290, QStringLiteral("N2 = ") + b, formula(LightRed));
+
+    const TextStyle multiplication = formula(Green);
+    draw::step(DrawDivider, std::int16_t{10}, Green);
+    draw::text(500, 15, QStringLiteral("Multiplication"), boldUnderlinedText(Green, 10));
+    draw::textRight(200, 25, a + QStringLiteral("a"), multiplication);
+    draw::text(205, 25, QStringLiteral(" = ") + b, multiplication);
+    note(30, QStringLiteral("Divide each side by ") + a);
+    fractionEndingAt(200, 60, a + QStringLiteral("a"), a, multiplication);
+    draw::fraction(205, 60, QString(), b, a, multiplication);
+    note(65, QStringLiteral("Cancel ") + a + QStringLiteral(" L.H.S and divide R.H.S. by ") + a);
+    draw::textRight(200, 90, QStringLiteral("a"), multiplication);
+    textIf(205, 90, joined({QStringLiteral(" = "), quotient}), multiplication);
+    note(90, QStringLiteral("Answer."));
+
+    const TextStyle division = formula(LightBlue);
+    draw::step(DrawDivider, std::int16_t{165}, LightBlue);
+    draw::text(500, 170, QStringLiteral("Division"), boldUnderlinedText(LightBlue, 10));
+    fractionEndingAt(200, 190, QStringLiteral("a"), a, division);
+    draw::text(205, 190, QStringLiteral(" = ") + b, division);
+    note(195, QStringLiteral("Multiply each side by ") + a);
+    // The fraction ends 5 units before the "× N1" that ends at 200.
+    const QString timesN1 = Times + QStringLiteral(" ") + a;
+    draw::textRight(200, 225, timesN1, division);
+    std::int16_t textWidth = 0;
+    vb::skipOnError([&] { textWidth = RichTextWidth(timesN1, division.size, -1); });
+    draw::fraction(static_cast<std::int16_t>(
+                       200 - (fractionWidth(QStringLiteral("a"), a, division) + textWidth) - 5),
+                   225, QString(), QStringLiteral("a"), a, division, draw::Equals::Hidden);
+    draw::text(205, 225, QStringLiteral(" = ") + b + times() + a, division);
+    note(230, QStringLiteral("Cancel ") + a + QStringLiteral(" L.H.S and multiply R.H.S. by ") + a);
+    draw::textRight(200, 250, QStringLiteral("a"), division);
+    textIf(205, 250, joined({QStringLiteral(" = "), product}), division);
+    note(250, QStringLiteral("Answer."));
+    draw::text(20, 295,
+               QStringLiteral("Number rounding has been applied in all topics when comparing in "
+                              "the Algebra Editor."),
+               plainText(Black));
+    useCalcbox();
+}
+
+// ---- sub-topic 6 ----
+
+void Algebra0::DrawLikeTerms() {
+    const auto& r = values.Random;
+    const auto whole = [](int value) { return F(static_cast<float>(value)); };
+    const auto note = [](std::int16_t y, const char* text) {
+        draw::text(draw::afterLast(20), y, QString::fromUtf8(text), plainText(LightBlue));
+    };
+    const TextStyle upper = formula(LightRed);
+    draw::step(DrawDivider, std::int16_t{10}, LightRed);
+    draw::text(400, 15, QStringLiteral("Add and Subtract Coefficients"),
+               boldUnderlinedText(LightRed, 10));
+    draw::text(100, 50,
+               whole(r[0]) + QStringLiteral("a + ") + whole(r[1]) + QStringLiteral("a - a"), upper);
+    note(53, "Group the coefficients.");
+    draw::text(100, 85,
+               QStringLiteral("(") + whole(r[0]) + QStringLiteral(" + ") + whole(r[1]) +
+                   QStringLiteral(" - 1)a"),
+               upper);
+    note(88, "Calculate the coefficients inside the brackets.");
+    draw::text(100, 120, whole(r[0] + r[1] - 1) + QStringLiteral("a"), upper);
+    note(123, "Simplified expression.");
+
+    const TextStyle lower = formula(Brown);
+    draw::step(DrawDivider, std::int16_t{165}, Brown);
+    draw::text(400, 170, QStringLiteral("Add and Subtract Like Terms"),
+               boldUnderlinedText(Brown, 10));
+    draw::text(100, 195,
+               whole(r[2]) + QStringLiteral("a + ") + whole(r[3]) + QStringLiteral("b + ") +
+                   whole(r[4]) + QStringLiteral(" - ") + whole(r[5]) + QStringLiteral("a + b - ") +
+                   whole(r[6]),
+               lower);
+    note(198, "Group the terms with the same variables.");
+    draw::text(100, 220,
+               QStringLiteral("(") + whole(r[2]) + QStringLiteral("a  - ") + whole(r[5]) +
+                   QStringLiteral("a) + (") + whole(r[3]) + QStringLiteral("b + 1b) + (") +
+                   whole(r[4]) + QStringLiteral(" - ") + whole(r[6]) + QStringLiteral(")"),
+               lower);
+    note(223, "Calculate inside the brackets.");
+    draw::text(100, 245,
+               whole(r[2] - r[5]) + QStringLiteral("a + ") + whole(r[3] + 1) +
+                   QStringLiteral("b + ") + whole(r[4] - r[6]),
+               lower);
+    note(248, "Simplified expression.");
+    draw::text(20, 295,
+               QStringLiteral("Note a = 1") + times() +
+                   QStringLiteral("a. : 0a = 0 : negative valuea are enclosed in brackets."),
+               plainText(Black));
+    useCalcbox();
+}
+
+// ---- sub-topic 7 ----
+
+void Algebra0::DrawComplexEquation() {
+    const auto& n = values.N;
+    const QString n1 = F(n[0]);
+    const QString n2 = F(n[1]);
+    const QString n3 = F(n[2]);
+    const QString n4 = F(n[3]);
+    const QString n5 = F(n[4]);
+    const QString n6 = F(n[5]);
+    const double n2n3 = algebraToSingle(double{n[1]} * n[2]);
+    const double n2n4 = algebraToSingle(double{n[1]} * n[3]);
+    const Text n2TimesN3 = algebra0Value(n2n3);
+    const Text n2TimesN4 = algebra0Value(n2n4);
+    const double coefficient = algebraToSingle(n2n3 + n[0]);
+    const Text gathered = algebra0Value(coefficient);
+    const double kValue = algebraToSingle(coefficient - n[5]);
+    const Text k = algebra0Value(kValue);
+    const Text remainder = algebra0Value(double{n[4]} - n2n4);
+    const Text answer = algebra0ComplexAnswer(
+        n[1], n[3], n[4], std::isfinite(kValue) ? static_cast<float>(kValue) : 0.0f);
+    const QString timesA = times() + QStringLiteral("a");
+    const TextStyle line = formula(Brown);
+    const auto note = [](std::int16_t y, const Text& text) {
+        textIf(draw::afterLast(20), y, text, plainText(LightBlue));
+    };
+    const QString labels[] = {n1, n2, n3, n4, n5, n6};
+    for (int i = 0; i < 6; ++i)
+        draw::text(20, static_cast<std::int16_t>(30 + 20 * i),
+                   QStringLiteral("N%1 = ").arg(i + 1) + labels[i], formula(LightRed));
+
+    const QString rightSide = n5 + QStringLiteral(" + ") + n6 + timesA;
+    draw::textRight(300, 15,
+                    n1 + timesA + QStringLiteral(" + ") + n2 + times() + QStringLiteral("(") + n3 +
+                        timesA + QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
+                    line);
+    draw::text(305, 15, rightSide, line);
+    textRightIf(300, 40,
+                joined({n1 + timesA + QStringLiteral(" + "), n2TimesN3,
+                        timesA + QStringLiteral(" + "), n2TimesN4, QStringLiteral(" = ")}),
+                line);
+    draw::text(305, 40, rightSide, line);
+    note(43, QStringLiteral("Multiply out the brackets."));
+    textRightIf(
+        300, 65,
+        joined({gathered, timesA + QStringLiteral(" + "), n2TimesN4, QStringLiteral(" = ")}), line);
+    draw::text(305, 65, rightSide, line);
+    note(68, QStringLiteral("Add L.H.S coefficients for a."));
+    textRightIf(300, 90,
+                joined({gathered, timesA + QStringLiteral(" + "), n2TimesN4, QStringLiteral(" - "),
+                        n2TimesN4, QStringLiteral(" = ")}),
+                line);
+    textIf(305, 90, joined({rightSide + QStringLiteral(" - "), n2TimesN4}), line);
+    note(92, joined({QStringLiteral("Subtract "), n2TimesN4, QStringLiteral(" from each side.")}));
+    textRightIf(300, 115, joined({gathered, timesA + QStringLiteral(" = ")}), line);
+    textIf(305, 115, joined({remainder, QStringLiteral(" + ") + n6 + timesA}), line);
+    note(118, joined({QStringLiteral("Cancel "), n2TimesN4, QStringLiteral(" from each side.")}));
+    textRightIf(
+        300, 140,
+        joined({gathered, timesA + QStringLiteral(" - ") + n6 + timesA + QStringLiteral(" = ")}),
+        line);
+    textIf(305, 140,
+           joined({remainder,
+                   QStringLiteral(" + ") + n6 + timesA + QStringLiteral(" - ") + n6 + timesA}),
+           line);
+    note(143, QStringLiteral("Subtract ") + n6 + timesA + QStringLiteral(" from each side."));
+    textRightIf(300, 165, joined({k, timesA + QStringLiteral(" = ")}), line);
+    textIf(305, 165, remainder, line);
+    note(168, QStringLiteral("Cancel ") + n6 + timesA + QStringLiteral(" from each side."));
+    if (k && remainder) {
+        fractionEndingAt(280, 200, *k + timesA, *k, line);
+        draw::fraction(290, 200, QString(), *remainder, *k, line);
+    }
+    note(203,
+         joined({QStringLiteral("Divide each side by "), k, QStringLiteral(" and cancel L.H.S.")}));
+    draw::textRight(300, 235, QStringLiteral(" a = "), line);
+    textIf(305, 235, answer, line);
+    note(238, QStringLiteral("Best answer that will satisfy [a]."));
+    const TextStyle remark = plainText(Black);
+    draw::text(10, 250,
+               QStringLiteral("Note ") + n1 + QStringLiteral("a is the same as ") + n1 + timesA +
+                   QStringLiteral("."),
+               remark);
+    draw::text(10, 265,
+               QStringLiteral("Using the Algebra Editor insert the complete equation and test"),
+               remark);
+    draw::text(10, 280,
+               QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both "
+                              "sides."),
+               remark);
+    draw::text(10, 295,
+               QStringLiteral("Number rounding may still not completely balance the "
+                              "equation."),
+               remark);
+    useCalcbox();
+}
+
+KORVANE_WINDOW_FACTORY(Algebra0)

@@ -1,0 +1,303 @@
+// The second algebra window: its sub-topic table and the four worked examples. Each step is a
+// fixed template; only the values and the result follow the user's entries. Templates name
+// the value texts {a}, {b} and {c}.
+#include "topics/algebra/Algebra2.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/framework/window_factory.h"
+#include "topics/algebra/Algebra2Notes.h"
+#include "topics/algebra/algebra2_calculations.h"
+
+#include <optional>
+
+namespace {
+
+const QString Divide = QStringLiteral("÷");
+const QString TimesLabel = QStringLiteral(" × ");
+
+const TextStyle Comment = plainText(Grey);
+const TextStyle CalcboxText = plainText(LightBlue);
+
+QString plainNumber(float value) {
+    return FormatDecimal(value, -1);
+}
+
+ValuePair variable(char letter, float& value) {
+    return {.caption = QStringLiteral("Variable ") + QLatin1Char(letter),
+            .quantity = Quantity::DecimalNumber,
+            .variable = value,
+            .format = plainNumber};
+}
+
+TextStyle formula(std::int32_t colour) {
+    return boldText(colour, 10);
+}
+
+// The value texts of a, b and c written into a template.
+struct ValueTexts {
+    QString a;
+    QString b;
+    QString c;
+
+    QString operator()(const char* text) const {
+        return QString::fromUtf8(text)
+            .replace(QLatin1String("{a}"), a)
+            .replace(QLatin1String("{b}"), b)
+            .replace(QLatin1String("{c}"), c);
+    }
+};
+
+void drawDividers(std::int16_t upper, std::int16_t lower, std::int32_t colour) {
+    draw::step(DrawDivider, upper, colour);
+    draw::step(DrawDivider, lower, colour);
+}
+
+void drawValueLines(std::int16_t x, std::int16_t y, const QStringList& lines, std::int32_t colour,
+                    std::int16_t spacing) {
+    for (const QString& line : lines) {
+        draw::text(x, y, line, formula(colour));
+        y = static_cast<std::int16_t>(y + spacing);
+    }
+}
+
+// A result as the drawings print it; none when there is none.
+std::optional<QString> resultText(std::optional<float> result) {
+    if (!result)
+        return std::nullopt;
+    return FormatValue(*result, 0);
+}
+
+// One row of the further division: a fraction, "÷" and a second fraction.
+void drawDivisionRow(std::int16_t x, std::int16_t y, draw::Equals equals, const QString& firstTop,
+                     const QString& firstBottom, const QString& secondTop,
+                     const QString& secondBottom, TextStyle style) {
+    draw::fraction(x, y, QString(), firstTop, firstBottom, style, equals);
+    draw::text(draw::afterLast(10), y, Divide, style);
+    draw::fraction(draw::afterLast(1), y, QString(), secondTop, secondBottom, style,
+                   draw::Equals::Hidden);
+}
+
+} // namespace
+
+Algebra2::Algebra2()
+    : AlgebraTopicWindow(
+          {.name = formName(), .title = QStringLiteral("ALGEBRA 2"), .formNumber = FormNumber}) {
+    const TriggerButtons editor{.shown = {true, false, false},
+                                .captions = {QStringLiteral("Equation Editor")}};
+    const ValuePair a = variable('a', values.VariableA);
+    const ValuePair b = variable('b', values.VariableB);
+    const ValuePair c = variable('c', values.VariableC);
+    setSubTopics({
+        {.heading = QStringLiteral("Algebra Multiplication."),
+         .draw = procedure(&Algebra2::ShowMultiplication),
+         .values = {a, b, c},
+         .triggers = editor,
+         .notes = Algebra2Notes::Multiplication},
+        {.heading = QStringLiteral("Algebra Division."),
+         .draw = procedure(&Algebra2::ShowDivision),
+         .values = {a, b, c},
+         .triggers = editor,
+         .notes = Algebra2Notes::Division},
+        {.heading = QStringLiteral("Algebra Multiplication and Division."),
+         .draw = procedure(&Algebra2::ShowMultiplicationDivision),
+         .values = {a, b, c},
+         .triggers = editor,
+         .notes = Algebra2Notes::MultiplicationDivision},
+        {.heading = QStringLiteral("Further Algebra Division."),
+         .draw = procedure(&Algebra2::ShowFurtherDivision),
+         .values = {a, b},
+         .triggers = editor,
+         .notes = Algebra2Notes::FurtherDivision,
+         .calcboxHeight = 167},
+    });
+}
+
+void Algebra2::ShowMultiplication() {
+    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
+                           plainNumber(values.VariableC)};
+    const std::optional<QString> result = resultText(
+        algebra2MultiplicationResult(values.VariableA, values.VariableB, values.VariableC));
+    drawDividers(40, 210, LightBlue);
+    drawValueLines(
+        400, 220, {texts("Variable a = {a}"), texts("Variable b = {b}"), texts("Variable c = {c}")},
+        Brown, 20);
+    draw::text(30, 60, QStringLiteral("Example."), boldUnderlinedText(Grey));
+    draw::text(120, 60, QStringLiteral("8a × 4b × (-2c)"), formula(Magenta));
+    draw::text(100, 90, QStringLiteral(" = (8 × a) × (4 × b) × (-2 × c)"), formula(LightRed));
+    draw::text(100, 120, QStringLiteral(" = -(8 × 4 × 2) × a × b × c"), formula(Red));
+    draw::text(100, 150, QStringLiteral(" = -64 × a × b × c"), formula(Green));
+    if (result)
+        draw::text(100, 180, QStringLiteral(" = ") + *result, formula(LightBlue));
+    draw::text(350, 90, QStringLiteral("Expand equation."), Comment);
+    draw::text(350, 120, QStringLiteral("Group constants and align variables."), Comment);
+    draw::text(350, 150, QStringLiteral("Multiply constants."), Comment);
+    draw::text(20, 220, QStringLiteral("Example."), underlinedText(Grey));
+    draw::text(20, 240, QStringLiteral("a = 3 : b = 5 : c = 8"), plainText(Grey));
+    draw::text(150, 220, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(150, 240, QStringLiteral("(8 × a) × (4 × b) × (-2 × c)"), plainText(Grey));
+    draw::text(150, 255, QStringLiteral("-(8 × 4 × 2) × a × b × c"), plainText(Grey));
+    draw::text(150, 270, QStringLiteral("-64 × a × b × c"), plainText(Grey));
+
+    useCalcbox();
+    draw::text(10, 25, texts(" = (8 × {a}) × (4 × {b}) × (-2 × {c})"), CalcboxText);
+    draw::text(10, 50, texts(" = -(8 × 4 × 2) × {a} × {b} × {c}"), CalcboxText);
+    draw::text(10, 75, texts(" = -64 × {a} × {b} × {c}"), CalcboxText);
+    if (result)
+        draw::text(10, 100, QStringLiteral(" = ") + *result, CalcboxText);
+}
+
+void Algebra2::ShowDivision() {
+    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
+                           plainNumber(values.VariableC)};
+    const std::optional<QString> result =
+        resultText(algebra2DivisionResult(values.VariableA, values.VariableB));
+    drawDividers(40, 240, Cyan);
+    drawValueLines(
+        400, 250, {texts("Variable a = {a}"), texts("Variable b = {b}"), texts("Variable c = {c}")},
+        Magenta, 20);
+    draw::text(30, 50, QStringLiteral("Example."), boldUnderlinedText(Grey));
+    draw::fraction(130, 60, QString(), QStringLiteral("2a²b²c"), QStringLiteral("abc"),
+                   formula(Brown), draw::Equals::Hidden);
+    draw::fraction(120, 100, QString(), QStringLiteral("2(a × a) × (b × b) × c"),
+                   QStringLiteral("a × b × c"), formula(LightRed));
+    draw::text(200, 130, QStringLiteral("a,b and c cancelled above and below division line."),
+               Comment);
+    draw::text(120, 150, QStringLiteral(" = 2 × a × b"), formula(Red));
+    draw::text(120, 180, QStringLiteral(" = 2ab"), formula(Green));
+    if (result)
+        draw::text(120, 210, QStringLiteral(" = ") + *result, formula(LightBlue));
+    draw::text(400, 100, QStringLiteral("Expand equation."), Comment);
+    draw::text(400, 150, QStringLiteral("c cancels completely."), Comment);
+    draw::text(400, 180, QStringLiteral("More compact expression."), Comment);
+    draw::text(20, 250, QStringLiteral("Example."), underlinedText(Grey));
+    draw::text(20, 270, QStringLiteral("a = 9 : b = 5 : c = 7"), plainText(Grey));
+    draw::text(150, 250, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(150, 270, QStringLiteral("(2 × a^2 × b^2 × c) / (a × b × c)"), plainText(Grey));
+    draw::text(150, 285, QStringLiteral("(2 × (a × a) × (b × b) × c)  / (a × b × c)"),
+               plainText(Grey));
+    draw::text(150, 300, QStringLiteral("2 × a × b"), plainText(Grey));
+
+    useCalcbox();
+    draw::fraction(10, 25, QString(), texts("2 × ({a} × {a}) × ({b} × {b}) × {c}"),
+                   texts("{a} × {b} × {c}"), CalcboxText);
+    draw::text(10, 50, texts(" = 2 × {a} × {b}"), CalcboxText);
+    // The last line works from the values as the line above shows them.
+    if (const std::optional<QString> shown =
+            resultText(algebra2DivisionShownResult(texts.a, texts.b)))
+        draw::text(10, 75, QStringLiteral("= ") + *shown, CalcboxText);
+}
+
+void Algebra2::ShowMultiplicationDivision() {
+    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
+                           plainNumber(values.VariableC)};
+    const std::optional<QString> result =
+        resultText(algebra2MultiplicationDivisionResult(values.VariableA));
+    drawDividers(30, 210, LightMagenta);
+    drawValueLines(
+        400, 220, {texts("Variable a = {a}"), texts("Variable b = {b}"), texts("Variable c = {c}")},
+        LightRed, 20);
+    draw::text(20, 50, QStringLiteral("Example."), boldUnderlinedText(Grey));
+    struct Row {
+        std::int16_t y;
+        std::int32_t colour;
+        bool equals;
+        const char* firstTop;
+        const char* firstBottom;
+        bool secondEquals; // the second fraction is marked = rather than ×
+        const char* secondTop;
+        const char* secondBottom;
+    };
+    const Row rows[] = {
+        {50, Red, false, "3ab", "4c", false, "6a²c", "5ab"},
+        {90, Green, true, "3 × a × b", "4 × c", false, "6 × a × a × c", "5 × a × b"},
+        {130, LightBlue, true, "3 × a", "4", false, "6 × a", "5"},
+        {175, Brown, true, "18 × a × a", "20", true, "9 × a²", "10"},
+    };
+    for (const Row& row : rows) {
+        draw::fraction(100, row.y, QString(), QString::fromUtf8(row.firstTop),
+                       QString::fromUtf8(row.firstBottom), formula(row.colour),
+                       row.equals ? draw::Equals::Shown : draw::Equals::Hidden);
+        const std::int32_t secondColour = row.secondEquals ? Magenta : row.colour;
+        draw::fraction(draw::afterLast(10), row.y, row.secondEquals ? QString() : TimesLabel,
+                       QString::fromUtf8(row.secondTop), QString::fromUtf8(row.secondBottom),
+                       formula(secondColour),
+                       row.secondEquals ? draw::Equals::Shown : draw::Equals::Hidden);
+    }
+    if (result)
+        draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + *result, formula(Blue));
+    draw::text(390, 90, QStringLiteral("Equation expanded, more readable."), Comment);
+    draw::text(390, 130, QStringLiteral("b and c cancel completely."), Comment);
+    draw::text(390, 175, QStringLiteral("Rewritten and simplified."), Comment);
+    draw::text(20, 230, QStringLiteral("Example."), underlinedText(Grey));
+    draw::text(20, 250, QStringLiteral("a = 3 : b = 4 : c = 5"), plainText(Grey));
+    draw::text(20, 270, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(20, 290, QStringLiteral("((3 × a × b) / (4 × c)) × ((6 × a^2 × c) /(5 × a × b))"),
+               plainText(Grey));
+
+    useCalcbox();
+    draw::fraction(10, 25, QString(), texts("3 × {a} × {b}"), texts("4 × {c}"), CalcboxText);
+    draw::fraction(draw::afterLast(10), 25, TimesLabel, texts("6 × {a} × {a} × {c}"),
+                   texts("5 × {a} × {b}"), CalcboxText, draw::Equals::Hidden);
+    draw::fraction(10, 60, QString(), texts("3 × {a}"), QStringLiteral("4"), CalcboxText);
+    draw::fraction(draw::afterLast(10), 60, TimesLabel, texts("6 × {a}"), QStringLiteral("5"),
+                   CalcboxText, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(10), 60, QString(), texts("18 × {a} × {a}"),
+                   QStringLiteral("20"), CalcboxText);
+    draw::fraction(10, 95, QString(), texts("9 × {a}²"), QStringLiteral("10"), CalcboxText);
+    if (result)
+        draw::text(draw::afterLast(10), 95, QStringLiteral("= ") + *result, CalcboxText);
+}
+
+void Algebra2::ShowFurtherDivision() {
+    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB), {}};
+    const std::optional<QString> result =
+        resultText(algebra2FurtherDivisionResult(values.VariableA, values.VariableB));
+    drawDividers(40, 240, Yellow);
+    drawValueLines(440, 250, {texts("Variable a = {a}"), texts("Variable b = {b}")}, Red, 20);
+    draw::text(50, 60, QStringLiteral("Example."), boldUnderlinedText(Grey));
+    drawDivisionRow(130, 60, draw::Equals::Hidden, QStringLiteral("4a²b"), QStringLiteral("2ab"),
+                    QStringLiteral("9(ab)²"), QStringLiteral("4b"), formula(Brown));
+    drawDivisionRow(120, 100, draw::Equals::Shown, QStringLiteral("4 × (a × a) × b"),
+                    QStringLiteral("2 × a × b"), QStringLiteral("9 × ((a × b) × (a × b))"),
+                    QStringLiteral("4 × b"), formula(Green));
+    drawDivisionRow(120, 130, draw::Equals::Shown, QStringLiteral("4 × a"), QStringLiteral("2"),
+                    QStringLiteral("9 × (a × b) × a"), QStringLiteral("4"), formula(LightRed));
+    drawDivisionRow(120, 170, draw::Equals::Shown, QStringLiteral("4 × a"), QStringLiteral("2"),
+                    QStringLiteral("9 × a² × b"), QStringLiteral("4"), formula(Brown));
+    drawDivisionRow(120, 210, draw::Equals::Shown, QStringLiteral("4"), QStringLiteral("2"),
+                    QStringLiteral("9 × a × b"), QStringLiteral("4"), formula(Blue));
+    // A zero a × b divides by zero: the row ends after its last fraction.
+    if (result)
+        draw::text(draw::afterLast(10), 210, QStringLiteral(" = ") + *result, formula(Magenta));
+    draw::text(350, 48, QStringLiteral("Equation could be written above and"), Comment);
+    draw::text(350, 60, QStringLiteral("below a line in place of division sign."), Comment);
+    draw::text(420, 110, QStringLiteral("Expand equation."), Comment);
+    draw::text(420, 130, QStringLiteral("Simplify by cancelling."), Comment);
+    draw::text(420, 170, QStringLiteral("Square a, remove brackets."), Comment);
+    draw::text(420, 210, QStringLiteral("Cancel a across ") + Divide + QStringLiteral(" sign."),
+               Comment);
+    draw::text(20, 250, QStringLiteral("Example."), underlinedText(Grey));
+    draw::text(20, 270, QStringLiteral("a = 8 : b = 2"), plainText(Grey));
+    draw::text(120, 280, QStringLiteral("Equation Editor."), underlinedText(Grey));
+    draw::text(120, 300,
+               QStringLiteral("((4 × a^2 × b) / (2 × a × b)) / ((9 × (a × b)^2) / (4 × b))"),
+               plainText(Grey));
+
+    useCalcbox();
+    drawDivisionRow(10, 25, draw::Equals::Shown, texts("4 × ({a} × {a}) × {b}"),
+                    texts("2 × {a} × {b}"), texts("9 × (({a} × {b}) × ({a} × {b}))"),
+                    texts("4 × {b}"), CalcboxText);
+    drawDivisionRow(10, 60, draw::Equals::Shown, texts("4 × {a}"), QStringLiteral("2"),
+                    texts("9 × ({a} × {b}) × {a}"), QStringLiteral("4"), CalcboxText);
+    drawDivisionRow(10, 95, draw::Equals::Shown, texts("4 × {a}"), QStringLiteral("2"),
+                    texts("9 × {a}² × {b}"), QStringLiteral("4"), CalcboxText);
+    drawDivisionRow(10, 130, draw::Equals::Shown, QStringLiteral("4"), QStringLiteral("2"),
+                    texts("9 × {a} × {b}"), QStringLiteral("4"), CalcboxText);
+    if (result)
+        draw::text(draw::afterLast(10), 130, QStringLiteral(" = ") + *result, CalcboxText);
+}
+
+KORVANE_WINDOW_FACTORY(Algebra2)
