@@ -249,16 +249,19 @@ void TestCalculatorWindow::numberMembersFillTheDigitTable() {
 }
 
 void TestCalculatorWindow::aRecalculatingButtonCalculatesOnItsClick() {
-    korvane::test::CalculatorFixture<RecalculatingWindow> fixture;
-    RecalculatingWindow& window = fixture.open();
-    QCOMPARE(window.calculations, 0);
-    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
-    QCOMPARE(window.calculations, 1);
-    QCOMPARE(resultValue(window), QStringLiteral("1"));
-    QCOMPARE(IgnoreInputChange, False); // the dialog is open: the next caption is an entry
-    QVERIFY(vb::test::cancel());
-    vb::test::runPendingEvents();
-    // The other members calculate only when a value arrives.
+    {
+        korvane::test::CalculatorFixture<RecalculatingWindow> fixture;
+        RecalculatingWindow& window = fixture.open();
+        QCOMPARE(window.calculations, 0);
+        QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+        QCOMPARE(window.calculations, 1);
+        QCOMPARE(resultValue(window), QStringLiteral("1"));
+        QCOMPARE(IgnoreInputChange, False); // the dialog is open: the next caption is an entry
+        QVERIFY(vb::test::cancel());
+        vb::test::runPendingEvents();
+    }
+    // The other members calculate only when a value arrives (one program, so one fixture at
+    // a time).
     RCFixture rc;
     TB_RCcalc& member = rc.open();
     QVERIFY(vb::test::clickValueButton(member, 0) != nullptr);

@@ -215,32 +215,37 @@ void TestAcCalculators::inductor() {
 }
 
 void TestAcCalculators::powerFactors() {
-    korvane::test::CalculatorFixture<TB_RCpower> rc;
-    TB_RCpower& window = rc.open();
-    QVERIFY(!window.Resultvalue[1].isVisibleTo(&window));
-    chooseOption(window, 1);
-    QVERIFY(enterAll(window, {{0, "5", "kHz"}, {1, "0.1"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
-    QCOMPARE(resultName(window), QStringLiteral("Apparent power "));
-    QCOMPARE(resultValue(window), QStringLiteral("419.78mVA"));
-    chooseOption(window, 2);
-    QVERIFY(window.Resultvalue[2].isVisibleTo(&window));
-    QCOMPARE(fieldText(window, 3), QString()); // the shared current is emptied too
-    QVERIFY(enterAll(window, {{0, "1.5", "kHz"}, {1, "0.47"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
-    QCOMPARE(resultValue(window, 0), QStringLiteral("20.50V"));
-    QCOMPARE(resultValue(window, 1), QStringLiteral("12.72°"));
-    QCOMPARE(resultValue(window, 2), QStringLiteral("90.30mVA"));
-
-    korvane::test::CalculatorFixture<TB_RLpower> rl;
-    TB_RLpower& inductive = rl.open();
-    QCOMPARE(inductive.Caption(), QStringLiteral("Power Factors in RL Circuit."));
-    chooseOption(inductive, 2);
-    QCOMPARE(inductive.SelectButton[1].Caption(), QStringLiteral("Inductance L"));
-    QVERIFY(enterAll(inductive,
-                     {{0, "1.5", "kHz"}, {1, "100", "mH"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
-    QCOMPARE(resultName(inductive, 2), QStringLiteral("Reactive Power "));
-    QCOMPARE(resultValue(inductive, 0), QStringLiteral("27.48V"));
-    QCOMPARE(resultValue(inductive, 1), QStringLiteral("43.30°"));
-    QCOMPARE(resultValue(inductive, 2), QStringLiteral("376.99mVA"));
+    {
+        korvane::test::CalculatorFixture<TB_RCpower> rc;
+        TB_RCpower& window = rc.open();
+        QVERIFY(!window.Resultvalue[1].isVisibleTo(&window));
+        chooseOption(window, 1);
+        QVERIFY(
+            enterAll(window, {{0, "5", "kHz"}, {1, "0.1"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
+        QCOMPARE(resultName(window), QStringLiteral("Apparent power "));
+        QCOMPARE(resultValue(window), QStringLiteral("419.78mVA"));
+        chooseOption(window, 2);
+        QVERIFY(window.Resultvalue[2].isVisibleTo(&window));
+        QCOMPARE(fieldText(window, 3), QString()); // the shared current is emptied too
+        QVERIFY(
+            enterAll(window, {{0, "1.5", "kHz"}, {1, "0.47"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
+        QCOMPARE(resultValue(window, 0), QStringLiteral("20.50V"));
+        QCOMPARE(resultValue(window, 1), QStringLiteral("12.72°"));
+        QCOMPARE(resultValue(window, 2), QStringLiteral("90.30mVA"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_RLpower> rl;
+        TB_RLpower& inductive = rl.open();
+        QCOMPARE(inductive.Caption(), QStringLiteral("Power Factors in RL Circuit."));
+        chooseOption(inductive, 2);
+        QCOMPARE(inductive.SelectButton[1].Caption(), QStringLiteral("Inductance L"));
+        QVERIFY(enterAll(
+            inductive, {{0, "1.5", "kHz"}, {1, "100", "mH"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
+        QCOMPARE(resultName(inductive, 2), QStringLiteral("Reactive Power "));
+        QCOMPARE(resultValue(inductive, 0), QStringLiteral("27.48V"));
+        QCOMPARE(resultValue(inductive, 1), QStringLiteral("43.30°"));
+        QCOMPARE(resultValue(inductive, 2), QStringLiteral("376.99mVA"));
+    }
 }
 
 void TestAcCalculators::aNegativeRmsCurrentCountsAsItsMagnitude() {
@@ -260,16 +265,20 @@ void TestAcCalculators::aNegativeRmsCurrentCountsAsItsMagnitude() {
 }
 
 void TestAcCalculators::formattingRightAfterOpening() {
-    korvane::test::CalculatorFixture<TB_RCpower> rc;
-    TB_RCpower& capacitive = rc.open();
-    clickFormatting(capacitive);
-    QCOMPARE(resultName(capacitive), QStringLiteral("True Power "));
-    QCOMPARE(resultValue(capacitive), QStringLiteral("0W"));
-    korvane::test::CalculatorFixture<TB_RLpower> rl;
-    TB_RLpower& inductive = rl.open();
-    clickFormatting(inductive);
-    QCOMPARE(resultName(inductive), QStringLiteral("True Power "));
-    QCOMPARE(resultValue(inductive), QString());
+    {
+        korvane::test::CalculatorFixture<TB_RCpower> rc;
+        TB_RCpower& capacitive = rc.open();
+        clickFormatting(capacitive);
+        QCOMPARE(resultName(capacitive), QStringLiteral("True Power "));
+        QCOMPARE(resultValue(capacitive), QStringLiteral("0W"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_RLpower> rl;
+        TB_RLpower& inductive = rl.open();
+        clickFormatting(inductive);
+        QCOMPARE(resultName(inductive), QStringLiteral("True Power "));
+        QCOMPARE(resultValue(inductive), QString());
+    }
 }
 
 void TestAcCalculators::seriesCapacitors() {
@@ -501,27 +510,30 @@ void TestAcCalculators::parallelImpedance() {
 // Proc_1 draws the worked line once the inputs it needs are set, redraws it for each entry and
 // for the full-precision button, and an option click clears it with the note.
 void TestAcCalculators::workedLineFollowsTheInputs() {
-    korvane::test::CalculatorFixture<TB_Capscalc> fixture;
-    TB_Capscalc& window = fixture.open();
-    QCOMPARE(shownWorkedLine(window), QString());
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("10")));
-    QCOMPARE(shownWorkedLine(window), QString());
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("12")));
-    QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 12V = 120µC"));
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("24")));
-    QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 24V = 240µC"));
-    clickFormatting(window);
-    QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 24V = 0.00024Coulombs."));
-    clickFormatting(window);
-    chooseOption(window, 1);
-    QCOMPARE(shownWorkedLine(window), QString());
-    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("2π × f × C")));
-    QVERIFY(!shownTexts(*window.Picture1).contains(QStringLiteral("Q = C × V")));
-
-    korvane::test::CalculatorFixture<TB_PhaseAMP> phase;
-    TB_PhaseAMP& instant = phase.open();
-    QVERIFY(enterAll(instant, {{0, "100"}, {1, "30"}}));
-    QCOMPARE(shownWorkedLine(instant), QStringLiteral("v = 100V × sin 30° = 50V"));
+    {
+        korvane::test::CalculatorFixture<TB_Capscalc> fixture;
+        TB_Capscalc& window = fixture.open();
+        QCOMPARE(shownWorkedLine(window), QString());
+        QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("10")));
+        QCOMPARE(shownWorkedLine(window), QString());
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("12")));
+        QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 12V = 120µC"));
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("24")));
+        QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 24V = 240µC"));
+        clickFormatting(window);
+        QCOMPARE(shownWorkedLine(window), QStringLiteral("Q = 10µF × 24V = 0.00024Coulombs."));
+        clickFormatting(window);
+        chooseOption(window, 1);
+        QCOMPARE(shownWorkedLine(window), QString());
+        QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("2π × f × C")));
+        QVERIFY(!shownTexts(*window.Picture1).contains(QStringLiteral("Q = C × V")));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_PhaseAMP> phase;
+        TB_PhaseAMP& instant = phase.open();
+        QVERIFY(enterAll(instant, {{0, "100"}, {1, "30"}}));
+        QCOMPARE(shownWorkedLine(instant), QStringLiteral("v = 100V × sin 30° = 50V"));
+    }
 }
 
 // The notes of every calculation end above the worked line's strip.
@@ -535,51 +547,93 @@ void TestAcCalculators::notesStayClearOfTheWorkedLine() {
             window.Picture1->Cls();
         }
     };
-    korvane::test::CalculatorFixture<TB_AveACVI> average;
-    check(average.open());
-    korvane::test::CalculatorFixture<TB_Peak_RMS> peak;
-    check(peak.open());
-    korvane::test::CalculatorFixture<TB_PhaseAMP> instant;
-    check(instant.open());
-    korvane::test::CalculatorFixture<TB_Phasecal> phase;
-    check(phase.open());
-    korvane::test::CalculatorFixture<TB_Capscalc> capacitor;
-    check(capacitor.open());
-    korvane::test::CalculatorFixture<TB_Indcalc> inductor;
-    check(inductor.open());
-    korvane::test::CalculatorFixture<TB_ParImped> parallel;
-    check(parallel.open());
+    {
+        korvane::test::CalculatorFixture<TB_AveACVI> average;
+        check(average.open());
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Peak_RMS> peak;
+        check(peak.open());
+    }
+    {
+        korvane::test::CalculatorFixture<TB_PhaseAMP> instant;
+        check(instant.open());
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Phasecal> phase;
+        check(phase.open());
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Capscalc> capacitor;
+        check(capacitor.open());
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Indcalc> inductor;
+        check(inductor.open());
+    }
+    {
+        korvane::test::CalculatorFixture<TB_ParImped> parallel;
+        check(parallel.open());
+    }
 }
 
 void TestAcCalculators::screenshots() {
-    korvane::test::CalculatorFixture<TB_RCcalc> rc;
-    saveEveryOption(rc, QStringLiteral("TB_RCcalc"));
-    korvane::test::CalculatorFixture<TB_RLcalc> rl;
-    saveEveryOption(rl, QStringLiteral("TB_RLcalc"));
-    korvane::test::CalculatorFixture<TB_RCpower> rcPower;
-    saveEveryOption(rcPower, QStringLiteral("TB_RCpower"));
-    korvane::test::CalculatorFixture<TB_RLpower> rlPower;
-    saveEveryOption(rlPower, QStringLiteral("TB_RLpower"));
-    korvane::test::CalculatorFixture<TB_SeriImped> impedance;
-    saveEveryOption(impedance, QStringLiteral("TB_SeriImped"));
-    korvane::test::CalculatorFixture<TB_RatioVip> ratio;
-    saveEveryOption(ratio, QStringLiteral("TB_RatioVip"));
-    korvane::test::CalculatorFixture<TB_SeriesCap> series;
-    QVERIFY(saveScreenshot(series.open(), QStringLiteral("TB_SeriesCap")));
-    korvane::test::CalculatorFixture<TB_AveACVI> average;
-    saveEveryOption(average, QStringLiteral("TB_AveACVI"));
-    korvane::test::CalculatorFixture<TB_Peak_RMS> peak;
-    saveEveryOption(peak, QStringLiteral("TB_Peak_RMS"));
-    korvane::test::CalculatorFixture<TB_PhaseAMP> instant;
-    saveEveryOption(instant, QStringLiteral("TB_PhaseAMP"));
-    korvane::test::CalculatorFixture<TB_Phasecal> phase;
-    saveEveryOption(phase, QStringLiteral("TB_Phasecal"));
-    korvane::test::CalculatorFixture<TB_Capscalc> capacitor;
-    saveEveryOption(capacitor, QStringLiteral("TB_Capscalc"));
-    korvane::test::CalculatorFixture<TB_Indcalc> inductor;
-    saveEveryOption(inductor, QStringLiteral("TB_Indcalc"));
-    korvane::test::CalculatorFixture<TB_ParImped> parallel;
-    saveEveryOption(parallel, QStringLiteral("TB_ParImped"));
+    {
+        korvane::test::CalculatorFixture<TB_RCcalc> rc;
+        saveEveryOption(rc, QStringLiteral("TB_RCcalc"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_RLcalc> rl;
+        saveEveryOption(rl, QStringLiteral("TB_RLcalc"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_RCpower> rcPower;
+        saveEveryOption(rcPower, QStringLiteral("TB_RCpower"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_RLpower> rlPower;
+        saveEveryOption(rlPower, QStringLiteral("TB_RLpower"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_SeriImped> impedance;
+        saveEveryOption(impedance, QStringLiteral("TB_SeriImped"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_RatioVip> ratio;
+        saveEveryOption(ratio, QStringLiteral("TB_RatioVip"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_SeriesCap> series;
+        QVERIFY(saveScreenshot(series.open(), QStringLiteral("TB_SeriesCap")));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_AveACVI> average;
+        saveEveryOption(average, QStringLiteral("TB_AveACVI"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Peak_RMS> peak;
+        saveEveryOption(peak, QStringLiteral("TB_Peak_RMS"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_PhaseAMP> instant;
+        saveEveryOption(instant, QStringLiteral("TB_PhaseAMP"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Phasecal> phase;
+        saveEveryOption(phase, QStringLiteral("TB_Phasecal"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Capscalc> capacitor;
+        saveEveryOption(capacitor, QStringLiteral("TB_Capscalc"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Indcalc> inductor;
+        saveEveryOption(inductor, QStringLiteral("TB_Indcalc"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_ParImped> parallel;
+        saveEveryOption(parallel, QStringLiteral("TB_ParImped"));
+    }
 }
 
 KORVANE_TEST_MAIN(TestAcCalculators)

@@ -329,10 +329,14 @@ void TestMathsCalculators::screenshots() {
     saveEveryOption<TB_SinAngle>(QStringLiteral("TB_SinAngle"));
     saveEveryOption<TB_Rectadd>(QStringLiteral("TB_Rectadd"));
     saveEveryOption<TB_Rectpol>(QStringLiteral("TB_Rectpol"));
-    korvane::test::CalculatorFixture<TB_Addpos> addition;
-    QVERIFY(saveScreenshot(addition.open(), QStringLiteral("TB_Addpos")));
-    korvane::test::CalculatorFixture<TB_Subpos> subtraction;
-    QVERIFY(saveScreenshot(subtraction.open(), QStringLiteral("TB_Subpos")));
+    {
+        korvane::test::CalculatorFixture<TB_Addpos> addition;
+        QVERIFY(saveScreenshot(addition.open(), QStringLiteral("TB_Addpos")));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Subpos> subtraction;
+        QVERIFY(saveScreenshot(subtraction.open(), QStringLiteral("TB_Subpos")));
+    }
 }
 
 KORVANE_TEST_MAIN(TestMathsCalculators)

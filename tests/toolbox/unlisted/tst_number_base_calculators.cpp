@@ -201,14 +201,22 @@ void TestNumberBaseCalculators::complements() {
 }
 
 void TestNumberBaseCalculators::screenshots() {
-    korvane::test::CalculatorFixture<TB_DecimaltoBCD> bcd;
-    saveEveryOption(bcd);
-    korvane::test::CalculatorFixture<TB_HextoDec> hex;
-    saveEveryOption(hex);
-    korvane::test::CalculatorFixture<TB_Binadd> binary;
-    saveEveryOption(binary);
-    korvane::test::CalculatorFixture<TB_Complement> complement;
-    saveEveryOption(complement);
+    {
+        korvane::test::CalculatorFixture<TB_DecimaltoBCD> bcd;
+        saveEveryOption(bcd);
+    }
+    {
+        korvane::test::CalculatorFixture<TB_HextoDec> hex;
+        saveEveryOption(hex);
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Binadd> binary;
+        saveEveryOption(binary);
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Complement> complement;
+        saveEveryOption(complement);
+    }
 }
 
 KORVANE_TEST_MAIN(TestNumberBaseCalculators)

@@ -313,18 +313,28 @@ void TestOpampCalculators::heatsinkNotes() {
 }
 
 void TestOpampCalculators::screenshots() {
-    korvane::test::CalculatorFixture<TB_Diff> difference;
-    saveEveryOption(difference);
-    korvane::test::CalculatorFixture<TB_Invert> invert;
-    saveEveryOption(invert);
-    korvane::test::CalculatorFixture<TB_Rectif> rectifier;
-    saveEveryOption(rectifier);
-    korvane::test::CalculatorFixture<TB_Heatsink> heatsink;
-    saveEveryOption(heatsink);
-    korvane::test::CalculatorFixture<TB_Summ> summing;
-    TB_Summ& window = summing.open();
-    chooseCount(window, 4);
-    QVERIFY(saveScreenshot(window, QStringLiteral("TB_Summ")));
+    {
+        korvane::test::CalculatorFixture<TB_Diff> difference;
+        saveEveryOption(difference);
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Invert> invert;
+        saveEveryOption(invert);
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Rectif> rectifier;
+        saveEveryOption(rectifier);
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Heatsink> heatsink;
+        saveEveryOption(heatsink);
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Summ> summing;
+        TB_Summ& window = summing.open();
+        chooseCount(window, 4);
+        QVERIFY(saveScreenshot(window, QStringLiteral("TB_Summ")));
+    }
 }
 
 KORVANE_TEST_MAIN(TestOpampCalculators)
