@@ -61,6 +61,21 @@ void drawLabel(GridPoint point, const QString& text, std::int32_t colour) {
     draw::text(vb::CInt(point.x), vb::CInt(point.y), text, plainText(colour));
 }
 
+// A grid of 24 x 24 squares of 12 picture units in light grey, its axes in grey through the
+// centre and the axis names around it; `left` is its left edge.
+void DrawCoordinateGrid(std::int16_t left) {
+    for (int i = 1; i <= 289; i += 12)
+        draw::line(0, static_cast<float>(left + i), 18, 0, 0, 288 / YScale, ButtonFace);
+    for (int j = 10; j <= 298; j += 12)
+        draw::line(0, left, j / YScale + 10, 0, 288, 0, ButtonFace);
+    draw::line(0, static_cast<float>(left + 145), 15, 0, 0, 298 / YScale, Grey);
+    draw::line(0, static_cast<float>(left - 2), 167 / YScale, 0, 295, 0, Grey);
+    draw::text(static_cast<std::int16_t>(left + 145), 3, QStringLiteral("+y"), plainText(Red));
+    draw::text(static_cast<std::int16_t>(left + 145), 248, QStringLiteral("-y"), plainText(Red));
+    draw::text(static_cast<std::int16_t>(left - 18), 125, QStringLiteral("-x"), plainText(Blue));
+    draw::text(static_cast<std::int16_t>(left + 297), 125, QStringLiteral("+x"), plainText(Blue));
+}
+
 } // namespace
 
 SlopeTranslation::SlopeTranslation()
@@ -162,21 +177,6 @@ SlopeTranslation::SlopeTranslation()
          .toolbar = withoutCalculations,
          .notes = SlopeTranslationNotes::Reflection},
     });
-}
-
-// A grid of 24 x 24 squares of 12 picture units in light grey, its axes in grey through the
-// centre and the axis names around it; `left` is its left edge.
-static void DrawCoordinateGrid(std::int16_t left) {
-    for (int i = 1; i <= 289; i += 12)
-        draw::line(0, static_cast<float>(left + i), 18, 0, 0, 288 / YScale, ButtonFace);
-    for (int j = 10; j <= 298; j += 12)
-        draw::line(0, left, j / YScale + 10, 0, 288, 0, ButtonFace);
-    draw::line(0, static_cast<float>(left + 145), 15, 0, 0, 298 / YScale, Grey);
-    draw::line(0, static_cast<float>(left - 2), 167 / YScale, 0, 295, 0, Grey);
-    draw::text(static_cast<std::int16_t>(left + 145), 3, QStringLiteral("+y"), plainText(Red));
-    draw::text(static_cast<std::int16_t>(left + 145), 248, QStringLiteral("-y"), plainText(Red));
-    draw::text(static_cast<std::int16_t>(left - 18), 125, QStringLiteral("-x"), plainText(Blue));
-    draw::text(static_cast<std::int16_t>(left + 297), 125, QStringLiteral("+x"), plainText(Blue));
 }
 
 void SlopeTranslation::DrawPositiveGradient() {
