@@ -3,6 +3,7 @@
 // limits, upright and empty gradients, the box corners on grid crossings, the defaults
 // restored by the contents, and screenshots.
 #include "common/shared_state.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
@@ -10,7 +11,9 @@
 #include "tests/support/value_entry_fixture.h"
 #include "topics/graphs/SlopeTranslation.h"
 
+#include <QPoint>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void subTopics();
     void entriesAreHeldToTheGrid_data();
     void entriesAreHeldToTheGrid();
+    void boxCornersLieOnGridCrossings_data();
+    void boxCornersLieOnGridCrossings();
     void anUprightOrEmptyTriangle();
     void anUprightLine();
     void theContentsRestoresTheDefaults();
@@ -157,6 +162,37 @@ void TestSlopeTranslation::entriesAreHeldToTheGrid() {
     QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
     QCOMPARE(window.InputLabel[index].Caption(), field);
     verifyTexts(printedTexts(*window.Picture1), {text});
+}
+
+void TestSlopeTranslation::boxCornersLieOnGridCrossings_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QList<QPoint>>("corners"); // grid points, two for each box in drawing order
+
+    QTest::newRow("translation") << 4 << QList<QPoint>{{-9, -7}, {-5, -9}, {-12, -1}, {-8, -3}};
+    QTest::newRow("reflection") << 5 << QList<QPoint>{{-9, -7}, {-5, -9}, {5, -7},
+                                                      {9, -9},  {-9, 9},  {-5, 7}};
+}
+
+void TestSlopeTranslation::boxCornersLieOnGridCrossings() {
+    QFETCH(int, subTopic);
+    QFETCH(QList<QPoint>, corners);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+    // On the picture a grid point (x, y) lies at (196 + 12 x, about 166.5 - 12 y); the grid's
+    // lines run at 51 + 12 i across and 22.8 + 12 j down.
+    QList<QPoint> drawn;
+    for (const vb::BoxShape& box : window.Picture1->drawList().boxes()) {
+        for (const QPointF& corner : {box.corner1, box.corner2}) {
+            const double gridX = (corner.x() - 196) / 12;
+            const double gridY = (166.5 - corner.y()) / 12;
+            QVERIFY2(std::abs(gridX - std::round(gridX)) * 12 <= 1 &&
+                         std::abs(gridY - std::round(gridY)) * 12 <= 1,
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+            drawn.append(
+                QPoint(static_cast<int>(std::lround(gridX)), static_cast<int>(std::lround(gridY))));
+        }
+    }
+    QCOMPARE(drawn, corners);
 }
 
 void TestSlopeTranslation::anUprightOrEmptyTriangle() {
