@@ -11,6 +11,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
+#include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "toolbox/calculator_window.h"
@@ -62,6 +63,13 @@ const QRegularExpression BrokenNumber(QStringLiteral("\\binf\\b|\\bnan\\b|#"),
                                       QRegularExpression::CaseInsensitiveOption);
 // A worked line that ends at its equals sign has lost its result.
 const QRegularExpression MissingResult(QStringLiteral("=\\s*$"));
+
+// A window that shows its result in its own chart inside the picture (and draws nothing on
+// the picture itself) has redrawn when that chart is shown with rows.
+bool chartShown(const vb::Form& window) {
+    const auto* chart = window.findChild<vb::Chart*>(QStringLiteral("MSChart1"));
+    return chart != nullptr && chart->isVisibleTo(&window) && chart->RowCount() > 0;
+}
 
 QString brokenText(const QStringList& texts, bool lines) {
     for (const QString& text : texts) {
@@ -180,7 +188,7 @@ void ExtremeInputSweep::sweep() {
 
 QString ExtremeInputSweep::checkAfterEntry(vb::Form& window, int position, bool redrawn) {
     const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, position);
-    if (redrawn && snapshot.pictureShapes == 0)
+    if (redrawn && snapshot.pictureShapes == 0 && !chartShown(window))
         return QStringLiteral("the picture was not redrawn");
     for (const probe::ValueField& field : snapshot.values) {
         if (field.field.trimmed().isEmpty())

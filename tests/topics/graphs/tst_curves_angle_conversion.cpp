@@ -1,0 +1,180 @@
+// The curves and angle conversion window opened through the contents and worked through the
+// value-entry dialog: each sub-topic's fields, picture and calculation lines, the angle
+// limits, conversions written into the other value, the defaults restored by the contents,
+// the hatched disc, and screenshots.
+#include "common/shared_state.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/graphs/CurvesAngleConversion.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int SinePosition = 530; // sub-topic 0; the other five follow
+
+void verifyTexts(const QStringList& texts, const QStringList& expected) {
+    for (const QString& text : expected)
+        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+}
+
+} // namespace
+
+class TestCurvesAngleConversion : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopics_data();
+    void subTopics();
+    void anglesAreLimited_data();
+    void anglesAreLimited();
+    void readingsAtTheTurningPoints();
+    void theContentsRestoresTheDefaults();
+    void aRedrawChangesNothing();
+    void screenshots();
+};
+
+void TestCurvesAngleConversion::subTopics_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+
+    QTest::newRow("sine") << 0 << "Sine Curve." << QStringList{"75cm", "45°"}
+                          << QStringList{"Peak amplitude = 75cm", "angle ø = 45°",
+                                         "Amplitude at 45° = 53.03cm"}
+                          << QStringList{"= Sin(45) × 75", "= 0.71 × 75", "= 53.03cm"};
+    QTest::newRow("combining") << 1 << "Combining Sine Curves." << QStringList{"5cm", "10cm", "45°"}
+                               << QStringList{"Resultant Amplitude = 13.99cm",
+                                              "Resultant angle. = 14.64°"}
+                               << QStringList{
+                                      "Instantaneous Amplitude a = Sin(45) × 5 = 3.54",
+                                      "Instantaneous Amplitude b = (Cos(45) × 5 ) + 10 = 13.54",
+                                      "= 13.99cm", ") = 14.64°"};
+    QTest::newRow("cosine") << 2 << "Cosine Curve." << QStringList{"75cm", "45°"}
+                            << QStringList{"Amplitude at 45° = 53.03cm"}
+                            << QStringList{"= Cos(45) × 75", "= 0.71 × 75.00", "= 53.03cm"};
+    QTest::newRow("tangent") << 3 << "Tangent Curve." << QStringList{"45°"}
+                             << QStringList{"Y Scale = 10", "Amplitude at 45° = 10cm"}
+                             << QStringList{"= Tan(45) × 10", "= 1 × 10", "= 10cm"};
+    QTest::newRow("degrees") << 4 << "Degrees to Radians." << QStringList{"45°"}
+                             << QStringList{"Degrees = 45°", "Radians = 0.79", "0 or 360°"}
+                             << QStringList{"45", "57.3", "= 0.79"};
+    QTest::newRow("radians") << 5 << "Radians to Degrees." << QStringList{"2.30"}
+                             << QStringList{"Radians = 2.30", "Degrees = 131.79°"}
+                             << QStringList{"Degrees = 2.30 × 57.3", "= 131.79°"};
+}
+
+void TestCurvesAngleConversion::subTopics() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition + subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("CURVES AND ANGLE CONVERSION:   ") + heading);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.SelectButton[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    verifyTexts(printedTexts(*window.Picture1), picture);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+    QCOMPARE(ToolbarMask[CurvesAngleConversion::FormNumber], 15);
+    QCOMPARE(XOffset, 0);
+    QCOMPARE(YScale, 1.28f);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes2.isEmpty());
+    QCOMPARE(TopicNotes4.isEmpty(), subTopic != 1);
+}
+
+void TestCurvesAngleConversion::anglesAreLimited_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("restrictedTo");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("between the curves") << 1 << "100"
+                                        << "90°"
+                                        << "Angle between A and B = 90°";
+    QTest::newRow("tangent") << 3 << "85"
+                             << "80°"
+                             << "Amplitude at 80° = 56.71cm";
+    QTest::newRow("radians") << 5 << "7"
+                             << "6.28"
+                             << "Degrees = 359.84°";
+    QTest::newRow("tangent inside") << 3 << "60"
+                                    << ""
+                                    << "angle ø = 60°";
+}
+
+void TestCurvesAngleConversion::anglesAreLimited() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, entry);
+    QFETCH(QString, restrictedTo);
+    QFETCH(QString, text);
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition + subTopic);
+    const int index = subTopic == 1 ? 2 : 0;
+    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
+    verifyTexts(printedTexts(*window.Picture1), {text});
+}
+
+void TestCurvesAngleConversion::readingsAtTheTurningPoints() {
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("270")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"Amplitude at 270° = (-75)cm"});
+    // A peak of 0: the curve is flat and nothing divides by it.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"Amplitude at 270° = 0cm"});
+    // Both curves of no amplitude: a resultant of 0 at 0°.
+    CurvesAngleConversion& same = fixture.openPosition(SinePosition + 1);
+    QVERIFY(vb::test::enterValue(same, 0, QStringLiteral("0")));
+    QVERIFY(vb::test::enterValue(same, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*same.Picture1),
+                {"Resultant Amplitude = 0cm", "Resultant angle. = 0°"});
+}
+
+void TestCurvesAngleConversion::theContentsRestoresTheDefaults() {
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition + 4);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("90")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"Radians = 1.57"});
+    fixture.openPosition(SinePosition + 5);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("2.30"));
+    verifyTexts(printedTexts(*window.Picture1), {"Degrees = 131.79°"});
+}
+
+void TestCurvesAngleConversion::aRedrawChangesNothing() {
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    for (int subTopic = 0; subTopic < 6; ++subTopic) {
+        CurvesAngleConversion& window = fixture.openPosition(SinePosition + subTopic);
+        const QStringList picture = printedTexts(*window.Picture1);
+        const QStringList calculations = printedTexts(*window.Calcbox);
+        window.resize(window.width() + 40, window.height() + 30);
+        vb::test::runPendingEvents();
+        window.results();
+        QCOMPARE(printedTexts(*window.Picture1), picture);
+        QCOMPARE(printedTexts(*window.Calcbox), calculations);
+    }
+}
+
+void TestCurvesAngleConversion::screenshots() {
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    for (int subTopic = 0; subTopic < 6; ++subTopic) {
+        CurvesAngleConversion& window = fixture.openPosition(SinePosition + subTopic);
+        QVERIFY(saveScreenshot(window, QStringLiteral("curves_%1").arg(subTopic)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestCurvesAngleConversion)
+#include "tst_curves_angle_conversion.moc"

@@ -1,0 +1,96 @@
+// The curves and angle conversion sums: readings of the sine, cosine and tangent with the
+// lessons' single-precision factor, the curve scale, two sine curves combined, and the
+// conversion by 57.3 both ways.
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "topics/graphs/curves_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestCurvesCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { FullPrecision = 0; }
+    void readings();
+    void curveScale();
+    void combined_data();
+    void combined();
+    void conversion_data();
+    void conversion();
+};
+
+void TestCurvesCalculations::readings() {
+    QCOMPARE(FormatLength(static_cast<float>(graphsSineOf(45) * 75)), QStringLiteral("53.03cm"));
+    // The converted 180° falls just short of pi: a tiny value, not 0.
+    QCOMPARE(FormatLength(static_cast<float>(graphsSineOf(180) * 75)),
+             QStringLiteral("1.825195E-06cm"));
+    QCOMPARE(FormatLength(static_cast<float>(graphsSineOf(270) * 75)), QStringLiteral("(-75)cm"));
+    QCOMPARE(FormatLength(static_cast<float>(graphsCosineOf(180) * 75)), QStringLiteral("(-75)cm"));
+    QCOMPARE(FormatLength(static_cast<float>(graphsTangentOf(80) * 0.01) * 1000),
+             QStringLiteral("56.71cm"));
+    QCOMPARE(FormatLength(static_cast<float>(graphsTangentOf(45) * 0.01) * 1000),
+             QStringLiteral("10cm"));
+}
+
+void TestCurvesCalculations::curveScale() {
+    // At 90° the peak and the reading are equal: each drawn 75 units of the 150.
+    QCOMPARE(graphsCurveScale(150, 75, 75) * 75, 75.0f);
+    QCOMPARE(graphsCurveScale(150, 0, 0), 0.0f);
+    QCOMPARE(graphsCurveScale(100, 75, -75), 100.0f / 150.0f);
+}
+
+void TestCurvesCalculations::combined_data() {
+    QTest::addColumn<float>("amplitudeA");
+    QTest::addColumn<float>("amplitudeB");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<QString>("resultant");
+    QTest::addColumn<double>("resultantAngle");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+
+    QTest::newRow("defaults") << 5.0f << 10.0f << 45.0f << "13.99cm" << 14.64 << 3.54 << 13.54;
+    QTest::newRow("in step") << 5.0f << 10.0f << 0.0f << "15cm" << 0.0 << 0.0 << 15.0;
+    QTest::newRow("right angle") << 3.0f << 4.0f << 90.0f << "5cm" << 36.87 << 3.0 << 4.0;
+    QTest::newRow("no curve A") << 0.0f << 10.0f << 45.0f << "10cm" << 0.0 << 0.0 << 10.0;
+    QTest::newRow("no curves") << 0.0f << 0.0f << 45.0f << "0cm" << 0.0 << 0.0 << 0.0;
+}
+
+void TestCurvesCalculations::combined() {
+    QFETCH(float, amplitudeA);
+    QFETCH(float, amplitudeB);
+    QFETCH(float, angle);
+    QFETCH(QString, resultant);
+    QFETCH(double, resultantAngle);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    const GraphsCombinedCurves sum = graphsCombinedCurves(amplitudeA, amplitudeB, angle);
+    QCOMPARE(FormatLength(sum.resultant), resultant);
+    QVERIFY2(std::abs(2 * sum.halfAngle - resultantAngle) < 0.005,
+             qPrintable(QString::number(2 * sum.halfAngle)));
+    QVERIFY(std::abs(sum.a - a) < 0.005);
+    QVERIFY(std::abs(sum.b - b) < 0.005);
+}
+
+void TestCurvesCalculations::conversion_data() {
+    QTest::addColumn<float>("degrees");
+    QTest::addColumn<float>("radians");
+
+    QTest::newRow("45°") << 45.0f << 45.0f / 57.3f;
+    QTest::newRow("360°") << 360.0f << 360.0f / 57.3f;
+    QTest::newRow("0") << 0.0f << 0.0f;
+}
+
+void TestCurvesCalculations::conversion() {
+    QFETCH(float, degrees);
+    QFETCH(float, radians);
+    QVERIFY(std::abs(graphsDegreesToRadians(degrees) - radians) < 1e-6f);
+    QCOMPARE(FormatDecimal(graphsDegreesToRadians(360), -1), QStringLiteral("6.28"));
+    QCOMPARE(FormatAngle(graphsRadiansToDegrees(2.3f)), QStringLiteral("131.79°"));
+    QCOMPARE(FormatAngle(graphsRadiansToDegrees(6.28f)), QStringLiteral("359.84°"));
+    QCOMPARE(FormatAngle(graphsRadiansToDegrees(1)), QStringLiteral("57.30°"));
+}
+
+QTEST_APPLESS_MAIN(TestCurvesCalculations)
+#include "tst_curves_calculations.moc"

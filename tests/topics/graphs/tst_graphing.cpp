@@ -1,0 +1,271 @@
+// The graphing window opened through the contents and worked through the value-entry dialog
+// and its up-down arrows: each sub-topic's fields, picture, chart and calculation lines, the
+// toolbar, the range limits, the turned tangent, the working day's times, the defaults
+// restored by the contents, and screenshots.
+#include "common/shared_state.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/graphs/Graphing.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int HorizontalPosition = 512; // sub-topic 0; the other nine follow
+
+void verifyTexts(const QStringList& texts, const QStringList& expected) {
+    for (const QString& text : expected)
+        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+}
+
+void enter(Graphing& window, int index, const QString& entry) {
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+}
+
+} // namespace
+
+class TestGraphing : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopics_data();
+    void subTopics();
+    void theChartTables_data();
+    void theChartTables();
+    void entriesAreLimited_data();
+    void entriesAreLimited();
+    void theArrowsTurnTheTangent();
+    void aChordOfTwoEqualPointsHasNoAngle();
+    void theContentsRestoresTheDefaults();
+    void aRedrawChangesNothing();
+    void screenshots();
+};
+
+void TestGraphing::subTopics_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+    QTest::addColumn<int>("mask");
+
+    QTest::newRow("horizontal") << 0 << QStringList{"(-85)"} << QStringList{"y = (-85)", "800"}
+                                << QStringList{"n = (-85)", "y = (-85)"} << 15;
+    QTest::newRow("vertical") << 1 << QStringList{"35"} << QStringList{"x = 35", "Values of n"}
+                              << QStringList{"n = 35", "x = 35"} << 15;
+    QTest::newRow("diagonals") << 2 << QStringList{"(-4.50)", "100"} << QStringList{}
+                               << QStringList{"y = x", "N = (-4.50)", "y = (-4.50) × x"} << 12;
+    QTest::newRow("straight line") << 3 << QStringList{"0.45", "(-4)", "100"} << QStringList{}
+                                   << QStringList{"y = (0.45 × x) + (-4)"} << 12;
+    QTest::newRow("quadratic") << 4 << QStringList{"5.60", "100"} << QStringList{}
+                               << QStringList{"559", "2239", "5039", "8959", "13999"} << 12;
+    QTest::newRow("full quadratic") << 5 << QStringList{"3.20", "6", "(-4)", "100"} << QStringList{}
+                                    << QStringList{"10", "320", "60", "376"} << 12;
+    QTest::newRow("intersection") << 6 << QStringList{"0.45", "(-4)", "100"} << QStringList{}
+                                  << QStringList{"= (2.76,-2.76)", "= 2.76"} << 12;
+    QTest::newRow("point gradient")
+        << 7 << QStringList{"6.50", "(-3)"} << QStringList{"4.83", "7", "= +1.45", "y = -8 + x²"}
+        << QStringList{"= +1.45"} << 15;
+    QTest::newRow("chord") << 8 << QStringList{"5", "(-5)", "7.70", "(-1)"}
+                           << QStringList{"2.70", "4", "= 55.98°", "(5, (-5))"}
+                           << QStringList{"(-1) - (-5)", "7.70 - 5", "= 55.98°"} << 15;
+    QTest::newRow("distance time") << 9 << QStringList{"1300", "1400", "125", "163"}
+                                   << QStringList{"1", "38", "= 38 m.p.h.", "1700"}
+                                   << QStringList{"38 miles", "1 hours", "= 38 m.p.h."} << 15;
+}
+
+void TestGraphing::subTopics() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+    QFETCH(int, mask);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+    QVERIFY(window.Caption().startsWith(QStringLiteral("GRAPHING:   ")));
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.SelectButton[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    verifyTexts(printedTexts(*window.Picture1), picture);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+    // The chart shows instead of the picture's drawing in sub-topics 2 to 6, and only there.
+    const bool charted = subTopic >= 2 && subTopic <= 6;
+    QCOMPARE(window.MSChart1->isVisibleTo(&window), charted);
+    QCOMPARE(printedTexts(*window.Picture1).isEmpty(), charted);
+    QCOMPARE(window.UpDown1[0].isVisibleTo(&window), subTopic == 7);
+    QCOMPARE(window.Label2->isVisibleTo(&window), subTopic == 7);
+    QCOMPARE(ToolbarMask[Graphing::FormNumber], mask);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes4.isEmpty());
+}
+
+void TestGraphing::theChartTables_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // index=text
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("labelEvery");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<double>>("firstRow"); // the series at the first row
+
+    QTest::newRow("diagonals") << 2 << QStringList{} << 201 << 20
+                               << "Equation 3.    y = x  and  y = Nx"
+                               << QList<double>{-100, 450, 0};
+    QTest::newRow("falling line") << 3 << QStringList{"0=-2", "1=3"} << 201 << 20
+                                  << "Equation 4.   y = -mx + c" << QList<double>{203, 0};
+    QTest::newRow("narrow range") << 3 << QStringList{"2=5"} << 11 << 1
+                                  << "Equation 4.   y = mx + c" << QList<double>{-6.25, 0};
+    QTest::newRow("crossing lines")
+        << 6 << QStringList{} << 201 << 20 << "Equation 7.    y = -x   :   y = mx + c"
+        << QList<double>{-49, 100, 0};
+}
+
+void TestGraphing::theChartTables() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(int, rows);
+    QFETCH(int, labelEvery);
+    QFETCH(QString, title);
+    QFETCH(QList<double>, firstRow);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+    for (const QString& entry : entries)
+        enter(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
+              entry.section(QLatin1Char('='), 1));
+    const vb::ChartModel& chart = window.MSChart1->model();
+    QCOMPARE(static_cast<int>(chart.rowLabels.size()), rows);
+    QCOMPARE(window.MSChart1->DivisionsPerLabel(), labelEvery);
+    QCOMPARE(window.MSChart1->AxisTitle(vb::ChartAxis::X), title);
+    const int range = (rows - 1) / 2;
+    QCOMPARE(chart.rowLabels.front(), QString::number(-range));
+    QCOMPARE(chart.rowLabels[static_cast<std::size_t>(range)], QStringLiteral(" 0"));
+    for (int series = 0; series < firstRow.size(); ++series) {
+        const std::optional<double> value = chart.values.front()[static_cast<std::size_t>(series)];
+        QCOMPARE(value.value_or(0), firstRow[series]);
+    }
+}
+
+void TestGraphing::entriesAreLimited_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("n above 120") << 0 << 0 << "130"
+                                 << "has been restricted to 120"
+                                 << "120";
+    QTest::newRow("n below -400") << 1 << 0 << "-500"
+                                  << "has been restricted to (-400)"
+                                  << "(-400)";
+    QTest::newRow("range past 16 bits") << 2 << 1 << "70000"
+                                        << "has been restricted to 100"
+                                        << "100";
+    QTest::newRow("point past the grid") << 7 << 1 << "15"
+                                         << "has been restricted to 12"
+                                         << "12";
+    QTest::newRow("before the working day") << 9 << 1 << "800"
+                                            << "must be greater than 900"
+                                            << "900";
+    QTest::newRow("after the working day") << 9 << 0 << "1800"
+                                           << "has been restricted to 1700"
+                                           << "1700";
+}
+
+void TestGraphing::entriesAreLimited() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and ") + message);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+}
+
+void TestGraphing::theArrowsTurnTheTangent() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 7);
+    QCOMPARE(window.Label2->Caption(), QStringLiteral("56°"));
+    for (int k = 0; k < 6; ++k)
+        window.UpDown1[0].clickUp();
+    for (int k = 0; k < 4; ++k)
+        window.UpDown1[1].clickUp();
+    vb::test::runPendingEvents();
+    QCOMPARE(window.Label2->Caption(), QStringLiteral("120°"));
+    verifyTexts(printedTexts(*window.Picture1), {"4.17", "7.33", "= -1.76"});
+    // Upright: no finite gradient.
+    for (int k = 0; k < 3; ++k)
+        window.UpDown1[0].clickDown();
+    verifyTexts(printedTexts(*window.Picture1), {"= ∞"});
+    // Past a full turn the angle starts again at 0; below 0 at 360.
+    window.values.TangentAngle = 356;
+    window.UpDown1[0].clickUp();
+    QCOMPARE(window.values.TangentAngle, 0.0f);
+    QCOMPARE(window.Label2->Caption(), QStringLiteral("0°"));
+    window.UpDown1[1].clickDown();
+    QCOMPARE(window.values.TangentAngle, 360.0f);
+}
+
+void TestGraphing::aChordOfTwoEqualPointsHasNoAngle() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 8);
+    enter(window, 2, QStringLiteral("5"));
+    verifyTexts(printedTexts(*window.Picture1), {"= 90°"});
+    enter(window, 3, QStringLiteral("-5"));
+    // Not the angle of the chord before: none at all.
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("°")));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("°")));
+}
+
+void TestGraphing::theContentsRestoresTheDefaults() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 7);
+    window.UpDown1[0].clickUp();
+    QCOMPARE(window.values.TangentAngle, 66.0f);
+    fixture.openPosition(HorizontalPosition + 3);
+    QVERIFY(!window.UpDown1[0].isVisibleTo(&window));
+    fixture.openPosition(HorizontalPosition + 7);
+    QCOMPARE(window.Label2->Caption(), QStringLiteral("56°"));
+    QVERIFY(window.UpDown1[0].isVisibleTo(&window));
+}
+
+void TestGraphing::aRedrawChangesNothing() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    for (int subTopic = 0; subTopic < 10; ++subTopic) {
+        Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+        const QStringList picture = printedTexts(*window.Picture1);
+        const QStringList calculations = printedTexts(*window.Calcbox);
+        window.resize(window.width() + 40, window.height() + 30);
+        vb::test::runPendingEvents();
+        window.results();
+        QCOMPARE(printedTexts(*window.Picture1), picture);
+        QCOMPARE(printedTexts(*window.Calcbox), calculations);
+        // The tangent keeps its angle through a redraw.
+        if (subTopic == 7)
+            QCOMPARE(window.values.TangentAngle, 56.0f);
+    }
+}
+
+void TestGraphing::screenshots() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    for (int subTopic = 0; subTopic < 10; ++subTopic) {
+        Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+        QVERIFY(saveScreenshot(window, QStringLiteral("graphing_%1").arg(subTopic)));
+        QVERIFY(
+            saveScreenshot(*window.Calcbox, QStringLiteral("graphing_calcbox_%1").arg(subTopic)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestGraphing)
+#include "tst_graphing.moc"

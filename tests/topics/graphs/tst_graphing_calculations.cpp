@@ -1,0 +1,138 @@
+// The graphing sums: the tangent's tips, changes and gradient at each quarter, its angle
+// wrapped by the arrows, the chord's angle with its upright and empty cases, the speed between
+// two clock times, the intersection of two lines, and the quadratic tables' columns.
+#include "common/format/number_format.h"
+#include "common/shared_state.h"
+#include "topics/graphs/graphing_calculations.h"
+
+#include <QTest>
+
+class TestGraphingCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { FullPrecision = 0; }
+    void tangent_data();
+    void tangent();
+    void wrappedAngle();
+    void chordAngle();
+    void journey_data();
+    void journey();
+    void intersection_data();
+    void intersection();
+    void quadraticColumns();
+};
+
+void TestGraphingCalculations::tangent_data() {
+    QTest::addColumn<float>("degrees");
+    QTest::addColumn<QList<int>>("tips");   // x1, y1, x2, y2
+    QTest::addColumn<QStringList>("texts"); // horizontal, vertical, gradient
+
+    QTest::newRow("56°") << 56.0f << QList<int>{402, 158, 344, 242}
+                         << QStringList{"4.83", "7", "+1.45"};
+    // 347.5 and 398.5 round to the even neighbours.
+    QTest::newRow("120°") << 120.0f << QList<int>{348, 156, 398, 244}
+                          << QStringList{"4.17", "7.33", "-1.76"};
+    QTest::newRow("200°") << 200.0f << QList<int>{325, 217, 421, 183}
+                          << QStringList{"8", "2.83", "+0.35"};
+    QTest::newRow("0°") << 0.0f << QList<int>{424, 200, 322, 200} << QStringList{"8.50", "0", "+0"};
+    QTest::newRow("upright") << 90.0f << QList<int>{373, 149, 373, 251}
+                             << QStringList{"0", "8.50", "∞"};
+    QTest::newRow("330°") << 330.0f << QList<int>{417, 226, 329, 174}
+                          << QStringList{"7.33", "4.33", "-0.59"};
+}
+
+void TestGraphingCalculations::tangent() {
+    QFETCH(float, degrees);
+    QFETCH(QList<int>, tips);
+    QFETCH(QStringList, texts);
+    // The lesson's point (6.5, -3) lies at (373, 200).
+    const GraphsTangent t = graphsTangent(6.5f, -3.0f, degrees);
+    QCOMPARE((QList<int>{t.pointX, t.pointY}), (QList<int>{373, 200}));
+    QCOMPARE((QList<int>{t.x1, t.y1, t.x2, t.y2}), tips);
+    QCOMPARE((QStringList{t.horizontalText, t.verticalText, t.gradientText}), texts);
+}
+
+void TestGraphingCalculations::wrappedAngle() {
+    QCOMPARE(graphsWrappedTangentAngle(366), 0.0f);
+    QCOMPARE(graphsWrappedTangentAngle(-1), 360.0f);
+    QCOMPARE(graphsWrappedTangentAngle(360), 360.0f);
+    QCOMPARE(graphsWrappedTangentAngle(156), 156.0f);
+}
+
+void TestGraphingCalculations::chordAngle() {
+    QCOMPARE(FormatAngle(*graphsChordAngle(5, -5, 7.7f, -1)), QStringLiteral("55.98°"));
+    QCOMPARE(FormatAngle(*graphsChordAngle(7.7f, -1, 5, -5)), QStringLiteral("55.98°"));
+    QCOMPARE(*graphsChordAngle(1, 2, 6, 2), 0.0f);
+    // Upright: 90°, never the angle of a chord drawn before; equal points: no angle.
+    QCOMPARE(*graphsChordAngle(5, -5, 5, -1), 90.0f);
+    QVERIFY(!graphsChordAngle(3, 3, 3, 3).has_value());
+}
+
+void TestGraphingCalculations::journey_data() {
+    QTest::addColumn<QList<float>>("points"); // start time, end time, start miles, end miles
+    QTest::addColumn<QStringList>("texts");   // hours, miles, speed
+
+    QTest::newRow("defaults") << QList<float>{1300, 1400, 125, 163} << QStringList{"1", "38", "38"};
+    QTest::newRow("whole day") << QList<float>{900, 1700, 0, 240} << QStringList{"8", "240", "30"};
+    // Clock times: 1330 to 1500 is an hour and a half.
+    QTest::newRow("half hours") << QList<float>{1330, 1500, 100, 150}
+                                << QStringList{"1.50", "50", "33.33"};
+    QTest::newRow("backwards") << QList<float>{1500, 1100, 150, 30}
+                               << QStringList{"4", "120", "30"};
+    QTest::newRow("no time") << QList<float>{1000, 1000, 50, 80} << QStringList{"0", "30", "∞"};
+}
+
+void TestGraphingCalculations::journey() {
+    QFETCH(QList<float>, points);
+    QFETCH(QStringList, texts);
+    const GraphsJourney j = graphsJourney(points[0], points[1], points[2], points[3]);
+    QCOMPARE((QStringList{j.hoursText, j.milesText, j.speedText}), texts);
+}
+
+void TestGraphingCalculations::intersection_data() {
+    QTest::addColumn<float>("m");
+    QTest::addColumn<float>("c");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+
+    QTest::newRow("defaults") << 0.45f << -4.0f << "2.76"
+                              << "-2.76";
+    QTest::newRow("m 1, c 2") << 1.0f << 2.0f << "-1.00"
+                              << "1.00";
+    QTest::newRow("m 3, c -8") << 3.0f << -8.0f << "2.00"
+                               << "-2.00";
+    QTest::newRow("parallel") << -1.0f << 2.0f << "∞"
+                              << "∞";
+    QTest::newRow("the same line") << -1.0f << 0.0f << "undefined"
+                                   << "undefined";
+}
+
+void TestGraphingCalculations::intersection() {
+    QFETCH(float, m);
+    QFETCH(float, c);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    const GraphsIntersection point = graphsIntersection(m, c);
+    QCOMPARE(point.xText, x);
+    QCOMPARE(point.yText, y);
+}
+
+void TestGraphingCalculations::quadraticColumns() {
+    const QList<float> tens = graphsQuadraticColumns(100);
+    QCOMPARE(tens.size(), 13);
+    QStringList terms;
+    for (int k = 0; k < 5; ++k)
+        terms.append(graphsWholePart(static_cast<double>(tens[k]) * tens[k] * 5.6f));
+    // The single-precision 5.6 times x² falls just below the whole number.
+    QCOMPARE(terms, (QStringList{"559", "2239", "5039", "8959", "13999"}));
+    QStringList wide;
+    for (const float v : graphsQuadraticColumns(21))
+        wide.append(graphsWholePart(v));
+    QCOMPARE(wide, (QStringList{"2", "4", "6", "8", "10", "12", "14", "16", "18", "21", "23", "25",
+                                "27"}));
+    QCOMPARE(graphsQuadraticColumns(20).first(), 1.0f);
+    QCOMPARE(graphsWholePart(-100), QStringLiteral("(-100)"));
+}
+
+QTEST_APPLESS_MAIN(TestGraphingCalculations)
+#include "tst_graphing_calculations.moc"

@@ -1,0 +1,262 @@
+// The slope and translation window opened through the contents and worked through the
+// value-entry dialog: each sub-topic's fields, picture and calculation lines, the grid's range
+// limits, upright and empty gradients, the box corners on grid crossings, the defaults
+// restored by the contents, and screenshots.
+#include "common/shared_state.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/graphs/SlopeTranslation.h"
+
+#include <QPoint>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+constexpr int GradientPosition = 523; // sub-topic 0; the other five follow
+
+void verifyTexts(const QStringList& texts, const QStringList& expected) {
+    for (const QString& text : expected)
+        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+}
+
+} // namespace
+
+class TestSlopeTranslation : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopics_data();
+    void subTopics();
+    void entriesAreHeldToTheGrid_data();
+    void entriesAreHeldToTheGrid();
+    void boxCornersLieOnGridCrossings_data();
+    void boxCornersLieOnGridCrossings();
+    void anUprightOrEmptyTriangle();
+    void anUprightLine();
+    void theContentsRestoresTheDefaults();
+    void aRedrawChangesNothing();
+    void screenshots();
+};
+
+void TestSlopeTranslation::subTopics_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+    QTest::addColumn<int>("mask");
+
+    QTest::newRow("positive") << 0 << "Positive Gradient or Elevation."
+                              << QStringList{"20cm", "15cm"}
+                              << QStringList{"distance AB = 20cm",
+                                             "height BC = 15cm",
+                                             "Positive Gradient n = +0.75",
+                                             "ø",
+                                             "A",
+                                             "B",
+                                             "C"}
+                              << QStringList{"= 0.75", "15", "20"} << 15;
+    QTest::newRow("negative") << 1 << "Negative Gradient or Depression."
+                              << QStringList{"20cm", "15cm"}
+                              << QStringList{"Negative gradient = (-0.75)", "ø"}
+                              << QStringList{") = (-0.75)"} << 15;
+    QTest::newRow("coordinates") << 2 << "X-Y Coordinates." << QStringList{"5", "(-6)"}
+                                 << QStringList{"x = 5", "y = (-6)", "5,(-6)", "A", "D", "+y"}
+                                 << QStringList{} << 7;
+    QTest::newRow("slope") << 3 << "The Slope of a Line." << QStringList{"5", "(-6)", "(-3)", "6"}
+                           << QStringList{"Slope of line = -1.50", "5,(-6)", "(-3),6"}
+                           << QStringList{"Vertical distance = 6 to (-6) = 12",
+                                          "Horizontal distance = (-3) to 5 = 8", "12", "8",
+                                          "= -1.50"}
+                           << 15;
+    QTest::newRow("translation") << 4 << "Translation."
+                                 << QStringList{"(-9)", "(-7)", "4", "2", "(-3)", "6"}
+                                 << QStringList{"(-9),(-7)", "(-12),(-1)",
+                                                "Translated Position  x + x1 = (-12)",
+                                                "Translated Position  y + y1 = (-1)"}
+                                 << QStringList{} << 7;
+    QTest::newRow("reflection") << 5 << "Reflection." << QStringList{"(-9)", "(-7)", "4", "2"}
+                                << QStringList{"(-9),(-7)", "9,(-7)", "(-9),7",
+                                               "+y - (-y) Mirror line = 9,(-7)",
+                                               "(-x) - x Mirror line = (-9),7"}
+                                << QStringList{} << 7;
+}
+
+void TestSlopeTranslation::subTopics() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+    QFETCH(int, mask);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("SLOPE and TRANSLATION:   ") + heading);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(window.SelectButton[i].Visible(), i < fields.size());
+        if (i < fields.size())
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    verifyTexts(printedTexts(*window.Picture1), picture);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+    QCOMPARE(printedTexts(*window.Calcbox).isEmpty(), calculations.isEmpty());
+    QCOMPARE(ToolbarMask[SlopeTranslation::FormNumber], mask);
+    QCOMPARE(YScale, 1.28f);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes3.isEmpty());
+    QCOMPARE(TopicNotes4.isEmpty(), subTopic == 4);
+}
+
+void TestSlopeTranslation::entriesAreHeldToTheGrid_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("restrictedTo");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("x1 past 12") << 2 << 0 << "15"
+                                << "12"
+                                << "12"
+                                << "x = 12";
+    QTest::newRow("y2 below -12") << 3 << 3 << "-20"
+                                  << "(-12)"
+                                  << "(-12)"
+                                  << "y2 = (-12)";
+    QTest::newRow("translation past 8") << 4 << 4 << "9"
+                                        << "8"
+                                        << "8"
+                                        << "Translated amount x1 = 8";
+    QTest::newRow("width past 5") << 4 << 2 << "7"
+                                  << "5"
+                                  << "5"
+                                  << "Box width = 5";
+    QTest::newRow("height 0") << 4 << 3 << "0"
+                              << ""
+                              << "0"
+                              << "Box height = 0";
+    // Past 16 bits the entry is still read and held to the grid, not dropped.
+    QTest::newRow("start past 16 bits") << 5 << 0 << "40000"
+                                        << "12"
+                                        << "12"
+                                        << "Start position x = 12";
+    QTest::newRow("distance 0") << 0 << 0 << "0"
+                                << ""
+                                << "0cm"
+                                << "distance AB = 0cm";
+}
+
+void TestSlopeTranslation::entriesAreHeldToTheGrid() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, restrictedTo);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    verifyTexts(printedTexts(*window.Picture1), {text});
+}
+
+void TestSlopeTranslation::boxCornersLieOnGridCrossings_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QList<QPoint>>("corners"); // grid points, two for each box in drawing order
+
+    QTest::newRow("translation") << 4 << QList<QPoint>{{-9, -7}, {-5, -9}, {-12, -1}, {-8, -3}};
+    QTest::newRow("reflection") << 5 << QList<QPoint>{{-9, -7}, {-5, -9}, {5, -7},
+                                                      {9, -9},  {-9, 9},  {-5, 7}};
+}
+
+void TestSlopeTranslation::boxCornersLieOnGridCrossings() {
+    QFETCH(int, subTopic);
+    QFETCH(QList<QPoint>, corners);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+    // On the picture a grid point (x, y) lies at (196 + 12 x, about 166.5 - 12 y); the grid's
+    // lines run at 51 + 12 i across and 22.8 + 12 j down.
+    QList<QPoint> drawn;
+    for (const vb::BoxShape& box : window.Picture1->drawList().boxes()) {
+        for (const QPointF& corner : {box.corner1, box.corner2}) {
+            const double gridX = (corner.x() - 196) / 12;
+            const double gridY = (166.5 - corner.y()) / 12;
+            QVERIFY2(std::abs(gridX - std::round(gridX)) * 12 <= 1 &&
+                         std::abs(gridY - std::round(gridY)) * 12 <= 1,
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+            drawn.append(
+                QPoint(static_cast<int>(std::lround(gridX)), static_cast<int>(std::lround(gridY))));
+        }
+    }
+    QCOMPARE(drawn, corners);
+}
+
+void TestSlopeTranslation::anUprightOrEmptyTriangle() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"Positive Gradient n = +∞"});
+    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= 90°")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"Positive Gradient n = undefined"});
+    // Equal sides: exactly 45 degrees.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("15")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("15")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"Positive Gradient n = +1"});
+    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= 45°")));
+}
+
+void TestSlopeTranslation::anUprightLine() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + 3);
+    for (const auto& [index, entry] :
+         {std::pair{0, "2"}, std::pair{1, "1"}, std::pair{2, "2"}, std::pair{3, "5"}})
+        QVERIFY(vb::test::enterValue(window, index, QString::fromLatin1(entry)));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {"Slope of line = ∞"});
+    verifyTexts(printedTexts(*window.Calcbox),
+                {"Horizontal distance = 2 to 2 = 0", "4", "0", "= ∞"});
+}
+
+void TestSlopeTranslation::theContentsRestoresTheDefaults() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + 3);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("4")));
+    vb::test::runPendingEvents();
+    fixture.openPosition(GradientPosition + 4);
+    QCOMPARE(window.InputLabel[4].Caption(), QStringLiteral("(-3)"));
+    fixture.openPosition(GradientPosition + 3);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("(-3)"));
+}
+
+void TestSlopeTranslation::aRedrawChangesNothing() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    for (int subTopic = 0; subTopic < 6; ++subTopic) {
+        SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+        const QStringList picture = printedTexts(*window.Picture1);
+        const QStringList calculations = printedTexts(*window.Calcbox);
+        window.resize(window.width() + 40, window.height() + 30);
+        vb::test::runPendingEvents();
+        window.results();
+        QCOMPARE(printedTexts(*window.Picture1), picture);
+        QCOMPARE(printedTexts(*window.Calcbox), calculations);
+    }
+}
+
+void TestSlopeTranslation::screenshots() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    for (int subTopic = 0; subTopic < 6; ++subTopic) {
+        SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+        QVERIFY(saveScreenshot(window, QStringLiteral("slope_translation_%1").arg(subTopic)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestSlopeTranslation)
+#include "tst_slope_translation.moc"

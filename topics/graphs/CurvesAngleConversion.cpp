@@ -1,0 +1,481 @@
+// The curves and angle conversion topic window: its sub-topic table, the sine, combined sine,
+// cosine and tangent curves of 90 segments each, and the hatched disc with its sector for
+// degrees to radians and back.
+#include "topics/graphs/CurvesAngleConversion.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/values/format.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/graphs/CurvesAngleConversionNotes.h"
+#include "topics/graphs/curves_calculations.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QString Phi = QStringLiteral("ø");
+
+// The frame of the sine, cosine and tangent curves: 0° at (100, 140), 2 degrees to the unit.
+constexpr float CurveOriginX = 100;
+constexpr float CurveOriginY = 140;
+
+QString plainValue(float value) {
+    return FormatValue(value, 0);
+}
+
+QString twoDecimals(double value) {
+    return vb::Format(value, QStringLiteral("0.00"));
+}
+
+QString degreesText(const QString& number) {
+    return number + DegreeSign;
+}
+
+// The angle labels of a frame whose 0° lies at x0: 0, 90 and 180 on the axis, 270 and 360
+// just above it.
+void drawAngleLabels(float x0, float axisY) {
+    const TextStyle style = plainText(LightBlue);
+    const auto at = [](float x) { return vb::CInt(x); };
+    draw::text(at(x0 + 2), at(axisY), degreesText(QStringLiteral("0")), style);
+    draw::text(at(x0 + 35), at(axisY), degreesText(QStringLiteral("90")), style);
+    draw::text(at(x0 + 80), at(axisY), degreesText(QStringLiteral("180")), style);
+    draw::text(at(x0 + 125), at(axisY - 12), degreesText(QStringLiteral("270")), style);
+    draw::text(at(x0 + 170), at(axisY - 12), degreesText(QStringLiteral("360")), style);
+}
+
+// The axes and quarter marks of the sine and cosine curves, in grey.
+void drawCurveFrame(std::int16_t markStyle) {
+    draw::line(0, CurveOriginX, CurveOriginY, 0, 225, 0, Grey);
+    draw::text(330, 133, QStringLiteral("x"), plainText(Grey));
+    draw::line(0, CurveOriginX, 215, 0, 0, -150, Grey);
+    draw::text(100, 65, QStringLiteral("+y"), plainText(Grey));
+    draw::text(100, 205, QStringLiteral("-y"), plainText(Grey));
+    draw::line(markStyle, 145, CurveOriginY, 0, 0, -75, Grey);
+    draw::line(markStyle, 190, 65, 0, 0, 150, Grey);
+    draw::line(markStyle, 235, CurveOriginY, 0, 0, 75, Grey);
+    draw::line(markStyle, 280, CurveOriginY, 0, 0, 75, Grey);
+    drawAngleLabels(CurveOriginX, CurveOriginY);
+}
+
+// One cycle in 90 segments of 4 degrees from the origin: `height(i)` is the drawn height at
+// 4i degrees (upwards positive), `colour(i)` the colour of segment i.
+void drawCycle(float x0, float y0, float shift, const std::function<float(int)>& height,
+               const std::function<std::int32_t(int)>& colour) {
+    float previousX = 0;
+    float previousY = 0;
+    for (int i = 1; i <= 90; ++i) {
+        const float x = static_cast<float>(2 * i);
+        const float y = -height(i);
+        draw::line(0, x0 + shift + previousX, y0 + previousY, -1, x0 + shift + x, y0 + y,
+                   colour(i));
+        previousX = x;
+        previousY = y;
+    }
+}
+
+// The dotted reading at an angle: up (or down) from the axis to the curve, then back to the
+// y axis.
+void drawReading(float angle, float scaledValue) {
+    const float x = CurveOriginX + angle / 2;
+    draw::line(2, x, CurveOriginY, 0, 0, -scaledValue, Green);
+    draw::line(2, x, CurveOriginY - scaledValue, 0, -angle / 2, 0, Green);
+}
+
+} // namespace
+
+CurvesAngleConversion::CurvesAngleConversion()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("CURVES AND ANGLE CONVERSION"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 4,
+                   .xOffset = 50,
+                   .yScale = DrawingYScale}) {
+    const auto amplitudeAndAngle = [this] {
+        return std::vector<ValuePair>{{.caption = QStringLiteral("Peak Amplitude"),
+                                       .quantity = Quantity::Length,
+                                       .variable = values.PeakAmplitude,
+                                       .magnitude = true},
+                                      {.caption = QStringLiteral("Phase angle"),
+                                       .quantity = Quantity::PositiveAngle,
+                                       .variable = values.PhaseAngle,
+                                       .magnitude = true}};
+    };
+    const ValueFormatter plainDecimal = [](float v) { return FormatDecimal(v, -1); };
+    setSubTopics({
+        {.heading = QStringLiteral("Sine Curve."),
+         .draw = procedure(&CurvesAngleConversion::DrawSineCurve),
+         .values = amplitudeAndAngle(),
+         .notes = CurvesAngleConversionNotes::Sine},
+        {.heading = QStringLiteral("Combining Sine Curves."),
+         .draw = procedure(&CurvesAngleConversion::CombineSineCurves),
+         .values = {{.caption = QStringLiteral("Sine Curve A"),
+                     .quantity = Quantity::Length,
+                     .variable = values.AmplitudeA,
+                     .magnitude = true},
+                    {.caption = QStringLiteral("Sine Curve B"),
+                     .quantity = Quantity::Length,
+                     .variable = values.AmplitudeB,
+                     .magnitude = true},
+                    {.caption = QStringLiteral("angle A, B"),
+                     .quantity = Quantity::PositiveAngle,
+                     .variable = values.AngleAB,
+                     .limit = InputLimit{90, -1},
+                     .magnitude = true}},
+         .notes = CurvesAngleConversionNotes::Combining},
+        {.heading = QStringLiteral("Cosine Curve."),
+         .draw = procedure(&CurvesAngleConversion::DrawCosineCurve),
+         .values = amplitudeAndAngle(),
+         .notes = CurvesAngleConversionNotes::Cosine},
+        {.heading = QStringLiteral("Tangent Curve."),
+         .draw = procedure(&CurvesAngleConversion::DrawTangentCurve),
+         .values = {{.caption = QStringLiteral("Phase angle"),
+                     .quantity = Quantity::PositiveAngle,
+                     .variable = values.PhaseAngle,
+                     .limit = InputLimit{80, -1},
+                     .magnitude = true}},
+         .notes = CurvesAngleConversionNotes::Tangent},
+        {.heading = QStringLiteral("Degrees to Radians."),
+         .draw = procedure(&CurvesAngleConversion::DegreesToRadians),
+         .values = {{.caption = QStringLiteral("angle ") + Phi,
+                     .quantity = Quantity::PositiveAngle,
+                     .variable = values.Degrees,
+                     .limit = InputLimit{360, -1}}},
+         .notes = CurvesAngleConversionNotes::Conversion},
+        {.heading = QStringLiteral("Radians to Degrees."),
+         .draw = procedure(&CurvesAngleConversion::RadiansToDegrees),
+         .values = {{.caption = Phi + QStringLiteral(" in Radians"),
+                     .quantity = Quantity::PositiveDecimalNumber,
+                     .variable = values.Radians,
+                     .format = plainDecimal,
+                     .limit = InputLimit{6.28, -1}}},
+         .notes = CurvesAngleConversionNotes::Conversion},
+    });
+}
+
+void CurvesAngleConversion::DrawSineCurve() {
+    const Values& v = values;
+    drawCurveFrame(3);
+    draw::text(350, 30, QStringLiteral("Peak amplitude = ") + FormatLength(v.PeakAmplitude),
+               boldText(LightRed));
+    draw::text(350, 60,
+               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               boldText(Magenta));
+    const float reading = static_cast<float>(graphsSineOf(v.PhaseAngle) * v.PeakAmplitude);
+    draw::text(350, 90,
+               QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
+                   FormatLength(reading),
+               boldText(Green));
+    const float scale = graphsCurveScale(150, v.PeakAmplitude, reading);
+    const float amplitude = v.PeakAmplitude * scale;
+    drawCycle(
+        CurveOriginX, CurveOriginY, 0,
+        [&](int i) { return static_cast<float>(-amplitude * graphsSineOf(-4.0f * i)); },
+        [](int) { return LightRed; });
+    drawReading(v.PhaseAngle, reading * scale);
+    const TextStyle note = boldText(Brown);
+    draw::text(-20, 265, QStringLiteral("The sine curve is made up of instantaneous values "),
+               note);
+    draw::text(-20, 280,
+               QStringLiteral("measured through 360") + DegreeSign +
+                   QStringLiteral(" on the x axis."),
+               note);
+    draw::text(-20, 295,
+               QStringLiteral("Instantaneous values of y = Sin(") + Phi + QStringLiteral(") ") +
+                   Times + QStringLiteral(" peak amplitude."),
+               note);
+
+    useCalcbox();
+    draw::text(10, 15,
+               QStringLiteral(" = Sin(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+               CalculationText);
+    draw::text(10, 40,
+               QStringLiteral(" = ") + plainValue(static_cast<float>(graphsSineOf(v.PhaseAngle))) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+               CalculationText);
+    draw::text(10, 65, QStringLiteral(" = ") + plainValue(reading) + QStringLiteral("cm"),
+               CalculationText);
+}
+
+void CurvesAngleConversion::CombineSineCurves() {
+    const Values& v = values;
+    const float x0 = 50;
+    const float y0 = 130;
+    draw::line(0, x0, y0, 0, 225, 0, Grey);
+    draw::line(3, 50, y0, 0, 0, -75, Grey);
+    draw::line(3, 95, y0, 0, 0, -75, Grey);
+    draw::line(3, 140, 55, 0, 0, 150, Grey);
+    draw::line(3, 185, y0, 0, 0, 75, Grey);
+    draw::line(3, 230, y0, 0, 0, 75, Grey);
+    const TextStyle label = plainText(LightBlue);
+    draw::text(45, 130, degreesText(QStringLiteral("0")), label);
+    draw::text(95, 130, degreesText(QStringLiteral("90")), label);
+    draw::text(130, 130, degreesText(QStringLiteral("180")), label);
+    draw::text(175, 118, degreesText(QStringLiteral("270")), label);
+    draw::text(220, 118, degreesText(QStringLiteral("360")), label);
+
+    draw::text(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + FormatLength(v.AmplitudeA),
+               boldText(LightRed));
+    draw::text(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + FormatLength(v.AmplitudeB),
+               boldText(Magenta));
+    draw::text(350, 60, QStringLiteral("Angle between A and B = ") + FormatAngle(v.AngleAB),
+               boldText(Cyan));
+    const GraphsCombinedCurves sum = graphsCombinedCurves(v.AmplitudeA, v.AmplitudeB, v.AngleAB);
+    const QString resultant = FormatLength(sum.resultant);
+    const QString resultantAngle = FormatAngle(sum.halfAngle + sum.halfAngle);
+    draw::text(350, 80, QStringLiteral("Resultant Amplitude = ") + resultant, boldText(Green));
+    draw::text(350, 100, QStringLiteral("Resultant angle. = ") + resultantAngle,
+               boldText(LightBlue));
+
+    // Each curve's heights are whole units, as the picture plots them.
+    const auto curve = [&](float amplitude, float shift, std::int32_t colour) {
+        const float scaled = amplitude * sum.scale;
+        drawCycle(
+            x0, y0, shift,
+            [&](int i) { return static_cast<float>(-vb::CInt(scaled * graphsSineOf(-4.0f * i))); },
+            [colour](int) { return colour; });
+    };
+    curve(v.AmplitudeA, 0, LightRed);
+    curve(v.AmplitudeB, v.AngleAB / 2, Magenta);
+    curve(sum.resultant, sum.halfAngle, Green);
+
+    draw::text(370, 165,
+               QStringLiteral("Instantaneous Amplitude a = Sin(") + Phi + QStringLiteral(") ") +
+                   Times + QStringLiteral(" A"),
+               plainText(LightRed));
+    draw::text(370, 185,
+               QStringLiteral("Instantaneous Amplitude b = (Cos(") + Phi + QStringLiteral(") ") +
+                   Times + QStringLiteral(" A) + B"),
+               plainText(Magenta));
+    draw::step(PrintSquareRoot, 370, 205, 8, QStringLiteral("Resultant Amplitude"), Green, -1,
+               QStringLiteral("a") + Squared + QStringLiteral(" + b") + Squared, 0);
+    draw::fraction(370, 225, QStringLiteral("Resultant angle = tansup(-1) ("), QStringLiteral("a"),
+                   QStringLiteral("b"), plainText(LightBlue), draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 225, QStringLiteral(")"), plainText(LightBlue));
+    const TextStyle note = plainText(Grey);
+    draw::text(-20, 275,
+               QStringLiteral("Values extending above the zero line are positive (+) and those "
+                              "below are negative (-)"),
+               note);
+    draw::text(-20, 288, QStringLiteral("Amplitude is measured from 0 to peak (+) or peak (-)."),
+               note);
+    draw::text(-20, 301,
+               QStringLiteral("Positive and negative values will cancel producing the resultant "
+                              "and its difference angle."),
+               note);
+
+    useCalcbox();
+    const QString a = twoDecimals(sum.a);
+    const QString b = twoDecimals(sum.b);
+    draw::text(10, 15,
+               QStringLiteral("Instantaneous Amplitude a = Sin(") + plainValue(v.AngleAB) +
+                   QStringLiteral(") ") + Times + QStringLiteral(" ") + plainValue(v.AmplitudeA) +
+                   QStringLiteral(" = ") + a,
+               CalculationText);
+    draw::text(10, 40,
+               QStringLiteral("Instantaneous Amplitude b = (Cos(") + plainValue(v.AngleAB) +
+                   QStringLiteral(") ") + Times + QStringLiteral(" ") + plainValue(v.AmplitudeA) +
+                   QStringLiteral(" ) + ") + plainValue(v.AmplitudeB) + QStringLiteral(" = ") + b,
+               CalculationText);
+    draw::step(PrintSquareRoot, 10, 65, 8, QStringLiteral("Resultant Amplitude"), LightBlue, -1,
+               a + Squared + QStringLiteral(" + ") + b + Squared, 0);
+    draw::text(draw::afterLast(10), 65, QStringLiteral(" = ") + resultant, CalculationText);
+    draw::fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("), a, b, CalculationText,
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 90, QStringLiteral(") = ") + resultantAngle, CalculationText);
+}
+
+void CurvesAngleConversion::DrawCosineCurve() {
+    const Values& v = values;
+    drawCurveFrame(3);
+    draw::text(400, 30, QStringLiteral("Peak amplitude = ") + FormatLength(v.PeakAmplitude),
+               boldText(LightRed));
+    draw::text(400, 60,
+               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               boldText(Magenta));
+    const float reading = static_cast<float>(graphsCosineOf(v.PhaseAngle) * v.PeakAmplitude);
+    const QString readingText = FormatLength(reading);
+    draw::text(400, 90,
+               QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
+                   readingText,
+               boldText(Green));
+    const float scale = graphsCurveScale(100, v.PeakAmplitude, reading);
+    const float amplitude = v.PeakAmplitude * scale;
+    // The first segment rises from the origin to the curve's start: drawn in white, unseen.
+    drawCycle(
+        CurveOriginX, CurveOriginY, 0,
+        [&](int i) { return static_cast<float>(amplitude * graphsCosineOf(-4.0f * i)); },
+        [](int i) { return i == 1 ? White : Blue; });
+    draw::line(0, CurveOriginX, 215, 0, 0, -150, Grey);
+    drawReading(v.PhaseAngle, reading * scale);
+    const TextStyle note = boldText(Cyan);
+    draw::text(-20, 265, QStringLiteral("Throughout the curve instantaneous values of amplitude "),
+               note);
+    draw::text(-20, 280,
+               QStringLiteral("can be measured from 0 to 360") + DegreeSign +
+                   QStringLiteral(" on the x axis."),
+               note);
+    draw::text(-20, 295,
+               QStringLiteral("Instantaneous values of y = Cos(") + Phi + QStringLiteral(") ") +
+                   Times + QStringLiteral(" peak amplitude."),
+               note);
+
+    useCalcbox();
+    draw::text(10, 15,
+               QStringLiteral(" = Cos(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+               CalculationText);
+    draw::text(10, 40,
+               QStringLiteral(" = ") + twoDecimals(graphsCosineOf(v.PhaseAngle)) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + twoDecimals(v.PeakAmplitude),
+               CalculationText);
+    draw::text(10, 65, QStringLiteral(" = ") + readingText, CalculationText);
+}
+
+void CurvesAngleConversion::DrawTangentCurve() {
+    const Values& v = values;
+    draw::line(0, CurveOriginX, CurveOriginY, 0, 225, 0, Grey);
+    draw::text(330, 133, QStringLiteral("x"), plainText(Grey));
+    draw::line(0, CurveOriginX, 250, 0, 0, -230, Grey);
+    draw::text(105, 25, QStringLiteral("+y"), plainText(Grey));
+    draw::text(105, 238, QStringLiteral("-y"), plainText(Grey));
+    draw::line(2, 145, CurveOriginY, 0, 0, -75, Grey);
+    draw::line(2, 190, 65, 0, 0, 150, Grey);
+    draw::line(2, 234, CurveOriginY, 0, 0, 75, Grey);
+    draw::line(2, 280, CurveOriginY, 0, 0, 75, Grey);
+    drawAngleLabels(CurveOriginX, CurveOriginY);
+    draw::text(400, 30, QStringLiteral("Y Scale = 10"), boldText(LightRed));
+    draw::text(400, 50,
+               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               boldText(Magenta));
+    const float reading = static_cast<float>(graphsTangentOf(v.PhaseAngle) * 0.01);
+    const QString readingText = FormatLength(reading * 1000);
+    draw::text(400, 70,
+               QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
+                   readingText,
+               boldText(Green));
+    drawCycle(
+        CurveOriginX, CurveOriginY, 0,
+        [](int i) { return static_cast<float>(-graphsTangentOf(-4.0f * i) * 10); },
+        [](int) { return LightRed; });
+    // Paints over the lower ends of the jumps across the asymptotes, below the figure.
+    draw::line(0, 100, 280, 0, 150, 75, White, QStringLiteral("BF"));
+    drawReading(v.PhaseAngle, reading * 1000);
+    const TextStyle note = boldText(Magenta);
+    draw::text(320, 255,
+               QStringLiteral("The Tan curve is drawn through 360") + DegreeSign +
+                   QStringLiteral(" on the x axis."),
+               note);
+    draw::text(320, 270,
+               QStringLiteral("Instantaneous values of y = tan(") + Phi + QStringLiteral(") ") +
+                   Times + QStringLiteral(" Y scale."),
+               note);
+    draw::text(320, 285,
+               QStringLiteral("90") + DegreeSign + QStringLiteral(" and 270") + DegreeSign +
+                   QStringLiteral(" are not allowed as the curve "),
+               note);
+    draw::text(320, 300, QStringLiteral("peaks at infinity. Y scale is only a relative value."),
+               note);
+
+    useCalcbox();
+    draw::text(10, 15,
+               QStringLiteral(" = Tan(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" 10"),
+               CalculationText);
+    draw::text(10, 40,
+               QStringLiteral(" = ") +
+                   plainValue(static_cast<float>(graphsTangentOf(v.PhaseAngle))) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" 10"),
+               CalculationText);
+    draw::text(10, 65, QStringLiteral(" = ") + readingText, CalculationText);
+}
+
+// The circle hatched in `hatchStyle`, its diameters and quarter labels, and the angle as a
+// solid sector from 0° anticlockwise; an angle of 0 has no sector.
+void CurvesAngleConversion::drawAngleDisc(std::int32_t hatchColour, int hatchStyle,
+                                          std::int32_t sectorColour, float degrees) {
+    vb::PictureBox& picture = TargetPicture();
+    vb::skipOnError([&] {
+        picture.SetFillColor(vb::standardColour(hatchColour));
+        picture.SetFillStyle(hatchStyle);
+    });
+    draw::circle(0, 250, 150, 100, Black);
+    draw::line(0, 145, 150, -1, 355, 150, Black);
+    draw::line(0, 250, 68, -1, 250, 232, Black);
+    const TextStyle label = plainText(Black);
+    draw::text(360, 140, QStringLiteral("0 or 360") + DegreeSign, label);
+    draw::text(245, 55, degreesText(QStringLiteral("90")), label);
+    draw::text(120, 140, degreesText(QStringLiteral("180")), label);
+    draw::text(240, 235, degreesText(QStringLiteral("270")), label);
+    if (degrees != 0.0f) {
+        vb::skipOnError([&] {
+            picture.SetFillColor(vb::standardColour(sectorColour));
+            picture.SetFillStyle(vb::FillStyle::Solid);
+        });
+        draw::circle(0, 250, 150, 100, sectorColour, -0.00001f, -(degrees * ::DegreesToRadians), 1);
+    }
+    draw::line(0, 250, 150, 0, 100, 0, Black);
+    vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
+}
+
+void CurvesAngleConversion::DegreesToRadians() {
+    Values& v = values;
+    v.Radians = graphsDegreesToRadians(v.Degrees);
+    draw::text(400, 50, QStringLiteral("Degrees = ") + FormatAngle(v.Degrees),
+               boldText(LightRed, 10));
+    draw::text(400, 80, QStringLiteral("Radians = ") + FormatDecimal(v.Radians, -1),
+               boldText(Brown, 10));
+    drawAngleDisc(Yellow, 7, LightRed, v.Degrees);
+    draw::fraction(0, 250, QStringLiteral("Radians "), QStringLiteral("Degrees"),
+                   QStringLiteral("57.3"), boldText(LightRed));
+    const TextStyle fact = boldText(Brown);
+    draw::text(0, 280, QStringLiteral("1 radian = 57.3") + DegreeSign, fact);
+    draw::text(0, 300,
+               QStringLiteral("2 ") + Times + QStringLiteral(" pi radians = 6.28 radians = 360") +
+                   DegreeSign,
+               fact);
+
+    useCalcbox();
+    draw::fraction(10, 25, QStringLiteral("Radians "), plainValue(v.Degrees),
+                   QStringLiteral("57.3"), CalculationText);
+    draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + FormatDecimal(v.Radians, -1),
+               CalculationText);
+}
+
+void CurvesAngleConversion::RadiansToDegrees() {
+    Values& v = values;
+    v.Degrees = graphsRadiansToDegrees(v.Radians);
+    draw::text(400, 50, QStringLiteral("Radians = ") + FormatDecimal(v.Radians, -1),
+               boldText(Blue, 10));
+    draw::text(400, 80, QStringLiteral("Degrees = ") + FormatAngle(v.Degrees), boldText(Brown, 10));
+    drawAngleDisc(LightMagenta, 4, Blue, v.Degrees);
+    draw::text(0, 250, QStringLiteral("Degrees = Radians ") + Times + QStringLiteral(" 57.3"),
+               boldText(Blue));
+    const TextStyle fact = boldText(Brown);
+    draw::text(0, 280, QStringLiteral("1 radian = 57.3") + DegreeSign, fact);
+    draw::text(0, 300,
+               QStringLiteral("2 ") + Times + QStringLiteral(" pi radians = 6.28 radians = 360") +
+                   DegreeSign,
+               fact);
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Degrees = ") + plainValue(v.Radians) + QStringLiteral(" ") + Times +
+                   QStringLiteral(" 57.3"),
+               CalculationText);
+    draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + FormatAngle(v.Degrees),
+               CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(CurvesAngleConversion)

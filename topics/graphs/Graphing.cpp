@@ -1,0 +1,653 @@
+// The graphing topic window: its sub-topic table, its chart and up-down controls, the value
+// grid and its two lines, the chart tables of the straight lines, quadratics and crossing
+// lines, the gradient grid with its curve, tangent and chord, and the distance/time graph.
+#include "topics/graphs/Graphing.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/framework/chart_setup.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/values/format.h"
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/graphs/GraphingNotes.h"
+#include "topics/graphs/graphing_calculations.h"
+
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString ChartGroup = QStringLiteral("chart");
+const QString RotateGroup = QStringLiteral("rotate");
+const QString RangeCaption = QStringLiteral("±   x range");
+
+// A control of the value panel, placed in twips.
+void placeInPanel(vb::Control& control, double left, double top, double width, double height) {
+    control.Move(vb::twipsToPixels(left), vb::twipsToPixels(top), vb::twipsToPixels(width),
+                 vb::twipsToPixels(height));
+}
+
+QString plainNumber(float value) {
+    return FormatDecimal(value, -1);
+}
+
+QString wholeValue(float value) {
+    return FormatValue(value, 0);
+}
+
+// A text one character under the other, 10 units apart.
+void printVerticalText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
+    for (const QChar character : text) {
+        draw::text(x, y, QString(character), boldText(colour));
+        y = static_cast<std::int16_t>(y + 10);
+    }
+}
+
+// The grid of the value and distance/time graphs: 40 by 24 squares of 12 units from (51, 20)
+// to (531, 308), every fifth upright line darker, the y labels from `top` down to 0 or to
+// -top, the red y axis and the blue x axis with their arrowheads.
+void drawValueGrid(const QString& title, int top, int labelStep) {
+    printVerticalText(10, 110, title, Red);
+    for (int k = 1; k <= 492; k += 12)
+        draw::line(0, static_cast<float>(50 + k), 20, 0, 0, 288,
+                   (k - 1) % 60 == 0 ? Grey : ButtonFace);
+    for (int k = 10; k <= 299; k += 12)
+        draw::line(0, 50, static_cast<float>(10 + k), 0, 481, 0, ButtonFace);
+    for (int k = 0; k <= 240; k += 20)
+        draw::textRight(45, vb::CInt(1.2 * k + 10), QString::number(top - k * labelStep / 20),
+                        plainText(Red));
+    draw::line(0, 50, 11, 0, 0, 298, Red);
+    draw::line(0, 50, 308, 0, 510, 0, Blue);
+    draw::step(DrawArrowRight, 560, 308, Blue, 6);
+    draw::step(DrawArrowUp, 50, 5, Red, 8);
+}
+
+// The chart table: row i stands for x = i - range, its text in column 1, the series after it.
+template <typename SeriesValues>
+vb::ChartTable chartTable(int range, SeriesValues values) {
+    vb::ChartTable table;
+    for (int i = 0; i <= 2 * range; ++i) {
+        const int x = i - range;
+        QVariantList row{QVariant(), vb::Str(static_cast<std::int32_t>(x))};
+        for (const QVariant& value : values(x))
+            row.append(value);
+        table.append(row);
+    }
+    return table;
+}
+
+void fillChart(const vb::ChartTable& table, const std::vector<std::int16_t>& colours, int range,
+               int columns, const QString& title) {
+    draw::step(SetupChart, table, colours, static_cast<std::int16_t>(2 * range),
+               static_cast<std::int16_t>(columns), title, QString());
+}
+
+// The grid of the gradient lessons, 24 by 24 squares about O (295, 164), and the curve
+// y = -8 + x² drawn at its scale.
+void drawGradientGridAndCurve() {
+    for (int k = 1; k <= 289; k += 12)
+        draw::line(0, static_cast<float>(150 + k), 18, 0, 0, 288, ButtonFace);
+    for (int k = 10; k <= 299; k += 12)
+        draw::line(0, 150, static_cast<float>(10 + k), 0, 288, 0, ButtonFace);
+    draw::line(0, 295, 15, 0, 0, 298, Grey);
+    draw::line(0, 148, 164, 0, 295, 0, Grey);
+    draw::text(292, 3, QStringLiteral("+y"), plainText(Red));
+    draw::text(292, 310, QStringLiteral("-y"), plainText(Red));
+    draw::text(128, 156, QStringLiteral("-x"), plainText(Blue));
+    draw::text(447, 156, QStringLiteral("+x"), plainText(Blue));
+    float previousU = -120;
+    float previousV = 97 - previousU * previousU / 100;
+    for (int u = -120; u <= 120; ++u) {
+        const float v = 97 - static_cast<float>(u * u) / 100;
+        draw::line(0, 295 + previousU, 164 + previousV, -1, static_cast<float>(295 + u), 164 + v,
+                   LightRed);
+        previousU = static_cast<float>(u);
+        previousV = v;
+    }
+}
+
+// The dotted lines from a point down to the time or x scale and left to the y scale.
+void drawProjections(float x, float y) {
+    draw::line(2, x, y, -1, x, 290, Grey);
+    draw::line(2, x, y, -1, 100, y, Grey);
+}
+
+// The two dimension arrows between P1 and P2: across at y 290, up at x 100.
+void drawChangeArrows(float p1x, float p1y, float p2x, float p2y, const QString& across,
+                      const QString& up) {
+    draw::step(DrawHorizontalLabelArrow, std::min(p1x, p2x), 290.0f,
+               vb::CInt(std::abs(p1x - p2x) / 2), Magenta, across, -1, -1);
+    draw::step(DrawVerticalLabelArrow, 100.0f, std::max(p1y, p2y), (std::abs(p1y - p2y) - 15) / 2,
+               Magenta, -1, up, -1, -1);
+}
+
+} // namespace
+
+Graphing::Graphing()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("GRAPHING"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = NotesBit | CalcsBit,
+                   .valuePairs = 4,
+                   .xOffset = 0,
+                   .yScale = 1.0f}) {
+    MSChart1 = new vb::Chart(Picture1);
+    MSChart1->SetName(QStringLiteral("MSChart1"));
+    MSChart1->SetVisible(false);
+    connect(MSChart1, &vb::Chart::Click, this, [this] { Picture1_Click(); });
+    addExtraControl(ChartGroup, {MSChart1});
+
+    for (int i = 0; i < 2; ++i) {
+        auto* upDown = UpDown1.add(new vb::UpDown(Panel3D1));
+        upDown->SetName(QStringLiteral("UpDown1"));
+        upDown->SetMin(-32768);
+        upDown->SetMax(32767);
+        placeInPanel(*upDown, 6000 + 600 * i, 480, 375, 495);
+    }
+    UpDown1.connect(&vb::UpDown::UpClick, this,
+                    [this](int index) { turnTangent(index == 0 ? 10.0f : 1.0f); });
+    UpDown1.connect(&vb::UpDown::DownClick, this,
+                    [this](int index) { turnTangent(index == 0 ? -10.0f : -1.0f); });
+    Label1 = new vb::Label(Panel3D1);
+    Label1->SetName(QStringLiteral("Label1"));
+    Label1->SetCaption(QStringLiteral("Rotate"));
+    placeInPanel(*Label1, 6000, 120, 1095, 375);
+    Label2 = new vb::Label(Panel3D1);
+    Label2->SetName(QStringLiteral("Label2"));
+    placeInPanel(*Label2, 7200, 600, 975, 375);
+    addExtraControl(RotateGroup, {&UpDown1[0], &UpDown1[1], Label1, Label2});
+
+    const ValueFormatter plain = plainNumber;
+    const auto decimal = [&](const QString& caption, float& variable,
+                             std::optional<InputLimit> limit = std::nullopt) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::DecimalNumber,
+                         .variable = variable,
+                         .format = plain,
+                         .limit = limit};
+    };
+    const ValuePair range{.caption = RangeCaption,
+                          .quantity = Quantity::PositiveIntegerNumber,
+                          .variable = values.XRange,
+                          .format = plain,
+                          .limit = InputLimit{100, 1}};
+    const auto time = [&](const QString& caption, float& variable) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::PositiveDecimalNumber,
+                         .variable = variable,
+                         .format = plain,
+                         .limit = InputLimit{1700, -1},
+                         .limitByWindow =
+                             static_cast<EntryLimitProcedure>(&Graphing::holdToWorkingDay)};
+    };
+    const auto miles = [&](const QString& caption, float& variable) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::PositiveDecimalNumber,
+                         .variable = variable,
+                         .format = plain,
+                         .limit = InputLimit{240, -1}};
+    };
+    const int onPicture = PrintBit | CopyBit | NotesBit | CalcsBit;
+    const InputLimit onGrid{12, -1};
+    setSubTopics({
+        {.heading = QStringLiteral("Horizontal Graph: y = n."),
+         .draw = procedure(&Graphing::DrawHorizontalLine),
+         .values = {decimal(QStringLiteral("Value n"), values.FirstValue, InputLimit{120, 1})},
+         .toolbar = onPicture,
+         .notes = GraphingNotes::Horizontal,
+         .xOffset = 60,
+         .setUp = procedure(&Graphing::setUpHorizontal)},
+        {.heading = QStringLiteral("Vertical Graph: x = n."),
+         .draw = procedure(&Graphing::DrawVerticalLine),
+         .values = {decimal(QStringLiteral("Value n"), values.FirstValue, InputLimit{400, 1})},
+         .toolbar = onPicture,
+         .notes = GraphingNotes::Vertical,
+         .xOffset = 60,
+         .setUp = procedure(&Graphing::setUpVertical)},
+        {.heading = QStringLiteral("Diagonals Graph: y = x  and  y = Nx"),
+         .draw = procedure(&Graphing::DrawDiagonals),
+         .values = {decimal(QStringLiteral("Value N"), values.FirstValue), range},
+         .controls = {ChartGroup},
+         .notes = GraphingNotes::Diagonals},
+        {.heading = QStringLiteral("Straight Line Graph: y = mx + c"),
+         .draw = procedure(&Graphing::DrawStraightLine),
+         .values = {decimal(QStringLiteral("Value m"), values.ValueM),
+                    decimal(QStringLiteral("Value c"), values.ValueC), range},
+         .controls = {ChartGroup},
+         .notes = GraphingNotes::StraightLine},
+        {.heading = QStringLiteral("Quadratic Equation Graph: y = ax") + Squared,
+         .draw = procedure(&Graphing::DrawQuadratic),
+         .values = {decimal(QStringLiteral("Value a"), values.FirstValue), range},
+         .controls = {ChartGroup},
+         .notes = GraphingNotes::Quadratic,
+         .calcboxHeight = 334,
+         .setUp = procedure(&Graphing::setUpQuadratic)},
+        {.heading = QStringLiteral("Quadratic Equation Graph: y = ax") + Squared +
+                    QStringLiteral(" + bx + c"),
+         .draw = procedure(&Graphing::DrawFullQuadratic),
+         .values = {decimal(QStringLiteral("Value a"), values.FirstValue),
+                    decimal(QStringLiteral("Value b"), values.ValueB),
+                    decimal(QStringLiteral("Value c"), values.ValueC), range},
+         .controls = {ChartGroup},
+         .notes = GraphingNotes::FullQuadratic,
+         .calcboxHeight = 334,
+         .setUp = procedure(&Graphing::setUpFullQuadratic)},
+        {.heading = QStringLiteral("Simultaneous Linear Equations: y = -x, y = mx + c"),
+         .draw = procedure(&Graphing::DrawSimultaneous),
+         .values = {decimal(QStringLiteral("Value m"), values.ValueM),
+                    decimal(QStringLiteral("Value c"), values.ValueC), range},
+         .controls = {ChartGroup},
+         .notes = GraphingNotes::Simultaneous,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("Gradient of a Point on a Curve."),
+         .draw = procedure(&Graphing::DrawPointGradient),
+         .values = {decimal(QStringLiteral("Horizontal x"), values.GraphX1, onGrid),
+                    decimal(QStringLiteral("Vertical y"), values.GraphY1, onGrid)},
+         .toolbar = onPicture,
+         .controls = {RotateGroup},
+         .notes = GraphingNotes::PointGradient},
+        {.heading = QStringLiteral("Gradient of a Curve."),
+         .draw = procedure(&Graphing::DrawChordGradient),
+         .values = {decimal(QStringLiteral("Horizontal x1"), values.GraphX1, onGrid),
+                    decimal(QStringLiteral("Vertical y1"), values.GraphY1, onGrid),
+                    decimal(QStringLiteral("Horizontal x2"), values.GraphX2, onGrid),
+                    decimal(QStringLiteral("Vertical y2"), values.GraphY2, onGrid)},
+         .toolbar = onPicture,
+         .notes = GraphingNotes::ChordGradient,
+         .calcboxHeight = 167,
+         .setUp = procedure(&Graphing::setUpChord)},
+        {.heading = QStringLiteral("Distance / Time Graph."),
+         .draw = procedure(&Graphing::DrawDistanceTime),
+         .values = {time(QStringLiteral("Start time"), values.GraphX1),
+                    time(QStringLiteral("End time"), values.GraphX2),
+                    miles(QStringLiteral("Start miles"), values.GraphY1),
+                    miles(QStringLiteral("End miles"), values.GraphY2)},
+         .toolbar = onPicture,
+         .notes = GraphingNotes::DistanceTime,
+         .xOffset = 50,
+         .setUp = procedure(&Graphing::setUpDistanceTime)},
+    });
+}
+
+void Graphing::results() {
+    // The chart covers most of the picture, beside a strip on its left.
+    vb::skipOnError(
+        [&] { MSChart1->Move(50, 0, Picture1->ScaleWidth() * 0.85, Picture1->ScaleHeight()); });
+    TopicWindow::results();
+}
+
+void Graphing::setUpHorizontal() {
+    values.FirstValue = -85;
+}
+
+void Graphing::setUpVertical() {
+    values.FirstValue = 35;
+}
+
+void Graphing::setUpQuadratic() {
+    values.FirstValue = 5.6f;
+}
+
+void Graphing::setUpFullQuadratic() {
+    values.FirstValue = 3.2f;
+}
+
+void Graphing::setUpChord() {
+    values.GraphX1 = 5;
+    values.GraphY1 = -5;
+    values.GraphX2 = 7.7f;
+    values.GraphY2 = -1;
+}
+
+void Graphing::setUpDistanceTime() {
+    values.GraphX1 = 1300;
+    values.GraphY1 = 125;
+    values.GraphX2 = 1400;
+    values.GraphY2 = 163;
+}
+
+// A time no earlier than the working day's start.
+void Graphing::holdToWorkingDay(int index) {
+    float& time = index == 0 ? values.GraphX1 : values.GraphX2;
+    ValueRef(time).limitTo(900, 0);
+}
+
+void Graphing::turnTangent(float degrees) {
+    values.TangentAngle += degrees;
+    results();
+}
+
+void Graphing::DrawHorizontalLine() {
+    const float n = values.FirstValue;
+    drawValueGrid(QStringLiteral("Values of y"), 120, 20);
+    for (int i = 0; i <= 80; i += 10)
+        draw::text(static_cast<std::int16_t>(6 * i + 50), 310, QString::number(10 * i),
+                   plainText(Blue));
+    draw::textRight(320, 330, QStringLiteral("Values of x"), boldText(Blue));
+    draw::text(130, 385,
+               QStringLiteral("All values of x will be shifted up or down by the amount n."),
+               plainText(Red));
+    draw::line(0, 50, 164 - 1.2f * n, 0, 480, 0, LightRed);
+    const QString s = plainNumber(n);
+    draw::text(10, 340, QStringLiteral("y = ") + s, boldText(Red, 10));
+    useCalcbox();
+    draw::text(10, 15, QStringLiteral("n = ") + s, CalculationText);
+    draw::text(10, 40, QStringLiteral("y = ") + s, CalculationText);
+}
+
+void Graphing::DrawVerticalLine() {
+    const float n = values.FirstValue;
+    drawValueGrid(QStringLiteral("Values of y"), 120, 20);
+    for (int i = 0; i <= 80; i += 10)
+        draw::text(static_cast<std::int16_t>(6 * i + 50), 310, QString::number(10 * i),
+                   plainText(Blue));
+    draw::textRight(320, 330, QStringLiteral("Values of n"), boldText(Blue));
+    draw::text(130, 385,
+               QStringLiteral("All values of y will be shifted right or left by the amount n."),
+               plainText(Blue));
+    draw::line(0, 291 + 0.6f * n, 308, 0, 0, -290, LightRed);
+    const QString s = plainNumber(n);
+    draw::text(10, 340, QStringLiteral("x = ") + s, boldText(Blue, 10));
+    useCalcbox();
+    draw::text(10, 15, QStringLiteral("n = ") + s, CalculationText);
+    draw::text(10, 40, QStringLiteral("x = ") + s, CalculationText);
+}
+
+void Graphing::DrawDiagonals() {
+    const int range = std::abs(values.XRange);
+    const float n = values.FirstValue;
+    fillChart(chartTable(range,
+                         [n](int x) {
+                             return QVariantList{x, static_cast<float>(x) * n};
+                         }),
+              {LightRed, LightBlue, Black}, range, 3,
+              QStringLiteral("Equation 3.    y = x  and  y = Nx"));
+    useCalcbox();
+    const QString s = plainNumber(n);
+    draw::text(10, 25, QStringLiteral("y = x"), CalculationText);
+    draw::text(10, 50, QStringLiteral("N = ") + s, CalculationText);
+    draw::text(10, 75,
+               QStringLiteral("y = ") + s + QStringLiteral(" ") + Times + QStringLiteral(" x"),
+               CalculationText);
+}
+
+void Graphing::DrawStraightLine() {
+    const int range = std::abs(values.XRange);
+    const float m = values.ValueM;
+    const float c = values.ValueC;
+    fillChart(
+        chartTable(range, [m, c](int x) { return QVariantList{static_cast<float>(x) * m + c}; }),
+        {Brown, Black}, range, 2,
+        m < 0 ? QStringLiteral("Equation 4.   y = -mx + c")
+              : QStringLiteral("Equation 4.   y = mx + c"));
+    useCalcbox();
+    draw::text(10, 25, QStringLiteral("m = ") + plainNumber(m), CalculationText);
+    draw::text(10, 50, QStringLiteral("c = ") + plainNumber(c), CalculationText);
+    draw::text(10, 75,
+               QStringLiteral("y = (") + wholeValue(m) + QStringLiteral(" ") + Times +
+                   QStringLiteral(" x) + ") + plainNumber(c),
+               CalculationText);
+}
+
+void Graphing::DrawQuadratic() {
+    const int range = std::abs(values.XRange);
+    const float a = values.FirstValue;
+    fillChart(
+        chartTable(range, [a](int x) { return QVariantList{static_cast<double>(x) * x * a}; }),
+        {Red, Black}, range, 2,
+        (a < 0 ? QStringLiteral("Equation 5.    y = -ax")
+               : QStringLiteral("Equation 5.    y = ax")) +
+            Squared);
+    useCalcbox();
+    draw::text(10, 20, QStringLiteral("x values"), plainText(LightRed));
+    draw::text(10, 60, QStringLiteral("x") + Squared + QStringLiteral(" values"),
+               plainText(LightBlue));
+    draw::text(10, 100, QStringLiteral("ax") + Squared, plainText(Red));
+    int column = 0;
+    for (const float v : graphsQuadraticColumns(static_cast<std::int16_t>(range))) {
+        const auto x = static_cast<std::int16_t>(30 + 40 * column);
+        const int d = 12 * column;
+        const double squared = static_cast<double>(v) * v;
+        draw::text(x, static_cast<std::int16_t>(d + 35), graphsWholePart(v), plainText(LightRed));
+        draw::text(x, static_cast<std::int16_t>(d + 75), graphsWholePart(squared),
+                   plainText(LightBlue));
+        draw::text(x, static_cast<std::int16_t>(d + 115), graphsWholePart(squared * a),
+                   plainText(Red));
+        ++column;
+    }
+    draw::text(10, 250, QStringLiteral("Note results have been rounded to avoid overwriting."),
+               plainText(Black));
+    draw::text(10, 270, QStringLiteral("Only +x values are calculated."), plainText(Black));
+}
+
+void Graphing::DrawFullQuadratic() {
+    const int range = std::abs(values.XRange);
+    const float a = values.FirstValue;
+    const float b = values.ValueB;
+    const float c = values.ValueC;
+    fillChart(chartTable(range,
+                         [a, b, c](int x) {
+                             return QVariantList{static_cast<double>(x) * x * a +
+                                                 static_cast<double>(x) * b + c};
+                         }),
+              {LightBlue, Black}, range, 2,
+              (a < 0 ? QStringLiteral("Equation 6.    y = -ax")
+                     : QStringLiteral("Equation 6.    y = ax")) +
+                  Squared + QStringLiteral(" + bx + c"));
+    useCalcbox();
+    draw::text(10, 20, QStringLiteral("x values"), plainText(LightRed));
+    draw::text(10, 60, QStringLiteral("ax") + Squared, plainText(Red));
+    draw::text(10, 100, QStringLiteral("bx"), plainText(Blue));
+    draw::text(10, 140, QStringLiteral("ax") + Squared + QStringLiteral(" + bx + c"),
+               plainText(LightBlue));
+    int column = 0;
+    for (const float v : graphsQuadraticColumns(static_cast<std::int16_t>(range))) {
+        const auto x = static_cast<std::int16_t>(30 + 40 * column);
+        const int d = 12 * column;
+        const double squaredA = static_cast<double>(v) * v * a;
+        const double linear = static_cast<double>(v) * b;
+        draw::text(x, static_cast<std::int16_t>(d + 35), graphsWholePart(v), plainText(LightRed));
+        draw::text(x, static_cast<std::int16_t>(d + 75), graphsWholePart(squaredA), plainText(Red));
+        draw::text(x, static_cast<std::int16_t>(d + 115), graphsWholePart(linear), plainText(Blue));
+        draw::text(x, static_cast<std::int16_t>(d + 155), graphsWholePart(squaredA + linear + c),
+                   plainText(LightBlue));
+        ++column;
+    }
+    draw::text(10, 275, QStringLiteral("Note results have been rounded to avoid overwriting."),
+               plainText(Black));
+    draw::text(10, 295, QStringLiteral("Only +x values are calculated."), plainText(Black));
+}
+
+void Graphing::DrawSimultaneous() {
+    const int range = std::abs(values.XRange);
+    const float m = values.ValueM;
+    const float c = values.ValueC;
+    fillChart(chartTable(range,
+                         [m, c](int x) {
+                             return QVariantList{static_cast<float>(x) * m + c, -x};
+                         }),
+              {LightRed, LightBlue, Black}, range, 3,
+              m < 0 ? QStringLiteral("Equation 7.    y = -x   :   y = -mx + c")
+                    : QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
+    useCalcbox();
+    const TextStyle style = CalculationText;
+    draw::text(10, 25,
+               QStringLiteral("The x and y position, where lines intersect, will satisfy both "
+                              "equations."),
+               style);
+    draw::text(10, 50, QStringLiteral("y = -x"), style);
+    draw::text(10, 75, QStringLiteral("y = mx + c"), style);
+    draw::text(10, 100, QStringLiteral("Point of Intersect (x , y)"), style);
+    draw::fraction(10, 125, QStringLiteral("x = -"), QStringLiteral("c"), QStringLiteral("m + 1"),
+                   style, draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 125, QStringLiteral(" = "), style);
+    draw::fraction(draw::afterLast(5), 125, QStringLiteral("-"), plainNumber(c),
+                   plainNumber(m) + QStringLiteral(" + 1"), plainText(LightBlue, 9),
+                   draw::Equals::Hidden);
+    const GraphsIntersection point = graphsIntersection(m, c);
+    draw::text(draw::afterLast(10), 125, QStringLiteral(" = ") + point.xText, style);
+    draw::text(10, 150, QStringLiteral("y = -x"), style);
+    draw::text(10, 175,
+               QStringLiteral("= (") + point.xText + QStringLiteral(",") + point.yText +
+                   QStringLiteral(")"),
+               style);
+}
+
+void Graphing::DrawPointGradient() {
+    Values& v = values;
+    drawGradientGridAndCurve();
+    v.TangentAngle = graphsWrappedTangentAngle(v.TangentAngle);
+    const float angle = v.TangentAngle;
+    draw::text(490, 10, QStringLiteral("x = ") + plainNumber(v.GraphX1), boldText(Blue, 10));
+    draw::text(490, 35, QStringLiteral("y = ") + plainNumber(v.GraphY1), boldText(Blue, 10));
+    const GraphsTangent t = graphsTangent(v.GraphX1, v.GraphY1, angle);
+    // The legs of the right-angled triangle whose hypotenuse is the tangent.
+    draw::line(2, t.x1, t.y1, 0, 0, static_cast<float>(2 * (t.pointY - t.y1)), Grey);
+    draw::line(2, t.x2, t.y2, -1, t.x1, static_cast<float>(2 * t.pointY - t.y1), Grey);
+    draw::step(DrawPhasor, 0, t.pointX, t.pointY, 75, angle, Blue, 0);
+    draw::step(DrawPhasor, 0, t.pointX, t.pointY, 75, angle + 180, Blue, 0);
+    draw::dot(t.pointX, t.pointY, Blue);
+
+    const int whole = static_cast<int>(angle);
+    const float x1 = t.x1;
+    const float y1 = t.y1;
+    const float x2 = t.x2;
+    const float y2 = t.y2;
+    const auto arrows = [&](float hx, float hy, float half, float vx, float vy, float height) {
+        draw::step(DrawHorizontalLabelArrow, hx, hy, vb::CInt(half), LightBlue, t.horizontalText,
+                   -1, -1);
+        draw::step(DrawVerticalLabelArrow, vx, vy, height, LightBlue, -1, t.verticalText, -1, -1);
+    };
+    if (whole <= 90)
+        arrows(x2, y2 + 10, (x1 - x2) / 2, x1 + 10, y2, (y2 - y1) / 2 - 8);
+    else if (whole <= 180)
+        arrows(x1, y2 + 10, (x2 - x1) / 2, x1 - 10, y2, (y2 - y1) / 2 - 8);
+    else if (whole <= 270)
+        arrows(x1, y2 - 10, (x2 - x1) / 2, x1 - 10, y1, (y1 - y2) / 2 - 8);
+    else
+        arrows(x2, y2 - 10, (x1 - x2) / 2, x1 + 10, y1, (y1 - y2) / 2 - 8);
+    Label2->SetCaption(FormatAngle(angle));
+
+    draw::text(200, 90, QStringLiteral("y = -8 + x") + Squared, plainText(LightRed));
+    draw::fraction(20, 370, QStringLiteral("Gradient (ratio)"), QStringLiteral("Vertical units"),
+                   QStringLiteral("Horizontal units"), plainText(Blue));
+    draw::text(draw::afterLast(10), 370, QStringLiteral(" = ") + t.gradientText, plainText(Blue));
+    draw::fraction(555, 200, QStringLiteral("Gradient"), QStringLiteral("dy"), QStringLiteral("dx"),
+                   plainText(Blue));
+    draw::text(555, 230, QStringLiteral("d represents change"), plainText(Black));
+    draw::text(400, 365, QStringLiteral("Positive gradient slopes upward, negative"),
+               plainText(Black));
+    draw::text(400, 380, QStringLiteral("slope downward.  Angle is the slope of the line."),
+               plainText(Black));
+    useCalcbox();
+    draw::fraction(10, 25, QStringLiteral("Gradient"), t.verticalText, t.horizontalText,
+                   CalculationText);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + t.gradientText, CalculationText);
+}
+
+void Graphing::DrawChordGradient() {
+    Values& v = values;
+    drawGradientGridAndCurve();
+    draw::text(490, 10, QStringLiteral("x1 = ") + plainNumber(v.GraphX1), boldText(Red, 10));
+    draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.GraphY1), boldText(Red, 10));
+    draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.GraphX2), boldText(Green, 10));
+    draw::text(490, 85, QStringLiteral("y2 = ") + plainNumber(v.GraphY2), boldText(Green, 10));
+    const float p1x = 12 * v.GraphX1 + 295;
+    const float p1y = -12 * v.GraphY1 + 164;
+    const float p2x = 12 * v.GraphX2 + 295;
+    const float p2y = -12 * v.GraphY2 + 164;
+    // The line through the points, three chords long.
+    draw::line(0, p1x, p1y, -1, p2x, p2y, Blue);
+    draw::line(0, p1x, p1y, 0, p1x - p2x, p1y - p2y, Blue);
+    draw::line(0, p2x, p2y, 0, p2x - p1x, p2y - p1y, Blue);
+    draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
+    draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
+    draw::textRight(vb::CInt(p1x - 10), vb::CInt(p1y - 15),
+                    QStringLiteral("(") + plainNumber(v.GraphX1) + QStringLiteral(", ") +
+                        plainNumber(v.GraphY1) + QStringLiteral(")"),
+                    plainText(Red));
+    draw::textRight(vb::CInt(p2x - 10), vb::CInt(p2y - 15),
+                    QStringLiteral("(") + plainNumber(v.GraphX2) + QStringLiteral(", ") +
+                        plainNumber(v.GraphY2) + QStringLiteral(")"),
+                    plainText(Green));
+    drawProjections(p1x, p1y);
+    drawProjections(p2x, p2y);
+    drawChangeArrows(p1x, p1y, p2x, p2y, wholeValue(std::abs(p1x - p2x) / 12),
+                     wholeValue(std::abs(p1y - p2y) / 12));
+
+    const std::optional<float> angle = graphsChordAngle(v.GraphX1, v.GraphY1, v.GraphX2, v.GraphY2);
+    if (angle.has_value())
+        v.TangentAngle = *angle;
+    // Two equal points make no line and have no angle.
+    const QString angleText =
+        angle.has_value() ? QStringLiteral(" = ") + FormatAngle(*angle) : QString();
+    const QString numerator =
+        v.GraphY1 >= v.GraphY2 ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
+    const QString denominator =
+        v.GraphX1 >= v.GraphX2 ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1");
+    const QString label = QStringLiteral("Gradient of the line = tansup(-1)");
+    draw::fraction(20, 350, label, numerator, denominator, plainText(Brown), draw::Equals::Hidden);
+    if (!angleText.isEmpty())
+        draw::text(draw::afterLast(10), 350, angleText, plainText(Brown));
+    useCalcbox();
+    const auto difference = [](float a, float b) {
+        return plainNumber(std::max(a, b)) + QStringLiteral(" - ") + plainNumber(std::min(a, b));
+    };
+    draw::fraction(10, 25, label, difference(v.GraphY1, v.GraphY2),
+                   difference(v.GraphX1, v.GraphX2), CalculationText, draw::Equals::Hidden);
+    draw::fraction(
+        10, 65, QStringLiteral(" = tansup(-1)"), wholeValue(std::abs(v.GraphY1 - v.GraphY2)),
+        wholeValue(std::abs(v.GraphX1 - v.GraphX2)), CalculationText, draw::Equals::Hidden);
+    if (!angleText.isEmpty())
+        draw::text(draw::afterLast(10), 65, angleText, CalculationText);
+}
+
+void Graphing::DrawDistanceTime() {
+    const Values& v = values;
+    drawValueGrid(QStringLiteral("Distance"), 240, 20);
+    for (int i = 9; i <= 17; ++i)
+        draw::text(static_cast<std::int16_t>(60 * i - 500), 310, QString::number(100 * i),
+                   plainText(Blue));
+    draw::text(200, 210, QStringLiteral("A"), plainText(Blue));
+    draw::text(235, 160, QStringLiteral("B"), plainText(Blue));
+    draw::text(295, 155, QStringLiteral("C"), plainText(Blue));
+    draw::text(420, 80, QStringLiteral("D"), plainText(Blue));
+    draw::text(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), plainText(Red));
+    draw::text(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."),
+               plainText(Blue));
+    draw::textRight(375, 330, QStringLiteral("Time - Hours (working day)"), boldText(Blue));
+    draw::macro(51, 308,
+                QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
+
+    const float p1x = 12 * ((v.GraphX1 - 900) / 20) + 51;
+    const float p1y = -12 * (v.GraphY1 / 10) + 308;
+    const float p2x = 12 * ((v.GraphX2 - 900) / 20) + 51;
+    const float p2y = -12 * (v.GraphY2 / 10) + 308;
+    draw::line(0, p1x, p1y, -1, p2x, p2y, Blue);
+    draw::line(0, p1x, p1y, 0, p1x - p2x, p1y - p2y, Blue);
+    draw::line(0, p2x, p2y, 0, p2x - p1x, p2y - p1y, Blue);
+    draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
+    draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
+    drawProjections(p1x, p1y);
+    drawProjections(p2x, p2y);
+    const GraphsJourney journey = graphsJourney(v.GraphX1, v.GraphX2, v.GraphY1, v.GraphY2);
+    drawChangeArrows(p1x, p1y, p2x, p2y, journey.hoursText, journey.milesText);
+    const QString speed = QStringLiteral(" = ") + journey.speedText + QStringLiteral(" m.p.h.");
+    draw::fraction(320, 370, QStringLiteral("Speed"), QStringLiteral("Distance in miles"),
+                   QStringLiteral("Time in hours"), plainText(Brown));
+    draw::text(draw::afterLast(10), 370, speed, plainText(Brown));
+    useCalcbox();
+    draw::fraction(10, 25, QStringLiteral("Speed"), journey.milesText + QStringLiteral(" miles"),
+                   journey.hoursText + QStringLiteral(" hours"), CalculationText);
+    draw::text(draw::afterLast(10), 25, speed, CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(Graphing)

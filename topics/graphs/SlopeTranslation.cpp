@@ -1,0 +1,459 @@
+// The slope and translation topic window: its sub-topic table, the coordinate grid, and the
+// gradient, coordinates, slope, translation and reflection drawings.
+#include "topics/graphs/SlopeTranslation.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/graphs/SlopeTranslationNotes.h"
+#include "topics/graphs/slope_translation_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+// The grid's origin on the picture: one unit right of the y axis, just above the x axis.
+constexpr float GridOriginY = 130.1f;
+// The reflection lesson's origin lies on whole units.
+constexpr float MirrorOriginY = 130.0f;
+// One grid unit, in picture units both ways.
+constexpr float GridUnit = 12.0f;
+
+QString plainNumber(float value) {
+    return FormatDecimal(value, -1);
+}
+
+const QString PlusMinus = QStringLiteral("±");
+
+// A grid point in the drawing's own frame, for a grid whose origin is at (originX, originY).
+struct GridPoint {
+    float x = 0;
+    float y = 0;
+};
+
+GridPoint gridPoint(float originX, float originY, float x, float y) {
+    return {originX + GridUnit * x, originY - GridUnit * y / YScale};
+}
+
+// The mark of a box's reference point: a stroke across and one down through it.
+void drawCross(GridPoint point, float above = 5) {
+    draw::line(0, point.x - 5, point.y, 0, 10, 0, LightMagenta);
+    draw::line(0, point.x, point.y - above, 0, 0, 10, LightMagenta);
+}
+
+// A box W squares wide and H high hanging down and to the right from its top-left corner.
+void drawBox(std::int16_t style, GridPoint corner, float width, float height, std::int32_t colour,
+             const QString& option) {
+    draw::line(style, corner.x, corner.y, 0, GridUnit * width, GridUnit * height / YScale, colour,
+               option);
+}
+
+void drawLabel(GridPoint point, const QString& text, std::int32_t colour) {
+    draw::text(vb::CInt(point.x), vb::CInt(point.y), text, plainText(colour));
+}
+
+// A grid of 24 x 24 squares of 12 picture units in light grey, its axes in grey through the
+// centre and the axis names around it; `left` is its left edge.
+void DrawCoordinateGrid(std::int16_t left) {
+    for (int i = 1; i <= 289; i += 12)
+        draw::line(0, static_cast<float>(left + i), 18, 0, 0, 288 / YScale, ButtonFace);
+    for (int j = 10; j <= 298; j += 12)
+        draw::line(0, left, j / YScale + 10, 0, 288, 0, ButtonFace);
+    draw::line(0, static_cast<float>(left + 145), 15, 0, 0, 298 / YScale, Grey);
+    draw::line(0, static_cast<float>(left - 2), 167 / YScale, 0, 295, 0, Grey);
+    draw::text(static_cast<std::int16_t>(left + 145), 3, QStringLiteral("+y"), plainText(Red));
+    draw::text(static_cast<std::int16_t>(left + 145), 248, QStringLiteral("-y"), plainText(Red));
+    draw::text(static_cast<std::int16_t>(left - 18), 125, QStringLiteral("-x"), plainText(Blue));
+    draw::text(static_cast<std::int16_t>(left + 297), 125, QStringLiteral("+x"), plainText(Blue));
+}
+
+} // namespace
+
+SlopeTranslation::SlopeTranslation()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("SLOPE and TRANSLATION"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 6,
+                   .xOffset = 0,
+                   .yScale = DrawingYScale}) {
+    const ValueFormatter plain = plainNumber;
+    const InputLimit onGrid{12, -1};
+    const InputLimit boxSize{5, -1};
+    const InputLimit shift{8, -1};
+    const auto lengths = [this] {
+        return std::vector<ValuePair>{{.caption = QStringLiteral("distance AB"),
+                                       .quantity = Quantity::Length,
+                                       .variable = values.DistanceAB,
+                                       .magnitude = true},
+                                      {.caption = QStringLiteral("distance BC"),
+                                       .quantity = Quantity::Length,
+                                       .variable = values.HeightBC,
+                                       .magnitude = true}};
+    };
+    const auto point = [&](const QString& caption, float& variable) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::DecimalNumber,
+                         .variable = variable,
+                         .format = plain,
+                         .limit = onGrid};
+    };
+    const auto box = [&] {
+        return std::vector<ValuePair>{{.caption = QStringLiteral("Start x"),
+                                       .quantity = Quantity::IntegerNumber,
+                                       .variable = values.BoxStartX,
+                                       .format = plain,
+                                       .limit = onGrid},
+                                      {.caption = QStringLiteral("Start y"),
+                                       .quantity = Quantity::IntegerNumber,
+                                       .variable = values.BoxStartY,
+                                       .format = plain,
+                                       .limit = onGrid},
+                                      {.caption = QStringLiteral("Box width"),
+                                       .quantity = Quantity::PositiveIntegerNumber,
+                                       .variable = values.BoxWidth,
+                                       .format = plain,
+                                       .limit = boxSize,
+                                       .magnitude = true},
+                                      {.caption = QStringLiteral("Box height"),
+                                       .quantity = Quantity::PositiveIntegerNumber,
+                                       .variable = values.BoxHeight,
+                                       .format = plain,
+                                       .limit = boxSize,
+                                       .magnitude = true}};
+    };
+    std::vector<ValuePair> translation = box();
+    translation.push_back({.caption = QStringLiteral("Translated x1"),
+                           .quantity = Quantity::IntegerNumber,
+                           .variable = values.PointX2,
+                           .format = plain,
+                           .limit = shift});
+    translation.push_back({.caption = QStringLiteral("Translated y1"),
+                           .quantity = Quantity::IntegerNumber,
+                           .variable = values.PointY2,
+                           .format = plain,
+                           .limit = shift});
+    const int withoutCalculations = PrintBit | CopyBit | NotesBit;
+    setSubTopics({
+        {.heading = QStringLiteral("Positive Gradient or Elevation."),
+         .draw = procedure(&SlopeTranslation::DrawPositiveGradient),
+         .values = lengths(),
+         .notes = SlopeTranslationNotes::Gradient},
+        {.heading = QStringLiteral("Negative Gradient or Depression."),
+         .draw = procedure(&SlopeTranslation::DrawNegativeGradient),
+         .values = lengths(),
+         .notes = SlopeTranslationNotes::Gradient},
+        {.heading = QStringLiteral("X-Y Coordinates."),
+         .draw = procedure(&SlopeTranslation::DrawXYCoordinates),
+         .values = {point(QStringLiteral("Horizontal x1"), values.PointX1),
+                    point(QStringLiteral("Vertical y1"), values.PointY1)},
+         .toolbar = withoutCalculations,
+         .notes = SlopeTranslationNotes::Coordinates,
+         .xOffset = 40},
+        {.heading = QStringLiteral("The Slope of a Line."),
+         .draw = procedure(&SlopeTranslation::DrawSlopeOfLine),
+         .values = {point(QStringLiteral("Horizontal x1"), values.PointX1),
+                    point(QStringLiteral("Vertical y1"), values.PointY1),
+                    point(QStringLiteral("Horizontal x2"), values.PointX2),
+                    point(QStringLiteral("Vertical y2"), values.PointY2)},
+         .notes = SlopeTranslationNotes::Slope},
+        {.heading = QStringLiteral("Translation."),
+         .draw = procedure(&SlopeTranslation::DrawTranslation),
+         .values = translation,
+         .toolbar = withoutCalculations,
+         .notes = SlopeTranslationNotes::Translation},
+        {.heading = QStringLiteral("Reflection."),
+         .draw = procedure(&SlopeTranslation::DrawReflection),
+         .values = box(),
+         .toolbar = withoutCalculations,
+         .notes = SlopeTranslationNotes::Reflection},
+    });
+}
+
+void SlopeTranslation::DrawPositiveGradient() {
+    drawGradient(false);
+}
+
+void SlopeTranslation::DrawNegativeGradient() {
+    drawGradient(true);
+}
+
+// The triangle ABC with AB across and BC up (rising) or down (falling), its dimension lines,
+// the angle at A, the gradient and angle texts, and the worked lines.
+void SlopeTranslation::drawGradient(bool falling) {
+    const Values& v = values;
+    const GraphsGradient result = graphsGradient(v.DistanceAB, v.HeightBC, falling);
+    const float k = graphsTriangleScale(v.DistanceAB, v.HeightBC);
+    const float w = k * v.DistanceAB;
+    const float h = k * v.HeightBC;
+    const float ax = 350;
+    const float ay = falling ? 110 : 200;
+    const float down = falling ? 1 : -1;
+    const std::int32_t sideAB = falling ? Blue : Magenta;
+    const std::int32_t sideBC = falling ? Cyan : LightBlue;
+    const std::int32_t slope = falling ? LightRed : Green;
+    const std::int32_t words = falling ? LightRed : Green;
+
+    draw::text(30, 30, QStringLiteral("distance AB = ") + FormatLength(v.DistanceAB),
+               boldText(falling ? Blue : LightRed, 10));
+    draw::text(30, 50, QStringLiteral("height BC = ") + FormatLength(v.HeightBC),
+               boldText(sideBC, 10));
+    draw::text(static_cast<std::int16_t>(ax - 15), static_cast<std::int16_t>(ay - 10),
+               QStringLiteral("A"), boldText(Red));
+    draw::line(0, ax, ay, 0, w, 0, sideAB);
+    draw::step(DrawHorizontalLabelArrow, ax, ay - 10 * down, vb::CInt(w / 2), Red,
+               QStringLiteral("distance"), -1, -1);
+    draw::text(vb::CInt(ax + w + 7), static_cast<std::int16_t>(ay - 10), QStringLiteral("B"),
+               boldText(Red));
+    draw::line(0, ax + w, ay, 0, 0, down * h / YScale, sideBC);
+    const float cx = static_cast<float>(TargetPicture().CurrentX());
+    const float cy = static_cast<float>(TargetPicture().CurrentY());
+    draw::step(DrawVerticalLabelArrow, cx + 20, falling ? ay + h / YScale + 5 : ay,
+               h / YScale / 2 - 6, LightBlue, 0, QStringLiteral("height"), -1, -1);
+    draw::line(0, cx, cy / YScale, -1, ax, ay, slope);
+    draw::text(vb::CInt(cx + 7), vb::CInt(cy / YScale), QStringLiteral("C"), boldText(Red));
+
+    // The angle at A and its sign ø beside the arc, on the bisector; an angle that cannot be
+    // formed has neither.
+    if (!std::isnan(result.angle) && result.angleText != vb::UndefinedText) {
+        const float theta = std::abs(result.angle);
+        if (falling)
+            draw::circle(0, ax, ay, 40, Brown, (360 - theta) * DegreesToRadians, 0);
+        else
+            draw::circle(0, ax, ay, 40, Brown, DegreesToRadians, theta * DegreesToRadians);
+        draw::step([&] {
+            DrawPhasor(0, static_cast<std::int16_t>(ax), static_cast<std::int16_t>(ay), 20,
+                       result.angle / 2, White, 0);
+            draw::text(vb::CInt(TargetPicture().CurrentX() + 10),
+                       vb::CInt(TargetPicture().CurrentY() - 7), QStringLiteral("ø"),
+                       plainText(Brown));
+        });
+    }
+
+    const bool signable = result.gradientText != vb::UndefinedText;
+    draw::text(30, 70,
+               falling ? QStringLiteral("Negative gradient = ") + result.gradientText
+                       : QStringLiteral("Positive Gradient n = ") +
+                             (signable ? QStringLiteral("+") : QString()) + result.gradientText,
+               boldText(words, 10));
+    draw::text(20, 235, QStringLiteral("Gradient is the slope of line (AC) expressed as n."),
+               boldText(words));
+    draw::text(20, 250,
+               falling ? QStringLiteral("A negative gradient or depression slopes downwards.")
+                       : QStringLiteral("A positive gradient or elevation slopes upwards."),
+               boldText(words));
+    if (falling) {
+        draw::fraction(20, 275, QStringLiteral("Gradient = -("), QStringLiteral("height BC"),
+                       QStringLiteral("distance AB"), boldText(words), draw::Equals::Hidden);
+        draw::text(draw::afterLast(5), 275, QStringLiteral(")"), boldText(words));
+        draw::richText(20, 300,
+                       QStringLiteral("Angle of slope = tansup(-1)Gradient = ") + result.angleText,
+                       boldText(Magenta));
+    } else {
+        draw::fraction(20, 280, QStringLiteral("Gradient"), QStringLiteral("height BC"),
+                       QStringLiteral("distance AB"), boldText(words));
+        draw::richText(20, 300,
+                       QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient) = ") +
+                           result.angleText,
+                       boldText(Red));
+    }
+    draw::text(25, 110, QStringLiteral("Example."), underlinedText(Grey));
+    draw::text(25, 130,
+               falling ? QStringLiteral("distance = 50m") : QStringLiteral("distance = 100m"),
+               plainText(Grey));
+    draw::text(25, 145, falling ? QStringLiteral("height = 75m") : QStringLiteral("height = 30m"),
+               plainText(Grey));
+
+    useCalcbox();
+    const QString height = FormatValue(v.HeightBC, 0);
+    const QString distance = FormatValue(v.DistanceAB, 0);
+    if (falling) {
+        draw::fraction(10, 25, QStringLiteral("Gradient = -("), height, distance, CalculationText,
+                       draw::Equals::Hidden);
+        draw::text(draw::afterLast(5), 25, QStringLiteral(") = ") + result.gradientText,
+                   CalculationText);
+        draw::richText(10, 50,
+                       QStringLiteral("Angle of slope (depression) = tansup(-1)") +
+                           result.gradientText + QStringLiteral(" = ") + result.angleText,
+                       CalculationText);
+    } else {
+        draw::fraction(10, 25, QStringLiteral("Gradient"), height, distance, CalculationText);
+        draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + result.gradientText,
+                   CalculationText);
+        draw::richText(10, 50,
+                       QStringLiteral("Angle of slope (elevation) = tansup(-1)(") +
+                           result.gradientText + QStringLiteral(") = ") + result.angleText,
+                       CalculationText);
+    }
+}
+
+void SlopeTranslation::DrawXYCoordinates() {
+    const Values& v = values;
+    DrawCoordinateGrid(150);
+    const QString xText = plainNumber(v.PointX1);
+    const QString yText = plainNumber(v.PointY1);
+    draw::text(490, 30, QStringLiteral("x = ") + xText, boldText(Blue, 10));
+    draw::text(490, 60, QStringLiteral("y = ") + yText, boldText(Red, 10));
+    const float px = GridUnit * v.PointX1;
+    const float py = GridUnit * v.PointY1 / YScale;
+    draw::line(2, 296, GridOriginY - py, 0, px, 0, Blue);
+    draw::line(2, 296 + px, GridOriginY, 0, 0, -py, Blue);
+    draw::dot(vb::CInt(296 + px), vb::CInt(GridOriginY - py), LightRed);
+    draw::text(vb::CInt(296 + px + 5), vb::CInt(GridOriginY - py - 10),
+               graphsPointLabel(v.PointX1, v.PointY1), plainText(LightRed));
+    const TextStyle quadrant = boldUnderlinedText(Grey, 12);
+    draw::text(450, 15, QStringLiteral("A"), quadrant);
+    draw::text(130, 15, QStringLiteral("B"), quadrant);
+    draw::text(130, 225, QStringLiteral("C"), quadrant);
+    draw::text(450, 225, QStringLiteral("D"), quadrant);
+    draw::text(20, 295,
+               QStringLiteral("Any location can be specified by just two positive or negative "
+                              "coordinates."),
+               boldText(LightRed));
+}
+
+void SlopeTranslation::DrawSlopeOfLine() {
+    const Values& v = values;
+    DrawCoordinateGrid(150);
+    draw::text(490, 10, QStringLiteral("x1 = ") + plainNumber(v.PointX1), boldText(Green, 10));
+    draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.PointY1), boldText(Green, 10));
+    draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.PointX2), boldText(Blue, 10));
+    draw::text(490, 85, QStringLiteral("y2 = ") + plainNumber(v.PointY2), boldText(Blue, 10));
+    const GraphsSlope slope = graphsSlope(v.PointX1, v.PointY1, v.PointX2, v.PointY2);
+    const GridPoint p1 = gridPoint(296, GridOriginY, v.PointX1, v.PointY1);
+    const GridPoint p2 = gridPoint(296, GridOriginY, v.PointX2, v.PointY2);
+    draw::text(vb::CInt(p1.x + 5), vb::CInt(p1.y - 10), graphsPointLabel(v.PointX1, v.PointY1),
+               plainText(Green));
+    draw::text(vb::CInt(p2.x + 5), vb::CInt(p2.y - 10), graphsPointLabel(v.PointX2, v.PointY2),
+               plainText(Blue));
+    draw::line(0, p1.x, p1.y, -1, p2.x, p2.y, LightRed);
+    draw::text(430, 275, QStringLiteral("Slope of line = ") + slope.slopeText,
+               boldText(LightRed, 10));
+    draw::text(20, 280,
+               QStringLiteral("Slope is found from the vertical to horizontal relationship."),
+               boldText(Brown));
+    draw::text(20, 295,
+               QStringLiteral("Slope = distances y1 to y2 ") + QStringLiteral("÷") +
+                   QStringLiteral(" x1 to x2"),
+               boldText(Brown));
+
+    useCalcbox();
+    draw::text(10, 25, graphsDistanceLine(QStringLiteral("Vertical"), v.PointY1, v.PointY2),
+               CalculationText);
+    draw::text(10, 50, graphsDistanceLine(QStringLiteral("Horizontal"), v.PointX1, v.PointX2),
+               CalculationText);
+    draw::fraction(10, 75, QStringLiteral("Slope = ") + slope.sign, FormatValue(slope.dy, 0),
+                   FormatValue(slope.dx, 0), CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 75, QStringLiteral("= ") + slope.slopeText, CalculationText);
+}
+
+void SlopeTranslation::DrawTranslation() {
+    const Values& v = values;
+    DrawCoordinateGrid(50);
+    const float sx = static_cast<float>(v.BoxStartX);
+    const float sy = static_cast<float>(v.BoxStartY);
+    const float width = static_cast<float>(v.BoxWidth);
+    const float height = static_cast<float>(v.BoxHeight);
+    draw::text(410, 20, QStringLiteral("Start position x = ") + plainNumber(sx),
+               boldText(LightBlue));
+    draw::text(410, 40, QStringLiteral("Start position y = ") + plainNumber(sy),
+               boldText(LightBlue));
+    draw::text(410, 60, QStringLiteral("Box height = ") + plainNumber(height), boldText(Red));
+    draw::text(410, 80, QStringLiteral("Box width = ") + plainNumber(width), boldText(Red));
+
+    const GridPoint start = gridPoint(196, GridOriginY, sx, sy);
+    drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
+    drawCross(start);
+    drawLabel(start, graphsPointLabel(sx, sy), Yellow);
+
+    const float tx = v.PointX2;
+    const float ty = v.PointY2;
+    draw::text(410, 100, QStringLiteral("Translated amount x1 = ") + plainNumber(tx),
+               boldText(LightRed));
+    draw::text(410, 120, QStringLiteral("Translated amount y1 = ") + plainNumber(ty),
+               boldText(LightRed));
+    const GridPoint moved = gridPoint(196, GridOriginY, sx + tx, sy + ty);
+    drawBox(0, moved, width, height, Red, QStringLiteral("BF"));
+    drawCross(moved);
+    draw::text(410, 140, QStringLiteral("Translated Position  x + x1 = ") + plainNumber(sx + tx),
+               boldText(Green));
+    draw::text(410, 160, QStringLiteral("Translated Position  y + y1 = ") + plainNumber(sy + ty),
+               boldText(Green));
+    drawLabel(moved, FormatValue(sx + tx, 0) + QStringLiteral(",") + FormatValue(sy + ty, 0),
+              Yellow);
+
+    const TextStyle note = boldText(Brown);
+    draw::text(350, 260, QStringLiteral("All the points are translated to other points"), note);
+    draw::text(350, 274, QStringLiteral("in the same direction by the same amount."), note);
+    draw::text(350, 288,
+               QStringLiteral("Where ") + PlusMinus + QStringLiteral("x and ") + PlusMinus +
+                   QStringLiteral("y indicate x and y positions on a grid."),
+               note);
+    draw::text(350, 302, QStringLiteral("Blue box is the original. Red translated position."),
+               note);
+}
+
+void SlopeTranslation::DrawReflection() {
+    const Values& v = values;
+    DrawCoordinateGrid(50);
+    const float sx = static_cast<float>(v.BoxStartX);
+    const float sy = static_cast<float>(v.BoxStartY);
+    const float width = static_cast<float>(v.BoxWidth);
+    const float height = static_cast<float>(v.BoxHeight);
+    // The mirror images' numbers: 0 stays 0, never "-0".
+    const float mirroredX = sx == 0 ? 0.0f : -sx;
+    const float mirroredY = sy == 0 ? 0.0f : -sy;
+    draw::text(410, 20, QStringLiteral("Start position x = ") + plainNumber(sx),
+               boldText(LightBlue));
+    draw::text(410, 40, QStringLiteral("Start position y = ") + plainNumber(sy),
+               boldText(LightBlue));
+    draw::text(410, 60, QStringLiteral("Box height = ") + plainNumber(height), boldText(Magenta));
+    draw::text(410, 80, QStringLiteral("Box width = ") + plainNumber(width), boldText(Magenta));
+
+    const GridPoint start = gridPoint(196, MirrorOriginY, sx, sy);
+    drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
+    drawCross(start);
+    drawLabel(start, graphsPointLabel(sx, sy), Yellow);
+
+    // In the y axis: (x, y) goes to (-x, y); the start point becomes the top-right corner.
+    const GridPoint acrossY = gridPoint(196, MirrorOriginY, mirroredX, sy);
+    const GridPoint acrossYCorner = gridPoint(196, MirrorOriginY, -sx - width, sy);
+    drawBox(2, acrossYCorner, width, height, LightRed, QStringLiteral("B"));
+    drawCross(acrossY);
+    drawLabel(acrossYCorner, FormatValue(mirroredX, 0) + QStringLiteral(",") + plainNumber(sy),
+              LightRed);
+    draw::text(410, 100,
+               QStringLiteral("+y - (-y) Mirror line = ") + plainNumber(mirroredX) +
+                   QStringLiteral(",") + plainNumber(sy),
+               boldText(LightRed));
+
+    // In the x axis: (x, y) goes to (x, -y); the start point becomes the bottom-left corner.
+    const GridPoint acrossX = gridPoint(196, MirrorOriginY, sx, mirroredY);
+    const GridPoint acrossXCorner = gridPoint(196, MirrorOriginY, sx, -sy + height);
+    drawBox(2, acrossXCorner, width, height, Green, QStringLiteral("B"));
+    drawCross(acrossX, 3);
+    drawLabel(acrossXCorner, plainNumber(sx) + QStringLiteral(",") + FormatValue(mirroredY, 0),
+              Green);
+    draw::text(410, 120,
+               QStringLiteral("(-x) - x Mirror line = ") + plainNumber(sx) + QStringLiteral(",") +
+                   FormatValue(mirroredY, 0),
+               boldText(Green));
+
+    draw::text(350, 280, QStringLiteral("Reflection is a mirror image of object or shape."),
+               boldText(Red));
+    draw::text(350, 295,
+               QStringLiteral("Axes ") + PlusMinus + QStringLiteral("x and ") + PlusMinus +
+                   QStringLiteral("y form the mirror lines."),
+               boldText(Red));
+}
+
+KORVANE_WINDOW_FACTORY(SlopeTranslation)

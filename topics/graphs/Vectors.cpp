@@ -1,0 +1,310 @@
+// The vectors topic window: its sub-topic table, the bearings chart with its column-matrix
+// sum, and the vector parallelogram.
+#include "topics/graphs/Vectors.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/graphs/VectorsNotes.h"
+#include "topics/graphs/vectors_calculations.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The chart's centre, the point (0, 0), on the picture; one unit is one mile.
+constexpr std::int16_t ChartCentreX = 290;
+constexpr std::int16_t ChartCentreY = 135;
+
+// The origin O of the parallelogram.
+constexpr std::int16_t OriginX = 225;
+constexpr std::int16_t OriginY = 145;
+
+QString wholeMiles(float value) {
+    return FormatDecimal(value, -1);
+}
+
+struct Tip {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+// Where the last arrow ended, in the drawing's own frame.
+Tip currentTip() {
+    const vb::PictureBox& picture = TargetPicture();
+    return {vb::CInt(picture.CurrentX()), vb::CInt(picture.CurrentY())};
+}
+
+// An arrow from O with its label beside the tip; returns the tip.
+Tip drawVectorArrow(float length, float angle, std::int32_t colour, const QString& label) {
+    Tip tip{OriginX, OriginY};
+    draw::step([&] {
+        DrawPhasor(0, OriginX, OriginY, vb::CInt(length), angle, colour, 1);
+        tip = currentTip();
+    });
+    draw::text(static_cast<std::int16_t>(tip.x + 5), static_cast<std::int16_t>(tip.y - 15), label,
+               plainText(colour));
+    return tip;
+}
+
+} // namespace
+
+Vectors::Vectors()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("VECTORS"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 6,
+                   .xOffset = 60,
+                   .yScale = 1.0f}) {
+    const InputLimit across{240, 1};
+    const InputLimit upDown{120, 1};
+    setSubTopics({
+        {.heading = QStringLiteral("Bearings."),
+         .draw = procedure(&Vectors::DrawBearings),
+         .values = {{.caption = QStringLiteral("A (x, )"),
+                     .quantity = Quantity::IntegerNumber,
+                     .variable = values.PointAX,
+                     .format = wholeMiles,
+                     .limit = across},
+                    {.caption = QStringLiteral("A (  ,y)"),
+                     .quantity = Quantity::IntegerNumber,
+                     .variable = values.PointAY,
+                     .format = wholeMiles,
+                     .limit = upDown},
+                    {.caption = QStringLiteral("B (x, )"),
+                     .quantity = Quantity::IntegerNumber,
+                     .variable = values.PointBX,
+                     .format = wholeMiles,
+                     .limit = across},
+                    {.caption = QStringLiteral("B (  ,y)"),
+                     .quantity = Quantity::IntegerNumber,
+                     .variable = values.PointBY,
+                     .format = wholeMiles,
+                     .limit = upDown},
+                    {.caption = QStringLiteral("C (x, )"),
+                     .quantity = Quantity::IntegerNumber,
+                     .variable = values.PointCX,
+                     .format = wholeMiles,
+                     .limit = across},
+                    {.caption = QStringLiteral("C (  ,y)"),
+                     .quantity = Quantity::IntegerNumber,
+                     .variable = values.PointCY,
+                     .format = wholeMiles,
+                     .limit = upDown}},
+         .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
+         .notes = VectorsNotes::Bearings,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("Vector Parallelogram."),
+         .draw = procedure(&Vectors::DrawVectorParallelogram),
+         .values = {{.caption = QStringLiteral("Line O to A"),
+                     .quantity = Quantity::Length,
+                     .variable = values.LengthOA,
+                     .magnitude = true},
+                    {.caption = QStringLiteral("angle O'A"),
+                     .quantity = Quantity::Angle,
+                     .variable = values.AngleOA},
+                    {.caption = QStringLiteral("Line O to B"),
+                     .quantity = Quantity::Length,
+                     .variable = values.LengthOB,
+                     .magnitude = true},
+                    {.caption = QStringLiteral("angle O'B"),
+                     .quantity = Quantity::Angle,
+                     .variable = values.AngleOB}},
+         .toolbar = PrintBit | CopyBit | NotesBit,
+         .notes = VectorsNotes::Parallelogram},
+    });
+}
+
+void Vectors::DrawBearings() {
+    const Values& v = values;
+    const std::int16_t ax = static_cast<std::int16_t>(ChartCentreX + v.PointAX);
+    const std::int16_t ay = static_cast<std::int16_t>(ChartCentreY + v.PointAY);
+    const std::int16_t bx = static_cast<std::int16_t>(ChartCentreX + v.PointBX);
+    const std::int16_t by = static_cast<std::int16_t>(ChartCentreY + v.PointBY);
+    const std::int16_t cx = static_cast<std::int16_t>(ChartCentreX + v.PointCX);
+    const std::int16_t cy = static_cast<std::int16_t>(ChartCentreY + v.PointCY);
+
+    // The chart: a grey shadow, the white box, its outline and the two axes.
+    draw::line(0, 45, 15, -1, 545, 265, Grey, QStringLiteral("BF"));
+    draw::line(0, 40, 10, -1, 540, 260, White, QStringLiteral("BF"));
+    draw::line(0, 40, 10, -1, 540, 260, LightMagenta, QStringLiteral("B"));
+    draw::line(0, 40, ChartCentreY, -1, 540, ChartCentreY, LightMagenta);
+    draw::line(0, ChartCentreX, 10, -1, ChartCentreX, 260, LightMagenta);
+    for (int i = -120; i <= 120; i += 20)
+        draw::textRight(35, static_cast<std::int16_t>(i + 130), QString::number(i),
+                        plainText(Grey, 7));
+    for (int i = -240; i <= 240; i += 30)
+        draw::text(vb::CInt(0.99 * i + ChartCentreX - 2), 268, QString::number(i),
+                   plainText(Grey, 7));
+    draw::text(200, 285, QStringLiteral("Scale in miles from centre."), boldText(Blue));
+
+    draw::line(0, ax, ay, -1, bx, by, LightRed);
+    draw::line(0, bx, by, -1, cx, cy, Magenta);
+    draw::line(0, cx, cy, -1, ax, ay, Green);
+    draw::text(static_cast<std::int16_t>(ax + 3), static_cast<std::int16_t>(ay + 5),
+               QStringLiteral("A"), boldText(LightRed));
+    draw::text(static_cast<std::int16_t>(bx + 3), static_cast<std::int16_t>(by + 5),
+               QStringLiteral("B"), boldText(Magenta));
+    draw::text(static_cast<std::int16_t>(cx + 3), static_cast<std::int16_t>(cy + 5),
+               QStringLiteral("C"), boldText(Green));
+
+    const auto coordinateLine = [](const QString& name, std::int32_t x, std::int32_t y) {
+        return name + QStringLiteral("  x = ") + graphsSignedText(x) + QStringLiteral(" , y = ") +
+               graphsSignedText(y);
+    };
+    draw::text(475, 300, coordinateLine(QStringLiteral("A"), v.PointAX, v.PointAY),
+               boldText(LightRed));
+    draw::text(475, 320, coordinateLine(QStringLiteral("B"), v.PointBX, v.PointBY),
+               boldText(Magenta));
+    draw::text(475, 340, coordinateLine(QStringLiteral("C"), v.PointCX, v.PointCY),
+               boldText(Green));
+
+    draw::text(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."),
+               boldText(Brown));
+    draw::text(-50, 340,
+               QStringLiteral("A bearing can be found by plotting three points. A, B, C."),
+               boldText(Green));
+    draw::text(-50, 360, QStringLiteral("The bearing is distance from C to A"), boldText(Green));
+    draw::text(-50, 380,
+               QStringLiteral("Represented as a Matrix for the calculations, then x is top row, "
+                              "y bottom row."),
+               boldText(Brown));
+
+    useCalcbox();
+    drawBearingsCalculations();
+}
+
+void Vectors::drawBearingsCalculations() {
+    const Values& v = values;
+    const GraphsBearings sums =
+        graphsBearings(v.PointAX, v.PointAY, v.PointBX, v.PointBY, v.PointCX, v.PointCY);
+    const TextStyle style = CalculationText;
+
+    draw::text(10, 5,
+               QStringLiteral("Start A.  x = ") + FormatDecimal(v.PointAX, -1) +
+                   QStringLiteral(":  y = ") + FormatDecimal(v.PointAY, -1),
+               style);
+    draw::text(10, 35,
+               QStringLiteral("AB = ") + graphsSpacedNumber(sums.ab) + QStringLiteral(" miles"),
+               style);
+    draw::text(10, 65,
+               QStringLiteral("BC = ") + graphsSpacedNumber(sums.bc) + QStringLiteral(" miles"),
+               style);
+    // The vector marks over the names AB and BC.
+    draw::step(DrawPhasor, 0, 10, 28, 30, 0.0f, LightBlue, 1);
+    draw::step(DrawPhasor, 0, 10, 58, 30, 0.0f, LightBlue, 1);
+
+    // (dx1; dy1) + (dx2; dy2) = (sum x; sum y): each sign 55 units after the start of the
+    // column before it, each column 10 units after the sign.
+    const std::int16_t first = 30;
+    draw::step(&Vectors::PrintMatrixColumn, this, first, 100, 8, LightBlue,
+               static_cast<float>(sums.dx1), static_cast<float>(sums.dy1));
+    draw::text(first + 55, 100, QStringLiteral("+"), style);
+    const std::int16_t second = draw::afterLast(10);
+    draw::step(&Vectors::PrintMatrixColumn, this, second, 100, 8, LightBlue,
+               static_cast<float>(sums.dx2), static_cast<float>(sums.dy2));
+    draw::text(static_cast<std::int16_t>(second + 55), 100, QStringLiteral("="), style);
+    draw::step(&Vectors::PrintMatrixColumn, this, draw::afterLast(10), 100, 8, LightBlue,
+               static_cast<float>(sums.sumX()), static_cast<float>(sums.sumY()));
+
+    const QString term = graphsSpacedNumber(sums.sumX()) + Squared + QStringLiteral(" + ") +
+                         graphsSpacedNumber(sums.sumY()) + Squared;
+    draw::step(PrintSquareRoot, 10, 155, 8, QStringLiteral("C to A is "), LightBlue, -1, term, 0);
+    draw::text(vb::CInt(TargetPicture().CurrentX() + 10), 155,
+               QStringLiteral(" = ") + graphsSpacedNumber(sums.ca) + QStringLiteral(" miles"),
+               style);
+    draw::text(10, 185,
+               QStringLiteral("Note. AX to BX = ") + graphsSpacedNumber(sums.dx1) +
+                   QStringLiteral(" : BX to CX = ") + graphsSpacedNumber(sums.dx2),
+               style);
+    draw::text(10, 205,
+               QStringLiteral("also. AY to BY = ") + graphsSpacedNumber(sums.dy1) +
+                   QStringLiteral(" : BY to CY = ") + graphsSpacedNumber(sums.dy2),
+               style);
+}
+
+// Top over bottom as a column matrix: the two numbers centred on each other between two
+// arcs, the column's middle line (y + half a text height) between them.
+void Vectors::PrintMatrixColumn(std::int16_t x, std::int16_t y, std::int16_t size,
+                                std::int32_t colour, float top, float bottom) {
+    vb::PictureBox& picture = TargetPicture();
+    const QString topText = graphsSignedText(top);
+    const QString bottomText = graphsSignedText(bottom);
+    SetPrinterFont(picture, size, false);
+    const std::int16_t h = vb::CInt(picture.TextHeight(QStringLiteral("0")));
+    const std::int16_t w1 = RoundedTextWidth(picture, topText);
+    const std::int16_t w2 = RoundedTextWidth(picture, bottomText);
+    const std::int16_t s = vb::CInt(h / 2.0);
+    const std::int16_t middle = vb::CInt(h / 2.0 + y);
+    const std::int16_t indent = vb::CInt(std::abs(w1 - w2) / 2.0);
+    const std::int16_t topIndent = w1 < w2 ? indent : 0;
+    const std::int16_t bottomIndent = w2 < w1 ? indent : 0;
+    const TextStyle style = plainText(colour, size);
+    draw::text(static_cast<std::int16_t>(x + s + topIndent), static_cast<std::int16_t>(middle - h),
+               topText, style);
+    draw::text(static_cast<std::int16_t>(x + s + bottomIndent), middle, bottomText, style);
+    draw::circle(0, static_cast<float>(x + s - 20), middle, 60, colour, 5.934119f, 0.3490658f);
+    draw::circle(0, static_cast<float>(x + 55), middle, 60, colour, 2.7925267f, 3.4906585f);
+}
+
+void Vectors::DrawVectorParallelogram() {
+    const Values& v = values;
+    draw::line(0, 100, OriginY, 0, 250, 0, Black);
+    draw::line(0, OriginX, 25, 0, 0, 240, Black);
+    draw::text(215, 10, QStringLiteral("+90") + DegreeSign, RemarkText);
+    draw::text(355, 139, QStringLiteral("0") + DegreeSign, RemarkText);
+    draw::text(75, 129, QStringLiteral("180") + DegreeSign, RemarkText);
+    draw::text(215, 270, QStringLiteral("-90") + DegreeSign, RemarkText);
+
+    draw::text(420, 200, QStringLiteral("O to A = ") + FormatLength(v.LengthOA),
+               boldText(LightRed));
+    draw::text(420, 220, QStringLiteral("O'A angle = ") + FormatAngle(v.AngleOA),
+               boldText(LightRed));
+    draw::text(420, 240, QStringLiteral("O to B = ") + FormatLength(v.LengthOB), boldText(Magenta));
+    draw::text(420, 260, QStringLiteral("O'B angle = ") + FormatAngle(v.AngleOB),
+               boldText(Magenta));
+
+    const GraphsResultant resultant =
+        graphsVectorResultant(v.LengthOA, v.AngleOA, v.LengthOB, v.AngleOB);
+    draw::text(420, 280, QStringLiteral("Resultant line = ") + FormatLength(resultant.length),
+               boldText(LightBlue));
+    const float scale = graphsParallelogramScale(v.LengthOA, v.LengthOB, resultant.length);
+
+    draw::text(210, 130, QStringLiteral("O"), plainText(Blue));
+    const Tip tipA =
+        drawVectorArrow(v.LengthOA * scale, v.AngleOA, LightRed, QStringLiteral("O to A."));
+    const Tip tipB =
+        drawVectorArrow(v.LengthOB * scale, v.AngleOB, Magenta, QStringLiteral("O to B."));
+    const Tip tipR = drawVectorArrow(resultant.length * scale, resultant.phase, LightBlue,
+                                     QStringLiteral("Resultant line."));
+    draw::line(2, tipA.x, tipA.y, -1, tipR.x, tipR.y, Brown);
+    draw::line(2, tipB.x, tipB.y, -1, tipR.x, tipR.y, Brown);
+    draw::text(420, 300, QStringLiteral("Phase = ") + FormatAngle(resultant.phase),
+               boldText(LightBlue));
+
+    draw::text(-50, 335, QStringLiteral("The bearing length and angle"), boldText(Cyan));
+    draw::text(-50, 355, QStringLiteral("may be found by drawing a parallelogram."),
+               boldText(Cyan));
+    draw::text(-50, 375,
+               QStringLiteral("Positive (+) angles are shown anti-clockwise Negative (-) "
+                              "clockwise."),
+               boldText(Cyan));
+
+    draw::text(20, 175, QStringLiteral("Example."), underlinedText(Grey));
+    draw::text(20, 195, QStringLiteral("Line O to A 25cm"), plainText(Grey));
+    draw::text(20, 215, QStringLiteral("angle O'A  45") + DegreeSign, plainText(Grey));
+    draw::text(20, 235, QStringLiteral("Line O to B 25cm"), plainText(Grey));
+    draw::text(20, 255, QStringLiteral("angle O'B  -45") + DegreeSign, plainText(Grey));
+}
+
+KORVANE_WINDOW_FACTORY(Vectors)

@@ -1,0 +1,30 @@
+// The topic notes of the vectors window.
+#pragma once
+
+#include "common/drawing/signs.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace VectorsNotes {
+
+inline const QStringList Bearings = {
+    QStringLiteral("A vector is a line representing a distance between two points e.g. A to B."),
+    QStringLiteral("A bearing is a distance calculated from two other vector lines, drawn "
+                   "graphically on a scale of x horizontal and y vertical coordinates. The "
+                   "resulting distance C to A can also be found through the use of simple "
+                   "matrices."),
+    QStringLiteral("The top row representing the x distances and the bottom row the y "
+                   "distances."),
+};
+
+inline const QStringList Parallelogram = {
+    QStringLiteral("A vector parallelogram is a useful way of graphically determining the "
+                   "bearing."),
+    QStringLiteral("Equal and opposite vectors will cancel, whilst those with the same phase "
+                   "angle will add together."),
+    QStringLiteral("Proved by giving both vectors the same phase angle, say 12") + DegreeSign +
+        QStringLiteral(" and making lines O-A 2.5cm and O-B 3.5cm long."),
+};
+
+} // namespace VectorsNotes

@@ -1,0 +1,61 @@
+// The sums of the curves and angle conversion window.
+#include "topics/graphs/curves_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float DegreeFactor = 0.017453292f;
+constexpr double DegreesPerRadian = 57.3;
+
+double radiansOf(float degrees) {
+    return static_cast<double>(degrees) * static_cast<double>(DegreeFactor);
+}
+
+} // namespace
+
+double graphsSineOf(float degrees) {
+    return std::sin(radiansOf(degrees));
+}
+
+double graphsCosineOf(float degrees) {
+    return std::cos(radiansOf(degrees));
+}
+
+double graphsTangentOf(float degrees) {
+    return std::tan(radiansOf(degrees));
+}
+
+float graphsCurveScale(float span, float amplitude, float reading) {
+    const float total = std::abs(amplitude) + std::abs(reading);
+    return total > 0 ? span / total : 0.0f;
+}
+
+GraphsCombinedCurves graphsCombinedCurves(float amplitudeA, float amplitudeB, float angle) {
+    GraphsCombinedCurves result;
+    const float total = std::abs(amplitudeA) + std::abs(amplitudeB);
+    if (total == 0.0f)
+        return result; // two flat curves: nothing to add
+    result.scale = 80.0f / total;
+    const float scaledA = amplitudeA * result.scale;
+    const float scaledB = amplitudeB * result.scale;
+    const float a = static_cast<float>(graphsSineOf(angle) * scaledA);
+    const float b = static_cast<float>(graphsCosineOf(angle) * scaledA + scaledB);
+    const float r =
+        static_cast<float>(std::sqrt(static_cast<double>(b) * b + static_cast<double>(a) * a));
+    result.a = a / result.scale;
+    result.b = b / result.scale;
+    result.resultant = r / result.scale;
+    // b is never negative (the angle is at most 90); a resultant of no length has no angle.
+    if (b != 0.0f || a != 0.0f)
+        result.halfAngle = std::atan2(a, b) / DegreeFactor / 2.0f;
+    return result;
+}
+
+float graphsDegreesToRadians(float degrees) {
+    return static_cast<float>(degrees / DegreesPerRadian);
+}
+
+float graphsRadiansToDegrees(float radians) {
+    return static_cast<float>(radians * DegreesPerRadian);
+}

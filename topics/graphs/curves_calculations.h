@@ -1,0 +1,32 @@
+// The sums of the curves and angle conversion window: a sine, cosine or tangent curve read at
+// an angle, two sine curves combined into their resultant, and degrees to radians and back.
+#pragma once
+
+#include <QString>
+
+// The sine, cosine and tangent of an angle in degrees, converted with the lessons'
+// single-precision factor; the product is kept wide, so that 180° reads a tiny value, not 0.
+double graphsSineOf(float degrees);
+double graphsCosineOf(float degrees);
+double graphsTangentOf(float degrees);
+
+// The display scale of a curve read at an angle: the peak and the reading together span
+// `span` units; 0 when both are 0.
+float graphsCurveScale(float span, float amplitude, float reading);
+
+// Two sine curves A and B, B shifted by an angle, added: the components a = sin(angle) × A and
+// b = cos(angle) × A + B, the resultant amplitude and its angle, in the user's units, and the
+// drawing scale with which the two amplitudes together span 80 units (0 when both are 0).
+struct GraphsCombinedCurves {
+    float scale = 0;
+    float a = 0;
+    float b = 0;
+    float resultant = 0;
+    float halfAngle = 0; // half the resultant angle, the resultant curve's shift in units
+};
+
+GraphsCombinedCurves graphsCombinedCurves(float amplitudeA, float amplitudeB, float angle);
+
+// An angle converted with 57.3 degrees to the radian, both ways.
+float graphsDegreesToRadians(float degrees);
+float graphsRadiansToDegrees(float radians);

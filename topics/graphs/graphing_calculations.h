@@ -1,0 +1,64 @@
+// The sums of the graphing window: the tangent turned through a point of the curve, the angle
+// of a chord, the average speed between two clock times, the intersection of y = -x with
+// y = mx + c, and the columns of the quadratic tables.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+// The tangent's angle kept within 0 to 360 as the up-down arrows turn it: past 360 it starts
+// again at 0, below 0 at 360.
+float graphsWrappedTangentAngle(float degrees);
+
+// The tangent through the grid point (x, y) at `degrees`: the ends of 51-unit strokes both
+// ways from the rounded point, in whole picture units, and the texts of its horizontal and
+// vertical change in grid squares and of its gradient with its sign ("+1.45"); an upright
+// tangent's gradient is "∞".
+struct GraphsTangent {
+    std::int16_t pointX = 0;
+    std::int16_t pointY = 0;
+    std::int16_t x1 = 0;
+    std::int16_t y1 = 0;
+    std::int16_t x2 = 0;
+    std::int16_t y2 = 0;
+    QString horizontalText;
+    QString verticalText;
+    QString gradientText;
+};
+
+GraphsTangent graphsTangent(float x, float y, float degrees);
+
+// The steepness of the chord from (x1, y1) to (x2, y2) in degrees, 0 to 90: an upright chord
+// is 90, two equal points have none.
+std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2);
+
+// A 24-hour clock time (1330) as hours (13.5).
+double graphsClockHours(float clockTime);
+
+// The average speed between two (clock time, miles) points: the hours and miles between them
+// as texts and the speed ("38", "33.33"); equal times give "∞".
+struct GraphsJourney {
+    QString hoursText;
+    QString milesText;
+    QString speedText;
+};
+
+GraphsJourney graphsJourney(float startTime, float endTime, float startMiles, float endMiles);
+
+// Where y = -x meets y = mx + c: x = -c / (m + 1), y = -x, each with two decimals; parallel
+// lines (m = -1) meet nowhere ("∞"), or everywhere when c is 0 as well ("undefined").
+struct GraphsIntersection {
+    QString xText;
+    QString yText;
+};
+
+GraphsIntersection graphsIntersection(float m, float c);
+
+// The 13 x values of the quadratic tables: steps of R / 10 beyond a range of 20, else of 1,
+// added up in single precision.
+QList<float> graphsQuadraticColumns(std::int16_t range);
+
+// A term of the quadratic tables as printed: its whole part (rounded down).
+QString graphsWholePart(double term);

@@ -1,0 +1,72 @@
+// The sums of the slope and translation window.
+#include "topics/graphs/slope_translation_calculations.h"
+
+#include "common/format/number_format.h"
+#include "platform/values/number_text.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float DegreeFactor = 0.017453292f;
+
+QString plainNumber(float value) {
+    return FormatDecimal(value, -1);
+}
+
+} // namespace
+
+GraphsGradient graphsGradient(float distanceAB, float heightBC, bool falling) {
+    GraphsGradient result;
+    const float sign = falling ? -1.0f : 1.0f;
+    if (distanceAB == 0.0f && heightBC == 0.0f) {
+        result.gradientText = vb::UndefinedText;
+        result.angleText = vb::UndefinedText;
+        return result;
+    }
+    if (distanceAB == 0.0f) {
+        // An upright side: the gradient has no finite value, the angle is a right angle.
+        result.gradient = sign * INFINITY;
+        result.angle = sign * 90.0f;
+    } else {
+        result.gradient = heightBC / distanceAB;
+        // Held as a Single, so that AB = BC gives exactly 45.
+        const float angle = std::atan(result.gradient) / DegreeFactor;
+        result.angle = sign * angle;
+        result.gradient = sign * result.gradient;
+    }
+    result.gradientText = plainNumber(result.gradient);
+    result.angleText = FormatAngle(result.angle);
+    return result;
+}
+
+float graphsTriangleScale(float distanceAB, float heightBC) {
+    const float total = std::abs(distanceAB) + std::abs(heightBC);
+    return total > 0 ? 400.0f / total : 0.0f;
+}
+
+GraphsSlope graphsSlope(float x1, float y1, float x2, float y2) {
+    GraphsSlope result;
+    const bool rises = y2 >= y1;
+    const bool rightwards = x2 >= x1;
+    result.dy = std::abs(y2 - y1);
+    result.dx = std::abs(x2 - x1);
+    if (result.dx == 0.0f) {
+        result.slopeText = result.dy == 0.0f ? vb::UndefinedText : vb::InfinityText;
+        return result;
+    }
+    // A level line has no direction up or down: it is never "-0".
+    result.sign =
+        (rises == rightwards || result.dy == 0.0f) ? QStringLiteral("+") : QStringLiteral("-");
+    result.slopeText = result.sign + plainNumber(result.dy / result.dx);
+    return result;
+}
+
+QString graphsDistanceLine(const QString& name, float first, float second) {
+    return name + QStringLiteral(" distance = ") + plainNumber(second) + QStringLiteral(" to ") +
+           plainNumber(first) + QStringLiteral(" = ") + FormatValue(std::abs(first - second), 0);
+}
+
+QString graphsPointLabel(float x, float y) {
+    return plainNumber(x) + QStringLiteral(",") + plainNumber(y);
+}

@@ -1,0 +1,39 @@
+// The sums of the slope and translation window: the gradient and angle of a right-angled
+// triangle, the slope of the line through two points, and the texts of the grid lessons.
+#pragma once
+
+#include <QString>
+
+// The gradient n = BC / AB of a triangle and its angle θ = arctan n in degrees, as texts; a
+// falling slope (depression) shows both negative. A zero distance AB makes the slope upright:
+// "∞" at 90°; with the height 0 as well neither can be formed and both read "undefined".
+struct GraphsGradient {
+    float gradient = 0;
+    float angle = 0;
+    QString gradientText;
+    QString angleText;
+};
+
+GraphsGradient graphsGradient(float distanceAB, float heightBC, bool falling);
+
+// The drawing scale of the triangle: its two short sides together are 400 units long; 0 when
+// both are 0.
+float graphsTriangleScale(float distanceAB, float heightBC);
+
+// The slope of the line from (x1, y1) to (x2, y2): the vertical and horizontal distances, the
+// sign of its direction and the slope's text with its sign ("-1.50", "+2", "+0"). An upright
+// line has the slope "∞" (dy over 0) and two equal points "undefined", both without a sign.
+struct GraphsSlope {
+    float dy = 0;
+    float dx = 0;
+    QString sign;
+    QString slopeText;
+};
+
+GraphsSlope graphsSlope(float x1, float y1, float x2, float y2);
+
+// "Vertical distance = 6 to (-6) = 12": from the second value to the first, and the distance.
+QString graphsDistanceLine(const QString& name, float first, float second);
+
+// A grid point as its label shows it: "5,(-6)".
+QString graphsPointLabel(float x, float y);
