@@ -89,8 +89,8 @@ void graphAxes(float x, float y, float width, float height, const QString& acros
                const QString& up) {
     arrowRight(x, y, width, Black);
     arrowUp(x, y, height, Black);
-    draw::textRight(static_cast<std::int16_t>(x + width), static_cast<std::int16_t>(y + 8), across,
-                    LabelText);
+    draw::text(static_cast<std::int16_t>(x + width + 12), static_cast<std::int16_t>(y - 5), across,
+               LabelText);
     draw::text(static_cast<std::int16_t>(x - 30), static_cast<std::int16_t>(y - height - 22), up,
                LabelText);
 }
@@ -193,8 +193,8 @@ void MotionForce::DrawAcceleration() {
                   FormatTime(v.accelerationT));
     draw::text(170, 20, QStringLiteral("a = (v - u) / t"), FormulaText);
     draw::text(170, 45, QStringLiteral("s = (u + v) / 2 ") + QStringLiteral("× t"), FormulaText);
-    draw::text(360, 20, QStringLiteral("a = ") + motionNumber(result.acceleration) +
-                            QStringLiteral("m/s²"),
+    draw::text(360, 20,
+               QStringLiteral("a = ") + motionNumber(result.acceleration) + QStringLiteral("m/s²"),
                ResultText);
     draw::text(360, 45, QStringLiteral("s = ") + motionNumber(result.distance) + QLatin1Char('m'),
                ResultText);
@@ -219,24 +219,22 @@ void MotionForce::DrawDisplacementGraph() {
                     plainText(Red));
     draw::textCentred(static_cast<std::int16_t>(OriginX + 260), 236, FormatTime(v.displacementT),
                       plainText(Red));
-    draw::text(150, 150, QStringLiteral("gradient = velocity"), RemarkText);
+    draw::text(210, 190, QStringLiteral("gradient = velocity"), RemarkText);
 
     const double velocity = motionVelocity(v.displacementS, v.displacementT);
-    resultLines(30,
-                {QStringLiteral("v = s / t"),
-                 QStringLiteral("A straight line: a steady velocity.")},
-                FormulaText);
+    resultLines(
+        30, {QStringLiteral("v = s / t"), QStringLiteral("A straight line: a steady velocity.")},
+        FormulaText);
     draw::text(380, 100, QStringLiteral("v = ") + motionNumber(velocity) + QStringLiteral("m/s"),
                ResultText);
 
     useCalcbox();
-    draw::workedLine(10, 30, motionVelocityLine(v.displacementS, v.displacementT),
-                     CalculationText);
+    draw::workedLine(10, 30, motionVelocityLine(v.displacementS, v.displacementT), CalculationText);
     fillChart(motionDisplacementChart(v.displacementS, v.displacementT),
               QStringLiteral("Displacement / Time Graph."),
               QStringLiteral("s = ") + FormatLength(v.displacementS) + QStringLiteral("   t = ") +
-                  FormatTime(v.displacementT) + QStringLiteral("   v = ") +
-                  motionNumber(velocity) + QStringLiteral("m/s"));
+                  FormatTime(v.displacementT) + QStringLiteral("   v = ") + motionNumber(velocity) +
+                  QStringLiteral("m/s"));
 }
 
 void MotionForce::DrawVelocityGraph() {
@@ -270,12 +268,13 @@ void MotionForce::DrawVelocityGraph() {
 
     const MotionUniformAcceleration result =
         motionUniformAcceleration(v.graphU, v.graphV, v.graphT);
-    resultLines(30, {QStringLiteral("gradient = (v - u) / t"), QStringLiteral("area = (u + v) / 2 × t")},
-                FormulaText);
-    draw::text(400, 110, QStringLiteral("a = ") + motionNumber(result.acceleration) +
-                             QStringLiteral("m/s²"),
+    resultLines(
+        30, {QStringLiteral("gradient = (v - u) / t"), QStringLiteral("area = (u + v) / 2 × t")},
+        FormulaText);
+    draw::text(380, 110,
+               QStringLiteral("a = ") + motionNumber(result.acceleration) + QStringLiteral("m/s²"),
                ResultText);
-    draw::text(400, 135, QStringLiteral("s = ") + motionNumber(result.distance) + QLatin1Char('m'),
+    draw::text(380, 135, QStringLiteral("s = ") + motionNumber(result.distance) + QLatin1Char('m'),
                ResultText);
 
     useCalcbox();
@@ -305,8 +304,7 @@ void MotionForce::DrawDensity() {
     draw::textCentred(285, 230, QStringLiteral("1g/cm³"), RemarkText);
 
     const double grams = motionMassGrams(v.volume, v.density);
-    resultLines(30,
-                {QStringLiteral("m = ρ × V"), QStringLiteral("R.D. = ρ / ρ water")},
+    resultLines(30, {QStringLiteral("m = ρ × V"), QStringLiteral("R.D. = ρ / ρ water")},
                 FormulaText);
     draw::text(380, 110, QStringLiteral("m = ") + FormatMass(static_cast<float>(grams)),
                ResultText);
@@ -338,12 +336,16 @@ void MotionForce::DrawMomentum() {
 
 void MotionForce::DrawWeight() {
     const Values& v = values;
-    surface(30, 150, 260);
+    // The mass hangs by a cord from a support; its weight pulls straight down.
+    draw::line(12, 90, 40, 0, 140, 0, Grey);
+    for (float hatch = 95; hatch < 230; hatch += 15)
+        draw::line(0, hatch, 40, 0, 8, -8, Grey);
+    draw::line(0, 160, 40, 0, 0, 50, Black);
     box(110, 90, 100, 60, Blue);
     draw::textCentred(160, 113, QStringLiteral("m = ") + FormatMass(v.weightMass), LabelText);
     arrowDown(160, 150, 70, Red);
-    draw::text(170, 195, QStringLiteral("W = ") + motionNumber(motionWeight(v.weightMass)) +
-                             QLatin1Char('N'),
+    draw::text(170, 195,
+               QStringLiteral("W = ") + motionNumber(motionWeight(v.weightMass)) + QLatin1Char('N'),
                plainText(Red));
     draw::text(30, 245, QStringLiteral("g = 9.81N/kg towards the earth's centre"), RemarkText);
 
@@ -395,7 +397,8 @@ void MotionForce::DrawStress() {
 
     resultLines(30, {QStringLiteral("Stress = F / A")}, FormulaText);
     draw::text(380, 80,
-               QStringLiteral("Stress = ") + motionNumber(motionStress(v.stressForce, v.stressArea)) +
+               QStringLiteral("Stress = ") +
+                   motionNumber(motionStress(v.stressForce, v.stressArea)) +
                    QStringLiteral("N/mm²"),
                ResultText);
 
@@ -410,8 +413,10 @@ void MotionForce::DrawStrain() {
     dimension(60, 280, 110, Blue, QStringLiteral("L = ") + FormatLength(v.strainLength));
     box(60, 150, 250, 25, Brown);
     arrowRight(310, 162, 40, Red);
-    draw::line(2, 280, 85, 0, 0, 110, Grey);
-    dimension(280, 310, 205, Red, QStringLiteral("x = ") + FormatLength(v.strainExtension));
+    draw::line(2, 280, 85, 0, 0, 65, Grey);
+    draw::line(2, 280, 175, 0, 0, 35, Grey);
+    dimension(280, 310, 205, Red, QString());
+    draw::text(320, 198, QStringLiteral("x = ") + FormatLength(v.strainExtension), plainText(Red));
     draw::text(60, 240, QStringLiteral("the extension x is drawn larger than life"), RemarkText);
 
     resultLines(30, {QStringLiteral("Strain = x / L")}, FormulaText);
@@ -421,8 +426,7 @@ void MotionForce::DrawStrain() {
                ResultText);
 
     useCalcbox();
-    draw::workedLine(10, 30, motionStrainLine(v.strainLength, v.strainExtension),
-                     CalculationText);
+    draw::workedLine(10, 30, motionStrainLine(v.strainLength, v.strainExtension), CalculationText);
 }
 
 void MotionForce::DrawWorkAndPower() {
@@ -454,10 +458,9 @@ void MotionForce::DrawWorkAndPower() {
                ResultText);
 
     useCalcbox();
-    draw::workedLines(10, 20,
-                      motionWorkAndPowerLines(v.workForce, v.workDistance, v.workTime,
-                                              v.inputPower),
-                      CalculationText, 35);
+    draw::workedLines(
+        10, 20, motionWorkAndPowerLines(v.workForce, v.workDistance, v.workTime, v.inputPower),
+        CalculationText, 35);
 }
 
 void MotionForce::fillChart(const std::optional<MotionChart>& chart, const QString& caption,

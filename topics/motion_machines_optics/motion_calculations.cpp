@@ -184,8 +184,8 @@ WorkedLine motionStrainLine(float originalLengthCm, float extensionCm) {
     return {.label = QStringLiteral("Strain"),
             .numerator = motionNumber(extensionCm) + QStringLiteral("cm"),
             .denominator = motionNumber(originalLengthCm) + QStringLiteral("cm"),
-            .text = QStringLiteral("= ") +
-                    motionNumber(motionStrain(originalLengthCm, extensionCm))};
+            .text =
+                QStringLiteral("= ") + motionNumber(motionStrain(originalLengthCm, extensionCm))};
 }
 
 MotionWorkAndPower motionWorkAndPower(float forceNewtons, float distanceCm, float seconds,
@@ -193,8 +193,8 @@ MotionWorkAndPower motionWorkAndPower(float forceNewtons, float distanceCm, floa
     MotionWorkAndPower result;
     result.work = forceNewtons * metres(distanceCm);
     result.power = motionQuotient(result.work, seconds);
-    result.efficiency = std::isinf(result.power) ? result.power
-                                                 : motionQuotient(result.power, inputWatts) * 100;
+    result.efficiency =
+        std::isinf(result.power) ? result.power : motionQuotient(result.power, inputWatts) * 100;
     return result;
 }
 
@@ -203,9 +203,8 @@ QList<WorkedLine> motionWorkAndPowerLines(float forceNewtons, float distanceCm, 
     const MotionWorkAndPower result =
         motionWorkAndPower(forceNewtons, distanceCm, seconds, inputWatts);
     return {
-        {.text = QStringLiteral("Work = F × d = ") +
-                 productText(forceNewtons, metres(distanceCm)) + QStringLiteral(" = ") +
-                 motionNumber(result.work) + QLatin1Char('J')},
+        {.text = QStringLiteral("Work = F × d = ") + productText(forceNewtons, metres(distanceCm)) +
+                 QStringLiteral(" = ") + motionNumber(result.work) + QLatin1Char('J')},
         {.label = QStringLiteral("Power"),
          .numerator = motionNumber(result.work),
          .denominator = motionNumber(seconds),

@@ -63,15 +63,15 @@ void TestMotionCalculations::workedLines_data() {
         << QStringList{"a = 10 - 20/4 = (-2.50)m/s²", "s = (20 + 10) × 4/2 = 60m"};
     QTest::newRow("0 no time") << 0 << QList<float>{500, 2500, 0}
                                << QStringList{"a = 25 - 5/0 = ∞m/s²", "s = (5 + 25) × 0/2 = 0m"};
-    QTest::newRow("1 the defaults") << 1 << QList<float>{12000, 20} << QStringList{"v = 120/20 = 6m/s"};
+    QTest::newRow("1 the defaults")
+        << 1 << QList<float>{12000, 20} << QStringList{"v = 120/20 = 6m/s"};
     QTest::newRow("1 no time") << 1 << QList<float>{12000, 0} << QStringList{"v = 120/0 = ∞m/s"};
     QTest::newRow("2 the defaults")
         << 2 << QList<float>{0, 2000, 8}
         << QStringList{"Gradient a = 20 - 0/8 = 2.50m/s²", "Area s = (0 + 20) × 8/2 = 80m"};
-    QTest::newRow("3 the defaults")
-        << 3 << QList<float>{250, 7.8f}
-        << QStringList{"m = ρ × V = 7.80 × 250 = 1950g = 1.95kg",
-                       "Relative density = 7.80/1 = 7.80"};
+    QTest::newRow("3 the defaults") << 3 << QList<float>{250, 7.8f}
+                                    << QStringList{"m = ρ × V = 7.80 × 250 = 1950g = 1.95kg",
+                                                   "Relative density = 7.80/1 = 7.80"};
     QTest::newRow("3 water") << 3 << QList<float>{1000, 1}
                              << QStringList{"m = ρ × V = 1 × 1000 = 1000g = 1kg",
                                             "Relative density = 1/1 = 1"};
@@ -79,7 +79,8 @@ void TestMotionCalculations::workedLines_data() {
         << 4 << QList<float>{2000, 1000} << QStringList{"p = m × v = 2 × 10 = 20kg m/s"};
     QTest::newRow("5 the defaults")
         << 5 << QList<float>{5000} << QStringList{"W = m × g = 5 × 9.81 = 49.05N"};
-    QTest::newRow("5 a gram") << 5 << QList<float>{1} << QStringList{"W = m × g = 0.001 × 9.81 = 0.01N"};
+    QTest::newRow("5 a gram") << 5 << QList<float>{1}
+                              << QStringList{"W = m × g = 0.001 × 9.81 = 0.01N"};
     QTest::newRow("6 the defaults")
         << 6 << QList<float>{200, 0.3f} << QStringList{"F = μ × R = 0.30 × 200 = 60N"};
     QTest::newRow("7 the defaults")

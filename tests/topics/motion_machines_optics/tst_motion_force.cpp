@@ -72,15 +72,15 @@ void TestMotionForce::subTopicsThroughTheContents_data() {
         << 2 << "Velocity / Time Graph." << QStringList{"0cm/s", "20m/s", "8s"}
         << QStringList{"a = 2.50m/s²", "s = 80m"} << QStringList{"= 2.50m/s²", "= 80m"}
         << int(AllToolbarBits);
-    QTest::newRow("3 density")
-        << 3 << "Mass (Density and Relative Density)." << QStringList{"250cm³", "7.80g/cm³"}
-        << QStringList{"m = 1.95kg", "Relative density = 7.80"}
-        << QStringList{"= 1.95kg", "= 7.80"} << noChart;
+    QTest::newRow("3 density") << 3 << "Mass (Density and Relative Density)."
+                               << QStringList{"250cm³", "7.80g/cm³"}
+                               << QStringList{"m = 1.95kg", "Relative density = 7.80"}
+                               << QStringList{"= 1.95kg", "= 7.80"} << noChart;
     QTest::newRow("4 momentum") << 4 << "Momentum." << QStringList{"2kg", "10m/s"}
                                 << QStringList{"p = 20kg m/s"} << QStringList{"= 20kg m/s"}
                                 << noChart;
-    QTest::newRow("5 weight") << 5 << "Weight." << QStringList{"5kg"}
-                              << QStringList{"W = 49.05N"} << QStringList{"= 49.05N"} << noChart;
+    QTest::newRow("5 weight") << 5 << "Weight." << QStringList{"5kg"} << QStringList{"W = 49.05N"}
+                              << QStringList{"= 49.05N"} << noChart;
     QTest::newRow("6 friction") << 6 << "Friction Force." << QStringList{"200N", "0.3"}
                                 << QStringList{"F = 60N", "R = 200N"} << QStringList{"= 60N"}
                                 << noChart;
