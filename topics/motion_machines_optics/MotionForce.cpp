@@ -10,10 +10,12 @@
 #include "common/format/unit_format.h"
 #include "common/framework/activation.h"
 #include "common/framework/chart_setup.h"
+#include "common/framework/controls_by_name.h"
 #include "common/framework/shared_windows.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
+#include "platform/graphics/chart.h"
 #include "platform/graphics/chart_model.h"
 #include "platform/graphics/picture_box.h"
 #include "topics/motion_machines_optics/MotionForceNotes.h"
@@ -103,6 +105,24 @@ void resultLines(std::int16_t y, const QStringList& lines, const TextStyle& styl
     }
 }
 
+// Whether the chart window already shows the chart: the same time labels, values and value
+// axis (another window may have filled it since, or the set-up unloaded it).
+bool chartShows(const vb::Form& plotform, const MotionChart& chart) {
+    const vb::ChartModel& model =
+        ControlByName<vb::Chart>(&plotform, QStringLiteral("MSChart1")).model();
+    if (model.yTitle != chart.valueTitle ||
+        model.rowLabels.size() != static_cast<std::size_t>(chart.rowLabels.size()) ||
+        model.values.size() != model.rowLabels.size())
+        return false;
+    for (std::size_t k = 0; k < model.rowLabels.size(); ++k) {
+        const auto row = static_cast<qsizetype>(k);
+        if (model.rowLabels[k] != chart.rowLabels[row] || model.values[k].empty() ||
+            model.values[k][0] != static_cast<double>(chart.values[row]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 MotionForce::MotionForce()
@@ -170,11 +190,6 @@ MotionForce::MotionForce()
                     {QStringLiteral("Pin"), Quantity::Power, v.inputPower}},
          .notes = MotionForceNotes::WorkAndPower},
     });
-}
-
-void MotionForce::resetValues() {
-    values = {};
-    charted_.reset();
 }
 
 void MotionForce::DrawAcceleration() {
@@ -468,7 +483,6 @@ void MotionForce::fillChart(const std::optional<MotionChart>& chart, const QStri
     // A graph that cannot be plotted must not leave the chart of earlier values in its place.
     if (!chart.has_value()) {
         UnloadSharedWindow(QStringLiteral("Plotform"));
-        charted_.reset();
         return;
     }
     vb::Form* plotform = SharedWindow(QStringLiteral("Plotform"));
@@ -485,7 +499,7 @@ void MotionForce::fillChart(const std::optional<MotionChart>& chart, const QStri
     draw::text(20, 2, strip, plainText(Blue));
     FontStep = keptFontStep;
 
-    if (charted_ == chart)
+    if (chartShows(*plotform, *chart))
         return;
     vb::ChartTable table;
     for (int k = 0; k < MotionChartRows; ++k)
@@ -493,7 +507,6 @@ void MotionForce::fillChart(const std::optional<MotionChart>& chart, const QStri
     CurrentForm = plotform;
     SetupChart(table, {Blue, 0}, MotionChartRows - 1, 2, QStringLiteral("Time (s)"),
                chart->valueTitle);
-    charted_ = chart;
 }
 
 KORVANE_WINDOW_FACTORY(MotionForce)

@@ -57,7 +57,7 @@ public:
     Values values;
 
 protected:
-    void resetValues() override;
+    void resetValues() override { values = {}; }
 
 private:
     void DrawAcceleration();
@@ -71,11 +71,8 @@ private:
     void DrawStrain();
     void DrawWorkAndPower();
 
-    // Fills the chart window with the graph, unless it already shows this very chart (a
-    // redraw for a resize, a print or a copy leaves it, and the clipboard, as they are).
+    // Fills the chart window with the graph, unless it already shows this very chart: a
+    // redraw for a resize, a print or a copy leaves it, and the clipboard, as they are.
     void fillChart(const std::optional<MotionChart>& chart, const QString& caption,
                    const QString& strip);
-
-    // The chart the chart window was last filled with; the set-up forgets it.
-    std::optional<MotionChart> charted_;
 };

@@ -184,6 +184,14 @@ void TestMotionForce::graphsFillTheChartOnlyWhenAValueChanges() {
     QVERIFY(vb::Clipboard::GetPicture().isNull());
     QCOMPARE(seriesValues(chartWindow(fixture)->MSChart1->model()).last(), last);
 
+    // A chart another window has put in the chart window since is replaced at the next redraw.
+    chartWindow(fixture)->MSChart1->SetChartData(
+        vb::ChartTable{{QVariant(), QStringLiteral("other"), 1.0}});
+    window.resize(window.width() - 40, window.height());
+    vb::test::runPendingEvents();
+    QCOMPARE(int(chartWindow(fixture)->MSChart1->model().rowLabels.size()), MotionChartRows);
+    QCOMPARE(seriesValues(chartWindow(fixture)->MSChart1->model()).last(), last);
+
     // A new time rebuilds it.
     QVERIFY(vb::test::enterValue(window, timeField, QStringLiteral("40")));
     vb::test::runPendingEvents();
