@@ -1,0 +1,182 @@
+// The motion topic's relations and worked lines: each sub-topic's defaults and other values,
+// zero divisors shown as infinity, and the two graph charts.
+#include "common/shared_state.h"
+#include "topics/motion_machines_optics/motion_calculations.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QStringList flattened(const QList<WorkedLine>& lines) {
+    QStringList texts;
+    for (const WorkedLine& line : lines)
+        texts.append(line.flattened());
+    return texts;
+}
+
+} // namespace
+
+class TestMotionCalculations : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetSharedState(); }
+
+    void zeroDivisorsGiveInfinity_data();
+    void zeroDivisorsGiveInfinity();
+    void workedLines_data();
+    void workedLines();
+    void chartsStepTheGraphInTwentieths();
+    void aChartBeyondSinglePrecisionIsNone();
+    void workAndPowerWithoutTimeOrInput();
+};
+
+void TestMotionCalculations::zeroDivisorsGiveInfinity_data() {
+    QTest::addColumn<double>("numerator");
+    QTest::addColumn<double>("denominator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a plain quotient") << 5.0 << 2.0 << "2.50";
+    QTest::newRow("a zero divisor") << 20.0 << 0.0 << "∞";
+    QTest::newRow("nothing over nothing") << 0.0 << 0.0 << "∞";
+    QTest::newRow("a negative over nothing") << -20.0 << 0.0 << "(-∞)";
+}
+
+void TestMotionCalculations::zeroDivisorsGiveInfinity() {
+    QFETCH(double, numerator);
+    QFETCH(double, denominator);
+    QFETCH(QString, text);
+    QCOMPARE(motionNumber(motionQuotient(numerator, denominator)), text);
+}
+
+// Every sub-topic's worked lines, one under another, for its defaults and one other case.
+void TestMotionCalculations::workedLines_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("0 the defaults")
+        << 0 << QList<float>{500, 2500, 10}
+        << QStringList{"a = 25 - 5/10 = 2m/s²", "s = (5 + 25) × 10/2 = 150m"};
+    QTest::newRow("0 slowing down")
+        << 0 << QList<float>{2000, 1000, 4}
+        << QStringList{"a = 10 - 20/4 = (-2.50)m/s²", "s = (20 + 10) × 4/2 = 60m"};
+    QTest::newRow("0 no time") << 0 << QList<float>{500, 2500, 0}
+                               << QStringList{"a = 25 - 5/0 = ∞m/s²", "s = (5 + 25) × 0/2 = 0m"};
+    QTest::newRow("1 the defaults")
+        << 1 << QList<float>{12000, 20} << QStringList{"v = 120/20 = 6m/s"};
+    QTest::newRow("1 no time") << 1 << QList<float>{12000, 0} << QStringList{"v = 120/0 = ∞m/s"};
+    QTest::newRow("2 the defaults")
+        << 2 << QList<float>{0, 2000, 8}
+        << QStringList{"Gradient a = 20 - 0/8 = 2.50m/s²", "Area s = (0 + 20) × 8/2 = 80m"};
+    QTest::newRow("3 the defaults") << 3 << QList<float>{250, 7.8f}
+                                    << QStringList{"m = ρ × V = 7.80 × 250 = 1950g = 1.95kg",
+                                                   "Relative density = 7.80/1 = 7.80"};
+    QTest::newRow("3 water") << 3 << QList<float>{1000, 1}
+                             << QStringList{"m = ρ × V = 1 × 1000 = 1000g = 1kg",
+                                            "Relative density = 1/1 = 1"};
+    QTest::newRow("4 the defaults")
+        << 4 << QList<float>{2000, 1000} << QStringList{"p = m × v = 2 × 10 = 20kg m/s"};
+    QTest::newRow("5 the defaults")
+        << 5 << QList<float>{5000} << QStringList{"W = m × g = 5 × 9.81 = 49.05N"};
+    QTest::newRow("5 a gram") << 5 << QList<float>{1}
+                              << QStringList{"W = m × g = 0.001 × 9.81 = 0.01N"};
+    QTest::newRow("6 the defaults")
+        << 6 << QList<float>{200, 0.3f} << QStringList{"F = μ × R = 0.30 × 200 = 60N"};
+    QTest::newRow("7 the defaults")
+        << 7 << QList<float>{5000, 2}
+        << QStringList{"A = 2cm² = 200mm²", "Stress = 5000/200 = 25N/mm²"};
+    QTest::newRow("7 no area") << 7 << QList<float>{5000, 0}
+                               << QStringList{"A = 0cm² = 0mm²", "Stress = 5000/0 = ∞N/mm²"};
+    QTest::newRow("8 the defaults")
+        << 8 << QList<float>{250, 0.5f} << QStringList{"Strain = 0.50cm/250cm = 0.002"};
+    QTest::newRow("8 no length") << 8 << QList<float>{0, 0.5f}
+                                 << QStringList{"Strain = 0.50cm/0cm = ∞"};
+    QTest::newRow("9 the defaults")
+        << 9 << QList<float>{500, 1000, 20, 400}
+        << QStringList{"Work = F × d = 500 × 10 = 5000J", "Power = 5000/20 = 250W",
+                       "Efficiency = 250/400 × 100 = 62.50%"};
+}
+
+void TestMotionCalculations::workedLines() {
+    QFETCH(int, subTopic);
+    QFETCH(QList<float>, values);
+    QFETCH(QStringList, lines);
+    const auto at = [&values](int k) { return values.value(k); };
+    QStringList actual;
+    switch (subTopic) {
+    case 0:
+        actual = flattened(motionAccelerationLines(at(0), at(1), at(2)));
+        break;
+    case 1:
+        actual = {motionVelocityLine(at(0), at(1)).flattened()};
+        break;
+    case 2:
+        actual = flattened(motionVelocityGraphLines(at(0), at(1), at(2)));
+        break;
+    case 3:
+        actual = flattened(motionDensityLines(at(0), at(1)));
+        break;
+    case 4:
+        actual = {motionMomentumLine(at(0), at(1)).flattened()};
+        break;
+    case 5:
+        actual = {motionWeightLine(at(0)).flattened()};
+        break;
+    case 6:
+        actual = {motionFrictionLine(at(0), at(1)).flattened()};
+        break;
+    case 7:
+        actual = flattened(motionStressLines(at(0), at(1)));
+        break;
+    case 8:
+        actual = {motionStrainLine(at(0), at(1)).flattened()};
+        break;
+    case 9:
+        actual = flattened(motionWorkAndPowerLines(at(0), at(1), at(2), at(3)));
+        break;
+    default:
+        QFAIL("no such sub-topic");
+    }
+    QCOMPARE(actual, lines);
+}
+
+void TestMotionCalculations::chartsStepTheGraphInTwentieths() {
+    const std::optional<MotionChart> displacement = motionDisplacementChart(12000, 20);
+    QVERIFY(displacement.has_value());
+    QCOMPARE(displacement->rowLabels.size(), MotionChartRows);
+    QCOMPARE(displacement->values.size(), MotionChartRows);
+    QCOMPARE(displacement->rowLabels.first(), QStringLiteral("0s"));
+    QCOMPARE(displacement->rowLabels.at(1), QStringLiteral("1s"));
+    QCOMPARE(displacement->rowLabels.last(), QStringLiteral("20s"));
+    QCOMPARE(displacement->values.first(), 0.0f);
+    QCOMPARE(displacement->values.at(10), 60.0f);
+    QCOMPARE(displacement->values.last(), 120.0f);
+    QCOMPARE(displacement->valueTitle, QStringLiteral("Displacement (m)"));
+
+    const std::optional<MotionChart> velocity = motionVelocityChart(500, 2500, 10);
+    QVERIFY(velocity.has_value());
+    QCOMPARE(velocity->rowLabels.at(1), QStringLiteral("0.50s"));
+    QCOMPARE(velocity->values.first(), 5.0f);
+    QCOMPARE(velocity->values.at(10), 15.0f);
+    QCOMPARE(velocity->values.last(), 25.0f);
+    QCOMPARE(velocity->valueTitle, QStringLiteral("Velocity (m/s)"));
+}
+
+void TestMotionCalculations::aChartBeyondSinglePrecisionIsNone() {
+    QVERIFY(!motionDisplacementChart(1, std::numeric_limits<float>::infinity()).has_value());
+    QVERIFY(motionDisplacementChart(0, 0).has_value());
+}
+
+void TestMotionCalculations::workAndPowerWithoutTimeOrInput() {
+    const MotionWorkAndPower noTime = motionWorkAndPower(500, 1000, 0, 400);
+    QCOMPARE(noTime.work, 5000.0);
+    QVERIFY(std::isinf(noTime.power) && std::isinf(noTime.efficiency));
+    const MotionWorkAndPower noInput = motionWorkAndPower(500, 1000, 20, 0);
+    QCOMPARE(noInput.power, 250.0);
+    QVERIFY(std::isinf(noInput.efficiency));
+    QCOMPARE(motionNumber(noInput.efficiency), QStringLiteral("∞"));
+}
+
+QTEST_GUILESS_MAIN(TestMotionCalculations)
+#include "tst_motion_calculations.moc"

@@ -1,0 +1,214 @@
+// The motion window opened through the contents and worked through the value-entry dialog:
+// every sub-topic's values, picture and worked lines, infinity for a zero time, the two graph
+// charts built once for each set of values, and screenshots of every sub-topic.
+#include "common/framework/activation.h"
+#include "common/shared_state.h"
+#include "platform/forms/form_registry.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/clipboard.h"
+#include "platform/graphics/picture_box.h"
+#include "shell/plotform.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "topics/motion_machines_optics/MotionForce.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int MotionPosition = 329; // sub-topic 0 of the motion topic
+
+// The motion window with the shared windows its drawings and toolbar open.
+class MotionFixture : public korvane::test::TopicFixture<MotionForce> {
+public:
+    MotionFixture() { electrical::test::registerSharedWindows(registry); }
+};
+
+Plotform* chartWindow(MotionFixture& fixture) {
+    return qobject_cast<Plotform*>(fixture.registry.loaded(Plotform::formName()));
+}
+
+QList<double> seriesValues(const vb::ChartModel& model) {
+    QList<double> values;
+    for (const auto& row : model.values)
+        values.append(row.at(0).value_or(-1));
+    return values;
+}
+
+} // namespace
+
+class TestMotionForce : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void aZeroTimeShowsInfinity();
+    void anEnteredValueRecalculates();
+    void graphsFillTheChartOnlyWhenAValueChanges_data();
+    void graphsFillTheChartOnlyWhenAValueChanges();
+    void screenshots();
+};
+
+void TestMotionForce::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+    QTest::addColumn<int>("toolbar");
+
+    const int noChart = PrintBit | CopyBit | NotesBit | CalcsBit;
+    QTest::newRow("0 acceleration")
+        << 0 << "Speed, Velocity and Acceleration." << QStringList{"5m/s", "25m/s", "10s"}
+        << QStringList{"a = 2m/s²", "s = 150m", "u = 5m/s", "v = 25m/s"}
+        << QStringList{"= 2m/s²", "= 150m"} << noChart;
+    QTest::newRow("1 displacement graph")
+        << 1 << "Displacement / Time Graph." << QStringList{"120m", "20s"}
+        << QStringList{"v = 6m/s", "120m", "20s"} << QStringList{"= 6m/s"} << int(AllToolbarBits);
+    QTest::newRow("2 velocity graph")
+        << 2 << "Velocity / Time Graph." << QStringList{"0cm/s", "20m/s", "8s"}
+        << QStringList{"a = 2.50m/s²", "s = 80m"} << QStringList{"= 2.50m/s²", "= 80m"}
+        << int(AllToolbarBits);
+    QTest::newRow("3 density") << 3 << "Mass (Density and Relative Density)."
+                               << QStringList{"250cm³", "7.80g/cm³"}
+                               << QStringList{"m = 1.95kg", "Relative density = 7.80"}
+                               << QStringList{"= 1.95kg", "= 7.80"} << noChart;
+    QTest::newRow("4 momentum") << 4 << "Momentum." << QStringList{"2kg", "10m/s"}
+                                << QStringList{"p = 20kg m/s"} << QStringList{"= 20kg m/s"}
+                                << noChart;
+    QTest::newRow("5 weight") << 5 << "Weight." << QStringList{"5kg"} << QStringList{"W = 49.05N"}
+                              << QStringList{"= 49.05N"} << noChart;
+    QTest::newRow("6 friction") << 6 << "Friction Force." << QStringList{"200N", "0.3"}
+                                << QStringList{"F = 60N", "R = 200N"} << QStringList{"= 60N"}
+                                << noChart;
+    QTest::newRow("7 stress") << 7 << "Stress." << QStringList{"5kN", "2cm²"}
+                              << QStringList{"Stress = 25N/mm²", "F = 5kN", "A = 2cm²"}
+                              << QStringList{"= 25N/mm²"} << noChart;
+    QTest::newRow("8 strain") << 8 << "Strain." << QStringList{"2.50m", "0.50cm"}
+                              << QStringList{"Strain = 0.002", "L = 2.50m", "x = 0.50cm"}
+                              << QStringList{"= 0.002"} << noChart;
+    QTest::newRow("9 work and power")
+        << 9 << "Work, Energy, Power and Efficiency." << QStringList{"500N", "10m", "20s", "400W"}
+        << QStringList{"Work = 5000J", "Power = 250W", "Efficiency = 62.50%"}
+        << QStringList{"= 5000J", "= 250W", "= 62.50%"} << noChart;
+}
+
+void TestMotionForce::subTopicsThroughTheContents() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+    QFETCH(int, toolbar);
+
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("MOTION:   ") + heading);
+    QCOMPARE(ToolbarMask[MotionForce::FormNumber], toolbar);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(window.InputLabel[k].Visible(), k < fields.size());
+        if (k < fields.size())
+            QCOMPARE(window.InputLabel[k].Caption(), fields[k]);
+    }
+    const QStringList texts = printedTexts(*window.Picture1);
+    for (const QString& expected : picture)
+        QVERIFY2(texts.contains(expected), qPrintable(expected + " in " + texts.join('|')));
+    const QString calcs = printedLine(*window.Calcbox);
+    for (const QString& expected : calculations)
+        QVERIFY2(calcs.contains(expected), qPrintable(expected + " in " + calcs));
+    QVERIFY(!window.Picture1->drawList().printedTexts().join(' ').contains("inf"));
+}
+
+void TestMotionForce::aZeroTimeShowsInfinity() {
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.accelerationT, 0.0f);
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("a = ∞m/s²")));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("s = 0m")));
+    const QString calcs = printedLine(*window.Calcbox);
+    QVERIFY2(calcs.contains(QStringLiteral("= ∞m/s²")), qPrintable(calcs));
+    QVERIFY(!calcs.contains(QStringLiteral("inf")) && !calcs.contains(QStringLiteral("undefined")));
+}
+
+void TestMotionForce::anEnteredValueRecalculates() {
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + 9);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("500")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.inputPower, 500.0f);
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Efficiency = 50%")));
+    // A new set-up brings the defaults back.
+    fixture.openPosition(MotionPosition + 9);
+    QCOMPARE(window.values.inputPower, 400.0f);
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Efficiency = 62.50%")));
+}
+
+void TestMotionForce::graphsFillTheChartOnlyWhenAValueChanges_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<QString>("valueTitle");
+    QTest::addColumn<int>("timeField");
+    QTest::newRow("displacement") << 1 << 0.0 << 120.0 << "Displacement (m)" << 1;
+    QTest::newRow("velocity") << 2 << 0.0 << 20.0 << "Velocity (m/s)" << 2;
+}
+
+void TestMotionForce::graphsFillTheChartOnlyWhenAValueChanges() {
+    QFETCH(int, subTopic);
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(QString, valueTitle);
+    QFETCH(int, timeField);
+
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + subTopic);
+    Plotform* plot = chartWindow(fixture);
+    QVERIFY(plot != nullptr);
+    const vb::ChartModel& model = plot->MSChart1->model();
+    QCOMPARE(int(model.rowLabels.size()), MotionChartRows);
+    QCOMPARE(model.rowLabels.front(), QStringLiteral("0s"));
+    const QList<double> values = seriesValues(model);
+    QCOMPARE(values.first(), first);
+    QCOMPARE(values.last(), last);
+    QCOMPARE(model.yTitle, valueTitle);
+
+    // A redraw for a resize leaves the chart, and the clipboard it was copied to, alone.
+    vb::Clipboard::Clear();
+    window.resize(window.width() + 40, window.height());
+    vb::test::runPendingEvents();
+    QVERIFY(vb::Clipboard::GetPicture().isNull());
+    QCOMPARE(seriesValues(chartWindow(fixture)->MSChart1->model()).last(), last);
+
+    // A chart another window has put in the chart window since is replaced at the next redraw.
+    chartWindow(fixture)->MSChart1->SetChartData(
+        vb::ChartTable{{QVariant(), QStringLiteral("other"), 1.0}});
+    window.resize(window.width() - 40, window.height());
+    vb::test::runPendingEvents();
+    QCOMPARE(int(chartWindow(fixture)->MSChart1->model().rowLabels.size()), MotionChartRows);
+    QCOMPARE(seriesValues(chartWindow(fixture)->MSChart1->model()).last(), last);
+
+    // A new time rebuilds it.
+    QVERIFY(vb::test::enterValue(window, timeField, QStringLiteral("40")));
+    vb::test::runPendingEvents();
+    const vb::ChartModel& rebuilt = chartWindow(fixture)->MSChart1->model();
+    QCOMPARE(rebuilt.rowLabels.back(), QStringLiteral("40s"));
+    QVERIFY(!vb::Clipboard::GetPicture().isNull());
+}
+
+void TestMotionForce::screenshots() {
+    MotionFixture fixture;
+    for (int k = 0; k < 10; ++k) {
+        MotionForce& window = fixture.openPosition(MotionPosition + k);
+        const QString name = QStringLiteral("motion_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestMotionForce)
+#include "tst_motion_force.moc"

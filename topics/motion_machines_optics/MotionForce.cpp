@@ -1,0 +1,512 @@
+// The motion topic window: its sub-topic table, the ten labelled diagrams with their values,
+// worked lines and, for the two graphs, the chart window.
+#include "topics/motion_machines_optics/MotionForce.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/activation.h"
+#include "common/framework/chart_setup.h"
+#include "common/framework/controls_by_name.h"
+#include "common/framework/shared_windows.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/chart_model.h"
+#include "platform/graphics/picture_box.h"
+#include "topics/motion_machines_optics/MotionForceNotes.h"
+
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+
+constexpr int NoChartButton = PrintBit | CopyBit | NotesBit | CalcsBit;
+constexpr std::int16_t ArrowSize = 8;
+
+const TextStyle LabelText = boldText(Blue);
+const TextStyle ResultText = boldText(Red, 10);
+const TextStyle FormulaText = boldText(Magenta, 10);
+
+void arrowRight(float x, float y, float length, std::int32_t colour) {
+    draw::line(12, x, y, 0, length, 0, colour);
+    draw::step(DrawArrowRight, static_cast<std::int16_t>(x + length), static_cast<std::int16_t>(y),
+               colour, ArrowSize);
+}
+
+void arrowLeft(float x, float y, float length, std::int32_t colour) {
+    draw::line(12, x, y, 0, -length, 0, colour);
+    draw::step(DrawArrowLeft, static_cast<std::int16_t>(x - length), static_cast<std::int16_t>(y),
+               colour, ArrowSize);
+}
+
+void arrowUp(float x, float y, float length, std::int32_t colour) {
+    draw::line(12, x, y, 0, 0, -length, colour);
+    draw::step(DrawArrowUp, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y - length),
+               colour, ArrowSize);
+}
+
+void arrowDown(float x, float y, float length, std::int32_t colour) {
+    draw::line(12, x, y, 0, 0, length, colour);
+    draw::step(DrawArrowDown, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y + length),
+               colour, ArrowSize);
+}
+
+// A dimension line from x1 to x2 with arrowheads at both ends and its label centred above.
+void dimension(float x1, float x2, float y, std::int32_t colour, const QString& label) {
+    draw::line(0, x1, y, -1, x2, y, colour);
+    draw::step(DrawArrowLeft, static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y), colour,
+               ArrowSize);
+    draw::step(DrawArrowRight, static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y), colour,
+               ArrowSize);
+    draw::textCentred(static_cast<std::int16_t>((x1 + x2) / 2), static_cast<std::int16_t>(y - 14),
+                      label, plainText(colour));
+}
+
+void box(float x, float y, float width, float height, std::int32_t colour) {
+    draw::line(0, x, y, 0, width, height, colour, QStringLiteral("B"));
+}
+
+// A ground or surface line with short hatching under it.
+void surface(float x, float y, float width) {
+    draw::line(12, x, y, 0, width, 0, Grey);
+    for (float hatch = x + 5; hatch < x + width; hatch += 15)
+        draw::line(0, hatch, y, 0, -8, 8, Grey);
+}
+
+// A plain car: body, cab and two wheels, its left end at x and its wheels on y.
+void car(float x, float y, std::int32_t colour) {
+    box(x, y - 28, 70, 20, colour);
+    box(x + 15, y - 42, 35, 14, colour);
+    draw::circle(0, x + 15, y - 6, 6, Black);
+    draw::circle(0, x + 55, y - 6, 6, Black);
+}
+
+// The axes of a graph from its origin, with their titles.
+void graphAxes(float x, float y, float width, float height, const QString& across,
+               const QString& up) {
+    arrowRight(x, y, width, Black);
+    arrowUp(x, y, height, Black);
+    draw::text(static_cast<std::int16_t>(x + width + 12), static_cast<std::int16_t>(y - 5), across,
+               LabelText);
+    draw::text(static_cast<std::int16_t>(x - 30), static_cast<std::int16_t>(y - height - 22), up,
+               LabelText);
+}
+
+// The formula and the result of a sub-topic, one pair of lines under another on the right.
+void resultLines(std::int16_t y, const QStringList& lines, const TextStyle& style) {
+    for (const QString& line : lines) {
+        draw::text(380, y, line, style);
+        y += 22;
+    }
+}
+
+// Whether the chart window already shows the chart: the same time labels, values and value
+// axis (another window may have filled it since, or the set-up unloaded it).
+bool chartShows(const vb::Form& plotform, const MotionChart& chart) {
+    const vb::ChartModel& model =
+        ControlByName<vb::Chart>(&plotform, QStringLiteral("MSChart1")).model();
+    if (model.yTitle != chart.valueTitle ||
+        model.rowLabels.size() != static_cast<std::size_t>(chart.rowLabels.size()) ||
+        model.values.size() != model.rowLabels.size())
+        return false;
+    for (std::size_t k = 0; k < model.rowLabels.size(); ++k) {
+        const auto row = static_cast<qsizetype>(k);
+        if (model.rowLabels[k] != chart.rowLabels[row] || model.values[k].empty() ||
+            model.values[k][0] != static_cast<double>(chart.values[row]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+MotionForce::MotionForce()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("MOTION"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = NoChartButton,
+                   .fillsChart = true}) {
+    Values& v = values;
+    setSubTopics({
+        {.heading = QStringLiteral("Speed, Velocity and Acceleration."),
+         .draw = procedure(&MotionForce::DrawAcceleration),
+         .values = {{QStringLiteral("u"), Quantity::Velocity, v.accelerationU},
+                    {QStringLiteral("v"), Quantity::Velocity, v.accelerationV},
+                    {QStringLiteral("t"), Quantity::Time, v.accelerationT}},
+         .notes = MotionForceNotes::Acceleration},
+        {.heading = QStringLiteral("Displacement / Time Graph."),
+         .draw = procedure(&MotionForce::DrawDisplacementGraph),
+         .values = {{QStringLiteral("s"), Quantity::Length, v.displacementS},
+                    {QStringLiteral("t"), Quantity::Time, v.displacementT}},
+         .toolbar = AllToolbarBits,
+         .notes = MotionForceNotes::DisplacementGraph},
+        {.heading = QStringLiteral("Velocity / Time Graph."),
+         .draw = procedure(&MotionForce::DrawVelocityGraph),
+         .values = {{QStringLiteral("u"), Quantity::Velocity, v.graphU},
+                    {QStringLiteral("v"), Quantity::Velocity, v.graphV},
+                    {QStringLiteral("t"), Quantity::Time, v.graphT}},
+         .toolbar = AllToolbarBits,
+         .notes = MotionForceNotes::VelocityGraph},
+        {.heading = QStringLiteral("Mass (Density and Relative Density)."),
+         .draw = procedure(&MotionForce::DrawDensity),
+         .values = {{QStringLiteral("V"), Quantity::Volume, v.volume},
+                    {QStringLiteral("ρ"), Quantity::Density, v.density}},
+         .notes = MotionForceNotes::Density},
+        {.heading = QStringLiteral("Momentum."),
+         .draw = procedure(&MotionForce::DrawMomentum),
+         .values = {{QStringLiteral("m"), Quantity::Weight, v.momentumMass},
+                    {QStringLiteral("v"), Quantity::Velocity, v.momentumV}},
+         .notes = MotionForceNotes::Momentum},
+        {.heading = QStringLiteral("Weight."),
+         .draw = procedure(&MotionForce::DrawWeight),
+         .values = {{QStringLiteral("m"), Quantity::Weight, v.weightMass}},
+         .notes = MotionForceNotes::Weight},
+        {.heading = QStringLiteral("Friction Force."),
+         .draw = procedure(&MotionForce::DrawFriction),
+         .values = {{QStringLiteral("R"), Quantity::Newton, v.reaction},
+                    {QStringLiteral("μ"), Quantity::PositiveDecimalNumber, v.frictionCoefficient,
+                     [](float value) { return FormatDecimal(value, 0); }}},
+         .notes = MotionForceNotes::Friction},
+        {.heading = QStringLiteral("Stress."),
+         .draw = procedure(&MotionForce::DrawStress),
+         .values = {{QStringLiteral("F"), Quantity::Newton, v.stressForce},
+                    {QStringLiteral("A"), Quantity::Area, v.stressArea}},
+         .notes = MotionForceNotes::Stress},
+        {.heading = QStringLiteral("Strain."),
+         .draw = procedure(&MotionForce::DrawStrain),
+         .values = {{QStringLiteral("L"), Quantity::Length, v.strainLength},
+                    {QStringLiteral("x"), Quantity::Length, v.strainExtension}},
+         .notes = MotionForceNotes::Strain},
+        {.heading = QStringLiteral("Work, Energy, Power and Efficiency."),
+         .draw = procedure(&MotionForce::DrawWorkAndPower),
+         .values = {{QStringLiteral("F"), Quantity::Newton, v.workForce},
+                    {QStringLiteral("d"), Quantity::Length, v.workDistance},
+                    {QStringLiteral("t"), Quantity::Time, v.workTime},
+                    {QStringLiteral("Pin"), Quantity::Power, v.inputPower}},
+         .notes = MotionForceNotes::WorkAndPower},
+    });
+}
+
+void MotionForce::DrawAcceleration() {
+    const Values& v = values;
+    surface(20, 190, 560);
+    car(40, 190, Blue);
+    car(430, 190, Blue);
+    arrowRight(40, 120, 60, Green);
+    draw::text(40, 95, QStringLiteral("u = ") + FormatVelocity(v.accelerationU), plainText(Green));
+    arrowRight(430, 120, 90, Red);
+    draw::text(430, 95, QStringLiteral("v = ") + FormatVelocity(v.accelerationV), plainText(Red));
+    const MotionUniformAcceleration result =
+        motionUniformAcceleration(v.accelerationU, v.accelerationV, v.accelerationT);
+    dimension(75, 465, 225, Brown,
+              QStringLiteral("s = ") + motionNumber(result.distance) + QStringLiteral("m in t = ") +
+                  FormatTime(v.accelerationT));
+    draw::text(170, 20, QStringLiteral("a = (v - u) / t"), FormulaText);
+    draw::text(170, 45, QStringLiteral("s = (u + v) / 2 ") + QStringLiteral("× t"), FormulaText);
+    draw::text(360, 20,
+               QStringLiteral("a = ") + motionNumber(result.acceleration) + QStringLiteral("m/s²"),
+               ResultText);
+    draw::text(360, 45, QStringLiteral("s = ") + motionNumber(result.distance) + QLatin1Char('m'),
+               ResultText);
+    draw::text(170, 150, QStringLiteral("accelerating steadily"), RemarkText);
+
+    useCalcbox();
+    const QList<WorkedLine> lines =
+        motionAccelerationLines(v.accelerationU, v.accelerationV, v.accelerationT);
+    draw::workedLines(10, 20, lines, CalculationText, 35);
+}
+
+void MotionForce::DrawDisplacementGraph() {
+    const Values& v = values;
+    constexpr float OriginX = 60;
+    constexpr float OriginY = 230;
+    graphAxes(OriginX, OriginY, 300, 190, QStringLiteral("Time t (s)"),
+              QStringLiteral("Displacement s (m)"));
+    draw::line(12, OriginX, OriginY, 0, 260, -160, Blue);
+    draw::line(2, OriginX, 70, 0, 260, 0, Grey);
+    draw::line(2, OriginX + 260, 70, 0, 0, 160, Grey);
+    draw::textRight(static_cast<std::int16_t>(OriginX - 4), 64, FormatLength(v.displacementS),
+                    plainText(Red));
+    draw::textCentred(static_cast<std::int16_t>(OriginX + 260), 236, FormatTime(v.displacementT),
+                      plainText(Red));
+    draw::text(210, 190, QStringLiteral("gradient = velocity"), RemarkText);
+
+    const double velocity = motionVelocity(v.displacementS, v.displacementT);
+    resultLines(
+        30, {QStringLiteral("v = s / t"), QStringLiteral("A straight line: a steady velocity.")},
+        FormulaText);
+    draw::text(380, 100, QStringLiteral("v = ") + motionNumber(velocity) + QStringLiteral("m/s"),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLine(10, 30, motionVelocityLine(v.displacementS, v.displacementT), CalculationText);
+    fillChart(motionDisplacementChart(v.displacementS, v.displacementT),
+              QStringLiteral("Displacement / Time Graph."),
+              QStringLiteral("s = ") + FormatLength(v.displacementS) + QStringLiteral("   t = ") +
+                  FormatTime(v.displacementT) + QStringLiteral("   v = ") + motionNumber(velocity) +
+                  QStringLiteral("m/s"));
+}
+
+void MotionForce::DrawVelocityGraph() {
+    const Values& v = values;
+    constexpr float OriginX = 60;
+    constexpr float OriginY = 230;
+    constexpr float Width = 260;
+    constexpr float Height = 160;
+    graphAxes(OriginX, OriginY, 300, 190, QStringLiteral("Time t (s)"),
+              QStringLiteral("Velocity (m/s)"));
+    // The larger velocity reaches the top of the graph.
+    const float top = std::max(v.graphU, v.graphV);
+    const float uHeight = top > 0 ? Height * v.graphU / top : 0;
+    const float vHeight = top > 0 ? Height * v.graphV / top : 0;
+    // The area under the line, hatched with upright lines.
+    for (float x = 20; x < Width; x += 20) {
+        const float height = uHeight + (vHeight - uHeight) * x / Width;
+        draw::line(2, OriginX + x, OriginY, 0, 0, -height, LightGreen);
+    }
+    draw::line(12, OriginX, OriginY - uHeight, -1, OriginX + Width, OriginY - vHeight, Blue);
+    draw::line(2, OriginX + Width, OriginY - vHeight, 0, 0, vHeight, Grey);
+    draw::textRight(static_cast<std::int16_t>(OriginX - 4),
+                    static_cast<std::int16_t>(OriginY - uHeight - 6),
+                    QStringLiteral("u = ") + FormatVelocity(v.graphU), plainText(Green));
+    draw::text(static_cast<std::int16_t>(OriginX + Width + 6),
+               static_cast<std::int16_t>(OriginY - vHeight - 6),
+               QStringLiteral("v = ") + FormatVelocity(v.graphV), plainText(Red));
+    draw::textCentred(static_cast<std::int16_t>(OriginX + Width), 236,
+                      QStringLiteral("t = ") + FormatTime(v.graphT), plainText(Red));
+    draw::text(120, 250, QStringLiteral("area under the line = distance"), RemarkText);
+
+    const MotionUniformAcceleration result =
+        motionUniformAcceleration(v.graphU, v.graphV, v.graphT);
+    resultLines(
+        30, {QStringLiteral("gradient = (v - u) / t"), QStringLiteral("area = (u + v) / 2 × t")},
+        FormulaText);
+    draw::text(380, 110,
+               QStringLiteral("a = ") + motionNumber(result.acceleration) + QStringLiteral("m/s²"),
+               ResultText);
+    draw::text(380, 135, QStringLiteral("s = ") + motionNumber(result.distance) + QLatin1Char('m'),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLines(10, 20, motionVelocityGraphLines(v.graphU, v.graphV, v.graphT),
+                      CalculationText, 35);
+    fillChart(motionVelocityChart(v.graphU, v.graphV, v.graphT),
+              QStringLiteral("Velocity / Time Graph."),
+              QStringLiteral("u = ") + FormatVelocity(v.graphU) + QStringLiteral("   v = ") +
+                  FormatVelocity(v.graphV) + QStringLiteral("   t = ") + FormatTime(v.graphT));
+}
+
+void MotionForce::DrawDensity() {
+    const Values& v = values;
+    // A block drawn as a cube: the front face and the two faces behind it.
+    box(80, 100, 120, 110, Brown);
+    draw::line(0, 80, 100, -1, 110, 70, Brown);
+    draw::line(0, 110, 70, -1, 230, 70, Brown);
+    draw::line(0, 230, 70, -1, 200, 100, Brown);
+    draw::line(0, 230, 70, -1, 230, 180, Brown);
+    draw::line(0, 230, 180, -1, 200, 210, Brown);
+    draw::textCentred(140, 145, QStringLiteral("V = ") + FormatVolume(v.volume), LabelText);
+    draw::textCentred(140, 165, QStringLiteral("ρ = ") + FormatDensity(v.density), LabelText);
+    draw::textCentred(155, 230, QStringLiteral("a solid block"), RemarkText);
+    // The same volume of water, for the relative density.
+    box(250, 140, 70, 70, LightBlue);
+    draw::textCentred(285, 165, QStringLiteral("water"), plainText(LightBlue));
+    draw::textCentred(285, 230, QStringLiteral("1g/cm³"), RemarkText);
+
+    const double grams = motionMassGrams(v.volume, v.density);
+    resultLines(30, {QStringLiteral("m = ρ × V"), QStringLiteral("R.D. = ρ / ρ water")},
+                FormulaText);
+    draw::text(380, 110, QStringLiteral("m = ") + FormatMass(static_cast<float>(grams)),
+               ResultText);
+    draw::text(380, 135, QStringLiteral("Relative density = ") + motionNumber(v.density),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLines(10, 20, motionDensityLines(v.volume, v.density), CalculationText, 35);
+}
+
+void MotionForce::DrawMomentum() {
+    const Values& v = values;
+    surface(30, 200, 320);
+    box(80, 140, 100, 60, Blue);
+    draw::textCentred(130, 163, QStringLiteral("m = ") + FormatMass(v.momentumMass), LabelText);
+    arrowRight(190, 170, 110, Red);
+    draw::text(200, 145, QStringLiteral("v = ") + FormatVelocity(v.momentumV), plainText(Red));
+    draw::text(60, 230, QStringLiteral("momentum acts in the direction of v"), RemarkText);
+
+    resultLines(30, {QStringLiteral("p = m × v")}, FormulaText);
+    draw::text(380, 80,
+               QStringLiteral("p = ") + motionNumber(motionMomentum(v.momentumMass, v.momentumV)) +
+                   QStringLiteral("kg m/s"),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLine(10, 30, motionMomentumLine(v.momentumMass, v.momentumV), CalculationText);
+}
+
+void MotionForce::DrawWeight() {
+    const Values& v = values;
+    // The mass hangs by a cord from a support; its weight pulls straight down.
+    draw::line(12, 90, 40, 0, 140, 0, Grey);
+    for (float hatch = 95; hatch < 230; hatch += 15)
+        draw::line(0, hatch, 40, 0, 8, -8, Grey);
+    draw::line(0, 160, 40, 0, 0, 50, Black);
+    box(110, 90, 100, 60, Blue);
+    draw::textCentred(160, 113, QStringLiteral("m = ") + FormatMass(v.weightMass), LabelText);
+    arrowDown(160, 150, 70, Red);
+    draw::text(170, 195,
+               QStringLiteral("W = ") + motionNumber(motionWeight(v.weightMass)) + QLatin1Char('N'),
+               plainText(Red));
+    draw::text(30, 245, QStringLiteral("g = 9.81N/kg towards the earth's centre"), RemarkText);
+
+    resultLines(30, {QStringLiteral("W = m × g")}, FormulaText);
+    draw::text(380, 80,
+               QStringLiteral("W = ") + motionNumber(motionWeight(v.weightMass)) + QLatin1Char('N'),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLine(10, 30, motionWeightLine(v.weightMass), CalculationText);
+}
+
+void MotionForce::DrawFriction() {
+    const Values& v = values;
+    surface(30, 170, 330);
+    box(130, 110, 100, 60, Blue);
+    draw::textCentred(180, 133, QStringLiteral("μ = ") + FormatDecimal(v.frictionCoefficient, 0),
+                      LabelText);
+    arrowUp(180, 110, 60, Green);
+    draw::text(190, 50, QStringLiteral("R = ") + FormatForce(v.reaction), plainText(Green));
+    arrowRight(230, 140, 90, Blue);
+    draw::text(250, 118, QStringLiteral("pull"), plainText(Blue));
+    const double friction = motionFriction(v.reaction, v.frictionCoefficient);
+    arrowLeft(130, 165, 90, Red);
+    draw::text(30, 140, QStringLiteral("F = ") + motionNumber(friction) + QLatin1Char('N'),
+               plainText(Red));
+    draw::text(30, 200, QStringLiteral("friction opposes the sliding"), RemarkText);
+
+    resultLines(30, {QStringLiteral("F = μ × R")}, FormulaText);
+    draw::text(380, 80, QStringLiteral("F = ") + motionNumber(friction) + QLatin1Char('N'),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLine(10, 30, motionFrictionLine(v.reaction, v.frictionCoefficient),
+                     CalculationText);
+}
+
+void MotionForce::DrawStress() {
+    const Values& v = values;
+    box(90, 110, 200, 40, Brown);
+    arrowLeft(90, 130, 60, Red);
+    arrowRight(290, 130, 60, Red);
+    draw::text(20, 105, QStringLiteral("F = ") + FormatForce(v.stressForce), plainText(Red));
+    draw::text(295, 105, QStringLiteral("F"), plainText(Red));
+    // The cross-section the force is spread over.
+    draw::circle(0, 190, 200, 20, Brown, 0, 0, 1);
+    draw::text(220, 195, QStringLiteral("A = ") + FormatArea(v.stressArea), plainText(Brown));
+    draw::text(40, 240, QStringLiteral("a bar in tension, and its cross-section"), RemarkText);
+
+    resultLines(30, {QStringLiteral("Stress = F / A")}, FormulaText);
+    draw::text(380, 80,
+               QStringLiteral("Stress = ") +
+                   motionNumber(motionStress(v.stressForce, v.stressArea)) +
+                   QStringLiteral("N/mm²"),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLines(10, 20, motionStressLines(v.stressForce, v.stressArea), CalculationText, 35);
+}
+
+void MotionForce::DrawStrain() {
+    const Values& v = values;
+    // The bar unloaded, and under load, stretched by x (drawn larger than life).
+    box(60, 60, 220, 25, Brown);
+    dimension(60, 280, 110, Blue, QStringLiteral("L = ") + FormatLength(v.strainLength));
+    box(60, 150, 250, 25, Brown);
+    arrowRight(310, 162, 40, Red);
+    draw::line(2, 280, 85, 0, 0, 65, Grey);
+    draw::line(2, 280, 175, 0, 0, 35, Grey);
+    dimension(280, 310, 205, Red, QString());
+    draw::text(320, 198, QStringLiteral("x = ") + FormatLength(v.strainExtension), plainText(Red));
+    draw::text(60, 240, QStringLiteral("the extension x is drawn larger than life"), RemarkText);
+
+    resultLines(30, {QStringLiteral("Strain = x / L")}, FormulaText);
+    draw::text(380, 80,
+               QStringLiteral("Strain = ") +
+                   motionNumber(motionStrain(v.strainLength, v.strainExtension)),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLine(10, 30, motionStrainLine(v.strainLength, v.strainExtension), CalculationText);
+}
+
+void MotionForce::DrawWorkAndPower() {
+    const Values& v = values;
+    surface(20, 170, 340);
+    box(40, 120, 60, 50, Blue);
+    draw::line(2, 260, 120, 0, 60, 50, Grey, QStringLiteral("B"));
+    arrowRight(100, 145, 60, Red);
+    draw::text(110, 122, QStringLiteral("F = ") + FormatForce(v.workForce), plainText(Red));
+    dimension(70, 290, 200, Brown,
+              QStringLiteral("d = ") + FormatLength(v.workDistance) + QStringLiteral(" in t = ") +
+                  FormatTime(v.workTime));
+    draw::text(40, 60, QStringLiteral("Input power = ") + FormatPower(v.inputPower),
+               plainText(Blue));
+    draw::text(40, 240, QStringLiteral("the force moves the load a distance d"), RemarkText);
+
+    const MotionWorkAndPower result =
+        motionWorkAndPower(v.workForce, v.workDistance, v.workTime, v.inputPower);
+    resultLines(20,
+                {QStringLiteral("Work = F × d"), QStringLiteral("Power = Work / t"),
+                 QStringLiteral("Efficiency = Pout / Pin")},
+                FormulaText);
+    draw::text(380, 100, QStringLiteral("Work = ") + motionNumber(result.work) + QLatin1Char('J'),
+               ResultText);
+    draw::text(380, 125, QStringLiteral("Power = ") + motionNumber(result.power) + QLatin1Char('W'),
+               ResultText);
+    draw::text(380, 150,
+               QStringLiteral("Efficiency = ") + motionNumber(result.efficiency) + QLatin1Char('%'),
+               ResultText);
+
+    useCalcbox();
+    draw::workedLines(
+        10, 20, motionWorkAndPowerLines(v.workForce, v.workDistance, v.workTime, v.inputPower),
+        CalculationText, 35);
+}
+
+void MotionForce::fillChart(const std::optional<MotionChart>& chart, const QString& caption,
+                            const QString& strip) {
+    // A graph that cannot be plotted must not leave the chart of earlier values in its place.
+    if (!chart.has_value()) {
+        UnloadSharedWindow(QStringLiteral("Plotform"));
+        return;
+    }
+    vb::Form* plotform = SharedWindow(QStringLiteral("Plotform"));
+    vb::PictureBox* plotPicture = SharedWindowPicture(QStringLiteral("Plotform"));
+    if (plotform == nullptr || plotPicture == nullptr)
+        return;
+    CurrentPicture = plotPicture;
+    YScale = 1;
+    XOffset = 0;
+    plotform->SetCaption(caption);
+    // The strip above the chart is printed at the standard text size whatever the scaling.
+    const float keptFontStep = FontStep;
+    FontStep = 0;
+    draw::text(20, 2, strip, plainText(Blue));
+    FontStep = keptFontStep;
+
+    if (chartShows(*plotform, *chart))
+        return;
+    vb::ChartTable table;
+    for (int k = 0; k < MotionChartRows; ++k)
+        table.append({QVariant(), chart->rowLabels[k], chart->values[k]});
+    CurrentForm = plotform;
+    SetupChart(table, {Blue, 0}, MotionChartRows - 1, 2, QStringLiteral("Time (s)"),
+               chart->valueTitle);
+}
+
+KORVANE_WINDOW_FACTORY(MotionForce)

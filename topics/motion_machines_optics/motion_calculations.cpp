@@ -1,0 +1,217 @@
+// The motion topic's relations, worked lines and graph charts.
+#include "topics/motion_machines_optics/motion_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The value fields' units against the units the worked lines print.
+constexpr double CentimetresPerMetre = 100;
+constexpr double GramsPerKilogram = 1000;
+constexpr double SquareMillimetresPerSquareCentimetre = 100;
+
+double metres(float centimetres) {
+    return centimetres / CentimetresPerMetre;
+}
+
+double kilograms(float grams) {
+    return grams / GramsPerKilogram;
+}
+
+QString sumText(double a, double b) {
+    return QStringLiteral("(") + motionNumber(a) + QStringLiteral(" + ") + motionNumber(b) +
+           QStringLiteral(")");
+}
+
+QString productText(double a, double b) {
+    return motionNumber(a) + QStringLiteral(" × ") + motionNumber(b);
+}
+
+// The chart's 21 rows: t in twentieths, and the plotted value at each; none when a value does
+// not fit single precision.
+std::optional<MotionChart> chartOver(double seconds, double first, double last,
+                                     const QString& valueTitle) {
+    MotionChart chart;
+    chart.valueTitle = valueTitle;
+    const int steps = MotionChartRows - 1;
+    for (int k = 0; k <= steps; ++k) {
+        const double fraction = static_cast<double>(k) / steps;
+        const auto value = static_cast<float>(first + (last - first) * fraction);
+        const auto time = static_cast<float>(seconds * fraction);
+        if (!std::isfinite(value) || !std::isfinite(time))
+            return std::nullopt;
+        chart.rowLabels.append(FormatValue(time, 0) + QLatin1Char('s'));
+        chart.values.append(value);
+    }
+    return chart;
+}
+
+} // namespace
+
+double motionQuotient(double numerator, double denominator) {
+    if (denominator == 0)
+        return numerator < 0 ? -std::numeric_limits<double>::infinity()
+                             : std::numeric_limits<double>::infinity();
+    return numerator / denominator;
+}
+
+QString motionNumber(double value) {
+    return FormatValue(static_cast<float>(value), 0);
+}
+
+MotionUniformAcceleration motionUniformAcceleration(float uCmPerS, float vCmPerS, float seconds) {
+    const double u = metres(uCmPerS);
+    const double v = metres(vCmPerS);
+    return {motionQuotient(v - u, seconds), (u + v) * seconds / 2};
+}
+
+QList<WorkedLine> motionAccelerationLines(float uCmPerS, float vCmPerS, float seconds) {
+    const double u = metres(uCmPerS);
+    const double v = metres(vCmPerS);
+    const MotionUniformAcceleration result = motionUniformAcceleration(uCmPerS, vCmPerS, seconds);
+    return {
+        {.label = QStringLiteral("a"),
+         .numerator = motionNumber(v) + QStringLiteral(" - ") + motionNumber(u),
+         .denominator = motionNumber(seconds),
+         .text = QStringLiteral("= ") + motionNumber(result.acceleration) + QStringLiteral("m/s²")},
+        {.label = QStringLiteral("s"),
+         .numerator = sumText(u, v) + QStringLiteral(" × ") + motionNumber(seconds),
+         .denominator = QStringLiteral("2"),
+         .text = QStringLiteral("= ") + motionNumber(result.distance) + QLatin1Char('m')},
+    };
+}
+
+double motionVelocity(float displacementCm, float seconds) {
+    return motionQuotient(metres(displacementCm), seconds);
+}
+
+WorkedLine motionVelocityLine(float displacementCm, float seconds) {
+    return {.label = QStringLiteral("v"),
+            .numerator = motionNumber(metres(displacementCm)),
+            .denominator = motionNumber(seconds),
+            .text = QStringLiteral("= ") + motionNumber(motionVelocity(displacementCm, seconds)) +
+                    QStringLiteral("m/s")};
+}
+
+QList<WorkedLine> motionVelocityGraphLines(float uCmPerS, float vCmPerS, float seconds) {
+    QList<WorkedLine> lines = motionAccelerationLines(uCmPerS, vCmPerS, seconds);
+    lines[0].label = QStringLiteral("Gradient a");
+    lines[1].label = QStringLiteral("Area s");
+    return lines;
+}
+
+std::optional<MotionChart> motionDisplacementChart(float displacementCm, float seconds) {
+    return chartOver(seconds, 0, metres(displacementCm), QStringLiteral("Displacement (m)"));
+}
+
+std::optional<MotionChart> motionVelocityChart(float uCmPerS, float vCmPerS, float seconds) {
+    return chartOver(seconds, metres(uCmPerS), metres(vCmPerS), QStringLiteral("Velocity (m/s)"));
+}
+
+double motionMassGrams(float volumeCm3, float densityGPerCm3) {
+    return static_cast<double>(volumeCm3) * densityGPerCm3;
+}
+
+QList<WorkedLine> motionDensityLines(float volumeCm3, float densityGPerCm3) {
+    const double grams = motionMassGrams(volumeCm3, densityGPerCm3);
+    return {
+        {.text = QStringLiteral("m = ρ × V = ") + productText(densityGPerCm3, volumeCm3) +
+                 QStringLiteral(" = ") + motionNumber(grams) + QStringLiteral("g = ") +
+                 FormatMass(static_cast<float>(grams))},
+        {.label = QStringLiteral("Relative density"),
+         .numerator = motionNumber(densityGPerCm3),
+         .denominator = QStringLiteral("1"),
+         .text = QStringLiteral("= ") + motionNumber(densityGPerCm3)},
+    };
+}
+
+double motionMomentum(float massGrams, float vCmPerS) {
+    return kilograms(massGrams) * metres(vCmPerS);
+}
+
+WorkedLine motionMomentumLine(float massGrams, float vCmPerS) {
+    return {.text = QStringLiteral("p = m × v = ") +
+                    productText(kilograms(massGrams), metres(vCmPerS)) + QStringLiteral(" = ") +
+                    motionNumber(motionMomentum(massGrams, vCmPerS)) + QStringLiteral("kg m/s")};
+}
+
+double motionWeight(float massGrams) {
+    return kilograms(massGrams) * MotionGravity;
+}
+
+WorkedLine motionWeightLine(float massGrams) {
+    return {.text = QStringLiteral("W = m × g = ") +
+                    productText(kilograms(massGrams), MotionGravity) + QStringLiteral(" = ") +
+                    motionNumber(motionWeight(massGrams)) + QLatin1Char('N')};
+}
+
+double motionFriction(float reactionNewtons, float coefficient) {
+    return static_cast<double>(reactionNewtons) * coefficient;
+}
+
+WorkedLine motionFrictionLine(float reactionNewtons, float coefficient) {
+    return {.text = QStringLiteral("F = μ × R = ") + productText(coefficient, reactionNewtons) +
+                    QStringLiteral(" = ") +
+                    motionNumber(motionFriction(reactionNewtons, coefficient)) + QLatin1Char('N')};
+}
+
+double motionStress(float forceNewtons, float areaCm2) {
+    return motionQuotient(forceNewtons, areaCm2 * SquareMillimetresPerSquareCentimetre);
+}
+
+QList<WorkedLine> motionStressLines(float forceNewtons, float areaCm2) {
+    const double squareMillimetres = areaCm2 * SquareMillimetresPerSquareCentimetre;
+    return {
+        {.text = QStringLiteral("A = ") + motionNumber(areaCm2) + QStringLiteral("cm² = ") +
+                 motionNumber(squareMillimetres) + QStringLiteral("mm²")},
+        {.label = QStringLiteral("Stress"),
+         .numerator = motionNumber(forceNewtons),
+         .denominator = motionNumber(squareMillimetres),
+         .text = QStringLiteral("= ") + motionNumber(motionStress(forceNewtons, areaCm2)) +
+                 QStringLiteral("N/mm²")},
+    };
+}
+
+double motionStrain(float originalLengthCm, float extensionCm) {
+    return motionQuotient(extensionCm, originalLengthCm);
+}
+
+WorkedLine motionStrainLine(float originalLengthCm, float extensionCm) {
+    return {.label = QStringLiteral("Strain"),
+            .numerator = motionNumber(extensionCm) + QStringLiteral("cm"),
+            .denominator = motionNumber(originalLengthCm) + QStringLiteral("cm"),
+            .text =
+                QStringLiteral("= ") + motionNumber(motionStrain(originalLengthCm, extensionCm))};
+}
+
+MotionWorkAndPower motionWorkAndPower(float forceNewtons, float distanceCm, float seconds,
+                                      float inputWatts) {
+    MotionWorkAndPower result;
+    result.work = forceNewtons * metres(distanceCm);
+    result.power = motionQuotient(result.work, seconds);
+    result.efficiency =
+        std::isinf(result.power) ? result.power : motionQuotient(result.power, inputWatts) * 100;
+    return result;
+}
+
+QList<WorkedLine> motionWorkAndPowerLines(float forceNewtons, float distanceCm, float seconds,
+                                          float inputWatts) {
+    const MotionWorkAndPower result =
+        motionWorkAndPower(forceNewtons, distanceCm, seconds, inputWatts);
+    return {
+        {.text = QStringLiteral("Work = F × d = ") + productText(forceNewtons, metres(distanceCm)) +
+                 QStringLiteral(" = ") + motionNumber(result.work) + QLatin1Char('J')},
+        {.label = QStringLiteral("Power"),
+         .numerator = motionNumber(result.work),
+         .denominator = motionNumber(seconds),
+         .text = QStringLiteral("= ") + motionNumber(result.power) + QLatin1Char('W')},
+        {.label = QStringLiteral("Efficiency"),
+         .numerator = motionNumber(result.power),
+         .denominator = motionNumber(inputWatts),
+         .text = QStringLiteral("× 100 = ") + motionNumber(result.efficiency) + QLatin1Char('%')},
+    };
+}
