@@ -3,10 +3,16 @@
 #include "topics/triangles/TriangleAngles.h"
 
 #include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/draw_macro.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/event_handler.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleAnglesNotes.h"
@@ -34,6 +40,26 @@ float radians(float degrees) {
     return degrees * TriangleDegreesToRadians;
 }
 
+const QString ObjectGroup = QStringLiteral("object");
+constexpr int ObjectPixels = 32;
+constexpr double ObjectTop = 105;
+
+// The object of the locus: a small target in a white square, dragged with the mouse.
+vb::PictureBox* makeObject(vb::PictureBox* parent) {
+    auto* object = new vb::PictureBox(parent);
+    object->SetName(QStringLiteral("Picture2"));
+    object->resize(ObjectPixels, ObjectPixels);
+    object->SetBackColor(vb::rgb(255, 255, 255));
+    object->SetDragMode(1);
+    object->SetFillStyle(vb::FillStyle::Solid);
+    object->SetFillColor(vb::standardColour(LightRed));
+    object->Circle({16, 16}, 10, vb::standardColour(Red));
+    object->SetFillColor(vb::standardColour(White));
+    object->Circle({16, 16}, 4, vb::standardColour(Red));
+    object->SetVisible(false);
+    return object;
+}
+
 // An arc of the angle marks, radius 30.
 void arc(float x, float y, std::int32_t colour, float from, float to) {
     draw::circle(0, x, y, 30, colour, radians(from), radians(to));
@@ -51,11 +77,20 @@ TriangleAngles::TriangleAngles()
                    .xOffset = 0,
                    .yScale = 1.0f}) {
     vb::Randomize();
+    Picture2 = makeObject(Picture1);
+    addExtraControl(ObjectGroup, {Picture2});
+    connect(Picture1, &vb::PictureBox::DragDrop, this,
+            [this](vb::Control* source, double x, double y) {
+                vb::runEventHandler([&] { Picture1_DragDrop(source, x, y); });
+            });
     const TriggerButtons newAnglesButton{.shown = {true, false, false},
                                          .captions = {QStringLiteral("New Angles")}};
     const TriggerButtons sizeButtons{
         .shown = {true, true, false},
         .captions = {QStringLiteral("Maximise"), QStringLiteral("Minimise")}};
+    const TriggerButtons scaleButtons{
+        .shown = {true, true, false},
+        .captions = {QStringLiteral("Scale UP"), QStringLiteral("Scale DOWN")}};
     const int noCalcs = PrintBit | CopyBit | NotesBit;
     setSubTopics({
         {.heading = QStringLiteral("Triangle Interior Angles."),
@@ -71,8 +106,12 @@ TriangleAngles::TriangleAngles()
          .notes = TriangleAnglesNotes::Congruent,
          .setUp = procedure(&TriangleAngles::newCongruentTriangle),
          .trigger = procedure(&TriangleAngles::newAngles)},
-        // Sub-topic 2, the random quadrilateral, is not built yet.
-        {},
+        {.heading = QStringLiteral("Quadrilateral Interior Angles."),
+         .draw = procedure(&TriangleAngles::DrawQuadrilateralAngles),
+         .triggers = newAnglesButton,
+         .notes = TriangleAnglesNotes::Quadrilateral,
+         .setUp = procedure(&TriangleAngles::newQuadrilateral),
+         .trigger = procedure(&TriangleAngles::newAngles)},
         {.heading = QStringLiteral("Exterior Angles."),
          .draw = procedure(&TriangleAngles::DrawExteriorAngles),
          .triggers = newAnglesButton,
@@ -85,6 +124,25 @@ TriangleAngles::TriangleAngles()
          .triggers = sizeButtons,
          .notes = TriangleAnglesNotes::Octagon,
          .trigger = procedure(&TriangleAngles::resizeOctagon)},
+        {.heading = QStringLiteral("Locus or Loci."),
+         .draw = procedure(&TriangleAngles::DrawLocus),
+         .toolbar = noCalcs,
+         .triggers = TriggerButtons{.shown = {false, false, false}},
+         .controls = {ObjectGroup},
+         .notes = TriangleAnglesNotes::Locus,
+         .setUp = procedure(&TriangleAngles::placeObject)},
+        {.heading = QStringLiteral("Enlargement."),
+         .draw = procedure(&TriangleAngles::DrawEnlargement),
+         .toolbar = noCalcs,
+         .triggers = scaleButtons,
+         .notes = TriangleAnglesNotes::Enlargement,
+         .trigger = procedure(&TriangleAngles::rescale)},
+        {.heading = QStringLiteral("Negative Scale Factor."),
+         .draw = procedure(&TriangleAngles::DrawNegativeScaleFactor),
+         .triggers = scaleButtons,
+         .notes = TriangleAnglesNotes::NegativeScale,
+         .xOffset = 75,
+         .trigger = procedure(&TriangleAngles::rescale)},
     });
 }
 
@@ -118,6 +176,21 @@ void TriangleAngles::newExteriorTriangle() {
     triangle = randomTriangle(300, false, true);
 }
 
+void TriangleAngles::newQuadrilateral() {
+    for (int draw = 0; draw < MaximumDraws * 10; ++draw) {
+        const float side1 = vb::Rnd() * 200 + 100;
+        const float side2 = vb::Rnd() * 200 + 100;
+        const float side3 = vb::Rnd() * 200 + 100;
+        const std::int16_t a = nearest(vb::Rnd() * 90 + 60);
+        const std::int16_t b = nearest(vb::Rnd() * 145 + 60);
+        quadrilateral = triangleQuadrilateral(side1, side2, side3, a, b);
+        if (quadrilateral.fitsTheRules())
+            return;
+    }
+    // Never reached in practice: a rectangle always fits.
+    quadrilateral = triangleQuadrilateral(150, 100, 150, 90, 90);
+}
+
 void TriangleAngles::newAngles(int index) {
     Q_UNUSED(index);
     const SubTopicRow* row = currentRow();
@@ -128,6 +201,25 @@ void TriangleAngles::newAngles(int index) {
 void TriangleAngles::resizeOctagon(int index) {
     const int step = index == 0 ? 10 : -10;
     values.OctagonSize = static_cast<std::int16_t>(std::clamp(values.OctagonSize + step, 50, 200));
+}
+
+void TriangleAngles::rescale(int index) {
+    const int step = index == 0 ? 1 : -1;
+    values.ScaleFactor = static_cast<std::int16_t>(std::clamp(values.ScaleFactor + step, 1, 5));
+}
+
+void TriangleAngles::placeObject() {
+    Picture1->PlaceChild(*Picture2, values.ObjectLeft, ObjectTop);
+}
+
+void TriangleAngles::Picture1_DragDrop(vb::Control* source, double x, double y) {
+    Q_UNUSED(y);
+    CurrentForm = this;
+    if (SubTopic[TopicNumber] == 5 && source == Picture2) {
+        values.ObjectLeft = static_cast<float>(x);
+        placeObject();
+    }
+    results();
 }
 
 // ---- interior angles ----
@@ -239,6 +331,65 @@ void TriangleAngles::DrawCongruentTriangles() {
         draw::line(0, signX, y, 0, 10, 0, Red);
     draw::text(static_cast<std::int16_t>(signX + 15), 360, QStringLiteral(") to B"), boldText(Red));
     useCalcbox();
+}
+
+// ---- the quadrilateral ----
+
+void TriangleAngles::DrawQuadrilateralAngles() {
+    const ScaledQuadrilateral& q = quadrilateral;
+    constexpr float Ax = 200, Ay = 220;
+    const float px = Ax + q.across2;
+    const float py = Ay - q.height2;
+    const float qx = px + q.run3;
+    const float qy = py - q.rise3;
+    const float bx = Ax + q.side1;
+    const std::int16_t sideYs[] = {240, 270, 300, 330};
+    const float sides[] = {q.side1, q.side2, q.side3, q.side4};
+    for (int i = 0; i < 4; ++i)
+        draw::text(520, sideYs[i],
+                   QStringLiteral("Side %1. = ").arg(i + 1) + value(q.centimetres(sides[i])) +
+                       QStringLiteral("cm"),
+                   boldText(Blue));
+    draw::text(520, 50, QStringLiteral("angle a = ") + value(q.a) + Degree, boldText(Magenta));
+    draw::text(520, 80, QStringLiteral("angle b = ") + value(q.b) + Degree, boldText(Green));
+    draw::text(520, 110, QStringLiteral("angle c = ") + value(q.c) + Degree, boldText(LightRed));
+    draw::text(520, 140, QStringLiteral("angle d = ") + value(q.d) + Degree, boldText(LightBlue));
+    arc(Ax, Ay, Magenta, 1, q.a);
+    // With side 3 level the arc at P stops a degree short, or it would close into a circle.
+    const bool level = q.a + q.b == 180;
+    const float arcB = level ? q.b - 1 : q.b;
+    const float rise = level ? 1 : q.rise3;
+    arc(px, py, Green, q.a + 180, q.a + 180 + arcB);
+    const float e = std::abs(std::atan(q.run3 / rise) / TriangleDegreesToRadians) + 90;
+    arc(qx, qy, LightRed, e, e + q.c);
+    arc(bx, Ay, LightBlue, 180 - q.d, 180);
+    for (const float x : {Ax, px, qx, bx})
+        draw::line(3, x, py - 20, 0, 0, q.height2 + 20, Grey);
+    for (const float y : {py, py, Ay, qy})
+        draw::line(3, 150, y, 0, q.side1 + 100, 0, Grey);
+    draw::line(0, Ax, Ay, -1, bx, Ay, Blue);
+    draw::line(0, Ax, Ay, -1, px, py, Blue);
+    draw::line(0, px, py, -1, qx, qy, Blue);
+    draw::line(0, qx, qy, -1, bx, Ay, Blue);
+    draw::text(205, 208, QStringLiteral("a"), plainText(Magenta));
+    draw::text(nearest(px + 5), nearest(py + 3), QStringLiteral("b"), plainText(Green));
+    draw::text(nearest(qx - 15), nearest(qy + 1), QStringLiteral("c"), plainText(LightRed));
+    draw::text(nearest(Ax + q.side1 - 15), 208, QStringLiteral("d"), plainText(LightBlue));
+    draw::text(nearest(Ax + q.side1 / 2), 225, QStringLiteral("1"), plainText(Blue));
+    draw::text(nearest(px - 10 - q.across2 / 2), nearest(Ay - q.height2 / 2), QStringLiteral("2"),
+               plainText(Blue));
+    draw::text(nearest(px + q.run3 / 2), nearest(qy + (qy - py)), QStringLiteral("3"),
+               plainText(Blue));
+    draw::text(nearest(qx + 5 + q.across4 / 2), nearest(Ay - q.height4 / 2), QStringLiteral("4"),
+               plainText(Blue));
+    draw::text(50, 320, QStringLiteral("4 sided polygon angles added = 360") + Degree,
+               boldText(Brown, 10));
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("angles a + b + c + d = ") + value(q.a) + QStringLiteral(" + ") +
+                   value(q.b) + QStringLiteral(" + ") + value(q.c) + QStringLiteral(" + ") +
+                   value(q.d) + QStringLiteral(" = ") + value(q.a + q.b + q.c + q.d) + Degree,
+               CalculationText);
 }
 
 // ---- exterior angles ----
@@ -366,6 +517,137 @@ void TriangleAngles::DrawOctagonAngles() {
                QStringLiteral("Sum of internal angles = 67.5") + Degree +
                    QStringLiteral(" ×  2  + 45") + Degree + QStringLiteral(" = 180") + Degree,
                CalculationText);
+}
+
+// ---- the locus ----
+
+void TriangleAngles::DrawLocus() {
+    const float left = values.ObjectLeft;
+    Picture1->SetToolTipText(QStringLiteral("Drag the object in the direction of travel."));
+    vb::skipOnError([&] {
+        Picture1->SetFillColor(vb::standardColour(LightRed));
+        Picture1->SetFillStyle(vb::FillStyle::Solid);
+    });
+    draw::circle(0, 200, 50, 3, LightRed);
+    draw::circle(0, 200, 200, 3, LightRed);
+    vb::skipOnError([&] {
+        Picture1->SetFillColor(vb::standardColour(White));
+        Picture1->SetFillStyle(vb::FillStyle::Transparent);
+    });
+    draw::text(197, 30, QStringLiteral("A"), boldText(LightRed));
+    draw::text(197, 210, QStringLiteral("B"), boldText(LightRed));
+    placeObject();
+    // Behind the path's start the locus is drawn in the picture's white.
+    draw::line(0, 150, 125, -1, left + 20, 125, left > 150 ? LightRed : White);
+    draw::text(nearest(left - 10), 127, QStringLiteral("Locus"), plainText(LightRed));
+    draw::text(20, 118, QStringLiteral("Direction of travel << >>"), boldText(LightRed));
+    draw::line(3, 200, 55, -1, left + 16, 120, LightBlue);
+    draw::line(3, 200, 195, -1, left + 16, 130, LightBlue);
+    for (const float x : {150.0f, 200.0f, 350.0f}) {
+        draw::line(3, 200, 55, -1, x, 125, Grey);
+        draw::line(3, 200, 195, -1, x, 125, Grey);
+    }
+    draw::text(20, 315, QStringLiteral("Actual or imaginary line drawn when moving an"),
+               boldText(Brown));
+    draw::text(20, 335, QStringLiteral("object equidistant between two fixed points."),
+               boldText(Brown));
+    draw::text(20, 355, QStringLiteral("Lines A and B have equal lengths at any "),
+               boldText(Brown));
+    draw::text(20, 375, QStringLiteral("point along the object path."), boldText(Brown));
+    useCalcbox();
+}
+
+// ---- enlargement ----
+
+namespace {
+
+// The staircase solid: its back edge, its front face and the lines joining them.
+const QString Staircase =
+    QStringLiteral(" M+10,-5 r10 D10 R10 D10 R10 D10 R10 D10 R10 D10 BL60 BD5") +
+    QStringLiteral(" U50 R10 D10 R10 D10 R10 D10 R10 D10 R10 D10 L50") +
+    QStringLiteral(" u50 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5") +
+    QStringLiteral(" R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5");
+
+} // namespace
+
+void TriangleAngles::DrawEnlargement() {
+    const std::int16_t s = values.ScaleFactor;
+    draw::text(450, 20, QStringLiteral("Scale factor = ") + value(s), boldText(Red, 10));
+    draw::text(50, 100, QStringLiteral("Object."), boldText(Blue));
+    draw::text(190, 30, QStringLiteral("Image."), boldText(Green));
+    draw::macro(90, 125, QStringLiteral("C1") + Staircase);
+    draw::text(70, 160, QStringLiteral("50"), plainText(Cyan));
+    draw::text(110, 175, QStringLiteral("50"), plainText(Cyan));
+    draw::macro(240, 50, QStringLiteral("C0s") + NumText(s) + Staircase);
+    const struct {
+        float a, b;
+    } pairs[] = {{0, 0},   {50, 50}, {10, 0},  {10, 10}, {20, 10}, {20, 20},
+                 {30, 30}, {30, 20}, {40, 30}, {40, 40}, {50, 40}};
+    for (const auto& pair : pairs)
+        draw::line(2, 100 + pair.a, 120 + pair.b, -1, 240 + pair.a * s, 50 + pair.b * s, Brown);
+    draw::line(2, 90, 175, -1, 240, 50 + 50.0f * s, Brown);
+    draw::text(220, static_cast<std::int16_t>(50 + 40 * s), value(50 * s), plainText(Cyan));
+    draw::text(250, static_cast<std::int16_t>(50 + 52 * s), value(50 * s), plainText(Cyan));
+    draw::text(380, 320, QStringLiteral("Multiplies all lengths by the same scale factor."),
+               boldText(Red));
+    draw::text(380, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"),
+               boldText(Red));
+    draw::text(380, 350, QStringLiteral("of the image."), boldText(Red));
+    useCalcbox();
+}
+
+// ---- negative scale factor ----
+
+void TriangleAngles::DrawNegativeScaleFactor() {
+    const std::int16_t s = values.ScaleFactor;
+    constexpr float Ox = 125, Oy = 150, Ix = 375, Iy = 150;
+    draw::text(300, 20, QStringLiteral("Scale factor = ") + value(-s), boldText(Red));
+    draw::text(75, 100, QStringLiteral("Object."), boldText(Blue));
+    draw::text(325, 100, QStringLiteral("Image."), boldText(LightRed));
+    draw::circle(0, Ox, Oy, 10, Blue);
+    draw::circle(0, Ix, Iy, 10.0f * s, LightRed);
+    // The T is 60 wide and 60 high, and is labelled as drawn.
+    draw::text(120, 105, QStringLiteral("60"), plainText(Blue));
+    draw::text(75, 150, QStringLiteral("60"), plainText(Blue));
+    const struct {
+        float a, b;
+    } corners[] = {{-30, -30}, {30, -30}, {-30, -20}, {30, -20}, {-20, 30}, {20, 30}};
+    for (const auto& corner : corners)
+        draw::line(2, Ox + corner.a, Oy + corner.b, -1, Ix - corner.a * s, Iy - corner.b * s,
+                   Brown);
+    draw::line(2, Ox, Oy - 10, -1, Ix, Iy + 10.0f * s, Brown);
+    draw::line(2, Ox, Oy + 10, -1, Ix, Iy - 10.0f * s, Brown);
+    draw::macro(Ox, Oy, QStringLiteral("C1 BL30 BU30 R60 D10 L10 D50 L40 U50 L10 U10"));
+    draw::macro(Ix, Iy,
+                QStringLiteral("c12 s") + NumText(s) +
+                    QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
+    draw::text(370, static_cast<std::int16_t>(150 + 31 * s), value(60 * s), plainText(LightRed));
+    draw::text(static_cast<std::int16_t>(375 + 21 * s), static_cast<std::int16_t>(150 - 5 * s),
+               value(60 * s), plainText(LightRed));
+    draw::line(2, Ox, Oy, -1, Ox, 200, Cyan);
+    draw::line(2, Ix, Iy, -1, Ix, 200, Cyan);
+    const std::int16_t d1 = nearest(250.0 / (s + 1));
+    const std::int16_t d2 = static_cast<std::int16_t>(250 - d1);
+    draw::line(2, Ox + d1, 100, -1, Ox + d1, 200, Magenta);
+    draw::step(DrawHorizontalLabelArrow, Ox, 200.0f, nearest(d1 / 2.0 - 1), Brown,
+               QStringLiteral("d1"), std::int16_t{-1}, std::int16_t{-1});
+    draw::step(DrawHorizontalLabelArrow, Ox + d1, 200.0f, nearest(d2 / 2.0 - 1), Brown,
+               QStringLiteral("d2"), std::int16_t{-1}, std::int16_t{-1});
+    draw::text(20, 245, QStringLiteral("Distance d1 = ") + value(d1), plainText(Brown));
+    draw::text(20, 260, QStringLiteral("Distance d2 = ") + value(d2), plainText(Brown));
+    draw::text(50, 320, QStringLiteral("A negative scale factor results in an inverted"),
+               boldText(Brown));
+    draw::text(50, 335, QStringLiteral("image about a central point on the object."),
+               boldText(Brown));
+    draw::fraction(50, 370, QStringLiteral("Scale factor"), QStringLiteral("d2"),
+                   QStringLiteral("d1"), boldText(Brown));
+    // The fraction leaves the current point at its end in the drawing's own frame.
+    draw::fraction(draw::afterLast(10), 370, QStringLiteral(" or "), QStringLiteral("image size"),
+                   QStringLiteral("object size"), boldText(Brown));
+    useCalcbox();
+    draw::fraction(10, 30, QStringLiteral("Scale factor = -"), value(d2), value(d1),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 30, QStringLiteral(" = -") + value(s), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(TriangleAngles)

@@ -30,3 +30,26 @@ std::int16_t triangleRandomAngle(float random);
 // drawing units.
 ScaledTriangle triangleFromTwoSides(float side1, float side2, std::int16_t a, float span,
                                     bool angleInScale);
+
+// A quadrilateral from three sides (centimetres) and the two angles a and b at the ends of
+// side 2, scaled so that the three sides add up to 400 drawing units: side 1 the base, side 2
+// rising from its left end at angle a, side 3 leaving the top of side 2 at angle b, and side 4
+// closing it back to the base's right end.
+struct ScaledQuadrilateral {
+    float scale = 0;
+    float side1 = 0, side2 = 0, side3 = 0, side4 = 0; // drawing units
+    float across2 = 0, height2 = 0;                   // the extents of side 2
+    float slope3 = 0;                                 // side 3's slope in degrees (0 or less)
+    float rise3 = 0, run3 = 0;                        // the extents of side 3 (rise up)
+    float height4 = 0, across4 = 0; // the top-right corner's height, and its distance to the
+                                    // base's right end
+    std::int16_t a = 0, b = 0, c = 0, d = 0;
+
+    // The lesson's rules: a and b at most 90, the top-right corner above the base, c at most
+    // 170.
+    bool fitsTheRules() const;
+    int centimetres(float drawnSide) const;
+};
+
+ScaledQuadrilateral triangleQuadrilateral(float side1, float side2, float side3, std::int16_t a,
+                                          std::int16_t b);

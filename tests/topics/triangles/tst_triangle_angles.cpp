@@ -10,6 +10,8 @@
 #include "tests/support/topic_fixture.h"
 #include "topics/triangles/TriangleAngles.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -18,6 +20,25 @@ namespace {
 constexpr int InteriorPosition = 417; // sub-topic 0; the seven others follow
 
 using TriangleAnglesFixture = korvane::test::TopicFixture<TriangleAngles>;
+
+// Drags `object` with the left button onto `target` at the logical point, by mouse events:
+// a press on the object, a move, and the release.
+void dragWithTheMouse(vb::PictureBox& object, vb::PictureBox& target, QPointF logical) {
+    const QPoint dropGlobal = target.mapToGlobal(target.pixelPosition(logical).toPoint());
+    QTest::mousePress(&object, Qt::LeftButton, {}, QPoint(1, object.height() / 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(object.mapFromGlobal(dropGlobal)),
+                     QPointF(dropGlobal), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&object, &move);
+    QTest::mouseRelease(&object, Qt::LeftButton, {}, object.mapFromGlobal(dropGlobal));
+    vb::test::runPendingEvents();
+}
+
+bool hasLine(const vb::PictureBox& picture, QPointF from, QPointF to) {
+    for (const vb::LineShape& line : picture.drawList().lines())
+        if (QLineF(line.from, from).length() < 1.5 && QLineF(line.to, to).length() < 1.5)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -30,6 +51,11 @@ private Q_SLOTS:
     void anglesAlwaysAddUp_data();
     void anglesAlwaysAddUp();
     void octagonSizeButtons();
+    void quadrilateralRules();
+    void locusFollowsTheDroppedObject();
+    void scaleFactors();
+    void toolbarAndButtons_data();
+    void toolbarAndButtons();
 };
 
 void TestTriangleAngles::seededTriangle() {
@@ -107,11 +133,99 @@ void TestTriangleAngles::octagonSizeButtons() {
     QCOMPARE(window.values.OctagonSize, std::int16_t{50});
     fixture.openPosition(InteriorPosition + 4);
     QCOMPARE(window.values.OctagonSize, std::int16_t{100});
-    QVERIFY(saveScreenshot(window, QStringLiteral("triangle_angles_4")));
-    for (int k : {0, 1, 3}) {
-        fixture.openPosition(InteriorPosition + k);
-        QVERIFY(saveScreenshot(window, QStringLiteral("triangle_angles_%1").arg(k)));
+}
+
+void TestTriangleAngles::quadrilateralRules() {
+    TriangleAnglesFixture fixture;
+    vb::seedRandomForTests(4);
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 2);
+    const QRegularExpression sum(QStringLiteral(
+        "angles a \\+ b \\+ c \\+ d = (\\d+) \\+ (\\d+) \\+ (\\d+) \\+ (\\d+) = 360°"));
+    for (int draw = 0; draw < 200; ++draw) {
+        window.Trigger[0].Click();
+        const QRegularExpressionMatch match = sum.match(printedLine(*window.Calcbox));
+        QVERIFY2(match.hasMatch(), qPrintable(printedLine(*window.Calcbox)));
+        const int a = match.captured(1).toInt();
+        const int b = match.captured(2).toInt();
+        const int c = match.captured(3).toInt();
+        const int d = match.captured(4).toInt();
+        QCOMPARE(a + b + c + d, 360);
+        QVERIFY(a >= 60 && a <= 90 && b >= 60 && b <= 90 && c <= 170);
+        QVERIFY(window.quadrilateral.height4 > 0);
     }
+}
+
+void TestTriangleAngles::locusFollowsTheDroppedObject() {
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 5);
+    QVERIFY(window.Picture2->Visible());
+    QVERIFY(!window.Trigger[0].Visible());
+    // The object starts where its lines end.
+    QVERIFY(hasLine(*window.Picture1, {200, 55}, {316, 120}));
+    dragWithTheMouse(*window.Picture2, *window.Picture1, {400, 60});
+    QVERIFY2(qAbs(window.values.ObjectLeft - 400) < 1.5f,
+             qPrintable(QString::number(window.values.ObjectLeft)));
+    QVERIFY(hasLine(*window.Picture1, {150, 125}, {420, 125}));
+    QVERIFY(hasLine(*window.Picture1, {200, 55}, {416, 120}));
+    QVERIFY(hasLine(*window.Picture1, {200, 195}, {416, 130}));
+    // Leaving the sub-topic hides the object; coming back puts it back at the start.
+    fixture.openPosition(InteriorPosition + 6);
+    QVERIFY(!window.Picture2->Visible());
+    fixture.openPosition(InteriorPosition + 5);
+    QCOMPARE(window.values.ObjectLeft, 300.0f);
+}
+
+void TestTriangleAngles::scaleFactors() {
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 7);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Scale UP"));
+    const QStringList picture = printedTexts(*window.Picture1);
+    for (const char* text : {"Scale factor = (-3)", "Distance d1 = 62", "Distance d2 = 188", "180"})
+        QVERIFY2(picture.contains(QString::fromUtf8(text)), qPrintable(picture.join('|')));
+    QVERIFY2(printedLine(*window.Calcbox).contains(QStringLiteral("188 62 = -3")),
+             qPrintable(printedLine(*window.Calcbox)));
+    window.Trigger[0].Click();
+    window.Trigger[0].Click();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Distance d1 = 42")));
+    window.Trigger[0].Click();
+    QCOMPARE(window.values.ScaleFactor, std::int16_t{5});
+    fixture.openPosition(InteriorPosition + 6);
+    QCOMPARE(window.values.ScaleFactor, std::int16_t{3});
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("150")));
+    for (int click = 0; click < 4; ++click)
+        window.Trigger[1].Click();
+    QCOMPARE(window.values.ScaleFactor, std::int16_t{1});
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Scale factor = 1")));
+}
+
+void TestTriangleAngles::toolbarAndButtons_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("interior") << 0 << 15 << 1;
+    QTest::newRow("congruent") << 1 << 7 << 1;
+    QTest::newRow("quadrilateral") << 2 << 15 << 1;
+    QTest::newRow("exterior") << 3 << 15 << 1;
+    QTest::newRow("octagon") << 4 << 15 << 2;
+    QTest::newRow("locus") << 5 << 7 << 0;
+    QTest::newRow("enlargement") << 6 << 7 << 2;
+    QTest::newRow("negative") << 7 << 15 << 2;
+}
+
+void TestTriangleAngles::toolbarAndButtons() {
+    QFETCH(int, subTopic);
+    QFETCH(int, mask);
+    QFETCH(int, buttons);
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + subTopic);
+    QCOMPARE(ToolbarMask[TriangleAngles::FormNumber], mask);
+    QCOMPARE(window.Trigger[0].Visible(), buttons >= 1);
+    QCOMPARE(window.Trigger[1].Visible(), buttons >= 2);
+    QVERIFY(!window.Trigger[2].Visible());
+    QCOMPARE(window.Picture2->Visible(), subTopic == 5);
+    QVERIFY(saveScreenshot(window, QStringLiteral("triangle_angles_%1").arg(subTopic)));
+    QVERIFY(
+        saveScreenshot(*window.Calcbox, QStringLiteral("triangle_angles_%1_calcs").arg(subTopic)));
 }
 
 KORVANE_TEST_MAIN(TestTriangleAngles)
