@@ -1,0 +1,238 @@
+// The circle angles window opened through the contents: the lessons that take values with
+// their defaults and range limits, the ordered start and end angles, and the random examples,
+// which change on "Next Example" only and stay the same across a resize.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/random.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/triangles/CircleAngles.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int RadiusPosition = 451; // sub-topic 0; the twelve others follow
+
+using CircleAnglesFixture = korvane::test::TopicFixture<CircleAngles>;
+
+QString pictureLine(const CircleAngles& window) {
+    return printedLine(*window.Picture1);
+}
+
+// The whole number printed after `prefix` on the picture, or -1.
+int numberAfter(const CircleAngles& window, const QString& prefix) {
+    const QRegularExpression pattern(QRegularExpression::escape(prefix) +
+                                     QStringLiteral("\\s*(\\d+)°"));
+    const QRegularExpressionMatch match = pattern.match(pictureLine(window));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestCircleAngles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { vb::resetRandomForTests(); }
+    void lessonsWithValues_data();
+    void lessonsWithValues();
+    void anglesAreLimited_data();
+    void anglesAreLimited();
+    void startAndEndAreOrderedInTheDrawingOnly();
+    void segmentAreaOfASeededExample();
+    void anExampleChangesOnNextExampleOnly();
+    void sectorAnglesOverManyExamples();
+    void theEditorButtonKeepsTheFigure();
+    void screenshots();
+};
+
+void TestCircleAngles::lessonsWithValues_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calcs");
+    QTest::newRow("radius") << 0
+                            << QStringList{QStringLiteral("Diameter = 2.64m"),
+                                           QStringLiteral("Radius = 1.32m")}
+                            << QStringList{QStringLiteral("= 1.32m")};
+    QTest::newRow("area") << 1
+                          << QStringList{QStringLiteral("Area = 9503.32cm²"),
+                                         QStringLiteral("Diameter = 1.10m")}
+                          << QStringList{QStringLiteral("Area =  3.141593 ×  55 ×  55"),
+                                         QStringLiteral("= 9503.32cm²")};
+    QTest::newRow("chord") << 2 << QStringList{QStringLiteral("Length of chord = 15.04cm")}
+                           << QStringList{QStringLiteral("= 15.04cm")};
+    QTest::newRow("semicircle") << 9
+                                << QStringList{QStringLiteral("angle c =  42°"),
+                                               QStringLiteral("angle b = 90°")}
+                                << QStringList{QStringLiteral("angle 'a = 90 -  48 =  42°")};
+    QTest::newRow("circumference") << 10
+                                   << QStringList{QStringLiteral("angle ø =  117.5°"),
+                                                  QStringLiteral("Circumference angle is obtuse.")}
+                                   << QStringList{QStringLiteral("=  117.5°")};
+    QTest::newRow("subtended") << 11
+                               << QStringList{QStringLiteral("Subtended angle =  235°"),
+                                              QStringLiteral("Subtended angle is reflex.")}
+                               << QStringList{
+                                      QStringLiteral("Subtended angle =  117.5 × 2 =  235°")};
+    QTest::newRow("cyclic") << 12
+                            << QStringList{QStringLiteral("Distance A to B 1.14m"),
+                                           QStringLiteral("Distance B to C 1.11m"),
+                                           QStringLiteral("Distance C to D 1.42m"),
+                                           QStringLiteral("Distance D to A 1.81m")}
+                            << QStringList{QStringLiteral("× 100 × 2 = 1.81m")};
+}
+
+void TestCircleAngles::lessonsWithValues() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calcs);
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + subTopic);
+    QVERIFY(window.Caption().startsWith(QStringLiteral("CIRCLE ANGLES:   ")));
+    QCOMPARE(ToolbarMask[CircleAngles::FormNumber], 15);
+    for (const QString& text : picture)
+        QVERIFY2(printedTexts(*window.Picture1).contains(text), qPrintable(pictureLine(window)));
+    for (const QString& text : calcs)
+        QVERIFY2(printedLine(*window.Calcbox).contains(text),
+                 qPrintable(printedLine(*window.Calcbox)));
+    const bool editor = subTopic <= 2 || subTopic == 12;
+    QCOMPARE(window.Trigger[0].Visible(), editor);
+    if (editor)
+        QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Equation Editor"));
+}
+
+void TestCircleAngles::anglesAreLimited_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("restrictedTo");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("chord above 180") << 2 << QStringLiteral("250") << QStringLiteral("180°")
+                                     << QStringLiteral("Length of chord = 50cm");
+    QTest::newRow("chord at 60") << 2 << QStringLiteral("60") << QString()
+                                 << QStringLiteral("Length of chord = 25cm");
+    QTest::newRow("angle a above 89")
+        << 9 << QStringLiteral("95") << QStringLiteral("89°") << QStringLiteral("angle c =  1°");
+    QTest::newRow("isosceles") << 9 << QStringLiteral("45") << QString()
+                               << QStringLiteral("angle c =  45°");
+}
+
+void TestCircleAngles::anglesAreLimited() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, entry);
+    QFETCH(QString, restrictedTo);
+    QFETCH(QString, shown);
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + subTopic);
+    QVERIFY(korvane::test::enterLimitedValue(window, subTopic == 2 ? 1 : 0, entry, restrictedTo));
+    QVERIFY2(printedTexts(*window.Picture1).contains(shown), qPrintable(pictureLine(window)));
+}
+
+void TestCircleAngles::startAndEndAreOrderedInTheDrawingOnly() {
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 10);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("300")));
+    vb::test::runPendingEvents();
+    const QStringList picture = printedTexts(*window.Picture1);
+    QVERIFY2(picture.contains(QStringLiteral("Start angle  285°")),
+             qPrintable(pictureLine(window)));
+    QVERIFY(picture.contains(QStringLiteral("End angle  300°")));
+    QVERIFY(picture.contains(QStringLiteral("angle ø =  7.5°")));
+    QVERIFY(picture.contains(QStringLiteral("Circumference angle is acute.")));
+    QCOMPARE(window.values.StartAngle, 300.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("300°"));
+    // A right angle at the vertex still counts as acute.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("180")));
+    vb::test::runPendingEvents();
+    QVERIFY(
+        printedTexts(*window.Picture1).contains(QStringLiteral("Circumference angle is acute.")));
+}
+
+void TestCircleAngles::segmentAreaOfASeededExample() {
+    CircleAnglesFixture fixture;
+    // A radius of 120 units (12 whole centimetres), a start at 0 and an end just past 90.
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 7);
+    vb::scriptRandomForTests({0.4f, 0.0f, 0.5883f});
+    korvane::test::clickButton(window.Trigger[0]);
+    const QStringList picture = printedTexts(*window.Picture1);
+    QVERIFY2(picture.contains(QStringLiteral("Sector Area = 113.10cm²")),
+             qPrintable(pictureLine(window)));
+    QVERIFY(picture.contains(QStringLiteral("Triangle Area = 72cm²")));
+    QVERIFY(picture.contains(QStringLiteral("Segment Area = 41.10cm²")));
+    QVERIFY(picture.contains(QStringLiteral("Radius. 12cm.")));
+}
+
+void TestCircleAngles::anExampleChangesOnNextExampleOnly() {
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 3);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Next Example"));
+    vb::scriptRandomForTests({0.5f});
+    korvane::test::clickButton(window.Trigger[0]);
+    QVERIFY2(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point.  180°")),
+             qPrintable(pictureLine(window)));
+    window.resize(window.width() + 40, window.height() + 20);
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point.  180°")));
+    vb::scriptRandomForTests({0.25f});
+    korvane::test::clickButton(window.Trigger[0]);
+    QVERIFY2(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point.  90°")),
+             qPrintable(pictureLine(window)));
+}
+
+void TestCircleAngles::sectorAnglesOverManyExamples() {
+    CircleAnglesFixture fixture;
+    vb::seedRandomForTests(36);
+    for (int subTopic : {4, 6, 8}) {
+        CircleAngles& window = fixture.openPosition(RadiusPosition + subTopic);
+        const QString minor = subTopic == 4   ? QStringLiteral("Minor arc angle")
+                              : subTopic == 6 ? QStringLiteral("Minor segment angle")
+                                              : QStringLiteral("Minor sector angle");
+        const QString major = subTopic == 4   ? QStringLiteral("Major arc angle")
+                              : subTopic == 6 ? QStringLiteral("Major segment angle")
+                                              : QStringLiteral("Major sector angle");
+        const int lowest = subTopic == 4 ? 0 : subTopic == 6 ? 40 : 10;
+        const int highest = subTopic == 4 ? 179 : 160;
+        for (int draw = 0; draw < 200; ++draw) {
+            window.Trigger[0].Click();
+            const int minorAngle = numberAfter(window, minor);
+            const int majorAngle = numberAfter(window, major);
+            QVERIFY2(minorAngle >= lowest && minorAngle <= highest,
+                     qPrintable(pictureLine(window)));
+            QCOMPARE(minorAngle + majorAngle, 360);
+        }
+    }
+}
+
+void TestCircleAngles::theEditorButtonKeepsTheFigure() {
+    CircleAnglesFixture fixture;
+    fixture.registry.add(QStringLiteral("EquationEditor"), [] {
+        return std::make_unique<vb::Form>(QStringLiteral("EquationEditor"), vb::Form::Kind::Child);
+    });
+    CircleAngles& window = fixture.openPosition(RadiusPosition);
+    const float turn = window.example.turn;
+    const QStringList before = printedTexts(*window.Picture1);
+    korvane::test::clickButton(window.Trigger[0]);
+    vb::Form* editor = fixture.registry.form(QStringLiteral("EquationEditor"));
+    QVERIFY(editor != nullptr && editor->Visible());
+    QCOMPARE(window.example.turn, turn);
+    QCOMPARE(printedTexts(*window.Picture1), before);
+    fixture.registry.unload(QStringLiteral("EquationEditor"));
+}
+
+void TestCircleAngles::screenshots() {
+    CircleAnglesFixture fixture;
+    for (int k = 0; k < 13; ++k) {
+        CircleAngles& window = fixture.openPosition(RadiusPosition + k);
+        const QString name = QStringLiteral("circle_angles_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestCircleAngles)
+#include "tst_circle_angles.moc"

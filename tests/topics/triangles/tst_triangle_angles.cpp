@@ -1,0 +1,232 @@
+// The triangle angles window's sub-topics built so far, opened through the contents: the
+// random triangle of a seeded draw, new triangles on "New Angles" only, their angle sums, and
+// the octagon's size buttons.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/random.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "topics/triangles/TriangleAngles.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+constexpr int InteriorPosition = 417; // sub-topic 0; the seven others follow
+
+using TriangleAnglesFixture = korvane::test::TopicFixture<TriangleAngles>;
+
+// Drags `object` with the left button onto `target` at the logical point, by mouse events:
+// a press on the object, a move, and the release.
+void dragWithTheMouse(vb::PictureBox& object, vb::PictureBox& target, QPointF logical) {
+    const QPoint dropGlobal = target.mapToGlobal(target.pixelPosition(logical).toPoint());
+    QTest::mousePress(&object, Qt::LeftButton, {}, QPoint(1, object.height() / 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(object.mapFromGlobal(dropGlobal)),
+                     QPointF(dropGlobal), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&object, &move);
+    QTest::mouseRelease(&object, Qt::LeftButton, {}, object.mapFromGlobal(dropGlobal));
+    vb::test::runPendingEvents();
+}
+
+bool hasLine(const vb::PictureBox& picture, QPointF from, QPointF to) {
+    for (const vb::LineShape& line : picture.drawList().lines())
+        if (QLineF(line.from, from).length() < 1.5 && QLineF(line.to, to).length() < 1.5)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestTriangleAngles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { vb::resetRandomForTests(); }
+    void seededTriangle();
+    void newAnglesOnlyOnTheButton();
+    void anglesAlwaysAddUp_data();
+    void anglesAlwaysAddUp();
+    void octagonSizeButtons();
+    void quadrilateralRules();
+    void locusFollowsTheDroppedObject();
+    void scaleFactors();
+    void toolbarAndButtons_data();
+    void toolbarAndButtons();
+};
+
+void TestTriangleAngles::seededTriangle() {
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("New Angles"));
+    vb::scriptRandomForTests({0.5025f, 0.2525f, 0.28f});
+    korvane::test::clickButton(window.Trigger[0]);
+    const QStringList picture = printedTexts(*window.Picture1);
+    for (const char* text : {"Side 1. = 200cm", "Side 2. = 150cm", "Side 3. = 180cm",
+                             "angle a = 60°", "angle b = 74°", "angle c = 46°"})
+        QVERIFY2(picture.contains(QString::fromUtf8(text)), qPrintable(picture.join('|')));
+    QVERIFY(printedLine(*window.Calcbox)
+                .contains(QStringLiteral("angles a + b + c = 60 + 74 + 46 = 180°")));
+}
+
+void TestTriangleAngles::newAnglesOnlyOnTheButton() {
+    TriangleAnglesFixture fixture;
+    vb::seedRandomForTests(56);
+    TriangleAngles& window = fixture.openPosition(InteriorPosition);
+    const QStringList shown = printedTexts(*window.Picture1);
+    window.resize(window.width() + 40, window.height() + 30);
+    vb::test::runPendingEvents();
+    QCOMPARE(printedTexts(*window.Picture1), shown);
+    korvane::test::clickButton(window.Trigger[0]);
+    QVERIFY(printedTexts(*window.Picture1) != shown);
+}
+
+void TestTriangleAngles::anglesAlwaysAddUp_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("sumPattern");
+    QTest::newRow("interior") << 0
+                              << QStringLiteral("angles a \\+ b \\+ c = (\\d+) \\+ (\\d+) \\+ "
+                                                "(\\d+) = 180°");
+    QTest::newRow("exterior") << 3
+                              << QStringLiteral("Sum of Internal angles\\. = (\\d+) \\+ (\\d+) "
+                                                "\\+ (\\d+) = 180°");
+}
+
+void TestTriangleAngles::anglesAlwaysAddUp() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, sumPattern);
+    TriangleAnglesFixture fixture;
+    vb::seedRandomForTests(36);
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + subTopic);
+    const QRegularExpression sum(sumPattern);
+    for (int draw = 0; draw < 200; ++draw) {
+        window.Trigger[0].Click();
+        const QRegularExpressionMatch match = sum.match(printedLine(*window.Calcbox));
+        QVERIFY2(match.hasMatch(), qPrintable(printedLine(*window.Calcbox)));
+        const int a = match.captured(1).toInt();
+        const int b = match.captured(2).toInt();
+        const int c = match.captured(3).toInt();
+        QCOMPARE(a + b + c, 180);
+        QVERIFY(a >= 25 && b >= 0 && c >= 0);
+        if (subTopic == 3)
+            QVERIFY(a <= 90);
+    }
+}
+
+void TestTriangleAngles::octagonSizeButtons() {
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 4);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Maximise"));
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Minimise"));
+    QVERIFY(printedLine(*window.Calcbox)
+                .contains(QStringLiteral("Octagon interior angles = 135°  *  8 sides = 1080°")));
+    for (int click = 0; click < 10; ++click)
+        window.Trigger[0].Click();
+    QCOMPARE(window.values.OctagonSize, std::int16_t{200});
+    window.Trigger[0].Click();
+    QCOMPARE(window.values.OctagonSize, std::int16_t{200});
+    for (int click = 0; click < 20; ++click)
+        window.Trigger[1].Click();
+    QCOMPARE(window.values.OctagonSize, std::int16_t{50});
+    fixture.openPosition(InteriorPosition + 4);
+    QCOMPARE(window.values.OctagonSize, std::int16_t{100});
+}
+
+void TestTriangleAngles::quadrilateralRules() {
+    TriangleAnglesFixture fixture;
+    vb::seedRandomForTests(4);
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 2);
+    const QRegularExpression sum(QStringLiteral(
+        "angles a \\+ b \\+ c \\+ d = (\\d+) \\+ (\\d+) \\+ (\\d+) \\+ (\\d+) = 360°"));
+    for (int draw = 0; draw < 200; ++draw) {
+        window.Trigger[0].Click();
+        const QRegularExpressionMatch match = sum.match(printedLine(*window.Calcbox));
+        QVERIFY2(match.hasMatch(), qPrintable(printedLine(*window.Calcbox)));
+        const int a = match.captured(1).toInt();
+        const int b = match.captured(2).toInt();
+        const int c = match.captured(3).toInt();
+        const int d = match.captured(4).toInt();
+        QCOMPARE(a + b + c + d, 360);
+        QVERIFY(a >= 60 && a <= 90 && b >= 60 && b <= 90 && c <= 170);
+        QVERIFY(window.quadrilateral.height4 > 0);
+    }
+}
+
+void TestTriangleAngles::locusFollowsTheDroppedObject() {
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 5);
+    QVERIFY(window.Picture2->Visible());
+    QVERIFY(!window.Trigger[0].Visible());
+    // The object starts where its lines end.
+    QVERIFY(hasLine(*window.Picture1, {200, 55}, {316, 120}));
+    dragWithTheMouse(*window.Picture2, *window.Picture1, {400, 60});
+    QVERIFY2(qAbs(window.values.ObjectLeft - 400) < 1.5f,
+             qPrintable(QString::number(window.values.ObjectLeft)));
+    QVERIFY(hasLine(*window.Picture1, {150, 125}, {420, 125}));
+    QVERIFY(hasLine(*window.Picture1, {200, 55}, {416, 120}));
+    QVERIFY(hasLine(*window.Picture1, {200, 195}, {416, 130}));
+    // Leaving the sub-topic hides the object; coming back puts it back at the start.
+    fixture.openPosition(InteriorPosition + 6);
+    QVERIFY(!window.Picture2->Visible());
+    fixture.openPosition(InteriorPosition + 5);
+    QCOMPARE(window.values.ObjectLeft, 300.0f);
+}
+
+void TestTriangleAngles::scaleFactors() {
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 7);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Scale UP"));
+    const QStringList picture = printedTexts(*window.Picture1);
+    for (const char* text : {"Scale factor = (-3)", "Distance d1 = 62", "Distance d2 = 188", "180"})
+        QVERIFY2(picture.contains(QString::fromUtf8(text)), qPrintable(picture.join('|')));
+    QVERIFY2(printedLine(*window.Calcbox).contains(QStringLiteral("188 62 = -3")),
+             qPrintable(printedLine(*window.Calcbox)));
+    window.Trigger[0].Click();
+    window.Trigger[0].Click();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Distance d1 = 42")));
+    window.Trigger[0].Click();
+    QCOMPARE(window.values.ScaleFactor, std::int16_t{5});
+    fixture.openPosition(InteriorPosition + 6);
+    QCOMPARE(window.values.ScaleFactor, std::int16_t{3});
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("150")));
+    for (int click = 0; click < 4; ++click)
+        window.Trigger[1].Click();
+    QCOMPARE(window.values.ScaleFactor, std::int16_t{1});
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Scale factor = 1")));
+}
+
+void TestTriangleAngles::toolbarAndButtons_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("interior") << 0 << 15 << 1;
+    QTest::newRow("congruent") << 1 << 7 << 1;
+    QTest::newRow("quadrilateral") << 2 << 15 << 1;
+    QTest::newRow("exterior") << 3 << 15 << 1;
+    QTest::newRow("octagon") << 4 << 15 << 2;
+    QTest::newRow("locus") << 5 << 7 << 0;
+    QTest::newRow("enlargement") << 6 << 7 << 2;
+    QTest::newRow("negative") << 7 << 15 << 2;
+}
+
+void TestTriangleAngles::toolbarAndButtons() {
+    QFETCH(int, subTopic);
+    QFETCH(int, mask);
+    QFETCH(int, buttons);
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + subTopic);
+    QCOMPARE(ToolbarMask[TriangleAngles::FormNumber], mask);
+    QCOMPARE(window.Trigger[0].Visible(), buttons >= 1);
+    QCOMPARE(window.Trigger[1].Visible(), buttons >= 2);
+    QVERIFY(!window.Trigger[2].Visible());
+    QCOMPARE(window.Picture2->Visible(), subTopic == 5);
+    QVERIFY(saveScreenshot(window, QStringLiteral("triangle_angles_%1").arg(subTopic)));
+    QVERIFY(
+        saveScreenshot(*window.Calcbox, QStringLiteral("triangle_angles_%1_calcs").arg(subTopic)));
+}
+
+KORVANE_TEST_MAIN(TestTriangleAngles)
+#include "tst_triangle_angles.moc"

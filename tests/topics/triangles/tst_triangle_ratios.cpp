@@ -1,0 +1,284 @@
+// The triangle ratios window opened through the contents and worked through the value-entry
+// dialog: each lesson's defaults, the ranges one side sets for another, the angle limits, the
+// closed triangles at 90 degrees and with no adjacent side, the defaults restored by a new
+// set-up, and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/triangles/TriangleRatios.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int PythagorasPosition = 408; // sub-topic 0; the seven others follow
+
+using TriangleRatiosFixture = korvane::test::TopicFixture<TriangleRatios>;
+
+bool pictureShows(const TriangleRatios& window, const QString& text) {
+    return printedTexts(*window.Picture1).contains(text);
+}
+
+bool calcsShow(const TriangleRatios& window, const QString& text) {
+    return printedLine(*window.Calcbox).contains(text);
+}
+
+// Enters a value that the window holds to another value's range: the "Input range limited."
+// box with `message` is expected and answered.
+bool enterHeldValue(TriangleRatios& window, int index, const QString& entry,
+                    const QString& message) {
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
+
+} // namespace
+
+class TestTriangleRatios : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachLessonWithItsDefaults_data();
+    void eachLessonWithItsDefaults();
+    void sineSidesHoldEachOther();
+    void sineWithTheOppositeAsHypotenuse();
+    void noAdjacentSideStandsUpright();
+    void anglesAreLimited_data();
+    void anglesAreLimited();
+    void ninetyDegreesClosesTheSineTriangle();
+    void tangentRadiusChangesOnlyTheDistance();
+    void aNewSetUpRestoresTheDefaults();
+    void theEditorButtonDoesNotRedraw();
+    void screenshots();
+};
+
+void TestTriangleRatios::eachLessonWithItsDefaults_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calcs");
+    QTest::newRow("Pythagoras") << 0 << QStringLiteral("Pythagorean Theorem.")
+                                << QStringList{QStringLiteral("hypotenuse = 5cm")}
+                                << QStringList{QStringLiteral("a² = 5² - 4² = 9"),
+                                               QStringLiteral("b² = 5² - 3² = 16"),
+                                               QStringLiteral("c² = 3² + 4² = 25")};
+    QTest::newRow("sine") << 1 << QStringLiteral("Sine")
+                          << QStringList{QStringLiteral("angle ø = 36.87°")}
+                          << QStringList{QStringLiteral("= 0.60"), QStringLiteral("= 36.87°")};
+    QTest::newRow("cosine") << 2 << QStringLiteral("Cosine")
+                            << QStringList{QStringLiteral("angle ø = 36.87°")}
+                            << QStringList{QStringLiteral("= 0.80"), QStringLiteral("= 36.87°")};
+    QTest::newRow("tangent") << 3 << QStringLiteral("Tangent")
+                             << QStringList{QStringLiteral("angle ø = 36.87°")}
+                             << QStringList{
+                                    QStringLiteral("Third angle = 180 - (36.87 + 90) = 53.13")};
+    QTest::newRow("opposite by sine")
+        << 4 << QStringLiteral("Find Length of Opposite Side using Sin.")
+        << QStringList{QStringLiteral("opposite = 4.33cm")}
+        << QStringList{QStringLiteral("Sin (60) × 5 = 4.33cm")};
+    QTest::newRow("adjacent by cosine")
+        << 5 << QStringLiteral("Find Length of Adjacent Side using Cos.")
+        << QStringList{QStringLiteral("adjacent = 2.50cm")}
+        << QStringList{QStringLiteral("Cos (60) × 5 = 2.50cm")};
+    QTest::newRow("opposite by tangent")
+        << 6 << QStringLiteral("Find Length of Opposite side using Tan.")
+        << QStringList{QStringLiteral("opposite = 6.93cm")}
+        << QStringList{QStringLiteral("Tan (60) × 4 = 6.93cm")};
+    QTest::newRow("two tangents") << 7 << QStringLiteral("Tangent Properties.")
+                                  << QStringList{QStringLiteral("d = 1.60m"),
+                                                 QStringLiteral("a = 30°")}
+                                  << QStringList{QStringLiteral("= 1.60m")};
+}
+
+void TestTriangleRatios::eachLessonWithItsDefaults() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calcs);
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("TRIANGLE RATIOS:   ") + caption);
+    QCOMPARE(ToolbarMask[TriangleRatios::FormNumber], 15);
+    QVERIFY(window.InputLabel[1].Visible());
+    QVERIFY(!window.InputLabel[2].Visible());
+    QVERIFY(window.Trigger[0].Visible());
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Equation Editor"));
+    QVERIFY(!window.Trigger[1].Visible());
+    for (const QString& text : picture)
+        QVERIFY2(pictureShows(window, text), qPrintable(printedTexts(*window.Picture1).join('|')));
+    for (const QString& text : calcs)
+        QVERIFY2(calcsShow(window, text), qPrintable(printedLine(*window.Calcbox)));
+}
+
+void TestTriangleRatios::sineSidesHoldEachOther() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 1);
+    // An opposite longer than the hypotenuse is cut back to it.
+    QVERIFY(enterHeldValue(window, 0, QStringLiteral("7"),
+                           QStringLiteral("Your input value is out of range and has been "
+                                          "restricted to 5cm")));
+    QCOMPARE(window.values.Opposite, 5.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("5cm"));
+    // The cosine holds the adjacent the same way.
+    fixture.openPosition(PythagorasPosition + 2);
+    QVERIFY(enterHeldValue(window, 0, QStringLiteral("6"),
+                           QStringLiteral("Your input value is out of range and has been "
+                                          "restricted to 5cm")));
+    QCOMPARE(window.values.Adjacent, 5.0f);
+    QVERIFY(pictureShows(window, QStringLiteral("angle ø = 0°")));
+    QVERIFY2(calcsShow(window, QStringLiteral("= 1 ")) &&
+                 calcsShow(window, QStringLiteral("(1) = 0°")),
+             qPrintable(printedLine(*window.Calcbox)));
+}
+
+void TestTriangleRatios::sineWithTheOppositeAsHypotenuse() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 1);
+    // A hypotenuse shorter than the opposite is raised to it, and the triangle closes.
+    QVERIFY(enterHeldValue(window, 1, QStringLiteral("2"),
+                           QStringLiteral("Your input value is out of range and must be greater "
+                                          "than 3cm")));
+    QCOMPARE(window.values.Hypotenuse, 3.0f);
+    QCOMPARE(window.values.Adjacent, 0.0f);
+    QVERIFY(pictureShows(window, QStringLiteral("angle ø = 90°")));
+    QVERIFY(pictureShows(window, QStringLiteral("hypotenuse")));
+    QVERIFY(!pictureShows(window, QStringLiteral("side adjacent")));
+    QVERIFY2(calcsShow(window, QStringLiteral("(1) = 90°")),
+             qPrintable(printedLine(*window.Calcbox)));
+}
+
+void TestTriangleRatios::noAdjacentSideStandsUpright() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 3);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    // No earlier angle is kept: the upright triangle's angle is 90.
+    QVERIFY2(pictureShows(window, QStringLiteral("angle ø = 90°")),
+             qPrintable(printedTexts(*window.Picture1).join('|')));
+    QVERIFY(calcsShow(window, QStringLiteral("Third angle = 180 - (90 + 90) = 0")));
+    // With no sides at all there is no angle to print.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    const QRegularExpression angleValue(QStringLiteral("angle ø = \\d"));
+    QVERIFY(!printedLine(*window.Picture1).contains(angleValue));
+    QVERIFY(!calcsShow(window, QStringLiteral("Third angle")));
+}
+
+void TestTriangleRatios::anglesAreLimited_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("restrictedTo");
+    QTest::addColumn<float>("angle");
+    QTest::newRow("sine above 90") << 4 << QStringLiteral("95") << QStringLiteral("90°") << 90.0f;
+    QTest::newRow("cosine above 90")
+        << 5 << QStringLiteral("120") << QStringLiteral("90°") << 90.0f;
+    QTest::newRow("tangent at 90") << 6 << QStringLiteral("90") << QString() << 90.0f;
+    QTest::newRow("tangents above 75")
+        << 7 << QStringLiteral("80") << QStringLiteral("75°") << 75.0f;
+    QTest::newRow("tangents at 75") << 7 << QStringLiteral("75") << QString() << 75.0f;
+}
+
+void TestTriangleRatios::anglesAreLimited() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, entry);
+    QFETCH(QString, restrictedTo);
+    QFETCH(float, angle);
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + subTopic);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, entry, restrictedTo));
+    if (subTopic == 7)
+        QCOMPARE(window.values.RatioAngle, angle);
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("inf")));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("nan")));
+}
+
+void TestTriangleRatios::ninetyDegreesClosesTheSineTriangle() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 4);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("90")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.Opposite, 5.0f);
+    QCOMPARE(window.values.Adjacent, 0.0f);
+    QVERIFY(pictureShows(window, QStringLiteral("opposite = 5cm")));
+    QVERIFY(!pictureShows(window, QStringLiteral("side adjacent")));
+    QVERIFY2(calcsShow(window, QStringLiteral("Sin (90) × 5 = 5cm")),
+             qPrintable(printedLine(*window.Calcbox)));
+    // At 0 degrees the opposite vanishes and the triangle is a single line.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(pictureShows(window, QStringLiteral("opposite = 0cm")));
+    QVERIFY(pictureShows(window, QStringLiteral("side adjacent")));
+}
+
+void TestTriangleRatios::tangentRadiusChangesOnlyTheDistance() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 7);
+    const auto linesBefore = window.Picture1->drawList().lines().size();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100")));
+    vb::test::runPendingEvents();
+    QVERIFY(pictureShows(window, QStringLiteral("d = 2m")));
+    QVERIFY(pictureShows(window, QStringLiteral("Radius = 1m")));
+    QCOMPARE(window.Picture1->drawList().lines().size(), linesBefore);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(pictureShows(window, QStringLiteral("d = 1m")));
+}
+
+void TestTriangleRatios::aNewSetUpRestoresTheDefaults() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1.25")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("2.6")));
+    vb::test::runPendingEvents();
+    QVERIFY(pictureShows(window, QStringLiteral("hypotenuse = 2.88cm")));
+    fixture.openPosition(PythagorasPosition + 7);
+    fixture.openPosition(PythagorasPosition);
+    QCOMPARE(window.values.Opposite, 3.0f);
+    QCOMPARE(window.values.Adjacent, 4.0f);
+    QCOMPARE(window.values.RatioAngle, 36.869896f);
+    QCOMPARE(window.values.CircleRadius, 80.0f);
+    QVERIFY(pictureShows(window, QStringLiteral("hypotenuse = 5cm")));
+}
+
+void TestTriangleRatios::theEditorButtonDoesNotRedraw() {
+    TriangleRatiosFixture fixture;
+    fixture.registry.add(QStringLiteral("EquationEditor"), [] {
+        return std::make_unique<vb::Form>(QStringLiteral("EquationEditor"), vb::Form::Kind::Child);
+    });
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 1);
+    QVERIFY(window.Trigger[0].Enabled());
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("4")));
+    vb::test::runPendingEvents();
+    const QStringList before = printedTexts(*window.Picture1);
+    korvane::test::clickButton(window.Trigger[0]);
+    vb::Form* editor = fixture.registry.form(QStringLiteral("EquationEditor"));
+    QVERIFY(editor != nullptr && editor->Visible());
+    QCOMPARE(printedTexts(*window.Picture1), before);
+    QCOMPARE(window.values.Opposite, 4.0f);
+    window.TheoryButton();
+    QCOMPARE(TopicNotes3, QStringLiteral("Sin, Cos and Tan are the three ratios which can be "
+                                         "applied to a right angle triangle."));
+    QVERIFY(TopicNotes4.startsWith(QStringLiteral("For a right angled triangle one angle")));
+    fixture.registry.unload(QStringLiteral("EquationEditor"));
+}
+
+void TestTriangleRatios::screenshots() {
+    TriangleRatiosFixture fixture;
+    for (int k = 0; k < 8; ++k) {
+        TriangleRatios& window = fixture.openPosition(PythagorasPosition + k);
+        const QString name = QStringLiteral("triangle_ratios_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+    }
+}
+
+KORVANE_TEST_MAIN(TestTriangleRatios)
+#include "tst_triangle_ratios.moc"

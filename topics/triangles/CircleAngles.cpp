@@ -1,0 +1,823 @@
+// The circle angles topic window: its sub-topic table, the random examples and the thirteen
+// circle drawings with their worked lines.
+#include "topics/triangles/CircleAngles.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/equation_editor.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/number_text.h"
+#include "platform/values/random.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/triangles/CircleAnglesNotes.h"
+#include "topics/triangles/circle_angles_calculations.h"
+#include "topics/triangles/triangle_ratios_calculations.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Phi = QStringLiteral("ø");
+const QString Degree = QStringLiteral("°");
+const QString Times = QStringLiteral("×");
+const QString Squared = QStringLiteral("²");
+
+// A retry loop that draws until the example fits gives up after this many draws and takes
+// the last one made to fit.
+constexpr int MaximumDraws = 100;
+
+std::int16_t rounded(double value) {
+    return vb::CInt(value);
+}
+
+float radians(float degrees) {
+    return degrees * TriangleDegreesToRadians;
+}
+
+// An arc's start in radians: 0 would make DrawCircle draw the whole circle, so an arc that
+// starts at 0 starts a hair past it.
+float arcStart(float degrees) {
+    const float start = radians(degrees);
+    return start == 0 ? 1e-5f : start;
+}
+
+struct PenPoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+// A line without an arrowhead from (x, y), `length` long towards `angle` degrees, true to
+// length and angle on screen; returns where it ends in the caller's frame, rounded.
+PenPoint phasor(std::int16_t style, float x, float y, float length, float angle,
+                std::int32_t colour) {
+    draw::step(DrawPhasor, style, rounded(x), rounded(y), rounded(length), angle, colour,
+               std::int16_t{0});
+    PenPoint end;
+    vb::skipOnError([&] { end.x = vb::CInt(TargetPicture().CurrentX() - XOffset); });
+    vb::skipOnError([&] { end.y = vb::CInt(TargetPicture().CurrentY()); });
+    return end;
+}
+
+void text(float x, float y, const QString& words, TextStyle style) {
+    draw::text(rounded(x), rounded(y), words, style);
+}
+
+QString str(float value) {
+    return vb::Str(value);
+}
+
+void drawExample(std::int16_t x, std::initializer_list<std::pair<std::int16_t, QString>> lines) {
+    bool heading = true;
+    for (const auto& [y, words] : lines) {
+        const bool underlined = heading || words == QStringLiteral("Equation Editor.");
+        draw::text(x, y, words, underlined ? underlinedText(Grey) : plainText(Grey));
+        heading = false;
+    }
+}
+
+// The four scale labels round a circle.
+void scaleLabels(std::int32_t colour, PenPoint zero, PenPoint ninety, PenPoint oneEighty,
+                 PenPoint twoSeventy) {
+    const TextStyle style = plainText(colour);
+    draw::text(zero.x, zero.y, QStringLiteral("0") + Degree, style);
+    draw::text(ninety.x, ninety.y, QStringLiteral("90") + Degree, style);
+    draw::text(oneEighty.x, oneEighty.y, QStringLiteral("180") + Degree, style);
+    draw::text(twoSeventy.x, twoSeventy.y, QStringLiteral("270") + Degree, style);
+}
+
+} // namespace
+
+CircleAngles::CircleAngles()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("CIRCLE ANGLES"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .triggers = 3,
+                   .xOffset = 0}) {
+    vb::Randomize();
+    Values& v = values;
+    const auto length = [](const QString& caption, float& variable) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::Length,
+                         .variable = variable,
+                         .magnitude = true};
+    };
+    const auto angle = [](const QString& caption, float& variable,
+                          std::optional<InputLimit> limit = std::nullopt) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::PositiveAngle,
+                         .variable = variable,
+                         .limit = limit,
+                         .magnitude = true};
+    };
+    const TriggerButtons editor{.shown = {true, false, false},
+                                .captions = {QStringLiteral("Equation Editor")}};
+    const TriggerButtons next{.shown = {true, false, false},
+                              .captions = {QStringLiteral("Next Example")}};
+    const TriggerButtons none{.shown = {false, false, false}};
+    const int noCalcs = PrintBit | CopyBit | NotesBit;
+    const auto random = [&](const QString& heading, DrawProcedure draw, DrawProcedure setUp,
+                            std::optional<int> toolbar, QStringList notes) {
+        return SubTopicRow{.heading = heading,
+                           .draw = draw,
+                           .toolbar = toolbar,
+                           .triggers = next,
+                           .notes = std::move(notes),
+                           .setUp = setUp,
+                           .trigger = procedure(&CircleAngles::nextExample)};
+    };
+    const InputLimit upTo180{.limit = 180, .mode = -1};
+    const InputLimit upTo89{.limit = 89, .mode = -1};
+    SubTopicRow arcLength =
+        random(QStringLiteral("Length of an Arc."), procedure(&CircleAngles::DrawArcLength),
+               procedure(&CircleAngles::newArcLength), std::nullopt, CircleAnglesNotes::ArcLength);
+    SubTopicRow segmentArea = random(
+        QStringLiteral("Area of a Segment."), procedure(&CircleAngles::DrawSegmentArea),
+        procedure(&CircleAngles::newChordExample), std::nullopt, CircleAnglesNotes::SegmentArea);
+    segmentArea.calcboxHeight = 167;
+    setSubTopics({
+        {.heading = QStringLiteral("Radius of a Circle."),
+         .draw = procedure(&CircleAngles::DrawRadiusDiameter),
+         .values = {length(QStringLiteral("Diameter"), v.PositionD)},
+         .triggers = editor,
+         .notes = CircleAnglesNotes::Radius,
+         .setUp = procedure(&CircleAngles::newTurn)},
+        {.heading = QStringLiteral("Circle Area."),
+         .draw = procedure(&CircleAngles::DrawCircleArea),
+         .values = {length(QStringLiteral("Radius"), v.Radius)},
+         .triggers = editor,
+         .notes = CircleAnglesNotes::Area,
+         .setUp = procedure(&CircleAngles::newTurn)},
+        {.heading = QStringLiteral("Chord of a Circle."),
+         .draw = procedure(&CircleAngles::DrawChord),
+         .values = {length(QStringLiteral("Radius"), v.ChordRadius),
+                    angle(QStringLiteral("Angle"), v.ChordAngle, upTo180)},
+         .triggers = editor,
+         .notes = CircleAnglesNotes::Chord},
+        random(QStringLiteral("Tangent of a Circle."), procedure(&CircleAngles::DrawTangent),
+               procedure(&CircleAngles::newContactPoint), noCalcs, CircleAnglesNotes::Tangent),
+        random(QStringLiteral("Arc of a Circle."), procedure(&CircleAngles::DrawArc),
+               procedure(&CircleAngles::newArc), noCalcs, CircleAnglesNotes::Arc),
+        arcLength,
+        random(QStringLiteral("Segment of a Circle."), procedure(&CircleAngles::DrawSegment),
+               procedure(&CircleAngles::newChordExample), noCalcs, CircleAnglesNotes::Segment),
+        segmentArea,
+        random(QStringLiteral("Sector Area."), procedure(&CircleAngles::DrawSectorArea),
+               procedure(&CircleAngles::newSector), std::nullopt, CircleAnglesNotes::Sector),
+        {.heading = QStringLiteral("Circle Theorem."),
+         .draw = procedure(&CircleAngles::DrawCircleTheorem),
+         .values = {angle(QStringLiteral("angle a"), v.AngleA, upTo89)},
+         .triggers = none,
+         .notes = CircleAnglesNotes::Semicircle},
+        {.heading = QStringLiteral("Circumference Angle."),
+         .draw = procedure(&CircleAngles::DrawCircumferenceAngle),
+         .values = {angle(QStringLiteral("Start angle"), v.StartAngle),
+                    angle(QStringLiteral("End angle"), v.EndAngle)},
+         .triggers = none,
+         .notes = CircleAnglesNotes::Circumference},
+        {.heading = QStringLiteral("Subtended Angle."),
+         .draw = procedure(&CircleAngles::DrawSubtendedAngle),
+         .values = {angle(QStringLiteral("Start angle"), v.StartAngle),
+                    angle(QStringLiteral("End angle"), v.EndAngle)},
+         .triggers = none,
+         .notes = CircleAnglesNotes::Subtended},
+        {.heading = QStringLiteral("Cyclic Quadrilaterals."),
+         .draw = procedure(&CircleAngles::DrawCyclicQuadrilateral),
+         .values = {angle(QStringLiteral("Position A"), v.PositionA),
+                    angle(QStringLiteral("Position B"), v.PositionB),
+                    angle(QStringLiteral("Position C"), v.PositionC),
+                    angle(QStringLiteral("Position D"), v.PositionD)},
+         .triggers = editor,
+         .notes = CircleAnglesNotes::Cyclic,
+         .calcboxHeight = 200},
+    });
+}
+
+void CircleAngles::Trigger_Click(int index) {
+    const SubTopicRow* row = currentRow();
+    if (row != nullptr && row->trigger != nullptr) {
+        TopicWindow::Trigger_Click(index);
+        return;
+    }
+    OpenEquationEditor();
+}
+
+void CircleAngles::filledCircle(float x, float y, float radius, std::int32_t outline,
+                                std::int32_t fill) {
+    vb::PictureBox& picture = *Picture1;
+    vb::skipOnError([&] {
+        picture.SetFillColor(vb::standardColour(fill));
+        picture.SetFillStyle(vb::FillStyle::Solid);
+    });
+    draw::circle(0, x, y, radius, outline);
+    vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
+}
+
+// ---- the random examples ----
+
+void CircleAngles::newTurn() {
+    example.turn = static_cast<float>(vb::Int(vb::Rnd() * 360));
+}
+
+void CircleAngles::newContactPoint() {
+    example.start = static_cast<float>(vb::Int(vb::Rnd() * 360));
+}
+
+void CircleAngles::newArc() {
+    example.start = static_cast<float>(vb::Int(vb::Rnd() * 359));
+    example.end = std::min(static_cast<float>(vb::Int(vb::Rnd() * 180 + example.start)), 359.0f);
+}
+
+void CircleAngles::newArcLength() {
+    example.radius = static_cast<float>(vb::Int(vb::Rnd() * 50 + 100));
+    example.start = vb::Rnd() * 360;
+    example.end = std::min(vb::Rnd() * 180 + example.start, 359.0f);
+}
+
+void CircleAngles::newChordExample() {
+    for (int draw = 0; draw < MaximumDraws; ++draw) {
+        example.radius = vb::Rnd() * 50 + 100;
+        example.start = vb::Rnd() * 330;
+        example.end = std::min(vb::Rnd() * 170 + example.start - 10, 359.0f);
+        if (example.end - example.start >= 40)
+            return;
+    }
+    example.end = example.start + 40;
+}
+
+void CircleAngles::newSector() {
+    for (int draw = 0; draw < MaximumDraws; ++draw) {
+        example.radius = vb::Rnd() * 50 + 100;
+        example.start = vb::Rnd() * 330;
+        example.end = std::min(vb::Rnd() * 170 + example.start - 10, 359.0f);
+        if (example.end - example.start >= 10)
+            return;
+    }
+    example.end = example.start + 10;
+}
+
+void CircleAngles::nextExample(int index) {
+    Q_UNUSED(index);
+    const SubTopicRow* row = currentRow();
+    if (row != nullptr && row->setUp != nullptr)
+        (this->*row->setUp)();
+}
+
+// ---- radius, diameter and area ----
+
+void CircleAngles::DrawRadiusDiameter() {
+    Values& v = values;
+    constexpr float X = 500, Y = 150;
+    filledCircle(X, Y, 100, LightBlue, LightBlue);
+    const float turn = example.turn;
+    v.PositionA = turn;
+    draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{500}, std::int16_t{150}, std::int16_t{100},
+               turn, LightGreen, std::int16_t{-1});
+    draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{500}, std::int16_t{150}, std::int16_t{100},
+               turn + 180, LightGreen, std::int16_t{-1});
+    draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{500}, std::int16_t{150}, std::int16_t{100},
+               turn + 30, LightRed, std::int16_t{-1});
+    draw::text(50, 40, QStringLiteral("Diameter = ") + FormatLength(v.PositionD), boldText(Green));
+    draw::text(50, 60, QStringLiteral("Radius = ") + FormatLength(v.PositionD / 2),
+               boldText(LightRed));
+    draw::text(20, 255, QStringLiteral("Diameter is a line drawn across a circle"),
+               boldText(Brown));
+    draw::text(20, 270, QStringLiteral("which passes through the centre."), boldText(Brown));
+    draw::fraction(20, 295, QStringLiteral("Radius"), QStringLiteral("Diameter"),
+                   QStringLiteral("2"), boldText(LightRed));
+    drawExample(20, {{140, QStringLiteral("Example.")},
+                     {160, QStringLiteral("Diameter (d) = 25m")},
+                     {185, QStringLiteral("Equation Editor.")},
+                     {205, QStringLiteral("d / 2")}});
+    useCalcbox();
+    draw::fraction(10, 25, QStringLiteral("Radius"), str(v.PositionD), QStringLiteral("2"),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatLength(v.PositionD / 2),
+               CalculationText);
+}
+
+void CircleAngles::DrawCircleArea() {
+    Values& v = values;
+    filledCircle(500, 125, 100, Blue, Blue);
+    const float turn = example.turn;
+    v.PositionA = turn;
+    draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{500}, std::int16_t{125}, std::int16_t{100},
+               turn, LightRed, std::int16_t{-1});
+    draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{500}, std::int16_t{125}, std::int16_t{100},
+               turn + 180, LightRed, std::int16_t{-1});
+    v.PositionD = v.Radius * 2;
+    const float area = circleArea(v.Radius);
+    draw::text(50, 40, QStringLiteral("Radius = ") + FormatLength(v.Radius), boldText(LightBlue));
+    draw::text(50, 60, QStringLiteral("Diameter = ") + FormatLength(v.PositionD),
+               boldText(LightRed));
+    draw::text(50, 80, QStringLiteral("pi = ") + str(CirclePi), boldText(Green));
+    draw::text(50, 100, QStringLiteral("Area = ") + FormatArea(area), boldText(Brown));
+    draw::text(20, 235, QStringLiteral("Radius is the distance from the circle centre"),
+               boldText(LightBlue));
+    draw::text(20, 250, QStringLiteral("to any point on the circumference."), boldText(LightBlue));
+    draw::text(20, 265, QStringLiteral("Diameter is a line across circle which passes"),
+               boldText(LightRed));
+    draw::text(20, 280, QStringLiteral("through the centre."), boldText(LightRed));
+    draw::text(20, 295,
+               QStringLiteral("Area = pi ") + Times + QStringLiteral(" r") + Squared +
+                   QStringLiteral("  or pi ") + Times + QStringLiteral(" (d ") + Times +
+                   QStringLiteral(" .5)") + Squared,
+               boldText(Brown));
+    drawExample(420, {{225, QStringLiteral("Example.")},
+                      {245, QStringLiteral("Radius (x) = 23cm")},
+                      {260, QStringLiteral("Equation Editor.")},
+                      {280, QStringLiteral("pi (a) = 3.142")},
+                      {295, QStringLiteral("a ") + Times + QStringLiteral(" x ^2")}});
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Area = ") + str(CirclePi) + QStringLiteral(" × ") + str(v.Radius) +
+                   QStringLiteral(" × ") + str(v.Radius),
+               CalculationText);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatArea(area), CalculationText);
+}
+
+// ---- chord ----
+
+void CircleAngles::DrawChord() {
+    Values& v = values;
+    draw::text(20, 30, QStringLiteral("Radius  = ") + FormatLength(v.ChordRadius),
+               boldText(LightRed));
+    filledCircle(500, 150, 100, Cyan, Cyan);
+    const PenPoint p1 = phasor(2, 500, 150, 100, v.ChordAngle, LightCyan);
+    v.PositionB = 0;
+    const PenPoint p2 = phasor(2, 500, 150, 100, v.PositionB, LightCyan);
+    draw::line(12, p1.x, p1.y, -1, p2.x, p2.y, LightMagenta);
+    draw::text(20, 50,
+               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.ChordAngle),
+               boldText(LightBlue));
+    const float chord = circleChordLength(v.ChordRadius, v.ChordAngle);
+    draw::text(20, 230, QStringLiteral("Length of chord = ") + FormatLength(chord),
+               boldText(Magenta));
+    const PenPoint mark = phasor(0, 500, 150, 5, v.PositionC, Cyan);
+    draw::text(mark.x, mark.y, Phi, plainText(LightCyan));
+    draw::text(20, 265, QStringLiteral("Length of Chord = Sin("), boldText(Magenta));
+    draw::fraction(draw::afterLast(-1), 265, QString(), Phi, QStringLiteral("2"), boldText(Magenta),
+                   draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 265,
+               QStringLiteral(") ") + Times + QStringLiteral(" Radius ") + Times +
+                   QStringLiteral(" 2"),
+               boldText(Magenta));
+    draw::text(20, 285, QStringLiteral("A line drawn across any two points of a circle, the"),
+               boldText(Brown));
+    draw::text(20, 300, QStringLiteral("length of which is usually less then the diameter."),
+               boldText(Brown));
+    drawExample(20, {{110, QStringLiteral("Example.")},
+                     {130, QStringLiteral("Radius (a) = 1.5cm")},
+                     {145, QStringLiteral("angle (b) = 42.5") + Degree},
+                     {160, QStringLiteral("Equation Editor.")},
+                     {180, QStringLiteral("Sin((b / 57.3) / 2 ) ") + Times + QStringLiteral(" a ") +
+                               Times + QStringLiteral(" 2")}});
+    useCalcbox();
+    draw::text(10, 25, QStringLiteral("Length of Chord = Sin("), CalculationText);
+    draw::fraction(draw::afterLast(-1), 25, QString(), str(v.ChordAngle), QStringLiteral("2"),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 25,
+               QStringLiteral(") ") + Times + str(v.ChordRadius) + QStringLiteral(" ") + Times +
+                   QStringLiteral(" 2 = ") + FormatLength(chord),
+               CalculationText);
+}
+
+// ---- tangent ----
+
+void CircleAngles::DrawTangent() {
+    Values& v = values;
+    constexpr float X = 450, Y = 140;
+    v.Radius = 100;
+    scaleLabels(Magenta, {560, 130}, {440, 40}, {315, 125}, {440, 230});
+    filledCircle(X, Y, v.Radius, Black, LightCyan);
+    const float contact = example.start;
+    draw::text(20, 50, QStringLiteral("Contact point. ") + str(contact) + Degree,
+               boldText(LightRed));
+    const PenPoint c = phasor(12, X, Y, v.Radius, contact, LightBlue);
+    phasor(12, c.x, c.y, 100, contact + 90, LightRed);
+    phasor(12, c.x, c.y, 100, contact - 90, LightRed);
+    draw::text(20, 260, QStringLiteral("A line drawn which touches one point on the circle."),
+               boldText(LightRed));
+    draw::text(20, 275,
+               QStringLiteral("A line drawn at 90") + Degree +
+                   QStringLiteral(" will pass through the centre"),
+               boldText(LightBlue));
+    draw::text(20, 290, QStringLiteral("of the circle."), boldText(LightBlue));
+    useCalcbox();
+}
+
+// ---- arcs ----
+
+void CircleAngles::DrawArc() {
+    constexpr float X = 450, Y = 140, R = 100;
+    scaleLabels(Magenta, {560, 130}, {440, 45}, {320, 125}, {440, 223});
+    const float s = example.start;
+    const float e = example.end;
+    draw::text(20, 50, QStringLiteral("Minor arc angle ") + str(e - s) + Degree,
+               boldText(LightRed));
+    draw::text(20, 70, QStringLiteral("Major arc angle ") + str(360 - (e - s)) + Degree,
+               boldText(Green));
+    draw::circle(-2, X, Y, R, LightCyan);
+    draw::circle(2, X, Y, R, Blue, -arcStart(s), -radians(e));
+    draw::circle(13, X, Y, R, Green);
+    draw::circle(13, X, Y, R, LightRed, arcStart(s), radians(e));
+    draw::text(20, 245, QStringLiteral("Minor arc is less than 180") + Degree, boldText(LightRed));
+    draw::text(20, 260, QStringLiteral("Major arc is greater than 180") + Degree, boldText(Green));
+    draw::text(20, 275, QStringLiteral("Minor arc + Major arc = 360") + Degree, boldText(Brown));
+    draw::text(20, 290, QStringLiteral("Semi circle is an arc of 180") + Degree, boldText(Brown));
+    useCalcbox();
+}
+
+void CircleAngles::DrawArcLength() {
+    constexpr float X = 450, Y = 150;
+    const float r = example.radius;
+    draw::circle(12, X, Y, r, Cyan);
+    const float s = example.start;
+    const float e = example.end;
+    const float a = static_cast<float>(vb::Int(e - s));
+    draw::text(20, 50, QStringLiteral("Arc angle ") + Phi + QStringLiteral(" = ") + FormatAngle(a),
+               boldText(LightBlue));
+    draw::text(20, 75, QStringLiteral("Radius. = ") + FormatLength(r), boldText(Magenta));
+    draw::circle(2, X, Y, r, LightRed, -arcStart(s), -radians(e));
+    draw::circle(12, X, Y, r, LightRed, arcStart(s), radians(e));
+    draw::text(447, 150, Phi, plainText(LightRed));
+    const float circumference = 2 * CirclePi * r;
+    draw::text(20, 100, QStringLiteral("Circumference = ") + FormatLength(circumference),
+               boldText(Cyan));
+    const float arc = circleArcLength(r, a);
+    draw::text(20, 120, QStringLiteral("Arc length = ") + FormatLength(arc), boldText(LightRed));
+    draw::text(20, 260,
+               QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" pi ") + Times +
+                   QStringLiteral(" r. where r is the radius."),
+               boldText(Cyan));
+    draw::fraction(20, 290, QStringLiteral("Arc Length"), QStringLiteral("angle ") + Phi,
+                   QStringLiteral("360"), boldText(LightRed));
+    draw::text(draw::afterLast(10), 290,
+               Times + QStringLiteral(" 2 ") + Times + QStringLiteral(" pi ") + Times +
+                   QStringLiteral(" r"),
+               boldText(LightRed));
+    useCalcbox();
+    draw::fraction(10, 30, QStringLiteral("Arc length"), str(a), vb::Str(std::int32_t{360}),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 30,
+               Times + QStringLiteral(" 2 ") + Times + QStringLiteral(" ") + str(CirclePi) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + str(r) +
+                   QStringLiteral(" = ") + FormatLength(arc),
+               CalculationText);
+}
+
+// ---- segments and sectors ----
+
+void CircleAngles::DrawSegment() {
+    constexpr float X = 450, Y = 150;
+    const float r = example.radius;
+    const float s = example.start;
+    const float e = example.end;
+    const PenPoint a = phasor(0, X, Y, r * 1.1f, s, White);
+    draw::text(a.x, a.y, QStringLiteral("A"), boldText(Blue));
+    const PenPoint b = phasor(0, X, Y, r * 1.15f, e, White);
+    draw::text(b.x, b.y, QStringLiteral("B"), boldText(Blue));
+    draw::circle(-2, X, Y, r, Cyan);
+    const PenPoint pa = phasor(0, X, Y, r, s, Cyan);
+    const PenPoint pb = phasor(0, X, Y, r, e, Cyan);
+    draw::line(12, pa.x, pa.y, -1, pb.x, pb.y, White);
+    draw::circle(0, X, Y, r, Green, arcStart(s), radians(e));
+    const PenPoint major = phasor(0, X, Y, r, (e + s + e) / 2, Cyan);
+    draw::text(major.x, major.y, QStringLiteral("Major segment "), boldText(LightGreen));
+    const PenPoint minor = phasor(0, X, Y, r, s + (e - s) / 2, Cyan);
+    draw::text(minor.x, minor.y, QStringLiteral("Minor segment "), boldText(LightRed));
+    const std::int32_t minorAngle = vb::Int(e - s);
+    draw::text(20, 50, QStringLiteral("Minor segment angle ") + vb::Str(minorAngle) + Degree,
+               boldText(LightRed));
+    draw::text(20, 75, QStringLiteral("Major segment angle ") + vb::Str(360 - minorAngle) + Degree,
+               boldText(Green));
+    draw::text(20, 245, QStringLiteral("Minor segment is an area enclosed"), boldText(LightRed));
+    draw::text(20, 260, QStringLiteral("by a minor arc and a chord."), boldText(LightRed));
+    draw::text(20, 275, QStringLiteral("Major segment is the remainder of the circle area."),
+               boldText(Green));
+    draw::text(20, 290, QStringLiteral("Major + minor segments = total circle area."),
+               boldText(Brown));
+    useCalcbox();
+}
+
+void CircleAngles::DrawSegmentArea() {
+    constexpr float X = 450, Y = 150;
+    const float r = example.radius;
+    const float s = example.start;
+    const float e = example.end;
+    filledCircle(X, Y, r, ButtonFace, ButtonFace);
+    vb::skipOnError([&] {
+        Picture1->SetFillColor(vb::standardColour(Cyan));
+        Picture1->SetFillStyle(vb::FillStyle::Solid);
+    });
+    draw::circle(0, X, Y, r, Cyan, -arcStart(s), -radians(e));
+    vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
+    const PenPoint pa = phasor(13, X, Y, r, s, Cyan);
+    const PenPoint pb = phasor(13, X, Y, r, e, Cyan);
+    draw::line(13, pa.x, pa.y, -1, pb.x, pb.y, Red);
+    const float a = static_cast<float>(vb::Int(e - s));
+    // The sums use the radius in whole centimetres; the drawing keeps its size.
+    const float radius = static_cast<float>(vb::Int(r / 10));
+    draw::text(20, 25, QStringLiteral("Radius.") + str(radius) + QStringLiteral("cm."),
+               boldText(Red));
+    draw::text(20, 50,
+               QStringLiteral("Minor Segment angle ") + Phi + QStringLiteral(" = ") + str(a) +
+                   Degree,
+               boldText(LightRed));
+    const float sector = circleSectorArea(radius, a);
+    const float triangle = circleTriangleArea(radius, a);
+    const float segment = sector - triangle;
+    draw::text(20, 75, QStringLiteral("Sector Area = ") + FormatArea(sector), boldText(Cyan));
+    draw::text(20, 100, QStringLiteral("Triangle Area = ") + FormatArea(triangle), boldText(Red));
+    draw::text(20, 125, QStringLiteral("Segment Area = ") + FormatArea(segment), boldText(Blue));
+    draw::text(20, 215, QStringLiteral("a. Calculate minor sector area."), boldText(Cyan));
+    draw::text(20, 235, QStringLiteral("b. Find area of isosceles triangle."), boldText(Red));
+    draw::text(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."),
+               boldText(Brown));
+    draw::fraction(20, 275, QStringLiteral("Sector Area "), Phi, vb::Str(std::int32_t{360}),
+                   boldText(Cyan));
+    draw::text(draw::afterLast(1), 275,
+               Times + QStringLiteral(" pi ") + Times + QStringLiteral(" r") + Squared,
+               boldText(Cyan));
+    draw::text(20, 300,
+               QStringLiteral("Triangle area = Sin(") + Phi + QStringLiteral(") ") + Times +
+                   QStringLiteral(" .5 ") + Times + QStringLiteral(" r") + Squared,
+               boldText(Red));
+    useCalcbox();
+    draw::fraction(10, 30, QStringLiteral("Sector Area "), str(a), vb::Str(std::int32_t{360}),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 30,
+               QStringLiteral(" ") + Times + QStringLiteral(" ") + str(CirclePi) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + str(radius) + Squared +
+                   QStringLiteral(" = ") + FormatArea(sector),
+               CalculationText);
+    draw::text(10, 60,
+               QStringLiteral("Triangle Area = Sin (") + str(a) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" .5 ") + Times + QStringLiteral(" ") + str(radius) + Squared +
+                   QStringLiteral(" = ") + FormatArea(triangle),
+               CalculationText);
+    draw::text(10, 90,
+               QStringLiteral("Segment Area = ") + str(sector) + QStringLiteral(" - ") +
+                   str(triangle) + QStringLiteral(" = ") + FormatArea(segment),
+               CalculationText);
+}
+
+void CircleAngles::DrawSectorArea() {
+    constexpr float X = 450, Y = 150;
+    const float r = example.radius;
+    values.Radius = r;
+    const float s = example.start;
+    const float e = example.end;
+    const float d = e - s;
+    filledCircle(X, Y, r, LightGreen, LightGreen);
+    vb::skipOnError([&] {
+        Picture1->SetFillColor(vb::standardColour(LightRed));
+        Picture1->SetFillStyle(vb::FillStyle::Solid);
+    });
+    draw::circle(-4, X, Y, r, LightRed, radians(s), radians(e));
+    vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
+    const std::int32_t minorAngle = vb::Int(d);
+    const float total = circleArea(r);
+    const float sector = circleSectorArea(r, d);
+    draw::text(20, 30, QStringLiteral("Radius.") + FormatLength(r), boldText(Blue));
+    draw::text(20, 50, QStringLiteral("Minor sector angle ") + vb::Str(minorAngle) + Degree,
+               boldText(LightRed));
+    draw::text(20, 70, QStringLiteral("Major sector angle ") + vb::Str(360 - minorAngle) + Degree,
+               boldText(Green));
+    draw::text(20, 90, QStringLiteral("Total Circle Area = ") + FormatArea(total), boldText(Grey));
+    draw::text(20, 110, QStringLiteral("Sector Area = ") + FormatArea(sector), boldText(LightRed));
+    draw::text(20, 220, QStringLiteral("Minor sector, area enclosed from the centre to minor arc."),
+               boldText(LightRed));
+    draw::text(20, 235, QStringLiteral("Major sector is the remainder of the circle area."),
+               boldText(Green));
+    draw::text(20, 250, QStringLiteral("Major + minor sectors = total circle area."),
+               boldText(Grey));
+    draw::text(20, 270,
+               QStringLiteral("Total circle area = pi ") + Times + QStringLiteral(" r") + Squared,
+               boldText(Grey));
+    draw::fraction(20, 290, QStringLiteral("Sector Area"), Phi, QStringLiteral("360"),
+                   boldText(LightRed));
+    draw::text(draw::afterLast(10), 290,
+               Times + QStringLiteral(" pi ") + Times + QStringLiteral(" r") + Squared,
+               boldText(LightRed));
+    // This box keeps its size whatever the font step.
+    CurrentPicture = Calcbox;
+    XOffset = 0;
+    YScale = 1.0f;
+    draw::text(10, 25,
+               QStringLiteral("Total Circle Area = 3.142 ") + Times + QStringLiteral(" ") + str(r) +
+                   Squared + QStringLiteral(" = ") + FormatArea(total),
+               CalculationText);
+    draw::fraction(10, 60, QStringLiteral("Sector Area"), str(d), vb::Str(std::int32_t{360}),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 60,
+               QStringLiteral(" ") + Times + QStringLiteral(" ") + str(CirclePi) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + str(r) + Squared +
+                   QStringLiteral(" = ") + FormatArea(sector),
+               CalculationText);
+}
+
+// ---- circle theorems ----
+
+void CircleAngles::DrawCircleTheorem() {
+    const float a = values.AngleA;
+    draw::circle(-2, 500, 135, 100, Yellow);
+    draw::circle(0, 500, 135, 100, Black);
+    draw::line(0, 400, 60, 0, 0, 150, Brown);
+    draw::text(385, 45, QStringLiteral("A"), boldText(Brown));
+    draw::text(385, 205, QStringLiteral("B"), boldText(Brown));
+    draw::line(0, 400, 135, 0, 200, 0, Blue);
+    const float side = static_cast<float>(triangleCosine(a)) * 200;
+    const PenPoint p = phasor(0, 400, 135, side, a, Blue);
+    draw::line(0, p.x, p.y, -1, 600, 135, Blue);
+    draw::circle(0, 400, 135, 30, LightRed, radians(1), radians(a));
+    draw::circle(0, 600, 135, 30, Magenta, radians(180 - (90 - a)), radians(180));
+    draw::circle(0, p.x, p.y, 30, LightBlue, radians(a + 180), radians(a + 270));
+    draw::circle(0, 400, 135, 30, Cyan, arcStart(a), radians(90));
+    draw::text(20, 50, QStringLiteral("angle a = ") + FormatAngle(a), boldText(LightRed));
+    draw::text(20, 75, QStringLiteral("angle b = 90") + Degree, boldText(LightBlue));
+    draw::text(20, 100, QStringLiteral("angle c = ") + str(90 - a) + Degree, boldText(Magenta));
+    draw::text(20, 125, QStringLiteral("angle = 'a = ") + str(90 - a) + Degree, boldText(Cyan));
+    draw::text(415, 125, QStringLiteral("a") + Degree, plainText(LightRed));
+    draw::text(static_cast<std::int16_t>(p.x - 10), static_cast<std::int16_t>(p.y + 5),
+               QStringLiteral("b") + Degree, plainText(LightBlue));
+    draw::text(585, 125, QStringLiteral("c") + Degree, plainText(Magenta));
+    draw::text(380, 120, QStringLiteral("'a") + Degree, plainText(Cyan));
+    draw::text(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."),
+               boldText(Brown));
+    draw::text(20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."),
+               boldText(Blue));
+    draw::text(20, 275, QStringLiteral("Angle b always 90") + Degree, boldText(LightBlue));
+    draw::text(20, 290, QStringLiteral("Angle a can be found from line A - B (tangent)"),
+               boldText(LightRed));
+    draw::text(20, 305,
+               QStringLiteral("drawn 90") + Degree + QStringLiteral(" to hypotenuse (diameter)."),
+               boldText(LightRed));
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("angle 'a = 90 - ") + str(a) + QStringLiteral(" = ") + str(90 - a) +
+                   Degree,
+               CalculationText);
+}
+
+void CircleAngles::DrawCircumferenceAngle() {
+    values.Radius = 115;
+    constexpr float X = 500, Y = 135;
+    filledCircle(X, Y, 115, Black, LightGreen);
+    const float k = 115 * 1.05f / YScale;
+    draw::line(0, X - k, Y, 0, 2 * k, 0, LightCyan);
+    draw::line(0, X, Y - k + 5, 0, 0, 2 * k - 10, LightCyan);
+    scaleLabels(Blue, {rounded(X + k + 25), 130}, {495, rounded(Y - k - 10)},
+                {rounded(X - k - 50), 130}, {490, rounded(Y + k)});
+    // The two points are taken in order for the drawing; the values stay as entered.
+    const float s = std::min(values.StartAngle, values.EndAngle);
+    const float e = std::max(values.StartAngle, values.EndAngle);
+    const float d = (e - s) / 2;
+    draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + Degree, boldText(Red));
+    draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
+    const PenPoint v = phasor(0, X, Y, 115, 0, LightRed);
+    const PenPoint p1 = phasor(0, X, Y, 115, s, LightRed);
+    text(p1.x + 10, p1.y - 5, QStringLiteral("Start angle."), plainText(Red));
+    draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
+    const PenPoint p2 = phasor(0, X, Y, 115, e, LightRed);
+    text(p2.x + 10, p2.y - 5, QStringLiteral("End angle."), plainText(Green));
+    draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
+    draw::circle(0, v.x, v.y, 30, Red, radians(90 + s / 2), radians(90 + s / 2 + d));
+    text(v.x - 10, v.y - 5, Phi, plainText(Blue));
+    draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
+    draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
+               boldText(Blue));
+    draw::text(20, 255, QStringLiteral("The vertex of the angles is positioned on"),
+               boldText(Brown));
+    draw::text(20, 270, QStringLiteral("the circumference of the circle."), boldText(Brown));
+    draw::text(20, 285, QStringLiteral("Acute angles are < 90") + Degree, boldText(Blue));
+    draw::text(20, 300,
+               QStringLiteral("Obtuse angles are > 90") + Degree + QStringLiteral(" and < 180") +
+                   Degree,
+               boldText(Blue));
+    useCalcbox();
+    draw::fraction(10, 25, QStringLiteral("Circumference angle"),
+                   str(e) + QStringLiteral(" - ") + str(s), QStringLiteral("2"), CalculationText);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + str(d) + Degree, CalculationText);
+}
+
+void CircleAngles::DrawSubtendedAngle() {
+    values.Radius = 100;
+    constexpr float X = 500, Y = 135;
+    filledCircle(X, Y, 100, Black, Yellow);
+    const float k = 100 * 1.2f / YScale;
+    draw::line(0, X - k, Y, 0, 2 * k, 0, LightCyan);
+    draw::line(0, X, Y - k + 15, 0, 0, 2 * k - 30, LightCyan);
+    scaleLabels(Blue, {rounded(X + k + 15), 125}, {495, rounded(Y - k)}, {rounded(X - k - 35), 130},
+                {490, rounded(Y + k)});
+    // The two points are taken in order for the drawing; the values stay as entered.
+    const float s = std::min(values.StartAngle, values.EndAngle);
+    const float e = std::max(values.StartAngle, values.EndAngle);
+    const float d = e - s;
+    draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + Degree, boldText(Red));
+    draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
+    draw::text(20, 100, QStringLiteral("Subtended angle = ") + str(d) + Degree, boldText(LightRed));
+    draw::text(20, 125, circleSubtendedKind(d), boldText(LightRed));
+    const PenPoint v = phasor(0, X, Y, 100, 0, LightCyan);
+    const PenPoint p1 = phasor(0, X, Y, 100, s, White);
+    text(p1.x + 10, p1.y - 5, QStringLiteral("Start angle."), plainText(Red));
+    draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
+    const PenPoint p2 = phasor(0, X, Y, 100, e, White);
+    text(p2.x + 10, p2.y - 5, QStringLiteral("End angle."), plainText(Green));
+    draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
+    draw::line(0, X, Y, -1, p1.x, p1.y, Cyan);
+    draw::line(0, X, Y, -1, p2.x, p2.y, Cyan);
+    draw::circle(0, X, Y, 30, LightRed, radians(s), radians(e));
+    draw::text(480, 163, Phi, plainText(LightRed));
+    draw::text(20, 270, QStringLiteral("The subtended angle is found by joining "),
+               boldText(LightRed));
+    draw::text(20, 285, QStringLiteral("the start and end angles to the circle centre."),
+               boldText(LightRed));
+    draw::text(20, 300, QStringLiteral("Subtended angle is twice the circumference angle."),
+               boldText(LightRed));
+    useCalcbox();
+    draw::fraction(10, 25, QStringLiteral("Circumference angle"),
+                   str(e) + QStringLiteral(" - ") + str(s), QStringLiteral("2"), CalculationText);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + str(d / 2) + Degree,
+               CalculationText);
+    draw::text(10, 60,
+               QStringLiteral("Subtended angle = ") + str(d / 2) + QStringLiteral(" ") + Times +
+                   QStringLiteral(" 2 = ") + str(d) + Degree,
+               CalculationText);
+}
+
+void CircleAngles::DrawCyclicQuadrilateral() {
+    Values& v = values;
+    constexpr float X = 500, Y = 135;
+    filledCircle(X, Y, 100, Red, LightCyan);
+    scaleLabels(LightBlue, {610, 130}, {495, 45}, {370, 130}, {490, 220});
+    const struct {
+        float position;
+        QString letter;
+        std::int32_t colour;
+    } corners[] = {{v.PositionA, QStringLiteral("A"), LightRed},
+                   {v.PositionB, QStringLiteral("B"), Green},
+                   {v.PositionC, QStringLiteral("C"), LightBlue},
+                   {v.PositionD, QStringLiteral("D"), Red}};
+    PenPoint points[4];
+    for (int i = 0; i < 4; ++i) {
+        // Drawn in the disc's colour, the radius to the corner does not show.
+        points[i] = phasor(0, X, Y, 100, corners[i].position, LightCyan);
+        draw::text(points[i].x, points[i].y, corners[i].letter, boldText(corners[i].colour));
+        if (i > 0)
+            draw::line(0, points[i - 1].x, points[i - 1].y, -1, points[i].x, points[i].y, Red);
+    }
+    draw::line(0, points[3].x, points[3].y, -1, points[0].x, points[0].y, Red);
+    const int differences[] = {circleWholeDegreesBetween(v.PositionA, v.PositionB),
+                               circleWholeDegreesBetween(v.PositionB, v.PositionC),
+                               circleWholeDegreesBetween(v.PositionC, v.PositionD),
+                               circleWholeDegreesBetween(v.PositionA, v.PositionD)};
+    const QString names[] = {QStringLiteral("A to B"), QStringLiteral("B to C"),
+                             QStringLiteral("C to D"), QStringLiteral("D to A")};
+    for (int i = 0; i < 4; ++i)
+        draw::text(20, static_cast<std::int16_t>(160 + 15 * i),
+                   QStringLiteral("Distance ") + names[i] + QStringLiteral(" ") +
+                       FormatLength(circleCyclicSide(differences[i])),
+                   plainText(Grey));
+    draw::fraction(20, 230, QStringLiteral("Distance A to B = Sin("), QStringLiteral("B to A"),
+                   QStringLiteral("2"), plainText(Black), draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 230,
+               QStringLiteral(") ") + Times + QStringLiteral(" Radius ") + Times +
+                   QStringLiteral(" 2"),
+               plainText(Black));
+    draw::text(20, 20, QStringLiteral("Circle Radius = ") + FormatLength(100), boldText(Grey));
+    const std::int32_t positionColours[] = {LightRed, Green, LightBlue, Magenta};
+    for (int i = 0; i < 4; ++i)
+        draw::text(20, static_cast<std::int16_t>(40 + 20 * i),
+                   QStringLiteral("Position ") + corners[i].letter + QStringLiteral(" = ") +
+                       FormatAngle(corners[i].position),
+                   boldText(positionColours[i]));
+    draw::text(20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), boldText(Red));
+    draw::text(20, 270, QStringLiteral("Angles formed at A and C = 180") + Degree, boldText(Brown));
+    draw::text(20, 285, QStringLiteral("Angles formed at B and D = 180") + Degree, boldText(Brown));
+    draw::text(20, 300, QStringLiteral("The angles input are positions on the circle."),
+               boldText(Blue));
+    useCalcbox();
+    for (int i = 0; i < 4; ++i) {
+        const std::int16_t y = static_cast<std::int16_t>(25 + 35 * i);
+        draw::fraction(10, y, QStringLiteral("Distance ") + names[i] + QStringLiteral(" = Sin("),
+                       vb::Str(std::int32_t{differences[i]}), QStringLiteral("2"), CalculationText,
+                       draw::Equals::Hidden);
+        draw::text(draw::afterLast(5), y,
+                   QStringLiteral(") ") + Times + QStringLiteral(" 100 ") + Times +
+                       QStringLiteral(" 2 = ") + FormatLength(circleCyclicSide(differences[i])),
+                   CalculationText);
+    }
+}
+
+KORVANE_WINDOW_FACTORY(CircleAngles)

@@ -1,0 +1,653 @@
+// The triangle angles topic window: its sub-topic table, the random figures and their
+// drawings.
+#include "topics/triangles/TriangleAngles.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/event_handler.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/random.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/triangles/TriangleAnglesNotes.h"
+#include "topics/triangles/triangle_ratios_calculations.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Degree = QStringLiteral("°");
+
+// A retry loop that draws until the figure fits gives up after this many draws and keeps
+// the last one that fitted.
+constexpr int MaximumDraws = 200;
+
+std::int16_t nearest(double value) {
+    return vb::CInt(value);
+}
+
+QString value(float v) {
+    return FormatValue(v, 0);
+}
+
+float radians(float degrees) {
+    return degrees * TriangleDegreesToRadians;
+}
+
+const QString ObjectGroup = QStringLiteral("object");
+constexpr int ObjectPixels = 32;
+constexpr double ObjectTop = 105;
+
+// The object of the locus: a small target in a white square, dragged with the mouse.
+vb::PictureBox* makeObject(vb::PictureBox* parent) {
+    auto* object = new vb::PictureBox(parent);
+    object->SetName(QStringLiteral("Picture2"));
+    object->resize(ObjectPixels, ObjectPixels);
+    object->SetBackColor(vb::rgb(255, 255, 255));
+    object->SetDragMode(1);
+    object->SetFillStyle(vb::FillStyle::Solid);
+    object->SetFillColor(vb::standardColour(LightRed));
+    object->Circle({16, 16}, 10, vb::standardColour(Red));
+    object->SetFillColor(vb::standardColour(White));
+    object->Circle({16, 16}, 4, vb::standardColour(Red));
+    object->SetVisible(false);
+    return object;
+}
+
+// An arc of the angle marks, radius 30.
+void arc(float x, float y, std::int32_t colour, float from, float to) {
+    draw::circle(0, x, y, 30, colour, radians(from), radians(to));
+}
+
+} // namespace
+
+TriangleAngles::TriangleAngles()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("TRIANGLE ANGLES"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = 0,
+                   .triggers = 3,
+                   .xOffset = 0,
+                   .yScale = 1.0f}) {
+    vb::Randomize();
+    Picture2 = makeObject(Picture1);
+    addExtraControl(ObjectGroup, {Picture2});
+    connect(Picture1, &vb::PictureBox::DragDrop, this,
+            [this](vb::Control* source, double x, double y) {
+                vb::runEventHandler([&] { Picture1_DragDrop(source, x, y); });
+            });
+    const TriggerButtons newAnglesButton{.shown = {true, false, false},
+                                         .captions = {QStringLiteral("New Angles")}};
+    const TriggerButtons sizeButtons{
+        .shown = {true, true, false},
+        .captions = {QStringLiteral("Maximise"), QStringLiteral("Minimise")}};
+    const TriggerButtons scaleButtons{
+        .shown = {true, true, false},
+        .captions = {QStringLiteral("Scale UP"), QStringLiteral("Scale DOWN")}};
+    const int noCalcs = PrintBit | CopyBit | NotesBit;
+    setSubTopics({
+        {.heading = QStringLiteral("Triangle Interior Angles."),
+         .draw = procedure(&TriangleAngles::DrawTriangleInteriorAngles),
+         .triggers = newAnglesButton,
+         .notes = TriangleAnglesNotes::Interior,
+         .setUp = procedure(&TriangleAngles::newInteriorTriangle),
+         .trigger = procedure(&TriangleAngles::newAngles)},
+        {.heading = QStringLiteral("Congruent Triangles."),
+         .draw = procedure(&TriangleAngles::DrawCongruentTriangles),
+         .toolbar = noCalcs,
+         .triggers = newAnglesButton,
+         .notes = TriangleAnglesNotes::Congruent,
+         .setUp = procedure(&TriangleAngles::newCongruentTriangle),
+         .trigger = procedure(&TriangleAngles::newAngles)},
+        {.heading = QStringLiteral("Quadrilateral Interior Angles."),
+         .draw = procedure(&TriangleAngles::DrawQuadrilateralAngles),
+         .triggers = newAnglesButton,
+         .notes = TriangleAnglesNotes::Quadrilateral,
+         .setUp = procedure(&TriangleAngles::newQuadrilateral),
+         .trigger = procedure(&TriangleAngles::newAngles)},
+        {.heading = QStringLiteral("Exterior Angles."),
+         .draw = procedure(&TriangleAngles::DrawExteriorAngles),
+         .triggers = newAnglesButton,
+         .notes = TriangleAnglesNotes::Exterior,
+         .calcboxHeight = 167,
+         .setUp = procedure(&TriangleAngles::newExteriorTriangle),
+         .trigger = procedure(&TriangleAngles::newAngles)},
+        {.heading = QStringLiteral("Octagonal Angles."),
+         .draw = procedure(&TriangleAngles::DrawOctagonAngles),
+         .triggers = sizeButtons,
+         .notes = TriangleAnglesNotes::Octagon,
+         .trigger = procedure(&TriangleAngles::resizeOctagon)},
+        {.heading = QStringLiteral("Locus or Loci."),
+         .draw = procedure(&TriangleAngles::DrawLocus),
+         .toolbar = noCalcs,
+         .triggers = TriggerButtons{.shown = {false, false, false}},
+         .controls = {ObjectGroup},
+         .notes = TriangleAnglesNotes::Locus,
+         .setUp = procedure(&TriangleAngles::placeObject)},
+        {.heading = QStringLiteral("Enlargement."),
+         .draw = procedure(&TriangleAngles::DrawEnlargement),
+         .toolbar = noCalcs,
+         .triggers = scaleButtons,
+         .notes = TriangleAnglesNotes::Enlargement,
+         .trigger = procedure(&TriangleAngles::rescale)},
+        {.heading = QStringLiteral("Negative Scale Factor."),
+         .draw = procedure(&TriangleAngles::DrawNegativeScaleFactor),
+         .triggers = scaleButtons,
+         .notes = TriangleAnglesNotes::NegativeScale,
+         .xOffset = 75,
+         .trigger = procedure(&TriangleAngles::rescale)},
+    });
+}
+
+// ---- the random figures ----
+
+ScaledTriangle TriangleAngles::randomTriangle(float span, bool angleInScale, bool acuteStart) {
+    ScaledTriangle drawn;
+    for (int draw = 0; draw < MaximumDraws; ++draw) {
+        const float side1 = vb::Rnd() * 200 + 100;
+        const float side2 = vb::Rnd() * 200 + 100;
+        std::int16_t a = triangleRandomAngle(vb::Rnd());
+        if (acuteStart && a > 90)
+            a = 60;
+        drawn = triangleFromTwoSides(side1, side2, a, span, angleInScale);
+        if (drawn.hasNoNegativeAngle())
+            return drawn;
+    }
+    // Never reached in practice: a right-angled corner at the start always fits.
+    return triangleFromTwoSides(200, 200, 60, span, angleInScale);
+}
+
+void TriangleAngles::newInteriorTriangle() {
+    triangle = randomTriangle(300, false, false);
+}
+
+void TriangleAngles::newCongruentTriangle() {
+    triangle = randomTriangle(320, true, false);
+}
+
+void TriangleAngles::newExteriorTriangle() {
+    triangle = randomTriangle(300, false, true);
+}
+
+void TriangleAngles::newQuadrilateral() {
+    for (int draw = 0; draw < MaximumDraws * 10; ++draw) {
+        const float side1 = vb::Rnd() * 200 + 100;
+        const float side2 = vb::Rnd() * 200 + 100;
+        const float side3 = vb::Rnd() * 200 + 100;
+        const std::int16_t a = nearest(vb::Rnd() * 90 + 60);
+        const std::int16_t b = nearest(vb::Rnd() * 145 + 60);
+        quadrilateral = triangleQuadrilateral(side1, side2, side3, a, b);
+        if (quadrilateral.fitsTheRules())
+            return;
+    }
+    // Never reached in practice: a rectangle always fits.
+    quadrilateral = triangleQuadrilateral(150, 100, 150, 90, 90);
+}
+
+void TriangleAngles::newAngles(int index) {
+    Q_UNUSED(index);
+    const SubTopicRow* row = currentRow();
+    if (row != nullptr && row->setUp != nullptr)
+        (this->*row->setUp)();
+}
+
+void TriangleAngles::resizeOctagon(int index) {
+    const int step = index == 0 ? 10 : -10;
+    values.OctagonSize = static_cast<std::int16_t>(std::clamp(values.OctagonSize + step, 50, 200));
+}
+
+void TriangleAngles::rescale(int index) {
+    const int step = index == 0 ? 1 : -1;
+    values.ScaleFactor = static_cast<std::int16_t>(std::clamp(values.ScaleFactor + step, 1, 5));
+}
+
+void TriangleAngles::placeObject() {
+    Picture1->PlaceChild(*Picture2, values.ObjectLeft, ObjectTop);
+}
+
+void TriangleAngles::Picture1_DragDrop(vb::Control* source, double x, double y) {
+    Q_UNUSED(y);
+    CurrentForm = this;
+    if (SubTopic[TopicNumber] == 5 && source == Picture2) {
+        values.ObjectLeft = static_cast<float>(x);
+        placeObject();
+    }
+    results();
+}
+
+// ---- interior angles ----
+
+void TriangleAngles::DrawTriangleInteriorAngles() {
+    const ScaledTriangle& t = triangle;
+    constexpr float Ax = 200, Ay = 200;
+    const float bx = Ax + t.side1;
+    const float cx = Ax + t.across;
+    const float cy = Ay - t.height;
+    draw::text(520, 240,
+               QStringLiteral("Side 1. = ") + value(t.centimetres(t.side1)) + QStringLiteral("cm"),
+               boldText(Red));
+    draw::text(520, 270,
+               QStringLiteral("Side 2. = ") + value(t.centimetres(t.side2)) + QStringLiteral("cm"),
+               boldText(Red));
+    draw::text(520, 300,
+               QStringLiteral("Side 3. = ") + value(t.centimetres(t.side3)) + QStringLiteral("cm"),
+               boldText(Red));
+    draw::text(520, 50, QStringLiteral("angle a = ") + value(t.a) + Degree, boldText(LightBlue));
+    draw::text(520, 80, QStringLiteral("angle b = ") + value(t.b) + Degree, boldText(LightRed));
+    draw::text(520, 110, QStringLiteral("angle c = ") + value(t.c) + Degree, boldText(Magenta));
+    arc(Ax, Ay, LightBlue, 1, t.a);
+    arc(bx, Ay, Magenta, 180 - t.c, 180);
+    arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
+    draw::text(215, 185, QStringLiteral("a"), plainText(LightBlue));
+    draw::text(nearest(cx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(LightRed));
+    draw::text(nearest(Ax + t.side1 - 15), 185, QStringLiteral("c"), plainText(Magenta));
+    for (const float x : {Ax, bx, cx})
+        draw::line(2, x, cy - 20, -1, x, 220, Grey);
+    draw::line(2, 150, cy, -1, 250 + t.side1, cy, Grey);
+    draw::line(2, cx - 50, Ay, -1, 250 + t.side1, Ay, Grey);
+    draw::line(2, cx - 50, cy, -1, 250 + t.side1, cy, Grey);
+    draw::line(0, Ax, Ay, -1, bx, Ay, Red);
+    draw::line(0, Ax, Ay, -1, cx, cy, Red);
+    draw::line(0, cx, cy, -1, bx, Ay, Red);
+    draw::text(nearest(Ax + t.side1 / 2), 205, QStringLiteral("1"), plainText(Red));
+    draw::text(nearest(Ax + t.across / 2 - 5), nearest(Ay - t.height / 2), QStringLiteral("2"),
+               plainText(Red));
+    draw::text(nearest(Ax + t.side1 + 5 - (t.side1 - t.across) / 2), nearest(Ay - t.height / 2),
+               QStringLiteral("3"), plainText(Red));
+    draw::text(50, 340, QStringLiteral("3 sided polygon angles added = 180") + Degree,
+               boldText(Blue, 10));
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("angles a + b + c = ") + value(t.a) + QStringLiteral(" + ") +
+                   value(t.b) + QStringLiteral(" + ") + value(t.c) + QStringLiteral(" = ") +
+                   value(t.a + t.b + t.c) + Degree,
+               CalculationText);
+}
+
+// ---- congruent triangles ----
+
+void TriangleAngles::DrawCongruentTriangles() {
+    const ScaledTriangle& t = triangle;
+    constexpr float Y = 195;
+    const float xa = nearest(276 - t.side1);
+    draw::text(520, 240, QStringLiteral("Side 1. = ") + value(t.centimetres(t.side1)),
+               boldText(Blue));
+    draw::text(520, 270, QStringLiteral("Side 2. = ") + value(t.centimetres(t.side2)),
+               boldText(Red));
+    draw::text(520, 300, QStringLiteral("Side 3. = ") + value(t.centimetres(t.side3)),
+               boldText(Magenta));
+    draw::text(520, 50, QStringLiteral("angle a = ") + value(t.a), boldText(LightBlue));
+    draw::text(520, 80, QStringLiteral("angle b = ") + value(t.b), boldText(LightRed));
+    draw::text(520, 110, QStringLiteral("angle c = ") + value(t.c), boldText(Green));
+    // Triangle A.
+    const float cx = xa + t.across;
+    const float cy = Y - t.height;
+    arc(xa, Y, LightBlue, 1, t.a);
+    arc(xa + t.side1, Y, Green, 180 - t.c, 180);
+    arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
+    draw::text(nearest(xa + 15), 180, QStringLiteral("a"), plainText(LightBlue));
+    draw::text(nearest(cx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(LightRed));
+    draw::text(nearest(xa + t.side1 - 15), 180, QStringLiteral("c"), plainText(Green));
+    draw::line(0, xa, Y, -1, xa + t.side1, Y, Blue);
+    draw::line(0, xa, Y, -1, cx, cy, Red);
+    draw::line(0, cx, cy, -1, xa + t.side1, Y, Magenta);
+    draw::text(nearest(xa + t.side1 / 2), 200, QStringLiteral("1"), plainText(Blue));
+    draw::text(nearest(xa + t.across / 2 - 5), nearest(Y - t.height / 2), QStringLiteral("2"),
+               plainText(Red));
+    draw::text(nearest(xa + t.side1 + 5 - (t.side1 - t.across) / 2), nearest(Y - t.height / 2),
+               QStringLiteral("3"), plainText(Magenta));
+    // Triangle B, its mirror image about x 276.
+    const float xb = nearest(276 + t.side1);
+    const float mx = xb - t.across;
+    draw::line(0, xb, Y, -1, xb - t.side1, Y, Blue);
+    draw::line(0, xb, Y, -1, mx, cy, Red);
+    draw::line(0, mx, cy, -1, xb - t.side1, Y, Magenta);
+    arc(xb, Y, LightBlue, 180 - t.a, 180);
+    arc(xb - t.side1, Y, Green, 1, t.c);
+    arc(mx, cy, LightRed, 180 + t.c, 180 + t.c + t.b);
+    draw::text(nearest(xb - 15), 180, QStringLiteral("a"), plainText(LightBlue));
+    draw::text(nearest(mx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(LightRed));
+    draw::text(nearest(xb - t.side1 + 15), 180, QStringLiteral("c"), plainText(Green));
+    draw::text(nearest(xb - t.side1 / 2), 200, QStringLiteral("1"), plainText(Blue));
+    draw::text(nearest(xb - t.across / 2), nearest(Y - t.height / 2), QStringLiteral("2"),
+               plainText(Red));
+    draw::text(nearest(xb - t.side1 - 8 + (t.side1 - t.across) / 2), nearest(Y - t.height / 2),
+               QStringLiteral("3"), plainText(Magenta));
+    draw::text(175, 210, QStringLiteral("A"), boldText(Blue, 10));
+    draw::text(375, 210, QStringLiteral("B"), boldText(Blue, 10));
+    for (const float y : {214.0f, 217.0f, 220.0f})
+        draw::line(0, 270, y, 0, 10, 0, Blue);
+    draw::text(50, 320, QStringLiteral("Triangles with the same size and shape."), boldText(Red));
+    draw::text(48, 360, QStringLiteral("A is congruent ("), boldText(Red));
+    const std::int16_t signX = draw::afterLast(5);
+    for (const float y : {365.0f, 368.0f, 371.0f})
+        draw::line(0, signX, y, 0, 10, 0, Red);
+    draw::text(static_cast<std::int16_t>(signX + 15), 360, QStringLiteral(") to B"), boldText(Red));
+    useCalcbox();
+}
+
+// ---- the quadrilateral ----
+
+void TriangleAngles::DrawQuadrilateralAngles() {
+    const ScaledQuadrilateral& q = quadrilateral;
+    constexpr float Ax = 200, Ay = 220;
+    const float px = Ax + q.across2;
+    const float py = Ay - q.height2;
+    const float qx = px + q.run3;
+    const float qy = py - q.rise3;
+    const float bx = Ax + q.side1;
+    const std::int16_t sideYs[] = {240, 270, 300, 330};
+    const float sides[] = {q.side1, q.side2, q.side3, q.side4};
+    for (int i = 0; i < 4; ++i)
+        draw::text(520, sideYs[i],
+                   QStringLiteral("Side %1. = ").arg(i + 1) + value(q.centimetres(sides[i])) +
+                       QStringLiteral("cm"),
+                   boldText(Blue));
+    draw::text(520, 50, QStringLiteral("angle a = ") + value(q.a) + Degree, boldText(Magenta));
+    draw::text(520, 80, QStringLiteral("angle b = ") + value(q.b) + Degree, boldText(Green));
+    draw::text(520, 110, QStringLiteral("angle c = ") + value(q.c) + Degree, boldText(LightRed));
+    draw::text(520, 140, QStringLiteral("angle d = ") + value(q.d) + Degree, boldText(LightBlue));
+    arc(Ax, Ay, Magenta, 1, q.a);
+    // With side 3 level the arc at P stops a degree short, or it would close into a circle.
+    const bool level = q.a + q.b == 180;
+    const float arcB = level ? q.b - 1 : q.b;
+    const float rise = level ? 1 : q.rise3;
+    arc(px, py, Green, q.a + 180, q.a + 180 + arcB);
+    const float e = std::abs(std::atan(q.run3 / rise) / TriangleDegreesToRadians) + 90;
+    arc(qx, qy, LightRed, e, e + q.c);
+    arc(bx, Ay, LightBlue, 180 - q.d, 180);
+    for (const float x : {Ax, px, qx, bx})
+        draw::line(3, x, py - 20, 0, 0, q.height2 + 20, Grey);
+    for (const float y : {py, py, Ay, qy})
+        draw::line(3, 150, y, 0, q.side1 + 100, 0, Grey);
+    draw::line(0, Ax, Ay, -1, bx, Ay, Blue);
+    draw::line(0, Ax, Ay, -1, px, py, Blue);
+    draw::line(0, px, py, -1, qx, qy, Blue);
+    draw::line(0, qx, qy, -1, bx, Ay, Blue);
+    draw::text(205, 208, QStringLiteral("a"), plainText(Magenta));
+    draw::text(nearest(px + 5), nearest(py + 3), QStringLiteral("b"), plainText(Green));
+    draw::text(nearest(qx - 15), nearest(qy + 1), QStringLiteral("c"), plainText(LightRed));
+    draw::text(nearest(Ax + q.side1 - 15), 208, QStringLiteral("d"), plainText(LightBlue));
+    draw::text(nearest(Ax + q.side1 / 2), 225, QStringLiteral("1"), plainText(Blue));
+    draw::text(nearest(px - 10 - q.across2 / 2), nearest(Ay - q.height2 / 2), QStringLiteral("2"),
+               plainText(Blue));
+    draw::text(nearest(px + q.run3 / 2), nearest(qy + (qy - py)), QStringLiteral("3"),
+               plainText(Blue));
+    draw::text(nearest(qx + 5 + q.across4 / 2), nearest(Ay - q.height4 / 2), QStringLiteral("4"),
+               plainText(Blue));
+    draw::text(50, 320, QStringLiteral("4 sided polygon angles added = 360") + Degree,
+               boldText(Brown, 10));
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("angles a + b + c + d = ") + value(q.a) + QStringLiteral(" + ") +
+                   value(q.b) + QStringLiteral(" + ") + value(q.c) + QStringLiteral(" + ") +
+                   value(q.d) + QStringLiteral(" = ") + value(q.a + q.b + q.c + q.d) + Degree,
+               CalculationText);
+}
+
+// ---- exterior angles ----
+
+void TriangleAngles::DrawExteriorAngles() {
+    const ScaledTriangle& t = triangle;
+    constexpr float Ax = 200, Ay = 230;
+    const float bx = Ax + t.side1;
+    const float cx = Ax + t.across;
+    const float cy = Ay - t.height;
+    draw::text(520, 30, QStringLiteral("Internal."), boldText(LightRed));
+    draw::text(580, 30, QStringLiteral("External."), boldText(Blue));
+    const struct {
+        QString name;
+        std::int16_t angle;
+        std::int16_t y;
+    } rows[] = {{QStringLiteral("a."), t.a, 50},
+                {QStringLiteral("b."), t.b, 80},
+                {QStringLiteral("c."), t.c, 110}};
+    for (const auto& row : rows) {
+        draw::text(520, row.y, row.name, boldText(Green));
+        draw::text(540, row.y, value(row.angle) + Degree, boldText(LightRed));
+        draw::text(580, row.y, value(180 - row.angle) + Degree, boldText(Blue));
+    }
+    arc(Ax, Ay, LightRed, 1, t.a);
+    arc(Ax, Ay, Blue, t.a, 180);
+    arc(bx, Ay, LightRed, 180 - t.c, 180);
+    arc(bx, Ay, Blue, 1, 180 - t.c);
+    arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
+    arc(cx, cy, Blue, t.a + t.b + 180, 0);
+    arc(cx, cy, Blue, 1, t.a);
+    draw::line(0, 150, Ay, -1, 250 + t.side1, Ay, Magenta);
+    draw::line(0, cx, cy, -1, bx, Ay, Magenta);
+    // Side 2 runs on beyond the apex, so that its exterior angle shows.
+    const double extended = 1.05 * (static_cast<double>(t.side2) + 50);
+    draw::line(0, Ax, Ay, 0, static_cast<float>(extended * triangleCosine(t.a)),
+               static_cast<float>(-extended * triangleSine(t.a)), Magenta);
+    draw::text(215, 215, QStringLiteral("a"), plainText(Green));
+    draw::text(nearest(cx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(Green));
+    draw::text(nearest(Ax + t.side1 - 15), 215, QStringLiteral("c"), plainText(Green));
+    draw::text(50, 280, QStringLiteral("In each case when an external angle is "), boldText(Cyan));
+    draw::text(50, 300, QStringLiteral("added to an internal angle = 180") + Degree,
+               boldText(Cyan));
+    draw::text(50, 330, QStringLiteral("Total internal angles = 180") + Degree, boldText(LightRed));
+    draw::text(50, 360, QStringLiteral("Total external angles = 360") + Degree, boldText(Blue));
+    useCalcbox();
+    std::int16_t y = 25;
+    for (const auto& row : rows) {
+        draw::text(10, y,
+                   row.name.left(1) + QStringLiteral(" = ") + value(row.angle) +
+                       QStringLiteral(" + ") + value(180 - row.angle) + QStringLiteral(" = 180") +
+                       Degree,
+                   CalculationText);
+        y = static_cast<std::int16_t>(y + 25);
+    }
+    draw::text(10, 100,
+               QStringLiteral("Sum of Internal angles. = ") + value(t.a) + QStringLiteral(" + ") +
+                   value(t.b) + QStringLiteral(" + ") + value(t.c) + QStringLiteral(" = 180") +
+                   Degree,
+               CalculationText);
+    draw::text(10, 125,
+               QStringLiteral("Sum of External angles. = ") + value(180 - t.a) +
+                   QStringLiteral(" + ") + value(180 - t.b) + QStringLiteral(" + ") +
+                   value(180 - t.c) + QStringLiteral(" = 360") + Degree,
+               CalculationText);
+}
+
+// ---- the octagon ----
+
+void TriangleAngles::DrawOctagonAngles() {
+    const float s = values.OctagonSize;
+    const float d = nearest(0.707 * s);
+    constexpr float X = 200, Y = 125;
+    draw::line(0, X - s, Y, 0, 2 * s, 0, Black);
+    draw::line(0, X, Y - s, 0, 0, 2 * s, Black);
+    for (const auto& [dx, dy] : {std::pair{d, d}, {d, -d}, {-d, d}, {-d, -d}})
+        draw::line(0, X, Y, -1, X + dx, Y + dy, Black);
+    const struct {
+        float x1, y1, x2, y2;
+    } sides[] = {{X, Y - s, X + d, Y - d}, {X, Y - s, X - d, Y - d}, {X, Y + s, X + d, Y + d},
+                 {X, Y + s, X - d, Y + d}, {X - s, Y, X - d, Y - d}, {X - s, Y, X - d, Y + d},
+                 {X + s, Y, X + d, Y + d}, {X + s, Y, X + d, Y - d}};
+    for (const auto& side : sides)
+        draw::line(0, side.x1, side.y1, -1, side.x2, side.y2, Black);
+    const struct {
+        const char* name;
+        int dx, dy;
+    } names[] = {{"a", 5, -25},  {"b", 15, -13}, {"c", 15, 2},    {"d", 5, 15},
+                 {"e", -10, 15}, {"f", -20, 2},  {"g", -20, -15}, {"h", -10, -25}};
+    for (const auto& name : names)
+        draw::text(static_cast<std::int16_t>(X + name.dx), static_cast<std::int16_t>(Y + name.dy),
+                   QString::fromLatin1(name.name), plainText(Blue));
+    draw::circle(0, X + d, Y + d, d / 3, Brown, radians(70), radians(205));
+    draw::text(nearest(201 + d), nearest(126 + d), QStringLiteral("Internal angle."),
+               plainText(Brown));
+    // One of the eight triangles by itself, its apex at the octagon's centre.
+    constexpr float Tx = 380, Ty = 250;
+    draw::line(0, Tx, Ty, 0, s, 0, LightRed);
+    draw::line(0, Tx, Ty, -1, Tx + d, Ty - d, LightRed);
+    draw::line(0, Tx + s, Ty, -1, Tx + d, Ty - d, Green);
+    draw::circle(0, Tx, Ty, s / 5, Blue, radians(1), radians(45));
+    draw::circle(0, Tx + s, Ty, s / 5, Brown, radians(111), radians(180));
+    draw::circle(0, Tx + d, Ty - d, s / 5, Brown, radians(227), radians(295));
+    draw::line(2, Tx, Ty, 0, 0.85f * s, -0.35f * s, Grey);
+    draw::text(50, 280, QStringLiteral("Each octagon internal angle = 135") + Degree,
+               boldText(Brown));
+    draw::text(50, 310, QStringLiteral("Sum of internal angles = 1080") + Degree, boldText(Red));
+    draw::text(50, 340, QStringLiteral("Each angle = a ... h = 45") + Degree, boldText(Blue));
+    draw::text(50, 370, QStringLiteral("The angles remain the same irrespective of object size."),
+               boldText(Red));
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Octagon interior angles = 135") + Degree +
+                   QStringLiteral("  *  8 sides = 1080") + Degree,
+               CalculationText);
+    draw::text(10, 50,
+               QStringLiteral("Sum of angles a...h = 45") + Degree + QStringLiteral(" × 8 = 360") +
+                   Degree,
+               CalculationText);
+    draw::text(10, 75,
+               QStringLiteral("Other triangle internal angles = 135") + Degree +
+                   QStringLiteral(" ÷ 2 = 67.5") + Degree,
+               CalculationText);
+    draw::text(10, 100,
+               QStringLiteral("Sum of internal angles = 67.5") + Degree +
+                   QStringLiteral(" ×  2  + 45") + Degree + QStringLiteral(" = 180") + Degree,
+               CalculationText);
+}
+
+// ---- the locus ----
+
+void TriangleAngles::DrawLocus() {
+    const float left = values.ObjectLeft;
+    Picture1->SetToolTipText(QStringLiteral("Drag the object in the direction of travel."));
+    vb::skipOnError([&] {
+        Picture1->SetFillColor(vb::standardColour(LightRed));
+        Picture1->SetFillStyle(vb::FillStyle::Solid);
+    });
+    draw::circle(0, 200, 50, 3, LightRed);
+    draw::circle(0, 200, 200, 3, LightRed);
+    vb::skipOnError([&] {
+        Picture1->SetFillColor(vb::standardColour(White));
+        Picture1->SetFillStyle(vb::FillStyle::Transparent);
+    });
+    draw::text(197, 30, QStringLiteral("A"), boldText(LightRed));
+    draw::text(197, 210, QStringLiteral("B"), boldText(LightRed));
+    placeObject();
+    // Behind the path's start the locus is drawn in the picture's white.
+    draw::line(0, 150, 125, -1, left + 20, 125, left > 150 ? LightRed : White);
+    draw::text(nearest(left - 10), 127, QStringLiteral("Locus"), plainText(LightRed));
+    draw::text(20, 118, QStringLiteral("Direction of travel << >>"), boldText(LightRed));
+    draw::line(3, 200, 55, -1, left + 16, 120, LightBlue);
+    draw::line(3, 200, 195, -1, left + 16, 130, LightBlue);
+    for (const float x : {150.0f, 200.0f, 350.0f}) {
+        draw::line(3, 200, 55, -1, x, 125, Grey);
+        draw::line(3, 200, 195, -1, x, 125, Grey);
+    }
+    draw::text(20, 315, QStringLiteral("Actual or imaginary line drawn when moving an"),
+               boldText(Brown));
+    draw::text(20, 335, QStringLiteral("object equidistant between two fixed points."),
+               boldText(Brown));
+    draw::text(20, 355, QStringLiteral("Lines A and B have equal lengths at any "),
+               boldText(Brown));
+    draw::text(20, 375, QStringLiteral("point along the object path."), boldText(Brown));
+    useCalcbox();
+}
+
+// ---- enlargement ----
+
+namespace {
+
+// The staircase solid: its back edge, its front face and the lines joining them.
+const QString Staircase =
+    QStringLiteral(" M+10,-5 r10 D10 R10 D10 R10 D10 R10 D10 R10 D10 BL60 BD5") +
+    QStringLiteral(" U50 R10 D10 R10 D10 R10 D10 R10 D10 R10 D10 L50") +
+    QStringLiteral(" u50 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5") +
+    QStringLiteral(" R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5");
+
+} // namespace
+
+void TriangleAngles::DrawEnlargement() {
+    const std::int16_t s = values.ScaleFactor;
+    draw::text(450, 20, QStringLiteral("Scale factor = ") + value(s), boldText(Red, 10));
+    draw::text(50, 100, QStringLiteral("Object."), boldText(Blue));
+    draw::text(190, 30, QStringLiteral("Image."), boldText(Green));
+    draw::macro(90, 125, QStringLiteral("C1") + Staircase);
+    draw::text(70, 160, QStringLiteral("50"), plainText(Cyan));
+    draw::text(110, 175, QStringLiteral("50"), plainText(Cyan));
+    draw::macro(240, 50, QStringLiteral("C0s") + NumText(s) + Staircase);
+    const struct {
+        float a, b;
+    } pairs[] = {{0, 0},   {50, 50}, {10, 0},  {10, 10}, {20, 10}, {20, 20},
+                 {30, 30}, {30, 20}, {40, 30}, {40, 40}, {50, 40}};
+    for (const auto& pair : pairs)
+        draw::line(2, 100 + pair.a, 120 + pair.b, -1, 240 + pair.a * s, 50 + pair.b * s, Brown);
+    draw::line(2, 90, 175, -1, 240, 50 + 50.0f * s, Brown);
+    draw::text(220, static_cast<std::int16_t>(50 + 40 * s), value(50 * s), plainText(Cyan));
+    draw::text(250, static_cast<std::int16_t>(50 + 52 * s), value(50 * s), plainText(Cyan));
+    draw::text(380, 320, QStringLiteral("Multiplies all lengths by the same scale factor."),
+               boldText(Red));
+    draw::text(380, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"),
+               boldText(Red));
+    draw::text(380, 350, QStringLiteral("of the image."), boldText(Red));
+    useCalcbox();
+}
+
+// ---- negative scale factor ----
+
+void TriangleAngles::DrawNegativeScaleFactor() {
+    const std::int16_t s = values.ScaleFactor;
+    constexpr float Ox = 125, Oy = 150, Ix = 375, Iy = 150;
+    draw::text(300, 20, QStringLiteral("Scale factor = ") + value(-s), boldText(Red));
+    draw::text(75, 100, QStringLiteral("Object."), boldText(Blue));
+    draw::text(325, 100, QStringLiteral("Image."), boldText(LightRed));
+    draw::circle(0, Ox, Oy, 10, Blue);
+    draw::circle(0, Ix, Iy, 10.0f * s, LightRed);
+    // The T is 60 wide and 60 high, and is labelled as drawn.
+    draw::text(120, 105, QStringLiteral("60"), plainText(Blue));
+    draw::text(75, 150, QStringLiteral("60"), plainText(Blue));
+    const struct {
+        float a, b;
+    } corners[] = {{-30, -30}, {30, -30}, {-30, -20}, {30, -20}, {-20, 30}, {20, 30}};
+    for (const auto& corner : corners)
+        draw::line(2, Ox + corner.a, Oy + corner.b, -1, Ix - corner.a * s, Iy - corner.b * s,
+                   Brown);
+    draw::line(2, Ox, Oy - 10, -1, Ix, Iy + 10.0f * s, Brown);
+    draw::line(2, Ox, Oy + 10, -1, Ix, Iy - 10.0f * s, Brown);
+    draw::macro(Ox, Oy, QStringLiteral("C1 BL30 BU30 R60 D10 L10 D50 L40 U50 L10 U10"));
+    draw::macro(Ix, Iy,
+                QStringLiteral("c12 s") + NumText(s) +
+                    QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
+    draw::text(370, static_cast<std::int16_t>(150 + 31 * s), value(60 * s), plainText(LightRed));
+    draw::text(static_cast<std::int16_t>(375 + 21 * s), static_cast<std::int16_t>(150 - 5 * s),
+               value(60 * s), plainText(LightRed));
+    draw::line(2, Ox, Oy, -1, Ox, 200, Cyan);
+    draw::line(2, Ix, Iy, -1, Ix, 200, Cyan);
+    const std::int16_t d1 = nearest(250.0 / (s + 1));
+    const std::int16_t d2 = static_cast<std::int16_t>(250 - d1);
+    draw::line(2, Ox + d1, 100, -1, Ox + d1, 200, Magenta);
+    draw::step(DrawHorizontalLabelArrow, Ox, 200.0f, nearest(d1 / 2.0 - 1), Brown,
+               QStringLiteral("d1"), std::int16_t{-1}, std::int16_t{-1});
+    draw::step(DrawHorizontalLabelArrow, Ox + d1, 200.0f, nearest(d2 / 2.0 - 1), Brown,
+               QStringLiteral("d2"), std::int16_t{-1}, std::int16_t{-1});
+    draw::text(20, 245, QStringLiteral("Distance d1 = ") + value(d1), plainText(Brown));
+    draw::text(20, 260, QStringLiteral("Distance d2 = ") + value(d2), plainText(Brown));
+    draw::text(50, 320, QStringLiteral("A negative scale factor results in an inverted"),
+               boldText(Brown));
+    draw::text(50, 335, QStringLiteral("image about a central point on the object."),
+               boldText(Brown));
+    draw::fraction(50, 370, QStringLiteral("Scale factor"), QStringLiteral("d2"),
+                   QStringLiteral("d1"), boldText(Brown));
+    // The fraction leaves the current point at its end in the drawing's own frame.
+    draw::fraction(draw::afterLast(10), 370, QStringLiteral(" or "), QStringLiteral("image size"),
+                   QStringLiteral("object size"), boldText(Brown));
+    useCalcbox();
+    draw::fraction(10, 30, QStringLiteral("Scale factor = -"), value(d2), value(d1),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 30, QStringLiteral(" = -") + value(s), CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(TriangleAngles)

@@ -1,0 +1,630 @@
+// The triangle ratios topic window: its sub-topic table, the labelled triangle and the eight
+// lessons' drawings and worked lines.
+#include "topics/triangles/TriangleRatios.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/equation_editor.h"
+#include "common/framework/window_factory.h"
+#include "platform/forms/command_button.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/triangles/TriangleRatiosNotes.h"
+#include "topics/triangles/triangle_ratios_calculations.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString Phi = QStringLiteral("ø");
+const QString Degree = QStringLiteral("°");
+const QString Times = QStringLiteral("×");
+const QString Squared = QStringLiteral("²");
+
+std::int16_t rounded(double value) {
+    return vb::CInt(value);
+}
+
+QString value(float v) {
+    return FormatValue(v, 0);
+}
+
+// The picture's current point, where the last line, phasor or text left the pen.
+struct PenPoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+PenPoint penPoint() {
+    PenPoint point;
+    vb::skipOnError([&] { point.x = vb::CInt(TargetPicture().CurrentX()); });
+    vb::skipOnError([&] { point.y = vb::CInt(TargetPicture().CurrentY()); });
+    return point;
+}
+
+// A line without an arrowhead from (x, y), `length` long towards `angle` degrees; returns
+// where it ends, rounded.
+PenPoint phasor(std::int16_t x, std::int16_t y, double length, float angle, std::int32_t colour) {
+    draw::step(DrawPhasor, std::int16_t{0}, x, y, rounded(length), angle, colour, std::int16_t{0});
+    return penPoint();
+}
+
+// An arc of the lessons: DrawCircle draws the whole circle for a start angle of 0, so an
+// arc from 0 starts at one degree.
+void angleArc(float x, float y, float radius, std::int32_t colour, float fromDegrees,
+              float toDegrees) {
+    const float start =
+        fromDegrees == 0 ? TriangleDegreesToRadians : fromDegrees * TriangleDegreesToRadians;
+    draw::circle(0, x, y, radius, colour, start, toDegrees * TriangleDegreesToRadians);
+}
+
+struct ExampleLine {
+    std::int16_t y;
+    QString text;
+    bool underlined = false;
+};
+
+// The grey example block beside each figure, ending with what to type in the editor.
+void drawExample(std::int16_t x, const std::vector<ExampleLine>& lines) {
+    for (const ExampleLine& line : lines)
+        draw::text(x, line.y, line.text, line.underlined ? underlinedText(Grey) : plainText(Grey));
+}
+
+// `rest` printed 10 units right of where the last text or fraction ended.
+void textAfterLast(std::int16_t y, const QString& rest, TextStyle style) {
+    draw::text(draw::afterLast(10), y, rest, style);
+}
+
+void squareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                std::int32_t colour, const QString& term, bool bold) {
+    draw::step(PrintSquareRoot, x, y, size, label, colour, std::int16_t{-1}, term,
+               static_cast<std::int16_t>(bold ? -1 : 0));
+}
+
+} // namespace
+
+TriangleRatios::TriangleRatios()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("TRIANGLE RATIOS"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .triggers = 3,
+                   .xOffset = 0,
+                   .yScale = 1.0f}) {
+    const auto length = [](const QString& caption, float& variable,
+                           std::optional<InputLimit> limit = std::nullopt) {
+        return ValuePair{.caption = caption,
+                         .quantity = Quantity::Length,
+                         .variable = variable,
+                         .limit = limit,
+                         .magnitude = true};
+    };
+    const auto angle = [](float& variable, double limit) {
+        return ValuePair{.caption = QStringLiteral("angle ø"),
+                         .quantity = Quantity::PositiveAngle,
+                         .variable = variable,
+                         .limit = InputLimit{.limit = limit, .mode = -1},
+                         .magnitude = true};
+    };
+    const auto notAbove = [](const float& limit) {
+        return InputLimit{.mode = -1, .limitValue = &limit};
+    };
+    const auto notBelow = [](const float& limit) {
+        return InputLimit{.mode = 0, .limitValue = &limit};
+    };
+    Values& v = values;
+    const TriggerButtons editor{.shown = {true, false, false},
+                                .captions = {QStringLiteral("Equation Editor")}};
+    const QString opposite = QStringLiteral("opposite");
+    const QString adjacent = QStringLiteral("adjacent");
+    const QString hypotenuse = QStringLiteral("hypotenuse");
+    setSubTopics({
+        {.heading = QStringLiteral("Pythagorean Theorem."),
+         .draw = procedure(&TriangleRatios::DrawPythagoras),
+         .values = {length(opposite, v.Opposite), length(adjacent, v.Adjacent)},
+         .triggers = editor,
+         .notes = TriangleRatiosNotes::Pythagoras,
+         .calcboxHeight = 200},
+        {.heading = QStringLiteral("Sine"),
+         .draw = procedure(&TriangleRatios::DrawSineRatio),
+         .values = {length(opposite, v.Opposite, notAbove(v.Hypotenuse)),
+                    length(hypotenuse, v.Hypotenuse, notBelow(v.Opposite))},
+         .triggers = editor,
+         .notes = TriangleRatiosNotes::Ratios},
+        {.heading = QStringLiteral("Cosine"),
+         .draw = procedure(&TriangleRatios::DrawCosineRatio),
+         .values = {length(adjacent, v.Adjacent, notAbove(v.Hypotenuse)),
+                    length(hypotenuse, v.Hypotenuse, notBelow(v.Adjacent))},
+         .triggers = editor,
+         .notes = TriangleRatiosNotes::Ratios},
+        {.heading = QStringLiteral("Tangent"),
+         .draw = procedure(&TriangleRatios::DrawTangentRatio),
+         .values = {length(opposite, v.Opposite), length(adjacent, v.Adjacent)},
+         .triggers = editor,
+         .notes = TriangleRatiosNotes::Ratios},
+        {.heading = QStringLiteral("Find Length of Opposite Side using Sin."),
+         .draw = procedure(&TriangleRatios::DrawOppositeFromSine),
+         .values = {length(hypotenuse, v.Hypotenuse), angle(v.RatioAngle, 90)},
+         .triggers = editor,
+         .notes = TriangleRatiosNotes::SideFromAngle},
+        {.heading = QStringLiteral("Find Length of Adjacent Side using Cos."),
+         .draw = procedure(&TriangleRatios::DrawAdjacentFromCosine),
+         .values = {length(hypotenuse, v.Hypotenuse), angle(v.RatioAngle, 90)},
+         .triggers = editor,
+         .notes = TriangleRatiosNotes::SideFromAngle},
+        {.heading = QStringLiteral("Find Length of Opposite side using Tan."),
+         .draw = procedure(&TriangleRatios::DrawOppositeFromTangent),
+         .values = {length(adjacent, v.Adjacent), angle(v.RatioAngle, 90)},
+         .triggers = editor,
+         .notes = TriangleRatiosNotes::SideFromAngle},
+        {.heading = QStringLiteral("Tangent Properties."),
+         .draw = procedure(&TriangleRatios::DrawTangentProperties),
+         .values = {length(QStringLiteral("Radius"), v.CircleRadius), angle(v.RatioAngle, 75)},
+         .triggers = editor,
+         .notes = TriangleRatiosNotes::Tangents},
+    });
+}
+
+void TriangleRatios::Proc_1() {
+    TopicWindow::Proc_1();
+    if (Trigger[0].Visible())
+        Trigger[0].SetEnabled(EquationEditorAvailable());
+}
+
+void TriangleRatios::Trigger_Click(int index) {
+    Q_UNUSED(index);
+    OpenEquationEditor();
+}
+
+// ---- the labelled triangle ----
+
+void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
+    Values& v = values;
+    if (v.Adjacent == 0)
+        return; // the angle's division has no adjacent side to divide by
+    v.RatioAngle = std::atan(v.Opposite / v.Adjacent) / TriangleDegreesToRadians;
+    const float k = 350 / (std::abs(v.Adjacent) + std::abs(v.Opposite));
+    const float a = k * v.Adjacent;
+    const float o = k * v.Opposite;
+    draw::line(0, 250, 260, 0, a, 0, Green);
+    draw::line(0, 250 + a, 260, 0, 0, -o, LightRed);
+    draw::line(0, 250 + a, 260 - o, -1, 250, 260, LightBlue);
+
+    const TextStyle sideText = plainText(LightRed);
+    draw::text(rounded(250 + a + 5), rounded(260 - o / 2 - 6), QStringLiteral("side opposite"),
+               sideText);
+    draw::text(rounded(250 + a + 5), rounded(260 - o / 2 + 6), QStringLiteral("angle ") + Phi,
+               sideText);
+    draw::textCentred(rounded(250 + a / 2), 265, QStringLiteral("side adjacent"), plainText(Green));
+    draw::textCentred(rounded(250 + a / 2), 277, QStringLiteral("to angle ") + Phi,
+                      plainText(Green));
+    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 22),
+                    QStringLiteral("hypotenuse"), plainText(LightBlue));
+    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 10),
+                    QStringLiteral("longest side"), plainText(LightBlue));
+
+    // The angle sign sits on a short white line along the angle's bisector.
+    const PenPoint sign = phasor(250, 260, a / 5, v.RatioAngle / 2, White);
+    draw::text(sign.x, static_cast<std::int16_t>(sign.y - 10), Phi, plainText(colour));
+    if (v.RatioAngle != 0)
+        angleArc(250, 260, a / 3, colour, 0, v.RatioAngle);
+}
+
+// ---- Pythagoras ----
+
+void TriangleRatios::DrawPythagoras() {
+    Values& v = values;
+    draw::text(30, 25, QStringLiteral("opposite = ") + FormatLength(v.Opposite),
+               boldText(LightRed));
+    draw::text(30, 45, QStringLiteral("adjacent = ") + FormatLength(v.Adjacent), boldText(Green));
+    v.Hypotenuse = triangleHypotenuse(v.Opposite, v.Adjacent);
+    draw::text(30, 65, QStringLiteral("hypotenuse = ") + FormatLength(v.Hypotenuse),
+               boldText(LightBlue));
+    if (const std::optional<float> angle = triangleRatioAngle(v.Opposite, v.Adjacent))
+        v.RatioAngle = *angle;
+
+    const float perimeter = std::abs(v.Adjacent) + std::abs(v.Opposite) + std::abs(v.Hypotenuse);
+    const float k = perimeter != 0 ? 300 / perimeter : 0.0f;
+    const float b = k * v.Adjacent;
+    const float a = k * v.Opposite;
+    const float c = k * v.Hypotenuse;
+    draw::line(0, 220, 200, 0, b, b, Green, QStringLiteral("B"));
+    draw::line(0, 220 + b, 200, 0, a, -a, LightRed, QStringLiteral("B"));
+    draw::line(0, 220 + b, 200, 0, 0, -a, LightRed);
+    const PenPoint corner = penPoint();
+    draw::line(0, corner.x, corner.y, -1, 220, 200, LightBlue);
+    // The square on the hypotenuse stands outwards, above and to the left of it.
+    const PenPoint cornerOut = phasor(corner.x, corner.y, c, v.RatioAngle + 90, LightBlue);
+    const PenPoint startOut = phasor(220, 200, c, v.RatioAngle + 90, LightBlue);
+    draw::line(0, startOut.x, startOut.y, -1, cornerOut.x, cornerOut.y, LightBlue);
+
+    draw::text(rounded(220 + b + 5), rounded(200 - a / 2), QStringLiteral("opposite"),
+               plainText(LightRed));
+    draw::text(rounded(220 + b / 2), 205, QStringLiteral("adjacent"), plainText(Green));
+    draw::text(rounded(220 + b / 4), rounded(200 - a / 2), QStringLiteral("hypotenuse"),
+               plainText(LightBlue));
+
+    draw::text(20, 340, QStringLiteral("The square on the hypotenuse equals the"), RemarkText);
+    draw::text(20, 355, QStringLiteral("sum of the squares of the other two sides."), RemarkText);
+    const QString a2 = QStringLiteral("a") + Squared;
+    const QString b2 = QStringLiteral("b") + Squared;
+    const QString c2 = QStringLiteral("c") + Squared;
+    draw::text(550, 40, a2 + QStringLiteral(" = ") + c2 + QStringLiteral(" - ") + b2,
+               boldText(LightRed, 10));
+    draw::text(550, 60, b2 + QStringLiteral(" = ") + c2 + QStringLiteral(" - ") + a2,
+               boldText(Green, 10));
+    draw::text(550, 80, c2 + QStringLiteral(" = ") + a2 + QStringLiteral(" + ") + b2,
+               boldText(LightBlue, 10));
+    squareRoot(550, 230, 10, QStringLiteral("a"), LightRed, c2 + QStringLiteral(" - ") + b2, true);
+    squareRoot(550, 270, 10, QStringLiteral("b"), Green, c2 + QStringLiteral(" - ") + a2, true);
+    squareRoot(550, 310, 10, QStringLiteral("c"), LightBlue, a2 + QStringLiteral(" + ") + b2, true);
+    draw::text(150, 380, QStringLiteral("a = opposite"), boldText(LightRed));
+    draw::text(250, 380, QStringLiteral("b = adjacent"), boldText(Green));
+    draw::text(350, 380, QStringLiteral("c = hypotenuse"), boldText(LightBlue));
+    drawExample(25, {{220, QStringLiteral("Example."), true},
+                     {240, QStringLiteral("a = 1.25cm : b = 2.6cm")},
+                     {265, QStringLiteral("Equation Editor."), true},
+                     {285, QStringLiteral("Sqr(a^2 + b^2)")}});
+
+    useCalcbox();
+    const QStringList squares = trianglePythagorasSquares(v.Opposite, v.Adjacent, v.Hypotenuse);
+    for (int i = 0; i < squares.size(); ++i)
+        draw::text(10, static_cast<std::int16_t>(15 + 25 * i), squares[i], CalculationText);
+    const QString aSquared = value(v.Opposite) + Squared;
+    const QString bSquared = value(v.Adjacent) + Squared;
+    const QString cSquared = value(v.Hypotenuse) + Squared;
+    const struct {
+        QString label, term;
+        float side;
+    } roots[] = {{QStringLiteral("a"), cSquared + QStringLiteral(" - ") + bSquared, v.Opposite},
+                 {QStringLiteral("b"), cSquared + QStringLiteral(" - ") + aSquared, v.Adjacent},
+                 {QStringLiteral("c"), aSquared + QStringLiteral(" + ") + bSquared, v.Hypotenuse}};
+    std::int16_t y = 90;
+    for (const auto& root : roots) {
+        squareRoot(10, y, 8, root.label, LightBlue, root.term, false);
+        textAfterLast(y, QStringLiteral(" = ") + value(root.side), CalculationText);
+        y = static_cast<std::int16_t>(y + 25);
+    }
+}
+
+// ---- the ratio lessons ----
+
+struct TriangleRatios::RatioLesson {
+    QString ratio;   // "Sin"
+    QString inverse; // "Sinsup(-1)("
+    float* numerator;
+    float* denominator;
+    QString numeratorName;
+    QString denominatorName;
+    std::int32_t colour;
+    bool ratioFraction; // the ratio itself is also shown as a fraction on the picture
+    std::vector<ExampleLine> example;
+};
+
+void TriangleRatios::DrawSineRatio() {
+    Values& v = values;
+    draw::text(30, 30, QStringLiteral("opposite = ") + FormatLength(v.Opposite),
+               boldText(LightRed));
+    draw::text(30, 50, QStringLiteral("hypotenuse = ") + FormatLength(v.Hypotenuse),
+               boldText(LightBlue));
+    v.Adjacent = triangleShortSide(v.Hypotenuse, v.Opposite);
+    DrawLabelledTriangle(Magenta);
+    if (v.Adjacent == 0 && v.Opposite > 0) {
+        // The opposite is the hypotenuse: the triangle has closed to one upright line.
+        draw::line(0, 150, 200, 0, 0, -100, LightBlue);
+        draw::text(130, 130, QStringLiteral("hypotenuse"), plainText(LightBlue));
+        draw::text(130, 150, QStringLiteral("opposite"), plainText(LightRed));
+    }
+    drawRatioLesson(
+        {QStringLiteral("Sin"),
+         QStringLiteral("Sinsup(-1)("),
+         &v.Opposite,
+         &v.Hypotenuse,
+         QStringLiteral("opposite"),
+         QStringLiteral("hypotenuse"),
+         Magenta,
+         true,
+         {{220, QStringLiteral("Example."), true},
+          {240, QStringLiteral("opposite (a) = 5.6cm")},
+          {260, QStringLiteral("hypotenuse (c) = 8.95cm")},
+          {285, QStringLiteral("Equation Editor."), true},
+          {305, QStringLiteral("adjacent (b) = Sqr(c^2 - a^2)")},
+          {325, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}}});
+}
+
+void TriangleRatios::DrawCosineRatio() {
+    Values& v = values;
+    draw::text(30, 30, QStringLiteral("adjacent = ") + FormatLength(v.Adjacent), boldText(Green));
+    draw::text(30, 50, QStringLiteral("hypotenuse = ") + FormatLength(v.Hypotenuse),
+               boldText(LightBlue));
+    v.Opposite = triangleShortSide(v.Hypotenuse, v.Adjacent);
+    DrawLabelledTriangle(Brown);
+    drawRatioLesson(
+        {QStringLiteral("Cos"),
+         QStringLiteral("Cossup(-1)("),
+         &v.Adjacent,
+         &v.Hypotenuse,
+         QStringLiteral("adjacent"),
+         QStringLiteral("hypotenuse"),
+         Brown,
+         true,
+         {{220, QStringLiteral("Example."), true},
+          {240, QStringLiteral("adjacent (b) = 27cm")},
+          {260, QStringLiteral("hypotenuse (c) = 45cm")},
+          {285, QStringLiteral("Equation Editor."), true},
+          {305, QStringLiteral("opposite (a) = Sqr(c^2 - b^2)")},
+          {325, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}}});
+}
+
+void TriangleRatios::DrawTangentRatio() {
+    Values& v = values;
+    draw::text(30, 30, QStringLiteral("opposite = ") + FormatLength(v.Opposite),
+               boldText(LightRed));
+    draw::text(30, 50, QStringLiteral("adjacent = ") + FormatLength(v.Adjacent), boldText(Green));
+    v.Hypotenuse = triangleHypotenuse(v.Opposite, v.Adjacent);
+    DrawLabelledTriangle(Cyan);
+    drawRatioLesson(
+        {QStringLiteral("Tan"),
+         QStringLiteral("tansup(-1)("),
+         &v.Opposite,
+         &v.Adjacent,
+         QStringLiteral("opposite"),
+         QStringLiteral("adjacent"),
+         Cyan,
+         false,
+         {{220, QStringLiteral("Example."), true},
+          {240, QStringLiteral("opposite (a) = 5m")},
+          {260, QStringLiteral("adjacent (b) = 7.5m")},
+          {285, QStringLiteral("Equation Editor."), true},
+          {305, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}}});
+}
+
+void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
+    Values& v = values;
+    // Without an adjacent side no earlier angle is kept: the triangle stands upright, or,
+    // with no sides at all, has no angle to show.
+    const std::optional<float> angle = triangleRatioAngle(v.Opposite, v.Adjacent);
+    v.RatioAngle = angle.value_or(0);
+    const QString angleLabel = QStringLiteral("angle ") + Phi;
+    if (angle.has_value())
+        draw::text(30, 70, angleLabel + QStringLiteral(" = ") + FormatAngle(*angle),
+                   boldText(lesson.colour));
+    if (lesson.ratioFraction)
+        draw::fraction(460, 320, lesson.ratio + QStringLiteral(" ") + Phi, lesson.numeratorName,
+                       lesson.denominatorName, boldText(lesson.colour));
+    draw::fraction(460, 370, angleLabel + QStringLiteral(" = ") + lesson.inverse,
+                   lesson.numeratorName, lesson.denominatorName, boldText(lesson.colour),
+                   draw::Equals::Hidden);
+    textAfterLast(370, QStringLiteral(")"), boldText(lesson.colour));
+    drawExample(25, lesson.example);
+
+    useCalcbox();
+    const QString numerator = value(*lesson.numerator);
+    const QString denominator = value(*lesson.denominator);
+    const QString angleText = angle.has_value() ? FormatAngle(*angle) : QString();
+    if (!lesson.ratioFraction) {
+        // The tangent lesson goes straight to the angle and the triangle's third angle.
+        draw::text(10, 25, QStringLiteral("From trigonometric tables or using calculator."),
+                   CalculationText);
+        draw::fraction(10, 50, angleLabel + QStringLiteral(" = tansup(-1) ("), numerator,
+                       denominator, CalculationText, draw::Equals::Hidden);
+        if (angle.has_value()) {
+            textAfterLast(50, QStringLiteral(") = ") + angleText, CalculationText);
+            draw::text(10, 75, triangleThirdAngleLine(*angle), CalculationText);
+        }
+        return;
+    }
+    draw::fraction(10, 25, lesson.ratio + QStringLiteral(" ") + Phi, numerator, denominator,
+                   CalculationText);
+    if (*lesson.denominator == 0)
+        return; // no ratio to look up
+    const QString ratio = value(*lesson.numerator / *lesson.denominator);
+    textAfterLast(25, QStringLiteral(" = ") + ratio, CalculationText);
+    draw::text(10, 50, QStringLiteral("From trigonometric tables or using calculator."),
+               CalculationText);
+    draw::richText(
+        10, 75, angleLabel + QStringLiteral(" = ") + lesson.inverse + ratio + QStringLiteral(")"),
+        CalculationText);
+    if (angle.has_value())
+        textAfterLast(75, QStringLiteral(" = ") + angleText, CalculationText);
+}
+
+// ---- a side from a side and an angle ----
+
+struct TriangleRatios::SideLesson {
+    QString ratio;     // "Sin"
+    double ratioValue; // the ratio of the entered angle
+    float* given;      // the side entered
+    QString givenName; // "hypotenuse"
+    float* found;      // the side found
+    QString foundName; // "opposite"
+    std::int32_t foundColour;
+    std::int32_t angleColour;
+    QString foundByRatio; // "opposite = Sin ø × hypotenuse"
+    std::vector<ExampleLine> example;
+};
+
+void TriangleRatios::DrawOppositeFromSine() {
+    Values& v = values;
+    const double sine = triangleSine(v.RatioAngle);
+    v.Opposite = v.Hypotenuse * static_cast<float>(sine);
+    v.Adjacent = triangleShortSide(v.Hypotenuse, v.Opposite);
+    drawSideLesson(
+        {QStringLiteral("Sin"),
+         sine,
+         &v.Hypotenuse,
+         QStringLiteral("hypotenuse"),
+         &v.Opposite,
+         QStringLiteral("opposite"),
+         LightRed,
+         Magenta,
+         QStringLiteral("opposite = Sin ") + Phi + QStringLiteral(" ") + Times +
+             QStringLiteral(" hypotenuse"),
+         {{220, QStringLiteral("Example."), true},
+          {240, QStringLiteral("hypotenuse (c) = 50cm")},
+          {260, QStringLiteral("angle (x) = 25") + Degree},
+          {285, QStringLiteral("Equation Editor."), true},
+          {305, QStringLiteral("Opposite (a) = Sin(x / 57.3) ") + Times + QStringLiteral(" c")}}});
+}
+
+void TriangleRatios::DrawAdjacentFromCosine() {
+    Values& v = values;
+    const double cosine = triangleCosine(v.RatioAngle);
+    v.Adjacent = v.Hypotenuse * static_cast<float>(cosine);
+    v.Opposite = triangleShortSide(v.Hypotenuse, v.Adjacent);
+    drawSideLesson(
+        {QStringLiteral("Cos"),
+         cosine,
+         &v.Hypotenuse,
+         QStringLiteral("hypotenuse"),
+         &v.Adjacent,
+         QStringLiteral("adjacent"),
+         Green,
+         Brown,
+         QStringLiteral("adjacent = Cos ") + Phi + QStringLiteral(" ") + Times +
+             QStringLiteral(" hypotenuse"),
+         {{220, QStringLiteral("Example."), true},
+          {240, QStringLiteral("hypotenuse (c) = 1.3cm")},
+          {260, QStringLiteral("angle (x) = 15") + Degree},
+          {285, QStringLiteral("Equation Editor."), true},
+          {305, QStringLiteral("adjacent (b) = Cos(x / 57.3) ") + Times + QStringLiteral(" c")}}});
+}
+
+void TriangleRatios::DrawOppositeFromTangent() {
+    Values& v = values;
+    const double tangent = triangleTangent(v.RatioAngle);
+    v.Opposite = v.Adjacent * static_cast<float>(tangent);
+    drawSideLesson(
+        {QStringLiteral("Tan"),
+         tangent,
+         &v.Adjacent,
+         QStringLiteral("adjacent"),
+         &v.Opposite,
+         QStringLiteral("opposite"),
+         LightRed,
+         Cyan,
+         QStringLiteral("opposite = Tan ") + Phi + QStringLiteral(" ") + Times +
+             QStringLiteral(" adjacent"),
+         {{220, QStringLiteral("Example."), true},
+          {240, QStringLiteral("adjacent (b) = 45cm")},
+          {260, QStringLiteral("angle (x) = 75") + Degree},
+          {285, QStringLiteral("Equation Editor."), true},
+          {305, QStringLiteral("Opposite (a) = Tan(x / 57.3) ") + Times + QStringLiteral(" b")}}});
+}
+
+void TriangleRatios::drawSideLesson(const SideLesson& lesson) {
+    Values& v = values;
+    const bool byCosine = lesson.found == &v.Adjacent && lesson.given == &v.Hypotenuse;
+    draw::text(30, 30, lesson.givenName + QStringLiteral(" = ") + FormatLength(*lesson.given),
+               boldText(LightBlue));
+    draw::text(30, 50, QStringLiteral("angle = ") + FormatAngle(v.RatioAngle),
+               boldText(lesson.angleColour));
+    if (byCosine && v.Adjacent == 0) {
+        // At 90 degrees the triangle has closed to one upright line.
+        v.RatioAngle = 90;
+        draw::line(0, 150, 200, 0, 0, -100, LightBlue);
+        draw::text(130, 150, QStringLiteral("hypotenuse"), plainText(LightBlue));
+        draw::text(130, 205, QStringLiteral("adjacent"), plainText(Green));
+    }
+    draw::text(30, 70, lesson.foundName + QStringLiteral(" = ") + FormatLength(*lesson.found),
+               boldText(lesson.foundColour));
+    DrawLabelledTriangle(lesson.angleColour);
+    draw::text(420, 340, lesson.foundByRatio, boldText(lesson.foundColour));
+    drawExample(25, lesson.example);
+
+    useCalcbox();
+    const QString angle = value(v.RatioAngle);
+    const QString ratioOf = lesson.ratio + QStringLiteral(" (") + angle + QStringLiteral(")");
+    draw::text(10, 25, ratioOf + QStringLiteral(" = ") + vb::Str(lesson.ratioValue),
+               CalculationText);
+    draw::text(10, 60,
+               ratioOf + QStringLiteral(" ") + Times + QStringLiteral(" ") + value(*lesson.given) +
+                   QStringLiteral(" = ") + FormatLength(*lesson.found),
+               CalculationText);
+}
+
+// ---- two tangents from a point ----
+
+void TriangleRatios::DrawTangentProperties() {
+    Values& v = values;
+    constexpr float CentreX = 150;
+    constexpr float CentreY = 150;
+    constexpr float Radius = 80; // the drawn circle; the entered radius only scales d
+    const float a = 90 - v.RatioAngle;
+    draw::circle(0, CentreX, CentreY, Radius, Cyan);
+    draw::text(420, 20, Phi + QStringLiteral(" = ") + value(v.RatioAngle) + Degree, boldText(Red));
+    draw::text(420, 40, QStringLiteral("a = ") + value(a) + Degree, boldText(Blue));
+    draw::text(420, 230, QStringLiteral("Radius = ") + FormatLength(v.CircleRadius),
+               boldText(Green));
+    const float sineA = static_cast<float>(triangleSine(a));
+    const float s = sineA != 0 ? Radius / sineA : 0.0f;
+    v.Hypotenuse = triangleTangentDistance(v.CircleRadius, v.RatioAngle);
+    draw::text(420, 255, QStringLiteral("d = ") + FormatLength(v.Hypotenuse), boldText(LightRed));
+    draw::line(0, CentreX, CentreY, 0, s, 0, Grey);
+    const std::int16_t cx = rounded(CentreX + s);
+
+    // Upper half: the radius to the tangent point, the start of the tangent beyond it, and
+    // the angles at the centre and at C.
+    const PenPoint t1 = phasor(150, 150, Radius, v.RatioAngle, Green);
+    const PenPoint e1 = phasor(t1.x, t1.y, 40, v.RatioAngle + 90, White);
+    if (v.RatioAngle != 0)
+        angleArc(CentreX, CentreY, Radius / 3, Red, 0, v.RatioAngle);
+    draw::text(155, 140, QStringLiteral("+") + Phi, plainText(Red));
+    angleArc(cx, CentreY, Radius / 3, Blue, 90 + v.RatioAngle, 180);
+    draw::text(static_cast<std::int16_t>(cx - 20), 140, QStringLiteral("+ a"), plainText(Blue));
+
+    // Lower half, the mirror image.
+    const PenPoint t2 = phasor(150, 150, Radius, -v.RatioAngle, Green);
+    const PenPoint e2 = phasor(t2.x, t2.y, 40, 270 - v.RatioAngle, Black);
+    if (v.RatioAngle != 0)
+        angleArc(CentreX, CentreY, Radius / 3, Red, 360 - v.RatioAngle, 0);
+    draw::text(157, 148, QStringLiteral("-") + Phi, plainText(Red));
+    angleArc(cx, CentreY + 2, Radius / 3, Blue, 180, 270 - v.RatioAngle);
+    draw::text(static_cast<std::int16_t>(cx - 20), 148, QStringLiteral("- a"), plainText(Blue));
+
+    draw::line(2, CentreX, 153, 0, 0, 100, Grey);
+    draw::line(2, cx, 153, 0, 0, 100, Grey);
+    draw::step(DrawHorizontalLabelArrow, CentreX, 253.0f, rounded(s / 2 - 1), LightRed,
+               QStringLiteral("d"), std::int16_t{-1}, std::int16_t{-1});
+    draw::line(0, e1.x, e1.y, -1, CentreX + s, CentreY, Magenta);
+    draw::line(0, e2.x, e2.y, -1, CentreX + s, CentreY, Magenta);
+
+    draw::text(130, 140, QStringLiteral("X"), boldText(LightBlue, 10));
+    draw::text(static_cast<std::int16_t>(cx + 20), 140, QStringLiteral("C"),
+               boldText(LightBlue, 10));
+    draw::text(20, 345, QStringLiteral("Two tangent lines are drawn from point C"),
+               boldText(Magenta));
+    draw::text(20, 360, QStringLiteral("The angles and line lengths either side of"),
+               boldText(Magenta));
+    draw::text(20, 375, QStringLiteral("line X to C will always be equal."), boldText(Magenta));
+    draw::text(420, 80, QStringLiteral("Increasing angle ") + Phi, plainText(Red));
+    draw::text(420, 95, QStringLiteral("also increases d."), plainText(Red));
+    draw::text(420, 280, QStringLiteral("a = 90 - ") + Phi, boldText(Blue));
+    draw::text(420, 305,
+               QStringLiteral("angle ") + Phi + QStringLiteral(" + angle a = 90") + Degree,
+               boldText(Red));
+    draw::fraction(420, 340, QStringLiteral("d"), QStringLiteral("Radius."),
+                   QStringLiteral("Sin(a)"), boldText(Red));
+    drawExample(525, {{130, QStringLiteral("Example."), true},
+                      {150, QStringLiteral("Radius (b) = 100cm")},
+                      {170, QStringLiteral("angle (a) = 45") + Degree},
+                      {195, QStringLiteral("Equation Editor."), true},
+                      {215, QStringLiteral("distance (d) = b / Sin(a / 57.3)")}});
+
+    useCalcbox();
+    draw::fraction(10, 25, QStringLiteral("d"), value(v.CircleRadius),
+                   QStringLiteral("Sin(") + value(a) + QStringLiteral(")"), CalculationText);
+    textAfterLast(25, QStringLiteral(" = ") + FormatLength(v.Hypotenuse), CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(TriangleRatios)

@@ -1,0 +1,47 @@
+// The arithmetic of the circle lessons.
+#include "topics/triangles/circle_angles_calculations.h"
+
+#include "topics/triangles/triangle_ratios_calculations.h"
+
+#include <cmath>
+
+float circleChordLength(float radius, float degrees) {
+    return radius * static_cast<float>(triangleSine(degrees / 2)) * 2;
+}
+
+float circleArea(float radius) {
+    return static_cast<float>(static_cast<double>(radius) * radius * CirclePi);
+}
+
+float circleArcLength(float radius, float degrees) {
+    return degrees / 360 * 2 * CirclePi * radius;
+}
+
+float circleSectorArea(float radius, float degrees) {
+    return static_cast<float>(static_cast<double>(radius) * radius * (degrees / 360 * CirclePi));
+}
+
+float circleTriangleArea(float radius, float degrees) {
+    return static_cast<float>(static_cast<double>(radius) * radius * (triangleSine(degrees) * 0.5));
+}
+
+int circleWholeDegreesBetween(float from, float to) {
+    return static_cast<int>(std::floor(std::abs(to - from)));
+}
+
+float circleCyclicSide(int wholeDegrees) {
+    return std::floor(100 * static_cast<float>(triangleSine(wholeDegrees / 2.0f)) * 2);
+}
+
+QString circleSubtendedKind(float degrees) {
+    if (degrees <= 90)
+        return QStringLiteral("Subtended angle is acute.");
+    if (degrees <= 180)
+        return QStringLiteral("Subtended angle is obtuse.");
+    return QStringLiteral("Subtended angle is reflex.");
+}
+
+QString circleCircumferenceKind(float degrees) {
+    return degrees > 90 ? QStringLiteral("Circumference angle is obtuse.")
+                        : QStringLiteral("Circumference angle is acute.");
+}

@@ -1,0 +1,29 @@
+// The arithmetic of the circle lessons: chord, arc, sector, segment and cyclic-quadrilateral
+// lengths and areas, and the names of the angles.
+#pragma once
+
+#include <QString>
+
+// Pi as the circle lessons compute with it (single precision).
+inline constexpr float CirclePi = 3.1415927f;
+
+// The chord between two radii `degrees` apart: 2 r sin(degrees / 2).
+float circleChordLength(float radius, float degrees);
+// The area of the whole circle, pi r².
+float circleArea(float radius);
+// The length of an arc of `degrees`, degrees / 360 × 2 pi r.
+float circleArcLength(float radius, float degrees);
+// The area of a sector of `degrees`: r² × (degrees / 360 × pi).
+float circleSectorArea(float radius, float degrees);
+// The isosceles triangle of two radii `degrees` apart: r² × sin(degrees) × 0.5.
+float circleTriangleArea(float radius, float degrees);
+// A side of the cyclic quadrilateral on the circle of radius 100 cm between two position
+// angles: the whole-degree difference (the absolute one, so the positions may come in any
+// order) and the chord across it in whole centimetres.
+int circleWholeDegreesBetween(float from, float to);
+float circleCyclicSide(int wholeDegrees);
+
+// "Subtended angle is acute." (up to 90), "... obtuse." (up to 180) or "... reflex.".
+QString circleSubtendedKind(float degrees);
+// "Circumference angle is obtuse." above 90, otherwise "... acute.".
+QString circleCircumferenceKind(float degrees);
