@@ -35,6 +35,13 @@ ValuePair decimal(const QString& caption, Quantity quantity, ValueRef variable) 
         .caption = caption, .quantity = quantity, .variable = variable, .format = financeDecimal};
 }
 
+// A number of months or years: a negative entry is taken as its magnitude.
+ValuePair count(const QString& caption, ValueRef variable) {
+    ValuePair pair = decimal(caption, Quantity::IntegerNumber, variable);
+    pair.magnitude = true;
+    return pair;
+}
+
 // A percentage: above 100 it is held to 100 with the range message.
 ValuePair percentage(const QString& caption, ValueRef variable) {
     ValuePair pair = decimal(caption, Quantity::PositiveDecimalNumber, variable);
@@ -88,14 +95,14 @@ PersonalFinance::PersonalFinance()
          .values = {money(QStringLiteral("Cash Price"), v.CashPrice),
                     percentage(QStringLiteral("Deposit %"), v.DepositPercent),
                     money(QStringLiteral("Repayment"), v.MonthlyRepayment),
-                    decimal(QStringLiteral("Months"), Quantity::IntegerNumber, v.RepaymentMonths)},
+                    count(QStringLiteral("Months"), v.RepaymentMonths)},
          .notes = HirePurchase,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Simple Interest."),
          .draw = procedure(&PersonalFinance::DrawSimpleInterest),
          .values = {money(QStringLiteral("Principal"), v.Principal),
                     percentage(QStringLiteral("Rate %"), v.InterestRate),
-                    decimal(QStringLiteral("Years"), Quantity::IntegerNumber, v.InvestmentYears)},
+                    count(QStringLiteral("Years"), v.InvestmentYears)},
          .notes = SimpleInterest,
          .calcboxHeight = 100},
         {.heading = QStringLiteral("Foreign Currency Conversion."),

@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/unit_format.h"
 #include "platform/values/format.h"
 #include "platform/values/whole_numbers.h"
 
@@ -16,8 +17,12 @@ const QString TimesSpaced = QStringLiteral(" ") + Times + QStringLiteral(" ");
 // A number as its two-decimal text reads back: hours, years and rates are worked with the
 // figures the user sees.
 float shownFigure(float value) {
-    return financeDecimal(value).toFloat();
+    const float magnitude = financeDecimal(std::fabs(value)).toFloat();
+    return value < 0 ? -magnitude : magnitude;
 }
+
+// Below this the pence of a Single are still exact enough to show from the stored value.
+constexpr float LargestExactPence = 1e7f;
 
 } // namespace
 
@@ -26,6 +31,8 @@ float shownFigure(float value) {
 QString financeMoney(float pounds) {
     if (pounds == 0)
         return QStringLiteral("£0.00");
+    if (!(std::fabs(pounds) < LargestExactPence))
+        return FormatMoney(pounds);
     return QStringLiteral("£") + vb::Format(static_cast<double>(pounds), QStringLiteral("#0.00"));
 }
 
@@ -36,7 +43,7 @@ QString financeDecimal(float value) {
 // Rounded to pence from the stored value first, as financeMoney rounds, so that a result and
 // the same figure taken on as an operand agree (£2256.29, then 2256.29 - 1475).
 QString financeOperand(float value) {
-    if (std::isfinite(value) && std::fabs(value) >= 0.1f)
+    if (std::fabs(value) >= 0.1f && std::fabs(value) < LargestExactPence)
         return FormatValue(static_cast<float>(vb::Round(static_cast<double>(value), 2)), 0);
     return FormatValue(value, 0);
 }

@@ -30,6 +30,7 @@ void TestFinanceCalculations::moneyTexts_data() {
     QTest::newRow("pounds") << 17500.0f << "£17500.00";
     QTest::newRow("owed") << -3.0f << "£-3.00";
     QTest::newRow("pence rounded once") << 2256.2949f << "£2256.29";
+    QTest::newRow("huge") << 6.75e35f << "£675000000000000000000000000000000000.00";
 }
 
 void TestFinanceCalculations::moneyTexts() {
@@ -128,6 +129,8 @@ void TestFinanceCalculations::interestAndCurrency() {
     QCOMPARE(check.numerator, QStringLiteral("$400"));
     QCOMPARE(check.denominator, QStringLiteral("1.60"));
     QCOMPARE(check.text, QStringLiteral(" = £250.00"));
+    // A negative period is worked as its figure, not dropped.
+    QCOMPARE(financeSimpleInterest(15000, 4.5f, -1).interest, -675.0f);
     QCOMPARE(financeCurrencyLine(0, 1.6f).text, QStringLiteral("US Dollars = 0 × 1.60 = $0"));
 }
 

@@ -39,7 +39,7 @@ private Q_SLOTS:
     void percentagesAreHeldTo100();
     void sumsOfNothingShowPounds();
     void deductionsEnteredAsPlainNumber();
-    void choosingAgainRestoresDefaults();
+    void choosingAgainRestoresDefaults(); // and months are a magnitude
     void pairsStandSideBySide();
     void screenshots();
 };
@@ -189,6 +189,10 @@ void TestPersonalFinance::choosingAgainRestoresDefaults() {
     QCOMPARE(window.values.RepaymentMonths, 10.0f);
     verifyShows(*window.Picture1, {"No. of Monthly Repayments = 10"});
     QVERIFY(printedTexts(*window.Calcbox).join('|').contains(QStringLiteral("= £-")));
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-12")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.RepaymentMonths, 12.0f);
+    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("12"));
     fixture.openPosition(HirePurchasePosition);
     QCOMPARE(window.values.RepaymentMonths, 24.0f);
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("24"));
