@@ -1,10 +1,18 @@
 // The data analysis window's statistics.
 #include "topics/statistics_finance/data_analysis_calculations.h"
 
+#include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+std::vector<int> dataAnalysisRandomDigits(int count) {
+    std::vector<int> digits;
+    for (int i = 0; i < count; ++i)
+        digits.push_back(vb::CInt(static_cast<double>(vb::Rnd()) * 9));
+    return digits;
+}
 
 DataAnalysisFrequencyTable dataAnalysisFrequencyTable(const std::vector<int>& values) {
     DataAnalysisFrequencyTable table;

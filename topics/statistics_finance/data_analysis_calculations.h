@@ -15,6 +15,10 @@ struct DataAnalysisFrequencyTable {
     int mode = 0;              // among equal highest frequencies, the largest value
     float estimatedMedian = 0; // (2 × mean + mode) / 3, fair for a moderately skewed set
 };
+// `count` new whole numbers 0 to 9 from the shared random generator: each a uniform number in
+// [0, 1) times 9, rounded halves to even, so 0 and 9 come about half as often as 1 to 8.
+std::vector<int> dataAnalysisRandomDigits(int count);
+
 // Values outside 0 to 9 are not counted. An empty set has the mean 0.
 DataAnalysisFrequencyTable dataAnalysisFrequencyTable(const std::vector<int>& values);
 // The middle of the sorted values: the average of the two middle ones when their number is

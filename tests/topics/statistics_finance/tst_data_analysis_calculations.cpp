@@ -1,5 +1,6 @@
 // The data analysis statistics: the frequency table's sums, mean, mode (the largest of equal
 // highest), the two medians, and the standard deviation worked with rounded figures.
+#include "platform/values/random.h"
 #include "topics/statistics_finance/data_analysis_calculations.h"
 
 #include <QTest>
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void frequencyTable();
     void median_data();
     void median();
+    void randomDigitsFillTheTable();
+    void randomDigitsRoundHalvesToEven();
     void equalValuesHaveNoDeviation();
     void deviationUsesTheRoundedMean();
 };
@@ -64,6 +67,29 @@ void TestDataAnalysisCalculations::median() {
     QFETCH(std::vector<int>, values);
     QFETCH(float, median);
     QCOMPARE(dataAnalysisMedian(values), median);
+}
+
+// A hundred seeded digits fill a table of a hundred, and the end values come about half as
+// often as the inner ones.
+void TestDataAnalysisCalculations::randomDigitsFillTheTable() {
+    vb::seedRandomForTests(78);
+    const DataAnalysisFrequencyTable table =
+        dataAnalysisFrequencyTable(dataAnalysisRandomDigits(100));
+    QCOMPARE(table.sumF, 100);
+    const DataAnalysisFrequencyTable large =
+        dataAnalysisFrequencyTable(dataAnalysisRandomDigits(90000));
+    QCOMPARE(large.sumF, 90000);
+    const double inner = (large.sumF - large.frequencies[0] - large.frequencies[9]) / 8.0;
+    QVERIFY(std::abs(large.frequencies[0] / inner - 0.5) < 0.05);
+    QVERIFY(std::abs(large.frequencies[9] / inner - 0.5) < 0.05);
+    vb::resetRandomForTests();
+}
+
+void TestDataAnalysisCalculations::randomDigitsRoundHalvesToEven() {
+    // 0.5 × 9 = 4.5 goes to the even 4, not 5; the others to the nearest whole number.
+    vb::scriptRandomForTests({0.5f, 0.25f, 0.75f, 0.99f, 0.0f});
+    QCOMPARE(dataAnalysisRandomDigits(5), (std::vector<int>{4, 2, 7, 9, 0}));
+    vb::resetRandomForTests();
 }
 
 void TestDataAnalysisCalculations::equalValuesHaveNoDeviation() {
