@@ -1,0 +1,182 @@
+// The personal finance sums and worked lines: the defaults' figures, zero sums shown as
+// £0.00, hours and rates worked as shown, and income tax with the band as a threshold.
+#include "topics/statistics_finance/finance_calculations.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(FinanceWageInputs)
+Q_DECLARE_METATYPE(FinanceTaxInputs)
+
+class TestFinanceCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void moneyTexts_data();
+    void moneyTexts();
+    void wageLines_data();
+    void wageLines();
+    void overtimeHoursAreWorkedAsShown();
+    void vatAndHirePurchase();
+    void creditBelowCashGivesNegativeSaving();
+    void interestAndCurrency();
+    void incomeTax_data();
+    void incomeTax();
+};
+
+void TestFinanceCalculations::moneyTexts_data() {
+    QTest::addColumn<float>("pounds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0f << "£0.00";
+    QTest::newRow("pence") << 0.05f << "£0.05";
+    QTest::newRow("pounds") << 17500.0f << "£17500.00";
+    QTest::newRow("owed") << -3.0f << "£-3.00";
+    QTest::newRow("pence rounded once") << 2256.2949f << "£2256.29";
+    QTest::newRow("huge") << 6.75e35f << "£675000000000000000000000000000000000.00";
+}
+
+void TestFinanceCalculations::moneyTexts() {
+    QFETCH(float, pounds);
+    QFETCH(QString, text);
+    QCOMPARE(financeMoney(pounds), text);
+}
+
+void TestFinanceCalculations::wageLines_data() {
+    QTest::addColumn<FinanceWageInputs>("inputs");
+    QTest::addColumn<QStringList>("lines");
+    const FinanceWageInputs defaults;
+    QTest::newRow("defaults") << defaults
+                              << QStringList{
+                                     " = £1458.33",
+                                     "Nett monthly income = 1458.33 - 230.67 = £1227.66",
+                                     "Normal weekly wage = 37.50 × £5.90 = £221.25",
+                                     "Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95",
+                                     "Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00",
+                                     "Total wage for week = 221.25 + 61.95 + 59 = £342.20"};
+    FinanceWageInputs noOvertime = defaults;
+    noOvertime.standardOvertimeHours = 0;
+    noOvertime.higherOvertimeHours = 0;
+    QTest::newRow("no overtime") << noOvertime
+                                 << QStringList{
+                                        " = £1458.33",
+                                        "Nett monthly income = 1458.33 - 230.67 = £1227.66",
+                                        "Normal weekly wage = 37.50 × £5.90 = £221.25",
+                                        "Overtime pay at standard rate = 1.50 × 0 × £5.90 = £0.00",
+                                        "Overtime pay at higher rate = 2 × 0 × £5.90 = £0.00",
+                                        "Total wage for week = 221.25 + 0 + 0 = £221.25"};
+    FinanceWageInputs noBasic = defaults;
+    noBasic.basicHours = 0;
+    noBasic.deductions = 2000;
+    QTest::newRow("no basic hours, deductions above pay")
+        << noBasic
+        << QStringList{" = £1458.33",
+                       "Nett monthly income = 1458.33 - 2000 = £-541.67",
+                       "Normal weekly wage = 0 × £5.90 = £0.00",
+                       "Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95",
+                       "Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00",
+                       "Total wage for week = 0 + 61.95 + 59 = £120.95"};
+}
+
+void TestFinanceCalculations::wageLines() {
+    QFETCH(FinanceWageInputs, inputs);
+    QFETCH(QStringList, lines);
+    const std::vector<WorkedLine> worked = financeWageLines(inputs);
+    QCOMPARE(worked.size(), std::size_t(6));
+    QCOMPARE(worked[0].label, QStringLiteral("Gross monthy income"));
+    QCOMPARE(worked[0].numerator, QString::number(inputs.annualSalary));
+    for (int k = 0; k < lines.size(); ++k)
+        QCOMPARE(worked[static_cast<std::size_t>(k)].text, lines[k]);
+}
+
+// The overtime hours are those the picture shows, to two decimals.
+void TestFinanceCalculations::overtimeHoursAreWorkedAsShown() {
+    FinanceWageInputs in;
+    in.standardOvertimeHours = 7.004f;
+    in.higherOvertimeHours = 4.996f;
+    const FinanceWages w = financeWages(in);
+    QCOMPARE(financeMoney(w.standardOvertime), QStringLiteral("£61.95"));
+    QCOMPARE(financeMoney(w.higherOvertime), QStringLiteral("£59.00"));
+}
+
+void TestFinanceCalculations::vatAndHirePurchase() {
+    const std::vector<WorkedLine> vat = financeVatLines(125.3f, 17.5f);
+    QCOMPARE(vat[0].numerator, QStringLiteral("125.30"));
+    QCOMPARE(vat[0].text, QStringLiteral("× 17.50 = £21.93"));
+    QCOMPARE(vat[1].text, QStringLiteral("Total cost = 125.30 + 21.93 = £147.23"));
+
+    const std::vector<WorkedLine> hp = financeHirePurchaseLines({});
+    QCOMPARE(hp[0].text, QStringLiteral("× 12.50 = £184.38"));
+    QCOMPARE(hp[1].text, QStringLiteral("Total of repayments = 24 × 86.33 = £2071.92"));
+    QCOMPARE(hp[2].text, QStringLiteral("Credit price = 184.38 + 2071.92 = £2256.29"));
+    QCOMPARE(hp[3].text, QStringLiteral("Saving for cash payment = 2256.29 - 1475 = £781.29"));
+
+    const FinanceVat nothing = financeVat(0, 17.5f);
+    QCOMPARE(financeMoney(nothing.total), QStringLiteral("£0.00"));
+}
+
+void TestFinanceCalculations::creditBelowCashGivesNegativeSaving() {
+    const FinanceHirePurchase h = financeHirePurchase({.months = 10});
+    QVERIFY(h.cashSaving < 0);
+    QVERIFY(financeMoney(h.cashSaving).startsWith(QStringLiteral("£-")));
+}
+
+void TestFinanceCalculations::interestAndCurrency() {
+    const std::vector<WorkedLine> interest = financeSimpleInterestLines(15000, 4.5f, 8);
+    QCOMPARE(interest[0].numerator, QStringLiteral("15000 × 4.50 × 8"));
+    QCOMPARE(interest[0].text, QStringLiteral(" = £5400.00"));
+    QCOMPARE(interest[1].text, QStringLiteral("End of year 8. = 15000 + 5400 = £20400.00"));
+
+    QCOMPARE(financeCurrencyLine(250, 1.6f).text, QStringLiteral("US Dollars = 250 × 1.60 = $400"));
+    const WorkedLine check = financeCurrencyCheck(250, 1.6f);
+    QCOMPARE(check.numerator, QStringLiteral("$400"));
+    QCOMPARE(check.denominator, QStringLiteral("1.60"));
+    QCOMPARE(check.text, QStringLiteral(" = £250.00"));
+    // A negative period is worked as its figure, not dropped.
+    QCOMPARE(financeSimpleInterest(15000, 4.5f, -1).interest, -675.0f);
+    QCOMPARE(financeCurrencyLine(0, 1.6f).text, QStringLiteral("US Dollars = 0 × 1.60 = $0"));
+}
+
+void TestFinanceCalculations::incomeTax_data() {
+    QTest::addColumn<FinanceTaxInputs>("inputs");
+    QTest::addColumn<QString>("lowerTax");
+    QTest::addColumn<QString>("higherTax");
+    QTest::addColumn<QString>("payable");
+    QTest::addColumn<QString>("payableLine");
+    const FinanceTaxInputs defaults;
+    QTest::newRow("defaults") << defaults << "£1019.36"
+                              << "£2080.00"
+                              << "£3099.36"
+                              << "Tax payable per annum = 1019.36 + 2080 = £3099.36";
+    FinanceTaxInputs belowBand = defaults;
+    belowBand.monthlyIncome = 500; // 6000 a year, under the band
+    QTest::newRow("income under the band") << belowBand << "£283.36"
+                                           << "£0.00"
+                                           << "£283.36"
+                                           << "Tax payable per annum = 283.36 + 0 = £283.36";
+    FinanceTaxInputs allowanceAboveBand = defaults;
+    allowanceAboveBand.allowance = 10000;
+    QTest::newRow("allowance above the band") << allowanceAboveBand << "£0.00"
+                                              << "£2080.00"
+                                              << "£2080.00"
+                                              << "Tax payable per annum = 0 + 2080 = £2080.00";
+    FinanceTaxInputs noIncome = defaults;
+    noIncome.monthlyIncome = 0;
+    QTest::newRow("no income") << noIncome << "£0.00"
+                               << "£0.00"
+                               << "£0.00"
+                               << "Tax payable per annum = 0 + 0 = £0.00";
+}
+
+void TestFinanceCalculations::incomeTax() {
+    QFETCH(FinanceTaxInputs, inputs);
+    QFETCH(QString, lowerTax);
+    QFETCH(QString, higherTax);
+    QFETCH(QString, payable);
+    QFETCH(QString, payableLine);
+    const FinanceTax tax = financeIncomeTax(inputs);
+    QCOMPARE(financeMoney(tax.lowerTax), lowerTax);
+    QCOMPARE(financeMoney(tax.higherTax), higherTax);
+    QCOMPARE(financeMoney(tax.payable), payable);
+    QCOMPARE(financeIncomeTaxLines(inputs)[4].text, payableLine);
+}
+
+QTEST_APPLESS_MAIN(TestFinanceCalculations)
+#include "tst_finance_calculations.moc"

@@ -1,0 +1,430 @@
+// The personal finance topic window: its sub-topic table, its eight-pair value row and the
+// text drawings of wages, VAT, hire purchase, simple interest, currency and income tax.
+#include "topics/statistics_finance/PersonalFinance.h"
+
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "topics/statistics_finance/PersonalFinanceNotes.h"
+#include "topics/statistics_finance/finance_calculations.h"
+
+namespace {
+
+// The eight value pairs stand side by side across the panel, narrower than the kit's.
+constexpr double FinancePairLeft = 50;
+constexpr double FinancePairWidth = 1310;
+constexpr int FinancePairs = 8;
+
+constexpr TextStyle Worked = CalculationText;
+
+ValuePair money(const QString& caption, ValueRef variable) {
+    return {.caption = caption,
+            .quantity = Quantity::Money,
+            .variable = variable,
+            .format = financeMoney};
+}
+
+ValuePair decimal(const QString& caption, Quantity quantity, ValueRef variable) {
+    return {
+        .caption = caption, .quantity = quantity, .variable = variable, .format = financeDecimal};
+}
+
+// A number of months or years: a negative entry is taken as its magnitude.
+ValuePair count(const QString& caption, ValueRef variable) {
+    ValuePair pair = decimal(caption, Quantity::IntegerNumber, variable);
+    pair.magnitude = true;
+    return pair;
+}
+
+// A percentage: above 100 it is held to 100 with the range message.
+ValuePair percentage(const QString& caption, ValueRef variable) {
+    ValuePair pair = decimal(caption, Quantity::PositiveDecimalNumber, variable);
+    pair.limit = InputLimit{100, -1};
+    return pair;
+}
+
+void divider(std::int16_t y, std::int32_t colour) {
+    draw::step(DrawDivider, y, colour);
+}
+
+} // namespace
+
+PersonalFinance::PersonalFinance()
+    : TopicWindow({.name = formName(),
+                   .title = QStringLiteral("PERSONAL FINANCE"),
+                   .formNumber = FormNumber,
+                   .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                   .valuePairs = FinancePairs,
+                   .xOffset = 0,
+                   .yScale = 1.0f}) {
+    using namespace PersonalFinanceNotes;
+    Values& v = values;
+    const Quantity positive = Quantity::PositiveDecimalNumber;
+    setSubTopics({
+        {.heading = QStringLiteral("Wages and Salaries."),
+         .draw = procedure(&PersonalFinance::DrawWagesAndSalaries),
+         // Deductions are entered as a plain decimal number, though their default is shown
+         // as money.
+         .values = {money(QStringLiteral("Salary"), v.AnnualSalary),
+                    {.caption = QStringLiteral("Deductions"),
+                     .quantity = positive,
+                     .variable = v.Deductions,
+                     .format = financeMoney},
+                    decimal(QStringLiteral("Basic hrs."), positive, v.BasicHours),
+                    money(QStringLiteral("Hourly rate"), v.HourlyRate),
+                    decimal(QStringLiteral("Std OT hrs."), positive, v.StandardOvertimeHours),
+                    decimal(QStringLiteral("Std OT rate"), positive, v.StandardOvertimeRate),
+                    decimal(QStringLiteral("High OT hrs."), positive, v.HigherOvertimeHours),
+                    decimal(QStringLiteral("High OT rate"), positive, v.HigherOvertimeRate)},
+         .notes = Wages,
+         .calcboxHeight = 234},
+        {.heading = QStringLiteral("VAT (Value Added Tax)."),
+         .draw = procedure(&PersonalFinance::DrawValueAddedTax),
+         .values = {money(QStringLiteral("Product Cost"), v.ProductCost),
+                    percentage(QStringLiteral("VAT Rate %"), v.VatRate)},
+         .notes = Vat,
+         .calcboxHeight = 100},
+        {.heading = QStringLiteral("Hire Purchase and Credit."),
+         .draw = procedure(&PersonalFinance::DrawHirePurchase),
+         .values = {money(QStringLiteral("Cash Price"), v.CashPrice),
+                    percentage(QStringLiteral("Deposit %"), v.DepositPercent),
+                    money(QStringLiteral("Repayment"), v.MonthlyRepayment),
+                    count(QStringLiteral("Months"), v.RepaymentMonths)},
+         .notes = HirePurchase,
+         .calcboxHeight = 167},
+        {.heading = QStringLiteral("Simple Interest."),
+         .draw = procedure(&PersonalFinance::DrawSimpleInterest),
+         .values = {money(QStringLiteral("Principal"), v.Principal),
+                    percentage(QStringLiteral("Rate %"), v.InterestRate),
+                    count(QStringLiteral("Years"), v.InvestmentYears)},
+         .notes = SimpleInterest,
+         .calcboxHeight = 100},
+        {.heading = QStringLiteral("Foreign Currency Conversion."),
+         .draw = procedure(&PersonalFinance::DrawCurrencyConversion),
+         .values = {money(QStringLiteral("£ Sterling"), v.SterlingAmount),
+                    decimal(QStringLiteral("Exch. Rate"), positive, v.ExchangeRate)},
+         .notes = Currency,
+         .calcboxHeight = 100},
+        {.heading = QStringLiteral("Income Tax."),
+         .draw = procedure(&PersonalFinance::DrawIncomeTax),
+         .values = {money(QStringLiteral("Income "), v.MonthlyIncome),
+                    money(QStringLiteral("Allowances"), v.TaxAllowance),
+                    percentage(QStringLiteral("Low tax %"), v.LowerTaxRate),
+                    money(QStringLiteral("Low tax band"), v.LowerTaxBand),
+                    percentage(QStringLiteral("High tax %"), v.HigherTaxRate)},
+         .notes = IncomeTax,
+         .calcboxHeight = 200},
+    });
+    for (int i = 0; i < FinancePairs; ++i) {
+        const double left = vb::twipsToPixels(FinancePairLeft + FinancePairWidth * i);
+        const double width = vb::twipsToPixels(FinancePairWidth);
+        SelectButton[i].SetLeft(left);
+        SelectButton[i].SetWidth(width);
+        InputLabel[i].SetLeft(left);
+        InputLabel[i].SetWidth(width);
+    }
+}
+
+// The entry dialog writes nothing for a sum of exactly 0; the field shows "£0.00" as every
+// other money text does.
+void PersonalFinance::InputLabel_Change(int index) {
+    const bool entering = IgnoreInputChange == 0;
+    TopicWindow::InputLabel_Change(index);
+    const SubTopicRow* row = currentRow();
+    if (!entering || row == nullptr || index < 0 || index >= static_cast<int>(row->values.size()))
+        return;
+    const ValuePair& pair = row->values[static_cast<std::size_t>(index)];
+    if (pair.quantity == Quantity::Money && pair.variable.value() == 0) {
+        IgnoreInputChange = True;
+        InputLabel[index].SetCaption(pair.fieldText());
+    }
+}
+
+// ---- wages and salaries ----
+
+void PersonalFinance::DrawWagesAndSalaries() {
+    const Values& v = values;
+    const FinanceWageInputs in{.annualSalary = v.AnnualSalary,
+                               .deductions = v.Deductions,
+                               .basicHours = v.BasicHours,
+                               .hourlyRate = v.HourlyRate,
+                               .standardOvertimeHours = v.StandardOvertimeHours,
+                               .standardOvertimeRate = v.StandardOvertimeRate,
+                               .higherOvertimeHours = v.HigherOvertimeHours,
+                               .higherOvertimeRate = v.HigherOvertimeRate};
+    const FinanceWages w = financeWages(in);
+    const TextStyle navy = boldText(LightBlue);
+    draw::text(50, 20, QStringLiteral("Annual Salary = ") + financeMoney(v.AnnualSalary), navy);
+    draw::fraction(50, 50, QStringLiteral("Gross monthy income"), QStringLiteral("Annual Salary"),
+                   QStringLiteral("12"), navy);
+    draw::text(draw::afterLast(10), 50, QStringLiteral(" = ") + financeMoney(w.grossMonthly), navy);
+    draw::text(50, 80,
+               QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") +
+                   financeMoney(w.netMonthly),
+               navy);
+    divider(110, Brown);
+    const TextStyle red = boldText(LightRed);
+    const TextStyle green = boldText(Green);
+    const TextStyle magenta = boldText(Magenta);
+    draw::text(
+        50, 130,
+        QStringLiteral("No. hours in a basic working week = ") + financeDecimal(v.BasicHours), red);
+    draw::text(50, 150, QStringLiteral("Normal hourly rate = ") + financeMoney(v.HourlyRate), red);
+    draw::text(50, 170,
+               QStringLiteral("No. hours overtime @ standard overtime rate = ") +
+                   financeDecimal(v.StandardOvertimeHours),
+               green);
+    draw::text(50, 190,
+               QStringLiteral("Standard overtime rate = ") + Times +
+                   financeDecimal(v.StandardOvertimeRate),
+               green);
+    draw::text(50, 210,
+               QStringLiteral("No. hours overtime @ higher overtime rate = ") +
+                   financeDecimal(v.HigherOvertimeHours),
+               magenta);
+    draw::text(50, 230,
+               QStringLiteral("Higher overtime rate = ") + Times +
+                   financeDecimal(v.HigherOvertimeRate),
+               magenta);
+    draw::textRight(540, 270,
+                    QStringLiteral("Normal weekly wage = basic Hours ") + Times +
+                        QStringLiteral(" normal hourly rate = ") + financeMoney(w.normalWeekly),
+                    red);
+    draw::textRight(540, 290,
+                    QStringLiteral("Overtime at std. rate = standard overtime rate ") + Times +
+                        QStringLiteral(" hours ") + Times +
+                        QStringLiteral(" normal hourly rate = ") + financeMoney(w.standardOvertime),
+                    green);
+    draw::textRight(540, 310,
+                    QStringLiteral("Overtime at higher rate = higher overtime rate ") + Times +
+                        QStringLiteral(" hours ") + Times +
+                        QStringLiteral(" normal hourly rate = ") + financeMoney(w.higherOvertime),
+                    magenta);
+    // The total stands apart from its name, underneath a rule exactly its own width.
+    const QString total = financeMoney(w.totalWeekly);
+    const TextStyle blue = boldText(Blue);
+    std::int16_t totalWidth = 0;
+    vb::skipOnError([&] { totalWidth = RichTextWidth(total, blue.size, True); });
+    draw::textRight(540, 335, total, blue);
+    draw::textRight(static_cast<std::int16_t>(535 - totalWidth), 335,
+                    QStringLiteral("Total wage for week = "), blue);
+    draw::line(12, 540, 330, 0, static_cast<float>(-totalWidth), 0, Blue);
+    draw::text(50, 380,
+               QStringLiteral("Excluding deductions made for National Insurance, Income Tax etc, "
+                              "by the employer."),
+               plainText(Black, 7));
+
+    useCalcbox();
+    const std::vector<WorkedLine> lines = financeWageLines(in);
+    draw::workedLine(10, 25, lines[0], Worked);
+    draw::workedLine(10, 50, lines[1], Worked);
+    draw::line(0, 10, 80, 0, 400, 0, LightBlue);
+    for (std::size_t k = 2; k < lines.size(); ++k)
+        draw::workedLine(10, static_cast<std::int16_t>(100 + 25 * (k - 2)), lines[k], Worked);
+}
+
+// ---- VAT and hire purchase ----
+
+void PersonalFinance::DrawValueAddedTax() {
+    const Values& v = values;
+    const FinanceVat vat = financeVat(v.ProductCost, v.VatRate);
+    divider(25, LightCyan);
+    divider(115, LightCyan);
+    divider(330, LightCyan);
+    draw::text(50, 50,
+               QStringLiteral("Cost of product or service = ") + financeMoney(v.ProductCost),
+               boldText(Blue));
+    draw::text(50, 75,
+               QStringLiteral("VAT is charged at ") + financeDecimal(v.VatRate) +
+                   QStringLiteral("%"),
+               boldText(LightRed));
+    const TextStyle navy = boldText(LightBlue);
+    draw::fraction(50, 180, QStringLiteral("Amount of VAT to be added"),
+                   QStringLiteral("Cost of product or service"), QStringLiteral("100"), navy);
+    draw::text(draw::afterLast(10), 180, Times + QStringLiteral(" VAT rate"), navy);
+    draw::text(212, 220, QStringLiteral("VAT = ") + financeMoney(vat.vat), navy);
+    draw::text(50, 260,
+               QStringLiteral("Total cost = Cost of product or service + VAT = ") +
+                   financeMoney(vat.total),
+               boldText(Green));
+
+    useCalcbox();
+    const std::vector<WorkedLine> lines = financeVatLines(v.ProductCost, v.VatRate);
+    draw::workedLine(10, 25, lines[0], Worked);
+    draw::workedLine(10, 60, lines[1], Worked);
+}
+
+void PersonalFinance::DrawHirePurchase() {
+    const Values& v = values;
+    const FinanceHirePurchaseInputs in{.cashPrice = v.CashPrice,
+                                       .depositPercent = v.DepositPercent,
+                                       .monthlyRepayment = v.MonthlyRepayment,
+                                       .months = v.RepaymentMonths};
+    const FinanceHirePurchase h = financeHirePurchase(in);
+    divider(25, Yellow);
+    divider(160, Yellow);
+    divider(360, Yellow);
+    draw::text(50, 50, QStringLiteral("Cash Price of product = ") + financeMoney(v.CashPrice),
+               boldText(Red));
+    draw::text(50, 75,
+               QStringLiteral("Percentage Deposit = ") + financeDecimal(v.DepositPercent) +
+                   QStringLiteral("%"),
+               boldText(Magenta));
+    draw::text(50, 100, QStringLiteral("Monthly Repayment = ") + financeMoney(v.MonthlyRepayment),
+               boldText(Brown));
+    draw::text(50, 125,
+               QStringLiteral("No. of Monthly Repayments = ") + financeDecimal(v.RepaymentMonths),
+               boldText(Cyan));
+    const TextStyle navy = boldText(LightBlue, 10);
+    draw::fraction(50, 200, QStringLiteral("Deposit"), QStringLiteral("cash price of product"),
+                   QStringLiteral("100"), navy);
+    draw::text(draw::afterLast(10), 200,
+               Times + QStringLiteral(" percentage deposit = ") + financeMoney(h.deposit), navy);
+    draw::text(50, 240,
+               QStringLiteral("Total of repayments = No. months ") + Times +
+                   QStringLiteral(" repayment = ") + financeMoney(h.repayments),
+               boldText(Green, 10));
+    draw::text(50, 280,
+               QStringLiteral("Credit price = deposit + total of repayments = ") +
+                   financeMoney(h.creditPrice),
+               boldText(LightRed, 10));
+    draw::text(50, 320,
+               QStringLiteral("Saving for cash payment = credit price - cash price = ") +
+                   financeMoney(h.cashSaving),
+               boldText(Blue, 10));
+
+    useCalcbox();
+    const std::vector<WorkedLine> lines = financeHirePurchaseLines(in);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        draw::workedLine(10, static_cast<std::int16_t>(25 + 25 * k), lines[k], Worked);
+}
+
+// ---- simple interest and currency ----
+
+void PersonalFinance::DrawSimpleInterest() {
+    const Values& v = values;
+    const FinanceInterest interest =
+        financeSimpleInterest(v.Principal, v.InterestRate, v.InvestmentYears);
+    divider(25, LightMagenta);
+    divider(125, LightMagenta);
+    divider(295, LightMagenta);
+    draw::text(50, 50, QStringLiteral("Amount Invested (Principal) = ") + financeMoney(v.Principal),
+               boldText(Blue));
+    draw::text(50, 75,
+               QStringLiteral("Interest per annum (Rate) = ") + financeDecimal(v.InterestRate) +
+                   QStringLiteral("%"),
+               boldText(Green));
+    draw::text(50, 100,
+               QStringLiteral("Period of Investment (Years) = ") +
+                   financeDecimal(v.InvestmentYears),
+               boldText(Cyan));
+    const TextStyle red = boldText(LightRed, 10);
+    draw::fraction(100, 180, QStringLiteral("Simple Interest"),
+                   QStringLiteral("Principal ") + Times + QStringLiteral(" Rate ") + Times +
+                       QStringLiteral(" Years"),
+                   QStringLiteral("100"), red);
+    draw::text(draw::afterLast(10), 180, QStringLiteral(" = ") + financeMoney(interest.interest),
+               red);
+    draw::text(100, 240,
+               QStringLiteral("End of year ") + financeDecimal(v.InvestmentYears) +
+                   QStringLiteral(". = principal + simple interest = ") +
+                   financeMoney(interest.amount),
+               boldText(Magenta, 10));
+
+    useCalcbox();
+    const std::vector<WorkedLine> lines =
+        financeSimpleInterestLines(v.Principal, v.InterestRate, v.InvestmentYears);
+    draw::workedLine(10, 25, lines[0], Worked);
+    draw::workedLine(10, 60, lines[1], Worked);
+}
+
+void PersonalFinance::DrawCurrencyConversion() {
+    const Values& v = values;
+    divider(25, LightGreen);
+    divider(115, LightGreen);
+    divider(250, LightGreen);
+    draw::text(50, 50, QStringLiteral("Currency in Sterling = ") + financeMoney(v.SterlingAmount),
+               boldText(Cyan));
+    draw::text(50, 75, QStringLiteral("US dollar exchange rate ") + financeDecimal(v.ExchangeRate),
+               boldText(LightBlue));
+    draw::text(100, 150,
+               QStringLiteral("US Dollars = Sterling ") + Times +
+                   QStringLiteral(" exchange rate = $") +
+                   financeDecimal(financeDollars(v.SterlingAmount, v.ExchangeRate)),
+               boldText(Red, 10));
+    draw::workedLine(50, 300, financeCurrencyCheck(v.SterlingAmount, v.ExchangeRate),
+                     plainText(Black));
+
+    useCalcbox();
+    draw::workedLine(10, 25, financeCurrencyLine(v.SterlingAmount, v.ExchangeRate), Worked);
+}
+
+// ---- income tax ----
+
+void PersonalFinance::DrawIncomeTax() {
+    const Values& v = values;
+    const FinanceTaxInputs in{.monthlyIncome = v.MonthlyIncome,
+                              .allowance = v.TaxAllowance,
+                              .lowerRate = v.LowerTaxRate,
+                              .lowerBand = v.LowerTaxBand,
+                              .higherRate = v.HigherTaxRate};
+    const FinanceTax tax = financeIncomeTax(in);
+    divider(10, ButtonFace);
+    divider(165, ButtonFace);
+    divider(360, ButtonFace);
+    draw::text(50, 20, QStringLiteral("Monthly Income = ") + financeMoney(v.MonthlyIncome),
+               boldText(Red));
+    draw::text(50, 50, QStringLiteral("Personal Tax Allowance = ") + financeMoney(v.TaxAllowance),
+               boldText(Cyan));
+    const TextStyle navy = boldText(LightBlue);
+    draw::text(50, 80,
+               QStringLiteral("Lower Tax Rate = ") + financeDecimal(v.LowerTaxRate) +
+                   QStringLiteral("%"),
+               navy);
+    draw::text(50, 110, QStringLiteral("Lower Tax Band = ") + financeMoney(v.LowerTaxBand), navy);
+    draw::text(50, 140,
+               QStringLiteral("Higher Tax Rate = ") + financeDecimal(v.HigherTaxRate) +
+                   QStringLiteral("%"),
+               boldText(Brown));
+    draw::text(70, 190,
+               QStringLiteral("Annual income = monthly income ") + Times +
+                   QStringLiteral(" 12 = ") + financeMoney(tax.annualIncome),
+               boldText(Magenta));
+    draw::text(70, 220,
+               QStringLiteral("Taxable income = annual income - personal allowance = ") +
+                   financeMoney(tax.taxableIncome),
+               boldText(Blue));
+    const TextStyle red = boldText(LightRed);
+    draw::fraction(
+        70, 250, QStringLiteral("Tax @ ") + financeDecimal(v.LowerTaxRate) + QStringLiteral("%"),
+        QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), red);
+    draw::text(draw::afterLast(10), 250,
+               Times + QStringLiteral(" lower tax rate = ") + financeMoney(tax.lowerTax), red);
+    const TextStyle green = boldText(Green);
+    draw::fraction(70, 290,
+                   QStringLiteral("Tax @ ") + financeDecimal(v.HigherTaxRate) + QStringLiteral("%"),
+                   QStringLiteral("annual income - lower tax band"), QStringLiteral("100"), green);
+    draw::text(draw::afterLast(10), 290,
+               Times + QStringLiteral(" Higher tax rate = ") + financeMoney(tax.higherTax), green);
+    draw::text(70, 320,
+               QStringLiteral("Tax payable per annum = tax @ ") + financeDecimal(v.LowerTaxRate) +
+                   QStringLiteral("% + tax @ ") + financeDecimal(v.HigherTaxRate) +
+                   QStringLiteral("% = ") + financeMoney(tax.payable),
+               boldText(Black));
+
+    useCalcbox();
+    const std::vector<WorkedLine> lines = financeIncomeTaxLines(in);
+    draw::workedLine(10, 25, lines[0], Worked);
+    draw::workedLine(10, 50, lines[1], Worked);
+    draw::workedLine(10, 85, lines[2], Worked);
+    draw::workedLine(10, 120, lines[3], Worked);
+    draw::workedLine(10, 150, lines[4], Worked);
+}
+
+KORVANE_WINDOW_FACTORY(PersonalFinance)

@@ -1,0 +1,227 @@
+// The personal finance window's sums and worked lines.
+#include "topics/statistics_finance/finance_calculations.h"
+
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/format.h"
+#include "platform/values/whole_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString TimesSpaced = QStringLiteral(" ") + Times + QStringLiteral(" ");
+
+// A number as its two-decimal text reads back: hours, years and rates are worked with the
+// figures the user sees.
+float shownFigure(float value) {
+    const float magnitude = financeDecimal(std::fabs(value)).toFloat();
+    return value < 0 ? -magnitude : magnitude;
+}
+
+// Below this the pence of a Single are still exact enough to show from the stored value.
+constexpr float LargestExactPence = 1e7f;
+
+} // namespace
+
+// Pence are rounded once, from the stored sum itself: taking a Single at 7 digits first would
+// round £2256.2949 up twice, to £2256.30.
+QString financeMoney(float pounds) {
+    if (pounds == 0)
+        return QStringLiteral("£0.00");
+    if (!(std::fabs(pounds) < LargestExactPence))
+        return FormatMoney(pounds);
+    return QStringLiteral("£") + vb::Format(static_cast<double>(pounds), QStringLiteral("#0.00"));
+}
+
+QString financeDecimal(float value) {
+    return FormatDecimal(value, -1);
+}
+
+// Rounded to pence from the stored value first, as financeMoney rounds, so that a result and
+// the same figure taken on as an operand agree (£2256.29, then 2256.29 - 1475).
+QString financeOperand(float value) {
+    if (std::fabs(value) >= 0.1f && std::fabs(value) < LargestExactPence)
+        return FormatValue(static_cast<float>(vb::Round(static_cast<double>(value), 2)), 0);
+    return FormatValue(value, 0);
+}
+
+// ---- wages and salaries ----
+
+FinanceWages financeWages(const FinanceWageInputs& in) {
+    FinanceWages out;
+    out.grossMonthly = in.annualSalary / 12;
+    out.netMonthly = in.annualSalary / 12 - in.deductions;
+    out.normalWeekly = in.basicHours * in.hourlyRate;
+    out.standardOvertime =
+        shownFigure(in.standardOvertimeHours) * in.standardOvertimeRate * in.hourlyRate;
+    out.higherOvertime =
+        shownFigure(in.higherOvertimeHours) * in.higherOvertimeRate * in.hourlyRate;
+    out.totalWeekly = out.normalWeekly + out.standardOvertime + out.higherOvertime;
+    return out;
+}
+
+std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
+    const FinanceWages w = financeWages(in);
+    const QString rate = financeMoney(in.hourlyRate);
+    return {
+        {.label = QStringLiteral("Gross monthy income"),
+         .numerator = financeOperand(in.annualSalary),
+         .denominator = QStringLiteral("12"),
+         .text = QStringLiteral(" = ") + financeMoney(w.grossMonthly)},
+        {.text = QStringLiteral("Nett monthly income = ") + financeOperand(w.grossMonthly) +
+                 QStringLiteral(" - ") + financeOperand(in.deductions) + QStringLiteral(" = ") +
+                 financeMoney(w.netMonthly)},
+        {.text = QStringLiteral("Normal weekly wage = ") + financeDecimal(in.basicHours) +
+                 TimesSpaced + rate + QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
+        {.text = QStringLiteral("Overtime pay at standard rate = ") +
+                 financeDecimal(in.standardOvertimeRate) + TimesSpaced +
+                 financeDecimal(in.standardOvertimeHours) + TimesSpaced + rate +
+                 QStringLiteral(" = ") + financeMoney(w.standardOvertime)},
+        {.text = QStringLiteral("Overtime pay at higher rate = ") +
+                 financeDecimal(in.higherOvertimeRate) + TimesSpaced +
+                 financeDecimal(in.higherOvertimeHours) + TimesSpaced + rate +
+                 QStringLiteral(" = ") + financeMoney(w.higherOvertime)},
+        {.text = QStringLiteral("Total wage for week = ") + financeOperand(w.normalWeekly) +
+                 QStringLiteral(" + ") + financeOperand(w.standardOvertime) +
+                 QStringLiteral(" + ") + financeOperand(w.higherOvertime) + QStringLiteral(" = ") +
+                 financeMoney(w.totalWeekly)},
+    };
+}
+
+// ---- VAT and hire purchase ----
+
+FinanceVat financeVat(float cost, float ratePercent) {
+    FinanceVat out;
+    out.vat = cost / 100 * ratePercent;
+    out.total = cost + out.vat;
+    return out;
+}
+
+std::vector<WorkedLine> financeVatLines(float cost, float ratePercent) {
+    const FinanceVat v = financeVat(cost, ratePercent);
+    return {
+        {.label = QStringLiteral("Amount of VAT to be added"),
+         .numerator = financeOperand(cost),
+         .denominator = QStringLiteral("100"),
+         .text = Times + QStringLiteral(" ") + financeOperand(ratePercent) + QStringLiteral(" = ") +
+                 financeMoney(v.vat)},
+        {.text = QStringLiteral("Total cost = ") + financeOperand(cost) + QStringLiteral(" + ") +
+                 financeOperand(v.vat) + QStringLiteral(" = ") + financeMoney(v.total)},
+    };
+}
+
+FinanceHirePurchase financeHirePurchase(const FinanceHirePurchaseInputs& in) {
+    FinanceHirePurchase out;
+    out.deposit = in.cashPrice / 100 * in.depositPercent;
+    out.repayments = in.months * in.monthlyRepayment;
+    out.creditPrice = out.deposit + out.repayments;
+    out.cashSaving = out.creditPrice - in.cashPrice;
+    return out;
+}
+
+std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs& in) {
+    const FinanceHirePurchase h = financeHirePurchase(in);
+    return {
+        {.label = QStringLiteral("Deposit"),
+         .numerator = financeOperand(in.cashPrice),
+         .denominator = QStringLiteral("100"),
+         .text = Times + QStringLiteral(" ") + financeOperand(in.depositPercent) +
+                 QStringLiteral(" = ") + financeMoney(h.deposit)},
+        {.text = QStringLiteral("Total of repayments = ") + financeOperand(in.months) +
+                 TimesSpaced + financeOperand(in.monthlyRepayment) + QStringLiteral(" = ") +
+                 financeMoney(h.repayments)},
+        {.text = QStringLiteral("Credit price = ") + financeOperand(h.deposit) +
+                 QStringLiteral(" + ") + financeOperand(h.repayments) + QStringLiteral(" = ") +
+                 financeMoney(h.creditPrice)},
+        {.text = QStringLiteral("Saving for cash payment = ") + financeOperand(h.creditPrice) +
+                 QStringLiteral(" - ") + financeOperand(in.cashPrice) + QStringLiteral(" = ") +
+                 financeMoney(h.cashSaving)},
+    };
+}
+
+// ---- simple interest and currency ----
+
+FinanceInterest financeSimpleInterest(float principal, float ratePercent, float years) {
+    FinanceInterest out;
+    out.interest = shownFigure(years) * (principal * ratePercent) / 100;
+    out.amount = out.interest + principal;
+    return out;
+}
+
+std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePercent,
+                                                   float years) {
+    const FinanceInterest i = financeSimpleInterest(principal, ratePercent, years);
+    return {
+        {.label = QStringLiteral("Simple Interest"),
+         .numerator = financeOperand(principal) + TimesSpaced + financeOperand(ratePercent) +
+                      TimesSpaced + financeOperand(years),
+         .denominator = QStringLiteral("100"),
+         .text = QStringLiteral(" = ") + financeMoney(i.interest)},
+        {.text = QStringLiteral("End of year ") + financeDecimal(years) + QStringLiteral(". = ") +
+                 financeOperand(principal) + QStringLiteral(" + ") + financeOperand(i.interest) +
+                 QStringLiteral(" = ") + financeMoney(i.amount)},
+    };
+}
+
+float financeDollars(float sterling, float exchangeRate) {
+    return sterling * exchangeRate;
+}
+
+WorkedLine financeCurrencyLine(float sterling, float exchangeRate) {
+    return {.text = QStringLiteral("US Dollars = ") + financeOperand(sterling) + TimesSpaced +
+                    financeOperand(shownFigure(exchangeRate)) + QStringLiteral(" = $") +
+                    financeDecimal(financeDollars(sterling, exchangeRate))};
+}
+
+WorkedLine financeCurrencyCheck(float sterling, float exchangeRate) {
+    return {.label = QStringLiteral("Check from US dollars back to sterling"),
+            .numerator =
+                QStringLiteral("$") + financeOperand(financeDollars(sterling, exchangeRate)),
+            .denominator = financeOperand(shownFigure(exchangeRate)),
+            .text = QStringLiteral(" = ") + financeMoney(sterling)};
+}
+
+// ---- income tax ----
+
+FinanceTax financeIncomeTax(const FinanceTaxInputs& in) {
+    FinanceTax out;
+    out.annualIncome = in.monthlyIncome * 12;
+    out.taxableIncome = out.annualIncome - in.allowance;
+    out.lowerAmount = std::max(std::min(in.lowerBand, out.annualIncome) - in.allowance, 0.0f);
+    out.higherAmount = std::max(out.annualIncome - in.lowerBand, 0.0f);
+    out.lowerTax = out.lowerAmount / 100 * in.lowerRate;
+    out.higherTax = out.higherAmount / 100 * in.higherRate;
+    out.payable = out.lowerTax + out.higherTax;
+    return out;
+}
+
+std::vector<WorkedLine> financeIncomeTaxLines(const FinanceTaxInputs& in) {
+    const FinanceTax t = financeIncomeTax(in);
+    const float lowerTop = std::min(in.lowerBand, t.annualIncome);
+    return {
+        {.text = QStringLiteral("Annual income = ") + financeOperand(in.monthlyIncome) +
+                 QStringLiteral(" ") + Times + QStringLiteral(" 12 = ") +
+                 financeMoney(t.annualIncome)},
+        {.text = QStringLiteral("Taxable income = ") + financeOperand(t.annualIncome) +
+                 QStringLiteral(" -  ") + financeOperand(in.allowance) + QStringLiteral(" = ") +
+                 financeMoney(t.taxableIncome)},
+        {.label = QStringLiteral("Tax @ ") + financeDecimal(in.lowerRate) + QStringLiteral("%"),
+         .numerator =
+             financeOperand(lowerTop) + QStringLiteral(" - ") + financeOperand(in.allowance),
+         .denominator = QStringLiteral("100"),
+         .text = Times + QStringLiteral(" ") + financeOperand(in.lowerRate) +
+                 QStringLiteral(" = ") + financeMoney(t.lowerTax)},
+        {.label = QStringLiteral("Tax @ ") + financeDecimal(in.higherRate) + QStringLiteral("%"),
+         .numerator =
+             financeOperand(t.annualIncome) + QStringLiteral(" - ") + financeOperand(in.lowerBand),
+         .denominator = QStringLiteral("100"),
+         .text = Times + QStringLiteral(" ") + financeOperand(in.higherRate) +
+                 QStringLiteral(" = ") + financeMoney(t.higherTax)},
+        {.text = QStringLiteral("Tax payable per annum = ") + financeOperand(t.lowerTax) +
+                 QStringLiteral(" + ") + financeOperand(t.higherTax) + QStringLiteral(" = ") +
+                 financeMoney(t.payable)},
+    };
+}

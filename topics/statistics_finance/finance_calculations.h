@@ -1,0 +1,95 @@
+// The personal finance window's sums: wages and salaries, VAT, hire purchase, simple interest,
+// currency conversion and income tax, each with the worked lines its calculations panel prints.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QString>
+#include <vector>
+
+// A sum of money as every finance text shows it, in FormatMoney's form (the pound sign and
+// "#0.00"), but "£0.00" for nothing at all, so that a line never ends in a bare " = ".
+QString financeMoney(float pounds);
+// A number as the window writes an input that is not money: 7, 37.50.
+QString financeDecimal(float value);
+// A number as the worked lines write an operand: 1458.33, 2080.
+QString financeOperand(float value);
+
+struct FinanceWageInputs {
+    float annualSalary = 17500;
+    float deductions = 230.67f; // per month
+    float basicHours = 37.5f;
+    float hourlyRate = 5.9f;
+    float standardOvertimeHours = 7;
+    float standardOvertimeRate = 1.5f; // multiple of the hourly rate
+    float higherOvertimeHours = 5;
+    float higherOvertimeRate = 2;
+};
+struct FinanceWages {
+    float grossMonthly = 0;
+    float netMonthly = 0;
+    float normalWeekly = 0;
+    float standardOvertime = 0;
+    float higherOvertime = 0;
+    float totalWeekly = 0;
+};
+FinanceWages financeWages(const FinanceWageInputs& in);
+// The panel's lines: gross and net monthly income (0, 1), then the normal wage, the two
+// overtime pays and the week's total (2 to 5).
+std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in);
+
+struct FinanceVat {
+    float vat = 0;
+    float total = 0;
+};
+FinanceVat financeVat(float cost, float ratePercent);
+std::vector<WorkedLine> financeVatLines(float cost, float ratePercent);
+
+struct FinanceHirePurchaseInputs {
+    float cashPrice = 1475;
+    float depositPercent = 12.5f;
+    float monthlyRepayment = 86.33f;
+    float months = 24;
+};
+struct FinanceHirePurchase {
+    float deposit = 0;
+    float repayments = 0;
+    float creditPrice = 0;
+    float cashSaving = 0; // negative when credit is the cheaper
+};
+FinanceHirePurchase financeHirePurchase(const FinanceHirePurchaseInputs& in);
+std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs& in);
+
+struct FinanceInterest {
+    float interest = 0;
+    float amount = 0; // principal and interest at the end of the period
+};
+FinanceInterest financeSimpleInterest(float principal, float ratePercent, float years);
+std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePercent, float years);
+
+float financeDollars(float sterling, float exchangeRate);
+WorkedLine financeCurrencyLine(float sterling, float exchangeRate);
+// The way back, dollars over the rate, whose result is the amount that was converted.
+WorkedLine financeCurrencyCheck(float sterling, float exchangeRate);
+
+struct FinanceTaxInputs {
+    float monthlyIncome = 1200;
+    float allowance = 4768; // per year
+    float lowerRate = 23;   // per cent
+    float lowerBand = 9200; // per year: the income taxed at the lower rate at most
+    float higherRate = 40;  // per cent
+};
+struct FinanceTax {
+    float annualIncome = 0;
+    float taxableIncome = 0; // annual income less the allowance; may be negative
+    float lowerAmount = 0;   // taxed at the lower rate
+    float higherAmount = 0;  // taxed at the higher rate
+    float lowerTax = 0;
+    float higherTax = 0;
+    float payable = 0;
+};
+// The band is a threshold on the annual income: the income up to it, less the allowance, is
+// taxed at the lower rate and the income above it at the higher rate; neither amount goes
+// below nothing.
+FinanceTax financeIncomeTax(const FinanceTaxInputs& in);
+std::vector<WorkedLine> financeIncomeTaxLines(const FinanceTaxInputs& in);
