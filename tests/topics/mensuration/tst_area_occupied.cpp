@@ -11,6 +11,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/mensuration/line_checks.h"
 #include "topics/mensuration/AreaOccupied.h"
 
 #include <QTest>
@@ -22,13 +23,6 @@ constexpr int FirstPosition = 292; // the parallelogram, sub-topic 0 of the area
 struct Fixture : korvane::test::TopicFixture<AreaOccupied> {
     AreaOccupied& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
-
-// Each expected piece appears somewhere in the picture's printed line.
-void verifyLineHas(const vb::PictureBox& picture, const QStringList& pieces) {
-    const QString line = printedLine(picture);
-    for (const QString& piece : pieces)
-        QVERIFY2(line.contains(piece), qPrintable(piece + " in " + line));
-}
 
 // Enters a value the window corrects upwards, answering its "must be greater than" box.
 bool enterRaisedValue(vb::Form& window, int index, const QString& entry, const QString& raisedTo) {

@@ -8,6 +8,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/mensuration/line_checks.h"
 #include "topics/mensuration/Volume.h"
 
 #include <QTest>
@@ -19,13 +20,6 @@ constexpr int FirstPosition = 306; // the cylinder, sub-topic 0 of the volume to
 struct Fixture : korvane::test::TopicFixture<Volume> {
     Volume& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
-
-// Each expected piece appears somewhere in the picture's printed line.
-void verifyLineHas(const vb::PictureBox& picture, const QStringList& pieces) {
-    const QString line = printedLine(picture);
-    for (const QString& piece : pieces)
-        QVERIFY2(line.contains(piece), qPrintable(piece + " in " + line));
-}
 
 } // namespace
 
