@@ -1,0 +1,76 @@
+// The area formulas in single precision and their worked lines, figure by figure.
+#include "topics/mensuration/area_calculations.h"
+
+#include <QTest>
+
+class TestAreaCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void workedLines_data();
+    void workedLines();
+    void triangleArea();
+    void pyramidSurfaceIsTheSumItPrints();
+};
+
+void TestAreaCalculations::workedLines_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("parallelogram defaults")
+        << mensurationParallelogramWorking(28, 14, 60)
+        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.12 = 339.48cm²"};
+    // A right angle: the slant side is the height.
+    QTest::newRow("rectangle") << mensurationParallelogramWorking(10, 5, 90)
+                               << QStringList{"height = Sin(90) × 5 = 5cm",
+                                              "Area = 10 × 5 = 50cm²"};
+    QTest::newRow("trapezium defaults") << QStringList{mensurationTrapeziumWorking(28, 13, 19)}
+                                        << QStringList{"Area = (28 + 13) × 0.5 × 19 = 389.50cm²"};
+    QTest::newRow("triangle height") << QStringList{mensurationTriangleHeightWorking(14, 60)}
+                                     << QStringList{"height = Sin(60) × 14 = 12.12cm"};
+    // A Single is written from its 7 significant digits, so 3421.1945 shows as 3421.20.
+    QTest::newRow("annulus defaults")
+        << mensurationAnnulusWorking(33, 22)
+        << QStringList{"Area within A = 3.14 × 33² = 3421.20cm²",
+                       "Area within B = 3.14 × 22² = 1520.53cm²",
+                       "Annulus area = 3421.20 - 1520.53 = 1900.66cm²"};
+    // The first two lines join the plain number and cm², the last switches to m².
+    QTest::newRow("annulus in square metres")
+        << mensurationAnnulusWorking(99, 0)
+        << QStringList{"Area within A = 3.14 × 99² = 30790.75cm²",
+                       "Area within B = 3.14 × 0² = 0cm²", "Annulus area = 30790.75 - 0 = 3.08m²"};
+    QTest::newRow("cylinder defaults")
+        << mensurationCylinderSurfaceWorking(10, 15)
+        << QStringList{"End Area = 3.14 × 10² = 314.16cm²",
+                       "Curved area = 2 × 3.14 × 10 × 15 = 942.48cm²",
+                       "Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²"};
+    QTest::newRow("pyramid net defaults")
+        << mensurationPyramidNetWorking(28, 43)
+        << QStringList{"Area base = 28 × 28 = 784cm²",
+                       "Area triangle a, b, c or d = (28 ÷ 2) × 43 = 602cm²",
+                       "Surface area = 784 + (602 × 4) = 3192cm²"};
+}
+
+void TestAreaCalculations::workedLines() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    QCOMPARE(lines, expected);
+}
+
+void TestAreaCalculations::triangleArea() {
+    const MensurationTriangleArea triangle = mensurationTriangleArea(28, 14, 60);
+    QCOMPARE(triangle.numerator, QStringLiteral("28 × 12.12"));
+    QCOMPARE(triangle.result, QStringLiteral(" = 169.74cm²"));
+    // Side 1 along the base: no height, no area.
+    QCOMPARE(mensurationTriangleArea(28, 14, 0).area, 0.0f);
+}
+
+// The surface is held at the figure printed for it, so base plus four triangles adds up.
+void TestAreaCalculations::pyramidSurfaceIsTheSumItPrints() {
+    const MensurationPyramidNet net = mensurationPyramidNet(2.5f, 3.3f);
+    QCOMPARE(net.baseArea, 6.25f);
+    QCOMPARE(net.triangleArea, 4.125f);
+    QCOMPARE(net.surfaceArea, 22.75f);
+}
+
+QTEST_GUILESS_MAIN(TestAreaCalculations)
+#include "tst_area_calculations.moc"

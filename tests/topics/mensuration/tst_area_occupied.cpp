@@ -1,0 +1,241 @@
+// The area window opened through the contents and worked through the value-entry dialog:
+// each figure's values, picture and worked lines, the angle limits of the three figures that
+// take one, the annulus radii limiting each other, the defaults every set-up restores (the
+// pyramid net's own height), and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "platform/forms/label.h"
+#include "platform/forms/message_box.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/mensuration/line_checks.h"
+#include "topics/mensuration/AreaOccupied.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int FirstPosition = 292; // the parallelogram, sub-topic 0 of the area topic
+
+struct Fixture : korvane::test::TopicFixture<AreaOccupied> {
+    AreaOccupied& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+};
+
+// Enters a value the window corrects upwards, answering its "must be greater than" box.
+bool enterRaisedValue(vb::Form& window, int index, const QString& entry, const QString& raisedTo) {
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than ") +
+                            raisedTo);
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
+
+} // namespace
+
+class TestAreaOccupied : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void anglesAreHeldToTheirRanges_data();
+    void anglesAreHeldToTheirRanges();
+    void annulusRadiiLimitEachOther();
+    void everySetUpRestoresTheDefaults();
+    void zeroLengthsDrawNoFigure_data();
+    void zeroLengthsDrawNoFigure();
+    void screenshots();
+};
+
+void TestAreaOccupied::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QStringList>("calculations");
+
+    QTest::newRow("parallelogram")
+        << 0 << "AREA:   Parallelogram Area." << QStringList{"28cm", "14cm", "60°"}
+        << QStringList{"base = 28cm", "Area = 339.48cm²", "angle a = 60°", "angle b = 120°",
+                       "= 12.12cm"}
+        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.12 = 339.48cm²"};
+    QTest::newRow("trapezium") << 1 << "AREA:   Trapezium Area."
+                               << QStringList{"28cm", "19cm", "13cm", "60°"}
+                               << QStringList{"Area = 389.50cm²", "angle a = 60°", "angle b = 120°",
+                                              "angle c = 102°", "angle d = 78°"}
+                               << QStringList{"Area = (28 + 13) × 0.5 × 19 = 389.50cm²"};
+    QTest::newRow("triangle") << 2 << "AREA:   Triangle Area." << QStringList{"28cm", "14cm", "60°"}
+                              << QStringList{"height = 12.12cm", "Area = 169.74cm²",
+                                             "angle ø = 60°"}
+                              << QStringList{"height = Sin(60) × 14 = 12.12cm", "28 × 12.12",
+                                             " = 169.74cm²"};
+    QTest::newRow("annulus") << 3 << "AREA:   Annulus Area." << QStringList{"33cm", "22cm"}
+                             << QStringList{"Area within A = 3421.20cm²",
+                                            "Annulus area = 1900.66cm²"}
+                             << QStringList{"Annulus area = 3421.20 - 1520.53 = 1900.66cm²"};
+    QTest::newRow("cylinder")
+        << 4 << "AREA:   Cylinder Surface Area." << QStringList{"10cm", "15cm"}
+        << QStringList{"End Area = 314.16cm²", "Total surface area = 1570.80cm²"}
+        << QStringList{"Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²"};
+    QTest::newRow("pyramid net") << 5 << "AREA:   Pyramid Net and Surface Area."
+                                 << QStringList{"28cm", "43cm"}
+                                 << QStringList{"slant height = 43cm", "Surface area = 3192cm²"}
+                                 << QStringList{"Surface area = 784 + (602 × 4) = 3192cm²"};
+}
+
+void TestAreaOccupied::subTopicsThroughTheContents() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QStringList, calculations);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(subTopic);
+    QCOMPARE(window.Caption(), caption);
+    QCOMPARE(ToolbarMask[AreaOccupied::FormNumber], 15);
+    for (int i = 0; i < fields.size(); ++i) {
+        QVERIFY(window.InputLabel[i].Visible());
+        QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    for (int i = static_cast<int>(fields.size()); i < 4; ++i)
+        QVERIFY(!window.InputLabel[i].Visible());
+    verifyEditorButtons(window);
+    verifyShows(*window.Picture1, picture);
+    verifyLineHas(*window.Calcbox, calculations);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes2.isEmpty());
+}
+
+void TestAreaOccupied::anglesAreHeldToTheirRanges_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("restrictedTo"); // the "restricted to" message, if any
+    QTest::addColumn<QString>("raisedTo");     // the "must be greater than" message, if any
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("parallelogram above 90") << 0 << 2 << "95"
+                                            << "90°"
+                                            << ""
+                                            << "90°";
+    QTest::newRow("parallelogram below 30") << 0 << 2 << "20"
+                                            << ""
+                                            << "30°"
+                                            << "30°";
+    QTest::newRow("half a degree to even, up") << 0 << 2 << "59.5"
+                                               << ""
+                                               << ""
+                                               << "60°";
+    QTest::newRow("half a degree to even, down") << 0 << 2 << "60.5"
+                                                 << ""
+                                                 << ""
+                                                 << "60°";
+    QTest::newRow("trapezium below 30") << 1 << 3 << "20"
+                                        << ""
+                                        << "30°"
+                                        << "30°";
+    QTest::newRow("trapezium above 170") << 1 << 3 << "175"
+                                         << "170°"
+                                         << ""
+                                         << "170°";
+    QTest::newRow("trapezium leaning back") << 1 << 3 << "120"
+                                            << ""
+                                            << ""
+                                            << "120°";
+    QTest::newRow("triangle above 90") << 2 << 2 << "120"
+                                       << "90°"
+                                       << ""
+                                       << "90°";
+    QTest::newRow("triangle flat") << 2 << 2 << "0"
+                                   << ""
+                                   << ""
+                                   << "0°";
+}
+
+void TestAreaOccupied::anglesAreHeldToTheirRanges() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, restrictedTo);
+    QFETCH(QString, raisedTo);
+    QFETCH(QString, field);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(subTopic);
+    if (raisedTo.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
+    else
+        QVERIFY(enterRaisedValue(window, index, entry, raisedTo));
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    verifyLineHas(*window.Picture1, {QStringLiteral(" = ") + field});
+}
+
+void TestAreaOccupied::annulusRadiiLimitEachOther() {
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(3);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, "40", "33cm"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("33cm"));
+    // Equal radii: no ring.
+    verifyShows(*window.Picture1, {"Annulus area = 0cm²"});
+    window.Proc_1();
+    QVERIFY(enterRaisedValue(window, 0, "10", "22cm"));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("22cm"));
+}
+
+// Every set-up gives back the nine defaults; the pyramid net alone starts from a height of
+// 43cm, and the triangle's height does not carry over.
+void TestAreaOccupied::everySetUpRestoresTheDefaults() {
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(0);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, "50", QString()));
+    verifyShows(*window.Picture1, {"base = 50cm"});
+    fixture.open(2);
+    verifyShows(*window.Picture1, {"base = 28cm"});
+    fixture.open(5);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("43cm"));
+    fixture.open(1);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("19cm"));
+}
+
+void TestAreaOccupied::zeroLengthsDrawNoFigure_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("area");
+
+    QTest::newRow("parallelogram") << 0 << QStringList{"0", "0"} << "Area = 0cm²";
+    QTest::newRow("trapezium") << 1 << QStringList{"0", "0", "0"} << "Area = 0cm²";
+    QTest::newRow("triangle") << 2 << QStringList{"0"} << "Area = 0cm²";
+    QTest::newRow("cylinder") << 4 << QStringList{"0", "0"} << "Total surface area = 0cm²";
+    QTest::newRow("pyramid net") << 5 << QStringList{"0", "0"} << "Surface area = 0cm²";
+}
+
+void TestAreaOccupied::zeroLengthsDrawNoFigure() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, area);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(subTopic);
+    for (int i = 0; i < entries.size(); ++i)
+        QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
+    verifyShows(*window.Picture1, {area});
+    const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);
+    QVERIFY2(!all.contains("nan") && !all.contains("inf"), qPrintable(all));
+}
+
+void TestAreaOccupied::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 6; ++k) {
+        AreaOccupied& window = fixture.open(k);
+        QVERIFY(saveScreenshot(window, QStringLiteral("area_%1").arg(k)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestAreaOccupied)
+#include "tst_area_occupied.moc"

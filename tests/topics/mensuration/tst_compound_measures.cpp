@@ -1,0 +1,152 @@
+// The compound measures window opened through the contents and worked through the
+// value-entry dialog: each sub-topic's buttons, fields, picture and worked line, entries taken
+// as they are (zero and negative), the defaults a set-up restores, its own contents entries
+// beside the Ohm's law window's, and screenshots of every sub-topic.
+#include "common/shared_state.h"
+#include "platform/forms/label.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_checks.h"
+#include "topics/mensuration/CompoundMeasures.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int FirstPosition = 312; // density, sub-topic 0 of the compound measures topic
+constexpr int OhmsLawFormNumber = 8;
+
+struct Fixture : korvane::test::TopicFixture<CompoundMeasures> {
+    CompoundMeasures& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+};
+
+} // namespace
+
+class TestCompoundMeasures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void subTopicsThroughTheContents_data();
+    void subTopicsThroughTheContents();
+    void enteredValuesAreTakenAsTheyAre_data();
+    void enteredValuesAreTakenAsTheyAre();
+    void choosingASubTopicRestoresTheDefaults();
+    void screenshots();
+};
+
+void TestCompoundMeasures::subTopicsThroughTheContents_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QString>("calculation");
+
+    QTest::newRow("density") << 0 << "COMPOUND MEASURES:   Density."
+                             << QStringList{"Mass", "Volume"} << QStringList{"70g", "35cm³"}
+                             << QStringList{"Density = Mass ÷ Volume", "Mass = 70g",
+                                            "Volume = 35cm³", "= 2g/cm³", "a / b"}
+                             << "D = 70 35 = 2 = 2g/cm³";
+    QTest::newRow("mass") << 1 << "COMPOUND MEASURES:   Mass." << QStringList{"Density", "Volume"}
+                          << QStringList{"15.36g/cm³", "12.50cm³"}
+                          << QStringList{"Density = 15.36g/cm³", "M = D × V = 192g", "a × b"}
+                          << "M = 15.36 × 12.50 = 192 = 192g";
+    QTest::newRow("volume") << 2 << "COMPOUND MEASURES:   Volume." << QStringList{"Mass", "Density"}
+                            << QStringList{"19.55g", "23.36g/cm³"}
+                            << QStringList{"Mass = 19.55g", "Density = 23.36g/cm³", "= 0.84cm³"}
+                            << "V = 19.55 23.36 = 0.84 = 0.84cm³";
+    QTest::newRow("speed") << 3 << "COMPOUND MEASURES:   Speed." << QStringList{"Distance", "Time"}
+                           << QStringList{"125miles", "3.49hours"}
+                           << QStringList{"Distance = 125miles", "= 35.83mph",
+                                          "1 hour = 3600 seconds.", "a / (b / 3600)"}
+                           << "S = 125 3.49 = 35.83 = 35.83mph";
+    QTest::newRow("distance") << 4 << "COMPOUND MEASURES:   Distance."
+                              << QStringList{"Speed", "Time"} << QStringList{"65mph", "41.67mins"}
+                              << QStringList{"S = 65mph", "T = 41.67mins", "D = S × T = 45.14miles",
+                                             "1 minute = 60 seconds"}
+                              << "D = 65 × (2500 / 3600) = 45.14 = 45.14miles";
+    QTest::newRow("time") << 5 << "COMPOUND MEASURES:   Time." << QStringList{"Distance", "Speed"}
+                          << QStringList{"560miles", "55mph"}
+                          << QStringList{"Distance = 560miles", "Speed = 55mph", "= 10.18hours",
+                                         "Total distance travelled = average speed × time taken"}
+                          << "T = 560 55 = 10.18 = 10.18hours";
+}
+
+void TestCompoundMeasures::subTopicsThroughTheContents() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, picture);
+    QFETCH(QString, calculation);
+
+    Fixture fixture;
+    SubTopic[OhmsLawFormNumber] = 2;
+    ToolbarMask[OhmsLawFormNumber] = 31;
+    CompoundMeasures& window = fixture.open(subTopic);
+    QCOMPARE(window.Caption(), caption);
+    QCOMPARE(SubTopic[CompoundMeasures::FormNumber], subTopic);
+    QCOMPARE(ToolbarMask[CompoundMeasures::FormNumber], 15);
+    // The Ohm's law window's entries are its own.
+    QCOMPARE(SubTopic[OhmsLawFormNumber], 2);
+    QCOMPARE(ToolbarMask[OhmsLawFormNumber], 31);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(window.InputLabel[i].Visible());
+        QCOMPARE(window.SelectButton[i].Caption(), buttons[i]);
+        QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    QVERIFY(!window.InputLabel[2].Visible());
+    verifyEditorButtons(window);
+    verifyShows(*window.Picture1, picture);
+    QCOMPARE(printedLine(*window.Calcbox), calculation);
+    window.TheoryButton();
+    QVERIFY(!TopicNotes4.isEmpty());
+}
+
+void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("no volume") << 0 << 1 << "0"
+                               << "= ∞g/cm³";
+    QTest::newRow("new mass") << 0 << 0 << "140"
+                              << "= 4g/cm³";
+    QTest::newRow("no speed") << 5 << 1 << "0"
+                              << "= ∞s";
+}
+
+void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, result);
+
+    Fixture fixture;
+    CompoundMeasures& window = fixture.open(subTopic);
+    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, QString()));
+    verifyShows(*window.Picture1, {result});
+}
+
+void TestCompoundMeasures::choosingASubTopicRestoresTheDefaults() {
+    Fixture fixture;
+    CompoundMeasures& window = fixture.open(0);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, "140", QString()));
+    verifyShows(*window.Picture1, {"Mass = 140g"});
+    fixture.open(0);
+    verifyShows(*window.Picture1, {"Mass = 70g", "= 2g/cm³"});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("70g"));
+}
+
+void TestCompoundMeasures::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k < 6; ++k) {
+        CompoundMeasures& window = fixture.open(k);
+        QVERIFY(saveScreenshot(window, QStringLiteral("compound_measures_%1").arg(k)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestCompoundMeasures)
+#include "tst_compound_measures.moc"

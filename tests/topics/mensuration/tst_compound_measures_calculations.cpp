@@ -1,0 +1,56 @@
+// The compound measures in single precision: results, result texts and worked lines, with
+// the zero divisors that give "∞" and the 0 / 0 that gives "undefined".
+#include "topics/mensuration/compound_measures_calculations.h"
+
+#include <QTest>
+
+class TestCompoundMeasuresCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void workedLines_data();
+    void workedLines();
+};
+
+void TestCompoundMeasuresCalculations::workedLines_data() {
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<float>("first");
+    QTest::addColumn<float>("second");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("line");
+
+    using M = MensurationMeasure;
+    QTest::newRow("density") << int(M::Density) << 70.0f << 35.0f << "2g/cm³"
+                             << "D = 70/35 = 2 = 2g/cm³";
+    QTest::newRow("density of no volume") << int(M::Density) << 70.0f << 0.0f << "∞g/cm³"
+                                          << "D = 70/0 = ∞ = ∞g/cm³";
+    QTest::newRow("density of nothing") << int(M::Density) << 0.0f << 0.0f << "undefined"
+                                        << "D = 0/0 = undefined = undefined";
+    QTest::newRow("mass") << int(M::Mass) << 15.36f << 12.5f << "192g"
+                          << "M = 15.36 × 12.50 = 192 = 192g";
+    QTest::newRow("negative mass") << int(M::Mass) << -2.0f << 3.0f << "6g"
+                                   << "M = (-2) × 3 = (-6) = 6g";
+    QTest::newRow("volume") << int(M::Volume) << 19.55f << 23.36f << "0.84cm³"
+                            << "V = 19.55/23.36 = 0.84 = 0.84cm³";
+    QTest::newRow("speed") << int(M::Speed) << 125.0f << 12560.0f << "35.83mph"
+                           << "S = 125/3.49 = 35.83 = 35.83mph";
+    QTest::newRow("speed in no time") << int(M::Speed) << 125.0f << 0.0f << "∞mph"
+                                      << "S = 125/0 = ∞ = ∞mph";
+    QTest::newRow("distance") << int(M::Distance) << 65.0f << 2500.0f << "45.14miles"
+                              << "D = 65 × (2500 / 3600) = 45.14 = 45.14miles";
+    QTest::newRow("time") << int(M::Time) << 560.0f << 55.0f << "10.18hours"
+                          << "T = 560/55 = 10.18 = 10.18hours";
+}
+
+void TestCompoundMeasuresCalculations::workedLines() {
+    QFETCH(int, measure);
+    QFETCH(float, first);
+    QFETCH(float, second);
+    QFETCH(QString, result);
+    QFETCH(QString, line);
+    const auto m = static_cast<MensurationMeasure>(measure);
+    QCOMPARE(mensurationCompoundResultText(m, first, second), result);
+    QCOMPARE(mensurationCompoundWorking(m, first, second).flattened(), line);
+}
+
+QTEST_GUILESS_MAIN(TestCompoundMeasuresCalculations)
+#include "tst_compound_measures_calculations.moc"

@@ -1,0 +1,618 @@
+// The area topic window: its sub-topic table, the angle and radius limits, and the six
+// figures.
+#include "topics/mensuration/AreaOccupied.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/framework/value_entry.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/mensuration/AreaOccupiedNotes.h"
+#include "topics/mensuration/area_calculations.h"
+#include "topics/mensuration/volume_calculations.h"
+
+#include <QPointF>
+#include <cmath>
+
+namespace {
+
+constexpr float Radians = MensurationRadiansPerDegree;
+
+float degreesOf(double radians) {
+    return static_cast<float>(radians / Radians);
+}
+
+ValuePair lengthPair(const QString& caption, float& variable) {
+    return {.caption = caption, .quantity = Quantity::Length, .variable = variable};
+}
+
+void boldLine(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
+    draw::text(x, y, text, boldText(colour));
+}
+
+void greyLine(std::int16_t x, std::int16_t y, const QString& text) {
+    draw::text(x, y, text, plainText(Grey));
+}
+
+void greyHeading(std::int16_t x, std::int16_t y, const QString& text) {
+    draw::text(x, y, text, underlinedText(Grey));
+}
+
+void lineBetween(std::int16_t style, QPointF from, QPointF to, std::int32_t colour) {
+    draw::line(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
+               static_cast<float>(to.x()), static_cast<float>(to.y()), colour);
+}
+
+// An arc of `radius` about `centre` from `from` to `to` degrees.
+void arc(QPointF centre, float radius, std::int32_t colour, float from, float to) {
+    draw::circle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour,
+                 from * Radians, to * Radians);
+}
+
+void outline(const QPointF corners[4], std::int32_t colour) {
+    lineBetween(0, corners[0], corners[3], colour);
+    lineBetween(0, corners[0], corners[1], colour);
+    lineBetween(0, corners[1], corners[2], colour);
+    lineBetween(0, corners[2], corners[3], colour);
+}
+
+void letter(double x, double y, const QString& text, std::int32_t colour) {
+    draw::text(vb::CInt(x), vb::CInt(y), text, plainText(colour));
+}
+
+// The drawing scale that makes `sum` fill `room` units; 0 when there is nothing to scale,
+// and the figure then collapses to its first corner.
+float scaleFor(float room, float sum) {
+    const float scale = room / sum;
+    return std::isfinite(scale) ? scale : 0;
+}
+
+// The number of a square root that rounding has taken just below 0.
+float rootOf(float square) {
+    return square > 0 ? std::sqrt(square) : 0;
+}
+
+} // namespace
+
+AreaOccupied::AreaOccupied()
+    : EquationEditorWindow({.name = formName(),
+                            .title = QStringLiteral("AREA"),
+                            .formNumber = FormNumber,
+                            .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                            .triggers = 3,
+                            .xOffset = 0,
+                            .yScale = 1.0f}) {
+    const TriggerButtons editorButton = EquationEditorWindow::editorButton();
+    const ValuePair angle{.caption = QStringLiteral("angle a"),
+                          .quantity = Quantity::PositiveAngle,
+                          .variable = values.AngleA,
+                          .format = [](float value) { return FormatAngle(value); },
+                          .limitByWindow = procedure(&AreaOccupied::limitAngle)};
+    ValuePair triangleAngle = angle;
+    triangleAngle.caption = QStringLiteral("angle ø");
+    ValuePair outer = lengthPair(QStringLiteral("radius Ra"), values.OuterRadius);
+    ValuePair inner = lengthPair(QStringLiteral("radius Rb"), values.InnerRadius);
+    outer.limitByWindow = inner.limitByWindow = procedure(&AreaOccupied::limitRadius);
+    const ValuePair base = lengthPair(QStringLiteral("base"), values.BaseLength);
+    setSubTopics({
+        {.heading = QStringLiteral("Parallelogram Area."),
+         .draw = procedure(&AreaOccupied::DrawParallelogramArea),
+         .values = {base, lengthPair(QStringLiteral("slant height"), values.SlantHeight), angle},
+         .triggers = editorButton,
+         .notes = AreaOccupiedNotes::Parallelogram},
+        {.heading = QStringLiteral("Trapezium Area."),
+         .draw = procedure(&AreaOccupied::DrawTrapeziumArea),
+         .values = {base, lengthPair(QStringLiteral("height"), values.VerticalHeight),
+                    lengthPair(QStringLiteral("top"), values.TopLength), angle},
+         .triggers = editorButton,
+         .notes = AreaOccupiedNotes::Trapezium},
+        {.heading = QStringLiteral("Triangle Area."),
+         .draw = procedure(&AreaOccupied::DrawTriangleArea),
+         .values = {base, lengthPair(QStringLiteral("side 1."), values.SlantHeight), triangleAngle},
+         .triggers = editorButton,
+         .notes = AreaOccupiedNotes::Triangle},
+        {.heading = QStringLiteral("Annulus Area."),
+         .draw = procedure(&AreaOccupied::DrawAnnulusArea),
+         .values = {outer, inner},
+         .triggers = editorButton,
+         .notes = AreaOccupiedNotes::Annulus},
+        {.heading = QStringLiteral("Cylinder Surface Area."),
+         .draw = procedure(&AreaOccupied::DrawCylinderSurfaceArea),
+         .values = {lengthPair(QStringLiteral("radius"), values.CylinderRadius),
+                    lengthPair(QStringLiteral("length"), values.CylinderLength)},
+         .triggers = editorButton,
+         .notes = AreaOccupiedNotes::CylinderSurface},
+        {.heading = QStringLiteral("Pyramid Net and Surface Area."),
+         .draw = procedure(&AreaOccupied::DrawPyramidNet),
+         .values = {lengthPair(QStringLiteral("base side"), values.BaseLength),
+                    lengthPair(QStringLiteral("height"), values.VerticalHeight)},
+         .triggers = editorButton,
+         .notes = AreaOccupiedNotes::PyramidNet,
+         .setUp = procedure(&AreaOccupied::setUpPyramidNet)},
+    });
+}
+
+void AreaOccupied::setUpPyramidNet() {
+    values.VerticalHeight = 43;
+}
+
+// The parallelogram's angle lies between 30° and 90°, the trapezium's between 30° and 170°
+// (its left side may lean either way), the triangle's at most 90°. The field then shows the
+// whole degrees in force, also when only the rounding changed the entry.
+void AreaOccupied::limitAngle(int index) {
+    switch (SubTopic[FormNumber]) {
+    case 0:
+        LimitInput(values.AngleA, 90, -1);
+        LimitInput(values.AngleA, 30, 0);
+        break;
+    case 1:
+        LimitInput(values.AngleA, 30, 0);
+        LimitInput(values.AngleA, 170, -1);
+        break;
+    case 2:
+        LimitInput(values.AngleA, 90, -1);
+        break;
+    default:
+        break;
+    }
+    IgnoreInputChange = True;
+    InputLabel[index].SetCaption(FormatAngle(values.AngleA));
+}
+
+// The annulus's radii limit each other: the inner one is never the greater.
+void AreaOccupied::limitRadius(int index) {
+    if (index == 0)
+        LimitInput(values.OuterRadius, values.InnerRadius, 0);
+    else
+        LimitInput(values.InnerRadius, values.OuterRadius, -1);
+}
+
+void AreaOccupied::DrawParallelogramArea() {
+    const float b = values.BaseLength;
+    const float s = values.SlantHeight;
+    const float a = values.AngleA;
+    const float h = mensurationVerticalHeight(s, a);
+    boldLine(20, 110, QStringLiteral("base = ") + FormatLength(b), Brown);
+    boldLine(20, 130, QStringLiteral("Area = ") + FormatArea(h * b), Grey);
+
+    const float sine = std::sin(a * Radians);
+    const float cosine = std::cos(a * Radians);
+    const float slant = h / sine;
+    const float offset = slant * cosine;
+    const float rise = rootOf(slant * slant - offset * offset);
+    const float k = scaleFor(400, offset + rise + b);
+    const float T = k * b;
+    const float S = k * slant;
+    const float O = S * cosine;
+    const float D = rootOf(S * S - O * O);
+    const QPointF corners[4] = {
+        {250, 240}, {250 + O, 240 - D}, {250 + O + T, 240 - D}, {250 + T, 240}};
+    outline(corners, Black);
+
+    boldLine(20, 30, QStringLiteral("angle a = ") + FormatAngle(a), Cyan);
+    boldLine(20, 50, QStringLiteral("angle b = ") + FormatAngle(180 - a), Green);
+    boldLine(20, 70, QStringLiteral("angle c = ") + FormatAngle(a), LightRed);
+    boldLine(20, 90, QStringLiteral("angle d = ") + FormatAngle(180 - a), Magenta);
+
+    // The obtuse angle as drawn; an arctangent of nothing leaves it 0.
+    const float obtuse = std::floor(90 + degreesOf(std::atan(O / D)));
+    const float E = std::isfinite(obtuse) ? obtuse : 0;
+    const float t = 90 + degreesOf(std::atan(T));
+    arc(corners[0], 30, Cyan, 1, a);
+    arc(corners[1], 30, Green, a + 185, 359);
+    arc(corners[2], 30, LightRed, t, t + (180 - E) + 5);
+    arc(corners[3], 30, Magenta, 180 - E, 180);
+
+    const double topY = corners[1].y();
+    lineBetween(2, corners[0], {250, topY}, LightMagenta);
+    lineBetween(2, corners[1], {250, topY}, LightMagenta);
+    lineBetween(2, corners[2], {corners[2].x(), 240}, LightMagenta);
+    lineBetween(2, {corners[2].x(), 240}, corners[3], LightMagenta);
+    draw::text(210, vb::CInt(240 - D / 2 - 10), QStringLiteral("height"), plainText(LightBlue));
+    draw::textCentred(vb::CInt(250 + T / 2), 245, QStringLiteral("base"), plainText(Brown));
+    outline(corners, Black);
+
+    letter(255, 226, QStringLiteral("a"), Cyan);
+    letter(corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b"), Green);
+    letter(corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c"), LightRed);
+    letter(250 + T - 15, 226, QStringLiteral("d"), Magenta);
+    draw::text(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"),
+               plainText(Grey, 7));
+
+    // The four named examples along the bottom.
+    const TextStyle name = plainText(Black, 7);
+    draw::line(0, 305, 380, 0, 50, -50, Green, QStringLiteral("B"));
+    draw::textCentred(330, 385, QStringLiteral("Square"), name);
+    draw::line(0, 380, 380, 0, 75, -50, Cyan, QStringLiteral("B"));
+    draw::textCentred(420, 385, QStringLiteral("Rectangle"), name);
+    const auto leaningBox = [](float x, float width, float degrees, std::int32_t colour) {
+        draw::step(DrawPhasor, 0, vb::CInt(x), vb::CInt(380), vb::CInt(50), degrees, colour, 0);
+        draw::step(DrawPhasor, 0, vb::CInt(x + width), vb::CInt(380), vb::CInt(50), degrees, colour,
+                   0);
+        const float topX = x + 50 * std::cos(degrees * Radians);
+        const float topY = 380 - 50 * std::sin(degrees * Radians);
+        draw::line(0, topX, topY, 0, width, 0, colour);
+        draw::line(0, x, 380, -1, x + width, 380, colour);
+    };
+    leaningBox(475, 50, 45, Blue);
+    draw::textCentred(500, 385, QStringLiteral("Rhombus"), name);
+    leaningBox(575, 75, 75, LightBlue);
+    draw::textCentred(612, 385, QStringLiteral("Rhomboid"), name);
+
+    boldLine(20, 180, QStringLiteral("height = Sin(a) ") + Times + QStringLiteral(" slant height"),
+             LightBlue);
+    boldLine(20, 200, QStringLiteral("= ") + FormatLength(h), LightBlue);
+    draw::text(20, 225, QStringLiteral("Height is also known as"), plainText(LightBlue, 7));
+    draw::text(20, 240, QStringLiteral("'vertical height'"), plainText(LightBlue, 7));
+    boldLine(20, 285, QStringLiteral("A quadrilateral with parallel opposite sides."), Red);
+    boldLine(20, 300, QStringLiteral("Angles a and c are equal. Angles b and d are equal."), Red);
+    boldLine(20, 320,
+             QStringLiteral("a + b = 180") + DegreeSign + QStringLiteral(" :  c + d = 180") +
+                 DegreeSign,
+             Red);
+    boldLine(20, 340, QStringLiteral("a + b + c + d = 360") + DegreeSign, Red);
+    boldLine(20, 360, QStringLiteral("Area = base ") + Times + QStringLiteral(" height"), Red);
+
+    greyHeading(285, 5, QStringLiteral("Example."));
+    greyLine(285, 25, QStringLiteral("base (x) 12.5cm"));
+    greyLine(285, 40, QStringLiteral("slant height (b) 8cm"));
+    greyLine(285, 55, QStringLiteral("angle (a) = 85") + DegreeSign);
+    greyHeading(485, 5, QStringLiteral("Equation Editor."));
+    greyLine(485, 25, QStringLiteral("y = Sin(a / 57.3) ") + Times + QStringLiteral(" b"));
+    greyLine(485, 45, QStringLiteral("Area = x ") + Times + QStringLiteral(" y"));
+
+    useCalcbox();
+    const QStringList working = mensurationParallelogramWorking(b, s, a);
+    draw::text(10, 25, working[0], CalculationText);
+    draw::text(10, 60, working[1], CalculationText);
+}
+
+void AreaOccupied::DrawTrapeziumArea() {
+    const float b = values.BaseLength;
+    const float h = values.VerticalHeight;
+    const float t = values.TopLength;
+    const float a = values.AngleA;
+    boldLine(100, 10, QStringLiteral("base = ") + FormatLength(b), LightBlue);
+    boldLine(250, 10, QStringLiteral("height = ") + FormatLength(h), Brown);
+    boldLine(370, 10, QStringLiteral("top = ") + FormatLength(t), Red);
+    boldLine(420, 40, QStringLiteral("Area = ") + FormatArea(mensurationTrapeziumArea(b, t, h)),
+             Grey);
+
+    const float k = scaleFor(450, b + t + h);
+    const float B = k * b;
+    const float U = k * t;
+    const float S = k * h / std::sin(a * Radians);
+    const float O = S * std::cos(a * Radians);
+    const float D = rootOf(S * S - O * O);
+    const QPointF corners[4] = {
+        {240, 250}, {240 + O, 250 - D}, {240 + O + U, 250 - D}, {240 + B, 250}};
+    outline(corners, Black);
+
+    // The angles at the right, measured on the drawn figure; a flat figure leaves d at 0.
+    const float measured = std::floor(90 - degreesOf(std::atan((B - (U + O)) / D)));
+    const float angleD = std::isfinite(measured) ? measured : 0;
+    const float angleC = 180 - angleD;
+    boldLine(20, 40, QStringLiteral("angle a = ") + FormatAngle(a), Blue);
+    boldLine(20, 60, QStringLiteral("angle b = ") + FormatAngle(180 - a), Green);
+    boldLine(20, 80, QStringLiteral("angle c = ") + FormatAngle(angleC), LightRed);
+    boldLine(20, 100, QStringLiteral("angle d = ") + FormatAngle(angleD), Magenta);
+
+    const float topStart = 90 + degreesOf(std::atan(U));
+    arc(corners[0], 30, Blue, 1, a);
+    arc(corners[1], 25, Green, a + 180, 359);
+    arc(corners[2], 25, LightRed, topStart, topStart + angleC);
+    arc(corners[3], 25, Magenta, 180 - angleD, 180);
+
+    const double topY = corners[1].y();
+    lineBetween(2, corners[1], {240, topY}, LightCyan);
+    lineBetween(2, corners[0], {240, topY}, LightCyan);
+    if (U >= B) {
+        lineBetween(2, corners[2], {corners[2].x(), 250}, LightCyan);
+        lineBetween(2, corners[3], {corners[2].x(), 250}, LightCyan);
+    } else {
+        lineBetween(2, corners[2], {240 + B, topY}, LightCyan);
+        lineBetween(2, corners[3], {240 + B, topY}, LightCyan);
+    }
+    draw::textCentred(vb::CInt(240 + B / 2), vb::CInt(topY - 15), QStringLiteral("top"),
+                      plainText(Red));
+    draw::text(196, vb::CInt(250 - D / 2 - 10), QStringLiteral("height"), plainText(Brown));
+    draw::textCentred(vb::CInt(240 + B / 2), 255, QStringLiteral("base"), plainText(LightBlue));
+    outline(corners, Grey);
+
+    letter(245, 236, QStringLiteral("a"), Blue);
+    letter(corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b"), Green);
+    letter(corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c"), LightRed);
+    letter(240 + B - 15, 236, QStringLiteral("d"), Magenta);
+
+    boldLine(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), Cyan);
+    boldLine(20, 330,
+             QStringLiteral("a + b = 180") + DegreeSign + QStringLiteral(" c + d = 180") +
+                 DegreeSign,
+             Cyan);
+    boldLine(20, 350, QStringLiteral("a + b + c + d = 360") + DegreeSign, Cyan);
+    boldLine(20, 370,
+             QStringLiteral("Area = (base + top) ") + Times + QStringLiteral(" .5 ") + Times +
+                 QStringLiteral(" height"),
+             Cyan);
+    draw::text(280, 375, QStringLiteral("The angles are unimportant for the area calculation."),
+               plainText(Black));
+
+    greyHeading(570, 145, QStringLiteral("Example."));
+    greyLine(570, 165, QStringLiteral("base (x) = 56cm"));
+    greyLine(570, 180, QStringLiteral("height (y) = 35cm"));
+    greyLine(570, 195, QStringLiteral("top (b) = 23cm"));
+    greyLine(570, 210, QStringLiteral("angle (a) = 55") + DegreeSign);
+    greyHeading(570, 240, QStringLiteral("Equation Editor."));
+    greyLine(570, 260,
+             QStringLiteral("Area = (x + b) ") + Times + QStringLiteral(" 0.5 ") + Times +
+                 QStringLiteral(" y"));
+
+    useCalcbox();
+    draw::text(10, 25, mensurationTrapeziumWorking(b, t, h), CalculationText);
+}
+
+void AreaOccupied::DrawTriangleArea() {
+    const float b = values.BaseLength;
+    const float s = values.SlantHeight;
+    const float a = values.AngleA;
+    const MensurationTriangleArea triangle = mensurationTriangleArea(b, s, a);
+    const float h = mensurationVerticalHeight(s, a);
+    values.VerticalHeight = h;
+    const QString angleSign = QStringLiteral("ø");
+    boldLine(30, 40, QStringLiteral("base = ") + FormatLength(b), Green);
+    boldLine(30, 60, QStringLiteral("side 1. = ") + FormatLength(s), Blue);
+    boldLine(30, 80, QStringLiteral("angle ") + angleSign + QStringLiteral(" = ") + FormatAngle(a),
+             Red);
+    boldLine(30, 100, QStringLiteral("height = ") + FormatLength(h), Magenta);
+    boldLine(30, 120, QStringLiteral("Area = ") + FormatArea(triangle.area), LightRed);
+
+    const float k = scaleFor(250, b);
+    const float drawnBase = k * b;
+    const std::int16_t side = vb::CInt(k * s);
+    const std::int16_t halfSide = vb::CInt(side / 2.0);
+    const float cosine = std::cos(a * Radians);
+    const float sine = std::sin(a * Radians);
+    const QPointF corner{225, 260};
+    const QPointF apex{225 + side * cosine, 260 - side * sine};
+    const QPointF baseEnd{225 + drawnBase, 260};
+    draw::textRight(vb::CInt(225 + halfSide * cosine - 10), vb::CInt(260 - halfSide * sine),
+                    QStringLiteral("side 1."), plainText(Blue));
+    draw::line(2, 225, 260, 0, drawnBase, static_cast<float>(apex.y() - 260), Grey,
+               QStringLiteral("B"));
+    draw::step(DrawPhasor, 0, vb::CInt(225), vb::CInt(260), side, a, Blue, 0);
+    lineBetween(0, corner, baseEnd, Green);
+    lineBetween(0, apex, baseEnd, Brown);
+    draw::text(240, 245, angleSign, plainText(Red));
+    arc(corner, 30, Red, 1, a);
+    draw::text(vb::CInt(205 + drawnBase / 2), 268, QStringLiteral("base"), plainText(Green));
+    draw::step(DrawVerticalLabelArrow, 500.0f, 260.0f,
+               static_cast<float>((260 - apex.y() - 15) / 2), Magenta, -1, QStringLiteral("height"),
+               1, 1);
+    draw::text(450, 270, QStringLiteral("Height is also known as"), plainText(Magenta, 7));
+    draw::text(450, 285, QStringLiteral("'vertical height'"), plainText(Magenta, 7));
+
+    // The three named examples along the bottom.
+    const TextStyle name = plainText(Black, 7);
+    draw::macro(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
+    draw::textCentred(260, 383, QStringLiteral("Right angle"), name);
+    draw::macro(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
+    draw::circle(0, 340, 380, 20, LightRed, 0.0001f, 65 * Radians);
+    draw::circle(0, 400, 380, 20, LightRed, 115 * Radians, 180 * Radians);
+    draw::textCentred(370, 383, QStringLiteral("Isosceles"), name);
+    draw::step(DrawPhasor, 0, vb::CInt(450), vb::CInt(380), vb::CInt(80), 60.0f, Green, 0);
+    draw::step(DrawPhasor, 0, vb::CInt(530), vb::CInt(380), vb::CInt(80), 120.0f, Green, 0);
+    draw::line(0, 450, 380, -1, 530, 380, Green);
+    draw::circle(0, 450, 380, 20, LightRed, 0.0001f, 60 * Radians);
+    draw::circle(0, 530, 380, 20, LightRed, 120 * Radians, 180 * Radians);
+    draw::circle(0, 490, 315, 20, LightRed, 235 * Radians, 305 * Radians);
+    draw::textCentred(490, 383, QStringLiteral("Equilateral"), name);
+
+    boldLine(20, 245,
+             QStringLiteral("height = Sin(") + angleSign + QStringLiteral(") ") + Times +
+                 QStringLiteral(" side 1."),
+             Magenta);
+    draw::fraction(20, 280, QStringLiteral("Area"),
+                   QStringLiteral("base ") + Times + QStringLiteral(" height"), QStringLiteral("2"),
+                   boldText(LightRed));
+    draw::text(20, 305, QStringLiteral("angles are not important."), plainText(LightRed, 7));
+
+    greyHeading(285, 5, QStringLiteral("Example."));
+    greyLine(285, 25, QStringLiteral("base (x) 45cm"));
+    greyLine(285, 40, QStringLiteral("side 1. (b) 32cm"));
+    greyLine(285, 55, QStringLiteral("angle (a) = 49") + DegreeSign);
+    greyHeading(485, 5, QStringLiteral("Equation Editor."));
+    greyLine(485, 25, QStringLiteral("y = Sin(a / 57.3) ") + Times + QStringLiteral(" b"));
+    greyLine(485, 45, QStringLiteral("Area = (x ") + Times + QStringLiteral(" y) / 2"));
+
+    useCalcbox();
+    draw::text(10, 25, mensurationTriangleHeightWorking(s, a), CalculationText);
+    draw::workedLine(10, 60,
+                     {.label = QStringLiteral("Area"),
+                      .numerator = triangle.numerator,
+                      .denominator = QStringLiteral("2"),
+                      .text = triangle.result},
+                     CalculationText);
+}
+
+void AreaOccupied::DrawAnnulusArea() {
+    const float Ra = values.OuterRadius;
+    const float Rb = values.InnerRadius;
+    const MensurationAnnulus annulus = mensurationAnnulus(Ra, Rb);
+    boldLine(20, 40, QStringLiteral("Outer radius Ra = ") + FormatLength(Ra), LightBlue);
+    boldLine(20, 60, QStringLiteral("Inner radius Rb = ") + FormatLength(Rb), LightRed);
+    boldLine(20, 80, QStringLiteral("Area within A = ") + FormatArea(annulus.outerArea), Green);
+    boldLine(20, 100, QStringLiteral("Area within B = ") + FormatArea(annulus.innerArea), Cyan);
+    boldLine(20, 120, QStringLiteral("Annulus area = ") + FormatArea(annulus.area), Grey);
+
+    const float k = scaleFor(150, std::fabs(Ra) + std::fabs(Rb));
+    const float a = k * Ra;
+    const float b = k * Rb;
+    draw::circle(-2, 400, 125, a, LightGreen);
+    draw::circle(-2, 400, 125, b, Cyan);
+    const vb::PictureBox& picture = TargetPicture();
+    draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(125), vb::CInt(b), 40.0f, LightRed, 1);
+    letter(vb::CInt(picture.CurrentX()) - 10, vb::CInt(picture.CurrentY()) + 10,
+           QStringLiteral("B"), LightRed);
+    draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(125), vb::CInt(a), 145.0f, LightBlue, 1);
+    letter(vb::CInt(picture.CurrentX()) + 1, vb::CInt(picture.CurrentY()) + 10, QStringLiteral("A"),
+           LightBlue);
+
+    boldLine(20, 300, QStringLiteral("Area bounded by two concentric circles."), Grey);
+    boldLine(20, 320,
+             QStringLiteral("Area enclosed within A = pi ") + Times + QStringLiteral(" Ra") +
+                 Squared,
+             Green);
+    boldLine(20, 340,
+             QStringLiteral("Area enclosed within B = pi ") + Times + QStringLiteral(" Rb") +
+                 Squared,
+             Cyan);
+    boldLine(20, 360, QStringLiteral("Area of Annulus = Area A - Area B"), Grey);
+
+    greyHeading(520, 260, QStringLiteral("Example."));
+    greyLine(520, 280, QStringLiteral("Ra (a) = 45cm"));
+    greyLine(520, 300, QStringLiteral("Rb (b) = 25cm"));
+    greyLine(520, 320, QStringLiteral("pi (c) = 3.142"));
+    greyHeading(520, 340, QStringLiteral("Equation Editor."));
+    greyLine(520, 360,
+             QStringLiteral("(c ") + Times + QStringLiteral(" a ^ 2) - (c ") + Times +
+                 QStringLiteral(" b ^ 2)"));
+
+    useCalcbox();
+    const QStringList working = mensurationAnnulusWorking(Ra, Rb);
+    for (int i = 0; i < working.size(); ++i)
+        draw::text(10, static_cast<std::int16_t>(25 + 25 * i), working[i], CalculationText);
+}
+
+void AreaOccupied::DrawCylinderSurfaceArea() {
+    const float r = values.CylinderRadius;
+    const float L = values.CylinderLength;
+    const MensurationCylinderSurface surface = mensurationCylinderSurface(r, L);
+    boldLine(20, 40, QStringLiteral("radius = ") + FormatLength(r), LightRed);
+    boldLine(20, 60, QStringLiteral("length = ") + FormatLength(L), LightBlue);
+    boldLine(20, 100, QStringLiteral("End Area = ") + FormatArea(surface.endArea), Cyan);
+    boldLine(20, 120, QStringLiteral("Curved area = ") + FormatArea(surface.curvedArea), Brown);
+    boldLine(20, 140, QStringLiteral("Total surface area = ") + FormatArea(surface.totalArea),
+             Blue);
+
+    const float k = scaleFor(150, std::fabs(r) + std::fabs(L));
+    const float R = k * r;
+    const float S = k * L / YScale;
+    // The body, stacked ellipses; the faces and edges over it.
+    for (int i = 1; i <= S; ++i)
+        draw::circle(-2, 400, static_cast<float>(250 - i), R, LightCyan, 0, 0, 0.5f);
+    draw::circle(-2, 400, 250, R, LightCyan, 0, 0, 0.5f);
+    draw::circle(-3, 400, 250 - S, R, LightCyan, 0, 0, 0.5f);
+    draw::circle(0, 400, 250, R, Grey, 180 * Radians, 360 * Radians, 0.5f);
+    draw::circle(2, 400, 250, R, Grey, 1 * Radians, 180 * Radians, 0.5f);
+    draw::circle(2, 400, 250 - S, R + 5, Red, 0, 0, 0.5f);
+
+    draw::line(0, 400, 250, 0, -R, 0, LightRed);
+    const std::int16_t tip = vb::CInt(400 - R);
+    draw::step(DrawArrowLeft, tip, vb::CInt(250), LightRed, vb::CInt(5));
+    draw::text(static_cast<std::int16_t>(tip - 45), 245, QStringLiteral("radius"),
+               plainText(LightRed));
+    draw::textCentred(400, vb::CInt(250 - (S + R / 2) - 20), QStringLiteral("circumference"),
+                      plainText(Red));
+    draw::step(DrawVerticalLabelArrow, 400 + R + 14, 250.0f, S / 2, LightBlue, 0,
+               QStringLiteral("length"), 1, 1);
+
+    boldLine(20, 290, QStringLiteral("Surface Area = outer surface including ends."), Magenta);
+    boldLine(20, 310, QStringLiteral("End area = pi ") + Times + QStringLiteral(" r") + Squared,
+             Cyan);
+    boldLine(20, 330,
+             QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" pi ") + Times +
+                 QStringLiteral(" r"),
+             Red);
+    boldLine(20, 350,
+             QStringLiteral("Curved surface = circumference ") + Times + QStringLiteral(" length"),
+             Brown);
+    boldLine(20, 370,
+             QStringLiteral("Total surface area = Curved surface + (end surface ") + Times +
+                 QStringLiteral(" 2)"),
+             Blue);
+
+    greyHeading(520, 270, QStringLiteral("Example."));
+    greyLine(520, 290, QStringLiteral("radius (a) = 15cm"));
+    greyLine(520, 310, QStringLiteral("length (b) = 20cm"));
+    greyLine(520, 330, QStringLiteral("pi (c) = 3.142"));
+    greyHeading(450, 5, QStringLiteral("Equation Editor."));
+    greyLine(450, 25,
+             QStringLiteral("((2 ") + Times + QStringLiteral(" c ") + Times +
+                 QStringLiteral(" a) ") + Times + QStringLiteral(" b) + ((c ") + Times +
+                 QStringLiteral(" a ^2) ") + Times + QStringLiteral(" 2)"));
+
+    useCalcbox();
+    const QStringList working = mensurationCylinderSurfaceWorking(r, L);
+    for (int i = 0; i < working.size(); ++i)
+        draw::text(10, static_cast<std::int16_t>(25 + 25 * i), working[i], CalculationText);
+}
+
+void AreaOccupied::DrawPyramidNet() {
+    const float b = values.BaseLength;
+    const float H = values.VerticalHeight;
+    const MensurationPyramidNet net = mensurationPyramidNet(b, H);
+    boldLine(20, 30, QStringLiteral("base side. = ") + FormatLength(b), Blue);
+    // The side triangles' own height, which the sums and the net use.
+    boldLine(20, 50, QStringLiteral("slant height = ") + FormatLength(H), Red);
+    boldLine(20, 180, QStringLiteral("Area base = ") + FormatArea(net.baseArea), LightRed);
+    boldLine(20, 200,
+             QStringLiteral("Area of triangle a, b, c or d = ") + FormatArea(net.triangleArea),
+             Green);
+    boldLine(20, 220, QStringLiteral("Surface area = ") + FormatArea(net.surfaceArea), Magenta);
+
+    const float k = scaleFor(200, std::fabs(b) + std::fabs(H));
+    const float B = k * b;
+    const float D = k * H;
+    const float half = B / 2;
+    draw::line(2, 400 - half, 160 - half, 0, B, B, LightBlue, QStringLiteral("B"));
+    struct Side {
+        QPointF middle, end1, end2, outwards;
+        QString name;
+        double lift;
+    };
+    const Side sides[] = {
+        {{400, 160 - half}, {400 - half, 160 - half}, {400 + half, 160 - half}, {0, -1}, "a", 0},
+        {{400, 160 + half}, {400 - half, 160 + half}, {400 + half, 160 + half}, {0, 1}, "c", 5},
+        {{400 - half, 160}, {400 - half, 160 - half}, {400 - half, 160 + half}, {-1, 0}, "b", 5},
+        {{400 + half, 160}, {400 + half, 160 - half}, {400 + half, 160 + half}, {1, 0}, "d", 5},
+    };
+    for (const Side& side : sides) {
+        const QPointF apex = side.middle + side.outwards * D;
+        const QPointF halfway = side.middle + side.outwards * (D / 2);
+        lineBetween(0, side.middle, apex, White);
+        lineBetween(0, side.end1, apex, Black);
+        lineBetween(0, side.end2, apex, Black);
+        lineBetween(0, side.middle, halfway, White);
+        draw::textCentred(vb::CInt(halfway.x()), vb::CInt(halfway.y() - side.lift), side.name,
+                          plainText(LightBlue));
+    }
+
+    boldLine(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."),
+             Magenta);
+    boldLine(20, 350, QStringLiteral("base area = base side") + Squared, LightBlue);
+    boldLine(20, 370,
+             QStringLiteral("Triangle area = (base side ÷ 2) ") + Times + QStringLiteral(" height"),
+             Green);
+
+    greyHeading(550, 290, QStringLiteral("Example."));
+    greyLine(550, 310, QStringLiteral("base (b) = 15cm"));
+    greyLine(550, 330, QStringLiteral("height (a) = 20cm"));
+    greyHeading(550, 360, QStringLiteral("Equation Editor."));
+    greyLine(550, 380, QStringLiteral("b * b + b / 2 * a * 4"));
+
+    useCalcbox();
+    const QStringList working = mensurationPyramidNetWorking(b, H);
+    for (int i = 0; i < working.size(); ++i)
+        draw::text(10, static_cast<std::int16_t>(15 + 25 * i), working[i], CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(AreaOccupied)

@@ -1,0 +1,362 @@
+// The volume topic window: its sub-topic table and the five solids.
+#include "topics/mensuration/Volume.h"
+
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_printing.h"
+#include "common/drawing/text_style.h"
+#include "common/format/unit_format.h"
+#include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/mensuration/VolumeNotes.h"
+#include "topics/mensuration/volume_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float LongestLength = 99; // cm
+constexpr float Radians = 0.017453292f;
+
+ValuePair lengthPair(const QString& caption, float& variable) {
+    return {.caption = caption,
+            .quantity = Quantity::Length,
+            .variable = variable,
+            .limit = InputLimit{.limit = LongestLength, .mode = -1},
+            .magnitude = true};
+}
+
+// The drawing scale that makes the two lengths fill `room` units together; none when both
+// are 0, and the solid is then left out.
+bool scaleFor(float room, float first, float second, float& scale) {
+    const float sum = std::fabs(first) + std::fabs(second);
+    if (sum == 0)
+        return false;
+    scale = room / sum;
+    return true;
+}
+
+void valueLine(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
+    draw::text(x, y, text, boldText(colour, 9));
+}
+
+// "Example." and "Equation Editor." underlined, the example values and the expression, in
+// grey at x 20; `lines` holds the texts in order with their y.
+void exampleBlock(std::initializer_list<std::pair<std::int16_t, QString>> lines) {
+    for (const auto& [y, text] : lines) {
+        const bool heading =
+            text == QStringLiteral("Example.") || text == QStringLiteral("Equation Editor.");
+        draw::text(20, y, text, heading ? underlinedText(Grey) : plainText(Grey));
+    }
+}
+
+// An ellipse of aspect 0.5, or its arc from `from` to `to` degrees.
+void ellipse(float style, float x, float y, float radius, std::int32_t colour, float from = 0,
+             float to = 0) {
+    draw::circle(style, x, y, radius, colour, from * Radians, to * Radians, 0.5f);
+}
+
+} // namespace
+
+Volume::Volume()
+    : EquationEditorWindow({.name = formName(),
+                            .title = QStringLiteral("VOLUME"),
+                            .formNumber = FormNumber,
+                            .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit,
+                            .triggers = 3,
+                            .xOffset = 0}) {
+    const TriggerButtons editorButton = EquationEditorWindow::editorButton();
+    setSubTopics({
+        {.heading = QStringLiteral("Cylinder Volume."),
+         .draw = procedure(&Volume::DrawCylinderVolume),
+         .values = {lengthPair(QStringLiteral("radius"), values.SolidRadius),
+                    lengthPair(QStringLiteral("length"), values.SolidLength)},
+         .triggers = editorButton,
+         .notes = VolumeNotes::Cylinder},
+        {.heading = QStringLiteral("Triangular Prism Volume."),
+         .draw = procedure(&Volume::DrawPrismVolume),
+         .values = {lengthPair(QStringLiteral("base/height"), values.SolidBase),
+                    lengthPair(QStringLiteral("length"), values.SolidLength)},
+         .triggers = editorButton,
+         .notes = VolumeNotes::Prism,
+         .yScale = 1.0f},
+        {.heading = QStringLiteral("Pyramid Volume."),
+         .draw = procedure(&Volume::DrawPyramidVolume),
+         .values = {lengthPair(QStringLiteral("base"), values.SolidBase),
+                    lengthPair(QStringLiteral("height"), values.SolidHeight)},
+         .triggers = editorButton,
+         .notes = VolumeNotes::Pyramid,
+         .yScale = 1.0f},
+        {.heading = QStringLiteral("Cone Volume."),
+         .draw = procedure(&Volume::DrawConeVolume),
+         .values = {lengthPair(QStringLiteral("radius"), values.SolidRadius),
+                    lengthPair(QStringLiteral("height"), values.SolidHeight)},
+         .triggers = editorButton,
+         .notes = VolumeNotes::Cone,
+         .yScale = 1.0f},
+        {.heading = QStringLiteral("Sphere Volume."),
+         .draw = procedure(&Volume::DrawSphereVolume),
+         .values = {lengthPair(QStringLiteral("Diameter"), values.SphereDiameter)},
+         .triggers = editorButton,
+         .notes = VolumeNotes::Sphere,
+         .yScale = 1.0f},
+    });
+}
+
+void Volume::DrawCylinderVolume() {
+    const float R = values.SolidRadius;
+    const float L = values.SolidLength;
+    valueLine(50, 40, QStringLiteral("radius = ") + FormatLength(R), Blue);
+    valueLine(50, 60, QStringLiteral("length = ") + FormatLength(L), Red);
+    valueLine(50, 80, QStringLiteral("End area = ") + FormatArea(mensurationCylinderEndArea(R)),
+              LightBlue);
+    valueLine(50, 100, QStringLiteral("Volume = ") + FormatVolume(mensurationCylinderVolume(R, L)),
+              LightRed);
+
+    float scale = 0;
+    if (scaleFor(150, R, L, scale)) {
+        const float r = scale * R;
+        // The length is drawn so that on the picture it keeps its proportion to the radius.
+        const float l = scale * L / YScale;
+        ellipse(0, 450, 200 - l, r, Grey, 1, 180);
+        draw::line(0, 450 - r, 200, 0, 0, -l, Grey);
+        draw::line(0, 450 + r, 200, 0, 0, -l, Grey);
+        ellipse(0, 450, 200, r, Grey);
+        ellipse(0, 450, 200 - l, r, Grey);
+        // The base's back half is painted out in the background colour, leaving its front.
+        for (int a = 0; a <= 180; a += 10)
+            ellipse(0, 450, 200, r, White, static_cast<float>(a), static_cast<float>(a + 5));
+        ellipse(0, 450, 198, r, Grey, 180, 360);
+
+        draw::step(DrawPhasor, 0, vb::CInt(450), vb::CInt(200 - l), vb::CInt(r - 15), 30.0f, Blue,
+                   1);
+        const vb::PictureBox& picture = TargetPicture();
+        draw::text(vb::CInt(picture.CurrentX() + 10), vb::CInt((picture.CurrentY() - 10) * YScale),
+                   QStringLiteral("radius"), plainText(LightBlue));
+        draw::step(DrawVerticalLabelArrow, 450 + r + 10, 200.0f, l / 2 - 5, Red, 0,
+                   QStringLiteral("length"), 1, 1);
+    }
+
+    valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), Brown);
+    valueLine(20, 278, QStringLiteral("End area =  pi  ") + Times + QStringLiteral(" R") + Squared,
+              LightBlue);
+    valueLine(20, 296, QStringLiteral("Volume = End Area ") + Times + QStringLiteral(" length"),
+              LightRed);
+    exampleBlock({{140, QStringLiteral("Example.")},
+                  {160, QStringLiteral("radius (a) = 15cm")},
+                  {175, QStringLiteral("length (b) = 12cm")},
+                  {190, QStringLiteral("pi (c) = 3.142")},
+                  {210, QStringLiteral("Equation Editor.")},
+                  {230, QStringLiteral("c ") + Times + QStringLiteral(" a ^2 ") + Times +
+                            QStringLiteral(" b")}});
+
+    useCalcbox();
+    draw::workedLines(10, 25, mensurationCylinderWorking(R, L), CalculationText);
+}
+
+void Volume::DrawPrismVolume() {
+    const float B = values.SolidBase;
+    const float L = values.SolidLength;
+    valueLine(30, 40, QStringLiteral("base = ") + FormatLength(B), Blue);
+    valueLine(30, 60, QStringLiteral("height = ") + FormatLength(B), Green);
+    valueLine(30, 80, QStringLiteral("length = ") + FormatLength(L), Red);
+    valueLine(30, 100, QStringLiteral("End Area = ") + FormatArea(mensurationPrismEndArea(B)),
+              LightBlue);
+    valueLine(30, 120, QStringLiteral("Volume = ") + FormatVolume(mensurationPrismVolume(B, L)),
+              Brown);
+
+    float scale = 0;
+    if (scaleFor(250, B, L, scale)) {
+        const float b = scale * B;
+        const float l = scale * L;
+        constexpr float X0 = 350;
+        constexpr float Y0 = 250;
+        const float frontX = X0 + b / 1.5f;
+        const float frontY = Y0 + b / 5;
+        for (const auto& [x, y] :
+             {std::pair{X0, Y0 - b}, std::pair{X0, Y0}, std::pair{frontX, frontY}})
+            draw::line(0, x, y, 0, l, -l / 5, Black);
+        draw::line(0, X0, Y0, 0, 0, -b, Black);
+        draw::line(0, X0, Y0 - b, -1, frontX, frontY, Black);
+        draw::line(0, frontX, frontY, -1, X0, Y0, Black);
+        const float backX = X0 + l;
+        const float backY = Y0 - l / 5;
+        draw::line(0, backX, backY, 0, 0, -b, Black);
+        draw::line(0, backX, backY - b, -1, frontX + l, frontY - l / 5, Black);
+        draw::line(0, frontX + l, frontY - l / 5, -1, backX, backY, Black);
+
+        draw::text(vb::CInt(X0 - 40), vb::CInt(Y0 - b / 2), QStringLiteral("height"),
+                   plainText(Green));
+        draw::text(vb::CInt(X0 + b / 5), vb::CInt(Y0 + 5 + b / 10), QStringLiteral("base"),
+                   plainText(Blue));
+        draw::text(vb::CInt(vb::CInt(frontX) + l / 3), vb::CInt(frontY), QStringLiteral("length"),
+                   plainText(Red));
+    }
+
+    valueLine(20, 295, QStringLiteral("Space occupied by a solid."), Magenta);
+    draw::fraction(20, 335, QStringLiteral("End area"),
+                   QStringLiteral("base ") + Times + QStringLiteral(" height"), QStringLiteral("2"),
+                   boldText(LightBlue, 9));
+    valueLine(20, 370, QStringLiteral("Volume = End Area ") + Times + QStringLiteral(" length"),
+              Brown);
+    exampleBlock({{155, QStringLiteral("Example.")},
+                  {175, QStringLiteral("base/height (x) = 15cm")},
+                  {195, QStringLiteral("length (y) = 15cm")},
+                  {220, QStringLiteral("Equation Editor.")},
+                  {240, QStringLiteral("(x^2 / 2) ") + Times + QStringLiteral(" y")}});
+
+    useCalcbox();
+    const QList<WorkedLine> working = mensurationPrismWorking(B, L);
+    draw::workedLine(10, 25, working[0], CalculationText, 5);
+    draw::workedLine(10, 50, working[1], CalculationText);
+}
+
+void Volume::DrawPyramidVolume() {
+    const float B = values.SolidBase;
+    const float H = values.SolidHeight;
+    valueLine(30, 40, QStringLiteral("base = ") + FormatLength(B), Blue);
+    valueLine(30, 60, QStringLiteral("vertical height = ") + FormatLength(H), LightRed);
+    valueLine(30, 80, QStringLiteral("Volume ") + FormatVolume(mensurationPyramidVolume(B, H)),
+              Magenta);
+
+    float scale = 0;
+    if (scaleFor(280, B, H, scale)) {
+        const float b = scale * B;
+        const float h = scale * H;
+        constexpr float ApexX = 450;
+        constexpr float ApexY = 50;
+        const float frontLeftX = vb::CInt(ApexX - 0.66f * b);
+        const float frontLeftY = vb::CInt(ApexY + h);
+        const float frontRightX = vb::CInt(frontLeftX + b);
+        const float backLeftX = vb::CInt(frontLeftX + 0.33f * b);
+        const float backLeftY = vb::CInt(frontLeftY - 0.2f * b);
+        const float backRightX = vb::CInt(backLeftX + b);
+        draw::line(0, ApexX, ApexY, -1, frontLeftX, frontLeftY, Black);
+        draw::line(0, frontLeftX, frontLeftY, 0, b, 0, Black);
+        draw::line(0, frontRightX, frontLeftY, -1, ApexX, ApexY, Black);
+        draw::line(2, frontLeftX, frontLeftY, -1, backLeftX, backLeftY, Black);
+        draw::line(2, backLeftX, backLeftY, 0, b, 0, Black);
+        draw::line(0, backRightX, backLeftY, -1, frontRightX, frontLeftY, Black);
+        draw::line(2, ApexX, ApexY, -1, backLeftX, backLeftY, Black);
+        draw::line(0, ApexX, ApexY, -1, backRightX, backLeftY, Black);
+
+        draw::step(DrawHorizontalLabelArrow, frontLeftX, ApexY + h + 10, vb::CInt(b / 2 - 2), Blue,
+                   QStringLiteral("base"), 1, 1);
+        draw::step(DrawVerticalLabelArrow, frontLeftX + b + 10, ApexY + h, h / 2.2f, LightRed, 0,
+                   QStringLiteral("vertical height"), 1, 1);
+    }
+
+    valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), Magenta);
+    draw::fraction(20, 370, QStringLiteral("Volume"), QStringLiteral("1"), QStringLiteral("3"),
+                   boldText(Magenta, 9));
+    valueLine(draw::afterLast(10), 370,
+              Times + QStringLiteral(" base area ") + Times + QStringLiteral(" vertical height"),
+              Magenta);
+    exampleBlock({{155, QStringLiteral("Example.")},
+                  {175, QStringLiteral("base (x) = 12cm")},
+                  {195, QStringLiteral("height (y) = 20cm")},
+                  {220, QStringLiteral("Equation Editor.")},
+                  {240, QStringLiteral("x^2 ") + Times + QStringLiteral(" 0.33 ") + Times +
+                            QStringLiteral(" y")}});
+
+    useCalcbox();
+    draw::workedLines(10, 25, mensurationPyramidWorking(B, H), CalculationText);
+}
+
+void Volume::DrawConeVolume() {
+    const float R = values.SolidRadius;
+    const float H = values.SolidHeight;
+    valueLine(30, 40, QStringLiteral("base radius = ") + FormatLength(R), Blue);
+    valueLine(30, 60, QStringLiteral("vertical height = ") + FormatLength(H), LightRed);
+    valueLine(30, 80, QStringLiteral("base area = ") + FormatArea(mensurationConeBaseArea(R)),
+              Brown);
+    valueLine(30, 100, QStringLiteral("Volume = ") + FormatVolume(mensurationConeVolume(R, H)),
+              LightBlue);
+
+    float scale = 0;
+    if (scaleFor(220, R, H, scale)) {
+        const float r = scale * R;
+        const float h = scale * H;
+        ellipse(0, 450, 275, r, Black, 180, 360);
+        ellipse(2, 450, 275, r, Grey, 1, 180);
+        ellipse(0, 450, 275, r, Black, 180, 0);
+        draw::line(0, 450 - r, 275, -1, 450, 275 - h, Black);
+        draw::line(0, 450 + r, 275, -1, 449, 275 - h, Black);
+        draw::line(0, 450, 275, 0, -r, 0, Blue);
+        draw::step(DrawArrowLeft, vb::CInt(450 - r + 2), vb::CInt(275), Blue, vb::CInt(7));
+        draw::textRight(vb::CInt(450 - r - 5), 270, QStringLiteral("radius."), plainText(Blue));
+        draw::step(DrawVerticalLabelArrow, 450 + r + 10, 275.0f, h / 2 - 8, LightRed, 0,
+                   QStringLiteral("vertical height"), 1, 1);
+        draw::line(2, 450 + r + 10, 275 - h, 0, -r, 0, Grey);
+    }
+
+    valueLine(20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), Grey);
+    valueLine(20, 335,
+              QStringLiteral("base area = pi ") + Times + QStringLiteral(" base radius") + Squared,
+              Brown);
+    draw::fraction(20, 375, QStringLiteral("Volume = base area ") + Times + QStringLiteral(" "),
+                   QStringLiteral("vertical height"), QStringLiteral("3"), boldText(LightBlue, 9),
+                   draw::Equals::Hidden);
+    exampleBlock({{155, QStringLiteral("Example.")},
+                  {175, QStringLiteral("radius (a) = 6cm")},
+                  {195, QStringLiteral("height (b) = 9cm")},
+                  {215, QStringLiteral("pi (c) = 3.142")},
+                  {240, QStringLiteral("Equation Editor.")},
+                  {260, QStringLiteral("c ") + Times + QStringLiteral(" a^2 ") + Times +
+                            QStringLiteral(" b / 3")}});
+
+    useCalcbox();
+    const QList<WorkedLine> working = mensurationConeWorking(R, H);
+    draw::workedLine(10, 25, working[0], CalculationText);
+    draw::workedLine(10, 50, working[1], CalculationText);
+}
+
+void Volume::DrawSphereVolume() {
+    const float D = values.SphereDiameter;
+    valueLine(20, 40, QStringLiteral("sphere diameter = ") + FormatLength(D), Magenta);
+    valueLine(20, 70, QStringLiteral("sphere radius = ") + FormatLength(D / 2), Red);
+    valueLine(20, 100, QStringLiteral("Volume = ") + FormatVolume(mensurationSphereVolume(D)),
+              Blue);
+
+    // The sphere is drawn the same size whatever its diameter.
+    vb::PictureBox& picture = TargetPicture();
+    vb::skipOnError([&] {
+        picture.SetFillColor(vb::standardColour(Yellow));
+        picture.SetFillStyle(vb::FillStyle::Solid);
+    });
+    draw::circle(0, 500, 165, 75, Yellow);
+    vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
+    draw::circle(2, 500, 165, 75, LightBlue, 0, 0, 0.25f);
+    draw::step(DrawPhasor, 0, vb::CInt(500), vb::CInt(165), vb::CInt(75), 45.0f, Red, 1);
+    draw::text(vb::CInt(picture.CurrentX() + 5), vb::CInt(picture.CurrentY() - 10),
+               QStringLiteral("radius."), plainText(Green));
+    draw::step(DrawHorizontalLabelArrow, 425.0f, 165 - 93.75f, vb::CInt(74), Red, FormatLength(D),
+               1, 1);
+    draw::line(0, 425, 165, 0, 0, -93.75f, Magenta);
+    draw::line(0, 575, 165, 0, 0, -93.75f, Magenta);
+
+    valueLine(20, 310, QStringLiteral("Volume is the space occupied by a solid sphere."),
+              LightBlue);
+    draw::fraction(20, 345, QStringLiteral("Volume"), QStringLiteral("4"), QStringLiteral("3"),
+                   boldText(Brown, 9));
+    valueLine(draw::afterLast(10), 345,
+              Times + QStringLiteral(" pi ") + Times + QStringLiteral(" radius") + Cubed, Brown);
+    exampleBlock({{155, QStringLiteral("Example.")},
+                  {175, QStringLiteral("diameter (d) = 25cm")},
+                  {195, QStringLiteral("pi (c) = 3.142")},
+                  {220, QStringLiteral("Equation Editor.")},
+                  {240, QStringLiteral("4 / 3 ") + Times + QStringLiteral(" c ") + Times +
+                            QStringLiteral(" (d / 2) ^3")}});
+
+    useCalcbox();
+    draw::workedLine(20, 25, mensurationSphereWorking(D)[0], CalculationText);
+}
+
+KORVANE_WINDOW_FACTORY(Volume)

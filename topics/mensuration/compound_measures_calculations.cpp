@@ -1,0 +1,90 @@
+// The compound measures' formulas, result texts and worked lines.
+#include "topics/mensuration/compound_measures_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+namespace {
+
+constexpr float SecondsPerHour = 3600;
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+} // namespace
+
+float mensurationCompoundResult(MensurationMeasure measure, float first, float second) {
+    switch (measure) {
+    case MensurationMeasure::Density:
+    case MensurationMeasure::Volume:
+        return first / second;
+    case MensurationMeasure::Mass:
+        return first * second;
+    case MensurationMeasure::Speed:
+        return first / (second / SecondsPerHour);
+    case MensurationMeasure::Distance:
+        return second / SecondsPerHour * first;
+    case MensurationMeasure::Time:
+        break;
+    }
+    // Divided first, then turned into seconds.
+    return first / second * SecondsPerHour;
+}
+
+QString mensurationCompoundResultText(MensurationMeasure measure, float first, float second) {
+    const float result = mensurationCompoundResult(measure, first, second);
+    switch (measure) {
+    case MensurationMeasure::Density:
+        return FormatDensity(result);
+    case MensurationMeasure::Mass:
+        return FormatMass(result);
+    case MensurationMeasure::Volume:
+        return FormatVolume(result);
+    case MensurationMeasure::Speed:
+        return FormatSpeedMph(result);
+    case MensurationMeasure::Distance:
+        return FormatMiles(result);
+    case MensurationMeasure::Time:
+        break;
+    }
+    return FormatTime(result);
+}
+
+WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, float second) {
+    const float result = mensurationCompoundResult(measure, first, second);
+    const QString resultText = mensurationCompoundResultText(measure, first, second);
+    const QString equalsResult =
+        QStringLiteral("= ") + number(result) + QStringLiteral(" = ") + resultText;
+    switch (measure) {
+    case MensurationMeasure::Density:
+        return {.label = QStringLiteral("D"),
+                .numerator = number(first),
+                .denominator = number(second),
+                .text = equalsResult};
+    case MensurationMeasure::Mass:
+        return {.text = QStringLiteral("M = ") + number(first) + QStringLiteral(" × ") +
+                        number(second) + QStringLiteral(" ") + equalsResult};
+    case MensurationMeasure::Volume:
+        return {.label = QStringLiteral("V"),
+                .numerator = number(first),
+                .denominator = number(second),
+                .text = equalsResult};
+    case MensurationMeasure::Speed:
+        return {.label = QStringLiteral("S"),
+                .numerator = number(first),
+                .denominator = number(second / SecondsPerHour),
+                .text = equalsResult};
+    case MensurationMeasure::Distance:
+        return {.text = QStringLiteral("D = ") + number(first) + QStringLiteral(" × (") +
+                        number(second) + QStringLiteral(" / 3600) ") + equalsResult};
+    case MensurationMeasure::Time:
+        break;
+    }
+    // The quotient in hours before the time text of the seconds.
+    return {.label = QStringLiteral("T"),
+            .numerator = number(first),
+            .denominator = number(second),
+            .text =
+                QStringLiteral("= ") + number(first / second) + QStringLiteral(" = ") + resultText};
+}

@@ -1,0 +1,94 @@
+// The volume topic's formulas and worked lines.
+#include "topics/mensuration/volume_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+
+namespace {
+
+const QString Times = QStringLiteral(" × ");
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+} // namespace
+
+float mensurationCylinderEndArea(float radius) {
+    return radius * radius * MensurationPi;
+}
+
+float mensurationCylinderVolume(float radius, float length) {
+    return mensurationCylinderEndArea(radius) * length;
+}
+
+float mensurationPrismEndArea(float base) {
+    return base * base / 2;
+}
+
+float mensurationPrismVolume(float base, float length) {
+    return mensurationPrismEndArea(base) * length;
+}
+
+float mensurationPyramidVolume(float base, float height) {
+    return height / 3 * (base * base);
+}
+
+float mensurationConeBaseArea(float radius) {
+    return radius * radius * MensurationPi;
+}
+
+float mensurationConeVolume(float radius, float height) {
+    return height / 3 * mensurationConeBaseArea(radius);
+}
+
+float mensurationSphereVolume(float diameter) {
+    const float radius = diameter / 2;
+    return static_cast<float>(4.0 / 3.0 * MensurationPi) * (radius * radius * radius);
+}
+
+QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
+    const float endArea = mensurationCylinderEndArea(radius);
+    return {{.text = QStringLiteral("End Area = ") + number(MensurationPi) + Times +
+                     number(radius) + QStringLiteral("² = ") + FormatArea(endArea)},
+            {.text = QStringLiteral("Volume = ") + number(endArea) + Times + number(length) +
+                     QStringLiteral(" = ") +
+                     FormatVolume(mensurationCylinderVolume(radius, length))}};
+}
+
+QList<WorkedLine> mensurationPrismWorking(float base, float length) {
+    const float endArea = mensurationPrismEndArea(base);
+    return {{.label = QStringLiteral("End Area"),
+             .numerator = number(base) + Times + number(base),
+             .denominator = QStringLiteral("2"),
+             .text = QStringLiteral(" = ") + FormatArea(endArea)},
+            {.text = QStringLiteral("Volume = ") + number(endArea) + Times + number(length) +
+                     QStringLiteral(" = ") + FormatVolume(mensurationPrismVolume(base, length))}};
+}
+
+QList<WorkedLine> mensurationPyramidWorking(float base, float height) {
+    return {{.label = QStringLiteral("Volume"),
+             .numerator = QStringLiteral("1"),
+             .denominator = QStringLiteral("3"),
+             .text = QStringLiteral("× ") + number(base * base) + Times + number(height) +
+                     QStringLiteral(" = ") + FormatVolume(mensurationPyramidVolume(base, height))}};
+}
+
+QList<WorkedLine> mensurationConeWorking(float radius, float height) {
+    const float baseArea = mensurationConeBaseArea(radius);
+    return {{.text = QStringLiteral("base area = ") + number(MensurationPi) + Times +
+                     number(radius) + QStringLiteral("² = ") + FormatArea(baseArea)},
+            {.label = QStringLiteral("Volume = ") + number(baseArea) + Times,
+             .numerator = number(height),
+             .denominator = QStringLiteral("3"),
+             .text = QStringLiteral(" = ") + FormatVolume(mensurationConeVolume(radius, height)),
+             .labelEquals = false}};
+}
+
+QList<WorkedLine> mensurationSphereWorking(float diameter) {
+    return {{.label = QStringLiteral("Volume"),
+             .numerator = QStringLiteral("4"),
+             .denominator = QStringLiteral("3"),
+             .text = QStringLiteral("× 3.142 × ") + number(diameter / 2) + QStringLiteral("³ = ") +
+                     FormatVolume(mensurationSphereVolume(diameter))}};
+}
