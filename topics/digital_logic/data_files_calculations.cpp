@@ -61,6 +61,40 @@ DataFilesBucketLocation dataFilesBucketLocation(float searchKey, float firstKey,
     return found;
 }
 
+namespace {
+int onesIn(const QString& bits) {
+    return static_cast<int>(bits.count(QLatin1Char('1')));
+}
+} // namespace
+
+DataFilesParity dataFilesParity(const QString& bits, DataFilesParityMode mode, int errorBit,
+                                bool errorCleared) {
+    DataFilesParity sent;
+    const bool oddOnes = onesIn(bits) % 2 != 0;
+    if (mode == DataFilesParityMode::Even)
+        sent.parityBit = oddOnes ? QStringLiteral("1") : QStringLiteral("0");
+    else if (mode == DataFilesParityMode::Odd)
+        sent.parityBit = oddOnes ? QStringLiteral("0") : QStringLiteral("1");
+    const int parityOnes = sent.parityBit == QStringLiteral("1") ? 1 : 0;
+    sent.sentOnes = onesIn(bits) + parityOnes;
+    sent.receivedBits = bits;
+    const qsizetype inverted = bits.size() - 1 - errorBit;
+    if (!errorCleared && inverted >= 0 && inverted < bits.size()) {
+        const bool one = bits.at(inverted) == QLatin1Char('1');
+        sent.receivedBits[inverted] = one ? QLatin1Char('0') : QLatin1Char('1');
+    }
+    sent.receivedOnes = onesIn(sent.receivedBits) + parityOnes;
+    sent.correct = sent.receivedOnes == sent.sentOnes;
+    return sent;
+}
+
+float dataFilesPolynomial(const std::array<int, 8>& bytes, int coefficient) {
+    float polynomial = 0;
+    for (const int byte : bytes)
+        polynomial = static_cast<float>(double(polynomial) + double(byte) * byte * coefficient);
+    return polynomial;
+}
+
 int dataFilesWeightedSum(const QString& digits) {
     int sum = 0;
     const int length = static_cast<int>(digits.size());

@@ -46,6 +46,28 @@ struct DataFilesBucketLocation {
 DataFilesBucketLocation dataFilesBucketLocation(float searchKey, float firstKey,
                                                 float recordsPerBucket, float bucketNumber);
 
+// ---- parity and packet checksums ----
+
+enum class DataFilesParityMode { Even = 0, Odd = 1, None = 2 };
+
+// One byte sent with its parity bit over a link that may invert one data bit (the parity bit
+// itself is never inverted).
+struct DataFilesParity {
+    QString parityBit;    // "0" or "1"; empty without parity
+    int sentOnes = 0;     // the data's 1s and the parity bit
+    QString receivedBits; // the data as received, b7 first
+    int receivedOnes = 0; // the received data's 1s and the parity bit
+    bool correct = false; // the two counts agree
+};
+// `bits` is the data byte's eight binary digits, b7 first; `errorBit` 0 to 7 names the bit the
+// link inverts unless `errorCleared`.
+DataFilesParity dataFilesParity(const QString& bits, DataFilesParityMode mode, int errorBit,
+                                bool errorCleared);
+
+// The packet's polynomial: each byte squared times the coefficient, added up, each partial
+// sum held in single precision.
+float dataFilesPolynomial(const std::array<int, 8>& bytes, int coefficient);
+
 // ---- modulo-11 check digits ----
 
 // Each digit times its weight (1 for the rightmost, 2 for the next, ...) added together.

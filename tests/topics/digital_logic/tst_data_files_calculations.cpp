@@ -1,5 +1,6 @@
 // The data files models: the index sequential file's sector rule and key locations, the
 // bucket and record position, and the modulo-11 weighted sums.
+#include "common/format/number_conversion.h"
 #include "topics/digital_logic/data_files_calculations.h"
 
 #include <QTest>
@@ -12,6 +13,9 @@ private Q_SLOTS:
     void indexLocation();
     void bucketLocation_data();
     void bucketLocation();
+    void parity_data();
+    void parity();
+    void packetChecksum();
     void weightedSum_data();
     void weightedSum();
     void entryDigits_data();
@@ -89,6 +93,61 @@ void TestDataFilesCalculations::bucketLocation() {
     QCOMPARE(found.bucket, bucket);
     QCOMPARE(found.position, position);
     QVERIFY(found.position >= 1 && found.position <= int(found.recordsPerBucket));
+}
+
+void TestDataFilesCalculations::parity_data() {
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("errorBit");
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<QString>("parityBit");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<int>("receivedOnes");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("even, b4 inverted")
+        << "10011011" << 0 << 4 << false << "1" << 6 << "10001011" << 5 << false;
+    QTest::newRow("even, clean") << "10011011" << 0 << 4 << true << "1" << 6 << "10011011" << 6
+                                 << true;
+    QTest::newRow("odd") << "10011011" << 1 << 4 << false << "0" << 5 << "10001011" << 4 << false;
+    QTest::newRow("none") << "10011011" << 2 << 4 << false << "" << 5 << "10001011" << 4 << false;
+    QTest::newRow("zeros, odd") << "00000000" << 1 << 0 << true << "1" << 1 << "00000000" << 1
+                                << true;
+    QTest::newRow("b0 is the rightmost")
+        << "10011011" << 0 << 0 << false << "1" << 6 << "10011010" << 5 << false;
+    QTest::newRow("b7 is the leftmost")
+        << "10011011" << 0 << 7 << false << "1" << 6 << "00011011" << 5 << false;
+}
+
+void TestDataFilesCalculations::parity() {
+    QFETCH(QString, bits);
+    QFETCH(int, mode);
+    QFETCH(int, errorBit);
+    QFETCH(bool, cleared);
+    QFETCH(QString, parityBit);
+    QFETCH(int, sent);
+    QFETCH(QString, received);
+    QFETCH(int, receivedOnes);
+    QFETCH(bool, correct);
+    const DataFilesParity link =
+        dataFilesParity(bits, static_cast<DataFilesParityMode>(mode), errorBit, cleared);
+    QCOMPARE(link.parityBit, parityBit);
+    QCOMPARE(link.sentOnes, sent);
+    QCOMPARE(link.receivedBits, received);
+    QCOMPARE(link.receivedOnes, receivedOnes);
+    QCOMPARE(link.correct, correct);
+}
+
+void TestDataFilesCalculations::packetChecksum() {
+    std::array<int, 8> bytes{};
+    bytes.fill(255);
+    const float polynomial = dataFilesPolynomial(bytes, 9);
+    QCOMPARE(polynomial, 4681800.0f);
+    QCOMPARE(DecimalToBinary(QString::number(double(polynomial), 'f', 0), 16),
+             QStringLiteral("0111000001001000"));
+    QCOMPARE(dataFilesPolynomial({1, 2, 3, 0, 0, 0, 0, 0}, 4), 56.0f);
+    QCOMPARE(DecimalToBinary(QStringLiteral("1234"), 8), QStringLiteral("11010010"));
+    QCOMPARE(DecimalToBinary(QStringLiteral("4"), 4), QStringLiteral("0100"));
 }
 
 void TestDataFilesCalculations::weightedSum_data() {
