@@ -18,7 +18,9 @@ namespace {
 
 // The windows no contents entry opens (a caller opens them by name), with their TopicNumber.
 const QMap<QString, int> OpenedByNameOnly{{QStringLiteral("Oscillators"), 29},
-                                          {QStringLiteral("Algebra0"), 137}};
+                                          {QStringLiteral("Algebra0"), 137},
+                                          {QStringLiteral("LogicInterfacing"), 86},
+                                          {QStringLiteral("FlipFlop"), 81}};
 
 } // namespace
 

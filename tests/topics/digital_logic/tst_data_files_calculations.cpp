@@ -1,0 +1,186 @@
+// The data files models: the index sequential file's sector rule and key locations, the
+// bucket and record position, and the modulo-11 weighted sums.
+#include "common/format/number_conversion.h"
+#include "topics/digital_logic/data_files_calculations.h"
+
+#include <QTest>
+
+class TestDataFilesCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sectorsOfOneSurface();
+    void indexLocation_data();
+    void indexLocation();
+    void bucketLocation_data();
+    void bucketLocation();
+    void parity_data();
+    void parity();
+    void packetChecksum();
+    void weightedSum_data();
+    void weightedSum();
+    void entryDigits_data();
+    void entryDigits();
+};
+
+void TestDataFilesCalculations::sectorsOfOneSurface() {
+    const std::array<DataFilesSector, 8> sectors = dataFilesSectors(441);
+    const std::array<std::pair<int, int>, 8> expected{{{441, 443},
+                                                       {444, 445},
+                                                       {447, 448},
+                                                       {449, 450},
+                                                       {452, 452},
+                                                       {454, 455},
+                                                       {456, 457},
+                                                       {459, 460}}};
+    for (std::size_t k = 0; k < sectors.size(); ++k) {
+        QCOMPARE(sectors[k].firstKey, expected[k].first);
+        QCOMPARE(sectors[k].lastKey, expected[k].second);
+    }
+}
+
+void TestDataFilesCalculations::indexLocation_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("cylinder");
+    QTest::addColumn<int>("surface");
+    QTest::addColumn<int>("sector"); // -1 in no sector
+    QTest::newRow("default 452") << 452 << 2 << 2 << 4;
+    QTest::newRow("451 between sectors") << 451 << 2 << 2 << -1;
+    QTest::newRow("first key") << 1 << 0 << 0 << 0;
+    QTest::newRow("13 in no sector") << 13 << 0 << 0 << -1;
+    QTest::newRow("6 in no sector") << 6 << 0 << 0 << -1;
+    QTest::newRow("20 last of surface 0") << 20 << 0 << 0 << 7;
+    QTest::newRow("21 first of surface 1") << 21 << 0 << 1 << 0;
+    QTest::newRow("200") << 200 << 0 << 9 << 7;
+    QTest::newRow("201") << 201 << 1 << 0 << 0;
+    QTest::newRow("2000") << 2000 << 9 << 9 << 7;
+}
+
+void TestDataFilesCalculations::indexLocation() {
+    QFETCH(int, key);
+    QFETCH(int, cylinder);
+    QFETCH(int, surface);
+    QFETCH(int, sector);
+    const DataFilesIndexLocation found = dataFilesIndexLocation(key);
+    QCOMPARE(found.cylinder, cylinder);
+    QCOMPARE(found.surface, surface);
+    QCOMPARE(found.sector.value_or(-1), sector);
+}
+
+void TestDataFilesCalculations::bucketLocation_data() {
+    QTest::addColumn<float>("key");
+    QTest::addColumn<float>("firstKey");
+    QTest::addColumn<float>("records");
+    QTest::addColumn<float>("bucketNumber");
+    QTest::addColumn<int>("bucket");
+    QTest::addColumn<int>("position");
+    QTest::newRow("defaults") << 1234.0f << 100.0f << 12.0f << 125.0f << 219 << 7;
+    QTest::newRow("worked example") << 12764.0f << 1425.0f << 10.0f << 1200.0f << 2333 << 10;
+    QTest::newRow("key is the first key") << 100.0f << 100.0f << 12.0f << 125.0f << 125 << 1;
+    QTest::newRow("11 of 12 into the bucket") << 111.0f << 100.0f << 12.0f << 125.0f << 125 << 12;
+    QTest::newRow("never beyond the last") << 104.0f << 100.0f << 5.0f << 1.0f << 1 << 5;
+    QTest::newRow("no records counts one") << 1234.0f << 100.0f << 0.0f << 125.0f << 1259 << 1;
+}
+
+void TestDataFilesCalculations::bucketLocation() {
+    QFETCH(float, key);
+    QFETCH(float, firstKey);
+    QFETCH(float, records);
+    QFETCH(float, bucketNumber);
+    QFETCH(int, bucket);
+    QFETCH(int, position);
+    const DataFilesBucketLocation found =
+        dataFilesBucketLocation(key, firstKey, records, bucketNumber);
+    QCOMPARE(found.bucket, bucket);
+    QCOMPARE(found.position, position);
+    QVERIFY(found.position >= 1 && found.position <= int(found.recordsPerBucket));
+}
+
+void TestDataFilesCalculations::parity_data() {
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("errorBit");
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<QString>("parityBit");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<int>("receivedOnes");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("even, b4 inverted")
+        << "10011011" << 0 << 4 << false << "1" << 6 << "10001011" << 5 << false;
+    QTest::newRow("even, clean") << "10011011" << 0 << 4 << true << "1" << 6 << "10011011" << 6
+                                 << true;
+    QTest::newRow("odd") << "10011011" << 1 << 4 << false << "0" << 5 << "10001011" << 4 << false;
+    QTest::newRow("none") << "10011011" << 2 << 4 << false << "" << 5 << "10001011" << 4 << false;
+    QTest::newRow("zeros, odd") << "00000000" << 1 << 0 << true << "1" << 1 << "00000000" << 1
+                                << true;
+    QTest::newRow("b0 is the rightmost")
+        << "10011011" << 0 << 0 << false << "1" << 6 << "10011010" << 5 << false;
+    QTest::newRow("b7 is the leftmost")
+        << "10011011" << 0 << 7 << false << "1" << 6 << "00011011" << 5 << false;
+}
+
+void TestDataFilesCalculations::parity() {
+    QFETCH(QString, bits);
+    QFETCH(int, mode);
+    QFETCH(int, errorBit);
+    QFETCH(bool, cleared);
+    QFETCH(QString, parityBit);
+    QFETCH(int, sent);
+    QFETCH(QString, received);
+    QFETCH(int, receivedOnes);
+    QFETCH(bool, correct);
+    const DataFilesParity link =
+        dataFilesParity(bits, static_cast<DataFilesParityMode>(mode), errorBit, cleared);
+    QCOMPARE(link.parityBit, parityBit);
+    QCOMPARE(link.sentOnes, sent);
+    QCOMPARE(link.receivedBits, received);
+    QCOMPARE(link.receivedOnes, receivedOnes);
+    QCOMPARE(link.correct, correct);
+}
+
+void TestDataFilesCalculations::packetChecksum() {
+    std::array<int, 8> bytes{};
+    bytes.fill(255);
+    const float polynomial = dataFilesPolynomial(bytes, 9);
+    QCOMPARE(polynomial, 4681800.0f);
+    QCOMPARE(DecimalToBinary(QString::number(double(polynomial), 'f', 0), 16),
+             QStringLiteral("0111000001001000"));
+    QCOMPARE(dataFilesPolynomial({1, 2, 3, 0, 0, 0, 0, 0}, 4), 56.0f);
+    QCOMPARE(DecimalToBinary(QStringLiteral("1234"), 8), QStringLiteral("11010010"));
+    QCOMPARE(DecimalToBinary(QStringLiteral("4"), 4), QStringLiteral("0100"));
+}
+
+void TestDataFilesCalculations::weightedSum_data() {
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("sum");
+    QTest::newRow("worked example") << "55443320" << 144;
+    QTest::newRow("one digit") << "7" << 7;
+    QTest::newRow("zeros") << "0000" << 0;
+    QTest::newRow("neighbours swapped") << "55443302" << 142;
+}
+
+void TestDataFilesCalculations::weightedSum() {
+    QFETCH(QString, digits);
+    QFETCH(int, sum);
+    QCOMPARE(dataFilesWeightedSum(digits), sum);
+}
+
+void TestDataFilesCalculations::entryDigits_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("same length") << "55443320" << 8 << "55443320";
+    QTest::newRow("shorter: padded") << "123" << 6 << "000123";
+    QTest::newRow("longer: cut") << "55443320" << 4 << "3320";
+    QTest::newRow("zero") << "0" << 3 << "000";
+}
+
+void TestDataFilesCalculations::entryDigits() {
+    QFETCH(QString, entry);
+    QFETCH(int, length);
+    QFETCH(QString, digits);
+    QCOMPARE(dataFilesEntryDigits(entry, length), digits);
+}
+
+QTEST_APPLESS_MAIN(TestDataFilesCalculations)
+#include "tst_data_files_calculations.moc"

@@ -1,0 +1,112 @@
+// The data files window's models.
+#include "topics/digital_logic/data_files_calculations.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int KeysPerCylinder = 200;
+constexpr int KeysPerSurface = 20;
+constexpr int SurfacesPerCylinder = 10;
+constexpr double SectorStep = 2.4; // added in double precision, the sum kept in single
+
+// Nearest whole number, halves to even, as the language converts a single to an integer.
+int roundedHalfEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+} // namespace
+
+std::array<DataFilesSector, 8> dataFilesSectors(int surfaceFirstKey) {
+    std::array<DataFilesSector, 8> sectors{};
+    float position = static_cast<float>(surfaceFirstKey + 1);
+    for (std::size_t k = 0; k < sectors.size(); ++k) {
+        const float before = position;
+        position = static_cast<float>(double(position) + SectorStep);
+        sectors[k].firstKey = k == 0 ? surfaceFirstKey : roundedHalfEven(before);
+        sectors[k].lastKey = static_cast<int>(std::floor(position)) - 1;
+    }
+    return sectors;
+}
+
+DataFilesIndexLocation dataFilesIndexLocation(int key) {
+    DataFilesIndexLocation found;
+    found.cylinder = (key - 1) / KeysPerCylinder;
+    found.cylinderFirstKey = KeysPerCylinder * found.cylinder + 1;
+    found.surface = (key - found.cylinderFirstKey) / KeysPerSurface;
+    if (found.surface > SurfacesPerCylinder - 1)
+        found.surface = SurfacesPerCylinder - 1;
+    found.surfaceFirstKey = found.cylinderFirstKey + KeysPerSurface * found.surface;
+    found.sectors = dataFilesSectors(found.surfaceFirstKey);
+    for (std::size_t k = 0; k < found.sectors.size(); ++k) {
+        if (key >= found.sectors[k].firstKey && key <= found.sectors[k].lastKey) {
+            found.sector = static_cast<int>(k);
+            break;
+        }
+    }
+    return found;
+}
+
+DataFilesBucketLocation dataFilesBucketLocation(float searchKey, float firstKey,
+                                                float recordsPerBucket, float bucketNumber) {
+    DataFilesBucketLocation found;
+    found.recordsPerBucket = recordsPerBucket < 1 ? 1.0f : recordsPerBucket;
+    found.location = (searchKey - firstKey) / found.recordsPerBucket + bucketNumber;
+    found.bucket = static_cast<int>(std::floor(found.location));
+    found.fraction = found.location - std::floor(found.location);
+    const int position =
+        static_cast<int>(std::floor(found.fraction * found.recordsPerBucket + 0.5f)) + 1;
+    const int lastPosition = static_cast<int>(std::floor(found.recordsPerBucket));
+    found.position = position > lastPosition ? lastPosition : position;
+    return found;
+}
+
+namespace {
+int onesIn(const QString& bits) {
+    return static_cast<int>(bits.count(QLatin1Char('1')));
+}
+} // namespace
+
+DataFilesParity dataFilesParity(const QString& bits, DataFilesParityMode mode, int errorBit,
+                                bool errorCleared) {
+    DataFilesParity sent;
+    const bool oddOnes = onesIn(bits) % 2 != 0;
+    if (mode == DataFilesParityMode::Even)
+        sent.parityBit = oddOnes ? QStringLiteral("1") : QStringLiteral("0");
+    else if (mode == DataFilesParityMode::Odd)
+        sent.parityBit = oddOnes ? QStringLiteral("0") : QStringLiteral("1");
+    const int parityOnes = sent.parityBit == QStringLiteral("1") ? 1 : 0;
+    sent.sentOnes = onesIn(bits) + parityOnes;
+    sent.receivedBits = bits;
+    const qsizetype inverted = bits.size() - 1 - errorBit;
+    if (!errorCleared && inverted >= 0 && inverted < bits.size()) {
+        const bool one = bits.at(inverted) == QLatin1Char('1');
+        sent.receivedBits[inverted] = one ? QLatin1Char('0') : QLatin1Char('1');
+    }
+    sent.receivedOnes = onesIn(sent.receivedBits) + parityOnes;
+    sent.correct = sent.receivedOnes == sent.sentOnes;
+    return sent;
+}
+
+float dataFilesPolynomial(const std::array<int, 8>& bytes, int coefficient) {
+    float polynomial = 0;
+    for (const int byte : bytes)
+        polynomial = static_cast<float>(double(polynomial) + double(byte) * byte * coefficient);
+    return polynomial;
+}
+
+int dataFilesWeightedSum(const QString& digits) {
+    int sum = 0;
+    const int length = static_cast<int>(digits.size());
+    for (int i = 0; i < length; ++i) {
+        const int digit = digits.at(i).digitValue();
+        if (digit > 0)
+            sum += digit * (length - i);
+    }
+    return sum;
+}
+
+QString dataFilesEntryDigits(const QString& entryText, int length) {
+    const QString padded = QStringLiteral("0000000000") + entryText.trimmed();
+    return padded.right(length);
+}

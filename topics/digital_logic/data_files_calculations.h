@@ -1,0 +1,77 @@
+// The data files window's models: the index sequential file's cylinder, surface and sector
+// for a record key, the record's bucket and its place in the bucket, and the modulo-11
+// weighted sum behind a check digit.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// ---- index sequential file ----
+
+// One sector's keys, first to last.
+struct DataFilesSector {
+    int firstKey = 0;
+    int lastKey = 0;
+};
+
+// Where a key stands in the file of ten cylinders of 200 keys, ten surfaces of 20 keys a
+// cylinder and eight sectors a surface.
+struct DataFilesIndexLocation {
+    int cylinder = 0;
+    int cylinderFirstKey = 0; // F
+    int surface = 0;
+    int surfaceFirstKey = 0; // S
+    std::array<DataFilesSector, 8> sectors{};
+    std::optional<int> sector; // none: the key falls between two sectors
+};
+
+// The sectors of the surface whose first key is S. The running position is held in single
+// precision, so the gaps between sectors fall where its rounding puts them.
+std::array<DataFilesSector, 8> dataFilesSectors(int surfaceFirstKey);
+// The location of a whole-number key from 1 to 2000.
+DataFilesIndexLocation dataFilesIndexLocation(int key);
+
+// ---- records in buckets ----
+
+struct DataFilesBucketLocation {
+    float location = 0;         // (key - first key) / records per bucket + bucket number
+    float fraction = 0;         // the location's fraction
+    int bucket = 0;             // the location's whole part
+    float recordsPerBucket = 1; // the records per bucket in use: an entry of 0 counts 1
+    int position = 1;           // the record's place in the bucket, 1 to records per bucket
+};
+// The bucket and the record's place in it: the fraction times the records per bucket,
+// rounded, plus one, and never beyond the last record.
+DataFilesBucketLocation dataFilesBucketLocation(float searchKey, float firstKey,
+                                                float recordsPerBucket, float bucketNumber);
+
+// ---- parity and packet checksums ----
+
+enum class DataFilesParityMode { Even = 0, Odd = 1, None = 2 };
+
+// One byte sent with its parity bit over a link that may invert one data bit (the parity bit
+// itself is never inverted).
+struct DataFilesParity {
+    QString parityBit;    // "0" or "1"; empty without parity
+    int sentOnes = 0;     // the data's 1s and the parity bit
+    QString receivedBits; // the data as received, b7 first
+    int receivedOnes = 0; // the received data's 1s and the parity bit
+    bool correct = false; // the two counts agree
+};
+// `bits` is the data byte's eight binary digits, b7 first; `errorBit` 0 to 7 names the bit the
+// link inverts unless `errorCleared`.
+DataFilesParity dataFilesParity(const QString& bits, DataFilesParityMode mode, int errorBit,
+                                bool errorCleared);
+
+// The packet's polynomial: each byte squared times the coefficient, added up, each partial
+// sum held in single precision.
+float dataFilesPolynomial(const std::array<int, 8>& bytes, int coefficient);
+
+// ---- modulo-11 check digits ----
+
+// Each digit times its weight (1 for the rightmost, 2 for the next, ...) added together.
+int dataFilesWeightedSum(const QString& digits);
+// The operator's entry as exactly `length` digits: padded with zeros at the left, or cut to
+// its last `length` digits.
+QString dataFilesEntryDigits(const QString& entryText, int length);
