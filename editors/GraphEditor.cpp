@@ -517,6 +517,8 @@ void GraphEditor::Form_Load() {
     CurrentPicture = Picture1;
     IgnoreInputChange = True;
     Frame->SetVisible(false);
+    // The notes show only when asked for, never behind the keypad.
+    Label9->SetVisible(false);
     MoveTo->SetEnabled(false);
     // A loading starts the window's state afresh, so that the keypad, the toggles and the
     // copy action agree with what the window shows.
@@ -814,6 +816,9 @@ void GraphEditor::ShowGraphOrKeypad() {
     const bool keypadShown = DummyTrig1 != 0;
     MSChart1->SetVisible(!keypadShown);
     Frame->SetVisible(keypadShown);
+    // The keypad's frame is transparent: the notes would show through it.
+    if (keypadShown)
+        Label9->SetVisible(false);
     Examples->SetCaption(keypadShown ? QStringLiteral("Graphs") : QStringLiteral("Edit"));
 }
 
