@@ -1,6 +1,7 @@
 // korvane-bench: times the program's parts and prints a table, and writes it as JSON.
 // Run by hand (never as a test): korvane-bench [--json file] [--section name] [--repeat n]
 #include "bench_section.h"
+#include "graph_editor_section.h"
 #include "platform/forms/application_setup.h"
 #include "script_section.h"
 #include "startup_section.h"
@@ -25,7 +26,7 @@ struct NamedSection {
 const NamedSection kSections[] = {
     {"script", bench::runScriptSection},       {"startup", bench::runStartUpSection},
     {"redraw", bench::runRedrawSection},       {"entry", bench::runEntrySection},
-    {"windows", bench::runOpenWindowsSection},
+    {"windows", bench::runOpenWindowsSection}, {"graph", bench::runGraphEditorSection},
 };
 
 QJsonObject toJson(const bench::Result& result) {

@@ -3,6 +3,7 @@
 
 #include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
 #include "editors/InputTextForm.h"
 #include "editors/Programming.h"
 #include "platform/forms/form_registry.h"
@@ -11,6 +12,7 @@
 
 void addEditorWindows(vb::FormRegistry& registry) {
     registry.add(EquationEditor::formName(), [] { return std::make_unique<EquationEditor>(); });
+    registry.add(GraphEditor::formName(), [] { return std::make_unique<GraphEditor>(); });
     registry.add(AlgebraEditor::formName(), [] { return std::make_unique<AlgebraEditor>(); });
     registry.add(Programming::formName(), [] { return std::make_unique<Programming>(); });
     registry.add(InputTextForm::formName(), [] { return std::make_unique<InputTextForm>(); });
