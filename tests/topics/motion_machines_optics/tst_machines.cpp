@@ -1,0 +1,195 @@
+// The machines window opened through the contents and worked through the value-entry dialog:
+// the moment, the beam in equilibrium with its range limits, torque and the lever, the
+// defaults restored at each set-up, the notes, and screenshots of each sub-topic.
+#include "common/shared_state.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/motion_machines_optics/Machines.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int MomentPosition = 340; // sub-topic 0 of the machines topic
+
+using MachinesFixture = korvane::test::TopicFixture<Machines>;
+
+bool shows(const Machines& window, const QString& text) {
+    return printedTexts(*window.Picture1).contains(text);
+}
+
+bool calculationsShow(const Machines& window, const QString& text) {
+    return printedLine(*window.Calcbox).contains(text);
+}
+
+// Enters a value that the window corrects with an "Input range limited." box saying `message`.
+bool enterExpectingLimit(Machines& window, int index, const QString& entry,
+                         const QString& message) {
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
+
+const QString AtLeast =
+    QStringLiteral("Your input value is out of range and must be greater than ");
+const QString Restricted =
+    QStringLiteral("Your input value is out of range and has been restricted to ");
+
+} // namespace
+
+class TestMachines : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void momentOfForce();
+    void beamInEquilibrium();
+    void beamLimits();
+    void torque();
+    void lever();
+    void leverLimits();
+    void choosingAgainRestoresDefaults();
+    void notes();
+    void screenshots();
+};
+
+void TestMachines::momentOfForce() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Moment of Force."));
+    QCOMPARE(ToolbarMask[Machines::FormNumber], 15);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("250N"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("50cm"));
+    QVERIFY(window.InputLabel[1].Visible());
+    QVERIFY(!window.InputLabel[2].Visible());
+    QVERIFY(shows(window, QStringLiteral("Moment = 125N m")));
+    QVERIFY(shows(window, QStringLiteral("50cm")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 125 = 125N m")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("80")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("Moment = 200N m")));
+}
+
+void TestMachines::beamInEquilibrium() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 1);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Moments of Force in Equilibrium."));
+    QVERIFY(window.InputLabel[4].Visible());
+    QVERIFY(!window.InputLabel[5].Visible());
+    QVERIFY(shows(window, QStringLiteral("The resultant forces are in balance.")));
+    QVERIFY(shows(window, QStringLiteral("= 38N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 9120N cm")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("250")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("The resultant forces are not in balance.")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 9220 = 9220N cm")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 8740 = 8740N cm")));
+}
+
+void TestMachines::beamLimits() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 1);
+    // L1 must hold d1 + d2 = 380 cm.
+    QVERIFY(
+        enterExpectingLimit(window, 0, QStringLiteral("300"), AtLeast + QStringLiteral("3.80m")));
+    QCOMPARE(window.values.LengthL1, 380.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("3.80m"));
+    QVERIFY(shows(window, QStringLiteral("L1 = 3.80m")));
+    // d1 may take only what L1 leaves beside d2.
+    QVERIFY(enterExpectingLimit(window, 1, QStringLiteral("400"),
+                                Restricted + QStringLiteral("2.40m")));
+    QCOMPARE(window.values.DistanceD1, 240.0f);
+    QVERIFY(enterExpectingLimit(window, 2, QStringLiteral("200"),
+                                Restricted + QStringLiteral("1.40m")));
+    QCOMPARE(window.values.DistanceD2, 140.0f);
+    // An entry inside the range passes without a box.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("500"), QString()));
+    QCOMPARE(window.values.LengthL1, 500.0f);
+}
+
+void TestMachines::torque() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 2);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Torque."));
+    QVERIFY(calculationsShow(
+        window, QStringLiteral("Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m")));
+    QVERIFY(shows(window, QStringLiteral("30N")));
+    QVERIFY(shows(window, QStringLiteral("= 30N")));
+    // No radius B: no force on the rim can hold the torque.
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
+    for (const QString& text : printedTexts(*window.Picture1))
+        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+}
+
+void TestMachines::lever() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 3);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Lever Mechanical Advantage."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("125g"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1m"));
+    QVERIFY(shows(window, QStringLiteral("0.61N")));
+    QVERIFY(shows(window, QStringLiteral("= 1.23N")));
+    QVERIFY(shows(window, QStringLiteral("= 2")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 0.61 = 0.61N")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1000")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("1kg")));
+    QVERIFY(shows(window, QStringLiteral("= 9.81N")));
+}
+
+void TestMachines::leverLimits() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 3);
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("0.5"), AtLeast + QStringLiteral("1g")));
+    QCOMPARE(window.values.LoadValue, 1.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1g"));
+    QVERIFY(enterExpectingLimit(window, 2, QStringLiteral("0"), AtLeast + QStringLiteral("1cm")));
+    QCOMPARE(window.values.DistanceD2, 1.0f);
+}
+
+void TestMachines::choosingAgainRestoresDefaults() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 1);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("250")));
+    vb::test::runPendingEvents();
+    // The lever shares d1 and d2 with the beam but starts from its own.
+    fixture.openPosition(MomentPosition + 3);
+    QCOMPARE(window.values.DistanceD1, 100.0f);
+    QCOMPARE(window.values.DistanceD2, 200.0f);
+    fixture.openPosition(MomentPosition + 1);
+    QCOMPARE(window.values.DistanceD1, 240.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("2.40m"));
+    QVERIFY(shows(window, QStringLiteral("The resultant forces are in balance.")));
+}
+
+void TestMachines::notes() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition);
+    window.TheoryButton();
+    QVERIFY(TopicNotes1.contains(QStringLiteral("moment of a force")));
+    QVERIFY(TopicNotes2.contains(QStringLiteral("at 90° or perpendicular")));
+    QVERIFY(TopicNotes3.isEmpty());
+    QVERIFY(TopicNotes4.isEmpty());
+    fixture.openPosition(MomentPosition + 2);
+    window.TheoryButton();
+    QVERIFY(TopicNotes3.contains(QStringLiteral("radius × 2")));
+    QVERIFY(!TopicNotes4.isEmpty());
+}
+
+void TestMachines::screenshots() {
+    MachinesFixture fixture;
+    for (int subTopic = 0; subTopic <= 3; ++subTopic) {
+        Machines& window = fixture.openPosition(MomentPosition + subTopic);
+        QVERIFY(saveScreenshot(window, QStringLiteral("machines_%1").arg(subTopic)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestMachines)
+#include "tst_machines.moc"

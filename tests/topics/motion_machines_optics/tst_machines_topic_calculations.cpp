@@ -1,0 +1,173 @@
+// The machines calculations as tables: moments, the beam in equilibrium, torque on two
+// pulleys and the lever, with their worked lines and the cases without a finite result.
+#include "topics/motion_machines_optics/machines_calculations.h"
+
+#include <QTest>
+
+class TestMachinesCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void momentLine_data();
+    void momentLine();
+    void beam_data();
+    void beam();
+    void beamWorkedLines();
+    void torque_data();
+    void torque();
+    void lever_data();
+    void lever();
+    void leverWorkedLines();
+};
+
+void TestMachinesCalculations::momentLine_data() {
+    QTest::addColumn<float>("force");
+    QTest::addColumn<float>("length");
+    QTest::addColumn<QString>("flattened");
+    QTest::newRow("defaults") << 250.0f << 50.0f
+                              << "Moment (Newton metres) = 250 × 50/100 = 125 = 125N m";
+    QTest::newRow("fractional torque keeps its digits")
+        << 37.0f << 50.0f << "Moment (Newton metres) = 37 × 50/100 = 18.50 = 18.5N m";
+    QTest::newRow("no length") << 250.0f << 0.0f
+                               << "Moment (Newton metres) = 250 × 0/100 = 0 = 0N m";
+}
+
+void TestMachinesCalculations::momentLine() {
+    QFETCH(float, force);
+    QFETCH(float, length);
+    QFETCH(QString, flattened);
+    QCOMPARE(machinesMomentLine(force, length).flattened(), flattened);
+}
+
+void TestMachinesCalculations::beam_data() {
+    QTest::addColumn<float>("lengthL1");
+    QTest::addColumn<float>("d1");
+    QTest::addColumn<float>("d2");
+    QTest::addColumn<float>("f1");
+    QTest::addColumn<float>("f2");
+    QTest::addColumn<int>("pivotX");
+    QTest::addColumn<int>("loadX");
+    QTest::addColumn<float>("f3");
+    QTest::addColumn<float>("clockwise");
+    QTest::addColumn<float>("anticlockwise");
+    QTest::addColumn<bool>("balanced");
+    QTest::newRow("defaults balance") << 480.0f << 240.0f << 140.0f << 10.0f << 48.0f << 275 << 403
+                                      << 38.0f << 9120.0f << 9120.0f << true;
+    QTest::newRow("d1 moved") << 480.0f << 250.0f << 140.0f << 10.0f << 48.0f << 284 << 412 << 38.0f
+                              << 9220.0f << 8740.0f << false;
+    // 55 + 440 × 439 / 880 is 274.5, drawn at the even 274.
+    QTest::newRow("half to even") << 880.0f << 439.0f << 0.0f << 10.0f << 48.0f << 274 << 274
+                                  << 38.0f << 4390.0f << 16758.0f << false;
+    QTest::newRow("pull larger than load") << 480.0f << 240.0f << 140.0f << 60.0f << 48.0f << 275
+                                           << 403 << -12.0f << 21120.0f << -2880.0f << false;
+}
+
+void TestMachinesCalculations::beam() {
+    QFETCH(float, lengthL1);
+    QFETCH(float, d1);
+    QFETCH(float, d2);
+    QFETCH(float, f1);
+    QFETCH(float, f2);
+    const MachinesEquilibrium e = machinesEquilibrium({lengthL1, d1, d2, f1, f2});
+    QVERIFY(e.positionsDrawn);
+    QTEST(int(e.pivotX), "pivotX");
+    QTEST(int(e.loadX), "loadX");
+    QTEST(e.f3, "f3");
+    QTEST(e.clockwise, "clockwise");
+    QTEST(e.anticlockwise, "anticlockwise");
+    QTEST(e.balanced(), "balanced");
+}
+
+void TestMachinesCalculations::beamWorkedLines() {
+    QStringList lines;
+    for (const WorkedLine& line : machinesEquilibriumLines({}))
+        lines.append(line.flattened());
+    QCOMPARE(lines, QStringList({"F1 = 48 - 38 = 10 = 10N", "F2 = 10 + 38 = 48 = 48N",
+                                 "F3 = 48 - 10 = 38 = 38N",
+                                 "Clockwise Moment about pivot = 10 × 240 + 48 × 140 = 9120 = "
+                                 "9120N cm",
+                                 "Anti-Clockwise Moment = 38 × (480 - 240) = 9120 = 9120N cm"}));
+    // A pull larger than the load: the force reads without its sign, the working with it.
+    const QList<WorkedLine> reversed = machinesEquilibriumLines({480, 240, 140, 60, 48});
+    QCOMPARE(reversed.at(2).flattened(), QStringLiteral("F3 = 48 - 60 = (-12) = 12N"));
+    // A beam of no length has no scale to place the pivot and the load on.
+    const MachinesEquilibrium empty = machinesEquilibrium({0, 0, 0, 10, 48});
+    QVERIFY(!empty.positionsDrawn);
+    QCOMPARE(machinesNewtonCentimetres(18.5f), QStringLiteral("18.5N cm"));
+}
+
+void TestMachinesCalculations::torque_data() {
+    QTest::addColumn<float>("forceA");
+    QTest::addColumn<float>("ra");
+    QTest::addColumn<float>("rb");
+    QTest::addColumn<float>("drawnA");
+    QTest::addColumn<QString>("torqueLine");
+    QTest::addColumn<QString>("forceLine");
+    QTest::newRow("defaults") << 60.0f << 30.0f << 60.0f << 200.0f / 3
+                              << "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m"
+                              << "Force required on Pully B to overcome A = 18/0.60 = 30 = 30N";
+    QTest::newRow("equal radii") << 60.0f << 40.0f << 40.0f << 100.0f
+                                 << "Continious Torque on Pully A = 60 × 0.40 = 24 = 24N m"
+                                 << "Force required on Pully B to overcome A = 24/0.40 = 60 = 60N";
+    QTest::newRow("no radius B") << 60.0f << 30.0f << 0.0f << 200.0f
+                                 << "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m"
+                                 << "Force required on Pully B to overcome A = 18/0 = undefined";
+    QTest::newRow("no radii") << 60.0f << 0.0f << 0.0f << 0.0f
+                              << "Continious Torque on Pully A = 60 × 0 = 0 = 0N m"
+                              << "Force required on Pully B to overcome A = 0/0 = undefined";
+}
+
+void TestMachinesCalculations::torque() {
+    QFETCH(float, forceA);
+    QFETCH(float, ra);
+    QFETCH(float, rb);
+    QFETCH(float, drawnA);
+    const MachinesTorque t = machinesTorque(forceA, ra, rb);
+    QVERIFY(qAbs(t.drawnA - drawnA) < 1e-3f);
+    if (ra + rb != 0)
+        QVERIFY(qAbs(t.drawnA + t.drawnB - 200) < 1e-3f);
+    QCOMPARE(t.forceBDefined, rb != 0);
+    const QList<WorkedLine> lines = machinesTorqueLines(forceA, ra, rb);
+    QTEST(lines.at(0).flattened(), "torqueLine");
+    QTEST(lines.at(1).flattened(), "forceLine");
+}
+
+void TestMachinesCalculations::lever_data() {
+    QTest::addColumn<float>("load");
+    QTest::addColumn<float>("d1");
+    QTest::addColumn<float>("d2");
+    QTest::addColumn<float>("weight");
+    QTest::addColumn<float>("effort");
+    QTest::addColumn<float>("ratio");
+    QTest::newRow("defaults") << 125.0f << 100.0f << 200.0f << 1.22625f << 0.613125f << 2.0f;
+    QTest::newRow("one kilogram") << 1000.0f << 100.0f << 100.0f << 9.81f << 9.81f << 1.0f;
+    QTest::newRow("fulcrum near the effort")
+        << 1000.0f << 300.0f << 100.0f << 9.81f << 29.43f << 1.0f / 3;
+}
+
+void TestMachinesCalculations::lever() {
+    QFETCH(float, load);
+    QFETCH(float, d1);
+    QFETCH(float, d2);
+    QFETCH(float, weight);
+    QFETCH(float, effort);
+    QFETCH(float, ratio);
+    const MachinesLever lever = machinesLever(load, d1, d2);
+    QVERIFY(qAbs(lever.weight - weight) < 1e-5f);
+    QVERIFY(qAbs(lever.effort - effort) < 1e-4f);
+    QVERIFY(qAbs(lever.distanceRatio - ratio) < 1e-6f);
+    // The lever is always drawn 430 units long; only the fulcrum moves.
+    QVERIFY(qAbs(lever.drawnD1 + lever.drawnD2 - 430) < 1e-3f);
+    QVERIFY(qAbs(lever.drawnD1 - 430 * d1 / (d1 + d2)) < 1e-3f);
+}
+
+void TestMachinesCalculations::leverWorkedLines() {
+    QStringList lines;
+    for (const WorkedLine& line : machinesLeverLines(125, 100, 200))
+        lines.append(line.flattened());
+    QCOMPARE(lines, QStringList({"Downward Force of Load (Weight) = 125 × 9.81/1000 = 1.23N",
+                                 "Effort = 1.23 × 100/200 = 0.61 = 0.61N",
+                                 "Mechanical Advantage = 1.23/0.61 = 2", " or  200/100 = 2"}));
+}
+
+QTEST_APPLESS_MAIN(TestMachinesCalculations)
+#include "tst_machines_topic_calculations.moc"

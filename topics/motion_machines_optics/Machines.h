@@ -1,0 +1,49 @@
+// The machines topic window: moments, torque and the lever, drawn as labelled diagrams with
+// their worked calculations.
+#pragma once
+
+#include "common/framework/topic_window.h"
+
+#include <cstdint>
+
+class Machines : public TopicWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("Machines"); }
+    static constexpr std::int16_t FormNumber = 118;
+
+    Machines();
+
+    // The window's values with their defaults; each sub-topic's set-up restores them.
+    struct Values {
+        float AppliedForce = 250; // N
+        float BarLength = 50;     // cm
+        float LengthL1 = 480;     // cm
+        float DistanceD1 = 240;   // cm
+        float DistanceD2 = 140;   // cm
+        float ForceF1 = 10;       // N
+        float LoadF2 = 48;        // N
+        float TorqueForceA = 60;  // N
+        float RadiusA = 30;       // cm
+        float RadiusB = 60;       // cm
+        float LoadValue = 125;    // g in the lever
+    };
+    Values values;
+
+    // The lever (sub-topic 3).
+    void sub3();
+
+protected:
+    void resetValues() override;
+
+private:
+    void MomentOfForce();
+    void MomentsInEquilibrium();
+    void Torque();
+    void limitBeamEntry(int index);
+
+    void DrawPivot(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
+    void DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std::int32_t Colour,
+                         std::int16_t Angle, const QString& Label, std::int16_t LabelRight);
+    void drawTorqueWheel(bool wheelA, float drawnRadius, float forceB, bool forceBDefined);
+};

@@ -1,0 +1,56 @@
+// The topic notes of the machines window, one list of paragraphs per sub-topic.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace MachinesNotes {
+
+inline const QStringList MomentOfForce{
+    QStringLiteral("The moment of a force about a point is the product of the force and its "
+                   "distance from that point. It is measured in newton-metres (N m), or in "
+                   "newton-centimetres (N cm) for short distances."),
+    QStringLiteral("The bar is fixed at the pivot, so the force gives a turning moment whether "
+                   "the bar turns or not. The force always acts at 90") +
+        QStringLiteral("° or perpendicular to the line from the fixed point to where it acts."),
+};
+
+inline const QStringList MomentsInEquilibrium{
+    QStringLiteral("For a system to stay at rest the clockwise and anticlockwise moments must "
+                   "balance, so that the resultant moment is zero and nothing turns about the "
+                   "pivot."),
+    QStringLiteral("Balance needs the algebraic sums of the moments on either side of the pivot "
+                   "to be equal. The formulae show the calculation: the moment [F2 d2] adds to "
+                   "the moment [F1 d1]."),
+    QStringLiteral("[F2 d2] therefore opposes F3 and its distance from the pivot. Try starting "
+                   "with d2 = zero and F1 half the load, then increase d2 and reduce d1."),
+    QStringLiteral("The part of the bar beyond F1 and F3 is ignored here, though in practice its "
+                   "weight would count as a further force."),
+};
+
+inline const QStringList Torque{
+    QStringLiteral("Torque is the turning moment of a wheel or shaft, measured in newton-metres: "
+                   "the product of the tangential force and the radius at which it acts."),
+    QStringLiteral("A torque need not turn the shaft when friction or another torque opposes it. "
+                   "When the torque on one pulley exceeds that on the other, the shaft turns "
+                   "the way the larger torque drives it."),
+    QStringLiteral("The aim is equilibrium. Try giving both pulleys the same size (radius ") +
+        QStringLiteral("× 2) and watch how the forces change as one pulley grows."),
+    QStringLiteral("Think of force B as a vehicle's brakes holding the wheel: what torque must "
+                   "the engine deliver to overcome them?"),
+};
+
+inline const QStringList Lever{
+    QStringLiteral("A leverage problem: the weight of a load pulls one end of the beam down, "
+                   "and the balancing force at the other end is found for different positions "
+                   "of the fulcrum."),
+    QStringLiteral("First turn the load's mass into a downward force, its weight (see the Weight "
+                   "topic), then use moments about the fulcrum with d1 to find the effort "
+                   "needed at the other end."),
+    QStringLiteral("Once the balancing force is known, the mechanical advantage depends only on "
+                   "the distances d1 and d2."),
+    QStringLiteral("These are parallel forces: load and effort both act downwards, and the "
+                   "fulcrum supplies the matching upward force."),
+};
+
+} // namespace MachinesNotes

@@ -1,0 +1,157 @@
+// The machines topic's calculations and worked lines.
+#include "topics/motion_machines_optics/machines_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/whole_numbers.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Times = QStringLiteral("×");
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+} // namespace
+
+QString machinesNewtonCentimetres(float moment) {
+    // The number as a torque shows it; only the unit differs.
+    QString text = FormatTorque(moment);
+    if (text.endsWith(QStringLiteral("N m")))
+        text.chop(1);
+    return text + QStringLiteral("cm");
+}
+
+float machinesMoment(float force, float barLengthCm) {
+    return (barLengthCm / 100.0f) * force;
+}
+
+WorkedLine machinesMomentLine(float force, float barLengthCm) {
+    const float moment = machinesMoment(force, barLengthCm);
+    return {
+        .label = QStringLiteral("Moment (Newton metres) = ") + fv(force) + QLatin1Char(' ') + Times,
+        .numerator = fv(barLengthCm),
+        .denominator = QStringLiteral("100"),
+        .text = QStringLiteral(" = ") + fv(moment) + QStringLiteral(" = ") + FormatTorque(moment),
+        .labelEquals = false};
+}
+
+MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
+    MachinesEquilibrium result;
+    if (beam.lengthL1 != 0) {
+        const float pivotX = 55.0f + 440.0f * beam.d1 / beam.lengthL1;
+        const float loadX = 55.0f + 440.0f * (beam.d1 + beam.d2) / beam.lengthL1;
+        // Far beyond the beam a position no longer fits the drawing's whole numbers.
+        if (std::abs(pivotX) < 30000 && std::abs(loadX) < 30000) {
+            result.pivotX = vb::CInt(pivotX);
+            result.loadX = vb::CInt(loadX);
+            result.positionsDrawn = true;
+        }
+    }
+    result.f3 = beam.f2 - beam.f1;
+    result.clockwise = beam.f1 * beam.d1 + beam.f2 * beam.d2;
+    result.anticlockwise = (beam.lengthL1 - beam.d1) * result.f3;
+    return result;
+}
+
+QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
+    const MachinesEquilibrium e = machinesEquilibrium(beam);
+    const QString equals = QStringLiteral(" = ");
+    const QString times = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    return {
+        {.text = QStringLiteral("F1 = ") + fv(beam.f2) + QStringLiteral(" - ") + fv(e.f3) + equals +
+                 fv(beam.f1) + equals + FormatForce(beam.f1)},
+        {.text = QStringLiteral("F2 = ") + fv(beam.f1) + QStringLiteral(" + ") + fv(e.f3) + equals +
+                 fv(beam.f2) + equals + FormatForce(beam.f2)},
+        {.text = QStringLiteral("F3 = ") + fv(beam.f2) + QStringLiteral(" - ") + fv(beam.f1) +
+                 equals + fv(e.f3) + equals + FormatForce(e.f3)},
+        {.text = QStringLiteral("Clockwise Moment about pivot = ") + fv(beam.f1) + times +
+                 fv(beam.d1) + QStringLiteral(" + ") + fv(beam.f2) + times + fv(beam.d2) + equals +
+                 fv(e.clockwise) + equals + machinesNewtonCentimetres(e.clockwise)},
+        {.text = QStringLiteral("Anti-Clockwise Moment = ") + fv(e.f3) + times + QLatin1Char('(') +
+                 fv(beam.lengthL1) + QStringLiteral(" - ") + fv(beam.d1) + QStringLiteral(") = ") +
+                 fv(e.anticlockwise) + equals + machinesNewtonCentimetres(e.anticlockwise)},
+    };
+}
+
+MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm) {
+    MachinesTorque result;
+    result.torqueA = (radiusACm / 100.0f) * forceA;
+    if (radiusBCm != 0) {
+        result.forceB = result.torqueA / (radiusBCm / 100.0f);
+        result.forceBDefined = std::isfinite(result.forceB);
+        if (!result.forceBDefined)
+            result.forceB = 0;
+    }
+    const float radii = radiusACm + radiusBCm;
+    if (radii != 0) {
+        const float scale = 200.0f / radii;
+        result.drawnA = scale * radiusACm;
+        result.drawnB = scale * radiusBCm;
+    }
+    return result;
+}
+
+QString machinesForceText(float force, bool defined) {
+    return defined ? FormatForce(force) : QStringLiteral("undefined");
+}
+
+QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiusBCm) {
+    const MachinesTorque t = machinesTorque(forceA, radiusACm, radiusBCm);
+    const QString forceB = t.forceBDefined
+                               ? fv(t.forceB) + QStringLiteral(" = ") + FormatForce(t.forceB)
+                               : QStringLiteral("undefined");
+    return {
+        {.text = QStringLiteral("Continious Torque on Pully A = ") + fv(forceA) + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') + fv(radiusACm / 100.0f) + QStringLiteral(" = ") +
+                 fv(t.torqueA) + QStringLiteral(" = ") + FormatTorque(t.torqueA)},
+        {.label = QStringLiteral("Force required on Pully B to overcome A"),
+         .numerator = fv(t.torqueA),
+         .denominator = fv(radiusBCm / 100.0f),
+         .text = QStringLiteral(" = ") + forceB},
+    };
+}
+
+MachinesLever machinesLever(float loadGrams, float d1, float d2) {
+    MachinesLever result;
+    if (d1 + d2 != 0) {
+        const float scale = 430.0f / (d1 + d2);
+        result.drawnD1 = scale * d1;
+        result.drawnD2 = scale * d2;
+    }
+    result.weight = loadGrams * 9.81f / 1000.0f;
+    if (d2 != 0)
+        result.effort = result.weight * d1 / d2;
+    if (d1 != 0)
+        result.distanceRatio = d2 / d1;
+    return result;
+}
+
+QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
+    const MachinesLever lever = machinesLever(loadGrams, d1, d2);
+    const QString advantage =
+        lever.effort != 0 ? fv(lever.weight / lever.effort) : QStringLiteral("undefined");
+    return {
+        {.label = QStringLiteral("Downward Force of Load (Weight)"),
+         .numerator = fv(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
+         .denominator = QStringLiteral("1000"),
+         .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
+        {.label = QStringLiteral("Effort"),
+         .numerator = fv(lever.weight) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(d1),
+         .denominator = fv(d2),
+         .text = QStringLiteral(" = ") + fv(lever.effort) + QStringLiteral(" = ") +
+                 FormatForce(lever.effort)},
+        {.label = QStringLiteral("Mechanical Advantage"),
+         .numerator = fv(lever.weight),
+         .denominator = fv(lever.effort),
+         .text = QStringLiteral(" = ") + advantage},
+        {.label = QStringLiteral(" or "),
+         .numerator = fv(d2),
+         .denominator = fv(d1),
+         .text = QStringLiteral(" = ") + fv(lever.distanceRatio),
+         .labelEquals = false},
+    };
+}

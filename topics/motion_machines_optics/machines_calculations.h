@@ -1,0 +1,67 @@
+// The calculations of the machines topic: moments about a pivot, torque on two pulleys and the
+// simple lever, in single precision, with the worked lines the calculations picture prints.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// A moment of forces times centimetres, as its result reads: "9120N cm".
+QString machinesNewtonCentimetres(float moment);
+
+// The moment of a force at the end of a bar, in newton-metres (the length is in cm).
+float machinesMoment(float force, float barLengthCm);
+// "Moment (Newton metres) = 250 ×" over "50/100", then "= 125 = 125N m".
+WorkedLine machinesMomentLine(float force, float barLengthCm);
+
+// A beam pulled up at both ends (F1 at its left end, F3 at its right end, L1 apart) with a
+// pivot d1 from the left end and a load F2 a further d2 along.
+struct MachinesBeam {
+    float lengthL1 = 480;
+    float d1 = 240;
+    float d2 = 140;
+    float f1 = 10;
+    float f2 = 48;
+};
+struct MachinesEquilibrium {
+    std::int16_t pivotX = 0; // drawn positions along the beam, 55 to 495
+    std::int16_t loadX = 0;
+    bool positionsDrawn = false; // false when L1 is 0 and the positions have no scale
+    float f3 = 0;                // the pull at the right end that balances the forces
+    float clockwise = 0;         // F1 d1 + F2 d2
+    float anticlockwise = 0;     // F3 (L1 - d1)
+    // The two moments compared as the numbers stand: a balance is exact, not approximate.
+    bool balanced() const { return clockwise == anticlockwise; }
+};
+MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam);
+// The five worked lines: F1, F2, F3, the clockwise and the anticlockwise moment.
+QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam);
+
+// Two pulleys on one shaft: force A on radius Ra, and the force B on radius Rb that holds it.
+struct MachinesTorque {
+    float torqueA = 0;          // newton-metres
+    float forceB = 0;           // newtons; only when forceBDefined
+    bool forceBDefined = false; // false when Rb is 0: no force on the shaft itself holds it
+    float drawnA = 0;           // the two drawn radii, together 200 units
+    float drawnB = 0;
+};
+MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm);
+// "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m" and the force B fraction.
+QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiusBCm);
+// The force B as the picture prints it: FormatForce, or "undefined" when Rb is 0.
+QString machinesForceText(float force, bool defined);
+
+// A lever with a load (a mass in grams) at one end, the fulcrum d1 from the load and the
+// effort d2 beyond the fulcrum.
+struct MachinesLever {
+    float drawnD1 = 0; // drawn lengths, together 430 units
+    float drawnD2 = 0;
+    float weight = 0;        // newtons
+    float effort = 0;        // newtons
+    float distanceRatio = 0; // d2 / d1
+};
+MachinesLever machinesLever(float loadGrams, float d1, float d2);
+// The weight, effort, mechanical advantage and distance-ratio lines.
+QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2);
