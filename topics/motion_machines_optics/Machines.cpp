@@ -20,6 +20,8 @@
 #include "topics/motion_machines_optics/MachinesNotes.h"
 #include "topics/motion_machines_optics/machines_calculations.h"
 
+#include <QPointF>
+
 namespace {
 
 enum SubTopicNumber : std::int16_t {
@@ -27,6 +29,8 @@ enum SubTopicNumber : std::int16_t {
     EquilibriumSubTopic = 1,
     TorqueSubTopic = 2,
     LeverSubTopic = 3,
+    InclineSubTopic = 4,
+    ScrewJackSubTopic = 5,
 };
 
 // Degrees to radians with the drawings' single-precision factor.
@@ -98,6 +102,24 @@ Machines::Machines()
                      .limit = atLeastOne}},
          .notes = MachinesNotes::Lever,
          .calcboxHeight = 167},
+        {.heading = QStringLiteral("The Inclined Plane."),
+         .draw = procedure(&Machines::InclinedPlane),
+         .values = {{QStringLiteral("Incline Length"), Quantity::Length, v.InclineLength},
+                    {.caption = QStringLiteral("Incline Angle"),
+                     .quantity = Quantity::PositiveAngle,
+                     .variable = v.InclineAngle,
+                     .limit = InputLimit{.limit = 30, .mode = -1},
+                     .limitByWindow = procedure(&Machines::limitInclineAngle)},
+                    {QStringLiteral("Force of Load"), Quantity::Newton, v.LoadValue}},
+         .notes = MachinesNotes::InclinedPlane,
+         .calcboxHeight = 148},
+        {.heading = QStringLiteral("The Screw Jack."),
+         .draw = procedure(&Machines::ScrewJack),
+         .values = {{QStringLiteral("Thread Pitch"), Quantity::Length, v.ThreadPitch},
+                    {QStringLiteral("Handle Radius"), Quantity::Length, v.HandleRadius},
+                    {QStringLiteral("Applied Effort"), Quantity::Newton, v.Effort}},
+         .notes = MachinesNotes::ScrewJack,
+         .calcboxHeight = 148},
     });
 }
 
@@ -108,6 +130,19 @@ void Machines::resetValues() {
         values.DistanceD1 = 100;
         values.DistanceD2 = 200;
     }
+    // The load is a force on the incline.
+    if (SubTopic[FormNumber] == InclineSubTopic)
+        values.LoadValue = 256;
+}
+
+// An incline of no angle has no height to lift the load: the smallest angle drawn is 1
+// degree.
+void Machines::limitInclineAngle(int /*index*/) {
+    if (values.InclineAngle >= 1)
+        return;
+    if (values.InclineAngle < 0)
+        values.InclineAngle = 0;
+    LimitInput(values.InclineAngle, 1, 2);
 }
 
 // The beam's length must hold both distances, and each distance what the length leaves.
@@ -316,6 +351,171 @@ void Machines::sub3() {
     useCalcbox();
     const QList<WorkedLine> lines = machinesLeverLines(v.LoadValue, v.DistanceD1, v.DistanceD2);
     draw::workedLines(10, 30, lines, CalculationText, 30);
+}
+
+// ---- sub-topic 4 ----
+
+void Machines::Ball(float X, float Y) {
+    DrawCircle(-2, X, Y, 20, Grey, 0, 0, 0.0f);
+    DrawCircle(0, X, Y, 18, White, 100 * Radians, 180 * Radians, 0.0f);
+    DrawCircle(0, X, Y, 17, White, 105 * Radians, 175 * Radians, 0.0f);
+    DrawCircle(0, X, Y, 16, White, 110 * Radians, 170 * Radians, 0.0f);
+    DrawCircle(0, X, Y, 20, Grey, 290 * Radians, 335 * Radians, 0.0f);
+    TargetPicture().SetCurrentY(Y / YScale);
+}
+
+namespace {
+
+// The tip of the line DrawPhasor has just drawn without an arrowhead, in the caller's frame.
+QPointF phasorTip() {
+    return {TargetPicture().CurrentX() - XOffset, TargetPicture().CurrentY()};
+}
+
+} // namespace
+
+void Machines::InclinedPlane() {
+    const Values& v = values;
+    const float angle = v.InclineAngle;
+    const MachinesIncline incline = machinesIncline(v.InclineLength, angle, v.LoadValue);
+    const QString effortText = machinesForceText(incline.effort, incline.effortDefined);
+
+    // The surface, its top T read back from the pen.
+    QPointF top(65, 200);
+    vb::skipOnError([&] {
+        DrawPhasor(12, 65, 200, 450, angle, Green, 0);
+        top = phasorTip();
+    });
+    draw::textRight(vb::CInt(top.x()), vb::CInt(top.y() - 20),
+                    QStringLiteral("Length of incline ") + FormatLength(v.InclineLength) +
+                        QStringLiteral(" at ") + FormatAngle(angle),
+                    plainText(Blue));
+    const float halfHeight = float((200 - top.y()) / 2 - 8);
+    draw::step(DrawVerticalLabelArrow, float(top.x()), 200.0f, halfHeight, LightBlue,
+               std::int16_t(-1), FormatLength(incline.height), std::int16_t(-1), std::int16_t(-1));
+    draw::step(DrawPhasor, 0, 65, 215, 450, angle, Blue, -1);
+
+    // The ball's centre B, on an invisible line parallel to the surface.
+    QPointF centre(65, 180);
+    vb::skipOnError([&] {
+        DrawPhasor(0, 65, 180, 150, angle, White, 0);
+        centre = phasorTip();
+    });
+    const float bx = float(centre.x());
+    const float by = float(centre.y());
+    draw::step(&Machines::Ball, this, bx, by + 2);
+    draw::step(DrawForceArrow, vb::CInt(bx), vb::CInt(by + 2 - 18), LightRed,
+               QStringLiteral("Force of Load"), FormatForce(v.LoadValue), 0, -1);
+    draw::line(0, 65, 203, 0, 0, 25, Grey);
+
+    // The effort, up the slope from P to Q, 20 short of the ball.
+    vb::skipOnError([&] {
+        DrawPhasor(0, vb::CInt(bx), vb::CInt(by), 130, angle + 180, White, 0);
+        const QPointF p = phasorTip();
+        DrawPhasor(0, vb::CInt(p.x()), vb::CInt(p.y()), 110, angle, Magenta, 0);
+        const QPointF q = phasorTip();
+        DrawArrowHeadAt(vb::CInt(q.x()), vb::CInt(q.y()), angle + 180 - 22, Magenta, 12);
+    });
+    draw::text(vb::CInt(bx - 65), vb::CInt(by - 25), QStringLiteral("Effort"), plainText(Magenta));
+    draw::textRight(vb::CInt(bx - 35), vb::CInt(by - 15), effortText, plainText(Magenta));
+    draw::step(&Machines::Ball, this, bx, by + 2);
+    draw::line(0, 75, 200, 0, 430, 0, Grey);
+
+    draw::text(20, 240,
+               QStringLiteral("Height of inclined = length of incline ") + Times +
+                   QStringLiteral(" Sin(incline angle) = ") + FormatLength(incline.height),
+               boldText(LightBlue));
+    const QString advantage = QStringLiteral(" = ") + FormatDecimal(incline.advantage, -1);
+    draw::fraction(20, 270, QStringLiteral("Mechanical Advantage "), QStringLiteral("Load"),
+                   QStringLiteral("Effort"), boldText(Red));
+    draw::richText(afterLastItem(), 270, advantage, boldText(Red));
+    draw::text(afterLastItem(20), 270, QStringLiteral("or"), boldText(Red));
+    draw::fraction(afterLastItem(20), 270, QString(), QStringLiteral("Length of Incline"),
+                   QStringLiteral("Height of Incline"), boldText(Red), draw::Equals::Hidden);
+    draw::richText(afterLastItem(), 270, advantage, boldText(Red));
+    draw::fraction(20, 295, QStringLiteral("Effort = Load ") + Times, QStringLiteral("1"),
+                   QStringLiteral("Mechanical Advantage"), boldText(Magenta), draw::Equals::Hidden);
+    draw::text(afterLastItem(), 295, QStringLiteral(" = ") + effortText, boldText(Magenta));
+
+    useCalcbox();
+    const MachinesInclineLines lines = machinesInclineLines(v.InclineLength, angle, v.LoadValue);
+    draw::workedLine(10, 20, lines.height, CalculationText);
+    draw::workedLine(10, 50, lines.advantage, CalculationText);
+    draw::text(afterLastItem(20), 50, QStringLiteral("or"), CalculationText);
+    draw::fraction(afterLastItem(20), 50, QString(), lines.advantageByLength.numerator,
+                   lines.advantageByLength.denominator, CalculationText, draw::Equals::Hidden);
+    draw::text(afterLastItem(), 50, lines.advantageByLength.text, CalculationText);
+    draw::workedLine(10, 80, lines.effort, CalculationText);
+}
+
+// ---- sub-topic 5 ----
+
+void Machines::ScrewJack() {
+    const Values& v = values;
+    const MachinesScrewJack jack = machinesScrewJack(v.ThreadPitch, v.HandleRadius, v.Effort);
+    const QString loadText = machinesForceText(jack.load, jack.defined);
+
+    draw::line(3, 290, 305, 0, 0, -50, Black);
+    draw::line(3, 530, 305, 0, 0, -170, Black);
+    draw::step(DrawHorizontalLabelArrow, 290, 305, 118, LightRed,
+               QStringLiteral("Turning Radius r = ") + FormatLength(v.HandleRadius), -1, -1);
+    // The seat under the load.
+    for (int i = 1; i <= 12; ++i) {
+        draw::line(12, float(230 + i), 90, 0, -8, -20, Black);
+        draw::line(12, float(338 + i), 90, 0, 8, -20, Black);
+    }
+    const QString filled = QStringLiteral("BF");
+    draw::line(0, 230, 90, 0, 120, 10, Black, filled);
+    draw::line(0, 200, 150, 0, 180, 30, Cyan, filled);
+    draw::line(0, 240, 150, 0, 100, 30, White, filled);
+    draw::line(0, 250, 120, 0, 240, 20, LightRed, filled); // the handle bar
+    draw::line(0, 450, 117, 0, 70, 26, Grey, filled);      // the grip
+    draw::circle(-2, 520, 130, 16, Grey, 0, 0, 1.5f);      // the knob
+    for (int i = 1; i <= 9; ++i) {
+        draw::line(0, float(450 + 8 * i), 117, 0, -8, 26, Black);
+        draw::line(0, float(443 + 8 * i), 117, 0, 8, 26, Black);
+    }
+    draw::line(0, 220, 110, 0, 140, 40, LightRed, filled); // the head
+    draw::line(0, 360, 120, 0, 0, 20, Black);
+    // The base.
+    for (int i = 1; i <= 30; ++i) {
+        draw::line(12, float(210 + i), 150, 0, -20, 140, Cyan);
+        draw::line(12, float(340 + i), 150, 0, 20, 140, Cyan);
+    }
+    // The screw and its thread.
+    draw::line(0, 250, 100, 0, 80, 180, ButtonFace, filled);
+    for (int j = 0; j <= 140; j += 20) {
+        draw::line(0, 240, float(130 + j), 0, 100, -20, Black);
+        for (int i = 1; i <= 5; ++i)
+            draw::line(0, 240, float(130 + j + i), 0, 100, -20, Grey);
+        draw::line(0, 240, float(135 + j), 0, 100, -20, Black);
+    }
+    // The pitch marks.
+    draw::macro(150, 190, QStringLiteral("c9 d25 r95 bd20 l95 d25"));
+    draw::step(DrawArrowDown, 150, 215, LightBlue, 7);
+    draw::step(DrawArrowUp, 150, 235, LightBlue, 7);
+    draw::text(110, 217, QStringLiteral("Pitch = ") + FormatLength(v.ThreadPitch),
+               plainText(LightBlue));
+    draw::step(DrawForceArrow, 290, 87, Green, QStringLiteral("Load Force"), loadText, 0, -1);
+    // The swing of the handle.
+    draw::circle(13, 450, 180, 50, Black, 270 * Radians, 45 * Radians, 0.25f);
+    draw::step(DrawArrowLeft, 440, 190, Black, 12);
+
+    const QString advantage =
+        jack.defined ? FormatDecimal(jack.advantage, -1) : QStringLiteral("undefined");
+    draw::text(10, 40, QStringLiteral("Mechanical Advantage (MA)"), plainText(Black));
+    draw::fraction(10, 70, QStringLiteral("MA"),
+                   QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times +
+                       QStringLiteral(" r"),
+                   QStringLiteral("Pitch"), boldText(Red));
+    draw::text(49, 100, QStringLiteral("= ") + advantage, boldText(Red));
+    draw::text(10, 130, QStringLiteral("Load = Effort ") + Times + QStringLiteral(" MA"),
+               boldText(Magenta));
+    draw::text(49, 160, QStringLiteral(" = ") + loadText, boldText(Magenta));
+
+    useCalcbox();
+    const QList<WorkedLine> lines = machinesScrewJackLines(v.ThreadPitch, v.HandleRadius, v.Effort);
+    draw::workedLine(10, 30, lines.at(0), CalculationText);
+    draw::workedLine(10, 60, lines.at(1), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(Machines)

@@ -1,4 +1,5 @@
-// The machines topic window: moments, torque and the lever, drawn as labelled diagrams with
+// The machines topic window: moments, torque, the lever, the inclined plane and the screw
+// jack, drawn as labelled diagrams with
 // their worked calculations.
 #pragma once
 
@@ -16,22 +17,29 @@ public:
 
     // The window's values with their defaults; each sub-topic's set-up restores them.
     struct Values {
-        float AppliedForce = 250; // N
-        float BarLength = 50;     // cm
-        float LengthL1 = 480;     // cm
-        float DistanceD1 = 240;   // cm
-        float DistanceD2 = 140;   // cm
-        float ForceF1 = 10;       // N
-        float LoadF2 = 48;        // N
-        float TorqueForceA = 60;  // N
-        float RadiusA = 30;       // cm
-        float RadiusB = 60;       // cm
-        float LoadValue = 125;    // g in the lever
+        float AppliedForce = 250;  // N
+        float BarLength = 50;      // cm
+        float LengthL1 = 480;      // cm
+        float DistanceD1 = 240;    // cm
+        float DistanceD2 = 140;    // cm
+        float ForceF1 = 10;        // N
+        float LoadF2 = 48;         // N
+        float TorqueForceA = 60;   // N
+        float RadiusA = 30;        // cm
+        float RadiusB = 60;        // cm
+        float LoadValue = 125;     // g in the lever, N on the incline
+        float InclineLength = 500; // cm
+        float InclineAngle = 20;   // degrees
+        float ThreadPitch = 1.5f;  // cm
+        float HandleRadius = 30;   // cm
+        float Effort = 25;         // N
     };
     Values values;
 
     // The lever (sub-topic 3).
     void sub3();
+    // The ball that rests on the inclined plane, centred on (X, Y).
+    void Ball(float X, float Y);
 
 protected:
     void resetValues() override;
@@ -40,7 +48,10 @@ private:
     void MomentOfForce();
     void MomentsInEquilibrium();
     void Torque();
+    void InclinedPlane();
+    void ScrewJack();
     void limitBeamEntry(int index);
+    void limitInclineAngle(int index);
 
     void DrawPivot(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
     void DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std::int32_t Colour,

@@ -53,4 +53,29 @@ inline const QStringList Lever{
                    "fulcrum supplies the matching upward force."),
 };
 
+inline const QStringList InclinedPlane{
+    QStringLiteral("The forces on a mass resting on an inclined plane. A ball or roller is drawn "
+                   "so that friction can be ignored."),
+    QStringLiteral("The ball's weight gives it a tendency to roll back down the slope. The "
+                   "effort needed to hold it grows in proportion to its weight and to the angle "
+                   "of the incline."),
+    QStringLiteral("The mechanical advantage is the length of the incline divided by the height "
+                   "the load is raised; its reciprocal, the fraction of the load needed as "
+                   "effort, is often more useful."),
+    QStringLiteral("The energy balance: 'effort × distance load is to be moved', balancing "
+                   "'load × by distance to be lifted'."),
+};
+
+inline const QStringList ScrewJack{
+    QStringLiteral("The screw jack is an inclined plane wrapped around a shaft: the thread pitch "
+                   "is the height, and the circle the handle turns through is the length of the "
+                   "incline."),
+    QStringLiteral("The example works out the load that can be lifted from the thread pitch, "
+                   "the handle radius and the effort applied."),
+    QStringLiteral("Further turns raise the load higher but do not change the load that can be "
+                   "lifted; the number of threads matters only once friction is counted."),
+    QStringLiteral("The energy of the effort over one turn of the handle balances the energy of "
+                   "lifting the load by one pitch."),
+};
+
 } // namespace MachinesNotes

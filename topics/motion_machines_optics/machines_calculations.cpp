@@ -155,3 +155,78 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
          .labelEquals = false},
     };
 }
+
+MachinesIncline machinesIncline(float lengthCm, float angleDegrees, float load) {
+    MachinesIncline result;
+    result.sine = float(std::sin(double(angleDegrees * 0.017453292f)));
+    result.height = float(lengthCm * std::sin(double(angleDegrees * 0.017453292f)));
+    if (result.height == 0)
+        result.height = 1;
+    result.advantage = lengthCm / result.height;
+    if (result.advantage != 0 && std::isfinite(result.advantage)) {
+        result.effort = (1.0f / result.advantage) * load;
+        result.effortDefined = std::isfinite(result.effort);
+        if (!result.effortDefined)
+            result.effort = 0;
+    }
+    return result;
+}
+
+MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, float load) {
+    const MachinesIncline incline = machinesIncline(lengthCm, angleDegrees, load);
+    const QString advantage = FormatDecimal(incline.advantage, -1);
+    const QString effortValue =
+        incline.effortDefined ? fv(incline.effort) : QStringLiteral("undefined");
+    const QString effortText = incline.effortDefined ? fv(incline.effort) + QStringLiteral(" = ") +
+                                                           FormatForce(incline.effort)
+                                                     : QStringLiteral("undefined");
+    return {
+        .height = {.text = QStringLiteral("Height of inclined = ") + fv(lengthCm) +
+                           QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(incline.sine) +
+                           QStringLiteral(" = ") + FormatLength(incline.height)},
+        .advantage = {.label = QStringLiteral("Mechanical Advantage "),
+                      .numerator = fv(load),
+                      .denominator = effortValue,
+                      .text = QStringLiteral(" = ") + advantage},
+        .advantageByLength = {.label = QString(),
+                              .numerator = fv(lengthCm),
+                              .denominator = fv(incline.height),
+                              .text = QStringLiteral(" = ") + advantage},
+        .effort = {.label = QStringLiteral("Effort = ") + fv(load) + QLatin1Char(' ') + Times,
+                   .numerator = QStringLiteral("1"),
+                   .denominator = fv(incline.advantage),
+                   .text = QStringLiteral(" = ") + effortText,
+                   .labelEquals = false},
+    };
+}
+
+MachinesScrewJack machinesScrewJack(float pitchCm, float handleRadiusCm, float effort) {
+    MachinesScrewJack result;
+    if (pitchCm == 0)
+        return result;
+    result.advantage = 2 * 3.1415927f * handleRadiusCm / pitchCm;
+    result.load = result.advantage * effort;
+    result.defined = std::isfinite(result.advantage) && std::isfinite(result.load);
+    if (!result.defined)
+        result = {};
+    return result;
+}
+
+QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, float effort) {
+    const MachinesScrewJack jack = machinesScrewJack(pitchCm, handleRadiusCm, effort);
+    const QString advantage =
+        jack.defined ? FormatDecimal(jack.advantage, -1) : QStringLiteral("undefined");
+    const QString load = jack.defined
+                             ? fv(jack.load) + QStringLiteral(" = ") + FormatForce(jack.load)
+                             : QStringLiteral("undefined");
+    return {
+        {.label = QStringLiteral("Mechanical Advantage"),
+         .numerator = QStringLiteral("2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
+                      QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(handleRadiusCm),
+         .denominator = fv(pitchCm),
+         .text = QStringLiteral(" = ") + advantage},
+        {.text = QStringLiteral("Load = ") + fv(effort) + QLatin1Char(' ') + Times +
+                 QLatin1Char(' ') + (jack.defined ? fv(jack.advantage) : advantage) +
+                 QStringLiteral(" = ") + load},
+    };
+}

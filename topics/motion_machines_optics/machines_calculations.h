@@ -65,3 +65,31 @@ struct MachinesLever {
 MachinesLever machinesLever(float loadGrams, float d1, float d2);
 // The weight, effort, mechanical advantage and distance-ratio lines.
 QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2);
+
+// A load resting on a frictionless incline of a length (cm) at an angle (degrees).
+struct MachinesIncline {
+    float sine = 0;             // of the angle, with the drawings' single-precision degree factor
+    float height = 0;           // cm; a height of exactly 0 is taken as 1
+    float advantage = 0;        // length over height
+    float effort = 0;           // N along the slope; only when effortDefined
+    bool effortDefined = false; // false for a length of 0, which gives no advantage
+};
+MachinesIncline machinesIncline(float lengthCm, float angleDegrees, float load);
+// The height line, the two mechanical-advantage fractions and the effort line.
+struct MachinesInclineLines {
+    WorkedLine height;
+    WorkedLine advantage;         // "Mechanical Advantage " = load over effort = MA
+    WorkedLine advantageByLength; // length over height = MA
+    WorkedLine effort;
+};
+MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, float load);
+
+// A screw jack: a handle of radius r (cm) turns a screw of pitch p (cm) with an effort (N).
+struct MachinesScrewJack {
+    float advantage = 0;  // 2 pi r / p
+    float load = 0;       // N
+    bool defined = false; // false for a pitch of 0
+};
+MachinesScrewJack machinesScrewJack(float pitchCm, float handleRadiusCm, float effort);
+// The advantage fraction and the load line.
+QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, float effort);

@@ -52,6 +52,9 @@ private Q_SLOTS:
     void torque();
     void lever();
     void leverLimits();
+    void inclinedPlane();
+    void inclineAngleLimits();
+    void screwJack();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -154,6 +157,55 @@ void TestMachines::leverLimits() {
     QCOMPARE(window.values.DistanceD2, 1.0f);
 }
 
+void TestMachines::inclinedPlane() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 4);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Inclined Plane."));
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("256N"));
+    QVERIFY(shows(window, QStringLiteral("Height of inclined = length of incline × "
+                                         "Sin(incline angle) = 1.71m")));
+    QVERIFY(shows(window, QStringLiteral("87.56N")));
+    QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 20°")));
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= 2.92")), 2);
+    QVERIFY(calculationsShow(window, QStringLiteral("= 87.56 = 87.56N")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("30")));
+    vb::test::runPendingEvents();
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= 2")), 2);
+    QVERIFY(shows(window, QStringLiteral("128N")));
+}
+
+void TestMachines::inclineAngleLimits() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 4);
+    QVERIFY(
+        enterExpectingLimit(window, 1, QStringLiteral("45"), Restricted + QStringLiteral("30°")));
+    QCOMPARE(window.values.InclineAngle, 30.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("30°"));
+    // No angle, no height: the incline is raised to 1 degree.
+    QVERIFY(enterExpectingLimit(
+        window, 1, QStringLiteral("0"),
+        QStringLiteral(
+            "Your input value is out of range and must be greater than or equal to 1°")));
+    QCOMPARE(window.values.InclineAngle, 1.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1°"));
+    QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 1°")));
+}
+
+void TestMachines::screwJack() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 5);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Screw Jack."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.50cm"));
+    QVERIFY(shows(window, QStringLiteral("3.14kN")));
+    QVERIFY(shows(window, QStringLiteral("= 125.66")));
+    QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.66 = 3141.59 = 3.14kN")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
+        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+}
+
 void TestMachines::choosingAgainRestoresDefaults() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 1);
@@ -167,6 +219,9 @@ void TestMachines::choosingAgainRestoresDefaults() {
     QCOMPARE(window.values.DistanceD1, 240.0f);
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("2.40m"));
     QVERIFY(shows(window, QStringLiteral("The resultant forces are in balance.")));
+    // The incline's load is a force, not the lever's mass.
+    fixture.openPosition(MomentPosition + 4);
+    QCOMPARE(window.values.LoadValue, 256.0f);
 }
 
 void TestMachines::notes() {
@@ -185,7 +240,7 @@ void TestMachines::notes() {
 
 void TestMachines::screenshots() {
     MachinesFixture fixture;
-    for (int subTopic = 0; subTopic <= 3; ++subTopic) {
+    for (int subTopic = 0; subTopic <= 5; ++subTopic) {
         Machines& window = fixture.openPosition(MomentPosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("machines_%1").arg(subTopic)));
     }

@@ -17,6 +17,11 @@ private Q_SLOTS:
     void lever_data();
     void lever();
     void leverWorkedLines();
+    void incline_data();
+    void incline();
+    void inclineWorkedLines();
+    void screwJack_data();
+    void screwJack();
 };
 
 void TestMachinesCalculations::momentLine_data() {
@@ -167,6 +172,75 @@ void TestMachinesCalculations::leverWorkedLines() {
     QCOMPARE(lines, QStringList({"Downward Force of Load (Weight) = 125 × 9.81/1000 = 1.23N",
                                  "Effort = 1.23 × 100/200 = 0.61 = 0.61N",
                                  "Mechanical Advantage = 1.23/0.61 = 2", " or  200/100 = 2"}));
+}
+
+void TestMachinesCalculations::incline_data() {
+    QTest::addColumn<float>("length");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<float>("load");
+    QTest::addColumn<float>("height");
+    QTest::addColumn<float>("advantage");
+    QTest::addColumn<float>("effort");
+    QTest::newRow("defaults") << 500.0f << 20.0f << 256.0f << 171.01f << 2.9238f << 87.556f;
+    // The steepest incline: the height is half the length, the effort half the load.
+    QTest::newRow("thirty degrees") << 500.0f << 30.0f << 256.0f << 250.0f << 2.0f << 128.0f;
+    // A height of exactly 0 is taken as 1.
+    QTest::newRow("flat") << 500.0f << 0.0f << 256.0f << 1.0f << 500.0f << 0.512f;
+}
+
+void TestMachinesCalculations::incline() {
+    QFETCH(float, length);
+    QFETCH(float, angle);
+    QFETCH(float, load);
+    QFETCH(float, height);
+    QFETCH(float, advantage);
+    QFETCH(float, effort);
+    const MachinesIncline incline = machinesIncline(length, angle, load);
+    QVERIFY2(qAbs(incline.height - height) < 1e-2f, qPrintable(QString::number(incline.height)));
+    QVERIFY(qAbs(incline.advantage - advantage) < 1e-3f);
+    QVERIFY(incline.effortDefined);
+    QVERIFY(qAbs(incline.effort - effort) < 1e-2f);
+}
+
+void TestMachinesCalculations::inclineWorkedLines() {
+    const MachinesInclineLines lines = machinesInclineLines(500, 20, 256);
+    QCOMPARE(lines.height.flattened(), QStringLiteral("Height of inclined = 500 × 0.34 = 1.71m"));
+    QCOMPARE(lines.advantage.flattened(),
+             QStringLiteral("Mechanical Advantage  = 256/87.56 = 2.92"));
+    QCOMPARE(lines.advantageByLength.numerator, QStringLiteral("500"));
+    QCOMPARE(lines.advantageByLength.denominator, QStringLiteral("171.01"));
+    QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.92 = 87.56 = 87.56N"));
+    // An incline of no length gives no advantage and no effort to work out.
+    const MachinesIncline none = machinesIncline(0, 20, 256);
+    QVERIFY(!none.effortDefined);
+    QCOMPARE(machinesInclineLines(0, 20, 256).effort.text, QStringLiteral(" = undefined"));
+}
+
+void TestMachinesCalculations::screwJack_data() {
+    QTest::addColumn<float>("pitch");
+    QTest::addColumn<float>("radius");
+    QTest::addColumn<float>("effort");
+    QTest::addColumn<QString>("advantageLine");
+    QTest::addColumn<QString>("loadLine");
+    QTest::newRow("defaults") << 1.5f << 30.0f << 25.0f
+                              << "Mechanical Advantage = 2 × 3.14 × 30/1.50 = 125.66"
+                              << "Load = 25 × 125.66 = 3141.59 = 3.14kN";
+    QTest::newRow("coarse thread")
+        << 10.0f << 20.0f << 100.0f << "Mechanical Advantage = 2 × 3.14 × 20/10 = 12.57"
+        << "Load = 100 × 12.57 = 1256.64 = 1.26kN";
+    QTest::newRow("no pitch") << 0.0f << 30.0f << 25.0f
+                              << "Mechanical Advantage = 2 × 3.14 × 30/0 = undefined"
+                              << "Load = 25 × undefined = undefined";
+}
+
+void TestMachinesCalculations::screwJack() {
+    QFETCH(float, pitch);
+    QFETCH(float, radius);
+    QFETCH(float, effort);
+    const QList<WorkedLine> lines = machinesScrewJackLines(pitch, radius, effort);
+    QTEST(lines.at(0).flattened(), "advantageLine");
+    QTEST(lines.at(1).flattened(), "loadLine");
+    QCOMPARE(machinesScrewJack(pitch, radius, effort).defined, pitch != 0);
 }
 
 QTEST_APPLESS_MAIN(TestMachinesCalculations)
