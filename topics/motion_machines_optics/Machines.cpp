@@ -21,6 +21,8 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 
 #include <QPointF>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,20 @@ enum SubTopicNumber : std::int16_t {
     LeverSubTopic = 3,
     InclineSubTopic = 4,
     ScrewJackSubTopic = 5,
+    DualPulleySubTopic = 6,
+    BlockAndTackleSubTopic = 8,
+};
+
+// A limit a whole-number value is held to, as LimitInput takes it.
+struct WholeLimit {
+    double limit;
+    std::int16_t mode;
+};
+// A whole-number value field of a sub-topic, with the limits of its entry in order.
+struct WholeEntry {
+    std::int32_t subTopic;
+    int index;
+    std::vector<WholeLimit> limits;
 };
 
 // Degrees to radians with the drawings' single-precision factor.
@@ -120,6 +136,30 @@ Machines::Machines()
                     {QStringLiteral("Applied Effort"), Quantity::Newton, v.Effort}},
          .notes = MachinesNotes::ScrewJack,
          .calcboxHeight = 148},
+        {.heading = QStringLiteral("Simple Dual Pulley."),
+         .draw = procedure(&Machines::SimpleDualPulley),
+         .values = {{QStringLiteral("Load"), Quantity::Newton, v.LoadValue},
+                    {QStringLiteral("Radius Ra"), Quantity::Length, v.RadiusA},
+                    {QStringLiteral("Radius Rb"), Quantity::Length, v.RadiusB}},
+         .notes = MachinesNotes::DualPulley,
+         .calcboxHeight = 148},
+        {.heading = QStringLiteral("Single Pulley Block and Tackle."),
+         .draw = procedure(&Machines::SinglePulleyBlockAndTackle),
+         .values = {{.caption = QStringLiteral("Effort Movement"),
+                     .quantity = Quantity::Length,
+                     .variable = v.EffortMovement,
+                     .limit = InputLimit{.limit = 500, .mode = -1}}},
+         .notes = MachinesNotes::SinglePulley,
+         .calcboxHeight = 148},
+        {.heading = QStringLiteral("Multiple Pulley Block and Tackle."),
+         .draw = procedure(&Machines::MultiplePulleyBlockAndTackle),
+         .values = {{.caption = QStringLiteral("No. Ropes"),
+                     .quantity = Quantity::PositiveIntegerNumber,
+                     .variable = v.RopeCount,
+                     .format = [](float value) { return FormatDecimal(value, -1); }},
+                    {QStringLiteral("Effort"), Quantity::Newton, v.Effort}},
+         .notes = MachinesNotes::MultiplePulley,
+         .calcboxHeight = 167},
     });
 }
 
@@ -133,6 +173,57 @@ void Machines::resetValues() {
     // The load is a force on the incline.
     if (SubTopic[FormNumber] == InclineSubTopic)
         values.LoadValue = 256;
+    if (SubTopic[FormNumber] == DualPulleySubTopic) {
+        values.LoadValue = 120000;
+        values.RadiusA = 50;
+        values.RadiusB = 25;
+    }
+    if (SubTopic[FormNumber] == BlockAndTackleSubTopic)
+        values.Effort = 10000;
+}
+
+namespace {
+
+// The whole-number fields and their limits.
+const std::vector<WholeEntry>& wholeEntries() {
+    static const std::vector<WholeEntry> entries{
+        {BlockAndTackleSubTopic, 0, {{12, -1}, {2, 0}}},
+    };
+    return entries;
+}
+
+} // namespace
+
+// A whole-number value is held to its limits as entered, before it is rounded into its
+// Integer: an entry too large for an Integer is limited like any other, not dropped. The
+// field then shows the whole number in force.
+bool Machines::holdWholeEntry(int index) {
+    const std::int32_t subTopic = SubTopic[FormNumber];
+    const auto entry =
+        std::find_if(wholeEntries().begin(), wholeEntries().end(), [&](const WholeEntry& e) {
+            return e.subTopic == subTopic && e.index == index;
+        });
+    const SubTopicRow* row = currentRow();
+    if (entry == wholeEntries().end() || row == nullptr || index >= int(row->values.size()))
+        return false;
+    const ValuePair& pair = row->values.at(std::size_t(index));
+    vb::skipOnError([&] {
+        double entered = InputFormValue();
+        for (const WholeLimit& limit : entry->limits)
+            LimitInput(entered, limit.limit, limit.mode);
+        pair.variable.store(entered);
+    });
+    IgnoreInputChange = True;
+    InputLabel[index].SetCaption(pair.fieldText());
+    return true;
+}
+
+void Machines::InputLabel_Change(int index) {
+    if (IgnoreInputChange == 0 && holdWholeEntry(index)) {
+        vb::skipOnError([this] { results(); });
+        return;
+    }
+    TopicWindow::InputLabel_Change(index);
 }
 
 // An incline of no angle has no height to lift the load: the smallest angle drawn is 1
@@ -516,6 +607,192 @@ void Machines::ScrewJack() {
     const QList<WorkedLine> lines = machinesScrewJackLines(v.ThreadPitch, v.HandleRadius, v.Effort);
     draw::workedLine(10, 30, lines.at(0), CalculationText);
     draw::workedLine(10, 60, lines.at(1), CalculationText);
+}
+
+// ---- sub-topics 6 to 8 ----
+
+void Machines::DrawLoadWeight(std::int16_t X, std::int16_t Y, const QString& Label) {
+    DrawCircle(12, X, Y, 5, Black, 0, 0, 1.5f);
+    DrawLine(0, X - 15, Y + 5, 0, 30, 40, Grey, QStringLiteral("BF"));
+    for (int i = 1; i <= 15; ++i) {
+        DrawLine(12, X - 15, Y + 5, 0, float(-i), 41, Grey, QString());
+        DrawLine(12, X + 15, Y + 5, 0, float(i), 41, Grey, QString());
+    }
+    draw::textCentred(X, Y + 25, Label, plainText(White));
+}
+
+// One wheel of the dual pulley with its rope and force: the load hangs from Rb on the right,
+// the effort from Ra on the left.
+void Machines::drawDualPulleyGroup(bool wheelA, float drawnRadius, const QString& effortText) {
+    draw::step(&Machines::DrawWheelRadius, this, 370, 150, drawnRadius, wheelA ? Green : Brown, 0,
+               wheelA ? QStringLiteral("Ra") : QStringLiteral("Rb"), wheelA ? 0 : -1);
+    const double ropeX = TargetPicture().CurrentX();
+    draw::line(0, float(ropeX), 150, 0, 0, 100, Black);
+    const std::int16_t arrowY = vb::CInt(250 + 40 / YScale);
+    if (wheelA)
+        draw::step(DrawForceArrow, vb::CInt(ropeX), arrowY, Blue, QStringLiteral("Effort"),
+                   effortText, 0, 0);
+    else
+        draw::step(DrawForceArrow, vb::CInt(ropeX), arrowY, Red, QStringLiteral("Load"),
+                   FormatForce(values.LoadValue), 0, 0);
+}
+
+void Machines::SimpleDualPulley() {
+    Values& v = values;
+    const MachinesDualPulley pulley = machinesDualPulley(v.LoadValue, v.RadiusA, v.RadiusB);
+    if (pulley.defined)
+        v.Effort = pulley.effort;
+    const QString effortText = machinesForceText(pulley.effort, pulley.defined);
+    draw::text(20, 20, QStringLiteral("Load = ") + FormatForce(v.LoadValue), boldText(Red));
+    draw::text(20, 40, QStringLiteral("Pully radius Ra = ") + FormatLength(v.RadiusA),
+               boldText(Brown));
+    draw::text(20, 60, QStringLiteral("Pully radius Rb = ") + FormatLength(v.RadiusB),
+               boldText(Green));
+    // The larger wheel first, the smaller on top of it.
+    const bool bFirst = v.RadiusB > v.RadiusA;
+    for (const bool wheelA : {!bFirst, bFirst})
+        vb::skipOnError([&] {
+            drawDualPulleyGroup(wheelA, wheelA ? pulley.drawnA : pulley.drawnB, effortText);
+        });
+    draw::fraction(20, 120, QStringLiteral("Effort"),
+                   QStringLiteral("Load ") + Times + QStringLiteral(" Rb"), QStringLiteral("Ra"),
+                   boldText(Blue));
+    draw::text(61, 145, QStringLiteral(" = ") + effortText, boldText(Blue));
+    useCalcbox();
+    draw::workedLine(10, 30, machinesDualPulleyLine(v.LoadValue, v.RadiusA, v.RadiusB),
+                     CalculationText);
+}
+
+void Machines::SinglePulleyBlockAndTackle() {
+    const Values& v = values;
+    const MachinesSinglePulley pulley = machinesSinglePulley(v.EffortMovement);
+    const float m = pulley.drawnMovement;
+    const std::int16_t T = pulley.ropeTop;
+    const std::int16_t P = pulley.pulleyY;
+
+    // The support: a strut, the beam, the wall and its hatching.
+    draw::line(14, 200, 150, 0, -100, 60, Grey);
+    draw::line(0, 100, 140, 0, 150, 10, Cyan, QStringLiteral("BF"));
+    draw::line(0, 100, 100, 0, 0, 140, Black);
+    for (int y = 100; y <= 240; y += 10)
+        draw::line(0, 100, float(y), 0, -20, 5, Black);
+
+    // The rope, tied at the beam, under the pulley and up to the effort.
+    draw::circle(12, 245, 155, 5, Black, 0, 0, 1.5f);
+    draw::line(12, 245, 155, -1, 245, P, Black);
+    draw::circle(12, 270, P, 26, Black, 180 * Radians, 360 * Radians);
+    draw::line(12, 296, P, -1, 296, T, Black);
+    const std::int16_t effortTip = vb::CInt(T - 2 / YScale);
+    draw::step(DrawForceArrow, 295, effortTip, LightBlue, QString(), QStringLiteral("Effort"), -1,
+               0);
+
+    // The effort's movement.
+    draw::line(0, 255, 153, 0, 100, 0, LightBlue);
+    draw::line(0, 355, 153, 0, 0, 25, LightBlue);
+    draw::step(DrawArrowUp, 355, vb::CInt(178 - 25 / YScale), LightBlue, 8);
+    draw::line(0, 255, effortTip, 0, 100, 0, LightBlue);
+    draw::line(0, 355, effortTip, 0, 0, -25, LightBlue);
+    draw::step(DrawArrowDown, 355, effortTip, LightBlue, 8);
+    draw::text(360, vb::CInt(effortTip - 5 + m / 2),
+               QStringLiteral("Movement of Effort = ") + FormatLength(v.EffortMovement),
+               plainText(LightBlue));
+
+    // The pulley and its load.
+    draw::step(&Machines::DrawWheelRadius, this, 270, P, 25.0f, LightRed, 270, QString(), -1);
+    draw::step(&Machines::DrawLoadWeight, this, 270, std::int16_t(P + 25), QStringLiteral("Load"));
+
+    // The load's movement.
+    draw::line(0, 295, 275, 0, 100, 0, LightRed);
+    draw::line(0, 395, 275, 0, 0, 25, LightRed);
+    draw::step(DrawArrowUp, 395, vb::CInt(300 - 25 / YScale), LightRed, 8);
+    draw::line(0, 295, P, 0, 100, 0, LightRed);
+    draw::line(0, 395, P, 0, 0, -25, LightRed);
+    draw::step(DrawArrowDown, 395, P, LightRed, 8);
+    draw::text(400, vb::CInt(P - 5 + m / 4),
+               QStringLiteral("Movement of load = ") + FormatLength(pulley.loadMovement),
+               plainText(LightRed));
+
+    draw::fraction(20, 40, QStringLiteral("Velocity Ratio"),
+                   QStringLiteral("Distance Moved by Effort"),
+                   QStringLiteral("Distance Moved by Load"), boldText(Green));
+    draw::text(afterLastItem(), 40, QStringLiteral(" = 2"), boldText(Green));
+    useCalcbox();
+    draw::workedLine(10, 30, machinesSinglePulleyLine(v.EffortMovement), CalculationText);
+}
+
+void Machines::MultiplePulleyBlockAndTackle() {
+    Values& v = values;
+    const MachinesBlockAndTackle tackle = machinesBlockAndTackle(v.RopeCount, v.Effort);
+    v.LoadValue = tackle.load;
+    const QString advantage = tackle.defined
+                                  ? QStringLiteral(" = ") + FormatDecimal(tackle.advantage, -1)
+                                  : QStringLiteral(" = undefined");
+    const QString loadText = FormatForce(v.LoadValue);
+
+    // The two ceilings.
+    for (const int left : {90, 380}) {
+        for (int x = left; x <= left + 100; x += 10)
+            draw::line(0, float(x), 20, 0, 8, -15, Black);
+        draw::line(0, float(left), 20, 0, 100, 0, Black);
+    }
+
+    // The two-wheel diagram on the right.
+    draw::circle(-2, 430, 75, 30, ButtonFace);
+    draw::circle(-2, 430, 200, 30, ButtonFace);
+    draw::step(&Machines::DrawWheelRadius, this, 430, 75, 25.0f, LightMagenta, 90, QString(), -1);
+    draw::step(&Machines::DrawWheelRadius, this, 430, 200, 25.0f, LightMagenta, 270, QString(), -1);
+    draw::circle(12, 430, 25, 5, Cyan, 0, 0, 1.5f);
+    draw::line(12, 430, 30, 0, 0, 25, Blue);
+    draw::line(12, 430, 225, 0, 0, 25, Blue);
+    // The upper arc starts at 1 degree: an arc from 0 would be a whole circle.
+    draw::circle(12, 430, 75, 26, Black, 1 * Radians, 180 * Radians);
+    draw::circle(12, 430, 200, 26, Black, 180 * Radians, 360 * Radians);
+    draw::line(12, 405, 75, -1, 405, 200, Black);
+    draw::line(12, 456, 75, -1, 456, 200, Black);
+    draw::line(12, 430, 75, -1, 456, 200, Black);
+    draw::line(12, 456, 75, -1, 488, 250, Black);
+    draw::step(DrawArrowHeadAt, 488, 250, 75.0f, Black, 15);
+    draw::text(460, 255, QStringLiteral("Effort = ") + FormatForce(v.Effort), plainText(Black));
+
+    // The two pulley blocks on the left, in front view.
+    draw::macro(140, 21, QStringLiteral("w2 c3 d8 c1 d5 m-45,10 d33 r89 u33 m-45,-10 "));
+    draw::macro(140, 255, QStringLiteral("w2 c0 u8 c1 u5 m-45,-10 u33 r89 d33 m-45,10 "));
+    draw::step(&Machines::DrawLoadWeight, this, 140, 252, loadText);
+    draw::step(&Machines::DrawLoadWeight, this, 430, 252, loadText);
+    const int k = tackle.pulleysPerBlock;
+    const float x0 = tackle.firstPulleyX;
+    const QString filled = QStringLiteral("BF");
+    for (int i = 1; i <= k + 1; ++i) {
+        draw::line(0, x0 + 12 * i, 55, 0, 2, 45, ButtonFace, filled);
+        draw::line(0, x0 + 12 * i, 175, 0, 2, 45, ButtonFace, filled);
+    }
+    for (int i = 1; i <= k; ++i) {
+        draw::line(0, x0 + 3 + 12 * i, 60, 0, 8, 35, LightMagenta, filled);
+        draw::line(0, x0 + 3 + 12 * i, 180, 0, 8, 35, LightMagenta, filled);
+        draw::line(0, x0 + 7 + 12 * i, 57, 0, 2, 160, Black, filled);
+    }
+
+    draw::text(10, 303, QStringLiteral("Mechanical Advantage abreviated to (MA)"),
+               plainText(Black));
+    draw::fraction(185, 100, QStringLiteral("MA"),
+                   QStringLiteral("No. Ropes ") + Times + QStringLiteral(" Effort"),
+                   QStringLiteral("Effort"), boldText(Red));
+    draw::text(afterLastItem(), 100, advantage, boldText(Red));
+    draw::text(350, 303,
+               QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = ") + FormatValue(float(k), 0),
+               plainText(Black));
+    draw::text(185, 130,
+               QStringLiteral("Load = MA ") + Times + QStringLiteral(" Effort = ") + loadText,
+               boldText(Grey));
+    draw::text(185, 155, QStringLiteral("check"), boldText(Black));
+    draw::fraction(185, 180, QStringLiteral("MA"), QStringLiteral("Load"), QStringLiteral("Effort"),
+                   boldText(Green));
+    draw::text(afterLastItem(), 180, advantage, boldText(Green));
+    useCalcbox();
+    const QList<WorkedLine> lines = machinesBlockAndTackleLines(v.RopeCount, v.Effort);
+    draw::workedLine(10, 30, lines.at(0), CalculationText);
+    draw::workedLine(10, 60, lines.at(1), CalculationText);
+    draw::workedLine(10, 90, lines.at(2), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(Machines)

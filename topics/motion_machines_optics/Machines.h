@@ -1,5 +1,5 @@
-// The machines topic window: moments, torque, the lever, the inclined plane and the screw
-// jack, drawn as labelled diagrams with
+// The machines topic window: moments, torque, the lever, the inclined plane, the screw jack
+// and the pulleys, drawn as labelled diagrams with
 // their worked calculations.
 #pragma once
 
@@ -17,22 +17,24 @@ public:
 
     // The window's values with their defaults; each sub-topic's set-up restores them.
     struct Values {
-        float AppliedForce = 250;  // N
-        float BarLength = 50;      // cm
-        float LengthL1 = 480;      // cm
-        float DistanceD1 = 240;    // cm
-        float DistanceD2 = 140;    // cm
-        float ForceF1 = 10;        // N
-        float LoadF2 = 48;         // N
-        float TorqueForceA = 60;   // N
-        float RadiusA = 30;        // cm
-        float RadiusB = 60;        // cm
-        float LoadValue = 125;     // g in the lever, N on the incline
-        float InclineLength = 500; // cm
-        float InclineAngle = 20;   // degrees
-        float ThreadPitch = 1.5f;  // cm
-        float HandleRadius = 30;   // cm
-        float Effort = 25;         // N
+        float AppliedForce = 250;   // N
+        float BarLength = 50;       // cm
+        float LengthL1 = 480;       // cm
+        float DistanceD1 = 240;     // cm
+        float DistanceD2 = 140;     // cm
+        float ForceF1 = 10;         // N
+        float LoadF2 = 48;          // N
+        float TorqueForceA = 60;    // N
+        float RadiusA = 30;         // cm
+        float RadiusB = 60;         // cm
+        float LoadValue = 125;      // g in the lever, N on the incline
+        float InclineLength = 500;  // cm
+        float InclineAngle = 20;    // degrees
+        float ThreadPitch = 1.5f;   // cm
+        float HandleRadius = 30;    // cm
+        float Effort = 25;          // N
+        float EffortMovement = 250; // cm
+        std::int16_t RopeCount = 4;
     };
     Values values;
 
@@ -43,6 +45,7 @@ public:
 
 protected:
     void resetValues() override;
+    void InputLabel_Change(int index) override;
 
 private:
     void MomentOfForce();
@@ -52,6 +55,12 @@ private:
     void ScrewJack();
     void limitBeamEntry(int index);
     void limitInclineAngle(int index);
+    void SimpleDualPulley();
+    void SinglePulleyBlockAndTackle();
+    void MultiplePulleyBlockAndTackle();
+    void DrawLoadWeight(std::int16_t X, std::int16_t Y, const QString& Label);
+    void drawDualPulleyGroup(bool wheelA, float drawnRadius, const QString& effortText);
+    bool holdWholeEntry(int index);
 
     void DrawPivot(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
     void DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std::int32_t Colour,

@@ -78,4 +78,34 @@ inline const QStringList ScrewJack{
                    "lifting the load by one pitch."),
 };
 
+inline const QStringList DualPulley{
+    QStringLiteral("The dual pulley is a variation of the lever, and leads on to the block and "
+                   "tackle."),
+    QStringLiteral("Two pulleys are fixed on one shaft. The load rope runs clockwise around Rb "
+                   "and the effort rope the other way around Ra, so that load and effort "
+                   "oppose each other."),
+    QStringLiteral("The two radii are the opposing distances of the lever: the effort is the "
+                   "load times the ratio of the radii, Rb over Ra."),
+    QStringLiteral("The pulleys balance when 'Load × Rb' equals 'Effort × Ra'; otherwise the "
+                   "load rises or falls with the larger moment."),
+};
+
+inline const QStringList SinglePulley{
+    QStringLiteral("A single pulley hangs in a rope that is fixed at one end, while the other "
+                   "end is pulled."),
+    QStringLiteral("The load rises half as far as the effort moves: this velocity ratio is "
+                   "always two for one pair of ropes."),
+    QStringLiteral("Note the downward force of the load is shared equally between the two "
+                   "ropes."),
+    QStringLiteral("The next topic, the block and tackle, uses more pulleys and ropes."),
+};
+
+inline const QStringList MultiplePulley{
+    QStringLiteral("With many pulleys and ropes, the more ropes there are the greater the "
+                   "mechanical advantage."),
+    QStringLiteral("A motor-driven drum often supplies the effort, because the load is lifted "
+                   "only [amount the effort is moved] ÷ [divided by the number of ropes], so "
+                   "the rope pulled can be very long."),
+};
+
 } // namespace MachinesNotes

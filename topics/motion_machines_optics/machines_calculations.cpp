@@ -230,3 +230,89 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
                  QStringLiteral(" = ") + load},
     };
 }
+
+MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusBCm) {
+    MachinesDualPulley result;
+    if (radiusACm != 0) {
+        result.effort = load * radiusBCm / radiusACm;
+        result.defined = std::isfinite(result.effort);
+        if (!result.defined)
+            result.effort = 0;
+    }
+    const float radii = radiusACm + radiusBCm;
+    if (radii != 0) {
+        const float scale = 200.0f / radii;
+        result.drawnA = scale * radiusACm;
+        result.drawnB = scale * radiusBCm;
+    }
+    return result;
+}
+
+WorkedLine machinesDualPulleyLine(float load, float radiusACm, float radiusBCm) {
+    const MachinesDualPulley pulley = machinesDualPulley(load, radiusACm, radiusBCm);
+    return {.label = QStringLiteral("Effort"),
+            .numerator = fv(load) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(radiusBCm),
+            .denominator = fv(radiusACm),
+            .text = QStringLiteral(" = ") +
+                    (pulley.defined
+                         ? fv(pulley.effort) + QStringLiteral(" = ") + FormatForce(pulley.effort)
+                         : QStringLiteral("undefined"))};
+}
+
+MachinesSinglePulley machinesSinglePulley(float effortMovementCm) {
+    MachinesSinglePulley result;
+    result.loadMovement = effortMovementCm / 2;
+    // A movement of -250 cm has no scale; the pulley is then drawn at rest.
+    if (effortMovementCm + 250 != 0)
+        result.drawnMovement = 150.0f / (effortMovementCm + 250) * effortMovementCm;
+    result.ropeTop = vb::CInt(155 - result.drawnMovement);
+    result.pulleyY = vb::CInt(275 - result.drawnMovement / 2);
+    return result;
+}
+
+WorkedLine machinesSinglePulleyLine(float effortMovementCm) {
+    return {.label = QStringLiteral("Velocity Ratio"),
+            .numerator = fv(effortMovementCm),
+            .denominator = fv(effortMovementCm / 2),
+            .text = QStringLiteral(" = 2")};
+}
+
+MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort) {
+    MachinesBlockAndTackle result;
+    if (effort != 0) {
+        result.advantage = float(ropes) * effort / effort;
+        result.load = result.advantage * effort;
+        result.defined = std::isfinite(result.advantage) && std::isfinite(result.load);
+        if (!result.defined)
+            result.advantage = result.load = 0;
+    }
+    result.pulleysPerBlock = std::int16_t(ropes / 2);
+    if (ropes < 0 && ropes % 2 != 0)
+        --result.pulleysPerBlock; // rounded down, as a whole part
+    result.firstPulleyX = result.pulleysPerBlock == 1
+                              ? std::int16_t(118)
+                              : std::int16_t(120 - 5 * result.pulleysPerBlock);
+    return result;
+}
+
+QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) {
+    const MachinesBlockAndTackle tackle = machinesBlockAndTackle(ropes, effort);
+    const QString advantage = tackle.defined
+                                  ? QStringLiteral(" = ") + FormatDecimal(tackle.advantage, -1)
+                                  : QStringLiteral(" = undefined");
+    const QString effortText = fv(effort);
+    return {
+        {.label = QStringLiteral("MA"),
+         .numerator = fv(float(ropes)) + QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText,
+         .denominator = effortText,
+         .text = advantage},
+        {.text = QStringLiteral("Load = ") +
+                 (tackle.defined ? fv(tackle.advantage) : QStringLiteral("undefined")) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText + QStringLiteral(" = ") +
+                 fv(tackle.load) + QStringLiteral(" = ") + FormatForce(tackle.load)},
+        {.label = QStringLiteral("MA"),
+         .numerator = fv(tackle.load),
+         .denominator = effortText,
+         .text = advantage},
+    };
+}

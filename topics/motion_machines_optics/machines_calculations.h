@@ -93,3 +93,37 @@ struct MachinesScrewJack {
 MachinesScrewJack machinesScrewJack(float pitchCm, float handleRadiusCm, float effort);
 // The advantage fraction and the load line.
 QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, float effort);
+
+// Two wheels on one axle: the load hangs from radius Rb, the effort from radius Ra.
+struct MachinesDualPulley {
+    float effort = 0;     // N; only when defined
+    bool defined = false; // false for a radius Ra of 0
+    float drawnA = 0;     // the drawn radii, together 200 units
+    float drawnB = 0;
+};
+MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusBCm);
+// "Effort = (120000 × 25)/(50) = 60000 = 60kN", the fraction written with its slash.
+WorkedLine machinesDualPulleyLine(float load, float radiusACm, float radiusBCm);
+
+// One movable pulley: the load moves half as far as the effort.
+struct MachinesSinglePulley {
+    float loadMovement = 0;  // cm
+    float drawnMovement = 0; // the effort's movement in drawing units (150 at most)
+    std::int16_t ropeTop = 0;
+    std::int16_t pulleyY = 0; // the pulley's centre
+};
+MachinesSinglePulley machinesSinglePulley(float effortMovementCm);
+// "Velocity Ratio = 250/125 = 2": the ratio of one pair of ropes is 2 whatever the movement.
+WorkedLine machinesSinglePulleyLine(float effortMovementCm);
+
+// A block and tackle of some ropes lifting with an effort.
+struct MachinesBlockAndTackle {
+    float advantage = 0;  // the number of ropes; only when defined
+    float load = 0;       // N
+    bool defined = false; // false for an effort of 0, which lifts nothing
+    std::int16_t pulleysPerBlock = 0;
+    std::int16_t firstPulleyX = 0; // where the edge-on pulleys of a block start
+};
+MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort);
+// The advantage from the ropes, the load, and the advantage checked from the load.
+QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort);

@@ -55,6 +55,10 @@ private Q_SLOTS:
     void inclinedPlane();
     void inclineAngleLimits();
     void screwJack();
+    void dualPulley();
+    void singlePulley();
+    void blockAndTackle();
+    void wholeNumberEntries();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -206,6 +210,71 @@ void TestMachines::screwJack() {
         QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
 }
 
+void TestMachines::dualPulley() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 6);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Dual Pulley."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("120kN"));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 60000 = 60kN")));
+    QVERIFY(shows(window, QStringLiteral("= 60kN")));
+    // The drawing keeps the effort it worked out.
+    QCOMPARE(window.values.Effort, 60000.0f);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
+}
+
+void TestMachines::singlePulley() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 7);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Single Pulley Block and Tackle."));
+    QVERIFY(shows(window, QStringLiteral("Movement of Effort = 2.50m")));
+    QVERIFY(shows(window, QStringLiteral("Movement of load = 1.25m")));
+    QVERIFY(shows(window, QStringLiteral("= 2")));
+    QVERIFY(
+        enterExpectingLimit(window, 0, QStringLiteral("600"), Restricted + QStringLiteral("5m")));
+    QCOMPARE(window.values.EffortMovement, 500.0f);
+    QVERIFY(shows(window, QStringLiteral("Movement of load = 2.50m")));
+}
+
+void TestMachines::blockAndTackle() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 8);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Multiple Pulley Block and Tackle."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("4"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("10kN"));
+    QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 40kN")));
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("40kN")), 2);
+    QVERIFY(shows(window, QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = 2")));
+    QVERIFY(calculationsShow(window, QStringLiteral("Load = 4 × 10000 = 40000 = 40kN")));
+    QCOMPARE(window.values.LoadValue, 40000.0f);
+    QVERIFY(
+        enterExpectingLimit(window, 0, QStringLiteral("20"), Restricted + QStringLiteral("12")));
+    QCOMPARE(window.values.RopeCount, std::int16_t{12});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("12"));
+    QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 120kN")));
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("1"), AtLeast + QStringLiteral("2")));
+    QCOMPARE(window.values.RopeCount, std::int16_t{2});
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+}
+
+void TestMachines::wholeNumberEntries() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 8);
+    // Too many ropes for an Integer are limited as entered, not dropped for the old value.
+    QVERIFY(
+        enterExpectingLimit(window, 0, QStringLiteral("40000"), Restricted + QStringLiteral("12")));
+    QCOMPARE(window.values.RopeCount, std::int16_t{12});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("12"));
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("6"), QString()));
+    QCOMPARE(window.values.RopeCount, std::int16_t{6});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6"));
+    QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 60kN")));
+}
+
 void TestMachines::choosingAgainRestoresDefaults() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 1);
@@ -240,7 +309,7 @@ void TestMachines::notes() {
 
 void TestMachines::screenshots() {
     MachinesFixture fixture;
-    for (int subTopic = 0; subTopic <= 5; ++subTopic) {
+    for (int subTopic = 0; subTopic <= 8; ++subTopic) {
         Machines& window = fixture.openPosition(MomentPosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("machines_%1").arg(subTopic)));
     }

@@ -22,6 +22,12 @@ private Q_SLOTS:
     void inclineWorkedLines();
     void screwJack_data();
     void screwJack();
+    void dualPulley();
+    void singlePulley_data();
+    void singlePulley();
+    void blockAndTackle_data();
+    void blockAndTackle();
+    void blockAndTackleWorkedLines();
 };
 
 void TestMachinesCalculations::momentLine_data() {
@@ -241,6 +247,80 @@ void TestMachinesCalculations::screwJack() {
     QTEST(lines.at(0).flattened(), "advantageLine");
     QTEST(lines.at(1).flattened(), "loadLine");
     QCOMPARE(machinesScrewJack(pitch, radius, effort).defined, pitch != 0);
+}
+
+void TestMachinesCalculations::dualPulley() {
+    const MachinesDualPulley pulley = machinesDualPulley(120000, 50, 25);
+    QCOMPARE(pulley.effort, 60000.0f);
+    QVERIFY(qAbs(pulley.drawnA - 133.333f) < 1e-2f);
+    QVERIFY(qAbs(pulley.drawnB - 66.667f) < 1e-2f);
+    QCOMPARE(machinesDualPulleyLine(120000, 50, 25).flattened(),
+             QStringLiteral("Effort = 120000 × 25/50 = 60000 = 60kN"));
+    // Equal radii are drawn at 100 each.
+    QCOMPARE(machinesDualPulley(100, 40, 40).drawnA, 100.0f);
+    // No radius for the effort: no effort can hold the load.
+    const MachinesDualPulley none = machinesDualPulley(120000, 0, 25);
+    QVERIFY(!none.defined);
+    QCOMPARE(machinesDualPulleyLine(120000, 0, 25).text, QStringLiteral(" = undefined"));
+    QCOMPARE(machinesDualPulley(120000, 0, 0).drawnA, 0.0f);
+}
+
+void TestMachinesCalculations::singlePulley_data() {
+    QTest::addColumn<float>("movement");
+    QTest::addColumn<float>("loadMovement");
+    QTest::addColumn<float>("drawn");
+    QTest::addColumn<int>("ropeTop");
+    QTest::addColumn<int>("pulleyY");
+    // 275 - 37.5 is 237.5, drawn at the even 238.
+    QTest::newRow("defaults") << 250.0f << 125.0f << 75.0f << 80 << 238;
+    QTest::newRow("at the limit") << 500.0f << 250.0f << 100.0f << 55 << 225;
+    QTest::newRow("no movement") << 0.0f << 0.0f << 0.0f << 155 << 275;
+    QTest::newRow("no scale") << -250.0f << -125.0f << 0.0f << 155 << 275;
+}
+
+void TestMachinesCalculations::singlePulley() {
+    QFETCH(float, movement);
+    const MachinesSinglePulley pulley = machinesSinglePulley(movement);
+    QTEST(pulley.loadMovement, "loadMovement");
+    QTEST(pulley.drawnMovement, "drawn");
+    QTEST(int(pulley.ropeTop), "ropeTop");
+    QTEST(int(pulley.pulleyY), "pulleyY");
+    // One pair of ropes always halves the movement.
+    QVERIFY(machinesSinglePulleyLine(movement).flattened().endsWith(QStringLiteral(" = 2")));
+}
+
+void TestMachinesCalculations::blockAndTackle_data() {
+    QTest::addColumn<int>("ropes");
+    QTest::addColumn<float>("load");
+    QTest::addColumn<int>("pulleys");
+    QTest::addColumn<int>("firstX");
+    QTest::newRow("defaults") << 4 << 40000.0f << 2 << 110;
+    QTest::newRow("two ropes") << 2 << 20000.0f << 1 << 118;
+    QTest::newRow("three ropes, rounded down") << 3 << 30000.0f << 1 << 118;
+    QTest::newRow("twelve ropes") << 12 << 120000.0f << 6 << 90;
+}
+
+void TestMachinesCalculations::blockAndTackle() {
+    QFETCH(int, ropes);
+    const MachinesBlockAndTackle tackle = machinesBlockAndTackle(std::int16_t(ropes), 10000);
+    QVERIFY(tackle.defined);
+    QCOMPARE(tackle.advantage, float(ropes));
+    QTEST(tackle.load, "load");
+    QTEST(int(tackle.pulleysPerBlock), "pulleys");
+    QTEST(int(tackle.firstPulleyX), "firstX");
+}
+
+void TestMachinesCalculations::blockAndTackleWorkedLines() {
+    QStringList lines;
+    for (const WorkedLine& line : machinesBlockAndTackleLines(4, 10000))
+        lines.append(line.flattened());
+    QCOMPARE(lines, QStringList({"MA = 4 × 10000/10000 = 4", "Load = 4 × 10000 = 40000 = 40kN",
+                                 "MA = 40000/10000 = 4"}));
+    // No effort lifts nothing, and the advantage cannot be worked out from it.
+    const MachinesBlockAndTackle none = machinesBlockAndTackle(4, 0);
+    QVERIFY(!none.defined);
+    QCOMPARE(none.load, 0.0f);
+    QCOMPARE(machinesBlockAndTackleLines(4, 0).at(0).text, QStringLiteral(" = undefined"));
 }
 
 QTEST_APPLESS_MAIN(TestMachinesCalculations)
