@@ -1,5 +1,5 @@
-// The machines topic window: moments, torque, the lever, the inclined plane, the screw jack
-// and the pulleys, drawn as labelled diagrams with
+// The machines topic window: moments, torque, the lever, the inclined plane, the screw jack,
+// the pulleys, the belt drive and the gears, drawn as labelled diagrams with
 // their worked calculations.
 #pragma once
 
@@ -35,6 +35,17 @@ public:
         float Effort = 25;          // N
         float EffortMovement = 250; // cm
         std::int16_t RopeCount = 4;
+        std::int16_t DriverRpm = 300;
+        std::int16_t DriverDiameter = 5; // cm
+        std::int16_t DrivenDiameter = 8; // cm
+        std::int16_t GearingDriverRpm = 120;
+        std::int16_t GearingDriverTeeth = 20;
+        std::int16_t GearingDrivenTeeth = 40;
+        std::int16_t DriverTeeth = 180;
+        std::int16_t IdlerTeeth = 100;
+        std::int16_t DrivenTeeth = 130;
+        std::int16_t I1Teeth = 100;
+        std::int16_t I2Teeth = 50;
     };
     Values values;
 
@@ -61,6 +72,15 @@ private:
     void DrawLoadWeight(std::int16_t X, std::int16_t Y, const QString& Label);
     void drawDualPulleyGroup(bool wheelA, float drawnRadius, const QString& effortText);
     bool holdWholeEntry(int index);
+    void SimpleBeltDrive();
+    void Gearing();
+    void GearTrainWithIdler();
+    void CompoundGearTrain();
+    void DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth, std::int32_t Colour,
+                       const QString& Label, const QString& RpmText, std::int16_t HalfToothOffset,
+                       std::int16_t Clockwise);
+    void DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radius, std::int32_t Colour,
+                        std::int16_t Direction, std::int16_t LabelBelow, const QString& Label);
 
     void DrawPivot(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
     void DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std::int32_t Colour,

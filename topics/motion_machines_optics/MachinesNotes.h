@@ -108,4 +108,49 @@ inline const QStringList MultiplePulley{
                    "the rope pulled can be very long."),
 };
 
+inline const QStringList BeltDrive{
+    QStringLiteral("Flat belt drive calculations rest on the ratio of the two pulley diameters. "
+                   "Both pulleys turn the same way, unlike gears, and a belt can carry power "
+                   "further than a gear train."),
+    QStringLiteral("The driven pulley's speed follows the driver's speed by the ratio of the "
+                   "diameters; either pulley may be the driver."),
+    QStringLiteral("Multiply the diameter ratio by the driver's speed to find the driven speed."),
+    QStringLiteral("The belt's contact and grip change with the difference in pulley size; "
+                   "jockey wheels help the grip without changing the calculation."),
+};
+
+inline const QStringList Gearing{
+    QStringLiteral("Two meshed gear wheels: the driver (the effort) and the driven wheel (the "
+                   "load), each measured by its number of teeth."),
+    QStringLiteral("A gear train reverses the direction of turning at each wheel. Idler wheels "
+                   "reverse the direction without changing the ratio."),
+    QStringLiteral("The teeth are of equal size and shaped to pass the drive on smoothly. A small "
+                   "driver gives a speed reduction with more turning power; a large driver the "
+                   "opposite."),
+    QStringLiteral("The velocity ratio is the turning distance of the driver ÷ that of the "
+                   "driven gear; its reciprocal is the revolutions ratio. With the defaults the "
+                   "driver turns twice for each turn of the driven gear."),
+};
+
+inline const QStringList IdlerTrain{
+    QStringLiteral("An idler does not change the ratio between the driver and driven gears, but "
+                   "counters the reversal of direction. The gears are drawn in a simplified "
+                   "way."),
+    QStringLiteral("To prove it, treat the train as two pairs of gears and multiply their "
+                   "ratios: the idler's teeth cancel out."),
+    QStringLiteral("An even number of wheels reverses the output, an odd number does not. Idlers "
+                   "also fill the gap between shafts that are far apart."),
+    QStringLiteral("Other gears: bevel gears turn the drive through 90°, and there are racks, "
+                   "worm gears and helical gears."),
+};
+
+inline const QStringList CompoundTrain{
+    QStringLiteral("A compound train has two gears, I1 and I2, keyed to one shaft, so that they "
+                   "turn together."),
+    QStringLiteral("All the intermediate gears enter the calculation: the overall speed ratio is "
+                   "the product of the ratios of the two pairs."),
+    QStringLiteral("There is no reversal between input and output; an idler would only reverse "
+                   "the direction."),
+};
+
 } // namespace MachinesNotes

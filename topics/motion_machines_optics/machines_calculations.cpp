@@ -316,3 +316,195 @@ QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) 
          .text = advantage},
     };
 }
+
+QString machinesDecimalText(float value, bool defined) {
+    return defined ? FormatDecimal(value, -1) : QStringLiteral("undefined");
+}
+
+MachinesBeltDrive machinesBeltDrive(std::int16_t driverRpm, std::int16_t driverDiameter,
+                                    std::int16_t drivenDiameter) {
+    MachinesBeltDrive result;
+    const int diameters = driverDiameter + drivenDiameter;
+    if (diameters != 0) {
+        const float k = 120.0f / float(diameters);
+        result.driverRadius = k * driverDiameter;
+        result.drivenRadius = k * drivenDiameter;
+        result.drawn = true;
+    }
+    float d = std::abs(result.drivenRadius - result.driverRadius);
+    if (d == 0)
+        d = 1;
+    result.tangentAngle = float(std::atan(200.0 / d) / 0.017453292f);
+    if (result.driverRadius < result.drivenRadius) {
+        result.leaveAngle1 = result.tangentAngle + 180;
+        result.leaveAngle2 = 180 - result.tangentAngle;
+    } else {
+        result.leaveAngle1 = result.tangentAngle;
+        result.leaveAngle2 = 360 - result.tangentAngle;
+    }
+    if (drivenDiameter != 0) {
+        result.relativeSpeed = float(double(driverDiameter) / double(drivenDiameter));
+        result.drivenRpm = driverRpm * result.relativeSpeed;
+        result.defined = true;
+    }
+    return result;
+}
+
+MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16_t driverDiameter,
+                                              std::int16_t drivenDiameter) {
+    const MachinesBeltDrive belt = machinesBeltDrive(driverRpm, driverDiameter, drivenDiameter);
+    const QString driven = belt.defined ? fv(belt.drivenRpm) : QStringLiteral("undefined");
+    const QString drivenSpeed = machinesDecimalText(belt.drivenRpm, belt.defined) +
+                                (belt.defined ? QStringLiteral(" r.p.m.") : QString());
+    return {
+        .relativeSpeed = {.label = QStringLiteral("Relative driven speed"),
+                          .numerator = fv(driverDiameter),
+                          .denominator = fv(drivenDiameter)},
+        .speedFraction = {.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
+        .relativeSpeedText =
+            QStringLiteral(" = ") + machinesDecimalText(belt.relativeSpeed, belt.defined),
+        .drivenSpeed = {.text =
+                            QStringLiteral("Driven speed = ") + fv(driverRpm) + QLatin1Char(' ') +
+                            Times + QLatin1Char(' ') +
+                            (belt.defined ? fv(belt.relativeSpeed) : QStringLiteral("undefined")) +
+                            QStringLiteral(" = ") + drivenSpeed},
+        .drivenFraction = {.label = QStringLiteral("r.p.m. driven"),
+                           .numerator = fv(driverRpm) + QLatin1Char(' ') + Times +
+                                        QLatin1Char(' ') + fv(driverDiameter),
+                           .denominator = fv(drivenDiameter),
+                           .text = QStringLiteral(" = ") + drivenSpeed},
+    };
+}
+
+MachinesGearing machinesGearing(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                std::int16_t drivenTeeth) {
+    MachinesGearing result;
+    result.driverX = vb::CInt(285 - 3.5 * driverTeeth);
+    result.drivenX = vb::CInt(3.5 * drivenTeeth + 285);
+    if (driverTeeth != 0 && drivenTeeth != 0) {
+        result.velocityRatio = float(double(drivenTeeth) / double(driverTeeth));
+        result.drivenRpm = driverRpm / result.velocityRatio;
+        result.defined = true;
+    }
+    return result;
+}
+
+QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTeeth) {
+    const MachinesGearing gearing = machinesGearing(1, driverTeeth, drivenTeeth);
+    if (!gearing.defined)
+        return QStringLiteral(" = undefined");
+    const QString inverse = fv(1 / gearing.velocityRatio);
+    return driverTeeth < drivenTeeth ? QStringLiteral(" = ") + inverse + QStringLiteral(" : 1")
+                                     : QStringLiteral(" = 1 : ") + inverse;
+}
+
+QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                       std::int16_t drivenTeeth) {
+    const MachinesGearing g = machinesGearing(driverRpm, driverTeeth, drivenTeeth);
+    const QString vr = machinesDecimalText(g.velocityRatio, g.defined);
+    const QString driven = machinesDecimalText(g.drivenRpm, g.defined);
+    return {
+        {.label = QStringLiteral("Driven Gear r.p.m"),
+         .numerator = fv(driverRpm) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(driverTeeth),
+         .denominator = fv(drivenTeeth),
+         .text = QStringLiteral(" = ") + driven},
+        {.label = QStringLiteral("Velocity Ratio"),
+         .numerator = FormatDecimal(driverRpm, -1),
+         .denominator = driven,
+         .text = QStringLiteral(" = ") + vr},
+        {.label = QStringLiteral("Revolutions Ratio"),
+         .numerator = QStringLiteral("1"),
+         .denominator = vr,
+         .text = machinesRevolutionsRatio(driverTeeth, drivenTeeth)},
+        {.label = QStringLiteral("Speed Ratio"),
+         .numerator = fv(drivenTeeth),
+         .denominator = fv(driverTeeth),
+         .text = QStringLiteral(" = ") + vr + QStringLiteral(" : 1")},
+    };
+}
+
+namespace {
+
+// The radii of a train's wheels drawn 200 units in all, in proportion to their teeth.
+QList<std::int16_t> trainRadii(std::initializer_list<std::int16_t> teeth) {
+    int sum = 0;
+    for (const std::int16_t t : teeth)
+        sum += t;
+    QList<std::int16_t> radii;
+    if (sum == 0)
+        return radii;
+    const float k = 200.0f / float(sum);
+    for (const std::int16_t t : teeth)
+        radii.append(vb::CInt(k * t));
+    return radii;
+}
+
+} // namespace
+
+MachinesGearTrain machinesIdlerTrain(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                     std::int16_t idlerTeeth, std::int16_t drivenTeeth) {
+    MachinesGearTrain result;
+    result.radii = trainRadii({driverTeeth, idlerTeeth, drivenTeeth});
+    if (drivenTeeth != 0) {
+        result.speedRatio = float(double(driverTeeth) / double(drivenTeeth));
+        result.drivenRpm = driverRpm * result.speedRatio;
+        result.defined = true;
+    }
+    return result;
+}
+
+QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                          std::int16_t idlerTeeth, std::int16_t drivenTeeth) {
+    const MachinesGearTrain train =
+        machinesIdlerTrain(driverRpm, driverTeeth, idlerTeeth, drivenTeeth);
+    return {
+        {.label = QStringLiteral("Speed Ratio"),
+         .numerator = fv(driverTeeth),
+         .denominator = fv(drivenTeeth),
+         .text = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined)},
+        {.text = QStringLiteral("Driven speed r.p.m. = ") + fv(driverRpm) + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') +
+                 (train.defined ? fv(train.speedRatio) : QStringLiteral("undefined")) +
+                 QStringLiteral(" = ") + machinesDecimalText(train.drivenRpm, train.defined)},
+    };
+}
+
+MachinesGearTrain machinesCompoundTrain(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                        std::int16_t i1Teeth, std::int16_t i2Teeth,
+                                        std::int16_t drivenTeeth) {
+    MachinesGearTrain result;
+    result.radii = trainRadii({driverTeeth, i1Teeth, i2Teeth, drivenTeeth});
+    if (driverTeeth != 0 && i2Teeth != 0 && i1Teeth != 0 && drivenTeeth != 0) {
+        result.speedRatio = float((double(i1Teeth) / double(driverTeeth)) *
+                                  (double(drivenTeeth) / double(i2Teeth)));
+        result.drivenRpm = driverRpm / result.speedRatio;
+        result.defined = true;
+    }
+    return result;
+}
+
+MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                                 std::int16_t i1Teeth, std::int16_t i2Teeth,
+                                                 std::int16_t drivenTeeth) {
+    const MachinesGearTrain train =
+        machinesCompoundTrain(driverRpm, driverTeeth, i1Teeth, i2Teeth, drivenTeeth);
+    const QString drivenSpeed = machinesDecimalText(train.drivenRpm, train.defined);
+    return {
+        .speeds = {.label = QStringLiteral("Overall Speed Ratio"),
+                   .numerator = fv(driverRpm),
+                   .denominator =
+                       train.defined ? fv(train.drivenRpm) : QStringLiteral("undefined")},
+        .firstPair = {.label = QString(), .numerator = fv(i1Teeth), .denominator = fv(driverTeeth)},
+        .secondPair = {.label = Times,
+                       .numerator = fv(drivenTeeth),
+                       .denominator = fv(i2Teeth),
+                       .labelEquals = false},
+        .ratio = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined),
+        .drivenSpeed = {.label = QStringLiteral("Driven speed "),
+                        .numerator = fv(driverRpm),
+                        .denominator =
+                            train.defined ? fv(train.speedRatio) : QStringLiteral("undefined"),
+                        .text = QStringLiteral(" = ") + drivenSpeed +
+                                (train.defined ? QStringLiteral(" r.p.m.") : QString())},
+    };
+}

@@ -127,3 +127,76 @@ struct MachinesBlockAndTackle {
 MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort);
 // The advantage from the ropes, the load, and the advantage checked from the load.
 QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort);
+
+// An open belt between a driver pulley and a driven pulley of whole-centimetre diameters.
+struct MachinesBeltDrive {
+    bool drawn = false;     // false when the diameters add up to 0: the pulleys have no scale
+    float driverRadius = 0; // drawn radii, together 120 units
+    float drivenRadius = 0;
+    float tangentAngle = 0; // degrees
+    float leaveAngle1 = 0;  // a1 and a2: the radii to where the belt's straight runs leave
+    float leaveAngle2 = 0;
+    float relativeSpeed = 0; // driver diameter / driven diameter; only when defined
+    float drivenRpm = 0;
+    bool defined = false; // false for a driven diameter of 0
+};
+MachinesBeltDrive machinesBeltDrive(std::int16_t driverRpm, std::int16_t driverDiameter,
+                                    std::int16_t drivenDiameter);
+// The relative speed, the driven speed and the r.p.m. fraction.
+struct MachinesBeltDriveLines {
+    WorkedLine relativeSpeed; // diameters, then "= driven/driver" and " = q"
+    WorkedLine speedFraction; // driven r.p.m. over driver r.p.m.
+    QString relativeSpeedText;
+    WorkedLine drivenSpeed;
+    WorkedLine drivenFraction;
+};
+MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16_t driverDiameter,
+                                              std::int16_t drivenDiameter);
+// A decimal text, or "undefined".
+QString machinesDecimalText(float value, bool defined);
+
+// Two meshing gears.
+struct MachinesGearing {
+    std::int16_t driverX = 0; // the two centres, meeting at x 285
+    std::int16_t drivenX = 0;
+    float velocityRatio = 0; // driven teeth / driver teeth
+    float drivenRpm = 0;
+    bool defined = false; // false when either wheel has no teeth
+};
+MachinesGearing machinesGearing(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                std::int16_t drivenTeeth);
+// The revolutions ratio as it reads after its fraction: " = 0.50 : 1", or " = 1 : 2" when the
+// driver has at least as many teeth as the driven gear.
+QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTeeth);
+// The driven speed, velocity ratio, revolutions ratio and speed ratio lines.
+QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                       std::int16_t drivenTeeth);
+
+// A gear train: the drawn radii of its wheels, its speed ratio and the driven speed.
+struct MachinesGearTrain {
+    QList<std::int16_t> radii; // in the order the teeth are given; empty with no teeth at all
+    float speedRatio = 0;
+    float drivenRpm = 0;
+    bool defined = false; // false when a divisor's wheel has no teeth
+};
+// Driver, idler and driven wheel: the ratio is driver teeth / driven teeth.
+MachinesGearTrain machinesIdlerTrain(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                     std::int16_t idlerTeeth, std::int16_t drivenTeeth);
+QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                          std::int16_t idlerTeeth, std::int16_t drivenTeeth);
+// Driver, the compound wheels I1 and I2 on one shaft, and the driven wheel: the overall ratio
+// is (I1 / driver) × (driven / I2), and the driven speed the driver's divided by it.
+MachinesGearTrain machinesCompoundTrain(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                        std::int16_t i1Teeth, std::int16_t i2Teeth,
+                                        std::int16_t drivenTeeth);
+// The overall ratio line (its three fractions and the ratio) and the driven speed line.
+struct MachinesCompoundLines {
+    WorkedLine speeds;      // "Overall Speed Ratio = rpm/driven rpm"
+    WorkedLine firstPair;   // I1 over driver, with " = "
+    WorkedLine secondPair;  // × driven over I2
+    QString ratio;          // " = 4.80"
+    WorkedLine drivenSpeed; // "Driven speed  = rpm/OSR = 25 r.p.m."
+};
+MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                                 std::int16_t i1Teeth, std::int16_t i2Teeth,
+                                                 std::int16_t drivenTeeth);

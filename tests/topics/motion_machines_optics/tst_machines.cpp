@@ -59,6 +59,10 @@ private Q_SLOTS:
     void singlePulley();
     void blockAndTackle();
     void wholeNumberEntries();
+    void beltDrive();
+    void gearing();
+    void gearTrainWithIdler();
+    void compoundGearTrain();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -275,6 +279,83 @@ void TestMachines::wholeNumberEntries() {
     QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 60kN")));
 }
 
+void TestMachines::beltDrive() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 9);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Belt Drive."));
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("8cm"));
+    QVERIFY(shows(window, QStringLiteral("= 0.63")));
+    QVERIFY(shows(window, QStringLiteral("Driven = 187.50 r.p.m.")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 187.50 r.p.m.")));
+    // Diameters are whole centimetres, rounded halves to even; the field shows the one in force.
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("6.5")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.DrivenDiameter, std::int16_t{6});
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("6cm"));
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("7.5")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.DrivenDiameter, std::int16_t{8});
+    // A driver speed of 0 is accepted here.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0"), QString()));
+    QCOMPARE(window.values.DriverRpm, std::int16_t{0});
+    // No driven pulley: the speed cannot be worked out.
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("Driven = undefined")));
+    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
+        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+}
+
+void TestMachines::gearing() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 10);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Gearing."));
+    QVERIFY(shows(window, QStringLiteral("= 0.50 : 1")));
+    QVERIFY(shows(window, QStringLiteral("60 r.p.m.")));
+    QVERIFY(shows(window, QStringLiteral("= 2 : 1")));
+    QVERIFY(
+        enterExpectingLimit(window, 1, QStringLiteral("70"), Restricted + QStringLiteral("60")));
+    QCOMPARE(window.values.GearingDriverTeeth, std::int16_t{60});
+    QVERIFY(enterExpectingLimit(window, 2, QStringLiteral("10"), AtLeast + QStringLiteral("15")));
+    QCOMPARE(window.values.GearingDrivenTeeth, std::int16_t{15});
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("0"), AtLeast + QStringLiteral("1")));
+    QCOMPARE(window.values.GearingDriverRpm, std::int16_t{1});
+}
+
+void TestMachines::gearTrainWithIdler() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 11);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Gear Train with Idler."));
+    QVERIFY(window.InputLabel[3].Visible());
+    QVERIFY(shows(window, QStringLiteral("= 1.38 : 1")));
+    QVERIFY(shows(window, QStringLiteral("Driven speed r.p.m. = Driver r.p.m × Speed Ratio = "
+                                         "415.38 r.p.m.")));
+    QVERIFY(shows(window, QStringLiteral("Idler 100")));
+    // Limited as entered: too many teeth for an Integer are held to 250, not dropped.
+    QVERIFY(enterExpectingLimit(window, 1, QStringLiteral("40000"),
+                                Restricted + QStringLiteral("250")));
+    QCOMPARE(window.values.DriverTeeth, std::int16_t{250});
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("250"));
+    QVERIFY(enterExpectingLimit(
+        window, 1, QStringLiteral("5"),
+        QStringLiteral(
+            "Your input value is out of range and must be greater than or equal to 10")));
+    QCOMPARE(window.values.DriverTeeth, std::int16_t{10});
+}
+
+void TestMachines::compoundGearTrain() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 12);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Compound Gear Train."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("120"));
+    QVERIFY(window.InputLabel[4].Visible());
+    QVERIFY(shows(window, QStringLiteral("= 4.80 : 1")));
+    QVERIFY(shows(window, QStringLiteral("= 25 r.p.m.")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 25 r.p.m.")));
+    QVERIFY(shows(window, QStringLiteral("I1 100")));
+    QVERIFY(shows(window, QStringLiteral("I2 50")));
+}
+
 void TestMachines::choosingAgainRestoresDefaults() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 1);
@@ -309,7 +390,7 @@ void TestMachines::notes() {
 
 void TestMachines::screenshots() {
     MachinesFixture fixture;
-    for (int subTopic = 0; subTopic <= 8; ++subTopic) {
+    for (int subTopic = 0; subTopic <= 12; ++subTopic) {
         Machines& window = fixture.openPosition(MomentPosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("machines_%1").arg(subTopic)));
     }

@@ -28,6 +28,11 @@ private Q_SLOTS:
     void blockAndTackle_data();
     void blockAndTackle();
     void blockAndTackleWorkedLines();
+    void beltDrive_data();
+    void beltDrive();
+    void gearing_data();
+    void gearing();
+    void gearTrains();
 };
 
 void TestMachinesCalculations::momentLine_data() {
@@ -321,6 +326,103 @@ void TestMachinesCalculations::blockAndTackleWorkedLines() {
     QVERIFY(!none.defined);
     QCOMPARE(none.load, 0.0f);
     QCOMPARE(machinesBlockAndTackleLines(4, 0).at(0).text, QStringLiteral(" = undefined"));
+}
+
+void TestMachinesCalculations::beltDrive_data() {
+    QTest::addColumn<int>("driver");
+    QTest::addColumn<int>("driven");
+    QTest::addColumn<float>("r1");
+    QTest::addColumn<float>("theta");
+    QTest::addColumn<float>("a1");
+    QTest::addColumn<float>("a2");
+    QTest::addColumn<QString>("drivenSpeed");
+    QTest::newRow("defaults") << 5 << 8 << 46.15f << 82.1f << 262.1f << 97.9f
+                              << "Driven speed = 300 × 0.63 = 187.50 r.p.m.";
+    // Equal pulleys: the difference is taken as 1.
+    QTest::newRow("equal") << 8 << 8 << 60.0f << 89.7f << 89.7f << 270.3f
+                           << "Driven speed = 300 × 1 = 300 r.p.m.";
+    QTest::newRow("driver larger")
+        << 8 << 5 << 73.85f << 82.1f << 82.1f << 277.9f << "Driven speed = 300 × 1.60 = 480 r.p.m.";
+    QTest::newRow("no driven pulley") << 5 << 0 << 120.0f << 59.0f << 59.0f << 301.0f
+                                      << "Driven speed = 300 × undefined = undefined";
+}
+
+void TestMachinesCalculations::beltDrive() {
+    QFETCH(int, driver);
+    QFETCH(int, driven);
+    QFETCH(float, r1);
+    QFETCH(float, theta);
+    QFETCH(float, a1);
+    QFETCH(float, a2);
+    const MachinesBeltDrive belt =
+        machinesBeltDrive(300, std::int16_t(driver), std::int16_t(driven));
+    QVERIFY(belt.drawn);
+    QVERIFY(qAbs(belt.driverRadius - r1) < 0.01f);
+    QVERIFY(qAbs(belt.driverRadius + belt.drivenRadius - 120) < 1e-3f);
+    QVERIFY2(qAbs(belt.tangentAngle - theta) < 0.05f,
+             qPrintable(QString::number(belt.tangentAngle)));
+    QVERIFY(qAbs(belt.leaveAngle1 - a1) < 0.05f);
+    QVERIFY(qAbs(belt.leaveAngle2 - a2) < 0.05f);
+    QCOMPARE(belt.defined, driven != 0);
+    QTEST(machinesBeltDriveLines(300, std::int16_t(driver), std::int16_t(driven)).drivenSpeed.text,
+          "drivenSpeed");
+    // Two pulleys of no size have no scale to be drawn at.
+    QVERIFY(!machinesBeltDrive(300, 0, 0).drawn);
+}
+
+void TestMachinesCalculations::gearing_data() {
+    QTest::addColumn<int>("driverTeeth");
+    QTest::addColumn<int>("drivenTeeth");
+    QTest::addColumn<int>("driverX");
+    QTest::addColumn<int>("drivenX");
+    QTest::addColumn<QString>("drivenLine");
+    QTest::addColumn<QString>("revolutions");
+    QTest::newRow("defaults") << 20 << 40 << 215 << 425 << "Driven Gear r.p.m = 120 × 20/40 = 60"
+                              << " = 0.50 : 1";
+    QTest::newRow("driver larger")
+        << 40 << 20 << 145 << 355 << "Driven Gear r.p.m = 120 × 40/20 = 240"
+        << " = 1 : 2";
+    QTest::newRow("equal") << 30 << 30 << 180 << 390 << "Driven Gear r.p.m = 120 × 30/30 = 120"
+                           << " = 1 : 1";
+}
+
+void TestMachinesCalculations::gearing() {
+    QFETCH(int, driverTeeth);
+    QFETCH(int, drivenTeeth);
+    const MachinesGearing g =
+        machinesGearing(120, std::int16_t(driverTeeth), std::int16_t(drivenTeeth));
+    QTEST(int(g.driverX), "driverX");
+    QTEST(int(g.drivenX), "drivenX");
+    const QList<WorkedLine> lines =
+        machinesGearingLines(120, std::int16_t(driverTeeth), std::int16_t(drivenTeeth));
+    QTEST(lines.at(0).flattened(), "drivenLine");
+    QTEST(machinesRevolutionsRatio(std::int16_t(driverTeeth), std::int16_t(drivenTeeth)),
+          "revolutions");
+}
+
+void TestMachinesCalculations::gearTrains() {
+    const MachinesGearTrain idler = machinesIdlerTrain(300, 180, 100, 130);
+    QCOMPARE(idler.radii, QList<std::int16_t>({88, 49, 63}));
+    QVERIFY(qAbs(idler.speedRatio - 1.3846f) < 1e-4f);
+    QVERIFY(qAbs(idler.drivenRpm - 415.38f) < 0.01f);
+    const QList<WorkedLine> idlerLines = machinesIdlerTrainLines(300, 180, 100, 130);
+    QCOMPARE(idlerLines.at(0).flattened(), QStringLiteral("Speed Ratio = 180/130 = 1.38"));
+    QCOMPARE(idlerLines.at(1).flattened(),
+             QStringLiteral("Driven speed r.p.m. = 300 × 1.38 = 415.38"));
+    // Whatever the idler, equal driver and driven wheels turn at one speed.
+    QCOMPARE(machinesIdlerTrain(300, 60, 200, 60).drivenRpm, 300.0f);
+
+    const MachinesGearTrain compound = machinesCompoundTrain(120, 25, 100, 50, 60);
+    QCOMPARE(compound.radii, QList<std::int16_t>({21, 85, 43, 51}));
+    QVERIFY(qAbs(compound.speedRatio - 4.8f) < 1e-5f);
+    QVERIFY(qAbs(compound.drivenRpm - 25) < 1e-4f);
+    const MachinesCompoundLines lines = machinesCompoundTrainLines(120, 25, 100, 50, 60);
+    QCOMPARE(lines.speeds.denominator, QStringLiteral("25"));
+    QCOMPARE(lines.ratio, QStringLiteral(" = 4.80"));
+    QCOMPARE(lines.drivenSpeed.flattened(), QStringLiteral("Driven speed  = 120/4.80 = 25 r.p.m."));
+    // A train with no teeth at all has nothing to draw or work out.
+    QVERIFY(machinesCompoundTrain(120, 0, 0, 0, 0).radii.isEmpty());
+    QVERIFY(!machinesCompoundTrain(120, 0, 0, 0, 0).defined);
 }
 
 QTEST_APPLESS_MAIN(TestMachinesCalculations)
