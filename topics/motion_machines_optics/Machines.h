@@ -1,11 +1,15 @@
 // The machines topic window: moments, torque, the lever, the inclined plane, the screw jack,
-// the pulleys, the belt drive and the gears, drawn as labelled diagrams with
+// the pulleys, the belt drive, the gears and the force diagrams, drawn as labelled diagrams with
 // their worked calculations.
 #pragma once
 
 #include "common/framework/topic_window.h"
 
 #include <cstdint>
+
+namespace vb {
+class Slider;
+}
 
 class Machines : public TopicWindow {
     Q_OBJECT
@@ -46,6 +50,12 @@ public:
         std::int16_t DrivenTeeth = 130;
         std::int16_t I1Teeth = 100;
         std::int16_t I2Teeth = 50;
+        float ForceA = 150; // N
+        float ForceB = 50;  // N
+        float AngleA = 20;  // degrees
+        float AngleB = 300; // degrees
+        float ForceSize[11] = {15, 28, 36, 20, 33};
+        float ForceAngle[11] = {48, 10, 210, 160, 320};
     };
     Values values;
 
@@ -54,10 +64,20 @@ public:
     // The ball that rests on the inclined plane, centred on (X, Y).
     void Ball(float X, float Y);
 
+private:
+    bool settingUp_ = false;
+
 protected:
     void resetValues() override;
     void InputLabel_Change(int index) override;
 
+public:
+    void Proc_1() override;
+    // The horizontal (-200 to 200) and vertical (-150 to 150) shift of the force diagrams.
+    vb::Slider* Slider1;
+    vb::Slider* Slider2;
+
+protected:
 private:
     void MomentOfForce();
     void MomentsInEquilibrium();
@@ -79,6 +99,17 @@ private:
     void DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth, std::int32_t Colour,
                        const QString& Label, const QString& RpmText, std::int16_t HalfToothOffset,
                        std::int16_t Clockwise);
+    void ResolutionOfForces();
+    void ParallelogramOfForces();
+    void AdditionOfForces();
+    void TriangleOfForces();
+    void PolygonOfForces();
+    void drawObject(std::int16_t X0, std::int16_t Y0);
+    void printResultantFormulas(const QString& resultant, const QString& angle);
+    void printForceSumCalculation();
+    void layOutValuePairs();
+    void createSliders();
+    int sliderValue(int which) const;
     void DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radius, std::int32_t Colour,
                         std::int16_t Direction, std::int16_t LabelBelow, const QString& Label);
 

@@ -153,4 +153,60 @@ inline const QStringList CompoundTrain{
                    "the direction."),
 };
 
+inline const QStringList Resolution{
+    QStringLiteral("A force can be resolved into horizontal and vertical components, and two "
+                   "components combine into one resultant. The next topic handles forces at any "
+                   "angle with a parallelogram."),
+    QStringLiteral("With the two forces fixed at 90° to each other, the resultant follows by "
+                   "Pythagoras' theorem, and its angle from the tangent."),
+    QStringLiteral("Forces like these act in frameworks: rods or bars bolted or riveted "
+                   "together."),
+    QStringLiteral("Examples are roof trusses, a crane jib, the spokes of a wheel and a "
+                   "vehicle's suspension."),
+};
+
+inline const QStringList Parallelogram{
+    QStringLiteral("Two forces that are not in line combine into a resultant found by the "
+                   "parallelogram of forces, from their magnitudes and angles."),
+    QStringLiteral("Pushing on one side of a point equals pulling on the other, as with a "
+                   "wheelbarrow."),
+    QStringLiteral("The two forces form two sides of a parallelogram whose diagonal is the "
+                   "resultant; drawn to scale, the vectors can be measured."),
+    QStringLiteral("Forces in the same direction add, opposing ones subtract. Try two equal "
+                   "forces at equal angles, then turn one against the other."),
+};
+
+inline const QStringList Addition{
+    QStringLiteral("Forces may act at one point from many directions; five are used here."),
+    QStringLiteral("Sum the horizontal and the vertical components and compute the resultant, "
+                   "with every direction measured from the same reference, ideally the "
+                   "horizontal."),
+    QStringLiteral("The equilibrant is equal and opposite to the resultant: structures need it "
+                   "to stay at rest."),
+    QStringLiteral("Coplanar forces meet at the point of concurrence. Try equal forces, F1 at "
+                   "10° and each next one 10° more: the resultant becomes almost five times "
+                   "greater."),
+};
+
+inline const QStringList Triangle{
+    QStringLiteral("Three forces at the point of concurrence form a triangle whose sides are "
+                   "their magnitudes and whose angles are their directions."),
+    QStringLiteral("A closed triangle means equilibrium; try equal forces 120° apart."),
+    QStringLiteral("Equilibrium is ideal in theory but not always met in practice; a "
+                   "well-balanced design saves material."),
+    QStringLiteral("Use the previous calculations, or measure the red dotted line and apply an "
+                   "equal and opposite force to close the triangle."),
+};
+
+inline const QStringList Polygon{
+    QStringLiteral("The polygon of forces extends the triangle: four or more coplanar forces in "
+                   "equilibrium form a closed polygon."),
+    QStringLiteral("Otherwise the polygon does not close, and the closing vector (shown dotted) "
+                   "is the force needed for equilibrium."),
+    QStringLiteral("Some arrangements give no neat polygon; the aim stays to make the resultant "
+                   "small."),
+    QStringLiteral("Using the default values adjust the angle and direction of F5 to close the "
+                   "polygon."),
+};
+
 } // namespace MachinesNotes

@@ -15,6 +15,12 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
+// Degrees to radians with the drawings' single-precision factor; the product itself is not
+// rounded to single precision (so the cosine of 90 degrees is a tiny positive number).
+double radians(float degrees) {
+    return double(degrees) * double(0.017453292f);
+}
+
 } // namespace
 
 QString machinesNewtonCentimetres(float moment) {
@@ -158,8 +164,8 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
 
 MachinesIncline machinesIncline(float lengthCm, float angleDegrees, float load) {
     MachinesIncline result;
-    result.sine = float(std::sin(double(angleDegrees * 0.017453292f)));
-    result.height = float(lengthCm * std::sin(double(angleDegrees * 0.017453292f)));
+    result.sine = float(std::sin(radians(angleDegrees)));
+    result.height = float(lengthCm * std::sin(radians(angleDegrees)));
     if (result.height == 0)
         result.height = 1;
     result.advantage = lengthCm / result.height;
@@ -507,4 +513,95 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
                         .text = QStringLiteral(" = ") + drivenSpeed +
                                 (train.defined ? QStringLiteral(" r.p.m.") : QString())},
     };
+}
+
+float machinesDirection(float horizontal, float vertical) {
+    if (horizontal == 0 && vertical == 0)
+        return 0;
+    float angle = float(std::atan2(double(vertical), double(horizontal)) / 0.017453292f);
+    if (angle <= -180)
+        angle += 360;
+    return angle;
+}
+
+QString machinesNumberText(float value) {
+    return QString::number(double(value), 'g', 7);
+}
+
+MachinesResolution machinesResolution(float horizontal, float vertical) {
+    MachinesResolution result;
+    if (horizontal + vertical != 0)
+        result.scale = 300.0f / (horizontal + vertical);
+    result.resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
+    result.angle = machinesDirection(horizontal, vertical);
+    return result;
+}
+
+float machinesHorizontalComponent(float force, float angleDegrees) {
+    return float(std::floor(std::cos(radians(angleDegrees)) * force * 100) / 100);
+}
+
+float machinesVerticalComponent(float force, float angleDegrees) {
+    return float(std::floor(std::sin(radians(angleDegrees)) * force * 100) / 100);
+}
+
+MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]) {
+    MachinesForceSum result;
+    for (int i = 0; i < 5; ++i) {
+        result.horizontal[i] = machinesHorizontalComponent(forces[i], angles[i]);
+        result.vertical[i] = machinesVerticalComponent(forces[i], angles[i]);
+        result.sumHorizontal += result.horizontal[i];
+        result.sumVertical += result.vertical[i];
+    }
+    result.resultant = std::sqrt(result.sumHorizontal * result.sumHorizontal +
+                                 result.sumVertical * result.sumVertical);
+    result.angle = machinesDirection(result.sumHorizontal, result.sumVertical);
+    return result;
+}
+
+MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const float (&angles)[5]) {
+    const MachinesForceSum sum = machinesForceSum(forces, angles);
+    MachinesForceSumLines lines;
+    QStringList hc;
+    QStringList vc;
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        const QString rest =
+            QStringLiteral(") ") + Times + QLatin1Char(' ') + fv(forces[i]) + QStringLiteral(" = ");
+        lines.horizontal.append(QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") +
+                                fv(angles[i]) + rest + fv(sum.horizontal[i]));
+        lines.vertical.append(QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") +
+                              fv(angles[i]) + rest + fv(sum.vertical[i]));
+        hc.append(fv(sum.horizontal[i]));
+        vc.append(fv(sum.vertical[i]));
+    }
+    lines.sumHorizontal = QStringLiteral("SUM hc = ") + hc.join(QStringLiteral(" + ")) +
+                          QStringLiteral(" = ") + fv(sum.sumHorizontal) + QLatin1Char('N');
+    lines.sumVertical = QStringLiteral("SUM vc = ") + vc.join(QStringLiteral(" + ")) +
+                        QStringLiteral(" = ") + fv(sum.sumVertical) + QLatin1Char('N');
+    lines.rootTerm =
+        fv(sum.sumHorizontal) + QStringLiteral("² + ") + fv(sum.sumVertical) + QStringLiteral("²");
+    lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);
+    lines.angleNumerator = fv(sum.sumVertical);
+    lines.angleDenominator = fv(sum.sumHorizontal);
+    lines.angle = QStringLiteral(" = ") + FormatAngle(sum.angle);
+    return lines;
+}
+
+MachinesParallelogram machinesParallelogram(float forceA, float angleA, float forceB,
+                                            float angleB) {
+    MachinesParallelogram result;
+    const float hcA = float(std::cos(radians(90 - angleA))) * forceA;
+    const float vcA = float(std::sin(radians(90 - angleA))) * forceA;
+    const float hcB = float(std::cos(radians(90 + angleB))) * forceB;
+    const float vcB = float(std::sin(radians(90 + angleB))) * forceB;
+    const float d = hcB - hcA; // minus the vertical sum
+    const float v = vcA + vcB; // the horizontal sum
+    result.resultant = std::sqrt(d * d + v * v);
+    result.angle = machinesDirection(v, -d);
+    result.cosA = fv(forceA * float(std::cos(radians(angleA))));
+    result.sinA = fv(forceA * float(std::sin(radians(angleA))));
+    result.cosB = fv(forceB * float(std::cos(radians(angleB))));
+    result.sinB = fv(forceB * float(std::sin(radians(angleB))));
+    return result;
 }

@@ -200,3 +200,55 @@ struct MachinesCompoundLines {
 MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
                                                  std::int16_t i1Teeth, std::int16_t i2Teeth,
                                                  std::int16_t drivenTeeth);
+
+// A direction in degrees, in (-180, 180], of the force with these horizontal and vertical
+// components; 0 for no force at all.
+float machinesDirection(float horizontal, float vertical);
+// "Number text": a value's plain decimal form with up to seven significant digits (7.5).
+QString machinesNumberText(float value);
+
+// One force resolved into components: the resultant of a horizontal and a vertical force.
+struct MachinesResolution {
+    float scale = 0; // drawing units per newton; 0 when both forces are 0
+    float resultant = 0;
+    float angle = 0;
+};
+MachinesResolution machinesResolution(float horizontal, float vertical);
+
+// The component rule: cos or sin of the angle times the force, rounded down to hundredths.
+float machinesHorizontalComponent(float force, float angleDegrees);
+float machinesVerticalComponent(float force, float angleDegrees);
+
+// Five forces at a point added by their components.
+struct MachinesForceSum {
+    float horizontal[5] = {};
+    float vertical[5] = {};
+    float sumHorizontal = 0;
+    float sumVertical = 0;
+    float resultant = 0;
+    float angle = 0; // by the signs of both sums, in (-180, 180]
+};
+MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]);
+// The calculation of the five forces: ten component lines, the two sums, and the resultant's
+// root and angle fraction.
+struct MachinesForceSumLines {
+    QStringList horizontal; // "hc F1 = Cos(48) × 15 = 10.03"
+    QStringList vertical;
+    QString sumHorizontal; // "SUM hc = 10.03 + ... = 12.89N"
+    QString sumVertical;
+    QString rootTerm;  // "12.89² + (-16.38)²"
+    QString resultant; // " = 20.84N"
+    QString angleNumerator;
+    QString angleDenominator;
+    QString angle; // " = -51.80°"
+};
+MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const float (&angles)[5]);
+
+// Two forces at angles added by the parallelogram: the resultant, its direction, and the
+// components the calculation prints (cA = FA cos A, sA = FA sin A, and the same for B).
+struct MachinesParallelogram {
+    float resultant = 0;
+    float angle = 0;
+    QString cosA, sinA, cosB, sinB;
+};
+MachinesParallelogram machinesParallelogram(float forceA, float angleA, float forceB, float angleB);

@@ -2,6 +2,8 @@
 // the moment, the beam in equilibrium with its range limits, torque and the lever, the
 // defaults restored at each set-up, the notes, and screenshots of each sub-topic.
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -63,6 +65,12 @@ private Q_SLOTS:
     void gearing();
     void gearTrainWithIdler();
     void compoundGearTrain();
+    void resolutionOfForces();
+    void parallelogramOfForces();
+    void additionOfForces();
+    void triangleOfForces();
+    void polygonOfForces();
+    void slidersShiftTheDiagrams();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -356,6 +364,100 @@ void TestMachines::compoundGearTrain() {
     QVERIFY(shows(window, QStringLiteral("I2 50")));
 }
 
+void TestMachines::resolutionOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 13);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Resolution of Forces."));
+    QVERIFY(!window.Slider1->Visible());
+    QVERIFY(shows(window, QStringLiteral("Resultant 158.11N @ 18.43°")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 158.11N")));
+    // The two wide value pairs.
+    QCOMPARE(window.InputLabel[1].Left(), vb::twipsToPixels(2050));
+    // No horizontal component: the resultant points straight up.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("Resultant 50N @ 90°")));
+}
+
+void TestMachines::parallelogramOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 14);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Parallelogram Forces."));
+    QVERIFY(window.Slider1->Visible());
+    QVERIFY(shows(window, QStringLiteral("Resultant = 9.71N @ -10.47°")));
+    QVERIFY(calculationsShow(window, QStringLiteral("hcA = 7.50 × Cos 20 = 7.05")));
+    QVERIFY(calculationsShow(window, QStringLiteral("vcB = 5 × Sin 300 = (-4.33)")));
+    // Angles keep their sign here.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-20")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.AngleA, -20.0f);
+}
+
+void TestMachines::additionOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Addition of Forces."));
+    QVERIFY(window.InputLabel[9].Visible());
+    QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("F1 angle"));
+    QCOMPARE(window.InputLabel[9].Left(), vb::twipsToPixels(50 + 1005 * 9));
+    QVERIFY(calculationsShow(
+        window, QStringLiteral("SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("hc F1 = Cos(48) × 15 = 10.03")));
+    QVERIFY(shows(window, QStringLiteral("= 20.84N")));
+    QVERIFY(shows(window, QStringLiteral("= -51.80°")));
+    QVERIFY(shows(window, QStringLiteral("F1 = 15N @ 48°")));
+    // A negative angle is kept as its magnitude.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-48")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.ForceAngle[0], 48.0f);
+}
+
+void TestMachines::triangleOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 16);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Triangle of Forces."));
+    QCOMPARE(ToolbarMask[Machines::FormNumber], 7); // no calculations button
+    QVERIFY(!window.Slider1->Visible());
+    QVERIFY(window.InputLabel[5].Visible());
+    QVERIFY(shows(window, QStringLiteral("F1 10N")));
+    QVERIFY(printedTexts(*window.Calcbox).isEmpty());
+}
+
+void TestMachines::polygonOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 17);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Polygon of Forces."));
+    QVERIFY2(
+        calculationsShow(
+            window, QStringLiteral("SUM hc = 0 + (-20) + (-77.95) + 6.94 + 43.30 = (-47.71)N")),
+        qPrintable(printedLine(*window.Calcbox)));
+    QVERIFY(shows(window, QStringLiteral("= -140.44°")));
+    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.71)N")));
+    QVERIFY(shows(window, QStringLiteral("= 61.89N")));
+    QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
+    // Setting up the incline gives its angle back.
+    fixture.openPosition(MomentPosition + 4);
+    QCOMPARE(window.values.InclineAngle, 20.0f);
+}
+
+void TestMachines::slidersShiftTheDiagrams() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    QCOMPARE(window.Slider1->Min(), -200);
+    QCOMPARE(window.Slider2->Max(), 150);
+    const QStringList before = printedTexts(*window.Picture1);
+    window.Slider1->SetValue(-200);
+    window.Slider2->SetValue(-150);
+    vb::test::runPendingEvents();
+    // The anchor moved to (50, 0): the "0°" reference label moved with it.
+    QCOMPARE(printedTexts(*window.Picture1).size(), before.size());
+    QVERIFY(window.Picture1->drawList().printedTexts() == before); // same texts, redrawn
+    // Choosing the sub-topic again puts the sliders back.
+    fixture.openPosition(MomentPosition + 15);
+    QCOMPARE(window.Slider1->Value(), 0);
+    QCOMPARE(window.Slider2->Value(), 0);
+}
+
 void TestMachines::choosingAgainRestoresDefaults() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 1);
@@ -390,7 +492,7 @@ void TestMachines::notes() {
 
 void TestMachines::screenshots() {
     MachinesFixture fixture;
-    for (int subTopic = 0; subTopic <= 12; ++subTopic) {
+    for (int subTopic = 0; subTopic <= 17; ++subTopic) {
         Machines& window = fixture.openPosition(MomentPosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("machines_%1").arg(subTopic)));
     }

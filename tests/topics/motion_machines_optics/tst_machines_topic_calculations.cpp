@@ -33,6 +33,10 @@ private Q_SLOTS:
     void gearing_data();
     void gearing();
     void gearTrains();
+    void components_data();
+    void components();
+    void forceSums();
+    void directions();
 };
 
 void TestMachinesCalculations::momentLine_data() {
@@ -423,6 +427,67 @@ void TestMachinesCalculations::gearTrains() {
     // A train with no teeth at all has nothing to draw or work out.
     QVERIFY(machinesCompoundTrain(120, 0, 0, 0, 0).radii.isEmpty());
     QVERIFY(!machinesCompoundTrain(120, 0, 0, 0, 0).defined);
+}
+
+void TestMachinesCalculations::components_data() {
+    QTest::addColumn<float>("force");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<float>("hc");
+    QTest::addColumn<float>("vc");
+    // Rounded down to hundredths: cos 90° is a tiny positive number, sin 90° just under 1.
+    QTest::newRow("up") << 10.0f << 90.0f << 0.0f << 9.99f;
+    QTest::newRow("down") << 10.0f << 270.0f << -0.01f << -10.0f;
+    QTest::newRow("right") << 10.0f << 0.0f << 10.0f << 0.0f;
+    QTest::newRow("left") << 10.0f << 180.0f << -10.0f << 0.0f;
+    QTest::newRow("rounded down, not to nearest") << 36.0f << 210.0f << -31.18f << -18.0f;
+    QTest::newRow("seventy up") << 70.0f << 90.0f << 0.0f << 69.99f;
+}
+
+void TestMachinesCalculations::components() {
+    QFETCH(float, force);
+    QFETCH(float, angle);
+    QTEST(machinesHorizontalComponent(force, angle), "hc");
+    QTEST(machinesVerticalComponent(force, angle), "vc");
+}
+
+void TestMachinesCalculations::forceSums() {
+    const float forces[5] = {15, 28, 36, 20, 33};
+    const float angles[5] = {48, 10, 210, 160, 320};
+    const MachinesForceSum sum = machinesForceSum(forces, angles);
+    QVERIFY(qAbs(sum.sumHorizontal - 12.89f) < 1e-4f);
+    QVERIFY(qAbs(sum.sumVertical + 16.38f) < 1e-4f);
+    QVERIFY(qAbs(sum.resultant - 20.84f) < 5e-3f);
+    const MachinesForceSumLines lines = machinesForceSumLines(forces, angles);
+    QCOMPARE(lines.horizontal.at(0), QStringLiteral("hc F1 = Cos(48) × 15 = 10.03"));
+    QCOMPARE(lines.sumHorizontal,
+             QStringLiteral("SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N"));
+    QCOMPARE(lines.resultant, QStringLiteral(" = 20.84N"));
+    QCOMPARE(lines.angle, QStringLiteral(" = -51.80°"));
+
+    // The polygon's defaults: the resultant points down and to the left.
+    const float polygon[5] = {70, 20, 90, 40, 50};
+    const float polygonAngles[5] = {90, 180, 210, 280, 330};
+    const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
+    QCOMPARE(polygonLines.sumHorizontal,
+             QStringLiteral("SUM hc = 0 + (-20) + (-77.95) + 6.94 + 43.30 = (-47.71)N"));
+    QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.44°"));
+    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.89N"));
+}
+
+void TestMachinesCalculations::directions() {
+    QCOMPARE(machinesDirection(0, 50), 90.0f);
+    QCOMPARE(machinesDirection(0, 0), 0.0f);
+    QVERIFY(qAbs(machinesDirection(-1, 0) - 180) < 1e-4f); // never -180
+    const MachinesResolution r = machinesResolution(150, 50);
+    QCOMPARE(r.scale, 1.5f);
+    QVERIFY(qAbs(r.resultant - 158.1139f) < 1e-3f);
+    QVERIFY(qAbs(r.angle - 18.4349f) < 1e-3f);
+    QCOMPARE(machinesResolution(0, 0).scale, 0.0f);
+    const MachinesParallelogram p = machinesParallelogram(7.5f, 20, 5, 300);
+    QVERIFY(qAbs(p.resultant - 9.71f) < 5e-3f);
+    QVERIFY(qAbs(p.angle + 10.47f) < 5e-3f);
+    QCOMPARE(QStringList({p.cosA, p.sinA, p.cosB, p.sinB}),
+             QStringList({"7.05", "2.57", "2.50", "(-4.33)"}));
 }
 
 QTEST_APPLESS_MAIN(TestMachinesCalculations)
