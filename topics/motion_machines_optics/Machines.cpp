@@ -285,13 +285,14 @@ Machines::Machines()
     createSliders();
 }
 
-// The two sliders that shift the force diagrams, on the caption panel.
+// The two sliders that shift the force diagrams. The caption panel has no room for them
+// beside ten value pairs at the window's standard size, so they sit one above the other in
+// the picture's top left corner, which the diagrams that move leave free.
 void Machines::createSliders() {
-    const auto make = [this](const QString& name, double left, int range, const QString& tip) {
-        auto* slider = new vb::Slider(SSPanel1);
+    const auto make = [this](const QString& name, double top, int range, const QString& tip) {
+        auto* slider = new vb::Slider(Picture1);
         slider->SetName(name);
-        slider->Move(vb::twipsToPixels(left), vb::twipsToPixels(720), vb::twipsToPixels(2415),
-                     vb::twipsToPixels(255));
+        slider->Move(0, vb::twipsToPixels(top), vb::twipsToPixels(2415), vb::twipsToPixels(255));
         slider->SetMin(-range);
         slider->SetMax(range);
         slider->SetToolTipText(tip);
@@ -304,8 +305,8 @@ void Machines::createSliders() {
         connect(slider, &vb::Slider::Change, this, redraw);
         return slider;
     };
-    Slider1 = make(QStringLiteral("Slider1"), 120, 200, QStringLiteral("Horizontal shift"));
-    Slider2 = make(QStringLiteral("Slider2"), 2640, 150, QStringLiteral("Vertical shift"));
+    Slider1 = make(QStringLiteral("Slider1"), 0, 200, QStringLiteral("Horizontal shift"));
+    Slider2 = make(QStringLiteral("Slider2"), 255, 150, QStringLiteral("Vertical shift"));
     addExtraControl(SliderGroup, {Slider1, Slider2});
 }
 

@@ -38,6 +38,14 @@ bool enterExpectingLimit(Machines& window, int index, const QString& entry,
     return entered && boxes.allAnswered();
 }
 
+// The centre of the yellow disc the addition of forces draws at its anchor.
+QPointF anchorOfAddition(const Machines& window) {
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        if (circle.radius == 25)
+            return circle.centre;
+    return {-1, -1};
+}
+
 const QString AtLeast =
     QStringLiteral("Your input value is out of range and must be greater than ");
 const QString Restricted =
@@ -445,17 +453,17 @@ void TestMachines::slidersShiftTheDiagrams() {
     Machines& window = fixture.openPosition(MomentPosition + 15);
     QCOMPARE(window.Slider1->Min(), -200);
     QCOMPARE(window.Slider2->Max(), 150);
-    const QStringList before = printedTexts(*window.Picture1);
+    QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
     window.Slider1->SetValue(-200);
     window.Slider2->SetValue(-150);
     vb::test::runPendingEvents();
-    // The anchor moved to (50, 0): the "0°" reference label moved with it.
-    QCOMPARE(printedTexts(*window.Picture1).size(), before.size());
-    QVERIFY(window.Picture1->drawList().printedTexts() == before); // same texts, redrawn
+    // Moving the sliders redraws at once, the anchor at (50, 0).
+    QCOMPARE(anchorOfAddition(window), QPointF(50, 0));
     // Choosing the sub-topic again puts the sliders back.
     fixture.openPosition(MomentPosition + 15);
     QCOMPARE(window.Slider1->Value(), 0);
     QCOMPARE(window.Slider2->Value(), 0);
+    QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
 }
 
 void TestMachines::choosingAgainRestoresDefaults() {
