@@ -485,6 +485,16 @@ void Machines::MomentOfForce() {
 
 // ---- sub-topic 1 ----
 
+namespace {
+
+// The forces' results stand in a column at x 90, or just after a formula that reaches further
+// (a larger font step), so that the two never overlap.
+std::int16_t resultColumn() {
+    return std::max<std::int16_t>(90, afterLastItem(2));
+}
+
+} // namespace
+
 void Machines::MomentsInEquilibrium() {
     const Values& v = values;
     const MachinesBeam beam{v.LengthL1, v.DistanceD1, v.DistanceD2, v.ForceF1, v.LoadF2};
@@ -522,11 +532,11 @@ void Machines::MomentsInEquilibrium() {
                    boldText(Green));
     const QString equals = QStringLiteral(" = ");
     draw::text(20, 230, QStringLiteral("F1 = F2 - F3"), boldText(Magenta));
-    draw::text(90, 230, equals + FormatForce(v.ForceF1), boldText(Magenta));
+    draw::text(resultColumn(), 230, equals + FormatForce(v.ForceF1), boldText(Magenta));
     draw::text(20, 245, QStringLiteral("F2 = F1 + F3"), boldText(Magenta));
-    draw::text(90, 245, equals + FormatForce(v.LoadF2), boldText(Magenta));
+    draw::text(resultColumn(), 245, equals + FormatForce(v.LoadF2), boldText(Magenta));
     draw::text(20, 260, QStringLiteral("F3 = F2 - F1"), boldText(Magenta));
-    draw::text(90, 260, equals + FormatForce(e.f3), boldText(Magenta));
+    draw::text(resultColumn(), 260, equals + FormatForce(e.f3), boldText(Magenta));
     draw::text(20, 285,
                QStringLiteral("Clockwise Moment about pivot = F1 ") + Times +
                    QStringLiteral(" d1 + F2 ") + Times + QStringLiteral(" d2 = ") +
