@@ -1,0 +1,510 @@
+// The machines window opened through the contents and worked through the value-entry dialog:
+// the moment, the beam in equilibrium with its range limits, torque and the lever, the
+// defaults restored at each set-up, the notes, and screenshots of each sub-topic.
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/slider.h"
+#include "platform/graphics/picture_box.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "topics/motion_machines_optics/Machines.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int MomentPosition = 340; // sub-topic 0 of the machines topic
+
+using MachinesFixture = korvane::test::TopicFixture<Machines>;
+
+bool shows(const Machines& window, const QString& text) {
+    return printedTexts(*window.Picture1).contains(text);
+}
+
+bool calculationsShow(const Machines& window, const QString& text) {
+    return printedLine(*window.Calcbox).contains(text);
+}
+
+// Enters a value that the window corrects with an "Input range limited." box saying `message`.
+bool enterExpectingLimit(Machines& window, int index, const QString& entry,
+                         const QString& message) {
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
+
+// The centre of the yellow disc the addition of forces draws at its anchor.
+QPointF anchorOfAddition(const Machines& window) {
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        if (circle.radius == 25)
+            return circle.centre;
+    return {-1, -1};
+}
+
+const QString AtLeast =
+    QStringLiteral("Your input value is out of range and must be greater than ");
+const QString Restricted =
+    QStringLiteral("Your input value is out of range and has been restricted to ");
+
+} // namespace
+
+class TestMachines : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void momentOfForce();
+    void beamInEquilibrium();
+    void beamLimits();
+    void torque();
+    void lever();
+    void leverLimits();
+    void inclinedPlane();
+    void inclineAngleLimits();
+    void screwJack();
+    void dualPulley();
+    void singlePulley();
+    void blockAndTackle();
+    void wholeNumberEntries();
+    void beltDrive();
+    void gearing();
+    void gearTrainWithIdler();
+    void compoundGearTrain();
+    void resolutionOfForces();
+    void parallelogramOfForces();
+    void additionOfForces();
+    void triangleOfForces();
+    void polygonOfForces();
+    void slidersShiftTheDiagrams();
+    void choosingAgainRestoresDefaults();
+    void notes();
+    void screenshots();
+};
+
+void TestMachines::momentOfForce() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Moment of Force."));
+    QCOMPARE(ToolbarMask[Machines::FormNumber], 15);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("250N"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("50cm"));
+    QVERIFY(window.InputLabel[1].Visible());
+    QVERIFY(!window.InputLabel[2].Visible());
+    QVERIFY(shows(window, QStringLiteral("Moment = 125N m")));
+    QVERIFY(shows(window, QStringLiteral("50cm")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 125 = 125N m")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("80")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("Moment = 200N m")));
+}
+
+void TestMachines::beamInEquilibrium() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 1);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Moments of Force in Equilibrium."));
+    QVERIFY(window.InputLabel[4].Visible());
+    QVERIFY(!window.InputLabel[5].Visible());
+    QVERIFY(shows(window, QStringLiteral("The resultant forces are in balance.")));
+    QVERIFY(shows(window, QStringLiteral("= 38N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 9120N cm")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("250")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("The resultant forces are not in balance.")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 9220 = 9220N cm")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 8740 = 8740N cm")));
+}
+
+void TestMachines::beamLimits() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 1);
+    // L1 must hold d1 + d2 = 380 cm.
+    QVERIFY(
+        enterExpectingLimit(window, 0, QStringLiteral("300"), AtLeast + QStringLiteral("3.80m")));
+    QCOMPARE(window.values.LengthL1, 380.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("3.80m"));
+    QVERIFY(shows(window, QStringLiteral("L1 = 3.80m")));
+    // d1 may take only what L1 leaves beside d2.
+    QVERIFY(enterExpectingLimit(window, 1, QStringLiteral("400"),
+                                Restricted + QStringLiteral("2.40m")));
+    QCOMPARE(window.values.DistanceD1, 240.0f);
+    QVERIFY(enterExpectingLimit(window, 2, QStringLiteral("200"),
+                                Restricted + QStringLiteral("1.40m")));
+    QCOMPARE(window.values.DistanceD2, 140.0f);
+    // An entry inside the range passes without a box.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("500"), QString()));
+    QCOMPARE(window.values.LengthL1, 500.0f);
+}
+
+void TestMachines::torque() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 2);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Torque."));
+    QVERIFY(calculationsShow(
+        window, QStringLiteral("Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m")));
+    QVERIFY(shows(window, QStringLiteral("30N")));
+    QVERIFY(shows(window, QStringLiteral("= 30N")));
+    // No radius B: no force on the rim can hold the torque.
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
+    for (const QString& text : printedTexts(*window.Picture1))
+        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+}
+
+void TestMachines::lever() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 3);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Lever Mechanical Advantage."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("125g"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1m"));
+    QVERIFY(shows(window, QStringLiteral("0.61N")));
+    QVERIFY(shows(window, QStringLiteral("= 1.23N")));
+    QVERIFY(shows(window, QStringLiteral("= 2")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 0.61 = 0.61N")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1000")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("1kg")));
+    QVERIFY(shows(window, QStringLiteral("= 9.81N")));
+}
+
+void TestMachines::leverLimits() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 3);
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("0.5"), AtLeast + QStringLiteral("1g")));
+    QCOMPARE(window.values.LoadValue, 1.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1g"));
+    QVERIFY(enterExpectingLimit(window, 2, QStringLiteral("0"), AtLeast + QStringLiteral("1cm")));
+    QCOMPARE(window.values.DistanceD2, 1.0f);
+}
+
+void TestMachines::inclinedPlane() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 4);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Inclined Plane."));
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("256N"));
+    QVERIFY(shows(window, QStringLiteral("Height of inclined = length of incline × "
+                                         "Sin(incline angle) = 1.71m")));
+    QVERIFY(shows(window, QStringLiteral("87.56N")));
+    QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 20°")));
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= 2.92")), 2);
+    QVERIFY(calculationsShow(window, QStringLiteral("= 87.56 = 87.56N")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("30")));
+    vb::test::runPendingEvents();
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= 2")), 2);
+    QVERIFY(shows(window, QStringLiteral("128N")));
+}
+
+void TestMachines::inclineAngleLimits() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 4);
+    QVERIFY(
+        enterExpectingLimit(window, 1, QStringLiteral("45"), Restricted + QStringLiteral("30°")));
+    QCOMPARE(window.values.InclineAngle, 30.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("30°"));
+    // No angle, no height: the incline is raised to 1 degree.
+    QVERIFY(enterExpectingLimit(
+        window, 1, QStringLiteral("0"),
+        QStringLiteral(
+            "Your input value is out of range and must be greater than or equal to 1°")));
+    QCOMPARE(window.values.InclineAngle, 1.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1°"));
+    QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 1°")));
+}
+
+void TestMachines::screwJack() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 5);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Screw Jack."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.50cm"));
+    QVERIFY(shows(window, QStringLiteral("3.14kN")));
+    QVERIFY(shows(window, QStringLiteral("= 125.66")));
+    QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.66 = 3141.59 = 3.14kN")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
+        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+}
+
+void TestMachines::dualPulley() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 6);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Dual Pulley."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("120kN"));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 60000 = 60kN")));
+    QVERIFY(shows(window, QStringLiteral("= 60kN")));
+    // The drawing keeps the effort it worked out.
+    QCOMPARE(window.values.Effort, 60000.0f);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
+}
+
+void TestMachines::singlePulley() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 7);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Single Pulley Block and Tackle."));
+    QVERIFY(shows(window, QStringLiteral("Movement of Effort = 2.50m")));
+    QVERIFY(shows(window, QStringLiteral("Movement of load = 1.25m")));
+    QVERIFY(shows(window, QStringLiteral("= 2")));
+    QVERIFY(
+        enterExpectingLimit(window, 0, QStringLiteral("600"), Restricted + QStringLiteral("5m")));
+    QCOMPARE(window.values.EffortMovement, 500.0f);
+    QVERIFY(shows(window, QStringLiteral("Movement of load = 2.50m")));
+}
+
+void TestMachines::blockAndTackle() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 8);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Multiple Pulley Block and Tackle."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("4"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("10kN"));
+    QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 40kN")));
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("40kN")), 2);
+    QVERIFY(shows(window, QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = 2")));
+    QVERIFY(calculationsShow(window, QStringLiteral("Load = 4 × 10000 = 40000 = 40kN")));
+    QCOMPARE(window.values.LoadValue, 40000.0f);
+    QVERIFY(
+        enterExpectingLimit(window, 0, QStringLiteral("20"), Restricted + QStringLiteral("12")));
+    QCOMPARE(window.values.RopeCount, std::int16_t{12});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("12"));
+    QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 120kN")));
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("1"), AtLeast + QStringLiteral("2")));
+    QCOMPARE(window.values.RopeCount, std::int16_t{2});
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+}
+
+void TestMachines::wholeNumberEntries() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 8);
+    // Too many ropes for an Integer are limited as entered, not dropped for the old value.
+    QVERIFY(
+        enterExpectingLimit(window, 0, QStringLiteral("40000"), Restricted + QStringLiteral("12")));
+    QCOMPARE(window.values.RopeCount, std::int16_t{12});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("12"));
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("6"), QString()));
+    QCOMPARE(window.values.RopeCount, std::int16_t{6});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6"));
+    QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 60kN")));
+}
+
+void TestMachines::beltDrive() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 9);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Belt Drive."));
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("8cm"));
+    QVERIFY(shows(window, QStringLiteral("= 0.63")));
+    QVERIFY(shows(window, QStringLiteral("Driven = 187.50 r.p.m.")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 187.50 r.p.m.")));
+    // Diameters are whole centimetres, rounded halves to even; the field shows the one in force.
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("6.5")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.DrivenDiameter, std::int16_t{6});
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("6cm"));
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("7.5")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.DrivenDiameter, std::int16_t{8});
+    // A driver speed of 0 is accepted here.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0"), QString()));
+    QCOMPARE(window.values.DriverRpm, std::int16_t{0});
+    // No driven pulley: the speed cannot be worked out.
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("Driven = undefined")));
+    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
+        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+}
+
+void TestMachines::gearing() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 10);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Gearing."));
+    QVERIFY(shows(window, QStringLiteral("= 0.50 : 1")));
+    QVERIFY(shows(window, QStringLiteral("60 r.p.m.")));
+    QVERIFY(shows(window, QStringLiteral("= 2 : 1")));
+    QVERIFY(
+        enterExpectingLimit(window, 1, QStringLiteral("70"), Restricted + QStringLiteral("60")));
+    QCOMPARE(window.values.GearingDriverTeeth, std::int16_t{60});
+    QVERIFY(enterExpectingLimit(window, 2, QStringLiteral("10"), AtLeast + QStringLiteral("15")));
+    QCOMPARE(window.values.GearingDrivenTeeth, std::int16_t{15});
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("0"), AtLeast + QStringLiteral("1")));
+    QCOMPARE(window.values.GearingDriverRpm, std::int16_t{1});
+}
+
+void TestMachines::gearTrainWithIdler() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 11);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Gear Train with Idler."));
+    QVERIFY(window.InputLabel[3].Visible());
+    QVERIFY(shows(window, QStringLiteral("= 1.38 : 1")));
+    QVERIFY(shows(window, QStringLiteral("Driven speed r.p.m. = Driver r.p.m × Speed Ratio = "
+                                         "415.38 r.p.m.")));
+    QVERIFY(shows(window, QStringLiteral("Idler 100")));
+    // Limited as entered: too many teeth for an Integer are held to 250, not dropped.
+    QVERIFY(enterExpectingLimit(window, 1, QStringLiteral("40000"),
+                                Restricted + QStringLiteral("250")));
+    QCOMPARE(window.values.DriverTeeth, std::int16_t{250});
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("250"));
+    QVERIFY(enterExpectingLimit(
+        window, 1, QStringLiteral("5"),
+        QStringLiteral(
+            "Your input value is out of range and must be greater than or equal to 10")));
+    QCOMPARE(window.values.DriverTeeth, std::int16_t{10});
+}
+
+void TestMachines::compoundGearTrain() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 12);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Compound Gear Train."));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("120"));
+    QVERIFY(window.InputLabel[4].Visible());
+    QVERIFY(shows(window, QStringLiteral("= 4.80 : 1")));
+    QVERIFY(shows(window, QStringLiteral("= 25 r.p.m.")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 25 r.p.m.")));
+    QVERIFY(shows(window, QStringLiteral("I1 100")));
+    QVERIFY(shows(window, QStringLiteral("I2 50")));
+}
+
+void TestMachines::resolutionOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 13);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Resolution of Forces."));
+    QVERIFY(!window.Slider1->Visible());
+    QVERIFY(shows(window, QStringLiteral("Resultant 158.11N @ 18.43°")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 158.11N")));
+    // The two wide value pairs.
+    QCOMPARE(window.InputLabel[1].Left(), vb::twipsToPixels(2050));
+    // No horizontal component: the resultant points straight up.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("Resultant 50N @ 90°")));
+}
+
+void TestMachines::parallelogramOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 14);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Parallelogram Forces."));
+    QVERIFY(window.Slider1->Visible());
+    QVERIFY(shows(window, QStringLiteral("Resultant = 9.71N @ -10.47°")));
+    QVERIFY(calculationsShow(window, QStringLiteral("hcA = 7.50 × Cos 20 = 7.05")));
+    QVERIFY(calculationsShow(window, QStringLiteral("vcB = 5 × Sin 300 = (-4.33)")));
+    // Angles keep their sign here.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-20")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.AngleA, -20.0f);
+}
+
+void TestMachines::additionOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Addition of Forces."));
+    QVERIFY(window.InputLabel[9].Visible());
+    QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("F1 angle"));
+    QCOMPARE(window.InputLabel[9].Left(), vb::twipsToPixels(50 + 1005 * 9));
+    QVERIFY(calculationsShow(
+        window, QStringLiteral("SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("hc F1 = Cos(48) × 15 = 10.03")));
+    QVERIFY(shows(window, QStringLiteral("= 20.84N")));
+    QVERIFY(shows(window, QStringLiteral("= -51.80°")));
+    QVERIFY(shows(window, QStringLiteral("F1 = 15N @ 48°")));
+    // A negative angle is kept as its magnitude.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-48")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.ForceAngle[0], 48.0f);
+}
+
+void TestMachines::triangleOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 16);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Triangle of Forces."));
+    QCOMPARE(ToolbarMask[Machines::FormNumber], 7); // no calculations button
+    QVERIFY(!window.Slider1->Visible());
+    QVERIFY(window.InputLabel[5].Visible());
+    QVERIFY(shows(window, QStringLiteral("F1 10N")));
+    QVERIFY(printedTexts(*window.Calcbox).isEmpty());
+}
+
+void TestMachines::polygonOfForces() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 17);
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Polygon of Forces."));
+    QVERIFY2(
+        calculationsShow(
+            window, QStringLiteral("SUM hc = 0 + (-20) + (-77.95) + 6.94 + 43.30 = (-47.71)N")),
+        qPrintable(printedLine(*window.Calcbox)));
+    QVERIFY(shows(window, QStringLiteral("= -140.44°")));
+    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.71)N")));
+    QVERIFY(shows(window, QStringLiteral("= 61.89N")));
+    QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
+    // Setting up the incline gives its angle back.
+    fixture.openPosition(MomentPosition + 4);
+    QCOMPARE(window.values.InclineAngle, 20.0f);
+}
+
+void TestMachines::slidersShiftTheDiagrams() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    QCOMPARE(window.Slider1->Min(), -200);
+    QCOMPARE(window.Slider2->Max(), 150);
+    QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
+    window.Slider1->SetValue(-200);
+    window.Slider2->SetValue(-150);
+    vb::test::runPendingEvents();
+    // Moving the sliders redraws at once, the anchor at (50, 0).
+    QCOMPARE(anchorOfAddition(window), QPointF(50, 0));
+    // Choosing the sub-topic again puts the sliders back.
+    fixture.openPosition(MomentPosition + 15);
+    QCOMPARE(window.Slider1->Value(), 0);
+    QCOMPARE(window.Slider2->Value(), 0);
+    QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
+}
+
+void TestMachines::choosingAgainRestoresDefaults() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 1);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("250")));
+    vb::test::runPendingEvents();
+    // The lever shares d1 and d2 with the beam but starts from its own.
+    fixture.openPosition(MomentPosition + 3);
+    QCOMPARE(window.values.DistanceD1, 100.0f);
+    QCOMPARE(window.values.DistanceD2, 200.0f);
+    fixture.openPosition(MomentPosition + 1);
+    QCOMPARE(window.values.DistanceD1, 240.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("2.40m"));
+    QVERIFY(shows(window, QStringLiteral("The resultant forces are in balance.")));
+    // The incline's load is a force, not the lever's mass.
+    fixture.openPosition(MomentPosition + 4);
+    QCOMPARE(window.values.LoadValue, 256.0f);
+}
+
+void TestMachines::notes() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition);
+    window.TheoryButton();
+    QVERIFY(TopicNotes1.contains(QStringLiteral("moment of a force")));
+    QVERIFY(TopicNotes2.contains(QStringLiteral("at 90° or perpendicular")));
+    QVERIFY(TopicNotes3.isEmpty());
+    QVERIFY(TopicNotes4.isEmpty());
+    fixture.openPosition(MomentPosition + 2);
+    window.TheoryButton();
+    QVERIFY(TopicNotes3.contains(QStringLiteral("radius × 2")));
+    QVERIFY(!TopicNotes4.isEmpty());
+}
+
+void TestMachines::screenshots() {
+    MachinesFixture fixture;
+    for (int subTopic = 0; subTopic <= 17; ++subTopic) {
+        Machines& window = fixture.openPosition(MomentPosition + subTopic);
+        QVERIFY(saveScreenshot(window, QStringLiteral("machines_%1").arg(subTopic)));
+    }
+}
+
+KORVANE_TEST_MAIN(TestMachines)
+#include "tst_machines.moc"

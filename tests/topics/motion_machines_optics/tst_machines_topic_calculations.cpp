@@ -1,0 +1,494 @@
+// The machines calculations as tables: moments, the beam in equilibrium, torque on two
+// pulleys and the lever, with their worked lines and the cases without a finite result.
+#include "topics/motion_machines_optics/machines_calculations.h"
+
+#include <QTest>
+
+class TestMachinesCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void momentLine_data();
+    void momentLine();
+    void beam_data();
+    void beam();
+    void beamWorkedLines();
+    void torque_data();
+    void torque();
+    void lever_data();
+    void lever();
+    void leverWorkedLines();
+    void incline_data();
+    void incline();
+    void inclineWorkedLines();
+    void screwJack_data();
+    void screwJack();
+    void dualPulley();
+    void singlePulley_data();
+    void singlePulley();
+    void blockAndTackle_data();
+    void blockAndTackle();
+    void blockAndTackleWorkedLines();
+    void beltDrive_data();
+    void beltDrive();
+    void gearing_data();
+    void gearing();
+    void gearTrains();
+    void components_data();
+    void components();
+    void forceSums();
+    void directions();
+};
+
+void TestMachinesCalculations::momentLine_data() {
+    QTest::addColumn<float>("force");
+    QTest::addColumn<float>("length");
+    QTest::addColumn<QString>("flattened");
+    QTest::newRow("defaults") << 250.0f << 50.0f
+                              << "Moment (Newton metres) = 250 × 50/100 = 125 = 125N m";
+    QTest::newRow("fractional torque keeps its digits")
+        << 37.0f << 50.0f << "Moment (Newton metres) = 37 × 50/100 = 18.50 = 18.5N m";
+    QTest::newRow("no length") << 250.0f << 0.0f
+                               << "Moment (Newton metres) = 250 × 0/100 = 0 = 0N m";
+}
+
+void TestMachinesCalculations::momentLine() {
+    QFETCH(float, force);
+    QFETCH(float, length);
+    QFETCH(QString, flattened);
+    QCOMPARE(machinesMomentLine(force, length).flattened(), flattened);
+}
+
+void TestMachinesCalculations::beam_data() {
+    QTest::addColumn<float>("lengthL1");
+    QTest::addColumn<float>("d1");
+    QTest::addColumn<float>("d2");
+    QTest::addColumn<float>("f1");
+    QTest::addColumn<float>("f2");
+    QTest::addColumn<int>("pivotX");
+    QTest::addColumn<int>("loadX");
+    QTest::addColumn<float>("f3");
+    QTest::addColumn<float>("clockwise");
+    QTest::addColumn<float>("anticlockwise");
+    QTest::addColumn<bool>("balanced");
+    QTest::newRow("defaults balance") << 480.0f << 240.0f << 140.0f << 10.0f << 48.0f << 275 << 403
+                                      << 38.0f << 9120.0f << 9120.0f << true;
+    QTest::newRow("d1 moved") << 480.0f << 250.0f << 140.0f << 10.0f << 48.0f << 284 << 412 << 38.0f
+                              << 9220.0f << 8740.0f << false;
+    // 55 + 440 × 439 / 880 is 274.5, drawn at the even 274.
+    QTest::newRow("half to even") << 880.0f << 439.0f << 0.0f << 10.0f << 48.0f << 274 << 274
+                                  << 38.0f << 4390.0f << 16758.0f << false;
+    QTest::newRow("pull larger than load") << 480.0f << 240.0f << 140.0f << 60.0f << 48.0f << 275
+                                           << 403 << -12.0f << 21120.0f << -2880.0f << false;
+}
+
+void TestMachinesCalculations::beam() {
+    QFETCH(float, lengthL1);
+    QFETCH(float, d1);
+    QFETCH(float, d2);
+    QFETCH(float, f1);
+    QFETCH(float, f2);
+    const MachinesEquilibrium e = machinesEquilibrium({lengthL1, d1, d2, f1, f2});
+    QVERIFY(e.positionsDrawn);
+    QTEST(int(e.pivotX), "pivotX");
+    QTEST(int(e.loadX), "loadX");
+    QTEST(e.f3, "f3");
+    QTEST(e.clockwise, "clockwise");
+    QTEST(e.anticlockwise, "anticlockwise");
+    QTEST(e.balanced(), "balanced");
+}
+
+void TestMachinesCalculations::beamWorkedLines() {
+    QStringList lines;
+    for (const WorkedLine& line : machinesEquilibriumLines({}))
+        lines.append(line.flattened());
+    QCOMPARE(lines, QStringList({"F1 = 48 - 38 = 10 = 10N", "F2 = 10 + 38 = 48 = 48N",
+                                 "F3 = 48 - 10 = 38 = 38N",
+                                 "Clockwise Moment about pivot = 10 × 240 + 48 × 140 = 9120 = "
+                                 "9120N cm",
+                                 "Anti-Clockwise Moment = 38 × (480 - 240) = 9120 = 9120N cm"}));
+    // A pull larger than the load: the force reads without its sign, the working with it.
+    const QList<WorkedLine> reversed = machinesEquilibriumLines({480, 240, 140, 60, 48});
+    QCOMPARE(reversed.at(2).flattened(), QStringLiteral("F3 = 48 - 60 = (-12) = 12N"));
+    // A beam of no length has no scale to place the pivot and the load on.
+    const MachinesEquilibrium empty = machinesEquilibrium({0, 0, 0, 10, 48});
+    QVERIFY(!empty.positionsDrawn);
+    QCOMPARE(machinesNewtonCentimetres(18.5f), QStringLiteral("18.5N cm"));
+}
+
+void TestMachinesCalculations::torque_data() {
+    QTest::addColumn<float>("forceA");
+    QTest::addColumn<float>("ra");
+    QTest::addColumn<float>("rb");
+    QTest::addColumn<float>("drawnA");
+    QTest::addColumn<QString>("torqueLine");
+    QTest::addColumn<QString>("forceLine");
+    QTest::newRow("defaults") << 60.0f << 30.0f << 60.0f << 200.0f / 3
+                              << "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m"
+                              << "Force required on Pully B to overcome A = 18/0.60 = 30 = 30N";
+    QTest::newRow("equal radii") << 60.0f << 40.0f << 40.0f << 100.0f
+                                 << "Continious Torque on Pully A = 60 × 0.40 = 24 = 24N m"
+                                 << "Force required on Pully B to overcome A = 24/0.40 = 60 = 60N";
+    QTest::newRow("no radius B") << 60.0f << 30.0f << 0.0f << 200.0f
+                                 << "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m"
+                                 << "Force required on Pully B to overcome A = 18/0 = undefined";
+    QTest::newRow("no radii") << 60.0f << 0.0f << 0.0f << 0.0f
+                              << "Continious Torque on Pully A = 60 × 0 = 0 = 0N m"
+                              << "Force required on Pully B to overcome A = 0/0 = undefined";
+}
+
+void TestMachinesCalculations::torque() {
+    QFETCH(float, forceA);
+    QFETCH(float, ra);
+    QFETCH(float, rb);
+    QFETCH(float, drawnA);
+    const MachinesTorque t = machinesTorque(forceA, ra, rb);
+    QVERIFY(qAbs(t.drawnA - drawnA) < 1e-3f);
+    if (ra + rb != 0)
+        QVERIFY(qAbs(t.drawnA + t.drawnB - 200) < 1e-3f);
+    QCOMPARE(t.forceBDefined, rb != 0);
+    const QList<WorkedLine> lines = machinesTorqueLines(forceA, ra, rb);
+    QTEST(lines.at(0).flattened(), "torqueLine");
+    QTEST(lines.at(1).flattened(), "forceLine");
+}
+
+void TestMachinesCalculations::lever_data() {
+    QTest::addColumn<float>("load");
+    QTest::addColumn<float>("d1");
+    QTest::addColumn<float>("d2");
+    QTest::addColumn<float>("weight");
+    QTest::addColumn<float>("effort");
+    QTest::addColumn<float>("ratio");
+    QTest::newRow("defaults") << 125.0f << 100.0f << 200.0f << 1.22625f << 0.613125f << 2.0f;
+    QTest::newRow("one kilogram") << 1000.0f << 100.0f << 100.0f << 9.81f << 9.81f << 1.0f;
+    QTest::newRow("fulcrum near the effort")
+        << 1000.0f << 300.0f << 100.0f << 9.81f << 29.43f << 1.0f / 3;
+}
+
+void TestMachinesCalculations::lever() {
+    QFETCH(float, load);
+    QFETCH(float, d1);
+    QFETCH(float, d2);
+    QFETCH(float, weight);
+    QFETCH(float, effort);
+    QFETCH(float, ratio);
+    const MachinesLever lever = machinesLever(load, d1, d2);
+    QVERIFY(qAbs(lever.weight - weight) < 1e-5f);
+    QVERIFY(qAbs(lever.effort - effort) < 1e-4f);
+    QVERIFY(qAbs(lever.distanceRatio - ratio) < 1e-6f);
+    // The lever is always drawn 430 units long; only the fulcrum moves.
+    QVERIFY(qAbs(lever.drawnD1 + lever.drawnD2 - 430) < 1e-3f);
+    QVERIFY(qAbs(lever.drawnD1 - 430 * d1 / (d1 + d2)) < 1e-3f);
+}
+
+void TestMachinesCalculations::leverWorkedLines() {
+    QStringList lines;
+    for (const WorkedLine& line : machinesLeverLines(125, 100, 200))
+        lines.append(line.flattened());
+    QCOMPARE(lines, QStringList({"Downward Force of Load (Weight) = 125 × 9.81/1000 = 1.23N",
+                                 "Effort = 1.23 × 100/200 = 0.61 = 0.61N",
+                                 "Mechanical Advantage = 1.23/0.61 = 2", " or  200/100 = 2"}));
+}
+
+void TestMachinesCalculations::incline_data() {
+    QTest::addColumn<float>("length");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<float>("load");
+    QTest::addColumn<float>("height");
+    QTest::addColumn<float>("advantage");
+    QTest::addColumn<float>("effort");
+    QTest::newRow("defaults") << 500.0f << 20.0f << 256.0f << 171.01f << 2.9238f << 87.556f;
+    // The steepest incline: the height is half the length, the effort half the load.
+    QTest::newRow("thirty degrees") << 500.0f << 30.0f << 256.0f << 250.0f << 2.0f << 128.0f;
+    // A height of exactly 0 is taken as 1.
+    QTest::newRow("flat") << 500.0f << 0.0f << 256.0f << 1.0f << 500.0f << 0.512f;
+}
+
+void TestMachinesCalculations::incline() {
+    QFETCH(float, length);
+    QFETCH(float, angle);
+    QFETCH(float, load);
+    QFETCH(float, height);
+    QFETCH(float, advantage);
+    QFETCH(float, effort);
+    const MachinesIncline incline = machinesIncline(length, angle, load);
+    QVERIFY2(qAbs(incline.height - height) < 1e-2f, qPrintable(QString::number(incline.height)));
+    QVERIFY(qAbs(incline.advantage - advantage) < 1e-3f);
+    QVERIFY(incline.effortDefined);
+    QVERIFY(qAbs(incline.effort - effort) < 1e-2f);
+}
+
+void TestMachinesCalculations::inclineWorkedLines() {
+    const MachinesInclineLines lines = machinesInclineLines(500, 20, 256);
+    QCOMPARE(lines.height.flattened(), QStringLiteral("Height of inclined = 500 × 0.34 = 1.71m"));
+    QCOMPARE(lines.advantage.flattened(),
+             QStringLiteral("Mechanical Advantage  = 256/87.56 = 2.92"));
+    QCOMPARE(lines.advantageByLength.numerator, QStringLiteral("500"));
+    QCOMPARE(lines.advantageByLength.denominator, QStringLiteral("171.01"));
+    QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.92 = 87.56 = 87.56N"));
+    // An incline of no length gives no advantage and no effort to work out.
+    const MachinesIncline none = machinesIncline(0, 20, 256);
+    QVERIFY(!none.effortDefined);
+    QCOMPARE(machinesInclineLines(0, 20, 256).effort.text, QStringLiteral(" = undefined"));
+}
+
+void TestMachinesCalculations::screwJack_data() {
+    QTest::addColumn<float>("pitch");
+    QTest::addColumn<float>("radius");
+    QTest::addColumn<float>("effort");
+    QTest::addColumn<QString>("advantageLine");
+    QTest::addColumn<QString>("loadLine");
+    QTest::newRow("defaults") << 1.5f << 30.0f << 25.0f
+                              << "Mechanical Advantage = 2 × 3.14 × 30/1.50 = 125.66"
+                              << "Load = 25 × 125.66 = 3141.59 = 3.14kN";
+    QTest::newRow("coarse thread")
+        << 10.0f << 20.0f << 100.0f << "Mechanical Advantage = 2 × 3.14 × 20/10 = 12.57"
+        << "Load = 100 × 12.57 = 1256.64 = 1.26kN";
+    QTest::newRow("no pitch") << 0.0f << 30.0f << 25.0f
+                              << "Mechanical Advantage = 2 × 3.14 × 30/0 = undefined"
+                              << "Load = 25 × undefined = undefined";
+}
+
+void TestMachinesCalculations::screwJack() {
+    QFETCH(float, pitch);
+    QFETCH(float, radius);
+    QFETCH(float, effort);
+    const QList<WorkedLine> lines = machinesScrewJackLines(pitch, radius, effort);
+    QTEST(lines.at(0).flattened(), "advantageLine");
+    QTEST(lines.at(1).flattened(), "loadLine");
+    QCOMPARE(machinesScrewJack(pitch, radius, effort).defined, pitch != 0);
+}
+
+void TestMachinesCalculations::dualPulley() {
+    const MachinesDualPulley pulley = machinesDualPulley(120000, 50, 25);
+    QCOMPARE(pulley.effort, 60000.0f);
+    QVERIFY(qAbs(pulley.drawnA - 133.333f) < 1e-2f);
+    QVERIFY(qAbs(pulley.drawnB - 66.667f) < 1e-2f);
+    QCOMPARE(machinesDualPulleyLine(120000, 50, 25).flattened(),
+             QStringLiteral("Effort = 120000 × 25/50 = 60000 = 60kN"));
+    // Equal radii are drawn at 100 each.
+    QCOMPARE(machinesDualPulley(100, 40, 40).drawnA, 100.0f);
+    // No radius for the effort: no effort can hold the load.
+    const MachinesDualPulley none = machinesDualPulley(120000, 0, 25);
+    QVERIFY(!none.defined);
+    QCOMPARE(machinesDualPulleyLine(120000, 0, 25).text, QStringLiteral(" = undefined"));
+    QCOMPARE(machinesDualPulley(120000, 0, 0).drawnA, 0.0f);
+}
+
+void TestMachinesCalculations::singlePulley_data() {
+    QTest::addColumn<float>("movement");
+    QTest::addColumn<float>("loadMovement");
+    QTest::addColumn<float>("drawn");
+    QTest::addColumn<int>("ropeTop");
+    QTest::addColumn<int>("pulleyY");
+    // 275 - 37.5 is 237.5, drawn at the even 238.
+    QTest::newRow("defaults") << 250.0f << 125.0f << 75.0f << 80 << 238;
+    QTest::newRow("at the limit") << 500.0f << 250.0f << 100.0f << 55 << 225;
+    QTest::newRow("no movement") << 0.0f << 0.0f << 0.0f << 155 << 275;
+    QTest::newRow("no scale") << -250.0f << -125.0f << 0.0f << 155 << 275;
+}
+
+void TestMachinesCalculations::singlePulley() {
+    QFETCH(float, movement);
+    const MachinesSinglePulley pulley = machinesSinglePulley(movement);
+    QTEST(pulley.loadMovement, "loadMovement");
+    QTEST(pulley.drawnMovement, "drawn");
+    QTEST(int(pulley.ropeTop), "ropeTop");
+    QTEST(int(pulley.pulleyY), "pulleyY");
+    // One pair of ropes always halves the movement.
+    QVERIFY(machinesSinglePulleyLine(movement).flattened().endsWith(QStringLiteral(" = 2")));
+}
+
+void TestMachinesCalculations::blockAndTackle_data() {
+    QTest::addColumn<int>("ropes");
+    QTest::addColumn<float>("load");
+    QTest::addColumn<int>("pulleys");
+    QTest::addColumn<int>("firstX");
+    QTest::newRow("defaults") << 4 << 40000.0f << 2 << 110;
+    QTest::newRow("two ropes") << 2 << 20000.0f << 1 << 118;
+    QTest::newRow("three ropes, rounded down") << 3 << 30000.0f << 1 << 118;
+    QTest::newRow("twelve ropes") << 12 << 120000.0f << 6 << 90;
+}
+
+void TestMachinesCalculations::blockAndTackle() {
+    QFETCH(int, ropes);
+    const MachinesBlockAndTackle tackle = machinesBlockAndTackle(std::int16_t(ropes), 10000);
+    QVERIFY(tackle.defined);
+    QCOMPARE(tackle.advantage, float(ropes));
+    QTEST(tackle.load, "load");
+    QTEST(int(tackle.pulleysPerBlock), "pulleys");
+    QTEST(int(tackle.firstPulleyX), "firstX");
+}
+
+void TestMachinesCalculations::blockAndTackleWorkedLines() {
+    QStringList lines;
+    for (const WorkedLine& line : machinesBlockAndTackleLines(4, 10000))
+        lines.append(line.flattened());
+    QCOMPARE(lines, QStringList({"MA = 4 × 10000/10000 = 4", "Load = 4 × 10000 = 40000 = 40kN",
+                                 "MA = 40000/10000 = 4"}));
+    // No effort lifts nothing, and the advantage cannot be worked out from it.
+    const MachinesBlockAndTackle none = machinesBlockAndTackle(4, 0);
+    QVERIFY(!none.defined);
+    QCOMPARE(none.load, 0.0f);
+    QCOMPARE(machinesBlockAndTackleLines(4, 0).at(0).text, QStringLiteral(" = undefined"));
+}
+
+void TestMachinesCalculations::beltDrive_data() {
+    QTest::addColumn<int>("driver");
+    QTest::addColumn<int>("driven");
+    QTest::addColumn<float>("r1");
+    QTest::addColumn<float>("theta");
+    QTest::addColumn<float>("a1");
+    QTest::addColumn<float>("a2");
+    QTest::addColumn<QString>("drivenSpeed");
+    QTest::newRow("defaults") << 5 << 8 << 46.15f << 82.1f << 262.1f << 97.9f
+                              << "Driven speed = 300 × 0.63 = 187.50 r.p.m.";
+    // Equal pulleys: the difference is taken as 1.
+    QTest::newRow("equal") << 8 << 8 << 60.0f << 89.7f << 89.7f << 270.3f
+                           << "Driven speed = 300 × 1 = 300 r.p.m.";
+    QTest::newRow("driver larger")
+        << 8 << 5 << 73.85f << 82.1f << 82.1f << 277.9f << "Driven speed = 300 × 1.60 = 480 r.p.m.";
+    QTest::newRow("no driven pulley") << 5 << 0 << 120.0f << 59.0f << 59.0f << 301.0f
+                                      << "Driven speed = 300 × undefined = undefined";
+}
+
+void TestMachinesCalculations::beltDrive() {
+    QFETCH(int, driver);
+    QFETCH(int, driven);
+    QFETCH(float, r1);
+    QFETCH(float, theta);
+    QFETCH(float, a1);
+    QFETCH(float, a2);
+    const MachinesBeltDrive belt =
+        machinesBeltDrive(300, std::int16_t(driver), std::int16_t(driven));
+    QVERIFY(belt.drawn);
+    QVERIFY(qAbs(belt.driverRadius - r1) < 0.01f);
+    QVERIFY(qAbs(belt.driverRadius + belt.drivenRadius - 120) < 1e-3f);
+    QVERIFY2(qAbs(belt.tangentAngle - theta) < 0.05f,
+             qPrintable(QString::number(belt.tangentAngle)));
+    QVERIFY(qAbs(belt.leaveAngle1 - a1) < 0.05f);
+    QVERIFY(qAbs(belt.leaveAngle2 - a2) < 0.05f);
+    QCOMPARE(belt.defined, driven != 0);
+    QTEST(machinesBeltDriveLines(300, std::int16_t(driver), std::int16_t(driven)).drivenSpeed.text,
+          "drivenSpeed");
+    // Two pulleys of no size have no scale to be drawn at.
+    QVERIFY(!machinesBeltDrive(300, 0, 0).drawn);
+}
+
+void TestMachinesCalculations::gearing_data() {
+    QTest::addColumn<int>("driverTeeth");
+    QTest::addColumn<int>("drivenTeeth");
+    QTest::addColumn<int>("driverX");
+    QTest::addColumn<int>("drivenX");
+    QTest::addColumn<QString>("drivenLine");
+    QTest::addColumn<QString>("revolutions");
+    QTest::newRow("defaults") << 20 << 40 << 215 << 425 << "Driven Gear r.p.m = 120 × 20/40 = 60"
+                              << " = 0.50 : 1";
+    QTest::newRow("driver larger")
+        << 40 << 20 << 145 << 355 << "Driven Gear r.p.m = 120 × 40/20 = 240"
+        << " = 1 : 2";
+    QTest::newRow("equal") << 30 << 30 << 180 << 390 << "Driven Gear r.p.m = 120 × 30/30 = 120"
+                           << " = 1 : 1";
+}
+
+void TestMachinesCalculations::gearing() {
+    QFETCH(int, driverTeeth);
+    QFETCH(int, drivenTeeth);
+    const MachinesGearing g =
+        machinesGearing(120, std::int16_t(driverTeeth), std::int16_t(drivenTeeth));
+    QTEST(int(g.driverX), "driverX");
+    QTEST(int(g.drivenX), "drivenX");
+    const QList<WorkedLine> lines =
+        machinesGearingLines(120, std::int16_t(driverTeeth), std::int16_t(drivenTeeth));
+    QTEST(lines.at(0).flattened(), "drivenLine");
+    QTEST(machinesRevolutionsRatio(std::int16_t(driverTeeth), std::int16_t(drivenTeeth)),
+          "revolutions");
+}
+
+void TestMachinesCalculations::gearTrains() {
+    const MachinesGearTrain idler = machinesIdlerTrain(300, 180, 100, 130);
+    QCOMPARE(idler.radii, QList<std::int16_t>({88, 49, 63}));
+    QVERIFY(qAbs(idler.speedRatio - 1.3846f) < 1e-4f);
+    QVERIFY(qAbs(idler.drivenRpm - 415.38f) < 0.01f);
+    const QList<WorkedLine> idlerLines = machinesIdlerTrainLines(300, 180, 100, 130);
+    QCOMPARE(idlerLines.at(0).flattened(), QStringLiteral("Speed Ratio = 180/130 = 1.38"));
+    QCOMPARE(idlerLines.at(1).flattened(),
+             QStringLiteral("Driven speed r.p.m. = 300 × 1.38 = 415.38"));
+    // Whatever the idler, equal driver and driven wheels turn at one speed.
+    QCOMPARE(machinesIdlerTrain(300, 60, 200, 60).drivenRpm, 300.0f);
+
+    const MachinesGearTrain compound = machinesCompoundTrain(120, 25, 100, 50, 60);
+    QCOMPARE(compound.radii, QList<std::int16_t>({21, 85, 43, 51}));
+    QVERIFY(qAbs(compound.speedRatio - 4.8f) < 1e-5f);
+    QVERIFY(qAbs(compound.drivenRpm - 25) < 1e-4f);
+    const MachinesCompoundLines lines = machinesCompoundTrainLines(120, 25, 100, 50, 60);
+    QCOMPARE(lines.speeds.denominator, QStringLiteral("25"));
+    QCOMPARE(lines.ratio, QStringLiteral(" = 4.80"));
+    QCOMPARE(lines.drivenSpeed.flattened(), QStringLiteral("Driven speed  = 120/4.80 = 25 r.p.m."));
+    // A train with no teeth at all has nothing to draw or work out.
+    QVERIFY(machinesCompoundTrain(120, 0, 0, 0, 0).radii.isEmpty());
+    QVERIFY(!machinesCompoundTrain(120, 0, 0, 0, 0).defined);
+}
+
+void TestMachinesCalculations::components_data() {
+    QTest::addColumn<float>("force");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<float>("hc");
+    QTest::addColumn<float>("vc");
+    // Rounded down to hundredths: cos 90° is a tiny positive number, sin 90° just under 1.
+    QTest::newRow("up") << 10.0f << 90.0f << 0.0f << 9.99f;
+    QTest::newRow("down") << 10.0f << 270.0f << -0.01f << -10.0f;
+    QTest::newRow("right") << 10.0f << 0.0f << 10.0f << 0.0f;
+    QTest::newRow("left") << 10.0f << 180.0f << -10.0f << 0.0f;
+    QTest::newRow("rounded down, not to nearest") << 36.0f << 210.0f << -31.18f << -18.0f;
+    QTest::newRow("seventy up") << 70.0f << 90.0f << 0.0f << 69.99f;
+}
+
+void TestMachinesCalculations::components() {
+    QFETCH(float, force);
+    QFETCH(float, angle);
+    QTEST(machinesHorizontalComponent(force, angle), "hc");
+    QTEST(machinesVerticalComponent(force, angle), "vc");
+}
+
+void TestMachinesCalculations::forceSums() {
+    const float forces[5] = {15, 28, 36, 20, 33};
+    const float angles[5] = {48, 10, 210, 160, 320};
+    const MachinesForceSum sum = machinesForceSum(forces, angles);
+    QVERIFY(qAbs(sum.sumHorizontal - 12.89f) < 1e-4f);
+    QVERIFY(qAbs(sum.sumVertical + 16.38f) < 1e-4f);
+    QVERIFY(qAbs(sum.resultant - 20.84f) < 5e-3f);
+    const MachinesForceSumLines lines = machinesForceSumLines(forces, angles);
+    QCOMPARE(lines.horizontal.at(0), QStringLiteral("hc F1 = Cos(48) × 15 = 10.03"));
+    QCOMPARE(lines.sumHorizontal,
+             QStringLiteral("SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N"));
+    QCOMPARE(lines.resultant, QStringLiteral(" = 20.84N"));
+    QCOMPARE(lines.angle, QStringLiteral(" = -51.80°"));
+
+    // The polygon's defaults: the resultant points down and to the left.
+    const float polygon[5] = {70, 20, 90, 40, 50};
+    const float polygonAngles[5] = {90, 180, 210, 280, 330};
+    const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
+    QCOMPARE(polygonLines.sumHorizontal,
+             QStringLiteral("SUM hc = 0 + (-20) + (-77.95) + 6.94 + 43.30 = (-47.71)N"));
+    QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.44°"));
+    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.89N"));
+}
+
+void TestMachinesCalculations::directions() {
+    QCOMPARE(machinesDirection(0, 50), 90.0f);
+    QCOMPARE(machinesDirection(0, 0), 0.0f);
+    QVERIFY(qAbs(machinesDirection(-1, 0) - 180) < 1e-4f); // never -180
+    const MachinesResolution r = machinesResolution(150, 50);
+    QCOMPARE(r.scale, 1.5f);
+    QVERIFY(qAbs(r.resultant - 158.1139f) < 1e-3f);
+    QVERIFY(qAbs(r.angle - 18.4349f) < 1e-3f);
+    QCOMPARE(machinesResolution(0, 0).scale, 0.0f);
+    const MachinesParallelogram p = machinesParallelogram(7.5f, 20, 5, 300);
+    QVERIFY(qAbs(p.resultant - 9.71f) < 5e-3f);
+    QVERIFY(qAbs(p.angle + 10.47f) < 5e-3f);
+    QCOMPARE(QStringList({p.cosA, p.sinA, p.cosB, p.sinB}),
+             QStringList({"7.05", "2.57", "2.50", "(-4.33)"}));
+}
+
+QTEST_APPLESS_MAIN(TestMachinesCalculations)
+#include "tst_machines_topic_calculations.moc"

@@ -1,0 +1,607 @@
+// The machines topic's calculations and worked lines.
+#include "topics/motion_machines_optics/machines_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "platform/values/whole_numbers.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Times = QStringLiteral("×");
+
+QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+// Degrees to radians with the drawings' single-precision factor; the product itself is not
+// rounded to single precision (so the cosine of 90 degrees is a tiny positive number).
+double radians(float degrees) {
+    return double(degrees) * double(0.017453292f);
+}
+
+} // namespace
+
+QString machinesNewtonCentimetres(float moment) {
+    // The number as a torque shows it; only the unit differs.
+    QString text = FormatTorque(moment);
+    if (text.endsWith(QStringLiteral("N m")))
+        text.chop(1);
+    return text + QStringLiteral("cm");
+}
+
+float machinesMoment(float force, float barLengthCm) {
+    return (barLengthCm / 100.0f) * force;
+}
+
+WorkedLine machinesMomentLine(float force, float barLengthCm) {
+    const float moment = machinesMoment(force, barLengthCm);
+    return {
+        .label = QStringLiteral("Moment (Newton metres) = ") + fv(force) + QLatin1Char(' ') + Times,
+        .numerator = fv(barLengthCm),
+        .denominator = QStringLiteral("100"),
+        .text = QStringLiteral(" = ") + fv(moment) + QStringLiteral(" = ") + FormatTorque(moment),
+        .labelEquals = false};
+}
+
+MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
+    MachinesEquilibrium result;
+    if (beam.lengthL1 != 0) {
+        const float pivotX = 55.0f + 440.0f * beam.d1 / beam.lengthL1;
+        const float loadX = 55.0f + 440.0f * (beam.d1 + beam.d2) / beam.lengthL1;
+        // Far beyond the beam a position no longer fits the drawing's whole numbers.
+        if (std::abs(pivotX) < 30000 && std::abs(loadX) < 30000) {
+            result.pivotX = vb::CInt(pivotX);
+            result.loadX = vb::CInt(loadX);
+            result.positionsDrawn = true;
+        }
+    }
+    result.f3 = beam.f2 - beam.f1;
+    result.clockwise = beam.f1 * beam.d1 + beam.f2 * beam.d2;
+    result.anticlockwise = (beam.lengthL1 - beam.d1) * result.f3;
+    return result;
+}
+
+QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
+    const MachinesEquilibrium e = machinesEquilibrium(beam);
+    const QString equals = QStringLiteral(" = ");
+    const QString times = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    return {
+        {.text = QStringLiteral("F1 = ") + fv(beam.f2) + QStringLiteral(" - ") + fv(e.f3) + equals +
+                 fv(beam.f1) + equals + FormatForce(beam.f1)},
+        {.text = QStringLiteral("F2 = ") + fv(beam.f1) + QStringLiteral(" + ") + fv(e.f3) + equals +
+                 fv(beam.f2) + equals + FormatForce(beam.f2)},
+        {.text = QStringLiteral("F3 = ") + fv(beam.f2) + QStringLiteral(" - ") + fv(beam.f1) +
+                 equals + fv(e.f3) + equals + FormatForce(e.f3)},
+        {.text = QStringLiteral("Clockwise Moment about pivot = ") + fv(beam.f1) + times +
+                 fv(beam.d1) + QStringLiteral(" + ") + fv(beam.f2) + times + fv(beam.d2) + equals +
+                 fv(e.clockwise) + equals + machinesNewtonCentimetres(e.clockwise)},
+        {.text = QStringLiteral("Anti-Clockwise Moment = ") + fv(e.f3) + times + QLatin1Char('(') +
+                 fv(beam.lengthL1) + QStringLiteral(" - ") + fv(beam.d1) + QStringLiteral(") = ") +
+                 fv(e.anticlockwise) + equals + machinesNewtonCentimetres(e.anticlockwise)},
+    };
+}
+
+MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm) {
+    MachinesTorque result;
+    result.torqueA = (radiusACm / 100.0f) * forceA;
+    if (radiusBCm != 0) {
+        result.forceB = result.torqueA / (radiusBCm / 100.0f);
+        result.forceBDefined = std::isfinite(result.forceB);
+        if (!result.forceBDefined)
+            result.forceB = 0;
+    }
+    const float radii = radiusACm + radiusBCm;
+    if (radii != 0) {
+        const float scale = 200.0f / radii;
+        result.drawnA = scale * radiusACm;
+        result.drawnB = scale * radiusBCm;
+    }
+    return result;
+}
+
+QString machinesForceText(float force, bool defined) {
+    return defined ? FormatForce(force) : QStringLiteral("undefined");
+}
+
+QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiusBCm) {
+    const MachinesTorque t = machinesTorque(forceA, radiusACm, radiusBCm);
+    const QString forceB = t.forceBDefined
+                               ? fv(t.forceB) + QStringLiteral(" = ") + FormatForce(t.forceB)
+                               : QStringLiteral("undefined");
+    return {
+        {.text = QStringLiteral("Continious Torque on Pully A = ") + fv(forceA) + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') + fv(radiusACm / 100.0f) + QStringLiteral(" = ") +
+                 fv(t.torqueA) + QStringLiteral(" = ") + FormatTorque(t.torqueA)},
+        {.label = QStringLiteral("Force required on Pully B to overcome A"),
+         .numerator = fv(t.torqueA),
+         .denominator = fv(radiusBCm / 100.0f),
+         .text = QStringLiteral(" = ") + forceB},
+    };
+}
+
+MachinesLever machinesLever(float loadGrams, float d1, float d2) {
+    MachinesLever result;
+    if (d1 + d2 != 0) {
+        const float scale = 430.0f / (d1 + d2);
+        result.drawnD1 = scale * d1;
+        result.drawnD2 = scale * d2;
+    }
+    result.weight = loadGrams * 9.81f / 1000.0f;
+    if (d2 != 0)
+        result.effort = result.weight * d1 / d2;
+    if (d1 != 0)
+        result.distanceRatio = d2 / d1;
+    return result;
+}
+
+QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
+    const MachinesLever lever = machinesLever(loadGrams, d1, d2);
+    const QString advantage =
+        lever.effort != 0 ? fv(lever.weight / lever.effort) : QStringLiteral("undefined");
+    return {
+        {.label = QStringLiteral("Downward Force of Load (Weight)"),
+         .numerator = fv(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
+         .denominator = QStringLiteral("1000"),
+         .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
+        {.label = QStringLiteral("Effort"),
+         .numerator = fv(lever.weight) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(d1),
+         .denominator = fv(d2),
+         .text = QStringLiteral(" = ") + fv(lever.effort) + QStringLiteral(" = ") +
+                 FormatForce(lever.effort)},
+        {.label = QStringLiteral("Mechanical Advantage"),
+         .numerator = fv(lever.weight),
+         .denominator = fv(lever.effort),
+         .text = QStringLiteral(" = ") + advantage},
+        {.label = QStringLiteral(" or "),
+         .numerator = fv(d2),
+         .denominator = fv(d1),
+         .text = QStringLiteral(" = ") + fv(lever.distanceRatio),
+         .labelEquals = false},
+    };
+}
+
+MachinesIncline machinesIncline(float lengthCm, float angleDegrees, float load) {
+    MachinesIncline result;
+    result.sine = float(std::sin(radians(angleDegrees)));
+    result.height = float(lengthCm * std::sin(radians(angleDegrees)));
+    if (result.height == 0)
+        result.height = 1;
+    result.advantage = lengthCm / result.height;
+    if (result.advantage != 0 && std::isfinite(result.advantage)) {
+        result.effort = (1.0f / result.advantage) * load;
+        result.effortDefined = std::isfinite(result.effort);
+        if (!result.effortDefined)
+            result.effort = 0;
+    }
+    return result;
+}
+
+MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, float load) {
+    const MachinesIncline incline = machinesIncline(lengthCm, angleDegrees, load);
+    const QString advantage = FormatDecimal(incline.advantage, -1);
+    const QString effortValue =
+        incline.effortDefined ? fv(incline.effort) : QStringLiteral("undefined");
+    const QString effortText = incline.effortDefined ? fv(incline.effort) + QStringLiteral(" = ") +
+                                                           FormatForce(incline.effort)
+                                                     : QStringLiteral("undefined");
+    return {
+        .height = {.text = QStringLiteral("Height of inclined = ") + fv(lengthCm) +
+                           QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(incline.sine) +
+                           QStringLiteral(" = ") + FormatLength(incline.height)},
+        .advantage = {.label = QStringLiteral("Mechanical Advantage "),
+                      .numerator = fv(load),
+                      .denominator = effortValue,
+                      .text = QStringLiteral(" = ") + advantage},
+        .advantageByLength = {.label = QString(),
+                              .numerator = fv(lengthCm),
+                              .denominator = fv(incline.height),
+                              .text = QStringLiteral(" = ") + advantage},
+        .effort = {.label = QStringLiteral("Effort = ") + fv(load) + QLatin1Char(' ') + Times,
+                   .numerator = QStringLiteral("1"),
+                   .denominator = fv(incline.advantage),
+                   .text = QStringLiteral(" = ") + effortText,
+                   .labelEquals = false},
+    };
+}
+
+MachinesScrewJack machinesScrewJack(float pitchCm, float handleRadiusCm, float effort) {
+    MachinesScrewJack result;
+    if (pitchCm == 0)
+        return result;
+    result.advantage = 2 * 3.1415927f * handleRadiusCm / pitchCm;
+    result.load = result.advantage * effort;
+    result.defined = std::isfinite(result.advantage) && std::isfinite(result.load);
+    if (!result.defined)
+        result = {};
+    return result;
+}
+
+QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, float effort) {
+    const MachinesScrewJack jack = machinesScrewJack(pitchCm, handleRadiusCm, effort);
+    const QString advantage =
+        jack.defined ? FormatDecimal(jack.advantage, -1) : QStringLiteral("undefined");
+    const QString load = jack.defined
+                             ? fv(jack.load) + QStringLiteral(" = ") + FormatForce(jack.load)
+                             : QStringLiteral("undefined");
+    return {
+        {.label = QStringLiteral("Mechanical Advantage"),
+         .numerator = QStringLiteral("2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
+                      QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(handleRadiusCm),
+         .denominator = fv(pitchCm),
+         .text = QStringLiteral(" = ") + advantage},
+        {.text = QStringLiteral("Load = ") + fv(effort) + QLatin1Char(' ') + Times +
+                 QLatin1Char(' ') + (jack.defined ? fv(jack.advantage) : advantage) +
+                 QStringLiteral(" = ") + load},
+    };
+}
+
+MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusBCm) {
+    MachinesDualPulley result;
+    if (radiusACm != 0) {
+        result.effort = load * radiusBCm / radiusACm;
+        result.defined = std::isfinite(result.effort);
+        if (!result.defined)
+            result.effort = 0;
+    }
+    const float radii = radiusACm + radiusBCm;
+    if (radii != 0) {
+        const float scale = 200.0f / radii;
+        result.drawnA = scale * radiusACm;
+        result.drawnB = scale * radiusBCm;
+    }
+    return result;
+}
+
+WorkedLine machinesDualPulleyLine(float load, float radiusACm, float radiusBCm) {
+    const MachinesDualPulley pulley = machinesDualPulley(load, radiusACm, radiusBCm);
+    return {.label = QStringLiteral("Effort"),
+            .numerator = fv(load) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(radiusBCm),
+            .denominator = fv(radiusACm),
+            .text = QStringLiteral(" = ") +
+                    (pulley.defined
+                         ? fv(pulley.effort) + QStringLiteral(" = ") + FormatForce(pulley.effort)
+                         : QStringLiteral("undefined"))};
+}
+
+MachinesSinglePulley machinesSinglePulley(float effortMovementCm) {
+    MachinesSinglePulley result;
+    result.loadMovement = effortMovementCm / 2;
+    // A movement of -250 cm has no scale; the pulley is then drawn at rest.
+    if (effortMovementCm + 250 != 0)
+        result.drawnMovement = 150.0f / (effortMovementCm + 250) * effortMovementCm;
+    result.ropeTop = vb::CInt(155 - result.drawnMovement);
+    result.pulleyY = vb::CInt(275 - result.drawnMovement / 2);
+    return result;
+}
+
+WorkedLine machinesSinglePulleyLine(float effortMovementCm) {
+    return {.label = QStringLiteral("Velocity Ratio"),
+            .numerator = fv(effortMovementCm),
+            .denominator = fv(effortMovementCm / 2),
+            .text = QStringLiteral(" = 2")};
+}
+
+MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort) {
+    MachinesBlockAndTackle result;
+    if (effort != 0) {
+        result.advantage = float(ropes) * effort / effort;
+        result.load = result.advantage * effort;
+        result.defined = std::isfinite(result.advantage) && std::isfinite(result.load);
+        if (!result.defined)
+            result.advantage = result.load = 0;
+    }
+    result.pulleysPerBlock = std::int16_t(ropes / 2);
+    if (ropes < 0 && ropes % 2 != 0)
+        --result.pulleysPerBlock; // rounded down, as a whole part
+    result.firstPulleyX = result.pulleysPerBlock == 1
+                              ? std::int16_t(118)
+                              : std::int16_t(120 - 5 * result.pulleysPerBlock);
+    return result;
+}
+
+QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) {
+    const MachinesBlockAndTackle tackle = machinesBlockAndTackle(ropes, effort);
+    const QString advantage = tackle.defined
+                                  ? QStringLiteral(" = ") + FormatDecimal(tackle.advantage, -1)
+                                  : QStringLiteral(" = undefined");
+    const QString effortText = fv(effort);
+    return {
+        {.label = QStringLiteral("MA"),
+         .numerator = fv(float(ropes)) + QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText,
+         .denominator = effortText,
+         .text = advantage},
+        {.text = QStringLiteral("Load = ") +
+                 (tackle.defined ? fv(tackle.advantage) : QStringLiteral("undefined")) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText + QStringLiteral(" = ") +
+                 fv(tackle.load) + QStringLiteral(" = ") + FormatForce(tackle.load)},
+        {.label = QStringLiteral("MA"),
+         .numerator = fv(tackle.load),
+         .denominator = effortText,
+         .text = advantage},
+    };
+}
+
+QString machinesDecimalText(float value, bool defined) {
+    return defined ? FormatDecimal(value, -1) : QStringLiteral("undefined");
+}
+
+MachinesBeltDrive machinesBeltDrive(std::int16_t driverRpm, std::int16_t driverDiameter,
+                                    std::int16_t drivenDiameter) {
+    MachinesBeltDrive result;
+    const int diameters = driverDiameter + drivenDiameter;
+    if (diameters != 0) {
+        const float k = 120.0f / float(diameters);
+        result.driverRadius = k * driverDiameter;
+        result.drivenRadius = k * drivenDiameter;
+        result.drawn = true;
+    }
+    float d = std::abs(result.drivenRadius - result.driverRadius);
+    if (d == 0)
+        d = 1;
+    result.tangentAngle = float(std::atan(200.0 / d) / 0.017453292f);
+    if (result.driverRadius < result.drivenRadius) {
+        result.leaveAngle1 = result.tangentAngle + 180;
+        result.leaveAngle2 = 180 - result.tangentAngle;
+    } else {
+        result.leaveAngle1 = result.tangentAngle;
+        result.leaveAngle2 = 360 - result.tangentAngle;
+    }
+    if (drivenDiameter != 0) {
+        result.relativeSpeed = float(double(driverDiameter) / double(drivenDiameter));
+        result.drivenRpm = driverRpm * result.relativeSpeed;
+        result.defined = true;
+    }
+    return result;
+}
+
+MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16_t driverDiameter,
+                                              std::int16_t drivenDiameter) {
+    const MachinesBeltDrive belt = machinesBeltDrive(driverRpm, driverDiameter, drivenDiameter);
+    const QString driven = belt.defined ? fv(belt.drivenRpm) : QStringLiteral("undefined");
+    const QString drivenSpeed = machinesDecimalText(belt.drivenRpm, belt.defined) +
+                                (belt.defined ? QStringLiteral(" r.p.m.") : QString());
+    return {
+        .relativeSpeed = {.label = QStringLiteral("Relative driven speed"),
+                          .numerator = fv(driverDiameter),
+                          .denominator = fv(drivenDiameter)},
+        .speedFraction = {.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
+        .relativeSpeedText =
+            QStringLiteral(" = ") + machinesDecimalText(belt.relativeSpeed, belt.defined),
+        .drivenSpeed = {.text =
+                            QStringLiteral("Driven speed = ") + fv(driverRpm) + QLatin1Char(' ') +
+                            Times + QLatin1Char(' ') +
+                            (belt.defined ? fv(belt.relativeSpeed) : QStringLiteral("undefined")) +
+                            QStringLiteral(" = ") + drivenSpeed},
+        .drivenFraction = {.label = QStringLiteral("r.p.m. driven"),
+                           .numerator = fv(driverRpm) + QLatin1Char(' ') + Times +
+                                        QLatin1Char(' ') + fv(driverDiameter),
+                           .denominator = fv(drivenDiameter),
+                           .text = QStringLiteral(" = ") + drivenSpeed},
+    };
+}
+
+MachinesGearing machinesGearing(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                std::int16_t drivenTeeth) {
+    MachinesGearing result;
+    result.driverX = vb::CInt(285 - 3.5 * driverTeeth);
+    result.drivenX = vb::CInt(3.5 * drivenTeeth + 285);
+    if (driverTeeth != 0 && drivenTeeth != 0) {
+        result.velocityRatio = float(double(drivenTeeth) / double(driverTeeth));
+        result.drivenRpm = driverRpm / result.velocityRatio;
+        result.defined = true;
+    }
+    return result;
+}
+
+QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTeeth) {
+    const MachinesGearing gearing = machinesGearing(1, driverTeeth, drivenTeeth);
+    if (!gearing.defined)
+        return QStringLiteral(" = undefined");
+    const QString inverse = fv(1 / gearing.velocityRatio);
+    return driverTeeth < drivenTeeth ? QStringLiteral(" = ") + inverse + QStringLiteral(" : 1")
+                                     : QStringLiteral(" = 1 : ") + inverse;
+}
+
+QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                       std::int16_t drivenTeeth) {
+    const MachinesGearing g = machinesGearing(driverRpm, driverTeeth, drivenTeeth);
+    const QString vr = machinesDecimalText(g.velocityRatio, g.defined);
+    const QString driven = machinesDecimalText(g.drivenRpm, g.defined);
+    return {
+        {.label = QStringLiteral("Driven Gear r.p.m"),
+         .numerator = fv(driverRpm) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(driverTeeth),
+         .denominator = fv(drivenTeeth),
+         .text = QStringLiteral(" = ") + driven},
+        {.label = QStringLiteral("Velocity Ratio"),
+         .numerator = FormatDecimal(driverRpm, -1),
+         .denominator = driven,
+         .text = QStringLiteral(" = ") + vr},
+        {.label = QStringLiteral("Revolutions Ratio"),
+         .numerator = QStringLiteral("1"),
+         .denominator = vr,
+         .text = machinesRevolutionsRatio(driverTeeth, drivenTeeth)},
+        {.label = QStringLiteral("Speed Ratio"),
+         .numerator = fv(drivenTeeth),
+         .denominator = fv(driverTeeth),
+         .text = QStringLiteral(" = ") + vr + QStringLiteral(" : 1")},
+    };
+}
+
+namespace {
+
+// The radii of a train's wheels drawn 200 units in all, in proportion to their teeth.
+QList<std::int16_t> trainRadii(std::initializer_list<std::int16_t> teeth) {
+    int sum = 0;
+    for (const std::int16_t t : teeth)
+        sum += t;
+    QList<std::int16_t> radii;
+    if (sum == 0)
+        return radii;
+    const float k = 200.0f / float(sum);
+    for (const std::int16_t t : teeth)
+        radii.append(vb::CInt(k * t));
+    return radii;
+}
+
+} // namespace
+
+MachinesGearTrain machinesIdlerTrain(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                     std::int16_t idlerTeeth, std::int16_t drivenTeeth) {
+    MachinesGearTrain result;
+    result.radii = trainRadii({driverTeeth, idlerTeeth, drivenTeeth});
+    if (drivenTeeth != 0) {
+        result.speedRatio = float(double(driverTeeth) / double(drivenTeeth));
+        result.drivenRpm = driverRpm * result.speedRatio;
+        result.defined = true;
+    }
+    return result;
+}
+
+QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                          std::int16_t idlerTeeth, std::int16_t drivenTeeth) {
+    const MachinesGearTrain train =
+        machinesIdlerTrain(driverRpm, driverTeeth, idlerTeeth, drivenTeeth);
+    return {
+        {.label = QStringLiteral("Speed Ratio"),
+         .numerator = fv(driverTeeth),
+         .denominator = fv(drivenTeeth),
+         .text = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined)},
+        {.text = QStringLiteral("Driven speed r.p.m. = ") + fv(driverRpm) + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') +
+                 (train.defined ? fv(train.speedRatio) : QStringLiteral("undefined")) +
+                 QStringLiteral(" = ") + machinesDecimalText(train.drivenRpm, train.defined)},
+    };
+}
+
+MachinesGearTrain machinesCompoundTrain(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                        std::int16_t i1Teeth, std::int16_t i2Teeth,
+                                        std::int16_t drivenTeeth) {
+    MachinesGearTrain result;
+    result.radii = trainRadii({driverTeeth, i1Teeth, i2Teeth, drivenTeeth});
+    if (driverTeeth != 0 && i2Teeth != 0 && i1Teeth != 0 && drivenTeeth != 0) {
+        result.speedRatio = float((double(i1Teeth) / double(driverTeeth)) *
+                                  (double(drivenTeeth) / double(i2Teeth)));
+        result.drivenRpm = driverRpm / result.speedRatio;
+        result.defined = true;
+    }
+    return result;
+}
+
+MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                                 std::int16_t i1Teeth, std::int16_t i2Teeth,
+                                                 std::int16_t drivenTeeth) {
+    const MachinesGearTrain train =
+        machinesCompoundTrain(driverRpm, driverTeeth, i1Teeth, i2Teeth, drivenTeeth);
+    const QString drivenSpeed = machinesDecimalText(train.drivenRpm, train.defined);
+    return {
+        .speeds = {.label = QStringLiteral("Overall Speed Ratio"),
+                   .numerator = fv(driverRpm),
+                   .denominator =
+                       train.defined ? fv(train.drivenRpm) : QStringLiteral("undefined")},
+        .firstPair = {.label = QString(), .numerator = fv(i1Teeth), .denominator = fv(driverTeeth)},
+        .secondPair = {.label = Times,
+                       .numerator = fv(drivenTeeth),
+                       .denominator = fv(i2Teeth),
+                       .labelEquals = false},
+        .ratio = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined),
+        .drivenSpeed = {.label = QStringLiteral("Driven speed "),
+                        .numerator = fv(driverRpm),
+                        .denominator =
+                            train.defined ? fv(train.speedRatio) : QStringLiteral("undefined"),
+                        .text = QStringLiteral(" = ") + drivenSpeed +
+                                (train.defined ? QStringLiteral(" r.p.m.") : QString())},
+    };
+}
+
+float machinesDirection(float horizontal, float vertical) {
+    if (horizontal == 0 && vertical == 0)
+        return 0;
+    float angle = float(std::atan2(double(vertical), double(horizontal)) / 0.017453292f);
+    if (angle <= -180)
+        angle += 360;
+    return angle;
+}
+
+QString machinesNumberText(float value) {
+    return QString::number(double(value), 'g', 7);
+}
+
+MachinesResolution machinesResolution(float horizontal, float vertical) {
+    MachinesResolution result;
+    if (horizontal + vertical != 0)
+        result.scale = 300.0f / (horizontal + vertical);
+    result.resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
+    result.angle = machinesDirection(horizontal, vertical);
+    return result;
+}
+
+float machinesHorizontalComponent(float force, float angleDegrees) {
+    return float(std::floor(std::cos(radians(angleDegrees)) * force * 100) / 100);
+}
+
+float machinesVerticalComponent(float force, float angleDegrees) {
+    return float(std::floor(std::sin(radians(angleDegrees)) * force * 100) / 100);
+}
+
+MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]) {
+    MachinesForceSum result;
+    for (int i = 0; i < 5; ++i) {
+        result.horizontal[i] = machinesHorizontalComponent(forces[i], angles[i]);
+        result.vertical[i] = machinesVerticalComponent(forces[i], angles[i]);
+        result.sumHorizontal += result.horizontal[i];
+        result.sumVertical += result.vertical[i];
+    }
+    result.resultant = std::sqrt(result.sumHorizontal * result.sumHorizontal +
+                                 result.sumVertical * result.sumVertical);
+    result.angle = machinesDirection(result.sumHorizontal, result.sumVertical);
+    return result;
+}
+
+MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const float (&angles)[5]) {
+    const MachinesForceSum sum = machinesForceSum(forces, angles);
+    MachinesForceSumLines lines;
+    QStringList hc;
+    QStringList vc;
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        const QString rest =
+            QStringLiteral(") ") + Times + QLatin1Char(' ') + fv(forces[i]) + QStringLiteral(" = ");
+        lines.horizontal.append(QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") +
+                                fv(angles[i]) + rest + fv(sum.horizontal[i]));
+        lines.vertical.append(QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") +
+                              fv(angles[i]) + rest + fv(sum.vertical[i]));
+        hc.append(fv(sum.horizontal[i]));
+        vc.append(fv(sum.vertical[i]));
+    }
+    lines.sumHorizontal = QStringLiteral("SUM hc = ") + hc.join(QStringLiteral(" + ")) +
+                          QStringLiteral(" = ") + fv(sum.sumHorizontal) + QLatin1Char('N');
+    lines.sumVertical = QStringLiteral("SUM vc = ") + vc.join(QStringLiteral(" + ")) +
+                        QStringLiteral(" = ") + fv(sum.sumVertical) + QLatin1Char('N');
+    lines.rootTerm =
+        fv(sum.sumHorizontal) + QStringLiteral("² + ") + fv(sum.sumVertical) + QStringLiteral("²");
+    lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);
+    lines.angleNumerator = fv(sum.sumVertical);
+    lines.angleDenominator = fv(sum.sumHorizontal);
+    lines.angle = QStringLiteral(" = ") + FormatAngle(sum.angle);
+    return lines;
+}
+
+MachinesParallelogram machinesParallelogram(float forceA, float angleA, float forceB,
+                                            float angleB) {
+    MachinesParallelogram result;
+    const float hcA = float(std::cos(radians(90 - angleA))) * forceA;
+    const float vcA = float(std::sin(radians(90 - angleA))) * forceA;
+    const float hcB = float(std::cos(radians(90 + angleB))) * forceB;
+    const float vcB = float(std::sin(radians(90 + angleB))) * forceB;
+    const float d = hcB - hcA; // minus the vertical sum
+    const float v = vcA + vcB; // the horizontal sum
+    result.resultant = std::sqrt(d * d + v * v);
+    result.angle = machinesDirection(v, -d);
+    result.cosA = fv(forceA * float(std::cos(radians(angleA))));
+    result.sinA = fv(forceA * float(std::sin(radians(angleA))));
+    result.cosB = fv(forceB * float(std::cos(radians(angleB))));
+    result.sinB = fv(forceB * float(std::sin(radians(angleB))));
+    return result;
+}

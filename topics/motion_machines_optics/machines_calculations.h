@@ -1,0 +1,254 @@
+// The calculations of the machines topic: moments about a pivot, torque on two pulleys and the
+// simple lever, in single precision, with the worked lines the calculations picture prints.
+#pragma once
+
+#include "common/format/worked_line.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// A moment of forces times centimetres, as its result reads: "9120N cm".
+QString machinesNewtonCentimetres(float moment);
+
+// The moment of a force at the end of a bar, in newton-metres (the length is in cm).
+float machinesMoment(float force, float barLengthCm);
+// "Moment (Newton metres) = 250 ×" over "50/100", then "= 125 = 125N m".
+WorkedLine machinesMomentLine(float force, float barLengthCm);
+
+// A beam pulled up at both ends (F1 at its left end, F3 at its right end, L1 apart) with a
+// pivot d1 from the left end and a load F2 a further d2 along.
+struct MachinesBeam {
+    float lengthL1 = 480;
+    float d1 = 240;
+    float d2 = 140;
+    float f1 = 10;
+    float f2 = 48;
+};
+struct MachinesEquilibrium {
+    std::int16_t pivotX = 0; // drawn positions along the beam, 55 to 495
+    std::int16_t loadX = 0;
+    bool positionsDrawn = false; // false when L1 is 0 and the positions have no scale
+    float f3 = 0;                // the pull at the right end that balances the forces
+    float clockwise = 0;         // F1 d1 + F2 d2
+    float anticlockwise = 0;     // F3 (L1 - d1)
+    // The two moments compared as the numbers stand: a balance is exact, not approximate.
+    bool balanced() const { return clockwise == anticlockwise; }
+};
+MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam);
+// The five worked lines: F1, F2, F3, the clockwise and the anticlockwise moment.
+QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam);
+
+// Two pulleys on one shaft: force A on radius Ra, and the force B on radius Rb that holds it.
+struct MachinesTorque {
+    float torqueA = 0;          // newton-metres
+    float forceB = 0;           // newtons; only when forceBDefined
+    bool forceBDefined = false; // false when Rb is 0: no force on the shaft itself holds it
+    float drawnA = 0;           // the two drawn radii, together 200 units
+    float drawnB = 0;
+};
+MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm);
+// "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m" and the force B fraction.
+QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiusBCm);
+// The force B as the picture prints it: FormatForce, or "undefined" when Rb is 0.
+QString machinesForceText(float force, bool defined);
+
+// A lever with a load (a mass in grams) at one end, the fulcrum d1 from the load and the
+// effort d2 beyond the fulcrum.
+struct MachinesLever {
+    float drawnD1 = 0; // drawn lengths, together 430 units
+    float drawnD2 = 0;
+    float weight = 0;        // newtons
+    float effort = 0;        // newtons
+    float distanceRatio = 0; // d2 / d1
+};
+MachinesLever machinesLever(float loadGrams, float d1, float d2);
+// The weight, effort, mechanical advantage and distance-ratio lines.
+QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2);
+
+// A load resting on a frictionless incline of a length (cm) at an angle (degrees).
+struct MachinesIncline {
+    float sine = 0;             // of the angle, with the drawings' single-precision degree factor
+    float height = 0;           // cm; a height of exactly 0 is taken as 1
+    float advantage = 0;        // length over height
+    float effort = 0;           // N along the slope; only when effortDefined
+    bool effortDefined = false; // false for a length of 0, which gives no advantage
+};
+MachinesIncline machinesIncline(float lengthCm, float angleDegrees, float load);
+// The height line, the two mechanical-advantage fractions and the effort line.
+struct MachinesInclineLines {
+    WorkedLine height;
+    WorkedLine advantage;         // "Mechanical Advantage " = load over effort = MA
+    WorkedLine advantageByLength; // length over height = MA
+    WorkedLine effort;
+};
+MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, float load);
+
+// A screw jack: a handle of radius r (cm) turns a screw of pitch p (cm) with an effort (N).
+struct MachinesScrewJack {
+    float advantage = 0;  // 2 pi r / p
+    float load = 0;       // N
+    bool defined = false; // false for a pitch of 0
+};
+MachinesScrewJack machinesScrewJack(float pitchCm, float handleRadiusCm, float effort);
+// The advantage fraction and the load line.
+QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, float effort);
+
+// Two wheels on one axle: the load hangs from radius Rb, the effort from radius Ra.
+struct MachinesDualPulley {
+    float effort = 0;     // N; only when defined
+    bool defined = false; // false for a radius Ra of 0
+    float drawnA = 0;     // the drawn radii, together 200 units
+    float drawnB = 0;
+};
+MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusBCm);
+// "Effort = (120000 × 25)/(50) = 60000 = 60kN", the fraction written with its slash.
+WorkedLine machinesDualPulleyLine(float load, float radiusACm, float radiusBCm);
+
+// One movable pulley: the load moves half as far as the effort.
+struct MachinesSinglePulley {
+    float loadMovement = 0;  // cm
+    float drawnMovement = 0; // the effort's movement in drawing units (150 at most)
+    std::int16_t ropeTop = 0;
+    std::int16_t pulleyY = 0; // the pulley's centre
+};
+MachinesSinglePulley machinesSinglePulley(float effortMovementCm);
+// "Velocity Ratio = 250/125 = 2": the ratio of one pair of ropes is 2 whatever the movement.
+WorkedLine machinesSinglePulleyLine(float effortMovementCm);
+
+// A block and tackle of some ropes lifting with an effort.
+struct MachinesBlockAndTackle {
+    float advantage = 0;  // the number of ropes; only when defined
+    float load = 0;       // N
+    bool defined = false; // false for an effort of 0, which lifts nothing
+    std::int16_t pulleysPerBlock = 0;
+    std::int16_t firstPulleyX = 0; // where the edge-on pulleys of a block start
+};
+MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort);
+// The advantage from the ropes, the load, and the advantage checked from the load.
+QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort);
+
+// An open belt between a driver pulley and a driven pulley of whole-centimetre diameters.
+struct MachinesBeltDrive {
+    bool drawn = false;     // false when the diameters add up to 0: the pulleys have no scale
+    float driverRadius = 0; // drawn radii, together 120 units
+    float drivenRadius = 0;
+    float tangentAngle = 0; // degrees
+    float leaveAngle1 = 0;  // a1 and a2: the radii to where the belt's straight runs leave
+    float leaveAngle2 = 0;
+    float relativeSpeed = 0; // driver diameter / driven diameter; only when defined
+    float drivenRpm = 0;
+    bool defined = false; // false for a driven diameter of 0
+};
+MachinesBeltDrive machinesBeltDrive(std::int16_t driverRpm, std::int16_t driverDiameter,
+                                    std::int16_t drivenDiameter);
+// The relative speed, the driven speed and the r.p.m. fraction.
+struct MachinesBeltDriveLines {
+    WorkedLine relativeSpeed; // diameters, then "= driven/driver" and " = q"
+    WorkedLine speedFraction; // driven r.p.m. over driver r.p.m.
+    QString relativeSpeedText;
+    WorkedLine drivenSpeed;
+    WorkedLine drivenFraction;
+};
+MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16_t driverDiameter,
+                                              std::int16_t drivenDiameter);
+// A decimal text, or "undefined".
+QString machinesDecimalText(float value, bool defined);
+
+// Two meshing gears.
+struct MachinesGearing {
+    std::int16_t driverX = 0; // the two centres, meeting at x 285
+    std::int16_t drivenX = 0;
+    float velocityRatio = 0; // driven teeth / driver teeth
+    float drivenRpm = 0;
+    bool defined = false; // false when either wheel has no teeth
+};
+MachinesGearing machinesGearing(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                std::int16_t drivenTeeth);
+// The revolutions ratio as it reads after its fraction: " = 0.50 : 1", or " = 1 : 2" when the
+// driver has at least as many teeth as the driven gear.
+QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTeeth);
+// The driven speed, velocity ratio, revolutions ratio and speed ratio lines.
+QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                       std::int16_t drivenTeeth);
+
+// A gear train: the drawn radii of its wheels, its speed ratio and the driven speed.
+struct MachinesGearTrain {
+    QList<std::int16_t> radii; // in the order the teeth are given; empty with no teeth at all
+    float speedRatio = 0;
+    float drivenRpm = 0;
+    bool defined = false; // false when a divisor's wheel has no teeth
+};
+// Driver, idler and driven wheel: the ratio is driver teeth / driven teeth.
+MachinesGearTrain machinesIdlerTrain(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                     std::int16_t idlerTeeth, std::int16_t drivenTeeth);
+QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                          std::int16_t idlerTeeth, std::int16_t drivenTeeth);
+// Driver, the compound wheels I1 and I2 on one shaft, and the driven wheel: the overall ratio
+// is (I1 / driver) × (driven / I2), and the driven speed the driver's divided by it.
+MachinesGearTrain machinesCompoundTrain(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                        std::int16_t i1Teeth, std::int16_t i2Teeth,
+                                        std::int16_t drivenTeeth);
+// The overall ratio line (its three fractions and the ratio) and the driven speed line.
+struct MachinesCompoundLines {
+    WorkedLine speeds;      // "Overall Speed Ratio = rpm/driven rpm"
+    WorkedLine firstPair;   // I1 over driver, with " = "
+    WorkedLine secondPair;  // × driven over I2
+    QString ratio;          // " = 4.80"
+    WorkedLine drivenSpeed; // "Driven speed  = rpm/OSR = 25 r.p.m."
+};
+MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
+                                                 std::int16_t i1Teeth, std::int16_t i2Teeth,
+                                                 std::int16_t drivenTeeth);
+
+// A direction in degrees, in (-180, 180], of the force with these horizontal and vertical
+// components; 0 for no force at all.
+float machinesDirection(float horizontal, float vertical);
+// "Number text": a value's plain decimal form with up to seven significant digits (7.5).
+QString machinesNumberText(float value);
+
+// One force resolved into components: the resultant of a horizontal and a vertical force.
+struct MachinesResolution {
+    float scale = 0; // drawing units per newton; 0 when both forces are 0
+    float resultant = 0;
+    float angle = 0;
+};
+MachinesResolution machinesResolution(float horizontal, float vertical);
+
+// The component rule: cos or sin of the angle times the force, rounded down to hundredths.
+float machinesHorizontalComponent(float force, float angleDegrees);
+float machinesVerticalComponent(float force, float angleDegrees);
+
+// Five forces at a point added by their components.
+struct MachinesForceSum {
+    float horizontal[5] = {};
+    float vertical[5] = {};
+    float sumHorizontal = 0;
+    float sumVertical = 0;
+    float resultant = 0;
+    float angle = 0; // by the signs of both sums, in (-180, 180]
+};
+MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]);
+// The calculation of the five forces: ten component lines, the two sums, and the resultant's
+// root and angle fraction.
+struct MachinesForceSumLines {
+    QStringList horizontal; // "hc F1 = Cos(48) × 15 = 10.03"
+    QStringList vertical;
+    QString sumHorizontal; // "SUM hc = 10.03 + ... = 12.89N"
+    QString sumVertical;
+    QString rootTerm;  // "12.89² + (-16.38)²"
+    QString resultant; // " = 20.84N"
+    QString angleNumerator;
+    QString angleDenominator;
+    QString angle; // " = -51.80°"
+};
+MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const float (&angles)[5]);
+
+// Two forces at angles added by the parallelogram: the resultant, its direction, and the
+// components the calculation prints (cA = FA cos A, sA = FA sin A, and the same for B).
+struct MachinesParallelogram {
+    float resultant = 0;
+    float angle = 0;
+    QString cosA, sinA, cosB, sinB;
+};
+MachinesParallelogram machinesParallelogram(float forceA, float angleA, float forceB, float angleB);
