@@ -11,7 +11,7 @@ set(KORVANE_SANITIZER_ENV
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(korvane_add_test name)
-    cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test korvane_warnings)
     korvane_reuse_pch(${name} TEST)
@@ -22,9 +22,21 @@ function(korvane_add_test name)
     if(KORVANE_SANITIZE)
         list(APPEND env ${KORVANE_SANITIZER_ENV})
     endif()
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT}
-                                            LABELS "${ARG_LABELS}")
+    if(ARG_SHARDS)
+        # A long table test runs as SHARDS tests, each taking every SHARDS-th row of its
+        # tables (KORVANE_TEST_SHARD=i/n), so that they run side by side.
+        math(EXPR last "${ARG_SHARDS} - 1")
+        foreach(shard RANGE ${last})
+            add_test(NAME ${name}_${shard} COMMAND ${name})
+            set_tests_properties(${name}_${shard} PROPERTIES
+                ENVIRONMENT "${env};KORVANE_TEST_SHARD=${shard}/${ARG_SHARDS}"
+                TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+        endforeach()
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT}
+                                                LABELS "${ARG_LABELS}")
+    endif()
     if(ARG_XVFB AND KORVANE_XVFB_RUN)
         set(xenv "LC_ALL=C.UTF-8" "KORVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
         if(KORVANE_SANITIZE)

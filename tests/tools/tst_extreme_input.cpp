@@ -113,6 +113,23 @@ void ExtremeInputSweep::cleanupTestCase() {
     session_.reset();
 }
 
+namespace {
+
+// Whether row `row` of a table belongs to this run: KORVANE_TEST_SHARD=i/n takes every n-th
+// row from the i-th, so that the sweep runs as several tests side by side; without it, all.
+bool inThisShard(int row) {
+    const QStringList shard = qEnvironmentVariable("KORVANE_TEST_SHARD").split(QLatin1Char('/'));
+    bool indexRead = false;
+    bool countRead = false;
+    const int index = shard.value(0).toInt(&indexRead);
+    const int count = shard.value(1).toInt(&countRead);
+    if (shard.size() != 2 || !indexRead || !countRead || count < 1)
+        return true;
+    return row % count == index;
+}
+
+} // namespace
+
 void ExtremeInputSweep::sweep_data() {
     QTest::addColumn<QList<int>>("positions");
     // The sub-topic positions of each built window, by window.
@@ -125,8 +142,11 @@ void ExtremeInputSweep::sweep_data() {
     }
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");
-    for (auto window = positionsOf.cbegin(); window != positionsOf.cend(); ++window)
-        QTest::newRow(qPrintable(window.key())) << window.value();
+    int row = 0;
+    for (auto window = positionsOf.cbegin(); window != positionsOf.cend(); ++window, ++row) {
+        if (inThisShard(row))
+            QTest::newRow(qPrintable(window.key())) << window.value();
+    }
 }
 
 void ExtremeInputSweep::sweep() {
@@ -269,8 +289,10 @@ void ExtremeInputSweep::calculators_data() {
     const QStringList names = toolboxWindowNames();
     if (names.isEmpty())
         QSKIP("no calculator is built yet");
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
+    for (int row = 0; row < names.size(); ++row) {
+        if (inThisShard(row))
+            QTest::newRow(qPrintable(names[row])) << names[row];
+    }
 }
 
 void ExtremeInputSweep::calculators() {

@@ -110,18 +110,17 @@ void TestGraphing::theChartTables_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("labelEvery");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QList<double>>("firstRow"); // the series at the first row
+    QTest::addColumn<QList<double>>("firstRow"); // every series at the first row
 
     QTest::newRow("diagonals") << 2 << QStringList{} << 201 << 20
-                               << "Equation 3.    y = x  and  y = Nx"
-                               << QList<double>{-100, 450, 0};
+                               << "Equation 3.    y = x  and  y = Nx" << QList<double>{-100, 450};
     QTest::newRow("falling line") << 3 << QStringList{"0=-2", "1=3"} << 201 << 20
-                                  << "Equation 4.   y = -mx + c" << QList<double>{203, 0};
+                                  << "Equation 4.   y = -mx + c" << QList<double>{203};
     QTest::newRow("narrow range") << 3 << QStringList{"2=5"} << 11 << 1
-                                  << "Equation 4.   y = mx + c" << QList<double>{-6.25, 0};
+                                  << "Equation 4.   y = mx + c" << QList<double>{-6.25};
     QTest::newRow("crossing lines")
         << 6 << QStringList{} << 201 << 20 << "Equation 7.    y = -x   :   y = mx + c"
-        << QList<double>{-49, 100, 0};
+        << QList<double>{-49, 100};
 }
 
 void TestGraphing::theChartTables() {
@@ -143,6 +142,7 @@ void TestGraphing::theChartTables() {
     const int range = (rows - 1) / 2;
     QCOMPARE(chart.rowLabels.front(), QString::number(-range));
     QCOMPARE(chart.rowLabels[static_cast<std::size_t>(range)], QStringLiteral(" 0"));
+    QCOMPARE(static_cast<qsizetype>(chart.values.front().size()), firstRow.size());
     for (int series = 0; series < firstRow.size(); ++series) {
         const std::optional<double> value = chart.values.front()[static_cast<std::size_t>(series)];
         QCOMPARE(value.value_or(0), firstRow[series]);
