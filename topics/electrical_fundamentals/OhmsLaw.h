@@ -10,7 +10,6 @@ class OhmsLaw : public TopicWindow {
     Q_OBJECT
 public:
     static QString formName() { return QStringLiteral("OhmsLaw"); }
-    // Shared with the compound-measures window, which keeps its sub-topic in the same entry.
     static constexpr std::int16_t FormNumber = 8;
 
     OhmsLaw();
