@@ -69,7 +69,7 @@ inline const QStringList Scr{
                    "or one that breaks down under load. The usual faults are a short or an open "
                    "circuit; a full test needs the conditions of a load."),
     QStringLiteral("A car battery with a headlamp bulb makes an ideal, safe load that draws "
-                   "enough current. Keep within the device's specification and fit heat sinks "
+                   "enough current. Keep within the device's ratings and fit heat sinks "
                    "where they are needed."),
 };
 
@@ -101,7 +101,7 @@ inline const QStringList TransistorTypes{
         QStringLiteral("Reversing the collector and emitter of a small-signal transistor does "
                        "no harm, because the bias resistors limit the current."),
     QStringLiteral("With the transistor's number known, catalogues give its full "
-                   "specification. Power transistors and some packages make the connections "
+                   "data and ratings. Power transistors and some packages make the connections "
                    "clear: the collector on the case, or a tag beside the emitter."),
 };
 
