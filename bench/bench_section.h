@@ -20,6 +20,7 @@ struct Result {
 
 struct Options {
     int repetitions = 5; // each case runs this often; the best run counts
+    QString onlyCase;    // when set, the script section runs only the case of this name
 };
 
 using Section = QList<Result> (*)(const Options& options);

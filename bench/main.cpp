@@ -1,5 +1,6 @@
 // korvane-bench: times the program's parts and prints a table, and writes it as JSON.
-// Run by hand (never as a test): korvane-bench [--json file] [--section name] [--repeat n]
+// Run by hand (never as a test): korvane-bench [--json file] [--section name] [--case name]
+// [--repeat n]
 #include "bench_section.h"
 #include "graph_editor_section.h"
 #include "platform/forms/application_setup.h"
@@ -64,11 +65,15 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption repeatOption(QStringLiteral("repeat"),
                                           QStringLiteral("Run each case <n> times."),
                                           QStringLiteral("n"), QStringLiteral("5"));
-    parser.addOptions({jsonOption, sectionOption, repeatOption});
+    const QCommandLineOption caseOption(QStringLiteral("case"),
+                                        QStringLiteral("Run only the case <name>."),
+                                        QStringLiteral("name"));
+    parser.addOptions({jsonOption, sectionOption, repeatOption, caseOption});
     parser.process(application);
 
     bench::Options options;
     options.repetitions = std::max(1, parser.value(repeatOption).toInt());
+    options.onlyCase = parser.value(caseOption);
     QTextStream out(stdout);
     out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
                .arg(QStringLiteral("section"), -8)

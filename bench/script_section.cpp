@@ -111,6 +111,8 @@ QList<Result> runScriptSection(const Options& options) {
          scripts.entryList({QStringLiteral("*.vbs")}, QDir::Files, QDir::Name)) {
         Result result;
         result.name = QFileInfo(file).completeBaseName();
+        if (!options.onlyCase.isEmpty() && options.onlyCase != result.name)
+            continue;
         result.reference = python.isEmpty() ? QStringLiteral("python3") : python;
         const QString code = readFile(scripts.filePath(file));
         const QString pythonPath = scripts.filePath(result.name + QStringLiteral(".py"));
@@ -151,6 +153,8 @@ QList<Result> runScriptSection(const Options& options) {
 
     Result redraw;
     redraw.name = QStringLiteral("graph-redraw");
+    if (!options.onlyCase.isEmpty() && options.onlyCase != redraw.name)
+        return results;
     redraw.note = QStringLiteral("20000 rows: ExecuteStatement and 3 Evals each");
     QList<double> redrawTimes;
     QString redrawAnswer;

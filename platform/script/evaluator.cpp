@@ -394,7 +394,7 @@ bool IndexExpression::element(Frame& frame, ElementReference& out) const {
 }
 
 ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
-    const qint32 index = indexValue(index_->evaluate(frame));
+    const qint32 index = indexValue(index_->value(frame));
     const ScriptValue& array = frame.locals[slot_];
     if (!array.isArray())
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
@@ -402,7 +402,7 @@ ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
 }
 
 void LocalElementExpression::assign(Frame& frame, ScriptValue value) const {
-    const qint32 index = indexValue(index_->evaluate(frame));
+    const qint32 index = indexValue(index_->value(frame));
     ScriptValue& array = frame.locals[slot_];
     if (!array.isArray())
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
@@ -558,14 +558,17 @@ void ErrExpression::assign(Frame& frame, ScriptValue value) const {
 // --- Operators ----------------------------------------------------------------------------
 
 ScriptValue UnaryExpression::evaluate(Frame& frame) const {
-    const ScriptValue operand = operand_->evaluate(frame);
+    const ScriptValue operand = operand_->value(frame);
     return op_ == Operator::Negate ? negate(operand) : logicalNot(operand);
 }
 
 ScriptValue BinaryExpression::evaluate(Frame& frame) const {
-    const ScriptValue left = left_->evaluate(frame);
-    const ScriptValue right = right_->evaluate(frame);
-    return general(frame, left, right);
+    const ScriptValue* leftStored = leftInPlace(frame);
+    const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
+    const ScriptValue* rightStored = right_->inPlace(frame);
+    const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
+    return general(frame, leftStored ? *leftStored : leftValue,
+                   rightStored ? *rightStored : rightValue);
 }
 
 ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
@@ -603,8 +606,12 @@ class QuickBinaryExpression final : public BinaryExpression {
 public:
     using BinaryExpression::BinaryExpression;
     ScriptValue evaluate(Frame& frame) const override {
-        const ScriptValue left = left_->evaluate(frame);
-        const ScriptValue right = right_->evaluate(frame);
+        const ScriptValue* leftStored = leftInPlace(frame);
+        const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
+        const ScriptValue* rightStored = right_->inPlace(frame);
+        const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
+        const ScriptValue& left = leftStored ? *leftStored : leftValue;
+        const ScriptValue& right = rightStored ? *rightStored : rightValue;
         ScriptValue result;
         if (quickOperation<op>(left, right, result))
             return result;
@@ -671,7 +678,8 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 // --- Statements ---------------------------------------------------------------------------
 
 Flow AssignStatement::execute(Frame& frame) const {
-    ScriptValue value = value_->evaluate(frame);
+    // A copy even of a variable's value: assigning to the target may change the variable.
+    ScriptValue value = value_->value(frame);
     if (set_ && !value.isObject())
         throw ScriptError(ScriptErrorNumber::ObjectRequired);
     target_->assign(frame, std::move(value));

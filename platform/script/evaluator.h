@@ -57,7 +57,59 @@ public:
     // name in this procedure can reach; null for anything else.
     virtual ScriptValue* ownVariable(Frame&) const { return nullptr; }
 
+    // Where the value is stored, when the expression names a local variable, a parameter or
+    // a constant; null when it must be evaluated. The value found follows the variable, so
+    // use it before evaluating anything that could assign to it.
+    const ScriptValue* inPlace(Frame& frame) const {
+        switch (storage_) {
+        case Storage::Local:
+            return &frame.locals[storageIndex_];
+        case Storage::Reference:
+            return frame.references[storageIndex_];
+        case Storage::Constant:
+            return storedConstant_;
+        case Storage::ImplicitLocal:
+            return implicitSymbol_->kind == GlobalSymbol::Kind::Unused
+                       ? &frame.locals[storageIndex_]
+                       : nullptr;
+        case Storage::Evaluated:
+            break;
+        }
+        return nullptr;
+    }
+    // The value, copied from where it is stored without a call where it can be.
+    ScriptValue value(Frame& frame) const {
+        if (const ScriptValue* stored = inPlace(frame))
+            return *stored;
+        return evaluate(frame);
+    }
+    // Reading the expression evaluates nothing, so it can change no variable.
+    bool readsInPlace() const {
+        return storage_ == Storage::Local || storage_ == Storage::Reference ||
+               storage_ == Storage::Constant ||
+               (storage_ == Storage::ImplicitLocal &&
+                implicitSymbol_->kind == GlobalSymbol::Kind::Unused);
+    }
+
     const SourceLocation location;
+
+protected:
+    enum class Storage : quint8 { Evaluated, Local, Reference, Constant, ImplicitLocal };
+    // Where `read` finds the value without evaluating: the slot of a local or of a reference,
+    // the constant, or the symbol whose being unused makes the slot the variable.
+    void storedAt(Storage storage, int index, const ScriptValue* constant = nullptr,
+                  const GlobalSymbol* symbol = nullptr) {
+        storage_ = storage;
+        storageIndex_ = index;
+        storedConstant_ = constant;
+        implicitSymbol_ = symbol;
+    }
+
+private:
+    Storage storage_ = Storage::Evaluated;
+    int storageIndex_ = -1;
+    const ScriptValue* storedConstant_ = nullptr;
+    const GlobalSymbol* implicitSymbol_ = nullptr;
 };
 using ExpressionPtr = std::unique_ptr<Expression>;
 
@@ -141,7 +193,9 @@ class ConstantExpression final : public Expression {
 public:
     ConstantExpression(SourceLocation location, ScriptValue value)
         : Expression(location)
-        , value_(std::move(value)) {}
+        , value_(std::move(value)) {
+        storedAt(Storage::Constant, -1, &value_);
+    }
     ScriptValue evaluate(Frame&) const override { return value_; }
     const ScriptValue* constantValue() const override { return &value_; }
 
@@ -153,7 +207,9 @@ class LocalExpression final : public Expression {
 public:
     LocalExpression(SourceLocation location, int slot)
         : Expression(location)
-        , slot_(slot) {}
+        , slot_(slot) {
+        storedAt(Storage::Local, slot);
+    }
     int slot() const { return slot_; }
     ScriptValue evaluate(Frame& frame) const override { return frame.locals[slot_]; }
     ScriptValue* reference(Frame& frame) const override { return &frame.locals[slot_]; }
@@ -168,7 +224,9 @@ class ReferenceParameterExpression final : public Expression {
 public:
     ReferenceParameterExpression(SourceLocation location, int index)
         : Expression(location)
-        , index_(index) {}
+        , index_(index) {
+        storedAt(Storage::Reference, index);
+    }
     ScriptValue evaluate(Frame& frame) const override { return *frame.references[index_]; }
     ScriptValue* reference(Frame& frame) const override { return frame.references[index_]; }
     ScriptValue& variable(Frame& frame) const override { return *frame.references[index_]; }
@@ -205,7 +263,10 @@ class LateExpression final : public GlobalExpression {
 public:
     LateExpression(SourceLocation location, GlobalSymbol* symbol, int slot, bool explicitOnly)
         : GlobalExpression(location, symbol, explicitOnly)
-        , slot_(slot) {}
+        , slot_(slot) {
+        if (slot >= 0)
+            storedAt(Storage::ImplicitLocal, slot, nullptr, symbol);
+    }
     ScriptValue evaluate(Frame& frame) const override;
     ScriptValue* reference(Frame& frame) const override;
     ScriptValue& variable(Frame& frame) const override;
@@ -356,6 +417,11 @@ public:
 protected:
     // The operator by the language's general rules.
     ScriptValue general(Frame& frame, const ScriptValue& left, const ScriptValue& right) const;
+    // Where the left operand is stored, if evaluating the right one cannot change it; null
+    // when it must be evaluated and held.
+    const ScriptValue* leftInPlace(Frame& frame) const {
+        return right_->readsInPlace() ? left_->inPlace(frame) : nullptr;
+    }
 
     const Operator op_;
     const ExpressionPtr left_;
@@ -418,7 +484,13 @@ public:
         , slot_(slot)
         , value_(std::move(value)) {}
     Flow execute(Frame& frame) const override {
-        frame.locals[slot_] = value_->evaluate(frame);
+        ScriptValue& variable = frame.locals[slot_];
+        if (const ScriptValue* stored = value_->inPlace(frame)) {
+            if (stored != &variable)
+                variable = *stored;
+        } else {
+            variable = value_->evaluate(frame);
+        }
         return Flow::Next;
     }
 

@@ -705,6 +705,18 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("a Sub named like a built-in replaces it")
         << "Function Len(x)\nLen = 99\nEnd Function\nShow Len(\"a\")"
         << "99";
+    // An operand is its value when it was evaluated, whatever evaluating the next one does.
+    QTest::newRow("left operand held while a call assigns the global")
+        << "Function F()\na = 10\nF = 1\nEnd Function\na = 1\nShow a + F() & \" \" & a"
+        << "2 10";
+    QTest::newRow("left operand held while a call assigns it by reference")
+        << "Function G(x)\nx = 10\nG = 1\nEnd Function\n"
+           "Sub T()\nb = 1\nDim c\nc = 1\nShow (b + G(b)) & \" \" & (c - G(c)) & \" \" & b & c\n"
+           "End Sub\nT"
+        << "2 0 1010";
+    QTest::newRow("a variable assigned to itself")
+        << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
+        << "x12";
 }
 
 void TestScriptLanguage::procedures() {
