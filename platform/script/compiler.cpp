@@ -580,6 +580,13 @@ private:
                 if (local && statement.kind == StmtKind::Assign)
                     return std::make_unique<AssignLocalStatement>(location, local->slot(),
                                                                   std::move(value));
+                if (dynamic_cast<const LocalElementExpression*>(target.get()) &&
+                    statement.kind == StmtKind::Assign) {
+                    std::unique_ptr<LocalElementExpression> element(
+                        static_cast<LocalElementExpression*>(target.release()));
+                    return std::make_unique<AssignLocalElementStatement>(
+                        location, std::move(element), std::move(value));
+                }
                 return std::make_unique<AssignStatement>(
                     location, std::move(target), std::move(value), statement.kind == StmtKind::Set);
             }

@@ -249,7 +249,10 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
         const Procedure::Parameter& parameter = procedure.parameters[i];
         const Argument& argument = arguments[i];
         if (parameter.referenceIndex >= 0 && !argument.byValue) {
-            if (ScriptValue* variable = argument.expression->reference(caller)) {
+            ScriptValue* variable = argument.expression->variableInPlace(caller);
+            if (!variable)
+                variable = argument.expression->reference(caller);
+            if (variable) {
                 references[parameter.referenceIndex] = variable;
                 continue;
             }
@@ -677,12 +680,20 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 
 // --- Statements ---------------------------------------------------------------------------
 
+Flow AssignLocalElementStatement::execute(Frame& frame) const {
+    target_->assign(frame, value_->value(frame)); // a direct call: the target's class is final
+    return Flow::Next;
+}
+
 Flow AssignStatement::execute(Frame& frame) const {
     // A copy even of a variable's value: assigning to the target may change the variable.
     ScriptValue value = value_->value(frame);
     if (set_ && !value.isObject())
         throw ScriptError(ScriptErrorNumber::ObjectRequired);
-    target_->assign(frame, std::move(value));
+    if (ScriptValue* variable = target_->variableInPlace(frame))
+        *variable = std::move(value);
+    else
+        target_->assign(frame, std::move(value));
     return Flow::Next;
 }
 

@@ -77,6 +77,24 @@ public:
         }
         return nullptr;
     }
+    // The variable itself, when the expression names a local variable or a parameter; null
+    // when `variable` or `reference` must decide.
+    ScriptValue* variableInPlace(Frame& frame) const {
+        switch (storage_) {
+        case Storage::Local:
+            return &frame.locals[storageIndex_];
+        case Storage::Reference:
+            return frame.references[storageIndex_];
+        case Storage::ImplicitLocal:
+            return implicitSymbol_->kind == GlobalSymbol::Kind::Unused
+                       ? &frame.locals[storageIndex_]
+                       : nullptr;
+        case Storage::Constant:
+        case Storage::Evaluated:
+            break;
+        }
+        return nullptr;
+    }
     // The value, copied from where it is stored without a call where it can be.
     ScriptValue value(Frame& frame) const {
         if (const ScriptValue* stored = inPlace(frame))
@@ -474,6 +492,22 @@ private:
     const ExpressionPtr target_;
     const ExpressionPtr value_;
     const bool set_;
+};
+
+// An assignment to an element of a procedure's own array, a(i) = x, the heart of most loops
+// over an array.
+class AssignLocalElementStatement final : public Statement {
+public:
+    AssignLocalElementStatement(SourceLocation location,
+                                std::unique_ptr<LocalElementExpression> target, ExpressionPtr value)
+        : Statement(location)
+        , target_(std::move(target))
+        , value_(std::move(value)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const std::unique_ptr<LocalElementExpression> target_;
+    const ExpressionPtr value_;
 };
 
 // An assignment to a procedure's own variable, the most common statement of all.

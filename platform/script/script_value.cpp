@@ -128,10 +128,8 @@ bool ScriptValue::hasNumericType() const {
     }
 }
 
-ScriptArray& ScriptValue::mutableArray() {
-    if (array_.use_count() > 1)
-        array_ = std::make_shared<ScriptArray>(*array_);
-    return *array_;
+void ScriptValue::unshareArray() {
+    array_ = std::make_shared<ScriptArray>(*array_);
 }
 
 QString ScriptValue::toText() const {

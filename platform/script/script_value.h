@@ -110,7 +110,11 @@ public:
     const std::shared_ptr<ScriptObject>& objectValue() const { return object_; }
     const std::shared_ptr<ScriptArray>& arrayValue() const { return array_; }
     // The array, copied first when another value shares it.
-    ScriptArray& mutableArray();
+    ScriptArray& mutableArray() {
+        if (array_.use_count() > 1)
+            unshareArray();
+        return *array_;
+    }
 
     // A fixed-size array declared with bounds (Dim a(5)) refuses ReDim. Copies are never fixed.
     bool isFixedArray() const { return fixedArray_; }
@@ -123,6 +127,7 @@ public:
     double toDouble() const;
 
 private:
+    void unshareArray();
     // Texts, objects and arrays are shared with other values; the rest are plain bits.
     static bool holdsShared(ScriptType type) { return type >= ScriptType::String; }
     static ScriptValue plain(ScriptType type, quint64 bits) {

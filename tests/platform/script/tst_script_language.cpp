@@ -714,6 +714,15 @@ void TestScriptLanguage::procedures_data() {
            "Sub T()\nb = 1\nDim c\nc = 1\nShow (b + G(b)) & \" \" & (c - G(c)) & \" \" & b & c\n"
            "End Sub\nT"
         << "2 0 1010";
+    QTest::newRow("a local array element past its bounds")
+        << "Sub S()\nDim a(2)\na(3) = 1\nEnd Sub\nS"
+        << "Error 9 at 3";
+    QTest::newRow("a local that is no array given an element")
+        << "Sub S()\nDim x\nx = 1\nx(0) = 2\nEnd Sub\nS"
+        << "Error 13 at 4";
+    QTest::newRow("a local array's copy keeps its elements")
+        << "Sub S()\nDim a(1)\na(0) = 1\nb = a\na(0) = 2\nShow b(0) & a(0)\nEnd Sub\nS"
+        << "12";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
