@@ -19,6 +19,7 @@
 #include "topics/mensuration/GeometryNotes.h"
 #include "topics/mensuration/geometry_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -107,32 +108,66 @@ void arc(Point centre, float radius, std::int32_t colour, float from, float to,
                  to * DegreesToRadians);
 }
 
-// A construction on a negative angle is the mirror image, top to bottom, of the construction
-// on its magnitude. The caller gives the arcs of the figure on the magnitude; mirrored, the
-// arc from `from` to `to` runs from -to to -from, each taken into the first turn, so that it
-// spans the same directions as the mirrored lines instead of a negative arc angle.
-float withinOneTurn(float degrees) {
-    return degrees < 0 || std::signbit(degrees) ? degrees + 360 : degrees;
-}
+// A construction on a negative angle is drawn as the mirror image, top to bottom, of the one
+// on the angle's magnitude: its lines follow the negative angle as they are, its arcs span the
+// mirrored directions (not negative arc angles), its labels sit on the other side of their
+// points, and its step list, kept in reading order, moves into the band the mirror leaves free.
+class Mirror {
+public:
+    explicit Mirror(bool on)
+        : on_(on) {}
 
-void mirroredArc(bool mirrored, Point centre, float radius, std::int32_t colour, float from,
-                 float to, std::int16_t style = Solid) {
-    if (mirrored)
-        arc(centre, radius, colour, withinOneTurn(-to), withinOneTurn(-from), style);
-    else
-        arc(centre, radius, colour, from, to, style);
-}
+    bool on() const { return on_; }
 
-// The top of a label `offset` below its point (above for a negative offset), or of the same
-// label on the other side of the point in a mirrored figure.
-std::int16_t labelTop(bool mirrored, std::int16_t y, int offset,
-                      std::int16_t height = LabelHeight) {
-    return static_cast<std::int16_t>(mirrored ? y - offset - height : y + offset);
-}
+    // A point's y in the figure on the magnitude, as drawn.
+    std::int16_t y(int upright) const {
+        return static_cast<std::int16_t>(on_ ? PictureHeight - upright : upright);
+    }
 
-// How far a line `length` long at `degrees` rises on the picture, in logical units.
-std::int16_t riseOf(double length, float degrees) {
-    return vb::CInt(length * std::sin(degrees * DegreesToRadians) / YScale);
+    // The top of a label whose top is at `upright` in the figure on the magnitude.
+    std::int16_t labelY(int upright, int height = LabelHeight) const {
+        return static_cast<std::int16_t>(on_ ? PictureHeight - upright - height : upright);
+    }
+
+    // The top of a label `offset` below a drawn point's y in the figure on the magnitude.
+    std::int16_t labelBy(int drawnY, int offset, int height = LabelHeight) const {
+        return labelY(y(drawnY) + offset, height);
+    }
+
+    // The y of a line of the step list that runs from `top` to the last line at `last`.
+    std::int16_t listY(int upright, int top, int last) const {
+        return static_cast<std::int16_t>(on_ ? upright + PictureHeight - (last + LabelHeight) - top
+                                             : upright);
+    }
+
+    // An arc of the figure on the magnitude, from `from` to `to` degrees counter-clockwise;
+    // mirrored, it runs from -to to -from, each taken into the first turn.
+    void arc(Point centre, float radius, std::int32_t colour, float from, float to,
+             std::int16_t style = Solid) const {
+        if (on_)
+            ::arc(centre, radius, colour, withinOneTurn(-to), withinOneTurn(-from), style);
+        else
+            ::arc(centre, radius, colour, from, to, style);
+    }
+
+private:
+    // The picture's height in logical units at the constructions' scale (405 / 1.28).
+    static constexpr int PictureHeight = 316;
+
+    static float withinOneTurn(float degrees) {
+        return degrees < 0 || std::signbit(degrees) ? degrees + 360 : degrees;
+    }
+
+    bool on_;
+};
+
+// The x of the vertex of an angle whose first arm, at `degrees` (its magnitude), must pass
+// right of a step list ending at `listRight`, `height` logical units above the vertex: the
+// upright layout's x, or as far right as the arm needs when the angle is steep.
+std::int16_t vertexClearing(std::int16_t uprightX, float degrees, int listRight, int height) {
+    const double run = height * static_cast<double>(TopicWindow::DrawingYScale) /
+                       std::tan(degrees * DegreesToRadians);
+    return std::max(uprightX, vb::CInt(listRight - run));
 }
 
 } // namespace
@@ -402,18 +437,22 @@ void Geometry::DivideLongerLengths() {
 void Geometry::BisectAngle() {
     const float a = ConstructionAngle;
     const float magnitude = std::abs(a);
-    const bool mirrored = a < 0;
+    const Mirror mirror(a < 0);
     constexpr double arm = 300;
-    // A mirrored figure hangs from its vertex in the band the upright one rises in.
-    const Point O{150, static_cast<std::int16_t>(275 - (mirrored ? riseOf(arm, magnitude) : 0))};
+    // A steep first arm keeps clear of the step list (which ends near x 285, 153 units above
+    // the vertex).
+    const Point O{vertexClearing(150, magnitude, 285, 153), mirror.y(275)};
+    const auto list = [&](int y) { return mirror.listY(y, 30, 110); };
 
-    draw::text(170, labelTop(mirrored, O.y, -17, 16), AngleSign, boldText(Blue, 10));
-    mirroredArc(mirrored, O, 40, Blue, 0.001f, magnitude, Dotted);
-    stepHeading(20, 30, QStringLiteral("Steps to bisect an angle of ") + angleText(a));
-    stepText(20, 50, QStringLiteral("1. Draw the lines for the angle to be bisected."));
+    draw::text(static_cast<std::int16_t>(O.x + 20), mirror.labelBy(O.y, -17, 16), AngleSign,
+               boldText(Blue, 10));
+    mirror.arc(O, 40, Blue, 0.001f, magnitude, Dotted);
+    stepHeading(20, list(30), QStringLiteral("Steps to bisect an angle of ") + angleText(a));
+    stepText(20, list(50), QStringLiteral("1. Draw the lines for the angle to be bisected."));
 
     dotAt(O, LightBlue);
-    label(135, static_cast<std::int16_t>(O.y - 5), QStringLiteral("O"), LightBlue);
+    label(static_cast<std::int16_t>(O.x - 15), mirror.labelBy(O.y, -5), QStringLiteral("O"),
+          LightBlue);
     dotAt(vector(Solid, O, arm, a, Grey, QStringLiteral("X ") + angleText(a), Bold), LightRed);
     dotAt(vector(Solid, O, arm, 0, Grey, QStringLiteral("Y"), Bold), LightRed);
 
@@ -421,21 +460,21 @@ void Geometry::BisectAngle() {
     Point A = O;
     Point B = O;
     if (shows(1)) {
-        stepText(20, 70, QStringLiteral("2. Scribe two lines at A and B."));
+        stepText(20, list(70), QStringLiteral("2. Scribe two lines at A and B."));
         A = vector(Solid, O, radius, a, Magenta, QStringLiteral("A"), Bold);
         dotAt(A, Magenta);
         B = vector(Solid, O, radius, 0, Magenta, QStringLiteral("B"), Bold);
         dotAt(B, Magenta);
-        mirroredArc(mirrored, O, radius, LightRed, magnitude - 10, magnitude + 10);
-        mirroredArc(mirrored, O, radius, LightRed, 350, 10);
+        mirror.arc(O, radius, LightRed, magnitude - 10, magnitude + 10);
+        mirror.arc(O, radius, LightRed, 350, 10);
     }
     if (shows(2)) {
-        stepText(20, 90, QStringLiteral("3. From points A and B scribe two further lines."));
-        mirroredArc(mirrored, A, radius, LightBlue, 350, 10);
-        mirroredArc(mirrored, B, radius, LightBlue, magnitude - 10, magnitude + 10);
+        stepText(20, list(90), QStringLiteral("3. From points A and B scribe two further lines."));
+        mirror.arc(A, radius, LightBlue, 350, 10);
+        mirror.arc(B, radius, LightBlue, magnitude - 10, magnitude + 10);
     }
     if (shows(3)) {
-        stepText(20, 110, QStringLiteral("4. Draw line O - C through intersection."));
+        stepText(20, list(110), QStringLiteral("4. Draw line O - C through intersection."));
         dotAt(
             vector(Solid, O, arm * 1.5, a / 2, Blue, QStringLiteral("C ") + angleText(a / 2), Bold),
             Blue);
@@ -450,16 +489,20 @@ void Geometry::BisectAngle() {
 void Geometry::RhombusCentre() {
     const float theta = ConstructionAngle;
     const float magnitude = std::abs(theta);
-    const bool mirrored = theta < 0;
+    const Mirror mirror(theta < 0);
     constexpr double side = 225;
-    const Point A{150, static_cast<std::int16_t>(250 - (mirrored ? riseOf(side, magnitude) : 0))};
+    // A steep side AB keeps clear of the step list (which ends near x 175, 170 units above A).
+    const Point A{vertexClearing(150, magnitude, 175, 170), mirror.y(250)};
+    const auto list = [&](int y) { return mirror.listY(y, 30, 65); };
 
-    stepHeading(20, 30, QStringLiteral("Steps to find centre."));
-    stepText(20, 50, QStringLiteral("1. Construct the Rhombus."));
-    draw::text(170, labelTop(mirrored, A.y, -17, 16), AngleSign, boldText(Blue, 10));
-    mirroredArc(mirrored, A, 40, Blue, 0.001f, magnitude, Dotted);
+    stepHeading(20, list(30), QStringLiteral("Steps to find centre."));
+    stepText(20, list(50), QStringLiteral("1. Construct the Rhombus."));
+    draw::text(static_cast<std::int16_t>(A.x + 20), mirror.labelBy(A.y, -17, 16), AngleSign,
+               boldText(Blue, 10));
+    mirror.arc(A, 40, Blue, 0.001f, magnitude, Dotted);
     dotAt(A, LightBlue);
-    plainLabel(135, static_cast<std::int16_t>(A.y - 5), QStringLiteral("A"), Black);
+    plainLabel(static_cast<std::int16_t>(A.x - 15), mirror.labelBy(A.y, -5), QStringLiteral("A"),
+               Black);
     const Point B = vector(Solid, A, side, theta, Black, QStringLiteral("B"));
     dotAt(B, LightBlue);
     const Point D = vector(Solid, A, side, 0, Black, QStringLiteral("D"));
@@ -471,7 +514,7 @@ void Geometry::RhombusCentre() {
     vector(Solid, D, side, theta, Black);
 
     if (shows(1)) {
-        stepText(20, 65, QStringLiteral("2. Connect the diagonals."));
+        stepText(20, list(65), QStringLiteral("2. Connect the diagonals."));
         lineBetween(Dashed, A, C, LightRed);
     }
     useCalcbox();
@@ -514,66 +557,69 @@ void Geometry::CircleCentre() {
 void Geometry::RepeatAngle() {
     const float theta = ConstructionAngle;
     const float magnitude = std::abs(theta);
-    const bool mirrored = theta < 0;
-    constexpr Point O{50, 150};
+    const Mirror mirror(theta < 0);
+    const Point O{50, mirror.y(150)};
     constexpr double arm = 150;
     constexpr std::int16_t r = 75; // half the arm
-    // The copy's base line; a mirrored copy hangs from it in the band an upright one rises in.
-    const auto baseY = static_cast<std::int16_t>(270 - (mirrored ? riseOf(arm, magnitude) : 0));
+    // The copy is built on the line C-D, with its vertex J and Q a compass radius along it.
+    const std::int16_t baseY = mirror.y(270);
     const Point J{350, baseY};
     const Point Q{static_cast<std::int16_t>(350 + r), baseY};
-    const std::int16_t belowBase = labelTop(mirrored, baseY, 5);
+    const std::int16_t belowBase = mirror.labelBy(baseY, 5);
+    const auto list = [&](int y) { return mirror.listY(y, 10, 120); };
 
-    stepHeading(320, 10, QStringLiteral("Steps to copy an angle of") + angleText(theta));
-    stepText(320, 30, QStringLiteral("1. Draw the lines for the angle to be copied A-O-B."));
+    stepHeading(320, list(10), QStringLiteral("Steps to copy an angle of") + angleText(theta));
+    stepText(320, list(30), QStringLiteral("1. Draw the lines for the angle to be copied A-O-B."));
     vector(Solid, O, arm, theta / 2, Black, QStringLiteral("A"), Bold);
     vector(Solid, O, arm, -theta / 2, Black, QStringLiteral("B"), Bold);
-    label(35, 145, QStringLiteral("O"), Black);
-    mirroredArc(mirrored, O, 20, LightBlue, 360 - magnitude / 2, magnitude / 2);
+    label(35, mirror.labelBy(O.y, -5), QStringLiteral("O"), Black);
+    mirror.arc(O, 20, LightBlue, 360 - magnitude / 2, magnitude / 2);
 
     Point X = O;
     Point Y = O;
     if (shows(1)) {
-        stepText(320, 45, QStringLiteral("2. Draw an arc to determine points X and Y."));
+        stepText(320, list(45), QStringLiteral("2. Draw an arc to determine points X and Y."));
         X = vector(Solid, O, r, theta / 2, Black);
-        label(static_cast<std::int16_t>(X.x - 10), labelTop(mirrored, X.y, -10),
-              QStringLiteral("X"), LightBlue);
+        label(static_cast<std::int16_t>(X.x - 10), mirror.labelBy(X.y, -10), QStringLiteral("X"),
+              LightBlue);
         dotAt(X, LightRed);
         Y = vector(Solid, O, r, 360 - theta / 2, Black);
-        label(static_cast<std::int16_t>(Y.x - 10), labelTop(mirrored, Y.y, 5), QStringLiteral("Y"),
+        label(static_cast<std::int16_t>(Y.x - 10), mirror.labelBy(Y.y, 5), QStringLiteral("Y"),
               LightBlue);
         dotAt(Y, LightRed);
-        mirroredArc(mirrored, O, r, LightRed, 360 - magnitude / 2, magnitude / 2);
+        mirror.arc(O, r, LightRed, 360 - magnitude / 2, magnitude / 2);
     }
     if (shows(2)) {
-        stepText(320, 60, QStringLiteral("3. Draw line C to D."));
+        stepText(320, list(60), QStringLiteral("3. Draw line C to D."));
         draw::line(Solid, 250, baseY, -1, 650, baseY, Black);
         label(250, belowBase, QStringLiteral("C"), LightBlue);
         label(650, belowBase, QStringLiteral("D"), LightBlue);
     }
     if (shows(3)) {
-        stepText(320, 75, QStringLiteral("4. Repeat the O,X radius centred on J, beginning at Q."));
-        mirroredArc(mirrored, J, r, LightRed, 0.0001f, 120);
+        stepText(320, list(75),
+                 QStringLiteral("4. Repeat the O,X radius centred on J, beginning at Q."));
+        mirror.arc(J, r, LightRed, 0.0001f, 120);
         label(350, belowBase, QStringLiteral("J"), Green);
         dotAt(Q, LightRed);
         dotAt(J, Green);
         vector(Dotted, J, r, theta / 2, Grey, {}, NotBold, Arrow);
     }
     if (shows(4)) {
-        stepText(320, 90, QStringLiteral("5. Using compasses copy the distance X to Y."));
+        stepText(320, list(90), QStringLiteral("5. Using compasses copy the distance X to Y."));
         lineBetween(Dotted, X, Y, Brown);
         label(Q.x, belowBase, QStringLiteral("Q"), LightRed);
     }
     if (shows(5)) {
-        stepText(320, 105, QStringLiteral("6. Draw arc using distance X to Y to cut radius at R."));
+        stepText(320, list(105),
+                 QStringLiteral("6. Draw arc using distance X to Y to cut radius at R."));
         const float chord = compassChord(r, magnitude);
         const std::int16_t direction = chordDirection(magnitude);
-        vector(Dotted, Q, chord, mirrored ? -direction : direction, Grey, QStringLiteral("R"),
+        vector(Dotted, Q, chord, mirror.on() ? -direction : direction, Grey, QStringLiteral("R"),
                Bold);
-        mirroredArc(mirrored, Q, chord, LightRed, direction - 10, direction + 10);
+        mirror.arc(Q, chord, LightRed, direction - 10, direction + 10);
     }
     if (shows(6)) {
-        stepText(320, 120, QStringLiteral("7. Draw line J,K to reproduce original angle."));
+        stepText(320, list(120), QStringLiteral("7. Draw line J,K to reproduce original angle."));
         vector(Solid, J, arm, theta, LightBlue, QStringLiteral("K"), Bold);
     }
     useCalcbox();
