@@ -17,6 +17,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -45,7 +46,7 @@ bool enterAngle(Geometry& window, const QString& entry, const QString& message) 
     return entered && boxes.allAnswered();
 }
 
-// The printed text that starts with `start`, where it stands on the picture.
+// Where the printed text `text` stands on the picture (far off it when it is not printed).
 QPointF textAt(const vb::PictureBox& picture, const QString& text) {
     for (const vb::TextShape& shape : picture.drawList().texts()) {
         if (shape.text == text)
@@ -319,7 +320,7 @@ void TestGeometry::constructedPointsLieWhereTheyShould() {
                 continue;
             const QPointF run = line.to - line.from;
             const double length = std::hypot(run.x(), run.y());
-            const double angle = std::atan2(-run.y(), run.x()) * 180 / M_PI;
+            const double angle = std::atan2(-run.y(), run.x()) * 180 / std::numbers::pi;
             if (std::abs(length - 63) <= 1 && std::abs(angle - 115) <= 1)
                 found = true;
         }
