@@ -21,20 +21,7 @@
 
 namespace {
 
-struct Fixture : korvane::test::TopicFixture<DataFiles> {
-    // Opens the window at the sub-topic as a caller that knows its name does.
-    DataFiles& open(int subTopic) {
-        SubTopic[DataFiles::FormNumber] = static_cast<std::int16_t>(subTopic);
-        const bool loaded = registry.isLoaded(DataFiles::formName());
-        auto* window = registry.form<DataFiles>(DataFiles::formName());
-        window->Show();
-        vb::test::runPendingEvents();
-        if (loaded)
-            window->Proc_1();
-        vb::test::runPendingEvents();
-        return *window;
-    }
-};
+using Fixture = korvane::test::TopicFixture<DataFiles>;
 
 QStringList texts(const DataFiles& window) {
     return printedTexts(*window.Picture1);
@@ -133,7 +120,7 @@ void TestDataFiles::setUpOfEachSubTopic() {
     QFETCH(int, pairs);
     QFETCH(QStringList, triggers);
     Fixture fixture;
-    DataFiles& window = fixture.open(subTopic);
+    DataFiles& window = fixture.openByName(subTopic);
     QCOMPARE(window.Caption(), QStringLiteral("DATA FILES:   ") + caption);
     QCOMPARE(int(ToolbarMask[DataFiles::FormNumber]), mask);
     QCOMPARE(window.Panel3D1->Visible(), subTopic != 0);
@@ -195,7 +182,7 @@ void TestDataFiles::indexSequentialEntries() {
     QFETCH(QString, field);
     QFETCH(QString, found);
     Fixture fixture;
-    DataFiles& window = fixture.open(2);
+    DataFiles& window = fixture.openByName(2);
     if (!entry.isEmpty()) {
         if (prompt.isEmpty())
             QVERIFY(enter(window, 0, entry));
@@ -211,7 +198,7 @@ void TestDataFiles::indexSequentialEntries() {
 
 void TestDataFiles::bucketLocation() {
     Fixture fixture;
-    DataFiles& window = fixture.open(4);
+    DataFiles& window = fixture.openByName(4);
     QVERIFY(texts(window).contains(QStringLiteral("Record is No. 7 in Bucket  219")));
     QVERIFY(texts(window).contains(QStringLiteral("+ Bucket number = 219.5")));
     QVERIFY(calculations(window).contains(
@@ -232,7 +219,7 @@ void TestDataFiles::bucketLocation() {
 
 void TestDataFiles::bucketEntriesAreHeldToTheirRanges() {
     Fixture fixture;
-    DataFiles& window = fixture.open(4);
+    DataFiles& window = fixture.openByName(4);
     QVERIFY(enterCorrected(window, 0, QStringLiteral("50"), RaisedTo + QStringLiteral("100")));
     QCOMPARE(window.values.BucketSearchKey, 100.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100"));
@@ -247,14 +234,14 @@ void TestDataFiles::bucketEntriesAreHeldToTheirRanges() {
     QCOMPARE(window.values.RecordsPerBucket, 1.0f);
     QVERIFY(texts(window).contains(QStringLiteral("Record is No. 1 in Bucket  20000")));
     // Every set-up gives the defaults back.
-    fixture.open(4);
+    fixture.openByName(4);
     QCOMPARE(window.values.BucketSearchKey, 1234.0f);
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("12"));
 }
 
 void TestDataFiles::sequentialSearchFindsTheFirstRecordAtOnce() {
     Fixture fixture;
-    DataFiles& window = fixture.open(1);
+    DataFiles& window = fixture.openByName(1);
     QCOMPARE(stripCells(window).first(), QStringLiteral("Record BOF"));
     QVERIFY(texts(window).contains(QStringLiteral("1"))); // the key sought
     click(window, 0);
@@ -280,7 +267,7 @@ void TestDataFiles::sequentialSearchFindsTheFirstRecordAtOnce() {
 
 void TestDataFiles::sequentialSearchForKey100() {
     Fixture fixture;
-    DataFiles& window = fixture.open(1);
+    DataFiles& window = fixture.openByName(1);
     for (int k = 0; k < 120; ++k)
         window.UpDown1->clickUp();
     QCOMPARE(window.values.SearchKey, std::int16_t(100));
@@ -297,7 +284,7 @@ void TestDataFiles::sequentialSearchForKey100() {
 
 void TestDataFiles::searchStopsAndKeySteps() {
     Fixture fixture;
-    DataFiles& window = fixture.open(1);
+    DataFiles& window = fixture.openByName(1);
     // A down click at key 1 leaves it at 1; the label follows the down click too.
     window.UpDown1->clickDown();
     QCOMPARE(window.values.SearchKey, std::int16_t(1));
@@ -325,7 +312,7 @@ void TestDataFiles::searchStopsAndKeySteps() {
 
     // Another sub-topic's set-up stops the search; its picture takes no tick.
     click(window, 0);
-    fixture.open(2);
+    fixture.openByName(2);
     QVERIFY(!window.Timer2->Enabled());
     const QStringList indexPicture = texts(window);
     window.Timer2->SetEnabled(true);
@@ -333,7 +320,7 @@ void TestDataFiles::searchStopsAndKeySteps() {
     QCOMPARE(texts(window), indexPicture);
     QVERIFY(!window.Timer2->Enabled());
     // Returning sets the search up afresh, with its label.
-    fixture.open(1);
+    fixture.openByName(1);
     QCOMPARE(stripCells(window).first(), QStringLiteral("Record BOF"));
     QCOMPARE(window.Label1->Caption(), QStringLiteral("Search for key."));
     QCOMPARE(window.values.SearchKey, std::int16_t(1));
@@ -341,7 +328,7 @@ void TestDataFiles::searchStopsAndKeySteps() {
 
 void TestDataFiles::hashTablesAndOverflow() {
     Fixture fixture;
-    DataFiles& window = fixture.open(3);
+    DataFiles& window = fixture.openByName(3);
     const QString firstKey = window.InvoiceKeys[0].text();
     const QString address = dataFilesHashAddress(firstKey);
     QVERIFY(texts(window).contains(QStringLiteral("Record address ") + address));
@@ -381,7 +368,7 @@ void TestDataFiles::checkDigits() {
     // The first draw leaves a remainder of 10 (18: 2 x 1 + 8) and is drawn again: 50000000,
     // whose sum 40 leaves 7.
     vb::scriptRandomForTests({1.7e-7f, 0.5f});
-    DataFiles& window = fixture.open(5);
+    DataFiles& window = fixture.openByName(5);
     QCOMPARE(window.StoredCustomerNumber, 50000000);
     QVERIFY(texts(window).contains(
         QStringLiteral("Stored Data Value (i.e. customer number) = 50000000")));
@@ -399,7 +386,7 @@ void TestDataFiles::checkDigits() {
 
     // The stored number stays through resizes and set-ups until "New customer".
     resize(window);
-    fixture.open(5);
+    fixture.openByName(5);
     QCOMPARE(window.StoredCustomerNumber, 50000000);
     vb::scriptRandomForTests({0.25f});
     click(window, 0);
@@ -443,7 +430,7 @@ void TestDataFiles::parity() {
     QFETCH(QString, entry);
     QFETCH(QStringList, lines);
     Fixture fixture;
-    DataFiles& window = fixture.open(6);
+    DataFiles& window = fixture.openByName(6);
     if (!entry.isEmpty())
         QVERIFY(enter(window, 0, entry));
     for (const int index : clicks)
@@ -460,7 +447,7 @@ void TestDataFiles::parity() {
 
 void TestDataFiles::parityStateOutlivesTheSubTopic() {
     Fixture fixture;
-    DataFiles& window = fixture.open(6);
+    DataFiles& window = fixture.openByName(6);
     // Error bit 0 inverts b0, the rightmost bit; 7 the leftmost.
     QVERIFY(enter(window, 1, QStringLiteral("0")));
     QCOMPARE(texts(window).filter(QStringLiteral("received")).first(),
@@ -470,9 +457,9 @@ void TestDataFiles::parityStateOutlivesTheSubTopic() {
     click(window, 0);
     click(window, 1);
     QVERIFY(!window.SelectButton[1].Enabled());
-    fixture.open(2);
+    fixture.openByName(2);
     QVERIFY(window.SelectButton[1].Enabled());
-    fixture.open(6);
+    fixture.openByName(6);
     QCOMPARE(window.ParityMode, std::int16_t(1));
     QCOMPARE(window.ErrorCleared, std::int16_t(-1));
     QVERIFY(texts(window).contains(QStringLiteral("Data Correct.")));
@@ -481,7 +468,7 @@ void TestDataFiles::parityStateOutlivesTheSubTopic() {
 
 void TestDataFiles::packetChecksum() {
     Fixture fixture;
-    DataFiles& window = fixture.open(7);
+    DataFiles& window = fixture.openByName(7);
     QVERIFY(texts(window).contains(QStringLiteral("Coefficient = 0100")));
     QVERIFY(texts(window).contains(QStringLiteral("11010010"))); // 1234's lowest eight bits
     QVERIFY(texts(window).contains(QStringLiteral("2. Read Coefficient = (4) 0100")));
@@ -508,7 +495,7 @@ void TestDataFiles::packetChecksum() {
     click(window, 0);
     QVERIFY(window.PacketBytes != bytes);
     // Its set-up gives back the address and coefficient.
-    fixture.open(7);
+    fixture.openByName(7);
     QCOMPARE(window.PacketAddress, std::int16_t(1234));
     QCOMPARE(window.PacketCoefficient, std::int16_t(4));
 }
@@ -516,21 +503,21 @@ void TestDataFiles::packetChecksum() {
 void TestDataFiles::screenshots() {
     Fixture fixture;
     for (int k = 0; k < 8; ++k) {
-        DataFiles& window = fixture.open(k);
+        DataFiles& window = fixture.openByName(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("data_files_%1").arg(k)));
     }
-    DataFiles& window = fixture.open(1);
+    DataFiles& window = fixture.openByName(1);
     window.UpDown1->clickUp();
     window.UpDown1->clickUp();
     click(window, 0);
     while (window.Timer2->TriggerTick()) {
     }
     QVERIFY(saveScreenshot(window, QStringLiteral("data_files_1_found")));
-    fixture.open(3);
+    fixture.openByName(3);
     click(window, 1);
     click(window, 1);
     QVERIFY(saveScreenshot(window, QStringLiteral("data_files_3_duplicates")));
-    fixture.open(6);
+    fixture.openByName(6);
     click(window, 0);
     click(window, 0);
     QVERIFY(saveScreenshot(window, QStringLiteral("data_files_6_no_parity")));
