@@ -69,6 +69,20 @@ public:
         return *registry.template form<Window>(Window::formName());
     }
 
+    // Opens a window that no contents node opens at the sub-topic, as a caller that knows its
+    // name does: sets its SubTopic entry, shows it (loading it the first time) and sets it up.
+    Window& openByName(int subTopic) {
+        SubTopic[Window::FormNumber] = static_cast<std::int16_t>(subTopic);
+        const bool loaded = registry.isLoaded(Window::formName());
+        auto* window = registry.template form<Window>(Window::formName());
+        window->Show();
+        vb::test::runPendingEvents();
+        if (loaded)
+            window->Proc_1();
+        vb::test::runPendingEvents();
+        return *window;
+    }
+
     vb::Toolbar* toolbar;
 };
 

@@ -20,7 +20,8 @@ namespace {
 const QMap<QString, int> OpenedByNameOnly{{QStringLiteral("Oscillators"), 29},
                                           {QStringLiteral("Algebra0"), 137},
                                           {QStringLiteral("LogicInterfacing"), 86},
-                                          {QStringLiteral("FlipFlop"), 81}};
+                                          {QStringLiteral("FlipFlop"), 81},
+                                          {QStringLiteral("DataFiles"), 123}};
 
 } // namespace
 

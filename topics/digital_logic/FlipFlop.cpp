@@ -5,6 +5,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "common/framework/window_timer.h"
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/timer.h"
@@ -19,14 +20,6 @@ constexpr int TrailingEdgeMs = 500;
 constexpr std::int16_t TTypeSubTopic = 4;
 constexpr std::int16_t MasterSlaveSubTopic = 5;
 constexpr std::int16_t JkSubTopic = 6;
-
-vb::Timer* makeTimer(QWidget* parent, const QString& name, int interval) {
-    auto* timer = new vb::Timer(parent);
-    timer->SetName(name);
-    timer->SetEnabled(false);
-    timer->SetInterval(interval);
-    return timer;
-}
 
 std::int16_t toggled(std::int16_t level) {
     return level == -1 ? std::int16_t(0) : std::int16_t(-1);

@@ -1,6 +1,9 @@
 // The data files window's models.
 #include "topics/digital_logic/data_files_calculations.h"
 
+#include "common/format/number_format.h"
+#include "platform/values/val.h"
+
 #include <cmath>
 
 namespace {
@@ -109,4 +112,67 @@ int dataFilesWeightedSum(const QString& digits) {
 QString dataFilesEntryDigits(const QString& entryText, int length) {
     const QString padded = QStringLiteral("0000000000") + entryText.trimmed();
     return padded.right(length);
+}
+
+namespace {
+constexpr int Modulus = 11;
+constexpr int RejectedRemainder = 10;
+constexpr float CustomerNumberRange = 100000000.0f;
+} // namespace
+
+QString dataFilesCustomerDigits(std::int32_t customerNumber) {
+    return FormatDecimal(static_cast<float>(customerNumber), -1).trimmed();
+}
+
+std::optional<std::int32_t> dataFilesDrawCustomerNumber(const DataFilesRandom& random,
+                                                        int maxDraws) {
+    for (int draw = 0; draw < maxDraws; ++draw) {
+        const float scaled = random() * CustomerNumberRange + 1.0f;
+        const auto number = static_cast<std::int32_t>(std::nearbyint(scaled));
+        if (dataFilesWeightedSum(dataFilesCustomerDigits(number)) % Modulus != RejectedRemainder)
+            return number;
+    }
+    return std::nullopt;
+}
+
+QString DataFilesInvoiceKey::text() const {
+    return (QStringLiteral("000000") + part1 + part2 + part3).right(6);
+}
+
+std::array<DataFilesInvoiceKey, 7> dataFilesInvoiceKeys(const DataFilesRandom& random) {
+    std::array<DataFilesInvoiceKey, 7> keys;
+    for (DataFilesInvoiceKey& key : keys) {
+        key.part1 = QString::number(static_cast<int>(std::floor(random() * 98)) + 1);
+        key.part2 =
+            QStringLiteral("0") + QString::number(static_cast<int>(std::floor(random() * 9)) + 1);
+        key.part3 = QString::number(static_cast<int>(std::floor(random() * 98)) + 1);
+    }
+    return keys;
+}
+
+double dataFilesKeySquared(const QString& keyText) {
+    const double key = vb::Val(keyText);
+    return key * key;
+}
+
+QString dataFilesHashAddress(const QString& keyText) {
+    const QString square = QString::number(dataFilesKeySquared(keyText), 'f', 0);
+    return (QStringLiteral("000000") + square).right(6);
+}
+
+int dataFilesPrimeDivisionAddress(const QString& keyText) {
+    const auto key = static_cast<float>(std::floor(vb::Val(keyText)));
+    return static_cast<int>(std::floor(key / 569.0f));
+}
+
+int dataFilesSquareRootAddress(const QString& keyText) {
+    const auto key = static_cast<float>(std::floor(vb::Val(keyText)));
+    return static_cast<int>(std::floor(std::sqrt(key))) + 1;
+}
+
+std::array<int, 8> dataFilesPacketBytes(const DataFilesRandom& random) {
+    std::array<int, 8> bytes{};
+    for (int& byte : bytes)
+        byte = static_cast<int>(std::nearbyint(random() * 255.0f));
+    return bytes;
 }

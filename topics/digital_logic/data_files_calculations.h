@@ -5,7 +5,12 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
+
+// A source of uniform random numbers in [0, 1), one a call.
+using DataFilesRandom = std::function<float()>;
 
 // ---- index sequential file ----
 
@@ -75,3 +80,36 @@ int dataFilesWeightedSum(const QString& digits);
 // The operator's entry as exactly `length` digits: padded with zeros at the left, or cut to
 // its last `length` digits.
 QString dataFilesEntryDigits(const QString& entryText, int length);
+
+// Draws a stored customer number, R x 100 000 000 + 1 rounded, until its weighted sum leaves
+// a remainder other than 10 when divided by 11; none after `maxDraws` draws that all did.
+std::optional<std::int32_t> dataFilesDrawCustomerNumber(const DataFilesRandom& random,
+                                                        int maxDraws = 100);
+// The digits of a stored customer number, as its number text shows them.
+QString dataFilesCustomerDigits(std::int32_t customerNumber);
+
+// ---- hash tables ----
+
+// An invoice key's three random parts: 1 to 98, "01" to "09" and 1 to 98.
+struct DataFilesInvoiceKey {
+    QString part1;
+    QString part2;
+    QString part3;
+    // The parts joined and padded with zeros at the left to six digits.
+    QString text() const;
+};
+// Seven keys, each drawn part by part in order.
+std::array<DataFilesInvoiceKey, 7> dataFilesInvoiceKeys(const DataFilesRandom& random);
+// The last six digits of the key's square: the disk address, three digits of cylinder, one of
+// surface and two of sector.
+QString dataFilesHashAddress(const QString& keyText);
+// The key's numeric value squared, as a whole number.
+double dataFilesKeySquared(const QString& keyText);
+// The other two hashing methods: the quotient by the prime 569, and the square root plus 1.
+int dataFilesPrimeDivisionAddress(const QString& keyText);
+int dataFilesSquareRootAddress(const QString& keyText);
+
+// ---- packets ----
+
+// Eight bytes, each a random number times 255 rounded to the nearest (halves to even).
+std::array<int, 8> dataFilesPacketBytes(const DataFilesRandom& random);

@@ -10,6 +10,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/kept_state.h"
 #include "common/framework/window_factory.h"
+#include "common/framework/window_timer.h"
 #include "common/shared_state.h"
 #include "common/symbols/logic_symbols.h"
 #include "common/symbols/passive_symbols.h"
@@ -27,14 +28,6 @@ constexpr std::int16_t OptoSubTopic = 2;
 
 std::int16_t inverted(std::int16_t state) {
     return state == 0 ? std::int16_t(-1) : std::int16_t(0);
-}
-
-vb::Timer* makeTimer(QWidget* parent, const QString& name, int interval) {
-    auto* timer = new vb::Timer(parent);
-    timer->SetName(name);
-    timer->SetEnabled(false);
-    timer->SetInterval(interval);
-    return timer;
 }
 
 } // namespace

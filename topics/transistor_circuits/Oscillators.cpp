@@ -12,6 +12,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/kept_state.h"
 #include "common/framework/window_factory.h"
+#include "common/framework/window_timer.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
@@ -28,14 +29,6 @@ namespace {
 
 constexpr std::int16_t WienSubTopic = 3;
 constexpr std::int16_t AstableSubTopic = 4;
-
-vb::Timer* makeTimer(QWidget* parent, const QString& name, int interval) {
-    auto* timer = new vb::Timer(parent);
-    timer->SetName(name);
-    timer->SetEnabled(false);
-    timer->SetInterval(interval);
-    return timer;
-}
 
 QString plainDecimal(float value) {
     return FormatDecimal(value, -1);

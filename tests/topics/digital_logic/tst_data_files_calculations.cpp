@@ -20,7 +20,31 @@ private Q_SLOTS:
     void weightedSum();
     void entryDigits_data();
     void entryDigits();
+    void customerNumberDraws_data();
+    void customerNumberDraws();
+    void invoiceKeysAtTheirExtremes();
+    void hashAddresses_data();
+    void hashAddresses();
+    void packetBytesRoundHalvesToEven();
 };
+
+namespace {
+
+// Gives the numbers in turn, then the last one again, and counts the calls.
+struct ScriptedRandom {
+    QList<float> numbers;
+    int calls = 0;
+    float operator()() {
+        const float number = numbers.at(std::min<qsizetype>(calls, numbers.size() - 1));
+        ++calls;
+        return number;
+    }
+};
+
+// 1.7E-07 x 100 000 000 + 1 rounds to 18, whose weighted sum 2 x 1 + 8 = 10 is rejected.
+constexpr float RejectedDraw = 1.7e-7f;
+
+} // namespace
 
 void TestDataFilesCalculations::sectorsOfOneSurface() {
     const std::array<DataFilesSector, 8> sectors = dataFilesSectors(441);
@@ -180,6 +204,76 @@ void TestDataFilesCalculations::entryDigits() {
     QFETCH(int, length);
     QFETCH(QString, digits);
     QCOMPARE(dataFilesEntryDigits(entry, length), digits);
+}
+
+void TestDataFilesCalculations::customerNumberDraws_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("expected"); // -1: no number
+    QTest::addColumn<int>("calls");
+    QTest::newRow("first draw kept") << QList<float>{0.0f} << 1 << 1;
+    QTest::newRow("a remainder of 10 is drawn again")
+        << QList<float>{RejectedDraw, 0.5f} << 50000000 << 2;
+    QTest::newRow("the largest draw") << QList<float>{0.99999994f} << 99999992 << 1;
+    QTest::newRow("gives up after 100 rejected draws") << QList<float>{RejectedDraw} << -1 << 100;
+}
+
+void TestDataFilesCalculations::customerNumberDraws() {
+    QFETCH(QList<float>, draws);
+    QFETCH(int, expected);
+    QFETCH(int, calls);
+    ScriptedRandom random{draws};
+    const std::optional<std::int32_t> drawn =
+        dataFilesDrawCustomerNumber([&random] { return random(); });
+    QCOMPARE(drawn.value_or(-1), expected);
+    QCOMPARE(random.calls, calls);
+    if (drawn.has_value())
+        QVERIFY(dataFilesWeightedSum(dataFilesCustomerDigits(*drawn)) % 11 != 10);
+}
+
+void TestDataFilesCalculations::invoiceKeysAtTheirExtremes() {
+    const auto lowest = dataFilesInvoiceKeys([] { return 0.0f; });
+    QCOMPARE(lowest[0].text(), QStringLiteral("001011"));
+    QCOMPARE(lowest[6].text(), QStringLiteral("001011"));
+    const auto highest = dataFilesInvoiceKeys([] { return 0.99999994f; });
+    QCOMPARE(highest[3].text(), QStringLiteral("980998"));
+    // Parts drawn in order: 45, "03" and 7 make 045037.
+    ScriptedRandom random{{0.45f, 0.25f, 0.065f}};
+    const auto drawn = dataFilesInvoiceKeys([&random] { return random(); });
+    QCOMPARE(drawn[0].text(), QStringLiteral("045037"));
+    QCOMPARE(random.calls, 21);
+}
+
+void TestDataFilesCalculations::hashAddresses_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("primeDivision");
+    QTest::addColumn<int>("squareRoot");
+    QTest::newRow("045037") << "045037"
+                            << "331369" << 79 << 213;
+    QTest::newRow("smallest key, a zero in the address") << "001011"
+                                                         << "022121" << 1 << 32;
+    QTest::newRow("largest key, beyond single precision") << "980998"
+                                                          << "076004" << 1724 << 991;
+}
+
+void TestDataFilesCalculations::hashAddresses() {
+    QFETCH(QString, key);
+    QFETCH(QString, address);
+    QFETCH(int, primeDivision);
+    QFETCH(int, squareRoot);
+    QCOMPARE(dataFilesHashAddress(key), address);
+    QCOMPARE(dataFilesPrimeDivisionAddress(key), primeDivision);
+    QCOMPARE(dataFilesSquareRootAddress(key), squareRoot);
+}
+
+void TestDataFilesCalculations::packetBytesRoundHalvesToEven() {
+    ScriptedRandom random{{0.5f, 0.0f, 0.99999994f, 0.3f}};
+    const std::array<int, 8> bytes = dataFilesPacketBytes([&random] { return random(); });
+    QCOMPARE(bytes[0], 128); // 127.5
+    QCOMPARE(bytes[1], 0);
+    QCOMPARE(bytes[2], 255);
+    QCOMPARE(bytes[3], 76); // 76.5 in single precision lies just below the half
+    QCOMPARE(random.calls, 8);
 }
 
 QTEST_APPLESS_MAIN(TestDataFilesCalculations)

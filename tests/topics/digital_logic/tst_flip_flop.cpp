@@ -16,20 +16,7 @@
 
 namespace {
 
-struct Fixture : korvane::test::TopicFixture<FlipFlop> {
-    // Opens the window at the sub-topic as a caller that knows its name does.
-    FlipFlop& open(int subTopic) {
-        SubTopic[FlipFlop::FormNumber] = static_cast<std::int16_t>(subTopic);
-        const bool loaded = registry.isLoaded(FlipFlop::formName());
-        auto* window = registry.form<FlipFlop>(FlipFlop::formName());
-        window->Show();
-        vb::test::runPendingEvents();
-        if (loaded)
-            window->Proc_1();
-        vb::test::runPendingEvents();
-        return *window;
-    }
-};
+using Fixture = korvane::test::TopicFixture<FlipFlop>;
 
 QStringList texts(const FlipFlop& window) {
     return printedTexts(*window.Picture1);
@@ -115,7 +102,7 @@ void TestFlipFlop::rsTablesOfStates() {
     QFETCH(QString, words);
     QFETCH(int, wordCount);
     Fixture fixture;
-    FlipFlop& window = fixture.open(subTopic);
+    FlipFlop& window = fixture.openByName(subTopic);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Set"));
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Reset"));
     QVERIFY(!window.Trigger[2].Visible());
@@ -133,7 +120,7 @@ void TestFlipFlop::rsTablesOfStates() {
 
 void TestFlipFlop::clockedLatchesShowUnknownWhileTheClockIsLow() {
     Fixture fixture;
-    FlipFlop& window = fixture.open(2);
+    FlipFlop& window = fixture.openByName(2);
     QCOMPARE(window.Caption(), QStringLiteral("FLIP FLOPS:   Clocked RS Flip-flop."));
     QCOMPARE(window.Trigger[2].Caption(), QStringLiteral("Clock"));
     QCOMPARE(texts(window).count(QStringLiteral("?")), 2);
@@ -147,7 +134,7 @@ void TestFlipFlop::clockedLatchesShowUnknownWhileTheClockIsLow() {
     click(window, 1); // neither: no change can be told
     QCOMPARE(texts(window).count(QStringLiteral("?")), 2);
 
-    fixture.open(3);
+    fixture.openByName(3);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Data"));
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Clock"));
     QCOMPARE(texts(window).count(QStringLiteral("?")), 2);
@@ -157,7 +144,7 @@ void TestFlipFlop::clockedLatchesShowUnknownWhileTheClockIsLow() {
 
 void TestFlipFlop::tTypeChangesOncePerPulseAtTheTrailingEdge() {
     Fixture fixture;
-    FlipFlop& window = fixture.open(4);
+    FlipFlop& window = fixture.openByName(4);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Toggle"));
     QCOMPARE(window.InputA, std::int16_t(-1));
     QCOMPARE(window.InputC, std::int16_t(0)); // Q at 1
@@ -188,7 +175,7 @@ void TestFlipFlop::tTypeChangesOncePerPulseAtTheTrailingEdge() {
 
 void TestFlipFlop::masterSlavePulseAndDisallowedStates() {
     Fixture fixture;
-    FlipFlop& window = fixture.open(5);
+    FlipFlop& window = fixture.openByName(5);
     QVERIFY(window.Trigger[2].Enabled());
     QVERIFY(!texts(window).contains(QStringLiteral("Clock pulse.")));
     click(window, 2);
@@ -206,13 +193,13 @@ void TestFlipFlop::masterSlavePulseAndDisallowedStates() {
     QVERIFY(window.Trigger[2].Enabled());
     click(window, 1); // S = R = 0
     QVERIFY(!window.Trigger[2].Enabled());
-    fixture.open(5);
+    fixture.openByName(5);
     QVERIFY(window.Trigger[2].Enabled());
 }
 
 void TestFlipFlop::jkKeepsItsMasterAndSlaveBits() {
     Fixture fixture;
-    FlipFlop& window = fixture.open(6);
+    FlipFlop& window = fixture.openByName(6);
     QVERIFY(texts(window).contains(QStringLiteral("Clocked R-S Flip-flop.")));
     click(window, 1); // J = K = 1
     QVERIFY(texts(window).contains(QStringLiteral("Output Toggles.")));
@@ -237,7 +224,7 @@ void TestFlipFlop::jkKeepsItsMasterAndSlaveBits() {
     pulse(window);
     QCOMPARE(window.ToggleState[1], std::int16_t(0));
     // The bits survive a set-up; J = 1, K = 0 then sets.
-    fixture.open(6);
+    fixture.openByName(6);
     QCOMPARE(window.ToggleState[1], std::int16_t(0));
     click(window, 2);
     pulse(window);
@@ -246,7 +233,7 @@ void TestFlipFlop::jkKeepsItsMasterAndSlaveBits() {
 
 void TestFlipFlop::timersStopOnDeactivationAndInOtherSubTopics() {
     Fixture fixture;
-    FlipFlop& window = fixture.open(6);
+    FlipFlop& window = fixture.openByName(6);
     click(window, 2);
     QVERIFY(window.Timer1->TriggerTick());
     fixture.addLoggingForm(QStringLiteral("Other"), vb::Form::Kind::Child);
@@ -258,7 +245,7 @@ void TestFlipFlop::timersStopOnDeactivationAndInOtherSubTopics() {
     vb::test::runPendingEvents();
     click(window, 2);
     QVERIFY(window.Timer1->TriggerTick());
-    fixture.open(1);
+    fixture.openByName(1);
     const QStringList before = texts(window);
     QVERIFY(window.Timer2->TriggerTick());
     QVERIFY(!window.Timer2->Enabled());
@@ -268,22 +255,22 @@ void TestFlipFlop::timersStopOnDeactivationAndInOtherSubTopics() {
 void TestFlipFlop::screenshots() {
     Fixture fixture;
     for (int k = 0; k < 7; ++k) {
-        FlipFlop& window = fixture.open(k);
+        FlipFlop& window = fixture.openByName(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("flip_flop_%1").arg(k)));
     }
-    FlipFlop& window = fixture.open(4);
+    FlipFlop& window = fixture.openByName(4);
     click(window, 0);
     QVERIFY(window.Timer1->TriggerTick());
     QVERIFY(saveScreenshot(window, QStringLiteral("flip_flop_4_rising")));
     QVERIFY(window.Timer2->TriggerTick());
     QVERIFY(saveScreenshot(window, QStringLiteral("flip_flop_4_trailing")));
-    fixture.open(5);
+    fixture.openByName(5);
     click(window, 2);
     QVERIFY(window.Timer1->TriggerTick());
     QVERIFY(saveScreenshot(window, QStringLiteral("flip_flop_5_rising")));
     QVERIFY(window.Timer2->TriggerTick());
     QVERIFY(saveScreenshot(window, QStringLiteral("flip_flop_5_trailing")));
-    fixture.open(6);
+    fixture.openByName(6);
     click(window, 1);
     click(window, 2);
     pulse(window);

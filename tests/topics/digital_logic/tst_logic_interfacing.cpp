@@ -13,21 +13,7 @@
 
 namespace {
 
-struct Fixture : korvane::test::TopicFixture<LogicInterfacing> {
-    // Opens the window at the sub-topic as a caller that knows its name does: sets its entry,
-    // shows it (loading it the first time) and sets it up.
-    LogicInterfacing& open(int subTopic) {
-        SubTopic[LogicInterfacing::FormNumber] = static_cast<std::int16_t>(subTopic);
-        const bool loaded = registry.isLoaded(LogicInterfacing::formName());
-        auto* window = registry.form<LogicInterfacing>(LogicInterfacing::formName());
-        window->Show();
-        vb::test::runPendingEvents();
-        if (loaded)
-            window->Proc_1();
-        vb::test::runPendingEvents();
-        return *window;
-    }
-};
+using Fixture = korvane::test::TopicFixture<LogicInterfacing>;
 
 bool shows(const LogicInterfacing& window, const QString& text) {
     return printedTexts(*window.Picture1).contains(text);
@@ -59,7 +45,7 @@ private Q_SLOTS:
 
 void TestLogicInterfacing::bufferStageSwitchesTheSounder() {
     Fixture fixture;
-    LogicInterfacing& window = fixture.open(0);
+    LogicInterfacing& window = fixture.openByName(0);
     QCOMPARE(window.Caption(), QStringLiteral("LOGIC INTERFACING:   Logic Buffer Stage."));
     QVERIFY(shows(window, QStringLiteral("Voltage across R1 = 0V")));
     QVERIFY(!showsPart(window, QStringLiteral("Sound would continue")));
@@ -91,7 +77,7 @@ void TestLogicInterfacing::driverOutputIsLowOnlyForBothInputsHigh() {
     QFETCH(int, clicksB);
     QFETCH(QString, output);
     Fixture fixture;
-    LogicInterfacing& window = fixture.open(1);
+    LogicInterfacing& window = fixture.openByName(1);
     QVERIFY(window.Trigger[1].Visible());
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Input A"));
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Input B"));
@@ -112,7 +98,7 @@ void TestLogicInterfacing::driverOutputIsLowOnlyForBothInputsHigh() {
 
 void TestLogicInterfacing::cmosInputStates() {
     Fixture fixture;
-    LogicInterfacing& window = fixture.open(2);
+    LogicInterfacing& window = fixture.openByName(2);
     QVERIFY(!window.Trigger[1].Visible());
     QVERIFY(showsPart(window, QStringLiteral("14.40mA")));
     QVERIFY(showsPart(window, QStringLiteral("14.40V")));
@@ -128,7 +114,7 @@ void TestLogicInterfacing::cmosInputStates() {
 
 void TestLogicInterfacing::clockFrequencies() {
     Fixture fixture;
-    LogicInterfacing& window = fixture.open(3);
+    LogicInterfacing& window = fixture.openByName(3);
     QVERIFY(shows(window, QStringLiteral("Frequency = 0.40Hz")));
     QVERIFY(shows(window, QStringLiteral("R1 = 10M")));
     QVERIFY(shows(window, QStringLiteral("C1 = 250nF")));
@@ -147,12 +133,12 @@ void TestLogicInterfacing::clockFrequencies() {
 
 void TestLogicInterfacing::setUpResetsTheStatesAndButtons() {
     Fixture fixture;
-    LogicInterfacing& window = fixture.open(3);
+    LogicInterfacing& window = fixture.openByName(3);
     click(window, 0);
     click(window, 1);
-    fixture.open(3);
+    fixture.openByName(3);
     QVERIFY(shows(window, QStringLiteral("Frequency = 0.40Hz")));
-    fixture.open(0);
+    fixture.openByName(0);
     QVERIFY(shows(window, QStringLiteral("Voltage across R1 = 0V")));
     QVERIFY(!window.Trigger[1].Visible());
     QVERIFY(!window.Trigger[2].Visible());
@@ -160,7 +146,7 @@ void TestLogicInterfacing::setUpResetsTheStatesAndButtons() {
 
 void TestLogicInterfacing::resizeKeepsTheState() {
     Fixture fixture;
-    LogicInterfacing& window = fixture.open(2);
+    LogicInterfacing& window = fixture.openByName(2);
     click(window, 0);
     window.SetWidth(window.Width() - 100);
     vb::test::runPendingEvents();
@@ -170,7 +156,7 @@ void TestLogicInterfacing::resizeKeepsTheState() {
 void TestLogicInterfacing::screenshots() {
     Fixture fixture;
     for (int k = 0; k < 4; ++k) {
-        LogicInterfacing& window = fixture.open(k);
+        LogicInterfacing& window = fixture.openByName(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("logic_interfacing_%1").arg(k)));
         click(window, 0);
         QVERIFY(saveScreenshot(window, QStringLiteral("logic_interfacing_%1_switched").arg(k)));

@@ -15,21 +15,7 @@
 
 namespace {
 
-struct Fixture : korvane::test::TopicFixture<Oscillators> {
-    // Opens the window at the sub-topic as a caller that knows its name does: sets its entry,
-    // shows it (loading it the first time) and sets it up.
-    Oscillators& open(int subTopic) {
-        SubTopic[Oscillators::FormNumber] = static_cast<std::int16_t>(subTopic);
-        const bool loaded = registry.isLoaded(Oscillators::formName());
-        auto* window = registry.form<Oscillators>(Oscillators::formName());
-        window->Show();
-        vb::test::runPendingEvents();
-        if (loaded)
-            window->Proc_1();
-        vb::test::runPendingEvents();
-        return *window;
-    }
-};
+using Fixture = korvane::test::TopicFixture<Oscillators>;
 
 bool shows(const Oscillators& window, const QString& text) {
     return printedTexts(*window.Picture1).contains(text);
@@ -60,7 +46,7 @@ private Q_SLOTS:
 
 void TestOscillators::feedbackAndItsLimit() {
     Fixture fixture;
-    Oscillators& window = fixture.open(0);
+    Oscillators& window = fixture.openByName(0);
     QCOMPARE(window.Caption(), QStringLiteral("OSCILLATORS:   Positive Feedback."));
     QVERIFY(shows(window, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
     QVERIFY(calcsShow(window, QStringLiteral("New Output = 0.20 × 5.71 = 1.14 = 1.14V")));
@@ -73,27 +59,27 @@ void TestOscillators::feedbackAndItsLimit() {
 
 void TestOscillators::tunedAndPhaseShiftFrequencies() {
     Fixture fixture;
-    Oscillators& window = fixture.open(1);
+    Oscillators& window = fixture.openByName(1);
     QVERIFY(shows(window, QStringLiteral("f = 1.01kHz")));
     QVERIFY(calcsShow(window, QStringLiteral("1E-07")));
-    fixture.open(2);
+    fixture.openByName(2);
     QVERIFY(shows(window, QStringLiteral("f = 259.90Hz")));
     QCOMPARE(count(window, QStringLiteral("67.79°")), 3);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1000")));
     vb::test::runPendingEvents();
     QCOMPARE(count(window, QStringLiteral("67.79°")), 3);
     // The resistance entered here is the Wien bridge's too, until the UJT oscillator resets it.
-    fixture.open(3);
+    fixture.openByName(3);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1k"));
-    fixture.open(6);
-    fixture.open(3);
+    fixture.openByName(6);
+    fixture.openByName(3);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("2.50k"));
 }
 
 void TestOscillators::wienBridgeModes() {
     Fixture fixture;
-    Oscillators& window = fixture.open(1);
-    fixture.open(3);
+    Oscillators& window = fixture.openByName(1);
+    fixture.openByName(3);
     QVERIFY(shows(window, QStringLiteral("f = 636.62Hz")));
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Resistance R"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Change Freq"));
@@ -117,7 +103,7 @@ void TestOscillators::wienBridgeModes() {
 
 void TestOscillators::astableTimersRunOnlyWhileSetUpAndActive() {
     Fixture fixture;
-    Oscillators& window = fixture.open(4);
+    Oscillators& window = fixture.openByName(4);
     QVERIFY(shows(window, QStringLiteral("= 7ms")));
     QVERIFY(shows(window, QStringLiteral("= 5.49Hz")));
     QVERIFY(window.Timer1->Enabled() && window.Timer2->Enabled());
@@ -131,14 +117,14 @@ void TestOscillators::astableTimersRunOnlyWhileSetUpAndActive() {
     window.Show();
     vb::test::runPendingEvents();
     QVERIFY(window.Timer2->Enabled());
-    fixture.open(5);
+    fixture.openByName(5);
     QVERIFY(!window.Timer1->Enabled() && !window.Timer2->Enabled());
     QVERIFY(!window.Timer2->TriggerTick());
 }
 
 void TestOscillators::astableTicksSwapAndRestartTheTraces() {
     Fixture fixture;
-    Oscillators& window = fixture.open(4);
+    Oscillators& window = fixture.openByName(4);
     QVERIFY(window.Timer2->TriggerTick());
     QCOMPARE(Oscillators::kept().Tr1Conducting, std::int16_t(-1));
     QCOMPARE(count(window, QStringLiteral("ON")), 1);
@@ -168,7 +154,7 @@ void TestOscillators::astableTicksSwapAndRestartTheTraces() {
 
 void TestOscillators::unijunctionAndItsOscillator() {
     Fixture fixture;
-    Oscillators& window = fixture.open(5);
+    Oscillators& window = fixture.openByName(5);
     QVERIFY(shows(window, QStringLiteral("= Vd + (n × VBB) = 4.10V")));
     QVERIFY(shows(window, QStringLiteral("RB2 = 3kOhms")));
     QVERIFY(shows(window, QStringLiteral("RB1 = 7kOhms")));
@@ -177,7 +163,7 @@ void TestOscillators::unijunctionAndItsOscillator() {
         korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("50V")));
     QVERIFY(calcsShow(window, QStringLiteral("35.60V")));
 
-    fixture.open(6);
+    fixture.openByName(6);
     QCOMPARE(window.values.AppliedVoltage, 5.0f);
     QVERIFY(shows(window, QStringLiteral(") = 255.41µs")));
     QVERIFY(calcsShow(window, QStringLiteral("= 3.92kHz")));
@@ -189,13 +175,13 @@ void TestOscillators::unijunctionAndItsOscillator() {
 
 void TestOscillators::stateSurvivesReopening() {
     Fixture fixture;
-    Oscillators* window = &fixture.open(3);
+    Oscillators* window = &fixture.openByName(3);
     korvane::test::clickButton(window->Trigger[0]);
     QVERIFY(vb::test::enterValue(*window, 0, QStringLiteral("7")));
     vb::test::runPendingEvents();
     fixture.registry.unload(Oscillators::formName());
     vb::test::runPendingEvents();
-    window = &fixture.open(3);
+    window = &fixture.openByName(3);
     QCOMPARE(window->Trigger[0].Caption(), QStringLiteral("RC values"));
     // The values come back at their defaults with each load.
     QCOMPARE(window->InputLabel[0].Caption(), QStringLiteral("5V"));
@@ -204,7 +190,7 @@ void TestOscillators::stateSurvivesReopening() {
 void TestOscillators::screenshots() {
     Fixture fixture;
     for (int k = 0; k < 7; ++k) {
-        Oscillators& window = fixture.open(k);
+        Oscillators& window = fixture.openByName(k);
         if (k == 4) {
             for (int tick = 0; tick < 6; ++tick)
                 QVERIFY(window.Timer2->TriggerTick());
