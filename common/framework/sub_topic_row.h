@@ -19,6 +19,8 @@ class TopicWindow;
 // Writes a value for its value field: a unit formatter (FormatVoltage), or a lambda without
 // captures for one that takes more arguments ([](float v) { return FormatDecimal(v, 0); }).
 using ValueFormatter = QString (*)(float value);
+// The same for a variable wider than a Single, given the value as it is stored.
+using ExactValueFormatter = QString (*)(double value);
 
 // The window's own procedures the table names, as member-function pointers of the window
 // (made with `procedure(&OhmsLaw::DrawFindCurrent)`).
@@ -78,6 +80,8 @@ struct ValuePair {
     ValueCorrection correction = nullptr;
     // Applied after `limit`, for a range the window's other values set.
     EntryLimitProcedure limitByWindow = nullptr;
+    // Used instead of `format` where a Single would change the value (an eight-digit number).
+    ExactValueFormatter exactFormat = nullptr;
 
     // The text the field shows for the variable's value.
     QString fieldText() const;

@@ -81,6 +81,8 @@ double enteredValue() {
 } // namespace
 
 QString ValuePair::fieldText() const {
+    if (exactFormat != nullptr)
+        return exactFormat(variable.value());
     const auto value = static_cast<float>(variable.value());
     return format != nullptr ? format(value) : fieldTextOf(quantity, value);
 }

@@ -124,8 +124,14 @@ QString formatByKeyword(const QString& keyword, double value, const QString& val
     case QuantityPreview::Hex:
         return FormatHex(valueText);
     case QuantityPreview::Integer:
-        if (keyword == QStringLiteral("Positive Integer No."))
+        if (keyword == QStringLiteral("Positive Integer No.")) {
+            // Past 2^24 a Single drops digits; a whole number the window holds as a Long
+            // is written as it is.
+            if (value == std::floor(value) && std::fabs(value) > 16777216.0 &&
+                std::fabs(value) < 2147483648.0)
+                return QString::number(static_cast<qint64>(std::fabs(value)));
             return FormatDecimal(vb::CSng(value), 0);
+        }
         break;
     default:
         break;

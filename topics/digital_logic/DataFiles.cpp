@@ -41,8 +41,8 @@ QString plainNumber(float value) {
     return FormatDecimal(value, -1);
 }
 
-QString customerNumberText(float value) {
-    return FormatDecimal(value, 0);
+QString customerNumberText(double value) {
+    return QString::number(static_cast<qint64>(std::fabs(value)));
 }
 
 QString byteBits(float value) {
@@ -164,9 +164,9 @@ DataFiles::DataFiles()
          .values = {{.caption = QStringLiteral("Customer No."),
                      .quantity = positiveWhole,
                      .variable = values.CustomerNumber,
-                     .format = customerNumberText,
                      .limit = InputLimit{99999999, -1},
-                     .magnitude = true}},
+                     .magnitude = true,
+                     .exactFormat = customerNumberText}},
          .toolbar = calcsOff,
          .triggers = shownButtons(1, {QStringLiteral("New customer")}),
          .notes = CheckDigits,

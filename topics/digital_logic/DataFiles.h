@@ -31,9 +31,10 @@ public:
         float BucketNumber = 125;    // the bucket that first record is in
         float RecordsPerBucket = 12; // records in a bucket
         float BucketSearchKey = 1234;
-        float CustomerNumber = 55443320; // the operator's key entry
-        float ParityData = 10011011;     // the data byte, its decimal digits its bits
-        std::int16_t ErrorBit = 4;       // the bit the link inverts
+        // The operator's key entry: whole, since a Single would change the eighth digit.
+        std::int32_t CustomerNumber = 55443320;
+        float ParityData = 10011011; // the data byte, its decimal digits its bits
+        std::int16_t ErrorBit = 4;   // the bit the link inverts
     };
     Values values;
 

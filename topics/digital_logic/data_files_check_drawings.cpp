@@ -91,7 +91,7 @@ void DataFiles::DrawCheckDigits() {
                digitText(Magenta));
     draw::line(0, 35, 230, 0, 500, 0, Black);
 
-    const QString entry = dataFilesEntryDigits(FormatValue(values.CustomerNumber, 0), length);
+    const QString entry = dataFilesEntryDigits(QString::number(values.CustomerNumber), length);
     draw::text(10, 235, QStringLiteral("Operator key entry = ") + entry, boldText(Blue));
     for (int i = 1; i <= length; ++i)
         draw::text(static_cast<std::int16_t>(55 * i - 40), 260,

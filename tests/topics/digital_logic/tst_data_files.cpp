@@ -391,8 +391,11 @@ void TestDataFiles::checkDigits() {
     vb::scriptRandomForTests({0.25f});
     click(window, 0);
     QCOMPARE(window.StoredCustomerNumber, 25000000);
-    // The entry is a Single: the limit 99999999 is held as 100000000.
-    QVERIFY(enterCorrected(window, 0, QStringLiteral("123456789"), RestrictedTo + "100000000"));
+    // The entry keeps all eight digits, up to the limit itself.
+    QVERIFY(enterCorrected(window, 0, QStringLiteral("123456789"), RestrictedTo + "99999999"));
+    QVERIFY(texts(window).contains(QStringLiteral("Operator key entry = 99999999")));
+    QVERIFY(enter(window, 0, QStringLiteral("55443321")));
+    QVERIFY(texts(window).contains(QStringLiteral("Operator key entry = 55443321")));
 }
 
 void TestDataFiles::parity_data() {
