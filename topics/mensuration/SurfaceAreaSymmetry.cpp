@@ -23,6 +23,7 @@
 #include "topics/mensuration/surface_area_calculations.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -250,7 +251,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
 
     draw::fraction(-25, 250, QStringLiteral("Sector angle ") + AngleSign, QStringLiteral("Radius"),
                    QStringLiteral("Slant height"), boldText(LightRed));
-    boldLine(150, 250, QStringLiteral(" ") + Times + QStringLiteral(" 360"), LightRed);
+    // At x 150, unless a wider font has taken the fraction past it.
+    boldLine(std::max<std::int16_t>(150, draw::afterLast(10)), 250,
+             QStringLiteral(" ") + Times + QStringLiteral(" 360"), LightRed);
     boldLine(-25, 300,
              QStringLiteral("Curved Surface Area = pi ") + Times + QStringLiteral(" Radius ") +
                  Times + QStringLiteral(" Slant height"),
@@ -259,10 +262,11 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
              QStringLiteral("Area of Base = pi ") + Times + QStringLiteral(" r") + Squared,
              Magenta);
 
-    greyHeading(485, 240, QStringLiteral("Example."));
-    greyLine(485, 260, QStringLiteral("slant height (a) = 13cm"));
-    greyLine(485, 275, QStringLiteral("diameter (d) = 7cm"));
-    greyLine(485, 290, QStringLiteral("pi (c) = 3.142"));
+    // Far enough left that a scaled-up text still ends inside the picture.
+    greyHeading(460, 240, QStringLiteral("Example."));
+    greyLine(460, 260, QStringLiteral("slant height (a) = 13cm"));
+    greyLine(460, 275, QStringLiteral("diameter (d) = 7cm"));
+    greyLine(460, 290, QStringLiteral("pi (c) = 3.142"));
     greyHeading(-60, 10, QStringLiteral("Equation Editor."));
     greyLine(50, 10,
              QStringLiteral("(c ") + Times + QStringLiteral(" (d / 2)^2) + (c ") + Times +
@@ -296,8 +300,10 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     }
     draw::circle(0, 400, 135, 75, LightBlue, 180 * Radians, 360 * Radians, 0.25f);
     draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(135), vb::CInt(75), 45.0f, Red, 1);
-    draw::text(vb::CInt(picture.CurrentX() + 5), vb::CInt(picture.CurrentY() - 10),
-               QStringLiteral("Radius."), plainText(Green));
+    // The label stands above the tip and ends left of it, clear of the diameter's line; the
+    // phasor leaves its tip's y divided by the vertical scale once more.
+    draw::textRight(vb::CInt(picture.CurrentX() - 5), vb::CInt(picture.CurrentY() * YScale - 10),
+                    QStringLiteral("Radius."), plainText(Green));
 
     // The diameter's arrow and its two lines widen with the text.
     const auto widen = static_cast<float>(2 * FontStep);
