@@ -31,6 +31,8 @@ namespace {
 
 constexpr float Radians = MensurationRadiansPerDegree;
 const QString AngleSign = QStringLiteral("ø");
+// The least half-width of the cone's rim that leaves room for its dimension arrow's letter.
+constexpr float MinimumLabelledRadius = 8;
 
 ValuePair lengthPair(const QString& caption, float& variable) {
     return {
@@ -67,6 +69,29 @@ void closedOutline(std::initializer_list<QPoint> points, std::int32_t colour) {
                static_cast<float>(point.x()), static_cast<float>(point.y()), colour);
         previous = &point;
     }
+}
+
+// Where the cone's net goes: the centre's y and the radius of a sector drawn `radius` long
+// through `degrees`. It sits on y 135 as the cone's own scale draws it, unless it would run
+// into the example above (y 20) or the results below (y 155): then it moves, and where even
+// that leaves too little room (a sector reaching round below its centre) it is drawn smaller.
+struct NetPlace {
+    float centreY = 135;
+    float radius = 0;
+};
+NetPlace netPlace(float radius, float degrees) {
+    constexpr float Top = 20;
+    constexpr float Bottom = 155;
+    const float up = degrees >= 90 ? 1 : std::sin(degrees * Radians);
+    const float down = degrees <= 180   ? 0
+                       : degrees >= 270 ? 1
+                                        : std::sin((degrees - 180) * Radians);
+    NetPlace place;
+    // A sector of no angle is a line, which fits at any length.
+    place.radius = up + down > 0 ? std::min(radius, (Bottom - Top) / (up + down)) : radius;
+    place.centreY =
+        std::min(std::max(place.centreY, Top + place.radius * up), Bottom - place.radius * down);
+    return place;
 }
 
 // The drawing's current point in the caller's frame, rounded as the language stores it in a
@@ -206,8 +231,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     const MensurationConeSurface cone = mensurationConeSurface(values.Diameter, s);
     const float r = cone.radius;
     const float a = cone.sectorAngle;
-    draw::text(-50, 130, QStringLiteral("Shape of cone"), plainText(LightBlue, 7));
-    draw::text(-50, 140, QStringLiteral("when folded flat."), plainText(LightBlue, 7));
+    // Above and left of the net, where no size of sector reaches.
+    draw::text(-50, 30, QStringLiteral("Shape of cone"), plainText(LightBlue, 7));
+    draw::text(-50, 40, QStringLiteral("when folded flat."), plainText(LightBlue, 7));
     boldLine(300, 20, QStringLiteral("Diameter = ") + FormatLength(values.Diameter), Magenta);
     boldLine(300, 35, QStringLiteral("Radius = ") + FormatLength(r), Red);
     boldLine(300, 50, QStringLiteral("Slant height = ") + FormatLength(s), Green);
@@ -225,21 +251,26 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
         draw::line(2, 400 + R, rim, 0, 0, -R / 2, Grey);
         lineTo(400, 230, 400 - R, rim, LightBlue);
         lineTo(400, 230, 400 + R, rim, LightBlue);
-        draw::step(DrawHorizontalLabelArrow, 400 - R, rim - R / 2, vb::CInt(R - 1), Red,
-                   QStringLiteral("d"), 1, 1);
+        // A rim too narrow for the arrow and its letter goes without them.
+        if (R >= MinimumLabelledRadius)
+            draw::step(DrawHorizontalLabelArrow, 400 - R, rim - R / 2, vb::CInt(R - 1), Red,
+                       QStringLiteral("d"), 1, 1);
         lineTo(395, 230, 395 - R, rim, Green);
         // The label ends just left of the green line, which it would otherwise cross.
         draw::textRight(vb::CInt(390 - 0.6 * R), vb::CInt(230 - 0.6 * S),
                         QStringLiteral("slant height"), plainText(Green));
 
-        // The net: the curved surface laid flat is a sector of radius S through the angle a,
-        // anticlockwise from the horizontal radius.
-        draw::line(0, 120, 135, 0, S, 0, LightBlue);
+        // The net: the curved surface laid flat is a sector of the slant height's radius through
+        // the angle a, anticlockwise from the horizontal radius.
+        const NetPlace net = netPlace(S, a);
+        const float N = net.radius;
+        const float y = net.centreY;
+        draw::line(0, 120, y, 0, N, 0, LightBlue);
         if (a > 0)
-            draw::circle(0, 120, 135, S, LightBlue, -0.0001f * Radians, -a * Radians);
+            draw::circle(0, 120, y, N, LightBlue, -0.0001f * Radians, -a * Radians);
         if (a > 1)
-            draw::circle(0, 120, 135, 0.3f * S, LightRed, 1 * Radians, a * Radians);
-        draw::step(DrawHorizontalLabelArrow, 120.0f, 145.0f, vb::CInt(S / 2), Green,
+            draw::circle(0, 120, y, 0.3f * N, LightRed, 1 * Radians, a * Radians);
+        draw::step(DrawHorizontalLabelArrow, 120.0f, y + 10, vb::CInt(N / 2), Green,
                    FormatLength(s), 1, 1);
     }
 

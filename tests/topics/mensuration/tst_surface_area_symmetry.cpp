@@ -68,6 +68,8 @@ private Q_SLOTS:
     void coneLengthsLimitEachOther();
     void everySetUpRestoresTheDefaults();
     void noConeDrawsNoFigure();
+    void netStaysClearOfTheTexts_data();
+    void netStaysClearOfTheTexts();
     void pyramidPlanesMeetTheFrameCorners();
     void cubePlanesMeetTheFrameCorners();
     void sphereDiameterWidensWithTheText();
@@ -246,6 +248,62 @@ void TestSurfaceAreaSymmetry::noConeDrawsNoFigure() {
     QVERIFY(circlesWithTheFigure >= 3); // the rim, the sector and its angle mark
     const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);
     QVERIFY2(!all.contains("nan") && !all.contains("inf"), qPrintable(all));
+}
+
+void TestSurfaceAreaSymmetry::netStaysClearOfTheTexts_data() {
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("sectorAngle");
+
+    QTest::newRow("sliver") << "1"
+                            << "1.80°";
+    QTest::newRow("quarter") << "50"
+                             << "90°";
+    QTest::newRow("defaults") << "75"
+                              << "135°";
+    // 0.65 × 360 in single precision is not quite whole.
+    QTest::newRow("past a half") << "130"
+                                 << "234.00°";
+    QTest::newRow("three quarters") << "150"
+                                    << "270°";
+    QTest::newRow("whole circle") << "200"
+                                  << "360°";
+}
+
+// No circle or arc of the cone and its net runs through a text, whatever the sector's angle:
+// a sector reaching round below its centre is raised and made smaller to keep off the results.
+void TestSurfaceAreaSymmetry::netStaysClearOfTheTexts() {
+    QFETCH(QString, diameter);
+    QFETCH(QString, sectorAngle);
+
+    Fixture fixture;
+    SurfaceAreaSymmetry& window = fixture.open(0);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, diameter, QString()));
+    verifyShows(*window.Picture1, {QStringLiteral("Sector angle = ") + sectorAngle});
+    const vb::DrawList& drawn = window.Picture1->drawList();
+    const auto circles = drawn.circles();
+    QVERIFY(circles.size() >= 3);
+    for (const vb::CircleShape& circle : circles) {
+        double from = 0;
+        double to = 2 * M_PI;
+        if (circle.arc) {
+            from = std::fabs(circle.arc->start);
+            to = std::fabs(circle.arc->end);
+            if (to < from)
+                to += 2 * M_PI;
+        }
+        for (double angle = from; angle <= to; angle += M_PI / 360) {
+            const QPointF point(circle.centre.x() + circle.radius * std::cos(angle),
+                                circle.centre.y() -
+                                    circle.radius * circle.aspect * std::sin(angle));
+            for (const vb::TextShape& text : drawn.texts()) {
+                const QRectF box(text.topLeft, QSizeF(text.width, text.height));
+                QVERIFY2(!box.contains(point),
+                         qPrintable(QStringLiteral("an arc of radius %1 through \"%2\"")
+                                        .arg(circle.radius)
+                                        .arg(text.text)));
+            }
+        }
+    }
 }
 
 // Each pyramid's plane runs from the apex through base corners its frame's lines reached:
