@@ -389,6 +389,13 @@ void TestSurfaceAreaSymmetry::screenshots() {
     for (int k = 0; k < 6; ++k) {
         SurfaceAreaSymmetry& window = fixture.open(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("surface_area_%1").arg(k)));
+        // And with the texts one step larger, as scaling up draws them.
+        FontStep = 2;
+        CurrentForm = &window;
+        LayoutTopicForm();
+        window.results();
+        QVERIFY(saveScreenshot(window, QStringLiteral("surface_area_%1_larger_text").arg(k)));
+        FontStep = 0;
     }
 }
 
