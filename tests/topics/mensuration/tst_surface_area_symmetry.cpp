@@ -215,6 +215,8 @@ void TestSurfaceAreaSymmetry::coneLengthsLimitEachOther() {
     else
         QVERIFY(enterRaisedValue(window, index, entry, raisedTo));
     QCOMPARE(window.InputLabel[index].Caption(), field);
+    // Either button opens the dialog for a length.
+    QCOMPARE(InputType, QStringLiteral("Length."));
     verifyShows(*window.Picture1, {QStringLiteral("Sector angle = ") + sectorAngle});
 }
 
