@@ -1,0 +1,99 @@
+// The cone's and the sphere's surfaces in single precision and their worked lines.
+#include "topics/mensuration/surface_area_calculations.h"
+
+#include <QTest>
+#include <cmath>
+
+class TestSurfaceAreaCalculations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void coneWorking_data();
+    void coneWorking();
+    void sphereWorking_data();
+    void sphereWorking();
+    void coneParts();
+};
+
+void TestSurfaceAreaCalculations::coneWorking_data() {
+    QTest::addColumn<float>("diameter");
+    QTest::addColumn<float>("slantHeight");
+    QTest::addColumn<QStringList>("fraction"); // numerator, denominator, text after it
+    QTest::addColumn<QStringList>("lines");    // the three lines after the fraction
+
+    // A Single is written from its 7 significant digits: 4417.8647 reads 4417.865, so 4417.87.
+    QTest::newRow("defaults") << 75.0f << 100.0f << QStringList{"37.50", "100", "× 360 = 135°"}
+                              << QStringList{"Surface Area of Cone  3.142 × 37.50 × 100 = 1.18m²",
+                                             "Area of Base = 3.142 × 37.50² = 4417.87cm²",
+                                             "Total Surface Area = 4417.87 + 11780.97 = 1.62m²"};
+    // The radius as long as the slant height: the net is the whole circle.
+    QTest::newRow("whole circle") << 200.0f << 100.0f << QStringList{"100", "100", "× 360 = 360°"}
+                                  << QStringList{"Surface Area of Cone  3.142 × 100 × 100 = 3.14m²",
+                                                 "Area of Base = 3.142 × 100² = 3.14m²",
+                                                 "Total Surface Area = 31415.93 + 31415.93 = "
+                                                 "6.28m²"};
+    // A sector angle that is not whole keeps two decimals.
+    QTest::newRow("part degree") << 7.0f << 13.0f << QStringList{"3.50", "13", "× 360 = 96.92°"}
+                                 << QStringList{"Surface Area of Cone  3.142 × 3.50 × 13 = "
+                                                "142.94cm²",
+                                                "Area of Base = 3.142 × 3.50² = 38.48cm²",
+                                                "Total Surface Area = 38.48 + 142.94 = 181.43cm²"};
+    // A flat disc of no width: no sector at all.
+    QTest::newRow("no base") << 0.0f << 100.0f << QStringList{"0", "100", "× 360 = 0°"}
+                             << QStringList{"Surface Area of Cone  3.142 × 0 × 100 = 0cm²",
+                                            "Area of Base = 3.142 × 0² = 0cm²",
+                                            "Total Surface Area = 0 + 0 = 0cm²"};
+    // No cone at all: the angle of nothing over nothing is undefined, the areas are 0.
+    QTest::newRow("no cone") << 0.0f << 0.0f << QStringList{"0", "0", "× 360 = undefined"}
+                             << QStringList{"Surface Area of Cone  3.142 × 0 × 0 = 0cm²",
+                                            "Area of Base = 3.142 × 0² = 0cm²",
+                                            "Total Surface Area = 0 + 0 = 0cm²"};
+}
+
+void TestSurfaceAreaCalculations::coneWorking() {
+    QFETCH(float, diameter);
+    QFETCH(float, slantHeight);
+    QFETCH(QStringList, fraction);
+    QFETCH(QStringList, lines);
+
+    const QList<WorkedLine> working = mensurationConeSurfaceWorking(diameter, slantHeight);
+    QCOMPARE(working.size(), 4);
+    QCOMPARE(working[0].label, QStringLiteral("Sector angle ø"));
+    QVERIFY(working[0].labelEquals);
+    QCOMPARE((QStringList{working[0].numerator, working[0].denominator, working[0].text}),
+             fraction);
+    for (int i = 1; i < 4; ++i) {
+        QVERIFY(!working[i].hasFraction());
+        QCOMPARE(working[i].text, lines[i - 1]);
+    }
+}
+
+void TestSurfaceAreaCalculations::sphereWorking_data() {
+    QTest::addColumn<float>("diameter");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("default") << 75.0f << "Surface Area =  4 × 3.142 × 37.50² = 1.77m²";
+    QTest::newRow("example") << 12.5f << "Surface Area =  4 × 3.142 × 6.25² = 490.87cm²";
+    QTest::newRow("none") << 0.0f << "Surface Area =  4 × 3.142 × 0² = 0cm²";
+}
+
+void TestSurfaceAreaCalculations::sphereWorking() {
+    QFETCH(float, diameter);
+    QFETCH(QString, line);
+    const WorkedLine working = mensurationSphereSurfaceWorking(diameter);
+    QVERIFY(!working.hasFraction());
+    QCOMPARE(working.text, line);
+}
+
+// The parts add up and the sector follows the radius over the slant height.
+void TestSurfaceAreaCalculations::coneParts() {
+    const MensurationConeSurface cone = mensurationConeSurface(75, 100);
+    QCOMPARE(cone.radius, 37.5f);
+    QCOMPARE(cone.sectorAngle, 135.0f);
+    QCOMPARE(cone.totalArea, cone.baseArea + cone.curvedArea);
+    QVERIFY(std::fabs(cone.curvedArea - 11780.972f) < 0.01f);
+    QVERIFY(std::isnan(mensurationConeSurface(0, 0).sectorAngle));
+    QVERIFY(std::fabs(mensurationSphereSurface(75) - 17671.46f) < 0.01f);
+}
+
+QTEST_GUILESS_MAIN(TestSurfaceAreaCalculations)
+#include "tst_surface_area_calculations.moc"

@@ -1,0 +1,55 @@
+// The surface-area topic's formulas and worked lines.
+#include "topics/mensuration/surface_area_calculations.h"
+
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "topics/mensuration/volume_calculations.h"
+
+namespace {
+
+const QString Times = QStringLiteral(" × ");
+// π as the worked lines print it; the sums use MensurationPi.
+const QString PrintedPi = QStringLiteral("3.142");
+
+QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+} // namespace
+
+MensurationConeSurface mensurationConeSurface(float diameter, float slantHeight) {
+    MensurationConeSurface cone;
+    cone.radius = diameter / 2;
+    cone.sectorAngle = cone.radius / slantHeight * 360;
+    cone.curvedArea = MensurationPi * cone.radius * slantHeight;
+    cone.baseArea = cone.radius * cone.radius * MensurationPi;
+    cone.totalArea = cone.baseArea + cone.curvedArea;
+    return cone;
+}
+
+float mensurationSphereSurface(float diameter) {
+    const float radius = diameter / 2;
+    return radius * radius * (4 * MensurationPi);
+}
+
+QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
+    const MensurationConeSurface cone = mensurationConeSurface(diameter, slantHeight);
+    const QString r = number(cone.radius);
+    return {{.label = QStringLiteral("Sector angle ø"),
+             .numerator = r,
+             .denominator = number(slantHeight),
+             .text = Times.trimmed() + QStringLiteral(" 360 = ") + FormatAngle(cone.sectorAngle)},
+            {.text = QStringLiteral("Surface Area of Cone  ") + PrintedPi + Times + r + Times +
+                     number(slantHeight) + QStringLiteral(" = ") + FormatArea(cone.curvedArea)},
+            {.text = QStringLiteral("Area of Base = ") + PrintedPi + Times + r +
+                     QStringLiteral("² = ") + FormatArea(cone.baseArea)},
+            {.text = QStringLiteral("Total Surface Area = ") + number(cone.baseArea) +
+                     QStringLiteral(" + ") + number(cone.curvedArea) + QStringLiteral(" = ") +
+                     FormatArea(cone.totalArea)}};
+}
+
+WorkedLine mensurationSphereSurfaceWorking(float diameter) {
+    return {.text = QStringLiteral("Surface Area =  4") + Times + PrintedPi + Times +
+                    number(diameter / 2) + QStringLiteral("² = ") +
+                    FormatArea(mensurationSphereSurface(diameter))};
+}
