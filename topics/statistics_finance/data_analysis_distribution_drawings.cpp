@@ -10,6 +10,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/framework/activation.h"
 #include "common/framework/main_toolbar.h"
 #include "common/shared_state.h"
 #include "platform/forms/toolbar_button.h"
@@ -365,7 +366,11 @@ void DataAnalysis::DrawQuartiles() {
         draw::text(x, 300, QStringLiteral("4. Position quartile divisions from lower number end."),
                    style);
     };
-    // The calculations button shows the ranges of the diagram, and nothing with the lists.
+    // The calculations button shows the ranges of the diagram, and nothing with the lists. The
+    // window's mask follows, so that activating the window again keeps the button as it is.
+    CalcsButtonOn = quartileDiagram_ ? True : False;
+    ToolbarMask[FormNumber] = quartileDiagram_ ? (ToolbarMask[FormNumber] | CalcsBit)
+                                               : (ToolbarMask[FormNumber] & ~CalcsBit);
     vb::skipOnError([&] { MainToolbarButton(4).SetVisible(quartileDiagram_); });
 
     if (!quartileDiagram_) {
