@@ -438,21 +438,23 @@ void DataAnalysis::DrawSeasonality() {
                calc);
     draw::text(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."),
                calc);
+    // The four columns stand 90 units apart, so the fourth ends inside the panel's 417 units.
+    const auto column = [](int k) { return at(90 * k + 45); };
     for (int k = 1; k <= 4; ++k)
-        draw::text(at(100 * k + 35), 165, QStringLiteral("Qrt.") + QString::number(k), calc);
+        draw::text(at(90 * k + 10), 165, QStringLiteral("Qrt.") + QString::number(k), calc);
     int placed = 0;
     int lastRow = 0;
     for (int row = 0; row < 4 && placed < quarters; ++row) {
         lastRow = row;
         draw::text(15, at(15 * row + 180), QStringLiteral("200") + QString::number(row), calc);
         for (int k = 1; k <= 4 && placed < quarters; ++k, ++placed)
-            draw::textRight(at(100 * k + 70), at(15 * row + 180),
+            draw::textRight(column(k), at(15 * row + 180),
                             fv(trend.deviations[static_cast<std::size_t>(placed)]), calc);
     }
     draw::text(15, at(15 * lastRow + 200), QStringLiteral("Qrt. Avg."), calc);
     draw::text(200, at(15 * lastRow + 220), QStringLiteral("(seasonal correction factors)"), calc);
     for (int k = 1; k <= 4; ++k)
-        draw::textRight(at(100 * k + 70), at(15 * lastRow + 200),
+        draw::textRight(column(k), at(15 * lastRow + 200),
                         fv(trend.correction[static_cast<std::size_t>(k - 1)]), calc);
 
     vb::ChartTable table;
