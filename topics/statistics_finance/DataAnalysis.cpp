@@ -52,15 +52,24 @@ TriggerButtons buttons(bool second, const QString& first = QStringLiteral("Rando
 // The ball that each pointer direction (0, 45 ... 315 degrees) selects, and the balls' places.
 int ballAt(int angle) {
     switch (angle) {
-    case 180: return 1;
-    case 0: return 2;
-    case 90: return 3;
-    case 270: return 4;
-    case 225: return 5;
-    case 135: return 6;
-    case 315: return 7;
-    case 45: return 8;
-    default: return 0;
+    case 180:
+        return 1;
+    case 0:
+        return 2;
+    case 90:
+        return 3;
+    case 270:
+        return 4;
+    case 225:
+        return 5;
+    case 135:
+        return 6;
+    case 315:
+        return 7;
+    case 45:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -423,13 +432,26 @@ void DataAnalysis::NewDataAction(int index) {
     if (index != 0)
         return;
     switch (SubTopic[FormNumber]) {
-    case 1: SetUpDeviation(); break;
-    case 2: SetUpPieChart(); break;
-    case 7: makeCumulativeData(); break;
-    case 9: makeSample(); break;
-    case 11: makeWeeks(); break;
-    case 12: makeQuarters(); break;
-    default: break;
+    case 1:
+        SetUpDeviation();
+        break;
+    case 2:
+        SetUpPieChart();
+        break;
+    case 7:
+        makeCumulativeData();
+        break;
+    case 9:
+        makeSample();
+        break;
+    case 11:
+        makeWeeks();
+        break;
+    case 12:
+        makeQuarters();
+        break;
+    default:
+        break;
     }
 }
 
@@ -537,7 +559,9 @@ void DataAnalysis::EnteredRange(int index) {
 
 void DataAnalysis::EnteredNewData(int index) {
     switch (SubTopic[FormNumber]) {
-    case 7: makeCumulativeData(); break;
+    case 7:
+        makeCumulativeData();
+        break;
     case 9:
         if (index == 0)
             LimitInput(values.NumberOfValues, 5, 0);
@@ -545,12 +569,15 @@ void DataAnalysis::EnteredNewData(int index) {
             LimitInput(values.Tolerance, 0.3, 0);
         makeSample();
         break;
-    case 10: LimitInput(values.NumberOfValues, 5, 0); break;
+    case 10:
+        LimitInput(values.NumberOfValues, 5, 0);
+        break;
     case 12:
         LimitInput(values.QuarterCount, 4, 0);
         makeQuarters();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -574,9 +601,12 @@ QStringList DataAnalysis::FrequencyCaptions() const {
 
 QStringList DataAnalysis::CoinCaptions() const {
     switch (values.StepNumber) {
-    case 1: return {QStringLiteral("Toss Coins"), QStringLiteral("Two Coins")};
-    case 2: return {QStringLiteral("Toss Coins"), QStringLiteral("Three Coins")};
-    default: return {QStringLiteral("Toss Coins"), QStringLiteral("One Coin")};
+    case 1:
+        return {QStringLiteral("Toss Coins"), QStringLiteral("Two Coins")};
+    case 2:
+        return {QStringLiteral("Toss Coins"), QStringLiteral("Three Coins")};
+    default:
+        return {QStringLiteral("Toss Coins"), QStringLiteral("One Coin")};
     }
 }
 
@@ -585,13 +615,14 @@ QStringList DataAnalysis::QuartileCaptions() const {
 }
 
 QStringList DataAnalysis::EvenDistributionCaptions() const {
-    return {QStringLiteral("Random Values"), roundedValuesShown_ ? QStringLiteral("Actual Values")
-                                                                 : QStringLiteral("Rounded Values")};
+    return {QStringLiteral("Random Values"), roundedValuesShown_
+                                                 ? QStringLiteral("Actual Values")
+                                                 : QStringLiteral("Rounded Values")};
 }
 
 QStringList DataAnalysis::CorrelationCaptions() const {
-    return {QStringLiteral("New Values"), values.ScatterShown ? QStringLiteral("Clear Scatter")
-                                                              : QStringLiteral("Show Scatter")};
+    return {QStringLiteral("New Values"),
+            values.ScatterShown ? QStringLiteral("Clear Scatter") : QStringLiteral("Show Scatter")};
 }
 
 KORVANE_WINDOW_FACTORY(DataAnalysis)

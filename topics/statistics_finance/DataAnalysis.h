@@ -46,25 +46,25 @@ protected:
 
 private:
     // ---- the sub-topics' data, made only where the user asks for new data ----
-    std::vector<int> digits_;               // frequency distribution: 100 values 0 to 9
+    std::vector<int> digits_;                // frequency distribution: 100 values 0 to 9
     DataAnalysisFrequencyTable frequencies_; // and their table
-    std::vector<float> twelveValues_;       // standard deviation
-    std::vector<int> pieValues_;            // pie chart: ten values 1 to 100
-    std::array<int, 3> coinFaces_ = {};     // 1 heads, 0 tails
-    std::array<bool, 9> redBall_ = {};      // balls 1 to 8
+    std::vector<float> twelveValues_;        // standard deviation
+    std::vector<int> pieValues_;             // pie chart: ten values 1 to 100
+    std::array<int, 3> coinFaces_ = {};      // 1 heads, 0 tails
+    std::array<bool, 9> redBall_ = {};       // balls 1 to 8
     std::array<std::int32_t, 9> ballColour_ = {};
-    int pointerAngle_ = 0;                  // the direction of the next try
-    std::vector<bool> tries_;               // the game's tries: hit or miss
-    int lastPointerAngle_ = -1;             // the direction of the last try, -1 before one
-    std::vector<int> diceFaces_;            // the last throw; none after "Reset Score"
+    int pointerAngle_ = 0;       // the direction of the next try
+    std::vector<bool> tries_;    // the game's tries: hit or miss
+    int lastPointerAngle_ = -1;  // the direction of the last try, -1 before one
+    std::vector<int> diceFaces_; // the last throw; none after "Reset Score"
     int throwCount_ = 0;
     int successCount_ = 0;
-    std::vector<int> quartileValues_;       // 48 values as made
-    bool quartileDiagram_ = false;          // the quartile diagram is shown, not the lists
-    std::vector<int> backgroundValues_;     // 300 values printed behind the polygon
-    std::vector<int> thousandValues_;       // 1000 values, ascending
+    std::vector<int> quartileValues_;   // 48 values as made
+    bool quartileDiagram_ = false;      // the quartile diagram is shown, not the lists
+    std::vector<int> backgroundValues_; // 300 values printed behind the polygon
+    std::vector<int> thousandValues_;   // 1000 values, ascending
     std::array<float, 21> randomFractions_ = {};
-    bool roundedValuesShown_ = false;       // kept while the window stays loaded
+    bool roundedValuesShown_ = false; // kept while the window stays loaded
     std::vector<int> shopSales_;
     std::vector<float> weeklyData_;
     int exampleWeek_ = 0;

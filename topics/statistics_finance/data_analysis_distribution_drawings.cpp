@@ -1,8 +1,6 @@
 // The data analysis drawings of distributions: the frequency table, the standard deviation
 // with its spread arrows, the pie chart, the quartiles, the cumulative frequency with its box
 // plot, and the continuous even distribution.
-#include "topics/statistics_finance/DataAnalysis.h"
-
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
@@ -16,6 +14,7 @@
 #include "platform/forms/toolbar_button.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/statistics_finance/DataAnalysis.h"
 
 #include <cmath>
 
@@ -71,7 +70,8 @@ std::array<float, 51> normalCurveHeights() {
 void DataAnalysis::DrawFrequencyDistribution() {
     const DataAnalysisFrequencyTable& table = frequencies_;
     const int step = values.StepNumber;
-    Picture1->SetToolTipText(QStringLiteral("Click 'Calculations Toolbar' button for each method."));
+    Picture1->SetToolTipText(
+        QStringLiteral("Click 'Calculations Toolbar' button for each method."));
     for (int k = 1; k <= 3; ++k)
         draw::dot(-30, at(230 + 25 * k), k == step ? Red : White);
     draw::line(0, 10, 203, 0, 440, 30, Cyan, QStringLiteral("BF"));
@@ -164,8 +164,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
         for (int i = 0; i <= 9; ++i) {
             draw::textRight(30, at(12 * i + 52), QString::number(i), calc);
             draw::textRight(85, at(12 * i + 52),
-                            QString::number(table.frequencies[static_cast<std::size_t>(i)]),
-                            calc);
+                            QString::number(table.frequencies[static_cast<std::size_t>(i)]), calc);
         }
         draw::text(120, 190, QStringLiteral("Mode = ") + QString::number(table.mode), calc);
     }
@@ -249,8 +248,7 @@ void DataAnalysis::DrawStandardDeviation() {
                QStringLiteral("Squared."));
     simpleStep(125, QStringLiteral("5."), sumSquares, QStringLiteral("Total."));
     draw::text(5, 165, QStringLiteral("6."), stepNumber);
-    draw::fraction(15, 165, {}, sumSquares, QStringLiteral("N"), stepFormula,
-                   draw::Equals::Hidden);
+    draw::fraction(15, 165, {}, sumSquares, QStringLiteral("N"), stepFormula, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 165, QStringLiteral("Variance."), stepText);
     draw::text(5, 220, QStringLiteral("7."), stepNumber);
     draw::rootFraction(20, 220, {}, sumSquares, QStringLiteral("N"), stepFormula,
@@ -278,8 +276,8 @@ void DataAnalysis::DrawStandardDeviation() {
     }
     draw::text(10, 190, QStringLiteral("Total = ") + twoDecimals(worked.total), calc);
     draw::text(20, 220, QStringLiteral("2. Find mean"), heading);
-    draw::fraction(10, 250, QStringLiteral("Mean"), twoDecimals(worked.total),
-                   QStringLiteral("12"), calc);
+    draw::fraction(10, 250, QStringLiteral("Mean"), twoDecimals(worked.total), QStringLiteral("12"),
+                   calc);
     draw::text(draw::afterLast(10), 250, QStringLiteral(" = ") + number(worked.mean), calc);
     draw::text(320, 190, QStringLiteral("5. Totaled"), heading);
     draw::text(320, 210, QStringLiteral("Total = ") + twoDecimals(worked.sumOfSquares), calc);
@@ -342,8 +340,9 @@ void DataAnalysis::DrawPieChart() {
         const std::int16_t y = at(60 + 13.0 * static_cast<double>(i + 1));
         const DataAnalysisPieSlice& slice = pie.slices[i];
         draw::textRight(70, y, QString::number(slice.value), calc);
-        draw::text(80, y, Times + QStringLiteral("   ") + FormatValue(pie.sliceFactor, 0) +
-                              QStringLiteral(" = "),
+        draw::text(80, y,
+                   Times + QStringLiteral("   ") + FormatValue(pie.sliceFactor, 0) +
+                       QStringLiteral(" = "),
                    calc);
         draw::textRight(185, y, FormatValue(static_cast<float>(slice.labelDegrees), 0) + DegreeSign,
                         calc);
@@ -514,12 +513,12 @@ void DataAnalysis::DrawEvenDistribution() {
     const float lower = values.LowerValue;
     const float upper = values.UpperValue;
     const bool rounded = roundedValuesShown_;
-    Picture1->SetToolTipText(QStringLiteral("Click 'Calculations Toolbar' button for each method."));
+    Picture1->SetToolTipText(
+        QStringLiteral("Click 'Calculations Toolbar' button for each method."));
     draw::dotLarge(-30, rounded ? 297 : 282, Cyan);
     draw::text(-70, 60, QStringLiteral("Lower Value = ") + FormatDecimal(lower, -1),
                boldText(Blue));
-    draw::text(-70, 40, QStringLiteral("Upper Value = ") + FormatDecimal(upper, -1),
-               boldText(Red));
+    draw::text(-70, 40, QStringLiteral("Upper Value = ") + FormatDecimal(upper, -1), boldText(Red));
     draw::text(-20, 275,
                QStringLiteral("(upper value - lower value) ") + Times +
                    QStringLiteral(" RND + lower value = n"),
@@ -542,11 +541,10 @@ void DataAnalysis::DrawEvenDistribution() {
         draw::text(at(15 * i + 97), 160, shortText(i), plainText(Black, 6));
         if (rounded)
             draw::dotLarge(at(15 * i + 100),
-                           at(155 - 2 * dataAnalysisRoundedDownValue(lower, upper, r)),
-                           LightBlue);
+                           at(155 - 2 * dataAnalysisRoundedDownValue(lower, upper, r)), LightBlue);
         else
-            draw::dotLarge(at(15 * i + 100),
-                           at(155 - 2 * dataAnalysisActualValue(lower, upper, r)), LightRed);
+            draw::dotLarge(at(15 * i + 100), at(155 - 2 * dataAnalysisActualValue(lower, upper, r)),
+                           LightRed);
     }
 
     useCalcbox();
@@ -560,15 +558,14 @@ void DataAnalysis::DrawEvenDistribution() {
         if (rounded) {
             n = dataAnalysisRoundedDownValue(lower, upper, r);
             working = QStringLiteral("(") + FormatValue(upper, 0) + QStringLiteral(" + 1 - ") +
-                      FormatValue(lower, 0) + QStringLiteral(" ) ") + Times +
-                      QStringLiteral(" ") + fraction + QStringLiteral(" + ") +
-                      FormatValue(lower, 0);
+                      FormatValue(lower, 0) + QStringLiteral(" ) ") + Times + QStringLiteral(" ") +
+                      fraction + QStringLiteral(" + ") + FormatValue(lower, 0);
         } else {
-            n = vb::CInt(static_cast<double>(vb::Round(dataAnalysisActualValue(lower, upper, r), 2)));
+            n = vb::CInt(
+                static_cast<double>(vb::Round(dataAnalysisActualValue(lower, upper, r), 2)));
             working = QStringLiteral("(") + FormatValue(upper, 0) + QStringLiteral(" - ") +
-                      FormatValue(lower, 0) + QStringLiteral(" ) ") + Times +
-                      QStringLiteral(" ") + fraction + QStringLiteral(" + ") +
-                      FormatValue(lower, 0);
+                      FormatValue(lower, 0) + QStringLiteral(" ) ") + Times + QStringLiteral(" ") +
+                      fraction + QStringLiteral(" + ") + FormatValue(lower, 0);
         }
         draw::text(10, y, working, calc);
         draw::text(draw::afterLast(10), y, QStringLiteral(" = "), calc);

@@ -1,7 +1,5 @@
 // The data analysis drawings of probability: the probability tree of tossed coins, the
 // addition law with coloured balls and a pointer, and the multiplication law with dice.
-#include "topics/statistics_finance/DataAnalysis.h"
-
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
@@ -9,6 +7,7 @@
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/statistics_finance/DataAnalysis.h"
 
 namespace {
 
@@ -18,14 +17,14 @@ const QString SpacedTimes = QStringLiteral(" × ");
 
 // The balls' centres on the ring, for balls 1 to 8.
 constexpr std::array<std::array<std::int16_t, 2>, 9> BallCentre = {{{0, 0},
-                                                                     {135, 125},
-                                                                     {365, 125},
-                                                                     {250, 35},
-                                                                     {250, 215},
-                                                                     {165, 190},
-                                                                     {165, 60},
-                                                                     {335, 190},
-                                                                     {335, 60}}};
+                                                                    {135, 125},
+                                                                    {365, 125},
+                                                                    {250, 35},
+                                                                    {250, 215},
+                                                                    {165, 190},
+                                                                    {165, 60},
+                                                                    {335, 190},
+                                                                    {335, 60}}};
 
 // A fraction drawn by hand: the numerator, a bar 10 long and the denominator.
 void smallFraction(std::int16_t x, std::int16_t y, std::int16_t barX, std::int16_t barY,
@@ -96,7 +95,8 @@ void DataAnalysis::DrawProbabilityTree() {
                                           QStringLiteral("3rd Coin.")};
     for (int k = 1; k <= coins && k <= 3; ++k) {
         const auto y = static_cast<std::int16_t>(k == 1 ? 40 : (k == 2 ? 95 : 150));
-        draw::step(&DataAnalysis::TossCoin, this, 100, y, coinFaces_[static_cast<std::size_t>(k - 1)]);
+        draw::step(&DataAnalysis::TossCoin, this, 100, y,
+                   coinFaces_[static_cast<std::size_t>(k - 1)]);
         draw::text(20, static_cast<std::int16_t>(y - 10), coinNames[k - 1], boldText(Green));
         if (k == 1) {
             draw::step(&DataAnalysis::DrawCoinBranches, this, 148, 95, 40);
@@ -116,11 +116,11 @@ void DataAnalysis::DrawProbabilityTree() {
     draw::text(-20, 240, QStringLiteral("The probability of tossing one, two or three"), law);
     draw::text(-20, 255, QStringLiteral("heads is 0.5, 0.25 and 0.125."), law);
     const QString one = QStringLiteral("1");
-    draw::fraction(-20, 275, QStringLiteral("One Head, with three coins"), one,
-                   QStringLiteral("8"), law);
+    draw::fraction(-20, 275, QStringLiteral("One Head, with three coins"), one, QStringLiteral("8"),
+                   law);
     for (int k = 0; k < 2; ++k)
-        draw::fraction(draw::afterLast(10), 275, QStringLiteral("+"), one, QStringLiteral("8"),
-                       law, draw::Equals::Hidden);
+        draw::fraction(draw::afterLast(10), 275, QStringLiteral("+"), one, QStringLiteral("8"), law,
+                       draw::Equals::Hidden);
     draw::fraction(draw::afterLast(10), 275, {}, QStringLiteral("3"), QStringLiteral("8"), law);
     draw::fraction(-20, 295, QStringLiteral("Three Heads"), one, QStringLiteral("2"), law);
     for (int k = 0; k < 2; ++k)
@@ -144,13 +144,11 @@ void DataAnalysis::DrawProbabilityTree() {
 
 void DataAnalysis::DrawColouredBall(std::int16_t x, std::int16_t y, std::int32_t colour) {
     draw::circle(-2, x, y, 20, colour);
-    static constexpr std::array<std::array<float, 4>, 4> Arcs = {{{20, 35, 330, 30},
-                                                                  {32, 45, 335, 25},
-                                                                  {44, 55, 340, 20},
-                                                                  {56, 70, 345, 15}}};
+    static constexpr std::array<std::array<float, 4>, 4> Arcs = {
+        {{20, 35, 330, 30}, {32, 45, 335, 25}, {44, 55, 340, 20}, {56, 70, 345, 15}}};
     for (const auto& arc : Arcs)
-        draw::circle(0, static_cast<float>(x) - arc[0], y, arc[1], White,
-                     arc[2] * DegreesToRadians, arc[3] * DegreesToRadians);
+        draw::circle(0, static_cast<float>(x) - arc[0], y, arc[1], White, arc[2] * DegreesToRadians,
+                     arc[3] * DegreesToRadians);
 }
 
 void DataAnalysis::DrawAdditionLaw() {
@@ -198,8 +196,7 @@ void DataAnalysis::DrawAdditionLaw() {
         draw::fraction(315, 230, QStringLiteral("Actual Score"), QString::number(hits),
                        QStringLiteral("8"), score);
         reducedFraction(hits, 8, 230, score);
-        draw::text(draw::afterLast(10), 230, QStringLiteral(" = ") + vb::CStr(hits / 8.0f),
-                   score);
+        draw::text(draw::afterLast(10), 230, QStringLiteral(" = ") + vb::CStr(hits / 8.0f), score);
     }
 
     useCalcbox();
@@ -234,10 +231,18 @@ void DataAnalysis::DrawDie(std::int16_t x, std::int16_t y, int face) {
     std::vector<std::array<float, 2>> pips;
     const std::vector<std::array<float, 2>> corners = {{-18, -11}, {18, -11}, {-18, 11}, {18, 11}};
     switch (face) {
-    case 1: pips = {{0, 0}}; break;
-    case 2: pips = {{-18, 0}, {18, 0}}; break;
-    case 3: pips = {{-18, -11}, {0, 0}, {18, 11}}; break;
-    case 4: pips = corners; break;
+    case 1:
+        pips = {{0, 0}};
+        break;
+    case 2:
+        pips = {{-18, 0}, {18, 0}};
+        break;
+    case 3:
+        pips = {{-18, -11}, {0, 0}, {18, 11}};
+        break;
+    case 4:
+        pips = corners;
+        break;
     case 5:
         pips = corners;
         pips.push_back({0, 0});
@@ -247,7 +252,8 @@ void DataAnalysis::DrawDie(std::int16_t x, std::int16_t y, int face) {
         pips.push_back({-18, 0});
         pips.push_back({18, 0});
         break;
-    default: break;
+    default:
+        break;
     }
     for (const auto& pip : pips)
         draw::circle(-2, fx + 19 + pip[0], fy + pip[1], 4, LightRed);
@@ -293,7 +299,8 @@ void DataAnalysis::DrawMultiplicationLaw() {
                    QString::number(dataAnalysisDiceOutcomes(6)), product);
     // 1 / 46656 in single precision.
     draw::text(draw::afterLast(10), 280,
-               QStringLiteral(" = ") + vb::CStr(1.0f / static_cast<float>(dataAnalysisDiceOutcomes(6))),
+               QStringLiteral(" = ") +
+                   vb::CStr(1.0f / static_cast<float>(dataAnalysisDiceOutcomes(6))),
                product);
     draw::text(130, 303, QStringLiteral("Probability range.  0 can never occur to 1 certainty."),
                plainText(LightRed));

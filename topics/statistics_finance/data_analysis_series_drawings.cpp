@@ -1,7 +1,5 @@
 // The data analysis drawings of samples and series: sampling theory, correlation, the moving
 // average and seasonality, the last two also filling the shared chart window.
-#include "topics/statistics_finance/DataAnalysis.h"
-
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/primitives.h"
@@ -19,6 +17,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/statistics_finance/DataAnalysis.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -52,7 +51,8 @@ bool chartHolds(const vb::ChartModel& model, const vb::ChartTable& table, const 
         return false;
     for (std::size_t k = 0; k < model.rowLabels.size(); ++k) {
         const QVariantList& row = table[static_cast<qsizetype>(k)];
-        if (model.rowLabels[k] != row[1].toString() || static_cast<qsizetype>(model.values[k].size()) + 2 < row.size())
+        if (model.rowLabels[k] != row[1].toString() ||
+            static_cast<qsizetype>(model.values[k].size()) + 2 < row.size())
             return false;
         for (qsizetype s = 2; s < row.size(); ++s) {
             const auto& cell = model.values[k][static_cast<std::size_t>(s - 2)];
@@ -143,8 +143,7 @@ void DataAnalysis::DrawSamplingTheory() {
     const TextStyle calc = CalculationText;
     draw::rootFraction(10, 30, QStringLiteral("Standard Deviation"), fv(sample.sumOfSquares),
                        fv(shops), calc);
-    draw::text(draw::afterLast(10), 30, QStringLiteral(" = ") + fv(sample.standardDeviation),
-               calc);
+    draw::text(draw::afterLast(10), 30, QStringLiteral(" = ") + fv(sample.standardDeviation), calc);
     draw::fraction(10, 65, QStringLiteral("P"),
                    fv(values.Tolerance) + QStringLiteral(" ") + Times + QStringLiteral(" ") +
                        fv(std::sqrt(static_cast<float>(shops))),
@@ -156,8 +155,8 @@ void DataAnalysis::DrawSamplingTheory() {
                    fv(0.5f - sample.tailArea) + QStringLiteral(" ") + Times +
                    QStringLiteral(" 100 = ") + fv((0.5f - sample.tailArea) * 2 * 100),
                calc);
-    draw::text(10, 125, QStringLiteral("Probability of sample same as population. = ") +
-                            probabilityText,
+    draw::text(10, 125,
+               QStringLiteral("Probability of sample same as population. = ") + probabilityText,
                calc);
 }
 
@@ -172,7 +171,7 @@ void DataAnalysis::DrawCorrelationAnalysis() {
     Picture1->SetToolTipText(QStringLiteral("To best see 'X,Y' relationships make N = 5 "));
 
     static constexpr std::array<std::int16_t, 7> Column = {115, 175, 235, 295, 365, 430, 493};
-    static constexpr std::array<std::int32_t, 7> Colour = {Blue, Green, Cyan, Red,
+    static constexpr std::array<std::int32_t, 7> Colour = {Blue,    Green, Cyan, Red,
                                                            Magenta, Black, Black};
     const QStringList heads = {QStringLiteral("X"),
                                QStringLiteral("Y"),
@@ -260,11 +259,10 @@ void DataAnalysis::DrawCorrelationAnalysis() {
                               fv(c.sumX) + QStringLiteral(" ") + Times + QStringLiteral(" ") +
                               fv(c.sumY) + QStringLiteral(") ");
     const QString denominator =
-        QStringLiteral("((") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") +
-        fv(c.sumX2) + QStringLiteral(") - ") + fv(c.sumX) + QStringLiteral(" ") + Squared +
-        QStringLiteral(") ") + Times + QStringLiteral(" ((") + n + QStringLiteral(" ") + Times +
-        QStringLiteral(" ") + fv(c.sumY2) + QStringLiteral(") - ") + fv(c.sumY) + Squared +
-        QStringLiteral(")");
+        QStringLiteral("((") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") + fv(c.sumX2) +
+        QStringLiteral(") - ") + fv(c.sumX) + QStringLiteral(" ") + Squared + QStringLiteral(") ") +
+        Times + QStringLiteral(" ((") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+        fv(c.sumY2) + QStringLiteral(") - ") + fv(c.sumY) + Squared + QStringLiteral(")");
     draw::step([&] {
         std::int16_t width = 0;
         PrintRootFractionFixed(10, 35, 8, QStringLiteral("r"), LightBlue, -1, numerator,
@@ -339,8 +337,7 @@ void DataAnalysis::DrawMovingAverage() {
 
     vb::ChartTable table;
     for (int i = 0; i <= weeks; ++i)
-        table.append({QVariant(), QString::number(i),
-                      static_cast<double>(element(weeklyData_, i)),
+        table.append({QVariant(), QString::number(i), static_cast<double>(element(weeklyData_, i)),
                       static_cast<double>(element(ma.averages, i))});
     fillChart(QStringLiteral("Weekly data"), 100, Blue, QStringLiteral("Moving average"), 240,
               Green, table, static_cast<std::int16_t>(weeks), {Blue, Green, 0},
@@ -356,8 +353,8 @@ void DataAnalysis::DrawSeasonality() {
     const float c = trend.intercept;
 
     static constexpr std::array<std::int16_t, 8> HeadX = {26, 91, 143, 212, 331, 416, 494, 559};
-    static constexpr std::array<std::int32_t, 8> HeadColour = {LightBlue, Blue, LightRed, Magenta,
-                                                               Red,       Green, Cyan,   Brown};
+    static constexpr std::array<std::int32_t, 8> HeadColour = {LightBlue, Blue,  LightRed, Magenta,
+                                                               Red,       Green, Cyan,     Brown};
     const QStringList heads = {QStringLiteral("Year"),
                                QStringLiteral("Qtr."),
                                QStringLiteral("Data 'Y'"),
@@ -372,8 +369,7 @@ void DataAnalysis::DrawSeasonality() {
         const std::int16_t y = at(12 * i + 22);
         const float data = quarterlyData_[static_cast<std::size_t>(i)];
         if (i % 4 == 0)
-            draw::text(26, y, QStringLiteral("200") + QString::number(i / 4),
-                       plainText(LightBlue));
+            draw::text(26, y, QStringLiteral("200") + QString::number(i / 4), plainText(LightBlue));
         draw::text(97, y, QString::number(i % 4 + 1), plainText(Blue));
         draw::textRight(175, y, twoDecimals(data), plainText(LightRed));
         draw::textRight(260, y, fv(i), plainText(Magenta));
@@ -470,10 +466,9 @@ void DataAnalysis::DrawSeasonality() {
 // ---- the chart window ----
 
 void DataAnalysis::fillChart(const QString& first, std::int16_t firstX, std::int32_t firstColour,
-                             const QString& second, std::int16_t secondX,
-                             std::int32_t secondColour, const vb::ChartTable& table,
-                             std::int16_t rows, const std::vector<std::int16_t>& colours,
-                             const QString& xTitle) {
+                             const QString& second, std::int16_t secondX, std::int32_t secondColour,
+                             const vb::ChartTable& table, std::int16_t rows,
+                             const std::vector<std::int16_t>& colours, const QString& xTitle) {
     vb::Form* plotform = SharedWindow(QStringLiteral("Plotform"));
     vb::PictureBox* strip = SharedWindowPicture(QStringLiteral("Plotform"));
     if (plotform == nullptr || strip == nullptr)

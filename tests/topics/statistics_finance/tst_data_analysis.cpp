@@ -106,8 +106,8 @@ void TestDataAnalysis::setUpOfEachSubTopic_data() {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<bool>("chart");
     QTest::newRow("frequency") << 0 << "Frequency Distribution."
-                               << QStringList{"Random Values", "Calculate Median"}
-                               << QStringList{} << false;
+                               << QStringList{"Random Values", "Calculate Median"} << QStringList{}
+                               << false;
     QTest::newRow("deviation") << 1 << "Standard Deviation." << QStringList{"Random Values"}
                                << QStringList{} << false;
     QTest::newRow("pie") << 2 << "Pie Chart." << QStringList{"Random Values"} << QStringList{}
@@ -131,8 +131,8 @@ void TestDataAnalysis::setUpOfEachSubTopic_data() {
     QTest::newRow("correlation") << 10 << "Correlation Analysis."
                                  << QStringList{"New Values", "Show Scatter"} << QStringList{"5"}
                                  << false;
-    QTest::newRow("moving average") << 11 << "Moving Average." << QStringList{"New Values"}
-                                    << QStringList{"20", "5"} << true;
+    QTest::newRow("moving average")
+        << 11 << "Moving Average." << QStringList{"New Values"} << QStringList{"20", "5"} << true;
     QTest::newRow("seasonality") << 12 << "Seasonality." << QStringList{"Random Values"}
                                  << QStringList{"12"} << true;
 }
@@ -161,10 +161,9 @@ void TestDataAnalysis::setUpOfEachSubTopic() {
     const int calcs = subTopic == 6 ? 0 : CalcsBit;
     const int expectedMask = (NoChart & ~CalcsBit) | calcs | (chart ? GraphBit : 0);
     QCOMPARE(ToolbarMask[DataAnalysis::FormNumber], expectedMask);
-    QCOMPARE(toolbarShown(fixture), QStringLiteral("1 2 3") +
-                                        (calcs != 0 ? QStringLiteral(" 4") : QString()) +
-                                        (chart ? QStringLiteral(" 5") : QString()) +
-                                        QStringLiteral(" 6 7"));
+    QCOMPARE(toolbarShown(fixture),
+             QStringLiteral("1 2 3") + (calcs != 0 ? QStringLiteral(" 4") : QString()) +
+                 (chart ? QStringLiteral(" 5") : QString()) + QStringLiteral(" 6 7"));
     const Plotform* plot = fixture.chart();
     QCOMPARE(plot != nullptr && !plot->MSChart1->model().xTitle.isEmpty(), chart);
     QVERIFY(!printedTexts(*window.Picture1).isEmpty());
@@ -341,11 +340,11 @@ void TestDataAnalysis::quartileViewsAndTheCalculationsButton() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Arrange values"));
     QCOMPARE(toolbarShown(fixture), QStringLiteral("1 2 3 6 7"));
 
-    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("600"),
-                                             QStringLiteral("25")));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("600"), QStringLiteral("25")));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("25"));
-    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("1200"),
-                                             QStringLiteral("999")));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 1, QStringLiteral("1200"), QStringLiteral("999")));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("999"));
 }
 
@@ -363,8 +362,8 @@ void TestDataAnalysis::cumulativeClassesFollowTheRange() {
     for (const QString& row : {QStringLiteral("1  to 2 "), QStringLiteral("4  to 5 "),
                                QStringLiteral("6  to 8 "), QStringLiteral("8  to 10 ")})
         QVERIFY2(table.contains(row), qPrintable(table));
-    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("1500"),
-                                             QStringLiteral("999")));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("1500"), QStringLiteral("999")));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("999"));
 }
 
@@ -402,8 +401,8 @@ void TestDataAnalysis::samplingLimitsAndEqualSales() {
     click(window, 0);
     QVERIFY(shows(*window.Picture1,
                   QStringLiteral("Probability (fractional area under curve) = 100%")));
-    QVERIFY(shows(*window.Calcbox,
-                  QStringLiteral("Probability of sample same as population. = 100%")));
+    QVERIFY(
+        shows(*window.Calcbox, QStringLiteral("Probability of sample same as population. = 100%")));
     QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("nan")));
 }
 
@@ -456,13 +455,13 @@ void TestDataAnalysis::movingAverageFillsTheChartOnce() {
     click(window, 0);
     QVERIFY(!vb::Clipboard::GetPicture().isNull());
 
-    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"),
-                                             QStringLiteral("50")));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("50")));
     QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 51);
     QVERIFY(enterWithBox(window, 0, QStringLiteral("12"), atLeast(QStringLiteral("15"))));
     QVERIFY(enterWithBox(window, 1, QStringLiteral("3"), atLeast(QStringLiteral("5"))));
-    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("40"),
-                                             QStringLiteral("15")));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 1, QStringLiteral("40"), QStringLiteral("15")));
 }
 
 void TestDataAnalysis::seasonalityLimitsAndChart() {
@@ -477,8 +476,8 @@ void TestDataAnalysis::seasonalityLimitsAndChart() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("4"));
     QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 4);
     QCOMPARE(countOf(*window.Calcbox, QStringLiteral("2000")), 1);
-    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"),
-                                             QStringLiteral("16")));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"), QStringLiteral("16")));
     QCOMPARE(countOf(*window.Calcbox, QStringLiteral("2003")), 1);
 }
 

@@ -202,8 +202,7 @@ void TestDataAnalysisCalculations::classIntervals_data() {
     QTest::addColumn<float>("range");
     QTest::addColumn<QList<int>>("bounds"); // lower, upper of classes 1 to 4 and 10
     QTest::newRow("480") << 480.0f << QList<int>{1, 48, 49, 96, 97, 144, 145, 192, 433, 480};
-    QTest::newRow("25: gaps and overlaps")
-        << 25.0f << QList<int>{1, 2, 4, 5, 6, 8, 8, 10, 24, 25};
+    QTest::newRow("25: gaps and overlaps") << 25.0f << QList<int>{1, 2, 4, 5, 6, 8, 8, 10, 24, 25};
 }
 
 void TestDataAnalysisCalculations::classIntervals() {
@@ -288,10 +287,9 @@ void TestDataAnalysisCalculations::sampling_data() {
     // SD of {1, 3} is 1; P = 0.5 × √2 = 0.71, z 0.7.
     QTest::newRow("P 0.71") << std::vector<int>{1, 3} << 0.5f << 0.71f << 0.242f << 51.6f;
     // SD of {1, 3, 1, 3} is 1; P = 0.675 × 2 = 1.35 takes z 1.3.
-    QTest::newRow("P 1.35") << std::vector<int>{1, 3, 1, 3} << 0.675f << 1.35f << 0.0968f
-                            << 80.64f;
-    QTest::newRow("P beyond the table") << std::vector<int>{1, 3, 1, 3} << 1.6f << 3.2f << 0.0f
-                                        << 100.0f;
+    QTest::newRow("P 1.35") << std::vector<int>{1, 3, 1, 3} << 0.675f << 1.35f << 0.0968f << 80.64f;
+    QTest::newRow("P beyond the table")
+        << std::vector<int>{1, 3, 1, 3} << 1.6f << 3.2f << 0.0f << 100.0f;
     QTest::newRow("equal sales") << std::vector<int>{6, 6, 6, 6, 6} << 0.8f << 0.0f << 0.0f
                                  << 100.0f;
 }
@@ -319,8 +317,8 @@ void TestDataAnalysisCalculations::correlation_data() {
                             << true;
     QTest::newRow("negative keeps its sign")
         << std::vector<float>{1, 2, 3} << std::vector<float>{6, 4, 2} << -1.0f << true;
-    QTest::newRow("no spread") << std::vector<float>{2, 2, 2} << std::vector<float>{1, 2, 3}
-                               << 0.0f << false;
+    QTest::newRow("no spread") << std::vector<float>{2, 2, 2} << std::vector<float>{1, 2, 3} << 0.0f
+                               << false;
 }
 
 void TestDataAnalysisCalculations::correlation() {
