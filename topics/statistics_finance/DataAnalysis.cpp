@@ -246,6 +246,8 @@ DataAnalysis::DataAnalysis()
 
 void DataAnalysis::resetValues() {
     values = {};
+    // A tool tip belongs to the sub-topic whose drawing set it.
+    Picture1->SetToolTipText({});
     // Not uniform: 1 and 6 come half as often as 2 to 5.
     values.DiceValue = vb::CInt(static_cast<double>(vb::Rnd()) * 5 + 1);
 }

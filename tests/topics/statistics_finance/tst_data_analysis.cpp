@@ -19,6 +19,7 @@
 #include "topics/statistics_finance/DataAnalysis.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +47,19 @@ bool shows(const vb::PictureBox& picture, const QString& text) {
 
 int countOf(const vb::PictureBox& picture, const QString& text) {
     return static_cast<int>(printedTexts(picture).count(text));
+}
+
+// The whole numbers a picture printed on their own, in ascending order.
+QList<int> wholeNumbers(const vb::PictureBox& picture) {
+    QList<int> numbers;
+    for (const QString& text : printedTexts(picture)) {
+        bool isNumber = false;
+        const int n = text.toInt(&isNumber);
+        if (isNumber)
+            numbers.append(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 void click(DataAnalysis& window, int trigger) {
@@ -222,6 +236,9 @@ void TestDataAnalysis::frequenciesStepThroughTheMeasures() {
     QVERIFY(shows(*window.Calcbox, QStringLiteral("Value  Frequency.")));
     click(window, 1);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Calculate Median"));
+    QVERIFY(!window.Picture1->ToolTipText().isEmpty());
+    QVERIFY(fixture.open(2).Picture1->ToolTipText().isEmpty());
+    fixture.open(0);
     // New data keep the measure shown.
     click(window, 1);
     click(window, 0);
@@ -323,8 +340,16 @@ void TestDataAnalysis::quartileViewsAndTheCalculationsButton() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Arrange values"));
     QVERIFY(printedTexts(*window.Calcbox).isEmpty());
     QCOMPARE(toolbarShown(fixture), QStringLiteral("1 2 3 6 7"));
+    const QList<int> listed = wholeNumbers(*window.Picture1); // as made, then arranged
+    QCOMPARE(listed.size(), 96);
     click(window, 0);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Random values"));
+    // The diagram arranges the same 48 values.
+    QList<int> diagramTwice = wholeNumbers(*window.Picture1);
+    QCOMPARE(diagramTwice.size(), 48);
+    diagramTwice.append(diagramTwice);
+    std::sort(diagramTwice.begin(), diagramTwice.end());
+    QCOMPARE(diagramTwice, listed);
     QCOMPARE(toolbarShown(fixture), QStringLiteral("1 2 3 4 6 7"));
     const QStringList ranges = printedTexts(*window.Calcbox);
     QCOMPARE(ranges.size(), 4);
@@ -499,7 +524,16 @@ void TestDataAnalysis::screenshots() {
         const QString name = QStringLiteral("data_analysis_%1").arg(k);
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
-        if (k == 4) {
+        if (k == 0) {
+            click(window, 1);
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_median_calcs")));
+            click(window, 1);
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_mode_calcs")));
+        } else if (k == 8) {
+            click(window, 1);
+            QVERIFY(saveScreenshot(window, name + QStringLiteral("_rounded")));
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_rounded_calcs")));
+        } else if (k == 4) {
             for (int t = 0; t < 5; ++t)
                 click(window, 0);
             QVERIFY(saveScreenshot(window, name + QStringLiteral("_tries")));
