@@ -1,11 +1,14 @@
 // The data analysis window's statistics.
 #include "topics/statistics_finance/data_analysis_calculations.h"
 
+#include "common/format/number_format.h"
 #include "platform/values/random.h"
+#include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 std::vector<int> dataAnalysisRandomDigits(int count) {
     std::vector<int> digits;
@@ -63,4 +66,235 @@ DataAnalysisDeviation dataAnalysisDeviation(const std::vector<float>& values) {
     out.variance = out.sumOfSquares / n;
     out.standardDeviation = std::sqrt(out.variance);
     return out;
+}
+
+DataAnalysisPie dataAnalysisPie(const std::vector<int>& values) {
+    DataAnalysisPie pie;
+    for (const int value : values)
+        pie.total += value;
+    if (pie.total <= 0)
+        return pie;
+    pie.sliceFactor = static_cast<float>(360.0 / pie.total);
+    int running = 1;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        DataAnalysisPieSlice slice;
+        slice.value = values[i];
+        slice.angle = static_cast<float>(values[i]) * pie.sliceFactor;
+        slice.labelDegrees = static_cast<int>(vb::Int(slice.angle));
+        slice.endDegrees = vb::CInt(static_cast<double>(static_cast<float>(running) + slice.angle));
+        const bool last = i + 1 == values.size();
+        if (slice.endDegrees > 360 || (last && slice.endDegrees < 360))
+            slice.endDegrees = 360;
+        slice.startDegrees = i == 0 ? 0.001f : static_cast<float>(running);
+        running = slice.endDegrees;
+        pie.slices.push_back(slice);
+    }
+    return pie;
+}
+
+DataAnalysisFraction dataAnalysisReduced(int numerator, int denominator) {
+    const int divisor = std::gcd(numerator, denominator);
+    if (divisor == 0)
+        return {numerator, denominator};
+    return {numerator / divisor, denominator / divisor};
+}
+
+long long dataAnalysisDiceOutcomes(int dice) {
+    long long outcomes = 1;
+    for (int k = 0; k < dice; ++k)
+        outcomes *= 6;
+    return outcomes;
+}
+
+float dataAnalysisSuccessRatio(int successes, int throws, int dice) {
+    if (throws == 0)
+        return 0;
+    const float ratio = static_cast<float>(successes) / static_cast<float>(throws);
+    return dice >= 5 ? vb::Round(ratio, 4) : ratio;
+}
+
+int dataAnalysisRangeValue(float rangeMin, float rangeMax, float random) {
+    return vb::CInt(static_cast<double>(vb::Int((rangeMax - rangeMin) * random) + rangeMin));
+}
+
+std::vector<int> dataAnalysisDescending(std::vector<int> values) {
+    std::sort(values.begin(), values.end(), std::greater<>());
+    return values;
+}
+
+std::vector<DataAnalysisClass> dataAnalysisClasses(float range, const std::vector<int>& values) {
+    static constexpr std::array<float, 10> Weights = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f,
+                                                      0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+    std::vector<DataAnalysisClass> classes(10);
+    const float width = range / 10;
+    float bound = width;
+    for (DataAnalysisClass& c : classes) {
+        c.upper = vb::CInt(static_cast<double>(bound));
+        c.lower = vb::CInt(static_cast<double>(bound - (width - 1)));
+        bound += width;
+    }
+    for (const int value : values)
+        for (DataAnalysisClass& c : classes)
+            if (c.lower <= value && value <= c.upper)
+                ++c.count;
+    int weightedTotal = 0;
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        classes[k].frequency =
+            vb::CInt(static_cast<double>(static_cast<float>(classes[k].count) * Weights[k]));
+        weightedTotal += classes[k].frequency;
+    }
+    const float factor = weightedTotal == 0 ? 0 : 1000.0f / static_cast<float>(weightedTotal);
+    int running = 0;
+    for (DataAnalysisClass& c : classes) {
+        c.frequency = vb::CInt(static_cast<double>(static_cast<float>(c.frequency) * factor));
+        running += c.frequency;
+        c.cumulative = running;
+    }
+    return classes;
+}
+
+DataAnalysisBoxPlot dataAnalysisBoxPlot(const std::vector<int>& ascending) {
+    DataAnalysisBoxPlot plot;
+    plot.x.fill(230);
+    if (ascending.empty())
+        return plot;
+    const std::size_t n = ascending.size();
+    // The 1st, 250th, 500th, 750th and 1000th of 1000, in proportion for another count.
+    const std::array<std::size_t, 5> places = {1, n / 4, n / 2, 3 * n / 4, n};
+    int sum = 0;
+    for (std::size_t k = 0; k < 5; ++k) {
+        plot.values[k] = ascending[std::max<std::size_t>(places[k], 1) - 1];
+        sum += plot.values[k];
+    }
+    if (sum == 0)
+        return plot;
+    const float scale = 1100.0f / static_cast<float>(sum);
+    std::array<int, 5> scaled = {};
+    for (std::size_t k = 0; k < 5; ++k)
+        scaled[k] = vb::CInt(static_cast<double>(static_cast<float>(plot.values[k]) * scale));
+    for (std::size_t k = 0; k < 5; ++k)
+        plot.x[k] = 230 + scaled[k] - scaled[2];
+    return plot;
+}
+
+float dataAnalysisActualValue(float lower, float upper, float random) {
+    return lower + (upper - lower) * random;
+}
+
+int dataAnalysisRoundedDownValue(float lower, float upper, float random) {
+    return static_cast<int>(vb::Int(lower + (upper + 1 - lower) * random));
+}
+
+const std::array<float, 31>& dataAnalysisTailAreas() {
+    static const std::array<float, 31> areas = {
+        0.5f,    0.4602f, 0.4207f, 0.3821f, 0.3446f, 0.3085f, 0.2743f, 0.242f,
+        0.2119f, 0.1841f, 0.1587f, 0.1357f, 0.1151f, 0.0968f, 0.0808f, 0.0668f,
+        0.0548f, 0.0446f, 0.0359f, 0.0287f, 0.0228f, 0.0179f, 0.0139f, 0.0107f,
+        0.0082f, 0.0062f, 0.0047f, 0.0035f, 0.0026f, 0.0019f, 0.00135f};
+    return areas;
+}
+
+DataAnalysisSample dataAnalysisSample(const std::vector<int>& sales, float tolerance) {
+    DataAnalysisSample sample;
+    sample.probability = 100;
+    if (sales.empty())
+        return sample;
+    const auto n = static_cast<float>(sales.size());
+    float total = 0;
+    for (const int s : sales)
+        total += static_cast<float>(s);
+    sample.mean = total / n;
+    for (const int s : sales) {
+        const float d = static_cast<float>(s) - sample.mean;
+        sample.sumOfSquares += d * d;
+    }
+    sample.standardDeviation = std::sqrt(sample.sumOfSquares / n);
+    sample.spread = sample.standardDeviation > 0;
+    if (!sample.spread)
+        return sample;
+    // P is taken as two decimals show it (three below 0.1), then cut to one for the table.
+    const float exactP = tolerance * std::sqrt(n) / sample.standardDeviation;
+    sample.p = static_cast<float>(vb::Val(FormatValue(exactP, 0)));
+    const float tenths = 10 * sample.p;
+    if (tenths < 31) {
+        sample.tailArea = dataAnalysisTailAreas()[static_cast<std::size_t>(std::max(0.0f, tenths))];
+        sample.probability = (1 - 2 * sample.tailArea) * 100;
+    }
+    return sample;
+}
+
+DataAnalysisCorrelation dataAnalysisCorrelation(const std::vector<float>& x,
+                                                const std::vector<float>& y) {
+    DataAnalysisCorrelation c;
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double xi = x[i];
+        const double yi = y[i];
+        c.sumX += x[i];
+        c.sumY += y[i];
+        c.sumX2 += static_cast<float>(xi * xi);
+        c.sumY2 += static_cast<float>(yi * yi);
+        c.sumXY += static_cast<float>(xi * yi);
+        c.sumXPlusY += x[i] + y[i];
+        c.sumXPlusY2 += static_cast<float>((xi + yi) * (xi + yi));
+    }
+    const double count = static_cast<double>(n);
+    const double spreadX = count * c.sumX2 - static_cast<double>(c.sumX) * c.sumX;
+    const double spreadY = count * c.sumY2 - static_cast<double>(c.sumY) * c.sumY;
+    const double product = spreadX * spreadY;
+    c.defined = n > 1 && spreadX > 0 && spreadY > 0;
+    if (c.defined) {
+        const double r =
+            (count * c.sumXY - static_cast<double>(c.sumX) * c.sumY) / std::sqrt(product);
+        c.r = static_cast<float>(std::clamp(r, -1.0, 1.0));
+    }
+    return c;
+}
+
+DataAnalysisMovingAverage dataAnalysisMovingAverage(const std::vector<float>& data, int points) {
+    DataAnalysisMovingAverage out;
+    out.windowSums.assign(data.size(), 0);
+    out.averages.assign(data.size(), 0);
+    const int weeks = static_cast<int>(data.size()) - 1;
+    if (points < 1)
+        return out;
+    for (int i = points; i <= weeks; ++i) {
+        float sum = 0;
+        for (int k = i - points + 1; k <= i; ++k)
+            sum += data[static_cast<std::size_t>(k)];
+        out.windowSums[static_cast<std::size_t>(i)] = sum;
+        out.averages[static_cast<std::size_t>(i - points / 2)] = sum / static_cast<float>(points);
+    }
+    return out;
+}
+
+DataAnalysisTrend dataAnalysisTrend(const std::vector<float>& data) {
+    DataAnalysisTrend t;
+    const std::size_t q = data.size();
+    if (q == 0)
+        return t;
+    for (std::size_t i = 0; i < q; ++i) {
+        const auto x = static_cast<float>(i);
+        t.sumY += data[i];
+        t.sumX += x;
+        t.sumXY += x * data[i];
+        t.sumX2 += x * x;
+    }
+    const auto n = static_cast<float>(q);
+    const float spread = n * t.sumX2 - t.sumX * t.sumX;
+    if (spread != 0)
+        t.slope = vb::Round((n * t.sumXY - t.sumX * t.sumY) / spread, 2);
+    t.intercept = vb::Round((t.sumY - t.slope * t.sumX) / n, 2);
+    std::array<float, 4> totals = {};
+    std::array<int, 4> counts = {};
+    for (std::size_t i = 0; i < q; ++i) {
+        const float trend = t.slope * static_cast<float>(i) + t.intercept;
+        t.trend.push_back(trend);
+        t.deviations.push_back(data[i] - trend);
+        totals[i % 4] += data[i] - trend;
+        ++counts[i % 4];
+    }
+    for (std::size_t k = 0; k < 4; ++k)
+        t.correction[k] = counts[k] == 0 ? 0 : totals[k] / static_cast<float>(counts[k]);
+    return t;
 }

@@ -38,3 +38,126 @@ struct DataAnalysisDeviation {
     float standardDeviation = 0;
 };
 DataAnalysisDeviation dataAnalysisDeviation(const std::vector<float>& values);
+
+// ---- pie chart ----
+
+// One slice of the pie: where it starts and ends on the circle (whole degrees, the tenth
+// slice closing the circle at 360) and the angle its labels show (the whole part of its
+// share, so the labels need not add up to 360).
+struct DataAnalysisPieSlice {
+    int value = 0;
+    float angle = 0; // value × slice factor, in degrees
+    int labelDegrees = 0;
+    float startDegrees = 0;
+    int endDegrees = 0;
+};
+struct DataAnalysisPie {
+    int total = 0;
+    float sliceFactor = 0; // 360 / total, degrees per unit of value
+    std::vector<DataAnalysisPieSlice> slices;
+};
+// The slices of a pie of whole values of 1 and more, laid from 1 degree (the first slice from
+// 0.001): each ends at its running angle rounded halves to even, never beyond 360.
+DataAnalysisPie dataAnalysisPie(const std::vector<int>& values);
+
+// ---- probability ----
+
+// A fraction numerator / denominator in its lowest terms (0 over d gives 0 over 1).
+struct DataAnalysisFraction {
+    int numerator = 0;
+    int denominator = 1;
+};
+DataAnalysisFraction dataAnalysisReduced(int numerator, int denominator);
+
+// The chance that every one of `dice` dice shows one chosen number: 1 over 6 to the power.
+long long dataAnalysisDiceOutcomes(int dice);
+// Successes over throws as the picture prints it: 0 without throws; rounded to four decimals
+// for five or six dice, whose ratios are small.
+float dataAnalysisSuccessRatio(int successes, int throws, int dice);
+
+// ---- quartiles ----
+
+// A value from a range as the quartile drawing makes it: Int((max − min) × r) + min, rounded
+// halves to even.
+int dataAnalysisRangeValue(float rangeMin, float rangeMax, float random);
+// The values in descending order.
+std::vector<int> dataAnalysisDescending(std::vector<int> values);
+
+// ---- cumulative frequency and box plot ----
+
+struct DataAnalysisClass {
+    int lower = 0;
+    int upper = 0;
+    int count = 0;      // values that fall in the class
+    int frequency = 0;  // weighted into a bell shape and rescaled to about 1000
+    int cumulative = 0; // running total of the frequencies
+};
+// Ten classes of width range / 10 (from 1 at the low end), their counts of `values`, the
+// counts weighted 0.1 ... 0.5 ... 0.1 and rescaled so they add up to about 1000, and the
+// running totals.
+std::vector<DataAnalysisClass> dataAnalysisClasses(float range, const std::vector<int>& values);
+// The five positions of a box plot of ascending values (the 1st, 250th, 500th, 750th and
+// 1000th of 1000): each scaled so the five add up to about 1100 units, placed with the median
+// at x 230. Without values, or with a sum of 0, every mark stands at 230.
+struct DataAnalysisBoxPlot {
+    std::array<int, 5> values = {};
+    std::array<int, 5> x = {};
+};
+DataAnalysisBoxPlot dataAnalysisBoxPlot(const std::vector<int>& ascending);
+
+// ---- continuous even distribution ----
+
+// (upper − lower) × r + lower: from lower up to but not including upper.
+float dataAnalysisActualValue(float lower, float upper, float random);
+// Int(lower + (upper + 1 − lower) × r): every whole number from lower to upper alike.
+int dataAnalysisRoundedDownValue(float lower, float upper, float random);
+
+// ---- sampling theory ----
+
+// The upper-tail areas of the standard normal distribution for z = 0.0 to 3.0 in tenths.
+const std::array<float, 31>& dataAnalysisTailAreas();
+struct DataAnalysisSample {
+    float mean = 0;
+    float sumOfSquares = 0;
+    float standardDeviation = 0; // over the number of shops
+    bool spread = false;         // the sales differ, so P can be found
+    float p = 0;                 // tolerance × √N / SD, as two decimals show it
+    float tailArea = 0;          // the table's entry for P cut to one decimal; 0 beyond 3.0
+    float probability = 0;       // per cent: (1 − 2 × tail area) × 100
+};
+// A sample of sales with the tolerance tested about its mean. Equal sales (no spread), or a P
+// of 3.1 or more, lie beyond the table: the sample is taken as the population, 100%.
+DataAnalysisSample dataAnalysisSample(const std::vector<int>& sales, float tolerance);
+
+// ---- correlation ----
+
+struct DataAnalysisCorrelation {
+    float sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXPlusY = 0, sumXPlusY2 = 0;
+    float r = 0;          // the product-moment coefficient, with its sign
+    bool defined = false; // false when either variable does not vary
+};
+DataAnalysisCorrelation dataAnalysisCorrelation(const std::vector<float>& x,
+                                                const std::vector<float>& y);
+
+// ---- moving average ----
+
+struct DataAnalysisMovingAverage {
+    std::vector<float> windowSums; // element i (points to weeks): the points weeks ending at i
+    std::vector<float> averages;   // element i: the average placed at week i, 0 where none
+};
+// `data` holds weeks 0 to W; each window of `points` weeks ending at week i (points to W) is
+// summed, and its average is placed at week i − points div 2, the middle of its range.
+DataAnalysisMovingAverage dataAnalysisMovingAverage(const std::vector<float>& data, int points);
+
+// ---- seasonality ----
+
+struct DataAnalysisTrend {
+    float sumY = 0, sumX = 0, sumXY = 0, sumX2 = 0;
+    float slope = 0;     // m, rounded to 2 decimals
+    float intercept = 0; // c, from the rounded m, rounded to 2 decimals
+    std::vector<float> trend;
+    std::vector<float> deviations;
+    std::array<float, 4> correction = {}; // the average deviation of each quarter of the year
+};
+// The least-squares trend t = m·x + c of quarterly data against the quarter index x = 0, 1, ...
+DataAnalysisTrend dataAnalysisTrend(const std::vector<float>& data);

@@ -1,5 +1,7 @@
 // The data analysis statistics: the frequency table's sums, mean, mode (the largest of equal
-// highest), the two medians, and the standard deviation worked with rounded figures.
+// highest), the two medians, the standard deviation worked with rounded figures, and the sums
+// of the other sub-topics: pie slices, reduced fractions, dice, class intervals and box plot,
+// even distribution, sampling, correlation, moving average and seasonal trend.
 #include "platform/values/random.h"
 #include "topics/statistics_finance/data_analysis_calculations.h"
 
@@ -7,6 +9,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(std::vector<float>)
 
 class TestDataAnalysisCalculations : public QObject {
     Q_OBJECT
@@ -19,6 +22,24 @@ private Q_SLOTS:
     void randomDigitsRoundHalvesToEven();
     void equalValuesHaveNoDeviation();
     void deviationUsesTheRoundedMean();
+    void pieClosesAt360();
+    void reducedFraction_data();
+    void reducedFraction();
+    void diceRatio_data();
+    void diceRatio();
+    void classIntervals_data();
+    void classIntervals();
+    void classFrequenciesAddToAbout1000();
+    void boxPlotPlacesTheMedianAt230();
+    void evenDistribution_data();
+    void evenDistribution();
+    void sampling_data();
+    void sampling();
+    void correlation_data();
+    void correlation();
+    void movingAverage_data();
+    void movingAverage();
+    void seasonalTrend();
 };
 
 void TestDataAnalysisCalculations::frequencyTable_data() {
@@ -116,6 +137,245 @@ void TestDataAnalysisCalculations::deviationUsesTheRoundedMean() {
     QVERIFY(qAbs(d.sumOfSquares - sum) < 1e-3f);
     QVERIFY(qAbs(d.variance - sum / 12) < 1e-3f);
     QVERIFY(qAbs(d.standardDeviation - std::sqrt(sum / 12)) < 1e-3f);
+}
+
+void TestDataAnalysisCalculations::pieClosesAt360() {
+    // 1 + 1 + ... + 1 + 351: the slices of 1 carry the first slice's extra degree forward.
+    std::vector<int> values(9, 1);
+    values.push_back(351);
+    const DataAnalysisPie pie = dataAnalysisPie(values);
+    QCOMPARE(pie.total, 360);
+    QCOMPARE(pie.sliceFactor, 1.0f);
+    QCOMPARE(pie.slices.front().startDegrees, 0.001f);
+    QCOMPARE(pie.slices.front().endDegrees, 2);
+    QCOMPARE(pie.slices[1].startDegrees, 2.0f);
+    QCOMPARE(pie.slices.back().endDegrees, 360); // 10 + 351 would pass 360
+    QCOMPARE(pie.slices.back().labelDegrees, 351);
+    // Shares that round down still close the circle with the tenth slice.
+    const DataAnalysisPie thirds = dataAnalysisPie({1, 1, 1, 1, 1, 1, 1, 1, 1, 3});
+    QCOMPARE(thirds.slices.back().endDegrees, 360);
+    QCOMPARE(thirds.slices.front().labelDegrees, 30);
+    QVERIFY(dataAnalysisPie({}).slices.empty());
+}
+
+void TestDataAnalysisCalculations::reducedFraction_data() {
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("reducedNumerator");
+    QTest::addColumn<int>("reducedDenominator");
+    QTest::newRow("2/8") << 2 << 8 << 1 << 4;
+    QTest::newRow("6/8") << 6 << 8 << 3 << 4;
+    QTest::newRow("3/8 stays") << 3 << 8 << 3 << 8;
+    QTest::newRow("8/8") << 8 << 8 << 1 << 1;
+    QTest::newRow("no hits") << 0 << 8 << 0 << 1;
+}
+
+void TestDataAnalysisCalculations::reducedFraction() {
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    const DataAnalysisFraction f = dataAnalysisReduced(numerator, denominator);
+    QTEST(f.numerator, "reducedNumerator");
+    QTEST(f.denominator, "reducedDenominator");
+}
+
+void TestDataAnalysisCalculations::diceRatio_data() {
+    QTest::addColumn<int>("successes");
+    QTest::addColumn<int>("throws");
+    QTest::addColumn<int>("dice");
+    QTest::addColumn<float>("ratio");
+    QTest::newRow("no throws") << 0 << 0 << 2 << 0.0f;
+    QTest::newRow("four dice in full") << 1 << 3 << 4 << 1.0f / 3.0f;
+    QTest::newRow("five dice to four places") << 1 << 3 << 5 << 0.3333f;
+    QTest::newRow("six dice to four places") << 2 << 3 << 6 << 0.6667f;
+}
+
+void TestDataAnalysisCalculations::diceRatio() {
+    QFETCH(int, successes);
+    QFETCH(int, throws);
+    QFETCH(int, dice);
+    QTEST(dataAnalysisSuccessRatio(successes, throws, dice), "ratio");
+    QCOMPARE(dataAnalysisDiceOutcomes(6), 46656LL);
+    QCOMPARE(dataAnalysisDiceOutcomes(2), 36LL);
+}
+
+void TestDataAnalysisCalculations::classIntervals_data() {
+    QTest::addColumn<float>("range");
+    QTest::addColumn<QList<int>>("bounds"); // lower, upper of classes 1 to 4 and 10
+    QTest::newRow("480") << 480.0f << QList<int>{1, 48, 49, 96, 97, 144, 145, 192, 433, 480};
+    QTest::newRow("25: gaps and overlaps") << 25.0f << QList<int>{1, 2, 4, 5, 6, 8, 8, 10, 24, 25};
+}
+
+void TestDataAnalysisCalculations::classIntervals() {
+    QFETCH(float, range);
+    QFETCH(QList<int>, bounds);
+    const std::vector<DataAnalysisClass> classes = dataAnalysisClasses(range, {});
+    QCOMPARE(classes.size(), std::size_t(10));
+    QList<int> got;
+    for (const std::size_t k : {0, 1, 2, 3, 9})
+        got << classes[k].lower << classes[k].upper;
+    QCOMPARE(got, bounds);
+    QCOMPARE(classes.back().cumulative, 0); // nothing counted: no division by zero
+}
+
+void TestDataAnalysisCalculations::classFrequenciesAddToAbout1000() {
+    // Range 25: 3, 13 and 23 fall in no class, 8 and 18 in two each.
+    const std::vector<DataAnalysisClass> classes =
+        dataAnalysisClasses(25, {3, 8, 8, 13, 18, 23, 1, 25});
+    QCOMPARE(classes[2].count, 2); // 6 to 8
+    QCOMPARE(classes[3].count, 2); // 8 to 10
+    QCOMPARE(classes[6].count, 1); // 16 to 18
+    QCOMPARE(classes[7].count, 1); // 18 to 20
+    QCOMPARE(classes[0].count, 1);
+    QCOMPARE(classes[9].count, 1);
+    std::vector<int> uniform;
+    for (int v = 0; v <= 480; ++v)
+        uniform.push_back(v);
+    const std::vector<DataAnalysisClass> weighted = dataAnalysisClasses(480, uniform);
+    QVERIFY(qAbs(weighted.back().cumulative - 1000) <= 5);
+    // Equal counts weighted into a symmetric bell, the middle classes about five times the ends.
+    for (std::size_t k = 0; k < 5; ++k)
+        QCOMPARE(weighted[k].frequency, weighted[9 - k].frequency);
+    QVERIFY(qAbs(weighted[4].frequency - 5 * weighted[0].frequency) <= 10);
+    int running = 0;
+    for (const DataAnalysisClass& c : weighted) {
+        running += c.frequency;
+        QCOMPARE(c.cumulative, running);
+    }
+}
+
+void TestDataAnalysisCalculations::boxPlotPlacesTheMedianAt230() {
+    std::vector<int> values;
+    for (int k = 1; k <= 1000; ++k)
+        values.push_back(k / 4); // 0 to 250, ascending
+    const DataAnalysisBoxPlot box = dataAnalysisBoxPlot(values);
+    QCOMPARE(box.values, (std::array<int, 5>{0, 62, 125, 187, 250}));
+    QCOMPARE(box.x[2], 230);
+    QVERIFY(box.x[0] < box.x[1] && box.x[1] < box.x[2] && box.x[3] < box.x[4]);
+    // 1100 units over the sum 624: 125 sits 220 from 0.
+    QCOMPARE(box.x[2] - box.x[0], 220);
+    const DataAnalysisBoxPlot zero = dataAnalysisBoxPlot(std::vector<int>(1000, 0));
+    QCOMPARE(zero.x, (std::array<int, 5>{230, 230, 230, 230, 230}));
+}
+
+void TestDataAnalysisCalculations::evenDistribution_data() {
+    QTest::addColumn<float>("lower");
+    QTest::addColumn<float>("upper");
+    QTest::addColumn<float>("random");
+    QTest::addColumn<float>("actual");
+    QTest::addColumn<int>("roundedDown");
+    QTest::newRow("0 gives the lower value") << -25.0f << 50.0f << 0.0f << -25.0f << -25;
+    QTest::newRow("just below 1") << -25.0f << 50.0f << 0.9999f << 49.9925f << 50;
+    QTest::newRow("0.37") << -25.0f << 50.0f << 0.37f << 2.75f << 3;
+    QTest::newRow("lower above upper") << 50.0f << -25.0f << 0.9999f << -24.9925f << -24;
+}
+
+void TestDataAnalysisCalculations::evenDistribution() {
+    QFETCH(float, lower);
+    QFETCH(float, upper);
+    QFETCH(float, random);
+    QFETCH(float, actual);
+    QVERIFY(qAbs(dataAnalysisActualValue(lower, upper, random) - actual) < 1e-3f);
+    QTEST(dataAnalysisRoundedDownValue(lower, upper, random), "roundedDown");
+}
+
+void TestDataAnalysisCalculations::sampling_data() {
+    QTest::addColumn<std::vector<int>>("sales");
+    QTest::addColumn<float>("tolerance");
+    QTest::addColumn<float>("p");
+    QTest::addColumn<float>("tailArea");
+    QTest::addColumn<float>("probability");
+    // SD of {1, 3} is 1; P = 0.5 × √2 = 0.71, z 0.7.
+    QTest::newRow("P 0.71") << std::vector<int>{1, 3} << 0.5f << 0.71f << 0.242f << 51.6f;
+    // SD of {1, 3, 1, 3} is 1; P = 0.675 × 2 = 1.35 takes z 1.3.
+    QTest::newRow("P 1.35") << std::vector<int>{1, 3, 1, 3} << 0.675f << 1.35f << 0.0968f << 80.64f;
+    QTest::newRow("P beyond the table")
+        << std::vector<int>{1, 3, 1, 3} << 1.6f << 3.2f << 0.0f << 100.0f;
+    QTest::newRow("equal sales") << std::vector<int>{6, 6, 6, 6, 6} << 0.8f << 0.0f << 0.0f
+                                 << 100.0f;
+}
+
+void TestDataAnalysisCalculations::sampling() {
+    QFETCH(std::vector<int>, sales);
+    QFETCH(float, tolerance);
+    QFETCH(float, p);
+    QFETCH(float, tailArea);
+    QFETCH(float, probability);
+    const DataAnalysisSample s = dataAnalysisSample(sales, tolerance);
+    QVERIFY2(qAbs(s.p - p) < 1e-4f, qPrintable(QString::number(s.p)));
+    QCOMPARE(s.tailArea, tailArea);
+    QVERIFY2(qAbs(s.probability - probability) < 1e-3f, qPrintable(QString::number(s.probability)));
+    QCOMPARE(dataAnalysisTailAreas()[0], 0.5f);
+    QCOMPARE(dataAnalysisTailAreas()[30], 0.00135f);
+}
+
+void TestDataAnalysisCalculations::correlation_data() {
+    QTest::addColumn<std::vector<float>>("x");
+    QTest::addColumn<std::vector<float>>("y");
+    QTest::addColumn<float>("r");
+    QTest::addColumn<bool>("defined");
+    QTest::newRow("linear") << std::vector<float>{1, 2, 3} << std::vector<float>{2, 4, 6} << 1.0f
+                            << true;
+    QTest::newRow("negative keeps its sign")
+        << std::vector<float>{1, 2, 3} << std::vector<float>{6, 4, 2} << -1.0f << true;
+    QTest::newRow("no spread") << std::vector<float>{2, 2, 2} << std::vector<float>{1, 2, 3} << 0.0f
+                               << false;
+}
+
+void TestDataAnalysisCalculations::correlation() {
+    QFETCH(std::vector<float>, x);
+    QFETCH(std::vector<float>, y);
+    QFETCH(float, r);
+    const DataAnalysisCorrelation c = dataAnalysisCorrelation(x, y);
+    QVERIFY(qAbs(c.r - r) < 1e-5f);
+    QTEST(c.defined, "defined");
+    // The check identities of the sums.
+    QVERIFY(qAbs(c.sumX + c.sumY - c.sumXPlusY) < 1e-3f);
+    QVERIFY(qAbs(c.sumX2 + c.sumY2 + 2 * c.sumXY - c.sumXPlusY2) < 1e-2f);
+}
+
+void TestDataAnalysisCalculations::movingAverage_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("firstAverageWeek");
+    QTest::newRow("odd N: week i - 2") << 5 << 3;
+    QTest::newRow("even N: week i - 3") << 6 << 3;
+}
+
+void TestDataAnalysisCalculations::movingAverage() {
+    QFETCH(int, points);
+    QFETCH(int, firstAverageWeek);
+    std::vector<float> data;
+    for (int i = 0; i <= 20; ++i)
+        data.push_back(static_cast<float>(i)); // week i holds i
+    const DataAnalysisMovingAverage ma = dataAnalysisMovingAverage(data, points);
+    QCOMPARE(ma.windowSums[static_cast<std::size_t>(points - 1)], 0.0f);
+    // Weeks 1 to N add up to N(N + 1) / 2.
+    QCOMPARE(ma.windowSums[static_cast<std::size_t>(points)], points * (points + 1) / 2.0f);
+    QCOMPARE(ma.windowSums[20], static_cast<float>(points * (41 - points)) / 2);
+    QCOMPARE(ma.averages[static_cast<std::size_t>(firstAverageWeek - 1)], 0.0f);
+    QCOMPARE(ma.averages[static_cast<std::size_t>(firstAverageWeek)], (points + 1) / 2.0f);
+    QCOMPARE(ma.averages.size(), data.size());
+}
+
+void TestDataAnalysisCalculations::seasonalTrend() {
+    // Quarter i holds 2i + 1 plus a seasonal swing that cancels over each year.
+    const std::array<float, 4> swing = {-1, 1, -2, 2};
+    std::vector<float> data;
+    for (int i = 0; i < 12; ++i)
+        data.push_back(2.0f * static_cast<float>(i) + 1 + swing[static_cast<std::size_t>(i % 4)]);
+    const DataAnalysisTrend t = dataAnalysisTrend(data);
+    QCOMPARE(t.sumX, 66.0f);
+    QCOMPARE(t.sumX2, 506.0f);
+    QVERIFY(qAbs(t.slope - 2.06f) < 1e-4f); // the swing rises within the year
+    float total = 0;
+    for (const float d : t.deviations)
+        total += d;
+    QVERIFY(qAbs(total) <= 12 * 0.005f + 1e-4f);
+    QCOMPARE(t.trend[0], t.intercept);
+    QVERIFY(t.correction[3] > 0 && t.correction[2] < 0);
+    // Four quarters: each factor is that quarter's single deviation.
+    const DataAnalysisTrend year = dataAnalysisTrend({1, 2, 3, 4});
+    for (std::size_t k = 0; k < 4; ++k)
+        QCOMPARE(year.correction[k], year.deviations[k]);
 }
 
 QTEST_APPLESS_MAIN(TestDataAnalysisCalculations)

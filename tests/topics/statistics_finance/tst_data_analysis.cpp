@@ -1,0 +1,558 @@
+// The data analysis window opened through the contents and worked through its action buttons
+// and the value-entry dialog: each sub-topic's buttons, fields and toolbar, data that stays the
+// same on every redraw until the user asks for new data, the probability games, the quartile
+// views with the calculations button, the entry limits, the two charts, and screenshots.
+#include "common/framework/activation.h"
+#include "common/shared_state.h"
+#include "platform/forms/form_registry.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/clipboard.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/random.h"
+#include "shell/plotform.h"
+#include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
+#include "tests/support/pending_events.h"
+#include "tests/support/topic_fixture.h"
+#include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "topics/statistics_finance/DataAnalysis.h"
+
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+constexpr int FirstPosition = 544; // sub-topic 0; the others follow in order
+constexpr int NoChart = PrintBit | CopyBit | NotesBit | CalcsBit;
+
+class Fixture : public korvane::test::TopicFixture<DataAnalysis> {
+public:
+    Fixture() {
+        electrical::test::registerSharedWindows(registry);
+        vb::seedRandomForTests(78);
+    }
+    ~Fixture() { vb::resetRandomForTests(); }
+    DataAnalysis& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
+    Plotform* chart() { return qobject_cast<Plotform*>(registry.loaded(Plotform::formName())); }
+};
+
+QString everything(const DataAnalysis& window) {
+    return printedLine(*window.Picture1) + QStringLiteral(" | ") + printedLine(*window.Calcbox);
+}
+
+bool shows(const vb::PictureBox& picture, const QString& text) {
+    return printedTexts(picture).contains(text);
+}
+
+int countOf(const vb::PictureBox& picture, const QString& text) {
+    return static_cast<int>(printedTexts(picture).count(text));
+}
+
+// The whole numbers a picture printed on their own, in ascending order.
+QList<int> wholeNumbers(const vb::PictureBox& picture) {
+    QList<int> numbers;
+    for (const QString& text : printedTexts(picture)) {
+        bool isNumber = false;
+        const int n = text.toInt(&isNumber);
+        if (isNumber)
+            numbers.append(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+void click(DataAnalysis& window, int trigger) {
+    korvane::test::clickButton(window.Trigger[trigger]);
+}
+
+// The shown toolbar buttons, as "1 2 3 4 6 7".
+QString toolbarShown(Fixture& fixture) {
+    return electrical::test::shownButtons(*fixture.toolbar);
+}
+
+bool enterWithBox(DataAnalysis& window, int index, const QString& entry, const QString& message) {
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
+
+QString restricted(const QString& value) {
+    return QStringLiteral("Your input value is out of range and has been restricted to ") + value;
+}
+
+QString atLeast(const QString& value) {
+    return QStringLiteral("Your input value is out of range and must be greater than ") + value;
+}
+
+} // namespace
+
+class TestDataAnalysis : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void setUpOfEachSubTopic_data();
+    void setUpOfEachSubTopic();
+    void redrawsShowTheSameData_data();
+    void redrawsShowTheSameData();
+    void theDataButtonMakesNewData_data();
+    void theDataButtonMakesNewData();
+    void frequenciesStepThroughTheMeasures();
+    void coinsAndTheirButton();
+    void pointerGameOfEightTries();
+    void diceThrowsAndLimits();
+    void quartileViewsAndTheCalculationsButton();
+    void cumulativeClassesFollowTheRange();
+    void evenDistributionKeepsItsFractions();
+    void samplingLimitsAndEqualSales();
+    void correlationRowsAndScatter();
+    void movingAverageFillsTheChartOnce();
+    void seasonalityLimitsAndChart();
+    void pairsAreMadeAtLoad();
+    void screenshots();
+};
+
+void TestDataAnalysis::setUpOfEachSubTopic_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("triggers"); // captions of the shown action buttons
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("frequency") << 0 << "Frequency Distribution."
+                               << QStringList{"Random Values", "Calculate Median"} << QStringList{}
+                               << false;
+    QTest::newRow("deviation") << 1 << "Standard Deviation." << QStringList{"Random Values"}
+                               << QStringList{} << false;
+    QTest::newRow("pie") << 2 << "Pie Chart." << QStringList{"Random Values"} << QStringList{}
+                         << false;
+    QTest::newRow("tree") << 3 << "Probability Tree." << QStringList{"Toss Coins", "One Coin"}
+                          << QStringList{} << false;
+    QTest::newRow("addition") << 4 << "Probability Addition Law."
+                              << QStringList{"Pointer", "New Balls"} << QStringList{} << false;
+    QTest::newRow("multiplication")
+        << 5 << "Probability Multiplication Law." << QStringList{"Throw Dice", "Reset Score"}
+        << QStringList{"2", "?"} << false;
+    QTest::newRow("quartiles") << 6 << "Quartiles." << QStringList{"Arrange values"}
+                               << QStringList{"25", "480"} << false;
+    QTest::newRow("cumulative") << 7 << "Cumulative Frequency, Box Plot."
+                                << QStringList{"New Values"} << QStringList{"480"} << false;
+    QTest::newRow("even") << 8 << "Continuous Even Distribution."
+                          << QStringList{"Random Values", "Rounded Values"}
+                          << QStringList{"(-25)", "50"} << false;
+    QTest::newRow("sampling") << 9 << "Sampling Theory." << QStringList{"New Values"}
+                              << QStringList{"24", "0.80"} << false;
+    QTest::newRow("correlation") << 10 << "Correlation Analysis."
+                                 << QStringList{"New Values", "Show Scatter"} << QStringList{"5"}
+                                 << false;
+    QTest::newRow("moving average")
+        << 11 << "Moving Average." << QStringList{"New Values"} << QStringList{"20", "5"} << true;
+    QTest::newRow("seasonality") << 12 << "Seasonality." << QStringList{"Random Values"}
+                                 << QStringList{"12"} << true;
+}
+
+void TestDataAnalysis::setUpOfEachSubTopic() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, triggers);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, chart);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    DataAnalysis& window = fixture.open(subTopic);
+    QCOMPARE(window.Caption(), QStringLiteral("DATA ANALYSIS:   ") + heading);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(window.Trigger[k].Visible(), k < triggers.size());
+        if (k < triggers.size())
+            QCOMPARE(window.Trigger[k].Caption(), triggers[k]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
+        if (i < fields.size() && fields[i] != QStringLiteral("?"))
+            QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    }
+    // The quartiles open on their lists, which have no calculations to show.
+    const int calcs = subTopic == 6 ? 0 : CalcsBit;
+    const int expectedMask = (NoChart & ~CalcsBit) | calcs | (chart ? GraphBit : 0);
+    QCOMPARE(ToolbarMask[DataAnalysis::FormNumber], expectedMask);
+    QCOMPARE(toolbarShown(fixture),
+             QStringLiteral("1 2 3") + (calcs != 0 ? QStringLiteral(" 4") : QString()) +
+                 (chart ? QStringLiteral(" 5") : QString()) + QStringLiteral(" 6 7"));
+    const Plotform* plot = fixture.chart();
+    QCOMPARE(plot != nullptr && !plot->MSChart1->model().xTitle.isEmpty(), chart);
+    QVERIFY(!printedTexts(*window.Picture1).isEmpty());
+    QVERIFY(!everything(window).contains(QStringLiteral("nan")));
+    QVERIFY(!everything(window).contains(QStringLiteral("inf")));
+}
+
+void TestDataAnalysis::redrawsShowTheSameData_data() {
+    QTest::addColumn<int>("subTopic");
+    for (int k = 0; k <= 12; ++k)
+        QTest::newRow(qPrintable(QStringLiteral("sub-topic %1").arg(k))) << k;
+}
+
+// Resizing, printing, copying and scaling redraw: each must show what the screen shows.
+void TestDataAnalysis::redrawsShowTheSameData() {
+    QFETCH(int, subTopic);
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(subTopic);
+    const QString before = everything(window);
+    window.resize(window.width() + 30, window.height());
+    vb::test::runPendingEvents();
+    QCOMPARE(everything(window), before);
+    window.results();
+    QCOMPARE(everything(window), before);
+}
+
+void TestDataAnalysis::theDataButtonMakesNewData_data() {
+    QTest::addColumn<int>("subTopic");
+    for (const int k : {0, 1, 2, 7, 9, 11, 12})
+        QTest::newRow(qPrintable(QStringLiteral("sub-topic %1").arg(k))) << k;
+}
+
+void TestDataAnalysis::theDataButtonMakesNewData() {
+    QFETCH(int, subTopic);
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(subTopic);
+    const QString before = everything(window);
+    click(window, 0);
+    QVERIFY(everything(window) != before);
+}
+
+void TestDataAnalysis::frequenciesStepThroughTheMeasures() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(0);
+    // The ten frequencies in the band add up to 100 and the values to 45.
+    const QStringList calcs = printedTexts(*window.Calcbox);
+    QVERIFY(calcs.contains(QStringLiteral("45")));
+    QVERIFY(calcs.contains(QStringLiteral("100")));
+    QCOMPARE(calcs.first(), QStringLiteral("Arithmetic Mean."));
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Calculate Mode"));
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("Sorted Data.")));
+    const QString median = printedLine(*window.Calcbox);
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Calculate Mean"));
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("Value  Frequency.")));
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Calculate Median"));
+    QVERIFY(!window.Picture1->ToolTipText().isEmpty());
+    QVERIFY(fixture.open(2).Picture1->ToolTipText().isEmpty());
+    fixture.open(0);
+    // New data keep the measure shown.
+    click(window, 1);
+    click(window, 0);
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("Sorted Data.")));
+    QVERIFY(printedLine(*window.Calcbox) != median);
+}
+
+void TestDataAnalysis::coinsAndTheirButton() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(3);
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Combinations = 8")));
+    QCOMPARE(countOf(*window.Picture1, QStringLiteral("½")), 14);
+    QVERIFY(shows(*window.Calcbox,
+                  QStringLiteral("Two Heads, with three coins = .125 + .125 + .125 = .375")));
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Two Coins"));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Combinations = 2")));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("1st Coin.")));
+    QVERIFY(!shows(*window.Picture1, QStringLiteral("2nd Coin.")));
+    QCOMPARE(countOf(*window.Picture1, QStringLiteral("½")), 2);
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Three Coins"));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Combinations = 4")));
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("One Coin"));
+}
+
+void TestDataAnalysis::pointerGameOfEightTries() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(4);
+    const auto tries = [&] {
+        return countOf(*window.Picture1, QStringLiteral("Hit.")) +
+               countOf(*window.Picture1, QStringLiteral("Miss."));
+    };
+    QCOMPARE(tries(), 0);
+    click(window, 1); // a new game: the button hides itself until the tries are used up
+    QVERIFY(!window.Trigger[1].Visible());
+    const QString balls = printedLine(*window.Picture1);
+    for (int k = 1; k <= 8; ++k) {
+        click(window, 0);
+        QCOMPARE(tries(), k);
+    }
+    QVERIFY(printedLine(*window.Picture1).contains(QStringLiteral("Actual Score")));
+    // The tries, score and balls are redrawn as they stand.
+    const QString game = everything(window);
+    window.results();
+    QCOMPARE(everything(window), game);
+    QVERIFY(printedLine(*window.Picture1).startsWith(balls.left(20)));
+    // A ninth press plays nothing and offers new balls.
+    click(window, 0);
+    QCOMPARE(tries(), 8);
+    QVERIFY(window.Trigger[1].Visible());
+    click(window, 1);
+    QCOMPARE(tries(), 0);
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Actual Score")));
+    // Every set has a red ball, and the top line shows their probability.
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Probability.")));
+}
+
+void TestDataAnalysis::diceThrowsAndLimits() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(5);
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 1")));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("= 2.143347E-05")));
+    click(window, 0);
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 2")));
+    // Resizing redraws the same throw without counting it.
+    window.resize(window.width() + 20, window.height());
+    vb::test::runPendingEvents();
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 2")));
+    click(window, 1);
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 0")));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Success = 0")));
+    click(window, 0);
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 1")));
+
+    QVERIFY(enterWithBox(window, 0, QStringLiteral("9"), restricted(QStringLiteral("6"))));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6"));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 1")));
+    QVERIFY(printedLine(*window.Calcbox).endsWith(QStringLiteral("= 1 46656")));
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1"));
+    QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("1 6 = 1 6"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1"));
+    QCOMPARE(window.values.DiceValue, 1.0f);
+}
+
+void TestDataAnalysis::quartileViewsAndTheCalculationsButton() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(6);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("10"), {}));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("10"));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("25"));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Random data values. Range  10 to  25.")));
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Arrange values"));
+    QVERIFY(printedTexts(*window.Calcbox).isEmpty());
+    QCOMPARE(toolbarShown(fixture), QStringLiteral("1 2 3 6 7"));
+    const QList<int> listed = wholeNumbers(*window.Picture1); // as made, then arranged
+    QCOMPARE(listed.size(), 96);
+    click(window, 0);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Random values"));
+    // The diagram arranges the same 48 values.
+    QList<int> diagramTwice = wholeNumbers(*window.Picture1);
+    QCOMPARE(diagramTwice.size(), 48);
+    diagramTwice.append(diagramTwice);
+    std::sort(diagramTwice.begin(), diagramTwice.end());
+    QCOMPARE(diagramTwice, listed);
+    QCOMPARE(toolbarShown(fixture), QStringLiteral("1 2 3 4 6 7"));
+    const QStringList ranges = printedTexts(*window.Calcbox);
+    QCOMPARE(ranges.size(), 4);
+    QVERIFY(ranges[0].startsWith(QStringLiteral("Upper inter-quartile range ")));
+    const QString diagram = everything(window);
+    window.results(); // printing or copying the diagram shows the diagram again
+    QCOMPARE(everything(window), diagram);
+    // Activating the window again sets the toolbar from its mask, which follows the view.
+    CurrentForm = &window;
+    ActivateTopicForm(static_cast<std::int16_t>(ToolbarMask[DataAnalysis::FormNumber]));
+    QCOMPARE(toolbarShown(fixture), QStringLiteral("1 2 3 4 6 7"));
+    click(window, 0);
+    QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Arrange values"));
+    QCOMPARE(toolbarShown(fixture), QStringLiteral("1 2 3 6 7"));
+
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("600"), QStringLiteral("25")));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("25"));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 1, QStringLiteral("1200"), QStringLiteral("999")));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("999"));
+}
+
+void TestDataAnalysis::cumulativeClassesFollowTheRange() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(7);
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("1  to")));
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("48")));
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("433  to")));
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("480")));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Median")) ||
+            printedLine(*window.Picture1).contains(QStringLiteral("Median ")));
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("25"), {}));
+    const QString table = printedLine(*window.Calcbox);
+    for (const QString& row : {QStringLiteral("1  to 2 "), QStringLiteral("4  to 5 "),
+                               QStringLiteral("6  to 8 "), QStringLiteral("8  to 10 ")})
+        QVERIFY2(table.contains(row), qPrintable(table));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("1500"), QStringLiteral("999")));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("999"));
+}
+
+void TestDataAnalysis::evenDistributionKeepsItsFractions() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(8);
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Lower Value = (-25)")));
+    const QStringList actual = printedTexts(*window.Calcbox);
+    QVERIFY(actual.first().startsWith(QStringLiteral("(50 - (-25) ) ×  .")));
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Actual Values"));
+    const QStringList rounded = printedTexts(*window.Calcbox);
+    QVERIFY(rounded.first().startsWith(QStringLiteral("(50 + 1 - (-25) ) ×  .")));
+    // The same fractions: the working differs only by the method's "+ 1".
+    QCOMPARE(rounded.first().mid(rounded.first().indexOf(QStringLiteral("×"))),
+             actual.first().mid(actual.first().indexOf(QStringLiteral("×"))));
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("-80"),
+                                             QStringLiteral("(-50)")));
+    QCOMPARE(window.values.LowerValue, -50.0f);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Actual Values"));
+}
+
+void TestDataAnalysis::samplingLimitsAndEqualSales() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(9);
+    QVERIFY(shows(*window.Picture1, QStringLiteral("more ...")));
+    QVERIFY(enterWithBox(window, 0, QStringLiteral("3"), atLeast(QStringLiteral("5"))));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("5"));
+    QVERIFY(!shows(*window.Picture1, QStringLiteral("more ...")));
+    QVERIFY(enterWithBox(window, 0, QStringLiteral("30"), restricted(QStringLiteral("24"))));
+    QVERIFY(enterWithBox(window, 1, QStringLiteral("2"), restricted(QStringLiteral("1"))));
+    QVERIFY(enterWithBox(window, 1, QStringLiteral("0.1"), atLeast(QStringLiteral("0.3"))));
+    // Every shop selling the same number: no spread, the sample is the population.
+    vb::scriptRandomForTests(QList<float>(24, 0.5f));
+    click(window, 0);
+    QVERIFY(shows(*window.Picture1,
+                  QStringLiteral("Probability (fractional area under curve) = 100%")));
+    QVERIFY(
+        shows(*window.Calcbox, QStringLiteral("Probability of sample same as population. = 100%")));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("nan")));
+}
+
+void TestDataAnalysis::correlationRowsAndScatter() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(10);
+    QVERIFY(shows(*window.Picture1, QStringLiteral("E")));
+    QVERIFY(!shows(*window.Picture1, QStringLiteral("F")));
+    QVERIFY(!shows(*window.Picture1, QStringLiteral("more ...")));
+    const QString pairs = printedLine(*window.Picture1);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("11"), {}));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("J")));
+    QVERIFY(!shows(*window.Picture1, QStringLiteral("K")));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("more ...")));
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Clear Scatter"));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("36")));
+    click(window, 1);
+    QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Show Scatter"));
+    // The pairs stay until "New Values", through another sub-topic and back.
+    fixture.open(9);
+    DataAnalysis& again = fixture.open(10);
+    QCOMPARE(printedLine(*again.Picture1), pairs);
+    click(again, 0);
+    QVERIFY(printedLine(*again.Picture1) != pairs);
+    QVERIFY(enterWithBox(again, 0, QStringLiteral("3"), atLeast(QStringLiteral("5"))));
+}
+
+void TestDataAnalysis::movingAverageFillsTheChartOnce() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(11);
+    Plotform* plot = fixture.chart();
+    QVERIFY(plot != nullptr);
+    QCOMPARE(int(plot->MSChart1->model().rowLabels.size()), 21);
+    QCOMPARE(plot->MSChart1->model().xTitle, QStringLiteral("Weeks"));
+    QVERIFY(shows(*plot->Picture1, QStringLiteral("Weekly data")));
+    QVERIFY(shows(*plot->Picture1, QStringLiteral("Moving average")));
+    // Averages sit at week i − N div 2: weeks 0 to 2 and 19 to 20 have none.
+    const auto& values = plot->MSChart1->model().values;
+    QCOMPARE(values[2][1].value_or(-1), 0.0);
+    QVERIFY(values[3][1].value_or(0) > 0);
+    QVERIFY(values[18][1].value_or(0) > 0);
+    QCOMPARE(values[19][1].value_or(-1), 0.0);
+
+    vb::Clipboard::Clear();
+    window.resize(window.width() + 40, window.height());
+    vb::test::runPendingEvents();
+    QVERIFY(vb::Clipboard::GetPicture().isNull()); // not rebuilt, not copied again
+    QVERIFY(shows(*fixture.chart()->Picture1, QStringLiteral("Weekly data")));
+    click(window, 0);
+    QVERIFY(!vb::Clipboard::GetPicture().isNull());
+
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("50")));
+    QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 51);
+    QVERIFY(enterWithBox(window, 0, QStringLiteral("12"), atLeast(QStringLiteral("15"))));
+    QVERIFY(enterWithBox(window, 1, QStringLiteral("3"), atLeast(QStringLiteral("5"))));
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 1, QStringLiteral("40"), QStringLiteral("15")));
+}
+
+void TestDataAnalysis::seasonalityLimitsAndChart() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(12);
+    const vb::ChartModel& model = fixture.chart()->MSChart1->model();
+    QCOMPARE(int(model.rowLabels.size()), 12);
+    QCOMPARE(model.rowLabels[4], QStringLiteral("1"));
+    QCOMPARE(model.rowLabels[7], QStringLiteral("4"));
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("Qrt. Avg.")));
+    QVERIFY(enterWithBox(window, 0, QStringLiteral("2"), atLeast(QStringLiteral("4"))));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("4"));
+    QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 4);
+    QCOMPARE(countOf(*window.Calcbox, QStringLiteral("2000")), 1);
+    QVERIFY(
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"), QStringLiteral("16")));
+    QCOMPARE(countOf(*window.Calcbox, QStringLiteral("2003")), 1);
+}
+
+void TestDataAnalysis::pairsAreMadeAtLoad() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(0);
+    for (int i = 1; i <= 24; ++i) {
+        QVERIFY(window.PairX[static_cast<std::size_t>(i)] >= static_cast<float>(i));
+        QVERIFY(window.PairX[static_cast<std::size_t>(i)] <= static_cast<float>(i + 10));
+        QVERIFY(window.PairY[static_cast<std::size_t>(i)] >= static_cast<float>(i));
+    }
+    QVERIFY(window.PairX != window.PairY);
+}
+
+void TestDataAnalysis::screenshots() {
+    Fixture fixture;
+    for (int k = 0; k <= 12; ++k) {
+        DataAnalysis& window = fixture.open(k);
+        const QString name = QStringLiteral("data_analysis_%1").arg(k);
+        QVERIFY(saveScreenshot(window, name));
+        QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
+        if (k == 0) {
+            click(window, 1);
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_median_calcs")));
+            click(window, 1);
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_mode_calcs")));
+        } else if (k == 8) {
+            click(window, 1);
+            QVERIFY(saveScreenshot(window, name + QStringLiteral("_rounded")));
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_rounded_calcs")));
+        } else if (k == 4) {
+            for (int t = 0; t < 5; ++t)
+                click(window, 0);
+            QVERIFY(saveScreenshot(window, name + QStringLiteral("_tries")));
+        } else if (k == 6) {
+            click(window, 0);
+            QVERIFY(saveScreenshot(window, name + QStringLiteral("_diagram")));
+            QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_diagram_calcs")));
+        } else if (k == 10) {
+            click(window, 1);
+            QVERIFY(saveScreenshot(window, name + QStringLiteral("_scatter")));
+        } else if (k == 11 || k == 12) {
+            Plotform* plot = fixture.chart();
+            QVERIFY(plot != nullptr);
+            plot->Show();
+            vb::test::runPendingEvents();
+            QVERIFY(saveScreenshot(*plot, name + QStringLiteral("_chart")));
+        }
+    }
+}
+
+KORVANE_TEST_MAIN(TestDataAnalysis)
+#include "tst_data_analysis.moc"

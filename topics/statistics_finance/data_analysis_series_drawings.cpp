@@ -1,0 +1,493 @@
+// The data analysis drawings of samples and series: sampling theory, correlation, the moving
+// average and seasonality, the last two also filling the shared chart window.
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/framework/chart_setup.h"
+#include "common/framework/controls_by_name.h"
+#include "common/framework/shared_windows.h"
+#include "common/shared_state.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/chart.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/statistics_finance/DataAnalysis.h"
+
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString PlusMinus = QStringLiteral("±");
+
+std::int16_t at(double value) {
+    return vb::CInt(value);
+}
+
+QString fv(double value) {
+    return FormatValue(static_cast<float>(value), 0);
+}
+
+QString twoDecimals(float value) {
+    return vb::CStr(vb::Round(value, 2));
+}
+
+float element(const std::vector<float>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size())
+               ? list[static_cast<std::size_t>(index)]
+               : 0.0f;
+}
+
+// Whether the chart already holds the table: the same row labels and series values.
+bool chartHolds(const vb::ChartModel& model, const vb::ChartTable& table, const QString& xTitle) {
+    if (model.xTitle != xTitle || model.rowLabels.size() != static_cast<std::size_t>(table.size()))
+        return false;
+    for (std::size_t k = 0; k < model.rowLabels.size(); ++k) {
+        const QVariantList& row = table[static_cast<qsizetype>(k)];
+        if (model.rowLabels[k] != row[1].toString() ||
+            static_cast<qsizetype>(model.values[k].size()) + 2 < row.size())
+            return false;
+        for (qsizetype s = 2; s < row.size(); ++s) {
+            const auto& cell = model.values[k][static_cast<std::size_t>(s - 2)];
+            if (!cell.has_value() || *cell != row[s].toDouble())
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- sampling theory ----
+
+void DataAnalysis::DrawSamplingTheory() {
+    const DataAnalysisSample sample = dataAnalysisSample(shopSales_, values.Tolerance);
+    const auto shops = static_cast<int>(shopSales_.size());
+    const QString probabilityText = fv(sample.probability) + QStringLiteral("%");
+    // Beyond the table (no spread, or P of 3.1 and more) the band covers the whole curve.
+    const float tenths = sample.spread ? 10 * sample.p : 31;
+
+    draw::text(10, 5, QStringLiteral("Sales at each shop."), boldText(Black));
+    for (int k = 1; k <= std::min(shops, 10); ++k) {
+        const std::int16_t y = at(12 * k + 10);
+        draw::text(0, y, QStringLiteral("Shop No."), plainText(Red));
+        draw::textRight(70, y, fv(k), plainText(Red));
+        draw::text(80, y, QStringLiteral("sold"), plainText(Blue));
+        draw::textRight(123, y, fv(shopSales_[static_cast<std::size_t>(k - 1)]), plainText(Blue));
+    }
+    if (shops > 10)
+        draw::text(10, 142, QStringLiteral("more ..."), plainText(Red));
+
+    draw::step(&DataAnalysis::DrawSpreadArrow, this, 340, 175, 36, LightBlue, QStringLiteral("1"));
+    draw::step(&DataAnalysis::DrawSpreadArrow, this, 302, 190, 74, Brown, QStringLiteral("2"));
+    draw::step(&DataAnalysis::DrawSpreadArrow, this, 258, 205, 120, Cyan, QStringLiteral("3"));
+    draw::text(300, 30, QStringLiteral("Normal Distribution Curve"), boldText(LightBlue));
+
+    std::array<float, 51> heights = {};
+    const float pi = 3.1415927f;
+    for (int k = 1; k <= 50; ++k)
+        heights[static_cast<std::size_t>(k)] =
+            3500 * std::exp(-static_cast<float>((k - 50) * (k - 50)) / (2 * 14 * 14)) /
+            std::sqrt(14 * 14 * 2 * pi);
+    const float bandStart = 50 - (50.0f / 30.0f) * tenths;
+    const auto stroke = static_cast<std::int16_t>(vb::CInt(FontStep * 0.5 + 14));
+    for (const int side : {1, -1}) {
+        const float base = side == 1 ? 228 : 528;
+        float lastX = base;
+        float lastY = 150;
+        for (int j = 1; j <= 51; ++j) {
+            const std::int32_t colour = static_cast<float>(j) < bandStart ? Green : LightBlue;
+            const float x = base + static_cast<float>(3 * side * j);
+            const float y = 150 - heights[static_cast<std::size_t>(j - 1)];
+            draw::line(0, lastX, lastY, -1, x, y, colour);
+            draw::line(stroke, lastX, lastY, -1, lastX, 150, colour);
+            lastX = x;
+            lastY = y;
+        }
+    }
+
+    draw::text(10, 170, QStringLiteral("No shops sampled = ") + fv(shops), plainText(Red));
+    draw::text(10, 185,
+               QStringLiteral("tolerance = ") + fv(values.Tolerance) + QStringLiteral(" item(s)"),
+               plainText(Brown));
+    draw::text(10, 200,
+               QStringLiteral("average sales = ") + fv(sample.mean) + QStringLiteral(" ") +
+                   PlusMinus + fv(values.Tolerance),
+               plainText(Green));
+    draw::text(310, 278, QStringLiteral("Standard Deviation"), plainText(LightRed));
+    draw::text(352, 290, QStringLiteral("of sample = "), plainText(LightRed));
+    draw::rootFraction(415, 285, {},
+                       QStringLiteral(" .  (X - ") + Micro + QStringLiteral(")") + Squared,
+                       QStringLiteral("N"), plainText(LightRed, 10), draw::Equals::Hidden);
+    draw::step(DrawSigma, 438, 281, LightRed);
+    draw::text(510, 225, QStringLiteral("X = sold at individual shop"), RemarkText);
+    draw::text(510, 240, Micro + QStringLiteral(" = average sales all shops"), RemarkText);
+    draw::text(510, 255, QStringLiteral("N = No. shops sampled"), RemarkText);
+    draw::fraction(15, 275, QStringLiteral("P"),
+                   QStringLiteral("tolerance ") + Times + QStringLiteral("     N"),
+                   QStringLiteral("Standard Deviation"), plainText(LightBlue));
+    draw::macro(static_cast<float>(draw::afterLast(-30)) + FontStep, 275,
+                QStringLiteral("c9 m3,3 m5,-8 r10"));
+    draw::text(10, 300,
+               QStringLiteral("Probability (fractional area under curve) = ") + probabilityText,
+               plainText(LightBlue));
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    draw::rootFraction(10, 30, QStringLiteral("Standard Deviation"), fv(sample.sumOfSquares),
+                       fv(shops), calc);
+    draw::text(draw::afterLast(10), 30, QStringLiteral(" = ") + fv(sample.standardDeviation), calc);
+    draw::fraction(10, 65, QStringLiteral("P"),
+                   fv(values.Tolerance) + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+                       fv(std::sqrt(static_cast<float>(shops))),
+                   fv(sample.standardDeviation), calc);
+    draw::text(draw::afterLast(10), 65,
+               QStringLiteral(" = ") + (sample.spread ? fv(sample.p) : vb::InfinityText), calc);
+    draw::text(10, 95,
+               QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ") +
+                   fv(0.5f - sample.tailArea) + QStringLiteral(" ") + Times +
+                   QStringLiteral(" 100 = ") + fv((0.5f - sample.tailArea) * 2 * 100),
+               calc);
+    draw::text(10, 125,
+               QStringLiteral("Probability of sample same as population. = ") + probabilityText,
+               calc);
+}
+
+// ---- correlation ----
+
+void DataAnalysis::DrawCorrelationAnalysis() {
+    const int pairs = std::clamp(static_cast<int>(vb::CInt(values.NumberOfValues)), 0, 24);
+    std::vector<float> xs(PairX.begin() + 1, PairX.begin() + 1 + pairs);
+    std::vector<float> ys(PairY.begin() + 1, PairY.begin() + 1 + pairs);
+    const DataAnalysisCorrelation c = dataAnalysisCorrelation(xs, ys);
+    const QString r = c.defined ? fv(c.r) : QStringLiteral("undefined");
+    Picture1->SetToolTipText(QStringLiteral("To best see 'X,Y' relationships make N = 5 "));
+
+    static constexpr std::array<std::int16_t, 7> Column = {115, 175, 235, 295, 365, 430, 493};
+    static constexpr std::array<std::int32_t, 7> Colour = {Blue,    Green, Cyan, Red,
+                                                           Magenta, Black, Black};
+    const QStringList heads = {QStringLiteral("X"),
+                               QStringLiteral("Y"),
+                               QStringLiteral("X") + Squared,
+                               QStringLiteral("Y") + Squared,
+                               QStringLiteral("X ") + Times + QStringLiteral(" Y"),
+                               QStringLiteral("X + Y"),
+                               QStringLiteral("(X + Y)") + Squared};
+    static constexpr std::array<std::int16_t, 7> HeadX = {100, 160, 220, 280, 335, 400, 460};
+    draw::text(3, 20, QStringLiteral("Variable Pair"), boldText(LightRed));
+    for (std::size_t k = 0; k < 7; ++k)
+        draw::text(HeadX[k], 20, heads[static_cast<qsizetype>(k)], boldText(Colour[k]));
+
+    const int shown = std::min(pairs, 10);
+    for (int i = 1; i <= shown; ++i) {
+        const float x = PairX[static_cast<std::size_t>(i)];
+        const float y = PairY[static_cast<std::size_t>(i)];
+        const std::array<float, 7> cells = {x, y, x * x, y * y, x * y, x + y, (x + y) * (x + y)};
+        const std::int16_t rowY = at(12 * i + 25);
+        draw::text(40, rowY, QString(QChar(64 + i)), boldText(LightRed));
+        for (std::size_t k = 0; k < 7; ++k)
+            draw::textRight(Column[k], rowY, twoDecimals(cells[k]), plainText(Colour[k]));
+    }
+    int counter = shown + 1;
+    if (pairs > 10) {
+        ++counter;
+        draw::text(40, at(12 * counter + 15), QStringLiteral("more ..."), plainText(LightRed));
+    }
+    draw::step(DrawSigma, 46, at(12 * counter + 37), LightRed);
+    const std::array<float, 7> sums = {c.sumX,  c.sumY,      c.sumX2,     c.sumY2,
+                                       c.sumXY, c.sumXPlusY, c.sumXPlusY2};
+    for (std::size_t k = 0; k < 7; ++k)
+        draw::textRight(Column[k], at(12 * counter + 35), fv(sums[k]), plainText(Colour[k]));
+
+    const QString formulaNumerator = QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X ") +
+                                     Times + QStringLiteral(" Y)) - (SUM(X) ") + Times +
+                                     QStringLiteral(" SUM(Y))");
+    const QString formulaDenominator =
+        QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X") + Squared +
+        QStringLiteral(") - (SUM(X))") + Squared + QStringLiteral(") ") + Times +
+        QStringLiteral(" (N ") + Times + QStringLiteral(" SUM(Y") + Squared +
+        QStringLiteral(") - (SUM(Y))") + Squared + QStringLiteral(")");
+    XOffset = 0;
+    draw::step([&] {
+        std::int16_t width = 0;
+        PrintRootFractionFixed(20, 250, 8, QStringLiteral("r"), LightBlue, -1, formulaNumerator,
+                               formulaDenominator, width);
+    });
+    draw::text(draw::afterLast(10), 250, QStringLiteral(" = ") + r, plainText(LightBlue));
+    draw::text(20, 283, QStringLiteral("Check."), RemarkText);
+    draw::text(33, 300,
+               QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + Squared +
+                   QStringLiteral(" + SUM(Y)") + Squared + QStringLiteral(" + 2 ") + Times +
+                   QStringLiteral(" SUM(X ") + Times + QStringLiteral(" Y) = SUM(X + Y)") + Squared,
+               RemarkText);
+    XOffset = drawingXOffset();
+    draw::step(DrawSigma, 385, 223, Brown);
+    draw::text(390, 220, QStringLiteral("Sum of values"), plainText(Brown));
+    draw::text(377, 235, QStringLiteral("N = No. pairs of observations"), plainText(Brown));
+    draw::text(377, 250, QStringLiteral("r is the correlation coefficient"), plainText(Brown));
+    draw::text(377, 265, QStringLiteral("when r = 1 there is a linear relationship,"),
+               plainText(Brown));
+    draw::text(377, 280, QStringLiteral("and where r = 0 the values are random."),
+               plainText(Brown));
+
+    if (values.ScatterShown) {
+        draw::line(0, 150, 80, 0, 350, 230, LightCyan, QStringLiteral("BFS"));
+        draw::macro(180, 100, QStringLiteral("c0 d190 r300"));
+        draw::text(153, 190, QStringLiteral("Y"), plainText(Green));
+        draw::text(320, 299, QStringLiteral("X"), plainText(Blue));
+        for (int k = 0; k <= 12; ++k) {
+            draw::text(at(180 + 24 * k), 290, QString::number(3 * k), plainText(Grey, 7));
+            draw::textRight(177, at(285 - 15 * k), QString::number(3 * k), plainText(Grey, 7));
+        }
+        for (int i = 1; i <= pairs; ++i)
+            draw::dot(at(8 * PairX[static_cast<std::size_t>(i)] + 182),
+                      at(285 - 5 * PairY[static_cast<std::size_t>(i)]), LightRed);
+    }
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    const QString n = fv(pairs);
+    const QString numerator = QStringLiteral("(") + n + QStringLiteral(" ") + Times +
+                              QStringLiteral(" ") + fv(c.sumXY) + QStringLiteral(") - ( ") +
+                              fv(c.sumX) + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+                              fv(c.sumY) + QStringLiteral(") ");
+    const QString denominator =
+        QStringLiteral("((") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") + fv(c.sumX2) +
+        QStringLiteral(") - ") + fv(c.sumX) + QStringLiteral(" ") + Squared + QStringLiteral(") ") +
+        Times + QStringLiteral(" ((") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+        fv(c.sumY2) + QStringLiteral(") - ") + fv(c.sumY) + Squared + QStringLiteral(")");
+    draw::step([&] {
+        std::int16_t width = 0;
+        PrintRootFractionFixed(10, 35, 8, QStringLiteral("r"), LightBlue, -1, numerator,
+                               denominator, width);
+    });
+    draw::text(draw::afterLast(10), 35, QStringLiteral(" = ") + r, calc);
+    draw::text(10, 80,
+               QStringLiteral("SUM X + Y = ") + fv(c.sumX) + QStringLiteral(" + ") + fv(c.sumY) +
+                   QStringLiteral(" = ") + fv(c.sumX + c.sumY),
+               calc);
+    draw::text(10, 105,
+               QStringLiteral("SUM (X + Y)") + Squared + QStringLiteral(" = ") + fv(c.sumX2) +
+                   QStringLiteral(" + ") + fv(c.sumY2) + QStringLiteral(" + (2 ") + Times +
+                   QStringLiteral(" ") + fv(c.sumXY) + QStringLiteral(") = ") + fv(c.sumXPlusY2),
+               calc);
+}
+
+// ---- moving average ----
+
+void DataAnalysis::DrawMovingAverage() {
+    const int weeks = static_cast<int>(weeklyData_.size()) - 1;
+    const int points = static_cast<int>(vb::CInt(values.PointCount));
+    const float half = static_cast<float>(points) / 2;
+    const DataAnalysisMovingAverage ma = dataAnalysisMovingAverage(weeklyData_, points);
+    Picture1->SetToolTipText({});
+
+    draw::text(50, 5, QStringLiteral("Week"), boldText(LightBlue));
+    draw::text(115, 5, QStringLiteral("Data"), boldText(Blue));
+    draw::text(180, 5, QStringLiteral("Sum"), boldText(LightRed));
+    draw::text(237, 5, QStringLiteral("Moving"), boldText(Green));
+    draw::text(237, 17, QStringLiteral("average"), boldText(Green));
+    for (int i = 1; i <= weeks; ++i) {
+        draw::textRight(70, at(12 * i + 20), fv(i), plainText(LightBlue));
+        draw::textRight(140, at(12 * i + 20), twoDecimals(element(weeklyData_, i)),
+                        plainText(Blue));
+    }
+    for (int i = std::max(points, 1); i <= weeks; ++i) {
+        const float sum = element(ma.windowSums, i);
+        draw::textRight(205, at(12 * i + 20), twoDecimals(sum), plainText(LightRed));
+        draw::textRight(270, at(12 * (static_cast<float>(i) - half) + 20),
+                        twoDecimals(sum / static_cast<float>(points)), plainText(Green));
+    }
+    draw::step(DrawBraceLabels, 220, 34, at(6 * points - 18), Green, QString(), QString(),
+               QString(), 0);
+    draw::step(DrawVerticalLabelArrow, 160, static_cast<float>(12 * points + 18),
+               static_cast<float>(6 * points - 15), LightRed, 0,
+               fv(points) + QStringLiteral(" weeks"), -1, 0);
+    draw::text(157, at(12 * points + 17), QStringLiteral(" = "), boldText(LightRed));
+
+    const int j = exampleWeek_;
+    XOffset = 100;
+    const TextStyle example = plainText(Brown);
+    draw::text(280, 105, QStringLiteral("Example."), boldUnderlinedText(Brown, 10));
+    draw::text(280, 130,
+               QStringLiteral("Sum for week ") + fv(j) + QStringLiteral(" = Sum for wk.") +
+                   fv(j - 1),
+               example);
+    draw::text(280, 145,
+               QStringLiteral("+ (Data wk. ") + fv(j) + QStringLiteral(" - Data wk. ") +
+                   fv(j - points) + QStringLiteral(")"),
+               example);
+    draw::text(280, 160, QStringLiteral(" = ") + fv(element(ma.windowSums, j)), example);
+
+    useCalcbox();
+    draw::text(10, 25,
+               QStringLiteral("Sum for week ") + fv(j) + QStringLiteral(" = ") +
+                   fv(element(ma.windowSums, j - 1)) + QStringLiteral(" + (") +
+                   fv(element(weeklyData_, j)) + QStringLiteral(" - ") +
+                   fv(element(weeklyData_, j - points)) + QStringLiteral(") = ") +
+                   fv(element(ma.windowSums, j)),
+               CalculationText);
+
+    vb::ChartTable table;
+    for (int i = 0; i <= weeks; ++i)
+        table.append({QVariant(), QString::number(i), static_cast<double>(element(weeklyData_, i)),
+                      static_cast<double>(element(ma.averages, i))});
+    fillChart(QStringLiteral("Weekly data"), 100, Blue, QStringLiteral("Moving average"), 240,
+              Green, table, static_cast<std::int16_t>(weeks), {Blue, Green, 0},
+              QStringLiteral("Weeks"));
+}
+
+// ---- seasonality ----
+
+void DataAnalysis::DrawSeasonality() {
+    const DataAnalysisTrend trend = dataAnalysisTrend(quarterlyData_);
+    const auto quarters = static_cast<int>(quarterlyData_.size());
+    const float m = trend.slope;
+    const float c = trend.intercept;
+
+    static constexpr std::array<std::int16_t, 8> HeadX = {26, 91, 143, 212, 331, 416, 494, 559};
+    static constexpr std::array<std::int32_t, 8> HeadColour = {LightBlue, Blue,  LightRed, Magenta,
+                                                               Red,       Green, Cyan,     Brown};
+    const QStringList heads = {QStringLiteral("Year"),
+                               QStringLiteral("Qtr."),
+                               QStringLiteral("Data 'Y'"),
+                               QStringLiteral("Quarters 'X'"),
+                               QStringLiteral("X ") + Times + QStringLiteral(" Y"),
+                               QStringLiteral("X") + Squared,
+                               QStringLiteral("Trend 't'"),
+                               QStringLiteral("Deviations 'Y - t'")};
+    for (std::size_t k = 0; k < HeadX.size(); ++k)
+        draw::text(HeadX[k], 5, heads[static_cast<qsizetype>(k)], boldText(HeadColour[k]));
+    for (int i = 0; i < quarters; ++i) {
+        const std::int16_t y = at(12 * i + 22);
+        const float data = quarterlyData_[static_cast<std::size_t>(i)];
+        if (i % 4 == 0)
+            draw::text(26, y, QStringLiteral("200") + QString::number(i / 4), plainText(LightBlue));
+        draw::text(97, y, QString::number(i % 4 + 1), plainText(Blue));
+        draw::textRight(175, y, twoDecimals(data), plainText(LightRed));
+        draw::textRight(260, y, fv(i), plainText(Magenta));
+        draw::textRight(364, y, twoDecimals(static_cast<float>(i) * data), plainText(Red));
+        draw::textRight(429, y, fv(i * i), plainText(Green));
+        draw::textRight(533, y, twoDecimals(trend.trend[static_cast<std::size_t>(i)]),
+                        plainText(Cyan));
+        draw::textRight(637, y, twoDecimals(trend.deviations[static_cast<std::size_t>(i)]),
+                        plainText(Brown));
+    }
+    const std::int16_t totalsY = at(12 * quarters + 32);
+    draw::textRight(175, totalsY, twoDecimals(trend.sumY), plainText(LightRed));
+    draw::textRight(260, totalsY, fv(trend.sumX), plainText(Magenta));
+    draw::textRight(364, totalsY, twoDecimals(trend.sumXY), plainText(Red));
+    draw::textRight(429, totalsY, fv(trend.sumX2), plainText(Green));
+    draw::step(DrawSigma, 91, at(12 * quarters + 34), Black);
+
+    const int p = exampleQuarter_;
+    const QString exampleTrend = twoDecimals(m * static_cast<float>(p) + c);
+    draw::text(220, 245, QStringLiteral("Trend line 't' = mx + c"), plainText(Cyan));
+    draw::text(420, 245,
+               QStringLiteral("Year 2000, Qrt.") + fv(p + 1) + QStringLiteral(" = m ") + Times +
+                   QStringLiteral(" x + c = ") + exampleTrend,
+               plainText(Cyan));
+    draw::text(20, 265, QStringLiteral("where"), RemarkText);
+    draw::fraction(20, 290, QStringLiteral("m"),
+                   QStringLiteral("(N ") + Times + QStringLiteral(" SUM( X ") + Times +
+                       QStringLiteral(" Y)) - (SUM(X) ") + Times + QStringLiteral(" SUM(Y))"),
+                   QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X") + Squared +
+                       QStringLiteral(") - (SUM(X))") + Squared + QStringLiteral(")"),
+                   RemarkText);
+    draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + fv(m), RemarkText);
+    draw::text(345, 290, QStringLiteral("and"), RemarkText);
+    draw::fraction(385, 290, QStringLiteral("c = "),
+                   QStringLiteral("SUM(Y) - m ") + Times + QStringLiteral(" SUM(X)"),
+                   QStringLiteral("N"), RemarkText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + fv(c), RemarkText);
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    const QString n = fv(quarters);
+    draw::fraction(10, 35, QStringLiteral("m"),
+                   QStringLiteral("(") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+                       fv(trend.sumXY) + QStringLiteral(" ) - ( ") + fv(trend.sumX) +
+                       QStringLiteral(" ") + Times + QStringLiteral(" ") + fv(trend.sumY) +
+                       QStringLiteral(" )"),
+                   QStringLiteral("(") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+                       fv(trend.sumX2) + QStringLiteral(") - ") + fv(trend.sumX) + Squared,
+                   calc);
+    draw::text(draw::afterLast(10), 35, QStringLiteral(" = ") + fv(m), calc);
+    draw::fraction(10, 75, QStringLiteral("c"),
+                   QStringLiteral(" ") + fv(trend.sumY) + QStringLiteral(" - (") + fv(m) +
+                       QStringLiteral(" ") + Times + QStringLiteral(" ") + fv(trend.sumX) +
+                       QStringLiteral(")"),
+                   n, calc);
+    draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + fv(c), calc);
+    draw::text(10, 100, QStringLiteral("Example."), calc);
+    draw::text(10, 120,
+               QStringLiteral("Year 2000, Qrt.") + fv(p + 1) + QStringLiteral(" = ") + fv(m) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + fv(p) +
+                   QStringLiteral(" + ") + fv(c) + QStringLiteral(" = ") + exampleTrend,
+               calc);
+    draw::text(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."),
+               calc);
+    // The four columns stand 90 units apart, so the fourth ends inside the panel's 417 units.
+    const auto column = [](int k) { return at(90 * k + 45); };
+    for (int k = 1; k <= 4; ++k)
+        draw::text(at(90 * k + 10), 165, QStringLiteral("Qrt.") + QString::number(k), calc);
+    int placed = 0;
+    int lastRow = 0;
+    for (int row = 0; row < 4 && placed < quarters; ++row) {
+        lastRow = row;
+        draw::text(15, at(15 * row + 180), QStringLiteral("200") + QString::number(row), calc);
+        for (int k = 1; k <= 4 && placed < quarters; ++k, ++placed)
+            draw::textRight(column(k), at(15 * row + 180),
+                            fv(trend.deviations[static_cast<std::size_t>(placed)]), calc);
+    }
+    draw::text(15, at(15 * lastRow + 200), QStringLiteral("Qrt. Avg."), calc);
+    draw::text(200, at(15 * lastRow + 220), QStringLiteral("(seasonal correction factors)"), calc);
+    for (int k = 1; k <= 4; ++k)
+        draw::textRight(column(k), at(15 * lastRow + 200),
+                        fv(trend.correction[static_cast<std::size_t>(k - 1)]), calc);
+
+    vb::ChartTable table;
+    for (int i = 0; i < quarters; ++i)
+        table.append({QVariant(), QString::number(i % 4 + 1),
+                      static_cast<double>(trend.deviations[static_cast<std::size_t>(i)]),
+                      static_cast<double>(trend.trend[static_cast<std::size_t>(i)])});
+    fillChart(QStringLiteral("Trend line"), 50, Cyan, QStringLiteral("Deviations"), 250, Brown,
+              table, static_cast<std::int16_t>(quarters), {Brown, Cyan, 0},
+              QStringLiteral("Quarters"));
+}
+
+// ---- the chart window ----
+
+void DataAnalysis::fillChart(const QString& first, std::int16_t firstX, std::int32_t firstColour,
+                             const QString& second, std::int16_t secondX, std::int32_t secondColour,
+                             const vb::ChartTable& table, std::int16_t rows,
+                             const std::vector<std::int16_t>& colours, const QString& xTitle) {
+    vb::Form* plotform = SharedWindow(QStringLiteral("Plotform"));
+    vb::PictureBox* strip = SharedWindowPicture(QStringLiteral("Plotform"));
+    if (plotform == nullptr || strip == nullptr)
+        return;
+    CurrentPicture = strip;
+    YScale = 1;
+    XOffset = 0;
+    plotform->SetCaption(Caption());
+    // The legend is printed at the standard text size whatever the scaling.
+    const float keptFontStep = FontStep;
+    FontStep = 0;
+    draw::text(firstX, 2, first, plainText(firstColour));
+    draw::text(secondX, 2, second, plainText(secondColour));
+    FontStep = keptFontStep;
+
+    const vb::ChartModel& model =
+        ControlByName<vb::Chart>(plotform, QStringLiteral("MSChart1")).model();
+    if (chartHolds(model, table, xTitle))
+        return;
+    CurrentForm = plotform;
+    SetupChart(table, colours, rows, 3, xTitle, QStringLiteral("Data"));
+}
