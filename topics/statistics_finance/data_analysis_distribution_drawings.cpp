@@ -139,7 +139,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
         const int highMiddle = digits_[50];
         const QString median = number((lowMiddle + highMiddle) / 2.0);
         draw::text(10, 30,
-                   QStringLiteral("Middle values. ") + QString::number(lowMiddle) +
+                   QStringLiteral("Middle values.") + QString::number(lowMiddle) +
                        QStringLiteral(" and ") + QString::number(highMiddle),
                    calc);
         draw::fraction(10, 60, QStringLiteral("Average"),
