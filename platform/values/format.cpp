@@ -105,19 +105,37 @@ QString exponentDigits(const detail::DecimalDigits& number, const Pattern& patte
     return text;
 }
 
-QString formatDigits(double value, int significantDigits, const QString& patternText) {
+QString nonFiniteText(double value) {
     if (std::isnan(value))
         return UndefinedText;
-    if (std::isinf(value))
-        return value < 0 ? u'-' + InfinityText : InfinityText;
+    return value < 0 ? u'-' + InfinityText : InfinityText;
+}
 
-    const QString expanded =
-        patternText.compare(QStringLiteral("Scientific"), Qt::CaseInsensitive) == 0
-            ? QStringLiteral("0.00E+00")
-            : patternText;
-    const Pattern pattern = parsePattern(expanded);
-    const detail::DecimalDigits number = detail::decimalDigits(value, significantDigits);
+Pattern parseFormatPattern(const QString& patternText) {
+    return parsePattern(patternText.compare(QStringLiteral("Scientific"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("0.00E+00")
+                            : patternText);
+}
 
+// How many significant digits of the number the pattern writes before it rounds.
+int significantDigitsWritten(const detail::DecimalDigits& number, const Pattern& pattern) {
+    if (pattern.hasExponent)
+        return 1 + pattern.fractionDigits;
+    return number.exponent + 1 + pattern.fractionDigits;
+}
+
+// A Single's digits for a pattern: the Double it widens to, rounded once to the pattern, but
+// never more than its own 7 significant digits. Rounding to 7 digits first would round some
+// figures twice: 3421.1946 to 3421.195 and then 3421.20, where 3421.19 is right.
+detail::DecimalDigits singleDigits(float value, const Pattern& pattern) {
+    const detail::DecimalDigits widened =
+        detail::decimalDigits(static_cast<double>(value), detail::DoubleDigits);
+    if (significantDigitsWritten(widened, pattern) < detail::SingleDigits)
+        return widened;
+    return detail::decimalDigits(static_cast<double>(value), detail::SingleDigits);
+}
+
+QString formatDigits(const detail::DecimalDigits& number, const Pattern& pattern) {
     bool allZero = true;
     QString digits;
     if (pattern.hasExponent) {
@@ -136,13 +154,19 @@ QString formatDigits(double value, int significantDigits, const QString& pattern
 QString Format(double value, const QString& pattern) {
     if (pattern.isEmpty())
         return CStr(value);
-    return formatDigits(value, detail::DoubleDigits, pattern);
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    return formatDigits(detail::decimalDigits(value, detail::DoubleDigits),
+                        parseFormatPattern(pattern));
 }
 
 QString Format(float value, const QString& pattern) {
     if (pattern.isEmpty())
         return CStr(value);
-    return formatDigits(static_cast<double>(value), detail::SingleDigits, pattern);
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const Pattern parsed = parseFormatPattern(pattern);
+    return formatDigits(singleDigits(value, parsed), parsed);
 }
 
 QString Format(std::int32_t value, const QString& pattern) {

@@ -26,14 +26,11 @@ constexpr float LargestExactPence = 1e7f;
 
 } // namespace
 
-// Pence are rounded once, from the stored sum itself: taking a Single at 7 digits first would
-// round £2256.2949 up twice, to £2256.30.
+// FormatMoney writes nothing for 0; a sum of nothing still reads as money here.
 QString financeMoney(float pounds) {
     if (pounds == 0)
         return QStringLiteral("£0.00");
-    if (!(std::fabs(pounds) < LargestExactPence))
-        return FormatMoney(pounds);
-    return QStringLiteral("£") + vb::Format(static_cast<double>(pounds), QStringLiteral("#0.00"));
+    return FormatMoney(pounds);
 }
 
 QString financeDecimal(float value) {

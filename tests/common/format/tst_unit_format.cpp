@@ -229,7 +229,9 @@ void TestUnitFormat::numberFormatters_data() {
     row("money 0 is empty", "Money", 0, false, "");
     row("money 12.5", "Money", 12.5f, false, "£12.50");
     row("money negative: minus after the pound sign", "Money", -3, false, "£-3.00");
-    row("money rounds half away", "Money", 1234.565f, false, "£1234.57");
+    row("money rounds half away", "Money", 1234.625f, false, "£1234.63");
+    // 1234.565 is stored as 1234.56494..., under the half.
+    row("money rounds the stored Single", "Money", 1234.565f, false, "£1234.56");
     row("money ignores full precision", "Money", 12.5f, true, "£12.50");
 
     row("octal", "Octal", 713.075f, false, "713.075o");

@@ -1,5 +1,6 @@
 // Format patterns: digit placeholders, decimal rounding with halves away from zero, the
-// Scientific form, and the Single values taken at their seven digits.
+// Scientific form, and a Single rounded once from the Double it widens to, showing at most its
+// seven digits.
 #include "platform/values/format.h"
 #include "tests/platform/values/decimal_comma_locale.h"
 
@@ -37,18 +38,28 @@ void TestFormat::singlePatterns_data() {
                                   << "0.00";
     QTest::newRow("0.00 rounds 2.999 up") << 2.999f << "0.00"
                                           << "3.00";
-    QTest::newRow("0.00 half away: 0.005") << 0.005f << "0.00"
-                                           << "0.01";
-    QTest::newRow("0.00 half away: 0.015") << 0.015f << "0.00"
-                                           << "0.02";
-    QTest::newRow("0.00 half away, negative") << -0.005f << "0.00"
-                                              << "-0.01";
-    QTest::newRow("Single 1.005 is 1.005 at seven digits, so 1.01") << 1.005f << "0.00"
-                                                                    << "1.01";
-    QTest::newRow("Single 2.675 gives 2.68") << 2.675f << "0.00"
-                                             << "2.68";
-    QTest::newRow("Single 1.115 gives 1.12") << 1.115f << "0.00"
-                                             << "1.12";
+    QTest::newRow("0.00 half away: 0.125") << 0.125f << "0.00"
+                                           << "0.13";
+    QTest::newRow("0.00 half away: 0.375") << 0.375f << "0.00"
+                                           << "0.38";
+    QTest::newRow("0.00 half away, negative") << -0.125f << "0.00"
+                                              << "-0.13";
+    QTest::newRow("Single 1.005 is 1.00499999523, so 1.00") << 1.005f << "0.00"
+                                                            << "1.00";
+    QTest::newRow("Single 2.675 is 2.67499995, so 2.67") << 2.675f << "0.00"
+                                                         << "2.67";
+    QTest::newRow("Single 1.115 is 1.11500001, so 1.12") << 1.115f << "0.00"
+                                                         << "1.12";
+    QTest::newRow("Single 0.005 is below the half") << 0.005f << "0.00"
+                                                    << "0.00";
+    QTest::newRow("Single rounded once: 3421.1946 is not 3421.195") << 3421.1946f << "0.00"
+                                                                    << "3421.19";
+    QTest::newRow("Single rounded once: 4417.8647") << 4417.8647f << "0.00"
+                                                    << "4417.86";
+    QTest::newRow("Single rounded once in Scientific") << 1.2345f << "0.000E+00"
+                                                       << "1.235E+00";
+    QTest::newRow("Single rounded once, below the half") << 1.23449f << "0.000E+00"
+                                                         << "1.234E+00";
     QTest::newRow("0.00 negative") << -12.5f << "0.00"
                                    << "-12.50";
     QTest::newRow("0.00 no negative zero") << -0.001f << "0.00"

@@ -283,12 +283,13 @@ void TestDcCalculations::colourCode_data() {
     QTest::addColumn<int>("tolerance");
     QTest::addColumn<QString>("values");
     QTest::addColumn<QString>("line");
-    // Tolerance items: 0 brown 1%, 1 red 2%, 2 gold 5%, 3 silver 10%, 4 none 20%.
-    QTest::newRow("yellow violet red gold") << 4 << 7 << 2 << 2 << "4.70k|4.47k to 4.94k"
+    // Tolerance items: 0 brown 1%, 1 red 2%, 2 gold 5%, 3 silver 10%, 4 none 20%. The limits
+    // are Singles written to two decimals: 4.935k is stored as 4.9349999, 1.515 as 1.5149999.
+    QTest::newRow("yellow violet red gold") << 4 << 7 << 2 << 2 << "4.70k|4.47k to 4.93k"
                                             << "47 × 100 = 4.70k ±5%";
     QTest::newRow("no tolerance chosen") << 4 << 7 << 2 << -1 << "4.70k|"
                                          << "47 × 100 = 4.70k";
-    QTest::newRow("gold multiplier") << 1 << 5 << 10 << 0 << "1.50R|1.49R to 1.52R"
+    QTest::newRow("gold multiplier") << 1 << 5 << 10 << 0 << "1.50R|1.49R to 1.51R"
                                      << "15 × 0.1 = 1.50R ±1%";
     QTest::newRow("silver multiplier") << 4 << 7 << 11 << 4 << "0.47R|0.38R to 0.56R"
                                        << "47 × 0.01 = 0.47R ±20%";

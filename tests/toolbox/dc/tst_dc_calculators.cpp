@@ -348,7 +348,7 @@ void TestDcCalculators::colourCode() {
     QCOMPARE(resultValue(window, 1), QString());
     QCOMPARE(lastNoteText(window), QStringLiteral("47 × 100 = 4.70k"));
     chooseBand(window, 3, 2); // gold
-    QCOMPARE(resultValue(window, 1), QStringLiteral("4.47k to 4.94k"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("4.47k to 4.93k"));
     QCOMPARE(lastNoteText(window), QStringLiteral("47 × 100 = 4.70k ±5%"));
     const QStringList texts = visibleTexts(*window.Picture1);
     for (const char* colour : {"Yellow", "Violet", "Red", "Gold"})

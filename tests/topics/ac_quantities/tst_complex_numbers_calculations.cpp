@@ -200,7 +200,7 @@ void TestComplexNumbersCalculations::impedanceCircuit_data() {
     QTest::addColumn<QString>("reactiveLine");
     QTest::newRow("inductive") << 5.4f << 64.29f << "L = 5.40/2 × 3.14 × 12 = 0.072 = 71.62mH";
     QTest::newRow("capacitive") << -5.4f << -64.29f
-                                << "C = 1/2 × 3.14 × 12 × 5.40 = 0.002 = 2456.10µF";
+                                << "C = 1/2 × 3.14 × 12 × 5.40 = 0.002 = 2456.09µF";
 }
 
 void TestComplexNumbersCalculations::impedanceCircuit() {

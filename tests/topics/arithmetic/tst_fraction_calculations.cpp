@@ -99,10 +99,12 @@ void TestFractionCalculations::mixedNumber_data() {
     QTest::addColumn<qint64>("divisor");
     QTest::addColumn<QString>("simplified");
     QTest::addColumn<bool>("showsSimplified");
-    QTest::newRow("lowest terms") << 21.0f << 40.0f << false << "0.53"
+    // The quotients are Singles written to two decimals: 21/40 is stored as 0.52499998 and
+    // 57/40 as 1.42499995, under their halves.
+    QTest::newRow("lowest terms") << 21.0f << 40.0f << false << "0.52"
                                   << ""
                                   << "21/40" << qint64(1) << "21/40" << false;
-    QTest::newRow("57/40") << 57.0f << 40.0f << false << "1.43"
+    QTest::newRow("57/40") << 57.0f << 40.0f << false << "1.42"
                            << "1"
                            << "17/40" << qint64(1) << "17/40" << true;
     QTest::newRow("12/40") << 12.0f << 40.0f << false << "0.30"

@@ -27,12 +27,12 @@ void TestAreaCalculations::workedLines_data() {
                                         << QStringList{"Area = (28 + 13) × 0.5 × 19 = 389.50cm²"};
     QTest::newRow("triangle height") << QStringList{mensurationTriangleHeightWorking(14, 60)}
                                      << QStringList{"height = Sin(60) × 14 = 12.12cm"};
-    // A Single is written from its 7 significant digits, so 3421.1945 shows as 3421.20.
+    // The Single 3421.1945 is rounded once to two decimals, not first to 7 digits (3421.195).
     QTest::newRow("annulus defaults")
         << mensurationAnnulusWorking(33, 22)
-        << QStringList{"Area within A = 3.14 × 33² = 3421.20cm²",
+        << QStringList{"Area within A = 3.14 × 33² = 3421.19cm²",
                        "Area within B = 3.14 × 22² = 1520.53cm²",
-                       "Annulus area = 3421.20 - 1520.53 = 1900.66cm²"};
+                       "Annulus area = 3421.19 - 1520.53 = 1900.66cm²"};
     // The first two lines join the plain number and cm², the last switches to m².
     QTest::newRow("annulus in square metres")
         << mensurationAnnulusWorking(99, 0)

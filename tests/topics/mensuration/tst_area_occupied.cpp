@@ -75,9 +75,9 @@ void TestAreaOccupied::subTopicsThroughTheContents_data() {
                               << QStringList{"height = Sin(60) × 14 = 12.12cm", "28 × 12.12",
                                              " = 169.74cm²"};
     QTest::newRow("annulus") << 3 << "AREA:   Annulus Area." << QStringList{"33cm", "22cm"}
-                             << QStringList{"Area within A = 3421.20cm²",
+                             << QStringList{"Area within A = 3421.19cm²",
                                             "Annulus area = 1900.66cm²"}
-                             << QStringList{"Annulus area = 3421.20 - 1520.53 = 1900.66cm²"};
+                             << QStringList{"Annulus area = 3421.19 - 1520.53 = 1900.66cm²"};
     QTest::newRow("cylinder")
         << 4 << "AREA:   Cylinder Surface Area." << QStringList{"10cm", "15cm"}
         << QStringList{"End Area = 314.16cm²", "Total surface area = 1570.80cm²"}

@@ -20,11 +20,11 @@ void TestSurfaceAreaCalculations::coneWorking_data() {
     QTest::addColumn<QStringList>("fraction"); // numerator, denominator, text after it
     QTest::addColumn<QStringList>("lines");    // the three lines after the fraction
 
-    // A Single is written from its 7 significant digits: 4417.8647 reads 4417.865, so 4417.87.
+    // The Single 4417.8647 is rounded once to two decimals, not first to 7 digits (4417.865).
     QTest::newRow("defaults") << 75.0f << 100.0f << QStringList{"37.50", "100", "× 360 = 135°"}
                               << QStringList{"Surface Area of Cone  3.142 × 37.50 × 100 = 1.18m²",
-                                             "Area of Base = 3.142 × 37.50² = 4417.87cm²",
-                                             "Total Surface Area = 4417.87 + 11780.97 = 1.62m²"};
+                                             "Area of Base = 3.142 × 37.50² = 4417.86cm²",
+                                             "Total Surface Area = 4417.86 + 11780.97 = 1.62m²"};
     // The radius as long as the slant height: the net is the whole circle.
     QTest::newRow("whole circle") << 200.0f << 100.0f << QStringList{"100", "100", "× 360 = 360°"}
                                   << QStringList{"Surface Area of Cone  3.142 × 100 × 100 = 3.14m²",

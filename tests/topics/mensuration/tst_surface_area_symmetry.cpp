@@ -94,7 +94,7 @@ void TestSurfaceAreaSymmetry::subTopicsThroughTheContents_data() {
                                          "Curved Surface Area  = 1.18m²",
                                          "Total Surface Area  = 1.62m²"}
                           << QStringList{"Sector angle ø =", "37.50", "100", "× 360 = 135°",
-                                         "Total Surface Area = 4417.87 + 11780.97 = 1.62m²"}
+                                         "Total Surface Area = 4417.86 + 11780.97 = 1.62m²"}
                           << 3;
     QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"75cm"}
                             << QStringList{"Sphere diameter = 75cm", "Sphere radius = 37.50cm",
