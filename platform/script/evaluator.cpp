@@ -6,6 +6,7 @@
 #include "operators.h"
 #include "script_error.h"
 #include "script_object.h"
+#include "vector_state.h"
 
 #include <cmath>
 
@@ -49,7 +50,9 @@ void storeElement(ScriptValue& array, const Indexes& indexes, ScriptValue value)
 // Calls an object's member; errors the host raises become the script's own errors.
 ScriptValue invokeObject(ScriptObject& object, int member, std::span<const ScriptValue> arguments) {
     try {
-        return object.invoke(member, arguments);
+        ScriptValue result = object.invoke(member, arguments);
+        clearUpperVectorState(); // the host's code may have left them in use
+        return result;
     } catch (const ScriptError&) {
         throw;
     } catch (const Error& error) {

@@ -3,6 +3,7 @@
 
 #include "script_error.h"
 #include "stack_guard.h"
+#include "vector_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -132,6 +133,7 @@ void Runtime::checkpoint() {
     if (now - lastProgressMs_ >= limits.progressIntervalMs) {
         lastProgressMs_ = now;
         host().scriptProgress();
+        clearUpperVectorState(); // the host may have drawn or handled events
         if (stopRequested_)
             stop(ScriptErrorNumber::UserInterrupt);
     }
@@ -141,6 +143,7 @@ void Runtime::checkpoint() {
             const qint64 asked = host().monotonicMilliseconds();
             const bool stopNow = host().askToStopScript(running);
             excludeTime(host().monotonicMilliseconds() - asked);
+            clearUpperVectorState();
             if (stopNow)
                 stop(ScriptErrorNumber::UserInterrupt);
             nextAskMs_ = running + limits.askToStopAfterMs;

@@ -8,6 +8,7 @@
 #include "lexer.h"
 #include "parser.h"
 #include "runtime.h"
+#include "vector_state.h"
 
 #include <new>
 
@@ -49,6 +50,7 @@ public:
         const Program program = parseProgram(tokens, runtime.limits.maxNestingDepth);
         CompiledUnit unit = compileProgram(runtime, builtins, program);
         define(unit);
+        clearUpperVectorState();
         FrameValues values(runtime.frames, unit.statements->slotCount);
         Frame frame{runtime, values.data(), nullptr, false};
         unit.statements->body.run(frame);
@@ -59,6 +61,7 @@ public:
         const Expression* expression = cachedExpression(text);
         if (!expression)
             return {};
+        clearUpperVectorState(); // the cache has just hashed the text
         FrameValues values(runtime.frames, 1);
         Frame frame{runtime, values.data(), nullptr, false};
         try {
@@ -74,6 +77,7 @@ public:
         const GlobalSymbol* symbol = runtime.findSymbol(name);
         if (!symbol || symbol->kind != GlobalSymbol::Kind::Procedure)
             throw ScriptError(ScriptErrorNumber::SubOrFunctionNotDefined, name);
+        clearUpperVectorState();
         return callProcedureWithValues(runtime, *symbol->procedure, arguments);
     }
 
