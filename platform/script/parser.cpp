@@ -896,7 +896,9 @@ private:
         return left;
     }
 
-    // Not takes the comparison after it; unary minus takes only what ^ binds (so -2 ^ 2 is -4).
+    // Not takes the comparison after it; unary minus takes only what ^ binds (so -3 ^ 2 is -9).
+    // The language this follows negates first and gives 9; the editors' help promises "normal
+    // mathematical rules of precedence", so the mathematical reading stands.
     ExprPtr prefixed() {
         if (atKeyword(Keyword::Not))
             return unary(Operator::Not, PrecedenceCompare);
