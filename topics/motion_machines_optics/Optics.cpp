@@ -66,11 +66,10 @@ Optics::Optics()
          .limitByWindow = procedure(&Optics::limitRefractiveIndex)},
     };
     std::vector<ValuePair> apparentPairs = refractionPairs;
-    apparentPairs.push_back(
-        {.caption = QStringLiteral("Actual"),
-         .quantity = Quantity::Length,
-         .variable = v.ActualDistance,
-         .magnitude = true});
+    apparentPairs.push_back({.caption = QStringLiteral("Actual"),
+                             .quantity = Quantity::Length,
+                             .variable = v.ActualDistance,
+                             .magnitude = true});
     const int withCalcs = PrintBit | CopyBit | NotesBit | CalcsBit;
     const TriggerButtons actionButton{.shown = {true}};
     setSubTopics({
@@ -225,8 +224,7 @@ QStringList Optics::propagationCaptions() const {
 }
 
 QStringList Optics::mirrorCaptions() const {
-    return {ActionToggle == 0 ? QStringLiteral("Complex Object")
-                              : QStringLiteral("Simple Object")};
+    return {ActionToggle == 0 ? QStringLiteral("Complex Object") : QStringLiteral("Simple Object")};
 }
 
 // ---- value limits ----

@@ -22,9 +22,9 @@ public:
 
     // The window's values with their defaults; each sub-topic's set-up restores them.
     struct Values {
-        float IncidentAngle = 45;    // degrees
+        float IncidentAngle = 45;     // degrees
         float RefractiveIndex = 1.5f; // n
-        float ActualDistance = 25;   // cm
+        float ActualDistance = 25;    // cm
     };
     Values values;
 
@@ -79,7 +79,7 @@ private:
     void DrawMirrorObject(std::int16_t X, std::int16_t Y, std::int16_t Mirror,
                           std::int16_t Complex);
     QPoint drawMirrorRay(QPoint mirrorPoint, QPoint object, QPoint image, float angle, float length,
-                       std::int32_t colour);
+                         std::int32_t colour);
     void DrawRefraction();
     void DrawApparentDistance();
     void DrawTotalInternalReflection();

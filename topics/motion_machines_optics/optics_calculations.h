@@ -47,9 +47,9 @@ OpticsMirror opticsMirror(int slider1, int slider2);
 struct OpticsRefraction {
     float sine = 0;
     float angle = 0;
-    float exitShift = 0;  // t
-    float rayLength = 0;  // L
-    float speedInB = 0;   // m/s
+    float exitShift = 0;   // t
+    float rayLength = 0;   // L
+    float speedInB = 0;    // m/s
     float sineOfAngle = 0; // sin(r)
 };
 OpticsRefraction opticsRefraction(float incidence, float index);
@@ -69,10 +69,10 @@ OpticsApparentDepth opticsApparentDepth(float incidence, float index, float actu
 // the zigzag's segments are drawn with, and below 42 degrees the angle of the refracted ray
 // in the air.
 struct OpticsFibre {
-    float angle = 0; // A
+    float angle = 0;    // A
     float crossing = 0; // L
     bool totallyReflected = false;
-    int segments = 0;        // the reflected segments drawn after the first crossing
+    int segments = 0;         // the reflected segments drawn after the first crossing
     float refractedAngle = 0; // e, below 42 degrees
 };
 OpticsFibre opticsFibre(int slider1);
@@ -80,21 +80,21 @@ OpticsFibre opticsFibre(int slider1);
 // The main prism at Slider1 position / 6 degrees of incidence: the refraction angle, the
 // length of the ray inside and the direction of the emerging ray.
 struct OpticsPrism {
-    float incidence = 0; // A
-    float refraction = 0; // r
+    float incidence = 0;    // A
+    float refraction = 0;   // r
     float insideLength = 0; // L
-    float emerging = 0;    // dir, degrees
+    float emerging = 0;     // dir, degrees
 };
 OpticsPrism opticsPrism(int slider1);
 
 // The illumination at Slider1 (height), Slider2 (intensity) and Slider3 (distance x).
 struct OpticsIllumination {
-    float intensity = 0;   // I, candelas
-    float height = 0;      // d, metres
-    float beneath = 0;     // EP, lux
-    int grey = 0;          // the lit patch's grey level, 0 to 255
-    float offsetUnits = 0; // xv, picture units (1 when the slider is at 0)
-    float distance = 0;    // x, metres
+    float intensity = 0;    // I, candelas
+    float height = 0;       // d, metres
+    float beneath = 0;      // EP, lux
+    int grey = 0;           // the lit patch's grey level, 0 to 255
+    float offsetUnits = 0;  // xv, picture units (1 when the slider is at 0)
+    float distance = 0;     // x, metres
     float slantSquared = 0; // h², square metres
     float cosine = 0;       // cos ø
     float beside = 0;       // EQ, lux

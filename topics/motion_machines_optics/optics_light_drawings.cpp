@@ -1,6 +1,4 @@
 // The optics drawings of light propagation, radiation, reflection and the plane mirror.
-#include "topics/motion_machines_optics/Optics.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
@@ -15,6 +13,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/motion_machines_optics/Optics.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
 
 #include <cmath>
@@ -168,8 +167,7 @@ void Optics::DrawRadiation() {
     draw::text(490, 190, QStringLiteral("Result of additive mixing."), plainText(White));
     draw::line(0, 460, 215, -1, 650, 380, White, QStringLiteral("BF"));
     // Pigments take away: each pixel becomes the picture AND NOT the pen.
-    vb::skipOnError(
-        [this] { Picture1->SetDrawMode(static_cast<int>(vb::DrawMode::MaskNotPen)); });
+    vb::skipOnError([this] { Picture1->SetDrawMode(static_cast<int>(vb::DrawMode::MaskNotPen)); });
     draw::circle(-2, 520, 320, 50, red);
     draw::circle(-2, 590, 320, 50, blue);
     draw::circle(-2, 555, 275, 50, green);
@@ -320,11 +318,8 @@ void Optics::DrawPlaneMirrorImage() {
         // The second ball's rays, to its centre and back from its image.
         const QPoint ball(whole(400 + d), 150);
         const QPoint ballImage(whole(300 - d), 150);
-        const auto angleTo = [&](float rise) {
-            return std::atan(rise / (d + 50)) / OpticsRadians;
-        };
-        drawMirrorRay(QPoint(350, 290), ball, ballImage, angleTo(140), reflectedLength,
-                      LightGreen);
+        const auto angleTo = [&](float rise) { return std::atan(rise / (d + 50)) / OpticsRadians; };
+        drawMirrorRay(QPoint(350, 290), ball, ballImage, angleTo(140), reflectedLength, LightGreen);
         drawMirrorRay(QPoint(350, whole(290 + e)), ball, ballImage, angleTo(140 + e),
                       reflectedLength, LightMagenta);
     }
@@ -347,7 +342,8 @@ void Optics::DrawMirrorObject(std::int16_t X, std::int16_t Y, std::int16_t Mirro
         for (int k = 0; k < 3; ++k) {
             const float from = first + 5.0f * static_cast<float>(k);
             const float to = (mirrored ? 90.0f : 180.0f) - 5.0f * static_cast<float>(k);
-            DrawCircle(0, x, y, static_cast<float>(18 - k), White, radians(from), radians(to), 0.0f);
+            DrawCircle(0, x, y, static_cast<float>(18 - k), White, radians(from), radians(to),
+                       0.0f);
         }
     };
     highlight(X, Y);

@@ -1,6 +1,4 @@
 // The optics drawings of prisms, illumination and lenses.
-#include "topics/motion_machines_optics/Optics.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
@@ -16,6 +14,7 @@
 #include "platform/forms/slider.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/motion_machines_optics/Optics.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
 
 namespace {
@@ -40,9 +39,8 @@ std::int16_t afterLast(double gap) {
 
 void rootFraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
                   const QString& denominator, std::int32_t colour) {
-    vb::skipOnError([&] {
-        PrintRootFractionFixed(x, y, 8, label, colour, -1, numerator, denominator, 0);
-    });
+    vb::skipOnError(
+        [&] { PrintRootFractionFixed(x, y, 8, label, colour, -1, numerator, denominator, 0); });
 }
 
 } // namespace
@@ -165,8 +163,7 @@ void Optics::DrawIllumination() {
                QStringLiteral("h"), plainText(LightMagenta));
     draw::text(390, 130, QStringLiteral("d"), plainText(LightCyan));
     draw::text(402, 65, AngleSign, plainText(White));
-    draw::text(whole(398 + light.offsetUnits), 228, QStringLiteral("EQ"),
-               plainText(LightMagenta));
+    draw::text(whole(398 + light.offsetUnits), 228, QStringLiteral("EQ"), plainText(LightMagenta));
     draw::step(&Optics::DrawLightSource, this, 400.0f, 50.0f, Yellow);
     draw::text(420, 285, QStringLiteral("Distance x = ") + FormatLength(light.distance * 100),
                plainText(LightGreen));

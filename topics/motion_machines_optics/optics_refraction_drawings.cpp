@@ -1,7 +1,5 @@
 // The optics drawings of refraction through a block, apparent depth and total internal
 // reflection in a fibre, with their worked calculations.
-#include "topics/motion_machines_optics/Optics.h"
-
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
@@ -15,6 +13,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/motion_machines_optics/Optics.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
 
 #include <cmath>
@@ -96,7 +95,7 @@ void Optics::DrawRefraction() {
         LightRed, true);
 
     draw::text(-20, 150, QStringLiteral("Typical n values"), boldUnderlinedText(White));
-    const char* const typical[] = {"Free Space 1", "Air 1.00027", "Water 1.33",
+    const char* const typical[] = {"Free Space 1",   "Air 1.00027", "Water 1.33",
                                    "Olive Oil 1.47", "Glass 1.5",   "Diamond 2.419"};
     std::int16_t y = 170;
     for (const char* line : typical) {
@@ -107,7 +106,8 @@ void Optics::DrawRefraction() {
     draw::fraction(-20, 330, QStringLiteral("Refractive index n"), QStringLiteral("speed A"),
                    QStringLiteral("speed B"), IndexFormula);
     draw::text(afterLast(10), 330, QStringLiteral(" = ") + FormatValue(index, 0), IndexFormula);
-    draw::fraction(-20, 365, AngleSign + QStringLiteral(" refraction = ") + ArcSine + QLatin1Char('('),
+    draw::fraction(-20, 365,
+                   AngleSign + QStringLiteral(" refraction = ") + ArcSine + QLatin1Char('('),
                    QStringLiteral("Sin (") + AngleSign + QStringLiteral(" of incidence)"),
                    QStringLiteral("n"), plainText(White), draw::Equals::Hidden);
     draw::text(afterLast(5), 365, QStringLiteral(")"), plainText(White));
@@ -139,7 +139,9 @@ void Optics::DrawRefraction() {
                    QStringLiteral("Sin (") + FormatValue(incidence, 0) + QLatin1Char(')'),
                    FormatValue(index, 0), calc, draw::Equals::Hidden);
     draw::text(10, 142, QStringLiteral("From trigonometric tables or using calculator."), small);
-    richTextThen(10, 165, QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + vb::Str(refraction.sine) + QLatin1Char(')'),
+    richTextThen(10, 165,
+                 QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + vb::Str(refraction.sine) +
+                     QLatin1Char(')'),
                  QStringLiteral(" = ") + FormatAngle(refraction.angle), calc);
     draw::richText(10, 190,
                    QStringLiteral("Emerging ") + AngleSign + QStringLiteral("e = ") + ArcSine +
@@ -150,8 +152,8 @@ void Optics::DrawRefraction() {
     draw::text(10, 215, QStringLiteral("From trigonometric tables or using calculator."), small);
     richTextThen(10, 235,
                  QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + FormatValue(index, 0) +
-                     QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                     vb::Str(refraction.sineOfAngle) + QLatin1Char(')'),
+                     QLatin1Char(' ') + Times + QLatin1Char(' ') + vb::Str(refraction.sineOfAngle) +
+                     QLatin1Char(')'),
                  QStringLiteral(" = ") + FormatAngle(incidence), calc);
     draw::fraction(10, 270, QStringLiteral("Speed of light in B"), QStringLiteral("300000000m/s"),
                    FormatValue(index, 0), calc);
@@ -164,8 +166,7 @@ void Optics::DrawRefraction() {
 void Optics::DrawApparentDistance() {
     const float incidence = values.IncidentAngle;
     const float index = values.RefractiveIndex;
-    const OpticsApparentDepth depth =
-        opticsApparentDepth(incidence, index, values.ActualDistance);
+    const OpticsApparentDepth depth = opticsApparentDepth(incidence, index, values.ActualDistance);
     const QPoint point(300, 250);
 
     draw::line(0, 150, 250, -1, 450, 250, Grey);
@@ -278,10 +279,9 @@ void Optics::DrawTotalInternalReflection() {
     draw::line(2, static_cast<float>(surface.x()), 50, 0, 0, 200, LightMagenta);
 
     draw::text(450, 320, QStringLiteral("Symbol for Refractive Index is n"), plainText(White));
-    draw::fraction(450, 350,
-                   QStringLiteral("Critial Angle ") + AngleSign + QStringLiteral("c = Sin sup(-1)"),
-                   QStringLiteral("Air n"), QStringLiteral("Glass n"), plainText(White),
-                   draw::Equals::Hidden);
+    draw::fraction(
+        450, 350, QStringLiteral("Critial Angle ") + AngleSign + QStringLiteral("c = Sin sup(-1)"),
+        QStringLiteral("Air n"), QStringLiteral("Glass n"), plainText(White), draw::Equals::Hidden);
     // The arc sine of 1 / 1.5.
     draw::text(afterLast(10), 350, QStringLiteral(" = 41.81"), plainText(White));
     draw::text(450, 380, AngleSign + QStringLiteral("c for glass to air approx 42°"),

@@ -107,9 +107,18 @@ void TestOpticsCalculations::mirror_data() {
     QTest::addColumn<QString>("angleI");
     QTest::addColumn<QString>("angleI2");
     QTest::addColumn<QString>("difference");
-    QTest::newRow("start") << 150 << 125 << "112.50" << "41.63" << "48.01" << "6.38";
-    QTest::newRow("one ray on the other") << 150 << 0 << "112.50" << "41.63" << "41.63" << "0";
-    QTest::newRow("nearest") << 50 << 255 << "37.50" << "69.44" << "76.05" << "6.61";
+    QTest::newRow("start") << 150 << 125 << "112.50"
+                           << "41.63"
+                           << "48.01"
+                           << "6.38";
+    QTest::newRow("one ray on the other") << 150 << 0 << "112.50"
+                                          << "41.63"
+                                          << "41.63"
+                                          << "0";
+    QTest::newRow("nearest") << 50 << 255 << "37.50"
+                             << "69.44"
+                             << "76.05"
+                             << "6.61";
 }
 
 void TestOpticsCalculations::mirror() {
@@ -142,9 +151,15 @@ void TestOpticsCalculations::apparentDepth_data() {
     QTest::addColumn<QString>("angle");
     QTest::addColumn<QString>("dy");
     QTest::addColumn<QString>("apparent");
-    QTest::newRow("defaults") << 45.0f << 1.3f << 25.0f << "32.95" << "125.87" << "19.23";
-    QTest::newRow("straight down") << 0.0f << 1.5f << 25.0f << "0" << "150" << "16.67";
-    QTest::newRow("index 1: no change") << 30.0f << 1.0f << 40.0f << "30" << "129.90" << "40";
+    QTest::newRow("defaults") << 45.0f << 1.3f << 25.0f << "32.95"
+                              << "125.87"
+                              << "19.23";
+    QTest::newRow("straight down") << 0.0f << 1.5f << 25.0f << "0"
+                                   << "150"
+                                   << "16.67";
+    QTest::newRow("index 1: no change") << 30.0f << 1.0f << 40.0f << "30"
+                                        << "129.90"
+                                        << "40";
 }
 
 void TestOpticsCalculations::apparentDepth() {
@@ -165,8 +180,8 @@ void TestOpticsCalculations::fibre_data() {
     QTest::addColumn<int>("crossing");
     QTest::addColumn<QString>("refracted");
     QTest::newRow("start: refracted") << 150 << "30" << false << 0 << 92 << "48.60";
-    QTest::newRow("just below 42: along the surface") << 209 << "41.80" << false << 0 << 107
-                                                       << "89.18";
+    QTest::newRow("just below 42: along the surface")
+        << 209 << "41.80" << false << 0 << 107 << "89.18";
     QTest::newRow("42: seven segments") << 210 << "42" << true << 7 << 108 << "0";
     QTest::newRow("51: six segments") << 255 << "51" << true << 6 << 127 << "0";
 }
@@ -187,9 +202,12 @@ void TestOpticsCalculations::prism_data() {
     QTest::addColumn<QString>("refraction");
     QTest::addColumn<int>("inside");
     QTest::addColumn<QString>("emerging");
-    QTest::newRow("start") << 150 << "25" << "16.36" << 151 << "(-24.28)";
-    QTest::newRow("lowest") << 50 << "8.33" << "5.54" << 182 << "(-22.28)";
-    QTest::newRow("highest") << 255 << "42.50" << "26.77" << 127 << "(-27.58)";
+    QTest::newRow("start") << 150 << "25"
+                           << "16.36" << 151 << "(-24.28)";
+    QTest::newRow("lowest") << 50 << "8.33"
+                            << "5.54" << 182 << "(-22.28)";
+    QTest::newRow("highest") << 255 << "42.50"
+                             << "26.77" << 127 << "(-27.58)";
 }
 
 void TestOpticsCalculations::prism() {
@@ -212,14 +230,26 @@ void TestOpticsCalculations::illumination_data() {
     QTest::addColumn<QString>("slantSquared");
     QTest::addColumn<QString>("cosine");
     QTest::addColumn<QString>("beside");
-    QTest::newRow("start") << 150 << 125 << 150 << "4.71" << "56.45" << 125 << "3.27" << "32.82"
-                           << "0.82" << "31.28";
-    QTest::newRow("dark source") << 150 << 0 << 150 << "4.71" << "0" << 0 << "3.27" << "32.82"
-                                 << "0.82" << "0";
-    QTest::newRow("x at 0 is one unit") << 150 << 125 << 0 << "4.71" << "56.45" << 125 << "0.028"
-                                        << "22.15" << "1" << "56.44";
-    QTest::newRow("low and bright: patch white") << 50 << 255 << 255 << "1.57" << "1036.34"
-                                                 << 255 << "5.56" << "33.32" << "0.27" << "20.79";
+    QTest::newRow("start") << 150 << 125 << 150 << "4.71"
+                           << "56.45" << 125 << "3.27"
+                           << "32.82"
+                           << "0.82"
+                           << "31.28";
+    QTest::newRow("dark source") << 150 << 0 << 150 << "4.71"
+                                 << "0" << 0 << "3.27"
+                                 << "32.82"
+                                 << "0.82"
+                                 << "0";
+    QTest::newRow("x at 0 is one unit") << 150 << 125 << 0 << "4.71"
+                                        << "56.45" << 125 << "0.028"
+                                        << "22.15"
+                                        << "1"
+                                        << "56.44";
+    QTest::newRow("low and bright: patch white") << 50 << 255 << 255 << "1.57"
+                                                 << "1036.34" << 255 << "5.56"
+                                                 << "33.32"
+                                                 << "0.27"
+                                                 << "20.79";
 }
 
 void TestOpticsCalculations::illumination() {
