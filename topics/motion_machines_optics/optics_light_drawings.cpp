@@ -15,25 +15,16 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Optics.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
+#include "topics/motion_machines_optics/optics_drawing.h"
 
 #include <cmath>
 
-namespace {
+using namespace optics_drawing;
 
-const QString AngleSign = QStringLiteral("ø");
+namespace {
 
 std::int32_t colourOf(const OpticsRgb& rgb) {
     return vb::rgb(rgb.red, rgb.green, rgb.blue);
-}
-
-float radians(float degrees) {
-    return degrees * OpticsRadians;
-}
-
-std::int16_t whole(double value) {
-    std::int16_t result = 0;
-    vb::skipOnError([&] { result = vb::CInt(value); });
-    return result;
 }
 
 // A pinhole card: its outline from (x, y) and its hole.

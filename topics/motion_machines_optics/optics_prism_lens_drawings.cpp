@@ -16,22 +16,11 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Optics.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
+#include "topics/motion_machines_optics/optics_drawing.h"
+
+using namespace optics_drawing;
 
 namespace {
-
-const QString AngleSign = QStringLiteral("ø");
-const QString Squared = QStringLiteral("²");
-const QString Times = QStringLiteral("×");
-
-float radians(float degrees) {
-    return degrees * OpticsRadians;
-}
-
-std::int16_t whole(double value) {
-    std::int16_t result = 0;
-    vb::skipOnError([&] { result = vb::CInt(value); });
-    return result;
-}
 
 std::int16_t afterLast(double gap) {
     return draw::afterLast(gap);

@@ -15,26 +15,17 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Optics.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
+#include "topics/motion_machines_optics/optics_drawing.h"
 
 #include <cmath>
 
+using namespace optics_drawing;
+
 namespace {
 
-const QString AngleSign = QStringLiteral("ø");
-const QString Times = QStringLiteral("×");
 const QString ArcSine = QStringLiteral("Sinsup(-1)");
 constexpr float SpeedOfLight = 300000000; // m/s, in air
 constexpr TextStyle IndexFormula = plainText(Brown);
-
-float radians(float degrees) {
-    return degrees * OpticsRadians;
-}
-
-std::int16_t whole(double value) {
-    std::int16_t result = 0;
-    vb::skipOnError([&] { result = vb::CInt(value); });
-    return result;
-}
 
 std::int16_t afterLast(double gap) {
     return draw::afterLast(gap);
