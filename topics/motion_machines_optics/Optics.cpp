@@ -34,6 +34,7 @@ enum SubTopicNumber : std::int16_t {
 // The sliders' designed size, in twips, and their places on the picture, in its logical units.
 constexpr double SliderWidth = 1935;
 constexpr double SliderHeight = 255;
+constexpr int SliderTickSpacing = 25;
 constexpr QPointF Slider1Place(176, 344);
 constexpr QPointF Slider2Place(32, 344);
 constexpr QPointF Slider3Place(416, 266);
@@ -145,6 +146,7 @@ void Optics::createSliders() {
         slider->SetMin(minimum);
         slider->SetMax(maximum);
         slider->SetValue(value);
+        slider->SetTickFrequency(SliderTickSpacing);
         slider->SetVisible(false);
         const auto redraw = [this] {
             if (!settingSlider_)

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineF>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -238,6 +239,17 @@ void TestOptics::radiationFollowsTheSlider() {
     QVERIFY(drewCircle(window, filament, vb::rgb(128, 0, 0)));
     moveSlider(*window.Slider1, 240);
     QVERIFY(drewCircle(window, filament, vb::rgb(255, 255, 255)));
+    // The filament follows the pointer while it drags the slider, before it is let go.
+    auto* handle = window.Slider1->findChild<QSlider*>();
+    QVERIFY(handle != nullptr);
+    handle->setSliderDown(true);
+    handle->setSliderPosition(100);
+    vb::test::runPendingEvents();
+    QVERIFY(drewCircle(window, filament, vb::rgb(255, 0, 0)));
+    QVERIFY(window.Slider1->Visible());
+    handle->setSliderDown(false);
+    vb::test::runPendingEvents();
+    QVERIFY(drewCircle(window, filament, vb::rgb(255, 0, 0)));
 }
 
 void TestOptics::colourMixingDrawModes() {
