@@ -360,6 +360,15 @@ void TestOptics::refraction() {
     QCOMPARE(window.values.IncidentAngle, 0.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("0°"));
     QVERIFY(shows(window, QStringLiteral("Refracted ray ør 0°")));
+    // The emerging ray starts straight below the point of incidence, at (300, 250) shifted
+    // 60 to the right, and runs straight down.
+    bool emergingStraightDown = false;
+    for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
+        if (line.colour == vb::standardColour(12) && line.from == QPointF(360, 250) &&
+            std::abs(line.to.x() - 360) < 0.01 && std::abs(line.to.y() - 350) < 0.01)
+            emergingStraightDown = true;
+    }
+    QVERIFY(emergingStraightDown);
 }
 
 void TestOptics::refractionLimits() {
