@@ -108,8 +108,9 @@ OpticsPrism opticsPrism(int slider1) {
     const float across = 283 - (407 + (prism.refraction - 60) * 1.8f);
     const float down = 161 - (161 + (prism.refraction - 60) * 3.3f);
     prism.insideLength = std::sqrt(across * across + down * down);
-    // Kept as the drawing has always worked it: the arc tangent of x / sqrt(x² + 1), which
-    // bends the emerging ray below the outward normal at every slider position.
+    // The emerging direction is the arc tangent of x / sqrt(x² + 1), not an arc sine: it bends
+    // the ray below the outward normal at every slider position, between -22.3 and -27.6
+    // degrees.
     const float x = std::sin(std::abs(prism.refraction - 60) * OpticsRadians) / (1 / Index);
     prism.emerging = degrees(std::atan(x / std::sqrt(x * x + 1))) - 60;
     return prism;
