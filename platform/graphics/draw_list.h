@@ -84,15 +84,16 @@ struct PictureShape {
 
 using Shape = std::variant<LineShape, BoxShape, CircleShape, PointShape, TextShape, PictureShape>;
 
-// A shape with the logical scale that was in force when it was drawn.
+// A shape with the logical scale and the draw mode that were in force when it was drawn.
 struct DrawEntry {
     Shape shape;
     LogicalScale scale;
+    DrawMode mode = DrawMode::CopyPen;
 };
 
 class DrawList {
 public:
-    void add(Shape shape, const LogicalScale& scale);
+    void add(Shape shape, const LogicalScale& scale, DrawMode mode = DrawMode::CopyPen);
     void clear() { entries_.clear(); }
 
     bool isEmpty() const { return entries_.empty(); }
@@ -105,6 +106,10 @@ public:
     std::vector<CircleShape> circles() const { return shapesOf<CircleShape>(); }
     std::vector<PointShape> points() const { return shapesOf<PointShape>(); }
     std::vector<TextShape> texts() const { return shapesOf<TextShape>(); }
+
+    // Some shape combines with the pixels beneath it (a draw mode other than copy pen): only
+    // a bitmap can show it, a vector device has no raster operations.
+    bool usesRasterOperations() const;
 
     // The printed texts alone, in order.
     QStringList printedTexts() const;

@@ -294,6 +294,18 @@ void renderShape(QPainter& painter, const PictureShape& shape, const Frame& fram
     shape.picture.paint(painter, area.normalized());
 }
 
+QPainter::CompositionMode compositionOf(DrawMode mode) {
+    switch (mode) {
+    case DrawMode::MergePen:
+        return QPainter::RasterOp_SourceOrDestination;
+    case DrawMode::MaskNotPen:
+        return QPainter::RasterOp_NotSourceAndDestination;
+    case DrawMode::CopyPen:
+        break;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
 } // namespace
 
 RenderTarget makeRenderTarget(const QPainter& painter, const QRectF& rect,
@@ -333,6 +345,8 @@ void renderEntry(QPainter& painter, const DrawEntry& entry, const RenderTarget& 
     // the background colour, which leaves a fringe of blended pixels when edges are smoothed.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (entry.mode != DrawMode::CopyPen)
+        painter.setCompositionMode(compositionOf(entry.mode));
     std::visit([&](const auto& shape) { renderShape(painter, shape, frame); }, entry.shape);
     painter.restore();
 }

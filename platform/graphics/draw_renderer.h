@@ -29,6 +29,8 @@ RenderTarget makeRenderTarget(const QPainter& painter, const QRectF& rect,
 void renderBackground(QPainter& painter, ColourValue backColour, const Picture& background,
                       const RenderTarget& target);
 
+// Paints one entry in its draw mode. The raster operations of the modes other than copy pen
+// show only on a bitmap painter; see pictureOfDrawing for the other devices.
 void renderEntry(QPainter& painter, const DrawEntry& entry, const RenderTarget& target);
 
 } // namespace vb

@@ -17,6 +17,17 @@ FillStyle fillStyleFromNumber(int number) {
     return static_cast<FillStyle>(number);
 }
 
+DrawMode drawModeFromNumber(int number) {
+    switch (number) {
+    case static_cast<int>(DrawMode::MaskNotPen):
+    case static_cast<int>(DrawMode::CopyPen):
+    case static_cast<int>(DrawMode::MergePen):
+        return static_cast<DrawMode>(number);
+    default:
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    }
+}
+
 DrawStyle effectiveDrawStyle(DrawStyle style, int widthPixels) {
     const bool broken = style == DrawStyle::Dash || style == DrawStyle::Dot ||
                         style == DrawStyle::DashDot || style == DrawStyle::DashDotDot;

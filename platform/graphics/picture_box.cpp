@@ -62,6 +62,10 @@ void PictureBox::SetDrawWidth(int width) {
     drawWidth_ = width;
 }
 
+void PictureBox::SetDrawMode(int mode) {
+    drawMode_ = drawModeFromNumber(mode);
+}
+
 LogicalScale PictureBox::logicalScale() const {
     if (userScale_)
         return *userScale_;
@@ -150,11 +154,12 @@ void PictureBox::drawLine(const QPointF& from, const PicturePoint& to,
     const ColourValue lineColour = colour.value_or(foreColour_);
     const vb::DrawStyle style = effectiveDrawStyle(drawStyle_, drawWidth_);
     if (option == BoxOption::None) {
-        addShape(LineShape{from, end, lineColour, drawWidth_, style});
+        addShape(LineShape{from, end, lineColour, drawWidth_, style}, drawMode_);
     } else {
         const bool filled = option == BoxOption::FilledBox;
         addShape(BoxShape{from, end, lineColour, drawWidth_, filled ? vb::DrawStyle::Solid : style,
-                          filled, fillColour_, fillStyle_});
+                          filled, fillColour_, fillStyle_},
+                 drawMode_);
     }
     current_ = end;
 }
@@ -180,14 +185,15 @@ void PictureBox::Circle(PicturePoint centre, double radius, std::optional<Colour
     }
     addShape(CircleShape{at, std::abs(radius), std::abs(shape), arc, colour.value_or(foreColour_),
                          drawWidth_, effectiveDrawStyle(drawStyle_, drawWidth_), fillColour_,
-                         fillStyle_});
+                         fillStyle_},
+             drawMode_);
     current_ = at;
 }
 
 void PictureBox::PSet(PicturePoint at, std::optional<ColourValue> colour) {
     const QPointF point = resolve(at, current_);
     checkDrawable(point);
-    addShape(PointShape{point, colour.value_or(foreColour_), drawWidth_});
+    addShape(PointShape{point, colour.value_or(foreColour_), drawWidth_}, drawMode_);
     current_ = point;
 }
 
@@ -248,8 +254,8 @@ vb::Picture PictureBox::ImageWithControls() const {
     return vb::Picture(image);
 }
 
-void PictureBox::addShape(Shape shape) {
-    drawList_.add(std::move(shape), logicalScale());
+void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
+    drawList_.add(std::move(shape), logicalScale(), mode);
     if (!backing_.isNull()) {
         QPainter painter(&backing_);
         const QSize pixels = pixelSize();

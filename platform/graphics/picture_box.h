@@ -64,6 +64,12 @@ public:
     void SetDrawStyle(vb::DrawStyle style) { drawStyle_ = style; }
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int width);
+    // Draw mode 3 (mask not pen), 13 (copy pen) or 15 (merge pen): how the lines, boxes,
+    // circles and points drawn from now on combine with the picture beneath them (printed
+    // text is not affected); other values raise error 380 and leave
+    // the setting as it was. Cls keeps it.
+    int DrawMode() const { return static_cast<int>(drawMode_); }
+    void SetDrawMode(int mode);
 
     // The logical scale. Until one of the four is set the scale is the pixel size
     // (0, 0, width, height) and follows it; afterwards it stays as set whatever the size.
@@ -190,7 +196,8 @@ private:
     void checkDrawable(const QPointF& logical) const;
     void drawLine(const QPointF& from, const PicturePoint& to, std::optional<ColourValue> colour,
                   BoxOption option);
-    void addShape(Shape shape);
+    // Lines, boxes, circles and points are drawn in the draw mode; text is always copied.
+    void addShape(Shape shape, vb::DrawMode mode = vb::DrawMode::CopyPen);
     void flattenIfLong();
     void rebuildBacking();
     void invalidateBacking();
@@ -209,6 +216,7 @@ private:
     vb::FillStyle fillStyle_ = vb::FillStyle::Transparent;
     vb::DrawStyle drawStyle_ = vb::DrawStyle::Solid;
     int drawWidth_ = 1;
+    vb::DrawMode drawMode_ = vb::DrawMode::CopyPen;
     std::optional<LogicalScale> userScale_;
     bool uniformScale_ = false;
     QPointF current_;

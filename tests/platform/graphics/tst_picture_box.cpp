@@ -88,6 +88,9 @@ private Q_SLOTS:
     void aspectMakesEllipses();
     void closedFiguresAreFilled();
     void pointsAreDots();
+    void drawModesMixColours_data();
+    void drawModesMixColours();
+    void drawModeIsKeptInTheDrawList();
     void textMetrics();
     void printMovesToTheNextLine();
     void printedTextLiesInItsMeasuredBox();
@@ -485,6 +488,69 @@ void TestPictureBox::closedFiguresAreFilled() {
     QVERIFY(near(at(image, 180, 40), White));
 }
 
+void TestPictureBox::drawModesMixColours_data() {
+    QTest::addColumn<vb::ColourValue>("back");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<vb::ColourValue>("alone");   // the second disc over the back colour
+    QTest::addColumn<vb::ColourValue>("overlap"); // the second disc over the first
+    QTest::newRow("copy pen: the pen's colour") << vb::rgb(0, 0, 0) << 13 << Blue << Blue;
+    QTest::newRow("merge pen on black adds light")
+        << vb::rgb(0, 0, 0) << 15 << Blue << vb::rgb(255, 0, 255);
+    QTest::newRow("mask not pen on white takes colour away")
+        << White << 3 << Yellow << vb::rgb(0, 255, 0);
+}
+
+// Two filled discs overlapping, the first red and the second blue, both in the mode.
+void TestPictureBox::drawModesMixColours() {
+    QFETCH(vb::ColourValue, back);
+    QFETCH(int, mode);
+    QFETCH(vb::ColourValue, alone);
+    QFETCH(vb::ColourValue, overlap);
+    PixelPicture p;
+    p.picture.SetBackColor(back);
+    p.picture.SetDrawMode(mode);
+    p.picture.SetFillStyle(0);
+    p.picture.SetFillColor(Red);
+    p.picture.Circle({80, 50}, 30, Red);
+    p.picture.SetFillColor(Blue);
+    p.picture.Circle({120, 50}, 30, Blue);
+    const QImage image = p.picture.toImage();
+    QCOMPARE(at(image, 140, 50), vb::toQColor(alone));
+    QCOMPARE(at(image, 100, 50), vb::toQColor(overlap));
+    QCOMPARE(at(image, 5, 5), vb::toQColor(back));
+    QCOMPARE(at(image, 140, 50).alpha(), 255);
+    // The screen shows what the image shows.
+    p.picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.picture));
+    QCOMPARE(p.picture.grab().toImage().pixelColor(100, 50), vb::toQColor(overlap));
+}
+
+void TestPictureBox::drawModeIsKeptInTheDrawList() {
+    PixelPicture p;
+    p.picture.SetDrawMode(15);
+    p.picture.Line({0, 0}, {10, 10});
+    p.picture.Circle({50, 50}, 10);
+    p.picture.Print(QStringLiteral("text is copied"));
+    p.picture.SetDrawMode(3);
+    p.picture.PSet({20, 20});
+    p.picture.Cls();
+    QCOMPARE(p.picture.DrawMode(), 3); // Cls keeps it
+    p.picture.SetDrawMode(15);
+    p.picture.Line({0, 0}, {10, 10});
+    p.picture.Print(QStringLiteral("text"));
+    p.picture.SetDrawMode(13);
+    p.picture.Line({0, 0}, {10, 10});
+    const auto& entries = p.picture.drawList().entries();
+    QCOMPARE(entries.size(), std::size_t{3});
+    QCOMPARE(entries[0].mode, vb::DrawMode::MergePen);
+    QCOMPARE(entries[1].mode, vb::DrawMode::CopyPen);
+    QCOMPARE(entries[2].mode, vb::DrawMode::CopyPen);
+    QVERIFY(p.picture.drawList().usesRasterOperations());
+    p.picture.Cls();
+    p.picture.Line({0, 0}, {10, 10});
+    QVERIFY(!p.picture.drawList().usesRasterOperations());
+}
+
 void TestPictureBox::pointsAreDots() {
     PixelPicture p;
     p.picture.PSet({30, 40}, Red);
@@ -834,6 +900,8 @@ void TestPictureBox::refusedSettingsRaise380_data() {
     QTest::newRow("draw width 32768") << "DrawWidth" << 32768.0;
     QTest::newRow("fill style 8") << "FillStyle" << 8.0;
     QTest::newRow("fill style -1") << "FillStyle" << -1.0;
+    QTest::newRow("draw mode 7, not kept") << "DrawMode" << 7.0;
+    QTest::newRow("draw mode 0") << "DrawMode" << 0.0;
     QTest::newRow("font size 0") << "FontSize" << 0.0;
     QTest::newRow("font size -8") << "FontSize" << -8.0;
     QTest::newRow("font size 2161") << "FontSize" << 2161.0;
@@ -860,6 +928,8 @@ void TestPictureBox::refusedSettingsRaise380() {
             picture.SetDrawWidth(static_cast<int>(value));
         else if (setting == "FillStyle")
             picture.SetFillStyle(static_cast<int>(value));
+        else if (setting == "DrawMode")
+            picture.SetDrawMode(static_cast<int>(value));
         else if (setting == "FontSize")
             picture.SetFontSize(value);
         else if (setting == "ScaleWidth")
@@ -872,6 +942,7 @@ void TestPictureBox::refusedSettingsRaise380() {
     QCOMPARE(picture.DrawStyle(), 2);
     QCOMPARE(picture.DrawWidth(), 3);
     QCOMPARE(picture.FillStyle(), 0);
+    QCOMPARE(picture.DrawMode(), 13);
     QCOMPARE(picture.FontSize(), 9.75);
     QCOMPARE(picture.ScaleWidth(), 701.0);
     QCOMPARE(picture.ScaleHeight(), 405.0);

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void killDocLeavesNoDocument();
     void endDocWithoutOutputPrintsNothing();
     void pictureTextKeepsItsWidthAtPrinterResolution();
+    void mixedColoursPrintAsABitmap_data();
+    void mixedColoursPrintAsABitmap();
 
 private:
     QString pdfPath(const QString& name) const { return dir_.filePath(name); }
@@ -73,6 +75,38 @@ void TestPrinter::printsTextAndAPictureToPdf() {
     QVERIFY(pdf.containsText("Resistance = 4.70k")); // printed through the picture
     QVERIFY(pdf.containsText("BASIC Programming."));
     QVERIFY(!pdf.containsText("never printed"));
+}
+
+void TestPrinter::mixedColoursPrintAsABitmap_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("bitmap");
+    QTest::newRow("copy pen: drawn as it is") << 13 << false;
+    QTest::newRow("merge pen: a bitmap") << 15 << true;
+    QTest::newRow("mask not pen: a bitmap") << 3 << true;
+}
+
+// A PDF has no raster operations: a picture that mixes colours reaches the page as a bitmap
+// with the mixing done, one that does not keeps its lines and texts.
+void TestPrinter::mixedColoursPrintAsABitmap() {
+    QFETCH(int, mode);
+    QFETCH(bool, bitmap);
+    vb::PictureBox picture;
+    picture.resize(200, 100);
+    picture.SetBackColor(vb::rgb(0, 0, 0));
+    picture.SetDrawMode(mode);
+    picture.SetFillStyle(0);
+    picture.SetFillColor(vb::rgb(255, 0, 0));
+    picture.Circle({80, 50}, 30, vb::rgb(255, 0, 0));
+    const QString path = pdfPath(QStringLiteral("mixed_%1.pdf").arg(mode));
+    {
+        vb::Printer printer;
+        printer.SetOutputFileName(path);
+        printer.PaintPicture(picture.Image(), 600, 1150);
+        printer.EndDoc();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().contains("/Subtype /Image"), bitmap);
 }
 
 void TestPrinter::printMovesToTheNextLine() {

@@ -1,0 +1,144 @@
+// The optics calculations, in single precision as the drawings make them.
+#include "topics/motion_machines_optics/optics_calculations.h"
+
+#include "platform/values/whole_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Total internal reflection in glass from this angle of incidence on, in degrees.
+constexpr float CriticalAngleDrawn = 42;
+// The fibre core's thickness and the length of the zigzag, in picture units.
+constexpr float CoreThickness = 80;
+constexpr int ZigzagLength = 700;
+// The glass-to-air index the fibre's refracted ray is worked with.
+constexpr float GlassToAir = 0.6666f;
+
+float degrees(float radians) {
+    return radians / OpticsRadians;
+}
+
+} // namespace
+
+float opticsArcSine(float s) {
+    return degrees(std::atan(s / std::sqrt(-s * s + 1)));
+}
+
+float opticsRefractionAngle(float incidence, float index) {
+    const float s = std::sin(incidence * OpticsRadians) / index;
+    return opticsArcSine(s);
+}
+
+std::int32_t opticsLampColour(float r) {
+    return vb::CInt(r * 5) + 9;
+}
+
+OpticsRgb opticsFilamentColour(int position) {
+    if (position < 60)
+        return {128, 0, 0};
+    if (position < 90)
+        return {192, 0, 0};
+    if (position < 120)
+        return {255, 0, 0};
+    if (position < 150)
+        return {255, 128, 0};
+    if (position < 180)
+        return {255, 255, 0};
+    if (position < 210)
+        return {255, 255, 128};
+    if (position < 240)
+        return {255, 255, 192};
+    return {255, 255, 255};
+}
+
+OpticsMirror opticsMirror(int slider1, int slider2) {
+    OpticsMirror mirror;
+    mirror.distance = 0.75f * static_cast<float>(slider1);
+    mirror.spacing = static_cast<float>(slider2) / 5;
+    mirror.angleI = degrees(std::atan(100 / mirror.distance));
+    mirror.angleI2 = degrees(std::atan((100 + mirror.spacing) / mirror.distance));
+    return mirror;
+}
+
+OpticsRefraction opticsRefraction(float incidence, float index) {
+    OpticsRefraction result;
+    result.sine = std::sin(incidence * OpticsRadians) / index;
+    result.angle = opticsArcSine(result.sine);
+    result.exitShift = std::tan(result.angle * OpticsRadians) * 50;
+    result.rayLength = std::sqrt(50.0f * 50.0f + result.exitShift * result.exitShift);
+    result.speedInB = 300000000.0f / index;
+    result.sineOfAngle = std::sin(result.angle * OpticsRadians);
+    return result;
+}
+
+OpticsApparentDepth opticsApparentDepth(float incidence, float index, float actual) {
+    OpticsApparentDepth depth;
+    depth.angle = opticsRefractionAngle(incidence, index);
+    depth.dx = 150 * std::cos((90 - depth.angle) * OpticsRadians);
+    depth.dy = 150 * std::sin((90 - depth.angle) * OpticsRadians);
+    depth.apparentDistance = actual / index;
+    return depth;
+}
+
+OpticsFibre opticsFibre(int slider1) {
+    OpticsFibre fibre;
+    fibre.angle = static_cast<float>(slider1) / 5;
+    const float across = std::tan(fibre.angle * OpticsRadians) * CoreThickness;
+    fibre.crossing = std::sqrt(CoreThickness * CoreThickness + across * across);
+    fibre.totallyReflected = fibre.angle >= CriticalAngleDrawn;
+    if (fibre.totallyReflected) {
+        int total = 0;
+        while (total < ZigzagLength) {
+            ++fibre.segments;
+            total = vb::CInt(static_cast<float>(total) + fibre.crossing);
+        }
+    } else {
+        fibre.refractedAngle = opticsArcSine(std::sin(fibre.angle * OpticsRadians) / GlassToAir);
+    }
+    return fibre;
+}
+
+OpticsPrism opticsPrism(int slider1) {
+    constexpr float Index = 1.5f;
+    OpticsPrism prism;
+    prism.incidence = static_cast<float>(slider1) / 6;
+    prism.refraction = opticsRefractionAngle(prism.incidence, Index);
+    const float across = 283 - (407 + (prism.refraction - 60) * 1.8f);
+    const float down = 161 - (161 + (prism.refraction - 60) * 3.3f);
+    prism.insideLength = std::sqrt(across * across + down * down);
+    // The emerging direction is the arc tangent of x / sqrt(x² + 1), not an arc sine: it bends
+    // the ray below the outward normal at every slider position, between -22.3 and -27.6
+    // degrees.
+    const float x = std::sin(std::abs(prism.refraction - 60) * OpticsRadians) / (1 / Index);
+    prism.emerging = degrees(std::atan(x / std::sqrt(x * x + 1))) - 60;
+    return prism;
+}
+
+OpticsIllumination opticsIllumination(int slider1, int slider2, int slider3) {
+    OpticsIllumination light;
+    light.intensity = 10 * static_cast<float>(slider2);
+    light.height = static_cast<float>(slider1) / 2.55f * 8 / 100;
+    light.beneath = light.intensity / (light.height * light.height);
+    light.grey = std::min(255, static_cast<int>(vb::CLng(light.beneath / 0.45f)));
+    float offset = static_cast<float>(slider3) / 255 * 200;
+    light.slantUnits = std::sqrt(170.0f * 170.0f + offset * offset);
+    if (offset == 0)
+        offset = 1;
+    light.offsetUnits = offset;
+    light.slantAngle = degrees(std::atan(170 / offset));
+    light.distance = offset / 2.88f * 8 / 100;
+    light.slantSquared = light.height * light.height + light.distance * light.distance;
+    light.cosine = light.height / std::sqrt(light.slantSquared);
+    light.beside = light.intensity / light.slantSquared * light.cosine;
+    return light;
+}
+
+OpticsLens opticsLens(int slider1, int maximum) {
+    OpticsLens lens;
+    lens.objectDistance = static_cast<float>(maximum - slider1) * 0.75f;
+    lens.imageDistance = static_cast<float>(slider1) * 0.75f;
+    lens.step = static_cast<float>(slider1) / 100;
+    return lens;
+}

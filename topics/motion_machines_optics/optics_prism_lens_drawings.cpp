@@ -1,0 +1,293 @@
+// The optics drawings of prisms, illumination and lenses.
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/draw_macro.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_printing.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/slider.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/motion_machines_optics/Optics.h"
+#include "topics/motion_machines_optics/optics_calculations.h"
+#include "topics/motion_machines_optics/optics_drawing.h"
+
+using namespace optics_drawing;
+
+namespace {
+
+std::int16_t afterLast(double gap) {
+    return draw::afterLast(gap);
+}
+
+void rootFraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
+                  const QString& denominator, std::int32_t colour) {
+    vb::skipOnError(
+        [&] { PrintRootFractionFixed(x, y, 8, label, colour, -1, numerator, denominator, 0); });
+}
+
+} // namespace
+
+void Optics::DrawPrisms() {
+    // A prism that turns a ray through 90 degrees, and one that sends it back.
+    draw::macro(50, 100, QStringLiteral("c15 u80 m80,80 l80"));
+    ray(QPoint(20, 60), 67, 0, LightRed, true);
+    ray(QPoint(87, 60), 67, 270, LightRed, true);
+    draw::text(20, 265, QStringLiteral("45° Prisms"), plainText(White));
+    draw::macro(50, 250, QStringLiteral("c15 u120 m60,60 m-60,60"));
+    ray(QPoint(20, 165), 65, 0, LightCyan, true);
+    ray(QPoint(85, 165), 50, 270, LightCyan, true);
+    ray(QPoint(85, 215), 65, 180, LightCyan, true);
+
+    // White light split into its colours.
+    ray(QPoint(470, 100), 100, 60, White);
+    draw::line(0, 470, 100, -1, 570, 100, White);
+    ray(QPoint(570, 100), 100, 120, White);
+    const QPoint entry = ray(QPoint(430, 80), 60, 15, White, true);
+    ray(entry, 60, 5, ButtonFace);
+    ray(entry, 83, -20, ButtonFace);
+    struct Band {
+        const char* label;
+        std::int32_t colour;
+        std::int16_t labelY;
+        float fromX;
+        float fromY;
+        float toY;
+    };
+    const Band spectrum[] = {
+        {"Red", vb::rgb(255, 0, 0), 50, 545, 58, 55},
+        {"Orange", vb::rgb(255, 128, 0), 62, 549, 63, 67},
+        {"Yellow", vb::rgb(255, 255, 0), 74, 552, 68, 79},
+        {"Green", vb::rgb(0, 192, 0), 86, 555, 73, 91},
+        {"Blue", vb::rgb(0, 0, 192), 98, 558, 78, 103},
+        {"Indigo", vb::rgb(128, 128, 255), 110, 561, 83, 115},
+        {"Violet", vb::rgb(192, 0, 192), 122, 567, 92, 127},
+    };
+    for (const Band& band : spectrum) {
+        draw::text(660, band.labelY, QString::fromUtf8(band.label), plainText(band.colour));
+        draw::line(0, band.fromX, band.fromY, -1, 655, band.toY, band.colour);
+    }
+
+    // The main glass prism, its normals and the ray through it.
+    ray(QPoint(220, 270), 250, 60, White);
+    draw::line(0, 220, 270, -1, 470, 270, White);
+    ray(QPoint(470, 270), 250, 120, White);
+    draw::circle(0, 345, 55, 35, White, radians(240), radians(300));
+    draw::text(336, 72, QStringLiteral("60°"), plainText(White));
+    draw::text(310, 278, QStringLiteral("Glass Prism"), plainText(White));
+    const QPoint normalEnd = ray(QPoint(470, 270), 280, 150, LightMagenta, false, 2);
+    draw::textCentred(static_cast<std::int16_t>(normalEnd.x()),
+                      static_cast<std::int16_t>(normalEnd.y() - 15), QStringLiteral("Normal"),
+                      plainText(LightMagenta));
+
+    const OpticsPrism prism = opticsPrism(useSlider(*Slider1));
+    values.IncidentAngle = prism.incidence;
+    values.RefractiveIndex = 1.5f;
+    draw::text(180, 370, QStringLiteral("Adjust Incident Angle"), plainText(White));
+    const QPoint point(283, 161);
+    ray(point, 150, prism.incidence + 150, Yellow);
+    draw::circle(0, 283, 161, 35, Yellow, radians(150), radians(prism.incidence + 151));
+    const QPoint exit = ray(point, whole(prism.insideLength), prism.refraction + 330, LightRed);
+    draw::circle(0, 283, 161, 35, LightRed, radians(330), radians(prism.refraction + 330));
+
+    const QPoint exitNormal = ray(exit, 100, 30, LightCyan, false, 2);
+    draw::textCentred(static_cast<std::int16_t>(exitNormal.x()),
+                      static_cast<std::int16_t>(exitNormal.y() - 15), QStringLiteral("Normal"),
+                      plainText(LightCyan));
+    ray(exit, 100, 210, LightCyan, false, 2);
+    const auto exitX = static_cast<float>(exit.x());
+    const auto exitY = static_cast<float>(exit.y());
+    draw::circle(0, exitX, exitY, 35, LightRed, radians(150 + prism.refraction), radians(210));
+    ray(exit, 150, prism.emerging, LightGreen, true);
+    draw::circle(0, exitX, exitY, 35, LightGreen, radians(360 + prism.emerging), radians(30));
+    useCalcbox();
+}
+
+void Optics::DrawIllumination() {
+    draw::text(50, 15, QStringLiteral("Inverse-square law"), underlinedText(White));
+    const int height = useSlider(*Slider1);
+    draw::text(210, 365, QStringLiteral("Vertical d"), plainText(White));
+    const int intensityPosition = useSlider(*Slider2);
+    draw::text(35, 365, QStringLiteral("Luminance Intensity (cd)"), plainText(White));
+    const int distancePosition = useSlider(*Slider3);
+    const OpticsIllumination light =
+        opticsIllumination(height, intensityPosition, distancePosition);
+
+    // The source above the lit patch, brighter for a higher intensity.
+    const std::int16_t halfWidth = whole(height / 2.0);
+    const float sourceY = 300 - static_cast<float>(height) * 1.5f;
+    const std::int16_t glow = whole(light.intensity / 10);
+    draw::step(&Optics::DrawLightSource, this, 170.0f, sourceY, vb::rgb(glow, glow, 0));
+    draw::text(200, whole(sourceY),
+               QStringLiteral("Candelas (cd) = ") + FormatDecimal(light.intensity, -1),
+               plainText(Yellow));
+    if (intensityPosition > 5) {
+        draw::line(2, 170, sourceY, -1, 170 - halfWidth, 300, Grey);
+        draw::line(2, 170, sourceY, -1, 170 + halfWidth, 300, Grey);
+    }
+    const int grey = light.grey;
+    draw::circle(-2, 170, 300, halfWidth, vb::rgb(grey, grey, grey), 0, 0, 0.25f);
+    draw::step(DrawVerticalLabelArrow, 170.0f, 300.0f, static_cast<float>(height) * 0.75f - 35,
+               LightCyan, std::int16_t{-1},
+               QStringLiteral("d = ") + FormatLength(light.height * 100), std::int16_t{-1},
+               std::int16_t{-1});
+    draw::text(163, 301, QStringLiteral("EP"), plainText(LightRed));
+
+    // The cosine rule beside the source.
+    draw::text(550, 45, QStringLiteral("Cosine rule"), underlinedText(White));
+    draw::line(0, 400, 220, -1, 600, 220, Cyan);
+    for (int x = 400; x <= 600; x += 5)
+        draw::line(0, static_cast<float>(x), 220, 0, -8, 12, Cyan);
+    draw::line(0, 400, 50, -1, 400, 220, LightCyan);
+    const QPoint source(400, 50);
+    ray(source, whole(light.slantUnits), -light.slantAngle, LightMagenta);
+    const QPoint hMark = pointFrom(source, whole(light.slantUnits / 2), -light.slantAngle + 5);
+    draw::text(static_cast<std::int16_t>(hMark.x()), static_cast<std::int16_t>(hMark.y()),
+               QStringLiteral("h"), plainText(LightMagenta));
+    draw::text(390, 130, QStringLiteral("d"), plainText(LightCyan));
+    draw::text(402, 65, AngleSign, plainText(White));
+    draw::text(whole(398 + light.offsetUnits), 228, QStringLiteral("EQ"), plainText(LightMagenta));
+    draw::step(&Optics::DrawLightSource, this, 400.0f, 50.0f, Yellow);
+    draw::text(420, 285, QStringLiteral("Distance x = ") + FormatLength(light.distance * 100),
+               plainText(LightGreen));
+    draw::step(DrawHorizontalLabelArrow, 400.0f, 245.0f,
+               whole(static_cast<float>(distancePosition) / 255 * 100), LightGreen,
+               QStringLiteral("x"), std::int16_t{-1}, std::int16_t{-1});
+
+    const TextStyle formula = plainText(White);
+    const QString overSquare = QStringLiteral("h") + Squared;
+    draw::fraction(350, 350, QStringLiteral("Illuminance EP (lux)"),
+                   QStringLiteral("Luminance Intensity (cd)"), QStringLiteral("d") + Squared,
+                   formula);
+    draw::text(afterLast(10), 350,
+               QStringLiteral(" = ") + FormatDecimal(light.beneath, -1) + QStringLiteral(" lx"),
+               formula);
+    draw::fraction(520, 75, QStringLiteral("Illuminance EQ"), QStringLiteral("cd"), overSquare,
+                   formula);
+    draw::text(afterLast(5), 75, QStringLiteral("Cos ") + AngleSign + QStringLiteral(" lx"),
+               formula);
+    draw::text(580, 110,
+               overSquare + QStringLiteral(" = d") + Squared + QStringLiteral(" + x") + Squared,
+               formula);
+    rootFraction(580, 135, QStringLiteral("Cos ") + AngleSign, QStringLiteral("d"), overSquare,
+                 White);
+    draw::fraction(570, 172, QStringLiteral("EQ"), QStringLiteral("cd"), overSquare, formula);
+    draw::text(afterLast(5), 168, Times + QStringLiteral(" Cos ") + AngleSign, formula);
+    draw::text(610, 195,
+               QStringLiteral(" = ") + FormatDecimal(light.beside, -1) + QStringLiteral(" lx"),
+               formula);
+
+    useCalcbox();
+    const TextStyle calc = CalculationText;
+    const QString d = FormatValue(light.height, 0);
+    const QString slant = FormatValue(light.slantSquared, 0);
+    const QString cosine = FormatValue(light.cosine, 0);
+    const QString intensity = FormatValue(light.intensity, 0);
+    draw::fraction(10, 25, QStringLiteral("Illuminance EP (lux)"), intensity, d + Squared, calc);
+    draw::text(afterLast(10), 25,
+               QStringLiteral(" = ") + FormatDecimal(light.beneath, -1) + QStringLiteral(" lx"),
+               calc);
+    draw::text(10, 55,
+               overSquare + QStringLiteral(" = ") + d + Squared + QStringLiteral(" + ") +
+                   FormatValue(light.distance, 0) + Squared + QStringLiteral(" = ") + slant,
+               calc);
+    rootFraction(10, 85, QStringLiteral("Cos ") + AngleSign, d, slant, LightBlue);
+    draw::text(afterLast(10), 85, QStringLiteral(" = ") + cosine, calc);
+    draw::fraction(10, 135, QStringLiteral("EQ"), intensity, slant, calc);
+    draw::text(afterLast(5), 135, Times + QLatin1Char(' ') + cosine, calc);
+    draw::text(afterLast(10), 135,
+               QStringLiteral(" = ") + FormatDecimal(light.beside, -1) + QStringLiteral(" lx"),
+               calc);
+}
+
+void Optics::DrawLenses() {
+    const int focal = useSlider(*Slider1);
+    draw::text(185, 365, QStringLiteral("Adjust focal length"), plainText(White));
+    draw::step(&Optics::DrawLensExamples, this);
+
+    draw::circle(0, 153, 300, 200, White, radians(340), radians(20));
+    draw::circle(0, 527, 300, 200, White, radians(160), radians(200));
+    draw::line(3, 50, 300, -1, 650, 300, LightCyan);
+    draw::textCentred(140, 310, QStringLiteral("2f"), plainText(LightCyan));
+    draw::textCentred(240, 310, QStringLiteral("F2"), plainText(LightCyan));
+    draw::textCentred(440, 310, QStringLiteral("F1"), plainText(LightCyan));
+    draw::textCentred(540, 310, QStringLiteral("2f"), plainText(LightCyan));
+
+    const OpticsLens lens = opticsLens(focal, Slider1->Max());
+    const QPoint centre(340, 300);
+    const QPoint object = ray(centre, whole(lens.objectDistance), 170, Yellow);
+    draw::line(0, static_cast<float>(object.x()), static_cast<float>(object.y()), -1,
+               static_cast<float>(object.x()), 300, LightRed);
+    const QPoint image = ray(centre, whole(lens.imageDistance), -10, White);
+    draw::line(0, static_cast<float>(image.x()), static_cast<float>(image.y()), -1,
+               static_cast<float>(image.x()), 300, LightGreen);
+    draw::step(DrawArrowUp, static_cast<std::int16_t>(object.x()),
+               static_cast<std::int16_t>(object.y()), LightRed, std::int16_t{6});
+    draw::textCentred(static_cast<std::int16_t>(object.x()),
+                      static_cast<std::int16_t>(object.y() - 18), QStringLiteral("Object"),
+                      plainText(LightRed));
+
+    const float m = lens.step;
+    const QPoint atLens = ray(object, whole(340 - object.x() - 2.7f * m - 7), 0, LightCyan, true);
+    const QPoint throughLens = ray(atLens, whole(4.7f * m + 16), 3 * m - 9, Yellow);
+    draw::line(0, static_cast<float>(throughLens.x()), static_cast<float>(throughLens.y()), -1,
+               static_cast<float>(image.x()), static_cast<float>(image.y()), LightMagenta);
+    draw::step(DrawArrowDown, static_cast<std::int16_t>(image.x()),
+               static_cast<std::int16_t>(image.y()), LightGreen, std::int16_t{6});
+    draw::textCentred(static_cast<std::int16_t>(image.x()),
+                      static_cast<std::int16_t>(image.y() + 5), QStringLiteral("Image"),
+                      plainText(LightGreen));
+    useCalcbox();
+}
+
+void Optics::DrawLensExamples() {
+    DrawCircle(0, -60, 100, 250, White, radians(340), radians(20), 0.0f);
+    DrawCircle(0, 410, 100, 250, White, radians(160), radians(200), 0.0f);
+    DrawCircle(0, 249, 100, 250, White, radians(340), radians(20), 0.0f);
+    DrawCircle(0, 759, 100, 250, White, radians(160), radians(200), 0.0f);
+    DrawLine(0, 484, 14, -1, 524, 14, White, QString());
+    DrawLine(0, 485, 186, -1, 525, 186, White, QString());
+
+    DrawMacro(175, 220, QStringLiteral("c15 nu25 br165 nu105 br165 u25"));
+    DrawHorizontalLabelArrow(175, 220, 81, White, QStringLiteral("focal length lens A"), -1, -1);
+    DrawHorizontalLabelArrow(340, 220, 81, White, QStringLiteral("focal length lens B"), -1, -1);
+    PrintTextCentred(340, 60, QStringLiteral("Focal point"), LightMagenta, 8, 0, 0);
+
+    struct LensRay {
+        QPoint startA;
+        float insideLengthA;
+        float insideAngleA;
+        float angleB;
+        float lengthB;
+        float insideLengthB;
+        float insideAngleB;
+        float outAngleB;
+    };
+    const LensRay rays[] = {
+        {{56, 40}, 18, -5, -22, 162, 28, -5, -24}, {{52, 60}, 25, -4, -15, 159, 20, -3, -14},
+        {{50, 80}, 30, -3, -7, 158, 15, -2, -6},   {{48, 100}, 33, 0, 0, 158, 10, 0, 0},
+        {{50, 120}, 30, 3, 7, 158, 15, 2, 6},      {{52, 140}, 25, 4, 15, 159, 20, 3, 14},
+        {{56, 160}, 18, 5, 22, 162, 28, 5, 24},
+    };
+    const QPoint focalPoint(340, 100);
+    PrintText(190, 20, QStringLiteral("bi-convex lens A"), White, 8, 0, 0);
+    for (const LensRay& r : rays) {
+        const QPoint atLens = ray(r.startA, 110, 0, LightCyan, true);
+        const QPoint inside = ray(atLens, r.insideLengthA, r.insideAngleA, Yellow);
+        DrawLine(0, static_cast<float>(inside.x()), static_cast<float>(inside.y()), -1,
+                 static_cast<float>(focalPoint.x()), static_cast<float>(focalPoint.y()),
+                 LightMagenta, QString());
+    }
+    PrintText(380, 20, QStringLiteral("bi-concave lens B"), White, 8, 0, 0);
+    for (const LensRay& r : rays) {
+        const QPoint atLens = ray(focalPoint, r.lengthB, r.angleB, LightMagenta, true);
+        const QPoint inside = ray(atLens, r.insideLengthB, r.insideAngleB, Yellow);
+        ray(inside, 120, r.outAngleB, LightCyan, true);
+    }
+}
