@@ -163,7 +163,7 @@ void StatsEditor::createControls() {
     SSPanel1 = named(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
     SSPanel1->Move(11880, 480, 2175, 7095);
     Label2 = named(new vb::Label(SSPanel1), QStringLiteral("Label2"));
-    Label2->Move(360, 240, 1695, 255);
+    Label2->Move(360, 240, 1800, 255);
     createTable();
     Label1 = named(new vb::Label(SSPanel1), QStringLiteral("Label1"));
     Label1->Move(120, 6600, 855, 255);
