@@ -123,6 +123,7 @@ private Q_SLOTS:
     void frequencyIsLimitedTo32Bits();
     void classEndingBelowItsStartCountsOneWide();
     void redrawsDrawTheTableAsItIs();
+    void redrawKeepsTheSharedState();
     void notesAndGraphsButtons();
 
 private:
@@ -664,6 +665,28 @@ void TestStatsEditor::redrawsDrawTheTableAsItIs() {
     QCOMPARE(column(editor->Freq, 0, 15), frequencies);
     QCOMPARE(editor->Picture1->ScaleWidth(), 581.0);
     QCOMPARE(editor->Picture1->ScaleHeight(), 445.0);
+}
+
+// A redraw draws at the standard text size and gives the shared state back as it found it.
+void TestStatsEditor::redrawKeepsTheSharedState() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    FontStep = 2;
+    XOffset = 40;
+    editor->Toolbar1_ButtonClick(2);
+    QCOMPARE(FontStep, 2.0f);
+    QCOMPARE(XOffset, std::int16_t(0));
+    QCOMPARE(YScale, 1.0f);
+    QCOMPARE(IgnoreInputChange, True);
+    QCOMPARE(CurrentForm.data(), editor);
+    QCOMPARE(CurrentPicture.data(), editor->Picture1);
+    for (const vb::TextShape& text : drawn(*editor).texts()) {
+        if (text.text == QStringLiteral("Data Values x"))
+            QCOMPARE(text.font.size, 9.0); // size 8 at the font step 0
+    }
+    QCOMPARE(dots(*editor).first().x(), 50.0);
 }
 
 void TestStatsEditor::notesAndGraphsButtons() {
