@@ -50,6 +50,11 @@ QString plain(double value) {
     return vb::CStr(static_cast<float>(value));
 }
 
+// The units above the axis per unit of value, on the rounded scale of `values`.
+double unitsPerValue(const QList<int>& values) {
+    return ValueAxisHeight / static_cast<double>(roundedScale(values).top);
+}
+
 // A title down the vertical axis, one character under another from (x, y).
 void PrintAxisTitle(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
     for (const QChar character : text) {
@@ -97,15 +102,6 @@ void StatsEditor::drawTicks(double spacing, std::int32_t colour) {
                    AxisBottom + TickLength, colour);
     }
 }
-
-namespace {
-
-// The units above the axis per unit of value, on the rounded scale of `values`.
-double unitsPerValue(const QList<int>& values) {
-    return ValueAxisHeight / static_cast<double>(roundedScale(values).top);
-}
-
-} // namespace
 
 // ---- frequency polygon ----
 
