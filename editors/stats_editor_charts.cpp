@@ -1,0 +1,400 @@
+// The statistics editor's seven charts, drawn on its picture (581 by 445 units, y downwards)
+// from the table as the redraw read it: the frequency polygon, the polygon of grouped data,
+// the bar chart, both histograms, the cumulative frequency polygon with its box plot, and the
+// pie chart.
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/framework/layout.h"
+#include "common/shared_state.h"
+#include "editors/StatsEditor.h"
+#include "editors/stats_calculations.h"
+#include "platform/values/number_text.h"
+#include "platform/values/val.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The axes and scales the frequency charts share.
+constexpr double AxisLeft = 50;
+constexpr double AxisBottom = 400;
+constexpr double AxisLength = 480;
+constexpr double ValueAxisHeight = 370;
+constexpr std::int16_t LabelY = 410;
+constexpr std::int16_t TitleY = 427;
+constexpr double TickLength = 5;
+
+constexpr double FrequencyCalcboxHeight = 148;
+constexpr double CumulativeCalcboxHeight = 300;
+constexpr double PieCalcboxHeight = 267;
+
+constexpr float RadiansPerDegree = 0.017453292f;
+
+const QString FrequencyAxes = QStringLiteral("c0 d370 r480");
+const QString DensityTitle = QStringLiteral("Frequency density");
+const QString DensityNumerator = QStringLiteral("Frequency of class interval");
+const QString DensityDenominator = QStringLiteral("Width of class interval (x2 - x1)");
+
+// A drawing coordinate: the nearest whole number, halves to even.
+std::int16_t at(double value) {
+    return vb::CInt(value);
+}
+
+// The plain text of a number the table holds.
+QString plain(double value) {
+    return vb::CStr(static_cast<float>(value));
+}
+
+// The units above the axis per unit of value, on the rounded scale of `values`.
+double unitsPerValue(const QList<int>& values) {
+    return ValueAxisHeight / static_cast<double>(roundedScale(values).top);
+}
+
+// A title down the vertical axis, one character under another from (x, y).
+void PrintAxisTitle(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
+    for (const QChar character : text) {
+        draw::text(x, y, QString(character), boldText(colour));
+        y = static_cast<std::int16_t>(y + 12);
+    }
+}
+
+} // namespace
+
+// ---- what the charts share ----
+
+void StatsEditor::openChart(const QString& chartName, double calcboxHeight) {
+    SetCaption(TopicTitle + QStringLiteral(":   ") + chartName);
+    vb::skipOnError([&] { Calcbox->SetHeight(calcboxHeight); });
+}
+
+void StatsEditor::closeChart() {
+    CurrentPicture = Calcbox;
+    XOffset = 0;
+    vb::skipOnError([] { SizeCalcBox(); });
+    YScale = 1.0f;
+}
+
+QList<int> StatsEditor::shownFrequencies() const {
+    return QList<int>(FreqValues.begin(), FreqValues.begin() + LastRow + 1);
+}
+
+int StatsEditor::labelSize() const {
+    return LastRow <= 10 ? 8 : 6;
+}
+
+// The twelve labels of the rounded scale of `values`.
+void StatsEditor::drawFrequencyScale(const QList<int>& values) {
+    const RoundedScale rounded = roundedScale(values);
+    for (int j = 0; j <= 11; ++j)
+        draw::textRight(40, at(390 - 37 * j), vb::CStr(static_cast<double>(j * rounded.step)),
+                        plainText(Black));
+}
+
+void StatsEditor::drawTicks(double spacing, std::int32_t colour) {
+    for (int i = 0; i <= LastRow; ++i) {
+        const double x = AxisLeft + i * spacing;
+        draw::line(0, static_cast<float>(x), AxisBottom, -1, static_cast<float>(x),
+                   AxisBottom + TickLength, colour);
+    }
+}
+
+// ---- frequency polygon ----
+
+void StatsEditor::DrawStatsPolygon() {
+    openChart(QStringLiteral("Frequency Polygon."), FrequencyCalcboxHeight);
+    PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
+    draw::macro(50, 30, FrequencyAxes);
+    const QList<int> frequencies = shownFrequencies();
+    drawFrequencyScale(frequencies);
+    const double scale = unitsPerValue(frequencies);
+    const double w = AxisLength / LastRow;
+    drawTicks(w, Black);
+    draw::textCentred(300, TitleY, QStringLiteral("Data Values x"), boldText(Black));
+    for (int i = 0; i <= LastRow; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const double x1 = AxisLeft + i * w;
+        const double y1 = AxisBottom - FreqValues[row] * scale;
+        const bool last = i == LastRow;
+        const double x2 = last ? x1 : AxisLeft + (i + 1) * w;
+        const double y2 = last ? y1 : AxisBottom - FreqValues[row + 1] * scale;
+        draw::textCentred(at(x1), LabelY, plain(XValues[row]), plainText(Black));
+        draw::line(0, static_cast<float>(x1), static_cast<float>(y1), -1, static_cast<float>(x2),
+                   static_cast<float>(y2), LightRed);
+        draw::dotLarge(at(x1), at(y1), LightBlue);
+    }
+    closeChart();
+}
+
+// ---- frequency polygon of grouped data ----
+
+void StatsEditor::DrawStatsGrouped() {
+    openChart(QStringLiteral("Frequency Polygon (Grouped Data)."), FrequencyCalcboxHeight);
+    PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
+    const QList<int> frequencies = shownFrequencies();
+    drawFrequencyScale(frequencies);
+    const double scale = unitsPerValue(frequencies);
+    const double w = AxisLength / (LastRow + 1);
+    const double h = w / 2;
+    drawTicks(w, Black);
+    draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2."), boldText(Black));
+    const auto size = static_cast<std::int16_t>(labelSize());
+    for (int i = 0; i <= LastRow; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const double m1 = AxisLeft + h + i * w;
+        const double height = FreqValues[row] * scale;
+        const double y1 = AxisBottom - height;
+        const bool last = i == LastRow;
+        const double m2 = last ? m1 : AxisLeft + h + (i + 1) * w;
+        const double y2 = last ? y1 : AxisBottom - FreqValues[row + 1] * scale;
+        draw::textCentred(at(m1), LabelY,
+                          Values[i].Caption() + QStringLiteral("-") + Values1[i].Caption(),
+                          plainText(Black, size));
+        // The histogram the polygon is drawn on.
+        draw::line(3, static_cast<float>(AxisLeft + i * w), AxisBottom, 0, static_cast<float>(w),
+                   static_cast<float>(-height), Brown, QStringLiteral("B"));
+        draw::line(0, static_cast<float>(m1), static_cast<float>(y1), -1, static_cast<float>(m2),
+                   static_cast<float>(y2), Green);
+        draw::dotLarge(at(m1), at(y1), LightBlue);
+    }
+    draw::macro(50, 30, FrequencyAxes);
+    closeChart();
+}
+
+// ---- bar chart ----
+
+void StatsEditor::DrawStatsBar() {
+    openChart(QStringLiteral("Bar Chart."), FrequencyCalcboxHeight);
+    PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
+    draw::macro(50, 30, FrequencyAxes);
+    const QList<int> frequencies = shownFrequencies();
+    drawFrequencyScale(frequencies);
+    const double scale = unitsPerValue(frequencies);
+    const double w = AxisLength / (LastRow + 1);
+    const double h = w / 2;
+    drawTicks(w, Black);
+    draw::text(290, TitleY, QStringLiteral("Labels"), boldText(Black));
+    const auto size = static_cast<std::int16_t>(labelSize());
+    for (int i = 0; i <= LastRow; ++i) {
+        const double centre = AxisLeft + h + i * w;
+        draw::textCentred(at(centre), LabelY, Values[i].Caption(), plainText(Black, size));
+        // Every bar is 15 units wide, however many rows there are.
+        draw::line(0, static_cast<float>(centre - 7), AxisBottom, 0, 15,
+                   static_cast<float>(-FreqValues[static_cast<std::size_t>(i)] * scale), Brown,
+                   QStringLiteral("BF"));
+    }
+    closeChart();
+}
+
+// ---- histogram of equal classes ----
+
+void StatsEditor::DrawStatsHistogram() {
+    openChart(QStringLiteral("Histogram."), FrequencyCalcboxHeight);
+    // The vertical labels read frequency density: frequency over the class width.
+    const auto firstWidth =
+        static_cast<float>(vb::Val(Values1[0].Caption()) - vb::Val(Values[0].Caption()));
+    const float cw = firstWidth == 0 ? 1.0f : firstWidth;
+    std::array<float, RowCount + 1> d{};
+    for (int i = 0; i <= LastRow; ++i)
+        d[static_cast<std::size_t>(i)] = static_cast<float>(vb::Val(Freq[i].Caption()));
+    draw::macro(50, 30, FrequencyAxes);
+    float top = std::max(0.0f, *std::max_element(d.begin(), d.begin() + LastRow + 1));
+    const float step = top / 10;
+    if (top == 0)
+        top = 1;
+    const double scale = ValueAxisHeight / top;
+    for (int j = 0; j <= 11; ++j)
+        draw::textRight(40, at(390 - 37 * j), FormatValue(static_cast<float>(j) * step / cw, 0),
+                        plainText(Black));
+    const double w = AxisLength / (LastRow + 1);
+    // The tick marks are drawn in the picture's own white.
+    drawTicks(w, White);
+    draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
+    const auto size = static_cast<std::int16_t>(labelSize());
+    for (int i = 0; i <= LastRow; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const auto x = static_cast<float>(AxisLeft + i * w);
+        const auto height = static_cast<float>(-d[row] * scale);
+        draw::textCentred(at(x), LabelY, plain(XValues[row]), plainText(Black, size));
+        draw::line(0, x, AxisBottom, 0, static_cast<float>(w), height, Yellow,
+                   QStringLiteral("BF"));
+        draw::line(0, x, AxisBottom, 0, static_cast<float>(w), height, Black, QStringLiteral("B"));
+    }
+    // The end of the last class.
+    draw::textCentred(at(AxisLeft + (LastRow + 1) * w), LabelY,
+                      plain(cw + XValues[static_cast<std::size_t>(LastRow)]),
+                      plainText(Black, size));
+    if (firstWidth == 0) {
+        PrintAxisTitle(4, 140, QStringLiteral("Frequency"), Black);
+    } else {
+        draw::fraction(200, 40, DensityTitle, DensityNumerator, DensityDenominator,
+                       plainText(Black));
+        PrintAxisTitle(4, 110, QStringLiteral("Frequency Density"), Black);
+    }
+    closeChart();
+}
+
+// ---- histogram of unequal classes ----
+
+void StatsEditor::DrawStatsUnequal() {
+    openChart(QStringLiteral("Histogram (Unequal Class Intervals)."), FrequencyCalcboxHeight);
+    const QList<double> x1(XValues.begin(), XValues.begin() + LastRow + 1);
+    const QList<double> x2(X2Values.begin(), X2Values.begin() + LastRow + 1);
+    // The bars stand for frequency densities, and share the axis by their classes' widths.
+    const QList<int> densities = frequencyDensities(x1, x2, shownFrequencies());
+    const QList<double> widths = unequalBarWidths(x1, x2, AxisLength);
+    PrintAxisTitle(4, 110, QStringLiteral("Frequency Density"), Black);
+    draw::macro(50, 30, FrequencyAxes);
+    drawFrequencyScale(densities);
+    const double scale = unitsPerValue(densities);
+    // The tick marks are drawn in the picture's own white; they do not follow the bars.
+    drawTicks(AxisLength / LastRow, White);
+    draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
+    const auto size = static_cast<std::int16_t>(labelSize());
+    double x = AxisLeft;
+    for (int i = 0; i <= LastRow; ++i) {
+        const auto height = static_cast<float>(-densities[i] * scale);
+        const auto width = static_cast<float>(widths[i]);
+        draw::textCentred(at(x), LabelY, plain(x1[i]), plainText(Black, size));
+        draw::line(0, static_cast<float>(x), AxisBottom, 0, width, height, LightCyan,
+                   QStringLiteral("BF"));
+        draw::line(0, static_cast<float>(x), AxisBottom, 0, width, height, Black,
+                   QStringLiteral("B"));
+        x += widths[i];
+    }
+    draw::fraction(200, 40, DensityTitle, DensityNumerator, DensityDenominator, plainText(Black));
+    closeChart();
+}
+
+// ---- cumulative frequency polygon with its box plot ----
+
+void StatsEditor::drawBoxPlot(const FiveStatistics& statistics) {
+    const BoxPlotMarks marks = boxPlotMarks(statistics);
+    const auto low = static_cast<float>(marks.low);
+    const auto q1 = static_cast<float>(marks.lowerQuartile);
+    const auto q3 = static_cast<float>(marks.upperQuartile);
+    const auto high = static_cast<float>(marks.high);
+    const TextStyle note = plainText(Grey, 7);
+    draw::text(150, 32, QStringLiteral("Box Plot diagram"), underlinedText(Green));
+    draw::line(0, q1, 70, -1, low, 70, Green);
+    draw::line(0, low, 60, -1, low, 100, Grey);
+    draw::textCentred(at(low), 103, QStringLiteral("Lowest value ") + Values[0].Caption(), note);
+    draw::line(0, q1, 50, 0, q3 - q1, 40, Green, QStringLiteral("B"));
+    draw::textRight(at(q1), 93,
+                    QStringLiteral("Lower Quartile") +
+                        vb::Str(static_cast<float>(statistics.lowerQuartile)),
+                    note);
+    draw::line(2, 300, 103, 0, 0, -55, Grey);
+    draw::textCentred(
+        300, 106, QStringLiteral("Median") + vb::Str(static_cast<float>(statistics.median)), note);
+    draw::line(0, q3, 70, -1, high, 70, Green);
+    draw::text(at(q3), 93,
+               QStringLiteral("Upper Quartile") +
+                   vb::Str(static_cast<float>(statistics.upperQuartile)),
+               note);
+    draw::line(0, high, 60, -1, high, 100, Grey);
+    draw::textCentred(at(high), 103, QStringLiteral("Highest value ") + Values1[LastRow].Caption(),
+                      note);
+}
+
+void StatsEditor::DrawStatsCumulative() {
+    openChart(QStringLiteral("Cumulative Frequency Polygon."), CumulativeCalcboxHeight);
+    const QList<int> frequencies = shownFrequencies();
+    const QList<std::int64_t> sums = cumulativeFrequencies(frequencies);
+    const std::int64_t total = sums.last();
+    // No observations, no statistics: the box plot and the statistics are left out.
+    const QList<double> x1(XValues.begin(), XValues.begin() + LastRow + 1);
+    const std::optional<FiveStatistics> statistics =
+        fiveStatistics(x1, vb::Val(Values1[0].Caption()), frequencies);
+    if (statistics)
+        drawBoxPlot(*statistics);
+    const double cs = total > 0 ? 350.0 / static_cast<double>(total) : 0.0;
+    draw::text(5, 2, QStringLiteral("Cumulative Frequency"), boldText(Black));
+    draw::macro(50, 30, QStringLiteral("c0 d370 r520"));
+    // Each label level with the height of its value, from 0 at the axis to the total.
+    const float labelStep = static_cast<float>(total) / 10;
+    float labelValue = 0;
+    for (int t = 0; t <= 10; ++t) {
+        draw::textRight(45, at(395 - 35 * t), FormatValue(labelValue, 0), plainText(Black));
+        labelValue += labelStep;
+    }
+    const double w = AxisLength / LastRow;
+    const auto size = static_cast<std::int16_t>(labelSize());
+    for (int i = 0; i <= LastRow; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const double xa = AxisLeft + i * w;
+        const double ya = AxisBottom - static_cast<double>(sums[i]) * cs;
+        const bool last = i == LastRow;
+        const double xb = last ? xa : AxisLeft + (i + 1) * w;
+        const double yb = last ? ya : AxisBottom - static_cast<double>(sums[i + 1]) * cs;
+        draw::textCentred(at(xa), LabelY, plain(X2Values[row]), plainText(Black, size));
+        draw::line(0, static_cast<float>(xa), static_cast<float>(ya), -1, static_cast<float>(xb),
+                   static_cast<float>(yb), LightRed);
+        draw::line(0, static_cast<float>(xa), AxisBottom, -1, static_cast<float>(xa),
+                   AxisBottom + TickLength, Black);
+        draw::dotLarge(at(xa), at(ya), LightBlue);
+    }
+    draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
+
+    draw::text(350, 139, QStringLiteral("Cumulative Frequency"), underlinedText(Black));
+    std::int64_t runningSum = 0;
+    for (int r = 0; r < RowCount; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        runningSum += FreqValues[row];
+        const std::int16_t y = at(158 + 15 * r);
+        draw::textRight(370, y, vb::CStr(static_cast<double>(runningSum)), plainText(Black));
+        draw::text(390, y, QStringLiteral("<="), plainText(Black, 10));
+        draw::text(410, y, plain(X2Values[row]), plainText(Black));
+    }
+    if (statistics) {
+        const TextStyle style = plainText(Black);
+        draw::text(460, 250, QStringLiteral("Lowest value = ") + Values[0].Caption(), style);
+        draw::text(460, 270,
+                   QStringLiteral("Lower Quartile =") +
+                       vb::Str(static_cast<float>(statistics->lowerQuartile)),
+                   style);
+        draw::text(460, 290,
+                   QStringLiteral("Median =") + vb::Str(static_cast<float>(statistics->median)),
+                   style);
+        draw::text(460, 310,
+                   QStringLiteral("Upper Quartile =") +
+                       vb::Str(static_cast<float>(statistics->upperQuartile)),
+                   style);
+        draw::text(460, 330, QStringLiteral("Highest value = ") + Values1[LastRow].Caption(),
+                   style);
+    }
+    closeChart();
+}
+
+// ---- pie chart ----
+
+void StatsEditor::DrawStatsPie() {
+    openChart(QStringLiteral("Pie Chart."), PieCalcboxHeight);
+    constexpr float CentreX = 300;
+    constexpr float CentreY = 220;
+    constexpr float Radius = 180;
+    constexpr double LabelDistance = 200;
+    const QList<int> frequencies = shownFrequencies();
+    const std::int64_t total = cumulativeFrequencies(frequencies).last();
+    // With nothing to share out there are no sectors, only the circle.
+    const QList<PieSector> sectors = total > 0 ? pieSectors(frequencies) : QList<PieSector>();
+    for (int i = 0; i < sectors.size(); ++i) {
+        const PieSector& sector = sectors[i];
+        const float direction = static_cast<float>(sector.labelAngle) * RadiansPerDegree;
+        const std::int16_t lx = at(CentreX + LabelDistance * std::cos(direction));
+        const std::int16_t ly = at(CentreY - LabelDistance * std::sin(direction));
+        const TextStyle label = plainText(Black, 7);
+        draw::textCentred(lx, static_cast<std::int16_t>(ly - 7), Values[i].Caption(), label);
+        draw::textCentred(lx, static_cast<std::int16_t>(ly + 7), vb::CStr(frequencies[i]), label);
+        // Each row's sector in the standard colour of its number.
+        draw::circle(-4, CentreX, CentreY, Radius, i,
+                     static_cast<float>(sector.from) * RadiansPerDegree,
+                     static_cast<float>(sector.end) * RadiansPerDegree);
+    }
+    draw::circle(0, CentreX, CentreY, Radius, Black);
+    closeChart();
+}

@@ -1,0 +1,720 @@
+// The statistics editor in the program's own window list: opened from the menu, its table laid
+// out for each chart type, cells entered through the real value-entry dialog, the seven
+// charts as their draw lists show them, the notes page, and charts of nothing at all.
+#include "common/shared_state.h"
+#include "editors/StatsEditor.h"
+#include "platform/graphics/clipboard.h"
+#include "platform/values/random.h"
+#include "shell/input_form.h"
+#include "tests/editors/editor_session.h"
+#include "tests/support/korvane_test_main.h"
+#include "tools/probe/control_actions.h"
+#include "tools/ui_driver/value_entry_driver.h"
+
+#include <QMdiArea>
+#include <cmath>
+
+using editor_test::shownBoxes;
+
+namespace {
+
+constexpr int StatsEditorItem = 4;
+const QString Title = QStringLiteral("STATISTICS EDITOR:   ");
+
+const vb::DrawList& drawn(const StatsEditor& editor) {
+    return editor.Picture1->drawList();
+}
+
+QStringList texts(const StatsEditor& editor) {
+    return drawn(editor).printedTexts();
+}
+
+bool hasTextStarting(const StatsEditor& editor, const QString& start) {
+    for (const QString& text : texts(editor)) {
+        if (text.startsWith(start))
+            return true;
+    }
+    return false;
+}
+
+// The texts printed with their top at y, in order of x.
+QStringList textsAt(const StatsEditor& editor, double y) {
+    std::vector<vb::TextShape> row;
+    for (const vb::TextShape& text : drawn(editor).texts()) {
+        if (std::abs(text.topLeft.y() - y) < 0.01)
+            row.push_back(text);
+    }
+    std::stable_sort(row.begin(), row.end(), [](const vb::TextShape& a, const vb::TextShape& b) {
+        return a.topLeft.x() < b.topLeft.x();
+    });
+    QStringList shown;
+    for (const vb::TextShape& text : row)
+        shown.append(text.text);
+    return shown;
+}
+
+// The centres of the dots (filled circles of radius 3) the polygons draw.
+QList<QPointF> dots(const StatsEditor& editor) {
+    QList<QPointF> centres;
+    for (const vb::CircleShape& circle : drawn(editor).circles()) {
+        if (std::abs(circle.radius - 3) < 0.01 && !circle.arc)
+            centres.append(circle.centre);
+    }
+    return centres;
+}
+
+// The boxes drawn in the given colour, left to right as drawn.
+std::vector<vb::BoxShape> boxesIn(const StatsEditor& editor, vb::ColourValue colour) {
+    std::vector<vb::BoxShape> found;
+    for (const vb::BoxShape& box : drawn(editor).boxes()) {
+        if (box.colour == colour)
+            found.push_back(box);
+    }
+    return found;
+}
+
+QStringList column(const vb::ControlArray<vb::Label>& cells, int first, int last) {
+    QStringList captions;
+    for (int i = first; i <= last; ++i)
+        captions.append(cells[i].Caption());
+    return captions;
+}
+
+int shownRows(const StatsEditor& editor) {
+    int rows = 0;
+    for (int i = 0; i < StatsEditor::RowCount; ++i)
+        rows += editor.Freq[i].Visible() ? 1 : 0;
+    return rows;
+}
+
+// Writes the frequencies into the cells as the program's own change and redraws, as the
+// "Graphs" button does.
+void setFrequencies(StatsEditor& editor, const QList<int>& frequencies) {
+    for (int i = 0; i < frequencies.size(); ++i)
+        editor.Freq[i].SetCaption(QString::number(frequencies[i]));
+    editor.Toolbar1_ButtonClick(2);
+}
+
+const vb::ColourValue LightCyanValue = vb::standardColour(11);
+const vb::ColourValue LightRedValue = vb::standardColour(12);
+
+} // namespace
+
+class TestStatsEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void opensWithTheFrequencyPolygon();
+    void eachLoadingStartsAfresh();
+    void rowCountShowsRowsAndKeepsTexts();
+    void chartTypesLayOutTheirTables_data();
+    void chartTypesLayOutTheirTables();
+    void frequencyEnteredThroughTheDialog();
+    void firstClassFillsTheEqualClasses_data();
+    void firstClassFillsTheEqualClasses();
+    void unequalClassesAreEnteredOneByOne();
+    void lockedCellsTakeNoClicks();
+    void unequalHistogramOfTheDefaults();
+    void histogramLabelsAndTitles();
+    void cumulativeChartOfTheDefaults();
+    void pieOfThirteenEqualRows();
+    void everyChartDrawsNothingAtAll_data();
+    void everyChartDrawsNothingAtAll();
+    void frequencyIsLimitedTo32Bits();
+    void classEndingBelowItsStartCountsOneWide();
+    void redrawsDrawTheTableAsItIs();
+    void redrawKeepsTheSharedState();
+    void notesAndGraphsButtons();
+
+private:
+    probe::WindowSession* session_ = nullptr;
+    StatsEditor* open();
+    bool click(StatsEditor& editor, const QString& cells, int row);
+    bool enter(StatsEditor& editor, const QString& cells, int row, const QString& keys);
+    void chooseChart(StatsEditor& editor, int type);
+};
+
+void TestStatsEditor::init() {
+    ResetSharedState();
+    vb::seedRandomForTests(7);
+}
+
+StatsEditor* TestStatsEditor::open() {
+    return editor_test::openFromMenu<StatsEditor>(*session_, StatsEditorItem,
+                                                  StatsEditor::formName());
+}
+
+bool TestStatsEditor::click(StatsEditor& editor, const QString& cells, int row) {
+    QString error;
+    const bool clicked = probe::clickControl(editor, {cells, row}, error);
+    if (!clicked)
+        qWarning("%s", qPrintable(error));
+    vb::test::runPendingEvents();
+    return clicked;
+}
+
+bool TestStatsEditor::enter(StatsEditor& editor, const QString& cells, int row,
+                            const QString& keys) {
+    if (!click(editor, cells, row) || ui_driver::openInputForm() == nullptr)
+        return false;
+    return ui_driver::typeKeys(keys) && ui_driver::confirm();
+}
+
+void TestStatsEditor::chooseChart(StatsEditor& editor, int type) {
+    QString error;
+    QVERIFY2(probe::selectItem(editor, {QStringLiteral("Combo1"), std::nullopt}, type, error),
+             qPrintable(error));
+}
+
+void TestStatsEditor::opensWithTheFrequencyPolygon() {
+    probe::WindowSession session;
+    session_ = &session;
+    vb::Clipboard::Clear();
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(session.frame().mdiArea()->activeSubWindow(), editor->subWindow());
+    QCOMPARE(shownBoxes(session), QStringList());
+    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon."));
+    QCOMPARE(editor->SSPanel2->Caption(), editor->Caption());
+    QCOMPARE(editor->Label2->Caption(), QStringLiteral("Data(x)       Freq.(f)"));
+    QCOMPARE(editor->Combo1->Text(), QStringLiteral("Frequency Polygon."));
+    QCOMPARE(editor->Combo1->ListCount(), 7);
+    // The row-count box shows the rows the window shows.
+    QCOMPARE(editor->LastRow, 12);
+    QCOMPARE(editor->Combo2->Text(), QStringLiteral(" 12"));
+    QCOMPARE(editor->Combo2->List(0), QStringLiteral(" 4"));
+    QCOMPARE(shownRows(*editor), 13);
+    QVERIFY(!editor->Nlabel[13].Visible());
+    QCOMPARE(editor->Nlabel[12].Caption(), QStringLiteral("12"));
+    QCOMPARE(editor->Values[0].Caption(), QStringLiteral(" 0"));
+    QCOMPARE(editor->Values[12].Caption(), QStringLiteral(" 12"));
+    QCOMPARE(editor->Freq[0].Left(), 1260.0);
+    QVERIFY(!editor->Values1[0].Visible());
+    QCOMPARE(SubTopic[StatsEditor::FormNumber], 0);
+    QCOMPARE(editor->TopicNumber, StatsEditor::FormNumber);
+    // Random frequencies from 1 to 10, and not all the same.
+    QSet<int> seen;
+    for (int i = 0; i < StatsEditor::RowCount; ++i) {
+        const int f = editor->Freq[i].Caption().toInt();
+        QVERIFY2(f >= 1 && f <= 10, qPrintable(editor->Freq[i].Caption()));
+        QCOMPARE(editor->FreqValues[static_cast<std::size_t>(i)], f);
+        seen.insert(f);
+    }
+    QVERIFY(seen.size() > 1);
+    // Thirteen points 40 units apart from x 50 to x 530, each at its frequency's height.
+    const QList<QPointF> points = dots(*editor);
+    QCOMPARE(points.size(), 13);
+    for (int i = 0; i <= 12; ++i) {
+        QCOMPARE(points[i].x(), 50.0 + 40 * i);
+        QCOMPARE(points[i].y(), 400.0 - editor->FreqValues[static_cast<std::size_t>(i)] * 37.0);
+    }
+    // Its x labels, and the scale of 0 to 11 on the top of 10.
+    QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("0"));
+    QCOMPARE(textsAt(*editor, 410).last(), QStringLiteral("12"));
+    QCOMPARE(textsAt(*editor, 390), QStringList{QStringLiteral("0")});
+    QCOMPARE(textsAt(*editor, 390 - 37 * 11), QStringList{QStringLiteral("11")});
+    QVERIFY(texts(*editor).contains(QStringLiteral("Data Values x")));
+    // The last point has no line after it: twelve light red lines.
+    int polygonLines = 0;
+    for (const vb::LineShape& line : drawn(*editor).lines())
+        polygonLines += line.colour == LightRedValue && line.from != line.to ? 1 : 0;
+    QCOMPARE(polygonLines, 12);
+    // Every drawing leaves the chart on the clipboard.
+    QVERIFY(!vb::Clipboard::GetPicture().isNull());
+    QVERIFY(std::abs(editor->Width() - 14235) <= 30);
+    QVERIFY(std::abs(editor->Height() - 10665) <= 30);
+}
+
+void TestStatsEditor::eachLoadingStartsAfresh() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    const QStringList first = column(editor->Freq, 0, 15);
+    chooseChart(*editor, StatsEditor::CumulativeFrequency);
+    QCOMPARE(editor->LastRow, 15);
+    QVERIFY(!editor->Combo2->Enabled());
+    editor->Toolbar1_ButtonClick(1);
+    QVERIFY(editor->Unload());
+    vb::test::runPendingEvents();
+    // The menu opens it again as it first was: the frequency polygon of 13 rows, the row
+    // count box enabled and reading " 12", the chart shown, other random frequencies.
+    editor = open();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(SubTopic[StatsEditor::FormNumber], 0);
+    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon."));
+    QCOMPARE(editor->LastRow, 12);
+    QCOMPARE(editor->Combo2->Text(), QStringLiteral(" 12"));
+    QVERIFY(editor->Combo2->Enabled());
+    QVERIFY(!editor->Label9->Visible());
+    QVERIFY(column(editor->Freq, 0, 15) != first);
+    // A further menu choice only brings the window forward, with its data.
+    const QStringList kept = column(editor->Freq, 0, 15);
+    QCOMPARE(open(), editor);
+    QCOMPARE(column(editor->Freq, 0, 15), kept);
+}
+
+void TestStatsEditor::rowCountShowsRowsAndKeepsTexts() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    const QStringList frequencies = column(editor->Freq, 0, 15);
+    // A choice in the row-count box (its drop-down list opens beyond the offscreen screen, so
+    // the choice is made as the code makes it; Click is raised the same way).
+    editor->Combo2->SetListIndex(0);
+    QCOMPARE(editor->LastRow, 4);
+    QCOMPARE(shownRows(*editor), 5);
+    QCOMPARE(dots(*editor).size(), 5);
+    QCOMPARE(dots(*editor).last().x(), 530.0); // 480 / 4 apart
+    editor->Combo2->SetListIndex(11);
+    QCOMPARE(editor->LastRow, 15);
+    QCOMPARE(shownRows(*editor), 16);
+    QCOMPARE(column(editor->Freq, 0, 15), frequencies);
+    QCOMPARE(editor->Values[15].Caption(), QStringLiteral(" 15"));
+    QCOMPARE(dots(*editor).size(), 16);
+    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon."));
+}
+
+void TestStatsEditor::chartTypesLayOutTheirTables_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("classesShown"); // Values1
+    QTest::addColumn<bool>("firstX1Enabled");
+    QTest::addColumn<bool>("laterX1Enabled");
+    QTest::addColumn<double>("labelWidth");
+    QTest::addColumn<QStringList>("firstRow"); // Values, Values1, Freq of row 0
+    const QString classes = QStringLiteral("Class x1 to x2    Freq.(f)");
+    const QString labels = QStringLiteral("Labels          Freq.(f)");
+    QTest::newRow("grouped") << 1 << "Frequency Polygon (Grouped Data)." << classes << 13 << true
+                             << true << false << 495.0 << QStringList{"1", "5", "?"};
+    QTest::newRow("bar") << 2 << "Bar Chart." << labels << 13 << false << false << false << 1010.0
+                         << QStringList{"JAN 06", "", "?"};
+    QTest::newRow("histogram") << 3 << "Histogram." << classes << 13 << true << true << false
+                               << 495.0 << QStringList{"1", "5", "?"};
+    QTest::newRow("unequal") << 4 << "Histogram (Unequal Class Intervals)." << classes << 13 << true
+                             << true << true << 495.0 << QStringList{"2", "13", "64"};
+    QTest::newRow("cumulative") << 5 << "Cumulative Frequency Polygon." << classes << 16 << true
+                                << true << false << 495.0 << QStringList{"1", "5", "2"};
+    QTest::newRow("pie") << 6 << "Pie Chart." << labels << 13 << false << false << false << 1010.0
+                         << QStringList{"JAN 06", "", "?"};
+}
+
+void TestStatsEditor::chartTypesLayOutTheirTables() {
+    QFETCH(int, type);
+    QFETCH(QString, chart);
+    QFETCH(QString, heading);
+    QFETCH(int, rows);
+    QFETCH(bool, classesShown);
+    QFETCH(bool, firstX1Enabled);
+    QFETCH(bool, laterX1Enabled);
+    QFETCH(double, labelWidth);
+    QFETCH(QStringList, firstRow);
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    // From the bar chart first, so that no cell keeps the width of the type before by chance.
+    chooseChart(*editor, StatsEditor::BarChart);
+    chooseChart(*editor, type);
+    QCOMPARE(SubTopic[StatsEditor::FormNumber], type);
+    QCOMPARE(editor->Caption(), Title + chart);
+    QCOMPARE(editor->SSPanel2->Caption(), Title + chart);
+    QCOMPARE(editor->Label2->Caption(), heading);
+    QCOMPARE(editor->LastRow, rows - 1);
+    QCOMPARE(shownRows(*editor), rows);
+    QCOMPARE(editor->Combo2->Text(), QStringLiteral(" %1").arg(rows - 1));
+    QCOMPARE(editor->Combo2->Enabled(), type != StatsEditor::CumulativeFrequency);
+    QCOMPARE(editor->Values1[0].Visible(), classesShown);
+    QCOMPARE(editor->Values[0].Enabled(), firstX1Enabled);
+    if (classesShown)
+        QCOMPARE(editor->Values1[0].Enabled(), firstX1Enabled);
+    QCOMPARE(editor->Values[3].Enabled(), laterX1Enabled);
+    QVERIFY(std::abs(editor->Values[0].Width() - labelWidth) < 15); // a pixel is 15 twips
+    QCOMPARE(editor->Freq[0].Left(), 1560.0);
+    QCOMPARE(editor->Values[0].Caption(), firstRow[0]);
+    if (classesShown)
+        QCOMPARE(editor->Values1[0].Caption(), firstRow[1]);
+    if (firstRow[2] != QStringLiteral("?"))
+        QCOMPARE(editor->Freq[0].Caption(), firstRow[2]);
+    for (int i = 0; i < StatsEditor::RowCount; ++i)
+        QVERIFY(editor->Freq[i].Enabled());
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestStatsEditor::frequencyEnteredThroughTheDialog() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    QVERIFY(click(*editor, QStringLiteral("Freq"), 3));
+    InputForm* dialog = ui_driver::openInputForm();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->Input_Value_Box->Caption(), QStringLiteral("Frequency (3)"));
+    QCOMPARE(dialog->Heading->Caption(), QStringLiteral("Positive Integer No."));
+    QCOMPARE(editor->CellColumn, 2);
+    QVERIFY(ui_driver::typeKeys(QStringLiteral("25")));
+    QVERIFY(ui_driver::confirm());
+    QCOMPARE(editor->Freq[3].Caption(), QStringLiteral("25"));
+    QCOMPARE(editor->FreqValues[3], 25);
+    // The scale now tops at 30 (step 3); the point of row 3 stands at 25 of 30.
+    QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("3")});
+    QCOMPARE(dots(*editor)[3].y(), std::nearbyint(400.0 - 25 * 370.0 / 30));
+    QCOMPARE(IgnoreInputChange, True);
+    // A frequency of 0 is taken as it is; cancelling writes nothing.
+    QVERIFY(enter(*editor, QStringLiteral("Freq"), 3, QStringLiteral("0")));
+    QCOMPARE(editor->Freq[3].Caption(), QStringLiteral("0"));
+    QCOMPARE(dots(*editor)[3].y(), 400.0);
+    QVERIFY(click(*editor, QStringLiteral("Freq"), 4));
+    const QString before = editor->Freq[4].Caption();
+    QVERIFY(ui_driver::typeKeys(QStringLiteral("9")));
+    QVERIFY(ui_driver::cancel());
+    QCOMPARE(editor->Freq[4].Caption(), before);
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestStatsEditor::firstClassFillsTheEqualClasses_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("labels"); // the first three x labels at y 410
+    QTest::newRow("grouped polygon")
+        << int(StatsEditor::GroupedPolygon) << QStringList{"1-15", "16-30", "31-45"};
+    QTest::newRow("histogram") << int(StatsEditor::Histogram) << QStringList{"1", "16", "31"};
+    QTest::newRow("cumulative") << int(StatsEditor::CumulativeFrequency)
+                                << QStringList{"15", "30", "45"};
+}
+
+void TestStatsEditor::firstClassFillsTheEqualClasses() {
+    QFETCH(int, type);
+    QFETCH(QStringList, labels);
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, type);
+    QVERIFY(enter(*editor, QStringLiteral("Values1"), 0, QStringLiteral("15")));
+    QCOMPARE(ui_driver::openInputForm(), nullptr);
+    const int last = editor->LastRow;
+    QCOMPARE(column(editor->Values, 0, 2), (QStringList{"1", "16", "31"}));
+    QCOMPARE(column(editor->Values1, 0, 2), (QStringList{"15", "30", "45"}));
+    QCOMPARE(editor->Values[last].Caption(), QString::number(1 + 15 * last));
+    QCOMPARE(editor->Values1[last].Caption(), QString::number(15 + 15 * last));
+    QCOMPARE(textsAt(*editor, 410).mid(0, 3), labels);
+    QCOMPARE(editor->X2Values[static_cast<std::size_t>(last)], 15.0f + 15 * last);
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestStatsEditor::unequalClassesAreEnteredOneByOne() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::UnequalHistogram);
+    QVERIFY(enter(*editor, QStringLiteral("Values"), 0, QStringLiteral("4")));
+    QCOMPARE(editor->Values[0].Caption(), QStringLiteral("4"));
+    QCOMPARE(editor->Values[1].Caption(), QStringLiteral("14"));
+    QCOMPARE(editor->Values1[0].Caption(), QStringLiteral("13"));
+    QVERIFY(enter(*editor, QStringLiteral("Values1"), 5, QStringLiteral("30")));
+    QCOMPARE(editor->Values1[5].Caption(), QStringLiteral("30"));
+    QCOMPARE(editor->Values[6].Caption(), QStringLiteral("34"));
+    QCOMPARE(editor->X2Values[5], 30.0f);
+}
+
+void TestStatsEditor::lockedCellsTakeNoClicks() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    QString error;
+    QVERIFY(!probe::clickControl(*editor, {QStringLiteral("Values"), 0}, error));
+    chooseChart(*editor, StatsEditor::Histogram);
+    QVERIFY(!probe::clickControl(*editor, {QStringLiteral("Values1"), 1}, error));
+    chooseChart(*editor, StatsEditor::PieChart);
+    QVERIFY(!probe::clickControl(*editor, {QStringLiteral("Values"), 2}, error));
+    QCOMPARE(ui_driver::openInputForm(), nullptr);
+    // The label cells read as 0 for the table's numbers.
+    QCOMPARE(editor->XValues[0], 0.0f);
+}
+
+void TestStatsEditor::unequalHistogramOfTheDefaults() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::UnequalHistogram);
+    // Densities 5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34 on the top of 80, step 8.
+    QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("8")});
+    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("80")});
+    const std::vector<vb::BoxShape> bars = boxesIn(*editor, LightCyanValue);
+    QCOMPARE(bars.size(), std::size_t(13));
+    const QList<int> densities = {5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34};
+    double x = 50;
+    for (int i = 0; i < 13; ++i) {
+        const vb::BoxShape& bar = bars[static_cast<std::size_t>(i)];
+        QVERIFY(bar.filledWithLineColour);
+        QVERIFY2(std::abs(bar.corner1.x() - x) < 0.01, qPrintable(QString::number(i)));
+        QVERIFY(std::abs(bar.corner1.y() - 400) < 0.01);
+        QVERIFY2(std::abs(bar.corner2.y() - (400 - densities[i] * 370.0 / 80)) < 0.01,
+                 qPrintable(QString::number(i)));
+        x = bar.corner2.x();
+    }
+    QVERIFY(std::abs(bars[0].corner2.x() - bars[0].corner1.x() - 480.0 * 12 / 54) < 0.01);
+    QVERIFY(std::abs(x - 530) < 0.01);
+    QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("2"));
+    QVERIFY(hasTextStarting(*editor, QStringLiteral("Frequency density")));
+    // The table keeps its frequencies: the densities are the drawing's own.
+    QCOMPARE(editor->FreqValues[0], 64);
+}
+
+void TestStatsEditor::histogramLabelsAndTitles() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::Histogram);
+    // Classes 1-5 ... 61-65: the last label is 61 + 4 at x 530, in the small label size.
+    const QStringList labels = textsAt(*editor, 410);
+    QCOMPARE(labels.size(), 14);
+    QCOMPARE(labels.last(), QStringLiteral("65"));
+    QVERIFY(hasTextStarting(*editor, QStringLiteral("Frequency density")));
+    QCOMPARE(textsAt(*editor, 110), QStringList{QStringLiteral("F")});
+    // Frequencies of 4 everywhere: the labels read the density, 0.4 per step of 0.4 over 4.
+    setFrequencies(*editor, QList<int>(16, 4));
+    QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("0.10")});
+    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("1")});
+    // With x2 = x1 the frequencies are plotted as they are, under the title "Frequency".
+    QVERIFY(enter(*editor, QStringLiteral("Values1"), 0, QStringLiteral("1")));
+    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("4")});
+    QVERIFY(!hasTextStarting(*editor, QStringLiteral("Frequency density")));
+    QCOMPARE(textsAt(*editor, 140), QStringList{QStringLiteral("F")});
+}
+
+void TestStatsEditor::cumulativeChartOfTheDefaults() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::CumulativeFrequency);
+    const QStringList shown = texts(*editor);
+    for (const char* text :
+         {"Lowest value = 1", "Lower Quartile = 33.5", "Median = 38.5", "Upper Quartile = 43.5",
+          "Highest value = 80", "Box Plot diagram", "Lowest value 1", "Lower Quartile 33.5",
+          "Median 38.5", "Upper Quartile 43.5", "Highest value 80"})
+        QVERIFY2(shown.contains(QString::fromLatin1(text)), text);
+    // The labels level with their values: t x 120.2 at y 395 - 35 t.
+    const QStringList values = {"0",      "120.20", "240.40", "360.60",  "480.80", "601",
+                                "721.20", "841.40", "961.60", "1081.80", "1202"};
+    for (int t = 0; t <= 10; ++t)
+        QCOMPARE(textsAt(*editor, 395 - 35 * t).value(0), values[t]);
+    // The table of 16 cumulative frequencies ends with the total.
+    QCOMPARE(textsAt(*editor, 158), (QStringList{"2", "<=", "5"}));
+    QCOMPARE(textsAt(*editor, 158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
+    // Sixteen points 32 apart, the last one at the total, 350 above the axis.
+    const QList<QPointF> points = dots(*editor);
+    QCOMPARE(points.size(), 16);
+    QCOMPARE(points[1].x(), 82.0);
+    QCOMPARE(points.last(), QPointF(530, 50));
+    // The box plot centred on the median at 300.
+    bool boxFound = false;
+    for (const vb::BoxShape& box : drawn(*editor).boxes()) {
+        if (std::abs(box.corner1.y() - 50) < 0.01 && std::abs(box.corner2.y() - 90) < 0.01) {
+            boxFound = true;
+            QVERIFY(std::abs(box.corner1.x() - 272.15) < 0.01);
+            QVERIFY(std::abs(box.corner2.x() - 327.85) < 0.01);
+        }
+    }
+    QVERIFY(boxFound);
+    QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("5"));
+    QCOMPARE(textsAt(*editor, 410).last(), QStringLiteral("80"));
+}
+
+void TestStatsEditor::pieOfThirteenEqualRows() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::PieChart);
+    setFrequencies(*editor, QList<int>(13, 10));
+    QCOMPARE(editor->Caption(), Title + QStringLiteral("Pie Chart."));
+    const std::vector<vb::CircleShape> circles = drawn(*editor).circles();
+    QCOMPARE(circles.size(), std::size_t(14));
+    const QList<int> ends = {29, 57, 85, 113, 141, 169, 197, 225, 253, 281, 309, 337, 360};
+    double start = 0.001;
+    for (int i = 0; i < 13; ++i) {
+        const vb::CircleShape& sector = circles[static_cast<std::size_t>(i)];
+        QVERIFY(sector.arc.has_value());
+        QVERIFY2(std::abs(std::abs(sector.arc->start) - start * 0.017453292) < 1e-5,
+                 qPrintable(QString::number(i)));
+        QVERIFY2(std::abs(std::abs(sector.arc->end) - ends[i] * 0.017453292) < 1e-5,
+                 qPrintable(QString::number(i)));
+        QCOMPARE(sector.radius, 180.0);
+        start = ends[i];
+    }
+    // Row 1's sector is blue, the outline a whole black circle.
+    QCOMPARE(circles[1].fillColour, vb::standardColour(1));
+    QVERIFY(!circles.back().arc.has_value());
+    // Row 0's label about 14.8 degrees round, 200 from the centre.
+    const QPointF label = {300 + 200 * std::cos(14.846 * M_PI / 180),
+                           220 - 200 * std::sin(14.846 * M_PI / 180)};
+    bool labelFound = false;
+    for (const vb::TextShape& text : drawn(*editor).texts()) {
+        if (text.text == QStringLiteral("JAN 06")) {
+            labelFound = true;
+            QVERIFY(std::abs(text.topLeft.x() + text.width / 2 - label.x()) < 1.5);
+        }
+    }
+    QVERIFY(labelFound);
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestStatsEditor::everyChartDrawsNothingAtAll_data() {
+    QTest::addColumn<int>("type");
+    for (int type = 0; type < StatsEditor::ChartTypeCount; ++type)
+        QTest::newRow(qPrintable(QStringLiteral("type %1").arg(type))) << type;
+}
+
+void TestStatsEditor::everyChartDrawsNothingAtAll() {
+    QFETCH(int, type);
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, type);
+    shownBoxes(session);
+    setFrequencies(*editor, QList<int>(16, 0));
+    QCOMPARE(shownBoxes(session), QStringList());
+    QVERIFY(!drawn(*editor).isEmpty());
+    if (type == StatsEditor::PieChart) {
+        QCOMPARE(drawn(*editor).circles().size(), std::size_t(1));
+        QCOMPARE(drawn(*editor).texts().size(), std::size_t(0));
+        return;
+    }
+    // Axes, and every vertical label 0.
+    QVERIFY(!drawn(*editor).lines().empty());
+    if (type == StatsEditor::CumulativeFrequency) {
+        for (int t = 0; t <= 10; ++t)
+            QCOMPARE(textsAt(*editor, 395 - 35 * t), QStringList{QStringLiteral("0")});
+        QVERIFY(!texts(*editor).contains(QStringLiteral("Box Plot diagram")));
+        QCOMPARE(textsAt(*editor, 158 + 15 * 15).value(0), QStringLiteral("0"));
+    } else {
+        QCOMPARE(textsAt(*editor, 390), QStringList{QStringLiteral("0")});
+        QCOMPARE(textsAt(*editor, 390 - 37 * 11), QStringList{QStringLiteral("0")});
+    }
+    for (const QPointF& point : dots(*editor))
+        QCOMPARE(point.y(), 400.0);
+}
+
+void TestStatsEditor::frequencyIsLimitedTo32Bits() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::PieChart);
+    shownBoxes(session);
+    QVERIFY(enter(*editor, QStringLiteral("Freq"), 0, QStringLiteral("99999999999")));
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QStringLiteral("Input range limited.")));
+    QCOMPARE(editor->Freq[0].Caption(), QStringLiteral("2147483647"));
+    QCOMPARE(editor->FreqValues[0], 2147483647);
+    // Two rows near the limit: the sum needs more than 32 bits, the pie still shares it out.
+    QVERIFY(enter(*editor, QStringLiteral("Freq"), 1, QStringLiteral("2147483647")));
+    QCOMPARE(shownBoxes(session), QStringList());
+    const std::vector<vb::CircleShape> circles = drawn(*editor).circles();
+    QCOMPARE(circles.size(), std::size_t(14));
+    QVERIFY(std::abs(std::abs(circles[0].arc->end) - 181 * 0.017453292) < 1e-5);
+    QVERIFY(std::abs(std::abs(circles[1].arc->end) - 360 * 0.017453292) < 1e-5);
+}
+
+void TestStatsEditor::classEndingBelowItsStartCountsOneWide() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::UnequalHistogram);
+    // Row 0 from 2 to 1: one unit wide, its 64 a density of 64; the other bars are drawn.
+    QVERIFY(enter(*editor, QStringLiteral("Values1"), 0, QStringLiteral("1")));
+    QCOMPARE(shownBoxes(session), QStringList());
+    const std::vector<vb::BoxShape> bars = boxesIn(*editor, LightCyanValue);
+    QCOMPARE(bars.size(), std::size_t(13));
+    QVERIFY(std::abs(bars[0].corner2.x() - bars[0].corner1.x() - 480.0 / 43) < 0.01);
+    QVERIFY(std::abs(bars[0].corner2.y() - (400 - 64 * 370.0 / 80)) < 0.01);
+    QVERIFY(std::abs(bars.back().corner2.x() - 530) < 0.01);
+}
+
+void TestStatsEditor::redrawsDrawTheTableAsItIs() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    for (const int type : {StatsEditor::UnequalHistogram, StatsEditor::FrequencyPolygon}) {
+        chooseChart(*editor, type);
+        const QStringList first = texts(*editor);
+        const auto firstBoxes = drawn(*editor).boxes().size();
+        const QList<QPointF> firstDots = dots(*editor);
+        editor->Toolbar1_ButtonClick(2);
+        editor->DrawStatsChart();
+        QCOMPARE(texts(*editor), first);
+        QCOMPARE(drawn(*editor).boxes().size(), firstBoxes);
+        QCOMPARE(dots(*editor), firstDots);
+    }
+    const QStringList frequencies = column(editor->Freq, 0, 15);
+    editor->Move(editor->Left(), editor->Top(), 9000, 7000);
+    QVERIFY(std::abs(editor->Width() - 14235) <= 30);
+    QCOMPARE(column(editor->Freq, 0, 15), frequencies);
+    QCOMPARE(editor->Picture1->ScaleWidth(), 581.0);
+    QCOMPARE(editor->Picture1->ScaleHeight(), 445.0);
+}
+
+// A redraw draws at the standard text size and gives the shared state back as it found it.
+void TestStatsEditor::redrawKeepsTheSharedState() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    FontStep = 2;
+    XOffset = 40;
+    editor->Toolbar1_ButtonClick(2);
+    QCOMPARE(FontStep, 2.0f);
+    QCOMPARE(XOffset, std::int16_t(0));
+    QCOMPARE(YScale, 1.0f);
+    QCOMPARE(IgnoreInputChange, True);
+    QCOMPARE(CurrentForm.data(), editor);
+    QCOMPARE(CurrentPicture.data(), editor->Picture1);
+    for (const vb::TextShape& text : drawn(*editor).texts()) {
+        if (text.text == QStringLiteral("Data Values x"))
+            QCOMPARE(text.font.size, 9.0); // size 8 at the font step 0
+    }
+    QCOMPARE(dots(*editor).first().x(), 50.0);
+}
+
+void TestStatsEditor::notesAndGraphsButtons() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::CumulativeFrequency);
+    editor->Toolbar1_ButtonClick(1);
+    QVERIFY(editor->Label9->Visible());
+    QVERIFY(drawn(*editor).isEmpty());
+    QVERIFY(TopicNotes1.startsWith(QStringLiteral("Cumulative frequency is the sum")));
+    QVERIFY(TopicNotes3.startsWith(QStringLiteral(" The shape")));
+    QCOMPARE(editor->Label9->Caption(), TopicNotes1 + NewLines + TopicNotes2 + NewLines +
+                                            TopicNotes3 + NewLines + TopicNotes4);
+    QVERIFY(!NewLines.isEmpty());
+    editor->Toolbar1_ButtonClick(2);
+    QVERIFY(!editor->Label9->Visible());
+    QVERIFY(texts(*editor).contains(QStringLiteral("Median = 38.5")));
+    // A confirmed entry returns to the chart as well.
+    editor->Toolbar1_ButtonClick(1);
+    QVERIFY(enter(*editor, QStringLiteral("Freq"), 2, QStringLiteral("6")));
+    QVERIFY(!editor->Label9->Visible());
+    QCOMPARE(textsAt(*editor, 158 + 15 * 15).value(0), QStringLiteral("1203"));
+    editor->Toolbar1_ButtonClick(1);
+    chooseChart(*editor, StatsEditor::BarChart);
+    QVERIFY(!editor->Label9->Visible());
+}
+
+KORVANE_TEST_MAIN(TestStatsEditor)
+#include "tst_stats_editor.moc"
