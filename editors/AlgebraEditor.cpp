@@ -5,6 +5,7 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/fixed_size_window.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/mdi_form.h"
@@ -364,18 +365,11 @@ void AlgebraEditor::SetupAlgebraEditor() {
 
 void AlgebraEditor::Form_Activate() {
     vb::skipOnError([] { ActivateToolForm(); });
-    if (const vb::MdiForm* main = frame()) {
-        vb::skipOnError(
-            [&] { Move((main->Width() - Width()) / 2, (main->Height() - Height()) / 2); });
-    }
+    centreInMainWindow(*this);
 }
 
 void AlgebraEditor::Form_Resize() {
-    // The window keeps its size; a size a twip or two off is the frame's rounding to pixels.
-    if (WindowState() != WindowStates::Normal)
-        return;
-    if (std::abs(Width() - OuterWidth) > 30 || std::abs(Height() - OuterHeight) > 30)
-        vb::skipOnError([this] { Move(Left(), Top(), OuterWidth, OuterHeight); });
+    keepFixedSize(*this, OuterWidth, OuterHeight);
 }
 
 void AlgebraEditor::Form_QueryUnload(bool& cancel, UnloadMode mode) {

@@ -7,6 +7,7 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/fixed_size_window.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/image_list.h"
@@ -572,11 +573,7 @@ void GraphEditor::Form_Activate() {
 }
 
 void GraphEditor::Form_Resize() {
-    // The window keeps its size; a twip or two off is the frame's rounding to pixels.
-    if (WindowState() != WindowStates::Normal)
-        return;
-    if (std::abs(Width() - OuterWidth) > 30 || std::abs(Height() - OuterHeight) > 30)
-        vb::skipOnError([this] { Move(Left(), Top(), OuterWidth, OuterHeight); });
+    keepFixedSize(*this, OuterWidth, OuterHeight);
 }
 
 // ---- values ----

@@ -5,6 +5,7 @@
 #include "common/framework/topic_printing.h"
 #include "common/shared_state.h"
 #include "editors/InputTextForm.h"
+#include "editors/fixed_size_window.h"
 #include "editors/program_file.h"
 #include "editors/program_listing.h"
 #include "editors/program_pane.h"
@@ -262,18 +263,11 @@ void Programming::Form_Load() {
 
 void Programming::Form_Activate() {
     vb::skipOnError([] { ActivateToolForm(); });
-    if (const vb::MdiForm* main = frame()) {
-        vb::skipOnError(
-            [&] { Move((main->Width() - Width()) / 2, (main->Height() - Height()) / 2); });
-    }
+    centreInMainWindow(*this);
 }
 
 void Programming::Form_Resize() {
-    // The window keeps its size; a size a twip or two off is the frame's rounding to pixels.
-    if (WindowState() != WindowStates::Normal)
-        return;
-    if (std::abs(Width() - FixedWidth) > 30 || std::abs(Height() - FixedHeight) > 30)
-        vb::skipOnError([this] { Move(Left(), Top(), FixedWidth, FixedHeight); });
+    keepFixedSize(*this, FixedWidth, FixedHeight);
 }
 
 void Programming::Form_QueryUnload(bool& cancel, UnloadMode mode) {

@@ -7,6 +7,7 @@
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "editors/StatsEditorNotes.h"
+#include "editors/fixed_size_window.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/hourglass.h"
@@ -256,18 +257,11 @@ void StatsEditor::Form_Activate() {
     FullPrecision = False;
     CurrentForm = this;
     vb::skipOnError([] { ActivateToolForm(); });
-    if (const vb::MdiForm* main = frame()) {
-        vb::skipOnError(
-            [&] { Move((main->Width() - Width()) / 2, (main->Height() - Height()) / 2); });
-    }
+    centreInMainWindow(*this);
 }
 
 void StatsEditor::Form_Resize() {
-    // The window keeps its size; a twip or two off is the frame's rounding to pixels.
-    if (WindowState() != WindowStates::Normal)
-        return;
-    if (std::abs(Width() - OuterWidth) > 30 || std::abs(Height() - OuterHeight) > 30)
-        vb::skipOnError([this] { Move(Left(), Top(), OuterWidth, OuterHeight); });
+    keepFixedSize(*this, OuterWidth, OuterHeight);
     Picture1->SetScaleWidth(PictureScaleWidth);
     Picture1->SetScaleHeight(PictureScaleHeight);
 }
