@@ -46,12 +46,6 @@ constexpr vb::ColourValue CalcboxBackground = vb::rgb(255, 255, 192); // &H00C0F
 const QString ControlFont = QStringLiteral("Arial");
 constexpr double ControlFontSize = 9;
 
-// A place of the design layout in the window's pixels.
-void place(vb::Control& control, double left, double top, double width, double height) {
-    control.Move(vb::twipsToPixels(left), vb::twipsToPixels(top), vb::twipsToPixels(width),
-                 vb::twipsToPixels(height));
-}
-
 template <typename T>
 T* named(T* control, const QString& name) {
     control->SetName(name);
@@ -102,7 +96,7 @@ void TopicWindow::createControls() {
     Picture1->SetBackColor(PictureBackground);
     // The drawing keeps its shape in a window of any size or shape.
     Picture1->SetUniformScale(true);
-    place(*Picture1, PictureLeft, PictureTop, PanelWidth, PanelTop - PictureTop - 240);
+    vb::placeInTwips(*Picture1, PictureLeft, PictureTop, PanelWidth, PanelTop - PictureTop - 240);
     connect(Picture1, &vb::PictureBox::Click, this,
             [this] { vb::runEventHandler([this] { Picture1_Click(); }); });
 
@@ -110,24 +104,25 @@ void TopicWindow::createControls() {
     // printing and copying take its image.
     Calcbox = named(new vb::PictureBox(this), QStringLiteral("Calcbox"));
     Calcbox->SetBackColor(CalcboxBackground);
-    place(*Calcbox, PictureLeft, PictureTop, CalcboxWidth, CalcboxHeight);
+    vb::placeInTwips(*Calcbox, PictureLeft, PictureTop, CalcboxWidth, CalcboxHeight);
     Calcbox->SetVisible(false);
 
     Panel3D1 = named(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
-    place(*Panel3D1, PanelLeft, PanelTop, PanelWidth, PanelHeight);
+    vb::placeInTwips(*Panel3D1, PanelLeft, PanelTop, PanelWidth, PanelHeight);
     for (int i = 0; i < settings_.valuePairs; ++i) {
         auto* button = SelectButton.add(
             named(new vb::CommandButton(Panel3D1), QStringLiteral("SelectButton")));
-        place(*button, PairLeft + PairSpacing * i, ButtonTop, PairWidth, PairHeight);
+        vb::placeInTwips(*button, PairLeft + PairSpacing * i, ButtonTop, PairWidth, PairHeight);
         auto* field = InputLabel.add(named(new vb::Label(Panel3D1), QStringLiteral("InputLabel")));
-        place(*field, PairLeft + PairSpacing * i, FieldTop, PairWidth, PairHeight);
+        vb::placeInTwips(*field, PairLeft + PairSpacing * i, FieldTop, PairWidth, PairHeight);
         field->SetAlignment(vb::Label::Center);
         field->SetBackColor(PictureBackground);
     }
     for (int k = 0; k < settings_.triggers; ++k) {
         auto* trigger =
             Trigger.add(named(new vb::CommandButton(Panel3D1), QStringLiteral("Trigger")));
-        place(*trigger, FirstTriggerLeft - PairSpacing * k, FieldTop, PairWidth, PairHeight);
+        vb::placeInTwips(*trigger, FirstTriggerLeft - PairSpacing * k, FieldTop, PairWidth,
+                         PairHeight);
         trigger->SetVisible(false);
     }
     SelectButton.connect(&vb::CommandButton::Click, this,
@@ -137,8 +132,8 @@ void TopicWindow::createControls() {
 
     SSPanel1 = named(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
     SSPanel1->SetFontBold(true);
-    place(*SSPanel1, PanelLeft + PanelWidth + CaptionPanelGap, PanelTop, PanelWidth / 3,
-          PanelHeight);
+    vb::placeInTwips(*SSPanel1, PanelLeft + PanelWidth + CaptionPanelGap, PanelTop, PanelWidth / 3,
+                     PanelHeight);
 }
 
 void TopicWindow::setSubTopics(std::vector<SubTopicRow> rows) {

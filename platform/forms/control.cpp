@@ -134,4 +134,9 @@ void Control::Move(double left, double top, double width, double height) {
                 unitsToPixels(height));
 }
 
+void placeInTwips(Control& control, double left, double top, double width, double height) {
+    control.Move(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
 } // namespace vb

@@ -76,4 +76,7 @@ private:
     int index_ = -1;
 };
 
+// Moves a control to a place of a design layout given in twips.
+void placeInTwips(Control& control, double left, double top, double width, double height);
+
 } // namespace vb

@@ -56,11 +56,6 @@ TriggerButtons shownButtons(int count, std::vector<QString> captions = {}) {
     return {.shown = shown, .captions = std::move(captions)};
 }
 
-void place(vb::Control& control, double left, double top, double width, double height) {
-    control.Move(vb::twipsToPixels(left), vb::twipsToPixels(top), vb::twipsToPixels(width),
-                 vb::twipsToPixels(height));
-}
-
 float randomNumber() {
     return vb::Rnd();
 }
@@ -83,13 +78,13 @@ DataFiles::DataFiles()
     // The key is held by the window; the control only gives the clicks.
     UpDown1->SetMin(-32768);
     UpDown1->SetMax(32767);
-    place(*UpDown1, UpDownLeft, UpDownTop, UpDownWidth, UpDownHeight);
+    vb::placeInTwips(*UpDown1, UpDownLeft, UpDownTop, UpDownWidth, UpDownHeight);
     connect(UpDown1, &vb::UpDown::UpClick, this, &DataFiles::UpDown1_UpClick);
     connect(UpDown1, &vb::UpDown::DownClick, this, &DataFiles::UpDown1_DownClick);
     Label1 = new vb::Label(Panel3D1);
     Label1->SetName(QStringLiteral("Label1"));
     Label1->SetCaption(SearchLabelCaption);
-    place(*Label1, LabelLeft, LabelTop, LabelWidth, LabelHeight);
+    vb::placeInTwips(*Label1, LabelLeft, LabelTop, LabelWidth, LabelHeight);
     addExtraControl(SearchControls, {UpDown1, Label1});
 
     using namespace DataFilesNotes;

@@ -29,12 +29,6 @@ const QString ChartGroup = QStringLiteral("chart");
 const QString RotateGroup = QStringLiteral("rotate");
 const QString RangeCaption = QStringLiteral("±   x range");
 
-// A control of the value panel, placed in twips.
-void placeInPanel(vb::Control& control, double left, double top, double width, double height) {
-    control.Move(vb::twipsToPixels(left), vb::twipsToPixels(top), vb::twipsToPixels(width),
-                 vb::twipsToPixels(height));
-}
-
 QString plainNumber(float value) {
     return FormatDecimal(value, -1);
 }
@@ -150,7 +144,7 @@ Graphing::Graphing()
         upDown->SetName(QStringLiteral("UpDown1"));
         upDown->SetMin(-32768);
         upDown->SetMax(32767);
-        placeInPanel(*upDown, 6000 + 600 * i, 480, 375, 495);
+        vb::placeInTwips(*upDown, 6000 + 600 * i, 480, 375, 495);
     }
     UpDown1.connect(&vb::UpDown::UpClick, this,
                     [this](int index) { turnTangent(index == 0 ? 10.0f : 1.0f); });
@@ -159,10 +153,10 @@ Graphing::Graphing()
     Label1 = new vb::Label(Panel3D1);
     Label1->SetName(QStringLiteral("Label1"));
     Label1->SetCaption(QStringLiteral("Rotate"));
-    placeInPanel(*Label1, 6000, 120, 1095, 375);
+    vb::placeInTwips(*Label1, 6000, 120, 1095, 375);
     Label2 = new vb::Label(Panel3D1);
     Label2->SetName(QStringLiteral("Label2"));
-    placeInPanel(*Label2, 7200, 600, 975, 375);
+    vb::placeInTwips(*Label2, 7200, 600, 975, 375);
     addExtraControl(RotateGroup, {&UpDown1[0], &UpDown1[1], Label1, Label2});
 
     const ValueFormatter plain = plainNumber;
