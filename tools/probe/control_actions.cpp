@@ -130,8 +130,15 @@ void clickComboItem(vb::ComboBox& combo, int item) {
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     ui_driver::runPendingEvents();
+    if (view->isVisible()) {
+        // The click can miss in a popup that had to scroll (the statistics editor's row
+        // count); a user then picks the row with the keys.
+        view->setCurrentIndex(index);
+        QTest::keyClick(view, Qt::Key_Return);
+        ui_driver::runPendingEvents();
+    }
     if (view->isVisible())
-        box->hidePopup(); // the click missed: the list must not stay open
+        box->hidePopup(); // neither chose it: the list must not stay open
     ui_driver::runPendingEvents();
 }
 
