@@ -32,7 +32,7 @@ inline const QStringList Deviation{
                    "calculations show how its value is found."),
     QStringLiteral("In quality control, a buyer of car tyres measures the tread of a 10% sample. "
                    "The results must lie within ±2 SDs, that is 95% of the sample within "
-                   "specification, or the whole batch is rejected."),
+                   "the agreed limits, or the whole batch is rejected."),
 };
 
 inline const QStringList PieChart{
