@@ -5,6 +5,7 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/editor_toolbar.h"
 #include "editors/fixed_size_window.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/image_list.h"
@@ -13,7 +14,6 @@
 #include "platform/forms/toolbar_button.h"
 #include "platform/graphics/clipboard.h"
 #include "platform/values/vb_error.h"
-#include "shell/toolbar_images.h"
 
 #include <array>
 #include <cmath>
@@ -187,13 +187,8 @@ AlgebraEditor::~AlgebraEditor() = default;
 void AlgebraEditor::createControls() {
     Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
     Toolbar1->Move(0, 0, ClientWidth, ToolbarHeight);
-    const vb::ImageList shared = mainToolbarImages();
-    vb::ImageList images;
-    images.Add(shared.ListImage(3)); // a page of notes
-    images.Add(shared.ListImage(4)); // a keypad
-    Toolbar1->SetImageList(images);
-    Toolbar1->AddButton({}, 1).SetToolTipText(QStringLiteral("Notes"));
-    Toolbar1->AddButton({}, 2).SetToolTipText(QStringLiteral("Edit Expressions"));
+    fillEditorToolbar(*Toolbar1,
+                      {{3, QStringLiteral("Notes")}, {4, QStringLiteral("Edit Expressions")}});
     connect(Toolbar1, &vb::Toolbar::ButtonClick, this, &AlgebraEditor::Toolbar1_ButtonClick);
 
     for (int n = 0; n < LineCount; ++n) {

@@ -7,6 +7,7 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/editor_toolbar.h"
 #include "editors/fixed_size_window.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/hourglass.h"
@@ -19,7 +20,6 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
-#include "shell/toolbar_images.h"
 
 #include <array>
 #include <cmath>
@@ -331,13 +331,7 @@ GraphEditor::~GraphEditor() = default;
 void GraphEditor::createControls() {
     Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
     Toolbar1->Move(0, 0, OuterWidth, ToolbarHeight);
-    const vb::ImageList shared = mainToolbarImages();
-    vb::ImageList images;
-    images.Add(shared.ListImage(3)); // a page of notes
-    images.Add(shared.ListImage(5)); // a chart
-    Toolbar1->SetImageList(images);
-    Toolbar1->AddButton({}, 1).SetToolTipText(QStringLiteral("Notes"));
-    Toolbar1->AddButton({}, 2).SetToolTipText(QStringLiteral("Graphs"));
+    fillEditorToolbar(*Toolbar1, {{3, QStringLiteral("Notes")}, {5, QStringLiteral("Graphs")}});
     Combo2 =
         named(new vb::ComboBox(Toolbar1, vb::ComboBox::DropdownList), QStringLiteral("Combo2"));
     Combo2->Move(5280, 0, 4335, 315);

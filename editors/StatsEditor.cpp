@@ -7,6 +7,7 @@
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "editors/StatsEditorNotes.h"
+#include "editors/editor_toolbar.h"
 #include "editors/fixed_size_window.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
@@ -18,7 +19,6 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
-#include "shell/toolbar_images.h"
 
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -137,13 +137,7 @@ int StatsEditor::chartType() {
 void StatsEditor::createControls() {
     Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
     Toolbar1->Move(0, 0, OuterWidth, ToolbarHeight);
-    const vb::ImageList shared = mainToolbarImages();
-    vb::ImageList images;
-    images.Add(shared.ListImage(3)); // a page of notes
-    images.Add(shared.ListImage(5)); // a chart
-    Toolbar1->SetImageList(images);
-    Toolbar1->AddButton({}, 1).SetToolTipText(QStringLiteral("Notes"));
-    Toolbar1->AddButton({}, 2).SetToolTipText(QStringLiteral("Graphs"));
+    fillEditorToolbar(*Toolbar1, {{3, QStringLiteral("Notes")}, {5, QStringLiteral("Graphs")}});
     Combo1 =
         named(new vb::ComboBox(Toolbar1, vb::ComboBox::DropdownList), QStringLiteral("Combo1"));
     Combo1->Move(6000, 0, 4815, 345);
