@@ -133,7 +133,7 @@ ElectroMagnetism::ElectroMagnetism()
          .triggerCaptions = procedure(&ElectroMagnetism::InductionCaptions),
          .notes = Notes::ElectromagneticInduction,
          .trigger = procedure(&ElectroMagnetism::ToggleSwitch)},
-        {.heading = QStringLiteral("Self Induction and Back EMF."),
+        {.heading = QStringLiteral("Self Induction and Back EMF"),
          .draw = procedure(&ElectroMagnetism::DrawSelfInduction),
          .values = coilValues,
          .toolbar = withCalculations,
