@@ -532,12 +532,14 @@ void TriangleAngles::DrawOctagonAngles() {
 void TriangleAngles::DrawLocus() {
     const float left = values.ObjectLeft;
     Picture1->SetToolTipText(QStringLiteral("Drag the object in the direction of travel."));
-    vb::skipOnError([&] {
-        Picture1->SetFillColor(vb::standardColour(LightRed));
-        Picture1->SetFillStyle(vb::FillStyle::Solid);
-    });
-    draw::circle(0, 200, 50, 3, LightRed);
-    draw::circle(0, 200, 200, 3, LightRed);
+    // A circle leaves the fill transparent behind it: each dot sets its own.
+    for (const float y : {50.0f, 200.0f}) {
+        vb::skipOnError([&] {
+            Picture1->SetFillColor(vb::standardColour(LightRed));
+            Picture1->SetFillStyle(vb::FillStyle::Solid);
+        });
+        draw::circle(0, 200, y, 3, LightRed);
+    }
     vb::skipOnError([&] {
         Picture1->SetFillColor(vb::standardColour(White));
         Picture1->SetFillStyle(vb::FillStyle::Transparent);

@@ -234,7 +234,8 @@ void TestTriangleAngles::negativeScaleLabelsClearTheImage() {
     }
 }
 
-// "Locus" stands behind the object on the path, and the direction ends before the path.
+// "Locus" stands behind the object on the path, the direction ends before the path, and the
+// two fixed points are both filled.
 void TestTriangleAngles::locusLabelsClearThePathAndObject() {
     TriangleAnglesFixture fixture;
     TriangleAngles& window = fixture.openPosition(InteriorPosition + 5);
@@ -245,6 +246,11 @@ void TestTriangleAngles::locusLabelsClearThePathAndObject() {
         if (text.text.startsWith(QStringLiteral("Direction of travel")))
             QVERIFY(text.topLeft.x() + text.width <= 150);
     }
+    // Both fixed points are filled dots.
+    int filled = 0;
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        filled += circle.radius == 3 && circle.fillStyle == vb::FillStyle::Solid ? 1 : 0;
+    QCOMPARE(filled, 2);
 }
 
 void TestTriangleAngles::toolbarAndButtons_data() {
