@@ -215,7 +215,7 @@ void ACpower::PowerLevelsInDecibels() {
                decibelStyle);
     draw::textRight(500, 235,
                     QStringLiteral("Note : Log(") + FormatValue(levels.ratio, 0) +
-                        QStringLiteral(") is in Bels, multiplied by 10 and called decibels."),
+                        QStringLiteral(") is in bels, multiplied by 10 and called decibels."),
                     plainText(Black));
     draw::fraction(120, 265,
                    QStringLiteral("N.B. When input and output impedances are the same.  Gain = "

@@ -125,7 +125,7 @@ ACtheory::ACtheory()
          .notes = VoltageAndCurrent},
         {.heading = QStringLiteral("Capacitive and Inductive Current Phasors."),
          .draw = procedure(&ACtheory::CurrentPhasors),
-         .values = {{QStringLiteral("Currrent Ia"), Quantity::Current, values.CurrentA},
+         .values = {{QStringLiteral("Current Ia"), Quantity::Current, values.CurrentA},
                     angle(QStringLiteral("Ia Phase.ø"), values.PhaseA),
                     {QStringLiteral("Current Ib"), Quantity::Current, values.CurrentB},
                     angle(QStringLiteral("Ib Phase ø"), values.PhaseB)},

@@ -421,9 +421,9 @@ void Algebra0::DrawBalancedEquation() {
     };
     const Side sides[] = {
         {50, "Expression 1.", LightBlue, n[0], n[1], n[2], n[3], left, 250,
-         "N1 nad N4 cancel above and below the line."},
+         "N1 and N4 cancel above and below the line."},
         {400, "Expression 2.", LightRed, n[4], n[5], n[6], n[7], right, 240,
-         "N5 nad N8 cancel above and below the line."},
+         "N5 and N8 cancel above and below the line."},
     };
     for (const Side& side : sides) {
         draw::fraction(side.x, 200, QString::fromUtf8(side.label),
@@ -686,7 +686,7 @@ void Algebra0::DrawLikeTerms() {
     note(248, "Simplified expression.");
     draw::text(20, 295,
                QStringLiteral("Note a = 1") + times() +
-                   QStringLiteral("a. : 0a = 0 : negative valuea are enclosed in brackets."),
+                   QStringLiteral("a. : 0a = 0 : negative values are enclosed in brackets."),
                plainText(Black));
     useCalcbox();
 }

@@ -163,7 +163,7 @@ void Algebra2::ShowDivision() {
                    formula(Brown), draw::Equals::Hidden);
     draw::fraction(120, 100, QString(), QStringLiteral("2(a × a) × (b × b) × c"),
                    QStringLiteral("a × b × c"), formula(LightRed));
-    draw::text(200, 130, QStringLiteral("a,b and c cancelled above and below division line."),
+    draw::text(200, 130, QStringLiteral("a, b and c cancelled above and below division line."),
                Comment);
     draw::text(120, 150, QStringLiteral(" = 2 × a × b"), formula(Red));
     draw::text(120, 180, QStringLiteral(" = 2ab"), formula(Green));

@@ -142,7 +142,7 @@ void Laws::ShowNonAssociativeLaws() {
     const QString b = plainNumber(values.VariableB);
     const QString c = plainNumber(values.VariableC);
     drawValues(Red);
-    draw::text(20, 15, QStringLiteral("The placing of brackets affect the result."),
+    draw::text(20, 15, QStringLiteral("The placing of brackets affects the result."),
                plainText(Grey));
     draw::text(20, 25, QStringLiteral("Variables inside the brackets are calculated first."),
                plainText(Grey));
@@ -226,7 +226,7 @@ void Laws::ShowNonCommutativeLaws() {
     const QString b = plainNumber(values.VariableB);
     const QString c = plainNumber(values.VariableC);
     drawValues(Red);
-    draw::text(20, 15, QStringLiteral("Subtraction and Division must only be."), plainText(Grey));
+    draw::text(20, 15, QStringLiteral("Subtraction and Division must only be"), plainText(Grey));
     draw::text(20, 25, QStringLiteral("carried out in the stated order."), plainText(Grey));
     draw::text(20, 95, QStringLiteral("a - b - c <> c - a - b"), boldText(Red, 10));
     drawHeading(62, QStringLiteral("Subtraction."), Brown);

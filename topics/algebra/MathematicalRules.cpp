@@ -236,7 +236,7 @@ void MathematicalRules::DrawInequalities() {
                    boldText(colours[k], 10));
     if (workedValuesShown())
         drawNumberLine();
-    drawLines(20, 240, {QStringLiteral("Where one value is greater or less then another value.")},
+    drawLines(20, 240, {QStringLiteral("Where one value is greater or less than another value.")},
               boldText(Brown), 15);
     draw::text(20, 255, QStringLiteral("v1 > v2   v1 greater than v2."), boldText(LightBlue));
     draw::text(20, 270, QStringLiteral("v1 < v2   v1 less than v2."), boldText(Red));

@@ -422,7 +422,7 @@ void Percentages::DrawCompoundInterest() {
     draw::text(draw::afterLast(5), 282, QStringLiteral("]"), plainText(Black, 16));
     draw::text(draw::afterLast(5), 275, QStringLiteral("n years"), boldText(Black));
     drawExample(550, 120, 140,
-                {QStringLiteral("Principle (a) £125"), QStringLiteral("Interest (b) 24.5%"),
+                {QStringLiteral("Principal (a) £125"), QStringLiteral("Interest (b) 24.5%"),
                  QStringLiteral("No Years (c) 7")});
     draw::text(20, 260, QStringLiteral("Equation Editor."), underlinedText(Grey));
     draw::text(120, 260, QStringLiteral("a × (1 + (b/100)) ^c"), plainText(Grey));

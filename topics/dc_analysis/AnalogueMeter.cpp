@@ -337,7 +337,7 @@ void AnalogueMeter::MeasuringVoltage() {
     draw::text(410, 180, QStringLiteral("= ") + FormatResistance(values.rm), boldText(Brown));
     draw::step(DrawResistorH, 220, 75, QStringLiteral("m"), Brown, values.rm);
     draw::step(DrawHorizontalLabelArrow, 190, 140, 138, Red,
-               QStringLiteral("Voltage range.") + FormatVoltage(values.range), -1, -1);
+               QStringLiteral("Voltage range ") + FormatVoltage(values.range), -1, -1);
     drawMovementCurrent(at, values.fsdCurrent);
     drawMovementResistance(at, values.ra);
     draw::dot(323, 240, Black);

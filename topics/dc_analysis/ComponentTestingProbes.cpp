@@ -49,7 +49,7 @@ void DrawLogicProbe(std::int16_t x, std::int16_t y, int mode) {
     draw::circle(0, x + 22, y + 165, 60, Yellow, radians(-75), radians(-105));
     draw::step(fillTransparent);
     draw::macro(x - 6, y - 20, QStringLiteral("w2 c0 r20 d40 r20 c12 u40 r20"));
-    draw::text(at(x - 30), at(y - 25), QStringLiteral("OV"), boldText(Black));
+    draw::text(at(x - 30), at(y - 25), QStringLiteral("0V"), boldText(Black));
     draw::text(at(x + 55), at(y - 25), QStringLiteral("+5V"), boldText(LightRed));
     draw::line(0, x, y, 0, 45, 120, Cyan, QStringLiteral("BF"));
     draw::circle(-4, x + 22, y + 165, 10, Grey, radians(75), radians(105));

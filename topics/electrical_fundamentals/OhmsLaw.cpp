@@ -105,7 +105,7 @@ const CircuitStyle& styleOf(OhmsLawUnknown unknown) {
         {QStringLiteral("Graph showing how the voltage or current increases"),
          QStringLiteral("in proportion to the other across a fixed value resistor."),
          QStringLiteral("i.e. double the current and the voltage doubles."),
-         QStringLiteral("Halve the voltage and and the current"),
+         QStringLiteral("Halve the voltage and the current"),
          QStringLiteral("is reduced by the same amount.")}};
     switch (unknown) {
     case OhmsLawUnknown::Current:

@@ -210,7 +210,7 @@ void ElectroMagnetism::DrawForceOnConductor() {
         text(500, 215, QStringLiteral("Flux"), Brown);
         draw::step(DrawArrowDown, 440, 275, Red, 6);
         text(425, 280, QStringLiteral("Force"), Red);
-        text(350, 20, QStringLiteral("Convential currrent flow through single"), Blue);
+        text(350, 20, QStringLiteral("Conventional current flow through single"), Blue);
         text(350, 30, QStringLiteral("or multiple conductors, in a direction"), Blue);
         text(350, 40, QStringLiteral("towards the screen, i.e. + to -"), Blue);
         draw::line(0, 370, 55, 0, -75, 65, Blue);

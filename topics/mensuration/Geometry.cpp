@@ -469,7 +469,7 @@ void Geometry::BisectAngle() {
         mirror.arc(O, radius, LightRed, 350, 10);
     }
     if (shows(2)) {
-        stepText(20, list(90), QStringLiteral("3. From points A and B scribe two futher lines."));
+        stepText(20, list(90), QStringLiteral("3. From points A and B scribe two further lines."));
         mirror.arc(A, radius, LightBlue, 350, 10);
         mirror.arc(B, radius, LightBlue, magnitude - 10, magnitude + 10);
     }

@@ -577,9 +577,9 @@ void Machines::Torque() {
     const Values& v = values;
     const MachinesTorque t = machinesTorque(v.TorqueForceA, v.RadiusA, v.RadiusB);
     draw::text(20, 20, QStringLiteral("Force A = ") + FormatForce(v.TorqueForceA), boldText(Red));
-    draw::text(20, 40, QStringLiteral("Pully radius Ra = ") + FormatLength(v.RadiusA),
+    draw::text(20, 40, QStringLiteral("Pulley radius Ra = ") + FormatLength(v.RadiusA),
                boldText(LightRed));
-    draw::text(20, 60, QStringLiteral("Pully radius Rb = ") + FormatLength(v.RadiusB),
+    draw::text(20, 60, QStringLiteral("Pulley radius Rb = ") + FormatLength(v.RadiusB),
                boldText(LightBlue));
     // The larger wheel is drawn first, so that the smaller one stays in sight over it.
     const bool bFirst = v.RadiusB > v.RadiusA;
@@ -588,10 +588,10 @@ void Machines::Torque() {
             drawTorqueWheel(wheelA, wheelA ? t.drawnA : t.drawnB, t.forceB, t.forceBDefined);
         });
     draw::text(20, 270,
-               QStringLiteral("Continious Torque on Pully A = Force A ") + Times +
+               QStringLiteral("Continuous Torque on Pulley A = Force A ") + Times +
                    QStringLiteral(" Ra = ") + FormatTorque(t.torqueA),
                boldText(LightBlue));
-    draw::fraction(20, 295, QStringLiteral("Force required on Pully B to overcome A"),
+    draw::fraction(20, 295, QStringLiteral("Force required on Pulley B to overcome A"),
                    QStringLiteral("Torque A"), QStringLiteral("Rb"), boldText(LightRed));
     draw::text(afterLastItem(), 295,
                QStringLiteral(" = ") + machinesForceText(t.forceB, t.forceBDefined),
@@ -845,9 +845,9 @@ void Machines::SimpleDualPulley() {
         v.Effort = pulley.effort;
     const QString effortText = machinesForceText(pulley.effort, pulley.defined);
     draw::text(20, 20, QStringLiteral("Load = ") + FormatForce(v.LoadValue), boldText(Red));
-    draw::text(20, 40, QStringLiteral("Pully radius Ra = ") + FormatLength(v.RadiusA),
+    draw::text(20, 40, QStringLiteral("Pulley radius Ra = ") + FormatLength(v.RadiusA),
                boldText(Brown));
-    draw::text(20, 60, QStringLiteral("Pully radius Rb = ") + FormatLength(v.RadiusB),
+    draw::text(20, 60, QStringLiteral("Pulley radius Rb = ") + FormatLength(v.RadiusB),
                boldText(Green));
     // The larger wheel first, the smaller on top of it.
     const bool bFirst = v.RadiusB > v.RadiusA;
@@ -973,7 +973,7 @@ void Machines::MultiplePulleyBlockAndTackle() {
         draw::line(0, x0 + 7 + 12 * i, 57, 0, 2, 160, Black, filled);
     }
 
-    draw::text(10, 303, QStringLiteral("Mechanical Advantage abreviated to (MA)"),
+    draw::text(10, 303, QStringLiteral("Mechanical Advantage abbreviated to (MA)"),
                plainText(Black));
     draw::fraction(185, 100, QStringLiteral("MA"),
                    QStringLiteral("No. Ropes ") + Times + QStringLiteral(" Effort"),
@@ -1080,7 +1080,7 @@ void Machines::SimpleBeltDrive() {
     draw::text(afterLastItem(), 300, relative, boldText(Green));
     draw::text(20, 340,
                QStringLiteral("Driven speed = Driver speed ") + Times +
-                   QStringLiteral(" Relative pully speed = ") + drivenText,
+                   QStringLiteral(" Relative pulley speed = ") + drivenText,
                boldText(LightRed));
     draw::fraction(20, 380, QStringLiteral("r.p.m. driven"),
                    QStringLiteral("Driver speed ") + Times +
@@ -1587,7 +1587,7 @@ void Machines::TriangleOfForces() {
     draw::text(10, 300, QStringLiteral("F3 = 156N angle = 230°"), note);
     draw::text(450, 295, QStringLiteral("Red line when present indicates resultant"),
                plainText(LightRed, 7));
-    draw::text(450, 305, QStringLiteral("or 'equlibriant' required to balance."),
+    draw::text(450, 305, QStringLiteral("or 'equilibrant' required to balance."),
                plainText(LightRed, 7));
     useCalcbox();
 }

@@ -111,10 +111,11 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
                                ? fv(t.forceB) + QStringLiteral(" = ") + FormatForce(t.forceB)
                                : QStringLiteral("undefined");
     return {
-        {.text = QStringLiteral("Continious Torque on Pully A = ") + fv(forceA) + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + fv(radiusACm / 100.0f) + QStringLiteral(" = ") +
-                 fv(t.torqueA) + QStringLiteral(" = ") + FormatTorque(t.torqueA)},
-        {.label = QStringLiteral("Force required on Pully B to overcome A"),
+        {.text = QStringLiteral("Continuous Torque on Pulley A = ") + fv(forceA) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(radiusACm / 100.0f) +
+                 QStringLiteral(" = ") + fv(t.torqueA) + QStringLiteral(" = ") +
+                 FormatTorque(t.torqueA)},
+        {.label = QStringLiteral("Force required on Pulley B to overcome A"),
          .numerator = fv(t.torqueA),
          .denominator = fv(radiusBCm / 100.0f),
          .text = QStringLiteral(" = ") + forceB},

@@ -48,7 +48,7 @@ struct MachinesTorque {
     float drawnB = 0;
 };
 MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm);
-// "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m" and the force B fraction.
+// "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m" and the force B fraction.
 QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiusBCm);
 // The force B as the picture prints it: FormatForce, or "undefined" when Rb is 0.
 QString machinesForceText(float force, bool defined);

@@ -45,7 +45,7 @@ void drawWavelengthScale() {
     draw::step(DrawHorizontalLabelArrow, 240.0f, 310.0f, std::int16_t{185}, White,
                QStringLiteral("The normal humanly visible range of light."), std::int16_t{-1},
                std::int16_t{-1});
-    draw::text(285, 390, QStringLiteral("Wavelength in nanometers."), plainText(White));
+    draw::text(285, 390, QStringLiteral("Wavelength in nanometres."), plainText(White));
     struct Band {
         float x;
         float y;
@@ -217,7 +217,7 @@ void Optics::DrawReflection() {
     draw::step(DrawArrowUp, std::int16_t{612}, std::int16_t{290}, LightGreen, std::int16_t{8});
     draw::text(580, 362, QStringLiteral("Periscope."), plainText(LightGreen));
     draw::text(180, 340,
-               QStringLiteral("Angle of refection ") + AngleSign +
+               QStringLiteral("Angle of reflection ") + AngleSign +
                    QStringLiteral("' = Angle of incidence ") + AngleSign,
                plainText(White));
     useCalcbox();

@@ -114,7 +114,7 @@ void Optics::DrawIllumination() {
     const int height = useSlider(*Slider1);
     draw::text(210, 365, QStringLiteral("Vertical d"), plainText(White));
     const int intensityPosition = useSlider(*Slider2);
-    draw::text(35, 365, QStringLiteral("Luminance Intensity (cd)"), plainText(White));
+    draw::text(35, 365, QStringLiteral("Luminous Intensity (cd)"), plainText(White));
     const int distancePosition = useSlider(*Slider3);
     const OpticsIllumination light =
         opticsIllumination(height, intensityPosition, distancePosition);
@@ -163,7 +163,7 @@ void Optics::DrawIllumination() {
     const TextStyle formula = plainText(White);
     const QString overSquare = QStringLiteral("h") + Squared;
     draw::fraction(350, 350, QStringLiteral("Illuminance EP (lux)"),
-                   QStringLiteral("Luminance Intensity (cd)"), QStringLiteral("d") + Squared,
+                   QStringLiteral("Luminous Intensity (cd)"), QStringLiteral("d") + Squared,
                    formula);
     draw::text(afterLast(10), 350,
                QStringLiteral(" = ") + FormatDecimal(light.beneath, -1) + QStringLiteral(" lx"),

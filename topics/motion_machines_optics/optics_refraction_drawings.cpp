@@ -271,7 +271,7 @@ void Optics::DrawTotalInternalReflection() {
 
     draw::text(450, 320, QStringLiteral("Symbol for Refractive Index is n"), plainText(White));
     draw::fraction(
-        450, 350, QStringLiteral("Critial Angle ") + AngleSign + QStringLiteral("c = Sin sup(-1)"),
+        450, 350, QStringLiteral("Critical Angle ") + AngleSign + QStringLiteral("c = Sin sup(-1)"),
         QStringLiteral("Air n"), QStringLiteral("Glass n"), plainText(White), draw::Equals::Hidden);
     // The arc sine of 1 / 1.5.
     draw::text(afterLast(10), 350, QStringLiteral(" = 41.81"), plainText(White));

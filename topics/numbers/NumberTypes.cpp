@@ -221,7 +221,8 @@ void NumberTypes::DrawPrimeNumbers() {
     const auto countY = static_cast<std::int16_t>(belowFactorRows(rows) + 10);
     draw::text(220, countY,
                QStringLiteral("Number ") + numberText(static_cast<float>(n)) +
-                   QStringLiteral(" has ") + numberText(count) + QStringLiteral(" factors."),
+                   QStringLiteral(" has ") + numberText(count) +
+                   (count == 1 ? QStringLiteral(" factor.") : QStringLiteral(" factors.")),
                boldText(LightRed));
     const QString verdict = count == 2 ? QStringLiteral("   Is a Prime Number.")
                                        : QStringLiteral("   Is not a Prime Number.");

@@ -262,7 +262,7 @@ void ElectricalTariff::ShowEnergyMeter() {
     draw::step(DrawSineSymbol, 127, 150, 12.0f, Brown, 0);
     draw::dotLarge(142, 130, Brown);
     draw::dotLarge(142, 171, Brown);
-    draw::text(255, 307, QStringLiteral("Electricty meter"), boldText(Black));
+    draw::text(255, 307, QStringLiteral("Electricity meter"), boldText(Black));
     draw::textCentred(300, 367, QStringLiteral("Units consumed"), boldText(Black));
     draw::line(0, 250, 330, 0, 100, 30, Grey, QStringLiteral("BF"));
     draw::line(0, 255, 335, 0, 90, 20, ButtonFace, QStringLiteral("BF"));

@@ -445,7 +445,7 @@ void PowerSupply::ZenerCharacteristics() {
             draw::text(315, y, FormatCurrent(std::fabs(amps)), text(Blue));
         draw::line(0, 350, y + 5, 0, 7, 0, Grey);
     }
-    draw::richText(400, 20, QStringLiteral("Isub(Foward)"), RemarkText);
+    draw::richText(400, 20, QStringLiteral("Isub(Forward)"), RemarkText);
     draw::richText(400, 295, QStringLiteral("Isub(Reverse)"), RemarkText);
     draw::richText(510, 145, QStringLiteral("Vsub(Forward)"), RemarkText);
     draw::richText(150, 145, QStringLiteral("Vsub(Reverse)"), RemarkText);

@@ -240,7 +240,7 @@ void VoltageRegulation::RegulatedVoltageSupply() {
     draw::line(0, 130, 312, 0, 27, 3, Black, QStringLiteral("BF"));
     draw::dotLarge(20, 50, Red);
     draw::dotLarge(20, 300, Red);
-    draw::text(10, 20, QStringLiteral("0 - 30V DC unstabilized."), boldText(Red));
+    draw::text(10, 20, QStringLiteral("0 - 30V DC unstabilised."), boldText(Red));
     draw::line(12, 540, 50, 0, 0, 80, Green);
     draw::line(12, 540, 220, 0, 0, 80, Green);
     draw::line(0, 532, 130, 0, 20, 90, Green, QStringLiteral("BF"));

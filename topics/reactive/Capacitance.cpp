@@ -353,9 +353,9 @@ void Capacitance::ChargeDischargeCycle() {
                boldText(LightBlue));
     draw::text(360, 85, QStringLiteral("Initial Discharge I2 = ") + FormatCurrent(i2),
                boldText(LightRed));
-    draw::fraction(20, 260, QStringLiteral("Initial Charge Currrent"),
+    draw::fraction(20, 260, QStringLiteral("Initial Charge Current"),
                    QStringLiteral("Battery Voltage."), QStringLiteral("R1"), boldText(LightBlue));
-    draw::fraction(20, 290, QStringLiteral("Initial Discharge Currrent"),
+    draw::fraction(20, 290, QStringLiteral("Initial Discharge Current"),
                    QStringLiteral("Voltage Developed Across C."), QStringLiteral("R2"),
                    boldText(LightRed));
 

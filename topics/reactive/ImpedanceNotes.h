@@ -59,7 +59,7 @@ inline const QStringList Admittance{
     QStringLiteral("AC calculations using Conductance, Susceptance and Admittance are an easier "
                    "way to find an impedance: compare the result with the RC parallel impedance "
                    "sub-topic."),
-    QStringLiteral("The SI unit of measurement is the siemen, symbol S. One siemen is the "
+    QStringLiteral("The SI unit of measurement is the siemens, symbol S. One siemens is the "
                    "conductance of one ohm of resistance."),
     QStringLiteral("Admittance (Y) can be visualised as the current into the circuit divided by "
                    "the supply voltage: the reciprocal of Z."),

@@ -268,9 +268,8 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
                    squareOf(QLatin1Char('(') + difference + QLatin1Char(')')) +
                        QStringLiteral(" + ") + squareOf(QStringLiteral("VR")),
                    -1);
-        // With VC at least VL the label lacks the blank before ø.
-        draw::fraction(fx, 290, lFirst ? PhaseLabel : QStringLiteral("Phase Angleø = tansup(-1) "),
-                       difference, QStringLiteral("VR"), boldText(Red), draw::Equals::Hidden);
+        draw::fraction(fx, 290, PhaseLabel, difference, QStringLiteral("VR"), boldText(Red),
+                       draw::Equals::Hidden);
     }
 
     // The worked calculation.

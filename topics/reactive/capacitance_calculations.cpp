@@ -54,11 +54,11 @@ QList<WorkedLine> chargeCycleWorkedLines(float voltage, float r1, float r2) {
     // A quotient that cannot be formed is printed as 0.
     const float i1 = r1 != 0 ? voltage / r1 : 0.0f;
     const float i2 = r2 != 0 ? voltage / r2 : 0.0f;
-    return {{.label = QStringLiteral("Initial Charge Currrent"),
+    return {{.label = QStringLiteral("Initial Charge Current"),
              .numerator = fv(voltage),
              .denominator = fv(r1),
              .text = QStringLiteral(" = ") + fv(i1) + QStringLiteral(" = ") + FormatCurrent(i1)},
-            {.label = QStringLiteral("Initial Discharge Currrent"),
+            {.label = QStringLiteral("Initial Discharge Current"),
              .numerator = fv(voltage),
              .denominator = fv(r2),
              .text = QStringLiteral(" = ") + fv(i2) + QStringLiteral(" = ") + FormatCurrent(i2)}};

@@ -279,7 +279,7 @@ void DiodeTheory::DrawSimpleDiodeCircuit() {
     draw::line(0, 493, 113, 0, 2, 14, Black, QStringLiteral("BF"));
 
     draw::text(118, 35, QStringLiteral("D1"), plainText(LightRed));
-    draw::text(108, 45, QStringLiteral("IN4001"), plainText(LightRed));
+    draw::text(108, 45, QStringLiteral("1N4001"), plainText(LightRed));
 
     const std::int16_t forwardBiased = kept().ForwardBiased;
     if (forwardBiased != -1 && forwardBiased != 0)

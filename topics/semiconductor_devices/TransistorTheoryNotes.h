@@ -56,7 +56,7 @@ inline const QStringList Switch{
                    "switch open the collector volts rise to the applied voltage less the "
                    "transistor leakage current ×"
                    " Rc."),
-    QStringLiteral("The transistor is then either saturated or cut-off and therfore  operates as a "
+    QStringLiteral("The transistor is then either saturated or cut-off and therefore operates as a "
                    "current switch.")};
 
 inline const QStringList SignalAmplifier{

@@ -120,7 +120,7 @@ void DrawProtectionDiode(bool connected) {
                plainText(Red));
     draw::line(0, 140, 135, 0, 20, 2, c, QStringLiteral("BF"));
     draw::text(115, 115, QStringLiteral("D1"), plainText(c));
-    draw::text(105, 125, QStringLiteral("IN4001"), plainText(c));
+    draw::text(105, 125, QStringLiteral("1N4001"), plainText(c));
     draw::line(2, 210, 125, 0, 0, -50, c);
     draw::line(-2, 0, 0, 0, -40, 0, c);
     draw::line(-2, 0, 0, 0, 0, 120, c);

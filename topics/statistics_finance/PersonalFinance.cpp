@@ -161,7 +161,7 @@ void PersonalFinance::DrawWagesAndSalaries() {
     const FinanceWages w = financeWages(in);
     const TextStyle navy = boldText(LightBlue);
     draw::text(50, 20, QStringLiteral("Annual Salary = ") + financeMoney(v.AnnualSalary), navy);
-    draw::fraction(50, 50, QStringLiteral("Gross monthy income"), QStringLiteral("Annual Salary"),
+    draw::fraction(50, 50, QStringLiteral("Gross monthly income"), QStringLiteral("Annual Salary"),
                    QStringLiteral("12"), navy);
     draw::text(draw::afterLast(10), 50, QStringLiteral(" = ") + financeMoney(w.grossMonthly), navy);
     draw::text(50, 80,

@@ -279,7 +279,7 @@ void DataAnalysis::DrawStandardDeviation() {
     draw::fraction(10, 250, QStringLiteral("Mean"), twoDecimals(worked.total), QStringLiteral("12"),
                    calc);
     draw::text(draw::afterLast(10), 250, QStringLiteral(" = ") + number(worked.mean), calc);
-    draw::text(320, 190, QStringLiteral("5. Totaled"), heading);
+    draw::text(320, 190, QStringLiteral("5. Totalled"), heading);
     draw::text(320, 210, QStringLiteral("Total = ") + twoDecimals(worked.sumOfSquares), calc);
     draw::text(200, 213, QStringLiteral("6. Variance"), heading);
     draw::fraction(200, 240, {}, twoDecimals(worked.sumOfSquares), QStringLiteral("12"), calc,

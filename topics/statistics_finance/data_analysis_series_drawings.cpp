@@ -391,7 +391,7 @@ void DataAnalysis::DrawSeasonality() {
     const QString exampleTrend = twoDecimals(m * static_cast<float>(p) + c);
     draw::text(220, 245, QStringLiteral("Trend line 't' = mx + c"), plainText(Cyan));
     draw::text(420, 245,
-               QStringLiteral("Year 2000, Qrt.") + fv(p + 1) + QStringLiteral(" = m ") + Times +
+               QStringLiteral("Year 2000, Qtr.") + fv(p + 1) + QStringLiteral(" = m ") + Times +
                    QStringLiteral(" x + c = ") + exampleTrend,
                plainText(Cyan));
     draw::text(20, 265, QStringLiteral("where"), RemarkText);
@@ -428,7 +428,7 @@ void DataAnalysis::DrawSeasonality() {
     draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + fv(c), calc);
     draw::text(10, 100, QStringLiteral("Example."), calc);
     draw::text(10, 120,
-               QStringLiteral("Year 2000, Qrt.") + fv(p + 1) + QStringLiteral(" = ") + fv(m) +
+               QStringLiteral("Year 2000, Qtr.") + fv(p + 1) + QStringLiteral(" = ") + fv(m) +
                    QStringLiteral(" ") + Times + QStringLiteral(" ") + fv(p) +
                    QStringLiteral(" + ") + fv(c) + QStringLiteral(" = ") + exampleTrend,
                calc);
@@ -437,7 +437,7 @@ void DataAnalysis::DrawSeasonality() {
     // The four columns stand 90 units apart, so the fourth ends inside the panel's 417 units.
     const auto column = [](int k) { return at(90 * k + 45); };
     for (int k = 1; k <= 4; ++k)
-        draw::text(at(90 * k + 10), 165, QStringLiteral("Qrt.") + QString::number(k), calc);
+        draw::text(at(90 * k + 10), 165, QStringLiteral("Qtr.") + QString::number(k), calc);
     int placed = 0;
     int lastRow = 0;
     for (int row = 0; row < 4 && placed < quarters; ++row) {
@@ -447,7 +447,7 @@ void DataAnalysis::DrawSeasonality() {
             draw::textRight(column(k), at(15 * row + 180),
                             fv(trend.deviations[static_cast<std::size_t>(placed)]), calc);
     }
-    draw::text(15, at(15 * lastRow + 200), QStringLiteral("Qrt. Avg."), calc);
+    draw::text(15, at(15 * lastRow + 200), QStringLiteral("Qtr. Avg."), calc);
     draw::text(200, at(15 * lastRow + 220), QStringLiteral("(seasonal correction factors)"), calc);
     for (int k = 1; k <= 4; ++k)
         draw::textRight(column(k), at(15 * lastRow + 200),

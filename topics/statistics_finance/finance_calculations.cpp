@@ -64,7 +64,7 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
     const FinanceWages w = financeWages(in);
     const QString rate = financeMoney(in.hourlyRate);
     return {
-        {.label = QStringLiteral("Gross monthy income"),
+        {.label = QStringLiteral("Gross monthly income"),
          .numerator = financeOperand(in.annualSalary),
          .denominator = QStringLiteral("12"),
          .text = QStringLiteral(" = ") + financeMoney(w.grossMonthly)},

@@ -223,7 +223,7 @@ void Oscillators::DrawPositiveFeedback() {
     draw::text(70, 90, QStringLiteral("feedback waveforms."), plainText(Grey));
     draw::text(318, 120, QStringLiteral("Main Amplifier"), boldText(Black));
     draw::text(300, 65, QStringLiteral("Provides voltage gain to"), plainText(Grey));
-    draw::text(300, 80, QStringLiteral("compenstate for circuit losses."), plainText(Grey));
+    draw::text(300, 80, QStringLiteral("compensate for circuit losses."), plainText(Grey));
     draw::text(280, 215, QStringLiteral("Feedback"), boldText(Black));
     draw::text(285, 230, QStringLiteral("network"), boldText(Black));
     draw::text(230, 270, QStringLiteral("Determines level of positive feedback"), plainText(Grey));
@@ -541,9 +541,9 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     const OscillatorWienForced w =
         oscillatorWienForced(v.ResistanceR, v.CapacitanceC, v.FrequencyF, v.AppliedVoltage);
-    draw::text(-20, 5, QStringLiteral("Natural resonate freqency ") + FormatFrequency(natural, 0),
+    draw::text(-20, 5, QStringLiteral("Natural resonant frequency ") + FormatFrequency(natural, 0),
                plainText(LightRed));
-    draw::text(-20, 20, QStringLiteral("Freqency forced to ") + FormatFrequency(v.FrequencyF, 0),
+    draw::text(-20, 20, QStringLiteral("Frequency forced to ") + FormatFrequency(v.FrequencyF, 0),
                plainText(LightMagenta));
     draw::text(35, 90, QStringLiteral("= ") + FormatResistance(w.reactance), plainText(LightBlue));
     draw::text(35, 135, QStringLiteral(" = ") + FormatResistance(w.seriesArm), plainText(Magenta));

@@ -58,7 +58,7 @@ void BipolarTransistors::DrawPushPullOutput() {
     draw::dot(319, 50, Black);
     draw::dot(319, 142, Black);
     draw::dot(319, 240, Black);
-    draw::text(160, 175, QStringLiteral("OV"), plainText(Grey));
+    draw::text(160, 175, QStringLiteral("0V"), plainText(Grey));
     draw::text(250, 245, QStringLiteral("-Vcc"), plainText(Red));
     draw::text(410, 175, QStringLiteral("LS1"), plainText(Brown));
     draw::text(120, 120, QStringLiteral("Input."), plainText(LightBlue));
@@ -157,7 +157,7 @@ void BipolarTransistors::DrawCrossoverDistortion() {
     draw::step(DrawResistorV, 70, 163, QStringLiteral("B"), Cyan, 2000.0f);
     draw::step(DrawResistorV, 70, 230, QStringLiteral("C"), Cyan, 1000.0f);
     draw::text(180, 80, QStringLiteral("+Vcc"), plainText(LightRed));
-    draw::text(205, 183, QStringLiteral("OV"), plainText(Black));
+    draw::text(205, 183, QStringLiteral("0V"), plainText(Black));
     draw::text(180, 293, QStringLiteral("-Vcc"), plainText(Blue));
     draw::text(80, 152, QStringLiteral("+0.6V"), plainText(Grey));
     draw::text(80, 233, QStringLiteral("-0.6V"), plainText(Grey));
@@ -363,7 +363,7 @@ void BipolarTransistors::DrawTwoStageAmplifier() {
                                {409, 225}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::text(20, 287,
-               QStringLiteral("Overal amplifier gain = Gain stage 1. ") + Times +
+               QStringLiteral("Overall amplifier gain = Gain stage 1. ") + Times +
                    QStringLiteral(" Gain stage 2. ") + Times + QStringLiteral(" ... Gain stage n"),
                boldText(Cyan));
     draw::text(240, 305, QStringLiteral("Each output voltage forms the input to the next stage."),

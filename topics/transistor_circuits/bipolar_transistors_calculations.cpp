@@ -163,7 +163,7 @@ BipolarTwoStage bipolarTwoStage(float vin, std::int16_t gain1, std::int16_t gain
 
 WorkedLine bipolarOverallGainLine(std::int16_t gain1, std::int16_t gain2) {
     const std::int32_t overall = std::int32_t{gain1} * std::int32_t{gain2};
-    return {.text = QStringLiteral("Overal amplifier gain = ") +
+    return {.text = QStringLiteral("Overall amplifier gain = ") +
                     times(number(gain1), number(gain2)) + QStringLiteral(" = ") +
                     QString::number(overall)};
 }

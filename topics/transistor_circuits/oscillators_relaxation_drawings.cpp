@@ -138,9 +138,9 @@ void Oscillators::drawAstableStep() {
     state.Tr1Conducting = state.Tr1Conducting == 0 ? std::int16_t(-1) : std::int16_t(0);
     const bool tr1On = state.Tr1Conducting != 0;
     draw::step(DrawVerticalLabelArrow, 530, 210, 45, LightRed, -1,
-               tr1On ? QStringLiteral("6V") : QStringLiteral("OV"), 0, -1);
+               tr1On ? QStringLiteral("6V") : QStringLiteral("0V"), 0, -1);
     draw::step(DrawVerticalLabelArrow, 160, 210, 45, Blue, -1,
-               tr1On ? QStringLiteral("OV") : QStringLiteral("6V"), 0, -1);
+               tr1On ? QStringLiteral("0V") : QStringLiteral("6V"), 0, -1);
     draw::text(240, 165, tr1On ? QStringLiteral("ON") : QStringLiteral("OFF"), boldText(Black));
     draw::text(420, 165, tr1On ? QStringLiteral("OFF") : QStringLiteral("ON"), boldText(Black));
 

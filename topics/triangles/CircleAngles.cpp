@@ -374,7 +374,7 @@ void CircleAngles::DrawChord() {
                boldText(Magenta));
     draw::text(20, 285, QStringLiteral("A line drawn across any two points of a circle, the"),
                boldText(Brown));
-    draw::text(20, 300, QStringLiteral("length of which is usually less then the diameter."),
+    draw::text(20, 300, QStringLiteral("length of which is usually less than the diameter."),
                boldText(Brown));
     drawExample(20, {{110, QStringLiteral("Example.")},
                      {130, QStringLiteral("Radius (a) = 1.5cm")},

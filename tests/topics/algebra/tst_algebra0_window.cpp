@@ -149,7 +149,7 @@ void TestAlgebra0Window::balance() {
     enter(window, 3, QStringLiteral("5"));
     ALGEBRA_VERIFY_SHOWS(
         *window.Picture1,
-        (QStringList{"10 + 4 = 14", "N1 nad N4 cancel above and below the line.",
+        (QStringList{"10 + 4 = 14", "N1 and N4 cancel above and below the line.",
                      "Brackets no longer necessary.", "Result = 11.66667", "14", "11.67"}));
     QCOMPARE(algebra_test::placeOf(*window.Picture1, QStringLiteral("10 + 4 = 14")),
              QPointF(135, 250 * TopicWindow::DrawingYScale));

@@ -71,7 +71,7 @@ void TestAnalogueMeter::subTopicsThroughTheContents_data() {
     QTest::newRow("voltmeter") << 0 << "Measuring Voltage. (Voltmeter)"
                                << QStringList{"Ra", "FSD Current", "Voltage range"}
                                << QStringList{"1k", "100µA", "100V"}
-                               << QStringList{"= 999k", "Voltage range.100V", "999k", "100µA FSD."}
+                               << QStringList{"= 999k", "Voltage range 100V", "999k", "100µA FSD."}
                                << "Resistance multiplier Rm = 100 1E-04 - 1000 = 999000 = 999k"
                                << false;
     QTest::newRow("ammeter") << 1 << "Measuring Current. (Ammeter)"
@@ -167,7 +167,7 @@ void TestAnalogueMeter::noRangeBelowTheMovementsOwn_data() {
     QTest::newRow("voltage range of 50mV") << 0 << 2 << "50"
                                            << "mVolts" << atLeast + "100mV"
                                            << "100mV"
-                                           << "Voltage range.100mV";
+                                           << "Voltage range 100mV";
     QTest::newRow("voltage range of 1V passes") << 0 << 2 << "1" << QString() << QString() << "1V"
                                                 << "9k";
     QTest::newRow("Ra of 2M for the 100V range")

@@ -143,7 +143,7 @@ void TestMachines::torque() {
     Machines& window = fixture.openPosition(MomentPosition + 2);
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Torque."));
     QVERIFY(calculationsShow(
-        window, QStringLiteral("Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m")));
+        window, QStringLiteral("Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m")));
     QVERIFY(shows(window, QStringLiteral("30N")));
     QVERIFY(shows(window, QStringLiteral("= 30N")));
     // No radius B: no force on the rim can hold the torque.

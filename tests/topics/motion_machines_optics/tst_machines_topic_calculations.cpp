@@ -123,17 +123,17 @@ void TestMachinesCalculations::torque_data() {
     QTest::addColumn<QString>("torqueLine");
     QTest::addColumn<QString>("forceLine");
     QTest::newRow("defaults") << 60.0f << 30.0f << 60.0f << 200.0f / 3
-                              << "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m"
-                              << "Force required on Pully B to overcome A = 18/0.60 = 30 = 30N";
+                              << "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m"
+                              << "Force required on Pulley B to overcome A = 18/0.60 = 30 = 30N";
     QTest::newRow("equal radii") << 60.0f << 40.0f << 40.0f << 100.0f
-                                 << "Continious Torque on Pully A = 60 × 0.40 = 24 = 24N m"
-                                 << "Force required on Pully B to overcome A = 24/0.40 = 60 = 60N";
+                                 << "Continuous Torque on Pulley A = 60 × 0.40 = 24 = 24N m"
+                                 << "Force required on Pulley B to overcome A = 24/0.40 = 60 = 60N";
     QTest::newRow("no radius B") << 60.0f << 30.0f << 0.0f << 200.0f
-                                 << "Continious Torque on Pully A = 60 × 0.30 = 18 = 18N m"
-                                 << "Force required on Pully B to overcome A = 18/0 = undefined";
+                                 << "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m"
+                                 << "Force required on Pulley B to overcome A = 18/0 = undefined";
     QTest::newRow("no radii") << 60.0f << 0.0f << 0.0f << 0.0f
-                              << "Continious Torque on Pully A = 60 × 0 = 0 = 0N m"
-                              << "Force required on Pully B to overcome A = 0/0 = undefined";
+                              << "Continuous Torque on Pulley A = 60 × 0 = 0 = 0N m"
+                              << "Force required on Pulley B to overcome A = 0/0 = undefined";
 }
 
 void TestMachinesCalculations::torque() {

@@ -313,7 +313,7 @@ void TestOptics::reflection() {
     QVERIFY(!window.SelectButton[1].Visible());
     // The incident ray at 135 degrees and the reflected ray at 45, each 150 long from P.
     QCOMPARE(linesOf(window, vb::standardColour(14), 150), 1);
-    QVERIFY(shows(window, QStringLiteral("Angle of refection ø' = Angle of incidence ø")));
+    QVERIFY(shows(window, QStringLiteral("Angle of reflection ø' = Angle of incidence ø")));
     QVERIFY(
         enterExpectingLimit(window, 0, QStringLiteral("80"), Restricted + QStringLiteral("70°")));
     QCOMPARE(window.values.IncidentAngle, 70.0f);

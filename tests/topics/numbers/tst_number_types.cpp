@@ -131,7 +131,7 @@ void TestNumberTypes::enteredValues_data() {
                               << QStringList{};
     QTest::newRow("1 is not prime")
         << 2 << QStringList{"1"}
-        << QStringList{"Number 1 has 1 factors.", "1   Is not a Prime Number."} << QStringList{};
+        << QStringList{"Number 1 has 1 factor.", "1   Is not a Prime Number."} << QStringList{};
     QTest::newRow("0 has no factors")
         << 2 << QStringList{"0"}
         << QStringList{"Number 0 has 0 factors.", "0   Is not a Prime Number."}

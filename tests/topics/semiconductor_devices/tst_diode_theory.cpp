@@ -50,7 +50,7 @@ void TestDiodeTheory::subTopicsThroughTheContents_data() {
         << QString() << 7;
     QTest::newRow("simple circuit")
         << 1 << "Simple Diode Circuit." << QStringList{}
-        << QStringList{"Forward Biased Diode.", "IN4001", "Symbols"} << QString() << 7;
+        << QStringList{"Forward Biased Diode.", "1N4001", "Symbols"} << QString() << 7;
     QTest::newRow("forward biased at 0.5 mV")
         << 2 << "Forward Biased PN Junction." << QStringList{"500µV"}
         << QStringList{"+I = 0.023µA", "Forward Bias = 500µV", "Diode Resistance = 22.02k"}

@@ -496,7 +496,7 @@ void TestDataAnalysis::seasonalityLimitsAndChart() {
     QCOMPARE(int(model.rowLabels.size()), 12);
     QCOMPARE(model.rowLabels[4], QStringLiteral("1"));
     QCOMPARE(model.rowLabels[7], QStringLiteral("4"));
-    QVERIFY(shows(*window.Calcbox, QStringLiteral("Qrt. Avg.")));
+    QVERIFY(shows(*window.Calcbox, QStringLiteral("Qtr. Avg.")));
     QVERIFY(enterWithBox(window, 0, QStringLiteral("2"), atLeast(QStringLiteral("4"))));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("4"));
     QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 4);

@@ -80,7 +80,7 @@ void TestFinanceCalculations::wageLines() {
     QFETCH(QStringList, lines);
     const std::vector<WorkedLine> worked = financeWageLines(inputs);
     QCOMPARE(worked.size(), std::size_t(6));
-    QCOMPARE(worked[0].label, QStringLiteral("Gross monthy income"));
+    QCOMPARE(worked[0].label, QStringLiteral("Gross monthly income"));
     QCOMPARE(worked[0].numerator, QString::number(inputs.annualSalary));
     for (int k = 0; k < lines.size(); ++k)
         QCOMPARE(worked[static_cast<std::size_t>(k)].text, lines[k]);

@@ -193,9 +193,9 @@ void TestBipolarTransistorsCalculations::twoStageGainIsA32BitProduct() {
     QVERIFY(near((0.002f + defaults.stage1Output + defaults.stage2Output) * defaults.waveScale, 120,
                  1e-5f));
     QCOMPARE(bipolarOverallGainLine(2, 5).flattened(),
-             QStringLiteral("Overal amplifier gain = 2 × 5 = 10"));
+             QStringLiteral("Overall amplifier gain = 2 × 5 = 10"));
     QCOMPARE(bipolarOverallGainLine(200, 200).flattened(),
-             QStringLiteral("Overal amplifier gain = 200 × 200 = 40000"));
+             QStringLiteral("Overall amplifier gain = 200 × 200 = 40000"));
     QCOMPARE(bipolarTwoStage(0.002f, 32767, 32767).overallGain, 1073676289);
     QCOMPARE(bipolarTwoStage(0, 2, 5).waveScale, 0.0f);
 }
