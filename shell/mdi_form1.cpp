@@ -262,7 +262,7 @@ void MDIForm1::updateMenuAvailability() {
 
 void MDIForm1::MDIForm_Load() {
     updateMenuAvailability();
-    toolsubmenu2->SetCaption(3, QStringLiteral("Phase Advance,Retard and 180") + QChar(176) +
+    toolsubmenu2->SetCaption(3, QStringLiteral("Phase Advance, Retard and 180") + QChar(176) +
                                     QStringLiteral(" Shift."));
     ProgramTitle = QStringLiteral("Korvane V9.2");
     YScale = 1.0f;

@@ -100,7 +100,7 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             QVERIFY2(!main.frame.Toolbar1->Buttons(i).Visible(), qPrintable(QString::number(i)));
         QCOMPARE(main.frame.toolsubmenu2->Caption(3),
-                 QStringLiteral("Phase Advance,Retard and 180° Shift."));
+                 QStringLiteral("Phase Advance, Retard and 180° Shift."));
 
         Form* contents = main.loaded(Contents);
         QVERIFY(contents != nullptr);

@@ -74,7 +74,7 @@ void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
     QTest::newRow("TB_PhaseAMP") << 2 << "TB_PhaseAMP"
                                  << "Instantaneous Values.";
     QTest::newRow("TB_Phasecal") << 3 << "TB_Phasecal"
-                                 << "Phase Advance,Retard and 180° Shift.";
+                                 << "Phase Advance, Retard and 180° Shift.";
     QTest::newRow("TB_Capscalc") << 5 << "TB_Capscalc"
                                  << "Capacitor Charge, Reactance and Value.";
     QTest::newRow("TB_ParallelC") << 6 << "TB_ParallelC"

@@ -52,7 +52,7 @@ TB_RatioVip::TB_RatioVip()
          .title = QStringLiteral("Current Ratio Decibels."),
          .draw = note(&TB_RatioVip::DrawCurrentRatio),
          .example = QStringLiteral("Iin =  .2mA : Rin =  10kOhms : Iout =  10mA : Rout =  75Ohms."),
-         .inputs = {{QStringLiteral("Currrent Iin"), Quantity::Current, Iin},
+         .inputs = {{QStringLiteral("Current Iin"), Quantity::Current, Iin},
                     {QStringLiteral("Input impedance"), Quantity::Resistance, Rin},
                     {QStringLiteral("Current Iout"), Quantity::Current, Iout},
                     {QStringLiteral("Output impedance"), Quantity::Resistance, Rout}},

@@ -348,7 +348,7 @@ void TestAcCalculators::decibelRatios() {
     QCOMPARE(resultName(window), QStringLiteral("Voltage "));
     QCOMPARE(resultValue(window), QString());
     chooseOption(window, 1);
-    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Currrent Iin"));
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Current Iin"));
     QVERIFY(enterAll(window, {{0, "0.2", "mA"}, {1, "10", "kOhms"}, {2, "10", "mA"}, {3, "75"}}));
     QCOMPARE(resultName(window), QStringLiteral("Current Gain"));
     QCOMPARE(resultValue(window), QStringLiteral("12.73dB"));
@@ -436,7 +436,7 @@ void TestAcCalculators::instantaneousValues() {
 void TestAcCalculators::phaseShifts() {
     korvane::test::CalculatorFixture<TB_Phasecal> fixture;
     TB_Phasecal& window = fixture.open();
-    QCOMPARE(window.Caption(), QStringLiteral("Phase Advance,Retard and 180° Shift."));
+    QCOMPARE(window.Caption(), QStringLiteral("Phase Advance, Retard and 180° Shift."));
     QVERIFY(enterAll(window, {{0, "100"}, {1, "30"}, {2, "60"}}));
     QCOMPARE(resultName(window, 1), QStringLiteral("Advanced v at 90°"));
     QCOMPARE(resultValue(window, 1), QStringLiteral("100V"));
