@@ -175,7 +175,7 @@ QString FormatCharge(float value) {
 
 QString FormatConductance(float value) {
     if (fullPrecision())
-        return fullText(value, Sign::Dropped, QStringLiteral("Siemen."));
+        return fullText(value, Sign::Dropped, QStringLiteral("Siemens."));
     return unitMilliMicroText(value, Sign::Dropped, QStringLiteral("S"));
 }
 
@@ -226,12 +226,16 @@ QString FormatTime(float value) {
             return vb::UndefinedText;
         return vb::CStr(vb::Round(std::fabs(value), 4)) + u's';
     }
-    return prefixedText(value, Sign::Dropped, QStringLiteral("s"),
-                        {{Test::AtLeast, 3600.0f, 1.0 / 3600.0, QStringLiteral("hours")},
-                         {Test::AtLeast, 60.0f, 1.0 / 60.0, QStringLiteral("mins")},
-                         {Test::Above, 1.0f, 1.0, QStringLiteral("s")},
-                         {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("ms")},
-                         {Test::Otherwise, 0.0f, 1e6, Micro + u's'}});
+    QString text = prefixedText(value, Sign::Dropped, QStringLiteral("s"),
+                                {{Test::AtLeast, 3600.0f, 1.0 / 3600.0, QStringLiteral("hours")},
+                                 {Test::AtLeast, 60.0f, 1.0 / 60.0, QStringLiteral("mins")},
+                                 {Test::Above, 1.0f, 1.0, QStringLiteral("s")},
+                                 {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("ms")},
+                                 {Test::Otherwise, 0.0f, 1e6, Micro + u's'}});
+    // A count of exactly one hour or minute reads in the singular.
+    if (text == QLatin1String("1hours") || text == QLatin1String("1mins"))
+        text.chop(1);
+    return text;
 }
 
 QString FormatMass(float value) {

@@ -141,7 +141,7 @@ void TestUnitFormat::numberFormatters_data() {
     row("charge", "Charge", 1e-6f, false, "1µC");
     row("charge full", "Charge", 2, true, "2Coulombs.");
     row("conductance", "Conductance", 0.01f, false, "10mS");
-    row("conductance full", "Conductance", 0.01f, true, "0.01Siemen.");
+    row("conductance full", "Conductance", 0.01f, true, "0.01Siemens.");
     row("flux", "Flux", 0.002f, false, "2mWb");
     row("flux full", "Flux", 0.002f, true, "0.002weber.");
 
@@ -179,6 +179,8 @@ void TestUnitFormat::numberFormatters_data() {
     row("time 1.5", "Time", 1.5f, false, "1.50s");
     row("time 90", "Time", 90, false, "1.50mins");
     row("time 7200", "Time", 7200, false, "2hours");
+    row("time 3600 is one hour", "Time", 3600, false, "1hour");
+    row("time 60 is one minute", "Time", 60, false, "1min");
     row("time 0", "Time", 0, false, "0µs");
     row("time 0.1", "Time", 0.1f, false, "100ms");
     row("time 255.41 µs", "Time", 2.55413e-4f, false, "255.41µs");
