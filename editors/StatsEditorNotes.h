@@ -122,7 +122,7 @@ inline const std::array<QStringList, 7> Paragraphs{{
             "cumulative frequency polygon. There is also a cumulative frequency curve or "
             "ogive where the line is drawn for the best fit using freehand."),
         QStringLiteral(
-            "By using a table of cumulative frequencies rather then class frequencies you "
+            "By using a table of cumulative frequencies rather than class frequencies you "
             "are able to easily determine how many of the observations fall within a "
             "particular range. There is more information on this in the data analysis topics."),
         QStringLiteral(
