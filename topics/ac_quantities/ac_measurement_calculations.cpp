@@ -166,7 +166,7 @@ std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float ph
          .text = QStringLiteral(" = ") + FV(angular.timeToAngle) + QStringLiteral(" = ") +
                  FormatTime(angular.timeToAngle),
          .labelEquals = false},
-        {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("SIn(") +
+        {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("Sin(") +
                  FV(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +
                  QStringLiteral(" = ") + FormatVoltage(angular.value)},
     };

@@ -81,7 +81,7 @@ struct CombiningWorkedLines {
 CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees);
 
 // "t = 1/50 = 0.02 = 20ms"; "t1 = 0.02 × " 60 over 360 " = 0.003 = 3.33ms" (its label
-// printed without " = "); "V(ø) = 100 × SIn(60) = 86.60 = 86.60V".
+// printed without " = "); "V(ø) = 100 × Sin(60) = 86.60 = 86.60V".
 std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees);
 
 // "f = 1/0.002 = 500 = 500Hz".

@@ -155,16 +155,16 @@ void TestAcMeasurementCalculations::angularValues_data() {
     QTest::newRow("defaults") << 60.0f
                               << QStringList{"t = 1/50 = 0.02 = 20ms",
                                              "t1 = 0.02 × 60/360 = 0.003 = 3.33ms",
-                                             "V(ø) = 100 × SIn(60) = 86.60 = 86.60V"};
+                                             "V(ø) = 100 × Sin(60) = 86.60 = 86.60V"};
     QTest::newRow("zero phase") << 0.0f
                                 << QStringList{"t = 1/50 = 0.02 = 20ms",
                                                "t1 = 0.02 × 0/360 = 0 = 0µs",
-                                               "V(ø) = 100 × SIn(0) = 0 = 0µV"};
+                                               "V(ø) = 100 × Sin(0) = 0 = 0µV"};
     // Sin of 180 degrees in single precision is not quite 0, as the arithmetic has it.
     QTest::newRow("half cycle") << 180.0f
                                 << QStringList{"t = 1/50 = 0.02 = 20ms",
                                                "t1 = 0.02 × 180/360 = 0.01 = 10ms",
-                                               "V(ø) = 100 × SIn(180) = (-8.742278E-06) = "
+                                               "V(ø) = 100 × Sin(180) = (-8.742278E-06) = "
                                                "-8.74µV"};
 }
 
