@@ -44,13 +44,15 @@ const QSet<QString>& ownTerms() {
         "MOhms", "Mohm", "Mohms", "kohm", "kgrams", "Mtrs", "bels",
         // Abbreviations on the pages, and the functions the worked lines name (Atn, Sqr).
         "Appar", "Avg", "Dia", "Exch", "Pri", "Qtr", "Std", "std", "hrs", "adj", "const", "etc",
-        "div's", "rms", "MTBF", "MTTR", "Atn", "Sqr",
+        "div", "rms", "MTBF", "MTTR", "Atn", "Sqr",
         // Components and engineering terms.
         "Diac", "MOSFET", "Opto", "Xtal", "heatsink", "Heatsink", "zener", "breakover",
         "Susceptance", "Wattmeter", "sinewave", "Sinewave", "Unstabilised", "unstabilised",
-        "equilibrant", "Equilibrant",
+        "equilibrant", "Equilibrant", "JFET", "FETs", "MOSFETs", "SCRs", "LDRs", "Rsource", "hre",
+        "hib", "hfc", "kohms", "diac", "opto", "Magnetomotive", "susceptance", "wattmeter",
+        "reactances", "secondaries", "overdriven",
         // People's names and the program's own names.
-        "Thévenin", "Thévenin's", "Lenz's", "Korvane", "Quillbrook"};
+        "Thévenin", "Lenz", "Korvane", "Quillbrook"};
     return terms;
 }
 
@@ -75,7 +77,10 @@ public:
         const QString words = QString(text).replace(symbols, QStringLiteral(" "));
         static const QRegularExpression word(QStringLiteral("\\p{L}+(?:'\\p{L}+)*"));
         for (const QRegularExpressionMatch& match : word.globalMatch(words)) {
-            const QString found = match.captured();
+            // A possessive is checked as its word (the coil's field).
+            QString found = match.captured();
+            if (found.endsWith(QLatin1String("'s")))
+                found.chop(2);
             if (checkedWord(found) && !placeOf_.contains(found))
                 placeOf_.insert(found, where + QStringLiteral(": \"") + text + u'"');
         }
@@ -171,7 +176,8 @@ void SpellingTest::checkerNamesMisspeltWords_data() {
     QTest::newRow("misspellings are named")
         << "Continious Torque on Pully A = 18N m" << QStringList{"Continious", "Pully"};
     QTest::newRow("British spelling, symbols, units and terms pass")
-        << "Colour of the 4.7kOhms resistor: Vcc across the NPN zener, hFE = 100" << QStringList{};
+        << "Colour of the 4.7kOhms resistor: Vcc across the NPN zener, the coil's hFE = 100"
+        << QStringList{};
     QTest::newRow("a term list entry is exact, not a prefix") << "Vccc" << QStringList{"Vccc"};
     QTest::newRow("capitals are checked from four letters")
         << "RESISTENCE" << QStringList{"RESISTENCE"};
@@ -201,7 +207,9 @@ void SpellingTest::contentsAndTopicWindows() {
         QString error;
         vb::Form* window = session_->openPosition(position, error);
         QVERIFY2(window != nullptr, qPrintable(where + QStringLiteral(": ") + error));
-        collector.add(probe::takeSnapshot(*window, position), where + u' ' + window->Name());
+        const QString place = where + u' ' + window->Name();
+        collector.add(probe::takeSnapshot(*window, position), place);
+        collector.add(probe::topicNotes(*window), place + QStringLiteral(" notes"));
         for (const probe::ShownBox& box : session_->takeShownBoxes())
             collector.add(QStringList{box.title, box.prompt}, where + QStringLiteral(" message"));
         ++opened;

@@ -61,7 +61,7 @@ inline const QStringList CapacitivePower{
 inline const QStringList InductivePower{
     QStringLiteral("When the applied voltage reaches its peak value, current begins to flow in "
                    "the inductor."),
-    QStringLiteral("The inductors reactive power is measured in Va's. Its curve is made of the "
+    QStringLiteral("The inductor's reactive power is measured in VA. Its curve is made of the "
                    "products of voltage and current at each instant: positive × positive and "
                    "negative × negative are positive. Whereas positive × negative is negative."),
 };

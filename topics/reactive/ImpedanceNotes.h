@@ -49,7 +49,7 @@ inline const QStringList RlParallel{
     QStringLiteral("As the circuit is inductive, the phase angle is negative.")};
 
 inline const QStringList RclParallel{
-    QStringLiteral("The RCL parallel circuit can be considered as two reactance's, Xc and XL, "
+    QStringLiteral("The RCL parallel circuit can be considered as two reactances, Xc and XL, "
                    "whose currents are in phase opposition, in parallel with a resistor. "
                    "Z = V / resultant I."),
     QStringLiteral("Impedance phase angle is calculated from the difference between IL and IC "
