@@ -350,7 +350,7 @@ void TestGeometry::negativeAngleDrawsTheMirrorImage() {
     const QPointF k = textAt(*window.Picture1, "K");
     const QPointF j = textAt(*window.Picture1, "J");
     QVERIFY2(k.y() > j.y(), qPrintable(QStringLiteral("%1 %2").arg(k.y()).arg(j.y())));
-    verifyShows(*window.Picture1, {"Steps to copy an angle of-60°"});
+    verifyShows(*window.Picture1, {"Steps to copy an angle of -60°"});
 }
 
 // At 10° the arcs about O and B start at 0°, which draws their whole circles.
