@@ -1,8 +1,9 @@
 // The words a learner reads, run through a British English spell checker: every contents
-// heading, and for every sub-topic of every built topic window its caption, value buttons,
-// action buttons, drawn labels, worked lines and notes; the menus; and every calculation of
-// every calculator. A word outside the dictionary and outside the program's own terms below
-// fails the test, named with the place it was read.
+// heading, and for every sub-topic of every built topic window its caption, buttons, drawn
+// labels, worked lines, notes, tool tips and the messages its set-up shows; the menus; every
+// calculation of every calculator; and the editors and the workbench as they open. A word
+// outside the dictionary and outside the program's own terms below fails the test, named with
+// the place it was read.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form.h"
@@ -17,6 +18,7 @@
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMap>
 #include <QProcess>
@@ -44,7 +46,11 @@ const QSet<QString>& ownTerms() {
         "MOhms", "Mohm", "Mohms", "kohm", "kgrams", "Mtrs", "bels",
         // Abbreviations on the pages, and the functions the worked lines name (Atn, Sqr).
         "Appar", "Avg", "Dia", "Exch", "Pri", "Qtr", "Std", "std", "hrs", "adj", "const", "etc",
-        "div", "rms", "MTBF", "MTTR", "Atn", "Sqr",
+        "div", "rms", "MTBF", "MTTR", "Atn", "Sqr", "Equ", "Rect",
+        // The keywords and functions of the editors' and the workbench's language.
+        "CINT", "CONST", "CSTR", "LCASE", "UCASE", "Int", "Rnd", "Sgn", "VBScript",
+        // A dialog box, as computing spells it.
+        "dialog",
         // Components and engineering terms.
         "Diac", "MOSFET", "Opto", "Xtal", "heatsink", "Heatsink", "zener", "breakover",
         "Susceptance", "Wattmeter", "sinewave", "Sinewave", "Unstabilised", "unstabilised",
@@ -55,6 +61,10 @@ const QSet<QString>& ownTerms() {
         "Thévenin", "Lenz", "Korvane", "Quillbrook"};
     return terms;
 }
+
+// The editors and the programming workbench, opened as their menu opens them.
+const QStringList EditorNames{"AlgebraEditor", "EquationEditor", "GraphEditor", "StatsEditor",
+                              "Programming"};
 
 // Whether the spell checker reads the word: not a symbol or unit of one or two letters (V,
 // mA, Rs), not an abbreviation of up to three capitals (NPN, RMS), not a word with a capital
@@ -107,6 +117,13 @@ public:
             add(control.items, where);
         }
     }
+    // What the snapshot leaves out: every button's caption and every tool tip.
+    void addWidgetTexts(const QWidget& window, const QString& where) {
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            add(QString(button->text()).remove(u'&'), where);
+        for (const QWidget* widget : window.findChildren<QWidget*>())
+            add(widget->toolTip(), where + QStringLiteral(" tool tip"));
+    }
     const QMap<QString, QString>& words() const { return placeOf_; }
 
 private:
@@ -153,7 +170,7 @@ private slots:
     void checkerNamesMisspeltWords_data();
     void checkerNamesMisspeltWords();
     void contentsAndTopicWindows();
-    void menusAndCalculators();
+    void menusCalculatorsAndEditors();
 
 private:
     std::unique_ptr<probe::WindowSession> session_;
@@ -210,6 +227,7 @@ void SpellingTest::contentsAndTopicWindows() {
         const QString place = where + u' ' + window->Name();
         collector.add(probe::takeSnapshot(*window, position), place);
         collector.add(probe::topicNotes(*window), place + QStringLiteral(" notes"));
+        collector.addWidgetTexts(*window, place);
         for (const probe::ShownBox& box : session_->takeShownBoxes())
             collector.add(QStringList{box.title, box.prompt}, where + QStringLiteral(" message"));
         ++opened;
@@ -222,7 +240,7 @@ void SpellingTest::contentsAndTopicWindows() {
              qPrintable(QStringLiteral("words outside the dictionary: ") + report));
 }
 
-void SpellingTest::menusAndCalculators() {
+void SpellingTest::menusCalculatorsAndEditors() {
     WordCollector collector;
     for (const QAction* action : session_->frame().findChildren<QAction*>()) {
         QString text = action->text();
@@ -239,7 +257,16 @@ void SpellingTest::menusAndCalculators() {
                 QVERIFY2(probe::clickOptionButton(*window, option, error), qPrintable(error));
             collector.add(probe::takeSnapshot(*window, 0),
                           QStringLiteral("%1 calculation %2").arg(name).arg(option));
+            collector.addWidgetTexts(*window, name);
         }
+        session_->takeShownBoxes();
+    }
+    for (const QString& name : EditorNames) {
+        QString error;
+        vb::Form* window = session_->openWindow(name, {}, error);
+        QVERIFY2(window != nullptr, qPrintable(name + QStringLiteral(": ") + error));
+        collector.add(probe::takeSnapshot(*window, 0), name);
+        collector.addWidgetTexts(*window, name);
         session_->takeShownBoxes();
     }
     QString error;
