@@ -27,7 +27,7 @@ std::optional<InformationPage> informationPage(int index, const QString& newLine
     switch (index) {
     case 2:
         return page(QStringLiteral("SELECTING TOPICS"),
-                    QStringLiteral("Use main dropdown menus or the Contents Window."),
+                    QStringLiteral("Use main drop-down menus or the Contents Window."),
                     QStringLiteral("This can be activated from the main menu under the Window "
                                    "item."));
     case 3:

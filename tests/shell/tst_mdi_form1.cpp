@@ -198,7 +198,7 @@ private slots:
         QTest::addColumn<QStringList>("notes");
         QTest::newRow("2 selecting topics")
             << 2 << "SELECTING TOPICS"
-            << QStringList{"Use main dropdown menus or the Contents Window.",
+            << QStringList{"Use main drop-down menus or the Contents Window.",
                            "This can be activated from the main menu under the Window item.", "",
                            ""};
         QTest::newRow("3 open window list")

@@ -1,15 +1,16 @@
 // The words a learner reads, run through a British English spell checker: every contents
 // heading, and for every sub-topic of every built topic window its caption, buttons, drawn
-// labels, worked lines, notes, tool tips and the messages its set-up shows; the menus; every
-// calculation of every calculator; and the editors and the workbench as they open. A word
-// outside the dictionary and outside the program's own terms below fails the test, named with
-// the place it was read.
+// labels, worked lines, notes, tool tips and the messages its set-up shows; the menus and the
+// information pages; every calculation of every calculator; and the editors and the workbench
+// as they open. A word outside the dictionary and outside the program's own terms below fails
+// the test, named with the place it was read.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
+#include "shell/information_pages.h"
 #include "shell/mdi_form1.h"
 #include "tests/support/korvane_test_main.h"
 #include "toolbox/calculator_window.h"
@@ -170,7 +171,7 @@ private slots:
     void checkerNamesMisspeltWords_data();
     void checkerNamesMisspeltWords();
     void contentsAndTopicWindows();
-    void menusCalculatorsAndEditors();
+    void menusPagesCalculatorsAndEditors();
 
 private:
     std::unique_ptr<probe::WindowSession> session_;
@@ -240,7 +241,7 @@ void SpellingTest::contentsAndTopicWindows() {
              qPrintable(QStringLiteral("words outside the dictionary: ") + report));
 }
 
-void SpellingTest::menusCalculatorsAndEditors() {
+void SpellingTest::menusPagesCalculatorsAndEditors() {
     WordCollector collector;
     for (const QAction* action : session_->frame().findChildren<QAction*>()) {
         QString text = action->text();
@@ -261,6 +262,17 @@ void SpellingTest::menusCalculatorsAndEditors() {
         }
         session_->takeShownBoxes();
     }
+    for (int index = 0; index <= 16; ++index) {
+        if (const auto page = informationPage(index, QStringLiteral("\n"))) {
+            const QString where = QStringLiteral("information page %1").arg(index);
+            collector.add(page->title, where);
+            collector.add(QStringList(page->notes.begin(), page->notes.end()), where);
+        }
+    }
+    const InformationPage acknowledgement = acknowledgementPage();
+    collector.add(acknowledgement.title, QStringLiteral("acknowledgement page"));
+    collector.add(QStringList(acknowledgement.notes.begin(), acknowledgement.notes.end()),
+                  QStringLiteral("acknowledgement page"));
     for (const QString& name : EditorNames) {
         QString error;
         vb::Form* window = session_->openWindow(name, {}, error);
