@@ -1,9 +1,9 @@
 // The words a learner reads, run through a British English spell checker: every contents
 // heading, and for every sub-topic of every built topic window its caption, buttons, drawn
 // labels, worked lines, notes, tool tips and the messages its set-up shows; the menus and the
-// information pages; every calculation of every calculator; and the editors and the workbench
-// as they open. A word outside the dictionary and outside the program's own terms below fails
-// the test, named with the place it was read.
+// information pages; every calculation of every calculator; the editors and the workbench as
+// they open; and the pages shipped beside the program. A word outside the dictionary and outside
+// the program's own terms below fails the test, named with the place it was read.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form.h"
@@ -21,12 +21,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 #include <memory>
 
 namespace {
@@ -172,6 +174,7 @@ private slots:
     void checkerNamesMisspeltWords();
     void contentsAndTopicWindows();
     void menusPagesCalculatorsAndEditors();
+    void shippedPages();
 
 private:
     std::unique_ptr<probe::WindowSession> session_;
@@ -281,6 +284,25 @@ void SpellingTest::menusPagesCalculatorsAndEditors() {
         collector.addWidgetTexts(*window, name);
         session_->takeShownBoxes();
     }
+    QString error;
+    const QString report = misspellings(collector, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(report.isEmpty(),
+             qPrintable(QStringLiteral("words outside the dictionary: ") + report));
+}
+
+// The pages shipped beside the program, as the browser window shows them.
+void SpellingTest::shippedPages() {
+    WordCollector collector;
+    for (const QString& name :
+         {QStringLiteral("Sponsors.htm"), QStringLiteral("QuillbrookPrograms.htm")}) {
+        QFile page(QStringLiteral(KORVANE_DATA_DIR "/") + name);
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(page.readAll()));
+        collector.add(document.toPlainText().split(u'\n'), name);
+    }
+    QVERIFY(!collector.words().isEmpty());
     QString error;
     const QString report = misspellings(collector, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
