@@ -298,10 +298,13 @@ bool booleanOf(const ScriptValue& value) {
     case ScriptType::Null:
         return false;
     case ScriptType::String: {
+        // "#TRUE#" and "#FALSE#" are how the language writes truth values in files.
         const QString& text = value.stringValue().trimmed();
-        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
             return true;
-        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
             return false;
         return numberOf(value) != 0;
     }

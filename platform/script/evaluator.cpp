@@ -354,7 +354,14 @@ ScriptValue NotCallableExpression::evaluate(Frame&) const {
 }
 
 ScriptValue WrongArgumentCountExpression::evaluate(Frame&) const {
-    throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, name_);
+    // The language names the procedure of a script, not a built-in it brings.
+    throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments);
+}
+
+ScriptValue MisusedBuiltinExpression::evaluate(Frame&) const {
+    if (asStatement_)
+        throw ScriptError(ScriptErrorNumber::UnsupportedType);
+    throw ScriptError(ScriptErrorNumber::TypeMismatch, name_);
 }
 
 // --- Elements and calls -------------------------------------------------------------------
@@ -533,8 +540,10 @@ ScriptValue ErrExpression::evaluate(Frame& frame) const {
     case Member::Raise:
         break;
     }
+    // Any number but 0 is raised as it is: negative ones too, as programs use them for
+    // errors of their own.
     const qint32 number = longOf(arguments_.at(0)->evaluate(frame));
-    if (number <= 0 || number > 65535)
+    if (number == 0)
         throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
     QString description = scriptErrorDescription(number);
     if (arguments_.size() >= 3)
@@ -579,14 +588,19 @@ ScriptValue BinaryExpression::evaluate(Frame& frame) const {
 
 ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
                                       const ScriptValue& right) const {
+    return applyOperator(frame.runtime, op_, left, right, {leftLiteral_, rightLiteral_});
+}
+
+ScriptValue applyOperator(Runtime& runtime, Operator op, const ScriptValue& left,
+                          const ScriptValue& right, Literals literals) {
     ScriptValue result;
-    switch (op_) {
+    switch (op) {
     case Operator::Add:
     case Operator::Concatenate:
-        result = op_ == Operator::Add ? add(left, right) : concatenate(left, right);
+        result = op == Operator::Add ? add(left, right) : concatenate(left, right);
         if (result.isString()) {
-            frame.runtime.checkTextLength(result.stringValue().size());
-            frame.runtime.chargeWork(result.stringValue().size());
+            runtime.checkTextLength(result.stringValue().size());
+            runtime.chargeWork(result.stringValue().size());
         }
         return result;
     case Operator::Subtract:
@@ -599,10 +613,22 @@ ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
     case Operator::Greater:
     case Operator::LessEqual:
     case Operator::GreaterEqual:
-        return comparison(op_, left, right, {leftLiteral_, rightLiteral_});
+        return comparison(op, left, right, literals);
     default:
-        return binaryOperation(op_, left, right);
+        return binaryOperation(op, left, right);
     }
+}
+
+ScriptValue ChainExpression::evaluate(Frame& frame) const {
+    ScriptValue result = operands_.front()->value(frame);
+    for (size_t i = 0; i < operators_.size(); ++i) {
+        const Operand& next = operands_[i + 1];
+        const ScriptValue* stored = next->inPlace(frame);
+        const ScriptValue value = stored ? ScriptValue() : next->evaluate(frame);
+        result = applyOperator(frame.runtime, operators_[i], result, stored ? *stored : value,
+                               {false, literals_[i + 1]});
+    }
+    return result;
 }
 
 namespace {
@@ -902,12 +928,15 @@ Flow OnErrorStatement::execute(Frame& frame) const {
 
 Flow ReDimStatement::execute(Frame& frame) const {
     for (const Target& target : targets_) {
-        // A fixed array refuses before its new bounds are looked at, whatever they are.
-        if (target.variable->variable(frame).isFixedArray())
+        // A fixed array refuses a plain ReDim before its new bounds are looked at; ReDim
+        // Preserve reads the bounds first, so a bound that is no number is a type mismatch.
+        if (!preserve_ && target.variable->variable(frame).isFixedArray())
             throw ScriptError(ScriptErrorNumber::ArrayFixed);
         std::vector<ScriptArray::Dimension> dimensions;
         for (const ExpressionPtr& bound : target.bounds)
             dimensions.push_back({0, longOf(bound->evaluate(frame))});
+        if (preserve_ && target.variable->variable(frame).isFixedArray())
+            throw ScriptError(ScriptErrorNumber::ArrayFixed);
         ScriptValue& variable = target.variable->variable(frame);
         if (preserve_ && variable.isArray() && variable.arrayValue()->dimensionCount() > 0) {
             ScriptArray& array = variable.mutableArray();

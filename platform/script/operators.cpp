@@ -304,6 +304,10 @@ std::optional<int> compare(const ScriptValue& left, const ScriptValue& right, Li
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
     const bool leftText = left.isString();
     const bool rightText = right.isString();
+    // A Single against a Double compares at the Single's precision, so CSng(0.1) = 0.1.
+    if ((left.type() == ScriptType::Single && right.type() == ScriptType::Double) ||
+        (left.type() == ScriptType::Double && right.type() == ScriptType::Single))
+        return compareNumbers(double(float(numberOf(left))), double(float(numberOf(right))));
     if (!leftText && !rightText)
         return compareNumbers(numberOf(left), numberOf(right));
     if (leftText && rightText)

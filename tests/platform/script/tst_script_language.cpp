@@ -783,6 +783,114 @@ void TestScriptLanguage::followsTheLanguage_data() {
     // Round keeps a Boolean's subtype.
     QTest::newRow("Round(True)") << "Show Round(True) & \" \" & TypeName(Round(True))"
                                  << "True Boolean";
+
+    // A "&" after a hexadecimal or octal literal makes it a Long.
+    QTest::newRow("&hffff& is a Long") << "Show &hffff& & \" \" & TypeName(&hffff&)"
+                                       << "65535 Long";
+    QTest::newRow("&hffFFffFF& is -1, a Long") << "Show &hffFFffFF& & \" \" & TypeName(&hffFFffFF&)"
+                                               << "-1 Long";
+    QTest::newRow("&o177777& is a Long") << "Show &o177777&"
+                                         << "65535";
+    QTest::newRow("&hffff without & stays an Integer") << "Show &hffff & \" \" & TypeName(&hffff)"
+                                                       << "-1 Integer";
+    // The operators written the other way round.
+    QTest::newRow("=> is >=") << "Show (2 => 1) & \" \" & (1 => 2)"
+                              << "True False";
+    QTest::newRow("=< is <=") << "Show (2 =< 1) & \" \" & (1 =< 1)"
+                              << "False True";
+    QTest::newRow(">< is <>") << "Show (2 >< 1) & \" \" & (1 >< 1)"
+                              << "True False";
+    // A literal's digits end where its base's digits do.
+    QTest::newRow("&h01or&h02") << "Show (&h01or&h02)"
+                                << "3";
+    QTest::newRow("&o7and&o3") << "Show &o7and&o3"
+                               << "3";
+    // A one-line If may end with End If.
+    QTest::newRow("one-line If ... Else ... End If")
+        << "If True Then Show \"a\" Else Show \"b\" End If\nShow \"c\""
+        << "a|c";
+    QTest::newRow("one-line If ... End If") << "If False Then Show \"a\" End If\nShow \"c\""
+                                            << "c";
+    // Procedures written inside a block of the global code, or on one line.
+    QTest::newRow("Sub inside an If") << "If True Then\nSub Hello()\nShow \"hi\"\nEnd Sub\n"
+                                         "End If\nHello"
+                                      << "hi";
+    QTest::newRow("Sub on one line") << "Sub Hello() Show \"hi\" End Sub\nHello"
+                                     << "hi";
+    QTest::newRow("End Sub after a statement") << "Sub S()\nx = 1 End Sub\nS\nShow \"done\""
+                                               << "done";
+    QTest::newRow("End Function after a statement") << "Function F()\nF = 7 End Function\nShow F()"
+                                                    << "7";
+    // Step, Error and Explicit are names outside their statements.
+    QTest::newRow("Dim step") << "Dim step\nstep = 2\nFor i = 1 To 5 Step step\nShow i\nNext"
+                              << "1|3|5";
+    QTest::newRow("error and explicit as names") << "Dim error, explicit\nerror = 1\nexplicit = 2\n"
+                                                    "Show error + explicit"
+                                                 << "3";
+    QTest::newRow("On Error still works") << "On Error Resume Next\nx = 1 / 0\nShow Err.Number"
+                                          << "11";
+    // The language's own writing of truth values.
+    QTest::newRow("CBool(\"#TRUE#\")") << "Show CBool(\"#TRUE#\") & \" \" & CBool(\"#FALSE#\")"
+                                       << "True False";
+    QTest::newRow("If \"#TRUE#\"") << "If \"#TRUE#\" Then Show \"yes\""
+                                   << "yes";
+    // A conversion whose value is thrown away is error 458; Randomize has no value.
+    QTest::newRow("Call CInt(1) is 458") << "On Error Resume Next : Call CInt(1) : Show Err.Number"
+                                         << "458";
+    QTest::newRow("CStr as a statement is 458") << "On Error Resume Next : CStr 1 : Show Err.Number"
+                                                << "458";
+    QTest::newRow("x = Randomize(0) is 13")
+        << "On Error Resume Next : x = Randomize(0) : Show Err.Number"
+        << "13";
+    QTest::newRow("Randomize as a statement") << "Randomize 1 : Show \"ok\""
+                                              << "ok";
+    // A Single compared with a Double at the Single's precision.
+    QTest::newRow("CSng(0.1) = 0.1") << "Show CSng(0.1) = 0.1"
+                                     << "True";
+    QTest::newRow("CSng(0.001 * 0.001) = 0.000001") << "Show CSng(0.001 * 0.001) = 0.000001"
+                                                    << "True";
+    QTest::newRow("CSng(0.1) < 0.2") << "Show CSng(0.1) < 0.2"
+                                     << "True";
+    // A function named in brackets is still called.
+    QTest::newRow("(f)(x)") << "Function SetA0(v)\nSetA0 = v * 2\nEnd Function\n"
+                               "x = 4\ny = (SetA0)(x)\nShow y"
+                            << "8";
+    QTest::newRow("call (((f))) ((x))") << "Sub Twice(v)\nShow v * 2\nEnd Sub\n"
+                                           "x = 5\ncall (((Twice))) ((x))"
+                                        << "10";
+    // ReDim Preserve reads its bounds before it looks at the array.
+    QTest::newRow("ReDim Preserve with a bound that is no number")
+        << "Dim a(4) : On Error Resume Next : ReDim Preserve a(\"abc\") : Show Err.Number"
+        << "13";
+    QTest::newRow("ReDim Preserve of a fixed array")
+        << "Dim a(4) : On Error Resume Next : ReDim Preserve a(8) : Show Err.Number"
+        << "10";
+    // Err.Raise keeps the number it is given.
+    QTest::newRow("Err.Raise -1") << "On Error Resume Next : Err.Raise -1 : Show Err.Number"
+                                  << "-1";
+    QTest::newRow("Err.Raise -20") << "On Error Resume Next : Err.Raise -20 : Show Err.Number"
+                                   << "-20";
+    QTest::newRow("Err.Raise &h8000") << "On Error Resume Next : Err.Raise &h8000 : Show Err.Number"
+                                      << "-32768";
+    QTest::newRow("Err.Raise 0 is 5") << "On Error Resume Next : Err.Raise 0 : Show Err.Number"
+                                      << "5";
+    // A built-in's wrong argument count is described without its name.
+    QTest::newRow("LBound() description")
+        << "On Error Resume Next : x = LBound() : Show Err.Description"
+        << "Wrong number of arguments or invalid property assignment";
+    QTest::newRow("a Sub's wrong argument count names it")
+        << "Sub S(a)\nEnd Sub\nOn Error Resume Next : S 1, 2 : Show Err.Description"
+        << "Wrong number of arguments or invalid property assignment: 'S'";
+    // A long run of operators: folded where it is constant, applied left to right.
+    QTest::newRow("129 ones added") << "Show 1" + QString(" + 1").repeated(128) << "129";
+    QTest::newRow("a long run after a variable")
+        << "y = 10 : Show y" + QString(" - 1 + 2").repeated(100) << "110";
+    QTest::newRow("a long run of & after a text")
+        << "s = \"a\" : s = s" + QString(" & \"b\"").repeated(40) + " : Show Len(s)"
+        << "41";
+    // Unary minus binds below ^, as in mathematics (the editors' help promises it).
+    QTest::newRow("-3^2") << "Show -3^2"
+                          << "-9";
 }
 
 void TestScriptLanguage::followsTheLanguage() {
