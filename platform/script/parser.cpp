@@ -1079,10 +1079,18 @@ private:
         if (accept(TokenKind::RightParen))
             return arguments;
         do {
-            arguments.push_back(expression());
+            arguments.push_back(argumentOrOmitted());
         } while (accept(TokenKind::Comma));
         expect(TokenKind::RightParen, ScriptErrorNumber::ExpectedCloseParen);
         return arguments;
+    }
+
+    // An argument left out between commas (FormatNumber(x, , -1)) passes Empty, which the
+    // built-ins take as "the default".
+    ExprPtr argumentOrOmitted() {
+        if (at(TokenKind::Comma) || at(TokenKind::RightParen))
+            return node(ExprKind::Literal, locationOf(peek()));
+        return expression();
     }
 
     const std::vector<Token>& tokens_;
