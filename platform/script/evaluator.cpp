@@ -9,6 +9,7 @@
 #include "vector_state.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vb::script {
 
@@ -237,6 +238,35 @@ struct CopyBack {
 
 } // namespace
 
+namespace {
+
+// Binds an argument that is an array element (passed by value, copied back when the call
+// ends) or an expression: the rare cases, kept out of the call's common path.
+void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
+                        const Argument& argument, ScriptValue* locals, ScriptValue** references,
+                        std::optional<std::vector<CopyBack>>& copyBacks) {
+    if (parameter.referenceIndex >= 0 && !argument.byValue) {
+        ElementReference element;
+        if (argument.expression->element(caller, element)) {
+            locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
+            references[parameter.referenceIndex] = &locals[parameter.slot];
+            if (!copyBacks)
+                copyBacks.emplace();
+            copyBacks->push_back({std::move(element), parameter.slot});
+            return;
+        }
+    }
+    locals[parameter.slot] = argument.expression->evaluate(caller);
+    if (parameter.referenceIndex >= 0)
+        references[parameter.referenceIndex] = &locals[parameter.slot];
+}
+
+// Most procedures take few by-reference parameters: their variables' addresses stay on the
+// C++ stack, uninitialised until bound.
+constexpr int InlineReferences = 8;
+
+} // namespace
+
 ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
                           std::span<const Argument> arguments) {
     if (arguments.size() != procedure.parameters.size())
@@ -245,8 +275,14 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
     CallGuard call(runtime);
     FrameValues values(runtime.frames, procedure.slotCount);
     ScriptValue* locals = values.data();
-    QVarLengthArray<ScriptValue*, 8> references(procedure.referenceCount);
-    QVarLengthArray<CopyBack, 2> copyBacks;
+    ScriptValue* inlineReferences[InlineReferences];
+    std::unique_ptr<ScriptValue*[]> moreReferences;
+    ScriptValue** references = inlineReferences;
+    if (procedure.referenceCount > InlineReferences) {
+        moreReferences = std::make_unique<ScriptValue*[]>(size_t(procedure.referenceCount));
+        references = moreReferences.get();
+    }
+    std::optional<std::vector<CopyBack>> copyBacks; // made only for an element argument
 
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Procedure::Parameter& parameter = procedure.parameters[i];
@@ -259,26 +295,19 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
                 references[parameter.referenceIndex] = variable;
                 continue;
             }
-            // An array element goes in by value and comes back when the call ends.
-            ElementReference element;
-            if (argument.expression->element(caller, element)) {
-                locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
-                references[parameter.referenceIndex] = &locals[parameter.slot];
-                copyBacks.append({std::move(element), parameter.slot});
-                continue;
-            }
         }
-        locals[parameter.slot] = argument.expression->evaluate(caller);
-        if (parameter.referenceIndex >= 0)
-            references[parameter.referenceIndex] = &locals[parameter.slot];
+        bindElementOrValue(caller, parameter, argument, locals, references, copyBacks);
     }
-    makeLocalArrays(runtime, procedure, locals);
+    if (!procedure.localArrays.empty())
+        makeLocalArrays(runtime, procedure, locals);
 
-    Frame frame{runtime, locals, references.data(), false};
+    Frame frame{runtime, locals, references, false};
     procedure.body.run(frame);
-    for (CopyBack& copy : copyBacks) {
-        if (copy.element.array->isArray())
-            storeElement(*copy.element.array, copy.element.indexes, locals[copy.slot]);
+    if (copyBacks) {
+        for (CopyBack& copy : *copyBacks) {
+            if (copy.element.array->isArray())
+                storeElement(*copy.element.array, copy.element.indexes, locals[copy.slot]);
+        }
     }
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
 }
@@ -406,8 +435,15 @@ bool IndexExpression::element(Frame& frame, ElementReference& out) const {
     return true;
 }
 
+qint32 LocalElementExpression::indexOf(Frame& frame) const {
+    qint64 whole = 0;
+    if (index_->wholeNumberInPlace(frame, whole))
+        return qint32(whole);
+    return indexValue(index_->value(frame));
+}
+
 ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
-    const qint32 index = indexValue(index_->value(frame));
+    const qint32 index = indexOf(frame);
     const ScriptValue& array = frame.locals[slot_];
     if (!array.isArray())
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
@@ -415,7 +451,7 @@ ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
 }
 
 void LocalElementExpression::assign(Frame& frame, ScriptValue value) const {
-    const qint32 index = indexValue(index_->value(frame));
+    const qint32 index = indexOf(frame);
     ScriptValue& array = frame.locals[slot_];
     if (!array.isArray())
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
@@ -637,6 +673,24 @@ template <Operator op>
 class QuickBinaryExpression final : public BinaryExpression {
 public:
     using BinaryExpression::BinaryExpression;
+    // i + 1 and the like, as array indexes are written: worked out without making values.
+    bool wholeNumberInPlace(Frame& frame, qint64& result) const override {
+        if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) {
+            qint64 a = 0;
+            qint64 b = 0;
+            if (!left_->wholeNumberInPlace(frame, a) || !right_->wholeNumberInPlace(frame, b))
+                return false;
+            const qint64 whole = op == Operator::Add        ? a + b
+                                 : op == Operator::Subtract ? a - b
+                                                            : a * b;
+            if (whole < -2147483648LL || whole > 2147483647LL)
+                return false;
+            result = whole;
+            return true;
+        } else {
+            return Expression::wholeNumberInPlace(frame, result);
+        }
+    }
     ScriptValue evaluate(Frame& frame) const override {
         const ScriptValue* leftStored = leftInPlace(frame);
         const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);

@@ -102,6 +102,24 @@ public:
             return *stored;
         return evaluate(frame);
     }
+    // The value as a whole number of the Long range, when it is one and can be had without
+    // evaluating anything (a variable, a constant, sums and products of them); false
+    // otherwise, having changed nothing, so that the caller evaluates as usual.
+    virtual bool wholeNumberInPlace(Frame& frame, qint64& result) const {
+        const ScriptValue* stored = inPlace(frame);
+        if (!stored)
+            return false;
+        switch (stored->type()) {
+        case ScriptType::Integer:
+            result = stored->integerValue();
+            return true;
+        case ScriptType::Long:
+            result = stored->longValue();
+            return true;
+        default:
+            return false;
+        }
+    }
     // Reading the expression evaluates nothing, so it can change no variable.
     bool readsInPlace() const {
         return storage_ == Storage::Local || storage_ == Storage::Reference ||
@@ -333,6 +351,7 @@ public:
     bool element(Frame& frame, ElementReference& out) const override;
 
 private:
+    qint32 indexOf(Frame& frame) const;
     const int slot_;
     const ExpressionPtr index_;
 };

@@ -891,6 +891,22 @@ void TestScriptLanguage::followsTheLanguage_data() {
     QTest::newRow("a long run of & after a text")
         << "s = \"a\" : s = s" + QString(" & \"b\"").repeated(40) + " : Show Len(s)"
         << "41";
+    // Array indexes worked out as whole numbers, and by the general rules where they are not.
+    QTest::newRow("a(i + 1) and a(i - 1) in a procedure")
+        << "Sub S()\nDim a(3)\nFor i = 0 To 3\na(i) = i * 10\nNext\ni = 2\n"
+           "Show a(i + 1) & \" \" & a(i - 1) & \" \" & a(i * 1)\nEnd Sub\nS"
+        << "30 10 20";
+    QTest::newRow("an index too large for a Long is overflow")
+        << "Sub S()\nDim a(2)\ni = 65536\nOn Error Resume Next\nx = a(i * i)\n"
+           "Show Err.Number\nEnd Sub\nS"
+        << "6";
+    QTest::newRow("an index written as text") << "Sub S()\nDim a(5)\na(4) = \"x\"\ni = \"3\"\n"
+                                                 "Show a(i + 1)\nEnd Sub\nS"
+                                              << "x";
+    QTest::newRow("an element passed by reference comes back")
+        << "Sub Twice(v)\nv = v * 2\nEnd Sub\nSub S()\nDim a(2)\na(1) = 4\nTwice a(1)\n"
+           "Show a(1)\nEnd Sub\nS"
+        << "8";
     // Unary minus binds below ^, as in mathematics (the editors' help promises it).
     QTest::newRow("-3^2") << "Show -3^2"
                           << "-9";
