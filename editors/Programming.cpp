@@ -117,9 +117,13 @@ QStringList notesParagraphs() {
             "are available, hover your mouse pointer over each button for a brief description."),
         QStringLiteral(
             "Behind this simple interface lies a powerful language, VBScript. VBScript code can "
-            "be typed straight into the upper pane and run, with every function the language "
-            "offers. VBScript is a cut-down version of a larger language; its user's guide and "
-            "language reference describe every statement and function, and many tutorials "
+            "be typed straight into the upper pane and run: its statements, procedures and "
+            "arrays, and its standard functions for numbers, text, dates and formatting. Dates "
+            "are written day first (dd/mm/yyyy) with times on the 24-hour clock, and money in "
+            "pounds, whatever the computer's language settings. Left out are the parts that "
+            "work with objects: classes, With blocks, CreateObject, regular expressions, Eval, "
+            "Execute and GetRef. VBScript is a cut-down version of a larger language; its "
+            "language reference describes every statement and function, and many tutorials "
             "offer example code that can be copied, pasted here and run."),
         QStringLiteral(
             "All the main BASIC programming structures are covered in the sample code, including "
@@ -350,8 +354,9 @@ void Programming::ShowProgrammingNotes() {
     TopicNotes4 = paragraphs.at(3);
     QStringList parts = paragraphs;
     parts.append(QStringLiteral("BEGIN BY OPENING THE SAMPLE CODE....THEN CLICK RUN."));
-    parts.append(QStringLiteral("Keep a VBScript language reference at hand: it lists every "
-                                "statement and function that the upper pane can run."));
+    parts.append(QStringLiteral("Keep a VBScript language reference at hand: the upper pane "
+                                "runs its statements and functions, apart from the object "
+                                "parts named above."));
     Label1->SetCaption(parts.join(CrLf + CrLf));
 }
 
