@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QStyle>
@@ -163,6 +164,7 @@ T* named(T* control, const QString& name) {
 } // namespace
 
 QString Programming::LastOpenedText;
+QString Programming::LastProgramFolder;
 QString Programming::CopyBuffer;
 
 Programming::Programming()
@@ -488,7 +490,7 @@ bool Programming::SaveProgram() {
     vb::FileDialogRequest request;
     request.kind = vb::FileDialogRequest::Kind::Save;
     request.title = QStringLiteral("Save Program As");
-    request.folder = QDir::homePath();
+    request.folder = programFolder();
     request.filter = ProgramFilter;
     request.defaultSuffix = ProgramSuffix;
     request.confirmOverwrite = true;
@@ -500,6 +502,7 @@ bool Programming::SaveProgram() {
                    vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Save Program"));
         return false;
     }
+    LastProgramFolder = QFileInfo(path).absolutePath();
     return true;
 }
 
@@ -510,8 +513,7 @@ void Programming::OpenProgram() {
     vb::FileDialogRequest request;
     request.kind = vb::FileDialogRequest::Kind::Open;
     request.title = QStringLiteral("Open Program");
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    request.folder = QDir(programFolder).exists() ? programFolder : QDir::homePath();
+    request.folder = programFolder();
     request.filter = ProgramFilter;
     const QString path = vb::ChooseFile(request);
     if (path.isEmpty())
@@ -524,7 +526,14 @@ void Programming::OpenProgram() {
         return;
     }
     LastOpenedText = *text;
+    LastProgramFolder = QFileInfo(path).absolutePath();
     Program->SetText(LastOpenedText);
+}
+
+QString Programming::programFolder() {
+    if (!LastProgramFolder.isEmpty() && QDir(LastProgramFolder).exists())
+        return LastProgramFolder;
+    return QDir::homePath();
 }
 
 // ---- printing ----
