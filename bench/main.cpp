@@ -6,6 +6,7 @@
 #include "platform/forms/application_setup.h"
 #include "script_section.h"
 #include "startup_section.h"
+#include "window_cycle_section.h"
 #include "window_sections.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ const NamedSection kSections[] = {
     {"script", bench::runScriptSection},       {"startup", bench::runStartUpSection},
     {"redraw", bench::runRedrawSection},       {"entry", bench::runEntrySection},
     {"windows", bench::runOpenWindowsSection}, {"graph", bench::runGraphEditorSection},
+    {"cycle", bench::runWindowCycleSection},
 };
 
 QJsonObject toJson(const bench::Result& result) {

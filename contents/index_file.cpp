@@ -51,6 +51,15 @@ private:
             device_.skip(1);
     }
 
+    // Characters past a field's bound are read and dropped, so that a file without field
+    // ends cannot grow a field without end.
+    void append(QString& text, char c) {
+        if (text.size() < MaxIndexFieldLength)
+            text.append(vb::windows1252ToUnicode(static_cast<unsigned char>(c)));
+        else
+            truncated_ = true;
+    }
+
     QString unquotedField() {
         QString text;
         char c = 0;
@@ -61,7 +70,7 @@ private:
                 finishLineEnd(c);
                 break;
             }
-            text.append(vb::windows1252ToUnicode(static_cast<unsigned char>(c)));
+            append(text, c);
         }
         while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
             text.chop(1);
@@ -80,7 +89,7 @@ private:
                 finishLineEnd(c);
                 return text;
             }
-            text.append(vb::windows1252ToUnicode(static_cast<unsigned char>(c)));
+            append(text, c);
         }
         return text;
     }
@@ -98,7 +107,12 @@ private:
         }
     }
 
+public:
+    bool truncated() const { return truncated_; }
+
+private:
     QIODevice& device_;
+    bool truncated_ = false;
 };
 
 bool needsQuotes(const QString& field) {
@@ -112,7 +126,7 @@ bool needsQuotes(const QString& field) {
 
 } // namespace
 
-QStringList readIndexFields(QIODevice& device, int maxFields) {
+QStringList readIndexFields(QIODevice& device, int maxFields, bool* truncated) {
     QStringList fields;
     FieldReader reader(device);
     while (fields.size() < maxFields) {
@@ -121,14 +135,16 @@ QStringList readIndexFields(QIODevice& device, int maxFields) {
             break;
         fields.append(std::move(*field));
     }
+    if (truncated)
+        *truncated = reader.truncated();
     return fields;
 }
 
-QStringList parseIndexFields(QByteArrayView bytes, int maxFields) {
+QStringList parseIndexFields(QByteArrayView bytes, int maxFields, bool* truncated) {
     QByteArray data = bytes.toByteArray();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    return readIndexFields(buffer, maxFields);
+    return readIndexFields(buffer, maxFields, truncated);
 }
 
 std::optional<QByteArray> writeIndexFields(const QStringList& fields) {

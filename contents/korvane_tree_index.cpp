@@ -9,12 +9,14 @@
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/mdi_form.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
 #include "platform/values/vb_error.h"
 
+#include <QDir>
 #include <QMdiSubWindow>
 #include <algorithm>
 
@@ -112,12 +114,20 @@ void KorvaneTreeIndex::Form_Load() {
     vb::skipOnError([this] { BuildContentsTree(*treeView1_); });
     vb::skipOnError([this] { list1_->Clear(); });
     if (!index_->IndexLoaded) {
-        // A missing or unreadable file leaves the index empty: the search then finds nothing,
-        // and no message is shown.
+        // A file that cannot be read leaves the index empty or short, and the search finds
+        // little or nothing: the user is told why, and where the program looked.
         const QString path =
             index_->filePath.isEmpty() ? contents::defaultIndexFilePath() : index_->filePath;
-        index_->IndexEntries = contents::TopicIndex::load(path);
+        QString failure;
+        index_->IndexEntries = contents::TopicIndex::load(path, &failure);
         index_->IndexLoaded = true;
+        if (!failure.isEmpty())
+            vb::MsgBox(QStringLiteral("The contents index could not be read, so the search list "
+                                      "may find nothing.") +
+                           QStringLiteral("\r\n\r\n") + failure +
+                           QStringLiteral("\r\n\r\nThe program looked for it here:\r\n") +
+                           QDir::toNativeSeparators(path),
+                       vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Contents index"));
     }
 }
 

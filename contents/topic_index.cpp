@@ -2,9 +2,10 @@
 #include "contents/topic_index.h"
 
 #include "contents/index_file.h"
+#include "platform/files/bounded_file.h"
 #include "platform/files/shipped_file.h"
 
-#include <QFile>
+#include <QDir>
 #include <algorithm>
 
 namespace contents {
@@ -12,11 +13,39 @@ namespace contents {
 TopicIndex::TopicIndex(const QStringList& fields)
     : texts_(fields.mid(0, IndexFieldCount)) {}
 
-TopicIndex TopicIndex::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+TopicIndex TopicIndex::load(const QString& path, QString* failure) {
+    QString reason;
+    const std::optional<QByteArray> bytes = vb::readBoundedFile(path, MaxIndexFileBytes, reason);
+    if (!bytes) {
+        if (failure)
+            *failure = reason;
         return TopicIndex();
-    return TopicIndex(readIndexFields(file, IndexFieldCount));
+    }
+    const bool text = std::none_of(bytes->begin(), bytes->end(), [](char byte) {
+        const auto c = static_cast<unsigned char>(byte);
+        return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+    bool truncated = false;
+    const QStringList fields =
+        text ? parseIndexFields(*bytes, IndexFieldCount, &truncated) : QStringList();
+    if (failure) {
+        const QString file = QDir::toNativeSeparators(path);
+        if (!text)
+            *failure = QStringLiteral("\"%1\" is not a text file.").arg(file);
+        else if (truncated)
+            *failure = QStringLiteral("\"%1\" is damaged: a search text is longer than %2 "
+                                      "characters.")
+                           .arg(file)
+                           .arg(MaxIndexFieldLength);
+        else if (fields.size() < IndexFieldCount)
+            *failure = QStringLiteral("\"%1\" holds %2 of the %3 search texts.")
+                           .arg(file)
+                           .arg(fields.size())
+                           .arg(IndexFieldCount);
+        else
+            failure->clear();
+    }
+    return TopicIndex(fields);
 }
 
 QString TopicIndex::text(int position) const {

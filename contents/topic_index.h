@@ -14,6 +14,8 @@ constexpr auto IndexFileName = "KorvaneIndex.txt";
 constexpr int FirstIndexPosition = 5;
 constexpr int LastIndexPosition = 557;
 constexpr int IndexFieldCount = LastIndexPosition - FirstIndexPosition + 1; // 553
+// The index file is a few tens of kilobytes; anything much larger is not it.
+constexpr qint64 MaxIndexFileBytes = 1024 * 1024;
 
 // One entry of the search list.
 struct SearchHit {
@@ -30,9 +32,11 @@ public:
     // Field n (from 0) is the text of position n + 5; fields past the 553rd are ignored.
     explicit TopicIndex(const QStringList& fields);
 
-    // Reads the index file. A missing or unreadable file gives an empty index and a short file
-    // leaves the later positions without text: neither is an error, and nothing is shown.
-    static TopicIndex load(const QString& path);
+    // Reads the index file: a regular text file of at most MaxIndexFileBytes. A file that
+    // cannot be read gives an empty index, a short one leaves the later positions without
+    // text; `failure`, when given, then says what is wrong with the file (naming it), and is
+    // empty when the index is whole.
+    static TopicIndex load(const QString& path, QString* failure = nullptr);
 
     // The text of a position; empty outside 5 to 557 and for a position the file left out.
     QString text(int position) const;

@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QStyle>
@@ -117,9 +118,13 @@ QStringList notesParagraphs() {
             "are available, hover your mouse pointer over each button for a brief description."),
         QStringLiteral(
             "Behind this simple interface lies a powerful language, VBScript. VBScript code can "
-            "be typed straight into the upper pane and run, with every function the language "
-            "offers. VBScript is a cut-down version of a larger language; its user's guide and "
-            "language reference describe every statement and function, and many tutorials "
+            "be typed straight into the upper pane and run: its statements, procedures and "
+            "arrays, and its standard functions for numbers, text, dates and formatting. Dates "
+            "are written day first (dd/mm/yyyy) with times on the 24-hour clock, and money in "
+            "pounds, whatever the computer's language settings. Left out are the parts that "
+            "work with objects: classes, With blocks, CreateObject, regular expressions, Eval, "
+            "Execute and GetRef. VBScript is a cut-down version of a larger language; its "
+            "language reference describes every statement and function, and many tutorials "
             "offer example code that can be copied, pasted here and run."),
         QStringLiteral(
             "All the main BASIC programming structures are covered in the sample code, including "
@@ -159,6 +164,7 @@ T* named(T* control, const QString& name) {
 } // namespace
 
 QString Programming::LastOpenedText;
+QString Programming::LastProgramFolder;
 QString Programming::CopyBuffer;
 
 Programming::Programming()
@@ -350,8 +356,9 @@ void Programming::ShowProgrammingNotes() {
     TopicNotes4 = paragraphs.at(3);
     QStringList parts = paragraphs;
     parts.append(QStringLiteral("BEGIN BY OPENING THE SAMPLE CODE....THEN CLICK RUN."));
-    parts.append(QStringLiteral("Keep a VBScript language reference at hand: it lists every "
-                                "statement and function that the upper pane can run."));
+    parts.append(QStringLiteral("Keep a VBScript language reference at hand: the upper pane "
+                                "runs its statements and functions, apart from the object "
+                                "parts named above."));
     Label1->SetCaption(parts.join(CrLf + CrLf));
 }
 
@@ -483,7 +490,7 @@ bool Programming::SaveProgram() {
     vb::FileDialogRequest request;
     request.kind = vb::FileDialogRequest::Kind::Save;
     request.title = QStringLiteral("Save Program As");
-    request.folder = QDir::homePath();
+    request.folder = programFolder();
     request.filter = ProgramFilter;
     request.defaultSuffix = ProgramSuffix;
     request.confirmOverwrite = true;
@@ -495,6 +502,7 @@ bool Programming::SaveProgram() {
                    vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Save Program"));
         return false;
     }
+    LastProgramFolder = QFileInfo(path).absolutePath();
     return true;
 }
 
@@ -505,8 +513,7 @@ void Programming::OpenProgram() {
     vb::FileDialogRequest request;
     request.kind = vb::FileDialogRequest::Kind::Open;
     request.title = QStringLiteral("Open Program");
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    request.folder = QDir(programFolder).exists() ? programFolder : QDir::homePath();
+    request.folder = programFolder();
     request.filter = ProgramFilter;
     const QString path = vb::ChooseFile(request);
     if (path.isEmpty())
@@ -519,7 +526,14 @@ void Programming::OpenProgram() {
         return;
     }
     LastOpenedText = *text;
+    LastProgramFolder = QFileInfo(path).absolutePath();
     Program->SetText(LastOpenedText);
+}
+
+QString Programming::programFolder() {
+    if (!LastProgramFolder.isEmpty() && QDir(LastProgramFolder).exists())
+        return LastProgramFolder;
+    return QDir::homePath();
 }
 
 // ---- printing ----

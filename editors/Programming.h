@@ -44,6 +44,9 @@ public:
     // Kept from one opening of the window to the next.
     static QString LastOpenedText;
     static QString CopyBuffer;
+    // The folder the last program was saved to or opened from, where Save As and Open both
+    // start; empty before the first (the user's home folder then).
+    static QString LastProgramFolder;
     int PickedStatement = 0;
 
     vb::Toolbar* Toolbar1;
@@ -86,6 +89,8 @@ private:
     // Save As; false when nothing was saved (cancelled or failed).
     bool SaveProgram();
     void OpenProgram();
+    // Where Save As and Open start.
+    static QString programFolder();
     void PrintProgramDialog(int source);
     void CutProgramText();
     void OpenProgramLineEntry(int statement);

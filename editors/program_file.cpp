@@ -1,10 +1,12 @@
 // Reading and writing program files.
 #include "editors/program_file.h"
 
+#include "platform/files/bounded_file.h"
 #include "platform/values/windows1252.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QDir>
+#include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +24,25 @@ QString withoutSurroundingSpaces(const QString& text) {
     while (end > first && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.mid(first, end - first);
+}
+
+// Every line end as the workbench writes it, CR LF, whether the file used CR LF, LF or CR.
+QString withProgramLineEnds(const QString& text) {
+    QString result;
+    result.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            result += CrLf;
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            result += CrLf;
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -49,26 +70,47 @@ std::optional<QString> WriteProgramFile(const QString& path, const QString& text
             .arg(*missing, code);
     }
     const std::optional<QByteArray> bytes = vb::encodeWindows1252(QuoteProgram(text));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    if (bytes->size() > LongestProgramFile)
+        return QStringLiteral("The program is larger than the %1 bytes a program file may hold.")
+            .arg(LongestProgramFile);
+    return vb::writeWholeFile(path, *bytes);
 }
 
 std::optional<QString> ReadProgramFile(const QString& path, QString& failure) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failure = file.errorString();
+    const std::optional<QByteArray> bytes = vb::readBoundedFile(path, LongestProgramFile, failure);
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<QString> text = ProgramFileText(*bytes);
+    if (!text) {
+        failure =
+            QStringLiteral("\"%1\" is not a program text.").arg(QDir::toNativeSeparators(path));
         return std::nullopt;
     }
-    if (file.size() > LongestProgramFile) {
-        failure = QStringLiteral("The file is too large to be a program.");
-        return std::nullopt;
+    return UnquoteProgram(*text);
+}
+
+std::optional<QString> ProgramFileText(const QByteArray& bytes) {
+    // Text holds no control characters but tabs and line ends; anything else is a picture,
+    // a document or some other kind of file.
+    for (const char byte : bytes) {
+        const unsigned char c = static_cast<unsigned char>(byte);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0x1A) || c == 0x7F)
+            return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        failure = file.errorString();
-        return std::nullopt;
+    QString text;
+    // A text written by an editor that saves UTF-8 reads as it was written; the workbench's
+    // own files are Windows-1252.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        text = utf8.decode(bytes);
+        if (utf8.hasError())
+            text = vb::decodeWindows1252(bytes);
+        else if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+    } else {
+        text = QString::fromLatin1(bytes);
     }
-    return UnquoteProgram(vb::decodeWindows1252(bytes));
+    return withProgramLineEnds(text);
 }

@@ -5,6 +5,7 @@
 #include "common/framework/quantity_keyword.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
+#include "platform/forms/event_handler.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/message_box.h"
@@ -14,8 +15,10 @@
 #include "platform/values/whole_numbers.h"
 #include "shell/panel_centring.h"
 
+#include <QApplication>
 #include <QPointF>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -207,6 +210,15 @@ void InputForm::createControls() {
     OK->Move(1200, 2760, 1935, 375);
     OK->SetCaption(QStringLiteral("OK"));
     connect(OK, &vb::CommandButton::Click, this, [this] { OK_Click(); });
+
+    // OK is the dialog's default: Enter confirms whatever has the focus (the value box, a
+    // unit button, a key of the keypad).
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        enter->setContext(Qt::WindowShortcut);
+        connect(enter, &QShortcut::activated, this,
+                [this] { vb::runEventHandler([this] { CommitInput(); }); });
+    }
 }
 
 // ---- set-up ----
@@ -339,6 +351,28 @@ bool InputForm::acceptsTyped(QChar c) const {
     return keyword_->typedCharacters.contains(c);
 }
 
+int InputForm::unitButtonForPrefix(QChar c) const {
+    if (keyword_ == nullptr || !QStringLiteral("kMmunp\u00b5").contains(c))
+        return 0;
+    const QChar prefix = c == u'u' ? QChar(u'\u00b5') : c;
+    for (int i = 0; i < 3; ++i) {
+        const QString& caption = keyword_->unitCaptions[size_t(i)];
+        // A prefix stands before a unit: "kOhms", "mA", "µF", not the "m" of "metres".
+        if (caption.size() > 1 && caption.front() == prefix && caption.at(1).isLetter() &&
+            multOption_[i]->Visible() && multOption_[i]->Enabled())
+            return i + 1;
+    }
+    return 0;
+}
+
+void InputForm::refuseKey(QChar c) {
+    QApplication::beep();
+    refusedKey_ = c;
+    const QString shownKey =
+        c == u' ' ? QStringLiteral("a space") : QStringLiteral("\"%1\"").arg(c);
+    Message->SetCaption(QStringLiteral("%1 cannot be typed here.").arg(shownKey));
+}
+
 QChar InputForm::typedForm(QChar c) const {
     if (keyword_ != nullptr && keyword_->typedLettersInCapitals && c >= u'a' && c <= u'z')
         return c.toUpper();
@@ -370,12 +404,26 @@ void InputForm::InputValue_KeyPress(int& keyAscii) {
     vb::skipOnError([&] { EnableMultipliers(true); });
     if (keyAscii != Backspace) {
         const QChar typed(keyAscii);
-        keyAscii = acceptsTyped(typed) ? typedForm(typed).unicode() : 0;
-        // A full box takes no more characters; the key is refused as a wrong one is.
-        if (keyAscii != 0 && textAfterKey(keyAscii).size() > MaxValueLength)
+        if (!acceptsTyped(typed)) {
             keyAscii = 0;
+            // A unit prefix (4.7 then k) chooses the unit button it names.
+            if (const int unit = unitButtonForPrefix(typed); unit != 0) {
+                MultOption_Click(unit);
+                return;
+            }
+            refuseKey(typed);
+        } else {
+            keyAscii = typedForm(typed).unicode();
+        }
+        // A full box takes no more characters; the key is refused as a wrong one is.
+        if (keyAscii != 0 && textAfterKey(keyAscii).size() > MaxValueLength) {
+            keyAscii = 0;
+            refuseKey(typed);
+        }
     }
     const QString text = textAfterKey(keyAscii);
+    if (keyAscii == Backspace)
+        refusedKey_ = QChar(); // the user is correcting the box
     // The box raises Change only when the key alters it; that Change is this key's own.
     keyText_ = text != InputValue->Text() ? text : QString();
     previewTypedText(text);
@@ -486,6 +534,50 @@ void InputForm::OK_Click() {
     CommitInput();
 }
 
+bool InputForm::refuseAfterRefusedKey() {
+    if (refusedKey_.isNull())
+        return false;
+    // Keys refused on the way leave a different number in the box than the one typed
+    // (1E308 without its E is 1308): it is entered only once the user has seen it.
+    const QString problem = QStringLiteral("The key \"%1\" could not be typed here, so the "
+                                           "value box holds %2 rather than the number you typed.")
+                                .arg(refusedKey_, InputValue->Text());
+    refusedKey_ = QChar();
+    tellWhyNotAccepted(problem);
+    return true;
+}
+
+bool InputForm::refuseTextThatIsNoNumber() {
+    const QString text = InputValue->Text();
+    if (text.count(QLatin1Char('.')) <= 1 && readsAsOneNumber(text))
+        return false;
+    tellWhyNotAccepted(QStringLiteral("%1 is not a number.").arg(text));
+    return true;
+}
+
+void InputForm::tellWhyNotAccepted(const QString& problem) {
+    vb::MsgBox(problem + QStringLiteral("\r\n\r\nPlease check the value and press OK again."),
+               vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Input not accepted."));
+    // No window is active once a modal box has closed: the dialog takes the focus back.
+    activateWindow();
+    InputValue->SetFocus();
+}
+
+bool InputForm::readsAsOneNumber(const QString& text) const {
+    if (keyword_ != nullptr) {
+        switch (keyword_->preview) {
+        case QuantityPreview::Hex:
+        case QuantityPreview::Binary:
+        case QuantityPreview::MixedBinary:
+        case QuantityPreview::Octal:
+            return true; // digits of another base, which their own formatters read
+        default:
+            break;
+        }
+    }
+    return vb::parseNumber(text).has_value();
+}
+
 bool InputForm::refuseUnusableNumber() {
     if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Hex)
         return false; // hexadecimal digits are not read as a decimal number
@@ -549,7 +641,7 @@ void InputForm::CommitInput() {
         Unload();
         return;
     }
-    if (refuseUnusableNumber())
+    if (refuseAfterRefusedKey() || refuseUnusableNumber() || refuseTextThatIsNoNumber())
         return;
     {
         const QScopedValueRollback<bool> committing(committing_, true);

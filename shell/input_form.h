@@ -98,6 +98,17 @@ private:
     void setBoxText(const QString& text);
     // True (after telling the user) when the box holds a number no window can calculate with.
     bool refuseUnusableNumber();
+    // True (after telling the user) when the box does not hold what was typed: a key was
+    // refused on the way.
+    bool refuseAfterRefusedKey();
+    // True (after telling the user) when the box holds no one number ("1.2.3", "3E").
+    bool refuseTextThatIsNoNumber();
+    void tellWhyNotAccepted(const QString& problem);
+    bool readsAsOneNumber(const QString& text) const;
+    // The unit button (1 to 3) a typed unit prefix names (k, M, m, u or µ, n, p), 0 for none.
+    int unitButtonForPrefix(QChar c) const;
+    // Signals a key the box cannot take: a beep and a note in the dialog.
+    void refuseKey(QChar c);
     // The corrections of the commit: zero replaced by 1, microfarads to farads, angle limits.
     void correctZero();
     void correctUnits();
@@ -113,5 +124,6 @@ private:
     // The text a typed key is about to leave in the box (its Change is the key's own).
     QString keyText_;
     bool editingBox_ = false; // the dialog itself is changing the value box
+    QChar refusedKey_;        // the last key refused since the box was last corrected
     bool committing_ = false;
 };

@@ -156,7 +156,9 @@ QIcon programIcon() {
     return drawIcon(drawProgramIcon);
 }
 
-vb::ImageList mainToolbarImages() {
+namespace {
+
+vb::ImageList drawMainToolbarImages() {
     vb::ImageList images;
     images.Add(drawIcon(drawPrinter));
     images.Add(drawIcon(drawCopy));
@@ -165,6 +167,15 @@ vb::ImageList mainToolbarImages() {
     images.Add(drawIcon(drawChart));
     images.Add(drawIcon([](QPainter& p) { drawMagnifier(p, false); }));
     images.Add(drawIcon([](QPainter& p) { drawMagnifier(p, true); }));
+    return images;
+}
+
+} // namespace
+
+// Drawn once: each editor's toolbar shares them, and an icon drawn afresh for every opened
+// window would leave its own pixmaps in Qt's pixmap cache each time.
+vb::ImageList mainToolbarImages() {
+    static const vb::ImageList images = drawMainToolbarImages();
     return images;
 }
 

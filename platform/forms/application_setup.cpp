@@ -1,9 +1,11 @@
 // Process-wide settings: locale and font substitutions.
 #include "platform/forms/application_setup.h"
 
+#include "platform/forms/icon_keeping_style.h"
+
+#include <QApplication>
 #include <QFont>
 #include <QLocale>
-
 #include <clocale>
 #include <cstdlib>
 
@@ -17,6 +19,9 @@ void configureApplication() {
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+        QApplication::setStyle(new IconKeepingStyle); // the application owns it
 }
 
 bool hasUsableDisplay() {

@@ -4,6 +4,7 @@
 #include "platform/forms/event_handler.h"
 #include "platform/values/vb_error.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -243,7 +244,37 @@ void TextBox::typeKey(int keyAscii) {
         enterKey(keyAscii); // the editor's own signal raises Change
 }
 
+namespace {
+
+// Whether an input method's event only commits text without surrogate pairs, so that each
+// of its characters can be typed as a key of its own.
+bool commitsPlainCharacters(const QInputMethodEvent* event) {
+    if (!event->preeditString().isEmpty() || event->replacementLength() != 0 ||
+        event->commitString().isEmpty())
+        return false;
+    for (const QChar character : event->commitString()) {
+        if (character.isSurrogate() || character.unicode() < 32)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor() && event->type() == QEvent::InputMethod) {
+        // A character an input method commits (a composed "€" or "é") reaches KeyPress as
+        // a typed key does, so that a handler refusing it is told of it.
+        const auto* commit = static_cast<QInputMethodEvent*>(event);
+        if (!commitsPlainCharacters(commit))
+            return Control::eventFilter(watched, event);
+        const QString characters = commit->commitString();
+        runEventHandler([this, characters] {
+            for (const QChar character : characters)
+                typeKey(character.unicode());
+        });
+        return true;
+    }
     if (watched != editor() || event->type() != QEvent::KeyPress)
         return Control::eventFilter(watched, event);
     const int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));

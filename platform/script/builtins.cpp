@@ -4,6 +4,8 @@
 #include "builtins.h"
 
 #include "conversions.h"
+#include "date_builtins.h"
+#include "format_builtins.h"
 #include "script_error.h"
 
 #include <QTime>
@@ -65,6 +67,12 @@ ScriptValue builtinAbs(Runtime&, Arguments a) {
         return wholeNumber(std::abs(qint64(value.longValue())), true);
     case ScriptType::Single:
         return ScriptValue::single(std::abs(value.singleValue()));
+    case ScriptType::Byte:
+        return value;
+    case ScriptType::Currency:
+        if (value.currencyValue() == std::numeric_limits<qint64>::min())
+            throw ScriptError(ScriptErrorNumber::Overflow);
+        return ScriptValue::currency(std::abs(value.currencyValue()));
     default:
         return ScriptValue::real(std::abs(value.doubleValue()));
     }
@@ -112,7 +120,13 @@ ScriptValue wholePart(const ScriptValue& argument, bool towardsZero) {
     case ScriptType::Null:
     case ScriptType::Integer:
     case ScriptType::Long:
+    case ScriptType::Byte:
         return value;
+    case ScriptType::Currency: {
+        const qint64 whole = value.currencyValue() / 10000;
+        const qint64 rest = value.currencyValue() % 10000;
+        return ScriptValue::currency((rest < 0 && !towardsZero ? whole - 1 : whole) * 10000);
+    }
     case ScriptType::Single:
         return ScriptValue::single(float(cut(double(value.singleValue()))));
     case ScriptType::Date:
@@ -157,8 +171,16 @@ ScriptValue builtinRound(Runtime&, Arguments a) {
     if (a[0].type() == ScriptType::Boolean)
         return a[0]; // a truth value is already whole, and stays a truth value
     const ScriptValue value = numericOf(a[0]);
-    if (value.type() == ScriptType::Integer || value.type() == ScriptType::Long)
+    if (value.type() == ScriptType::Integer || value.type() == ScriptType::Long ||
+        value.type() == ScriptType::Byte)
         return value;
+    if (value.type() == ScriptType::Currency) {
+        if (decimals >= 4)
+            return value;
+        return ScriptValue::currency(currencyOf(ScriptValue::real(
+            roundHalfEven(double(value.currencyValue()) / std::pow(10.0, 4 - decimals)) *
+            std::pow(10.0, 4 - decimals) / 10000.0)));
+    }
     const double x = numberOf(value);
     if (decimals > 15)
         return ScriptValue::real(x);
@@ -203,6 +225,24 @@ ScriptValue builtinCStr(Runtime&, Arguments a) {
 ScriptValue builtinCBool(Runtime&, Arguments a) {
     return ScriptValue::boolean(booleanOf(nullIsInvalid(a[0])));
 }
+ScriptValue builtinCByte(Runtime&, Arguments a) {
+    return ScriptValue::byte(byteOf(nullIsInvalid(a[0])));
+}
+ScriptValue builtinCCur(Runtime&, Arguments a) {
+    return ScriptValue::currency(currencyOf(nullIsInvalid(a[0])));
+}
+
+// RGB(red, green, blue): each 0 to 255 (larger values count as 255), as one Long.
+ScriptValue builtinRGB(Runtime&, Arguments a) {
+    qint32 colour = 0;
+    for (int i = 2; i >= 0; --i) {
+        const qint32 part = longOf(nullIsInvalid(a[size_t(i)]));
+        if (part < 0)
+            invalidArgument();
+        colour = colour * 256 + std::min(part, 255);
+    }
+    return ScriptValue::longInteger(colour);
+}
 
 // Hex and Oct: an Integer as 16 bits, anything else as 32 bits, negative numbers in
 // two's complement.
@@ -213,6 +253,8 @@ ScriptValue radixText(const ScriptValue& argument, int base) {
     quint32 bits = 0;
     if (value.type() == ScriptType::Integer)
         bits = quint16(value.integerValue());
+    else if (value.type() == ScriptType::Byte)
+        bits = value.byteValue();
     else
         bits = quint32(longOf(value));
     return ScriptValue::text(QString::number(bits, base).toUpper());
@@ -468,60 +510,82 @@ ScriptValue builtinJoin(Runtime& runtime, Arguments a) {
     return ScriptValue::text(std::move(result));
 }
 
-// --- Dates ------------------------------------------------------------------------------
-
-ScriptValue builtinDate(Runtime& runtime, Arguments) {
-    return ScriptValue::date(std::floor(dateSerial(runtime.host().currentDateTime())));
-}
-
-ScriptValue builtinTime(Runtime& runtime, Arguments) {
-    return ScriptValue::date(secondsSinceMidnight(runtime) / 86400.0);
-}
-
-ScriptValue builtinNow(Runtime& runtime, Arguments) {
-    return ScriptValue::date(dateSerial(runtime.host().currentDateTime()));
-}
-
-ScriptValue builtinTimer(Runtime& runtime, Arguments) {
-    return ScriptValue::single(float(secondsSinceMidnight(runtime)));
-}
-
-// The date of a date or a number; nothing for Null.
-std::optional<QDateTime> dateArgument(const ScriptValue& value) {
-    if (value.isNull())
-        return std::nullopt;
-    if (value.isString())
+// Filter(texts, find[, include[, compare]]): the texts of a one-dimensional array that hold
+// `find` (or, with include False, that do not), as a new array from 0.
+ScriptValue builtinFilter(Runtime& runtime, Arguments a) {
+    if (a[0].isNull() || a[1].isNull())
+        throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+    if (!a[0].isArray() || a[0].arrayValue()->dimensionCount() != 1)
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
-    return dateFromSerial(numberOf(value));
+    const QString find = textOf(a[1]);
+    const bool include = a.size() > 2 ? booleanOf(nullIsInvalid(a[2])) : true;
+    const Qt::CaseSensitivity mode = a.size() > 3 ? compareMode(a[3]) : Qt::CaseSensitive;
+    const ScriptArray& array = *a[0].arrayValue();
+    QStringList kept;
+    for (qint64 i = 0; i < array.size(); ++i) {
+        const QString item = textOf(array.item(i));
+        if (item.contains(find, mode) == include)
+            kept.append(item);
+    }
+    runtime.chargeWork(array.size());
+    return textArray(runtime, kept);
 }
 
-template <int (*Part)(const QDateTime&)>
-ScriptValue datePart(Runtime&, Arguments a) {
-    const auto date = dateArgument(a[0]);
-    return date ? ScriptValue::integer(qint16(Part(*date))) : ScriptValue::null();
+// Escape writes every character but letters, digits and @*_+-./ as %XX, or %uXXXX beyond
+// 255; Unescape reads them back and leaves a "%" that starts neither as it is.
+ScriptValue builtinEscape(Runtime& runtime, Arguments a) {
+    if (a[0].isNull())
+        return a[0];
+    const QString source = textOf(a[0]);
+    QString result;
+    for (const QChar c : source) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
+                           (u >= '0' && u <= '9') || QStringView(u"@*_+-./").contains(c);
+        if (plain)
+            result += c;
+        else if (u < 256)
+            result += QStringLiteral("%%1").arg(uint(u), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            result += QStringLiteral("%u") +
+                      QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+        runtime.checkTextLength(result.size());
+    }
+    return ScriptValue::text(std::move(result));
 }
 
-int dayOf(const QDateTime& d) {
-    return d.date().day();
+ScriptValue builtinUnescape(Runtime&, Arguments a) {
+    if (a[0].isNull())
+        return a[0];
+    const QString source = textOf(a[0]);
+    auto hexValue = [&source](qsizetype at, int digits, uint& value) {
+        if (at + digits > source.size())
+            return false;
+        bool ok = false;
+        value = source.mid(at, digits).toUInt(&ok, 16);
+        return ok && !source.mid(at, digits).contains(QLatin1Char('+')) &&
+               !source.mid(at, digits).contains(QLatin1Char('-'));
+    };
+    QString result;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        uint value = 0;
+        if (source[i] == QLatin1Char('%')) {
+            if (i + 1 < source.size() && source[i + 1] == QLatin1Char('u') &&
+                hexValue(i + 2, 4, value)) {
+                result += QChar(char16_t(value));
+                i += 5;
+                continue;
+            }
+            if (hexValue(i + 1, 2, value)) {
+                result += QChar(char16_t(value));
+                i += 2;
+                continue;
+            }
+        }
+        result += source[i];
+    }
+    return ScriptValue::text(std::move(result));
 }
-int monthOf(const QDateTime& d) {
-    return d.date().month();
-}
-int yearOf(const QDateTime& d) {
-    return d.date().year();
-}
-int hourOf(const QDateTime& d) {
-    return d.time().hour();
-}
-int minuteOf(const QDateTime& d) {
-    return d.time().minute();
-}
-int secondOf(const QDateTime& d) {
-    return d.time().second();
-}
-int weekdayOf(const QDateTime& d) {
-    return d.date().dayOfWeek() % 7 + 1;
-} // Sunday is 1
 
 // --- Values and arrays ------------------------------------------------------------------
 
@@ -542,13 +606,13 @@ ScriptValue builtinIsObject(Runtime&, Arguments a) {
 }
 
 ScriptValue builtinVarType(Runtime&, Arguments a) {
-    static constexpr qint16 kCodes[] = {0, 1, 11, 2, 3, 4, 5, 7, 8, 9, 8204};
+    static constexpr qint16 kCodes[] = {0, 1, 11, 2, 3, 4, 5, 7, 6, 17, 8, 9, 8204};
     return ScriptValue::integer(kCodes[int(a[0].type())]);
 }
 
 ScriptValue builtinTypeName(Runtime&, Arguments a) {
-    static const char* const kNames[] = {"Empty",  "Null",   "Boolean",  "Integer",
-                                         "Long",   "Single", "Double",   "Date",
+    static const char* const kNames[] = {"Empty",  "Null",   "Boolean",  "Integer",  "Long",
+                                         "Single", "Double", "Date",     "Currency", "Byte",
                                          "String", "Object", "Variant()"};
     if (a[0].isObject() && !a[0].objectValue())
         return ScriptValue::text(QStringLiteral("Nothing"));
@@ -616,21 +680,22 @@ std::vector<Builtin> builtinFunctions() {
         {"Asc", 1, 1, builtinAsc},
         {"AscW", 1, 1, builtinAsc},
         {"Atn", 1, 1, builtinAtn},
-        {"CBool", 1, 1, builtinCBool},
-        {"CDbl", 1, 1, builtinCDbl},
+        {"CBool", 1, 1, builtinCBool, BuiltinUse::ValueOnly},
+        {"CByte", 1, 1, builtinCByte, BuiltinUse::ValueOnly},
+        {"CCur", 1, 1, builtinCCur, BuiltinUse::ValueOnly},
+        {"CDbl", 1, 1, builtinCDbl, BuiltinUse::ValueOnly},
         {"Chr", 1, 1, builtinChr},
         {"ChrW", 1, 1, builtinChrW},
-        {"CInt", 1, 1, builtinCInt},
-        {"CLng", 1, 1, builtinCLng},
+        {"CInt", 1, 1, builtinCInt, BuiltinUse::ValueOnly},
+        {"CLng", 1, 1, builtinCLng, BuiltinUse::ValueOnly},
         {"Cos", 1, 1, builtinCos},
-        {"CSng", 1, 1, builtinCSng},
-        {"CStr", 1, 1, builtinCStr},
-        {"Date", 0, 0, builtinDate},
-        {"Day", 1, 1, datePart<dayOf>},
+        {"CSng", 1, 1, builtinCSng, BuiltinUse::ValueOnly},
+        {"CStr", 1, 1, builtinCStr, BuiltinUse::ValueOnly},
+        {"Escape", 1, 1, builtinEscape},
         {"Exp", 1, 1, builtinExp},
+        {"Filter", 2, 4, builtinFilter},
         {"Fix", 1, 1, builtinFix},
         {"Hex", 1, 1, builtinHex},
-        {"Hour", 1, 1, datePart<hourOf>},
         {"InputBox", 1, 5, builtinInputBox},
         {"InStr", 2, 4, builtinInStr},
         {"InStrRev", 2, 4, builtinInStrRev},
@@ -648,18 +713,15 @@ std::vector<Builtin> builtinFunctions() {
         {"Log", 1, 1, builtinLog},
         {"LTrim", 1, 1, builtinLTrim},
         {"Mid", 2, 3, builtinMid},
-        {"Minute", 1, 1, datePart<minuteOf>},
-        {"Month", 1, 1, datePart<monthOf>},
         {"MsgBox", 1, 5, builtinMsgBox},
-        {"Now", 0, 0, builtinNow},
         {"Oct", 1, 1, builtinOct},
-        {"Randomize", 0, 1, builtinRandomize},
+        {"Randomize", 0, 1, builtinRandomize, BuiltinUse::StatementOnly},
         {"Replace", 3, 6, builtinReplace},
+        {"RGB", 3, 3, builtinRGB},
         {"Right", 2, 2, builtinRight},
         {"Rnd", 0, 1, builtinRnd},
         {"Round", 1, 2, builtinRound},
         {"RTrim", 1, 1, builtinRTrim},
-        {"Second", 1, 1, datePart<secondOf>},
         {"Sgn", 1, 1, builtinSgn},
         {"Sin", 1, 1, builtinSin},
         {"Space", 1, 1, builtinSpace},
@@ -669,15 +731,12 @@ std::vector<Builtin> builtinFunctions() {
         {"String", 2, 2, builtinString},
         {"StrReverse", 1, 1, builtinStrReverse},
         {"Tan", 1, 1, builtinTan},
-        {"Time", 0, 0, builtinTime},
-        {"Timer", 0, 0, builtinTimer},
         {"Trim", 1, 1, builtinTrim},
         {"TypeName", 1, 1, builtinTypeName},
         {"UBound", 1, 2, builtinUBound},
         {"UCase", 1, 1, builtinUCase},
+        {"Unescape", 1, 1, builtinUnescape},
         {"VarType", 1, 1, builtinVarType},
-        {"Weekday", 1, 1, datePart<weekdayOf>},
-        {"Year", 1, 1, datePart<yearOf>},
     };
 }
 
@@ -723,15 +782,23 @@ std::vector<std::pair<QString, ScriptValue>> builtinConstants() {
         {QStringLiteral("vbString"), number(8)},
         {QStringLiteral("vbObject"), number(9)},
         {QStringLiteral("vbBoolean"), number(11)},
+        {QStringLiteral("vbCurrency"), number(6)},
+        {QStringLiteral("vbByte"), number(17)},
+        {QStringLiteral("vbVariant"), number(12)},
+        {QStringLiteral("vbUseDefault"), number(-2)},
         {QStringLiteral("vbArray"), number(8192)},
     };
 }
 
 BuiltinTable::BuiltinTable()
     : functions_(builtinFunctions()) {
+    for (std::vector<Builtin> more : {dateBuiltins(), formatBuiltins()})
+        functions_.insert(functions_.end(), more.begin(), more.end());
     for (const Builtin& builtin : functions_)
         functionIndex_.insert(QString::fromLatin1(builtin.name).toLower(), &builtin);
     for (auto& [name, value] : builtinConstants())
+        constants_.insert(name.toLower(), value);
+    for (auto& [name, value] : dateConstants())
         constants_.insert(name.toLower(), value);
 }
 

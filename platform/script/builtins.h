@@ -10,9 +10,10 @@
 
 namespace vb::script {
 
-// Every built-in function with its argument counts.
+// The general built-in functions with their argument counts (the date and formatting ones are
+// in their own lists; the table holds all of them).
 std::vector<Builtin> builtinFunctions();
-// Every named constant.
+// The general named constants.
 std::vector<std::pair<QString, ScriptValue>> builtinConstants();
 
 // The two lists, looked up by name ignoring case.

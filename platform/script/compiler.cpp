@@ -6,6 +6,7 @@
 #include "script_error.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace vb::script {
 
@@ -289,7 +290,7 @@ private:
         if (const ScriptValue* constant = builtins_.constant(key))
             return std::make_unique<ConstantExpression>(location, *constant);
         if (const Builtin* builtin = builtins_.function(key))
-            return builtinCall(builtin, name, {}, location);
+            return builtinCall(builtin, name, {}, location, false);
         return unknownName(name, location);
     }
 
@@ -308,10 +309,14 @@ private:
     }
 
     ExpressionPtr builtinCall(const Builtin* builtin, const QString& name,
-                              const std::vector<ExprPtr>& arguments, SourceLocation location) {
+                              const std::vector<ExprPtr>& arguments, SourceLocation location,
+                              bool asStatement) {
         const int count = int(arguments.size());
         if (count < builtin->minArguments || count > builtin->maxArguments)
             return std::make_unique<WrongArgumentCountExpression>(location, name);
+        if ((builtin->use == BuiltinUse::StatementOnly && !asStatement) ||
+            (builtin->use == BuiltinUse::ValueOnly && asStatement))
+            return std::make_unique<MisusedBuiltinExpression>(location, name, asStatement);
         return std::make_unique<BuiltinCallExpression>(location, builtin,
                                                        plainArguments(arguments));
     }
@@ -337,7 +342,7 @@ private:
             return std::make_unique<NamedCallExpression>(location, symbol, -1,
                                                          callArguments(arguments), asStatement);
         if (const Builtin* builtin = builtins_.function(key))
-            return builtinCall(builtin, name, arguments, location);
+            return builtinCall(builtin, name, arguments, location, asStatement);
         if (const ScriptValue* constant = builtins_.constant(key)) {
             if (asStatement)
                 return std::make_unique<NotCallableExpression>(location, name);
@@ -421,7 +426,8 @@ private:
             return member(*expression.left, expression.name, {}, location);
         case ExprKind::Call: {
             const Expr& target = *expression.left;
-            if (target.kind == ExprKind::Name && !target.parenthesized)
+            // (f)(x) calls f, as f(x) does.
+            if (target.kind == ExprKind::Name)
                 return call(target.name, expression.arguments, false, location);
             if (target.kind == ExprKind::Member)
                 return member(*target.left, target.name, expression.arguments, location);
@@ -432,6 +438,8 @@ private:
             return unary(expression);
         case ExprKind::Binary:
             return binary(expression);
+        case ExprKind::Chain:
+            return chain(expression);
         }
         fail(ScriptErrorNumber::SyntaxError, location);
     }
@@ -484,6 +492,47 @@ private:
         }
         return makeBinaryExpression(expression.location, expression.op, std::move(left),
                                     std::move(right), leftLiteral, rightLiteral);
+    }
+
+    // A long run of operators: constants at its start folded, the rest applied in a loop.
+    ExpressionPtr chain(const Expr& expression) {
+        std::vector<ExpressionPtr> operands;
+        std::vector<bool> literals;
+        for (const ExprPtr& operand : expression.arguments) {
+            operands.push_back(compile(*operand));
+            literals.push_back(isLiteral(*operands.back()));
+        }
+        std::vector<Operator> operators = expression.chainOperators;
+        size_t folded = 0;
+        if (const ScriptValue* first = operands.front()->constantValue()) {
+            ScriptValue value = *first;
+            bool literal = literals.front();
+            try {
+                while (folded < operators.size() && operators[folded] != Operator::Is) {
+                    const ScriptValue* next = operands[folded + 1]->constantValue();
+                    if (!next)
+                        break;
+                    value = applyOperator(runtime_, operators[folded], value, *next,
+                                          {literal, literals[folded + 1]});
+                    literal = false;
+                    ++folded;
+                }
+            } catch (const ScriptError&) {
+                // Left for the run, where the error has its place in the program.
+            }
+            if (folded > 0) {
+                operands[folded] =
+                    std::make_unique<ConstantExpression>(expression.location, std::move(value));
+                literals[folded] = false;
+            }
+        }
+        if (folded == operators.size())
+            return std::move(operands[folded]);
+        operands.erase(operands.begin(), operands.begin() + qsizetype(folded));
+        literals.erase(literals.begin(), literals.begin() + qsizetype(folded));
+        operators.erase(operators.begin(), operators.begin() + qsizetype(folded));
+        return std::make_unique<ChainExpression>(expression.location, std::move(operands),
+                                                 std::move(operators), std::move(literals));
     }
 
     // --- Statements ---------------------------------------------------------------------
@@ -547,6 +596,13 @@ private:
             return {};
         std::vector<const Expr*> pieces;
         const Expr* expression = statement.value.get();
+        if (expression->kind == ExprKind::Chain &&
+            std::all_of(expression->chainOperators.begin(), expression->chainOperators.end(),
+                        [](Operator op) { return op == Operator::Concatenate; })) {
+            for (size_t i = 1; i < expression->arguments.size(); ++i)
+                pieces.push_back(expression->arguments[i].get());
+            expression = expression->arguments.front().get();
+        }
         while (expression->kind == ExprKind::Binary && expression->op == Operator::Concatenate) {
             pieces.insert(pieces.begin(), expression->right.get());
             expression = expression->left.get();

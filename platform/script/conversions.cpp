@@ -1,9 +1,9 @@
 // The script language's conversions between numbers, texts, truth values and dates.
 #include "conversions.h"
 
+#include "dates.h"
 #include "script_error.h"
 
-#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -185,37 +185,36 @@ double roundHalfEven(double value) {
     return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
-namespace {
-const QDate kDateZero(1899, 12, 30);
+QString currencyText(qint64 tenThousandths) {
+    const bool negative = tenThousandths < 0;
+    // The magnitude in unsigned arithmetic, so that the smallest value has one too.
+    const quint64 magnitude =
+        negative ? quint64(0) - quint64(tenThousandths) : quint64(tenThousandths);
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += QString::number(magnitude / 10000);
+    QString decimals = QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+    while (decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    if (!decimals.isEmpty())
+        text += QLatin1Char('.') + decimals;
+    return text;
 }
 
-double dateSerial(const QDateTime& dateTime) {
-    const double days = double(kDateZero.daysTo(dateTime.date()));
-    const double seconds = dateTime.time().msecsSinceStartOfDay() / 1000.0;
-    return days + seconds / 86400.0;
-}
-
-QDateTime dateFromSerial(double serial) {
-    if (!std::isfinite(serial) || std::abs(serial) > 3.0e6)
+qint64 currencyOf(const ScriptValue& value) {
+    if (value.type() == ScriptType::Currency)
+        return value.currencyValue();
+    const double scaled = roundHalfEven(numberOf(value) * 10000.0);
+    // 2^63 is exactly representable; anything from it on does not fit.
+    if (!(scaled > -9223372036854775808.0 && scaled < 9223372036854775808.0))
         throw ScriptError(ScriptErrorNumber::Overflow);
-    const double whole = std::trunc(serial);
-    const double fraction = std::abs(serial - whole);
-    const int msecs = int(std::llround(fraction * 86400000.0));
-    QDateTime result(kDateZero.addDays(qint64(whole)), QTime(0, 0));
-    return result.addMSecs(std::min(msecs, 86399999));
+    return qint64(scaled);
 }
 
-QString dateText(double serial) {
-    const QDateTime dateTime = dateFromSerial(serial);
-    const bool hasDate = std::trunc(serial) != 0;
-    const bool hasTime = dateTime.time().msecsSinceStartOfDay() != 0;
-    const QString date = QLocale::system().toString(dateTime.date(), QLocale::ShortFormat);
-    const QString time = dateTime.time().toString(QStringLiteral("hh:mm:ss"));
-    if (hasDate && hasTime)
-        return date + QLatin1Char(' ') + time;
-    if (hasTime)
-        return time;
-    return date;
+quint8 byteOf(const ScriptValue& value) {
+    const double rounded = roundHalfEven(numberOf(value));
+    if (!(rounded >= 0 && rounded <= 255))
+        throw ScriptError(ScriptErrorNumber::Overflow);
+    return quint8(rounded);
 }
 
 QString textOf(const ScriptValue& value) {
@@ -235,6 +234,10 @@ QString textOf(const ScriptValue& value) {
         return numberText(value.doubleValue());
     case ScriptType::Date:
         return dateText(value.doubleValue());
+    case ScriptType::Currency:
+        return currencyText(value.currencyValue());
+    case ScriptType::Byte:
+        return QString::number(value.byteValue());
     case ScriptType::String:
         return value.stringValue();
     case ScriptType::Object:
@@ -261,6 +264,10 @@ double numberOf(const ScriptValue& value) {
     case ScriptType::Double:
     case ScriptType::Date:
         return value.doubleValue();
+    case ScriptType::Currency:
+        return double(value.currencyValue()) / 10000.0;
+    case ScriptType::Byte:
+        return value.byteValue();
     case ScriptType::String:
         if (const auto number = parseNumber(value.stringValue()))
             return *number;
@@ -298,10 +305,13 @@ bool booleanOf(const ScriptValue& value) {
     case ScriptType::Null:
         return false;
     case ScriptType::String: {
+        // "#TRUE#" and "#FALSE#" are how the language writes truth values in files.
         const QString& text = value.stringValue().trimmed();
-        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
             return true;
-        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
             return false;
         return numberOf(value) != 0;
     }
@@ -321,6 +331,8 @@ ScriptValue numericOf(const ScriptValue& value) {
     case ScriptType::Single:
     case ScriptType::Double:
     case ScriptType::Date:
+    case ScriptType::Currency:
+    case ScriptType::Byte:
     case ScriptType::Null:
         return value;
     case ScriptType::String:
@@ -340,6 +352,8 @@ bool isNumericValue(const ScriptValue& value) {
     case ScriptType::Long:
     case ScriptType::Single:
     case ScriptType::Double:
+    case ScriptType::Currency:
+    case ScriptType::Byte:
         return true;
     case ScriptType::String:
         return parseNumber(value.stringValue()).has_value();

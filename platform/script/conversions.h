@@ -5,7 +5,6 @@
 
 #include "script_value.h"
 
-#include <QDateTime>
 #include <QStringView>
 #include <optional>
 
@@ -26,11 +25,13 @@ std::optional<double> parseNumber(QStringView text);
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double roundHalfEven(double value);
 
-// Dates are days since 30 December 1899; the fraction is the time of day.
-double dateSerial(const QDateTime& dateTime);
-QDateTime dateFromSerial(double serial);
-// The date's text: the system's short date, the time as hh:mm:ss, or both.
-QString dateText(double serial);
+// A Currency's text: its whole part and up to four decimals, as many as it needs
+// ("1234.5", "-0.0001", "922337203685477.5807").
+QString currencyText(qint64 tenThousandths);
+// A value as Currency (ten-thousandths, halves to even); Overflow (6) outside its range.
+qint64 currencyOf(const ScriptValue& value);
+// A value as a Byte (halves to even); Overflow (6) outside 0 to 255.
+quint8 byteOf(const ScriptValue& value);
 
 // The text concatenation makes: Empty and Null give "", Booleans "True"/"False".
 QString textOf(const ScriptValue& value);
@@ -63,8 +64,16 @@ inline bool isWholeType(ScriptType type) {
     return type == ScriptType::Integer || type == ScriptType::Long;
 }
 
+// The value of an Integer, a Long or a Byte.
 inline qint64 wholeValue(const ScriptValue& value) {
-    return value.type() == ScriptType::Integer ? value.integerValue() : value.longValue();
+    switch (value.type()) {
+    case ScriptType::Integer:
+        return value.integerValue();
+    case ScriptType::Byte:
+        return value.byteValue();
+    default:
+        return value.longValue();
+    }
 }
 
 } // namespace vb::script

@@ -9,6 +9,7 @@
 #include "vector_state.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vb::script {
 
@@ -237,6 +238,35 @@ struct CopyBack {
 
 } // namespace
 
+namespace {
+
+// Binds an argument that is an array element (passed by value, copied back when the call
+// ends) or an expression: the rare cases, kept out of the call's common path.
+void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
+                        const Argument& argument, ScriptValue* locals, ScriptValue** references,
+                        std::optional<std::vector<CopyBack>>& copyBacks) {
+    if (parameter.referenceIndex >= 0 && !argument.byValue) {
+        ElementReference element;
+        if (argument.expression->element(caller, element)) {
+            locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
+            references[parameter.referenceIndex] = &locals[parameter.slot];
+            if (!copyBacks)
+                copyBacks.emplace();
+            copyBacks->push_back({std::move(element), parameter.slot});
+            return;
+        }
+    }
+    locals[parameter.slot] = argument.expression->evaluate(caller);
+    if (parameter.referenceIndex >= 0)
+        references[parameter.referenceIndex] = &locals[parameter.slot];
+}
+
+// Most procedures take few by-reference parameters: their variables' addresses stay on the
+// C++ stack, uninitialised until bound.
+constexpr int InlineReferences = 8;
+
+} // namespace
+
 ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
                           std::span<const Argument> arguments) {
     if (arguments.size() != procedure.parameters.size())
@@ -245,8 +275,14 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
     CallGuard call(runtime);
     FrameValues values(runtime.frames, procedure.slotCount);
     ScriptValue* locals = values.data();
-    QVarLengthArray<ScriptValue*, 8> references(procedure.referenceCount);
-    QVarLengthArray<CopyBack, 2> copyBacks;
+    ScriptValue* inlineReferences[InlineReferences];
+    std::unique_ptr<ScriptValue*[]> moreReferences;
+    ScriptValue** references = inlineReferences;
+    if (procedure.referenceCount > InlineReferences) {
+        moreReferences = std::make_unique<ScriptValue*[]>(size_t(procedure.referenceCount));
+        references = moreReferences.get();
+    }
+    std::optional<std::vector<CopyBack>> copyBacks; // made only for an element argument
 
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Procedure::Parameter& parameter = procedure.parameters[i];
@@ -259,26 +295,19 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
                 references[parameter.referenceIndex] = variable;
                 continue;
             }
-            // An array element goes in by value and comes back when the call ends.
-            ElementReference element;
-            if (argument.expression->element(caller, element)) {
-                locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
-                references[parameter.referenceIndex] = &locals[parameter.slot];
-                copyBacks.append({std::move(element), parameter.slot});
-                continue;
-            }
         }
-        locals[parameter.slot] = argument.expression->evaluate(caller);
-        if (parameter.referenceIndex >= 0)
-            references[parameter.referenceIndex] = &locals[parameter.slot];
+        bindElementOrValue(caller, parameter, argument, locals, references, copyBacks);
     }
-    makeLocalArrays(runtime, procedure, locals);
+    if (!procedure.localArrays.empty())
+        makeLocalArrays(runtime, procedure, locals);
 
-    Frame frame{runtime, locals, references.data(), false};
+    Frame frame{runtime, locals, references, false};
     procedure.body.run(frame);
-    for (CopyBack& copy : copyBacks) {
-        if (copy.element.array->isArray())
-            storeElement(*copy.element.array, copy.element.indexes, locals[copy.slot]);
+    if (copyBacks) {
+        for (CopyBack& copy : *copyBacks) {
+            if (copy.element.array->isArray())
+                storeElement(*copy.element.array, copy.element.indexes, locals[copy.slot]);
+        }
     }
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
 }
@@ -354,7 +383,14 @@ ScriptValue NotCallableExpression::evaluate(Frame&) const {
 }
 
 ScriptValue WrongArgumentCountExpression::evaluate(Frame&) const {
-    throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, name_);
+    // The language names the procedure of a script, not a built-in it brings.
+    throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments);
+}
+
+ScriptValue MisusedBuiltinExpression::evaluate(Frame&) const {
+    if (asStatement_)
+        throw ScriptError(ScriptErrorNumber::UnsupportedType);
+    throw ScriptError(ScriptErrorNumber::TypeMismatch, name_);
 }
 
 // --- Elements and calls -------------------------------------------------------------------
@@ -399,8 +435,15 @@ bool IndexExpression::element(Frame& frame, ElementReference& out) const {
     return true;
 }
 
+qint32 LocalElementExpression::indexOf(Frame& frame) const {
+    qint64 whole = 0;
+    if (index_->wholeNumberInPlace(frame, whole))
+        return qint32(whole);
+    return indexValue(index_->value(frame));
+}
+
 ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
-    const qint32 index = indexValue(index_->value(frame));
+    const qint32 index = indexOf(frame);
     const ScriptValue& array = frame.locals[slot_];
     if (!array.isArray())
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
@@ -408,7 +451,7 @@ ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
 }
 
 void LocalElementExpression::assign(Frame& frame, ScriptValue value) const {
-    const qint32 index = indexValue(index_->value(frame));
+    const qint32 index = indexOf(frame);
     ScriptValue& array = frame.locals[slot_];
     if (!array.isArray())
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
@@ -533,8 +576,10 @@ ScriptValue ErrExpression::evaluate(Frame& frame) const {
     case Member::Raise:
         break;
     }
+    // Any number but 0 is raised as it is: negative ones too, as programs use them for
+    // errors of their own.
     const qint32 number = longOf(arguments_.at(0)->evaluate(frame));
-    if (number <= 0 || number > 65535)
+    if (number == 0)
         throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
     QString description = scriptErrorDescription(number);
     if (arguments_.size() >= 3)
@@ -579,14 +624,19 @@ ScriptValue BinaryExpression::evaluate(Frame& frame) const {
 
 ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
                                       const ScriptValue& right) const {
+    return applyOperator(frame.runtime, op_, left, right, {leftLiteral_, rightLiteral_});
+}
+
+ScriptValue applyOperator(Runtime& runtime, Operator op, const ScriptValue& left,
+                          const ScriptValue& right, Literals literals) {
     ScriptValue result;
-    switch (op_) {
+    switch (op) {
     case Operator::Add:
     case Operator::Concatenate:
-        result = op_ == Operator::Add ? add(left, right) : concatenate(left, right);
+        result = op == Operator::Add ? add(left, right) : concatenate(left, right);
         if (result.isString()) {
-            frame.runtime.checkTextLength(result.stringValue().size());
-            frame.runtime.chargeWork(result.stringValue().size());
+            runtime.checkTextLength(result.stringValue().size());
+            runtime.chargeWork(result.stringValue().size());
         }
         return result;
     case Operator::Subtract:
@@ -599,10 +649,22 @@ ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
     case Operator::Greater:
     case Operator::LessEqual:
     case Operator::GreaterEqual:
-        return comparison(op_, left, right, {leftLiteral_, rightLiteral_});
+        return comparison(op, left, right, literals);
     default:
-        return binaryOperation(op_, left, right);
+        return binaryOperation(op, left, right);
     }
+}
+
+ScriptValue ChainExpression::evaluate(Frame& frame) const {
+    ScriptValue result = operands_.front()->value(frame);
+    for (size_t i = 0; i < operators_.size(); ++i) {
+        const Operand& next = operands_[i + 1];
+        const ScriptValue* stored = next->inPlace(frame);
+        const ScriptValue value = stored ? ScriptValue() : next->evaluate(frame);
+        result = applyOperator(frame.runtime, operators_[i], result, stored ? *stored : value,
+                               {false, literals_[i + 1]});
+    }
+    return result;
 }
 
 namespace {
@@ -611,6 +673,24 @@ template <Operator op>
 class QuickBinaryExpression final : public BinaryExpression {
 public:
     using BinaryExpression::BinaryExpression;
+    // i + 1 and the like, as array indexes are written: worked out without making values.
+    bool wholeNumberInPlace(Frame& frame, qint64& result) const override {
+        if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) {
+            qint64 a = 0;
+            qint64 b = 0;
+            if (!left_->wholeNumberInPlace(frame, a) || !right_->wholeNumberInPlace(frame, b))
+                return false;
+            const qint64 whole = op == Operator::Add        ? a + b
+                                 : op == Operator::Subtract ? a - b
+                                                            : a * b;
+            if (whole < -2147483648LL || whole > 2147483647LL)
+                return false;
+            result = whole;
+            return true;
+        } else {
+            return Expression::wholeNumberInPlace(frame, result);
+        }
+    }
     ScriptValue evaluate(Frame& frame) const override {
         const ScriptValue* leftStored = leftInPlace(frame);
         const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
@@ -902,12 +982,15 @@ Flow OnErrorStatement::execute(Frame& frame) const {
 
 Flow ReDimStatement::execute(Frame& frame) const {
     for (const Target& target : targets_) {
-        // A fixed array refuses before its new bounds are looked at, whatever they are.
-        if (target.variable->variable(frame).isFixedArray())
+        // A fixed array refuses a plain ReDim before its new bounds are looked at; ReDim
+        // Preserve reads the bounds first, so a bound that is no number is a type mismatch.
+        if (!preserve_ && target.variable->variable(frame).isFixedArray())
             throw ScriptError(ScriptErrorNumber::ArrayFixed);
         std::vector<ScriptArray::Dimension> dimensions;
         for (const ExpressionPtr& bound : target.bounds)
             dimensions.push_back({0, longOf(bound->evaluate(frame))});
+        if (preserve_ && target.variable->variable(frame).isFixedArray())
+            throw ScriptError(ScriptErrorNumber::ArrayFixed);
         ScriptValue& variable = target.variable->variable(frame);
         if (preserve_ && variable.isArray() && variable.arrayValue()->dimensionCount() > 0) {
             ScriptArray& array = variable.mutableArray();

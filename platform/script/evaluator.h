@@ -3,6 +3,7 @@
 // folded. Expressions evaluate to values; statements run and say how control goes on.
 #pragma once
 
+#include "operators.h"
 #include "runtime.h"
 #include "syntax_tree.h"
 
@@ -101,6 +102,24 @@ public:
             return *stored;
         return evaluate(frame);
     }
+    // The value as a whole number of the Long range, when it is one and can be had without
+    // evaluating anything (a variable, a constant, sums and products of them); false
+    // otherwise, having changed nothing, so that the caller evaluates as usual.
+    virtual bool wholeNumberInPlace(Frame& frame, qint64& result) const {
+        const ScriptValue* stored = inPlace(frame);
+        if (!stored)
+            return false;
+        switch (stored->type()) {
+        case ScriptType::Integer:
+            result = stored->integerValue();
+            return true;
+        case ScriptType::Long:
+            result = stored->longValue();
+            return true;
+        default:
+            return false;
+        }
+    }
     // Reading the expression evaluates nothing, so it can change no variable.
     bool readsInPlace() const {
         return storage_ == Storage::Local || storage_ == Storage::Reference ||
@@ -194,11 +213,15 @@ ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure
 
 // A built-in function: at least `minArguments`, at most `maxArguments` values.
 using BuiltinFunction = ScriptValue (*)(Runtime& runtime, std::span<const ScriptValue> arguments);
+// Where a built-in may stand: Randomize has no value to use (Type mismatch, 13, in an
+// expression), and a conversion's value may not be thrown away (458, as a statement).
+enum class BuiltinUse : quint8 { Anywhere, StatementOnly, ValueOnly };
 struct Builtin {
     const char* name;
     int minArguments;
     int maxArguments;
     BuiltinFunction function;
+    BuiltinUse use = BuiltinUse::Anywhere;
 };
 
 // Makes a fixed-size or dynamic array value from evaluated bounds (each the upper bound of
@@ -328,6 +351,7 @@ public:
     bool element(Frame& frame, ElementReference& out) const override;
 
 private:
+    qint32 indexOf(Frame& frame) const;
     const int slot_;
     const ExpressionPtr index_;
 };
@@ -451,6 +475,30 @@ protected:
 ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, ExpressionPtr left,
                                    ExpressionPtr right, bool leftLiteral, bool rightLiteral);
 
+// A binary operator other than Is by the language's general rules; texts built by + and &
+// are held to the engine's bounds.
+ScriptValue applyOperator(Runtime& runtime, Operator op, const ScriptValue& left,
+                          const ScriptValue& right, Literals literals);
+
+// A long run of binary operators (1 + 2 + ... + n), applied left to right in a loop rather
+// than through a tree as deep as the run is long.
+class ChainExpression final : public Expression {
+public:
+    using Operand = ExpressionPtr;
+    ChainExpression(SourceLocation location, std::vector<ExpressionPtr> operands,
+                    std::vector<Operator> operators, std::vector<bool> literals)
+        : Expression(location)
+        , operands_(std::move(operands))
+        , operators_(std::move(operators))
+        , literals_(std::move(literals)) {}
+    ScriptValue evaluate(Frame& frame) const override;
+
+private:
+    const std::vector<ExpressionPtr> operands_;
+    const std::vector<Operator> operators_; // operators_[i] stands before operands_[i + 1]
+    const std::vector<bool> literals_;      // each operand written as a literal
+};
+
 // A statement that names a variable and nothing else (x on its own line).
 class NotCallableExpression final : public Expression {
 public:
@@ -475,6 +523,21 @@ public:
 
 private:
     const QString name_;
+};
+
+// A built-in used where it cannot stand (see BuiltinUse): the error is raised when the call
+// runs, so that On Error can catch it.
+class MisusedBuiltinExpression final : public Expression {
+public:
+    MisusedBuiltinExpression(SourceLocation location, QString name, bool asStatement)
+        : Expression(location)
+        , name_(std::move(name))
+        , asStatement_(asStatement) {}
+    ScriptValue evaluate(Frame& frame) const override;
+
+private:
+    const QString name_;
+    const bool asStatement_;
 };
 
 // --- Statements -------------------------------------------------------------------------

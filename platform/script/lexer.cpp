@@ -272,21 +272,46 @@ private:
         return false;
     }
 
+    // The digits of the literal's base, as far as they go ("&h01or&h02" is 1 Or 2). A "&"
+    // straight after them makes the literal a Long: "&hFFFF&" is 65535 where "&hFFFF" is -1.
     void radixNumber() {
         const qsizetype begin = pos_;
+        const bool hex = text_[pos_ + 1].toUpper() == QLatin1Char('H');
         pos_ += 2;
-        while (!atEnd() && text_[pos_].isLetterOrNumber())
+        while (!atEnd() && isRadixDigit(text_[pos_], hex))
             ++pos_;
-        if (peek(pos_) == QLatin1Char('&'))
+        const QStringView literal = QStringView(text_).mid(begin, pos_ - begin);
+        const bool longSuffix = peek(pos_) == QLatin1Char('&');
+        if (longSuffix)
             ++pos_;
-        QStringView literal = QStringView(text_).mid(begin, pos_ - begin);
-        if (literal.endsWith(QLatin1Char('&')))
-            literal.chop(1);
         const auto value = parseNumber(literal);
         if (!value)
             fail(ScriptErrorNumber::InvalidNumber);
         Token& token = push(TokenKind::Number);
+        if (longSuffix) {
+            quint64 pattern = 0;
+            for (const QChar digit : literal.mid(2))
+                pattern = pattern * (hex ? 16 : 8) + quint64(digitValue(digit));
+            token.value = ScriptValue::longInteger(qint32(quint32(pattern)));
+            return;
+        }
         token.value = wholeNumber(qint64(*value), std::abs(*value) > 32767 || literal.size() > 6);
+    }
+
+    static int digitValue(QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9')
+            return u - '0';
+        return (u | 0x20) - 'a' + 10;
+    }
+
+    static bool isRadixDigit(QChar c, bool hex) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '7')
+            return true;
+        if (u == '8' || u == '9')
+            return hex;
+        return hex && ((u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F'));
     }
 
     void string() {
@@ -336,7 +361,16 @@ private:
             kind = TokenKind::Ampersand;
             break;
         case '=':
-            kind = TokenKind::Equal;
+            // "=>" and "=<" are read as ">=" and "<=", as the language reads them.
+            if (next == QLatin1Char('>')) {
+                kind = TokenKind::GreaterEqual;
+                length = 2;
+            } else if (next == QLatin1Char('<')) {
+                kind = TokenKind::LessEqual;
+                length = 2;
+            } else {
+                kind = TokenKind::Equal;
+            }
             break;
         case '(':
             kind = TokenKind::LeftParen;
@@ -367,6 +401,9 @@ private:
         case '>':
             if (next == QLatin1Char('=')) {
                 kind = TokenKind::GreaterEqual;
+                length = 2;
+            } else if (next == QLatin1Char('<')) {
+                kind = TokenKind::NotEqual; // "><" is "<>"
                 length = 2;
             } else {
                 kind = TokenKind::Greater;

@@ -25,7 +25,7 @@ bool isWhole(ScriptType type) {
 }
 
 qint64 wholeOf(const ScriptValue& value) {
-    return value.type() == ScriptType::Integer ? value.integerValue() : value.longValue();
+    return wholeValue(value);
 }
 
 template <typename T>
@@ -41,10 +41,12 @@ T apply(Arithmetic op, T left, T right) {
     return T();
 }
 
-// Integer < Long < Single < Double, the order in which results widen.
+// Integer < Long < Single < Double, the order in which results widen (a Byte widens as an
+// Integer does).
 int rankOf(ScriptType type) {
     switch (type) {
     case ScriptType::Integer:
+    case ScriptType::Byte:
         return 0;
     case ScriptType::Long:
         return 1;
@@ -53,6 +55,34 @@ int rankOf(ScriptType type) {
     default:
         return 3;
     }
+}
+
+// Currency with any number stays Currency: sums and products of ten-thousandths, exact,
+// with Overflow (6) past its range.
+ScriptValue currencyArithmetic(Arithmetic op, qint64 left, qint64 right) {
+    __int128 result = 0;
+    switch (op) {
+    case Arithmetic::Add:
+        result = __int128(left) + right;
+        break;
+    case Arithmetic::Subtract:
+        result = __int128(left) - right;
+        break;
+    case Arithmetic::Multiply: {
+        // The product has eight decimals; round it to four, halves to even.
+        const __int128 product = __int128(left) * right;
+        __int128 quotient = product / 10000;
+        const __int128 remainder = product % 10000;
+        const __int128 twice = remainder < 0 ? -2 * remainder : 2 * remainder;
+        if (twice > 10000 || (twice == 10000 && quotient % 2 != 0))
+            quotient += product < 0 ? -1 : 1;
+        result = quotient;
+        break;
+    }
+    }
+    if (result > std::numeric_limits<qint64>::max() || result < std::numeric_limits<qint64>::min())
+        throw ScriptError(ScriptErrorNumber::Overflow);
+    return ScriptValue::currency(qint64(result));
 }
 
 ScriptValue arithmetic(Arithmetic op, const ScriptValue& left, const ScriptValue& right) {
@@ -78,6 +108,14 @@ ScriptValue arithmetic(Arithmetic op, const ScriptValue& left, const ScriptValue
         const bool stillDate =
             op == Arithmetic::Add || (op == Arithmetic::Subtract && !(leftDate && rightDate));
         return stillDate ? ScriptValue::date(result) : ScriptValue::real(result);
+    }
+    if (x.type() == ScriptType::Currency || y.type() == ScriptType::Currency)
+        return currencyArithmetic(op, currencyOf(x), currencyOf(y));
+    if (x.type() == ScriptType::Byte && y.type() == ScriptType::Byte) {
+        const qint64 result = apply(op, wholeOf(x), wholeOf(y));
+        if (result >= 0 && result <= 255)
+            return ScriptValue::byte(quint8(result));
+        return wholeNumber(result, false);
     }
     const int rank = std::max(rankOf(x.type()), rankOf(y.type()));
     if (rank <= 1)
@@ -172,7 +210,11 @@ ScriptValue wholeDivision(bool remainder, const ScriptValue& left, const ScriptV
         return ScriptValue::null();
     const ScriptValue x = numericOf(left);
     const ScriptValue y = numericOf(right);
-    const bool integerResult = x.type() == ScriptType::Integer && y.type() == ScriptType::Integer;
+    auto narrow = [](ScriptType type) {
+        return type == ScriptType::Integer || type == ScriptType::Byte;
+    };
+    const bool integerResult = narrow(x.type()) && narrow(y.type());
+    const bool byteResult = x.type() == ScriptType::Byte && y.type() == ScriptType::Byte;
     const qint64 dividend = longOf(x);
     const qint64 divisor = longOf(y);
     if (divisor == 0)
@@ -180,6 +222,8 @@ ScriptValue wholeDivision(bool remainder, const ScriptValue& left, const ScriptV
     const qint64 result = remainder ? dividend % divisor : dividend / divisor;
     if (result > std::numeric_limits<qint32>::max())
         throw ScriptError(ScriptErrorNumber::Overflow);
+    if (byteResult)
+        return ScriptValue::byte(quint8(result));
     return wholeNumber(result, !integerResult);
 }
 
@@ -229,6 +273,12 @@ ScriptValue negate(const ScriptValue& operand) {
         return ScriptValue::real(-operand.doubleValue());
     case ScriptType::Date:
         return ScriptValue::date(-operand.doubleValue());
+    case ScriptType::Currency:
+        if (operand.currencyValue() == std::numeric_limits<qint64>::min())
+            throw ScriptError(ScriptErrorNumber::Overflow);
+        return ScriptValue::currency(-operand.currencyValue());
+    case ScriptType::Byte:
+        return ScriptValue::integer(qint16(-int(operand.byteValue())));
     case ScriptType::String:
         return ScriptValue::real(-numberOf(operand));
     default:
@@ -248,6 +298,8 @@ ScriptValue logicalNot(const ScriptValue& operand) {
     const ScriptValue number = numericOf(operand);
     if (number.type() == ScriptType::Integer)
         return ScriptValue::integer(qint16(~number.integerValue()));
+    if (number.type() == ScriptType::Byte)
+        return ScriptValue::byte(quint8(~number.byteValue()));
     return ScriptValue::longInteger(~longOf(number));
 }
 
@@ -292,7 +344,12 @@ ScriptValue logical(Operator op, const ScriptValue& left, const ScriptValue& rig
         result = ~a | b;
         break;
     }
-    if (x.type() == ScriptType::Integer && y.type() == ScriptType::Integer)
+    if (x.type() == ScriptType::Byte && y.type() == ScriptType::Byte)
+        return ScriptValue::byte(quint8(result));
+    auto narrow = [](ScriptType type) {
+        return type == ScriptType::Integer || type == ScriptType::Byte;
+    };
+    if (narrow(x.type()) && narrow(y.type()))
         return ScriptValue::integer(qint16(result));
     return ScriptValue::longInteger(result);
 }
@@ -304,6 +361,10 @@ std::optional<int> compare(const ScriptValue& left, const ScriptValue& right, Li
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
     const bool leftText = left.isString();
     const bool rightText = right.isString();
+    // A Single against a Double compares at the Single's precision, so CSng(0.1) = 0.1.
+    if ((left.type() == ScriptType::Single && right.type() == ScriptType::Double) ||
+        (left.type() == ScriptType::Double && right.type() == ScriptType::Single))
+        return compareNumbers(double(float(numberOf(left))), double(float(numberOf(right))));
     if (!leftText && !rightText)
         return compareNumbers(numberOf(left), numberOf(right));
     if (leftText && rightText)

@@ -32,6 +32,10 @@ enum Precedence : int {
 // Keeps the C++ stack well clear of its end whatever the nesting bound is set to.
 constexpr std::size_t kParserStackReserve = 256 * 1024;
 
+// A run of binary operators up to this long becomes nested binary nodes, which the compiler
+// knows how to make fast; a longer one stays a flat chain.
+constexpr size_t kLongestNestedRun = 32;
+
 // Where the statements being read stand: decides which Exit statements and declarations fit.
 struct Context {
     bool inProcedure = false;
@@ -69,6 +73,8 @@ public:
             result.statements.push_back(statement(top, false));
             endStatement();
         }
+        for (ProcedureDecl& nested : nestedProcedures_)
+            result.procedures.push_back(std::move(nested));
         return result;
     }
 
@@ -121,7 +127,14 @@ private:
     }
     bool atStatementEnd() const {
         return at(TokenKind::Newline) || at(TokenKind::Colon) || at(TokenKind::EndOfInput) ||
-               (singleLineIf_ > 0 && atKeyword(Keyword::Else));
+               (singleLineIf_ > 0 && (atKeyword(Keyword::Else) || atEndOf(Keyword::If))) ||
+               atEndOf(Keyword::Sub) || atEndOf(Keyword::Function);
+    }
+    // "End Sub" and the like may follow the last statement on its line (x = 1 End Sub), and
+    // a one-line If may end with "End If".
+    bool atEndOf(Keyword block) const {
+        return atKeyword(Keyword::End) && peek(1).kind == TokenKind::Identifier &&
+               peek(1).keyword == block;
     }
     void endStatement() {
         if (!atStatementEnd())
@@ -144,9 +157,25 @@ private:
     }
     static SourceLocation locationOf(const Token& token) { return {token.line, token.column}; }
 
+    // Step, Error and Explicit have a meaning only where their statement expects them
+    // (For ... Step, On Error, Option Explicit); elsewhere they are ordinary names.
+    static bool isName(const Token& token) {
+        if (token.kind != TokenKind::Identifier)
+            return false;
+        switch (token.keyword) {
+        case Keyword::None:
+        case Keyword::Step:
+        case Keyword::Error:
+        case Keyword::Explicit:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     // A name that is not a reserved word.
     QString identifier() {
-        if (!at(TokenKind::Identifier) || peek().keyword != Keyword::None)
+        if (!isName(peek()))
             fail(ScriptErrorNumber::ExpectedIdentifier);
         return next().text;
     }
@@ -217,7 +246,7 @@ private:
                 expect(TokenKind::RightParen, ScriptErrorNumber::ExpectedCloseParen);
             }
         }
-        endStatement();
+        // The body may begin on the header's own line: Sub Hello() Show "hi" End Sub.
 
         Context context;
         context.inProcedure = true;
@@ -275,6 +304,12 @@ private:
             skipSeparators();
             if (at(TokenKind::EndOfInput) || atTerminator())
                 return result;
+            // A Sub or Function written inside a block of the global code (an If, a loop) is
+            // defined as if it stood outside it, before any code runs.
+            if (!context.inProcedure && startsProcedure()) {
+                nestedProcedures_.push_back(procedure());
+                continue;
+            }
             result.push_back(statement(context, false));
             endStatement();
         }
@@ -293,6 +328,9 @@ private:
             fail(ScriptErrorNumber::ExpectedStatement);
         switch (first.keyword) {
         case Keyword::None:
+        case Keyword::Step:
+        case Keyword::Error:
+        case Keyword::Explicit:
             return assignmentOrCall(first);
         case Keyword::Call:
             return callStatement(first);
@@ -382,7 +420,7 @@ private:
     }
 
     ExprPtr nameExpression(const Token& token) {
-        if (token.kind != TokenKind::Identifier || token.keyword != Keyword::None)
+        if (!isName(token))
             failAt(ScriptErrorNumber::ExpectedIdentifier, token);
         if (token.text.compare(QLatin1String("err"), Qt::CaseInsensitive) == 0)
             return node(ExprKind::ErrObject, locationOf(token));
@@ -452,6 +490,12 @@ private:
 
     std::unique_ptr<Stmt> callStatement(const Token& first) {
         next();
+        if (at(TokenKind::LeftParen)) {
+            // Call (f)(x): the name in brackets, then its arguments.
+            auto stmt = makeStatement(StmtKind::Call, first);
+            stmt->value = primary();
+            return stmt;
+        }
         if (!at(TokenKind::Identifier))
             fail(ScriptErrorNumber::ExpectedIdentifier);
         Chain target = chain();
@@ -552,6 +596,10 @@ private:
                 stmt->hasElse = true;
                 stmt->elseBody = singleLineStatements(context);
             }
+            if (atEndOf(Keyword::If)) {
+                next();
+                next();
+            }
             return stmt;
         }
         if (singleLine)
@@ -585,7 +633,8 @@ private:
         while (true) {
             while (accept(TokenKind::Colon)) {
             }
-            if (at(TokenKind::Newline) || at(TokenKind::EndOfInput) || atKeyword(Keyword::Else))
+            if (at(TokenKind::Newline) || at(TokenKind::EndOfInput) || atKeyword(Keyword::Else) ||
+                atEndOf(Keyword::If))
                 break;
             result.push_back(statement(context, true));
             endStatement();
@@ -618,7 +667,7 @@ private:
         ++inner.forDepth;
         stmt->body = block(inner);
         expectKeyword(Keyword::Next, ScriptErrorNumber::ExpectedNext);
-        if (at(TokenKind::Identifier) && peek().keyword == Keyword::None)
+        if (isName(peek()))
             next();
         return stmt;
     }
@@ -879,19 +928,48 @@ private:
         }
     }
 
+    // The operators of one level are applied left to right, each to the result so far and
+    // the operand after it, so "a - b + c" is (a - b) + c. The run counts as one level of
+    // nesting however long it is: only what is written inside it (brackets, calls, operators
+    // that bind tighter) nests deeper.
     ExprPtr binary(int minimum) {
         Nesting nesting(*this, expressionDepth_);
-        ExprPtr left = prefixed();
+        std::vector<ExprPtr> operands;
+        std::vector<Operator> operators;
+        operands.push_back(prefixed());
+        const Token* firstOperator = nullptr;
         Operator op{};
         int precedence = 0;
         while (binaryOperator(op, precedence) && precedence >= minimum) {
             const Token& opToken = next();
-            ExprPtr right = binary(precedence + 1);
+            if (!firstOperator)
+                firstOperator = &opToken;
+            operators.push_back(op);
+            operands.push_back(binary(precedence + 1));
+        }
+        if (operators.empty())
+            return std::move(operands.front());
+
+        int depth = 0;
+        for (const ExprPtr& operand : operands)
+            depth = std::max(depth, operand->depth);
+        if (depth + 1 > maxNesting_)
+            failAt(ScriptErrorNumber::ExpressionTooComplex, *firstOperator);
+        if (operators.size() > kLongestNestedRun) {
+            ExprPtr chain = node(ExprKind::Chain, operands.front()->location);
+            chain->arguments = std::move(operands);
+            chain->chainOperators = std::move(operators);
+            chain->depth = depth + 1;
+            return chain;
+        }
+        ExprPtr left = std::move(operands.front());
+        for (size_t i = 0; i < operators.size(); ++i) {
             ExprPtr combined = node(ExprKind::Binary, left->location);
-            combined->op = op;
+            combined->op = operators[i];
             combined->left = std::move(left);
-            combined->right = std::move(right);
-            left = measured(std::move(combined), opToken);
+            combined->right = std::move(operands[i + 1]);
+            combined->depth = depth + 1;
+            left = std::move(combined);
         }
         return left;
     }
@@ -945,7 +1023,10 @@ private:
             fail(ScriptErrorNumber::ExpectedExpression);
         }
         switch (token.keyword) {
-        case Keyword::None: {
+        case Keyword::None:
+        case Keyword::Step:
+        case Keyword::Error:
+        case Keyword::Explicit: {
             ExprPtr name = nameExpression(token);
             next();
             return postfix(std::move(name));
@@ -998,10 +1079,18 @@ private:
         if (accept(TokenKind::RightParen))
             return arguments;
         do {
-            arguments.push_back(expression());
+            arguments.push_back(argumentOrOmitted());
         } while (accept(TokenKind::Comma));
         expect(TokenKind::RightParen, ScriptErrorNumber::ExpectedCloseParen);
         return arguments;
+    }
+
+    // An argument left out between commas (FormatNumber(x, , -1)) passes Empty, which the
+    // built-ins take as "the default".
+    ExprPtr argumentOrOmitted() {
+        if (at(TokenKind::Comma) || at(TokenKind::RightParen))
+            return node(ExprKind::Literal, locationOf(peek()));
+        return expression();
     }
 
     const std::vector<Token>& tokens_;
@@ -1010,6 +1099,7 @@ private:
     int blockDepth_ = 0;
     int expressionDepth_ = 0;
     int singleLineIf_ = 0;
+    std::vector<ProcedureDecl> nestedProcedures_;
 };
 
 } // namespace

@@ -39,6 +39,8 @@ QString runtimeDescription(int number) {
         return QStringLiteral("Wrong number of arguments or invalid property assignment");
     case 451:
         return QStringLiteral("Object not a collection");
+    case 458:
+        return QStringLiteral("Variable uses an Automation type not supported in VBScript");
     case 500:
         return QStringLiteral("Variable is undefined");
     case 501:

@@ -27,6 +27,7 @@ enum class ScriptErrorNumber : int {
     ObjectDoesNotSupport = 438,   // Output.Print 1
     WrongNumberOfArguments = 450, // x = Len("a", "b")
     ObjectNotACollection = 451,   // For Each v In 5
+    UnsupportedType = 458,        // Call CInt(1): a conversion's result thrown away
     VariableUndefined = 500,      // Option Explicit: y = z
     IllegalAssignment = 501,      // Const c = 1: c = 2
 

@@ -122,6 +122,8 @@ bool ScriptValue::hasNumericType() const {
     case ScriptType::Single:
     case ScriptType::Double:
     case ScriptType::Date:
+    case ScriptType::Currency:
+    case ScriptType::Byte:
         return true;
     default:
         return false;

@@ -1,6 +1,6 @@
 // A value of the script language (its Variant): Empty, Null, Boolean, Integer, Long, Single,
-// Double, Date, String, an object reference or an array. Copying is cheap: texts and arrays
-// are shared until one copy changes.
+// Double, Date, Currency, Byte, String, an object reference or an array. Copying is cheap: texts
+// and arrays are shared until one copy changes.
 #pragma once
 
 #include <QString>
@@ -21,7 +21,9 @@ enum class ScriptType : quint8 {
     Long,    // 32 bits
     Single,
     Double,
-    Date, // days since 30 December 1899, the fraction being the time of day
+    Date,     // days since 30 December 1899, the fraction being the time of day
+    Currency, // a whole number of ten-thousandths, in 64 bits
+    Byte,     // 0 to 255
     String,
     Object, // an object the host added, or Nothing
     Array,
@@ -83,6 +85,10 @@ public:
     static ScriptValue date(double serial) {
         return plain(ScriptType::Date, std::bit_cast<quint64>(serial));
     }
+    static ScriptValue currency(qint64 tenThousandths) {
+        return plain(ScriptType::Currency, quint64(tenThousandths));
+    }
+    static ScriptValue byte(quint8 value) { return plain(ScriptType::Byte, value); }
     static ScriptValue text(const QString& value);
     static ScriptValue text(QString&& value);
     // A null pointer is the language's Nothing.
@@ -104,7 +110,9 @@ public:
     qint16 integerValue() const { return integer_; }
     qint32 longValue() const { return long_; }
     float singleValue() const { return single_; }
-    double doubleValue() const { return double_; } // Double and Date
+    double doubleValue() const { return double_; }     // Double and Date
+    qint64 currencyValue() const { return currency_; } // in ten-thousandths
+    quint8 byteValue() const { return byte_; }
     const QString& stringValue() const { return string_; }
     QString& mutableString() { return string_; }
     const std::shared_ptr<ScriptObject>& objectValue() const { return object_; }
@@ -151,6 +159,8 @@ private:
         qint32 long_;
         float single_;
         double double_;
+        qint64 currency_;
+        quint8 byte_;
         QString string_;
         std::shared_ptr<ScriptObject> object_;
         std::shared_ptr<ScriptArray> array_;

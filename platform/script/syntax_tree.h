@@ -47,6 +47,7 @@ enum class ExprKind : quint8 {
     Member,    // left.name
     Unary,     // op left
     Binary,    // left op right
+    Chain,     // arguments[0] chainOperators[0] arguments[1] ..., applied left to right
     ErrObject, // Err, the error object
 };
 
@@ -59,6 +60,9 @@ struct Expr {
     std::unique_ptr<Expr> left;
     std::unique_ptr<Expr> right;
     std::vector<std::unique_ptr<Expr>> arguments;
+    // A long run of binary operators at one level of an expression (1 + 2 + ... + n) is kept
+    // as one flat node, so that no later stage recurses once for every operator.
+    std::vector<Operator> chainOperators;
     // Written inside parentheses: an argument so written is passed by value.
     bool parenthesized = false;
     // Levels of the tree below and including this node, bounded by the nesting limit.

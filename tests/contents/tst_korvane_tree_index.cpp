@@ -111,7 +111,7 @@ private Q_SLOTS:
     void showValZeroChangesNothing();
     void searchIgnoresCaseAndSorts();
     void emptySearchListsEveryEntry();
-    void missingIndexFileListsNothingSilently();
+    void missingIndexFileListsNothingAndSaysWhy();
     void shortIndexFileLimitsTheSearch();
     void indexIsReadOncePerRun();
     void pickingAnEntryOpensItsSubTopic();
@@ -444,11 +444,17 @@ void TestKorvaneTreeIndex::emptySearchListsEveryEntry() {
     QCOMPARE(listIndexOfPosition(window.List1(), 557), -1);
 }
 
-void TestKorvaneTreeIndex::missingIndexFileListsNothingSilently() {
+// A missing index leaves the search empty, and the user is told why and where the program
+// looked for it; the tree still opens its topics.
+void TestKorvaneTreeIndex::missingIndexFileListsNothingAndSaysWhy() {
     QTemporaryDir dir;
-    ContentsFixture fixture(dir.filePath(QStringLiteral("KorvaneIndex.txt")));
-    vb::test::MessageBoxResponder boxes; // fails the test on any box
+    const QString path = dir.filePath(QStringLiteral("KorvaneIndex.txt"));
+    ContentsFixture fixture(path);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Contents index"), vb::vbOK,
+                        QStringLiteral("The program looked for it here:\r\n") + path);
     KorvaneTreeIndex& window = fixture.showContents();
+    QVERIFY(boxes.allAnswered());
 
     typeSearch(window, QStringLiteral("o"));
     QCOMPARE(window.List1().ListCount(), 0);
@@ -457,7 +463,7 @@ void TestKorvaneTreeIndex::missingIndexFileListsNothingSilently() {
 
     clickNode(window, 7);
     QCOMPARE(fixture.log.take(), QStringLiteral("L:Conductor P:Conductor:2"));
-    QVERIFY(boxes.shown().isEmpty());
+    QCOMPARE(boxes.shown().size(), 1);
 }
 
 void TestKorvaneTreeIndex::shortIndexFileLimitsTheSearch() {
@@ -469,7 +475,11 @@ void TestKorvaneTreeIndex::shortIndexFileLimitsTheSearch() {
         file.write(QStringLiteral("Entry %1\r\n").arg(n + 5).toLatin1());
     file.close();
     ContentsFixture fixture(path);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Contents index"), vb::vbOK,
+                        QStringLiteral("holds 10 of the 553 search texts"));
     KorvaneTreeIndex& window = fixture.showContents();
+    QVERIFY(boxes.allAnswered());
 
     typeSearch(window, QStringLiteral("entry"));
 
@@ -486,6 +496,9 @@ void TestKorvaneTreeIndex::indexIsReadOncePerRun() {
     file.write("Conductor\r\n");
     file.close();
     ContentsFixture fixture(path);
+    vb::test::MessageBoxResponder boxes; // the short index is reported once, at the first read
+    boxes.expectMessage(QStringLiteral("Contents index"), vb::vbOK,
+                        QStringLiteral("holds 1 of the 553 search texts"));
     KorvaneTreeIndex& first = fixture.showContents();
     typeSearch(first, QStringLiteral("cond"));
     QCOMPARE(first.List1().ListCount(), 1);

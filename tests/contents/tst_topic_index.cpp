@@ -1,9 +1,12 @@
 // The topic index: texts by position from the file, and the search over them.
+#include "contents/index_file.h"
 #include "contents/topic_index.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace contents;
 
@@ -37,6 +40,9 @@ private Q_SLOTS:
     void listIsSortedWithoutRegardToCase();
     void emptyEntriesNeverMatch();
     void shippedFileIsSearchable();
+    void shippedFileIsWhole();
+    void unreadableFilesSayWhy_data();
+    void unreadableFilesSayWhy();
 
 private:
     QString writeFile(const QByteArray& contents);
@@ -122,6 +128,73 @@ void TestTopicIndex::shippedFileIsSearchable() {
         QVERIFY(QString::compare(ohm[i - 1].text, ohm[i].text, Qt::CaseInsensitive) <= 0);
     QCOMPARE(index.text(557), QString());
     QCOMPARE(index.search(u"").size(), IndexFieldCount - 1); // every text but the end marker's
+}
+
+void TestTopicIndex::shippedFileIsWhole() {
+    QString failure = QStringLiteral("not read");
+    TopicIndex::load(QStringLiteral(KORVANE_INDEX_FILE), &failure);
+    QCOMPARE(failure, QString());
+}
+
+// Files the index cannot be: each gives a reason that names the file, and no search text
+// longer than a field may hold.
+void TestTopicIndex::unreadableFilesSayWhy_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "could not be opened";
+    QTest::newRow("empty") << "empty"
+                           << "holds 0 of the 553 search texts";
+    QTest::newRow("short") << "short"
+                           << "holds 10 of the 553 search texts";
+    QTest::newRow("binary") << "binary"
+                            << "is not a text file";
+    QTest::newRow("UTF-16") << "utf16"
+                            << "is not a text file";
+    QTest::newRow("no field ends") << "endless"
+                                   << "is damaged: a search text is longer than";
+    QTest::newRow("larger than an index can be") << "huge"
+                                                 << "is larger than the 1048576 bytes";
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "is a named pipe";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder";
+}
+
+void TestTopicIndex::unreadableFilesSayWhy() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("KorvaneIndex.txt"));
+    auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    if (kind == QLatin1String("empty"))
+        write({});
+    else if (kind == QLatin1String("short"))
+        write(numberedFields(10).join("\r\n").toLatin1());
+    else if (kind == QLatin1String("binary"))
+        write(QByteArray("\x7f"
+                         "ELF\x02\x01\x01\0\0\0",
+                         10));
+    else if (kind == QLatin1String("utf16"))
+        write(QByteArray("\xff\xfeO\0h\0m\0", 8));
+    else if (kind == QLatin1String("endless"))
+        write(QByteArray(200000, 'x'));
+    else if (kind == QLatin1String("huge"))
+        write(QByteArray(MaxIndexFileBytes + 1, 'x'));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        path = folder.path();
+    QString failure;
+    const TopicIndex index = TopicIndex::load(path, &failure);
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
+    for (const SearchHit& hit : index.search(u""))
+        QVERIFY(hit.text.size() <= MaxIndexFieldLength);
 }
 
 QTEST_GUILESS_MAIN(TestTopicIndex)

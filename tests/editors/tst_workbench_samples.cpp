@@ -4,7 +4,6 @@
 #include "platform/script/program_conversion.h"
 #include "tests/platform/script/script_test_support.h"
 
-#include <QLocale>
 #include <QTest>
 
 using testing::Workbench;
@@ -104,7 +103,6 @@ void TestWorkbenchSamples::callingFunctions() {
 void TestWorkbenchSamples::characterStrings() {
     const Run run = runConverted(SampleProgram(5));
     QCOMPARE(run.error, 0);
-    const QString date = QLocale::system().toString(QDate(2024, 3, 5), QLocale::ShortFormat);
     const QStringList expected{"This is a string of text.  ",
                                "This",
                                " of text.  ",
@@ -112,7 +110,7 @@ void TestWorkbenchSamples::characterStrings() {
                                "This of text.   is a string",
                                "This is a string of text.  ",
                                "THIS IS A STRING OF TEXT.  ",
-                               "this is a string of text.  Printed on  " + date};
+                               "this is a string of text.  Printed on  05/03/2024"};
     QCOMPARE(run.shown, expected);
 }
 

@@ -6,9 +6,12 @@
 #include "editors/program_pickers.h"
 #include "editors/sample_programs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class TestWorkbenchTexts : public QObject {
     Q_OBJECT
@@ -20,6 +23,9 @@ private Q_SLOTS:
     void filesNotWrittenHereStillRead();
     void characterOutsideTheCodePageIsNamed();
     void failedWriteKeepsTheOldFile();
+    void filesThatAreNoProgramsAreRefused_data();
+    void filesThatAreNoProgramsAreRefused();
+    void savingOverANamedPipeIsRefused();
     void missingFileGivesAReason();
     void saveQuestionRule_data();
     void saveQuestionRule();
@@ -77,6 +83,17 @@ void TestWorkbenchTexts::filesNotWrittenHereStillRead_data() {
     QTest::newRow("no closing CR LF") << QByteArray("\"A = 2\"") << "A = 2";
     QTest::newRow("inner quotes stay") << QByteArray("\"PRINT \"x\"\"\r\n") << "PRINT \"x\"";
     QTest::newRow("empty file") << QByteArray() << "";
+    // Line ends as other editors write them read as the workbench writes them.
+    QTest::newRow("LF only") << QByteArray("\"PRINT 1\"\n") << "PRINT 1";
+    QTest::newRow("lines with LF only")
+        << QByteArray("\"START\nPRINT 1\nFINISH\"\n") << "START\r\nPRINT 1\r\nFINISH";
+    QTest::newRow("CR only") << QByteArray("\"A\rB\"\r") << "A\r\nB";
+    // A text saved as UTF-8 reads as it was written, with or without its mark.
+    QTest::newRow("UTF-8") << QByteArray("\"REM 30\xc2\xb0 \xe2\x82\xac\"\n")
+                           << QStringLiteral("REM 30\u00b0 \u20ac");
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf\"PRINT 1\"\n") << "PRINT 1";
+    QTest::newRow("Windows-1252 stays")
+        << QByteArray("\"REM \xb0\x80\"\r\n") << QStringLiteral("REM \u00b0\u20ac");
 }
 
 void TestWorkbenchTexts::filesNotWrittenHereStillRead() {
@@ -113,6 +130,47 @@ void TestWorkbenchTexts::failedWriteKeepsTheOldFile() {
     QVERIFY(WriteProgramFile(path, QStringLiteral("NEW \u03a9")).has_value());
     QString failure;
     QCOMPARE(ReadProgramFile(path, failure), std::optional<QString>(QStringLiteral("OLD")));
+}
+
+void TestWorkbenchTexts::filesThatAreNoProgramsAreRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("binary") << "binary"
+                            << "is not a program text";
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "is a named pipe";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder";
+}
+
+void TestWorkbenchTexts::filesThatAreNoProgramsAreRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("p.QBK"));
+    if (kind == QLatin1String("binary")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        path = folder.path();
+    }
+    QString failure;
+    QCOMPARE(ReadProgramFile(path, failure), std::nullopt);
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
+}
+
+void TestWorkbenchTexts::savingOverANamedPipeIsRefused() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pipe.QBK"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const std::optional<QString> failure = WriteProgramFile(path, QStringLiteral("PRINT 1"));
+    QVERIFY(failure.has_value());
+    QVERIFY2(failure->contains(QStringLiteral("is a named pipe")), qPrintable(*failure));
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }
 
 void TestWorkbenchTexts::missingFileGivesAReason() {

@@ -69,8 +69,13 @@ private Q_SLOTS:
     void unitButtonsScaleTheTypedValue();
     void keypadAppendsNegatesAndDeletes();
     void keypadMinusAppendsForExponents();
-    void keypadPreviewThatCannotBeReadIsComputedAtCommit_data();
-    void keypadPreviewThatCannotBeReadIsComputedAtCommit();
+    void keypadTextThatIsNoNumberIsRefused_data();
+    void keypadTextThatIsNoNumberIsRefused();
+    void refusedKeysAreNeverSilentlyDropped_data();
+    void refusedKeysAreNeverSilentlyDropped();
+    void enterConfirmsAfterAUnitClick();
+    void typedUnitPrefixChoosesTheUnit_data();
+    void typedUnitPrefixChoosesTheUnit();
     void zeroIsCorrectedToOne_data();
     void zeroIsCorrectedToOne();
     void anglesAreLimited_data();
@@ -278,7 +283,7 @@ void TestInputForm::typedKeysAreFiltered_data() {
     QTest::addColumn<QString>("preview");
 
     QTest::newRow("letters refused where digits are expected") << "Resistance."
-                                                               << "4a7k"
+                                                               << "4a7x"
                                                                << "47"
                                                                << "47R";
     QTest::newRow("resistance refuses a typed minus") << "Resistance."
@@ -555,34 +560,142 @@ void TestInputForm::keypadMinusAppendsForExponents() {
     QCOMPARE(window_->value(0), 0.002f);
 }
 
-void TestInputForm::keypadPreviewThatCannotBeReadIsComputedAtCommit_data() {
+// Keypad text that is no one number is not read by its leading part: the dialog says so and
+// stays open for the user to correct it.
+void TestInputForm::keypadTextThatIsNoNumberIsRefused_data() {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("keypad");
-    QTest::addColumn<float>("received");
-    QTest::addColumn<QString>("field");
 
-    QTest::newRow("a lone point reads 0") << "Decimal No."
-                                          << "." << 0.0f << "0";
-    QTest::newRow("a lone E reads 0") << "Exponent No."
-                                      << "E" << 0.0f << "0.00E+00";
-    QTest::newRow("a trailing E reads the mantissa") << "Exponent No."
-                                                     << "3E" << 3.0f << "3.00E+00";
-    QTest::newRow("two points read up to the second") << "Positive Decimal No."
-                                                      << "1.5.2" << 1.5f << "1.5";
+    QTest::newRow("a lone point") << "Decimal No."
+                                  << ".";
+    QTest::newRow("a lone E") << "Exponent No."
+                              << "E";
+    QTest::newRow("a trailing E") << "Exponent No."
+                                  << "3E";
+    QTest::newRow("two points") << "Positive Decimal No."
+                                << "1.5.2";
 }
 
-void TestInputForm::keypadPreviewThatCannotBeReadIsComputedAtCommit() {
+void TestInputForm::keypadTextThatIsNoNumberIsRefused() {
     QFETCH(QString, keyword);
     QFETCH(QString, keypad);
-    QFETCH(float, received);
-    QFETCH(QString, field);
     window_->setInput(0, QStringLiteral("n"), keyword, 7, QStringLiteral("7"));
     InputForm* dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
     for (const QChar key : keypad)
         QVERIFY(pressKeypad(QString(key)));
     QCOMPARE(dialog->InputValue->Text(), keypad);
+    MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        keypad + QStringLiteral(" is not a number."));
     QVERIFY(confirm());
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(openInputForm(), dialog);
+    QCOMPARE(window_->value(0), 7.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("7"));
+}
+
+// A key the box cannot take is signalled at once (a note in the dialog), and the number left
+// without it is entered only after the user has been told: 1E308 never becomes 1308.
+void TestInputForm::refusedKeysAreNeverSilentlyDropped_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("an exponent where none is taken") << "Voltage."
+                                                     << "1E308"
+                                                     << "1308"
+                                                     << "E";
+    QTest::newRow("a sign where none is allowed") << "Resistance."
+                                                  << "-1"
+                                                  << "1"
+                                                  << "-";
+    QTest::newRow("a point in a whole number") << "Positive Integer No."
+                                               << "0.0000000001"
+                                               << "00000000001"
+                                               << ".";
+    QTest::newRow("a minus in a positive angle") << "Positive Angle."
+                                                 << "-30"
+                                                 << "30"
+                                                 << "-";
+    // No key makes it: an input method commits it, and it is refused as a key is.
+    QTest::newRow("a composed character") << "Voltage."
+                                          << "€7"
+                                          << "7"
+                                          << "€";
+}
+
+void TestInputForm::refusedKeysAreNeverSilentlyDropped() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    QFETCH(QString, left);
+    QFETCH(QString, refused);
+    window_->setInput(0, QStringLiteral("n"), keyword, 7, QStringLiteral("7"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(keys);
+    QCOMPARE(dialog->InputValue->Text(), left);
+    QCOMPARE(dialog->Message->Caption(),
+             QStringLiteral("\"%1\" cannot be typed here.").arg(refused));
+    MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        QStringLiteral("The key \"%1\" could not be typed here").arg(refused));
+    QVERIFY(confirm());
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(openInputForm(), dialog);
+    QCOMPARE(window_->value(0), 7.0f);
+    // Told, the user may still take what the box holds.
+    QVERIFY(confirm());
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(window_->value(0), float(left.toDouble()));
+}
+
+// Enter confirms whatever has the focus: after a unit button was clicked too.
+void TestInputForm::enterConfirmsAfterAUnitClick() {
+    window_->setInput(0, QStringLiteral("I"), QStringLiteral("Current."), 2, QStringLiteral("2A"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("35"));
+    QVERIFY(pressUnit(QStringLiteral("mA")));
+    dialog->MultOption(2)->setFocus();
+    QTest::keyClick(dialog->MultOption(2), Qt::Key_Return);
+    vb::test::runPendingEvents();
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(window_->value(0), 0.035f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("35mA"));
+}
+
+// A unit prefix typed after the number chooses the unit button it names.
+void TestInputForm::typedUnitPrefixChoosesTheUnit_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<float>("received");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("4.7k ohms") << "Resistance."
+                               << "4.7k" << 4700.0f << "4.70k";
+    QTest::newRow("2.2M ohms") << "Resistance."
+                               << "2.2M" << 2.2e6f << "2.20M";
+    QTest::newRow("35m amps") << "Current."
+                              << "35m" << 0.035f << "35mA";
+    QTest::newRow("10u amps") << "Current."
+                              << "10u" << 1e-5f << "10µA";
+    QTest::newRow("100n farads") << "Capacitance."
+                                 << "100n" << 1e-7f << "100nF";
+}
+
+void TestInputForm::typedUnitPrefixChoosesTheUnit() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    QFETCH(float, received);
+    QFETCH(QString, field);
+    window_->setInput(0, QStringLiteral("x"), keyword, 1, QStringLiteral("1"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(keys);
+    QVERIFY(confirm());
+    QCOMPARE(openInputForm(), nullptr);
     QCOMPARE(window_->value(0), received);
     QCOMPARE(window_->InputLabel[0].Caption(), field);
 }
@@ -658,9 +771,6 @@ void TestInputForm::anglesAreLimited_data() {
     QTest::newRow("positive angle: 400 becomes 360") << "Positive Angle."
                                                      << "400"
                                                      << "360°" << 360.0f;
-    QTest::newRow("positive angle refuses a typed minus") << "Positive Angle."
-                                                          << "-30"
-                                                          << "30°" << 30.0f;
 }
 
 void TestInputForm::anglesAreLimited() {

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 
 using vb::Form;
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void frameHandlersAndShutDown();
     void childCancellingKeepsTheFrameOpen();
     void windowListMenuListsOpenChildren();
+    void titleBarIconsAreMadeOnce();
 };
 
 void TestForm::twipsAndPixels_data() {
@@ -502,6 +504,16 @@ void TestForm::windowListMenuListsOpenChildren() {
     QCOMPARE(fixture.frame.ActiveForm(), c1);
     Q_EMIT menu.aboutToShow(); // rebuilt, not appended
     QCOMPARE(menu.actions().size(), 4);
+}
+
+// A new icon for every title bar paint would put new pixmaps in Qt's cache each time a window
+// opens: the style hands out one icon for each title bar button.
+void TestForm::titleBarIconsAreMadeOnce() {
+    const QStyle* style = QApplication::style();
+    const QIcon close = style->standardIcon(QStyle::SP_TitleBarCloseButton);
+    QVERIFY(!close.isNull());
+    QCOMPARE(style->standardIcon(QStyle::SP_TitleBarCloseButton).cacheKey(), close.cacheKey());
+    QVERIFY(style->standardIcon(QStyle::SP_TitleBarMinButton).cacheKey() != close.cacheKey());
 }
 
 KORVANE_TEST_MAIN(TestForm)

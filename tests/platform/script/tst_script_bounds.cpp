@@ -54,7 +54,15 @@ void TestScriptBounds::bounds_data() {
         << "x = " + repeated("(", 60) + "1" + repeated(")", 60) << shallow << 16;
     QTest::newRow("blocks: too deep, 16")
         << repeated("If 1 Then\n", 60) + repeated("End If\n", 60) << shallow << 16;
-    QTest::newRow("long sum: too deep, 16") << "x = 1" + repeated(" + 1", 60) << shallow << 16;
+    // A flat run of operators nests no deeper however long it is; only what is inside it does.
+    QTest::newRow("long sum: flat, within") << "x = 1" + repeated(" + 1", 60) << shallow << 0;
+    QTest::newRow("long sum of brackets: within")
+        << "x = (1)" + repeated(" + (1)", 60) << shallow << 0;
+    QTest::newRow("long sum with too deep a term, 16")
+        << "x = 1" + repeated(" + 1", 20) + " + " + repeated("(", 60) + "1" + repeated(")", 60)
+        << shallow << 16;
+    QTest::newRow("sum of 40000 terms: within")
+        << "x = y" + repeated(" + 1", 40000) << defaults << 0;
     QTest::newRow("minus signs: too deep, 16") << "x = " + repeated("-", 60) + "1" << shallow << 16;
     QTest::newRow("Not chain: too deep, 16")
         << "x = " + repeated("Not ", 60) + "1" << shallow << 16;

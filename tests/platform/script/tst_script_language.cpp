@@ -10,8 +10,9 @@ namespace {
 
 // "Type:text" of a value, or "Error n".
 QString describe(const vb::ScriptValue& value) {
-    static const char* const kTypes[] = {"Empty",  "Null", "Boolean", "Integer", "Long", "Single",
-                                         "Double", "Date", "String",  "Object",  "Array"};
+    static const char* const kTypes[] = {"Empty",  "Null",   "Boolean", "Integer",  "Long",
+                                         "Single", "Double", "Date",    "Currency", "Byte",
+                                         "String", "Object", "Array"};
     const QString type = QString::fromLatin1(kTypes[int(value.type())]);
     if (value.isArray() || value.isObject())
         return type;
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void errorHandling();
     void followsTheLanguage_data();
     void followsTheLanguage();
+    void standardFunctions_data();
+    void standardFunctions();
 };
 
 void TestScriptLanguage::expressions_data() {
@@ -783,9 +786,308 @@ void TestScriptLanguage::followsTheLanguage_data() {
     // Round keeps a Boolean's subtype.
     QTest::newRow("Round(True)") << "Show Round(True) & \" \" & TypeName(Round(True))"
                                  << "True Boolean";
+
+    // A "&" after a hexadecimal or octal literal makes it a Long.
+    QTest::newRow("&hffff& is a Long") << "Show &hffff& & \" \" & TypeName(&hffff&)"
+                                       << "65535 Long";
+    QTest::newRow("&hffFFffFF& is -1, a Long") << "Show &hffFFffFF& & \" \" & TypeName(&hffFFffFF&)"
+                                               << "-1 Long";
+    QTest::newRow("&o177777& is a Long") << "Show &o177777&"
+                                         << "65535";
+    QTest::newRow("&hffff without & stays an Integer") << "Show &hffff & \" \" & TypeName(&hffff)"
+                                                       << "-1 Integer";
+    // The operators written the other way round.
+    QTest::newRow("=> is >=") << "Show (2 => 1) & \" \" & (1 => 2)"
+                              << "True False";
+    QTest::newRow("=< is <=") << "Show (2 =< 1) & \" \" & (1 =< 1)"
+                              << "False True";
+    QTest::newRow(">< is <>") << "Show (2 >< 1) & \" \" & (1 >< 1)"
+                              << "True False";
+    // A literal's digits end where its base's digits do.
+    QTest::newRow("&h01or&h02") << "Show (&h01or&h02)"
+                                << "3";
+    QTest::newRow("&o7and&o3") << "Show &o7and&o3"
+                               << "3";
+    // A one-line If may end with End If.
+    QTest::newRow("one-line If ... Else ... End If")
+        << "If True Then Show \"a\" Else Show \"b\" End If\nShow \"c\""
+        << "a|c";
+    QTest::newRow("one-line If ... End If") << "If False Then Show \"a\" End If\nShow \"c\""
+                                            << "c";
+    // Procedures written inside a block of the global code, or on one line.
+    QTest::newRow("Sub inside an If") << "If True Then\nSub Hello()\nShow \"hi\"\nEnd Sub\n"
+                                         "End If\nHello"
+                                      << "hi";
+    QTest::newRow("Sub on one line") << "Sub Hello() Show \"hi\" End Sub\nHello"
+                                     << "hi";
+    QTest::newRow("End Sub after a statement") << "Sub S()\nx = 1 End Sub\nS\nShow \"done\""
+                                               << "done";
+    QTest::newRow("End Function after a statement") << "Function F()\nF = 7 End Function\nShow F()"
+                                                    << "7";
+    // Step, Error and Explicit are names outside their statements.
+    QTest::newRow("Dim step") << "Dim step\nstep = 2\nFor i = 1 To 5 Step step\nShow i\nNext"
+                              << "1|3|5";
+    QTest::newRow("error and explicit as names") << "Dim error, explicit\nerror = 1\nexplicit = 2\n"
+                                                    "Show error + explicit"
+                                                 << "3";
+    QTest::newRow("On Error still works") << "On Error Resume Next\nx = 1 / 0\nShow Err.Number"
+                                          << "11";
+    // The language's own writing of truth values.
+    QTest::newRow("CBool(\"#TRUE#\")") << "Show CBool(\"#TRUE#\") & \" \" & CBool(\"#FALSE#\")"
+                                       << "True False";
+    QTest::newRow("If \"#TRUE#\"") << "If \"#TRUE#\" Then Show \"yes\""
+                                   << "yes";
+    // A conversion whose value is thrown away is error 458; Randomize has no value.
+    QTest::newRow("Call CInt(1) is 458") << "On Error Resume Next : Call CInt(1) : Show Err.Number"
+                                         << "458";
+    QTest::newRow("CStr as a statement is 458") << "On Error Resume Next : CStr 1 : Show Err.Number"
+                                                << "458";
+    QTest::newRow("x = Randomize(0) is 13")
+        << "On Error Resume Next : x = Randomize(0) : Show Err.Number"
+        << "13";
+    QTest::newRow("Randomize as a statement") << "Randomize 1 : Show \"ok\""
+                                              << "ok";
+    // A Single compared with a Double at the Single's precision.
+    QTest::newRow("CSng(0.1) = 0.1") << "Show CSng(0.1) = 0.1"
+                                     << "True";
+    QTest::newRow("CSng(0.001 * 0.001) = 0.000001") << "Show CSng(0.001 * 0.001) = 0.000001"
+                                                    << "True";
+    QTest::newRow("CSng(0.1) < 0.2") << "Show CSng(0.1) < 0.2"
+                                     << "True";
+    // A function named in brackets is still called.
+    QTest::newRow("(f)(x)") << "Function SetA0(v)\nSetA0 = v * 2\nEnd Function\n"
+                               "x = 4\ny = (SetA0)(x)\nShow y"
+                            << "8";
+    QTest::newRow("call (((f))) ((x))") << "Sub Twice(v)\nShow v * 2\nEnd Sub\n"
+                                           "x = 5\ncall (((Twice))) ((x))"
+                                        << "10";
+    // ReDim Preserve reads its bounds before it looks at the array.
+    QTest::newRow("ReDim Preserve with a bound that is no number")
+        << "Dim a(4) : On Error Resume Next : ReDim Preserve a(\"abc\") : Show Err.Number"
+        << "13";
+    QTest::newRow("ReDim Preserve of a fixed array")
+        << "Dim a(4) : On Error Resume Next : ReDim Preserve a(8) : Show Err.Number"
+        << "10";
+    // Err.Raise keeps the number it is given.
+    QTest::newRow("Err.Raise -1") << "On Error Resume Next : Err.Raise -1 : Show Err.Number"
+                                  << "-1";
+    QTest::newRow("Err.Raise -20") << "On Error Resume Next : Err.Raise -20 : Show Err.Number"
+                                   << "-20";
+    QTest::newRow("Err.Raise &h8000") << "On Error Resume Next : Err.Raise &h8000 : Show Err.Number"
+                                      << "-32768";
+    QTest::newRow("Err.Raise 0 is 5") << "On Error Resume Next : Err.Raise 0 : Show Err.Number"
+                                      << "5";
+    // A built-in's wrong argument count is described without its name.
+    QTest::newRow("LBound() description")
+        << "On Error Resume Next : x = LBound() : Show Err.Description"
+        << "Wrong number of arguments or invalid property assignment";
+    QTest::newRow("a Sub's wrong argument count names it")
+        << "Sub S(a)\nEnd Sub\nOn Error Resume Next : S 1, 2 : Show Err.Description"
+        << "Wrong number of arguments or invalid property assignment: 'S'";
+    // A long run of operators: folded where it is constant, applied left to right.
+    QTest::newRow("129 ones added") << "Show 1" + QString(" + 1").repeated(128) << "129";
+    QTest::newRow("a long run after a variable")
+        << "y = 10 : Show y" + QString(" - 1 + 2").repeated(100) << "110";
+    QTest::newRow("a long run of & after a text")
+        << "s = \"a\" : s = s" + QString(" & \"b\"").repeated(40) + " : Show Len(s)"
+        << "41";
+    // Array indexes worked out as whole numbers, and by the general rules where they are not.
+    QTest::newRow("a(i + 1) and a(i - 1) in a procedure")
+        << "Sub S()\nDim a(3)\nFor i = 0 To 3\na(i) = i * 10\nNext\ni = 2\n"
+           "Show a(i + 1) & \" \" & a(i - 1) & \" \" & a(i * 1)\nEnd Sub\nS"
+        << "30 10 20";
+    QTest::newRow("an index too large for a Long is overflow")
+        << "Sub S()\nDim a(2)\ni = 65536\nOn Error Resume Next\nx = a(i * i)\n"
+           "Show Err.Number\nEnd Sub\nS"
+        << "6";
+    QTest::newRow("an index written as text") << "Sub S()\nDim a(5)\na(4) = \"x\"\ni = \"3\"\n"
+                                                 "Show a(i + 1)\nEnd Sub\nS"
+                                              << "x";
+    QTest::newRow("an element passed by reference comes back")
+        << "Sub Twice(v)\nv = v * 2\nEnd Sub\nSub S()\nDim a(2)\na(1) = 4\nTwice a(1)\n"
+           "Show a(1)\nEnd Sub\nS"
+        << "8";
+    // Unary minus binds below ^, as in mathematics (the editors' help promises it).
+    QTest::newRow("-3^2") << "Show -3^2"
+                          << "-9";
 }
 
 void TestScriptLanguage::followsTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QCOMPARE(runProgram(code), expected);
+}
+
+// The language's standard functions. The test host's clock stands at 5 March 2024, 14:30:15
+// (a Tuesday). Dates are written dd/mm/yyyy hh:mm:ss whatever the machine's language.
+void TestScriptLanguage::standardFunctions_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char* name, const char* code, const char* expected) {
+        QTest::newRow(name) << QString::fromUtf8(code) << QString::fromUtf8(expected);
+    };
+
+    // FormatNumber, FormatPercent, FormatCurrency
+    row("FormatNumber default", "Show FormatNumber(1234.5678)", "1,234.57");
+    row("FormatNumber 0 decimals", "Show FormatNumber(1234.5678, 0)", "1,235");
+    row("FormatNumber halves away from zero, as written", "Show FormatNumber(2.675, 2)", "2.68");
+    row("FormatNumber brackets", "Show FormatNumber(-1234.5, 1, , -1)", "(1,234.5)");
+    row("FormatNumber without leading digit", "Show FormatNumber(0.5, 2, 0)", ".50");
+    row("FormatNumber without groups", "Show FormatNumber(1234567, 2, , , 0)", "1234567.00");
+    row("FormatNumber of a tiny negative has no sign", "Show FormatNumber(-0.001)", "0.00");
+    row("FormatNumber of a text number", "Show FormatNumber(\"12.345\", 1)", "12.3");
+    row("FormatNumber of a word is 13", "Show FormatNumber(\"abc\")", "Error 13 at 1");
+    row("FormatNumber with -3 decimals is 5", "Show FormatNumber(1, -3)", "Error 5 at 1");
+    row("FormatNumber with a setting of 5 is 5", "Show FormatNumber(1, 2, 5)", "Error 5 at 1");
+    row("FormatNumber of Null", "Show IsNull(FormatNumber(Null))", "True");
+    row("FormatPercent", "Show FormatPercent(0.1234)", "12.34%");
+    row("FormatPercent 0 decimals", "Show FormatPercent(0.5, 0)", "50%");
+    row("FormatPercent in brackets", "Show FormatPercent(-0.25, 1, , -1)", "(25.0%)");
+    row("FormatCurrency", "Show FormatCurrency(1234.5)", "£1,234.50");
+    row("FormatCurrency negative", "Show FormatCurrency(-3)", "-£3.00");
+    row("FormatCurrency in brackets", "Show FormatCurrency(-3, 0, , -1)", "(£3)");
+
+    // FormatDateTime and the date's text
+    row("FormatDateTime general",
+        "Show FormatDateTime(DateSerial(2026, 12, 13) + TimeSerial(15, 4, 5))",
+        "13/12/2026 15:04:05");
+    row("FormatDateTime long date", "Show FormatDateTime(\"13/12/2026\", vbLongDate)",
+        "13 December 2026");
+    row("FormatDateTime short date", "Show FormatDateTime(\"13/12/2026 15:04\", 2)", "13/12/2026");
+    row("FormatDateTime long time", "Show FormatDateTime(\"13/12/2026 15:04:05\", 3)", "15:04:05");
+    row("FormatDateTime short time", "Show FormatDateTime(\"13/12/2026 15:04:05\", 4)", "15:04");
+    row("FormatDateTime 5 is 5", "Show FormatDateTime(Now, 5)", "Error 5 at 1");
+
+    // Now, Date, Time, Timer
+    row("Date", "Show Date", "05/03/2024");
+    row("Time", "Show Time", "14:30:15");
+    row("Now", "Show Now & \" \" & TypeName(Now)", "05/03/2024 14:30:15 Date");
+    row("Timer", "Show Timer", "52215");
+
+    // DateAdd
+    row("DateAdd a month to 31 January", "Show DateAdd(\"m\", 1, \"31/01/2024\")", "29/02/2024");
+    row("DateAdd a year back from 29 February", "Show DateAdd(\"yyyy\", -1, \"29/02/2024\")",
+        "28/02/2023");
+    row("DateAdd a quarter", "Show DateAdd(\"q\", 1, \"31-Jan-10\")", "30/04/2010");
+    row("DateAdd a day over the year", "Show DateAdd(\"d\", 1, \"31/12/2025\")", "01/01/2026");
+    row("DateAdd a week", "Show DateAdd(\"ww\", 1, \"31-Jan-10\")", "07/02/2010");
+    row("DateAdd an hour", "Show DateAdd(\"h\", 1, \"31-Jan-10 08:50:00\")", "31/01/2010 09:50:00");
+    row("DateAdd a minute back over midnight", "Show DateAdd(\"n\", -1, \"01/01/2000\")",
+        "31/12/1999 23:59:00");
+    row("DateAdd rounds the count", "Show DateAdd(\"s\", 1.6, \"01/01/2000 10:00:00\")",
+        "01/01/2000 10:00:02");
+    row("DateAdd with an unknown interval is 5", "Show DateAdd(\"x\", 1, Now)", "Error 5 at 1");
+    row("DateAdd past 9999 is 5", "Show DateAdd(\"yyyy\", 9000, Now)", "Error 5 at 1");
+
+    // DateDiff counts boundaries
+    row("DateDiff years over New Year", "Show DateDiff(\"yyyy\", \"31/12/2023\", \"01/01/2024\")",
+        "1");
+    row("DateDiff days over February", "Show DateDiff(\"d\", \"01/01/2024\", \"01/03/2024\")",
+        "60");
+    row("DateDiff months", "Show DateDiff(\"m\", \"31/01/2024\", \"01/02/2024\")", "1");
+    row("DateDiff quarters", "Show DateDiff(\"q\", \"31/03/2024\", \"01/04/2024\")", "1");
+    row("DateDiff hours", "Show DateDiff(\"h\", \"01/01/2024 10:59\", \"01/01/2024 11:00\")", "1");
+    row("DateDiff minutes backwards",
+        "Show DateDiff(\"n\", \"01/01/2024 11:00\", \"01/01/2024 10:00\")", "-60");
+    row("DateDiff whole weeks", "Show DateDiff(\"w\", \"01/01/2024\", \"15/01/2024\")", "2");
+    row("DateDiff calendar weeks from Saturday to Sunday",
+        "Show DateDiff(\"ww\", \"06/01/2024\", \"07/01/2024\")", "1");
+    row("DateDiff calendar weeks starting Monday",
+        "Show DateDiff(\"ww\", \"06/01/2024\", \"07/01/2024\", vbMonday)", "0");
+    row("DateDiff is a Long", "Show TypeName(DateDiff(\"d\", Now, Now))", "Long");
+
+    // DatePart
+    row("DatePart quarter", "Show DatePart(\"q\", \"15/08/2024\")", "3");
+    row("DatePart day of year", "Show DatePart(\"y\", \"01/03/2024\")", "61");
+    row("DatePart weekday", "Show DatePart(\"w\", \"05/03/2024\")", "3");
+    row("DatePart weekday from Monday", "Show DatePart(\"w\", \"05/03/2024\", vbMonday)", "2");
+    row("DatePart first week", "Show DatePart(\"ww\", \"01/01/2024\")", "1");
+    row("DatePart week with four days belongs to the year before",
+        "Show DatePart(\"ww\", \"01/01/2021\", vbMonday, vbFirstFourDays)", "53");
+    row("DatePart hour", "Show DatePart(\"h\", Now)", "14");
+    row("DatePart with a setting of 9 is 5", "Show DatePart(\"w\", Now, 9)", "Error 5 at 1");
+
+    // DateSerial, TimeSerial, DateValue, TimeValue, CDate
+    row("DateSerial carries days", "Show DateSerial(2024, 2, 30)", "01/03/2024");
+    row("DateSerial carries months", "Show DateSerial(2024, 13, 1)", "01/01/2025");
+    row("DateSerial day 0", "Show DateSerial(2024, 1, 0)", "31/12/2023");
+    row("DateSerial month -1", "Show DateSerial(2024, -1, 1)", "01/11/2023");
+    row("DateSerial two-digit year", "Show DateSerial(99, 1, 1)", "01/01/1999");
+    row("DateSerial past 9999 is 5", "Show DateSerial(10000, 1, 1)", "Error 5 at 1");
+    row("TimeSerial carries minutes", "Show TimeSerial(14, 90, 0)", "15:30:00");
+    row("TimeSerial past a day", "Show TimeSerial(25, 0, 0)", "31/12/1899 01:00:00");
+    row("TimeSerial before midnight", "Show TimeSerial(0, 0, -1)", "29/12/1899 23:59:59");
+    row("DateValue", "Show DateValue(\"13 December 2026 15:04\")", "13/12/2026");
+    row("TimeValue with AM/PM", "Show TimeValue(\"13/12/2026 3:04:05 PM\")", "15:04:05");
+    row("DateValue of a word is 13", "Show DateValue(\"abc\")", "Error 13 at 1");
+    row("CDate of a text", "Show CDate(\"2026-12-13\") & \" \" & TypeName(CDate(\"2026-12-13\"))",
+        "13/12/2026 Date");
+    row("CDate of a number", "Show CDate(45000)", "15/03/2023");
+    row("CDate of a word is 13", "Show CDate(\"x\")", "Error 13 at 1");
+    row("CDate past 9999 is 6", "Show CDate(1E10)", "Error 6 at 1");
+
+    // IsDate and the parts of a date
+    row("IsDate",
+        "Show IsDate(\"13/12/2026\") & IsDate(\"2026-12-13\") & IsDate(\"Dec 13, 2026\") "
+        "& IsDate(\"15:04\") & IsDate(Now)",
+        "TrueTrueTrueTrueTrue");
+    row("IsDate of what is no date",
+        "Show IsDate(\"31/02/2026\") & IsDate(12) & IsDate(\"hello\") & IsDate(\"25:00\")",
+        "FalseFalseFalseFalse");
+    row("Year Month Day of a text",
+        "Show Year(\"13/12/2026\") & Month(\"13/12/2026\") & "
+        "Day(\"13/12/2026\")",
+        "20261213");
+    row("Weekday of a Sunday", "Show Weekday(\"13/12/2026\")", "1");
+    row("Weekday from Monday", "Show Weekday(\"13/12/2026\", vbMonday)", "7");
+    row("Hour Minute Second", "Show Hour(Now) & \":\" & Minute(Now) & \":\" & Second(Now)",
+        "14:30:15");
+    row("Year of Null", "Show IsNull(Year(Null))", "True");
+    row("MonthName", "Show MonthName(2) & \" \" & MonthName(12, True)", "February Dec");
+    row("MonthName 13 is 5", "Show MonthName(13)", "Error 5 at 1");
+    row("WeekdayName", "Show WeekdayName(1) & \" \" & WeekdayName(1, True, vbMonday)",
+        "Sunday Mon");
+    row("WeekdayName 8 is 5", "Show WeekdayName(8)", "Error 5 at 1");
+
+    // Filter
+    row("Filter keeps matches",
+        "Show Join(Filter(Array(\"apple\", \"banana\", \"cherry\"), \"an\"), \"|\")", "banana");
+    row("Filter drops matches",
+        "Show Join(Filter(Array(\"apple\", \"banana\", \"cherry\"), \"an\", False), \"|\")",
+        "apple|cherry");
+    row("Filter ignoring case",
+        "Show Join(Filter(Array(\"A\", \"a\", \"b\"), \"a\", True, vbTextCompare), \"|\")", "A|a");
+    row("Filter with no match", "Show UBound(Filter(Array(\"x\"), \"y\"))", "-1");
+    row("Filter of no array is 13", "Show Filter(5, \"a\")", "Error 13 at 1");
+
+    // CByte, CCur
+    row("CByte", "Show CByte(255) & \" \" & TypeName(CByte(255)) & \" \" & VarType(CByte(1))",
+        "255 Byte 17");
+    row("CByte rounds halves to even", "Show CByte(2.5)", "2");
+    row("CByte 256 is 6", "Show CByte(256)", "Error 6 at 1");
+    row("CByte -1 is 6", "Show CByte(-1)", "Error 6 at 1");
+    row("Bytes added past 255 widen", "x = CByte(200) + CByte(100) : Show x & \" \" & TypeName(x)",
+        "300 Integer");
+    row("CCur keeps four decimals",
+        "Show CCur(1.23456) & \" \" & TypeName(CCur(1)) & \" \" & VarType(CCur(1))",
+        "1.2346 Currency 6");
+    row("CCur adds exactly", "Show CCur(0.1) + CCur(0.2) = CCur(0.3)", "True");
+    row("Currency times Double stays Currency", "x = CCur(1) * 2.5 : Show x & \" \" & TypeName(x)",
+        "2.5 Currency");
+    row("CCur of a text", "Show CCur(\"12.5\")", "12.5");
+    row("CCur 1E20 is 6", "Show CCur(1E20)", "Error 6 at 1");
+
+    // RGB, Escape, Unescape
+    row("RGB red", "Show RGB(255, 0, 0)", "255");
+    row("RGB blue", "Show RGB(0, 0, 255)", "16711680");
+    row("RGB takes 255 for more", "Show RGB(300, 0, 0)", "255");
+    row("RGB -1 is 5", "Show RGB(-1, 0, 0)", "Error 5 at 1");
+    row("Escape", "Show Escape(\"a b&c/é\") & \" \" & Escape(ChrW(8364))", "a%20b%26c/%E9 %u20AC");
+    row("Unescape", "Show Unescape(\"a%20b%u20AC%41\")", "a b€A");
+    row("Unescape leaves a lone %", "Show Unescape(\"100% of %zz\")", "100% of %zz");
+}
+
+void TestScriptLanguage::standardFunctions() {
     QFETCH(QString, code);
     QFETCH(QString, expected);
     QCOMPARE(runProgram(code), expected);

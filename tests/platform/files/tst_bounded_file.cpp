@@ -1,0 +1,153 @@
+// Reading and writing user files: only regular files, never more than the bound, and a
+// reason that names the file whenever it cannot be done.
+#include "platform/files/bounded_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+QString makeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString makeFifo(const QTemporaryDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("cannot make the named pipe %s", qPrintable(path));
+    return path;
+}
+
+bool isFifo(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+} // namespace
+
+class TestBoundedFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readsRegularFilesWithinTheBound_data();
+    void readsRegularFilesWithinTheBound();
+    void refusesWhatIsNoFileOrTooLarge_data();
+    void refusesWhatIsNoFileOrTooLarge();
+    void devicesAreRefused();
+    void writesAndReplacesRegularFiles();
+    void refusesToSaveOverWhatIsNoFile();
+};
+
+void TestBoundedFile::readsRegularFilesWithinTheBound_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("short text") << QByteArray("PRINT 1\r\n");
+    QTest::newRow("exactly the bound") << QByteArray(100, 'x');
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff", 3);
+}
+
+void TestBoundedFile::readsRegularFilesWithinTheBound() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = makeFile(folder, QStringLiteral("f.txt"), bytes);
+    QString failure;
+    QCOMPARE(vb::readBoundedFile(path, 100, failure), std::optional<QByteArray>(bytes));
+    QCOMPARE(failure, QString());
+}
+
+void TestBoundedFile::refusesWhatIsNoFileOrTooLarge_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "could not be opened: No such file or directory";
+    QTest::newRow("one byte past the bound") << "large"
+                                             << "is larger than the 100 bytes";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder";
+    QTest::newRow("a named pipe with no writer") << "fifo"
+                                                 << "is a named pipe";
+    QTest::newRow("a link to a named pipe") << "link"
+                                            << "is a named pipe";
+}
+
+void TestBoundedFile::refusesWhatIsNoFileOrTooLarge() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("absent"));
+    if (kind == QLatin1String("large"))
+        path = makeFile(folder, QStringLiteral("large"), QByteArray(101, 'x'));
+    else if (kind == QLatin1String("folder"))
+        path = folder.path();
+    else if (kind == QLatin1String("fifo"))
+        path = makeFifo(folder, QStringLiteral("pipe"));
+    else if (kind == QLatin1String("link")) {
+        const QString fifo = makeFifo(folder, QStringLiteral("pipe"));
+        path = folder.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(fifo, path));
+    }
+    QString failure;
+    QCOMPARE(vb::readBoundedFile(path, 100, failure), std::nullopt);
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
+}
+
+// Devices never end; reading one would fill the memory. Where the sandbox has them.
+void TestBoundedFile::devicesAreRefused() {
+    for (const char* device : {"/dev/zero", "/dev/urandom", "/dev/null"}) {
+        const QString path = QString::fromLatin1(device);
+        if (!QFile::exists(path))
+            continue;
+        QString failure;
+        QCOMPARE(vb::readBoundedFile(path, 1 << 20, failure), std::nullopt);
+        QVERIFY2(failure.contains(QStringLiteral("is a device")), qPrintable(failure));
+    }
+}
+
+void TestBoundedFile::writesAndReplacesRegularFiles() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("new.txt"));
+    QCOMPARE(vb::writeWholeFile(path, "first"), std::nullopt);
+    QCOMPARE(vb::writeWholeFile(path, "second"), std::nullopt);
+    QString failure;
+    QCOMPARE(vb::readBoundedFile(path, 100, failure), std::optional<QByteArray>("second"));
+    // A link to a file writes the file it leads to.
+    const QString link = folder.filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(path, link));
+    QCOMPARE(vb::writeWholeFile(link, "third"), std::nullopt);
+    QCOMPARE(vb::readBoundedFile(path, 100, failure), std::optional<QByteArray>("third"));
+    // A folder that does not exist gives a reason and writes nothing.
+    const std::optional<QString> missing =
+        vb::writeWholeFile(folder.filePath(QStringLiteral("none/x.txt")), "x");
+    QVERIFY(missing.has_value());
+    QVERIFY2(missing->contains(QStringLiteral("none/x.txt")), qPrintable(*missing));
+}
+
+void TestBoundedFile::refusesToSaveOverWhatIsNoFile() {
+    QTemporaryDir folder;
+    const QString fifo = makeFifo(folder, QStringLiteral("pipe"));
+    const std::optional<QString> onPipe = vb::writeWholeFile(fifo, "x");
+    QVERIFY(onPipe.has_value());
+    QVERIFY2(onPipe->contains(QStringLiteral("is a named pipe")), qPrintable(*onPipe));
+    QVERIFY(isFifo(fifo));
+    const std::optional<QString> onFolder = vb::writeWholeFile(folder.path(), "x");
+    QVERIFY(onFolder.has_value());
+    QVERIFY2(onFolder->contains(QStringLiteral("is a folder")), qPrintable(*onFolder));
+    if (QFile::exists(QStringLiteral("/dev/full"))) {
+        // Never replaced by a regular file, even for a user allowed to.
+        const std::optional<QString> onDevice =
+            vb::writeWholeFile(QStringLiteral("/dev/full"), "x");
+        QVERIFY(onDevice.has_value());
+        QVERIFY2(onDevice->contains(QStringLiteral("is a device")), qPrintable(*onDevice));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBoundedFile)
+#include "tst_bounded_file.moc"

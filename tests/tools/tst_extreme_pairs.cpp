@@ -1,0 +1,326 @@
+// The extreme-input sweep's second half: what one entry at a time cannot find.
+// - Pairs: in every sub-topic with two or more value fields, each ordered pair of fields takes
+//   1E30 and 1E-30 (typed out in full, as the keypad would), the rest keeping their values.
+// - Triggers: every shown action button of every sub-topic is clicked three times.
+// After each step the window must show no broken number ("∞", "inf", "nan", "#") and no worked
+// line that has lost its result.
+// - Hostile files: the workbench opens, and the contents reads as its index, a table of files
+//   no program or index could be (a named pipe, a folder, an empty file, binary, UTF-16, a file
+//   larger than the bound, one without field ends, one with LF line ends): each is refused with
+//   a message naming it, or read as what it is, and nothing blocks or fills the memory.
+#include "contents/contents_dispatch.h"
+#include "contents/korvane_tree_index.h"
+#include "editors/Programming.h"
+#include "platform/forms/file_dialog.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/tree_node.h"
+#include "platform/forms/tree_view.h"
+#include "platform/graphics/chart.h"
+#include "tests/support/korvane_test_main.h"
+#include "tools/probe/window_session.h"
+#include "tools/probe/window_snapshot.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+QString powerOfTen(int exponent) {
+    if (exponent >= 0)
+        return QStringLiteral("1") + QString(exponent, QLatin1Char('0'));
+    return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + QStringLiteral("1");
+}
+
+// Words a user must never read where a number belongs.
+const QRegularExpression BrokenNumber(QStringLiteral("∞|\\binf\\b|\\bnan\\b|#"),
+                                      QRegularExpression::CaseInsensitiveOption);
+// A worked line that ends at its equals sign has lost its result.
+const QRegularExpression MissingResult(QStringLiteral("=\\s*$"));
+
+// Whether row `row` of a table belongs to this run: KORVANE_TEST_SHARD=i/n takes every n-th
+// row from the i-th, so that the sweep runs as several tests side by side; without it, all.
+bool inShard(int row) {
+    const QStringList shard = qEnvironmentVariable("KORVANE_TEST_SHARD").split(QLatin1Char('/'));
+    bool indexRead = false;
+    bool countRead = false;
+    const int index = shard.value(0).toInt(&indexRead);
+    const int count = shard.value(1).toInt(&countRead);
+    if (shard.size() != 2 || !indexRead || !countRead || count < 1)
+        return true;
+    return row % count == index;
+}
+
+// What is wrong with what the window shows, or nothing.
+QString brokenShown(vb::Form& window, int position) {
+    const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, position);
+    for (const probe::ValueField& field : snapshot.values) {
+        if (BrokenNumber.match(field.field).hasMatch())
+            return QStringLiteral("value field %1 reads \"%2\"").arg(field.index).arg(field.field);
+    }
+    for (const probe::DrawnText& text : snapshot.pictureTexts) {
+        if (BrokenNumber.match(text.text).hasMatch())
+            return QStringLiteral("the picture shows \"%1\"").arg(text.text);
+    }
+    for (const QString& line : snapshot.calculationLines) {
+        if (BrokenNumber.match(line).hasMatch() || MissingResult.match(line).hasMatch())
+            return QStringLiteral("a calculation line reads \"%1\"").arg(line);
+    }
+    return {};
+}
+
+void failWith(const QStringList& failures) {
+    if (failures.isEmpty())
+        return;
+    const int shown = std::min<int>(int(failures.size()), 40);
+    QFAIL(qPrintable(QStringLiteral("%1 failure(s):\n  ").arg(failures.size()) +
+                     failures.mid(0, shown).join(QStringLiteral("\n  "))));
+}
+
+} // namespace
+
+class ExtremePairsSweep : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pairs_data();
+    void pairs();
+    void triggers_data();
+    void triggers();
+    void hostileProgramFiles_data();
+    void hostileProgramFiles();
+    void hostileIndexFiles_data();
+    void hostileIndexFiles();
+
+private:
+    void windowsTable();
+    QString subTopicName(int position);
+
+    std::unique_ptr<probe::WindowSession> session_;
+};
+
+void ExtremePairsSweep::initTestCase() {
+    session_ = std::make_unique<probe::WindowSession>();
+    session_->takeShownBoxes();
+}
+
+void ExtremePairsSweep::cleanupTestCase() {
+    vb::setFileDialogResponder({});
+    session_.reset();
+}
+
+// One row for each built topic window: its sub-topic positions.
+void ExtremePairsSweep::windowsTable() {
+    QTest::addColumn<QList<int>>("positions");
+    QMap<QString, QList<int>> positionsOf;
+    const int nodes = session_->contents().TreeView1().NodeCount();
+    for (int position = 1; position <= nodes; ++position) {
+        const auto target = contents::dispatchPosition(position);
+        if (target && session_->registry().isRegistered(target->window.toString()))
+            positionsOf[target->window.toString()].append(position);
+    }
+    if (positionsOf.isEmpty())
+        QSKIP("no topic window is built yet");
+    int row = 0;
+    for (auto window = positionsOf.cbegin(); window != positionsOf.cend(); ++window, ++row) {
+        if (inShard(row))
+            QTest::newRow(qPrintable(window.key())) << window.value();
+    }
+}
+
+QString ExtremePairsSweep::subTopicName(int position) {
+    return QStringLiteral("position %1 \"%2\"")
+        .arg(position)
+        .arg(session_->contents().TreeView1().Node(position).Text());
+}
+
+void ExtremePairsSweep::pairs_data() {
+    windowsTable();
+}
+
+void ExtremePairsSweep::pairs() {
+    QFETCH(const QList<int>, positions);
+    const QString huge = powerOfTen(30);
+    const QString tiny = powerOfTen(-30);
+    QStringList failures;
+    int combinations = 0;
+    for (const int position : positions) {
+        QString error;
+        vb::Form* window = session_->openPosition(position, error);
+        QVERIFY2(window != nullptr, qPrintable(error));
+        const QList<probe::ValueField> fields = probe::takeSnapshot(*window, position).values;
+        for (const probe::ValueField& first : fields) {
+            for (const probe::ValueField& second : fields) {
+                if (first.index == second.index)
+                    continue;
+                window = session_->openPosition(position, error);
+                QVERIFY2(window != nullptr, qPrintable(error));
+                ++combinations;
+                const QString where = QStringLiteral("%1 %2, field %3 = 1E30, field %4 = 1E-30")
+                                          .arg(window->Name(), subTopicName(position))
+                                          .arg(first.index)
+                                          .arg(second.index);
+                if (!session_->enterValue(*window, first.index, huge, {}, error) ||
+                    !session_->enterValue(*window, second.index, tiny, {}, error)) {
+                    failures.append(where + QStringLiteral(": ") + error);
+                    continue;
+                }
+                session_->takeShownBoxes();
+                if (const QString problem = brokenShown(*window, position); !problem.isEmpty())
+                    failures.append(where + QStringLiteral(": ") + problem);
+            }
+        }
+    }
+    qInfo("%d pairs of fields", combinations);
+    failWith(failures);
+}
+
+void ExtremePairsSweep::triggers_data() {
+    windowsTable();
+}
+
+void ExtremePairsSweep::triggers() {
+    QFETCH(const QList<int>, positions);
+    QStringList failures;
+    int clicks = 0;
+    for (const int position : positions) {
+        QString error;
+        vb::Form* window = session_->openPosition(position, error);
+        QVERIFY2(window != nullptr, qPrintable(error));
+        const QList<probe::ActionButton> triggers = probe::takeSnapshot(*window, position).triggers;
+        for (const probe::ActionButton& trigger : triggers) {
+            if (!trigger.visible || !trigger.enabled)
+                continue;
+            window = session_->openPosition(position, error);
+            QVERIFY2(window != nullptr, qPrintable(error));
+            for (int click = 1; click <= 3; ++click) {
+                // A click may hide or disable its own button (a last step): that ends it.
+                if (!session_->clickTrigger(*window, trigger.index, error))
+                    break;
+                ++clicks;
+                session_->takeShownBoxes();
+                if (const QString problem = brokenShown(*window, position); !problem.isEmpty())
+                    failures.append(QStringLiteral("%1 %2, action button %3 (%4), click %5: %6")
+                                        .arg(window->Name(), subTopicName(position))
+                                        .arg(trigger.index)
+                                        .arg(trigger.caption)
+                                        .arg(click)
+                                        .arg(problem));
+            }
+        }
+    }
+    qInfo("%d clicks", clicks);
+    failWith(failures);
+}
+
+namespace {
+
+// The hostile files, made in a temporary folder: no device is needed, so the table runs
+// wherever the tests run.
+QString makeHostileFile(const QTemporaryDir& folder, const QString& kind) {
+    const QString path = folder.filePath(kind + QStringLiteral(".QBK"));
+    auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    };
+    if (kind == QLatin1String("fifo"))
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+    else if (kind == QLatin1String("folder"))
+        return folder.path();
+    else if (kind == QLatin1String("empty"))
+        write({});
+    else if (kind == QLatin1String("binary"))
+        write(QByteArray("\x7f"
+                         "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                         16));
+    else if (kind == QLatin1String("utf16"))
+        write(QByteArray("\xff\xfeP\0R\0I\0N\0T\0", 12));
+    else if (kind == QLatin1String("huge"))
+        write(QByteArray(20 * 1024 * 1024, 'x'));
+    else if (kind == QLatin1String("endless"))
+        write(QByteArray(20000, 'x'));
+    else if (kind == QLatin1String("lf"))
+        write(QByteArray("\"START\nPRINT 1\nFINISH\"\n"));
+    return path;
+}
+
+void hostileFilesTable() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("named pipe") << "fifo" << true;
+    QTest::newRow("folder") << "folder" << true;
+    QTest::newRow("empty") << "empty" << false;
+    QTest::newRow("binary") << "binary" << true;
+    QTest::newRow("UTF-16") << "utf16" << true;
+    QTest::newRow("larger than the bound") << "huge" << true;
+    QTest::newRow("no field ends") << "endless" << false;
+    QTest::newRow("LF line ends") << "lf" << false;
+}
+
+} // namespace
+
+void ExtremePairsSweep::hostileProgramFiles_data() {
+    hostileFilesTable();
+}
+
+void ExtremePairsSweep::hostileProgramFiles() {
+    QFETCH(QString, kind);
+    QFETCH(bool, refused);
+    QTemporaryDir folder;
+    const QString path = makeHostileFile(folder, kind);
+    QString error;
+    auto* workbench =
+        dynamic_cast<Programming*>(session_->openWindow(QStringLiteral("Programming"), {}, error));
+    QVERIFY2(workbench != nullptr, qPrintable(error));
+    workbench->Program->SetText({});
+    Programming::LastOpenedText.clear();
+    session_->takeShownBoxes();
+    vb::setFileDialogResponder([path](const vb::FileDialogRequest&) { return path; });
+    workbench->Toolbar1_ButtonClick(1); // Open
+    vb::setFileDialogResponder({});
+    const QList<probe::ShownBox> boxes = session_->takeShownBoxes();
+    const bool messageNamesFile =
+        std::any_of(boxes.begin(), boxes.end(), [&path](const probe::ShownBox& box) {
+            return box.prompt.contains(QDir::toNativeSeparators(path));
+        });
+    QCOMPARE(messageNamesFile, refused);
+    if (refused)
+        QCOMPARE(workbench->Program->Text(), QString());
+    if (kind == QLatin1String("lf"))
+        QCOMPARE(workbench->Program->Text(), QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
+}
+
+void ExtremePairsSweep::hostileIndexFiles_data() {
+    hostileFilesTable();
+}
+
+void ExtremePairsSweep::hostileIndexFiles() {
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = makeHostileFile(folder, kind);
+    // A contents window of its own, reading the hostile file as its index: every one of these
+    // is no whole index, and the user is told so, with the file named.
+    session_->takeShownBoxes();
+    const QString name = QStringLiteral("ContentsReading_") + kind;
+    session_->registry().add(name, KorvaneTreeIndex::factory(path));
+    QVERIFY(session_->registry().form(name) != nullptr);
+    session_->registry().unload(name);
+    const QList<probe::ShownBox> boxes = session_->takeShownBoxes();
+    QVERIFY2(std::any_of(boxes.begin(), boxes.end(),
+                         [&path](const probe::ShownBox& box) {
+                             return box.prompt.contains(QDir::toNativeSeparators(path));
+                         }),
+             qPrintable(QStringLiteral("%1 boxes shown").arg(boxes.size())));
+}
+
+KORVANE_TEST_MAIN(ExtremePairsSweep)
+#include "tst_extreme_pairs.moc"
