@@ -55,9 +55,10 @@ struct FiveStatistics {
 std::optional<FiveStatistics> fiveStatistics(const QList<double>& x1, const QList<double>& x2,
                                              const QList<int>& frequencies);
 
-// The class axis of the cumulative frequency polygon: the first class's x2 at `left`, each
-// later class's x2 `step` further on. A value between (or beyond) the class ends lies at its
-// proportional place, so that the box plot stands on the same scale as the polygon.
+// The class axis of the cumulative frequency polygon: `firstValue` (one below the first class's
+// x1) at `left`, each class's x2 `step` further on, the class ends `valueStep` apart. A value
+// between the class ends lies at its proportional place, so that the box plot stands on the
+// same scale as the polygon.
 struct ClassAxis {
     double firstValue = 0;
     double valueStep = 1;

@@ -288,7 +288,8 @@ void StatsEditor::drawBoxPlot(const FiveStatistics& statistics, const ClassAxis&
     draw::text(150, 32, QStringLiteral("Box Plot diagram"), underlinedText(Green));
     draw::line(0, q1, 70, -1, low, 70, Green);
     draw::line(0, low, 60, -1, low, 100, Grey);
-    draw::textCentred(at(low), 103, QStringLiteral("Lowest value ") + Values[0].Caption(), note);
+    // The end marks' texts run inwards from them, clear of the vertical axis and its labels.
+    draw::text(at(low), 103, QStringLiteral("Lowest value ") + Values[0].Caption(), note);
     draw::line(0, q1, 50, 0, q3 - q1, 40, Green, QStringLiteral("B"));
     draw::textRight(at(q1), 93,
                     QStringLiteral("Lower Quartile ") + statisticText(statistics.lowerQuartile),
@@ -300,8 +301,8 @@ void StatsEditor::drawBoxPlot(const FiveStatistics& statistics, const ClassAxis&
     draw::text(at(q3), 93,
                QStringLiteral("Upper Quartile ") + statisticText(statistics.upperQuartile), note);
     draw::line(0, high, 60, -1, high, 100, Grey);
-    draw::textCentred(at(high), 103, QStringLiteral("Highest value ") + Values1[LastRow].Caption(),
-                      note);
+    draw::textRight(at(high), 103, QStringLiteral("Highest value ") + Values1[LastRow].Caption(),
+                    note);
 }
 
 void StatsEditor::DrawStatsCumulative() {
@@ -309,14 +310,17 @@ void StatsEditor::DrawStatsCumulative() {
     const QList<int> frequencies = shownFrequencies();
     const QList<std::int64_t> sums = cumulativeFrequencies(frequencies);
     const std::int64_t total = sums.last();
-    const double w = AxisLength / LastRow;
-    // No observations, no statistics: the box plot and the statistics are left out.
+    // The polygon starts from nothing at the end of the class before the first (x1 - 1), at
+    // the axis's left end, and rises to each class's x2 in turn.
+    const double w = AxisLength / (LastRow + 1);
     const QList<double> x1(XValues.begin(), XValues.begin() + LastRow + 1);
     const QList<double> x2(X2Values.begin(), X2Values.begin() + LastRow + 1);
+    const double start = x1[0] - 1;
+    // No observations, no statistics: the box plot and the statistics are left out.
     const std::optional<FiveStatistics> statistics = fiveStatistics(x1, x2, frequencies);
     if (statistics) {
         // The box plot stands on the polygon's own class axis.
-        const ClassAxis axis{x2[0], x2.value(1, x2[0] + 1) - x2[0], AxisLeft, w};
+        const ClassAxis axis{start, x2[0] - start, AxisLeft, w};
         drawBoxPlot(*statistics, axis);
     }
     const double cs = total > 0 ? 350.0 / static_cast<double>(total) : 0.0;
@@ -330,14 +334,19 @@ void StatsEditor::DrawStatsCumulative() {
         labelValue += labelStep;
     }
     const auto size = static_cast<std::int16_t>(labelSize());
+    QList<double> values{start};
+    QList<std::int64_t> heights{0};
     for (int i = 0; i <= LastRow; ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        const double xa = AxisLeft + i * w;
-        const double ya = AxisBottom - static_cast<double>(sums[i]) * cs;
-        const bool last = i == LastRow;
-        const double xb = last ? xa : AxisLeft + (i + 1) * w;
-        const double yb = last ? ya : AxisBottom - static_cast<double>(sums[i + 1]) * cs;
-        draw::textCentred(at(xa), LabelY, plain(X2Values[row]), plainText(Black, size));
+        values.append(x2[i]);
+        heights.append(sums[i]);
+    }
+    for (qsizetype k = 0; k < values.size(); ++k) {
+        const double xa = AxisLeft + static_cast<double>(k) * w;
+        const double ya = AxisBottom - static_cast<double>(heights[k]) * cs;
+        const bool last = k + 1 == values.size();
+        const double xb = last ? xa : xa + w;
+        const double yb = last ? ya : AxisBottom - static_cast<double>(heights[k + 1]) * cs;
+        draw::textCentred(at(xa), LabelY, plain(values[k]), plainText(Black, size));
         draw::line(0, static_cast<float>(xa), static_cast<float>(ya), -1, static_cast<float>(xb),
                    static_cast<float>(yb), LightRed);
         draw::line(0, static_cast<float>(xa), AxisBottom, -1, static_cast<float>(xa),

@@ -193,20 +193,20 @@ void TestStatsCalculations::largeFrequenciesNeedNoList() {
 void TestStatsCalculations::boxPlotMarks_data() {
     QTest::addColumn<QList<double>>("statistics"); // lowest, Q1, median, Q3, highest
     QTest::addColumn<QList<double>>("marks");      // low, q1, median, q3, high
-    // The cumulative chart's axis: 5 at x 50, each later class end 32 further on.
+    // The cumulative chart's axis: 0 at x 50, each class end (5 apart) 30 further on.
     QTest::newRow("class ends at their points")
-        << QList<double>{5, 10, 40, 75, 80} << QList<double>{50, 82, 274, 498, 530};
+        << QList<double>{5, 10, 40, 75, 80} << QList<double>{80, 110, 290, 500, 530};
     QTest::newRow("between class ends, in proportion")
         << QList<double>{1, 34.67, 39.74, 44.99, 80}
-        << QList<double>{24.4, 239.888, 272.336, 305.936, 530};
+        << QList<double>{56, 258.02, 288.44, 319.94, 530};
     QTest::newRow("equal values share one place")
-        << QList<double>{12.5, 12.5, 12.5, 12.5, 12.5} << QList<double>(5, 98);
+        << QList<double>{12.5, 12.5, 12.5, 12.5, 12.5} << QList<double>(5, 125);
 }
 
 void TestStatsCalculations::boxPlotMarks() {
     QFETCH(QList<double>, statistics);
     QFETCH(QList<double>, marks);
-    const ClassAxis axis{5, 5, 50, 32};
+    const ClassAxis axis{0, 5, 50, 30};
     const BoxPlotMarks found = ::boxPlotMarks(
         {statistics[0], statistics[1], statistics[2], statistics[3], statistics[4]}, axis);
     const QList<double> placed = {found.low, found.lowerQuartile, found.median, found.upperQuartile,

@@ -384,7 +384,7 @@ void TestStatsEditor::firstClassFillsTheEqualClasses_data() {
         << int(StatsEditor::GroupedPolygon) << QStringList{"1-15", "16-30", "31-45"};
     QTest::newRow("histogram") << int(StatsEditor::Histogram) << QStringList{"1", "16", "31"};
     QTest::newRow("cumulative") << int(StatsEditor::CumulativeFrequency)
-                                << QStringList{"15", "30", "45"};
+                                << QStringList{"0", "15", "30"};
 }
 
 void TestStatsEditor::firstClassFillsTheEqualClasses() {
@@ -514,31 +514,37 @@ void TestStatsEditor::cumulativeChartOfTheDefaults() {
     // The table of 16 cumulative frequencies ends with the total.
     QCOMPARE(textsAt(*editor, 158), (QStringList{"2", "<=", "5"}));
     QCOMPARE(textsAt(*editor, 158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
-    // Sixteen points 32 apart, the last one at the total, 350 above the axis.
+    // Seventeen points 30 apart: from nothing at 0 (the end of the class before 1-5) at the
+    // axis's left end, to the total, 350 above the axis, at 80.
     const QList<QPointF> points = dots(*editor);
-    QCOMPARE(points.size(), 16);
-    QCOMPARE(points[1].x(), 82.0);
+    QCOMPARE(points.size(), 17);
+    QCOMPARE(points.first(), QPointF(50, 400));
+    QCOMPARE(points[1].x(), 80.0);
     QCOMPARE(points.last(), QPointF(530, 50));
-    // The box plot on the polygon's class axis (5 at x 50, 32 units a class): its box from the
-    // lower to the upper quartile, the median's mark where the polygon reaches 601.
+    // The box plot on the polygon's class axis (0 at x 50, 6 units a value): its box from the
+    // lower to the upper quartile, the median's mark where the polygon reaches 601, the
+    // whiskers' ends at 1 and 80.
     bool boxFound = false;
     for (const vb::BoxShape& box : drawn(*editor).boxes()) {
         if (std::abs(box.corner1.y() - 50) < 0.01 && std::abs(box.corner2.y() - 90) < 0.01) {
             boxFound = true;
-            QVERIFY(std::abs(box.corner1.x() - (50 + (34.6671 - 5) * 6.4)) < 0.01);
-            QVERIFY(std::abs(box.corner2.x() - (50 + (44.9912 - 5) * 6.4)) < 0.01);
+            QVERIFY(std::abs(box.corner1.x() - (50 + 34.6671 * 6)) < 0.01);
+            QVERIFY(std::abs(box.corner2.x() - (50 + 44.9912 * 6)) < 0.01);
         }
     }
     QVERIFY(boxFound);
-    bool medianFound = false;
+    QList<double> marks; // the dotted median and the two grey end marks
     for (const vb::LineShape& line : drawn(*editor).lines()) {
-        if (std::abs(line.from.y() - 103) < 0.01 && std::abs(line.to.y() - 48) < 0.01) {
-            medianFound = true;
-            QVERIFY(std::abs(line.from.x() - (50 + (39.7368 - 5) * 6.4)) < 0.01);
-        }
+        if (std::abs(line.from.y() - 103) < 0.01 && std::abs(line.to.y() - 48) < 0.01)
+            marks.append(line.from.x());
+        if (std::abs(line.from.y() - 60) < 0.01 && std::abs(line.to.y() - 100) < 0.01)
+            marks.append(line.from.x());
     }
-    QVERIFY(medianFound);
-    QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("5"));
+    QCOMPARE(marks.size(), 3);
+    QVERIFY(std::abs(marks[0] - 56) < 0.01);
+    QVERIFY(std::abs(marks[1] - (50 + 39.7368 * 6)) < 0.01);
+    QVERIFY(std::abs(marks[2] - 530) < 0.01);
+    QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("0"));
     QCOMPARE(textsAt(*editor, 410).last(), QStringLiteral("80"));
 }
 
