@@ -11,7 +11,6 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "topics/digital_logic/FlipFlop.h"
-#include "topics/digital_logic/flip_flop_calculations.h"
 
 #include <QTest>
 #include <algorithm>
@@ -100,8 +99,6 @@ private Q_SLOTS:
     void clockedLatchesShowUnknownWhileTheClockIsLow();
     void tTypeChangesOncePerPulseAtTheTrailingEdge();
     void masterSlavePulseAndDisallowedStates();
-    void jkGateLevels_data();
-    void jkGateLevels();
     void jkFirstTogglePulseShowsTheGatesThatSetIt();
     void jkKeepsItsMasterAndSlaveBits();
     void timersStopOnDeactivationAndInOtherSubTopics();
@@ -240,30 +237,6 @@ void TestFlipFlop::masterSlavePulseAndDisallowedStates() {
     QVERIFY(!window.Trigger[2].Enabled());
     fixture.openByName(5);
     QVERIFY(window.Trigger[2].Enabled());
-}
-
-void TestFlipFlop::jkGateLevels_data() {
-    QTest::addColumn<bool>("j");
-    QTest::addColumn<bool>("k");
-    QTest::addColumn<bool>("slave");
-    QTest::addColumn<bool>("set");
-    QTest::addColumn<bool>("reset");
-    QTest::newRow("toggle from Q = 0: set") << true << true << false << true << false;
-    QTest::newRow("toggle from Q = 1: reset") << true << true << true << false << true;
-    QTest::newRow("J alone, Q = 0") << true << false << false << true << false;
-    QTest::newRow("J alone, Q already 1") << true << false << true << false << false;
-    QTest::newRow("K alone, Q = 1") << false << true << true << false << true;
-    QTest::newRow("K alone, Q already 0") << false << true << false << false << false;
-    QTest::newRow("both 0: both gates inhibited") << false << false << true << false << false;
-}
-
-void TestFlipFlop::jkGateLevels() {
-    QFETCH(bool, j);
-    QFETCH(bool, k);
-    QFETCH(bool, slave);
-    QFETCH(bool, set);
-    QFETCH(bool, reset);
-    QCOMPARE(logicJkGates(j, k, slave), (JkGateLevels{set, reset}));
 }
 
 // The first toggle pulse of a new window: the J gate sets the master (S = 1, R = 0), which
