@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "editors/editor_toolbar.h"
 #include "editors/fixed_size_window.h"
+#include "editors/script_literal.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/mdi_form.h"
@@ -431,15 +432,18 @@ std::optional<int> AlgebraEditor::EvaluateAlgebraLines() {
         ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[XField].Caption());
         // Every line sees the R values of the pass before: none is assigned until all are
         // evaluated.
-        for (line = 1; line <= LineCount; ++line)
-            Label4[line - 1].SetCaption(
-                ScriptControl1.Eval(ExpressionTextBox[line - 1].Text()).toText());
-        // An empty line's empty result goes back as Empty.
+        std::array<vb::ScriptValue, LineCount> results;
         for (line = 1; line <= LineCount; ++line) {
-            const QString result = Label4[line - 1].Caption();
-            ScriptControl1.ExecuteStatement(resultName(line) + QStringLiteral(" = ") +
-                                            (result.isEmpty() ? QStringLiteral("Empty") : result));
+            const auto at = static_cast<std::size_t>(line - 1);
+            results[at] = ScriptControl1.Eval(ExpressionTextBox[line - 1].Text());
+            Label4[line - 1].SetCaption(results[at].toText());
         }
+        // Each result goes back as the value itself, not as the rounded text the label shows:
+        // 1 / 3 carried into R5 makes R5 * 3 exactly 1, and a text stays a text.
+        for (line = 1; line <= LineCount; ++line)
+            ScriptControl1.ExecuteStatement(
+                resultName(line) + QStringLiteral(" = ") +
+                scriptLiteral(results[static_cast<std::size_t>(line - 1)]));
     } catch (const vb::Error&) {
         return line;
     }

@@ -212,7 +212,7 @@ const std::array<Sample, 9> Samples = {{
     {{"Sin(x / r)", "", ""}, "90", 0, 360},
     {{"a * x^n", "a", "x^n"}},
     {{"x^2 - 3 * x + c", "x", "c"}},
-    {{"Sin(x / r)", "Sin(x / r + 45)", "Sin(x / r - 45)"}, "1", -360, 360},
+    {{"Sin(x / r)", "Sin((x + 45) / r)", "Sin((x - 45) / r)"}, "1", -360, 360},
 }};
 
 QStringList sampleItems() {
@@ -650,6 +650,8 @@ void GraphEditor::Clear_Click(int index) {
             SetGraphDefaultValues();
             Clear[1].SetCaption(QStringLiteral("Clear Values"));
         }
+        // The results shown were worked out from the values just replaced.
+        evaluateResults();
     }
 }
 
@@ -712,7 +714,24 @@ void GraphEditor::RedrawGraph() {
 
 void GraphEditor::EvaluateAndPlot() {
     XOffset = 0;
-    QString suffix;
+    if (const std::optional<int> failed = evaluateResults()) {
+        const QString suffix = *failed > 0 ? QStringLiteral(" No. %1").arg(*failed) : QString();
+        vb::MsgBox(QStringLiteral("Please re-check your entry for Expression") + suffix,
+                   vb::vbOKOnly, QStringLiteral("Expression evaluation error."));
+        return;
+    }
+    if (RangeX2 <= RangeX1) {
+        vb::MsgBox(QStringLiteral("There is nothing to plot from x1 = %1 to x2 = %2: make x2 "
+                                  "greater than x1.")
+                       .arg(RangeX1)
+                       .arg(RangeX2),
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Range x = x1 to x2"));
+        return;
+    }
+    plotChart();
+}
+
+std::optional<int> GraphEditor::evaluateResults() {
     try {
         ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[XField].Caption());
         float g = 0;
@@ -723,18 +742,24 @@ void GraphEditor::EvaluateAndPlot() {
         for (int i = FirstQ; i <= LastQ; ++i)
             h += static_cast<float>(fieldNumber(InputLabel[i].Caption()));
         ScriptControl1.ExecuteStatement(QStringLiteral("h = ") + vb::Str(h));
-        const bool formatted = Check2->Value() == vb::CheckBox::Checked;
-        for (int n = 0; n < ExpressionCount; ++n) {
-            suffix = QStringLiteral(" No. %1").arg(n + 1);
-            const vb::ScriptValue result = ScriptControl1.Eval(EquationTextBox[n].Text());
-            Label4[n].SetCaption(QStringLiteral(" = ") + resultText(result, formatted));
-        }
     } catch (const vb::Error&) {
-        vb::MsgBox(QStringLiteral("Please re-check your entry for Expression") + suffix,
-                   vb::vbOKOnly, QStringLiteral("Expression evaluation error."));
-        return;
+        return 0;
     }
-    plotChart();
+    // Every result is worked out from the values in force: one that fails shows none rather
+    // than a result of earlier values, and does not stop the others.
+    const bool formatted = Check2->Value() == vb::CheckBox::Checked;
+    std::optional<int> failed;
+    for (int n = 0; n < ExpressionCount; ++n) {
+        QString shown = QStringLiteral(" = ");
+        try {
+            shown += resultText(ScriptControl1.Eval(EquationTextBox[n].Text()), formatted);
+        } catch (const vb::Error&) {
+            if (!failed)
+                failed = n + 1;
+        }
+        Label4[n].SetCaption(shown);
+    }
+    return failed;
 }
 
 void GraphEditor::plotChart() {
@@ -744,18 +769,7 @@ void GraphEditor::plotChart() {
     const std::int32_t rows = factor * (RangeX2 - RangeX1);
     vb::skipOnError(
         [this] { MSChart1->SetAxisTitle(vb::ChartAxis::X, QStringLiteral("Range x = x1 to x2")); });
-    // An empty range shows an empty chart: one row with nothing in it.
-    vb::skipOnError([&] { MSChart1->SetRowCount(std::max(rows, 1)); });
-    if (rows < 1) {
-        for (int c = 1; c <= ExpressionCount; ++c) {
-            vb::skipOnError([&] {
-                MSChart1->SetRow(1);
-                MSChart1->SetColumn(c);
-                MSChart1->SetData(QString());
-                MSChart1->SetRowLabel(QString());
-            });
-        }
-    }
+    vb::skipOnError([&] { MSChart1->SetRowCount(rows); });
     const int shownRows = MSChart1->RowCount();
     const int spacing = shownRows > 10 ? static_cast<int>(vb::CLng(shownRows / 10.0)) : 1;
     vb::skipOnError([&] {

@@ -21,6 +21,7 @@
 #include "platform/script/script_engine.h"
 
 #include <cstdint>
+#include <optional>
 
 class GraphEditor : public vb::Form {
     Q_OBJECT
@@ -115,6 +116,9 @@ private:
     void CutSelection();
     void InsertCutText();
     void plotChart();
+    // Works out the three results from the values in force and shows them; the number of the
+    // first expression that failed (0 when the values themselves failed), or none.
+    std::optional<int> evaluateResults();
     void sendStatement(const QString& statement);
 
     DialogScriptHost scriptHost_;

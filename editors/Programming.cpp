@@ -10,6 +10,7 @@
 #include "editors/program_listing.h"
 #include "editors/program_pane.h"
 #include "editors/program_pickers.h"
+#include "editors/program_run.h"
 #include "editors/sample_programs.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form_registry.h"
@@ -23,27 +24,33 @@
 #include "platform/script/program_conversion.h"
 #include "platform/script/script_object.h"
 #include "platform/values/vb_error.h"
+#include "shell/panel_centring.h"
 #include "shell/toolbar_images.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 // The output object that programs reach as "Output": Show appends CR LF and the value's text to
 // the run pane, Clear empties it. There is one for the whole program; each opening of the
-// workbench points it at its run pane.
+// workbench points it at its run pane. What a program shows is gathered and added to the pane
+// in batches (when the windows are painted, before a box is shown and when the run ends), so
+// that a long run is not held up laying the pane out again for every line.
 class ProgramOutput : public vb::ScriptObject {
 public:
     QPointer<vb::TextBox> pane;
+
+    void flush() {
+        if (!pane.isNull())
+            pane->AppendText(pending_);
+        pending_.clear();
+    }
 
     QStringList memberNames() const override {
         return {QStringLiteral("Show"), QStringLiteral("Clear")};
@@ -57,13 +64,21 @@ public:
         if (pane.isNull())
             return {};
         if (member == 0) {
-            // Appended at the end, so that a long run does not lay the whole pane out again.
-            pane->SetSelStart(std::numeric_limits<int>::max());
-            pane->SetSelText(QStringLiteral("\r\n") + arguments[0].toText());
-        } else
+            pending_ += QStringLiteral("\r\n");
+            pending_ += arguments[0].toText();
+            if (pending_.size() >= LargestBatch)
+                flush();
+        } else {
+            pending_.clear();
             pane->SetText(QString());
+        }
         return {};
     }
+
+private:
+    // Characters gathered before they go to the pane whatever the time.
+    static constexpr qsizetype LargestBatch = 1 << 20;
+    QString pending_;
 };
 
 namespace {
@@ -139,22 +154,6 @@ QStringList notesParagraphs() {
     };
 }
 
-vb::ImageList toolbarImages() {
-    const vb::ImageList shared = mainToolbarImages(); // print, copy, notes, calculations, ...
-    const QStyle* style = QApplication::style();
-    vb::ImageList images;
-    images.Add(style->standardIcon(QStyle::SP_DialogOpenButton));
-    images.Add(style->standardIcon(QStyle::SP_DialogSaveButton));
-    images.Add(shared.ListImage(1));
-    images.Add(shared.ListImage(1));
-    images.Add(style->standardIcon(QStyle::SP_DialogDiscardButton));
-    images.Add(shared.ListImage(2));
-    images.Add(style->standardIcon(QStyle::SP_DialogApplyButton));
-    images.Add(style->standardIcon(QStyle::SP_FileIcon));
-    images.Add(shared.ListImage(3));
-    return images;
-}
-
 template <typename T>
 T* named(T* control, const QString& name) {
     control->SetName(name);
@@ -169,7 +168,7 @@ QString Programming::CopyBuffer;
 
 Programming::Programming()
     : Form(formName(), Kind::Child)
-    , ScriptControl1(&host_) {
+    , ScriptControl1(std::make_unique<vb::ScriptEngine>(&host_)) {
     SetCaption(QStringLiteral("BASIC Programming."));
     createControls();
 }
@@ -179,7 +178,7 @@ Programming::~Programming() = default;
 void Programming::createControls() {
     Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
     Toolbar1->Move(0, 0, FixedWidth, ToolbarHeight);
-    Toolbar1->SetImageList(toolbarImages());
+    Toolbar1->SetImageList(workbenchToolbarImages());
     const QStringList tips = {"Open", "Save As", "Print Program", "Print Run", "Cut",
                               "Copy", "Paste",   "Program",       "Notes"};
     for (int i = 0; i < tips.size(); ++i)
@@ -193,11 +192,16 @@ void Programming::createControls() {
     Program->Move(1560, 480, 10695, 5295);
     Program->SetFontName(QStringLiteral("Arial"));
     Program->SetFontSize(9);
+    // Rows are not wrapped, and are numbered, so that the row an error names is the row a
+    // student counts.
+    Program->SetScrollBars(vb::TextBox::ScrollBars::Both);
+    Program->SetLineNumbers(true);
     Program->SetText(ProgrammingPaneStart);
     RunProg = named(new vb::TextBox(this, vb::TextBox::Lines::Multi), QStringLiteral("RunProg"));
     RunProg->Move(1560, 5880, 10695, 4125);
     RunProg->SetFontName(QStringLiteral("Arial"));
     RunProg->SetFontSize(9);
+    RunProg->SetScrollBars(vb::TextBox::ScrollBars::Vertical);
     RunProg->SetText(RunPaneStart);
     Label1 = named(new vb::Label(this), QStringLiteral("Label1"));
     Label1->Move(1560, 480, 10695, 9615);
@@ -257,7 +261,10 @@ void Programming::Form_Load() {
     if (!output)
         output = std::make_shared<ProgramOutput>();
     output->pane = RunProg;
-    vb::skipOnError([&] { ScriptControl1.AddObject(QStringLiteral("Output"), output, true); });
+    host_.beforeUserSees = [] {
+        if (const std::shared_ptr<ProgramOutput>& shown = programOutput())
+            shown->flush();
+    };
     showPanes(true);
     ShowProgrammingNotes();
     fillingSamples_ = true;
@@ -278,9 +285,9 @@ void Programming::Form_Resize() {
 
 void Programming::Form_QueryUnload(bool& cancel, UnloadMode mode) {
     Q_UNUSED(mode);
-    if (ScriptControl1.isRunning()) {
+    if (ScriptControl1->isRunning()) {
         // A run is stopped first; the window closes once the run has returned.
-        ScriptControl1.requestStop();
+        ScriptControl1->requestStop();
         closeAfterRun_ = true;
         cancel = true;
         return;
@@ -302,25 +309,35 @@ void Programming::setControlsEnabled(bool enabled) {
 }
 
 void Programming::RunButton_Click() {
-    if (ScriptControl1.isRunning())
+    if (ScriptControl1->isRunning())
         return;
     RunProg->SetText(QString());
-    ConvertProg = vb::ConvertProgram(Program->Text());
+    const QString paneText = Program->Text();
+    ConvertProg = vb::ConvertProgram(paneText);
+    if (const std::optional<QString> nothing = NothingToRunMessage(paneText, ConvertProg)) {
+        vb::MsgBox(*nothing, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Nothing to run"));
+        return;
+    }
+    // A new engine for each run: no procedure or variable of an earlier program is left to run
+    // in place of what the pane holds.
+    ScriptControl1 = std::make_unique<vb::ScriptEngine>(&host_);
     setControlsEnabled(false);
     try {
+        ScriptControl1->AddObject(QStringLiteral("Output"), programOutput(), true);
         if (!ConvertProg.isEmpty())
-            ScriptControl1.AddCode(ConvertProg);
-        ScriptControl1.Run(QStringLiteral("Main"));
+            ScriptControl1->AddCode(ConvertProg);
+        ScriptControl1->Run(QStringLiteral("Main"));
+        programOutput()->flush();
     } catch (const vb::Error& error) {
-        const vb::ScriptErrorInfo& info = ScriptControl1.Error();
+        programOutput()->flush();
+        const vb::ScriptErrorInfo& info = ScriptControl1->Error();
         if (info.Number == static_cast<int>(vb::ScriptErrorNumber::UserInterrupt)) {
             // The user chose to stop the run: what it showed stays, and nothing more is said.
         } else if (info.Number != 0) {
-            QString text =
-                info.Description + CrLf + QStringLiteral("In Row ") + QString::number(info.Line);
-            if (Program->Text().contains(QStringLiteral("()")))
-                text += QStringLiteral(", column ") + QString::number(info.Column);
-            vb::MsgBox(text, vb::vbOKOnly, QStringLiteral("Error in program"));
+            vb::MsgBox(ErrorReport(paneText, info), vb::vbOKOnly,
+                       QStringLiteral("Error in program"));
+            if (paneText == Program->Text())
+                showErrorRow(ErrorRow(paneText, info));
         } else {
             vb::MsgBox(QStringLiteral("ERROR # ") + QString::number(error.number()) + CrLf +
                            error.description(),
@@ -332,6 +349,18 @@ void Programming::RunButton_Click() {
         closeAfterRun_ = false;
         QTimer::singleShot(0, this, [this] { Unload(); });
     }
+}
+
+void Programming::showErrorRow(int row) {
+    if (row <= 0)
+        return;
+    const PaneRow found = RowOfPane(Program->Text(), row);
+    showPanes(true);
+    vb::skipOnError([&] {
+        Program->SetSelStart(found.start);
+        Program->SetSelLength(found.length);
+        Program->SetFocus();
+    });
 }
 
 // ---- samples, notes and panes ----
@@ -458,6 +487,8 @@ void Programming::OpenProgramLineEntry(int statement) {
             workbench->InputLabel_Change(line);
     };
     dialog->Show();
+    // Over the workbench, where the user is looking, not over the menus.
+    CentreOverWindow(*dialog, *this);
     dialog->InputValue->SetText(QString());
     dialog->InputValue->SetFocus();
     dialog->Input_Value_Box->SetCaption(button->start);
@@ -487,6 +518,12 @@ bool Programming::AskToSaveProgram() {
 }
 
 bool Programming::SaveProgram() {
+    // What could not be opened again is not saved.
+    if (const std::optional<QString> tooLong = ProgramTooLong(Program->Text())) {
+        vb::MsgBox(QStringLiteral("The program was not saved.") + CrLf + *tooLong,
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Save Program"));
+        return false;
+    }
     vb::FileDialogRequest request;
     request.kind = vb::FileDialogRequest::Kind::Save;
     request.title = QStringLiteral("Save Program As");
@@ -519,7 +556,13 @@ void Programming::OpenProgram() {
     if (path.isEmpty())
         return;
     QString failure;
-    const std::optional<QString> text = ReadProgramFile(path, failure);
+    std::optional<QString> text = ReadProgramFile(path, failure);
+    if (text) {
+        if (const std::optional<QString> tooLong = ProgramTooLong(*text)) {
+            failure = *tooLong;
+            text.reset();
+        }
+    }
     if (!text) {
         vb::MsgBox(QStringLiteral("The program could not be opened.") + CrLf + failure,
                    vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Open Program"));

@@ -71,7 +71,7 @@ public:
     // A line committed in the line entry dialog, or a template button's name.
     void InputLabel_Change(const QString& line);
 
-    bool isRunning() const { return ScriptControl1.isRunning(); }
+    bool isRunning() const { return ScriptControl1->isRunning(); }
     DialogScriptHost& scriptHost() { return host_; }
 
 protected:
@@ -102,8 +102,12 @@ private:
     static QStringList wrappedToWidth(const vb::Printer& printer, const QString& line,
                                       double width);
 
+    // Puts the run pane's row as an error names it under the caret, selected.
+    void showErrorRow(int row);
+
     DialogScriptHost host_;
-    vb::ScriptEngine ScriptControl1;
+    // Made afresh for each RUN, so that a run sees only what the pane holds.
+    std::unique_ptr<vb::ScriptEngine> ScriptControl1;
     bool closeAfterRun_ = false;
     bool fillingSamples_ = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/forms/event_handler.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/mdi_form.h"
+#include "platform/forms/message_box.h"
 #include "platform/graphics/clipboard.h"
 #include "platform/values/number_text.h"
 #include "platform/values/random.h"
@@ -427,23 +428,38 @@ void StatsEditor::OpenStatsCellInput(const QString& heading, int row) {
 }
 
 void StatsEditor::Values_Change(int index) {
-    Q_UNUSED(index);
-    classCellChanged();
+    classCellChanged(Values, index);
 }
 
 void StatsEditor::Values1_Change(int index) {
-    Q_UNUSED(index);
-    classCellChanged();
+    classCellChanged(Values1, index);
 }
 
-void StatsEditor::classCellChanged() {
+void StatsEditor::classCellChanged(vb::ControlArray<vb::Label>& cells, int row) {
     if (IgnoreInputChange != False)
         return;
     Label9->SetVisible(false);
+    if (!classInOrder(row)) {
+        // The cell goes back to the value the chart is drawn with.
+        const auto at = static_cast<std::size_t>(row);
+        const float inForce = &cells == &Values ? XValues[at] : X2Values[at];
+        writeCell(cells[row], vb::CStr(inForce));
+        vb::MsgBox(QStringLiteral("A class cannot end below its start: x2 must not be less "
+                                  "than x1."),
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Class x1 to x2"));
+        return;
+    }
     const int type = chartType();
     if (type == GroupedPolygon || type == Histogram || type == CumulativeFrequency)
         vb::skipOnError([this] { FillEqualClasses(); });
     vb::skipOnError([this] { DrawStatsChart(); });
+}
+
+bool StatsEditor::classInOrder(int row) const {
+    const int type = chartType();
+    if (type == FrequencyPolygon || type == BarChart || type == PieChart)
+        return true;
+    return vb::Val(Values1[row].Caption()) >= vb::Val(Values[row].Caption());
 }
 
 void StatsEditor::Freq_Change(int index) {

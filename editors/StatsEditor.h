@@ -96,7 +96,9 @@ private:
     void OpenStatsCellInput(const QString& heading, int row);
     void FillEqualClasses();
     void cellClicked(int column, int row);
-    void classCellChanged();
+    void classCellChanged(vb::ControlArray<vb::Label>& cells, int row);
+    // False when the row's class ends below its start (x2 less than x1).
+    bool classInOrder(int row) const;
     // Shows LastRow in Combo2 without raising its Click.
     void showRowCount();
     // Writes a cell's text as the program's own change, which no change handler takes up.
@@ -114,7 +116,7 @@ private:
     void closeChart();
     void drawFrequencyScale(const QList<int>& values);
     void drawTicks(double spacing, std::int32_t colour);
-    void drawBoxPlot(const FiveStatistics& statistics);
+    void drawBoxPlot(const FiveStatistics& statistics, const ClassAxis& axis);
     QList<int> shownFrequencies() const;
     int labelSize() const;
 };

@@ -49,7 +49,8 @@ inline const std::array<QStringList, 7> Paragraphs{{
             "Because the intervals in this instance will always be the same you only have to "
             "set the class value for x2 for the first position x1 is set to 1, but could be "
             "any range of your choice. We have given x1 a value of 1 as it makes calculating "
-            "the interval width easier and found by subtracting x1 from x2. The remainder "
+            "the interval width easier: subtract x1 from x2 and add 1, as both x1 and x2 "
+            "belong to the class. The remainder "
             "will be filled automatically. Next insert the frequency of your observation or "
             "occurrence for each group on the graph horizontal scale."),
     },

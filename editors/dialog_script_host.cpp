@@ -6,16 +6,28 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+namespace {
+
+void call(const std::function<void()>& step) {
+    if (step)
+        step();
+}
+
+} // namespace
+
 QString DialogScriptHost::inputBox(const QString& prompt, const QString& title,
                                    const QString& defaultText) {
+    call(beforeUserSees);
     return vb::InputBox(prompt, title, defaultText);
 }
 
 int DialogScriptHost::messageBox(const QString& prompt, int buttons, const QString& title) {
+    call(beforeUserSees);
     return vb::MsgBox(prompt, buttons, title);
 }
 
 bool DialogScriptHost::askToStopScript(qint64 millisecondsRunning) {
+    call(beforeUserSees);
     const QString prompt =
         QStringLiteral("The program has been running for %1 seconds and may never end.\r\n"
                        "Stop it now?")
@@ -24,6 +36,7 @@ bool DialogScriptHost::askToStopScript(qint64 millisecondsRunning) {
 }
 
 void DialogScriptHost::scriptProgress() {
+    call(beforeUserSees);
     // Painting and timers go on; the user's clicks and keys wait until the run ends.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -19,6 +19,9 @@ public:
     // A clock in place of the steady one, so that a test can let a run go on "too long"
     // without waiting; empty for the steady clock.
     std::function<qint64()> clock;
+    // Called before the windows are painted and before any box is shown, so that what a
+    // script has written so far is on screen then; empty for nothing to do.
+    std::function<void()> beforeUserSees;
 };
 
 // The title of the question a long run asks.

@@ -3,6 +3,7 @@
 
 #include "editors/sample_programs.h"
 
+#include <QLocale>
 #include <algorithm>
 
 QString InsertedAtCaret(const QString& text, int caret, const QString& inserted) {
@@ -18,4 +19,13 @@ bool SaveQuestionNeeded(const QString& paneText) {
             return false;
     }
     return true;
+}
+
+std::optional<QString> ProgramTooLong(const QString& paneText) {
+    if (paneText.size() <= LongestProgramText)
+        return std::nullopt;
+    const QLocale english(QLocale::English);
+    return QStringLiteral("The program is %1 characters long; the workbench holds programs of up "
+                          "to %2 characters.")
+        .arg(english.toString(paneText.size()), english.toString(LongestProgramText));
 }

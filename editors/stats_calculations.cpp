@@ -11,9 +11,6 @@ double roundEven(double value) {
     return std::nearbyint(value);
 }
 
-constexpr double BoxPlotSpan = 1100;
-constexpr double BoxPlotMedianX = 300;
-
 } // namespace
 
 RoundedScale roundedScale(const QList<int>& values) {
@@ -74,14 +71,10 @@ QList<std::int64_t> cumulativeFrequencies(const QList<int>& frequencies) {
     return sums;
 }
 
-std::optional<FiveStatistics> fiveStatistics(const QList<double>& x1, double firstClassX2,
+std::optional<FiveStatistics> fiveStatistics(const QList<double>& x1, const QList<double>& x2,
                                              const QList<int>& frequencies) {
-    if (x1.isEmpty())
+    if (x1.isEmpty() || x2.isEmpty())
         return std::nullopt;
-    const double half = (firstClassX2 - x1.first() + 1) / 2;
-    // The observations in table order, each class's as many as its frequency; the one at a
-    // position (from 1) is found from the running totals rather than from a list, so that
-    // large frequencies cost nothing.
     QList<int> counts;
     for (const int frequency : frequencies)
         counts.append(std::max(frequency, 0));
@@ -89,32 +82,35 @@ std::optional<FiveStatistics> fiveStatistics(const QList<double>& x1, double fir
     const std::int64_t k = totals.isEmpty() ? 0 : totals.last();
     if (k == 0)
         return std::nullopt;
-    const auto at = [&](double position) {
-        const auto rounded = static_cast<std::int64_t>(roundEven(position));
-        const std::int64_t kept = std::clamp<std::int64_t>(rounded, 1, k);
-        const auto row = std::lower_bound(totals.begin(), totals.end(), kept) - totals.begin();
-        return x1.value(row) + half;
+    // The x at which the polygon reaches `target` (above 0 and at most the total).
+    const auto reaching = [&](double target) {
+        double previousX = x1.first() - 1;
+        double previousTotal = 0;
+        for (qsizetype i = 0; i < totals.size(); ++i) {
+            const double x = x2.value(i, previousX);
+            const auto total = static_cast<double>(totals[i]);
+            if (total >= target && total > previousTotal)
+                return previousX +
+                       (target - previousTotal) / (total - previousTotal) * (x - previousX);
+            previousX = x;
+            previousTotal = total;
+        }
+        return previousX;
     };
     const auto kd = static_cast<double>(k);
-    return FiveStatistics{at(1), at(kd * 0.25), at(kd * 0.5), at(kd * 0.75), at(kd)};
+    return FiveStatistics{x1.first(), reaching(kd * 0.25), reaching(kd * 0.5), reaching(kd * 0.75),
+                          x2.value(counts.size() - 1, x2.last())};
 }
 
-BoxPlotMarks boxPlotMarks(const FiveStatistics& s) {
-    const double sum = s.highest + s.upperQuartile + s.median + s.lowerQuartile + s.lowest;
-    const double scale = BoxPlotSpan / sum;
-    if (!std::isfinite(scale))
-        return {};
-    const double lowest = scale * s.lowest;
-    const double lowerQuartile = scale * s.lowerQuartile;
-    const double median = scale * s.median;
-    const double upperQuartile = scale * s.upperQuartile;
-    const double highest = scale * s.highest;
-    BoxPlotMarks marks;
-    marks.lowerQuartile = BoxPlotMedianX - (median - lowerQuartile);
-    marks.low = marks.lowerQuartile - (lowerQuartile - lowest);
-    marks.upperQuartile = marks.lowerQuartile + (upperQuartile - lowerQuartile);
-    marks.high = marks.upperQuartile + (highest - upperQuartile);
-    return marks;
+double ClassAxis::x(double value) const {
+    if (valueStep == 0)
+        return left;
+    return left + (value - firstValue) / valueStep * step;
+}
+
+BoxPlotMarks boxPlotMarks(const FiveStatistics& s, const ClassAxis& axis) {
+    return {axis.x(s.lowest), axis.x(s.lowerQuartile), axis.x(s.median), axis.x(s.upperQuartile),
+            axis.x(s.highest)};
 }
 
 QList<PieSector> pieSectors(const QList<int>& frequencies) {
@@ -126,10 +122,15 @@ QList<PieSector> pieSectors(const QList<int>& frequencies) {
     const double degreesPerUnit = 360.0 / double(total);
     QList<PieSector> sectors;
     double start = 1;
+    bool firstShare = true;
     for (const int frequency : frequencies) {
         const double sweep = frequency * degreesPerUnit;
         PieSector sector;
-        sector.from = sectors.isEmpty() ? 0.001 : start;
+        // The pie begins at the first row that has a share: a row of frequency 0 before it
+        // would otherwise take the first degree.
+        const bool opens = firstShare && frequency > 0;
+        sector.from = opens ? 0.001 : start;
+        firstShare = firstShare && !opens;
         sector.labelAngle = start + sweep / 2;
         sector.end = static_cast<int>(std::min(roundEven(start + sweep), 360.0));
         sectors.append(sector);

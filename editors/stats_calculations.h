@@ -26,8 +26,9 @@ struct StatsClass {
 // number, halves to even).
 QList<StatsClass> equalClasses(double x1, double x2, int lastRow);
 
-// A class from x1 to x2 is x2 - x1 + 1 units wide; one whose x2 is below its x1 counts one
-// unit wide.
+// A class from x1 to x2 holds the whole numbers x1 to x2, so it is x2 - x1 + 1 units wide;
+// every chart counts a class's width this way. One whose x2 is below its x1 counts one unit
+// wide.
 double classWidth(double x1, double x2);
 // Each class's frequency divided by its width, rounded to a whole number, halves to even.
 QList<int> frequencyDensities(const QList<double>& x1, const QList<double>& x2,
@@ -39,10 +40,11 @@ QList<double> unequalBarWidths(const QList<double>& x1, const QList<double>& x2,
 // The running totals of the frequencies, and their sum, without overflow.
 QList<std::int64_t> cumulativeFrequencies(const QList<int>& frequencies);
 
-// The five statistics of grouped data: each observation stands at its class's x1 plus half
-// the first class's width, and the quartiles and median are read at positions k/4, k/2 and
-// 3k/4 of the k observations, rounded half to even and kept within 1 to k. None when there are
-// no observations.
+// The five statistics of grouped data: the lowest and highest are the first class's x1 and
+// the last class's x2; the quartiles and the median are read off the cumulative frequency
+// polygon by linear interpolation, where it reaches a quarter, a half and three quarters of
+// the total. The polygon joins the points (x2, cumulative frequency up to x2) of the classes,
+// starting from 0 one below the first class's x1. None when there are no observations.
 struct FiveStatistics {
     double lowest = 0;
     double lowerQuartile = 0;
@@ -50,24 +52,37 @@ struct FiveStatistics {
     double upperQuartile = 0;
     double highest = 0;
 };
-std::optional<FiveStatistics> fiveStatistics(const QList<double>& x1, double firstClassX2,
+std::optional<FiveStatistics> fiveStatistics(const QList<double>& x1, const QList<double>& x2,
                                              const QList<int>& frequencies);
 
-// Where the box plot draws the five statistics: each scaled by 1100 over their sum, the median
-// at x 300 and the others at their scaled distances from it. When the statistics sum to
-// nothing that can scale them, every mark stands at 300.
-struct BoxPlotMarks {
-    double low = 300;
-    double lowerQuartile = 300;
-    double upperQuartile = 300;
-    double high = 300;
+// The class axis of the cumulative frequency polygon: `firstValue` (one below the first class's
+// x1) at `left`, each class's x2 `step` further on, the class ends `valueStep` apart. A value
+// between the class ends lies at its proportional place, so that the box plot stands on the
+// same scale as the polygon.
+struct ClassAxis {
+    double firstValue = 0;
+    double valueStep = 1;
+    double left = 0;
+    double step = 0;
+    double x(double value) const;
 };
-BoxPlotMarks boxPlotMarks(const FiveStatistics& statistics);
+
+// Where the box plot draws the five statistics: each at its value's place on the class axis.
+struct BoxPlotMarks {
+    double low = 0;
+    double lowerQuartile = 0;
+    double median = 0;
+    double upperQuartile = 0;
+    double high = 0;
+};
+BoxPlotMarks boxPlotMarks(const FiveStatistics& statistics, const ClassAxis& axis);
 
 // A sector of the pie, in degrees anticlockwise from the direction of increasing x: from
 // `from` to `end` (a whole number, at most 360), its label in the direction `labelAngle`.
-// The first sector starts at 0.001 degrees, each later one where the one before it ended; each
-// sweeps its share of 360, counted from a start of 1 degree. A total of 0 counts as 1.
+// The first row with a frequency above 0 starts at 0.001 degrees, each other row where the one
+// before it ended; each sweeps its share of 360, counted from a start of 1 degree, so a row
+// of frequency 0 (or a share under half a degree) ends where it starts and has no width.
+// A total of 0 counts as 1.
 struct PieSector {
     double from = 0;
     int end = 0;

@@ -38,7 +38,7 @@ constexpr float RadiansPerDegree = 0.017453292f;
 const QString FrequencyAxes = QStringLiteral("c0 d370 r480");
 const QString DensityTitle = QStringLiteral("Frequency density");
 const QString DensityNumerator = QStringLiteral("Frequency of class interval");
-const QString DensityDenominator = QStringLiteral("Width of class interval (x2 - x1)");
+const QString DensityDenominator = QStringLiteral("Width of class interval (x2 - x1 + 1)");
 
 // A drawing coordinate: the nearest whole number, halves to even.
 std::int16_t at(double value) {
@@ -48,6 +48,11 @@ std::int16_t at(double value) {
 // The plain text of a number the table holds.
 QString plain(double value) {
     return vb::CStr(static_cast<float>(value));
+}
+
+// A quartile or the median, read off the polygon: to two decimal places at most.
+QString statisticText(double value) {
+    return FormatValue(static_cast<float>(value), 0);
 }
 
 // The units above the axis per unit of value, on the rounded scale of `values`.
@@ -194,10 +199,10 @@ void StatsEditor::DrawStatsBar() {
 
 void StatsEditor::DrawStatsHistogram() {
     openChart(QStringLiteral("Histogram."), FrequencyCalcboxHeight);
-    // The vertical labels read frequency density: frequency over the class width.
-    const auto firstWidth =
-        static_cast<float>(vb::Val(Values1[0].Caption()) - vb::Val(Values[0].Caption()));
-    const float cw = firstWidth == 0 ? 1.0f : firstWidth;
+    // The vertical labels read frequency density: frequency over the class width, which counts
+    // both ends of the class as every chart does (1-5 holds five whole values).
+    const auto cw =
+        static_cast<float>(classWidth(vb::Val(Values[0].Caption()), vb::Val(Values1[0].Caption())));
     std::array<float, RowCount + 1> d{};
     for (int i = 0; i <= LastRow; ++i)
         d[static_cast<std::size_t>(i)] = static_cast<float>(vb::Val(Freq[i].Caption()));
@@ -228,7 +233,7 @@ void StatsEditor::DrawStatsHistogram() {
     draw::textCentred(at(AxisLeft + (LastRow + 1) * w), LabelY,
                       plain(cw + XValues[static_cast<std::size_t>(LastRow)]),
                       plainText(Black, size));
-    if (firstWidth == 0) {
+    if (cw == 1) {
         PrintAxisTitle(4, 140, QStringLiteral("Frequency"), Black);
     } else {
         draw::fraction(200, 40, DensityTitle, DensityNumerator, DensityDenominator,
@@ -272,33 +277,32 @@ void StatsEditor::DrawStatsUnequal() {
 
 // ---- cumulative frequency polygon with its box plot ----
 
-void StatsEditor::drawBoxPlot(const FiveStatistics& statistics) {
-    const BoxPlotMarks marks = boxPlotMarks(statistics);
+void StatsEditor::drawBoxPlot(const FiveStatistics& statistics, const ClassAxis& axis) {
+    const BoxPlotMarks marks = boxPlotMarks(statistics, axis);
     const auto low = static_cast<float>(marks.low);
     const auto q1 = static_cast<float>(marks.lowerQuartile);
+    const auto median = static_cast<float>(marks.median);
     const auto q3 = static_cast<float>(marks.upperQuartile);
     const auto high = static_cast<float>(marks.high);
     const TextStyle note = plainText(Grey, 7);
     draw::text(150, 32, QStringLiteral("Box Plot diagram"), underlinedText(Green));
     draw::line(0, q1, 70, -1, low, 70, Green);
     draw::line(0, low, 60, -1, low, 100, Grey);
-    draw::textCentred(at(low), 103, QStringLiteral("Lowest value ") + Values[0].Caption(), note);
+    // The end marks' texts run inwards from them, clear of the vertical axis and its labels.
+    draw::text(at(low), 103, QStringLiteral("Lowest value ") + Values[0].Caption(), note);
     draw::line(0, q1, 50, 0, q3 - q1, 40, Green, QStringLiteral("B"));
     draw::textRight(at(q1), 93,
-                    QStringLiteral("Lower Quartile") +
-                        vb::Str(static_cast<float>(statistics.lowerQuartile)),
+                    QStringLiteral("Lower Quartile ") + statisticText(statistics.lowerQuartile),
                     note);
-    draw::line(2, 300, 103, 0, 0, -55, Grey);
-    draw::textCentred(
-        300, 106, QStringLiteral("Median") + vb::Str(static_cast<float>(statistics.median)), note);
+    draw::line(2, median, 103, 0, 0, -55, Grey);
+    draw::textCentred(at(median), 106, QStringLiteral("Median ") + statisticText(statistics.median),
+                      note);
     draw::line(0, q3, 70, -1, high, 70, Green);
     draw::text(at(q3), 93,
-               QStringLiteral("Upper Quartile") +
-                   vb::Str(static_cast<float>(statistics.upperQuartile)),
-               note);
+               QStringLiteral("Upper Quartile ") + statisticText(statistics.upperQuartile), note);
     draw::line(0, high, 60, -1, high, 100, Grey);
-    draw::textCentred(at(high), 103, QStringLiteral("Highest value ") + Values1[LastRow].Caption(),
-                      note);
+    draw::textRight(at(high), 103, QStringLiteral("Highest value ") + Values1[LastRow].Caption(),
+                    note);
 }
 
 void StatsEditor::DrawStatsCumulative() {
@@ -306,12 +310,19 @@ void StatsEditor::DrawStatsCumulative() {
     const QList<int> frequencies = shownFrequencies();
     const QList<std::int64_t> sums = cumulativeFrequencies(frequencies);
     const std::int64_t total = sums.last();
-    // No observations, no statistics: the box plot and the statistics are left out.
+    // The polygon starts from nothing at the end of the class before the first (x1 - 1), at
+    // the axis's left end, and rises to each class's x2 in turn.
+    const double w = AxisLength / (LastRow + 1);
     const QList<double> x1(XValues.begin(), XValues.begin() + LastRow + 1);
-    const std::optional<FiveStatistics> statistics =
-        fiveStatistics(x1, vb::Val(Values1[0].Caption()), frequencies);
-    if (statistics)
-        drawBoxPlot(*statistics);
+    const QList<double> x2(X2Values.begin(), X2Values.begin() + LastRow + 1);
+    const double start = x1[0] - 1;
+    // No observations, no statistics: the box plot and the statistics are left out.
+    const std::optional<FiveStatistics> statistics = fiveStatistics(x1, x2, frequencies);
+    if (statistics) {
+        // The box plot stands on the polygon's own class axis.
+        const ClassAxis axis{start, x2[0] - start, AxisLeft, w};
+        drawBoxPlot(*statistics, axis);
+    }
     const double cs = total > 0 ? 350.0 / static_cast<double>(total) : 0.0;
     draw::text(5, 2, QStringLiteral("Cumulative Frequency"), boldText(Black));
     draw::macro(50, 30, QStringLiteral("c0 d370 r520"));
@@ -322,16 +333,20 @@ void StatsEditor::DrawStatsCumulative() {
         draw::textRight(45, at(395 - 35 * t), FormatValue(labelValue, 0), plainText(Black));
         labelValue += labelStep;
     }
-    const double w = AxisLength / LastRow;
     const auto size = static_cast<std::int16_t>(labelSize());
+    QList<double> values{start};
+    QList<std::int64_t> heights{0};
     for (int i = 0; i <= LastRow; ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        const double xa = AxisLeft + i * w;
-        const double ya = AxisBottom - static_cast<double>(sums[i]) * cs;
-        const bool last = i == LastRow;
-        const double xb = last ? xa : AxisLeft + (i + 1) * w;
-        const double yb = last ? ya : AxisBottom - static_cast<double>(sums[i + 1]) * cs;
-        draw::textCentred(at(xa), LabelY, plain(X2Values[row]), plainText(Black, size));
+        values.append(x2[i]);
+        heights.append(sums[i]);
+    }
+    for (qsizetype k = 0; k < values.size(); ++k) {
+        const double xa = AxisLeft + static_cast<double>(k) * w;
+        const double ya = AxisBottom - static_cast<double>(heights[k]) * cs;
+        const bool last = k + 1 == values.size();
+        const double xb = last ? xa : xa + w;
+        const double yb = last ? ya : AxisBottom - static_cast<double>(heights[k + 1]) * cs;
+        draw::textCentred(at(xa), LabelY, plain(values[k]), plainText(Black, size));
         draw::line(0, static_cast<float>(xa), static_cast<float>(ya), -1, static_cast<float>(xb),
                    static_cast<float>(yb), LightRed);
         draw::line(0, static_cast<float>(xa), AxisBottom, -1, static_cast<float>(xa),
@@ -354,15 +369,12 @@ void StatsEditor::DrawStatsCumulative() {
         const TextStyle style = plainText(Black);
         draw::text(460, 250, QStringLiteral("Lowest value = ") + Values[0].Caption(), style);
         draw::text(460, 270,
-                   QStringLiteral("Lower Quartile =") +
-                       vb::Str(static_cast<float>(statistics->lowerQuartile)),
+                   QStringLiteral("Lower Quartile = ") + statisticText(statistics->lowerQuartile),
                    style);
-        draw::text(460, 290,
-                   QStringLiteral("Median =") + vb::Str(static_cast<float>(statistics->median)),
+        draw::text(460, 290, QStringLiteral("Median = ") + statisticText(statistics->median),
                    style);
         draw::text(460, 310,
-                   QStringLiteral("Upper Quartile =") +
-                       vb::Str(static_cast<float>(statistics->upperQuartile)),
+                   QStringLiteral("Upper Quartile = ") + statisticText(statistics->upperQuartile),
                    style);
         draw::text(460, 330, QStringLiteral("Highest value = ") + Values1[LastRow].Caption(),
                    style);

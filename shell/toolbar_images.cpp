@@ -137,6 +137,71 @@ void drawHome(QPainter& p) {
     p.drawRect(QRectF(6.5, 10, 3, 4.5)); // door
 }
 
+void drawOpenFolder(QPainter& p) {
+    p.setBrush(QColor(225, 185, 80));
+    p.drawRect(QRectF(1.5, 3.5, 12, 10)); // the back of the folder
+    p.drawRect(QRectF(1.5, 2.5, 5, 1.5)); // its tab
+    p.setBrush(QColor(250, 215, 110));
+    QPainterPath front; // the open front, tipped forward
+    front.moveTo(1.5, 13.5);
+    front.lineTo(4, 7);
+    front.lineTo(15, 7);
+    front.lineTo(12.5, 13.5);
+    front.closeSubpath();
+    p.drawPath(front);
+}
+
+void drawDisk(QPainter& p) {
+    p.setBrush(QColor(60, 90, 170));
+    QPainterPath body;
+    body.moveTo(1.5, 1.5);
+    body.lineTo(12.5, 1.5);
+    body.lineTo(14.5, 3.5);
+    body.lineTo(14.5, 14.5);
+    body.lineTo(1.5, 14.5);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.setBrush(QColor(200, 200, 205));
+    p.drawRect(QRectF(4.5, 1.5, 7, 4.5)); // the shutter
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3.5, 8.5, 9, 6)); // the label
+}
+
+void drawScissors(QPainter& p) {
+    p.setPen(QPen(QColor(90, 90, 100), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5, 10), QPointF(12, 1.5)); // the blades, crossed
+    p.drawLine(QPointF(11, 10), QPointF(4, 1.5));
+    p.setPen(QPen(QColor(200, 40, 40), 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(4.5, 12.5), 2.3, 2.3); // the finger rings
+    p.drawEllipse(QPointF(11.5, 12.5), 2.3, 2.3);
+}
+
+void drawClipboard(QPainter& p) {
+    p.setBrush(QColor(170, 120, 70));
+    p.drawRoundedRect(QRectF(2.5, 2.5, 11, 13), 1, 1); // the board
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 4.5, 7, 9.5)); // the page on it
+    for (double y = 7; y < 13.5; y += 2)
+        p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+    p.setBrush(QColor(190, 190, 195));
+    p.drawRoundedRect(QRectF(5.5, 1, 5, 3), 1, 1); // the clip
+}
+
+// The workbench's two panes: the program above, its run below.
+void drawPanes(QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.drawLine(QPointF(1.5, 9.5), QPointF(14.5, 9.5));
+    p.setPen(QPen(QColor(40, 90, 200), 1.0));
+    p.drawLine(QPointF(3, 3.5), QPointF(9, 3.5)); // program rows, indented as code is
+    p.drawLine(QPointF(5, 5.5), QPointF(12, 5.5));
+    p.drawLine(QPointF(3, 7.5), QPointF(8, 7.5));
+    p.setPen(QPen(QColor(40, 150, 60), 1.0));
+    p.drawLine(QPointF(3, 11.5), QPointF(11, 11.5)); // the run's output
+    p.drawLine(QPointF(3, 13), QPointF(7, 13));
+}
+
 void drawProgramIcon(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(128, 0, 128));
@@ -176,6 +241,23 @@ vb::ImageList drawMainToolbarImages() {
 // window would leave its own pixmaps in Qt's pixmap cache each time.
 vb::ImageList mainToolbarImages() {
     static const vb::ImageList images = drawMainToolbarImages();
+    return images;
+}
+
+vb::ImageList workbenchToolbarImages() {
+    static const vb::ImageList images = [] {
+        vb::ImageList drawn;
+        drawn.Add(drawIcon(drawOpenFolder));
+        drawn.Add(drawIcon(drawDisk));
+        drawn.Add(drawIcon(drawPrinter));
+        drawn.Add(drawIcon(drawPrinter));
+        drawn.Add(drawIcon(drawScissors));
+        drawn.Add(drawIcon(drawCopy));
+        drawn.Add(drawIcon(drawClipboard));
+        drawn.Add(drawIcon(drawPanes));
+        drawn.Add(drawIcon(drawNotes));
+        return drawn;
+    }();
     return images;
 }
 

@@ -97,22 +97,26 @@ void drawWithRelativeEnd(vb::PictureBox& picture, std::int16_t style, float x1, 
     }
 }
 
-// Angles of the circle operation: none for a whole circle. Equal angles make no arc, so they
-// stand for the whole circle, as the platform's arc with no sweep would otherwise draw nothing.
+// Angles of the circle operation: none for a whole circle. Callers ask for a whole circle with
+// both angles 0; any other pair of equal angles is a sector or arc of no width (a pie's share
+// too small to see), which draws nothing rather than the whole circle.
 struct CircleAngles {
     std::optional<double> start;
     std::optional<double> end;
+    bool nothing = false;
 };
 
 CircleAngles arcAngles(float start, float end) {
     if (start == end)
-        return {};
-    return {start, end};
+        return {std::nullopt, std::nullopt, start != 0};
+    return {start, end, false};
 }
 
 void circle(vb::PictureBox& picture, float x, float y, float radius,
             std::optional<vb::ColourValue> colour, CircleAngles angles,
             std::optional<double> aspect = std::nullopt) {
+    if (angles.nothing)
+        return;
     picture.Circle(at(x, y), radius, colour, angles.start, angles.end, aspect);
 }
 
@@ -129,8 +133,14 @@ void drawSpecialCircle(vb::PictureBox& picture, int style, float x, float y, flo
                        float startAngle, float endAngle, float aspect) {
     const auto skip = [](auto&& step) { vb::skipOnError(step); };
     const CircleAngles arc = arcAngles(startAngle, endAngle);
-    const CircleAngles pie = arcAngles(pieEnd(startAngle), pieEnd(endAngle));
+    // A pie from 0 to a full turn closes at the same negated end: the whole disc.
+    const CircleAngles pie = startAngle == endAngle ? arc
+                             : pieEnd(startAngle) == pieEnd(endAngle)
+                                 ? CircleAngles{}
+                                 : CircleAngles{pieEnd(startAngle), pieEnd(endAngle), false};
     const auto relativeArc = [&] {
+        if (arc.nothing)
+            return;
         picture.Circle(vb::Step(x - XOffset, y), radius, std::nullopt, arc.start, arc.end, aspect);
     };
     const auto filledDisc = [&] {

@@ -387,16 +387,29 @@ void TopicWindow::InputLabel_Change(int index) {
         return;
     if (const ValuePair* pair = pairOf(index)) {
         bool stored = false;
+        bool limited = false;
         vb::skipOnError([&] {
             const double entered = enteredValue();
-            pair->variable.store(pair->magnitude ? std::abs(entered) : entered);
+            const double value = pair->magnitude ? std::abs(entered) : entered;
+            try {
+                pair->variable.store(value);
+            } catch (const vb::Error&) {
+                if (!pair->limit.has_value())
+                    throw;
+                // Too large for the variable, and so beyond its range too: limited with the
+                // range message, as any other value beyond the range is.
+                double inRange = value;
+                LimitInput(inRange, pair->limit->limitInForce(), pair->limit->mode);
+                pair->variable.store(inRange);
+                limited = true;
+            }
             stored = true;
         });
-        if (stored && pair->magnitude)
+        if (stored && pair->magnitude && !limited)
             vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (!stored)
             vb::skipOnError([&] { showValueInForce(index, *pair); });
-        if (pair->limit.has_value())
+        if (pair->limit.has_value() && !limited)
             vb::skipOnError(
                 [&] { pair->variable.limitTo(pair->limit->limitInForce(), pair->limit->mode); });
         if (stored && pair->limitByWindow != nullptr)

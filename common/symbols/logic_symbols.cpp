@@ -162,8 +162,9 @@ void DrawRsFlipFlop(std::int16_t X, std::int16_t Y) {
     at.dot(100, 59, LightBlue);
     at.fill(0, -5, 65, 80, Yellow);
     at.box(0, -5, 65, 80, Black);
-    at.text(5, 8, QStringLiteral("R"), Magenta, 8);
-    at.text(5, 53, QStringLiteral("S"), Magenta, 8);
+    // S beside Q and R beside NOT Q, as the symbol is conventionally drawn.
+    at.text(5, 8, QStringLiteral("S"), Magenta, 8);
+    at.text(5, 53, QStringLiteral("R"), Magenta, 8);
     at.text(52, 8, QStringLiteral("Q"), LightRed, 8);
     PrintText(at.x(52), at.y(53), QStringLiteral("Q"), LightRed, 8, std::int16_t{0}, 2);
     at.text(-15, 80, QStringLiteral("The RS flip-flop symbol."), Grey, 8);

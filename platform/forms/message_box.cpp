@@ -2,6 +2,8 @@
 #include "platform/forms/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -79,6 +81,21 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// A box sizes itself to its prompt, and a window manager cuts a title wider than the box
+// ("Er... m"): the box is kept wide enough for its whole title and the title bar's buttons.
+void keepTitleWhole(QMessageBox& box) {
+    constexpr int TitleBarButtonsPx = 120;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int wanted =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarButtonsPx;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 int showMessageBox(const QString& prompt, int style, const QString& title) {
     ActivationRestorer restorer;
     // On the heap and watched: if the window that owns the box goes while it is open, the
@@ -91,6 +108,7 @@ int showMessageBox(const QString& prompt, int style, const QString& title) {
     const int defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < specs.size())
         box->setDefaultButton(specs[defaultIndex].button);
+    keepTitleWhole(*box);
     box->exec();
     QMessageBox::StandardButton chosen = QMessageBox::NoButton;
     if (box != nullptr) {

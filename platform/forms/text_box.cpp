@@ -7,8 +7,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace vb {
@@ -54,6 +57,21 @@ int editorPosition(const QString& lines, int crLfPos) {
     return position;
 }
 
+// Rows are wrapped at word boundaries, and a word longer than the row is broken anywhere. Qt
+// looks for a word boundary again at every row of such a word, which takes seconds for a word
+// of a million characters; a text holding a word longer than this is wrapped anywhere instead.
+constexpr qsizetype LongestWrappedWord = 1000;
+
+bool holdsLongWord(QStringView text) {
+    qsizetype run = 0;
+    for (const QChar character : text) {
+        run = character.isSpace() ? 0 : run + 1;
+        if (run > LongestWrappedWord)
+            return true;
+    }
+    return false;
+}
+
 // The character code of a key event, or 0 for keys that are not characters.
 int keyAsciiOf(const QKeyEvent* key) {
     if (key->key() == Qt::Key_Backspace)
@@ -68,12 +86,95 @@ int keyAsciiOf(const QKeyEvent* key) {
     return text.at(0).unicode();
 }
 
+// A multi-line editor that can number its rows in a margin on its left. Only the rows in
+// view are painted, so the numbers cost nothing for a long text.
+class NumberedPlainTextEdit : public QPlainTextEdit {
+public:
+    NumberedPlainTextEdit()
+        : margin_(new Margin(this)) {
+        margin_->hide();
+        connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { fitMargin(); });
+        connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& area, int dy) {
+            if (!margin_->isVisible())
+                return;
+            if (dy != 0)
+                margin_->scroll(0, dy);
+            else
+                margin_->update(0, area.y(), margin_->width(), area.height());
+        });
+    }
+
+    void setNumbered(bool numbered) {
+        margin_->setVisible(numbered);
+        fitMargin();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        placeMargin();
+    }
+
+private:
+    class Margin : public QWidget {
+    public:
+        explicit Margin(NumberedPlainTextEdit* editor)
+            : QWidget(editor)
+            , editor_(editor) {}
+
+    protected:
+        void paintEvent(QPaintEvent* event) override { editor_->paintMargin(*event); }
+
+    private:
+        NumberedPlainTextEdit* editor_;
+    };
+
+    int marginWidth() const {
+        if (!margin_->isVisibleTo(const_cast<NumberedPlainTextEdit*>(this)))
+            return 0;
+        const int digits = static_cast<int>(QString::number(std::max(1, blockCount())).size());
+        return fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digits, 2) + 10;
+    }
+
+    void fitMargin() {
+        setViewportMargins(marginWidth(), 0, 0, 0);
+        placeMargin();
+    }
+
+    void placeMargin() {
+        const QRect area = contentsRect();
+        margin_->setGeometry(area.left(), area.top(), marginWidth(), area.height());
+    }
+
+    void paintMargin(const QPaintEvent& event) {
+        QPainter painter(margin_);
+        painter.fillRect(event.rect(), palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.setFont(font());
+        const int right = margin_->width() - 5;
+        QTextBlock block = firstVisibleBlock();
+        double top = blockBoundingGeometry(block).translated(contentOffset()).top();
+        while (block.isValid() && top <= event.rect().bottom()) {
+            const double bottom = top + blockBoundingRect(block).height();
+            if (block.isVisible() && bottom >= event.rect().top())
+                painter.drawText(QRectF(0, top, right, fontMetrics().height()),
+                                 Qt::AlignRight | Qt::AlignVCenter,
+                                 QString::number(block.blockNumber() + 1));
+            block = block.next();
+            top = bottom;
+        }
+    }
+
+    Margin* margin_;
+};
+
 } // namespace
 
 TextBox::TextBox(QWidget* parent, Lines lines)
     : Control(parent) {
     if (lines == Lines::Multi) {
-        multiLine_ = new QPlainTextEdit;
+        multiLine_ = new NumberedPlainTextEdit;
+        multiLine_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         fillWith(multiLine_);
         connect(multiLine_, &QPlainTextEdit::textChanged, this,
                 [this] { runEventHandler([this] { Q_EMIT Change(); }); });
@@ -104,10 +205,16 @@ void TextBox::SetText(const QString& text) {
         return;
     {
         const QSignalBlocker blocker(editor());
-        if (multiLine_ != nullptr)
+        if (multiLine_ != nullptr) {
+            // Emptied first, so that the old text is not laid out again in the new mode.
+            multiLine_->clear();
+            multiLine_->setWordWrapMode(holdsLongWord(text)
+                                            ? QTextOption::WrapAnywhere
+                                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
             multiLine_->setPlainText(editorText(text));
-        else
+        } else {
             singleLine_->setText(text);
+        }
     }
     if (Text() != before) // a text cut at the length limit may leave the box as it was
         Q_EMIT Change();
@@ -197,6 +304,45 @@ void TextBox::SetSelText(const QString& text) {
     }
     if (Text() != before)
         Q_EMIT Change();
+}
+
+void TextBox::SetScrollBars(ScrollBars bars) {
+    scrollBars_ = bars;
+    if (multiLine_ == nullptr)
+        return;
+    const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
+    const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
+    multiLine_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    multiLine_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+    multiLine_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAsNeeded);
+}
+
+void TextBox::SetLineNumbers(bool shown) {
+    lineNumbers_ = shown;
+    if (multiLine_ != nullptr)
+        static_cast<NumberedPlainTextEdit*>(multiLine_)->setNumbered(shown);
+}
+
+void TextBox::AppendText(const QString& text) {
+    if (text.isEmpty())
+        return;
+    if (multiLine_ == nullptr) {
+        SetText(Text() + text);
+        return;
+    }
+    {
+        const QSignalBlocker blocker(multiLine_);
+        if (holdsLongWord(text))
+            multiLine_->setWordWrapMode(QTextOption::WrapAnywhere);
+        QTextCursor cursor(multiLine_->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(editorText(text));
+        multiLine_->setTextCursor(cursor);
+    }
+    multiLine_->ensureCursorVisible();
+    Q_EMIT Change();
 }
 
 void TextBox::SetForeColor(ColourValue colour) {

@@ -15,6 +15,9 @@ class TextBox : public Control {
     Q_OBJECT
 public:
     enum class Lines { Single, Multi };
+    // The scroll bars a multi-line box shows; with a horizontal one its lines are not
+    // wrapped.
+    enum class ScrollBars { None, Horizontal, Vertical, Both };
 
     explicit TextBox(QWidget* parent = nullptr, Lines lines = Lines::Single);
 
@@ -47,6 +50,17 @@ public:
     ColourValue BackColor() const { return backColor_; }
     void SetBackColor(ColourValue colour);
 
+    // A multi-line box's scroll bars (a single-line box has none).
+    ScrollBars ScrollBarsShown() const { return scrollBars_; }
+    void SetScrollBars(ScrollBars bars);
+    // A multi-line box can number its rows in a margin on its left.
+    bool LineNumbers() const { return lineNumbers_; }
+    void SetLineNumbers(bool shown);
+
+    // Adds the text at the end and puts the caret after it, in view; one Change. Its cost
+    // follows the length of the text added, not of the text already there.
+    void AppendText(const QString& text);
+
     // Treats a key as typed by the user: raises KeyPress and enters the key the handler
     // leaves (nothing when it sets the key to 0). Character codes: 8 Backspace, 13 Enter.
     void typeKey(int keyAscii);
@@ -67,6 +81,8 @@ private:
     QLineEdit* singleLine_ = nullptr;
     QPlainTextEdit* multiLine_ = nullptr;
     bool locked_ = false;
+    bool lineNumbers_ = false;
+    ScrollBars scrollBars_ = ScrollBars::None;
     int maxLength_ = 0;
     ColourValue foreColor_ = SystemWindowText;
     ColourValue backColor_ = SystemWindowBackground;

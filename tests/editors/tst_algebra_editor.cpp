@@ -56,6 +56,8 @@ private Q_SLOTS:
     void emptyLinesGiveNoMessage();
     void resultsCountFromPassToPass();
     void comparisonsAndConstants();
+    void resultsCarryTheirValue_data();
+    void resultsCarryTheirValue();
     void enteredValueRefreshes();
     void keypadEditsThePickedLine();
     void cutCopyAndPaste();
@@ -190,6 +192,56 @@ void TestAlgebraEditor::comparisonsAndConstants() {
     editor->Clear[1].Click(); // and cleared again: pi and r stay
     editor->ReFreshButton->Click();
     QCOMPARE(editor->Label4[2].Caption(), QStringLiteral("60.442"));
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+// A line's result reaches R1 as the value itself: no digit is lost to the label's rounded text,
+// and a text stays a text.
+void TestAlgebraEditor::resultsCarryTheirValue_data() {
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<QString>("shown1");
+    QTest::addColumn<QString>("shown2");
+    QTest::newRow("a third times 3") << "1 / 3"
+                                     << "R1 * 3"
+                                     << "0.333333333333333"
+                                     << "1";
+    QTest::newRow("root 2 squared") << "2 ^ 0.5"
+                                    << "R1 ^ 2"
+                                    << "1.4142135623731"
+                                    << "2";
+    QTest::newRow("a text joined") << "\"ab\""
+                                   << "R1 & \"c\""
+                                   << "ab"
+                                   << "abc";
+    QTest::newRow("a text holding quotes") << "\"say \"\"hi\"\"\""
+                                           << "Len(R1)"
+                                           << "say \"hi\""
+                                           << "8";
+    QTest::newRow("a text of digits") << "\"007\""
+                                      << "TypeName(R1)"
+                                      << "007"
+                                      << "String";
+    QTest::newRow("a comparison") << "1 + 2 = 3"
+                                  << "TypeName(R1)"
+                                  << "True"
+                                  << "Boolean";
+}
+
+void TestAlgebraEditor::resultsCarryTheirValue() {
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QFETCH(QString, shown1);
+    QFETCH(QString, shown2);
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    writeLine(*editor, 1, line1);
+    writeLine(*editor, 2, line2);
+    QCOMPARE(editor->Label4[0].Caption(), shown1);
+    QCOMPARE(editor->Label4[1].Caption(), shown2);
     QCOMPARE(shownBoxes(session), QStringList());
 }
 

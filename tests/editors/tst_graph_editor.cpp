@@ -7,6 +7,7 @@
 #include "tests/support/korvane_test_main.h"
 
 #include <QMdiArea>
+#include <cmath>
 
 using editor_test::shownBoxes;
 
@@ -60,7 +61,9 @@ private Q_SLOTS:
     void rangeAndFormatChecks();
     void enteredValuesReachTheEngine();
     void rangeIsLimited();
-    void emptyRangeGivesAnEmptyChart();
+    void emptyRangeIsRefusedWithAMessage_data();
+    void emptyRangeIsRefusedWithAMessage();
+    void clearValuesRecomputesEveryResult();
     void failingExpressionKeepsTheChart();
     void failingCellIsAGap();
     void samplesSetExpressionsAndRange();
@@ -200,17 +203,34 @@ void TestGraphEditor::rangeIsLimited() {
     QCOMPARE(editor->MSChart1->RowCount(), 1100);
 }
 
-void TestGraphEditor::emptyRangeGivesAnEmptyChart() {
+void TestGraphEditor::emptyRangeIsRefusedWithAMessage_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("x2 = x1") << 8 << "-100"
+                             << "There is nothing to plot from x1 = -100 to x2 = -100: make x2 "
+                                "greater than x1.";
+    QTest::newRow("x1 above x2") << 7 << "300"
+                                 << "There is nothing to plot from x1 = 300 to x2 = 100: make x2 "
+                                    "greater than x1.";
+}
+
+// A range with nothing in it says so; the chart keeps the drawing before, and the results
+// are worked out all the same.
+void TestGraphEditor::emptyRangeIsRefusedWithAMessage() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
     probe::WindowSession session;
     session_ = &session;
     GraphEditor* editor = open();
     QVERIFY(editor != nullptr);
-    QVERIFY(enter(*editor, 8, QStringLiteral("-100")));
-    QCOMPARE(editor->MSChart1->RowCount(), 1);
-    for (int series = 1; series <= 3; ++series)
-        QCOMPARE(cell(*editor, 1, series), std::nullopt);
+    shownBoxes(session);
+    QVERIFY(enter(*editor, field, value));
+    QCOMPARE(shownBoxes(session), QStringList{QStringLiteral("Range x = x1 to x2: ") + message});
+    QCOMPARE(editor->MSChart1->RowCount(), 200);
+    QCOMPARE(cell(*editor, 1, 1), std::optional<double>(-25600));
     QCOMPARE(results(*editor).first(), QStringLiteral(" =  2560"));
-    QCOMPARE(shownBoxes(session), QStringList());
 }
 
 void TestGraphEditor::failingExpressionKeepsTheChart() {
@@ -224,9 +244,10 @@ void TestGraphEditor::failingExpressionKeepsTheChart() {
     editor->ReFreshButton->Click();
     QCOMPARE(shownBoxes(session),
              QStringList{EvaluationTitle + RecheckPrompt + QStringLiteral("3")});
+    // The failing expression shows no result rather than one of earlier values.
     QCOMPARE(results(*editor),
              (QStringList{QStringLiteral(" =  20"), QStringLiteral(" =  36824.6267231697"),
-                          QStringLiteral(" =  456")}));
+                          QStringLiteral(" = ")}));
     // The chart still shows the drawing before: 256 x, not 2 x.
     QCOMPARE(cell(*editor, 1, 1), std::optional<double>(-25600));
     // An empty expression shows " = " and plots nothing.
@@ -267,14 +288,20 @@ void TestGraphEditor::samplesSetExpressionsAndRange() {
     editor->Check1->SetValue(vb::CheckBox::Checked);
     editor->Combo2->SetListIndex(8);
     QCOMPARE(editor->Check1->Value(), int(vb::CheckBox::Unchecked));
-    QCOMPARE(editor->EquationTextBox[1].Text(), QStringLiteral("Sin(x / r + 45)"));
+    // The curves shifted by 45 degrees either way, not by 45 radians.
+    QCOMPARE(editor->EquationTextBox[1].Text(), QStringLiteral("Sin((x + 45) / r)"));
+    QCOMPARE(editor->EquationTextBox[2].Text(), QStringLiteral("Sin((x - 45) / r)"));
     QCOMPARE(editor->MSChart1->RowCount(), 720);
     QCOMPARE(rowLabel(*editor, 1), QStringLiteral("-360"));
     QCOMPARE(rowLabel(*editor, 720), QStringLiteral(" 359"));
+    QCOMPARE(rowLabel(*editor, 361), QStringLiteral(" 0"));
+    QVERIFY(std::abs(*cell(*editor, 361, 2) - std::sin(45 / 57.3)) < 1e-9);
+    QVERIFY(std::abs(*cell(*editor, 361, 3) + std::sin(45 / 57.3)) < 1e-9);
+    QVERIFY(std::abs(*cell(*editor, 316, 2)) < 1e-12); // x = -45
     QCOMPARE(editor->InputLabel[6].Caption(), QStringLiteral("1"));
     // "Sample Equations." resets x and the range and keeps the expressions.
     editor->Combo2->SetListIndex(0);
-    QCOMPARE(editor->EquationTextBox[1].Text(), QStringLiteral("Sin(x / r + 45)"));
+    QCOMPARE(editor->EquationTextBox[1].Text(), QStringLiteral("Sin((x + 45) / r)"));
     QCOMPARE(editor->InputLabel[6].Caption(), QStringLiteral("10"));
     QCOMPARE(editor->InputLabel[7].Caption(), QStringLiteral("-100"));
     QCOMPARE(editor->MSChart1->RowCount(), 200);
@@ -390,6 +417,29 @@ void TestGraphEditor::clearAndDefaultToggles() {
     editor->Clear[0].Click();
     editor->ReFreshButton->Click();
     QCOMPARE(editor->Label4[0].Caption(), QStringLiteral(" =  2560"));
+}
+
+// New values change the results: each is worked out again (silently), so that no result of
+// the old values stays beside the new ones, also when one expression fails.
+void TestGraphEditor::clearValuesRecomputesEveryResult() {
+    probe::WindowSession session;
+    session_ = &session;
+    GraphEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    QCOMPARE(results(*editor).last(), QStringLiteral(" =  456"));
+    editor->Clear[1].Click();
+    // Expression 2 divides by d, now 0; expressions 1 and 3 read 0 with every value 0.
+    QCOMPARE(results(*editor), (QStringList{QStringLiteral(" =  0"), QStringLiteral(" = "),
+                                            QStringLiteral(" =  0")}));
+    QCOMPARE(shownBoxes(session), QStringList());
+    editor->ReFreshButton->Click();
+    QCOMPARE(shownBoxes(session),
+             QStringList{EvaluationTitle + RecheckPrompt + QStringLiteral("2")});
+    QCOMPARE(results(*editor).last(), QStringLiteral(" =  0"));
+    editor->Clear[1].Click();
+    QCOMPARE(results(*editor).last(), QStringLiteral(" =  456"));
+    QCOMPARE(shownBoxes(session), QStringList());
 }
 
 void TestGraphEditor::viewsAndTheCopyFlag() {

@@ -16,6 +16,8 @@
 
 #include <QFile>
 #include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using editor_test::shownBoxes;
@@ -64,12 +66,17 @@ private Q_SLOTS:
     void programmingSampleAddsTheAnswers();
     void errorsNameTheRow_data();
     void errorsNameTheRow();
+    void eachRunRunsOnlyThePane_data();
+    void eachRunRunsOnlyThePane();
+    void programPaneKeepsItsRows();
+    void outputKeepsUpWithTheProgram();
     void endlessLoopIsStoppedByTheUser();
     void closingDuringARunStopsItFirst();
     void savedProgramReopens();
     void saveQuestion_data();
     void saveQuestion();
     void refusedWriteKeepsTheOldFile();
+    void openAndSaveHoldToOneLengthLimit();
     void lineEntryDialog();
     void pickersInsertAtTheCaret();
     void cutCopyAndPaste();
@@ -123,7 +130,7 @@ void TestProgramming::operatorsSampleRuns() {
     QVERIFY(workbench->Program->Text().startsWith(QStringLiteral("REM Mathematical Operators.")));
     workbench->RunButton->Click();
     QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n78    432    12    66  72"));
-    // The engine keeps the code of the first run; the second gives the same output.
+    // Each run starts from what the pane holds: the second gives the same output.
     workbench->RunButton->Click();
     QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n78    432    12    66  72"));
     QCOMPARE(shownBoxes(session), QStringList());
@@ -177,6 +184,123 @@ void TestProgramming::errorsNameTheRow() {
         QVERIFY(!boxes.shown().first().contains(QStringLiteral("column")));
     QCOMPARE(workbench->Program->Text(), program);
     QVERIFY(workbench->RunButton->Enabled());
+    // The row the box names is selected in the pane, ready to be mended.
+    const int rowStart = static_cast<int>(program.indexOf(QStringLiteral("\r\n"))) + 2;
+    QCOMPARE(workbench->Program->SelStart(), rowStart);
+    QCOMPARE(workbench->Program->SelText(),
+             program.mid(rowStart, program.indexOf(QStringLiteral("\r\n"), rowStart) - rowStart));
+}
+
+void TestProgramming::eachRunRunsOnlyThePane_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("no START: nothing of it runs")
+        << "PRINT \"hello\""
+        << "Nothing to run"
+        << "The program has no START line, so there is nothing to run. The main program begins "
+           "with START and ends with FINISH."
+        << "";
+    QTest::newRow("an empty pane") << ""
+                                   << "Nothing to run"
+                                   << "There is no program to run: the programming pane is empty."
+                                   << "";
+    QTest::newRow("no FINISH: named, at the pane's last row")
+        << "START\r\nPRINT 1"
+        << "Error in program"
+        << "Expected FINISH at the end of the main program\r\nIn Row 2"
+        << "";
+    QTest::newRow("a Sub of the earlier program is not there to call")
+        << "START\r\nCALL Shout\r\nFINISH"
+        << "Error in program"
+        << "Sub or Function not defined: 'Shout'\r\nIn Row 2"
+        << "";
+    QTest::newRow("a program of its own runs alone") << "START\r\nPRINT \"mine\"\r\nFINISH"
+                                                     << ""
+                                                     << ""
+                                                     << "\r\nmine";
+}
+
+// A RUN runs what the pane holds and nothing of the program run before it ("Counting.", and
+// a Sub of its own).
+void TestProgramming::eachRunRunsOnlyThePane() {
+    QFETCH(QString, program);
+    QFETCH(QString, title);
+    QFETCH(QString, prompt);
+    QFETCH(QString, output);
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    pickSample(*workbench, 6); // "Counting."
+    workbench->RunButton->Click();
+    QVERIFY(workbench->RunProg->Text().endsWith(QStringLiteral("J   =   12")));
+    workbench->Program->SetText(
+        QStringLiteral("START\r\nFINISH\r\nSUB Shout\r\nPRINT \"loud\"\r\nEND SUB"));
+    workbench->RunButton->Click();
+    workbench->Program->SetText(program);
+    vb::test::MessageBoxResponder boxes;
+    if (!title.isEmpty())
+        boxes.expectMessage(title, vb::vbOK, prompt);
+    workbench->RunButton->Click();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(boxes.shown().size(), title.isEmpty() ? 0 : 1);
+    if (!title.isEmpty())
+        QCOMPARE(boxes.shown().first(), title + QStringLiteral(": ") + prompt);
+    QCOMPARE(workbench->RunProg->Text(), output);
+    QVERIFY(workbench->RunButton->Enabled());
+}
+
+// The programming pane does not wrap its rows: it scrolls both ways and numbers its rows, so
+// a long row is still one row, as an error's row counts it.
+void TestProgramming::programPaneKeepsItsRows() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QCOMPARE(workbench->Program->ScrollBarsShown(), vb::TextBox::ScrollBars::Both);
+    QVERIFY(workbench->Program->LineNumbers());
+    QCOMPARE(workbench->RunProg->ScrollBarsShown(), vb::TextBox::ScrollBars::Vertical);
+    auto* editor = workbench->Program->findChild<QPlainTextEdit*>();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QString longRow =
+        QStringLiteral("PRINT \"") + QString(400, QLatin1Char('x')) + QStringLiteral("\" & 1/0");
+    const QString program = QStringLiteral("START\r\n") + longRow + QStringLiteral("\r\nFINISH");
+    workbench->Program->SetText(program);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Error in program"), vb::vbOK,
+                        QStringLiteral("Division by zero\r\nIn Row 2"));
+    workbench->RunButton->Click();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(editor->document()->blockCount(), 3);
+    QCOMPARE(workbench->Program->SelText(), longRow);
+}
+
+// What a program shows reaches the run pane in batches: all of it by the end of the run, and
+// all of it so far whenever a box is shown.
+void TestProgramming::outputKeepsUpWithTheProgram() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(QStringLiteral(
+        "START\r\nFOR J = 1 TO 20000\r\nPRINT J\r\nNEXT\r\nINPUT Go on, A\r\nOutput.Clear\r\n"
+        "PRINT \"after\"\r\nFINISH"));
+    QString shownAtTheQuestion;
+    const vb::MessageBoxResponder previous =
+        vb::setMessageBoxResponder([&](const vb::MessageBoxRequest& request) {
+            shownAtTheQuestion = workbench->RunProg->Text();
+            Q_UNUSED(request);
+            return vb::MessageBoxAnswer{vb::vbOK, QStringLiteral("1")};
+        });
+    workbench->RunButton->Click();
+    vb::setMessageBoxResponder(previous);
+    QVERIFY(shownAtTheQuestion.startsWith(QStringLiteral("\r\n1\r\n2\r\n")));
+    QVERIFY(shownAtTheQuestion.endsWith(QStringLiteral("\r\n19999\r\n20000")));
+    QCOMPARE(shownAtTheQuestion.count(QStringLiteral("\r\n")), 20000);
+    QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\nafter"));
 }
 
 void TestProgramming::endlessLoopIsStoppedByTheUser() {
@@ -329,6 +453,52 @@ void TestProgramming::refusedWriteKeepsTheOldFile() {
     QCOMPARE(fileBytes(path), first);
 }
 
+// A program too long to open promptly is not saved either: what is saved can be opened again.
+void TestProgramming::openAndSaveHoldToOneLengthLimit() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QTemporaryDir folder;
+    const QString longest = folder.filePath(QStringLiteral("longest.QBK"));
+    const QString tooLong = folder.filePath(QStringLiteral("too-long.QBK"));
+    const QString reason = QStringLiteral("The program is 262,145 characters long; the "
+                                          "workbench holds programs of up to 262,144 characters.");
+    FileDialogAnswers files;
+    files.paths = {longest};
+    workbench->Program->SetText(QString(LongestProgramText, QLatin1Char('x')));
+    workbench->Toolbar1_ButtonClick(2);
+    QCOMPARE(fileBytes(longest).size(), LongestProgramText + 4); // in quotes, with CR LF
+
+    workbench->Program->SetText(QString(LongestProgramText + 1, QLatin1Char('x')));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Save Program"), vb::vbOK,
+                        QStringLiteral("The program was not saved.\r\n") + reason);
+    files.paths = {tooLong};
+    workbench->Toolbar1_ButtonClick(2);
+    QVERIFY(boxes.allAnswered());
+    QVERIFY(!QFile::exists(tooLong));
+    QCOMPARE(files.requests.size(), 1); // no dialog for a program that cannot be saved
+
+    QFile file(tooLong);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"" + QByteArray(LongestProgramText + 1, 'y') + "\"\r\n");
+    file.close();
+    workbench->Program->SetText(QStringLiteral("REM mine"));
+    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    boxes.expectMessage(QStringLiteral("Open Program"), vb::vbOK,
+                        QStringLiteral("The program could not be opened.\r\n") + reason);
+    files.paths = {tooLong};
+    workbench->Toolbar1_ButtonClick(1);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("REM mine"));
+    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    files.paths = {longest};
+    workbench->Toolbar1_ButtonClick(1);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text().size(), LongestProgramText);
+}
+
 void TestProgramming::lineEntryDialog() {
     probe::WindowSession session;
     session_ = &session;
@@ -343,6 +513,19 @@ void TestProgramming::lineEntryDialog() {
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->Input_Value_Box->Caption(), QStringLiteral("INPUT"));
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("INPUT "));
+    // Over the workbench, as near its middle as the screen allows, not at the screen's corner
+    // over the menus.
+    const QRect workbenchArea(workbench->mapToGlobal(QPoint(0, 0)), workbench->size());
+    const QRect screen = dialog->screen()->availableGeometry();
+    const auto nearest = [](int wanted, int low, int high) {
+        return std::max(low, std::min(wanted, high));
+    };
+    const QSize size = dialog->size();
+    const QPoint expected(nearest(workbenchArea.center().x(), screen.left() + size.width() / 2,
+                                  screen.right() - size.width() / 2),
+                          nearest(workbenchArea.center().y(), screen.top() + size.height() / 2,
+                                  screen.bottom() - size.height() / 2));
+    QVERIFY((dialog->frameGeometry().center() - expected).manhattanLength() < 10);
     QVERIFY(dialog->Message->Caption().startsWith(QStringLiteral("EXAMPLE : INPUT user")));
     QCOMPARE(dialog->Digits[46].Caption(), QStringLiteral("&&"));
     dialog->Digits[23].Click(); // K

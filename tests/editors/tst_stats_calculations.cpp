@@ -23,6 +23,8 @@ private Q_SLOTS:
     void pieSectorEnds_data();
     void pieSectorEnds();
     void pieSectorsStartAndLabel();
+    void pieRowsWithoutShareHaveNoWidth_data();
+    void pieRowsWithoutShareHaveNoWidth();
 };
 
 void TestStatsCalculations::roundedScaleTopAndStep_data() {
@@ -106,32 +108,36 @@ void TestStatsCalculations::unequalDefaults() {
 void TestStatsCalculations::fiveStatistics_data() {
     QTest::addColumn<QList<int>>("frequencies");
     QTest::addColumn<QList<double>>("expected"); // lowest, Q1, median, Q3, highest
-    // Classes 1-5, 6-10, 11-15, 16-20: each observation at x1 + 2.5.
-    QTest::newRow("k = 4: positions 1, 1, 2, 3, 4")
-        << QList<int>{1, 1, 1, 1} << QList<double>{3.5, 3.5, 8.5, 13.5, 18.5};
-    QTest::newRow("k = 2: the lower quartile is the first, not 0")
-        << QList<int>{0, 1, 1, 0} << QList<double>{8.5, 8.5, 8.5, 13.5, 13.5};
-    QTest::newRow("k = 1: every statistic the one observation")
-        << QList<int>{0, 0, 1, 0} << QList<double>{13.5, 13.5, 13.5, 13.5, 13.5};
-    // k = 10: positions 2.5 -> 2, 5, 7.5 -> 8.
-    QTest::newRow("k = 10, halves to even")
-        << QList<int>{2, 3, 3, 2} << QList<double>{3.5, 3.5, 8.5, 13.5, 18.5};
+    // Classes 1-5, 6-10, 11-15, 16-20; the polygon joins (0, 0), (5, C1), (10, C2), ...
+    QTest::newRow("k = 4, one in each class: the class ends")
+        << QList<int>{1, 1, 1, 1} << QList<double>{1, 5, 10, 15, 20};
+    QTest::newRow("k = 2 in the middle classes")
+        << QList<int>{0, 1, 1, 0} << QList<double>{1, 7.5, 10, 12.5, 20};
+    QTest::newRow("k = 1: inside its class, by its share")
+        << QList<int>{0, 0, 1, 0} << QList<double>{1, 11.25, 12.5, 13.75, 20};
+    QTest::newRow("the first quarter all in the first class, counted from 0 at x1 - 1")
+        << QList<int>{4, 0, 0, 12} << QList<double>{1, 5, 15 + 4.0 / 12 * 5, 15 + 8.0 / 12 * 5, 20};
+    QTest::newRow("k = 10: 2.5, 5 and 7.5 reached inside classes")
+        << QList<int>{2, 3, 3, 2} << QList<double>{1, 5 + 0.5 / 3 * 5, 10, 10 + 2.5 / 3 * 5, 20};
 }
 
 void TestStatsCalculations::fiveStatistics() {
     QFETCH(QList<int>, frequencies);
     QFETCH(QList<double>, expected);
     const QList<double> x1 = {1, 6, 11, 16};
-    const std::optional<FiveStatistics> found = ::fiveStatistics(x1, 5, frequencies);
+    const QList<double> x2 = {5, 10, 15, 20};
+    const std::optional<FiveStatistics> found = ::fiveStatistics(x1, x2, frequencies);
     QVERIFY(found.has_value());
-    QCOMPARE((QList<double>{found->lowest, found->lowerQuartile, found->median,
-                            found->upperQuartile, found->highest}),
-             expected);
+    const QList<double> statistics = {found->lowest, found->lowerQuartile, found->median,
+                                      found->upperQuartile, found->highest};
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(qAbs(statistics[i] - expected[i]) < 1e-9,
+                 qPrintable(QStringLiteral("%1: %2").arg(i).arg(statistics[i])));
 }
 
 void TestStatsCalculations::noObservationsGiveNoStatistics() {
-    QVERIFY(!::fiveStatistics({1, 6}, 5, {0, 0}).has_value());
-    QVERIFY(!::fiveStatistics({}, 5, {}).has_value());
+    QVERIFY(!::fiveStatistics({1, 6}, {5, 10}, {0, 0}).has_value());
+    QVERIFY(!::fiveStatistics({}, {}, {}).has_value());
 }
 
 // The cumulative chart's default classes 1-5 to 76-80 and frequencies, total 1202.
@@ -145,19 +151,30 @@ QList<double> classStarts(int count) {
     return starts;
 }
 
+QList<double> classEnds(int count) {
+    QList<double> ends;
+    for (int i = 0; i < count; ++i)
+        ends.append(5 + 5 * i);
+    return ends;
+}
+
+// The quartiles and the median are where the cumulative frequency polygon reaches 300.5, 601
+// and 901.5: the values its own drawing shows.
 void TestStatsCalculations::cumulativeDefaults() {
     const QList<std::int64_t> sums = cumulativeFrequencies(CumulativeFrequencies);
     QCOMPARE(sums.size(), 16);
     QCOMPARE(sums.first(), std::int64_t(2));
     QCOMPARE(sums[7], std::int64_t(617));
     QCOMPARE(sums.last(), std::int64_t(1202));
-    // Positions 1, 300, 601, 902 and 1202.
     const std::optional<FiveStatistics> found =
-        ::fiveStatistics(classStarts(16), 5, CumulativeFrequencies);
+        ::fiveStatistics(classStarts(16), classEnds(16), CumulativeFrequencies);
     QVERIFY(found.has_value());
-    QCOMPARE((QList<double>{found->lowest, found->lowerQuartile, found->median,
-                            found->upperQuartile, found->highest}),
-             (QList<double>{3.5, 33.5, 38.5, 43.5, 78.5}));
+    QCOMPARE(found->lowest, 1.0);
+    QVERIFY(qAbs(found->lowerQuartile - (30 + (300.5 - 126) / 187 * 5)) < 1e-9);
+    QVERIFY(qAbs(found->lowerQuartile - 34.67) < 0.005);
+    QVERIFY(qAbs(found->median - 39.74) < 0.005);
+    QVERIFY(qAbs(found->upperQuartile - 44.99) < 0.005);
+    QCOMPARE(found->highest, 80.0);
 }
 
 // Frequencies near the 32-bit limit: the statistics come from the running totals.
@@ -165,33 +182,37 @@ void TestStatsCalculations::largeFrequenciesNeedNoList() {
     const QList<int> frequencies = {2147483647, 2147483647, 0, 2147483647};
     const QList<std::int64_t> sums = cumulativeFrequencies(frequencies);
     QCOMPARE(sums.last(), std::int64_t(3) * 2147483647);
-    const std::optional<FiveStatistics> found = ::fiveStatistics(classStarts(4), 5, frequencies);
+    const std::optional<FiveStatistics> found =
+        ::fiveStatistics(classStarts(4), classEnds(4), frequencies);
     QVERIFY(found.has_value());
-    QCOMPARE((QList<double>{found->lowest, found->lowerQuartile, found->median,
-                            found->upperQuartile, found->highest}),
-             (QList<double>{3.5, 3.5, 8.5, 18.5, 18.5}));
+    QVERIFY(qAbs(found->lowerQuartile - 3.75) < 1e-9);
+    QVERIFY(qAbs(found->median - 7.5) < 1e-9);
+    QVERIFY(qAbs(found->upperQuartile - 16.25) < 1e-9);
 }
 
 void TestStatsCalculations::boxPlotMarks_data() {
     QTest::addColumn<QList<double>>("statistics"); // lowest, Q1, median, Q3, highest
-    QTest::addColumn<QList<double>>("marks");      // low, q1, q3, high
-    // bs = 1100 / 197.5.
-    QTest::newRow("the cumulative defaults") << QList<double>{3.5, 33.5, 38.5, 43.5, 78.5}
-                                             << QList<double>{105.06, 272.15, 327.85, 522.78};
-    QTest::newRow("equal values share the median's place")
-        << QList<double>{8.5, 8.5, 8.5, 8.5, 8.5} << QList<double>{300, 300, 300, 300};
-    QTest::newRow("statistics that sum to 0 stand at the median")
-        << QList<double>{-1, -0.5, 0, 0.5, 1} << QList<double>{300, 300, 300, 300};
+    QTest::addColumn<QList<double>>("marks");      // low, q1, median, q3, high
+    // The cumulative chart's axis: 0 at x 50, each class end (5 apart) 30 further on.
+    QTest::newRow("class ends at their points")
+        << QList<double>{5, 10, 40, 75, 80} << QList<double>{80, 110, 290, 500, 530};
+    QTest::newRow("between class ends, in proportion")
+        << QList<double>{1, 34.67, 39.74, 44.99, 80}
+        << QList<double>{56, 258.02, 288.44, 319.94, 530};
+    QTest::newRow("equal values share one place")
+        << QList<double>{12.5, 12.5, 12.5, 12.5, 12.5} << QList<double>(5, 125);
 }
 
 void TestStatsCalculations::boxPlotMarks() {
     QFETCH(QList<double>, statistics);
     QFETCH(QList<double>, marks);
-    const BoxPlotMarks found =
-        ::boxPlotMarks({statistics[0], statistics[1], statistics[2], statistics[3], statistics[4]});
-    const QList<double> placed = {found.low, found.lowerQuartile, found.upperQuartile, found.high};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(qAbs(placed[i] - marks[i]) < 0.01, qPrintable(QString::number(placed[i])));
+    const ClassAxis axis{0, 5, 50, 30};
+    const BoxPlotMarks found = ::boxPlotMarks(
+        {statistics[0], statistics[1], statistics[2], statistics[3], statistics[4]}, axis);
+    const QList<double> placed = {found.low, found.lowerQuartile, found.median, found.upperQuartile,
+                                  found.high};
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(qAbs(placed[i] - marks[i]) < 0.001, qPrintable(QString::number(placed[i])));
 }
 
 void TestStatsCalculations::pieSectorEnds_data() {
@@ -202,6 +223,8 @@ void TestStatsCalculations::pieSectorEnds_data() {
         << QList<int>{29, 57, 85, 113, 141, 169, 197, 225, 253, 281, 309, 337, 360};
     QTest::newRow("one row holds it all") << QList<int>{0, 50, 0} << QList<int>{1, 360, 360};
     QTest::newRow("total 0") << QList<int>{0, 0} << QList<int>{1, 1};
+    QTest::newRow("a last row of 0 ends where it starts")
+        << QList<int>{10, 10, 0} << QList<int>{181, 360, 360};
 }
 
 void TestStatsCalculations::pieSectorEnds() {
@@ -219,6 +242,32 @@ void TestStatsCalculations::pieSectorsStartAndLabel() {
     // Half of 27.69 degrees from the start of 1 degree.
     QVERIFY(qAbs(sectors[0].labelAngle - (1 + 360.0 / 130 * 10 / 2)) < 1e-9);
     QVERIFY(qAbs(sectors[0].labelAngle - 14.85) < 0.01);
+}
+
+// A row without a share has no width: it ends where it starts, and the pie begins at 0.001
+// degrees with the first row that has one.
+void TestStatsCalculations::pieRowsWithoutShareHaveNoWidth_data() {
+    QTest::addColumn<QList<int>>("frequencies");
+    QTest::addColumn<QList<double>>("from");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::newRow("row 12 at 0") << QList<int>{10, 10, 0} << QList<double>{0.001, 181, 360}
+                                 << QList<int>{181, 360, 360};
+    QTest::newRow("row 0 at 0: the pie starts at row 1")
+        << QList<int>{0, 10, 10} << QList<double>{1, 0.001, 181} << QList<int>{1, 181, 360};
+    QTest::newRow("a share under half a degree")
+        << QList<int>{40000, 10, 10} << QList<double>{0.001, 360, 360} << QList<int>{360, 360, 360};
+}
+
+void TestStatsCalculations::pieRowsWithoutShareHaveNoWidth() {
+    QFETCH(QList<int>, frequencies);
+    QFETCH(QList<double>, from);
+    QFETCH(QList<int>, ends);
+    const QList<PieSector> sectors = pieSectors(frequencies);
+    QCOMPARE(sectors.size(), frequencies.size());
+    for (int i = 0; i < sectors.size(); ++i) {
+        QCOMPARE(sectors[i].from, from[i]);
+        QCOMPARE(sectors[i].end, ends[i]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStatsCalculations)

@@ -121,7 +121,9 @@ private Q_SLOTS:
     void everyChartDrawsNothingAtAll_data();
     void everyChartDrawsNothingAtAll();
     void frequencyIsLimitedTo32Bits();
-    void classEndingBelowItsStartCountsOneWide();
+    void classEndingBelowItsStartIsRefused_data();
+    void classEndingBelowItsStartIsRefused();
+    void pieRowOfNothingDrawsNoSector();
     void redrawsDrawTheTableAsItIs();
     void redrawKeepsTheSharedState();
     void notesAndGraphsButtons();
@@ -382,7 +384,7 @@ void TestStatsEditor::firstClassFillsTheEqualClasses_data() {
         << int(StatsEditor::GroupedPolygon) << QStringList{"1-15", "16-30", "31-45"};
     QTest::newRow("histogram") << int(StatsEditor::Histogram) << QStringList{"1", "16", "31"};
     QTest::newRow("cumulative") << int(StatsEditor::CumulativeFrequency)
-                                << QStringList{"15", "30", "45"};
+                                << QStringList{"0", "15", "30"};
 }
 
 void TestStatsEditor::firstClassFillsTheEqualClasses() {
@@ -473,16 +475,18 @@ void TestStatsEditor::histogramLabelsAndTitles() {
     StatsEditor* editor = open();
     QVERIFY(editor != nullptr);
     chooseChart(*editor, StatsEditor::Histogram);
-    // Classes 1-5 ... 61-65: the last label is 61 + 4 at x 530, in the small label size.
+    // Classes 1-5 ... 61-65, five whole values wide: the bars' left edges read 1, 6, ... 61
+    // and the last bar ends at 61 + 5, where the next class would start, at x 530.
     const QStringList labels = textsAt(*editor, 410);
     QCOMPARE(labels.size(), 14);
-    QCOMPARE(labels.last(), QStringLiteral("65"));
+    QCOMPARE(labels.last(), QStringLiteral("66"));
     QVERIFY(hasTextStarting(*editor, QStringLiteral("Frequency density")));
     QCOMPARE(textsAt(*editor, 110), QStringList{QStringLiteral("F")});
-    // Frequencies of 4 everywhere: the labels read the density, 0.4 per step of 0.4 over 4.
+    // Frequencies of 4 everywhere: the labels read the density, 4 over the width of 5 at the
+    // top, as the unequal histogram reckons a class 1-5 too.
     setFrequencies(*editor, QList<int>(16, 4));
-    QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("0.10")});
-    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("1")});
+    QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("0.08")});
+    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("0.80")});
     // With x2 = x1 the frequencies are plotted as they are, under the title "Frequency".
     QVERIFY(enter(*editor, QStringLiteral("Values1"), 0, QStringLiteral("1")));
     QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("4")});
@@ -498,9 +502,9 @@ void TestStatsEditor::cumulativeChartOfTheDefaults() {
     chooseChart(*editor, StatsEditor::CumulativeFrequency);
     const QStringList shown = texts(*editor);
     for (const char* text :
-         {"Lowest value = 1", "Lower Quartile = 33.5", "Median = 38.5", "Upper Quartile = 43.5",
-          "Highest value = 80", "Box Plot diagram", "Lowest value 1", "Lower Quartile 33.5",
-          "Median 38.5", "Upper Quartile 43.5", "Highest value 80"})
+         {"Lowest value = 1", "Lower Quartile = 34.67", "Median = 39.74", "Upper Quartile = 44.99",
+          "Highest value = 80", "Box Plot diagram", "Lowest value 1", "Lower Quartile 34.67",
+          "Median 39.74", "Upper Quartile 44.99", "Highest value 80"})
         QVERIFY2(shown.contains(QString::fromLatin1(text)), text);
     // The labels level with their values: t x 120.2 at y 395 - 35 t.
     const QStringList values = {"0",      "120.20", "240.40", "360.60",  "480.80", "601",
@@ -510,22 +514,37 @@ void TestStatsEditor::cumulativeChartOfTheDefaults() {
     // The table of 16 cumulative frequencies ends with the total.
     QCOMPARE(textsAt(*editor, 158), (QStringList{"2", "<=", "5"}));
     QCOMPARE(textsAt(*editor, 158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
-    // Sixteen points 32 apart, the last one at the total, 350 above the axis.
+    // Seventeen points 30 apart: from nothing at 0 (the end of the class before 1-5) at the
+    // axis's left end, to the total, 350 above the axis, at 80.
     const QList<QPointF> points = dots(*editor);
-    QCOMPARE(points.size(), 16);
-    QCOMPARE(points[1].x(), 82.0);
+    QCOMPARE(points.size(), 17);
+    QCOMPARE(points.first(), QPointF(50, 400));
+    QCOMPARE(points[1].x(), 80.0);
     QCOMPARE(points.last(), QPointF(530, 50));
-    // The box plot centred on the median at 300.
+    // The box plot on the polygon's class axis (0 at x 50, 6 units a value): its box from the
+    // lower to the upper quartile, the median's mark where the polygon reaches 601, the
+    // whiskers' ends at 1 and 80.
     bool boxFound = false;
     for (const vb::BoxShape& box : drawn(*editor).boxes()) {
         if (std::abs(box.corner1.y() - 50) < 0.01 && std::abs(box.corner2.y() - 90) < 0.01) {
             boxFound = true;
-            QVERIFY(std::abs(box.corner1.x() - 272.15) < 0.01);
-            QVERIFY(std::abs(box.corner2.x() - 327.85) < 0.01);
+            QVERIFY(std::abs(box.corner1.x() - (50 + 34.6671 * 6)) < 0.01);
+            QVERIFY(std::abs(box.corner2.x() - (50 + 44.9912 * 6)) < 0.01);
         }
     }
     QVERIFY(boxFound);
-    QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("5"));
+    QList<double> marks; // the dotted median and the two grey end marks
+    for (const vb::LineShape& line : drawn(*editor).lines()) {
+        if (std::abs(line.from.y() - 103) < 0.01 && std::abs(line.to.y() - 48) < 0.01)
+            marks.append(line.from.x());
+        if (std::abs(line.from.y() - 60) < 0.01 && std::abs(line.to.y() - 100) < 0.01)
+            marks.append(line.from.x());
+    }
+    QCOMPARE(marks.size(), 3);
+    QVERIFY(std::abs(marks[0] - 56) < 0.01);
+    QVERIFY(std::abs(marks[1] - (50 + 39.7368 * 6)) < 0.01);
+    QVERIFY(std::abs(marks[2] - 530) < 0.01);
+    QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("0"));
     QCOMPARE(textsAt(*editor, 410).last(), QStringLiteral("80"));
 }
 
@@ -618,29 +637,91 @@ void TestStatsEditor::frequencyIsLimitedTo32Bits() {
     QVERIFY(boxes.first().startsWith(QStringLiteral("Input range limited.")));
     QCOMPARE(editor->Freq[0].Caption(), QStringLiteral("2147483647"));
     QCOMPARE(editor->FreqValues[0], 2147483647);
-    // Two rows near the limit: the sum needs more than 32 bits, the pie still shares it out.
+    // Two rows near the limit: the sum needs more than 32 bits, the pie still shares it out;
+    // the other rows' shares are too small to draw.
     QVERIFY(enter(*editor, QStringLiteral("Freq"), 1, QStringLiteral("2147483647")));
     QCOMPARE(shownBoxes(session), QStringList());
     const std::vector<vb::CircleShape> circles = drawn(*editor).circles();
-    QCOMPARE(circles.size(), std::size_t(14));
+    QCOMPARE(circles.size(), std::size_t(3));
     QVERIFY(std::abs(std::abs(circles[0].arc->end) - 181 * 0.017453292) < 1e-5);
     QVERIFY(std::abs(std::abs(circles[1].arc->end) - 360 * 0.017453292) < 1e-5);
 }
 
-void TestStatsEditor::classEndingBelowItsStartCountsOneWide() {
+void TestStatsEditor::classEndingBelowItsStartIsRefused_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("histogram, x2 below x1") << int(StatsEditor::Histogram) << "Values1" << 0 << "0"
+                                            << "5";
+    QTest::newRow("grouped polygon, x1 above x2")
+        << int(StatsEditor::GroupedPolygon) << "Values" << 0 << "9"
+        << "1";
+    QTest::newRow("cumulative, x2 below x1")
+        << int(StatsEditor::CumulativeFrequency) << "Values1" << 0 << "0"
+        << "5";
+    QTest::newRow("unequal, row 0 from 2 to 1")
+        << int(StatsEditor::UnequalHistogram) << "Values1" << 0 << "1"
+        << "13";
+    QTest::newRow("unequal, row 5's x1 above its x2")
+        << int(StatsEditor::UnequalHistogram) << "Values" << 5 << "40"
+        << "25";
+}
+
+// A class whose x2 is below its x1 is refused with a message; the cell and the chart keep the
+// class in force. A class one value wide (x2 = x1) is a class like any other.
+void TestStatsEditor::classEndingBelowItsStartIsRefused() {
+    QFETCH(int, type);
+    QFETCH(QString, cells);
+    QFETCH(int, row);
+    QFETCH(QString, entered);
+    QFETCH(QString, kept);
     probe::WindowSession session;
     session_ = &session;
     StatsEditor* editor = open();
     QVERIFY(editor != nullptr);
-    chooseChart(*editor, StatsEditor::UnequalHistogram);
-    // Row 0 from 2 to 1: one unit wide, its 64 a density of 64; the other bars are drawn.
-    QVERIFY(enter(*editor, QStringLiteral("Values1"), 0, QStringLiteral("1")));
+    chooseChart(*editor, type);
+    shownBoxes(session);
+    const QStringList before = texts(*editor);
+    QVERIFY(enter(*editor, cells, row, entered));
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("Class x1 to x2: ")),
+             qPrintable(boxes.first()));
+    const vb::ControlArray<vb::Label>& changed =
+        cells == QStringLiteral("Values") ? editor->Values : editor->Values1;
+    QCOMPARE(changed[row].Caption(), kept);
+    QCOMPARE(texts(*editor), before);
+    // The same cell set to the other end of its class is accepted.
+    const QString otherEnd = cells == QStringLiteral("Values") ? editor->Values1[row].Caption()
+                                                               : editor->Values[row].Caption();
+    QVERIFY(enter(*editor, cells, row, otherEnd));
     QCOMPARE(shownBoxes(session), QStringList());
-    const std::vector<vb::BoxShape> bars = boxesIn(*editor, LightCyanValue);
-    QCOMPARE(bars.size(), std::size_t(13));
-    QVERIFY(std::abs(bars[0].corner2.x() - bars[0].corner1.x() - 480.0 / 43) < 0.01);
-    QVERIFY(std::abs(bars[0].corner2.y() - (400 - 64 * 370.0 / 80)) < 0.01);
-    QVERIFY(std::abs(bars.back().corner2.x() - 530) < 0.01);
+    QCOMPARE(changed[row].Caption(), otherEnd);
+}
+
+// A row of frequency 0 has no sector: the pie is not painted over in that row's colour.
+void TestStatsEditor::pieRowOfNothingDrawsNoSector() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::PieChart);
+    QList<int> frequencies(13, 10);
+    frequencies[12] = 0;
+    setFrequencies(*editor, frequencies);
+    const std::vector<vb::CircleShape> circles = drawn(*editor).circles();
+    // Twelve sectors, each a part of the pie, and the outline.
+    QCOMPARE(circles.size(), std::size_t(13));
+    for (std::size_t i = 0; i + 1 < circles.size(); ++i) {
+        QVERIFY2(circles[i].arc.has_value(), qPrintable(QString::number(i)));
+        QVERIFY(circles[i].fillColour != vb::standardColour(12));
+    }
+    QVERIFY(!circles.back().arc.has_value());
+    QCOMPARE(circles.back().fillStyle, vb::FillStyle::Transparent);
+    // Row 12 keeps its label and its frequency 0.
+    QVERIFY(texts(*editor).contains(QStringLiteral("JAN 07")));
 }
 
 void TestStatsEditor::redrawsDrawTheTableAsItIs() {
@@ -705,7 +786,7 @@ void TestStatsEditor::notesAndGraphsButtons() {
     QVERIFY(!NewLines.isEmpty());
     editor->Toolbar1_ButtonClick(2);
     QVERIFY(!editor->Label9->Visible());
-    QVERIFY(texts(*editor).contains(QStringLiteral("Median = 38.5")));
+    QVERIFY(texts(*editor).contains(QStringLiteral("Median = 39.74")));
     // A confirmed entry returns to the chart as well.
     editor->Toolbar1_ButtonClick(1);
     QVERIFY(enter(*editor, QStringLiteral("Freq"), 2, QStringLiteral("6")));

@@ -313,11 +313,11 @@ void DataFiles::limitSearchKey(int index) {
     LimitInput(values.BucketSearchKey, 20000, -1);
 }
 
-// A bucket holds at least one record: 0 is read as 1, as the index key is.
+// A bucket holds at least one record: 0 is limited to 1 with the range message, so that the
+// field shows the number the drawing uses.
 void DataFiles::limitRecordsPerBucket(int index) {
     Q_UNUSED(index);
-    if (values.RecordsPerBucket < 1)
-        values.RecordsPerBucket = 1;
+    LimitInput(values.RecordsPerBucket, 1, 2);
 }
 
 void DataFiles::limitCoefficient(int index) {

@@ -134,9 +134,15 @@ void FlipFlop::Timer1_Timer() {
         const DrawingContext context = drawingContext();
         vb::skipOnError([this] { drawToggleRisingEdge(); });
     } else if (subTopic == MasterSlaveSubTopic) {
+        // The master takes S or R; with both at 0 it holds.
+        if (const std::optional<bool> q = logicClockedRsQ(true, InputA != 0, InputB != 0))
+            MasterSlaveState[0] = *q ? std::int16_t(-1) : std::int16_t(0);
         const DrawingContext context = drawingContext();
         vb::skipOnError([this] { drawMasterSlaveEdgeLevels(false); });
     } else if (subTopic == JkSubTopic) {
+        const JkGateLevels gates = logicJkGates(InputA != 0, InputB != 0, ToggleState[1] != 0);
+        JkSetGate = gates.set;
+        JkResetGate = gates.reset;
         const bool master =
             logicJkMaster(InputA != 0, InputB != 0, ToggleState[0] != 0, ToggleState[1] != 0);
         ToggleState[0] = master ? std::int16_t(-1) : std::int16_t(0);
@@ -160,6 +166,7 @@ void FlipFlop::Timer2_Timer() {
         const DrawingContext context = drawingContext();
         vb::skipOnError([this] { drawToggleTrailingEdge(); });
     } else if (subTopic == MasterSlaveSubTopic) {
+        MasterSlaveState[1] = MasterSlaveState[0];
         results();
         const DrawingContext context = drawingContext();
         vb::skipOnError([this] { drawMasterSlaveEdgeLevels(true); });

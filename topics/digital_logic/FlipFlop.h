@@ -27,6 +27,12 @@ public:
     std::int16_t InputC = 0;
     // The JK's master and slave bits (-1 logic 1), kept through every set-up.
     std::array<std::int16_t, 2> ToggleState{0, 0};
+    // The master-slave RS's master and slave bits (-1 logic 1), kept through every set-up:
+    // S = R = 0 holds them.
+    std::array<std::int16_t, 2> MasterSlaveState{0, 0};
+    // What the JK's steering gates give the master during the pulse in progress.
+    bool JkSetGate = false;
+    bool JkResetGate = false;
 
     // The clock pulse: Timer1 draws its rising edge, Timer2 its trailing edge.
     vb::Timer* Timer1;

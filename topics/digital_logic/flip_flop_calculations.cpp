@@ -25,6 +25,10 @@ bool logicToggleNextNotQ(bool toggle, bool notQ) {
     return toggle != notQ;
 }
 
+JkGateLevels logicJkGates(bool j, bool k, bool slave) {
+    return {j && !slave, k && slave};
+}
+
 bool logicJkMaster(bool j, bool k, bool master, bool slave) {
     if (j && !k)
         return true;

@@ -22,3 +22,12 @@ bool logicToggleNextNotQ(bool toggle, bool notQ);
 // The JK's master bit after a rising clock edge: set by J alone, reset by K alone, held with
 // both at 0, and the inverse of the slave's output with both at 1.
 bool logicJkMaster(bool j, bool k, bool master, bool slave);
+
+// The outputs of the JK's two steering AND gates, which drive the master's S and R inputs:
+// J with the fed-back NOT Q, and K with the fed-back Q (the slave's output before the pulse).
+struct JkGateLevels {
+    bool set = false;
+    bool reset = false;
+    bool operator==(const JkGateLevels&) const = default;
+};
+JkGateLevels logicJkGates(bool j, bool k, bool slave);

@@ -25,21 +25,31 @@ struct TableColours {
     std::int32_t highlight;
 };
 
-void drawTableOfStates(const std::array<QString, 4>& rows, TableColours colours, int current) {
+// The first row holds the inputs and the words "no change", which read across both output
+// columns (the line between them is blanked for that row).
+const QString NoChangeRow = QStringLiteral("0-0");
+
+void drawTableRow(std::size_t k, const QString& row, std::int32_t colour) {
+    static constexpr std::array<std::int16_t, 4> RowY{57, 71, 85, 100};
+    logicTerms(437, RowY[k], row, colour);
+    if (k == 0)
+        draw::textCentred(528, RowY[k], QStringLiteral("no change"), plainText(colour));
+}
+
+void drawTableOfStates(const std::array<QString, 3>& setRows, TableColours colours, int current) {
+    const std::array<QString, 4> rows = {NoChangeRow, setRows[0], setRows[1], setRows[2]};
     draw::line(0, 423, 20, 0, 140, 94, colours.fill, QStringLiteral("BF"));
     draw::text(450, 23, QStringLiteral("Table of States"), plainText(Black));
     logicTerms(435, 40, QStringLiteral("S-R-Q-OQ"), Black);
-    static constexpr std::array<std::int16_t, 4> RowY{57, 71, 85, 100};
     for (std::size_t k = 0; k < rows.size(); ++k)
-        logicTerms(437, RowY[k], rows[k], colours.rows);
+        drawTableRow(k, rows[k], colours.rows);
     draw::line(0, 423, 20, 0, 140, 94, Black, QStringLiteral("B"));
     for (const std::int16_t y : {36, 56, 70, 84, 98})
         draw::line(0, 423, y, 0, 140, 0, Black);
     for (const std::int16_t x : {457, 493, 528})
         draw::line(0, x, 36, 0, 0, 78, Black);
-    // The first row's two words read across both output columns.
     draw::line(0, 528, 58, 0, 0, 11, colours.fill);
-    logicTerms(437, RowY[std::size_t(current)], rows[std::size_t(current)], colours.highlight);
+    drawTableRow(std::size_t(current), rows[std::size_t(current)], colours.highlight);
 }
 
 // A device symbol: a 50 x 50 box with its pins, leads and caption.
@@ -66,7 +76,7 @@ void drawDeviceSymbol(std::int16_t x, std::int16_t y, std::int32_t boxColour,
 void DrawClockedRsSymbol(std::int16_t x, std::int16_t y) {
     drawDeviceSymbol(
         x, y, LightMagenta,
-        {{QStringLiteral("R"), 5, 8}, {QStringLiteral("S"), 5, 35}, {QStringLiteral("Clk"), 7, 21}},
+        {{QStringLiteral("S"), 5, 8}, {QStringLiteral("R"), 5, 35}, {QStringLiteral("Clk"), 7, 21}},
         LightCyan, Yellow, QStringLiteral("c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15 BU4 F4 G4"),
         QStringLiteral("Clk-R-S symbol."), Black);
 }
@@ -120,9 +130,9 @@ void FlipFlop::DrawNandRsFlipFlop() {
     const bool set = InputB != 0;
     const bool reset = InputA != 0;
     const int row = logicRsRow(set, reset);
-    drawTableOfStates({QStringLiteral("0-0-no-change"), QStringLiteral("1-0-1-0"),
-                       QStringLiteral("0-1-0-1"), QStringLiteral("1-1-1-1")},
-                      {LightCyan, Brown, Blue}, row);
+    drawTableOfStates(
+        {QStringLiteral("1-0-1-0"), QStringLiteral("0-1-0-1"), QStringLiteral("1-1-1-1")},
+        {LightCyan, Brown, Blue}, row);
     inputLevel(46, 180, Blue, InputA);
     inputLevel(46, 58, Blue, InputB);
     if (row == 0) {
@@ -160,9 +170,9 @@ void FlipFlop::DrawNorRsFlipFlop() {
     const bool set = InputA != 0;
     const bool reset = InputB != 0;
     const int row = logicRsRow(set, reset);
-    drawTableOfStates({QStringLiteral("0-0-no-change"), QStringLiteral("1-0-1-0"),
-                       QStringLiteral("0-1-0-1"), QStringLiteral("1-1-0-0")},
-                      {LightGreen, Green, Red}, row);
+    drawTableOfStates(
+        {QStringLiteral("1-0-1-0"), QStringLiteral("0-1-0-1"), QStringLiteral("1-1-0-0")},
+        {LightGreen, Green, Red}, row);
     inputLevel(46, 190, Blue, InputA);
     inputLevel(46, 48, Blue, InputB);
     if (row == 0) {

@@ -84,10 +84,10 @@ void FlipFlop::DrawMasterSlaveFlipFlop() {
 
     inputLevel(60, 82, Blue, InputA);
     inputLevel(60, 140, Blue, InputB);
-    // Both inputs alike is a state the latch must not be clocked in.
-    const bool disallowed = (InputA != 0) == (InputB != 0);
+    // Both inputs at 1 is the state the latch must not be clocked in; both at 0 holds.
+    const bool disallowed = InputA != 0 && InputB != 0;
     if (disallowed)
-        draw::text(120, 230, QStringLiteral("(0,0 and 1,1 are disallowed states.)"), boldText(Red));
+        draw::text(120, 230, QStringLiteral("(1,1 is a disallowed state.)"), boldText(Red));
     Trigger[2].SetEnabled(!disallowed);
     inputLevel(60, 113, LightRed, 0);
     inputLevel(300, 125, Green, -1);
@@ -110,11 +110,14 @@ void FlipFlop::drawMasterSlaveEdgeLevels(bool trailing) {
         draw::macro(200, 255, QStringLiteral("c2 r25 d25 r25 u25 r25"));
         draw::step(DrawArrowUp, 250, 265, Green, 7);
     }
-    inputLevel(250, 75, Blue, InputA);
-    inputLevel(250, 153, Blue, InputB);
+    const auto inverse = [](std::int16_t level) {
+        return level != 0 ? std::int16_t(0) : std::int16_t(-1);
+    };
+    inputLevel(250, 75, Blue, MasterSlaveState[0]);
+    inputLevel(250, 153, Blue, inverse(MasterSlaveState[0]));
     if (trailing) {
-        inputLevel(490, 92, Blue, InputA);
-        inputLevel(490, 135, Blue, InputB);
+        inputLevel(490, 92, Blue, MasterSlaveState[1]);
+        inputLevel(490, 135, Blue, inverse(MasterSlaveState[1]));
     }
     drawMasterSlaveClockLabels();
 }
@@ -169,8 +172,8 @@ void FlipFlop::DrawJkFlipFlop() {
         PrintJkRsNote();
 }
 
-// The master's bit at both edges; at the trailing edge the slave, which has just taken it,
-// drives the outputs.
+// The steering gates' outputs that clocked the master, and the master's bit, at both edges;
+// at the trailing edge the slave, which has just taken it, drives the outputs.
 void FlipFlop::drawJkEdgeLevels(bool trailing) {
     if (!trailing) {
         computedLevel(10, 180, Red, true);
@@ -180,8 +183,8 @@ void FlipFlop::drawJkEdgeLevels(bool trailing) {
         computedLevel(380, 125, Green, true);
     }
     const bool m = ToggleState[trailing ? 1 : 0] != 0;
-    computedLevel(165, 75, Blue, !m);
-    computedLevel(165, 135, Blue, m);
+    computedLevel(165, 75, Blue, JkSetGate);
+    computedLevel(165, 135, Blue, JkResetGate);
     computedLevel(320, 75, Blue, m);
     computedLevel(320, 135, Blue, !m);
     if (trailing) {

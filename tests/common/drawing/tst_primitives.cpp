@@ -261,6 +261,23 @@ void TestPrimitives::drawCircle_data() {
     QTest::newRow("-9 with equal angles: the whole circle")
         << -9.0 << 4 << 0.0 << 0.0 << QStringList{"C(100,100) r20 #000000"}
         << "style 0 width 1 fill 1 #800000";
+    // A sector or arc of no width (equal angles other than 0) draws nothing at all.
+    QTest::newRow("-4 with equal angles: a sector of no width draws nothing")
+        << -4.0 << 12 << 1.5 << 1.5 << QStringList{} << "style 0 width 1 fill 1 #ff0000";
+    QTest::newRow("-7 with equal angles: neither the sector nor its outline")
+        << -7.0 << 12 << 1.5 << 1.5 << QStringList{} << "style 0 width 1 fill 1 #ff0000";
+    QTest::newRow("-5 with equal angles: nothing")
+        << -5.0 << 12 << 2.0 << 2.0 << QStringList{} << "style 0 width 1 fill 1 #ff0000";
+    QTest::newRow("-1 with equal angles: nothing")
+        << -1.0 << 2 << 0.5 << 0.5 << QStringList{} << "style 0 width 1 fill 1 #008000";
+    QTest::newRow("plain circle with equal angles: nothing")
+        << 0.0 << 4 << 0.7 << 0.7 << QStringList{} << StandardPen;
+    QTest::newRow("-4 with both angles 0: the whole disc")
+        << -4.0 << 4 << 0.0 << 0.0 << QStringList{"C(100,100) r20 #800000 fill #800000"}
+        << "style 0 width 1 fill 1 #800000";
+    QTest::newRow("-4 from 0 to a full turn: the whole disc")
+        << -4.0 << 4 << 0.0 << 6.2831855 << QStringList{"C(100,100) r20 #800000 fill #800000"}
+        << "style 0 width 1 fill 1 #800000";
     QTest::newRow("an angle beyond 2 pi: that step is skipped")
         << -4.0 << 4 << 1.0 << 7.0 << QStringList{} << "style 0 width 1 fill 1 #800000";
 }

@@ -348,24 +348,38 @@ void TestTopicWindowSteps::anEnteredValueIsLimited() {
 void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("dialogLoaded");
-    QTest::newRow("40000 overflows an Integer") << "40000" << true;
-    QTest::newRow("-32769 overflows an Integer") << "-32769" << true;
-    QTest::newRow("no dialog to read from") << "7" << false;
+    QTest::addColumn<QString>("message"); // the range message's end, or empty for none
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");
+    // Too large for the Integer, and so beyond the field's range too: limited to the range
+    // with the message, as any value beyond the range is.
+    QTest::newRow("40000 overflows an Integer")
+        << "40000" << true << "restricted to 100" << 100 << "100";
+    QTest::newRow("-32769 overflows an Integer")
+        << "-32769" << true << "restricted to (-100)" << -100 << "(-100)";
+    QTest::newRow("no dialog to read from") << "7" << false << "" << 3 << "3";
 }
 
 void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown() {
     QFETCH(QString, typed);
     QFETCH(bool, dialogLoaded);
+    QFETCH(QString, message);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
     TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(1);
     logEvents(fixture, window);
     window.SelectButton[0].SetValue(true);
     if (!dialogLoaded)
         fixture.registry.unload(InputForm::formName());
+    vb::test::MessageBoxResponder boxes;
+    if (!message.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
     fixture.commitEntry(window.InputLabel[0], typed, typed);
-    QCOMPARE(window.Count, 3);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(int(window.Count), count);
     // The field shows the value the window goes on computing with, and the window redraws.
-    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("3"));
+    QCOMPARE(window.InputLabel[0].Caption(), shown);
     QVERIFY(fixture.log.text().endsWith(QLatin1String("draw 1")));
     QCOMPARE(IgnoreInputChange, -1);
     QCOMPARE(fixture.registry.isLoaded(InputForm::formName()), dialogLoaded);

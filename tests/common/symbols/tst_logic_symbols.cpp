@@ -244,7 +244,7 @@ void TestLogicSymbols::rsFlipFlop() {
     QVERIFY(blocks[2].startsWith("BF(152,154)-("));
     QVERIFY(blocks[2].endsWith(" #ff0000"));
     QCOMPARE(placedTexts(picture),
-             QStringList({"'R'@(105,108)", "'S'@(105,153)", "'Q'@(152,108)", "'Q'@(152,153)",
+             QStringList({"'S'@(105,108)", "'R'@(105,153)", "'Q'@(152,108)", "'Q'@(152,153)",
                           "'The RS flip-flop symbol.'@(85,180)"}));
     const auto texts = picture.drawList().texts();
     QCOMPARE(colour(texts[0].colour), standard(5));

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void textBoxChangeAndKeyPress();
     void textBoxSelection();
     void textBoxMaxLength();
+    void textBoxScrollBarsAndAppending();
     void checkAndOptionButtons();
     void sliderChangeAndScroll();
     void upDownStepsAndWraps();
@@ -313,6 +315,43 @@ void TestControls::textBoxMaxLength() {
     box.SetMaxLength(0); // no limit of its own again
     box.SetText(QString(100, QLatin1Char('7')));
     QCOMPARE(box.Text().size(), 100);
+}
+
+// A horizontal scroll bar means rows are not wrapped; AppendText adds at the end with one
+// Change; a word too long to wrap at word boundaries in good time makes the box break its rows
+// anywhere, until a text without one replaces it.
+void TestControls::textBoxScrollBarsAndAppending() {
+    vb::TextBox box(form_.get(), vb::TextBox::Lines::Multi);
+    auto* editor = box.findChild<QPlainTextEdit*>();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(box.ScrollBarsShown(), vb::TextBox::ScrollBars::None);
+    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    box.SetScrollBars(vb::TextBox::ScrollBars::Both);
+    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    box.SetScrollBars(vb::TextBox::ScrollBars::Vertical);
+    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    box.SetLineNumbers(true);
+    QVERIFY(box.LineNumbers());
+
+    connect(&box, &vb::TextBox::Change, this, [&] { log_.add(QStringLiteral("change")); });
+    box.SetText(QStringLiteral("Run Pane."));
+    box.AppendText(QStringLiteral("\r\n1\r\n2"));
+    box.AppendText(QString());
+    QCOMPARE(box.Text(), QStringLiteral("Run Pane.\r\n1\r\n2"));
+    QCOMPARE(box.SelStart(), int(box.Text().size()));
+    QCOMPARE(log_.take(), QStringLiteral("change change"));
+
+    QCOMPARE(editor->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box.AppendText(QStringLiteral("\r\n") + QString(5000, QLatin1Char('x')));
+    QCOMPARE(editor->wordWrapMode(), QTextOption::WrapAnywhere);
+    box.SetText(QStringLiteral("short words again"));
+    QCOMPARE(editor->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box.SetText(QString(1001, QLatin1Char('y')));
+    QCOMPARE(editor->wordWrapMode(), QTextOption::WrapAnywhere);
+    box.SetText(QString(1000, QLatin1Char('y')) + QStringLiteral(" y"));
+    QCOMPARE(editor->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestControls::checkAndOptionButtons() {

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void parity_data();
     void parity();
     void parityStateOutlivesTheSubTopic();
+    void entriesTooLargeForTheirVariableAreLimited_data();
+    void entriesTooLargeForTheirVariableAreLimited();
     void packetChecksum();
     void screenshots();
 };
@@ -229,9 +231,12 @@ void TestDataFiles::bucketEntriesAreHeldToTheirRanges() {
     QVERIFY(enterCorrected(window, 3, QStringLiteral("25000"), RestrictedTo + "20000"));
     QCOMPARE(window.values.FirstBucketKey, 20000.0f);
     QVERIFY(enterCorrected(window, 1, QStringLiteral("20001"), RestrictedTo + "20000"));
-    // No records a bucket is read as one, as the index is, without a message.
-    QVERIFY(enter(window, 2, QStringLiteral("0")));
+    // No records a bucket is refused with the range message: the field shows the 1 in use.
+    QVERIFY(enterCorrected(window, 2, QStringLiteral("0"),
+                           QStringLiteral("Your input value is out of range and must be greater "
+                                          "than or equal to 1")));
     QCOMPARE(window.values.RecordsPerBucket, 1.0f);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("1"));
     QVERIFY(texts(window).contains(QStringLiteral("Record is No. 1 in Bucket  20000")));
     // Every set-up gives the defaults back.
     fixture.openByName(4);
@@ -467,6 +472,42 @@ void TestDataFiles::parityStateOutlivesTheSubTopic() {
     QCOMPARE(window.ErrorCleared, std::int16_t(-1));
     QVERIFY(texts(window).contains(QStringLiteral("Data Correct.")));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("No Parity"));
+}
+
+void TestDataFiles::entriesTooLargeForTheirVariableAreLimited_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("error bit 32768") << 6 << 1 << "32768"
+                                     << "7";
+    QTest::newRow("error bit 40000") << 6 << 1 << "40000"
+                                     << "7";
+    QTest::newRow("coefficient 32768") << 7 << 1 << "32768"
+                                       << "9";
+    QTest::newRow("coefficient 99999") << 7 << 1 << "99999"
+                                       << "9";
+    QTest::newRow("data address 40000") << 7 << 0 << "40000"
+                                        << "1023";
+    QTest::newRow("data address 2000, within 16 bits") << 7 << 0 << "2000"
+                                                       << "1023";
+}
+
+// One rule for every entry beyond a field's range, whether or not its 16-bit variable could
+// hold it: limited to the range with the message, the field showing the value in use.
+void TestDataFiles::entriesTooLargeForTheirVariableAreLimited() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    Fixture fixture;
+    DataFiles& window = fixture.openByName(subTopic);
+    QVERIFY(enterCorrected(window, field, entry, RestrictedTo + shown));
+    QCOMPARE(window.InputLabel[field].Caption(), shown);
+    const std::int16_t inUse = subTopic == 6 ? window.values.ErrorBit
+                               : field == 1  ? window.PacketCoefficient
+                                             : window.PacketAddress;
+    QCOMPARE(QString::number(inUse), shown);
 }
 
 void TestDataFiles::packetChecksum() {

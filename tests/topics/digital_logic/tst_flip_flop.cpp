@@ -13,6 +13,8 @@
 #include "topics/digital_logic/FlipFlop.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,28 +34,53 @@ void resize(FlipFlop& window) {
     vb::test::runPendingEvents();
 }
 
-// The row of the table of states printed last, in the highlight colour, and that colour.
+// The window draws with its logical space moved 50 right and stretched 1.28 down.
+constexpr double DrawingXOffset = 50;
+constexpr double DrawingYScale = 1.28;
+
+// The row of the table of states printed in the highlight colour, its terms in order across
+// the table, and whether each lies inside the table's border.
 struct Highlight {
     QString row;
-    bool inColour = false;
+    bool insideTable = true;
 };
 Highlight highlightedRow(const FlipFlop& window, int colour) {
-    const std::vector<vb::TextShape> shapes = window.Picture1->drawList().texts();
-    std::size_t title = 0;
-    while (title < shapes.size() && shapes[title].text != QStringLiteral("Table of States"))
-        ++title;
-    // After the title: four header terms and four rows of four terms.
-    const std::size_t first = title + 1 + 4 + 16;
-    if (first + 4 > shapes.size())
-        return {};
-    Highlight highlight{{}, true};
-    QStringList terms;
-    for (std::size_t k = first; k < first + 4; ++k) {
-        terms << shapes[k].text;
-        highlight.inColour = highlight.inColour && shapes[k].colour == vb::standardColour(colour);
+    constexpr double TableLeft = 423;
+    constexpr double TableRight = 563;
+    std::vector<vb::TextShape> terms;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        const double y = text.topLeft.y() / DrawingYScale;
+        const double left = text.topLeft.x() - DrawingXOffset;
+        const bool inRows = y >= 50 && y <= 110;
+        const bool inColumns = left + text.width > TableLeft && left < TableRight;
+        if (inRows && inColumns && text.colour == vb::standardColour(colour))
+            terms.push_back(text);
     }
-    highlight.row = terms.join(QLatin1Char('-'));
+    std::stable_sort(terms.begin(), terms.end(),
+                     [](const auto& a, const auto& b) { return a.topLeft.x() < b.topLeft.x(); });
+    Highlight highlight;
+    QStringList row;
+    for (const vb::TextShape& term : terms) {
+        row << term.text;
+        const double left = term.topLeft.x() - DrawingXOffset;
+        highlight.insideTable =
+            highlight.insideTable && left >= TableLeft && left + term.width <= TableRight;
+    }
+    highlight.row = row.join(QLatin1Char('-'));
     return highlight;
+}
+
+// The logic level (a "0" or "1") drawn last at the drawing's point (x, y).
+QString levelAt(const FlipFlop& window, double x, double y) {
+    const QPointF at(x + DrawingXOffset, y * DrawingYScale);
+    QString level;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        const QPointF centre = text.topLeft + QPointF(text.width / 2, text.height / 2);
+        const bool digit = text.text == QStringLiteral("0") || text.text == QStringLiteral("1");
+        if (digit && std::abs(centre.x() - at.x()) < 16 && std::abs(centre.y() - at.y()) < 16)
+            level = text.text;
+    }
+    return level;
 }
 
 // One full clock pulse, both ticks.
@@ -72,6 +99,7 @@ private Q_SLOTS:
     void clockedLatchesShowUnknownWhileTheClockIsLow();
     void tTypeChangesOncePerPulseAtTheTrailingEdge();
     void masterSlavePulseAndDisallowedStates();
+    void jkFirstTogglePulseShowsTheGatesThatSetIt();
     void jkKeepsItsMasterAndSlaveBits();
     void timersStopOnDeactivationAndInOtherSubTopics();
     void screenshots();
@@ -88,10 +116,10 @@ void TestFlipFlop::rsTablesOfStates_data() {
     QTest::newRow("NAND reset") << 0 << QList<int>{} << "0-1-0-1" << 1 << "" << 0;
     QTest::newRow("NAND forced") << 0 << QList<int>{0} << "1-1-1-1" << 1 << "Forced logic 1" << 2;
     QTest::newRow("NAND set") << 0 << QList<int>{0, 1} << "1-0-1-0" << 1 << "" << 0;
-    QTest::newRow("NAND hold") << 0 << QList<int>{1} << "0-0-no-change" << 1 << "No change" << 1;
+    QTest::newRow("NAND hold") << 0 << QList<int>{1} << "0-0-no change" << 1 << "No change" << 1;
     QTest::newRow("NOR set") << 1 << QList<int>{} << "1-0-1-0" << 4 << "" << 0;
     QTest::newRow("NOR forced") << 1 << QList<int>{1} << "1-1-0-0" << 4 << "Forced logic 0" << 2;
-    QTest::newRow("NOR hold") << 1 << QList<int>{0} << "0-0-no-change" << 4 << "Opposite to Q" << 1;
+    QTest::newRow("NOR hold") << 1 << QList<int>{0} << "0-0-no change" << 4 << "Opposite to Q" << 1;
 }
 
 void TestFlipFlop::rsTablesOfStates() {
@@ -111,7 +139,7 @@ void TestFlipFlop::rsTablesOfStates() {
         click(window, index);
     const Highlight shown = highlightedRow(window, highlight);
     QCOMPARE(shown.row, row);
-    QVERIFY(shown.inColour);
+    QVERIFY(shown.insideTable);
     if (wordCount > 0)
         QCOMPARE(texts(window).count(words), wordCount);
     else
@@ -181,20 +209,62 @@ void TestFlipFlop::masterSlavePulseAndDisallowedStates() {
     click(window, 2);
     QVERIFY(window.Timer1->TriggerTick());
     QVERIFY(texts(window).contains(QStringLiteral("Clock pulse.")));
+    QCOMPARE(levelAt(window, 250, 75), QStringLiteral("1")); // the master set
+    QCOMPARE(levelAt(window, 250, 153), QStringLiteral("0"));
     QVERIFY(window.Timer2->TriggerTick());
     QVERIFY(texts(window).contains(QStringLiteral("Inverted clock pulse.")));
+    QCOMPARE(levelAt(window, 490, 92), QStringLiteral("1"));
+    QCOMPARE(levelAt(window, 490, 135), QStringLiteral("0"));
     resize(window); // between pulses the outputs show no levels
     QVERIFY(!texts(window).contains(QStringLiteral("Clock pulse.")));
 
-    click(window, 1); // S = R = 1
-    QVERIFY(texts(window).contains(QStringLiteral("(0,0 and 1,1 are disallowed states.)")));
-    QVERIFY(!window.Trigger[2].Enabled());
-    click(window, 0); // S = 0, R = 1
+    // S = R = 0 may be clocked: it holds the outputs.
+    click(window, 0);
     QVERIFY(window.Trigger[2].Enabled());
-    click(window, 1); // S = R = 0
+    QVERIFY(!texts(window).contains(QStringLiteral("(1,1 is a disallowed state.)")));
+    click(window, 2);
+    pulse(window);
+    QCOMPARE(levelAt(window, 490, 92), QStringLiteral("1"));
+    QCOMPARE(levelAt(window, 490, 135), QStringLiteral("0"));
+    click(window, 1); // S = 0, R = 1: reset
+    click(window, 2);
+    pulse(window);
+    QCOMPARE(levelAt(window, 250, 75), QStringLiteral("0"));
+    QCOMPARE(levelAt(window, 490, 92), QStringLiteral("0"));
+    QCOMPARE(levelAt(window, 490, 135), QStringLiteral("1"));
+    click(window, 0); // S = R = 1: the one state the latch must not be clocked in
+    QVERIFY(texts(window).contains(QStringLiteral("(1,1 is a disallowed state.)")));
     QVERIFY(!window.Trigger[2].Enabled());
     fixture.openByName(5);
     QVERIFY(window.Trigger[2].Enabled());
+}
+
+// The first toggle pulse of a new window: the J gate sets the master (S = 1, R = 0), which
+// is what the master's Q and then the output show.
+void TestFlipFlop::jkFirstTogglePulseShowsTheGatesThatSetIt() {
+    Fixture fixture;
+    FlipFlop& window = fixture.openByName(6);
+    click(window, 1); // J = K = 1
+    click(window, 2);
+    QVERIFY(window.Timer1->TriggerTick());
+    for (const bool trailing : {false, true}) {
+        QCOMPARE(levelAt(window, 165, 75), QStringLiteral("1"));
+        QCOMPARE(levelAt(window, 165, 135), QStringLiteral("0"));
+        QCOMPARE(levelAt(window, 320, 75), QStringLiteral("1"));
+        QCOMPARE(levelAt(window, 320, 135), QStringLiteral("0"));
+        if (trailing) {
+            QCOMPARE(levelAt(window, 545, 75), QStringLiteral("1"));
+            QCOMPARE(levelAt(window, 545, 135), QStringLiteral("0"));
+        } else {
+            QVERIFY(window.Timer2->TriggerTick());
+        }
+    }
+    // The next pulse resets through the K gate.
+    click(window, 2);
+    pulse(window);
+    QCOMPARE(levelAt(window, 165, 75), QStringLiteral("0"));
+    QCOMPARE(levelAt(window, 165, 135), QStringLiteral("1"));
+    QCOMPARE(levelAt(window, 545, 75), QStringLiteral("0"));
 }
 
 void TestFlipFlop::jkKeepsItsMasterAndSlaveBits() {

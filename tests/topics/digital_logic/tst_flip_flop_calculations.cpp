@@ -13,6 +13,8 @@ private Q_SLOTS:
     void toggle();
     void jkMaster_data();
     void jkMaster();
+    void jkGateLevels_data();
+    void jkGateLevels();
 };
 
 void TestFlipFlopCalculations::rsRows() {
@@ -79,6 +81,30 @@ void TestFlipFlopCalculations::jkMaster() {
     QFETCH(bool, slave);
     QFETCH(bool, next);
     QCOMPARE(logicJkMaster(j, k, master, slave), next);
+}
+
+void TestFlipFlopCalculations::jkGateLevels_data() {
+    QTest::addColumn<bool>("j");
+    QTest::addColumn<bool>("k");
+    QTest::addColumn<bool>("slave");
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("toggle from Q = 0: set") << true << true << false << true << false;
+    QTest::newRow("toggle from Q = 1: reset") << true << true << true << false << true;
+    QTest::newRow("J alone, Q = 0") << true << false << false << true << false;
+    QTest::newRow("J alone, Q already 1") << true << false << true << false << false;
+    QTest::newRow("K alone, Q = 1") << false << true << true << false << true;
+    QTest::newRow("K alone, Q already 0") << false << true << false << false << false;
+    QTest::newRow("both 0: both gates inhibited") << false << false << true << false << false;
+}
+
+void TestFlipFlopCalculations::jkGateLevels() {
+    QFETCH(bool, j);
+    QFETCH(bool, k);
+    QFETCH(bool, slave);
+    QFETCH(bool, set);
+    QFETCH(bool, reset);
+    QCOMPARE(logicJkGates(j, k, slave), (JkGateLevels{set, reset}));
 }
 
 QTEST_APPLESS_MAIN(TestFlipFlopCalculations)
