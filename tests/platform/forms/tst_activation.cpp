@@ -11,7 +11,10 @@
 #include "tests/support/pending_events.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 using vb::Form;
@@ -115,6 +118,8 @@ private Q_SLOTS:
     void inputBoxDoesNotDeactivate();
     void dialogSurvivesItsOwnMessageBox();
     void lateReportOfAnOvertakenRequestKeepsTheDialog();
+    void childThatShowedABoxIsInFrontAfterIt_data();
+    void childThatShowedABoxIsInFrontAfterIt();
 
 private:
     Form* show(const QString& name);
@@ -346,6 +351,59 @@ void TestActivation::lateReportOfAnOvertakenRequestKeepsTheDialog() {
     QTRY_COMPARE(late.delivered(), 2);
     runPendingEvents();
     QCOMPARE(fixture_->log.take(), QStringLiteral("D:dlg Q:dlg U:dlg A:c1"));
+}
+
+void TestActivation::childThatShowedABoxIsInFrontAfterIt_data() {
+    QTest::addColumn<bool>("inputBox");
+    QTest::addColumn<bool>("disablesItsButton");
+    QTest::newRow("message box") << false << false;
+    QTest::newRow("input box") << true << false;
+    // A window that disables its controls while it works (the workbench during a run) has
+    // its focused button disabled while the box is open.
+    QTest::newRow("message box, focused button disabled") << false << true;
+    QTest::newRow("input box, focused button disabled") << true << true;
+}
+
+// The window that showed a message or input box is the active window, in front, once the
+// box has closed, whatever other child last had a control with the focus.
+void TestActivation::childThatShowedABoxIsInFrontAfterIt() {
+    QFETCH(bool, inputBox);
+    QFETCH(bool, disablesItsButton);
+    Form* c2 = show(QStringLiteral("c2"));
+    auto* field = new QLineEdit(c2);
+    field->show();
+    field->setFocus();
+    Form* c1 = show(QStringLiteral("c1"));
+    c1->subWindow()->move(40, 40);
+    auto* button = new QPushButton(QStringLiteral("Run"), c1);
+    button->show();
+    button->setFocus();
+    QTRY_COMPARE(QApplication::activeWindow(), &fixture_->frame);
+    runPendingEvents();
+    QCOMPARE(fixture_->frame.ActiveForm(), c1);
+    fixture_->log.clear();
+
+    if (disablesItsButton)
+        button->setEnabled(false);
+    {
+        vb::test::ModalDialogCloser closer;
+        if (inputBox)
+            vb::InputBox(QStringLiteral("A number?"), QStringLiteral("Input"));
+        else
+            vb::MsgBox(QStringLiteral("Done."), vb::vbOKOnly, QStringLiteral("Note"));
+        QVERIFY(closer.closedActiveDialog());
+    }
+    button->setEnabled(true);
+
+    QTRY_COMPARE(QApplication::activeWindow(), &fixture_->frame);
+    runPendingEvents();
+    QCOMPARE(fixture_->frame.ActiveForm(), c1);
+    const QList<QMdiSubWindow*> stack =
+        fixture_->frame.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.last(), c1->subWindow());
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(fixture_->frame.activation().current(), c1);
+    QCOMPARE(fixture_->log.take(), QString());
 }
 
 KORVANE_TEST_MAIN(TestActivation)

@@ -465,15 +465,31 @@ void TestForm::frameHandlersAndShutDown() {
 }
 
 void TestForm::childCancellingKeepsTheFrameOpen() {
+    // Every child is asked before any closes: the second refusing leaves the first and the
+    // third open too, and no child's unload runs.
     vb::test::FormFixture fixture;
-    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
-    auto* form = static_cast<vb::test::LoggingForm*>(fixture.registry.form(QStringLiteral("c1")));
-    form->Show();
-    form->cancelUnload = true;
+    const QStringList names = {QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3")};
+    for (const QString& name : names) {
+        fixture.addLoggingForm(name, Form::Kind::Child);
+        fixture.registry.form(name)->Show();
+    }
+    auto* refusing = static_cast<vb::test::LoggingForm*>(fixture.registry.form(names[1]));
+    refusing->cancelUnload = true;
+    vb::test::runPendingEvents();
+    fixture.log.clear();
+
     QVERIFY(!fixture.frame.close());
+    QCOMPARE(fixture.log.take(), QStringLiteral("Q:c1 Q:c2"));
     QVERIFY(fixture.frame.isVisible());
-    QVERIFY(form->isLoaded());
-    form->cancelUnload = false;
+    for (const QString& name : names) {
+        QVERIFY2(fixture.registry.isLoaded(name), qPrintable(name));
+        QVERIFY2(fixture.registry.loaded(name)->Visible(), qPrintable(name));
+    }
+
+    // Once it agrees, every child is asked and then every child unloaded.
+    refusing->cancelUnload = false;
+    QVERIFY(fixture.frame.close());
+    QCOMPARE(fixture.log.take(), QStringLiteral("Q:c1 Q:c2 Q:c3 U:c1 U:c2 U:c3"));
 }
 
 void TestForm::windowListMenuListsOpenChildren() {
@@ -502,6 +518,17 @@ void TestForm::windowListMenuListsOpenChildren() {
     QCOMPARE(fixture.frame.ActiveForm(), c1);
     Q_EMIT menu.aboutToShow(); // rebuilt, not appended
     QCOMPARE(menu.actions().size(), 4);
+
+    // A caption's own "&" shows as it is; an entry whose window has gone since the menu was
+    // filled does nothing.
+    c2->SetCaption(QStringLiteral("R & C"));
+    Q_EMIT menu.aboutToShow();
+    QCOMPARE(menu.actions().at(3)->text(), QStringLiteral("&2 R && C"));
+    QAction* stale = menu.actions().at(3);
+    fixture.registry.unload(QStringLiteral("c2"));
+    vb::test::runPendingEvents();
+    stale->trigger();
+    QCOMPARE(fixture.frame.ActiveForm(), c1);
 }
 
 KORVANE_TEST_MAIN(TestForm)
