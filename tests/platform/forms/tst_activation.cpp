@@ -11,6 +11,7 @@
 #include "tests/support/pending_events.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void inputBoxDoesNotDeactivate();
     void dialogSurvivesItsOwnMessageBox();
     void lateReportOfAnOvertakenRequestKeepsTheDialog();
+    void boxesAreWideEnoughForTheirTitleAndCannotBeMaximised_data();
+    void boxesAreWideEnoughForTheirTitleAndCannotBeMaximised();
     void childThatShowedABoxIsInFrontAfterIt_data();
     void childThatShowedABoxIsInFrontAfterIt();
 
@@ -351,6 +354,34 @@ void TestActivation::lateReportOfAnOvertakenRequestKeepsTheDialog() {
     QTRY_COMPARE(late.delivered(), 2);
     runPendingEvents();
     QCOMPARE(fixture_->log.take(), QStringLiteral("D:dlg Q:dlg U:dlg A:c1"));
+}
+
+void TestActivation::boxesAreWideEnoughForTheirTitleAndCannotBeMaximised_data() {
+    QTest::addColumn<bool>("inputBox");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("message box") << false << QStringLiteral("Equation evaluation error.");
+    QTest::newRow("input box") << true << QStringLiteral("Error in program: enter a number");
+}
+
+// A short text in a box with a long title: the title is not cut short by the window
+// manager's title bar, and the box offers neither minimise nor maximise.
+void TestActivation::boxesAreWideEnoughForTheirTitleAndCannotBeMaximised() {
+    QFETCH(bool, inputBox);
+    QFETCH(QString, title);
+    show(QStringLiteral("c1"));
+    vb::test::ModalDialogCloser closer;
+    if (inputBox)
+        vb::InputBox(QStringLiteral("x?"), title);
+    else
+        vb::MsgBox(QStringLiteral("x"), vb::vbOKOnly, title);
+    QCOMPARE(closer.closedTitle(), title);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    QVERIFY2(closer.closedWidth() > QFontMetrics(titleFont).horizontalAdvance(title) + 100,
+             qPrintable(QString::number(closer.closedWidth())));
+    QVERIFY(!(closer.closedFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(closer.closedFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(closer.closedFlags() & Qt::WindowCloseButtonHint);
 }
 
 void TestActivation::childThatShowedABoxIsInFrontAfterIt_data() {
