@@ -71,7 +71,8 @@ QList<ButtonSpec> buttonsOf(int style) {
 
 // Room the window manager's title bar takes beside the title: its buttons, icon and margins.
 constexpr int TitleBarExtra = 140;
-// Room a message box takes beside its text: its margins and icon.
+// Room a message box takes beside its text, and an input box beside its text field: their
+// margins (and a message box's icon).
 constexpr int MessageBoxTextMargins = 60;
 
 // The width a box needs to show its whole title in the window manager's title bar, whose font
@@ -86,11 +87,18 @@ int widthForTitle(const QString& title) {
 constexpr Qt::WindowFlags DialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// Gives a message box the width its title needs. QMessageBox sizes itself from its text
-// whenever it lays itself out; a text at least this wide keeps the title whole.
+// Gives a message box the width its title needs. QMessageBox sizes itself from its text when
+// it is shown (and again at every layout request), so the room is asked for through the text:
+// a text narrower than the title is given the title's width. A text as wide as the title or
+// wider makes the box wide enough by itself, and is left to QMessageBox to wrap.
 void makeRoomForTitle(QMessageBox& box) {
-    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        text->setMinimumWidth(widthForTitle(box.windowTitle()) - MessageBoxTextMargins);
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (text == nullptr)
+        return;
+    const int wanted = widthForTitle(box.windowTitle()) - MessageBoxTextMargins;
+    const int textWidth = text->fontMetrics().boundingRect(QRect(), 0, text->text()).width();
+    if (textWidth < wanted)
+        text->setMinimumWidth(wanted);
 }
 
 // After a modal box closes no window is active: activation goes back to the window that
