@@ -386,20 +386,21 @@ void TestActivation::boxesAreWideEnoughForTheirTitleAndCannotBeMaximised() {
 
 void TestActivation::childThatShowedABoxIsInFrontAfterIt_data() {
     QTest::addColumn<bool>("inputBox");
-    QTest::addColumn<bool>("disablesItsButton");
+    QTest::addColumn<bool>("focusLost");
     QTest::newRow("message box") << false << false;
     QTest::newRow("input box") << true << false;
-    // A window that disables its controls while it works (the workbench during a run) has
-    // its focused button disabled while the box is open.
-    QTest::newRow("message box, focused button disabled") << false << true;
-    QTest::newRow("input box, focused button disabled") << true << true;
+    // The window's focused control gives the focus up while the window works (the workbench
+    // disables its controls during a run): when the platform activates the frame again, Qt
+    // hands the focus to the frame's first control, in another child, which comes forward.
+    QTest::newRow("message box, focus given up") << false << true;
+    QTest::newRow("input box, focus given up") << true << true;
 }
 
 // The window that showed a message or input box is the active window, in front, once the
 // box has closed, whatever other child last had a control with the focus.
 void TestActivation::childThatShowedABoxIsInFrontAfterIt() {
     QFETCH(bool, inputBox);
-    QFETCH(bool, disablesItsButton);
+    QFETCH(bool, focusLost);
     Form* c2 = show(QStringLiteral("c2"));
     auto* field = new QLineEdit(c2);
     field->show();
@@ -414,8 +415,8 @@ void TestActivation::childThatShowedABoxIsInFrontAfterIt() {
     QCOMPARE(fixture_->frame.ActiveForm(), c1);
     fixture_->log.clear();
 
-    if (disablesItsButton)
-        button->setEnabled(false);
+    if (focusLost)
+        button->clearFocus();
     {
         vb::test::ModalDialogCloser closer;
         if (inputBox)
@@ -424,7 +425,6 @@ void TestActivation::childThatShowedABoxIsInFrontAfterIt() {
             vb::MsgBox(QStringLiteral("Done."), vb::vbOKOnly, QStringLiteral("Note"));
         QVERIFY(closer.closedActiveDialog());
     }
-    button->setEnabled(true);
 
     QTRY_COMPARE(QApplication::activeWindow(), &fixture_->frame);
     runPendingEvents();
