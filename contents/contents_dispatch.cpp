@@ -1,4 +1,4 @@
-// The contents dispatch: a linear test of the 76 topic ranges.
+// The contents dispatch: a linear test of the 81 topic ranges.
 #include "contents/contents_dispatch.h"
 
 #include "contents/topic_ranges.h"

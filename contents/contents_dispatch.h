@@ -8,14 +8,14 @@ namespace contents {
 
 // A sub-topic position resolved to the window that shows it.
 struct ContentsTarget {
-    int topic;          // the range k, 1 to 76
+    int topic;          // the range k, 1 to 81
     QStringView window; // the topic window's name
     int formNumber;     // the SubTopic entry to write
     int subTopic;       // the position's offset in its range, from 0
 };
 
 // The target of a position, or nothing for a blank position: a category or topic node, the
-// end marker 557, or any position outside 5 to 556. The first range holding the position
+// end marker 596, or any position outside 5 to 595. The first range holding the position
 // wins; the ranges do not overlap.
 std::optional<ContentsTarget> dispatchPosition(int position);
 

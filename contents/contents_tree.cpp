@@ -1,4 +1,4 @@
-// The contents tree: all 556 nodes with their positions, parents, keys and captions.
+// The contents tree: all 595 nodes with their positions, parents, keys and captions.
 #include "contents/contents_tree.h"
 
 #include <array>
@@ -650,6 +650,51 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {554, SubTopic, u"DataAnalysis", u"", u"Correlation Analysis"},
     {555, SubTopic, u"DataAnalysis", u"", u"Moving Average"},
     {556, SubTopic, u"DataAnalysis", u"", u"Seasonality"},
+
+    // Topics added after the first 556 positions, shown beside the topics they belong with.
+    {557, Topic,    u"Electrical", u"Oscillators", u"Oscillators", false, u"ActiveTransistorCircuits"}, // topic 77
+    {558, SubTopic, u"Oscillators", u"", u"Positive Feedback"},
+    {559, SubTopic, u"Oscillators", u"", u"RF Variable Frequency Oscillator"},
+    {560, SubTopic, u"Oscillators", u"", u"Phase Shift Oscillator"},
+    {561, SubTopic, u"Oscillators", u"", u"Wien Bridge Oscillator"},
+    {562, SubTopic, u"Oscillators", u"", u"Astable Multivibrator"},
+    {563, SubTopic, u"Oscillators", u"", u"Unijunction Transistor"},
+    {564, SubTopic, u"Oscillators", u"", u"UJT Oscillator"},
+
+    {565, Topic,    u"Electrical", u"LogicInterfacing", u"Logic Interfacing"}, // topic 78
+    {566, SubTopic, u"LogicInterfacing", u"", u"Logic Buffer Stage"},
+    {567, SubTopic, u"LogicInterfacing", u"", u"Bipolar Transistor Driver"},
+    {568, SubTopic, u"LogicInterfacing", u"", u"CMOS to TTL Logic Interface"},
+    {569, SubTopic, u"LogicInterfacing", u"", u"Clock Pulse Generator"},
+
+    {570, Topic,    u"Electrical", u"FlipFlop", u"Flip-flops"}, // topic 79
+    {571, SubTopic, u"FlipFlop", u"", u"NAND RS Flip-flop"},
+    {572, SubTopic, u"FlipFlop", u"", u"NOR RS Flip-flop"},
+    {573, SubTopic, u"FlipFlop", u"", u"Clocked RS Flip-flop"},
+    {574, SubTopic, u"FlipFlop", u"", u"D Type Flip-flop"},
+    {575, SubTopic, u"FlipFlop", u"", u"T Type Flip-flop"},
+    {576, SubTopic, u"FlipFlop", u"", u"Master Slave Flip-flop"},
+    {577, SubTopic, u"FlipFlop", u"", u"JK Flip-flop"},
+
+    {578, Topic,    u"Electrical", u"DataFiles", u"Data Files"}, // topic 80
+    {579, SubTopic, u"DataFiles", u"", u"Fixed Length Record"},
+    {580, SubTopic, u"DataFiles", u"", u"Sequential Files"},
+    {581, SubTopic, u"DataFiles", u"", u"Index Sequential Files"},
+    {582, SubTopic, u"DataFiles", u"", u"Random Access Hash Tables"},
+    {583, SubTopic, u"DataFiles", u"", u"Locating Individual Records"},
+    {584, SubTopic, u"DataFiles", u"", u"Check Digits"},
+    {585, SubTopic, u"DataFiles", u"", u"Parity Error Checking"},
+    {586, SubTopic, u"DataFiles", u"", u"Cyclic Redundancy Check"},
+
+    {587, Topic,    u"Mathematics", u"Algebra0", u"Algebra 0.", false, u"AlgebraRules"}, // topic 81
+    {588, SubTopic, u"Algebra0", u"", u"Simplest of Algebra"},
+    {589, SubTopic, u"Algebra0", u"", u"Balancing an Equation"},
+    {590, SubTopic, u"Algebra0", u"", u"Algebra Rules"},
+    {591, SubTopic, u"Algebra0", u"", u"Order of Operations"},
+    {592, SubTopic, u"Algebra0", u"", u"Solving Addition and Subtraction Equations"},
+    {593, SubTopic, u"Algebra0", u"", u"Solving Multiplication and Division Equations"},
+    {594, SubTopic, u"Algebra0", u"", u"Simplify an Expression by Combining Like Terms"},
+    {595, SubTopic, u"Algebra0", u"", u"Solving more Complex Equations"},
 }};
 // clang-format on
 

@@ -10,10 +10,10 @@ namespace contents {
 
 // The search text shipped for a position: a topic node's caption; for a sub-topic
 // "Topic: sub-topic", or the sub-topic's caption alone when it already begins with the
-// topic's; empty for the end marker 557 and outside 5 to 557.
+// topic's; empty for the end marker 596 and outside 5 to 596.
 QString generatedIndexText(int position);
 
-// The texts of positions 5 to 557, in order: the 553 fields of the index file.
+// The texts of positions 5 to 596, in order: the 592 fields of the index file.
 QStringList generatedIndexFields();
 
 // The bytes of the index file: those fields in the file format, in Windows-1252. Nothing when

@@ -24,6 +24,8 @@ namespace {
 
 // The main window's toolbar buttons that a window without toolbar actions hides.
 constexpr int ToolbarButtonCount = 7;
+// Sizes are whole pixels: a size within a pixel of the standard size is the standard size.
+constexpr double SizeTolerance = 15;
 
 bool isInsideForm(const QWidget* widget) {
     for (const QWidget* parent = widget->parentWidget(); parent != nullptr;
@@ -101,7 +103,8 @@ vb::FormRegistry::Factory KorvaneTreeIndex::factory(const QString& indexFilePath
 // ---- loading, activation, size ----
 
 void KorvaneTreeIndex::Form_Load() {
-    // The window has a size of its own and cannot be minimised or maximised.
+    // The window opens at its standard size, may be made larger to read long entries, and
+    // cannot be minimised or maximised.
     if (QMdiSubWindow* sub = subWindow())
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);
@@ -145,15 +148,41 @@ void KorvaneTreeIndex::FixContentsSize() {
     // when it returns to the normal state, which resizes it.
     if (WindowState() != WindowStates::Normal)
         return;
-    SetWidth(ContentsWidth);
-    SetHeight(ContentsHeight);
+    // Never smaller than the standard size; larger as the user makes it. Each setter lays the
+    // window out again through this handler.
+    if (Width() < ContentsWidth - SizeTolerance) {
+        SetWidth(ContentsWidth);
+        return;
+    }
+    if (Height() < ContentsHeight - SizeTolerance) {
+        SetHeight(ContentsHeight);
+        return;
+    }
+    layOutControls();
+}
+
+void KorvaneTreeIndex::layOutControls() {
+    // The tree and the search list share the room beyond the standard size; at that size the
+    // controls stand where they always have.
+    const double extraWidth = std::max(0.0, Width() - ContentsWidth);
+    const double extraHeight = std::max(0.0, Height() - ContentsHeight);
+    const double half = extraWidth / 2;
+    treeView1_->Move(120, 120, 4455 + half, 4575 + extraHeight);
+    label1_->Move(4680 + half, 120, 735, 375);
+    text1_->Move(5520 + half, 120, 3555 + half, 375);
+    list1_->Move(4680 + half, 600, 4455 + half, 4050 + extraHeight);
 }
 
 void KorvaneTreeIndex::BuildContentsTree(vb::TreeView& tree) {
     tree.Clear();
     const auto nodes = contents::contentsNodes();
-    for (const contents::ContentsNode& node : nodes)
-        tree.AddNode(node.parentKey.toString(), node.key.toString(), node.caption.toString());
+    for (const contents::ContentsNode& node : nodes) {
+        if (node.shownAfter.isEmpty())
+            tree.AddNode(node.parentKey.toString(), node.key.toString(), node.caption.toString());
+        else
+            tree.AddNodeAfter(node.shownAfter.toString(), node.key.toString(),
+                              node.caption.toString());
+    }
     for (const contents::ContentsNode& node : nodes) {
         if (node.expanded)
             tree.Node(node.position).SetExpanded(true);

@@ -31,7 +31,7 @@ class KorvaneTreeIndex : public vb::Form {
     Q_OBJECT
 public:
     static constexpr auto FormName = "KorvaneTreeIndex";
-    // The window's fixed outer size, in twips.
+    // The window's standard outer size, in twips: its size when it opens, and its smallest.
     static constexpr double ContentsWidth = 9330;
     static constexpr double ContentsHeight = 5355;
 
@@ -67,6 +67,7 @@ private:
     void TreeView1_NodeClick(vb::TreeNode* node);
 
     void FixContentsSize();
+    void layOutControls();
     void BuildContentsTree(vb::TreeView& tree);
     void OpenNodePosition(vb::TreeNode& node, std::int16_t& BlankNode);
 

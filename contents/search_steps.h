@@ -29,7 +29,7 @@ using OpensWindow = std::function<bool(int position)>;
 bool opensWindow(int position);
 
 // A forward step from a contents position: on to the next position, wrapping from past the
-// end marker 557 to the first sub-topic 5, over blank positions, to the next position that
+// end marker 596 to the first sub-topic 5, over blank positions, to the next position that
 // opens a window, which is then set up. Nothing is unloaded. When no position opens a
 // window the step ends after one round without a SetUp.
 QList<SearchAction> planSearchForward(int contentsPosition, const OpensWindow& opens = opensWindow);

@@ -10,10 +10,11 @@ namespace contents {
 
 constexpr auto IndexFileName = "KorvaneIndex.txt";
 // The index holds one text for each position from 5 (the first sub-topic) to the end
-// marker 557, topic nodes included.
+// marker 596, topic nodes included. A file written for the first 556 positions (553 fields)
+// still reads: the later positions then have no search text.
 constexpr int FirstIndexPosition = 5;
-constexpr int LastIndexPosition = 557;
-constexpr int IndexFieldCount = LastIndexPosition - FirstIndexPosition + 1; // 553
+constexpr int LastIndexPosition = 596;
+constexpr int IndexFieldCount = LastIndexPosition - FirstIndexPosition + 1; // 592
 // The index file is a few tens of kilobytes; anything much larger is not it.
 constexpr qint64 MaxIndexFileBytes = 1024 * 1024;
 
@@ -29,7 +30,7 @@ class TopicIndex {
 public:
     // An index in which nothing is found.
     TopicIndex() = default;
-    // Field n (from 0) is the text of position n + 5; fields past the 553rd are ignored.
+    // Field n (from 0) is the text of position n + 5; fields past the 592nd are ignored.
     explicit TopicIndex(const QStringList& fields);
 
     // Reads the index file: a regular text file of at most MaxIndexFileBytes. A file that
@@ -38,10 +39,10 @@ public:
     // empty when the index is whole.
     static TopicIndex load(const QString& path, QString* failure = nullptr);
 
-    // The text of a position; empty outside 5 to 557 and for a position the file left out.
+    // The text of a position; empty outside 5 to 596 and for a position the file left out.
     QString text(int position) const;
 
-    // Every position from 5 to 557 whose text holds searchText, compared without regard to
+    // Every position from 5 to 596 whose text holds searchText, compared without regard to
     // case, in the order the sorted search list shows them: by text without regard to case,
     // equal texts by position. An empty text never matches; an empty searchText matches every
     // other text.

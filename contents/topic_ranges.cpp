@@ -1,4 +1,4 @@
-// The table of topic ranges: window names and form numbers of the 76 topics.
+// The table of topic ranges: window names and form numbers of the 81 topics.
 #include "contents/topic_ranges.h"
 
 namespace contents {
@@ -88,6 +88,12 @@ constexpr std::array<TopicRange, TopicRangeCount> Ranges{{
     {74, 529, u"CurvesAngleConversion",    76, 530, 535},
     {75, 536, u"PersonalFinance",         116, 537, 542},
     {76, 543, u"DataAnalysis",             78, 544, 556},
+    // Added after the first 556 positions.
+    {77, 557, u"Oscillators",              29, 558, 564},
+    {78, 565, u"LogicInterfacing",         86, 566, 569},
+    {79, 570, u"FlipFlop",                 81, 571, 577},
+    {80, 578, u"DataFiles",               123, 579, 586},
+    {81, 587, u"Algebra0",                137, 588, 595},
 }};
 // clang-format on
 

@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int EnterKeyAscii = 13;
 constexpr double ClientWidth = 9345; // twips
 constexpr double ClientHeight = 4290;
 constexpr double KeySize = 375;
@@ -192,6 +193,8 @@ void EquationEditor::createControls() {
     connect(Enter, &vb::CommandButton::Click, this, &EquationEditor::Enter_Click);
     connect(Rounding, &vb::CommandButton::Click, this, &EquationEditor::Rounding_Click);
     connect(EquationTextBox, &vb::TextBox::Change, this, &EquationEditor::EquationTextBox_Change);
+    connect(EquationTextBox, &vb::TextBox::KeyPress, this,
+            [this](int& keyAscii) { EquationTextBox_KeyPress(keyAscii); });
     SelectButton.connect(&vb::CommandButton::Click, this,
                          [this](int index) { SelectButton_Click(index); });
     InputLabel.connect(&vb::Label::Change, this, [this](int index) { InputLabel_Change(index); });
@@ -279,9 +282,13 @@ void EquationEditor::EvaluateEquation() {
     XOffset = 0;
     try {
         Label4->SetCaption(ScriptControl1.Eval(EquationTextBox->Text()).toText());
-    } catch (const vb::Error&) {
-        vb::MsgBox(QStringLiteral("Please re-check your entry"), vb::vbOKOnly,
-                   QStringLiteral("Equation evaluation error."));
+    } catch (const vb::Error& failure) {
+        // The engine's reason ("Division by zero", a name it does not know) tells the learner
+        // what to change.
+        QString prompt = QStringLiteral("Please re-check your entry");
+        if (!failure.description().isEmpty())
+            prompt += QStringLiteral(".\n\n") + failure.description() + QLatin1Char('.');
+        vb::MsgBox(prompt, vb::vbOKOnly, QStringLiteral("Equation evaluation error."));
     }
 }
 
@@ -297,6 +304,16 @@ void EquationEditor::Rounding_Click() {
 
 void EquationEditor::EquationTextBox_Change() {
     keypad.EditText = EquationTextBox->Text();
+    // A result belongs to the expression it was worked from: a changed expression has none
+    // until Enter works it out.
+    Label4->SetCaption(QString());
+}
+
+void EquationEditor::EquationTextBox_KeyPress(int& keyAscii) {
+    if (keyAscii != EnterKeyAscii)
+        return;
+    keyAscii = 0;
+    Enter_Click();
 }
 
 void EquationEditor::Digits_Click(int index) {

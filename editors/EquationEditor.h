@@ -45,6 +45,8 @@ public:
 
     void Enter_Click();
     void EquationTextBox_Change();
+    // Enter in the expression works it out, as the "Enter" key of the keypad does.
+    void EquationTextBox_KeyPress(int& keyAscii);
     void Digits_Click(int index);
     void SelectButton_Click(int index);
     void InputLabel_Change(int index);

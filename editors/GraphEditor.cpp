@@ -808,7 +808,6 @@ void GraphEditor::plotChart() {
             MSChart1->SetStatLineStyle(c, GraphStatLines, pen.style);
         });
     }
-    vb::skipOnError([this] { MSChart1->EditCopy(); });
 }
 
 // ---- views ----

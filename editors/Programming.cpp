@@ -284,7 +284,6 @@ void Programming::Form_Resize() {
 }
 
 void Programming::Form_QueryUnload(bool& cancel, UnloadMode mode) {
-    Q_UNUSED(mode);
     if (ScriptControl1->isRunning()) {
         // A run is stopped first; the window closes once the run has returned.
         ScriptControl1->requestStop();
@@ -292,7 +291,10 @@ void Programming::Form_QueryUnload(bool& cancel, UnloadMode mode) {
         cancel = true;
         return;
     }
-    if (Program->Text().compare(LastOpenedText, Qt::CaseInsensitive) != 0 && !AskToSaveProgram())
+    const SaveReason reason =
+        mode == UnloadMode::MdiFormClosing ? SaveReason::Quitting : SaveReason::Replacing;
+    if (Program->Text().compare(LastOpenedText, Qt::CaseInsensitive) != 0 &&
+        !AskToSaveProgram(reason))
         cancel = true;
 }
 
@@ -502,11 +504,18 @@ void Programming::OpenProgramLineEntry(int statement) {
 
 // ---- files ----
 
-bool Programming::AskToSaveProgram() {
+bool Programming::AskToSaveProgram(SaveReason reason) {
     if (!SaveQuestionNeeded(Program->Text()))
         return true;
-    switch (vb::MsgBox(QStringLiteral("Do you want to save your existing program?"),
-                       vb::vbYesNoCancel, QStringLiteral("New Program or Change?"))) {
+    // Quitting says so: the user is about to leave the program, not to start another one.
+    const int answer =
+        reason == SaveReason::Quitting
+            ? vb::MsgBox(QStringLiteral("Your program has changes that are not saved. Do you "
+                                        "want to save it before Korvane closes?"),
+                         vb::vbYesNoCancel + vb::vbQuestion, QStringLiteral("Quit Korvane?"))
+            : vb::MsgBox(QStringLiteral("Do you want to save your existing program?"),
+                         vb::vbYesNoCancel, QStringLiteral("New Program or Change?"));
+    switch (answer) {
     case vb::vbYes:
         // Work the user wanted kept and that was not saved is not given up.
         return SaveProgram();

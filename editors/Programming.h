@@ -84,8 +84,10 @@ private:
     void createControls();
     void ShowProgrammingNotes();
     void showPanes(bool panes);
-    // The save question; false when the user cancelled.
-    bool AskToSaveProgram();
+    // The save question, asked before the program is replaced or before the whole program
+    // quits; false when the user cancelled.
+    enum class SaveReason { Replacing, Quitting };
+    bool AskToSaveProgram(SaveReason reason = SaveReason::Replacing);
     // Save As; false when nothing was saved (cancelled or failed).
     bool SaveProgram();
     void OpenProgram();

@@ -14,7 +14,6 @@
 #include "platform/forms/hourglass.h"
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/message_box.h"
-#include "platform/graphics/clipboard.h"
 #include "platform/values/number_text.h"
 #include "platform/values/random.h"
 #include "platform/values/val.h"
@@ -589,6 +588,4 @@ void StatsEditor::DrawStatsChart() {
         FontStep = keptFontStep;
     }
     IgnoreInputChange = True;
-    // Every drawing leaves the chart on the clipboard.
-    vb::skipOnError([this] { vb::Clipboard::SetPicture(Picture1->Image()); });
 }

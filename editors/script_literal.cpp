@@ -52,6 +52,17 @@ QString textLiteral(const QString& text) {
     return pieces.join(QStringLiteral(" & "));
 }
 
+// A count of ten-thousandths written as the decimal it is: -1234567 as -123.4567.
+QString currencyNumber(qint64 tenThousandths) {
+    const bool negative = tenThousandths < 0;
+    // The magnitude of the most negative count does not fit a qint64: work unsigned.
+    const quint64 magnitude = negative ? 0 - quint64(tenThousandths) : quint64(tenThousandths);
+    return QStringLiteral("%1%2.%3")
+        .arg(negative ? QStringLiteral("-") : QString())
+        .arg(magnitude / 10000)
+        .arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 QString scriptLiteral(const vb::ScriptValue& value) {
@@ -73,6 +84,10 @@ QString scriptLiteral(const vb::ScriptValue& value) {
         return converted("CDbl", exactNumber(value.doubleValue()));
     case vb::ScriptType::Date:
         return converted("CDate", exactNumber(value.doubleValue()));
+    case vb::ScriptType::Currency:
+        return converted("CCur", currencyNumber(value.currencyValue()));
+    case vb::ScriptType::Byte:
+        return converted("CByte", QString::number(value.byteValue()));
     case vb::ScriptType::String:
         return textLiteral(value.stringValue());
     case vb::ScriptType::Object:

@@ -7,8 +7,10 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/mdi_arrangement.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/toolbar.h"
+#include "platform/forms/toolbar_button.h"
 #include "platform/values/vb_error.h"
 #include "shell/copy_right.h"
 #include "shell/information_pages.h"
@@ -16,6 +18,7 @@
 #include "shell/toolbar_images.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <span>
@@ -30,50 +33,51 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry EditorItems[] = {
-    {0, "Equation Editor", "EquationEditor"}, {1, "-", nullptr},
-    {2, "Graph Editor", "GraphEditor"},       {3, "-", nullptr},
-    {4, "Statistics Editor", "StatsEditor"},  {5, "-", nullptr},
-    {6, "BASIC Programming", "Programming"},
+    {0, "&Equation Editor", "EquationEditor"}, {1, "-", nullptr},
+    {2, "&Graph Editor", "GraphEditor"},       {3, "-", nullptr},
+    {4, "&Statistics Editor", "StatsEditor"},  {5, "-", nullptr},
+    {6, "&BASIC Programming", "Programming"},  {7, "-", nullptr},
+    {8, "&Algebra Editor", "AlgebraEditor"},
 };
 
 constexpr MenuEntry DcCalculations[] = {
-    {0, "Current Divider", "TB_CurrentDiv"},
-    {1, "Power", "TB_DCpower"},
-    {2, "Kirchhoff's Laws", "TB_Kirchhoffs"},
-    {3, "Ohm's law", "TB_OhmsLaw"},
-    {4, "Voltage Divider", "TB_VoltsDiv"},
-    {5, "Working Values", "TB_WorkingVIR"},
+    {0, "&Current Divider", "TB_CurrentDiv"},
+    {1, "&Power", "TB_DCpower"},
+    {2, "&Kirchhoff's Laws", "TB_Kirchhoffs"},
+    {3, "&Ohm's law", "TB_OhmsLaw"},
+    {4, "&Voltage Divider", "TB_VoltsDiv"},
+    {5, "&Working Values", "TB_WorkingVIR"},
     {6, "-", nullptr},
-    {7, "Parallel Resistors", "TB_ParallelR"},
-    {8, "Series Resistors", "TB_SeriesR"},
-    {9, "Internal, Shunt and Multiplier", "TB_Shunts"},
-    {10, "Preferred Resistor Values", "TB_PrefRvalues"},
-    {11, "Resistor Colour Codes", "TB_ResistorColourCodes"},
+    {7, "Para&llel Resistors", "TB_ParallelR"},
+    {8, "&Series Resistors", "TB_SeriesR"},
+    {9, "&Internal, Shunt and Multiplier", "TB_Shunts"},
+    {10, "P&referred Resistor Values", "TB_PrefRvalues"},
+    {11, "Resistor Colour Co&des", "TB_ResistorColourCodes"},
     {12, "-", nullptr},
-    {13, "Wheatstone Bridge", "TB_Wheatstone"},
-    {14, "Star to Delta Networks", "TB_StarDelta"},
+    {13, "Wheatstone &Bridge", "TB_Wheatstone"},
+    {14, "S&tar to Delta Networks", "TB_StarDelta"},
 };
 
 constexpr MenuEntry AcCalculations[] = {
-    {0, "Sinewave Average Values", "TB_AveACVI"},
-    {1, "Peak-to-Peak and RMS", "TB_Peak_RMS"},
-    {2, "Instantaneous Values", "TB_PhaseAMP"},
-    {3, "Phase Advance, Retard and 180 degree Shift", "TB_Phasecal"},
+    {0, "&Sinewave Average Values", "TB_AveACVI"},
+    {1, "&Peak-to-Peak and RMS", "TB_Peak_RMS"},
+    {2, "&Instantaneous Values", "TB_PhaseAMP"},
+    {3, "P&hase Advance, Retard and 180 degree Shift", "TB_Phasecal"},
     {4, "-", nullptr},
-    {5, "Capacitor Charge, Reactance and Value", "TB_Capscalc"},
-    {6, "Parallel Capacitors", "TB_ParallelC"},
-    {7, "Charge on 'C' and RC Time Constant", "TB_RCcalc"},
-    {8, "Power Factors in RC Circuit", "TB_RCpower"},
-    {9, "Series Capacitors", "TB_SeriesCap"},
+    {5, "&Capacitor Charge, Reactance and Value", "TB_Capscalc"},
+    {6, "Pa&rallel Capacitors", "TB_ParallelC"},
+    {7, "Charge on 'C' and RC &Time Constant", "TB_RCcalc"},
+    {8, "Power &Factors in RC Circuit", "TB_RCpower"},
+    {9, "S&eries Capacitors", "TB_SeriesCap"},
     {10, "-", nullptr},
-    {11, "Induced EMF, Inductance and Reactance", "TB_Indcalc"},
-    {12, "Inductor, RL 'TC', Resonant Frequency", "TB_RLcalc"},
-    {13, "Power Factors in RL circuit", "TB_RLpower"},
+    {11, "In&duced EMF, Inductance and Reactance", "TB_Indcalc"},
+    {12, "Inductor, RL 'TC', Res&onant Frequency", "TB_RLcalc"},
+    {13, "Power Factors in R&L circuit", "TB_RLpower"},
     {14, "-", nullptr},
-    {15, "Series Impedance", "TB_SeriImped"},
-    {16, "Parallel Impedance", "TB_ParImped"},
+    {15, "Series I&mpedance", "TB_SeriImped"},
+    {16, "Parallel Impeda&nce", "TB_ParImped"},
     {17, "-", nullptr},
-    {18, "Voltage, Current and Power Ratios", "TB_RatioVip"},
+    {18, "&Voltage, Current and Power Ratios", "TB_RatioVip"},
 };
 
 constexpr const char* ToolbarTips[] = {
@@ -110,6 +114,17 @@ void enableRegistered(MenuArray& array, std::span<const MenuEntry> table) {
     }
 }
 
+// Keys that click a toolbar button from any window of the program while the button is shown,
+// named in its tool tip. A focused text field keeps the keys it uses itself (Ctrl+C copies
+// its selection).
+void giveShortcut(vb::ToolbarButton& button, QKeySequence::StandardKey key) {
+    const QKeySequence keys(key);
+    button.action()->setShortcut(keys);
+    button.action()->setShortcutContext(Qt::ApplicationShortcut);
+    button.SetToolTipText(QStringLiteral("%1 (%2)").arg(button.ToolTipText(),
+                                                        keys.toString(QKeySequence::NativeText)));
+}
+
 // Shows a window modeless (creating and loading it first if need be) and brings it to the
 // front.
 void showInFront(const QString& name) {
@@ -144,6 +159,28 @@ MDIForm1::MDIForm1()
     : MdiForm(QStringLiteral("MDIForm1")) {
     buildToolbar();
     buildMenus();
+    buildKeys();
+}
+
+// Quitting from any window of the program, and F10 to the menus as on other desktops.
+void MDIForm1::buildKeys() {
+    QuitAction = new QAction(QStringLiteral("Quit"), this);
+    QuitAction->setObjectName(QStringLiteral("QuitAction"));
+    QuitAction->setShortcut(QKeySequence::Quit);
+    QuitAction->setShortcutContext(Qt::ApplicationShortcut);
+    connect(QuitAction, &QAction::triggered, this, [this] { close(); });
+    addAction(QuitAction);
+
+    MenuKeyAction = new QAction(QStringLiteral("Menus"), this);
+    MenuKeyAction->setObjectName(QStringLiteral("MenuKeyAction"));
+    MenuKeyAction->setShortcut(QKeySequence(Qt::Key_F10));
+    MenuKeyAction->setShortcutContext(Qt::WindowShortcut);
+    connect(MenuKeyAction, &QAction::triggered, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty())
+            menuBar()->setActiveAction(menus.first());
+    });
+    addAction(MenuKeyAction);
 }
 
 void MDIForm1::buildToolbar() {
@@ -153,6 +190,8 @@ void MDIForm1::buildToolbar() {
     Toolbar1->SetImageList(mainToolbarImages());
     for (int i = 1; i <= 7; ++i)
         Toolbar1->AddButton(QString(), i).SetToolTipText(QLatin1String(ToolbarTips[i - 1]));
+    giveShortcut(Toolbar1->Buttons(1), QKeySequence::Print);
+    giveShortcut(Toolbar1->Buttons(2), QKeySequence::Copy);
     setToolbar(Toolbar1);
     connect(Toolbar1, &vb::Toolbar::ButtonClick, this,
             [this](int index) { Toolbar1_ButtonClick(index); });
@@ -164,16 +203,16 @@ void MDIForm1::buildMenus() {
                 [this] { vb::runEventHandler([this] { updateMenuAvailability(); }); });
     };
 
-    EditorsMenu = menuBar()->addMenu(QStringLiteral("Editors and Programming"));
+    EditorsMenu = menuBar()->addMenu(QStringLiteral("&Editors and Programming"));
     EditorsMenu->setObjectName(QStringLiteral("EditorsMenu"));
     editor = new MenuArray(QStringLiteral("editor"), EditorsMenu);
     addItems(*editor, EditorItems);
     connect(editor, &MenuArray::Click, this, [this](int index) { editor_Click(index); });
     refreshOnOpen(EditorsMenu);
 
-    ToolBoxMenu = menuBar()->addMenu(QStringLiteral("Toolbox"));
+    ToolBoxMenu = menuBar()->addMenu(QStringLiteral("&Toolbox"));
     ToolBoxMenu->setObjectName(QStringLiteral("ToolBoxMenu"));
-    menu2 = ToolBoxMenu->addMenu(QStringLiteral("DC Calculations"));
+    menu2 = ToolBoxMenu->addMenu(QStringLiteral("&DC Calculations"));
     menu2->setObjectName(QStringLiteral("menu2"));
     toolsubmenu3 = new MenuArray(QStringLiteral("toolsubmenu3"), menu2);
     addItems(*toolsubmenu3, DcCalculations);
@@ -184,57 +223,58 @@ void MDIForm1::buildMenus() {
     auto* acMenu = new QMenu(ToolBoxMenu);
     acMenu->setObjectName(QStringLiteral("Menu3(0)"));
     Menu3 = new MenuArray(QStringLiteral("Menu3"), ToolBoxMenu);
-    Menu3->add(0, QStringLiteral("AC Calculations"), acMenu);
+    Menu3->add(0, QStringLiteral("&AC Calculations"), acMenu);
     toolsubmenu2 = new MenuArray(QStringLiteral("toolsubmenu2"), acMenu);
     addItems(*toolsubmenu2, AcCalculations);
     connect(toolsubmenu2, &MenuArray::Click, this,
             [this](int index) { toolsubmenu2_Click(index); });
     refreshOnOpen(acMenu);
 
-    ContentsMenu = menuBar()->addAction(QStringLiteral("Contents"));
+    ContentsMenu = menuBar()->addAction(QStringLiteral("&Contents"));
     ContentsMenu->setObjectName(QStringLiteral("ContentsMenu"));
     connect(ContentsMenu, &QAction::triggered, this,
             [this] { vb::runEventHandler([this] { ContentsMenu_Click(); }); });
 
-    WinMenu = menuBar()->addMenu(QStringLiteral("Window"));
+    WinMenu = menuBar()->addMenu(QStringLiteral("&Window"));
     WinMenu->setObjectName(QStringLiteral("WinMenu"));
     auto* infoMenu = new QMenu(WinMenu);
     infoMenu->setObjectName(QStringLiteral("InfoSubMenu"));
     CasWindows = new MenuArray(QStringLiteral("CasWindows"), WinMenu);
-    CasWindows->add(2, QStringLiteral("Cascade Windows"));
+    CasWindows->add(2, QStringLiteral("&Cascade Windows"));
+    CasWindows->add(1, QStringLiteral("&Tile Windows"));
     CasWindows->add(3, QStringLiteral("-"));
-    CasWindows->add(4, QStringLiteral("About Korvane V9.2 : FREE Download"));
+    CasWindows->add(4, QStringLiteral("&About Korvane V9.2 : FREE Download"));
     CasWindows->add(5, QStringLiteral("-"));
-    CasWindows->add(9, QStringLiteral("Additional Information"), infoMenu);
+    CasWindows->add(9, QStringLiteral("Additional &Information"), infoMenu);
     CasWindows->add(10, QStringLiteral("-"));
-    CasWindows->add(11, QStringLiteral("Acknowledgement"));
+    CasWindows->add(11, QStringLiteral("Ac&knowledgement"));
     connect(CasWindows, &MenuArray::Click, this, [this](int index) { CasWindows_Click(index); });
     InfoSubMenu = new MenuArray(QStringLiteral("InfoSubMenu"), infoMenu);
-    InfoSubMenu->add(2, QStringLiteral("Selecting Topics"));
-    InfoSubMenu->add(3, QStringLiteral("Open Window List"));
-    InfoSubMenu->add(4, QStringLiteral("Changing Values"));
-    InfoSubMenu->add(5, QStringLiteral("Output Results"));
-    InfoSubMenu->add(6, QStringLiteral("Toolbox Calculations"));
-    InfoSubMenu->add(7, QStringLiteral("Closing Windows"));
-    InfoSubMenu->add(8, QStringLiteral("Printing"));
-    InfoSubMenu->add(11, QStringLiteral("Display and Whiteboard Settings"));
-    InfoSubMenu->add(12, QStringLiteral("Overseas Users"));
-    InfoSubMenu->add(13, QStringLiteral("Disclaimer"));
+    InfoSubMenu->add(2, QStringLiteral("&Selecting Topics"));
+    InfoSubMenu->add(3, QStringLiteral("&Open Window List"));
+    InfoSubMenu->add(4, QStringLiteral("&Changing Values"));
+    InfoSubMenu->add(5, QStringLiteral("O&utput Results"));
+    InfoSubMenu->add(6, QStringLiteral("&Toolbox Calculations"));
+    InfoSubMenu->add(7, QStringLiteral("C&losing Windows"));
+    InfoSubMenu->add(8, QStringLiteral("&Printing"));
+    InfoSubMenu->add(11, QStringLiteral("&Display and Whiteboard Settings"));
+    InfoSubMenu->add(12, QStringLiteral("O&verseas Users"));
+    InfoSubMenu->add(13, QStringLiteral("D&isclaimer"));
     connect(InfoSubMenu, &MenuArray::Click, this, [this](int index) { InfoSubMenu_Click(index); });
     setWindowListMenu(WinMenu);
     refreshOnOpen(WinMenu);
 
-    Sponsor = menuBar()->addAction(QStringLiteral("Quillbrook online"));
+    Sponsor = menuBar()->addAction(QStringLiteral("&Quillbrook online"));
     Sponsor->setObjectName(QStringLiteral("Sponsor"));
     connect(Sponsor, &QAction::triggered, this,
             [this] { vb::runEventHandler([this] { Sponsor_Click(); }); });
 
-    SearchBack = menuBar()->addAction(QStringLiteral("<"));
+    SearchBack = menuBar()->addAction(QStringLiteral("&<"));
     SearchBack->setObjectName(QStringLiteral("SearchBack"));
     SearchBack->setEnabled(false);
     connect(SearchBack, &QAction::triggered, this,
             [this] { vb::runEventHandler([this] { searchBack_(); }); });
-    SearchForward = menuBar()->addAction(QStringLiteral("Search   >"));
+    SearchForward = menuBar()->addAction(QStringLiteral("&Search   >"));
     SearchForward->setObjectName(QStringLiteral("SearchForward"));
     SearchForward->setEnabled(false);
     connect(SearchForward, &QAction::triggered, this,
@@ -262,7 +302,7 @@ void MDIForm1::updateMenuAvailability() {
 
 void MDIForm1::MDIForm_Load() {
     updateMenuAvailability();
-    toolsubmenu2->SetCaption(3, QStringLiteral("Phase Advance, Retard and 180") + QChar(176) +
+    toolsubmenu2->SetCaption(3, QStringLiteral("P&hase Advance, Retard and 180") + QChar(176) +
                                     QStringLiteral(" Shift."));
     ProgramTitle = QStringLiteral("Korvane V9.2");
     YScale = 1.0f;
@@ -312,9 +352,10 @@ void MDIForm1::MDIForm_Resize() {
     unloadByName(QStringLiteral("SubText"));
 }
 
-void MDIForm1::MDIForm_QueryUnload(bool& cancel, vb::Form::UnloadMode mode) {
+// The pop-up panels close only once quitting is settled: a child that keeps the program open
+// (unsaved work the user wants to keep) leaves every window as it was.
+void MDIForm1::MDIForm_Unload(bool& cancel) {
     Q_UNUSED(cancel);
-    Q_UNUSED(mode);
     unloadByName(QStringLiteral("CalcForm"));
     unloadByName(AboutWindow);
     unloadByName(QStringLiteral("SubText"));
@@ -363,6 +404,9 @@ void MDIForm1::Sponsor_Click() {
 
 void MDIForm1::CasWindows_Click(int index) {
     switch (index) {
+    case 1:
+        vb::tileChildren(*mdiArea());
+        break;
     case 2:
         vb::skipOnError([&] { Cascade(); });
         break;

@@ -47,16 +47,20 @@ public:
     QAction* Sponsor;
     QAction* SearchBack;
     QAction* SearchForward;
+    // Ctrl+Q quits the program; F10 opens the first menu.
+    QAction* QuitAction;
+    QAction* MenuKeyAction;
 
 protected:
     void MDIForm_Load() override;
     void MDIForm_Click() override;
     void MDIForm_Resize() override;
-    void MDIForm_QueryUnload(bool& cancel, vb::Form::UnloadMode mode) override;
+    void MDIForm_Unload(bool& cancel) override;
 
 private:
     void buildToolbar();
     void buildMenus();
+    void buildKeys();
     void editor_Click(int index);
     void toolsubmenu3_Click(int index);
     void toolsubmenu2_Click(int index);

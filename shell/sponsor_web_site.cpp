@@ -66,7 +66,12 @@ void SponsorWebSite::Form_Load() {
     WebBrowser1->Navigate(homeAddress_.toString());
 }
 
+// The page opens filling the client area; once the user has restored it, or arranged the
+// windows, activating it again leaves it in the state the user chose.
 void SponsorWebSite::Form_Activate() {
+    if (!maximiseOnActivate_)
+        return;
+    maximiseOnActivate_ = false;
     SetWindowState(WindowStates::Maximized);
 }
 

@@ -44,4 +44,5 @@ private:
     void WebBrowser1_NavigateComplete2(const QString& address);
 
     QUrl homeAddress_;
+    bool maximiseOnActivate_ = true;
 };

@@ -7,6 +7,7 @@
 #include "common/framework/layout.h"
 #include "common/framework/main_toolbar.h"
 #include "common/framework/shared_windows.h"
+#include "common/framework/tool_form.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/form.h"
@@ -25,14 +26,6 @@ constexpr double StandardTopicWidth = 10875; // twips
 constexpr double StandardTopicHeight = 8055; // twips
 constexpr double CalculatorWidth = 8070;     // twips
 constexpr int MaskButtonCount = 5;           // buttons 1 to 5 follow the mask
-constexpr int ToolbarButtonCount = 7;
-
-// The windows that count as tool windows besides the calculators, compared exactly.
-const std::array<QString, 6> ToolWindowNames = {
-    QStringLiteral("Plotform"),       QStringLiteral("Programming"),
-    QStringLiteral("GraphEditor"),    QStringLiteral("StatsEditor"),
-    QStringLiteral("EquationEditor"), QStringLiteral("AlgebraEditor"),
-};
 
 vb::Form& currentForm() {
     if (CurrentForm.isNull())
@@ -154,32 +147,6 @@ void ActivateTopicForm(std::int16_t mask) {
     for (int button = 1; button <= MaskButtonCount; ++button)
         vb::skipOnError(
             [button] { MainToolbarButton(button).SetVisible(buttonFlag(button) != 0); });
-}
-
-void ToolbarButtonsOff() {
-    for (int button = 1; button <= ToolbarButtonCount; ++button)
-        MainToolbarButton(button).SetVisible(false);
-}
-
-void ActivateToolForm() {
-    YScale = 1.0f;
-    ToolbarButtonsOff();
-}
-
-std::int16_t IsToolForm() {
-    const QString name = currentForm().Name();
-    std::int16_t toolForm = False;
-    if (name.left(3) == QLatin1String("TB_")) {
-        ToolbarButtonsOff();
-        toolForm = True;
-    }
-    for (const QString& toolName : ToolWindowNames) {
-        if (name == toolName) {
-            ToolbarButtonsOff();
-            toolForm = True;
-        }
-    }
-    return toolForm;
 }
 
 void SetupToolboxForm() {

@@ -8,6 +8,9 @@
 // 6 scale down, 7 scale up.
 #pragma once
 
+// Activating a tool window is part of activation: its procedures come with this header.
+#include "common/framework/tool_form.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -30,17 +33,6 @@ void SaveToolbarMask(std::int16_t number);
 // buttons 1 to 5 by the flags. On a tool window it only hides the seven buttons. Failing steps
 // are skipped.
 void ActivateTopicForm(std::int16_t mask);
-
-// Hides toolbar buttons 1 to 7.
-void ToolbarButtonsOff();
-
-// The activation of a calculator, editor, the workbench or the contents window: YScale 1 and
-// all seven buttons hidden.
-void ActivateToolForm();
-
-// True (-1) when CurrentForm is a calculator ("TB_" names), the chart window or one of the
-// editors (names compared exactly, case included); it then hides the seven buttons.
-std::int16_t IsToolForm();
 
 // The calculators' one-line rights notice, which TestInputBox shows in turn with the example.
 QString rightsNotice();

@@ -67,5 +67,4 @@ void SetupChart(const vb::ChartTable& data, const std::vector<std::int16_t>& ser
     // Every row of the table shows, whatever the row count given: the count only spaces the
     // labels.
     chart.SetChartData(data);
-    chart.EditCopy();
 }

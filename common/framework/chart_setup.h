@@ -1,6 +1,6 @@
 // Filling a window's chart (MSChart1 of CurrentForm) with a table of values: rows, series,
-// axis titles, series colours, category-axis label spacing and data; the finished chart is
-// also copied to the clipboard.
+// axis titles, series colours, category-axis label spacing and data. The clipboard is the
+// user's: filling a chart leaves it alone.
 #pragma once
 
 #include "platform/graphics/chart_model.h"

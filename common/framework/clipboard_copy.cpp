@@ -25,8 +25,12 @@ vb::Form& loadedForm(const QString& name) {
     return *vb::forms().form(name);
 }
 
-void copyChartOf(const QObject* window) {
+const QString CopiedChart = QStringLiteral("the chart");
+const QString CopiedPicture = QStringLiteral("the picture");
+
+QString copyChartOf(const QObject* window) {
     ControlByName<vb::Chart>(window, QStringLiteral("MSChart1")).EditCopy();
+    return CopiedChart;
 }
 
 void copyPictureOf(const QObject* window, const QString& pictureName) {
@@ -46,16 +50,16 @@ bool graphsTopicShowsPicture() {
     return subTopic == 0 || subTopic == 1 || subTopic == 7 || subTopic == 8 || subTopic == 9;
 }
 
-void copyCurrentWindow() {
+QString copyCurrentWindow() {
     const vb::Form* window = CurrentForm.data();
     CurrentPicture = &ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
     const QString name = window->Name();
     if (name == GraphEditor && graphEditorShowsChart(window))
-        copyChartOf(window);
-    else if (name == GraphsTopic && !graphsTopicShowsPicture())
-        copyChartOf(window);
-    else
-        copyPictureOf(window, QStringLiteral("Picture1"));
+        return copyChartOf(window);
+    if (name == GraphsTopic && !graphsTopicShowsPicture())
+        return copyChartOf(window);
+    copyPictureOf(window, QStringLiteral("Picture1"));
+    return CopiedPicture;
 }
 
 // The notes as the notes panel shows them. Activating the topic window again (a click on the
@@ -77,23 +81,27 @@ void copyNotes() {
 
 } // namespace
 
-void CopyToClipboard() {
+QString CopyToClipboard() {
     vb::Clipboard::Clear();
+    QString copied;
     switch (ActiveWindowKind) {
     case 0:
-        copyCurrentWindow();
+        copied = copyCurrentWindow();
         break;
     case 1:
         copyPictureOf(CurrentForm.data(), QStringLiteral("Calcbox"));
+        copied = QStringLiteral("the calculations");
         break;
     case 2:
         copyNotes();
+        copied = QStringLiteral("the notes");
         break;
     case 3:
-        copyChartOf(&loadedForm(QStringLiteral("Plotform")));
+        copied = copyChartOf(&loadedForm(QStringLiteral("Plotform")));
         break;
     default:
         break;
     }
     ActiveWindowKind = 0;
+    return copied;
 }

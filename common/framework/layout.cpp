@@ -1,9 +1,9 @@
 // Topic-window layout and the calculations picture's size.
 #include "common/framework/layout.h"
 
-#include "common/framework/activation.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/main_toolbar.h"
+#include "common/framework/tool_form.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/toolbar_button.h"

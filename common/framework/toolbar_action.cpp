@@ -12,14 +12,16 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/mdi_form.h"
-#include "platform/graphics/clipboard.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
 #include <QPointer>
+#include <QStatusBar>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -45,6 +47,9 @@ const QString AlgebraStart = QStringLiteral("Algebra0");
 const QString CalculationsPanel = QStringLiteral("CalcForm");
 const QString NotesPanel = QStringLiteral("Theory");
 const QString ChartWindow = QStringLiteral("Plotform");
+
+// How long the note saying what was copied stays in the status line.
+constexpr int CopyNoteMilliseconds = 6000;
 
 // The footer of a copied picture, in its top-right corner.
 constexpr std::int16_t FooterX = 620;
@@ -94,27 +99,31 @@ void atStandardSize(vb::Form& window, const std::function<void()>& work) {
     vb::skipOnError([&] { CallResults(&window); });
 }
 
+// The print dialog is asked first: the window keeps its size on screen while the dialog is
+// open, and is rendered at the standard size only for the moment of printing.
 void printTopic(vb::Form& window) {
-    atStandardSize(window, [] { vb::skipOnError([] { PrintTopic(); }); });
+    std::unique_ptr<vb::Printer> printer = ChooseProgramPrinter();
+    if (printer == nullptr)
+        return;
+    atStandardSize(window, [&] { vb::skipOnError([&] { PrintTopicOn(*printer); }); });
 }
 
+// Copies what the window shows, at the standard size, and tells the user what went to the
+// clipboard. Redrawing never copies: the clipboard then holds exactly what was copied here.
 void copyTopic(vb::Form& window) {
-    vb::Picture copiedPicture;
-    QString copiedText;
+    QString copied;
     atStandardSize(window, [&] {
         vb::skipOnError([] {
             PrintText(FooterX, FooterY, copyFooter(), 0, FooterSize, std::int16_t{False}, 0);
         });
-        vb::skipOnError([] { CopyToClipboard(); });
-        copiedPicture = vb::Clipboard::GetPicture();
-        copiedText = vb::Clipboard::GetText();
+        vb::skipOnError([&] { copied = CopyToClipboard(); });
     });
-    // The redraw at the window's own size fills the window's chart again, and a filled chart
-    // is left on the clipboard: what the user copied is put back in its place.
-    if (!copiedPicture.isNull())
-        vb::Clipboard::SetPicture(copiedPicture, copiedText);
-    else if (!copiedText.isEmpty())
-        vb::Clipboard::SetText(copiedText);
+    const QString note =
+        copied.isEmpty()
+            ? QStringLiteral("Nothing was copied to the clipboard.")
+            : QStringLiteral("Copied %1 of \"%2\" to the clipboard.").arg(copied, window.Caption());
+    vb::skipOnError(
+        [&] { vb::forms().frame().statusBar()->showMessage(note, CopyNoteMilliseconds); });
 }
 
 void showNotes() {

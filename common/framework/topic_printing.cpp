@@ -80,6 +80,15 @@ vb::PictureBox& holdOnPrintingPage(const vb::Picture& chart) {
     return *page;
 }
 
+// Moves `y` to the top of a new page when a block `height` twips tall would run past the foot
+// of the printable area from there (unless it is at the top already and cannot fit anyway).
+void startNewPageUnlessItFits(vb::Printer& printer, int& y, int height) {
+    if (y <= TitleTop || y + height <= printer.ScaleHeight())
+        return;
+    printer.NewPage();
+    y = TitleTop;
+}
+
 void printText(vb::Printer& printer, int x, int y, const QString& text) {
     printer.SetCurrentX(x);
     printer.SetCurrentY(y);
@@ -102,6 +111,11 @@ void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int
     int line = y;
     // A line feed in the notes (some join their parts with NewLines) starts a new line, so
     // that no printed line runs over the next one.
+    // A line that would run past the foot of the page starts the next page.
+    const auto printLine = [&](const QString& shown) {
+        startNewPageUnlessItFits(printer, line, LineSpacing);
+        printText(printer, PictureLeft, line, shown);
+    };
     QString indented = QString(IndentSpaces, QLatin1Char(' ')) + text;
     const QStringList parts = indented.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     for (qsizetype part = 0; part < parts.size(); ++part) {
@@ -114,11 +128,11 @@ void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int
             QString shown = remaining.left(taken);
             while (shown.endsWith(QLatin1Char(' ')))
                 shown.chop(1);
-            printText(printer, PictureLeft, line, shown);
+            printLine(shown);
             line += LineSpacing;
             remaining = remaining.mid(taken);
         }
-        printText(printer, PictureLeft, line, remaining);
+        printLine(remaining);
     }
     y = line + ParagraphGap;
 }
@@ -142,13 +156,17 @@ void PrintTopicPage(vb::Printer& printer) {
     if (showsOwnChart(*window)) {
         const auto& chart = ControlByName<vb::Chart>(window, QStringLiteral("MSChart1"));
         const vb::PictureBox& held = holdOnPrintingPage(chart.Image());
+        const double height = held.ScaleHeight() * vb::TwipsPerPixel;
         printer.PaintPicture(held.Picture(), PictureLeft, y, held.ScaleWidth() * vb::TwipsPerPixel,
-                             held.ScaleHeight() * vb::TwipsPerPixel);
-        y = NotesTopAfterChart;
+                             height);
+        // The notes start below the picture, however tall it is.
+        y = std::max(NotesTopAfterChart, static_cast<int>(y + height) + ParagraphGap);
     } else {
         const auto& picture = ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
-        printer.PaintPicture(picture.ImageWithControls(), PictureLeft, y);
-        y = NotesTopAfterPicture;
+        const vb::Picture shown = picture.ImageWithControls();
+        printer.PaintPicture(shown, PictureLeft, y);
+        y = std::max(NotesTopAfterPicture,
+                     y + shown.size().height() * vb::TwipsPerPixel + ParagraphGap);
     }
 
     for (const QString* notes : {&TopicNotes1, &TopicNotes2, &TopicNotes3, &TopicNotes4})
@@ -156,14 +174,22 @@ void PrintTopicPage(vb::Printer& printer) {
 
     if (CalcsButtonOn != 0) {
         const auto& calcbox = ControlByName<vb::PictureBox>(window, QStringLiteral("Calcbox"));
-        printer.PaintPicture(calcbox.Image(), PictureLeft, y);
+        const vb::Picture calculations = calcbox.Image();
+        const int height = calculations.size().height() * vb::TwipsPerPixel;
+        startNewPageUnlessItFits(printer, y, height);
+        printer.PaintPicture(calculations, PictureLeft, y);
+        y += height + ParagraphGap;
     }
     // The chart the sub-topic set up on the chart window; none is printed when it set none up.
+    // It stands in the bottom right-hand corner, or below whatever reaches down that far, so
+    // that it covers neither the notes nor the calculations.
     if (GraphButtonOn != 0) {
         if (const vb::Form* chartWindow = vb::forms().loaded(QStringLiteral("Plotform"))) {
             const auto& chart = ControlByName<vb::Chart>(chartWindow, QStringLiteral("MSChart1"));
             const vb::PictureBox& held = holdOnPrintingPage(chart.Image());
-            printer.PaintPicture(held.Picture(), ChartLeft, ChartTop, ChartWidth, ChartHeight);
+            int top = std::max(ChartTop, y);
+            startNewPageUnlessItFits(printer, top, ChartHeight);
+            printer.PaintPicture(held.Picture(), ChartLeft, top, ChartWidth, ChartHeight);
         }
     }
     printer.EndDoc();
@@ -178,11 +204,15 @@ void PrintTopic() {
     std::unique_ptr<vb::Printer> printer = ChooseProgramPrinter();
     if (printer == nullptr)
         return;
+    PrintTopicOn(*printer);
+}
+
+void PrintTopicOn(vb::Printer& printer) {
     try {
-        for (int copy = 0; copy < printer->Copies(); ++copy)
-            PrintTopicPage(*printer);
+        for (int copy = 0; copy < printer.Copies(); ++copy)
+            PrintTopicPage(printer);
     } catch (const vb::Error&) {
-        printer->KillDoc();
+        printer.KillDoc();
         vb::MsgBox(QStringLiteral("There was a problem printing to your printer."), vb::vbOKOnly);
     }
 }

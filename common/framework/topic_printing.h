@@ -1,6 +1,7 @@
-// Printing the current topic window on one page: its caption as a title, the maker's line,
-// its picture (or the graphs topic's chart), its topic notes as word-wrapped paragraphs and,
-// where the sub-topic offers them, its calculations picture and its chart.
+// Printing the current topic window: its caption as a title, the maker's line, its picture (or
+// the graphs topic's chart), its topic notes as word-wrapped paragraphs and, where the
+// sub-topic offers them, its calculations picture and its chart, none of them over another
+// (a block that does not fit the page's foot goes on a new page).
 #pragma once
 
 #include <QString>
@@ -23,12 +24,17 @@ TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source);
 // user cancelled the print dialog.
 std::unique_ptr<vb::Printer> ChooseProgramPrinter();
 
-// Prints CurrentForm on one page of the chosen printer (once for each copy asked for). A
+// Prints CurrentForm on the chosen printer (once for each copy asked for). A
 // cancelled print dialog prints nothing and shows nothing; a failure abandons the document and
 // shows "There was a problem printing to your printer.". The clipboard is left as it was.
 void PrintTopic();
 
-// Prints CurrentForm's page on `printer` and ends the document. Errors (vb::Error 482 from the
+// Prints CurrentForm on `printer`, already chosen, as PrintTopic does after the dialog: the
+// window can then be rendered at the standard size only once the dialog has closed.
+void PrintTopicOn(vb::Printer& printer);
+
+// Prints CurrentForm's page (and a second page for what does not fit) on `printer` and ends
+// the document. Errors (vb::Error 482 from the
 // printer, a window without a picture) leave the document to the caller.
 void PrintTopicPage(vb::Printer& printer);
 

@@ -17,7 +17,7 @@ public:
     void SetCaption(const QString& caption);
     // Setting Value to True clicks the button from code: it raises Click.
     void SetValue(bool value);
-    // The button Enter presses (Default) on its form.
+    // The button Enter presses (Default) on its form, whatever button has the focus there.
     void SetDefault(bool isDefault);
 
 Q_SIGNALS:

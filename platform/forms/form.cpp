@@ -54,6 +54,13 @@ void Form::attach(MdiForm* frame, QMdiSubWindow* subWindow) {
                 [this] { runEventHandler([this] { EscapePressed(); }); });
         return;
     }
+    // A size given before the form had its sub-window (in its constructor) is its normal size:
+    // without it a child restored from maximised before it was ever shown normal comes back as
+    // a bare title bar.
+    if (!normalOuterSize_.isValid() && testAttribute(Qt::WA_Resized)) {
+        normalOuterSize_ = size();
+        subWindow->resize(normalOuterSize_);
+    }
     connect(subWindow, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                 const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized;
@@ -369,9 +376,11 @@ bool Form::Unload(UnloadMode mode) {
     if (!loaded_ || unloading_)
         return true;
     bool cancel = false;
-    Form_QueryUnload(cancel, mode);
-    if (cancel)
-        return false;
+    if (mode != UnloadMode::MdiFormClosing) {
+        Form_QueryUnload(cancel, mode);
+        if (cancel)
+            return false;
+    }
     Form_Unload(cancel);
     if (cancel)
         return false;

@@ -77,8 +77,8 @@ public:
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int pointer);
 
-    // Runs Form_QueryUnload and Form_Unload and, unless one of them cancels, closes and
-    // destroys the form. Returns false when the unload was cancelled.
+    // Runs Form_QueryUnload (not when the frame closes: it asked every child first) and
+    // Form_Unload and, unless one cancels, closes and destroys the form; false when cancelled.
     bool Unload(UnloadMode mode = UnloadMode::Code);
 
     // The frame that adopted the form, and the window that holds it on screen: the

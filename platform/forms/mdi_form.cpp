@@ -4,6 +4,7 @@
 #include "platform/forms/activation_tracker.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/mdi_arrangement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace vb {
@@ -44,8 +46,13 @@ MdiForm::MdiForm(const QString& name)
     // A child shown or activated while another is maximised keeps its own state and size:
     // only a form that maximises itself is maximised.
     mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // Children that reach past the client area are scrolled to, not lost below the screen.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->viewport()->installEventFilter(this);
     setCentralWidget(central);
+    // The status line along the frame's foot, for short notes such as what was copied.
+    statusBar()->setSizeGripEnabled(false);
     resize(twipsToPixels(RestoredClientWidth), twipsToPixels(RestoredClientHeight));
 
     activation_ = new ActivationTracker(*this);
@@ -99,7 +106,7 @@ void MdiForm::Show() {
 }
 
 void MdiForm::Cascade() {
-    mdiArea_->cascadeSubWindows();
+    cascadeChildren(*mdiArea_);
 }
 
 Form* MdiForm::ActiveForm() const {
@@ -120,7 +127,10 @@ Form* MdiForm::adopt(std::unique_ptr<Form> owned) {
         sub->hide();
         form->attach(this, sub);
     } else {
-        form->setParent(this, Qt::Tool);
+        // A pop-up is a dialog or a panel: a title and a close button, neither minimise nor
+        // maximise.
+        form->setParent(this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint);
         form->attach(this, nullptr);
     }
     return form;
@@ -155,13 +165,19 @@ void MdiForm::fillWindowList() {
     for (QMdiSubWindow* sub : windows) {
         auto* form = qobject_cast<Form*>(sub->widget());
         const QString caption = form != nullptr ? form->Caption() : sub->windowTitle();
-        QAction* action =
-            windowListMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
+        // The first nine take their number as access key; a caption's own "&" is shown as it is.
+        QString escaped = caption;
+        escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString text = number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(escaped)
+                                         : QStringLiteral("%1 %2").arg(number).arg(escaped);
+        ++number;
+        QAction* action = windowListMenu_->addAction(text);
         action->setCheckable(true);
         action->setChecked(sub == active);
-        connect(action, &QAction::triggered, this, [form] {
-            if (form != nullptr)
-                runEventHandler([form] { form->SetFocus(); });
+        // The window may have gone by the time the entry is chosen: the entry then does nothing.
+        connect(action, &QAction::triggered, this, [target = QPointer<Form>(form)] {
+            if (target)
+                runEventHandler([target] { target->SetFocus(); });
         });
         windowListActions_.append(action);
     }
@@ -210,9 +226,23 @@ void MdiForm::changeEvent(QEvent* event) {
 }
 
 bool MdiForm::unloadChildren() {
+    // Every child is asked before any closes: one that refuses (unsaved work the user keeps)
+    // leaves all of them open.
+    QList<QPointer<Form>> children;
     for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
         auto* form = qobject_cast<Form*>(sub->widget());
-        if (form != nullptr && form->isLoaded() && !form->Unload(Form::UnloadMode::MdiFormClosing))
+        if (form != nullptr && form->isLoaded())
+            children.append(form);
+    }
+    for (const QPointer<Form>& form : children) {
+        bool cancel = false;
+        if (form)
+            form->Form_QueryUnload(cancel, Form::UnloadMode::MdiFormClosing);
+        if (cancel)
+            return false;
+    }
+    for (const QPointer<Form>& form : children) {
+        if (form && !form->Unload(Form::UnloadMode::MdiFormClosing))
             return false;
     }
     return true;

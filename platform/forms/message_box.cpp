@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -65,50 +69,97 @@ QList<ButtonSpec> buttonsOf(int style) {
     }
 }
 
+// Room the window manager's title bar takes beside the title: its buttons, icon and margins.
+constexpr int TitleBarExtra = 140;
+// Room a message box takes beside its text, and an input box beside its text field: their
+// margins (and a message box's icon).
+constexpr int MessageBoxTextMargins = 60;
+
+// The width a box needs to show its whole title in the window manager's title bar, whose font
+// is commonly the bold form of the application's font.
+int widthForTitle(const QString& title) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarExtra;
+}
+
+// A dialog's frame: a title and a close button, neither minimise nor maximise.
+constexpr Qt::WindowFlags DialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Gives a message box the width its title needs. QMessageBox sizes itself from its text when
+// it is shown (and again at every layout request), so the room is asked for through the text:
+// a text narrower than the title is given the title's width. A text as wide as the title or
+// wider makes the box wide enough by itself, and is left to QMessageBox to wrap.
+void makeRoomForTitle(QMessageBox& box) {
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (text == nullptr)
+        return;
+    const int wanted = widthForTitle(box.windowTitle()) - MessageBoxTextMargins;
+    const int textWidth = text->fontMetrics().boundingRect(QRect(), 0, text->text()).width();
+    if (textWidth < wanted)
+        text->setMinimumWidth(wanted);
+}
+
 // After a modal box closes no window is active: activation goes back to the window that
-// was active before it.
+// was active before it. In a window with child windows, the child that was in front comes
+// back in front and active, with the focus where it was: left to the platform, the focus
+// returns to whatever control the window last knew, which may be in another child (one whose
+// focused control was disabled meanwhile hands the focus on), and that child would come
+// forward instead.
 class ActivationRestorer {
 public:
     ActivationRestorer()
-        : owner_(QApplication::activeWindow()) {}
+        : owner_(QApplication::activeWindow())
+        , focus_(QApplication::focusWidget()) {
+        if (owner_ != nullptr) {
+            area_ = owner_->findChild<QMdiArea*>();
+            if (area_ != nullptr)
+                child_ = area_->activeSubWindow();
+        }
+    }
     ~ActivationRestorer() {
-        if (owner_ && owner_->isVisible())
-            owner_->activateWindow();
+        if (!owner_ || !owner_->isVisible())
+            return;
+        if (area_ && child_ && !child_->isHidden()) {
+            area_->setActiveSubWindow(child_);
+            child_->raise();
+            if (canTakeFocus(focus_) && child_->isAncestorOf(focus_))
+                focus_->setFocus(Qt::OtherFocusReason);
+            else if (QWidget* form = child_->widget())
+                form->setFocus(Qt::OtherFocusReason);
+        } else if (canTakeFocus(focus_) && focus_->window() == owner_) {
+            focus_->setFocus(Qt::OtherFocusReason);
+        }
+        owner_->activateWindow();
     }
     QWidget* owner() const { return owner_; }
 
 private:
-    QPointer<QWidget> owner_;
-};
+    static bool canTakeFocus(const QWidget* widget) {
+        return widget != nullptr && widget->isVisible() && widget->isEnabled();
+    }
 
-// A box sizes itself to its prompt, and a window manager cuts a title wider than the box
-// ("Er... m"): the box is kept wide enough for its whole title and the title bar's buttons.
-void keepTitleWhole(QMessageBox& box) {
-    constexpr int TitleBarButtonsPx = 120;
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const int wanted =
-        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarButtonsPx;
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (grid == nullptr)
-        return;
-    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-}
+    QPointer<QWidget> owner_;
+    QPointer<QWidget> focus_;
+    QPointer<QMdiArea> area_;
+    QPointer<QMdiSubWindow> child_;
+};
 
 int showMessageBox(const QString& prompt, int style, const QString& title) {
     ActivationRestorer restorer;
     // On the heap and watched: if the window that owns the box goes while it is open, the
     // box goes with it, and the answer is the one for closing the box.
-    QPointer<QMessageBox> box = new QMessageBox(iconOf(style), titleOrApplicationName(title),
-                                                prompt, QMessageBox::NoButton, restorer.owner());
+    QPointer<QMessageBox> box =
+        new QMessageBox(iconOf(style), titleOrApplicationName(title), prompt, QMessageBox::NoButton,
+                        restorer.owner(), DialogFlags);
+    makeRoomForTitle(*box);
     const QList<ButtonSpec> specs = buttonsOf(style);
     for (const ButtonSpec& buttonSpec : specs)
         box->addButton(buttonSpec.button);
     const int defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < specs.size())
         box->setDefaultButton(specs[defaultIndex].button);
-    keepTitleWhole(*box);
     box->exec();
     QMessageBox::StandardButton chosen = QMessageBox::NoButton;
     if (box != nullptr) {
@@ -129,9 +180,22 @@ int showMessageBox(const QString& prompt, int style, const QString& title) {
 
 QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     ActivationRestorer restorer;
-    bool accepted = false;
-    const QString text = QInputDialog::getText(restorer.owner(), titleOrApplicationName(title),
-                                               prompt, QLineEdit::Normal, defaultText, &accepted);
+    // On the heap and watched, as a message box is.
+    QPointer<QInputDialog> dialog = new QInputDialog(restorer.owner(), DialogFlags);
+    dialog->setWindowTitle(titleOrApplicationName(title));
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(defaultText);
+    // Wide enough for its title, and of one size: nothing to maximise.
+    if (auto* field = dialog->findChild<QLineEdit*>())
+        field->setMinimumWidth(widthForTitle(dialog->windowTitle()) - MessageBoxTextMargins);
+    if (QLayout* layout = dialog->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    QString text;
+    if (dialog != nullptr) {
+        text = dialog->textValue();
+        delete dialog;
+    }
     return accepted ? text : QString();
 }
 

@@ -26,6 +26,10 @@ TreeView::TreeView(QWidget* parent)
     setFocusProxy(tree_);
     tree_->setColumnCount(1);
     tree_->header()->hide();
+    // A node's text is shown whole: a long one scrolls the tree sideways instead of being cut
+    // short with an ellipsis.
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree_->setRootIsDecorated(true);
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (TreeNode* node = nodeOf(item))
@@ -49,24 +53,45 @@ bool TreeView::eventFilter(QObject* watched, QEvent* event) {
 
 TreeView::~TreeView() = default;
 
-TreeNode& TreeView::AddNode(const QString& parentKey, const QString& key, const QString& text) {
-    TreeNode* parent = nullptr;
-    if (!parentKey.isEmpty()) {
-        parent = byKey_.value(parentKey);
-        if (parent == nullptr)
-            throw Error(ElementNotFound, QStringLiteral("Element not found"));
-    }
+TreeNode& TreeView::keyedNode(const QString& key) const {
+    TreeNode* node = byKey_.value(key);
+    if (node == nullptr)
+        throw Error(ElementNotFound, QStringLiteral("Element not found"));
+    return *node;
+}
+
+void TreeView::refuseKeyInUse(const QString& key) const {
     if (!key.isEmpty() && byKey_.contains(key))
         throw Error(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
-    auto* item =
-        parent != nullptr ? new QTreeWidgetItem(parent->item()) : new QTreeWidgetItem(tree_);
-    item->setText(0, text);
+}
+
+TreeNode& TreeView::record(QTreeWidgetItem* item, const QString& key, TreeNode* parent) {
     nodes_.push_back(std::make_unique<TreeNode>(NodeCount() + 1, key, item, parent));
     TreeNode* node = nodes_.back().get();
     if (!key.isEmpty())
         byKey_.insert(key, node);
     byItem_.insert(item, node);
     return *node;
+}
+
+TreeNode& TreeView::AddNode(const QString& parentKey, const QString& key, const QString& text) {
+    TreeNode* parent = parentKey.isEmpty() ? nullptr : &keyedNode(parentKey);
+    refuseKeyInUse(key);
+    auto* item =
+        parent != nullptr ? new QTreeWidgetItem(parent->item()) : new QTreeWidgetItem(tree_);
+    item->setText(0, text);
+    return record(item, key, parent);
+}
+
+TreeNode& TreeView::AddNodeAfter(const QString& siblingKey, const QString& key,
+                                 const QString& text) {
+    TreeNode& sibling = keyedNode(siblingKey);
+    refuseKeyInUse(key);
+    TreeNode* parent = sibling.Parent();
+    auto* item = parent != nullptr ? new QTreeWidgetItem(parent->item(), sibling.item())
+                                   : new QTreeWidgetItem(tree_, sibling.item());
+    item->setText(0, text);
+    return record(item, key, parent);
 }
 
 void TreeView::Clear() {
@@ -84,10 +109,7 @@ TreeNode& TreeView::Node(int index) const {
 }
 
 TreeNode& TreeView::Node(const QString& key) const {
-    TreeNode* node = byKey_.value(key);
-    if (node == nullptr)
-        throw Error(ElementNotFound, QStringLiteral("Element not found"));
-    return *node;
+    return keyedNode(key);
 }
 
 TreeNode* TreeView::nodeOf(const QTreeWidgetItem* item) const {

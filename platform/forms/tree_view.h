@@ -24,6 +24,10 @@ public:
     // Adds a node as the last child of the node keyed parentKey (a root node when parentKey
     // is empty). An unknown parent key is error 35601, a key already in use error 35602.
     TreeNode& AddNode(const QString& parentKey, const QString& key, const QString& text);
+    // Adds a node right after the node keyed siblingKey, under the same parent. Its index is
+    // still the next in creation order. An unknown sibling key is error 35601, a key already
+    // in use error 35602.
+    TreeNode& AddNodeAfter(const QString& siblingKey, const QString& key, const QString& text);
     void Clear();
     int NodeCount() const { return static_cast<int>(nodes_.size()); }
     // By index from 1 (error 35600 outside) or by key (error 35601 when missing).
@@ -43,6 +47,9 @@ protected:
 
 private:
     TreeNode* nodeOf(const QTreeWidgetItem* item) const;
+    TreeNode& keyedNode(const QString& key) const;
+    void refuseKeyInUse(const QString& key) const;
+    TreeNode& record(QTreeWidgetItem* item, const QString& key, TreeNode* parent);
 
     QTreeWidget* tree_;
     std::vector<std::unique_ptr<TreeNode>> nodes_;

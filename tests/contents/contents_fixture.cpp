@@ -20,6 +20,9 @@ const QList<TestWindow>& testWindows() {
         {QStringLiteral("BasicElectronics"), 3},
         {QStringLiteral("OhmsLaw"), 8},
         {QStringLiteral("DataAnalysis"), 78},
+        {QStringLiteral("Oscillators"), 29},
+        {QStringLiteral("FlipFlop"), 81},
+        {QStringLiteral("Algebra0"), 137},
         {QStringLiteral("TB_OhmsLaw"), LoggingTopicWindow::NoFormNumber},
     };
     return windows;

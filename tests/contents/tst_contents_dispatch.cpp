@@ -34,7 +34,12 @@ void TestContentsDispatch::subTopicPositions_data() {
     QTest::newRow("317 own form number") << 317 << "CompoundMeasures" << 127 << 5;
     QTest::newRow("327 Geometry") << 327 << "Geometry" << 128 << 8;
     QTest::newRow("471 one sub-topic") << 471 << "AlgebraRules" << 66 << 0;
-    QTest::newRow("556 last node") << 556 << "DataAnalysis" << 78 << 12;
+    QTest::newRow("556 last of the first positions") << 556 << "DataAnalysis" << 78 << 12;
+    QTest::newRow("558 Oscillators") << 558 << "Oscillators" << 29 << 0;
+    QTest::newRow("569 Logic Interfacing") << 569 << "LogicInterfacing" << 86 << 3;
+    QTest::newRow("571 Flip-flops") << 571 << "FlipFlop" << 81 << 0;
+    QTest::newRow("586 Data Files") << 586 << "DataFiles" << 123 << 7;
+    QTest::newRow("595 last node") << 595 << "Algebra0" << 137 << 7;
 }
 
 void TestContentsDispatch::subTopicPositions() {
@@ -56,8 +61,8 @@ void TestContentsDispatch::blankPositions_data() {
         QTest::addRow("%d category", category) << category;
     for (int k = 1; k <= TopicRangeCount; ++k)
         QTest::addRow("%d topic node", TopicNodePosition[k]) << TopicNodePosition[k];
-    QTest::newRow("557 end marker") << 557;
-    QTest::newRow("558 past the end marker") << 558;
+    QTest::newRow("596 end marker") << 596;
+    QTest::newRow("597 past the end marker") << 597;
     QTest::newRow("600") << 600;
     QTest::newRow("0") << 0;
     QTest::newRow("-1") << -1;

@@ -61,7 +61,8 @@ void TestContentsSearch::addStepColumns() {
 }
 
 // The test windows are "Conductor" (positions 5 to 8, form number 2), "BasicElectronics" (10
-// to 18, 3), "OhmsLaw" (39 to 42, 8), "DataAnalysis" (544 to 556, 78) and the calculator
+// to 18, 3), "OhmsLaw" (39 to 42, 8), "DataAnalysis" (544 to 556, 78), "Oscillators" (558 to
+// 564, 29), "FlipFlop" (571 to 577, 81), "Algebra0" (588 to 595, 137) and the calculator
 // "TB_OhmsLaw"; the positions of the other topics open nothing.
 void TestContentsSearch::forward_data() {
     addStepColumns();
@@ -79,11 +80,14 @@ void TestContentsSearch::forward_data() {
     QTest::newRow("on to the last topic")
         << 42 << QStringList{} << "L:DataAnalysis P:DataAnalysis:0" << 544
         << QStringList{QStringLiteral("DataAnalysis")};
+    QTest::newRow("on past the first 556 positions")
+        << 556 << QStringList{QStringLiteral("DataAnalysis")} << "L:Oscillators P:Oscillators:0"
+        << 558 << QStringList{QStringLiteral("DataAnalysis"), QStringLiteral("Oscillators")};
     QTest::newRow("last sub-topic wraps to the first")
-        << 556 << QStringList{QStringLiteral("DataAnalysis")} << "L:Conductor P:Conductor:0" << 5
-        << QStringList{conductor, QStringLiteral("DataAnalysis")};
+        << 595 << QStringList{QStringLiteral("Algebra0")} << "L:Conductor P:Conductor:0" << 5
+        << QStringList{conductor, QStringLiteral("Algebra0")};
     QTest::newRow("from the end marker")
-        << 557 << QStringList{} << "L:Conductor P:Conductor:0" << 5 << QStringList{conductor};
+        << 596 << QStringList{} << "L:Conductor P:Conductor:0" << 5 << QStringList{conductor};
 }
 
 void TestContentsSearch::forward() {
@@ -117,7 +121,11 @@ void TestContentsSearch::back_data() {
         << "U:OhmsLaw L:BasicElectronics P:BasicElectronics:8" << 18
         << QStringList{basic, QStringLiteral("TB_OhmsLaw")};
     QTest::newRow("from the end marker: the last sub-topic")
-        << 557 << QStringList{} << "L:DataAnalysis P:DataAnalysis:12" << 556
+        << 596 << QStringList{} << "L:Algebra0 P:Algebra0:7" << 595
+        << QStringList{QStringLiteral("Algebra0")};
+    QTest::newRow("from a later topic back to the first 556 positions")
+        << 558 << QStringList{QStringLiteral("Oscillators")}
+        << "U:Oscillators L:DataAnalysis P:DataAnalysis:12" << 556
         << QStringList{QStringLiteral("DataAnalysis")};
     QTest::newRow("from the last topic back over every topic not built")
         << 544 << QStringList{QStringLiteral("DataAnalysis")}
@@ -186,7 +194,7 @@ void TestContentsSearch::stepsWithoutAnyTopicWindowOpenNothing() {
 
     // Each step walks one round and stops; the position stays within the walk.
     QVERIFY(CurrentForm.isNull());
-    QVERIFY(ContentsPosition >= 5 && ContentsPosition <= 557);
+    QVERIFY(ContentsPosition >= 5 && ContentsPosition <= 596);
 }
 
 void TestContentsSearch::stepsBesideAMaximisedWindowEndWithTheTopicInFront() {

@@ -53,7 +53,7 @@ private Q_SLOTS:
 
 void TestContentsTree::nodeCountsAndPositions() {
     const auto nodes = contentsNodes();
-    QCOMPARE(nodes.size(), std::size_t(556));
+    QCOMPARE(nodes.size(), std::size_t(595));
     int categories = 0, topics = 0, subTopics = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         QCOMPARE(nodes[i].position, int(i) + 1);
@@ -63,8 +63,8 @@ void TestContentsTree::nodeCountsAndPositions() {
         subTopics += nodes[i].kind == NodeKind::SubTopic;
     }
     QCOMPARE(categories, 3);
-    QCOMPARE(topics, 76);
-    QCOMPARE(subTopics, 477);
+    QCOMPARE(topics, 81);
+    QCOMPARE(subTopics, 511);
 }
 
 void TestContentsTree::captionsAtPositions_data() {
@@ -111,8 +111,20 @@ void TestContentsTree::captionsAtPositions_data() {
                                       << "Quadratic Graph: y = ax\u00b2 + bx + c";
     QTest::newRow("518 comma") << 518 << ""
                                << "Simultaneous Equations: y = -x, y = mx + c";
-    QTest::newRow("556 last node") << 556 << ""
-                                   << "Seasonality";
+    QTest::newRow("556 last of the first positions") << 556 << ""
+                                                     << "Seasonality";
+    QTest::newRow("557 Oscillators") << 557 << "Oscillators"
+                                     << "Oscillators";
+    QTest::newRow("565 Logic Interfacing") << 565 << "LogicInterfacing"
+                                           << "Logic Interfacing";
+    QTest::newRow("570 Flip-flops") << 570 << "FlipFlop"
+                                    << "Flip-flops";
+    QTest::newRow("578 Data Files") << 578 << "DataFiles"
+                                    << "Data Files";
+    QTest::newRow("587 Algebra 0") << 587 << "Algebra0"
+                                   << "Algebra 0.";
+    QTest::newRow("595 last node") << 595 << ""
+                                   << "Solving more Complex Equations";
 }
 
 void TestContentsTree::captionsAtPositions() {
@@ -161,14 +173,19 @@ void TestContentsTree::nodesBuildAsATree() {
 void TestContentsTree::childCounts_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("children");
-    QTest::newRow("Electrical") << "Electrical" << 43;
+    QTest::newRow("Electrical") << "Electrical" << 47;
     QTest::newRow("Mechanics") << "Mechanics" << 8;
-    QTest::newRow("Mathematics") << "Mathematics" << 25;
+    QTest::newRow("Mathematics") << "Mathematics" << 26;
     QTest::newRow("DC Current Flow") << "Conductor" << 4;
     QTest::newRow("Electric Machines") << "ElectricalMachnines" << 5;
     QTest::newRow("Machines") << "Machines" << 18;
     QTest::newRow("Algebra Rules") << "AlgebraRules" << 1;
     QTest::newRow("Data Analysis") << "DataAnalysis" << 13;
+    QTest::newRow("Oscillators") << "Oscillators" << 7;
+    QTest::newRow("Logic Interfacing") << "LogicInterfacing" << 4;
+    QTest::newRow("Flip-flops") << "FlipFlop" << 7;
+    QTest::newRow("Data Files") << "DataFiles" << 8;
+    QTest::newRow("Algebra 0") << "Algebra0" << 8;
 }
 
 void TestContentsTree::childCounts() {
@@ -190,7 +207,7 @@ void TestContentsTree::positionsOutsideTheTreeHaveNoNode_data() {
     QTest::addColumn<int>("position");
     QTest::newRow("0") << 0;
     QTest::newRow("-1") << -1;
-    QTest::newRow("557 end marker") << 557;
+    QTest::newRow("596 end marker") << 596;
     QTest::newRow("600") << 600;
 }
 
@@ -222,19 +239,24 @@ void TestContentsTree::rangesAgreeWithTheTree() {
             QVERIFY2(subTopics[n]->position == range.first + n, where);
         QCOMPARE(topicRangeOfWindow(range.window), &range);
     }
-    QCOMPARE(TopicNodePosition[77], 557);
+    // The first 76 topics keep their positions; the later ones follow them.
+    QCOMPARE(TopicNodePosition[76], 543);
     QCOMPARE(SubTopicLast[76], 556);
-    QVERIFY(SubTopicFirst[77] > SubTopicLast[77]); // the end marker opens nothing
+    QCOMPARE(TopicNodePosition[77], 557);
+    QCOMPARE(TopicNodePosition[82], 596);
+    QCOMPARE(SubTopicLast[81], 595);
+    QVERIFY(SubTopicFirst[82] > SubTopicLast[82]); // the end marker opens nothing
     QCOMPARE(topicRange(0), nullptr);
-    QCOMPARE(topicRange(77), nullptr);
-    QCOMPARE(topicRangeOfWindow(u"Oscillators"), nullptr);
+    QCOMPARE(topicRange(82), nullptr);
+    QCOMPARE(topicRangeOfWindow(u"Oscillators")->topic, 77);
+    QCOMPARE(topicRangeOfWindow(u"Algebra0")->formNumber, 137);
 }
 
 // A window's form number indexes SubTopic and ToolbarMask, so no two windows may share one:
 // neither two topics nor a topic and a window the tree does not open.
 void TestContentsTree::formNumbersAreUnique() {
-    // Calculators (0), Oscillators, FlipFlop, LogicInterfacing, DataFiles, StatsEditor, Algebra0.
-    const QSet<int> outsideTheTree = {0, 29, 81, 86, 123, 126, 137};
+    // Calculators (0) and StatsEditor.
+    const QSet<int> outsideTheTree = {0, 126};
     QSet<int> seen;
     for (const TopicRange& range : topicRanges()) {
         const QByteArray window = range.window.toString().toUtf8();

@@ -128,8 +128,10 @@ void TestIndexFile::generatedTexts_data() {
     QTest::newRow("39 caption already names the topic") << 39 << "Ohm's Law: Current";
     QTest::newRow("129 e acute") << 129 << "Circuit Theorems: Th\u00e9venin's Theorem 1.";
     QTest::newRow("516 squared sign") << 516 << "Graphing: Quadratic Graph: y = ax\u00b2";
-    QTest::newRow("556 last node") << 556 << "Data Analysis: Seasonality";
-    QTest::newRow("557 end marker") << 557 << "";
+    QTest::newRow("556 last of the first positions") << 556 << "Data Analysis: Seasonality";
+    QTest::newRow("557 a later topic node") << 557 << "Oscillators";
+    QTest::newRow("595 last node") << 595 << "Algebra 0.: Solving more Complex Equations";
+    QTest::newRow("596 end marker") << 596 << "";
 }
 
 void TestIndexFile::generatedTexts() {

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 using contents::test::ContentsFixture;
 
@@ -98,6 +99,7 @@ private Q_SLOTS:
 
     void loadBuildsTheTreeAndTheControls();
     void tabOrderIsTreeListSearch();
+    void laterTopicsStandBesideTheirSubjects();
     void clickingASubTopicOpensItsWindow_data();
     void clickingASubTopicOpensItsWindow();
     void clickingAnOpenWindowsSubTopicOnlySetsItUp();
@@ -117,7 +119,7 @@ private Q_SLOTS:
     void pickingAnEntryOpensItsSubTopic();
     void arrowKeysInTheSearchListSelectWithoutOpening();
     void pickingATopicNodeEntryLeavesTheCurrentWindow();
-    void sizeIsFixed();
+    void sizeIsAtLeastTheStandardSize();
     void minimisedOrMaximisedWindowKeepsItsState();
     void activationHidesTheMainToolbar();
     void screenshot();
@@ -133,16 +135,17 @@ void TestKorvaneTreeIndex::loadBuildsTheTreeAndTheControls() {
 
     QCOMPARE(window.Caption(), QStringLiteral("Contents"));
     QCOMPARE(FirstPosition, 5);
-    QCOMPARE(LastPosition, 557);
+    QCOMPARE(LastPosition, 596);
 
     const vb::TreeView& tree = window.TreeView1();
-    QCOMPARE(tree.NodeCount(), 556);
+    QCOMPARE(tree.NodeCount(), 595);
     QCOMPARE(tree.Node(4).Text(), QStringLiteral("DC Current Flow"));
     QCOMPARE(tree.Node(129).Text(), QStringLiteral("Thévenin's Theorem 1."));
     QCOMPARE(tree.Node(556).Text(), QStringLiteral("Seasonality"));
+    QCOMPARE(tree.Node(595).Text(), QStringLiteral("Solving more Complex Equations"));
     QCOMPARE(tree.Node(4).Key(), QStringLiteral("Conductor"));
     QCOMPARE(tree.Node(4).Parent(), &tree.Node(1));
-    QCOMPARE(tree.Node(3).Children(), 25);
+    QCOMPARE(tree.Node(3).Children(), 26);
     QCOMPARE(tree.Node(QStringLiteral("Mathematics")).Index(), 3);
     QStringList expanded;
     for (int position = 1; position <= tree.NodeCount(); ++position) {
@@ -185,6 +188,35 @@ void TestKorvaneTreeIndex::tabOrderIsTreeListSearch() {
     QVERIFY(window.Text1().isAncestorOf(QApplication::focusWidget()));
 }
 
+// The topics added after the first 556 positions stand beside the topics they belong with,
+// while their positions follow the rest.
+void TestKorvaneTreeIndex::laterTopicsStandBesideTheirSubjects() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    const vb::TreeView& tree = window.TreeView1();
+    const auto shownAfter = [&](int position) {
+        QTreeWidgetItem* item = tree.Node(position).item();
+        const QTreeWidgetItem* parent = item->parent();
+        return parent->child(parent->indexOfChild(item) - 1)->text(0);
+    };
+    QCOMPARE(shownAfter(557), QStringLiteral("Active Transistor Circuits"));
+    QCOMPARE(tree.Node(557).Parent()->Key(), QStringLiteral("Electrical"));
+    QCOMPARE(shownAfter(565), QStringLiteral("Component Testing"));
+    QCOMPARE(shownAfter(570), QStringLiteral("Logic Interfacing"));
+    QCOMPARE(shownAfter(578), QStringLiteral("Flip-flops"));
+    QCOMPARE(shownAfter(587), QStringLiteral("Algebra Rules"));
+    QCOMPARE(tree.Node(587).Parent()->Key(), QStringLiteral("Mathematics"));
+    // Their sub-topics are their own children, in order.
+    QCOMPARE(tree.Node(558).Parent(), &tree.Node(557));
+    QCOMPARE(tree.Node(557).Children(), 7);
+    QCOMPARE(tree.Node(587).Children(), 8);
+    // The search finds them under their topic's name.
+    typeSearch(window, QStringLiteral("wien bridge"));
+    QCOMPARE(listTexts(window.List1()),
+             QStringList{QStringLiteral("Oscillators: Wien Bridge Oscillator")});
+    QCOMPARE(listData(window.List1()), QList<int>{561});
+}
+
 void TestKorvaneTreeIndex::clickingASubTopicOpensItsWindow_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("window");
@@ -194,7 +226,10 @@ void TestKorvaneTreeIndex::clickingASubTopicOpensItsWindow_data() {
     QTest::newRow("8, last sub-topic of Conductor") << 8 << "Conductor" << 2 << 3;
     QTest::newRow("39, first sub-topic of OhmsLaw") << 39 << "OhmsLaw" << 8 << 0;
     QTest::newRow("42, last sub-topic of OhmsLaw") << 42 << "OhmsLaw" << 8 << 3;
-    QTest::newRow("556, the last node") << 556 << "DataAnalysis" << 78 << 12;
+    QTest::newRow("556, the last of the first positions") << 556 << "DataAnalysis" << 78 << 12;
+    QTest::newRow("558, first sub-topic of Oscillators") << 558 << "Oscillators" << 29 << 0;
+    QTest::newRow("577, JK flip-flop") << 577 << "FlipFlop" << 81 << 6;
+    QTest::newRow("595, the last node") << 595 << "Algebra0" << 137 << 7;
 }
 
 void TestKorvaneTreeIndex::clickingASubTopicOpensItsWindow() {
@@ -314,7 +349,8 @@ void TestKorvaneTreeIndex::blankPositionsOpenNothing_data() {
     QTest::newRow("1, category Electrical") << 1;
     QTest::newRow("9, topic node Basic Electronics") << 9;
     QTest::newRow("543, last topic node") << 543;
-    QTest::newRow("557, the end marker") << 557;
+    QTest::newRow("557, topic node Oscillators") << 557;
+    QTest::newRow("596, the end marker") << 596;
     QTest::newRow("0") << 0;
     QTest::newRow("-1") << -1;
     QTest::newRow("600, past the end") << 600;
@@ -345,7 +381,7 @@ void TestKorvaneTreeIndex::blankPositionsOpenNothing() {
     QCOMPARE(fixture.log.take(), QString());
 
     // Clicking such a node sets nothing up either.
-    if (position >= 1 && position <= 556) {
+    if (position >= 1 && position <= 595) {
         ohmsLaw->Move(1500, 900);
         clickNode(contents, position);
         QCOMPARE(fixture.log.take(), QString());
@@ -386,7 +422,7 @@ void TestKorvaneTreeIndex::showValZeroChangesNothing() {
     FullPrecision = True;
     fixture.log.clear();
 
-    for (const int position : {5, 8, 9, 40, 557}) {
+    for (const int position : {5, 8, 9, 40, 558, 596}) {
         std::int16_t listPosition = static_cast<std::int16_t>(position);
         std::int16_t blank = False;
         contents.Contents(listPosition, blank, False);
@@ -416,7 +452,7 @@ void TestKorvaneTreeIndex::searchIgnoresCaseAndSorts() {
     QCOMPARE(listTexts(window.List1()), lower);
     QCOMPARE(listData(window.List1()), lowerData);
     QList<int> expectedPositions;
-    for (int position = 5; position <= 557; ++position) {
+    for (int position = 5; position <= 596; ++position) {
         if (index.text(position).contains(QStringLiteral("ohm"), Qt::CaseInsensitive))
             expectedPositions.append(position);
     }
@@ -439,9 +475,9 @@ void TestKorvaneTreeIndex::emptySearchListsEveryEntry() {
 
     QTest::keyClick(edit, Qt::Key_Backspace);
 
-    // Every position 5 to 556 has a text; the end marker's is empty.
-    QCOMPARE(window.List1().ListCount(), 552);
-    QCOMPARE(listIndexOfPosition(window.List1(), 557), -1);
+    // Every position 5 to 595 has a text; the end marker's is empty.
+    QCOMPARE(window.List1().ListCount(), 591);
+    QCOMPARE(listIndexOfPosition(window.List1(), 596), -1);
 }
 
 // A missing index leaves the search empty, and the user is told why and where the program
@@ -477,7 +513,7 @@ void TestKorvaneTreeIndex::shortIndexFileLimitsTheSearch() {
     ContentsFixture fixture(path);
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Contents index"), vb::vbOK,
-                        QStringLiteral("holds 10 of the 553 search texts"));
+                        QStringLiteral("holds 10 of the 592 search texts"));
     KorvaneTreeIndex& window = fixture.showContents();
     QVERIFY(boxes.allAnswered());
 
@@ -498,7 +534,7 @@ void TestKorvaneTreeIndex::indexIsReadOncePerRun() {
     ContentsFixture fixture(path);
     vb::test::MessageBoxResponder boxes; // the short index is reported once, at the first read
     boxes.expectMessage(QStringLiteral("Contents index"), vb::vbOK,
-                        QStringLiteral("holds 1 of the 553 search texts"));
+                        QStringLiteral("holds 1 of the 592 search texts"));
     KorvaneTreeIndex& first = fixture.showContents();
     typeSearch(first, QStringLiteral("cond"));
     QCOMPARE(first.List1().ListCount(), 1);
@@ -509,7 +545,7 @@ void TestKorvaneTreeIndex::indexIsReadOncePerRun() {
     KorvaneTreeIndex& reopened = fixture.showContents();
 
     // A fresh window: the tree rebuilt, the search empty, the texts still there.
-    QCOMPARE(reopened.TreeView1().NodeCount(), 556);
+    QCOMPARE(reopened.TreeView1().NodeCount(), 595);
     QCOMPARE(reopened.Text1().Text(), QString());
     QCOMPARE(reopened.List1().ListCount(), 0);
     typeSearch(reopened, QStringLiteral("COND"));
@@ -593,7 +629,7 @@ void TestKorvaneTreeIndex::pickingATopicNodeEntryLeavesTheCurrentWindow() {
     vb::Form* ohmsLaw = CurrentForm.data();
     fixture.log.clear();
 
-    for (const int position : {38, 557}) {
+    for (const int position : {38, 596}) {
         ohmsLaw->Move(1500, 900);
         typeSearch(window, fields[position - 5]);
         const int index = listIndexOfPosition(window.List1(), position);
@@ -610,23 +646,32 @@ void TestKorvaneTreeIndex::pickingATopicNodeEntryLeavesTheCurrentWindow() {
     }
 }
 
-void TestKorvaneTreeIndex::sizeIsFixed() {
+void TestKorvaneTreeIndex::sizeIsAtLeastTheStandardSize() {
     ContentsFixture fixture(ShippedIndex);
     KorvaneTreeIndex& window = fixture.showContents();
-    const QSize fixed(9330, 5355);
+    const QSize standard(9330, 5355);
     auto size = [&] { return QSize(qRound(window.Width()), qRound(window.Height())); };
-    QCOMPARE(size(), fixed);
+    auto twips = [](const vb::Control& control) {
+        return QRect(qRound(control.Left()), qRound(control.Top()), qRound(control.Width()),
+                     qRound(control.Height()));
+    };
+    QCOMPARE(size(), standard);
 
-    window.subWindow()->resize(300, 200); // dragging the border
-    QCOMPARE(size(), fixed);
+    window.subWindow()->resize(300, 200); // dragging the border smaller
+    QCOMPARE(size(), standard);
     window.SetWidth(4000);
-    QCOMPARE(size(), fixed);
-    window.Move(300, 300, 12000, 9000);
-    QCOMPARE(size(), fixed);
+    QCOMPARE(size(), standard);
+
+    // Larger, the tree and the search list share the room, so long entries can be read.
+    window.Move(300, 300, 12330, 8355);
+    QCOMPARE(size(), QSize(12330, 8355));
     QCOMPARE(positionOf(window), QPoint(300, 300));
+    QCOMPARE(twips(window.TreeView1()), QRect(120, 120, 5955, 7575));
+    QCOMPARE(twips(window.List1()), QRect(6180, 600, 5955, 7050));
+    QCOMPARE(twips(window.Text1()), QRect(7020, 120, 5055, 375));
     fixture.frame.Cascade();
     vb::test::runPendingEvents();
-    QCOMPARE(size(), fixed);
+    QCOMPARE(size(), QSize(12330, 8355));
 }
 
 void TestKorvaneTreeIndex::minimisedOrMaximisedWindowKeepsItsState() {

@@ -72,8 +72,9 @@ void TestSearchSteps::forward_data() {
     QTest::newRow("into the next topic over its node") << 8 << "O9 O10 S10";
     QTest::newRow("from a clicked topic node") << 9 << "O10 S10";
     QTest::newRow("Electrical to Mechanics") << 290 << "O291 O292 S292";
-    QTest::newRow("last sub-topic wraps to the first") << 556 << "O557 O5 S5";
-    QTest::newRow("from the end marker") << 557 << "O5 S5";
+    QTest::newRow("on past the first 556 positions") << 556 << "O557 O558 S558";
+    QTest::newRow("last sub-topic wraps to the first") << 595 << "O596 O5 S5";
+    QTest::newRow("from the end marker") << 596 << "O5 S5";
 }
 
 void TestSearchSteps::forward() {
@@ -94,7 +95,8 @@ void TestSearchSteps::back_data() {
         << 10 << "O9 U9:BasicElectronics O8 S8";
     QTest::newRow("Mechanics back to Electrical") << 292 << "O291 U291:AreaOccupied O290 S290";
     QTest::newRow("Mathematics back to Mechanics") << 370 << "O369 U369:NumberSystems O368 S368";
-    QTest::newRow("from the end marker") << 557 << "O556 S556";
+    QTest::newRow("back over a later topic") << 558 << "O557 U557:Oscillators O556 S556";
+    QTest::newRow("from the end marker") << 596 << "O595 S595";
 }
 
 void TestSearchSteps::back() {
@@ -123,20 +125,20 @@ void TestSearchSteps::backUnloadsOnlyTheTopicsLeft() {
 void TestSearchSteps::everySubTopicIsReachedBothWays() {
     QList<int> forwardVisits;
     int position = 0;
-    for (int step = 0; step < 478; ++step) {
+    for (int step = 0; step < 512; ++step) {
         position = planSearchForward(position).back().position;
         forwardVisits.append(position);
     }
-    QCOMPARE(forwardVisits.size(), 478);
-    QCOMPARE(forwardVisits.back(), 5); // 477 sub-topics, then round to the first again
+    QCOMPARE(forwardVisits.size(), 512);
+    QCOMPARE(forwardVisits.back(), 5); // 511 sub-topics, then round to the first again
     QList<int> backVisits;
-    position = 557;
-    for (int step = 0; step < 477; ++step) {
+    position = 596;
+    for (int step = 0; step < 511; ++step) {
         position = planSearchBack(position).back().position;
         backVisits.append(position);
     }
     std::reverse(backVisits.begin(), backVisits.end());
-    QCOMPARE(backVisits, forwardVisits.mid(0, 477));
+    QCOMPARE(backVisits, forwardVisits.mid(0, 511));
     for (qsizetype i = 1; i < backVisits.size(); ++i)
         QVERIFY(backVisits[i - 1] < backVisits[i]);
 }

@@ -73,11 +73,11 @@ void TestTopicIndex::shortFileLeavesLaterPositionsUnfindable() {
 }
 
 void TestTopicIndex::longFileIgnoresFieldsPastTheEndMarker() {
-    const TopicIndex index = TopicIndex::load(writeFile(numberedFields(600).join(",").toLatin1()));
-    QCOMPARE(index.text(557), QStringLiteral("Field 552"));
-    QCOMPARE(index.text(558), QString());
+    const TopicIndex index = TopicIndex::load(writeFile(numberedFields(650).join(",").toLatin1()));
+    QCOMPARE(index.text(596), QStringLiteral("Field 591"));
+    QCOMPARE(index.text(597), QString());
     QCOMPARE(index.search(u"field").size(), IndexFieldCount);
-    QVERIFY(index.search(u"Field 553").isEmpty());
+    QVERIFY(index.search(u"Field 592").isEmpty());
 }
 
 void TestTopicIndex::textOutsideTheIndexIsEmpty_data() {
@@ -85,12 +85,12 @@ void TestTopicIndex::textOutsideTheIndexIsEmpty_data() {
     QTest::newRow("4 topic node before the index") << 4;
     QTest::newRow("0") << 0;
     QTest::newRow("-1") << -1;
-    QTest::newRow("558") << 558;
+    QTest::newRow("597, past the end marker") << 597;
 }
 
 void TestTopicIndex::textOutsideTheIndexIsEmpty() {
     QFETCH(int, position);
-    QCOMPARE(TopicIndex(numberedFields(600)).text(position), QString());
+    QCOMPARE(TopicIndex(numberedFields(650)).text(position), QString());
 }
 
 void TestTopicIndex::searchIgnoresCase() {
@@ -126,8 +126,10 @@ void TestTopicIndex::shippedFileIsSearchable() {
     QVERIFY(positionsOf(ohm).contains(38));
     for (qsizetype i = 1; i < ohm.size(); ++i)
         QVERIFY(QString::compare(ohm[i - 1].text, ohm[i].text, Qt::CaseInsensitive) <= 0);
-    QCOMPARE(index.text(557), QString());
+    QCOMPARE(index.text(596), QString());
     QCOMPARE(index.search(u"").size(), IndexFieldCount - 1); // every text but the end marker's
+    // The topics added after the first 556 positions are found under their topic's name.
+    QCOMPARE(positionsOf(index.search(u"JK Flip")), (QList<int>{577}));
 }
 
 void TestTopicIndex::shippedFileIsWhole() {

@@ -14,8 +14,7 @@ using editor_test::typeInto;
 namespace {
 
 constexpr int EquationEditorItem = 0;
-const QString EvaluationError =
-    QStringLiteral("Equation evaluation error.: Please re-check your entry");
+const QString EvaluationError = QStringLiteral("Equation evaluation error.");
 
 // The keys of the keypad by caption, pressed in order.
 void pressKeys(EquationEditor& editor, const QStringList& captions) {
@@ -47,7 +46,9 @@ private Q_SLOTS:
     void topicButtonOpensTheEditor();
     void enterShowsTheValue_data();
     void enterShowsTheValue();
-    void aFailureKeepsTheResult();
+    void aFailureSaysWhy_data();
+    void aFailureSaysWhy();
+    void enterKeyEvaluatesAndEditingClearsTheResult();
     void enteredValueReachesTheEngine();
     void keypadBuildsTheExpression_data();
     void keypadBuildsTheExpression();
@@ -140,19 +141,58 @@ void TestEquationEditor::enterShowsTheValue() {
     QCOMPARE(shownBoxes(session), QStringList());
 }
 
-void TestEquationEditor::aFailureKeepsTheResult() {
+void TestEquationEditor::aFailureSaysWhy_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("division by zero") << "1 / 0"
+                                      << "Division by zero";
+    QTest::newRow("a missing operand") << "1 + * 2"
+                                       << "Expected expression";
+    QTest::newRow("an unknown function") << "NoSuchFunction(1)"
+                                         << "NoSuchFunction";
+}
+
+void TestEquationEditor::aFailureSaysWhy() {
+    QFETCH(QString, expression);
+    QFETCH(QString, reason);
     probe::WindowSession session;
     session_ = &session;
     EquationEditor* editor = open();
     QVERIFY(editor != nullptr);
     evaluate(*editor, QStringLiteral("7 * 6"));
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("42"));
     shownBoxes(session);
-    for (const QString& failing : {QStringLiteral("1 + * 2"), QStringLiteral("1 / 0"),
-                                   QStringLiteral("NoSuchFunction(1)")}) {
-        evaluate(*editor, failing);
-        QCOMPARE(shownBoxes(session), QStringList{EvaluationError});
-        QCOMPARE(editor->Label4->Caption(), QStringLiteral("42"));
-    }
+    evaluate(*editor, expression);
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(EvaluationError + QStringLiteral(": Please re-check your entry")),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(reason), qPrintable(boxes[0]));
+    // The old result does not stand beside the expression that failed.
+    QCOMPARE(editor->Label4->Caption(), QString());
+}
+
+void TestEquationEditor::enterKeyEvaluatesAndEditingClearsTheResult() {
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    auto* line = editor->EquationTextBox->findChild<QLineEdit*>();
+    QVERIFY(line != nullptr);
+    typeInto(*editor->EquationTextBox, QStringLiteral("7 * 6"));
+    QCOMPARE(editor->Label4->Caption(), QString());
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("42"));
+    QCOMPARE(editor->EquationTextBox->Text(), QStringLiteral("7 * 6"));
+    // One more character is a new expression: the result of the old one goes.
+    QTest::keyClicks(line, QStringLiteral("0"));
+    QCOMPARE(editor->Label4->Caption(), QString());
+    QTest::keyClick(line, Qt::Key_Enter);
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("420"));
+    // The keypad edits the expression as typing does.
+    pressKeys(*editor, {QStringLiteral(" + ")});
+    QCOMPARE(editor->Label4->Caption(), QString());
+    QCOMPARE(shownBoxes(session), QStringList());
 }
 
 void TestEquationEditor::enteredValueReachesTheEngine() {
@@ -173,7 +213,9 @@ void TestEquationEditor::enteredValueReachesTheEngine() {
     // A value confirmed while the expression is invalid shows the message; the value holds.
     editor->EquationTextBox->SetText(QStringLiteral("x +"));
     QVERIFY2(session.enterValue(*editor, 4, QStringLiteral("8"), {}, error), qPrintable(error));
-    QCOMPARE(shownBoxes(session), QStringList{EvaluationError});
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].startsWith(EvaluationError + QStringLiteral(": Please re-check your entry")));
     evaluate(*editor, QStringLiteral("x"));
     QCOMPARE(editor->Label4->Caption(), QStringLiteral("8"));
 }

@@ -118,8 +118,8 @@ void TestGraphEditor::opensWithTheDefaultsPlotted() {
     // k(5) * x * q(2) = 256 x; the third series is -a x^2 + b x + c.
     QCOMPARE(cell(*editor, 1, 1), std::optional<double>(-25600));
     QCOMPARE(cell(*editor, 200, 3), std::optional<double>(4 * 99 * 99 + 6 * 99 - 4));
-    // Every drawing leaves the chart on the clipboard, its data beside the picture.
-    QVERIFY(vb::Clipboard::GetText().contains(QStringLiteral("-25600")));
+    // Drawing leaves the clipboard to the user.
+    QVERIFY(!vb::Clipboard::GetText().contains(QStringLiteral("-25600")));
     QVERIFY(!editor->MoveTo->Enabled());
     QVERIFY(!editor->Frame->Visible());
 }

@@ -3,6 +3,7 @@
 // saved and opened through the file dialog, the save question, the pickers and the line entry
 // dialog, and printed listings.
 #include "common/framework/topic_printing.h"
+#include "common/framework/topic_window.h"
 #include "common/shared_state.h"
 #include "editors/InputTextForm.h"
 #include "editors/Programming.h"
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@ namespace {
 
 constexpr int ProgrammingItem = 6;
 const QString SaveQuestion = QStringLiteral("New Program or Change?");
+const QString QuitQuestion = QStringLiteral("Quit Korvane?");
 
 // Answers the file dialogs with the paths given, in order, and keeps what was asked.
 class FileDialogAnswers {
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void cutCopyAndPaste();
     void printedListing();
     void closingAsksAboutUnsavedWork();
+    void quittingWithAnUnsavedProgramAsksBeforeAnythingCloses();
 
 private:
     probe::WindowSession* session_ = nullptr;
@@ -692,6 +696,62 @@ void TestProgramming::closingAsksAboutUnsavedWork() {
     workbench->Program->SetText(QStringLiteral("START\r\nPRINT 5\r\nFINISH"));
     workbench->RunButton->Click();
     QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n5"));
+}
+
+// The windows in the main window's client area that are shown, by name.
+QStringList shownChildren(probe::WindowSession& session) {
+    QStringList shown;
+    for (const QMdiSubWindow* sub : session.frame().mdiArea()->subWindowList()) {
+        if (!sub->isHidden() && sub->widget() != nullptr)
+            shown.append(sub->widget()->objectName());
+    }
+    shown.sort();
+    return shown;
+}
+
+void TestProgramming::quittingWithAnUnsavedProgramAsksBeforeAnythingCloses() {
+    probe::WindowSession session;
+    session_ = &session;
+    QString error;
+    vb::Form* topic = session.openPosition(39, error); // Ohm's Law: Current
+    QVERIFY2(topic != nullptr, qPrintable(error));
+    QVERIFY2(session.enterValue(*topic, 0, QStringLiteral("12"), QString(), error),
+             qPrintable(error));
+    auto* ohmsLaw = qobject_cast<TopicWindow*>(topic);
+    QVERIFY(ohmsLaw != nullptr);
+    const QString enteredValue = ohmsLaw->InputLabel[0].Caption();
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
+    vb::test::runPendingEvents();
+    const QStringList before = shownChildren(session);
+    QVERIFY(before.contains(QStringLiteral("OhmsLaw")));
+    QVERIFY(before.contains(QStringLiteral("KorvaneTreeIndex")));
+    QVERIFY(before.contains(QStringLiteral("SponsorWebSite")));
+    QVERIFY(before.contains(Programming::formName()));
+
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QuitQuestion, vb::vbCancel);
+        QVERIFY(!session.frame().close());
+        QVERIFY(boxes.allAnswered());
+        // The question comes first: nothing closed before it was asked.
+        QCOMPARE(boxes.shown().size(), 1);
+    }
+    vb::test::runPendingEvents();
+    QVERIFY(session.frame().isVisible());
+    QCOMPARE(shownChildren(session), before);
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
+    QCOMPARE(ohmsLaw->InputLabel[0].Caption(), enteredValue);
+
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QuitQuestion, vb::vbNo);
+        QVERIFY(session.frame().close());
+        QVERIFY(boxes.allAnswered());
+    }
+    vb::test::runPendingEvents();
+    QCOMPARE(shownChildren(session), QStringList());
 }
 
 KORVANE_TEST_MAIN(TestProgramming)

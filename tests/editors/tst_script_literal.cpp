@@ -62,6 +62,14 @@ void TestScriptLiteral::readsBackAsTheSameValue_data() {
                                             << "\"a\" & Chr(13) & Chr(10) & \"b\"";
     QTest::newRow("a text of digits stays a text") << "\"007\""
                                                    << "\"007\"";
+    QTest::newRow("Currency to its last ten-thousandth") << "CCur(-1234.5678)"
+                                                         << "CCur(-1234.5678)";
+    QTest::newRow("Currency of a whole number") << "CCur(3)"
+                                                << "CCur(3.0000)";
+    QTest::newRow("Byte") << "CByte(255)"
+                          << "CByte(255)";
+    QTest::newRow("a date") << "DateSerial(2024, 3, 5)"
+                            << "CDate(45356)";
 }
 
 void TestScriptLiteral::readsBackAsTheSameValue() {

@@ -221,8 +221,8 @@ void TestStatsEditor::opensWithTheFrequencyPolygon() {
     for (const vb::LineShape& line : drawn(*editor).lines())
         polygonLines += line.colour == LightRedValue && line.from != line.to ? 1 : 0;
     QCOMPARE(polygonLines, 12);
-    // Every drawing leaves the chart on the clipboard.
-    QVERIFY(!vb::Clipboard::GetPicture().isNull());
+    // Drawing leaves the clipboard to the user.
+    QVERIFY(vb::Clipboard::GetPicture().isNull());
     QVERIFY(std::abs(editor->Width() - 14235) <= 30);
     QVERIFY(std::abs(editor->Height() - 10665) <= 30);
 }

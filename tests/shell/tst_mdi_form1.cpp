@@ -17,6 +17,7 @@
 #include "tests/support/pending_events.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -25,8 +26,10 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 using vb::Form;
 using vb::test::runPendingEvents;
@@ -100,7 +103,7 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             QVERIFY2(!main.frame.Toolbar1->Buttons(i).Visible(), qPrintable(QString::number(i)));
         QCOMPARE(main.frame.toolsubmenu2->Caption(3),
-                 QStringLiteral("Phase Advance, Retard and 180° Shift."));
+                 QStringLiteral("P&hase Advance, Retard and 180° Shift."));
 
         Form* contents = main.loaded(Contents);
         QVERIFY(contents != nullptr);
@@ -131,11 +134,13 @@ private slots:
 
     void toolbarHasSevenPictureButtonsWithTips() {
         MainWindowFixture main;
-        const QStringList tips = {
-            QStringLiteral("Print."),       QStringLiteral("Copy graphics or text to clipboard."),
-            QStringLiteral("Topic notes."), QStringLiteral("Show calculations."),
-            QStringLiteral("Show graph."),  QStringLiteral("Scale Down"),
-            QStringLiteral("Scale Up")};
+        const QStringList tips = {QStringLiteral("Print. (Ctrl+P)"),
+                                  QStringLiteral("Copy graphics or text to clipboard. (Ctrl+C)"),
+                                  QStringLiteral("Topic notes."),
+                                  QStringLiteral("Show calculations."),
+                                  QStringLiteral("Show graph."),
+                                  QStringLiteral("Scale Down"),
+                                  QStringLiteral("Scale Up")};
         QCOMPARE(main.frame.Toolbar1->ButtonCount(), 7);
         for (int i = 1; i <= 7; ++i) {
             const vb::ToolbarButton& button = main.frame.Toolbar1->Buttons(i);
@@ -376,8 +381,9 @@ private slots:
         QTest::addColumn<QString>("array");
         QTest::addColumn<QStringList>("captions"); // "index:caption"
         QTest::newRow("Editors and Programming")
-            << "editor" << QStringList{"0:Equation Editor",   "1:-", "2:Graph Editor",     "3:-",
-                                       "4:Statistics Editor", "5:-", "6:BASIC Programming"};
+            << "editor" << QStringList{"0:Equation Editor",   "1:-", "2:Graph Editor",      "3:-",
+                                       "4:Statistics Editor", "5:-", "6:BASIC Programming", "7:-",
+                                       "8:Algebra Editor"};
         QTest::newRow("DC Calculations") << "toolsubmenu3"
                                          << QStringList{"0:Current Divider",
                                                         "1:Power",
@@ -416,7 +422,8 @@ private slots:
                            "17:-",
                            "18:Voltage, Current and Power Ratios"};
         QTest::newRow("Window") << "CasWindows"
-                                << QStringList{"2:Cascade Windows",
+                                << QStringList{"1:Tile Windows",
+                                               "2:Cascade Windows",
                                                "3:-",
                                                "4:About Korvane V9.2 : FREE Download",
                                                "5:-",
@@ -444,7 +451,9 @@ private slots:
         QVERIFY(items != nullptr);
         QStringList actual;
         for (const int index : items->indexes()) {
-            actual << QStringLiteral("%1:%2").arg(index).arg(items->Caption(index));
+            // The access keys are the subject of everyMenuItemHasItsOwnAccessKey.
+            const QString caption = QString(items->Caption(index)).remove(QLatin1Char('&'));
+            actual << QStringLiteral("%1:%2").arg(index).arg(caption);
             QCOMPARE(items->action(index)->isSeparator(), items->Caption(index) == "-");
         }
         QCOMPARE(actual, captions);
@@ -462,12 +471,75 @@ private slots:
         QStringList titles;
         for (const QAction* action : main.frame.menuBar()->actions())
             titles << action->text();
-        QCOMPARE(titles, (QStringList{"Editors and Programming", "Toolbox", "Contents", "Window",
-                                      "Quillbrook online", "<", "Search   >"}));
+        QCOMPARE(titles, (QStringList{"&Editors and Programming", "&Toolbox", "&Contents",
+                                      "&Window", "&Quillbrook online", "&<", "&Search   >"}));
         const QList<QAction*> toolbox = main.frame.ToolBoxMenu->actions();
         QCOMPARE(toolbox.size(), 2);
-        QCOMPARE(toolbox[0]->text(), QStringLiteral("DC Calculations"));
-        QCOMPARE(toolbox[1]->text(), QStringLiteral("AC Calculations"));
+        QCOMPARE(toolbox[0]->text(), QStringLiteral("&DC Calculations"));
+        QCOMPARE(toolbox[1]->text(), QStringLiteral("&AC Calculations"));
+    }
+
+    // Every menu and every item of it can be chosen from the keyboard: each has an access key,
+    // and no two in one menu share one. The window list is filled as the menu opens.
+    void everyMenuItemHasItsOwnAccessKey() {
+        MainWindowFixture main;
+        main.start();
+        const std::function<void(const QString&, const QList<QAction*>&)> check =
+            [&](const QString& where, const QList<QAction*>& actions) {
+                QSet<QKeySequence> keys;
+                for (QAction* action : actions) {
+                    if (action->isSeparator() || !action->isVisible())
+                        continue;
+                    const QString item = where + QStringLiteral(" > ") + action->text();
+                    const QKeySequence key = QKeySequence::mnemonic(action->text());
+                    QVERIFY2(!key.isEmpty(), qPrintable(item + QStringLiteral(": no access key")));
+                    QVERIFY2(!keys.contains(key),
+                             qPrintable(item + QStringLiteral(": access key used twice")));
+                    keys.insert(key);
+                    if (QMenu* menu = action->menu()) {
+                        Q_EMIT menu->aboutToShow();
+                        check(item, menu->actions());
+                    }
+                }
+            };
+        check(QStringLiteral("menu bar"), main.frame.menuBar()->actions());
+    }
+
+    // The menus open from the keyboard: F10, and Alt with a menu's access key.
+    void menusOpenFromTheKeyboard() {
+        MainWindowFixture main;
+        main.start();
+        main.frame.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main.frame);
+        QMenuBar* bar = main.frame.menuBar();
+
+        QTest::keyClick(&main.frame, Qt::Key_F10);
+        QTRY_VERIFY(main.frame.EditorsMenu->isVisible());
+        main.frame.EditorsMenu->hide();
+        QTRY_VERIFY(!main.frame.EditorsMenu->isVisible());
+
+        QTest::keyClick(bar, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(main.frame.WinMenu->isVisible());
+        main.frame.WinMenu->hide();
+    }
+
+    // Print and copy from anywhere in the program while the toolbar offers them, shown in
+    // their tool tips; Ctrl+Q closes the program as its close box does.
+    void toolbarShortcutsAndQuit() {
+        MainWindowFixture main;
+        main.start();
+        const vb::ToolbarButton& print = main.frame.Toolbar1->Buttons(1);
+        const vb::ToolbarButton& copy = main.frame.Toolbar1->Buttons(2);
+        QCOMPARE(print.action()->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(copy.action()->shortcut(), QKeySequence(QKeySequence::Copy));
+        QCOMPARE(print.ToolTipText(), QStringLiteral("Print. (Ctrl+P)"));
+        QCOMPARE(copy.ToolTipText(),
+                 QStringLiteral("Copy graphics or text to clipboard. (Ctrl+C)"));
+        QCOMPARE(main.frame.QuitAction->shortcut(), QKeySequence(QKeySequence::Quit));
+
+        QSignalSpy ended(&main.frame, &vb::MdiForm::Unloaded);
+        main.frame.QuitAction->trigger();
+        QCOMPARE(ended.count(), 1);
     }
 
     void calculatorEntriesComeAliveWhenRegistered() {
@@ -664,7 +736,7 @@ private slots:
         QVERIFY(main.about() == nullptr);
     }
 
-    void closingUnloadsThePopUpsThenTheChildWindows() {
+    void closingAsksTheChildWindowsThenUnloadsThemAndThePopUps() {
         MainWindowFixture main;
         main.start();
         for (const QString& name : PopUpPanels)
@@ -674,13 +746,38 @@ private slots:
 
         QVERIFY(main.frame.close());
 
-        QCOMPARE(main.log.take(), QStringLiteral("Q:CalcForm U:CalcForm Q:SubText U:SubText "
+        QCOMPARE(main.log.take(), QStringLiteral("Q:KorvaneTreeIndex U:KorvaneTreeIndex "
+                                                 "Q:CalcForm U:CalcForm Q:SubText U:SubText "
                                                  "Q:Plotform U:Plotform Q:InputForm U:InputForm "
-                                                 "Q:Theory U:Theory "
-                                                 "Q:KorvaneTreeIndex U:KorvaneTreeIndex"));
+                                                 "Q:Theory U:Theory"));
         QVERIFY(main.about() == nullptr);
         QVERIFY(main.loaded(QStringLiteral("SponsorWebSite")) == nullptr);
         QCOMPARE(ended.count(), 1);
+    }
+
+    void quittingRefusedByAChildClosesNothing() {
+        MainWindowFixture main({Contents, QStringLiteral("Keeper")});
+        main.start();
+        for (const QString& name : PopUpPanels)
+            main.registry.form(name)->Load();
+        auto* keeper =
+            static_cast<vb::test::LoggingForm*>(main.registry.form(QStringLiteral("Keeper")));
+        keeper->Show();
+        keeper->cancelUnload = true;
+        runPendingEvents();
+        QSignalSpy ended(&main.frame, &vb::MdiForm::Unloaded);
+
+        QVERIFY(!main.frame.close());
+
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(main.frame.isVisible());
+        for (const QString& name : PopUpPanels + QStringList{Contents, QStringLiteral("Keeper")})
+            QVERIFY2(main.loaded(name) != nullptr, qPrintable(name));
+        QVERIFY(main.loaded(QStringLiteral("SponsorWebSite")) != nullptr);
+        QVERIFY(main.loaded(QStringLiteral("SponsorWebSite"))->Visible());
+        QVERIFY(main.loaded(Contents)->Visible());
+        QVERIFY(main.about() != nullptr);
+        keeper->cancelUnload = false;
     }
 
     void screenshotAfterStartUp() {

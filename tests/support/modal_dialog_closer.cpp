@@ -46,6 +46,8 @@ void ModalDialogCloser::closeWhenActive(int passesLeft) {
             }
             closedActive_ = active;
             closedTitle_ = dialog->windowTitle();
+            closedWidth_ = dialog->width();
+            closedFlags_ = dialog->windowFlags();
             dialog->reject();
         },
         Qt::QueuedConnection);

@@ -17,8 +17,10 @@ public:
 
     // True once a modal dialog became active and was closed.
     bool closedActiveDialog() const { return closedActive_; }
-    // The title of the dialog closed.
+    // The title, width in pixels and window flags of the dialog closed.
     QString closedTitle() const { return closedTitle_; }
+    int closedWidth() const { return closedWidth_; }
+    Qt::WindowFlags closedFlags() const { return closedFlags_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +34,8 @@ private:
     int activePasses_ = 0;
     bool closedActive_ = false;
     QString closedTitle_;
+    int closedWidth_ = 0;
+    Qt::WindowFlags closedFlags_;
 };
 
 } // namespace vb::test

@@ -1,6 +1,6 @@
 // The list of topic windows against the contents: every listed window is registered under its
-// own name, has a contents range (unless only a caller that knows its name opens it), and
-// numbers itself as its range says; every contents position of a listed window opens it.
+// own name, has a contents range and numbers itself as its range says; every contents
+// position of a listed window opens it.
 #include "common/framework/topic_window.h"
 #include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
@@ -10,20 +10,8 @@
 #include "tests/support/pending_events.h"
 #include "topics/topic_windows.h"
 
-#include <QMap>
 #include <QSet>
 #include <QTest>
-
-namespace {
-
-// The windows no contents entry opens (a caller opens them by name), with their TopicNumber.
-const QMap<QString, int> OpenedByNameOnly{{QStringLiteral("Oscillators"), 29},
-                                          {QStringLiteral("Algebra0"), 137},
-                                          {QStringLiteral("LogicInterfacing"), 86},
-                                          {QStringLiteral("FlipFlop"), 81},
-                                          {QStringLiteral("DataFiles"), 123}};
-
-} // namespace
 
 class TestTopicWindowList : public QObject {
     Q_OBJECT
@@ -51,9 +39,8 @@ void TestTopicWindowList::everyWindowNumbersItselfAsItsRangeSays_data() {
 void TestTopicWindowList::everyWindowNumbersItselfAsItsRangeSays() {
     QFETCH(QString, name);
     const contents::TopicRange* range = contents::topicRangeOfWindow(name);
-    QVERIFY2((range != nullptr) != OpenedByNameOnly.contains(name),
-             "the window has no contents range, or one it should not have");
-    const int formNumber = range != nullptr ? range->formNumber : OpenedByNameOnly.value(name);
+    QVERIFY2(range != nullptr, "the window has no contents range");
+    const int formNumber = range->formNumber;
 
     vb::test::FormFixture fixture;
     addTopicWindows(fixture.registry);

@@ -34,7 +34,7 @@ private Q_SLOTS:
     void seriesTakeTheirColoursFromTheTable_data();
     void seriesTakeTheirColoursFromTheTable();
     void everyRowOfTheDataShows();
-    void finishedChartGoesToTheClipboard();
+    void finishedChartLeavesTheClipboardAlone();
     void colourListShortOfTheSeriesEndsTheSetUp();
     void windowWithoutAChartIsAnError();
 };
@@ -102,12 +102,13 @@ void TestChartSetup::everyRowOfTheDataShows() {
     QCOMPARE(chart.AxisTitle(vb::ChartAxis::Y), QStringLiteral("Current"));
 }
 
-void TestChartSetup::finishedChartGoesToTheClipboard() {
+void TestChartSetup::finishedChartLeavesTheClipboardAlone() {
     korvane::test::PanelsFixture fixture;
     vb::Clipboard::SetText(QStringLiteral("the user's text"));
     SetupChart(tableOf(3, 1), {12}, 3, 1, QStringLiteral("x"), QStringLiteral("y"));
-    QVERIFY(!vb::Clipboard::GetPicture().isNull());
-    QCOMPARE(vb::Clipboard::GetText(), vb::chartDataText(fixture.window->MSChart1->model()));
+    QCOMPARE(fixture.window->MSChart1->model().values[2][0], std::optional<double>(1.5));
+    QVERIFY(vb::Clipboard::GetPicture().isNull());
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("the user's text"));
 }
 
 void TestChartSetup::colourListShortOfTheSeriesEndsTheSetUp() {

@@ -6,6 +6,8 @@
 #include "common/framework/topic_printing.h"
 #include "common/framework/topic_window.h"
 #include "common/shared_state.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/mdi_form.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/graphics/clipboard.h"
@@ -27,6 +29,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -293,10 +296,15 @@ void TestToolbarAction::printRendersAtStandardSizeAndPutsTheScreenBack() {
     const double screenHeight = window.Height();
     QStringList& draws = recordDraws(window);
     const QString file = dir_.filePath(QStringLiteral("sizes.pdf"));
-    bool hourglassWhilePrinting = false;
+    // The print dialog is asked while the window keeps its size on screen and the pointer is
+    // the user's: the window is rendered at the standard size only once the dialog is closed.
+    bool hourglassWhileAsking = true;
+    QSizeF sizeWhileAsking;
+    int drawsBeforeAsking = -1;
     const TopicPrinterSource previous = SetTopicPrinterSource([&] {
-        const QCursor* pointer = QGuiApplication::overrideCursor();
-        hourglassWhilePrinting = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+        hourglassWhileAsking = QGuiApplication::overrideCursor() != nullptr;
+        sizeWhileAsking = QSizeF(window.Width(), window.Height());
+        drawsBeforeAsking = static_cast<int>(draws.size());
         auto printer = std::make_unique<vb::Printer>();
         printer->SetOutputFileName(file);
         return printer;
@@ -304,7 +312,9 @@ void TestToolbarAction::printRendersAtStandardSizeAndPutsTheScreenBack() {
     ToolbarAction(1);
     SetTopicPrinterSource(previous);
     window.observer = nullptr;
-    QVERIFY(hourglassWhilePrinting);
+    QVERIFY(!hourglassWhileAsking);
+    QCOMPARE(sizeWhileAsking, QSizeF(screenWidth, screenHeight));
+    QCOMPARE(drawsBeforeAsking, 0);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     // Printed from a redraw at the standard size with font step 0.
     QVERIFY2(draws.contains(QStringLiteral("10875 x 8055 @ 0")), qPrintable(draws.join(", ")));
@@ -415,6 +425,8 @@ void TestToolbarAction::copyTakesThePanelLookedAtLast() {
     vb::test::runPendingEvents();
     QCOMPARE(ActiveWindowKind, 2);
     ToolbarAction(2);
+    QCOMPARE(vb::forms().frame().statusBar()->currentMessage(),
+             QStringLiteral("Copied the notes of \"TEST TOPIC:   Resistance.\" to the clipboard."));
     const QString lf(QChar(10));
     QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("TEST TOPIC:   Resistance.") + lf + lf + lf +
                                            QStringLiteral("A resistor opposes the current.") + lf +

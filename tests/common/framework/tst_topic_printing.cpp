@@ -70,6 +70,8 @@ private Q_SLOTS:
     void pageHoldsCaptionMakerPictureCalculationsAndNotes();
     void pageLeavesOutCalculationsAndChartNotOffered();
     void pageShowsTheChartTheSubTopicSetUp();
+    void chartNeverCoversTheCalculations_data();
+    void chartNeverCoversTheCalculations();
     void graphsTopicPrintsItsChartWhereItShowsOne_data();
     void graphsTopicPrintsItsChartWhereItShowsOne();
     void userClipboardSurvivesPrinting();
@@ -131,6 +133,35 @@ void TestTopicPrinting::pageShowsTheChartTheSubTopicSetUp() {
     PrintTopic();
     const PdfContents pdf = readPdf(path("chart.pdf"));
     QVERIFY(pdf.containsText(QStringLiteral("Reactance XL")));
+}
+
+void TestTopicPrinting::chartNeverCoversTheCalculations_data() {
+    QTest::addColumn<int>("calculationsHeightPixels");
+    QTest::addColumn<int>("pages");
+    // Short calculations end above the chart's corner: one page.
+    QTest::newRow("short calculations") << 60 << 1;
+    // Tall ones reach down into it: the chart goes below them, here onto the next page.
+    QTest::newRow("tall calculations") << 346 << 2;
+}
+
+void TestTopicPrinting::chartNeverCoversTheCalculations() {
+    QFETCH(int, calculationsHeightPixels);
+    QFETCH(int, pages);
+    korvane::test::PanelsFixture fixture;
+    fixture.window->Calcbox->SetHeight(calculationsHeightPixels); // the window's units are pixels
+    printOn(*fixture.window->Calcbox, 5, 5, QStringLiteral("Calculation line"));
+    TopicNotes1 = QStringLiteral("The first paragraph of notes.");
+    TopicNotes4 = QStringLiteral("The fourth paragraph of notes.");
+    auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
+    fillChart(*chartWindow->MSChart1, QStringLiteral("Chart title Y"));
+    CalcsButtonOn = True;
+    GraphButtonOn = True;
+    const PrintToFile output(path("calculations_and_chart.pdf"));
+    PrintTopic();
+    const PdfContents pdf = readPdf(path("calculations_and_chart.pdf"));
+    QCOMPARE(pdf.pageCount, pages);
+    QVERIFY(pdf.containsText(QStringLiteral("Calculation line")));
+    QVERIFY(pdf.containsText(QStringLiteral("Chart title Y")));
 }
 
 void TestTopicPrinting::graphsTopicPrintsItsChartWhereItShowsOne_data() {

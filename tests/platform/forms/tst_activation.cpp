@@ -11,7 +11,11 @@
 #include "tests/support/pending_events.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 using vb::Form;
@@ -115,6 +119,10 @@ private Q_SLOTS:
     void inputBoxDoesNotDeactivate();
     void dialogSurvivesItsOwnMessageBox();
     void lateReportOfAnOvertakenRequestKeepsTheDialog();
+    void boxesAreWideEnoughForTheirTitleAndCannotBeMaximised_data();
+    void boxesAreWideEnoughForTheirTitleAndCannotBeMaximised();
+    void childThatShowedABoxIsInFrontAfterIt_data();
+    void childThatShowedABoxIsInFrontAfterIt();
 
 private:
     Form* show(const QString& name);
@@ -346,6 +354,87 @@ void TestActivation::lateReportOfAnOvertakenRequestKeepsTheDialog() {
     QTRY_COMPARE(late.delivered(), 2);
     runPendingEvents();
     QCOMPARE(fixture_->log.take(), QStringLiteral("D:dlg Q:dlg U:dlg A:c1"));
+}
+
+void TestActivation::boxesAreWideEnoughForTheirTitleAndCannotBeMaximised_data() {
+    QTest::addColumn<bool>("inputBox");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("message box") << false << QStringLiteral("Equation evaluation error.");
+    QTest::newRow("input box") << true << QStringLiteral("Error in program: enter a number");
+}
+
+// A short text in a box with a long title: the title is not cut short by the window
+// manager's title bar, and the box offers neither minimise nor maximise.
+void TestActivation::boxesAreWideEnoughForTheirTitleAndCannotBeMaximised() {
+    QFETCH(bool, inputBox);
+    QFETCH(QString, title);
+    show(QStringLiteral("c1"));
+    vb::test::ModalDialogCloser closer;
+    if (inputBox)
+        vb::InputBox(QStringLiteral("x?"), title);
+    else
+        vb::MsgBox(QStringLiteral("x"), vb::vbOKOnly, title);
+    QCOMPARE(closer.closedTitle(), title);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    QVERIFY2(closer.closedWidth() > QFontMetrics(titleFont).horizontalAdvance(title) + 100,
+             qPrintable(QString::number(closer.closedWidth())));
+    QVERIFY(!(closer.closedFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(closer.closedFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(closer.closedFlags() & Qt::WindowCloseButtonHint);
+}
+
+void TestActivation::childThatShowedABoxIsInFrontAfterIt_data() {
+    QTest::addColumn<bool>("inputBox");
+    QTest::addColumn<bool>("focusLost");
+    QTest::newRow("message box") << false << false;
+    QTest::newRow("input box") << true << false;
+    // The window's focused control gives the focus up while the window works (the workbench
+    // disables its controls during a run): when the platform activates the frame again, Qt
+    // hands the focus to the frame's first control, in another child, which comes forward.
+    QTest::newRow("message box, focus given up") << false << true;
+    QTest::newRow("input box, focus given up") << true << true;
+}
+
+// The window that showed a message or input box is the active window, in front, once the
+// box has closed, whatever other child last had a control with the focus.
+void TestActivation::childThatShowedABoxIsInFrontAfterIt() {
+    QFETCH(bool, inputBox);
+    QFETCH(bool, focusLost);
+    Form* c2 = show(QStringLiteral("c2"));
+    auto* field = new QLineEdit(c2);
+    field->show();
+    field->setFocus();
+    Form* c1 = show(QStringLiteral("c1"));
+    c1->subWindow()->move(40, 40);
+    auto* button = new QPushButton(QStringLiteral("Run"), c1);
+    button->show();
+    button->setFocus();
+    QTRY_COMPARE(QApplication::activeWindow(), &fixture_->frame);
+    runPendingEvents();
+    QCOMPARE(fixture_->frame.ActiveForm(), c1);
+    fixture_->log.clear();
+
+    if (focusLost)
+        button->clearFocus();
+    {
+        vb::test::ModalDialogCloser closer;
+        if (inputBox)
+            vb::InputBox(QStringLiteral("A number?"), QStringLiteral("Input"));
+        else
+            vb::MsgBox(QStringLiteral("Done."), vb::vbOKOnly, QStringLiteral("Note"));
+        QVERIFY(closer.closedActiveDialog());
+    }
+
+    QTRY_COMPARE(QApplication::activeWindow(), &fixture_->frame);
+    runPendingEvents();
+    QCOMPARE(fixture_->frame.ActiveForm(), c1);
+    const QList<QMdiSubWindow*> stack =
+        fixture_->frame.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.last(), c1->subWindow());
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(fixture_->frame.activation().current(), c1);
+    QCOMPARE(fixture_->log.take(), QString());
 }
 
 KORVANE_TEST_MAIN(TestActivation)

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void controlArrayIndexesFromZeroAndRefusesOthers_data();
     void controlArrayIndexesFromZeroAndRefusesOthers();
     void controlArrayHandlersReceiveTheIndex();
+    void enterPressesTheFocusedButtonOrTheDefault();
     void sortedListKeepsItemData();
     void listClickForEveryChangeOfSelection();
     void comboBoxClickAndText();
@@ -155,6 +156,29 @@ void TestControls::controlArrayHandlersReceiveTheIndex() {
     SelectButton[3].SetValue(true);
     SelectButton[0].SetValue(false); // no click
     QCOMPARE(log_.take(), QStringLiteral("click(2) click(3)"));
+}
+
+// Enter presses the button that has the focus, as Space does; on a form with a default button
+// it presses the default one, wherever the focus is.
+void TestControls::enterPressesTheFocusedButtonOrTheDefault() {
+    vb::ControlArray<vb::CommandButton> buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.add(new vb::CommandButton(form_.get()));
+    buttons.connect(&vb::CommandButton::Click, this,
+                    [this](int index) { log_.add(QStringLiteral("click(%1)").arg(index)); });
+    form_->show();
+    auto* second = buttons[1].findChild<QPushButton*>();
+    QTest::keyClick(second, Qt::Key_Return);
+    QTest::keyClick(second, Qt::Key_Enter);
+    QCOMPARE(log_.take(), QStringLiteral("click(1) click(1)"));
+
+    buttons[2].SetDefault(true);
+    QTest::keyClick(second, Qt::Key_Return);
+    QCOMPARE(log_.take(), QStringLiteral("click(2)"));
+    // A default button that is not enabled leaves Enter to the focused button.
+    buttons[2].setEnabled(false);
+    QTest::keyClick(second, Qt::Key_Return);
+    QCOMPARE(log_.take(), QStringLiteral("click(1)"));
 }
 
 void TestControls::sortedListKeepsItemData() {

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 
 using vb::Form;
 using vb::test::EventLog;
@@ -118,6 +119,9 @@ private Q_SLOTS:
     void childCancellingKeepsTheFrameOpen();
     void windowListMenuListsOpenChildren();
     void titleBarIconsAreMadeOnce();
+    void popUpsOfferNeitherMinimiseNorMaximise();
+    void sizeGivenBeforeAdoptionIsTheRestoredSize();
+    void cascadeArrangesEveryChildInItsNormalState();
 };
 
 void TestForm::twipsAndPixels_data() {
@@ -467,15 +471,31 @@ void TestForm::frameHandlersAndShutDown() {
 }
 
 void TestForm::childCancellingKeepsTheFrameOpen() {
+    // Every child is asked before any closes: the second refusing leaves the first and the
+    // third open too, and no child's unload runs.
     vb::test::FormFixture fixture;
-    fixture.addLoggingForm(QStringLiteral("c1"), Form::Kind::Child);
-    auto* form = static_cast<vb::test::LoggingForm*>(fixture.registry.form(QStringLiteral("c1")));
-    form->Show();
-    form->cancelUnload = true;
+    const QStringList names = {QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3")};
+    for (const QString& name : names) {
+        fixture.addLoggingForm(name, Form::Kind::Child);
+        fixture.registry.form(name)->Show();
+    }
+    auto* refusing = static_cast<vb::test::LoggingForm*>(fixture.registry.form(names[1]));
+    refusing->cancelUnload = true;
+    vb::test::runPendingEvents();
+    fixture.log.clear();
+
     QVERIFY(!fixture.frame.close());
+    QCOMPARE(fixture.log.take(), QStringLiteral("Q:c1 Q:c2"));
     QVERIFY(fixture.frame.isVisible());
-    QVERIFY(form->isLoaded());
-    form->cancelUnload = false;
+    for (const QString& name : names) {
+        QVERIFY2(fixture.registry.isLoaded(name), qPrintable(name));
+        QVERIFY2(fixture.registry.loaded(name)->Visible(), qPrintable(name));
+    }
+
+    // Once it agrees, every child is asked and then every child unloaded.
+    refusing->cancelUnload = false;
+    QVERIFY(fixture.frame.close());
+    QCOMPARE(fixture.log.take(), QStringLiteral("Q:c1 Q:c2 Q:c3 U:c1 U:c2 U:c3"));
 }
 
 void TestForm::windowListMenuListsOpenChildren() {
@@ -504,6 +524,90 @@ void TestForm::windowListMenuListsOpenChildren() {
     QCOMPARE(fixture.frame.ActiveForm(), c1);
     Q_EMIT menu.aboutToShow(); // rebuilt, not appended
     QCOMPARE(menu.actions().size(), 4);
+
+    // A caption's own "&" shows as it is; an entry whose window has gone since the menu was
+    // filled does nothing.
+    c2->SetCaption(QStringLiteral("R & C"));
+    Q_EMIT menu.aboutToShow();
+    QCOMPARE(menu.actions().at(3)->text(), QStringLiteral("&2 R && C"));
+    QAction* stale = menu.actions().at(3);
+    fixture.registry.unload(QStringLiteral("c2"));
+    vb::test::runPendingEvents();
+    stale->trigger();
+    QCOMPARE(fixture.frame.ActiveForm(), c1);
+}
+
+void TestForm::popUpsOfferNeitherMinimiseNorMaximise() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("dialog"), Form::Kind::PopUp);
+    Form* dialog = fixture.registry.form(QStringLiteral("dialog"));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+}
+
+// A page that sizes itself in its constructor and maximises itself when first shown (the
+// sponsor page) comes back at that size when restored, not as a bare title bar.
+void TestForm::sizeGivenBeforeAdoptionIsTheRestoredSize() {
+    vb::test::FormFixture fixture;
+    vb::test::EventLog& log = fixture.log;
+    fixture.registry.add(QStringLiteral("page"), [&log] {
+        auto page =
+            std::make_unique<vb::test::LoggingForm>(QStringLiteral("page"), Form::Kind::Child, log);
+        page->SetWidth(9000);
+        page->SetHeight(6000);
+        return page;
+    });
+    Form* page = fixture.registry.form(QStringLiteral("page"));
+    page->SetWindowState(Form::WindowStates::Maximized);
+    page->Show();
+    runPendingEvents();
+    page->subWindow()->showNormal(); // the restore button
+    runPendingEvents();
+    QCOMPARE(page->WindowState(), Form::WindowStates::Normal);
+    QCOMPARE(page->Width(), 9000.0);
+    QCOMPARE(page->Height(), 6000.0);
+}
+
+// Cascade takes in every shown child, a maximised one first restored, each keeping its size,
+// a title bar apart; the child in front stays in front.
+void TestForm::cascadeArrangesEveryChildInItsNormalState() {
+    vb::test::FormFixture fixture;
+    QList<Form*> children;
+    for (const QString& name : {QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3")}) {
+        fixture.addLoggingForm(name, Form::Kind::Child);
+        Form* child = fixture.registry.form(name);
+        child->Move(1500, 1500, 4500, 3000);
+        child->Show();
+        children.append(child);
+    }
+    children[0]->SetWindowState(Form::WindowStates::Maximized);
+    children[2]->SetFocus();
+    runPendingEvents();
+
+    fixture.frame.Cascade();
+    runPendingEvents();
+    QList<int> lefts;
+    for (Form* child : children) {
+        QCOMPARE(child->WindowState(), Form::WindowStates::Normal);
+        QCOMPARE(child->Width(), 4500.0);
+        QCOMPARE(child->Height(), 3000.0);
+        QCOMPARE(child->subWindow()->x(), child->subWindow()->y());
+        lefts.append(child->subWindow()->x());
+    }
+    std::sort(lefts.begin(), lefts.end());
+    QCOMPARE(lefts.first(), 0);
+    QVERIFY(lefts[1] > lefts[0]);
+    QCOMPARE(lefts[2] - lefts[1], lefts[1] - lefts[0]);
+    // The child in front stays in front, last in the cascade.
+    QCOMPARE(fixture.frame.ActiveForm(), children[2]);
+    const QList<QMdiSubWindow*> stack =
+        fixture.frame.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.last(), children[2]->subWindow());
+    QCOMPARE(children[2]->subWindow()->x(), lefts[2]);
 }
 
 // A new icon for every title bar paint would put new pixmaps in Qt's cache each time a window

@@ -2,6 +2,7 @@
 // dialog: the values, picture and worked lines of each sub-topic, the toolbar mask, the
 // recalculation after an entry, an infinite resistance, and screenshots of every sub-topic.
 #include "common/drawing/colour_numbers.h"
+#include "common/framework/clipboard_copy.h"
 #include "common/framework/toolbar_action.h"
 #include "common/framework/topic_printing.h"
 #include "common/shared_state.h"
@@ -68,7 +69,7 @@ private Q_SLOTS:
     void chartOfEachSubTopic_data();
     void chartOfEachSubTopic();
     void anEnteredValueRecalculatesAtOnce();
-    void pastingAfterARedrawGivesTheChart();
+    void redrawsLeaveTheClipboardAndCopyGivesTheChart();
     void noCurrentGivesAnInfiniteResistance();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void aSubTopicTheWindowDoesNotHaveDrawsNothing();
@@ -229,42 +230,31 @@ void TestOhmsLaw::anEnteredValueRecalculatesAtOnce() {
     QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("I = 250 100 = 2.50 = 2.50A"));
 }
 
-// Every redraw leaves its chart on the clipboard: a paste gives the chart as it was drawn, at
-// the chart's size, until the next copy replaces it.
-void TestOhmsLaw::pastingAfterARedrawGivesTheChart() {
+// A redraw fills the chart and leaves the clipboard to the user; the user's copy of the chart
+// window gives the chart as it was drawn, at the chart's size.
+void TestOhmsLaw::redrawsLeaveTheClipboardAndCopyGivesTheChart() {
     OhmsLawFixture fixture;
     OhmsLaw& window = fixture.openPosition(OhmsLawPosition);
     Plotform* plot = chartWindow(fixture);
     QVERIFY(plot != nullptr);
     const vb::Chart& chart = *plot->MSChart1;
-    const auto chartBitmap = [&chart] {
-        return chart.Image().toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const auto pasted = [] {
-        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    };
+    const QString usersText = QStringLiteral("the user's text");
+    vb::Clipboard::SetText(usersText);
 
     window.results();
-    const QImage first = pasted();
-    QVERIFY(!first.isNull());
-    QCOMPARE(first.size(), chart.size());
-    QCOMPARE(first, chartBitmap());
-
-    // A new value redraws the chart, and the new chart replaces the old one.
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("250")));
     vb::test::runPendingEvents();
     QCOMPARE(seriesValues(chart.model()).last(), 250.0);
-    const QImage second = pasted();
-    QCOMPARE(second.size(), chart.size());
-    QCOMPARE(second, chartBitmap());
-    QVERIFY(second != first);
+    QCOMPARE(vb::Clipboard::GetText(), usersText);
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
 
-    // A later copy replaces the chart.
-    vb::Clipboard::SetPicture(window.Picture1->Image());
-    const QImage picture = pasted();
-    QCOMPARE(picture.size(), window.Picture1->Image().size());
-    QVERIFY(picture != chartBitmap());
-    QCOMPARE(vb::Clipboard::GetText(), QString());
+    CurrentForm = &window;
+    ActiveWindowKind = 3; // the chart window was looked at last
+    QCOMPARE(CopyToClipboard(), QStringLiteral("the chart"));
+    const QImage pasted =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(pasted.size(), chart.size());
+    QCOMPARE(pasted, chart.Image().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestOhmsLaw::noCurrentGivesAnInfiniteResistance() {

@@ -472,13 +472,14 @@ void TestDataAnalysis::movingAverageFillsTheChartOnce() {
     QVERIFY(values[18][1].value_or(0) > 0);
     QCOMPARE(values[19][1].value_or(-1), 0.0);
 
-    vb::Clipboard::Clear();
+    // A redraw for a resize shows the same chart; new values make a new one.
+    const vb::ChartModel before = plot->MSChart1->model();
     window.resize(window.width() + 40, window.height());
     vb::test::runPendingEvents();
-    QVERIFY(vb::Clipboard::GetPicture().isNull()); // not rebuilt, not copied again
+    QVERIFY(fixture.chart()->MSChart1->model() == before);
     QVERIFY(shows(*fixture.chart()->Picture1, QStringLiteral("Weekly data")));
     click(window, 0);
-    QVERIFY(!vb::Clipboard::GetPicture().isNull());
+    QVERIFY(fixture.chart()->MSChart1->model() != before);
 
     QVERIFY(
         korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("50")));
