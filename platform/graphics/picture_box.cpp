@@ -6,7 +6,10 @@
 #include "platform/graphics/drawing_picture.h"
 #include "platform/values/vb_error.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -45,7 +48,7 @@ PictureBox::~PictureBox() = default;
 void PictureBox::SetBackColor(ColourValue colour) {
     backColour_ = colour;
     drawList_.clear();
-    invalidateBacking();
+    clearBacking();
 }
 
 void PictureBox::SetFillStyle(int style) {
@@ -119,7 +122,7 @@ void PictureBox::Cls() {
     drawList_.clear();
     const LogicalScale scale = logicalScale();
     current_ = QPointF(scale.left, scale.top);
-    invalidateBacking();
+    clearBacking();
 }
 
 QPointF PictureBox::resolve(const PicturePoint& point, const QPointF& origin) const {
@@ -256,6 +259,7 @@ vb::Picture PictureBox::ImageWithControls() const {
 
 void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
     drawList_.add(std::move(shape), logicalScale(), mode);
+    drawList_.dropEntriesHiddenByLast(QRectF(QPointF(0, 0), QSizeF(pixelSize())));
     if (!backing_.isNull()) {
         QPainter painter(&backing_);
         const QSize pixels = pixelSize();
@@ -285,28 +289,93 @@ void PictureBox::invalidateBacking() {
     update();
 }
 
-void PictureBox::rebuildBacking() {
-    const QSize pixels = pixelSize();
-    backing_ = newDrawingImage(pixels, devicePixelRatioF());
-    if (backing_.isNull())
+// A picture cleared and drawn again (a redraw) keeps its image and draws the new shapes on
+// it as they come, so that the paint that follows has nothing to replay.
+void PictureBox::clearBacking() {
+    if (!backing_.isNull()) {
+        QPainter painter(&backing_);
+        renderDrawing(painter, {});
+    }
+    update();
+}
+
+// Only a picture the user can see on the window in front keeps its pixels; one on a hidden
+// window or on a window behind is painted from its draw list when it has to be, so that a
+// program with many windows open holds one image per shown picture, not one per picture.
+bool PictureBox::keepsBacking() const {
+    if (!isVisible())
+        return false;
+    for (const QWidget* widget = parentWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (const auto* subWindow = qobject_cast<const QMdiSubWindow*>(widget))
+            return subWindow->mdiArea() == nullptr ||
+                   subWindow->mdiArea()->currentSubWindow() == subWindow;
+    }
+    return true;
+}
+
+void PictureBox::watchWindowActivation() {
+    if (!watchedArea_.isNull())
         return;
-    QPainter painter(&backing_);
+    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* subWindow = qobject_cast<QMdiSubWindow*>(widget)) {
+            watchedArea_ = subWindow->mdiArea();
+            break;
+        }
+    }
+    if (!watchedArea_.isNull())
+        connect(watchedArea_.data(), &QMdiArea::subWindowActivated, this,
+                &PictureBox::releaseBackingUnlessShown);
+}
+
+void PictureBox::releaseBackingUnlessShown() {
+    if (!keepsBacking())
+        backing_ = QImage();
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+    Control::hideEvent(event);
+    backing_ = QImage();
+}
+
+void PictureBox::renderDrawing(QPainter& painter, std::span<const DrawEntry> entries) const {
+    const QSize pixels = pixelSize();
     const RenderTarget target =
         makeRenderTarget(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QSizeF(pixels));
     renderBackground(painter, backColour_, background_, target);
-    for (const DrawEntry& entry : drawList_.entries())
+    for (const DrawEntry& entry : entries)
         renderEntry(painter, entry, target);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = pixelSize();
-    const QSize expected(static_cast<int>(std::ceil(pixels.width() * ratio)),
-                         static_cast<int>(std::ceil(pixels.height() * ratio)));
-    if (backing_.isNull() || backing_.size() != expected || backing_.devicePixelRatio() != ratio)
-        rebuildBacking();
+void PictureBox::rebuildBacking() {
+    backing_ = newDrawingImage(pixelSize(), devicePixelRatioF());
+    if (backing_.isNull())
+        return;
+    QPainter painter(&backing_);
+    renderDrawing(painter, drawList_.entries());
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    watchWindowActivation();
+    if (keepsBacking()) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = pixelSize();
+        const QSize expected(static_cast<int>(std::ceil(pixels.width() * ratio)),
+                             static_cast<int>(std::ceil(pixels.height() * ratio)));
+        if (backing_.isNull() || backing_.size() != expected ||
+            backing_.devicePixelRatio() != ratio)
+            rebuildBacking();
+    } else {
+        backing_ = QImage();
+    }
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), backing_);
+    if (!backing_.isNull()) {
+        painter.drawImage(QPointF(0, 0), backing_);
+        return;
+    }
+    // Behind other windows, or too large for an image: straight from the draw list.
+    painter.setClipRegion(event->region());
+    renderDrawing(painter, drawList_.entries());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
