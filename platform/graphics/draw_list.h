@@ -95,11 +95,6 @@ class DrawList {
 public:
     void add(Shape shape, const LogicalScale& scale, DrawMode mode = DrawMode::CopyPen);
     void clear() { entries_.clear(); }
-    // When the last entry is an opaque box, drops the earlier lines, boxes, points and texts
-    // of the same scale that lie wholly beneath it, as they would show on a picture of
-    // `pixelArea`: a window that paints over its drawing instead of clearing it keeps no
-    // hidden shapes.
-    void dropEntriesHiddenByLast(const QRectF& pixelArea);
 
     bool isEmpty() const { return entries_.empty(); }
     int size() const { return static_cast<int>(entries_.size()); }

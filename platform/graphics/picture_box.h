@@ -18,11 +18,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
-
-class QMdiArea;
-class QPainter;
 
 namespace vb {
 
@@ -188,7 +184,6 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -204,14 +199,8 @@ private:
     // Lines, boxes, circles and points are drawn in the draw mode; text is always copied.
     void addShape(Shape shape, vb::DrawMode mode = vb::DrawMode::CopyPen);
     void flattenIfLong();
-    // The back colour, background picture and `entries`, at the picture's size.
-    void renderDrawing(QPainter& painter, std::span<const DrawEntry> entries) const;
     void rebuildBacking();
     void invalidateBacking();
-    void clearBacking();
-    bool keepsBacking() const;
-    void watchWindowActivation();
-    void releaseBackingUnlessShown();
     QPointF logicalPosition(const QPointF& pixelPosition) const;
     void placeChildren();
     void dropAt(const QPointF& globalPosition);
@@ -234,10 +223,7 @@ private:
     FontSpec font_;
     vb::Picture background_;
     DrawList drawList_;
-    // The rendering of the drawing on screen, kept only while the picture is shown on the
-    // window in front; empty until first painted there.
-    QImage backing_;
-    QPointer<QMdiArea> watchedArea_; // whose window changes tell this picture it went behind
+    QImage backing_; // the rendering of the drawing on screen; empty until first painted
     int dragMode_ = 0;
     std::unique_ptr<DragOutline> drag_; // while this picture is being dragged
     std::vector<PlacedChild> placedChildren_;
