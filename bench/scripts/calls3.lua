@@ -1,0 +1,12 @@
+-- Calls of a small function with three arguments.
+local function mix(a, b, c)
+    return a + b * 2 - c
+end
+
+function main()
+    local total = 0
+    for i = 1, 1000000 do
+        total = mix(total, i, i // 3)
+    end
+    return total
+end
