@@ -63,7 +63,11 @@ std::optional<DrawList> withoutShapesHiddenByLast(const DrawList& list, const QR
     const auto hidden = [&](const DrawEntry& entry) {
         if (!(entry.scale == scale))
             return false;
-        const std::optional<QRectF> bounds = pixelBounds(entry.shape, map);
+        std::optional<QRectF> bounds = pixelBounds(entry.shape, map);
+        // What lies beyond the picture never shows. With a uniform scale the margins may
+        // differ at another size, so nothing is taken as beyond it.
+        if (bounds && !scale.uniform)
+            bounds = bounds->intersected(pixelArea);
         return bounds && cover->contains(*bounds);
     };
     const auto last = entries.end() - 1;

@@ -1114,19 +1114,22 @@ void TestPictureBox::anOpaqueBoxDropsTheShapesBeneathIt() {
 }
 
 // A window that clears its worked line by painting the strip over, again and again, keeps
-// one strip and one line of text, not every line it ever printed.
+// one strip and one line of text, not every line it ever printed: the text's line box runs
+// past the bottom of the picture, where nothing shows.
 void TestPictureBox::redrawingOverTheOldDrawingStaysBounded() {
     vb::PictureBox picture;
     picture.resize(337, 113);
     picture.SetScaleWidth(337);
     picture.SetScaleHeight(113);
     picture.SetFontName("Arial");
+    picture.SetFontSize(12);
     picture.SetFontBold(true);
     picture.Line({0, 0}, {337, 90}, Blue, vb::BoxOption::Box);
     for (int redraw = 0; redraw < 50; ++redraw) {
-        picture.Line({0, 94}, vb::Step(337, 113), vb::rgb(192, 192, 192), vb::BoxOption::FilledBox);
+        picture.Line({0, 94}, {337, 113}, vb::rgb(192, 192, 192), vb::BoxOption::FilledBox);
         picture.SetCurrentX(6);
         picture.SetCurrentY(97);
+        QVERIFY(97 + picture.TextHeight("R") > 113);
         picture.Print(QStringLiteral("R = %1 ohm").arg(redraw));
     }
     QCOMPARE(picture.drawList().size(), 3);
