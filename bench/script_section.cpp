@@ -74,8 +74,11 @@ std::optional<double> timeLua(const QString& lua, const QString& path, QString& 
                        "local result = main()\n"
                        "local elapsed = os.clock() - start\n"
                        "print(string.format('%.17g', result), elapsed * 1000.0)\n");
+    // The driver comes on standard input ("-"), so that the program's path is arg[1].
     QProcess process;
-    process.start(lua, {QStringLiteral("-e"), driver, path});
+    process.start(lua, {QStringLiteral("-"), path});
+    process.write(driver.toUtf8());
+    process.closeWriteChannel();
     if (!process.waitForFinished(600000) || process.exitCode() != 0)
         return std::nullopt;
     const QStringList parts =
