@@ -4,16 +4,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QSet>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace bench {
 
 namespace {
 
-// Reports once, on the first paint of a widget on the watched window.
+// Reports when the watched window first shows on the screen, and again when every window
+// shown by then has shown too, each after a round trip to the window system, so that the
+// time is the one at which the display server has the pixels.
 class FirstPaintWatcher : public QObject {
 public:
     explicit FirstPaintWatcher(QWidget& window)
@@ -22,22 +27,48 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_) {
-            reported_ = true;
-            std::printf("painted %.3f %lld\n", monotonicMilliseconds(),
-                        static_cast<long long>(residentKilobytes()));
-            std::fflush(stdout);
-            // Nothing after the first paint is measured: the process ends here, without
-            // its windows' closing steps (which may ask the user questions).
-            std::_Exit(0);
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const QWidget* painted = static_cast<QWidget*>(watched)->window();
+        paintedWindows_.insert(painted);
+        if (painted == &window_ && !checkQueued_) {
+            checkQueued_ = true;
+            // After this paint has been flushed to the window system.
+            QMetaObject::invokeMethod(this, &FirstPaintWatcher::check, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void check() {
+        checkQueued_ = false;
+        QGuiApplication::sync();
+        const double now = monotonicMilliseconds();
+        if (!firstPainted_)
+            firstPainted_ = now;
+        if (!allShownPainted()) {
+            QMetaObject::invokeMethod(this, &FirstPaintWatcher::check, Qt::QueuedConnection);
+            return;
+        }
+        std::printf("painted %.3f %.3f %lld\n", *firstPainted_, now,
+                    static_cast<long long>(peakResidentKilobytes()));
+        std::fflush(stdout);
+        // Nothing after the paint is measured: the process ends here, without its windows'
+        // closing steps (which may ask the user questions).
+        std::_Exit(0);
+    }
+
+    bool allShownPainted() const {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::all_of(windows.cbegin(), windows.cend(), [this](const QWidget* window) {
+            return !window->isVisible() || paintedWindows_.contains(window);
+        });
+    }
+
     QWidget& window_;
-    bool reported_ = false;
+    QSet<const QWidget*> paintedWindows_;
+    std::optional<double> firstPainted_;
+    bool checkQueued_ = false;
 };
 
 qint64 statusField(const char* name) {

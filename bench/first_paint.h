@@ -1,5 +1,6 @@
-// How a start-up child process of the benchmark reports: when its main window first paints,
-// it prints the monotonic clock and its resident memory, then ends.
+// How a start-up child process of the benchmark reports: when its main window first shows
+// and when every window it has shown by then has shown, it prints the monotonic clock at
+// both and its peak resident memory, then ends.
 #pragma once
 
 #include <QtGlobal>
@@ -8,8 +9,8 @@ class QWidget;
 
 namespace bench {
 
-// Prints "painted <monotonic ms> <resident kB>" on standard output when `window` (or a
-// widget on it) first paints, and ends the process at once.
+// Prints "painted <first ms> <all ms> <peak resident kB>" on standard output once `window`
+// and every other window shown have painted and the display has them, and ends the process.
 void reportFirstPaint(QWidget& window);
 
 // The steady clock in milliseconds, one clock for every process of the machine.

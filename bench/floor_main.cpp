@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     }
     area->addSubWindow(tree)->resize(620, 357);
     bench::reportFirstPaint(window);
-    window.resize(1024, 768);
-    window.show();
+    // As Korvane's frame opens: maximised on the screen.
+    window.showMaximized();
     return QApplication::exec();
 }

@@ -49,8 +49,10 @@ QJsonObject toJson(const bench::Result& result) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The window sections draw offscreen, and so do the start-up processes they time.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // With a display (a desktop, or xvfb-run at the screen size to measure), everything is
+    // timed on it as a user sees it; without one, offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && qstrcmp(argv[1], bench::StartUpChildOption) == 0)
         return bench::runStartUpChild(argc, argv);

@@ -1,4 +1,5 @@
-// Times the script engine on the programs in bench/scripts, and python3 on their twins.
+// Times the script engine on the programs in bench/scripts, and python3 and Lua 5.4 on their
+// twins, in the same run.
 #include "script_section.h"
 
 #include "platform/script/script_engine.h"
@@ -14,6 +15,10 @@
 namespace bench {
 
 namespace {
+
+// The engine's goals against the references, as ratios of time.
+constexpr double PythonTargetRatio = 0.7;
+constexpr double LuaTargetRatio = 2;
 
 // The best of the runs: on a shared machine the others measure the neighbours as well.
 double best(const QList<double>& values) {
@@ -54,6 +59,30 @@ std::optional<double> timePython(const QString& python, const QString& path, QSt
         return std::nullopt;
     const QStringList parts =
         QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    if (parts.size() != 2)
+        return std::nullopt;
+    answer = parts[0];
+    return parts[1].toDouble();
+}
+
+// Runs main() of the Lua file, timed inside Lua (processor time) so that start-up does not
+// count.
+std::optional<double> timeLua(const QString& lua, const QString& path, QString& answer) {
+    const QString driver =
+        QStringLiteral("dofile(arg[1])\n"
+                       "local start = os.clock()\n"
+                       "local result = main()\n"
+                       "local elapsed = os.clock() - start\n"
+                       "print(string.format('%.17g', result), elapsed * 1000.0)\n");
+    // The driver comes on standard input ("-"), so that the program's path is arg[1].
+    QProcess process;
+    process.start(lua, {QStringLiteral("-"), path});
+    process.write(driver.toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        return std::nullopt;
+    const QStringList parts =
+        QString::fromUtf8(process.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
     if (parts.size() != 2)
         return std::nullopt;
     answer = parts[0];
@@ -101,54 +130,90 @@ QString referencePython() {
     return QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
+QString referenceLua() {
+    for (const QString& name : {QStringLiteral("lua5.4"), QStringLiteral("lua")}) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+// The reference's time beside the engine's, and whether the engine is within `target` of it.
+Result compared(const QString& name, double engine, const QList<double>& referenceTimes,
+                const QString& reference, double target, bool agrees, const QString& answers) {
+    Result result{name, engine, std::nullopt, reference, agrees, {}};
+    if (referenceTimes.isEmpty()) {
+        result.agrees = true; // nothing to compare with
+        result.note = reference + QStringLiteral(" not run");
+        return result;
+    }
+    result.referenceMilliseconds = best(referenceTimes);
+    const bool onTarget = engine <= target * *result.referenceMilliseconds;
+    result.note = QStringLiteral("goal ratio %1%2%3")
+                      .arg(target)
+                      .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))
+                      .arg(agrees ? QString() : QStringLiteral("; answers differ: ") + answers);
+    return result;
+}
+
 } // namespace
 
 QList<Result> runScriptSection(const Options& options) {
     const QDir scripts(QStringLiteral(KORVANE_BENCH_SCRIPTS));
     const QString python = referencePython();
+    const QString lua = referenceLua();
     QList<Result> results;
     for (const QString& file :
          scripts.entryList({QStringLiteral("*.vbs")}, QDir::Files, QDir::Name)) {
-        Result result;
-        result.name = QFileInfo(file).completeBaseName();
-        if (!options.onlyCase.isEmpty() && options.onlyCase != result.name)
+        const QString name = QFileInfo(file).completeBaseName();
+        if (!options.onlyCase.isEmpty() && options.onlyCase != name)
             continue;
-        result.reference = python.isEmpty() ? QStringLiteral("python3") : python;
         const QString code = readFile(scripts.filePath(file));
-        const QString pythonPath = scripts.filePath(result.name + QStringLiteral(".py"));
+        const QString pythonPath = scripts.filePath(name + QStringLiteral(".py"));
+        const QString luaPath = scripts.filePath(name + QStringLiteral(".lua"));
+        const bool withPython = !python.isEmpty() && QFile::exists(pythonPath);
+        const bool withLua = !lua.isEmpty() && QFile::exists(luaPath);
 
         QList<double> engineTimes;
         QList<double> pythonTimes;
+        QList<double> luaTimes;
         QString engineAnswer;
         QString pythonAnswer;
-        const bool withPython = !python.isEmpty() && QFile::exists(pythonPath);
-        // The two take turns, so that both meet the same load from the machine's other work.
+        QString luaAnswer;
+        // The three take turns, so that all meet the same load from the machine's other work.
         try {
             for (int i = 0; i < options.repetitions; ++i) {
                 engineTimes.append(timeEngine(code, engineAnswer));
-                if (!withPython)
-                    continue;
-                if (const auto time = timePython(python, pythonPath, pythonAnswer))
-                    pythonTimes.append(*time);
+                if (withPython) {
+                    if (const auto time = timePython(python, pythonPath, pythonAnswer))
+                        pythonTimes.append(*time);
+                }
+                if (withLua) {
+                    if (const auto time = timeLua(lua, luaPath, luaAnswer))
+                        luaTimes.append(*time);
+                }
             }
         } catch (const vb::ScriptError& error) {
-            result.note =
-                QStringLiteral("script error %1: %2").arg(error.number()).arg(error.description());
-            result.agrees = false;
-            results.append(result);
+            results.append({name,
+                            0,
+                            std::nullopt,
+                            {},
+                            false,
+                            QStringLiteral("script error %1: %2")
+                                .arg(error.number())
+                                .arg(error.description())});
             continue;
         }
-        result.milliseconds = best(engineTimes);
-        if (!pythonTimes.isEmpty()) {
-            result.referenceMilliseconds = best(pythonTimes);
-            result.agrees = sameNumber(engineAnswer, pythonAnswer);
-        } else {
-            result.note = QStringLiteral("python3 not run");
-        }
-        if (!result.agrees && result.note.isEmpty())
-            result.note =
-                QStringLiteral("answers differ: %1 against %2").arg(engineAnswer, pythonAnswer);
-        results.append(result);
+        const double engine = best(engineTimes);
+        results.append(compared(name, engine, pythonTimes,
+                                python.isEmpty() ? QStringLiteral("python3") : python,
+                                PythonTargetRatio, sameNumber(engineAnswer, pythonAnswer),
+                                engineAnswer + QStringLiteral(" against ") + pythonAnswer));
+        if (withLua)
+            results.append(compared(name + QStringLiteral(" vs Lua"), engine, luaTimes, lua,
+                                    LuaTargetRatio, sameNumber(engineAnswer, luaAnswer),
+                                    engineAnswer + QStringLiteral(" against ") + luaAnswer));
     }
 
     Result redraw;

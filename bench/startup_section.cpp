@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
 #include <algorithm>
 #include <optional>
 
@@ -19,12 +20,17 @@ namespace bench {
 
 namespace {
 
+// Korvane's start-up against the floor's, at the same screen size, and its memory.
+constexpr double StartUpTargetRatio = 1.25;
+constexpr double ResidentTargetMegabytes = 45;
+
 struct StartUp {
-    double milliseconds = 0;
-    double residentMegabytes = 0;
+    double firstPaint = 0;        // ms from the start of the process to its first paint
+    double allPainted = 0;        // to every window it has shown painted
+    double residentMegabytes = 0; // peak resident memory by then
 };
 
-// Starts the program and reads its first-paint report; nothing when it did not report.
+// Starts the program and reads its paint report; nothing when it did not report.
 std::optional<StartUp> timeProcess(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -33,9 +39,10 @@ std::optional<StartUp> timeProcess(const QString& program, const QStringList& ar
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> report = process.readAllStandardOutput().trimmed().split(' ');
-    if (report.size() != 3 || report[0] != "painted")
+    if (report.size() != 4 || report[0] != "painted")
         return std::nullopt;
-    return StartUp{report[1].toDouble() - started, report[2].toDouble() / 1024.0};
+    return StartUp{report[1].toDouble() - started, report[2].toDouble() - started,
+                   report[3].toDouble() / 1024.0};
 }
 
 double median(QList<double> values) {
@@ -67,40 +74,60 @@ QList<Result> runStartUpSection(const Options& options) {
     const QString korvane = QCoreApplication::applicationFilePath();
     const QString floor = QDir(directory).filePath(QStringLiteral("korvane-bench-floor"));
     // Side by side: the two alternate, so that a busy moment of the machine hits both.
-    QList<double> korvaneTimes;
-    QList<double> floorTimes;
-    QList<double> resident;
+    QList<StartUp> korvaneRuns;
+    QList<StartUp> floorRuns;
     const int runs = std::max(5, options.repetitions);
     for (int run = 0; run < runs; ++run) {
-        if (const auto startUp = timeProcess(korvane, {QString::fromLatin1(StartUpChildOption)})) {
-            korvaneTimes.append(startUp->milliseconds);
-            resident.append(startUp->residentMegabytes);
-        }
+        if (const auto startUp = timeProcess(korvane, {QString::fromLatin1(StartUpChildOption)}))
+            korvaneRuns.append(*startUp);
         if (const auto startUp = timeProcess(floor, {}))
-            floorTimes.append(startUp->milliseconds);
+            floorRuns.append(*startUp);
     }
-    if (korvaneTimes.isEmpty() || floorTimes.isEmpty())
+    if (korvaneRuns.isEmpty() || floorRuns.isEmpty())
         return {Result{QStringLiteral("start-up"),
                        0,
                        std::nullopt,
                        {},
                        false,
                        QStringLiteral("a start-up process did not report its first paint")}};
-    Result startUp{QStringLiteral("start-up"),
-                   median(korvaneTimes),
-                   median(floorTimes),
-                   QStringLiteral("floor"),
-                   true,
-                   QStringLiteral("median of %1 processes each; target ratio 2").arg(runs)};
-    const double megabytes = median(resident);
-    Result memory{QStringLiteral("resident MB"),
-                  0,
+    const auto medianOf = [](const QList<StartUp>& all, double StartUp::*field) {
+        QList<double> values;
+        for (const StartUp& one : all)
+            values.append(one.*field);
+        return median(values);
+    };
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString where = QStringLiteral("%1 at %2 x %3")
+                              .arg(QGuiApplication::platformName())
+                              .arg(screen ? screen->size().width() : 0)
+                              .arg(screen ? screen->size().height() : 0);
+    const auto compared = [&](const QString& name, double StartUp::*field) {
+        const double own = medianOf(korvaneRuns, field);
+        const double reference = medianOf(floorRuns, field);
+        const bool onTarget = own <= StartUpTargetRatio * reference;
+        return Result{name,
+                      own,
+                      reference,
+                      QStringLiteral("floor"),
+                      onTarget,
+                      QStringLiteral("median of %1 processes each, %2; goal ratio %3%4")
+                          .arg(runs)
+                          .arg(where)
+                          .arg(StartUpTargetRatio)
+                          .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))};
+    };
+    const double megabytes = medianOf(korvaneRuns, &StartUp::residentMegabytes);
+    const bool memoryOnTarget = megabytes <= ResidentTargetMegabytes;
+    Result memory{QStringLiteral("peak resident MB"),
+                  megabytes,
                   std::nullopt,
                   {},
-                  megabytes < 60,
-                  QStringLiteral("%1 MB resident after start-up; target under 60 MB")
-                      .arg(megabytes, 0, 'f', 1)};
-    return {startUp, memory};
+                  memoryOnTarget,
+                  QStringLiteral("VmHWM once every window of start-up has painted; goal %1 MB%2")
+                      .arg(ResidentTargetMegabytes)
+                      .arg(memoryOnTarget ? QString() : QStringLiteral("; OVER TARGET"))};
+    return {compared(QStringLiteral("first paint"), &StartUp::firstPaint),
+            compared(QStringLiteral("all windows painted"), &StartUp::allPainted), memory};
 }
 
 } // namespace bench

@@ -10,25 +10,38 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/tree_view.h"
 #include "shell/input_form.h"
+#include "shell/mdi_form1.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
+#include "tools/ui_driver/pending_events.h"
 #include "tools/ui_driver/value_entry_driver.h"
 
 #include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QSet>
 #include <algorithm>
+#include <ctime>
 
 namespace bench {
 
 namespace {
 
-constexpr double RedrawMedianTargetMs = 4;
-constexpr double RedrawWorstTargetMs = 16;
+// A visible update (the results and the repaint that shows them) of every sub-topic, as a
+// median, and its results alone.
+constexpr double UpdateMedianTargetMs = 4;
+constexpr double ResultsMedianTargetMs = 2;
 // The whole program's windows: every sub-topic set up and drawn within this on one core, and
-// the memory with every window open within this.
+// the peak memory with every window open within this.
 constexpr double AllWindowsTargetMs = 3000;
-constexpr double AllWindowsTargetMegabytes = 250;
+constexpr double AllWindowsTargetMegabytes = 150;
 constexpr int SlowestShown = 5;
+
+// The sizes a topic window is updated at: as it opens, and maximized in a full-HD frame.
+struct UpdateSize {
+    const char* name;
+    std::optional<QSize> frame;
+};
+const UpdateSize kUpdateSizes[] = {{"standard", std::nullopt}, {"full HD", QSize(1920, 1080)}};
 
 // The sub-topic positions whose windows are built, in contents order.
 QList<int> builtPositions(probe::WindowSession& session) {
@@ -53,6 +66,15 @@ double median(QList<double> values) {
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The processor time of this thread: what a paint or a calculation costs, whatever else the
+// machine is busy with (the window sections draw offscreen or on a local display, in this
+// thread, without waiting).
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double elapsedMs(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -63,41 +85,107 @@ Result noWindows(const QString& name) {
 
 } // namespace
 
+namespace {
+
+// What the user sees of a window: its frame in the main window's area, or itself.
+QWidget& shownWidget(vb::Form& window) {
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        return *subWindow;
+    return window;
+}
+
+struct UpdateTimes {
+    QString name;
+    double update = 0;  // median of results and repaint
+    double results = 0; // median of results alone
+};
+
+// The slowest of `times` by `field`, as rows.
+QList<Result> slowestRows(QList<UpdateTimes> times, double UpdateTimes::*field, const QString& what,
+                          const QString& size, double target) {
+    std::stable_sort(
+        times.begin(), times.end(),
+        [field](const UpdateTimes& a, const UpdateTimes& b) { return a.*field > b.*field; });
+    QList<Result> rows;
+    const qsizetype over = std::count_if(
+        times.cbegin(), times.cend(), [&](const UpdateTimes& one) { return one.*field >= target; });
+    QList<double> all;
+    for (const UpdateTimes& one : times)
+        all.append(one.*field);
+    rows.append({QStringLiteral("%1 %2").arg(what, size),
+                 median(all),
+                 std::nullopt,
+                 {},
+                 over == 0,
+                 QStringLiteral("processor ms, median of the %1 sub-topics' medians; %2 at or "
+                                "over the goal of %3 ms%4")
+                     .arg(times.size())
+                     .arg(over)
+                     .arg(target)
+                     .arg(over == 0 ? QString() : QStringLiteral("; OVER TARGET"))});
+    for (int rank = 0; rank < std::min<int>(SlowestShown, int(times.size())); ++rank) {
+        const double value = times[rank].*field;
+        rows.append({QStringLiteral("  %1").arg(times[rank].name),
+                     value,
+                     std::nullopt,
+                     {},
+                     value < target,
+                     QStringLiteral("slowest %1 of %2 at %3").arg(rank + 1).arg(what, size)});
+    }
+    return rows;
+}
+
+} // namespace
+
 QList<Result> runRedrawSection(const Options& options) {
-    probe::WindowSession session;
-    const QList<int> positions = builtPositions(session);
-    if (positions.isEmpty())
-        return {noWindows(QStringLiteral("redraw"))};
     const int runs = std::max(9, options.repetitions);
     QList<Result> results;
-    for (const int position : positions) {
-        QString error;
-        vb::Form* window = session.openPosition(position, error);
-        auto* methods = dynamic_cast<PublicMethods*>(window);
-        if (methods == nullptr) {
-            results.append(
-                {QStringLiteral("position %1").arg(position), 0, std::nullopt, {}, false, error});
-            continue;
+    for (const UpdateSize& size : kUpdateSizes) {
+        probe::WindowSession session;
+        const QList<int> positions = builtPositions(session);
+        if (positions.isEmpty())
+            return {noWindows(QStringLiteral("redraw"))};
+        if (size.frame) {
+            session.frame().showNormal();
+            session.frame().resize(*size.frame);
         }
-        QList<double> times;
-        for (int run = 0; run < runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            methods->results();
-            times.append(elapsedMs(timer));
+        QList<UpdateTimes> measured;
+        for (const int position : positions) {
+            QString error;
+            vb::Form* window = session.openPosition(position, error);
+            auto* methods = dynamic_cast<PublicMethods*>(window);
+            if (methods == nullptr) {
+                results.append({QStringLiteral("position %1").arg(position),
+                                0,
+                                std::nullopt,
+                                {},
+                                false,
+                                error});
+                continue;
+            }
+            QWidget& shown = shownWidget(*window);
+            if (size.frame)
+                shown.showMaximized();
+            ui_driver::runPendingEvents();
+            QList<double> updateTimes;
+            QList<double> resultsTimes;
+            for (int run = 0; run < runs; ++run) {
+                const double start = threadCpuMs();
+                methods->results();
+                resultsTimes.append(threadCpuMs() - start);
+                shown.repaint();
+                updateTimes.append(threadCpuMs() - start);
+            }
+            if (size.frame)
+                shown.showNormal();
+            measured.append(
+                {caseName(*window, position), median(updateTimes), median(resultsTimes)});
         }
-        const double middle = median(times);
-        const double worst = *std::max_element(times.begin(), times.end());
-        const bool onTarget = middle < RedrawMedianTargetMs && worst < RedrawWorstTargetMs;
-        results.append({caseName(*window, position),
-                        middle,
-                        std::nullopt,
-                        {},
-                        onTarget,
-                        QStringLiteral("worst %1 ms of %2%3")
-                            .arg(worst, 0, 'f', 2)
-                            .arg(runs)
-                            .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))});
+        const QString sizeName = QString::fromLatin1(size.name);
+        results += slowestRows(measured, &UpdateTimes::update, QStringLiteral("update"), sizeName,
+                               UpdateMedianTargetMs);
+        results += slowestRows(measured, &UpdateTimes::results, QStringLiteral("results()"),
+                               sizeName, ResultsMedianTargetMs);
     }
     return results;
 }

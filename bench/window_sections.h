@@ -1,13 +1,16 @@
-// The benchmark's sections on the topic windows, each in a fresh offscreen Korvane session:
-// the redraw (`results`) of every built sub-topic, the value-entry round trip, and the cost of
-// opening every registered window at every sub-topic, with the peak resident memory.
+// The benchmark's sections on the topic windows, each in a fresh Korvane session: the visible
+// update (`results` and the repaint that shows them) of every built sub-topic, the value-entry
+// round trip, and the cost of opening every registered window at every sub-topic, with the
+// peak resident memory.
 #pragma once
 
 #include "bench/bench_section.h"
 
 namespace bench {
 
-// Median and worst time of `results` for each built sub-topic at the window's standard size.
+// The median visible update and the median `results` alone of every built sub-topic, at the
+// window's standard size and maximised in a full-HD frame: how many miss their goals, and the
+// slowest.
 QList<Result> runRedrawSection(const Options& options);
 // For each built window, its first sub-topic with a value field: the time from OK in the
 // value-entry dialog to the redrawn picture.

@@ -4,13 +4,18 @@
 #include "platform/graphics/drag_outline.h"
 #include "platform/graphics/draw_renderer.h"
 #include "platform/graphics/drawing_picture.h"
+#include "platform/graphics/hidden_shapes.h"
 #include "platform/values/vb_error.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace vb {
 
@@ -32,6 +37,51 @@ void refuseProperty() {
     throw Error(ErrorNumber::InvalidPropertyValue);
 }
 
+QMdiSubWindow* subWindowOf(const QWidget& widget) {
+    for (QWidget* parent = widget.parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+        if (auto* subWindow = qobject_cast<QMdiSubWindow*>(parent))
+            return subWindow;
+    }
+    return nullptr;
+}
+
+QMdiArea* mdiAreaOf(const QWidget& widget) {
+    const QMdiSubWindow* subWindow = subWindowOf(widget);
+    return subWindow != nullptr ? subWindow->mdiArea() : nullptr;
+}
+
+// Only a picture the user sees on the window in front keeps an image of its drawing; one on
+// a hidden window or a window behind is painted from its draw list when it has to be, so
+// that a program with many windows open holds one image per shown picture, not one per
+// picture.
+bool isShownInFront(const QWidget& picture) {
+    if (!picture.isVisible())
+        return false;
+    const QMdiArea* area = mdiAreaOf(picture);
+    return area == nullptr || area->currentSubWindow() == subWindowOf(picture);
+}
+
+// The back colour, background picture and `entries`, at the picture's size.
+void renderDrawing(QPainter& painter, const PictureBox& picture,
+                   std::span<const DrawEntry> entries) {
+    const QSizeF pixels(std::max(1, picture.width()), std::max(1, picture.height()));
+    const RenderTarget target = makeRenderTarget(painter, QRectF(QPointF(0, 0), pixels), pixels);
+    renderBackground(painter, picture.BackColor(), picture.Picture(), target);
+    for (const DrawEntry& entry : entries)
+        renderEntry(painter, entry, target);
+}
+
+// A picture cleared and drawn again (a redraw) keeps its image and draws the new shapes on it
+// as they come, so that the paint that follows has nothing to replay.
+void clearImage(QImage& image, PictureBox& picture) {
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        renderDrawing(painter, picture, {});
+    }
+    picture.update();
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -45,7 +95,7 @@ PictureBox::~PictureBox() = default;
 void PictureBox::SetBackColor(ColourValue colour) {
     backColour_ = colour;
     drawList_.clear();
-    invalidateBacking();
+    clearImage(backing_, *this);
 }
 
 void PictureBox::SetFillStyle(int style) {
@@ -119,7 +169,7 @@ void PictureBox::Cls() {
     drawList_.clear();
     const LogicalScale scale = logicalScale();
     current_ = QPointF(scale.left, scale.top);
-    invalidateBacking();
+    clearImage(backing_, *this);
 }
 
 QPointF PictureBox::resolve(const PicturePoint& point, const QPointF& origin) const {
@@ -256,6 +306,9 @@ vb::Picture PictureBox::ImageWithControls() const {
 
 void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
     drawList_.add(std::move(shape), logicalScale(), mode);
+    if (auto trimmed =
+            withoutShapesHiddenByLast(drawList_, QRectF(QPointF(0, 0), QSizeF(pixelSize()))))
+        drawList_ = std::move(*trimmed);
     if (!backing_.isNull()) {
         QPainter painter(&backing_);
         const QSize pixels = pixelSize();
@@ -286,27 +339,37 @@ void PictureBox::invalidateBacking() {
 }
 
 void PictureBox::rebuildBacking() {
-    const QSize pixels = pixelSize();
-    backing_ = newDrawingImage(pixels, devicePixelRatioF());
+    backing_ = newDrawingImage(pixelSize(), devicePixelRatioF());
     if (backing_.isNull())
         return;
     QPainter painter(&backing_);
-    const RenderTarget target =
-        makeRenderTarget(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QSizeF(pixels));
-    renderBackground(painter, backColour_, background_, target);
-    for (const DrawEntry& entry : drawList_.entries())
-        renderEntry(painter, entry, target);
+    renderDrawing(painter, *this, drawList_.entries());
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = pixelSize();
-    const QSize expected(static_cast<int>(std::ceil(pixels.width() * ratio)),
-                         static_cast<int>(std::ceil(pixels.height() * ratio)));
-    if (backing_.isNull() || backing_.size() != expected || backing_.devicePixelRatio() != ratio)
-        rebuildBacking();
+void PictureBox::paintEvent(QPaintEvent* event) {
+    // A window coming to the front or going behind changes which pictures keep an image.
+    if (QMdiArea* area = mdiAreaOf(*this))
+        connect(area, &QMdiArea::subWindowActivated, this, &PictureBox::invalidateBacking,
+                Qt::UniqueConnection);
+    if (isShownInFront(*this)) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = pixelSize();
+        const QSize expected(static_cast<int>(std::ceil(pixels.width() * ratio)),
+                             static_cast<int>(std::ceil(pixels.height() * ratio)));
+        if (backing_.isNull() || backing_.size() != expected ||
+            backing_.devicePixelRatio() != ratio)
+            rebuildBacking();
+    } else {
+        backing_ = QImage();
+    }
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), backing_);
+    if (!backing_.isNull()) {
+        painter.drawImage(QPointF(0, 0), backing_);
+        return;
+    }
+    // Behind another window, or too large for an image: straight from the draw list.
+    painter.setClipRegion(event->region());
+    renderDrawing(painter, *this, drawList_.entries());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

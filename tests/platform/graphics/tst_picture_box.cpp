@@ -5,6 +5,8 @@
 #include "tests/support/korvane_test_main.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -110,6 +112,10 @@ private Q_SLOTS:
     void imageAtAnotherSizeAndResolution();
     void screenShowsWhatTheImageShows();
     void longDrawingsStayBounded();
+    void anOpaqueBoxDropsTheShapesBeneathIt_data();
+    void anOpaqueBoxDropsTheShapesBeneathIt();
+    void redrawingOverTheOldDrawingStaysBounded();
+    void aPictureBehindAnotherWindowPaintsItsDrawing();
     void mouseEventsInLogicalUnits();
     void uniformScaleKeepsTheDrawingsShape_data();
     void uniformScaleKeepsTheDrawingsShape();
@@ -1032,6 +1038,12 @@ void TestPictureBox::screenShowsWhatTheImageShows() {
     picture.resize(300, 150);
     QCOMPARE(screen(), fresh());
     QCOMPARE(screen().size(), QSize(300, 150));
+
+    // Cleared and drawn again while shown, as a window redraws its results.
+    picture.Cls();
+    picture.Line({40, 20}, {40, 180}, Blue);
+    picture.Print("redrawn");
+    QCOMPARE(screen(), fresh());
 }
 
 void TestPictureBox::longDrawingsStayBounded() {
@@ -1043,6 +1055,110 @@ void TestPictureBox::longDrawingsStayBounded() {
     const QImage image = p.picture.toImage();
     QVERIFY(near(at(image, 5, 5), Red)); // the earliest drawing still shows
     QVERIFY(near(at(image, 10, 20), Blue));
+}
+
+// How the earlier shapes fare under a box drawn over them.
+enum class Cover { FilledBox, SolidFillBox, HollowBox, MergedFilledBox, OtherScale };
+
+void TestPictureBox::anOpaqueBoxDropsTheShapesBeneathIt_data() {
+    QTest::addColumn<Cover>("cover");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("filled with the line colour") << Cover::FilledBox << true;
+    QTest::newRow("filled by a solid fill style") << Cover::SolidFillBox << true;
+    QTest::newRow("hollow") << Cover::HollowBox << false;
+    QTest::newRow("filled in merge pen") << Cover::MergedFilledBox << false;
+    QTest::newRow("filled, in another scale") << Cover::OtherScale << false;
+}
+
+void TestPictureBox::anOpaqueBoxDropsTheShapesBeneathIt() {
+    QFETCH(Cover, cover);
+    QFETCH(bool, dropped);
+    PixelPicture p;
+    p.picture.SetFontName("Arial");
+    p.picture.SetFontSize(8);
+    p.picture.SetCurrentX(20);
+    p.picture.SetCurrentY(60);
+    p.picture.Print("under");
+    p.picture.Line({30, 55}, {90, 95}, Red);
+    p.picture.PSet({150, 70}, Red);
+    p.picture.Line({5, 40}, {195, 45}, Blue); // reaches past the box: always kept
+    p.picture.SetCurrentX(20);
+    p.picture.SetCurrentY(10);
+    p.picture.Print("above"); // outside the box: always kept
+    if (cover == Cover::OtherScale)
+        p.picture.SetScaleWidth(400); // the same box, drawn in other units
+    const double right = cover == Cover::OtherScale ? 380 : 190;
+    if (cover == Cover::MergedFilledBox)
+        p.picture.SetDrawMode(15);
+    if (cover == Cover::SolidFillBox) {
+        p.picture.SetFillStyle(0);
+        p.picture.SetFillColor(Yellow);
+    }
+    const vb::BoxOption option =
+        cover == Cover::FilledBox || cover == Cover::MergedFilledBox || cover == Cover::OtherScale
+            ? vb::BoxOption::FilledBox
+            : vb::BoxOption::Box;
+    p.picture.Line({10, 50}, {right, 98}, Yellow, option);
+
+    const QStringList texts = p.picture.drawList().printedTexts();
+    QCOMPARE(texts.contains("under"), !dropped);
+    QVERIFY(texts.contains("above"));
+    QCOMPARE(p.picture.drawList().size(), dropped ? 3 : 6);
+    QCOMPARE(p.picture.drawList().lines().size(), dropped ? std::size_t(1) : std::size_t(2));
+    // What shows is the same either way: the box over the middle, the rest around it.
+    const QImage image = p.picture.toImage();
+    QVERIFY(near(at(image, 6, 40), Blue));
+    QVERIFY(countNear(image, QRect(20, 10, 40, 14), vb::rgb(0, 0, 0)) > 0);
+    if (dropped)
+        QCOMPARE(countNear(image, QRect(12, 52, 176, 44), Yellow, 0), 176 * 44);
+}
+
+// A window that clears its worked line by painting the strip over, again and again, keeps
+// one strip and one line of text, not every line it ever printed: the text's line box runs
+// past the bottom of the picture, where nothing shows.
+void TestPictureBox::redrawingOverTheOldDrawingStaysBounded() {
+    vb::PictureBox picture;
+    picture.resize(337, 113);
+    picture.SetScaleWidth(337);
+    picture.SetScaleHeight(113);
+    picture.SetFontName("Arial");
+    picture.SetFontSize(12);
+    picture.SetFontBold(true);
+    picture.Line({0, 0}, {337, 90}, Blue, vb::BoxOption::Box);
+    for (int redraw = 0; redraw < 50; ++redraw) {
+        picture.Line({0, 94}, {337, 113}, vb::rgb(192, 192, 192), vb::BoxOption::FilledBox);
+        picture.SetCurrentX(6);
+        picture.SetCurrentY(97);
+        QVERIFY(97 + picture.TextHeight("R") > 113);
+        picture.Print(QStringLiteral("R = %1 ohm").arg(redraw));
+    }
+    QCOMPARE(picture.drawList().size(), 3);
+    QCOMPARE(picture.drawList().printedTexts(), QStringList{"R = 49 ohm"});
+}
+
+// Only the window in front keeps its pixels; one behind paints straight from its drawing,
+// and shows the same.
+void TestPictureBox::aPictureBehindAnotherWindowPaintsItsDrawing() {
+    QMdiArea area;
+    area.resize(500, 400);
+    auto* behind = new vb::PictureBox;
+    auto* front = new vb::PictureBox;
+    QMdiSubWindow* behindWindow = area.addSubWindow(behind);
+    QMdiSubWindow* frontWindow = area.addSubWindow(front);
+    behindWindow->setGeometry(0, 0, 300, 200);
+    frontWindow->setGeometry(150, 100, 300, 200);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.setActiveSubWindow(behindWindow);
+    behind->SetScaleWidth(100);
+    behind->SetScaleHeight(100);
+    behind->Line({10, 10}, {90, 90}, Red, vb::BoxOption::FilledBox);
+    area.setActiveSubWindow(frontWindow);
+    QCOMPARE(area.currentSubWindow(), frontWindow);
+    behind->Line({20, 20}, {40, 40}, Blue, vb::BoxOption::FilledBox);
+    const QImage shown = behind->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, behind->toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(near(shown.pixelColor(behind->width() / 2, behind->height() / 2), Red));
 }
 
 void TestPictureBox::mouseEventsInLogicalUnits() {

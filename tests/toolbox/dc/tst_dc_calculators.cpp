@@ -264,8 +264,9 @@ void TestDcCalculators::shunts() {
     QCOMPARE(resultValue(window), QStringLiteral("none: range below Im"));
     QVERIFY(!visibleTexts(*window.Picture1)
                  .contains(QStringLiteral("Rs = 1mA × 100R / (1mA - 1mA) = ∞R")));
-    QVERIFY(printedTexts(*window.Picture1)
-                .contains(QStringLiteral("Rs = 1mA × 100R / (1mA - 1mA) = ∞R")));
+    // Painted over, it is gone from the drawing as well.
+    QVERIFY(!printedTexts(*window.Picture1)
+                 .contains(QStringLiteral("Rs = 1mA × 100R / (1mA - 1mA) = ∞R")));
 }
 
 void TestDcCalculators::preferredValues() {

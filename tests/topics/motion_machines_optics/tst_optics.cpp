@@ -419,8 +419,9 @@ void TestOptics::totalInternalReflection() {
     moveSlider(*window.Slider1, 210);
     QVERIFY(shows(window, QStringLiteral("Total internal reflection.")));
     QVERIFY(!shows(window, QStringLiteral("Refracted ray")));
-    // The first crossing and seven reflected segments, each 108 long.
-    QCOMPARE(linesOf(window, ray, 108), 8);
+    // The first crossing and six reflected segments, each 108 long; the seventh lies beyond
+    // the fibre's end, under the black margin painted over it, and is not kept.
+    QCOMPARE(linesOf(window, ray, 108), 7);
     QCOMPARE(window.values.IncidentAngle, 42.0f);
     moveSlider(*window.Slider1, 255);
     QCOMPARE(linesOf(window, ray, 127), 7);
