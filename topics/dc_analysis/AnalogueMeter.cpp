@@ -187,10 +187,12 @@ AnalogueMeter::AnalogueMeter()
                        .quantity = Q::Resistance,
                        .variable = v.ra,
                        .magnitude = true};
+    // The multiplier and the shunt divide by the full-scale current.
     const ValuePair fsd{.caption = QStringLiteral("FSD Current"),
                         .quantity = Q::Current,
                         .variable = v.fsdCurrent,
-                        .magnitude = true};
+                        .magnitude = true,
+                        .above = 0};
     setSubTopics({
         {.heading = QStringLiteral("Measuring Voltage. (Voltmeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringVoltage),
@@ -205,10 +207,13 @@ AnalogueMeter::AnalogueMeter()
          .draw = procedure(&AnalogueMeter::MeasuringCurrent),
          .values = {ra,
                     fsd,
+                    // The shunt carries the range's current beyond the meter's own: a range
+                    // no higher than the full-scale current needs none.
                     {.caption = QStringLiteral("Current range"),
                      .quantity = Q::Current,
                      .variable = v.currentRange,
-                     .magnitude = true}},
+                     .magnitude = true,
+                     .aboveValue = &v.fsdCurrent}},
          .notes = Notes::Ammeter},
         {.heading = QStringLiteral("Measuring Resistance. (Ohmmeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringResistance),
@@ -222,8 +227,15 @@ AnalogueMeter::AnalogueMeter()
          .setUp = procedure(&AnalogueMeter::setUpOhmmeter)},
         {.heading = QStringLiteral("Effect of Meter Loading."),
          .draw = procedure(&AnalogueMeter::MeterLoading),
-         .values = {{QStringLiteral("Vin"), Q::PositiveVoltage, v.vin},
-                    {QStringLiteral("R2"), Q::Resistance, v.r2},
+         // The error is a fraction of the unloaded output, which Vin and R2 make.
+         .values = {{.caption = QStringLiteral("Vin"),
+                     .quantity = Q::PositiveVoltage,
+                     .variable = v.vin,
+                     .above = 0},
+                    {.caption = QStringLiteral("R2"),
+                     .quantity = Q::Resistance,
+                     .variable = v.r2,
+                     .above = 0},
                     {QStringLiteral("Meter Ohms/volt"), Q::Resistance, v.ohmsPerVolt}},
          .triggers = {.shown = {true, false, false}},
          .triggerCaptions = procedure(&AnalogueMeter::meterCaptions),

@@ -49,7 +49,7 @@ private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void aNegativeEntryIsStoredAsItsMagnitude();
-    void aRangeEqualToTheMovementsNeedsNoShunt();
+    void aRangeNotAboveTheMovementsIsRefused();
     void thePeakToPeakInputIsLimitedTo200();
     void theButtonConnectsAndDisconnectsTheMeter();
     void aLargeMultiplierKeepsTheDiodesOff();
@@ -137,13 +137,22 @@ void TestAnalogueMeter::aNegativeEntryIsStoredAsItsMagnitude() {
     verifyShows(*window.Picture1, {"111.11R"});
 }
 
-void TestAnalogueMeter::aRangeEqualToTheMovementsNeedsNoShunt() {
+void TestAnalogueMeter::aRangeNotAboveTheMovementsIsRefused() {
     Fixture fixture;
     AnalogueMeter& window = fixture.open(1);
+    const QString field = window.InputLabel[2].Caption();
+    const QString calculation = printedLine(*window.Calcbox);
+    // A shunt carries the current beyond the movement's own: at the movement's 100µA there is
+    // none to carry, and the shunt's formula divides by 0.
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 100µA"));
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("100"), QStringLiteral("µA")));
     vb::test::runPendingEvents();
-    verifyShows(*window.Picture1, {"∞R"});
-    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= ∞ = ∞R")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[2].Caption(), field);
+    QCOMPARE(printedLine(*window.Calcbox), calculation);
 }
 
 void TestAnalogueMeter::thePeakToPeakInputIsLimitedTo200() {

@@ -120,8 +120,8 @@ void TestNumberConversion::enteredValues_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("picture");
 
-    QTest::newRow("rounding to none")
-        << 0 << QStringList{"1.996", "2"} << QStringList{"Rounded to  0 Decimal Places = 2"};
+    QTest::newRow("a carry keeps the places asked for")
+        << 0 << QStringList{"1.996", "2"} << QStringList{"Rounded to  2 Decimal Places = 2.00"};
     QTest::newRow("figures of a whole number")
         << 1 << QStringList{"6842", "2"}
         << QStringList{"Possible range of values 6841.5 to 6842.5",
@@ -132,7 +132,8 @@ void TestNumberConversion::enteredValues_data() {
         << QStringList{"Number corrected to 3 significant figures = 10"};
     QTest::newRow("large exponent")
         << 2 << QStringList{"12.3E+6"} << QStringList{"Ordinary =  12300000"};
-    QTest::newRow("small exponent") << 2 << QStringList{"5E-6"} << QStringList{"Ordinary =  5E-06"};
+    QTest::newRow("small exponent in ordinary form")
+        << 2 << QStringList{"5E-6"} << QStringList{"Ordinary =  .000005"};
     QTest::newRow("negative index")
         << 3 << QStringList{"4.3", "-2"}
         << QStringList{"=  4.3", "÷ 10", "Ordinary form = .043", "Index = (-2)"};
@@ -208,7 +209,7 @@ void TestNumberConversion::aZeroNumberIsReplacedInItsField() {
     NumberConversion& window = fixture.open(0);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.ConversionNumber, 1.123456f);
+    QCOMPARE(window.values.ConversionNumber, 1.123456);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.123456"));
     verifyShows(*window.Picture1, {QStringLiteral("Number to be Rounded.... 1.123456"),
                                    QStringLiteral("Rounded to  3 Decimal Places = 1.123")});
@@ -221,7 +222,7 @@ void TestNumberConversion::aZeroNumberIsReplacedInItsField() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("0.1234"));
     window.results();
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("0.1234"));
-    QCOMPARE(window.values.ConversionNumber, 0.1234f);
+    QCOMPARE(window.values.ConversionNumber, 0.1234);
 }
 
 void TestNumberConversion::exponentEntryChecks() {
@@ -262,7 +263,7 @@ void TestNumberConversion::exponentEntryChecks() {
     }
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E-11"));
     verifyShows(*window.Picture1, {QStringLiteral("Number in Exponent Form. 1E-11"),
-                                   QStringLiteral("Ordinary =  1E-11")});
+                                   QStringLiteral("Ordinary =  .00000000001")});
     {
         vb::test::MessageBoxResponder boxes;
         boxes.expectMessage(RangeTitle, vb::vbOK, Restricted + QStringLiteral("1.00E+11"));
