@@ -8,6 +8,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -21,8 +22,9 @@ bool isWhole(float value) {
     return std::floor(value) == value;
 }
 
-// The short text of a magnitude (ValueFormatRule with plain 0).
-QString shortText(float magnitude) {
+// The short text of a magnitude (ValueFormatRule with plain 0), of a Single or a double.
+template <typename Number>
+QString shortText(Number magnitude) {
     QString text = vb::Format(magnitude, QStringLiteral("0.00"));
     if (text.endsWith(QStringLiteral(".00")))
         text.chop(3);
@@ -34,16 +36,21 @@ QString shortText(float magnitude) {
     return text;
 }
 
+// Whether a double lies beyond what a Single holds, above its range or below its normal values.
+bool beyondSingle(double value) {
+    const double magnitude = std::fabs(value);
+    return magnitude > std::numeric_limits<float>::max() ||
+           (magnitude != 0 && magnitude < std::numeric_limits<float>::min());
+}
+
 } // namespace
 
 QString FormatValue(float value, std::int16_t plain) {
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         return vb::UndefinedText;
     const float magnitude = std::fabs(value);
     QString text;
-    if (std::isinf(value))
-        text = vb::InfinityText;
-    else if (plain != 0)
+    if (plain != 0)
         text = vb::CStr(magnitude);
     else
         text = shortText(magnitude);
@@ -52,7 +59,7 @@ QString FormatValue(float value, std::int16_t plain) {
 }
 
 QString FormatDecimal(float value, std::int16_t plain) {
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         return vb::UndefinedText;
     const float magnitude = std::fabs(value);
     QString text;
@@ -66,12 +73,46 @@ QString FormatDecimal(float value, std::int16_t plain) {
     return value < 0 ? bracketed(text) : text;
 }
 
+template <std::same_as<double> Double>
+QString FormatValue(Double value, std::int16_t plain) {
+    if (!std::isfinite(value))
+        return vb::UndefinedText;
+    const double magnitude = std::fabs(value);
+    QString text;
+    if (beyondSingle(magnitude))
+        text = vb::CStrSingleDigits(magnitude);
+    else if (plain != 0)
+        text = vb::CStr(magnitude);
+    else
+        text = shortText(magnitude);
+    return value < 0 ? bracketed(text) : text;
+}
+template QString FormatValue<double>(double value, std::int16_t plain);
+
+template <std::same_as<double> Double>
+QString FormatDecimal(Double value, std::int16_t plain) {
+    if (!std::isfinite(value))
+        return vb::UndefinedText;
+    const double magnitude = std::fabs(value);
+    QString text;
+    if (beyondSingle(magnitude))
+        text = vb::CStrSingleDigits(magnitude);
+    else if (FullPrecision != False)
+        text = vb::CStr(magnitude);
+    else if (std::floor(magnitude) == magnitude || plain != 0)
+        text = FormatValue(magnitude, 0);
+    else
+        text = vb::Format(magnitude, QStringLiteral("0.0#######"));
+    return value < 0 ? bracketed(text) : text;
+}
+template QString FormatDecimal<double>(double value, std::int16_t plain);
+
 void FormatDecimal(float value, QString& result, std::int16_t plain) {
     result = FormatDecimal(value, plain);
 }
 
 QString FormatAngle(float value) {
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         return vb::UndefinedText;
     if (FullPrecision != False || isWhole(value))
         return vb::CStr(value) + DegreeSign;

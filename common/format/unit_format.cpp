@@ -8,8 +8,10 @@
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
+#include <concepts>
 #include <initializer_list>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -28,7 +30,7 @@ struct PrefixStep {
     QString unit;
 };
 
-bool meets(const PrefixStep& step, float compared) {
+bool meets(const PrefixStep& step, double compared) {
     switch (step.test) {
     case Test::AtLeast:
         return compared >= step.bound;
@@ -40,7 +42,7 @@ bool meets(const PrefixStep& step, float compared) {
     return true;
 }
 
-const PrefixStep& chosenStep(std::initializer_list<PrefixStep> steps, float compared) {
+const PrefixStep& chosenStep(std::initializer_list<PrefixStep> steps, double compared) {
     for (const PrefixStep& step : steps) {
         if (meets(step, compared))
             return step;
@@ -48,18 +50,26 @@ const PrefixStep& chosenStep(std::initializer_list<PrefixStep> steps, float comp
     return *(steps.end() - 1);
 }
 
-// The shared rule of the prefix formatters with FullPrecision off. An infinite value, and a
-// value whose prefixed number would not fit a Single (a huge negative capacitance in pF), are
-// written in the base unit instead, so a formatter never fails.
-QString prefixedText(float value, Sign sign, const QString& baseUnit,
+// The shared rule of the prefix formatters with FullPrecision off, for a Single or for a result
+// computed in double (its number written by FormatValue's double form, exponent form beyond a
+// Single's range). A Single whose prefixed number would not fit a Single (a huge negative
+// capacitance in pF) is written in the base unit instead, so a formatter never fails.
+template <typename Number>
+QString prefixedText(Number value, Sign sign, const QString& baseUnit,
                      std::initializer_list<PrefixStep> steps, std::int16_t plain = 0) {
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         return vb::UndefinedText;
-    const float shown = sign == Sign::Signed ? value : std::fabs(value);
-    const PrefixStep& step = chosenStep(steps, shown);
+    const Number shown = sign == Sign::Signed ? value : std::fabs(value);
+    // The bounds are Single constants: a double within the Single range meets them as its
+    // Single does, so that 0.001 A is 1mA, not 1000µA below the Single 0.001.
+    const bool single = std::fabs(static_cast<double>(shown)) <= std::numeric_limits<float>::max();
+    const PrefixStep& step =
+        chosenStep(steps, single ? static_cast<double>(static_cast<float>(shown)) : shown);
     const double product = static_cast<double>(shown) * step.factor;
     QString text;
-    if (std::isinf(value) || std::fabs(product) > std::numeric_limits<float>::max())
+    if constexpr (std::is_same_v<Number, double>)
+        text = FormatValue(product, plain) + step.unit;
+    else if (std::fabs(product) > std::numeric_limits<float>::max())
         text = FormatValue(shown, plain) + baseUnit;
     else
         text = FormatValue(static_cast<float>(product), plain) + step.unit;
@@ -67,7 +77,8 @@ QString prefixedText(float value, Sign sign, const QString& baseUnit,
 }
 
 // The three-prefix quantities: the unit from 1, milli from 0.001, micro below.
-QString unitMilliMicroText(float value, Sign sign, const QString& unit) {
+template <typename Number>
+QString unitMilliMicroText(Number value, Sign sign, const QString& unit) {
     return prefixedText(value, sign, unit,
                         {{Test::AtLeast, 1.0f, 1.0, unit},
                          {Test::AtLeast, 1e-3f, 1e3, u'm' + unit},
@@ -79,29 +90,32 @@ bool fullPrecision() {
 }
 
 // The full-precision text: the general text in the base unit, with the row's sign handling.
-QString fullText(float value, Sign sign, const QString& unit) {
-    if (std::isnan(value))
+template <typename Number>
+QString fullText(Number value, Sign sign, const QString& unit) {
+    if (!std::isfinite(value))
         return vb::UndefinedText;
+    // The general text has a Single's seven significant digits, for a double too.
     if (sign == Sign::Signed)
-        return vb::CStr(value) + unit;
-    const QString text = vb::CStr(std::fabs(value)) + unit;
+        return vb::CStrSingleDigits(value) + unit;
+    const QString text = vb::CStrSingleDigits(std::fabs(value)) + unit;
     return sign == Sign::Minus && value < 0 ? u'-' + text : text;
 }
 
 // A single-unit quantity: FormatValue of the signed value and its unit.
-QString singleUnitText(float value, const QString& unit) {
-    if (std::isnan(value))
+template <typename Number>
+QString singleUnitText(Number value, const QString& unit) {
+    if (!std::isfinite(value))
         return vb::UndefinedText;
     return FormatValue(value, 0) + unit;
 }
 
-bool isWhole(float value) {
+template <typename Number>
+bool isWhole(Number value) {
     return std::floor(value) == value;
 }
 
-} // namespace
-
-QString FormatResistance(float value) {
+template <typename Number>
+QString resistanceText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("ohms"));
     return prefixedText(value, Sign::Dropped, QStringLiteral("R"),
@@ -112,7 +126,8 @@ QString FormatResistance(float value) {
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("R")}});
 }
 
-QString FormatVoltage(float value) {
+template <typename Number>
+QString voltageText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("V"));
     return prefixedText(value, Sign::Minus, QStringLiteral("V"),
@@ -122,25 +137,29 @@ QString FormatVoltage(float value) {
                          {Test::Otherwise, 0.0f, 1e6, Micro + u'V'}});
 }
 
-QString FormatCurrent(float value) {
+template <typename Number>
+QString currentText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("A"));
     return unitMilliMicroText(value, Sign::Minus, QStringLiteral("A"));
 }
 
-QString FormatTransconductance(float value) {
+template <typename Number>
+QString transconductanceText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("A/V"));
     return unitMilliMicroText(value, Sign::Minus, QStringLiteral("A/V"));
 }
 
-QString FormatAmpHours(float value) {
+template <typename Number>
+QString ampHoursText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("Ah"));
     return unitMilliMicroText(value, Sign::Minus, QStringLiteral("Ah"));
 }
 
-QString FormatApparentPower(float value) {
+template <typename Number>
+QString apparentPowerText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("VA"));
     return prefixedText(value, Sign::Minus, QStringLiteral("VA"),
@@ -151,7 +170,8 @@ QString FormatApparentPower(float value) {
                          {Test::Otherwise, 0.0f, 1e6, Micro + QStringLiteral("VA")}});
 }
 
-QString FormatPower(float value) {
+template <typename Number>
+QString powerText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("W"));
     return prefixedText(value, Sign::Dropped, QStringLiteral("W"),
@@ -161,44 +181,50 @@ QString FormatPower(float value) {
                          {Test::Otherwise, 0.0f, 1e6, Micro + u'W'}});
 }
 
-QString FormatEnergy(float value) {
+template <typename Number>
+QString energyText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("Joules."));
     return unitMilliMicroText(value, Sign::Dropped, QStringLiteral("J"));
 }
 
-QString FormatCharge(float value) {
+template <typename Number>
+QString chargeText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("Coulombs."));
     return unitMilliMicroText(value, Sign::Dropped, QStringLiteral("C"));
 }
 
-QString FormatConductance(float value) {
+template <typename Number>
+QString conductanceText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("Siemens."));
     return unitMilliMicroText(value, Sign::Dropped, QStringLiteral("S"));
 }
 
-QString FormatFlux(float value) {
+template <typename Number>
+QString fluxText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("weber."));
     return unitMilliMicroText(value, Sign::Dropped, QStringLiteral("Wb"));
 }
 
-QString FormatInductance(float value) {
+template <typename Number>
+QString inductanceText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Signed, QStringLiteral("H"));
     return unitMilliMicroText(value, Sign::Signed, QStringLiteral("H"));
 }
 
-QString FormatCapacitance(float value) {
+template <typename Number>
+QString capacitanceText(Number value) {
     if (fullPrecision()) {
-        if (std::isnan(value))
+        if (!std::isfinite(value))
             return vb::UndefinedText;
         const double microfarads = static_cast<double>(value) * 1e6;
         if (std::fabs(microfarads) > std::numeric_limits<float>::max())
             return FormatValue(value, 0) + u'F';
-        return FormatValue(static_cast<float>(microfarads), 0) + Micro + u'F';
+        return FormatValue(static_cast<Number>(microfarads), 0) + Micro + u'F';
     }
     return prefixedText(value, Sign::Signed, QStringLiteral("F"),
                         {{Test::AtLeast, 1e-6f, 1e6, Micro + u'F'},
@@ -206,9 +232,10 @@ QString FormatCapacitance(float value) {
                          {Test::Otherwise, 0.0f, 1e12, QStringLiteral("pF")}});
 }
 
-QString FormatFrequency(float value, std::int16_t plain) {
+template <typename Number>
+QString frequencyText(Number value, std::int16_t plain) {
     if (fullPrecision()) {
-        if (std::isnan(value))
+        if (!std::isfinite(value))
             return vb::UndefinedText;
         return FormatValue(std::fabs(value), 0) + QStringLiteral("Hz");
     }
@@ -220,9 +247,10 @@ QString FormatFrequency(float value, std::int16_t plain) {
                         plain);
 }
 
-QString FormatTime(float value) {
+template <typename Number>
+QString timeText(Number value) {
     if (fullPrecision()) {
-        if (std::isnan(value))
+        if (!std::isfinite(value))
             return vb::UndefinedText;
         return vb::CStr(vb::Round(std::fabs(value), 4)) + u's';
     }
@@ -238,7 +266,8 @@ QString FormatTime(float value) {
     return text;
 }
 
-QString FormatMass(float value) {
+template <typename Number>
+QString massText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("g"));
     return prefixedText(value, Sign::Dropped, QStringLiteral("g"),
@@ -246,70 +275,82 @@ QString FormatMass(float value) {
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("g")}});
 }
 
-QString FormatForce(float value) {
+template <typename Number>
+QString forceText(Number value) {
     return prefixedText(value, Sign::Dropped, QStringLiteral("N"),
                         {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kN")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("N")}});
 }
 
-QString FormatKilowattHours(float value) {
+template <typename Number>
+QString kilowattHoursText(Number value) {
     return prefixedText(value, Sign::Dropped, QStringLiteral("kWh"),
                         {{Test::Otherwise, 0.0f, 1e-3, QStringLiteral("kWh")}});
 }
 
-QString FormatLength(float value) {
+template <typename Number>
+QString lengthText(Number value) {
     return prefixedText(value, Sign::Signed, QStringLiteral("cm"),
                         {{Test::AtLeast, 100000.0f, 1.0 / 100000.0, QStringLiteral("km")},
                          {Test::AtLeast, 100.0f, 1.0 / 100.0, QStringLiteral("m")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("cm")}});
 }
 
-QString FormatVelocity(float value) {
+template <typename Number>
+QString velocityText(Number value) {
     return prefixedText(value, Sign::Signed, QStringLiteral("cm/s"),
                         {{Test::AtLeast, 100000.0f, 1.0 / 100000.0, QStringLiteral("km/s")},
                          {Test::AtLeast, 100.0f, 1.0 / 100.0, QStringLiteral("m/s")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("cm/s")}});
 }
 
-QString FormatArea(float value) {
+template <typename Number>
+QString areaText(Number value) {
     return prefixedText(value, Sign::Signed, QStringLiteral("cm²"),
                         {{Test::AtLeast, 10000.0f, 1.0 / 10000.0, QStringLiteral("m²")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("cm²")}});
 }
 
-QString FormatVolume(float value) {
+template <typename Number>
+QString volumeText(Number value) {
     return singleUnitText(value, QStringLiteral("cm³"));
 }
 
-QString FormatDensity(float value) {
+template <typename Number>
+QString densityText(Number value) {
     return singleUnitText(value, QStringLiteral("g/cm³"));
 }
 
-QString FormatSpeedMph(float value) {
+template <typename Number>
+QString speedMphText(Number value) {
     return singleUnitText(value, QStringLiteral("mph"));
 }
 
-QString FormatMiles(float value) {
+template <typename Number>
+QString milesText(Number value) {
     return singleUnitText(value, QStringLiteral("miles"));
 }
 
-QString FormatMetresPerSec(float value) {
+template <typename Number>
+QString metresPerSecText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Signed, QStringLiteral("Mtrs/sec"));
     return singleUnitText(value, QStringLiteral("Mtrs/sec"));
 }
 
-QString FormatTorque(float value) {
-    if (std::isnan(value))
+template <typename Number>
+QString torqueText(Number value) {
+    if (!std::isfinite(value))
         return vb::UndefinedText;
     const QString number = isWhole(value) ? FormatValue(value, 0) : vb::CStr(value);
     return number.trimmed() + QStringLiteral("N m");
 }
 
-QString FormatTemperature(float value, std::int16_t celsius) {
-    if (std::isnan(value))
+template <typename Number>
+QString temperatureText(Number value, std::int16_t celsius) {
+    if (!std::isfinite(value))
         return vb::UndefinedText;
-    const float magnitude = std::fabs(value);
+    const Number magnitude = std::fabs(value);
     QString number;
     if (fullPrecision())
         number = vb::CStr(magnitude);
@@ -322,13 +363,25 @@ QString FormatTemperature(float value, std::int16_t celsius) {
     return number + DegreeSign + (celsius != 0 ? u'C' : u'F');
 }
 
-QString FormatMoney(float value) {
+template <typename Number>
+QString moneyText(Number value) {
     if (value == 0.0f)
         return QString();
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         return vb::UndefinedText;
+    if (std::fabs(static_cast<double>(value)) > std::numeric_limits<float>::max())
+        return QStringLiteral("£") + vb::CStrSingleDigits(value); // a double beyond a Single
     return QStringLiteral("£") + vb::Format(value, QStringLiteral("#0.00"));
 }
+
+template <typename Number>
+QString octalText(Number value) {
+    if (!std::isfinite(value))
+        return vb::UndefinedText;
+    return vb::CStr(value) + u'o';
+}
+
+} // namespace
 
 QString FormatBinary(std::int32_t value) {
     constexpr std::int32_t LargestBinary = 1111111111;
@@ -340,15 +393,280 @@ QString FormatMixedBinary(const QString& text) {
     return text.right(14);
 }
 
-QString FormatOctal(float value) {
-    if (std::isnan(value))
-        return vb::UndefinedText;
-    return vb::CStr(value) + u'o';
-}
-
 QString FormatHex(const QString& text) {
     return text.toUpper() + u'h';
 }
+
+// The Single and the double forms of each formatter share one text function.
+QString FormatResistance(float value) {
+    return resistanceText(value);
+}
+template <std::same_as<double> Double>
+QString FormatResistance(Double value) {
+    return resistanceText(value);
+}
+template QString FormatResistance<double>(double value);
+
+QString FormatVoltage(float value) {
+    return voltageText(value);
+}
+template <std::same_as<double> Double>
+QString FormatVoltage(Double value) {
+    return voltageText(value);
+}
+template QString FormatVoltage<double>(double value);
+
+QString FormatCurrent(float value) {
+    return currentText(value);
+}
+template <std::same_as<double> Double>
+QString FormatCurrent(Double value) {
+    return currentText(value);
+}
+template QString FormatCurrent<double>(double value);
+
+QString FormatTransconductance(float value) {
+    return transconductanceText(value);
+}
+template <std::same_as<double> Double>
+QString FormatTransconductance(Double value) {
+    return transconductanceText(value);
+}
+template QString FormatTransconductance<double>(double value);
+
+QString FormatAmpHours(float value) {
+    return ampHoursText(value);
+}
+template <std::same_as<double> Double>
+QString FormatAmpHours(Double value) {
+    return ampHoursText(value);
+}
+template QString FormatAmpHours<double>(double value);
+
+QString FormatApparentPower(float value) {
+    return apparentPowerText(value);
+}
+template <std::same_as<double> Double>
+QString FormatApparentPower(Double value) {
+    return apparentPowerText(value);
+}
+template QString FormatApparentPower<double>(double value);
+
+QString FormatPower(float value) {
+    return powerText(value);
+}
+template <std::same_as<double> Double>
+QString FormatPower(Double value) {
+    return powerText(value);
+}
+template QString FormatPower<double>(double value);
+
+QString FormatEnergy(float value) {
+    return energyText(value);
+}
+template <std::same_as<double> Double>
+QString FormatEnergy(Double value) {
+    return energyText(value);
+}
+template QString FormatEnergy<double>(double value);
+
+QString FormatCharge(float value) {
+    return chargeText(value);
+}
+template <std::same_as<double> Double>
+QString FormatCharge(Double value) {
+    return chargeText(value);
+}
+template QString FormatCharge<double>(double value);
+
+QString FormatConductance(float value) {
+    return conductanceText(value);
+}
+template <std::same_as<double> Double>
+QString FormatConductance(Double value) {
+    return conductanceText(value);
+}
+template QString FormatConductance<double>(double value);
+
+QString FormatFlux(float value) {
+    return fluxText(value);
+}
+template <std::same_as<double> Double>
+QString FormatFlux(Double value) {
+    return fluxText(value);
+}
+template QString FormatFlux<double>(double value);
+
+QString FormatInductance(float value) {
+    return inductanceText(value);
+}
+template <std::same_as<double> Double>
+QString FormatInductance(Double value) {
+    return inductanceText(value);
+}
+template QString FormatInductance<double>(double value);
+
+QString FormatCapacitance(float value) {
+    return capacitanceText(value);
+}
+template <std::same_as<double> Double>
+QString FormatCapacitance(Double value) {
+    return capacitanceText(value);
+}
+template QString FormatCapacitance<double>(double value);
+
+QString FormatFrequency(float value, std::int16_t plain) {
+    return frequencyText(value, plain);
+}
+template <std::same_as<double> Double>
+QString FormatFrequency(Double value, std::int16_t plain) {
+    return frequencyText(value, plain);
+}
+template QString FormatFrequency<double>(double value, std::int16_t plain);
+
+QString FormatTime(float value) {
+    return timeText(value);
+}
+template <std::same_as<double> Double>
+QString FormatTime(Double value) {
+    return timeText(value);
+}
+template QString FormatTime<double>(double value);
+
+QString FormatMass(float value) {
+    return massText(value);
+}
+template <std::same_as<double> Double>
+QString FormatMass(Double value) {
+    return massText(value);
+}
+template QString FormatMass<double>(double value);
+
+QString FormatForce(float value) {
+    return forceText(value);
+}
+template <std::same_as<double> Double>
+QString FormatForce(Double value) {
+    return forceText(value);
+}
+template QString FormatForce<double>(double value);
+
+QString FormatKilowattHours(float value) {
+    return kilowattHoursText(value);
+}
+template <std::same_as<double> Double>
+QString FormatKilowattHours(Double value) {
+    return kilowattHoursText(value);
+}
+template QString FormatKilowattHours<double>(double value);
+
+QString FormatLength(float value) {
+    return lengthText(value);
+}
+template <std::same_as<double> Double>
+QString FormatLength(Double value) {
+    return lengthText(value);
+}
+template QString FormatLength<double>(double value);
+
+QString FormatVelocity(float value) {
+    return velocityText(value);
+}
+template <std::same_as<double> Double>
+QString FormatVelocity(Double value) {
+    return velocityText(value);
+}
+template QString FormatVelocity<double>(double value);
+
+QString FormatArea(float value) {
+    return areaText(value);
+}
+template <std::same_as<double> Double>
+QString FormatArea(Double value) {
+    return areaText(value);
+}
+template QString FormatArea<double>(double value);
+
+QString FormatVolume(float value) {
+    return volumeText(value);
+}
+template <std::same_as<double> Double>
+QString FormatVolume(Double value) {
+    return volumeText(value);
+}
+template QString FormatVolume<double>(double value);
+
+QString FormatDensity(float value) {
+    return densityText(value);
+}
+template <std::same_as<double> Double>
+QString FormatDensity(Double value) {
+    return densityText(value);
+}
+template QString FormatDensity<double>(double value);
+
+QString FormatSpeedMph(float value) {
+    return speedMphText(value);
+}
+template <std::same_as<double> Double>
+QString FormatSpeedMph(Double value) {
+    return speedMphText(value);
+}
+template QString FormatSpeedMph<double>(double value);
+
+QString FormatMiles(float value) {
+    return milesText(value);
+}
+template <std::same_as<double> Double>
+QString FormatMiles(Double value) {
+    return milesText(value);
+}
+template QString FormatMiles<double>(double value);
+
+QString FormatMetresPerSec(float value) {
+    return metresPerSecText(value);
+}
+template <std::same_as<double> Double>
+QString FormatMetresPerSec(Double value) {
+    return metresPerSecText(value);
+}
+template QString FormatMetresPerSec<double>(double value);
+
+QString FormatTorque(float value) {
+    return torqueText(value);
+}
+template <std::same_as<double> Double>
+QString FormatTorque(Double value) {
+    return torqueText(value);
+}
+template QString FormatTorque<double>(double value);
+
+QString FormatTemperature(float value, std::int16_t celsius) {
+    return temperatureText(value, celsius);
+}
+template <std::same_as<double> Double>
+QString FormatTemperature(Double value, std::int16_t celsius) {
+    return temperatureText(value, celsius);
+}
+template QString FormatTemperature<double>(double value, std::int16_t celsius);
+
+QString FormatMoney(float value) {
+    return moneyText(value);
+}
+template <std::same_as<double> Double>
+QString FormatMoney(Double value) {
+    return moneyText(value);
+}
+template QString FormatMoney<double>(double value);
+
+QString FormatOctal(float value) {
+    return octalText(value);
+}
+template <std::same_as<double> Double>
+QString FormatOctal(Double value) {
+    return octalText(value);
+}
+template QString FormatOctal<double>(double value);
 
 // The forms that write the text back into the caller's Result.
 void FormatResistance(float value, QString& result) {

@@ -7,84 +7,147 @@
 //   minus        "-" in front of the magnitude's text (-5mV);
 //   signed       the value itself picks the prefix (a negative one takes the smallest) and
 //                FormatValue brackets it ((-500)cm).
-// Every formatter writes "undefined" for a value that is not a number, and an infinite value
-// as ∞ with the quantity's base unit (∞R, -∞V, ∞F); a value whose prefixed number would not
-// fit a Single (a huge negative capacitance in pF) is written in the base unit too, so no
-// formatter fails. Each comes in two forms: the Result argument written back, and the text
-// returned.
+// Every formatter writes "undefined", alone, for an infinite value or one that is not a number;
+// a value whose prefixed number would not fit a Single (a huge negative capacitance in pF) is
+// written in the base unit, so no formatter fails. Each comes in two forms: the Result
+// argument written back, and the text returned.
+//
+// Each text form also takes a result computed in double (a double argument picks it): within
+// the Single range it writes what the Single form writes; beyond it, in the base unit with the
+// number in exponent form and a Single's 7 significant digits (1E+60A, 2.5E+45R). The double
+// form is a template only so that a whole-number argument still picks the Single form.
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <cstdint>
 
 // Prefix formatters. Thresholds are Single constants compared with the Single magnitude.
 void FormatResistance(float value, QString& result); // T G M k R, dropped; full: ohms
 QString FormatResistance(float value);
+template <std::same_as<double> Double>
+QString FormatResistance(Double value);
 void FormatVoltage(float value, QString& result); // kV V mV µV, minus; full: V
 QString FormatVoltage(float value);
+template <std::same_as<double> Double>
+QString FormatVoltage(Double value);
 void FormatCurrent(float value, QString& result); // A mA µA, minus; full: A
 QString FormatCurrent(float value);
+template <std::same_as<double> Double>
+QString FormatCurrent(Double value);
 void FormatTransconductance(float value, QString& result); // A/V mA/V µA/V, minus
 QString FormatTransconductance(float value);
+template <std::same_as<double> Double>
+QString FormatTransconductance(Double value);
 void FormatAmpHours(float value, QString& result); // Ah mAh µAh, minus
 QString FormatAmpHours(float value);
+template <std::same_as<double> Double>
+QString FormatAmpHours(Double value);
 void FormatApparentPower(float value, QString& result); // MVA kVA VA mVA µVA (0.001 is µVA)
 QString FormatApparentPower(float value);
+template <std::same_as<double> Double>
+QString FormatApparentPower(Double value);
 void FormatPower(float value, QString& result); // kW W mW µW, dropped
 QString FormatPower(float value);
+template <std::same_as<double> Double>
+QString FormatPower(Double value);
 void FormatEnergy(float value, QString& result); // J mJ µJ, dropped; full: Joules.
 QString FormatEnergy(float value);
+template <std::same_as<double> Double>
+QString FormatEnergy(Double value);
 void FormatCharge(float value, QString& result); // C mC µC, dropped; full: Coulombs.
 QString FormatCharge(float value);
+template <std::same_as<double> Double>
+QString FormatCharge(Double value);
 void FormatConductance(float value, QString& result); // S mS µS, dropped; full: Siemen.
 QString FormatConductance(float value);
+template <std::same_as<double> Double>
+QString FormatConductance(Double value);
 void FormatFlux(float value, QString& result); // Wb mWb µWb, dropped; full: weber.
 QString FormatFlux(float value);
+template <std::same_as<double> Double>
+QString FormatFlux(Double value);
 void FormatInductance(float value, QString& result); // H mH µH, signed
 QString FormatInductance(float value);
+template <std::same_as<double> Double>
+QString FormatInductance(Double value);
 void FormatCapacitance(float value, QString& result); // µF nF pF, signed; full: µF
 QString FormatCapacitance(float value);
+template <std::same_as<double> Double>
+QString FormatCapacitance(Double value);
 // The number by FormatValue with the caller's plain; full precision: FormatValue, "Hz".
 void FormatFrequency(float value, QString& result, std::int16_t plain); // GHz MHz kHz Hz
 QString FormatFrequency(float value, std::int16_t plain);
+template <std::same_as<double> Double>
+QString FormatFrequency(Double value, std::int16_t plain);
 // hours from 3600, mins from 60, s above 1, ms from 0.001 (1 itself included), µs below;
 // full precision: the seconds rounded to four decimals.
 void FormatTime(float value, QString& result);
 QString FormatTime(float value);
+template <std::same_as<double> Double>
+QString FormatTime(Double value);
 void FormatMass(float value, QString& result); // grams in: kg g, dropped; full: g
 QString FormatMass(float value);
+template <std::same_as<double> Double>
+QString FormatMass(Double value);
 void FormatForce(float value, QString& result); // kN N, dropped; no full precision
 QString FormatForce(float value);
+template <std::same_as<double> Double>
+QString FormatForce(Double value);
 void FormatKilowattHours(float value, QString& result); // watt-hours in, always kWh
 QString FormatKilowattHours(float value);
+template <std::same_as<double> Double>
+QString FormatKilowattHours(Double value);
 void FormatLength(float value, QString& result); // centimetres in: km m cm, signed
 QString FormatLength(float value);
+template <std::same_as<double> Double>
+QString FormatLength(Double value);
 void FormatVelocity(float value, QString& result); // cm/s in: km/s m/s cm/s, signed
 QString FormatVelocity(float value);
+template <std::same_as<double> Double>
+QString FormatVelocity(Double value);
 void FormatArea(float value, QString& result); // cm² in: m² cm², signed
 QString FormatArea(float value);
+template <std::same_as<double> Double>
+QString FormatArea(Double value);
 
 // Single-unit formatters: FormatValue of the signed value and the unit.
 void FormatVolume(float value, QString& result); // cm³
 QString FormatVolume(float value);
+template <std::same_as<double> Double>
+QString FormatVolume(Double value);
 void FormatDensity(float value, QString& result); // g/cm³
 QString FormatDensity(float value);
+template <std::same_as<double> Double>
+QString FormatDensity(Double value);
 void FormatSpeedMph(float value, QString& result); // mph
 QString FormatSpeedMph(float value);
+template <std::same_as<double> Double>
+QString FormatSpeedMph(Double value);
 void FormatMiles(float value, QString& result); // miles
 QString FormatMiles(float value);
+template <std::same_as<double> Double>
+QString FormatMiles(Double value);
 void FormatMetresPerSec(float value, QString& result); // Mtrs/sec; full: general text
 QString FormatMetresPerSec(float value);
+template <std::same_as<double> Double>
+QString FormatMetresPerSec(Double value);
 // A whole value by FormatValue, any other by its general text, then "N m" (2.5N m).
 void FormatTorque(float value, QString& result);
 QString FormatTorque(float value);
+template <std::same_as<double> Double>
+QString FormatTorque(Double value);
 // Degrees, bracketed when negative: a whole magnitude by FormatValue, any other with "0.00";
 // then the degree sign and C (celsius non-zero) or F. Full precision: the general text.
 void FormatTemperature(float value, QString& result, std::int16_t celsius);
 QString FormatTemperature(float value, std::int16_t celsius);
+template <std::same_as<double> Double>
+QString FormatTemperature(Double value, std::int16_t celsius);
 // Pounds: 0 gives the empty text, any other "£" and "#0.00" (£12.50, £-3.00).
 void FormatMoney(float value, QString& result);
 QString FormatMoney(float value);
+template <std::same_as<double> Double>
+QString FormatMoney(Double value);
 // A whole number whose decimal digits are binary digits, above 1111111111 taken as that, in
 // its rightmost 8 characters with leading zeros (101 gives 00000101).
 void FormatBinary(std::int32_t value, QString& result);
@@ -95,6 +158,8 @@ QString FormatMixedBinary(const QString& text);
 // The general text and "o".
 void FormatOctal(float value, QString& result);
 QString FormatOctal(float value);
+template <std::same_as<double> Double>
+QString FormatOctal(Double value);
 // The text in capitals and "h".
 void FormatHex(const QString& text, QString& result);
 QString FormatHex(const QString& text);

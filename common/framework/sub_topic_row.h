@@ -82,6 +82,16 @@ struct ValuePair {
     EntryLimitProcedure limitByWindow = nullptr;
     // Used instead of `format` where a Single would change the value (an eight-digit number).
     ExactValueFormatter exactFormat = nullptr;
+    // The bound an entry must exceed, where a value at or below it leaves a shown result with
+    // no value (0 for a divisor): such an entry is refused with the usual range message ("...
+    // must be greater than 0") and the field keeps the value in force. Checked before `limit`.
+    std::optional<double> above = std::nullopt;
+    // When set, the bound an entry must exceed is this value of the window as it stands at the
+    // entry (a meter's range above its full-scale current), and `above` is not read.
+    const float* aboveValue = nullptr;
+    // For a value of either sign that divides: an entered 0 is refused the same way ("... must
+    // not be 0").
+    bool nonZero = false;
 
     // The text the field shows for the variable's value.
     QString fieldText() const;

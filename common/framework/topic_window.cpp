@@ -386,6 +386,7 @@ void TopicWindow::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0)
         return;
     if (const ValuePair* pair = pairOf(index)) {
+        const double inForce = pair->variable.value();
         bool stored = false;
         bool limited = false;
         vb::skipOnError([&] {
@@ -405,6 +406,10 @@ void TopicWindow::InputLabel_Change(int index) {
             }
             stored = true;
         });
+        if (stored && refusedEntry(index, *pair, inForce)) {
+            redrawForUser();
+            return;
+        }
         if (stored && pair->magnitude && !limited)
             vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (!stored)
@@ -418,6 +423,21 @@ void TopicWindow::InputLabel_Change(int index) {
             vb::skipOnError([&] { correctEntry(index, *pair); });
     }
     redrawForUser();
+}
+
+// An entry the pair refuses (one not above its bound) gives way to the value in force, which
+// the field shows again.
+bool TopicWindow::refusedEntry(int index, const ValuePair& pair, double inForce) {
+    const double entered = pair.variable.value();
+    const std::optional<double> bound =
+        pair.aboveValue != nullptr ? std::optional<double>(*pair.aboveValue) : pair.above;
+    const bool refused = (bound.has_value() && RefuseUnlessAbove(entered, *bound)) ||
+                         (pair.nonZero && RefuseZero(entered));
+    if (!refused)
+        return false;
+    pair.variable.store(inForce);
+    showValueInForce(index, pair);
+    return true;
 }
 
 void TopicWindow::correctEntry(int index, const ValuePair& pair) {

@@ -187,6 +187,7 @@ private:
     const ValuePair* pairOf(int index) const;
     void showValueInForce(int index, const ValuePair& pair);
     void correctEntry(int index, const ValuePair& pair);
+    bool refusedEntry(int index, const ValuePair& pair, double inForce);
 
     Settings settings_;
     std::vector<SubTopicRow> rows_;

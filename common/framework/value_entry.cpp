@@ -159,6 +159,26 @@ std::optional<double> nearerEnd(double value, double low, double high) {
 
 } // namespace
 
+bool RefuseUnlessAbove(double value, double limit) {
+    if (std::isnan(value) || value > limit)
+        return false;
+    IgnoreInputChange = True;
+    const QString limitText = limit == 0
+                                  ? QStringLiteral("0")
+                                  : formatByKeyword(currentKeyword(), limit, vb::CStr(limit));
+    vb::MsgBox(messagePrefix(0) + limitText, vb::vbOKOnly, QStringLiteral("Input range limited."));
+    return true;
+}
+
+bool RefuseZero(double value) {
+    if (value != 0)
+        return false;
+    IgnoreInputChange = True;
+    vb::MsgBox(QStringLiteral("Your input value is out of range and must not be 0"), vb::vbOKOnly,
+               QStringLiteral("Input range limited."));
+    return true;
+}
+
 void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantityType) {
     // Every entry starts from a fresh load. A dialog still open from an entry the user left
     // (its window was clicked, and the deactivation is still on its way) is abandoned first,

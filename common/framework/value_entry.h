@@ -46,3 +46,16 @@ void LimitInputBetween(float& value, double low, double high);
 void LimitInputBetween(double& value, double low, double high);
 void LimitInputBetween(std::int16_t& value, double low, double high);
 void LimitInputBetween(std::int32_t& value, double low, double high);
+
+// Whether an entered value must be refused because it is not above the limit: a value that by
+// itself leaves a result with no value (a zero divisor, the logarithm of 0) has no nearest value
+// to be corrected to, as LimitInput corrects. When it must, shows the usual range message
+// titled "Input range limited." ("Your input value is out of range and must be greater than 0",
+// a limit other than 0 written by the dialog's keyword) and sets IgnoreInputChange; the caller
+// puts the value in force back and rewrites the field with it. A value that is not a number is
+// left to the caller, as LimitInput leaves it.
+bool RefuseUnlessAbove(double value, double limit);
+
+// The same for a value of either sign that divides: an entered 0 is refused with "Your input
+// value is out of range and must not be 0".
+bool RefuseZero(double value);

@@ -105,12 +105,6 @@ QString exponentDigits(const detail::DecimalDigits& number, const Pattern& patte
     return text;
 }
 
-QString nonFiniteText(double value) {
-    if (std::isnan(value))
-        return UndefinedText;
-    return value < 0 ? u'-' + InfinityText : InfinityText;
-}
-
 Pattern parseFormatPattern(const QString& patternText) {
     return parsePattern(patternText.compare(QStringLiteral("Scientific"), Qt::CaseInsensitive) == 0
                             ? QStringLiteral("0.00E+00")
@@ -155,7 +149,7 @@ QString Format(double value, const QString& pattern) {
     if (pattern.isEmpty())
         return CStr(value);
     if (!std::isfinite(value))
-        return nonFiniteText(value);
+        return UndefinedText;
     return formatDigits(detail::decimalDigits(value, detail::DoubleDigits),
                         parseFormatPattern(pattern));
 }
@@ -164,7 +158,7 @@ QString Format(float value, const QString& pattern) {
     if (pattern.isEmpty())
         return CStr(value);
     if (!std::isfinite(value))
-        return nonFiniteText(value);
+        return UndefinedText;
     const Pattern parsed = parseFormatPattern(pattern);
     return formatDigits(singleDigits(value, parsed), parsed);
 }

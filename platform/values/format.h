@@ -17,8 +17,8 @@ namespace vb {
 // The last written digit is rounded with halves away from zero, on the decimal digits of the
 // value: a Single is taken at its 7 significant digits first (so the Single 1.005 gives 1.01
 // under "0.00"), a Double at 15. A negative value takes a minus in front, unless every written
-// digit is zero ("0.00" of -0.001 is 0.00). Infinities give "∞" and "-∞", a value that is not
-// a number "undefined".
+// digit is zero ("0.00" of -0.001 is 0.00). Infinities and a value that is not a number give
+// "undefined".
 QString Format(double value, const QString& pattern);
 QString Format(float value, const QString& pattern);
 QString Format(std::int32_t value, const QString& pattern);

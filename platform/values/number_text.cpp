@@ -12,12 +12,6 @@ namespace {
 // Numbers below this magnitude (and not zero) are written in exponent form.
 constexpr double SmallestPlainMagnitude = 0.0001;
 
-QString nonFiniteText(double value) {
-    if (std::isnan(value))
-        return UndefinedText;
-    return value < 0 ? QStringLiteral("-") + InfinityText : InfinityText;
-}
-
 QString exponentForm(const detail::DecimalDigits& number) {
     QString text = number.digits.left(1);
     if (number.digits.size() > 1)
@@ -37,7 +31,7 @@ QString plainForm(const detail::DecimalDigits& number) {
 
 QString generalText(double value, int significantDigits) {
     if (!std::isfinite(value))
-        return nonFiniteText(value);
+        return UndefinedText;
     const detail::DecimalDigits number = detail::decimalDigits(value, significantDigits);
     if (number.isZero())
         return QStringLiteral("0");
@@ -70,6 +64,17 @@ QString CStr(double value) {
 
 QString CStr(std::int32_t value) {
     return QString::number(value);
+}
+
+QString CStrSingleDigits(double value) {
+    return generalText(value, detail::SingleDigits);
+}
+
+double asShown(float value) {
+    if (!std::isfinite(value))
+        return static_cast<double>(value);
+    return detail::toDouble(
+        detail::decimalDigits(static_cast<double>(value), detail::SingleDigits));
 }
 
 QString Str(float value) {

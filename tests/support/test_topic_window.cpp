@@ -66,6 +66,23 @@ TestTopicWindow::TestTopicWindow()
          .triggerCaptions = procedure(&TestTopicWindow::lampCaptions),
          .controls = {QStringLiteral("lamp")},
          .trigger = procedure(&TestTopicWindow::switchLamp)},
+        {.heading = QStringLiteral("Division."),
+         .draw = procedure(&TestTopicWindow::DrawDivision),
+         .values = {{.caption = QStringLiteral("Divisor"),
+                     .quantity = Quantity::DecimalNumber,
+                     .variable = Divisor,
+                     .format = [](float v) { return FormatDecimal(v, -1); },
+                     .above = 0},
+                    {.caption = QStringLiteral("Signed"),
+                     .quantity = Quantity::DecimalNumber,
+                     .variable = SignedDivisor,
+                     .format = [](float v) { return FormatDecimal(v, -1); },
+                     .nonZero = true},
+                    {.caption = QStringLiteral("Range"),
+                     .quantity = Quantity::DecimalNumber,
+                     .variable = Range,
+                     .format = [](float v) { return FormatDecimal(v, -1); },
+                     .aboveValue = &Divisor}}},
     });
     LampLabel = new vb::Label(Panel3D1);
     LampLabel->SetName(QStringLiteral("LampLabel"));
@@ -96,6 +113,14 @@ void TestTopicWindow::DrawWarnings() {
         warnAfterRedraw(QStringLiteral("The size is too large."), QStringLiteral("Size."));
 }
 
+void TestTopicWindow::DrawDivision() {
+    notify(QStringLiteral("draw 4"));
+    draw::text(20, 20,
+               QStringLiteral("100 / Divisor = ") + FormatValue(100 / Divisor, 0) +
+                   QStringLiteral(", 1 / Signed = ") + FormatValue(1 / SignedDivisor, 0),
+               plainText(Black, 10));
+}
+
 void TestTopicWindow::flipSwitch() {
     notify(QStringLiteral("set-up"));
     SwitchClosed = !SwitchClosed;
@@ -112,6 +137,9 @@ void TestTopicWindow::resetValues() {
     Voltage = 12;
     Count = 3;
     Size = 10;
+    Divisor = 4;
+    SignedDivisor = -2;
+    Range = 10;
 }
 
 void TestTopicWindow::Form_Activate() {

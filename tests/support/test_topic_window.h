@@ -35,6 +35,10 @@ public:
     bool LampOn = false;  // sub-topic 3: Trigger(3) switches it, its caption follows
     vb::Label* LampLabel; // sub-topic 3's extra control
     static constexpr float WarningSize = 50;
+    // Sub-topic 4: a divisor above 0, a signed divisor not 0, and a range above the divisor.
+    float Divisor = 4;
+    float SignedDivisor = -2;
+    float Range = 10;
 
     // Called at the start of every drawing of a sub-topic and at every resize and activation,
     // with "draw 0", "resize", "activate", "defaults" or "set-up": tests record the order and
@@ -59,6 +63,7 @@ private:
     void DrawWarnings();
     void switchLamp(int index);
     QStringList lampCaptions() const;
+    void DrawDivision();
 };
 
 } // namespace korvane::test

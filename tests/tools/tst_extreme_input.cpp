@@ -1,9 +1,11 @@
 // The extreme-input sweep: every value field of every sub-topic of every built topic window
 // takes 0, -1, 1E-30, 1E30, 1E300 and "abc" through the real value-entry dialog, and the
-// window must redraw without showing "inf", "nan", "#" or an empty result. Every calculator
-// takes the same values in every value field of every calculation, the other fields holding
-// 2: no field or result may show a broken number, and a result may be empty only when the
-// value entered was 0.
+// window must redraw without showing "∞", "inf", "nan", "#" or an empty result. An angle
+// field takes 90, 180, 270 and 360 as well, and at each of those angles (and at 0) every sine
+// and cosine the window prints must be exactly 0, 1 or -1. Every calculator takes the same
+// values in every value field of every calculation, the other fields holding 2: no field or
+// result may show a broken number, and a result may be empty only when the value entered was
+// 0.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/application_setup.h"
@@ -23,6 +25,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -57,10 +60,71 @@ QList<ExtremeValue> extremeValues() {
 #endif
 }
 
-// Words a user must never read where a number belongs: the C library's infinities and
-// not-a-numbers, and the original runtime's "1.#INF" style.
-const QRegularExpression BrokenNumber(QStringLiteral("\\binf\\b|\\bnan\\b|#"),
+// Words a user must never read where a number belongs: an infinity sign, the C library's
+// infinities and not-a-numbers, and the original runtime's "1.#INF" style.
+const QRegularExpression BrokenNumber(QStringLiteral("∞|\\binf\\b|\\bnan\\b|#"),
                                       QRegularExpression::CaseInsensitiveOption);
+
+// The angles at which every sine and cosine is exactly 0, 1 or -1 (0 is among the extreme
+// values already).
+const QStringList RightAngles{QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270"),
+                              QStringLiteral("360")};
+
+// A printed sine or cosine of a whole angle and what follows its equals sign: an optional
+// factor before it ("50 × -Cos(90) = 0"), the function with its sign, the angle, however
+// bracketed ("Sin (90)", "Cos ((-90))", "Cos 90"), and the first number after " = ".
+const QRegularExpression PrintedTrigonometry(
+    QStringLiteral("(?:(\\(?-?[\\d.]+(?:E[-+]\\d+)?\\)?)\\s*×\\s*)?(-?)(Sin|Cos)\\s*\\(*\\s*"
+                   "(-?\\d+(?:\\.\\d+)?)\\s*\\)*\\s*=\\s*(\\(?-?\\s*[\\d.]+(?:E[-+]\\d+)?\\)?)"),
+    QRegularExpression::CaseInsensitiveOption);
+
+// A number as the windows print it: "-.5", "(-2.50)", "1E-06".
+double printedNumber(QString text) {
+    text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char(' '));
+    return text.toDouble();
+}
+
+// The text before a match, without the blanks next to it.
+QString textBefore(const QString& text, qsizetype position) {
+    return text.left(position).trimmed();
+}
+
+// The sines and cosines printed in the texts that are not exact at a multiple of 90°: the
+// function alone, starting the line or after an equals sign or a bracket, must read 0, 1 or -1,
+// and a factor times a function that is 0 there must read 0, unless the product is a term of a
+// sum ("100 + 200 × Cos 90 = 100"). A function printed under a fraction bar reads as it follows
+// the numerator ("d = 80 Sin(90) = 80cm") and is not checked; nor is a factor times 1, the
+// factor being printed rounded.
+QString inexactTrigonometry(const QStringList& texts) {
+    for (const QString& text : texts) {
+        auto matches = PrintedTrigonometry.globalMatch(text);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            const double angle = match.captured(4).toDouble();
+            if (std::fmod(angle, 90.0) != 0)
+                continue;
+            const int quarter =
+                static_cast<int>(std::lround(std::fmod(angle, 360.0) / 90.0 + 4)) % 4;
+            const bool sine =
+                match.captured(3).compare(QLatin1String("Sin"), Qt::CaseInsensitive) == 0;
+            static const int sines[4] = {0, 1, 0, -1};
+            static const int cosines[4] = {1, 0, -1, 0};
+            int exact = sine ? sines[quarter] : cosines[quarter];
+            if (match.captured(2) == QLatin1String("-"))
+                exact = -exact;
+            const double shown = printedNumber(match.captured(5));
+            const bool hasFactor = !match.captured(1).isEmpty();
+            const QString before = textBefore(text, match.capturedStart(hasFactor ? 1 : 2));
+            if (hasFactor && (exact != 0 || before.endsWith(u'+') || before.endsWith(u'-')))
+                continue;
+            if (!hasFactor && !before.isEmpty() && !before.endsWith(u'=') && !before.endsWith(u'('))
+                continue;
+            if (shown != exact)
+                return text;
+        }
+    }
+    return {};
+}
 // A worked line that ends at its equals sign has lost its result.
 const QRegularExpression MissingResult(QStringLiteral("=\\s*$"));
 
@@ -89,6 +153,8 @@ class ExtremeInputSweep : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void inexactTrigonometryIsFound_data();
+    void inexactTrigonometryIsFound();
     void sweep_data();
     void sweep();
     void calculators_data();
@@ -97,6 +163,10 @@ private slots:
 private:
     // What is wrong with the window after an entry, or nothing.
     QString checkAfterEntry(vb::Form& window, int position, bool redrawn);
+    // A sine or cosine the window prints that is not exact at a multiple of 90°, or nothing.
+    QString checkTrigonometry(vb::Form& window, int position);
+    // Opens the position afresh and enters `keys` in field `index`; the failure, or nothing.
+    QString enterFresh(int position, int index, const QString& keys, vb::Form*& window);
     // The calculator opened afresh at calculation `option` (a list member at its largest
     // count), every shown value field holding 2; nullptr with the reason in `error`.
     CalculatorWindow* prepareCalculator(const QString& name, int option, QString& error);
@@ -129,6 +199,29 @@ bool inThisShard(int row) {
 }
 
 } // namespace
+
+// The sweep's own detector, on lines the windows print.
+void ExtremeInputSweep::inexactTrigonometryIsFound_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("inexact");
+    QTest::newRow("a residue for cos 90")
+        << "V @ 90° = 50 × -Cos(90) = 2.185569E-06 = 2.19µV" << true;
+    QTest::newRow("cos 90 exactly 0") << "V @ 90° = 50 × -Cos(90) = 0 = 0µV" << false;
+    QTest::newRow("sin 90 short of 1") << "Sin (90) =  .999999999999999" << true;
+    QTest::newRow("sin 90 exactly 1") << "Sin (90) =  1" << false;
+    QTest::newRow("a bracketed angle") << "Cos ((-90)) = -4.37113900018624E-08" << true;
+    QTest::newRow("sin 180 bracketed residue") << "V(ø) = 100 × SIn(180) = (-8.742278E-06)" << true;
+    QTest::newRow("a product in a sum") << "Vb = 100 + 200 × Cos 90 = 100" << false;
+    QTest::newRow("under a fraction bar") << "d = 80 Sin(90) = 80cm" << false;
+    QTest::newRow("not a right angle") << "Sin (60) =  .866025403784439" << false;
+    QTest::newRow("a factor times 1 is not checked") << "ia = 0.008 × Sin 90 = 0.0082" << false;
+}
+
+void ExtremeInputSweep::inexactTrigonometryIsFound() {
+    QFETCH(QString, line);
+    QFETCH(bool, inexact);
+    QCOMPARE(!inexactTrigonometry({line}).isEmpty(), inexact);
+}
 
 void ExtremeInputSweep::sweep_data() {
     QTest::addColumn<QList<int>>("positions");
@@ -169,6 +262,26 @@ void ExtremeInputSweep::sweep() {
                 QStringLiteral("%1 %2, as opened: %3").arg(window->Name(), subTopic, opened));
         const probe::WindowSnapshot initial = probe::takeSnapshot(*window, position);
         for (const probe::ValueField& field : initial.values) {
+            const bool angleField = field.field.endsWith(QStringLiteral("°"));
+            // An angle field at the right angles: every printed sine and cosine exact.
+            for (const QString& angle : angleField ? RightAngles : QStringList()) {
+                const QString where = QStringLiteral("%1 %2, field %3 (%4) = %5°")
+                                          .arg(window->Name(), subTopic)
+                                          .arg(field.index)
+                                          .arg(field.button, angle);
+                ++entries;
+                QString problem = enterFresh(position, field.index, angle, window);
+                if (problem.isEmpty())
+                    problem = checkAfterEntry(*window, position, session_->lastEntryCommitted());
+                if (problem.isEmpty())
+                    problem = checkTrigonometry(*window, position);
+                if (!problem.isEmpty())
+                    failures.append(where + QStringLiteral(": ") + problem);
+                if (window == nullptr)
+                    break;
+            }
+            if (window == nullptr)
+                break;
             for (const ExtremeValue& value : extremeValues()) {
                 window = session_->openPosition(position, error);
                 if (window == nullptr) {
@@ -192,7 +305,9 @@ void ExtremeInputSweep::sweep() {
                 // A value the dialog refuses (no key of it taken, or too large) changes
                 // nothing: there is nothing to redraw.
                 const bool committed = session_->lastEntryCommitted();
-                const QString problem = checkAfterEntry(*window, position, committed);
+                QString problem = checkAfterEntry(*window, position, committed);
+                if (problem.isEmpty() && angleField && value.name == QLatin1String("0"))
+                    problem = checkTrigonometry(*window, position);
                 if (!problem.isEmpty())
                     failures.append(where + QStringLiteral(": ") + problem);
             }
@@ -228,6 +343,30 @@ QString ExtremeInputSweep::checkAfterEntry(vb::Form& window, int position, bool 
         return QStringLiteral("the picture shows \"%1\"").arg(bad);
     if (const QString bad = brokenText(snapshot.calculationLines, true); !bad.isEmpty())
         return QStringLiteral("a calculation line reads \"%1\"").arg(bad);
+    return {};
+}
+
+QString ExtremeInputSweep::checkTrigonometry(vb::Form& window, int position) {
+    const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, position);
+    QStringList texts = snapshot.calculationLines;
+    for (const probe::DrawnText& text : snapshot.pictureTexts)
+        texts.append(text.text);
+    if (const QString inexact = inexactTrigonometry(texts); !inexact.isEmpty())
+        return QStringLiteral("an inexact sine or cosine: \"%1\"").arg(inexact);
+    return {};
+}
+
+QString ExtremeInputSweep::enterFresh(int position, int index, const QString& keys,
+                                      vb::Form*& window) {
+    QString error;
+    window = session_->openPosition(position, error);
+    if (window == nullptr)
+        return error;
+    if (auto* picture = window->findChild<vb::PictureBox*>(QStringLiteral("Picture1")))
+        picture->Cls();
+    if (!session_->enterValue(*window, index, keys, {}, error))
+        return error;
+    session_->takeShownBoxes();
     return {};
 }
 

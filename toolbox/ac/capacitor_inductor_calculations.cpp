@@ -11,12 +11,13 @@ namespace {
 constexpr double SquareMetresPerCm2 = 1e-4;
 constexpr double MetresPerCm = 1e-2;
 
-QString single(QString (*format)(float), double value) {
-    return format(static_cast<float>(value));
+// A result in its unit, written from the double: beyond the Single range in exponent form.
+QString single(QString (*format)(double), double value) {
+    return format(value);
 }
 
 QString frequency(double f) {
-    return FormatFrequency(static_cast<float>(f), 0);
+    return FormatFrequency(f, 0);
 }
 
 QString number(double value) {
@@ -28,7 +29,7 @@ QString squared(const QString& term) {
 }
 
 // A row whose value is shown only once the inputs it needs are set.
-CalculatorResult row(const QString& name, bool set, QString (*format)(float), double value) {
+CalculatorResult row(const QString& name, bool set, QString (*format)(double), double value) {
     return {name, set ? single(format, value) : QString()};
 }
 

@@ -24,26 +24,25 @@ double inductorEnergy(double L, double I) {
 
 CalculatorResults currentGrowthResults(double I, double L, double R, double t) {
     const bool blank = I == 0 || R == 0 || t == 0 || L == 0;
-    const QString time = blank ? QString() : FormatTime(static_cast<float>(t));
-    const QString value =
-        blank ? QString() : FormatCurrent(static_cast<float>(inductorCurrent(I, L, R, t)));
+    const QString time = blank ? QString() : FormatTime(t);
+    const QString value = blank ? QString() : FormatCurrent(inductorCurrent(I, L, R, t));
     return {{QStringLiteral("Current after ") + time, value}};
 }
 
 CalculatorResults rlTimeConstantResults(double L, double R) {
     const bool blank = L == 0 || R == 0;
     return {{QStringLiteral("RL time constant "),
-             blank ? QString() : FormatTime(static_cast<float>(rlTimeConstant(L, R)))}};
+             blank ? QString() : FormatTime(rlTimeConstant(L, R))}};
 }
 
 CalculatorResults resonanceResults(double L, double C) {
     const bool blank = C == 0 || L == 0;
     return {{QStringLiteral("Resonate frequency L,C"),
-             blank ? QString() : FormatFrequency(static_cast<float>(resonantFrequency(L, C)), 0)}};
+             blank ? QString() : FormatFrequency(resonantFrequency(L, C), 0)}};
 }
 
 CalculatorResults storedEnergyResults(double L, double I) {
     const bool blank = L == 0 || I == 0;
     return {{QStringLiteral("Inductance energy"),
-             blank ? QString() : FormatEnergy(static_cast<float>(inductorEnergy(L, I)))}};
+             blank ? QString() : FormatEnergy(inductorEnergy(L, I))}};
 }

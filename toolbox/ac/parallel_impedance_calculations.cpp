@@ -10,17 +10,17 @@
 namespace {
 
 QString ohms(double value) {
-    return FormatResistance(static_cast<float>(value));
+    return FormatResistance(value);
 }
 
 // A value in ohms as a short number with its multiplier (72.34k), whatever the precision the
 // results show: the worked line has one row of the note area for all its values.
 QString plain(double value) {
     if (value >= 1e6)
-        return FormatValue(static_cast<float>(value / 1e6), 0) + QLatin1Char('M');
+        return FormatValue(value / 1e6, 0) + QLatin1Char('M');
     if (value >= 1e3)
-        return FormatValue(static_cast<float>(value / 1e3), 0) + QLatin1Char('k');
-    return FormatValue(static_cast<float>(value), 0);
+        return FormatValue(value / 1e3, 0) + QLatin1Char('k');
+    return FormatValue(value, 0);
 }
 
 CalculatorResult row(const QString& name, bool set, double value) {

@@ -24,8 +24,7 @@ PowerTriangle powerTriangle(ReactivePart part, double f, double CorL, double R, 
 CalculatorResults truePowerResults(ReactivePart part, double I, double R) {
     const bool blank = part == ReactivePart::Inductor && (I == 0 || R == 0);
     const double P = std::pow(I, 2) * R;
-    return {
-        {QStringLiteral("True Power "), blank ? QString() : FormatPower(static_cast<float>(P))}};
+    return {{QStringLiteral("True Power "), blank ? QString() : FormatPower(P)}};
 }
 
 CalculatorResults apparentPowerResults(ReactivePart part, double f, double CorL, double R,
@@ -33,7 +32,7 @@ CalculatorResults apparentPowerResults(ReactivePart part, double f, double CorL,
     const bool blank = f == 0 || CorL == 0 || I == 0 || (part == ReactivePart::Inductor && R == 0);
     const PowerTriangle triangle = powerTriangle(part, f, CorL, R, I);
     return {{QStringLiteral("Apparent power "),
-             blank ? QString() : FormatApparentPower(static_cast<float>(triangle.apparentPower))}};
+             blank ? QString() : FormatApparentPower(triangle.apparentPower)}};
 }
 
 CalculatorResults reactivePowerResults(ReactivePart part, double f, double CorL, double R,
@@ -41,10 +40,9 @@ CalculatorResults reactivePowerResults(ReactivePart part, double f, double CorL,
     const bool blank = f == 0 || CorL == 0 || I == 0 || R == 0;
     const PowerTriangle triangle = powerTriangle(part, f, CorL, R, I);
     auto shown = [blank](const QString& text) { return blank ? QString() : text; };
-    return {{QStringLiteral("Applied voltage"),
-             shown(FormatVoltage(static_cast<float>(triangle.appliedVoltage)))},
-            {QStringLiteral("Phase angle"),
-             shown(FormatAngle(static_cast<float>(triangle.phaseAngle)))},
-            {QStringLiteral("Reactive Power "),
-             shown(FormatApparentPower(static_cast<float>(triangle.reactivePower)))}};
+    return {
+        {QStringLiteral("Applied voltage"), shown(FormatVoltage(triangle.appliedVoltage))},
+        {QStringLiteral("Phase angle"),
+         shown(FormatAngle(static_cast<float>(triangle.phaseAngle)))},
+        {QStringLiteral("Reactive Power "), shown(FormatApparentPower(triangle.reactivePower))}};
 }

@@ -15,14 +15,13 @@ double rcTimeConstant(double R, double C) {
 
 CalculatorResults rcGrowthResults(double V, double C, double R, double t) {
     const bool blank = V == 0 || t == 0 || C == 0 || R == 0;
-    const QString time = blank ? QString() : FormatTime(static_cast<float>(t));
-    const QString value =
-        blank ? QString() : FormatVoltage(static_cast<float>(capacitorVoltage(V, C, R, t)));
+    const QString time = blank ? QString() : FormatTime(t);
+    const QString value = blank ? QString() : FormatVoltage(capacitorVoltage(V, C, R, t));
     return {{QStringLiteral("Voltage after ") + time, value}};
 }
 
 CalculatorResults rcTimeConstantResults(double R, double C) {
     const bool blank = R == 0 || C == 0;
-    return {{QStringLiteral("RC time constant"),
-             blank ? QString() : FormatTime(static_cast<float>(rcTimeConstant(R, C)))}};
+    return {
+        {QStringLiteral("RC time constant"), blank ? QString() : FormatTime(rcTimeConstant(R, C))}};
 }

@@ -18,6 +18,6 @@ std::optional<CalculatorResults> seriesCapacitorResults(std::span<const double> 
     const std::optional<double> equivalent = seriesCapacitance(values);
     if (!equivalent)
         return std::nullopt;
-    return CalculatorResults{{QStringLiteral("Equivalent Capacitance"),
-                              FormatCapacitance(static_cast<float>(*equivalent))}};
+    return CalculatorResults{
+        {QStringLiteral("Equivalent Capacitance"), FormatCapacitance(*equivalent)}};
 }

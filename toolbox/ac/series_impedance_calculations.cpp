@@ -9,20 +9,20 @@
 namespace {
 
 QString ohms(double value) {
-    return FormatResistance(static_cast<float>(value));
+    return FormatResistance(value);
 }
 
 QString reactanceName(const QString& component, double F) {
     return QStringLiteral("Reactance of ") + component + QStringLiteral(" at ") +
-           FormatFrequency(static_cast<float>(F), 0);
+           FormatFrequency(F, 0);
 }
 
 QString capacitorName(double C, double F) {
-    return reactanceName(FormatCapacitance(static_cast<float>(C)), F);
+    return reactanceName(FormatCapacitance(C), F);
 }
 
 QString inductorName(double L, double F) {
-    return reactanceName(FormatInductance(static_cast<float>(L)), F);
+    return reactanceName(FormatInductance(L), F);
 }
 
 const QString ImpedanceName = QStringLiteral("Impedance Z");

@@ -13,7 +13,7 @@ constexpr double Pi = TwoPi / 2;
 const double RootTwo = std::sqrt(2.0);
 
 QString volts(double value) {
-    return FormatVoltage(static_cast<float>(value));
+    return FormatVoltage(value);
 }
 
 QString angleText(double value) {
@@ -154,8 +154,7 @@ QString sineAtTimeWorkedLine(double peak, double f, double t) {
     if (peak == 0 || f == 0)
         return {};
     return QStringLiteral("v = %1 × sin(2π × %2 × %3) = %4")
-        .arg(volts(peak), FormatFrequency(static_cast<float>(f), 0),
-             FormatTime(static_cast<float>(t)), volts(sineAtTime(peak, f, t)));
+        .arg(volts(peak), FormatFrequency(f, 0), FormatTime(t), volts(sineAtTime(peak, f, t)));
 }
 
 CalculatorResults phaseShiftResults(PhaseShift shift, double peak, double degrees,

@@ -4,23 +4,23 @@
 #include "common/format/unit_format.h"
 
 QString dcOhms(double value) {
-    return FormatResistance(static_cast<float>(value));
+    return FormatResistance(value);
 }
 
 QString dcVolts(double value) {
-    return FormatVoltage(static_cast<float>(value));
+    return FormatVoltage(value);
 }
 
 QString dcAmps(double value) {
-    return FormatCurrent(static_cast<float>(value));
+    return FormatCurrent(value);
 }
 
 QString dcWatts(double value) {
-    return FormatPower(static_cast<float>(value));
+    return FormatPower(value);
 }
 
 QString dcFarads(double value) {
-    return FormatCapacitance(static_cast<float>(value));
+    return FormatCapacitance(value);
 }
 
 QString dcSignedTerm(const QString& text, double value) {

@@ -2,6 +2,7 @@
 #include "toolbox/dc/network_calculations.h"
 
 #include "common/format/number_format.h"
+#include "platform/values/number_text.h"
 #include "toolbox/dc/dc_text_calculations.h"
 
 namespace {
@@ -42,8 +43,7 @@ QString starToDeltaLine(double Ra, double Rb, double Rc) {
     if (!allSet(Ra, Rb, Rc))
         return {};
     const double S = productSum(Ra, Rb, Rc);
-    return QStringLiteral("Rab = %1 / %2 = %3")
-        .arg(FormatValue(static_cast<float>(S), 0), dcOhms(Rc), dcOhms(S / Rc));
+    return QStringLiteral("Rab = %1 / %2 = %3").arg(FormatValue(S, 0), dcOhms(Rc), dcOhms(S / Rc));
 }
 
 CalculatorResults deltaToStarResults(double Rab, double Rbc, double Rca) {
@@ -62,16 +62,18 @@ QString deltaToStarLine(double Rab, double Rbc, double Rca) {
 }
 
 CalculatorResults shuntResults(double Im, double Rm, double I) {
-    return {
-        {QStringLiteral("Shunt resistance Rs"),
-         resistanceOrNone(allSet(Im, Rm, I), I >= Im, Im * Rm / (I - Im), "none: range below Im")}};
+    // A range equal to the meter's own current leaves no current for a shunt to carry.
+    const char* none = I == Im ? "none: range equal to Im" : "none: range below Im";
+    return {{QStringLiteral("Shunt resistance Rs"),
+             resistanceOrNone(allSet(Im, Rm, I), I > Im, Im * Rm / (I - Im), none)}};
 }
 
 QString shuntLine(double Im, double Rm, double I) {
     if (!allSet(Im, Rm, I) || I < Im)
         return {};
+    const QString result = I == Im ? vb::UndefinedText : dcOhms(Im * Rm / (I - Im));
     return QStringLiteral("Rs = %1 × %2 / (%3 - %1) = %4")
-        .arg(dcAmps(Im), dcOhms(Rm), dcAmps(I), dcOhms(Im * Rm / (I - Im)));
+        .arg(dcAmps(Im), dcOhms(Rm), dcAmps(I), result);
 }
 
 CalculatorResults multiplierResults(double Im, double Rm, double V) {

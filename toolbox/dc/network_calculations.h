@@ -17,8 +17,9 @@ CalculatorResults deltaToStarResults(double Rab, double Rbc, double Rca);
 QString deltaToStarLine(double Rab, double Rbc, double Rca);
 
 // The shunt that makes a meter of full-scale current Im and resistance Rm read the range I:
-// Rs = Im Rm / (I - Im); ∞R when the range is Im. A range below Im has no shunt: the value
-// says so ("none: range below Im") and the worked line is "".
+// Rs = Im Rm / (I - Im). A range equal to Im has no shunt: the value says so ("none: range
+// equal to Im") and the worked line ends in "undefined". A range below Im has none either
+// ("none: range below Im") and the worked line is "".
 CalculatorResults shuntResults(double Im, double Rm, double I);
 QString shuntLine(double Im, double Rm, double I);
 // The series multiplier for a voltage range V: V / Im - Rm; "none: V / Im below Rm" when the

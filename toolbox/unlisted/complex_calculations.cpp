@@ -16,8 +16,8 @@ CalculatorResults rectangularRow(double real, double imaginary) {
 
 QString complexRectangularText(double real, double imaginary) {
     const QString connector = imaginary < 0 ? QStringLiteral(" -") : QStringLiteral(" +");
-    return FormatValue(static_cast<float>(real), 0) + connector + QStringLiteral("j") +
-           FormatValue(static_cast<float>(std::abs(imaginary)), 0).trimmed();
+    return FormatValue(real, 0) + connector + QStringLiteral("j") +
+           FormatValue(std::abs(imaginary), 0).trimmed();
 }
 
 CalculatorResults complexSumResults(double firstReal, double firstImaginary, double secondReal,

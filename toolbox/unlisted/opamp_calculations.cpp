@@ -14,9 +14,8 @@ const QString Times = QStringLiteral("×");
 CalculatorResults changeAndSlope(bool blank, double Vout, double t) {
     if (blank)
         return {{QStringLiteral("dVout"), QString()}, {QStringLiteral("Slope"), QString()}};
-    return {{QStringLiteral("dVout"), FormatVoltage(static_cast<float>(Vout))},
-            {QStringLiteral("Slope"),
-             FormatVoltage(static_cast<float>(Vout / t / 1000)) + QStringLiteral("/ms")}};
+    return {{QStringLiteral("dVout"), FormatVoltage(Vout)},
+            {QStringLiteral("Slope"), FormatVoltage(Vout / t / 1000) + QStringLiteral("/ms")}};
 }
 
 } // namespace
@@ -45,9 +44,8 @@ double summingOutput(std::span<const double> R, double Rf, std::span<const doubl
 
 CalculatorResults differenceResults(double Ra, double Rf, double Va, double Vb) {
     const bool blank = Ra == 0 || Rf == 0 || Va == 0 || Vb == 0;
-    return {
-        {QStringLiteral("Voltage difference ") + Times + QStringLiteral(" Av"),
-         blank ? QString() : FormatVoltage(static_cast<float>(differenceOutput(Ra, Rf, Va, Vb)))}};
+    return {{QStringLiteral("Voltage difference ") + Times + QStringLiteral(" Av"),
+             blank ? QString() : FormatVoltage(differenceOutput(Ra, Rf, Va, Vb))}};
 }
 
 CalculatorResults integratorResults(double Vin, double t, double R, double C) {
@@ -65,8 +63,7 @@ CalculatorResults invertingResults(double Rin, double Rf, double Vin) {
     const double gain = blank ? 0.0 : Rf / Rin;
     return {{QStringLiteral("Voltage gain -Av"),
              blank ? QString() : FormatDecimal(static_cast<float>(-gain), -1)},
-            {QStringLiteral("Voltage output "),
-             blank ? QString() : FormatVoltage(static_cast<float>(-(gain * Vin)))}};
+            {QStringLiteral("Voltage output "), blank ? QString() : FormatVoltage(-(gain * Vin))}};
 }
 
 CalculatorResults nonInvertingResults(double Rin, double Rf, double Vin) {
@@ -74,11 +71,9 @@ CalculatorResults nonInvertingResults(double Rin, double Rf, double Vin) {
     const double gain = blank ? 0.0 : 1 + Rf / Rin;
     return {{QStringLiteral("Voltage gain Av"),
              blank ? QString() : FormatDecimal(static_cast<float>(gain), -1)},
-            {QStringLiteral("Voltage output "),
-             blank ? QString() : FormatVoltage(static_cast<float>(gain * Vin))}};
+            {QStringLiteral("Voltage output "), blank ? QString() : FormatVoltage(gain * Vin)}};
 }
 
 CalculatorResults summingResults(std::span<const double> R, double Rf, std::span<const double> V) {
-    return {{QStringLiteral("Voltage Output "),
-             FormatVoltage(static_cast<float>(summingOutput(R, Rf, V)))}};
+    return {{QStringLiteral("Voltage Output "), FormatVoltage(summingOutput(R, Rf, V))}};
 }

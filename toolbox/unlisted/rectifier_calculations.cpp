@@ -31,8 +31,7 @@ CalculatorResults rectifierResults(RectifierWave wave, double Vin, double Rs, do
     const bool blank = Vin == 0 || Rs == 0 || Rload == 0 || C == 0;
     const RectifierVoltages voltages =
         blank ? RectifierVoltages{} : rectifierVoltages(wave, Vin, Rs, Rload, C);
-    return {{QStringLiteral("Peak load voltage "),
-             blank ? QString() : FormatVoltage(static_cast<float>(voltages.peak))},
-            {QStringLiteral("Voltage ripple p-p"),
-             blank ? QString() : FormatVoltage(static_cast<float>(voltages.ripple))}};
+    return {
+        {QStringLiteral("Peak load voltage "), blank ? QString() : FormatVoltage(voltages.peak)},
+        {QStringLiteral("Voltage ripple p-p"), blank ? QString() : FormatVoltage(voltages.ripple)}};
 }

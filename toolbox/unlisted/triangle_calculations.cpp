@@ -47,7 +47,7 @@ CalculatorResults triangleSideResults(TriangleSide side, float hypotenuse, float
         error = H < b;
         break;
     }
-    QString text = blank ? QString() : FormatLength(static_cast<float>(length));
+    QString text = blank ? QString() : FormatLength(length);
     if (error)
         text = QStringLiteral("error.");
     return {{name, text}};

@@ -51,14 +51,20 @@ ACmeasurement::ACmeasurement()
                          .limit = InputLimit{limit, -1},
                          .magnitude = true};
     };
+    // A period and a frequency are each other's reciprocal: neither can be 0.
     const ValuePair frequency{.caption = QStringLiteral("Frequency F"),
                               .quantity = Quantity::Frequency,
                               .variable = values.WaveFrequency,
-                              .magnitude = true};
+                              .magnitude = true,
+                              .above = 0};
     const ValuePair period{.caption = QStringLiteral("Period t"),
                            .quantity = Quantity::Time,
                            .variable = values.WavePeriod,
-                           .magnitude = true};
+                           .magnitude = true,
+                           .above = 0};
+    ValuePair limitedFrequency =
+        limited(QStringLiteral("Frequency"), Quantity::Frequency, values.WaveFrequency, 10000);
+    limitedFrequency.above = 0;
     setSubTopics({
         {.heading = QStringLiteral("RMS Voltage."),
          .draw = procedure(&ACmeasurement::RmsVoltage),
@@ -92,8 +98,7 @@ ACmeasurement::ACmeasurement()
         {.heading = QStringLiteral("Period of AC Sine Wave."),
          .draw = procedure(&ACmeasurement::PeriodOfSineWave),
          .values = {voltage(QStringLiteral("Peak Amplitude"), values.WaveVoltage),
-                    limited(QStringLiteral("Frequency"), Quantity::Frequency, values.WaveFrequency,
-                            10000)},
+                    limitedFrequency},
          .notes = Period},
     });
 }

@@ -78,9 +78,16 @@ ACpower::ACpower()
                               .quantity = Quantity::Frequency,
                               .variable = values.SupplyFrequency,
                               .format = frequencyField};
+    // The gain is the logarithm of their ratio: neither power can be 0.
     const std::vector<ValuePair> powers{
-        {QStringLiteral("Power in"), Quantity::Power, values.PowerIn},
-        {QStringLiteral("Power out"), Quantity::Power, values.PowerOut},
+        {.caption = QStringLiteral("Power in"),
+         .quantity = Quantity::Power,
+         .variable = values.PowerIn,
+         .above = 0},
+        {.caption = QStringLiteral("Power out"),
+         .quantity = Quantity::Power,
+         .variable = values.PowerOut,
+         .above = 0},
     };
     const ValuePair current{QStringLiteral("Current rms"), Quantity::Current, values.Irms};
     const ValuePair resistance{QStringLiteral("Resistance R"), Quantity::Resistance,

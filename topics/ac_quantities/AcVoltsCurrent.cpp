@@ -37,10 +37,12 @@ AcVoltsCurrent::AcVoltsCurrent()
          .quantity = Quantity::PositiveVoltage,
          .variable = values.AcVoltage,
          .limit = InputLimit{100, -1}},
+        // The opposition is V over I, for a current of either sign.
         {.caption = QStringLiteral("Current"),
          .quantity = Quantity::Current,
          .variable = values.AcCurrent,
-         .limit = InputLimit{0.1, -1}},
+         .limit = InputLimit{0.1, -1},
+         .nonZero = true},
     };
     const auto angle = [](const QString& caption, float& variable, double limit) {
         return ValuePair{.caption = caption,

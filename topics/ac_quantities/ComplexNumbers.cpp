@@ -92,11 +92,13 @@ ComplexNumbers::ComplexNumbers()
                          .variable = variable,
                          .format = decimalField};
     };
+    // The reactance divides by the frequency (and by the capacitance).
     const auto frequency = [](float& variable) {
         return ValuePair{.caption = QStringLiteral("Frequency F"),
                          .quantity = Quantity::Frequency,
                          .variable = variable,
-                         .format = frequencyField};
+                         .format = frequencyField,
+                         .above = 0};
     };
     const std::vector<ValuePair> rectangularPairs{
         decimal(QStringLiteral("1st Real"), values.FirstReal),
@@ -110,6 +112,9 @@ ComplexNumbers::ComplexNumbers()
         {QStringLiteral("Polar Amp B"), Quantity::Voltage, values.AmplitudeB},
         {QStringLiteral("Phase Angle B"), Quantity::Angle, values.AngleB},
     };
+    // Dividing by B divides by its amplitude.
+    std::vector<ValuePair> dividedPolarPairs = polarPairs;
+    dividedPolarPairs[2].nonZero = true;
     ValuePair resistivePart = decimal(QStringLiteral("Z r"), values.RealPart);
     resistivePart.correction = correctResistivePart;
     ValuePair reactivePart = decimal(QStringLiteral("Z j"), values.ImaginaryPart);
@@ -139,14 +144,16 @@ ComplexNumbers::ComplexNumbers()
          .notes = Multiplication},
         {.heading = QStringLiteral("Complex Number Division."),
          .draw = procedure(&ComplexNumbers::ComplexDivision),
-         .values = polarPairs,
+         .values = dividedPolarPairs,
          .notes = Division},
         {.heading = QStringLiteral("RC Series in Complex Form."),
          .draw = procedure(&ComplexNumbers::RCSeriesComplexForm),
          .values = {{QStringLiteral("V"), Quantity::Voltage, values.CircuitVoltage},
                     {QStringLiteral("Resistor R"), Quantity::Resistance, values.CircuitResistance},
-                    {QStringLiteral("Capacitor C"), Quantity::Capacitance,
-                     values.CircuitCapacitance},
+                    {.caption = QStringLiteral("Capacitor C"),
+                     .quantity = Quantity::Capacitance,
+                     .variable = values.CircuitCapacitance,
+                     .above = 0},
                     frequency(values.CircuitFrequency)},
          .notes = RcSeries,
          .calcboxHeight = 234},

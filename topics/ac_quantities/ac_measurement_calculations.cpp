@@ -3,6 +3,8 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
@@ -83,18 +85,19 @@ std::vector<WorkedLine> peakToPeakWorkedLines(float peakToPeak) {
 }
 
 CombinedVoltages combineVoltages(float v1, float v2, float phaseDegrees) {
-    const float phase = phaseDegrees * DegreesToRadians;
+    const double sine = vb::sinDegrees(phaseDegrees);
+    const double cosine = vb::cosDegrees(phaseDegrees);
     CombinedVoltages result;
-    result.va = static_cast<float>(std::sin(phase) * v2);
-    result.vb = static_cast<float>(std::cos(phase) * v2 + v1);
+    result.va = static_cast<float>(sine * vb::asShown(v2));
+    result.vb = static_cast<float>(cosine * vb::asShown(v2) + vb::asShown(v1));
     // The resultant's angle from both of its parts, so every quadrant comes out right.
-    result.resultantPhase = static_cast<float>(std::atan2(result.va, result.vb) / DegreesToRadians);
-    // The magnitude from the two phasors turned by 90 degrees, as the figure adds them.
-    const double right = 90 * DegreesToRadians;
-    const double x1 = std::cos(right) * v1;
-    const double y1 = std::sin(right) * v1;
-    const double x2 = std::cos(right + phase) * v2;
-    const double y2 = std::sin(right + phase) * v2;
+    result.resultantPhase = static_cast<float>(vb::atan2Degrees(result.va, result.vb));
+    // The magnitude from the two phasors turned by 90 degrees, as the figure adds them: the
+    // first along the upright, the second turned on by the phase.
+    const double x1 = 0;
+    const double y1 = v1;
+    const double x2 = vb::cosDegrees(90.0 + phaseDegrees) * v2;
+    const double y2 = vb::sinDegrees(90.0 + phaseDegrees) * v2;
     const float a = std::abs(static_cast<float>(x2 - x1));
     const float b = std::abs(static_cast<float>(y1 + y2));
     result.combined = static_cast<float>(std::sqrt(double(a) * a + double(b) * b));
@@ -102,18 +105,16 @@ CombinedVoltages combineVoltages(float v1, float v2, float phaseDegrees) {
 }
 
 CombinedWaves combinedWaves(float v1, float v2, float phaseDegrees) {
-    const float phase = phaseDegrees * DegreesToRadians;
     const float scale = 80 / (std::abs(v1) + std::abs(v2));
     CombinedWaves waves;
     waves.v1Amplitude = scale * v1;
     waves.v2Amplitude = scale * v2;
     waves.v2Shift = phaseDegrees / 2;
-    const double quadrature = std::sin(phase) * waves.v2Amplitude;
-    const double inPhase = std::cos(phase) * waves.v2Amplitude + waves.v1Amplitude;
+    const double quadrature = vb::sinDegrees(phaseDegrees) * waves.v2Amplitude;
+    const double inPhase = vb::cosDegrees(phaseDegrees) * waves.v2Amplitude + waves.v1Amplitude;
     waves.resultantAmplitude =
         static_cast<float>(std::sqrt(quadrature * quadrature + inPhase * inPhase));
-    waves.resultantShift =
-        static_cast<float>(std::atan2(quadrature, inPhase) / DegreesToRadians / 2);
+    waves.resultantShift = static_cast<float>(vb::atan2Degrees(quadrature, inPhase) / 2);
     return waves;
 }
 
@@ -121,7 +122,7 @@ AngularValue angularValue(float peak, float frequency, float phaseDegrees) {
     AngularValue result;
     result.period = 1 / frequency;
     result.timeToAngle = phaseDegrees / 360 * result.period;
-    result.value = static_cast<float>(peak * std::sin(phaseDegrees * DegreesToRadians));
+    result.value = static_cast<float>(vb::asShown(peak) * vb::sinDegrees(phaseDegrees));
     return result;
 }
 

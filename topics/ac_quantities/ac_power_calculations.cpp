@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -23,10 +24,6 @@ QString FV(float value) {
     return FormatValue(value, 0);
 }
 
-float degreesOf(double radians) {
-    return static_cast<float>(radians / double(DegreesToRadians));
-}
-
 // Ten times a power ratio's common logarithm, worked in double precision.
 double decibelsOf(double ratio) {
     return 10 * std::log10(ratio);
@@ -37,13 +34,14 @@ AcSeriesPower seriesPower(float current, float resistance, float reactance, floa
     power.reactance = reactance;
     power.vr = resistance * current;
     power.reactiveVoltage = reactance * current;
-    power.angle = angleSign * degreesOf(std::atan2(double(reactance), double(resistance)));
+    power.angle =
+        angleSign * static_cast<float>(vb::atan2Degrees(double(reactance), double(resistance)));
     power.supplyVoltage =
         std::sqrt(power.reactiveVoltage * power.reactiveVoltage + power.vr * power.vr);
     power.truePower = current * current * resistance;
     power.apparentPower = power.supplyVoltage * current;
     power.reactivePower =
-        std::sin(std::abs(power.angle) * DegreesToRadians) * power.supplyVoltage * current;
+        static_cast<float>(vb::sinDegrees(std::abs(power.angle))) * power.supplyVoltage * current;
     return power;
 }
 
@@ -80,11 +78,13 @@ AcPowerLevels acPowerLevels(float powerIn, float powerOut) {
 }
 
 WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut) {
+    // The logarithm of a ratio of 0 (or of 0 / 0) has no value: no unit follows it.
+    const float decibels = acPowerGainDecibels(powerIn, powerOut);
     return {.label = QStringLiteral("10 log × "),
             .numerator = FV(powerOut),
             .denominator = FV(powerIn),
-            .text = Equals + FormatDecimal(acPowerGainDecibels(powerIn, powerOut), -1) +
-                    QStringLiteral("dB"),
+            .text = Equals + FormatDecimal(decibels, -1) +
+                    (std::isfinite(decibels) ? QStringLiteral("dB") : QString()),
             .labelEquals = false};
 }
 
@@ -158,7 +158,8 @@ AcPowerFactor acPowerFactorCorrection(float voltage, float frequency, float resi
     pf.ic = voltage / pf.xc;
     const float reactive = pf.il - pf.ic;
     pf.it = std::sqrt(pf.ir * pf.ir + reactive * reactive);
-    const float phase = degreesOf(std::atan2(double(std::abs(reactive)), double(pf.ir)));
+    const float phase =
+        static_cast<float>(vb::atan2Degrees(double(std::abs(reactive)), double(pf.ir)));
     pf.capacitive = !(pf.ic < pf.il);
     // A load still inductive makes the current lag.
     pf.angle = pf.capacitive ? phase : -phase;

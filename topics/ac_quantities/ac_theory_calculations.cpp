@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
@@ -17,10 +18,6 @@ const QString SquaredSign = QStringLiteral("²");
 
 QString FV(float value) {
     return FormatValue(value, 0);
-}
-
-float radians(float degrees) {
-    return degrees * DegreesToRadians;
 }
 
 } // namespace
@@ -66,9 +63,14 @@ CombiningCurrentsWorkedLines combiningCurrentsWorkedLines(float current1, float 
 
 InstantaneousValues instantaneousValues(ReactiveComponent component, float peakVoltage,
                                         float peakCurrent, float phaseDegrees) {
-    const float a = radians(phaseDegrees);
-    const auto sine = [a](float peak) { return static_cast<float>(peak * std::sin(a)); };
-    const auto minusCosine = [a](float peak) { return static_cast<float>(-peak * std::cos(a)); };
+    const double sineOfPhase = vb::sinDegrees(phaseDegrees);
+    const double cosineOfPhase = vb::cosDegrees(phaseDegrees);
+    const auto sine = [sineOfPhase](float peak) {
+        return static_cast<float>(vb::asShown(peak) * sineOfPhase);
+    };
+    const auto minusCosine = [cosineOfPhase](float peak) {
+        return static_cast<float>(-vb::asShown(peak) * cosineOfPhase);
+    };
     switch (component) {
     case ReactiveComponent::Capacitor:
         return {minusCosine(peakVoltage), sine(peakCurrent)};
@@ -111,25 +113,25 @@ std::vector<WorkedLine> instantaneousWorkedLines(ReactiveComponent component, fl
 
 PhasorSum addCurrentPhasors(float currentA, float phaseA, float currentB, float phaseB) {
     // The parts along the 0-degree line and across it, each product held as a Single.
-    const float alongA = static_cast<float>(std::sin(radians(90 - phaseA)) * currentA);
-    const float alongB = static_cast<float>(std::sin(radians(phaseB + 90)) * currentB);
-    const float acrossA = static_cast<float>(std::cos(radians(90 - phaseA)) * currentA);
-    const float acrossB = static_cast<float>(std::cos(radians(phaseB + 90)) * currentB);
+    const float alongA = static_cast<float>(vb::sinDegrees(90.0 - phaseA) * currentA);
+    const float alongB = static_cast<float>(vb::sinDegrees(phaseB + 90.0) * currentB);
+    const float acrossA = static_cast<float>(vb::cosDegrees(90.0 - phaseA) * currentA);
+    const float acrossB = static_cast<float>(vb::cosDegrees(phaseB + 90.0) * currentB);
     const double along = double(alongA) + alongB;
     const double across = double(acrossA) - acrossB;
     PhasorSum sum;
     sum.resultant = static_cast<float>(std::sqrt(across * across + along * along));
     // The angle from both sums, so a zero sum along the line needs no stand-in value.
-    sum.phase = static_cast<float>(std::atan2(across, along) / DegreesToRadians);
+    sum.phase = static_cast<float>(vb::atan2Degrees(across, along));
     return sum;
 }
 
 CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, float currentB,
                                                   float phaseB) {
-    const float ra = static_cast<float>(currentA * std::cos(radians(phaseA)));
-    const float rb = static_cast<float>(currentB * std::cos(radians(phaseB)));
-    const double ia = currentA * std::sin(radians(phaseA));
-    const double ib = currentB * std::sin(radians(phaseB));
+    const float ra = static_cast<float>(vb::asShown(currentA) * vb::cosDegrees(phaseA));
+    const float rb = static_cast<float>(vb::asShown(currentB) * vb::cosDegrees(phaseB));
+    const double ia = vb::asShown(currentA) * vb::sinDegrees(phaseA);
+    const double ib = vb::asShown(currentB) * vb::sinDegrees(phaseB);
     const auto component = [](const QString& name, float current, const QString& function,
                               float phase, const QString& result) {
         return WorkedLine{.text = name + QStringLiteral(" = ") + FV(current) + TimesSign +
@@ -143,9 +145,11 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
     CurrentPhasorWorkedLines lines;
     lines.components = {
         component(QStringLiteral("ra"), currentA, QStringLiteral("Cos "), phaseA, vb::CStr(ra)),
-        component(QStringLiteral("ia"), currentA, QStringLiteral("Sin "), phaseA, vb::CStr(ia)),
+        component(QStringLiteral("ia"), currentA, QStringLiteral("Sin "), phaseA,
+                  vb::CStrSingleDigits(ia)),
         component(QStringLiteral("rb"), currentB, QStringLiteral("Cos "), phaseB, vb::CStr(rb)),
-        component(QStringLiteral("ib"), currentB, QStringLiteral("Sin "), phaseB, vb::CStr(ib)),
+        component(QStringLiteral("ib"), currentB, QStringLiteral("Sin "), phaseB,
+                  vb::CStrSingleDigits(ib)),
     };
     lines.rootTerm = QStringLiteral("(") + raText + QStringLiteral(" + ") + rbText +
                      QStringLiteral(")") + SquaredSign + QStringLiteral(" + (") + iaText +

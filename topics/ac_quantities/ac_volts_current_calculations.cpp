@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 
 #include <cmath>
@@ -53,14 +54,14 @@ std::vector<WorkedLine> seriesRclWorkedLines(float current, float r, float xl, f
 }
 
 PhasedSum addPhasedVoltages(float va, float phaseA, float vb, float phaseB) {
-    const float ax = static_cast<float>(va * std::cos((90 - phaseA) * DegreesToRadians));
-    const float ay = static_cast<float>(va * std::sin((90 - phaseA) * DegreesToRadians));
-    const float bx = static_cast<float>(vb * std::cos((phaseB + 90) * DegreesToRadians));
-    const float by = static_cast<float>(vb * std::sin((phaseB + 90) * DegreesToRadians));
+    const float ax = static_cast<float>(va * vb::cosDegrees(90.0 - phaseA));
+    const float ay = static_cast<float>(va * vb::sinDegrees(90.0 - phaseA));
+    const float bx = static_cast<float>(vb * vb::cosDegrees(phaseB + 90.0));
+    const float by = static_cast<float>(vb * vb::sinDegrees(phaseB + 90.0));
     const double down = bx - ax; // minus the vertical sum
     const double across = ay + by;
     PhasedSum sum;
     sum.magnitude = static_cast<float>(std::sqrt(down * down + across * across));
-    sum.phase = static_cast<float>(std::atan2(-down, across) / DegreesToRadians);
+    sum.phase = static_cast<float>(vb::atan2Degrees(-down, across));
     return sum;
 }

@@ -4,7 +4,9 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
+#include "platform/values/number_text.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 
 #include <cmath>
@@ -25,10 +27,6 @@ QString partMagnitude(float value) {
     return vb::Format(std::abs(value), QStringLiteral("#.0#"));
 }
 
-float degreesOf(double radians) {
-    return static_cast<float>(radians / double(DegreesToRadians));
-}
-
 // Three vectors drawn together 300 units long; without a finite scale none is drawn.
 float sharedScale(float a, float b, float c) {
     const float scale = 300 / (std::abs(a) + std::abs(b) + std::abs(c));
@@ -44,6 +42,8 @@ QString complexRealText(float value) {
 }
 
 QString complexImaginaryText(float value) {
+    if (!std::isfinite(value))
+        return vb::UndefinedText;
     return (value < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) + partMagnitude(value);
 }
 
@@ -52,32 +52,32 @@ QString complexRectangularText(float real, float imaginary) {
 }
 
 ComplexRectangular complexFromPolar(float amplitude, float angleDegrees) {
-    const float a = angleDegrees * DegreesToRadians;
-    return {amplitude * std::cos(a), amplitude * std::sin(a)};
+    const double shownAmplitude = vb::asShown(amplitude);
+    return {static_cast<float>(shownAmplitude * vb::cosDegrees(angleDegrees)),
+            static_cast<float>(shownAmplitude * vb::sinDegrees(angleDegrees))};
 }
 
 ComplexPolar complexToPolar(float real, float imaginary) {
     return {std::sqrt(real * real + imaginary * imaginary),
-            degreesOf(std::atan2(double(imaginary), double(real)))};
+            static_cast<float>(vb::atan2Degrees(imaginary, real))};
 }
 
 float complexPrincipalAngle(float real, float imaginary) {
     if (real == 0)
         return complexToPolar(real, imaginary).angle;
-    return degreesOf(std::atan(double(imaginary / real)));
+    return static_cast<float>(vb::atanDegrees(double(imaginary) / double(real)));
 }
 
 std::vector<QString> complexPolarToRectangularLines(float amplitude, float angleDegrees) {
-    const float a = angleDegrees * DegreesToRadians;
     const ComplexRectangular parts = complexFromPolar(amplitude, angleDegrees);
     const QString rt = complexRealText(parts.real);
     const QString jt = complexImaginaryText(parts.imaginary);
     const QString ad = FormatDecimal(amplitude, -1);
     return {
-        QStringLiteral("r = V * Cos ø = ") + ad + TimesSign + FormatDecimal(std::cos(a), -1) +
-            Equals + rt,
-        QStringLiteral("j = V × Sin ø = ") + ad + TimesSign + FormatDecimal(std::sin(a), -1) +
-            Equals + jt,
+        QStringLiteral("r = V * Cos ø = ") + ad + TimesSign +
+            FormatDecimal(static_cast<float>(vb::cosDegrees(angleDegrees)), -1) + Equals + rt,
+        QStringLiteral("j = V × Sin ø = ") + ad + TimesSign +
+            FormatDecimal(static_cast<float>(vb::sinDegrees(angleDegrees)), -1) + Equals + jt,
         QStringLiteral("= ") + rt + QLatin1Char(' ') + jt,
     };
 }
@@ -166,7 +166,7 @@ ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitan
     circuit.current = voltage / circuit.z;
     circuit.vr = circuit.current * resistance;
     circuit.vc = circuit.xc * circuit.current;
-    circuit.angle = degreesOf(std::atan2(double(circuit.xc), double(resistance)));
+    circuit.angle = static_cast<float>(vb::atan2Degrees(double(circuit.xc), double(resistance)));
     return circuit;
 }
 
@@ -205,7 +205,7 @@ ComplexImpedanceCircuit complexImpedanceCircuit(float voltage, float frequency, 
     circuit.inductance = circuit.reactance / (2 * Pi * frequency);
     circuit.z = std::sqrt(circuit.reactance * circuit.reactance + real * real);
     circuit.current = voltage / circuit.z;
-    circuit.angle = degreesOf(std::atan2(double(imaginary), double(real)));
+    circuit.angle = static_cast<float>(vb::atan2Degrees(double(imaginary), double(real)));
     return circuit;
 }
 

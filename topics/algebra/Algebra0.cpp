@@ -96,6 +96,12 @@ ValuePair constant(int k, float& value, Quantity quantity = Quantity::DecimalNum
             .format = plainNumber};
 }
 
+// A constant the equation divides by: an entered 0 is refused.
+ValuePair divisor(ValuePair pair) {
+    pair.nonZero = true;
+    return pair;
+}
+
 // A whole number 1 to n from the generator's next number.
 std::int16_t randomUpTo(int n) {
     return static_cast<std::int16_t>(vb::Int(vb::Rnd() * static_cast<float>(n)) + 1);
@@ -152,8 +158,9 @@ Algebra0::Algebra0()
          .setUp = procedure(&Algebra0::setUpRectangle)},
         {.heading = QStringLiteral("Balancing an Equation."),
          .draw = procedure(&Algebra0::DrawBalancedEquation),
-         .values = {constant(0, n[0]), constant(1, n[1]), constant(2, n[2]), constant(3, n[3]),
-                    constant(4, n[4]), constant(5, n[5]), constant(6, n[6]), constant(7, n[7])},
+         .values = {constant(0, n[0]), constant(1, n[1]), constant(2, n[2]),
+                    divisor(constant(3, n[3])), constant(4, n[4]), constant(5, n[5]),
+                    constant(6, n[6]), divisor(constant(7, n[7]))},
          .toolbar = toolbar,
          .triggers = editorOnly,
          .notes = Algebra0Notes::BalancedEquation,

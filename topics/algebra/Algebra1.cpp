@@ -143,11 +143,13 @@ const std::array<LikeTermsDrawing, 4>& likeTermsDrawings() {
     return table;
 }
 
+// A side of the figure: the transformed formulas divide by each side, so none is 0.
 ValuePair side(const QString& caption, float& variable) {
     return {.caption = caption,
             .quantity = Quantity::Length,
             .variable = variable,
-            .limit = InputLimit{Algebra1::SideLimit, -1}};
+            .limit = InputLimit{Algebra1::SideLimit, -1},
+            .above = 0};
 }
 
 ValuePair variable(const QString& caption, float& value) {

@@ -62,6 +62,13 @@ Laws::Laws()
     const std::vector<ValuePair> abc = {variable(QStringLiteral("Variable a"), values.VariableA),
                                         variable(QStringLiteral("Variable b"), values.VariableB),
                                         variable(QStringLiteral("Variable c"), values.VariableC)};
+    // A value the laws divide by cannot be 0: b and c in a ÷ (b ÷ c) and (a ÷ b) ÷ c, and
+    // all three in a ÷ b ÷ c and c ÷ b ÷ a.
+    std::vector<ValuePair> bcDivide = abc;
+    bcDivide[1].nonZero = true;
+    bcDivide[2].nonZero = true;
+    std::vector<ValuePair> allDivide = bcDivide;
+    allDivide[0].nonZero = true;
     const TriggerButtons editor{.shown = {true, false, false},
                                 .captions = {QStringLiteral("Equation Editor")}};
     setSubTopics({
@@ -72,7 +79,7 @@ Laws::Laws()
          .notes = LawsNotes::Associative},
         {.heading = QStringLiteral("Non Associative Laws."),
          .draw = procedure(&Laws::ShowNonAssociativeLaws),
-         .values = abc,
+         .values = bcDivide,
          .triggers = editor,
          .notes = LawsNotes::NonAssociative},
         {.heading = QStringLiteral("Commutative Laws."),
@@ -82,7 +89,7 @@ Laws::Laws()
          .notes = LawsNotes::Commutative},
         {.heading = QStringLiteral("Non Commutative Laws."),
          .draw = procedure(&Laws::ShowNonCommutativeLaws),
-         .values = abc,
+         .values = allDivide,
          .triggers = editor,
          .notes = LawsNotes::NonCommutative},
         {.heading = QStringLiteral("Distributive Laws."),

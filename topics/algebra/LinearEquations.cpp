@@ -97,10 +97,14 @@ LinearEquations::LinearEquations()
                                            .quantity = Quantity::IntegerNumber,
                                            .variable = values.EquationResult,
                                            .format = plainNumber}};
-    const auto simple = [&](const char* heading, DrawProcedure draw) {
+    // n1x = r is solved by dividing by n1, and x ÷ n1 = r has n1 as a divisor: there n1
+    // cannot be 0.
+    std::vector<ValuePair> givenDivisor = given;
+    givenDivisor[0].nonZero = true;
+    const auto simple = [&](const char* heading, DrawProcedure draw, bool divides = false) {
         return SubTopicRow{.heading = QString::fromUtf8(heading),
                            .draw = draw,
-                           .values = given,
+                           .values = divides ? givenDivisor : given,
                            .toolbar = toolbar,
                            .triggers = editor,
                            .notes = LinearEquationsNotes::SimpleEquations};
@@ -116,10 +120,10 @@ LinearEquations::LinearEquations()
                            .trigger = procedure(&LinearEquations::NewValuesPressed)};
     };
     setSubTopics({
-        simple("Simple Linear Equation. n1x", procedure(&LinearEquations::ShowEquation1)),
+        simple("Simple Linear Equation. n1x", procedure(&LinearEquations::ShowEquation1), true),
         simple("Simple Linear Equation. x + n1", procedure(&LinearEquations::ShowEquation2)),
         simple("Simple Linear Equation. x - n1", procedure(&LinearEquations::ShowEquation3)),
-        simple("Simple Linear Equation. x ÷ n1", procedure(&LinearEquations::ShowEquation4)),
+        simple("Simple Linear Equation. x ÷ n1", procedure(&LinearEquations::ShowEquation4), true),
         random("Solving Linear Equation.  n1x + n2 = n3x - n4",
                procedure(&LinearEquations::ShowEquation5), procedure(&LinearEquations::NewValues5)),
         random("Solving Linear Equation.  n1x - x ÷ n2 = n3",

@@ -9,6 +9,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
+#include "platform/values/number_text.h"
 #include "topics/algebra/MathematicalRulesNotes.h"
 #include "topics/algebra/algebra_single_calculations.h"
 #include "topics/algebra/mathematical_rules_calculations.h"
@@ -35,6 +36,12 @@ ValuePair value(const QString& caption, Quantity quantity, float& variable,
             .variable = variable,
             .format = plainNumber,
             .limit = limit};
+}
+
+// A value that divides: an entered 0 is refused.
+ValuePair nonZero(ValuePair pair) {
+    pair.nonZero = true;
+    return pair;
 }
 
 void drawDividers(std::int32_t colour) {
@@ -70,7 +77,8 @@ MathematicalRules::MathematicalRules()
         {.heading = QStringLiteral("Sign Rules."),
          .draw = procedure(&MathematicalRules::DrawSignRules),
          .values = {value(QStringLiteral("Number a"), Quantity::IntegerNumber, values.NumberA),
-                    value(QStringLiteral("Number b"), Quantity::IntegerNumber, values.NumberB)},
+                    nonZero(value(QStringLiteral("Number b"), Quantity::IntegerNumber,
+                                  values.NumberB))},
          .triggers = editor,
          .notes = MathematicalRulesNotes::SignRules},
         {.heading = QStringLiteral("Identity Law for Addition."),
@@ -91,7 +99,8 @@ MathematicalRules::MathematicalRules()
          .notes = MathematicalRulesNotes::InverseAddition},
         {.heading = QStringLiteral("Inverse Multiplication."),
          .draw = procedure(&MathematicalRules::DrawInverseMultiplication),
-         .values = {value(QStringLiteral("Value n"), Quantity::DecimalNumber, values.ValueN)},
+         .values = {nonZero(
+             value(QStringLiteral("Value n"), Quantity::DecimalNumber, values.ValueN))},
          .triggers = editor,
          .notes = MathematicalRulesNotes::InverseMultiplication},
         {.heading = QStringLiteral("Inequalities."),
@@ -200,8 +209,10 @@ void MathematicalRules::DrawInverseMultiplication() {
     draw::text(350, 10, QStringLiteral("Value n = ") + n, boldText(Magenta, 10));
     draw::fraction(150, 90, n + times(), QStringLiteral("1"), n, boldText(LightRed, 10),
                    draw::Equals::Hidden);
+    // 0 has no reciprocal, so n × 1/n has no value there: it is not 1.
+    const QString product = values.ValueN == 0 ? vb::UndefinedText : QStringLiteral("1");
     draw::text(draw::afterLast(10), 90,
-               QStringLiteral(" = ") + (shown ? QStringLiteral("1") : QStringLiteral("?")),
+               QStringLiteral(" = ") + (shown ? product : QStringLiteral("?")),
                boldText(LightBlue, 10));
     // A zero n has no reciprocal: both of its lines are left out.
     if (shown) {

@@ -12,7 +12,7 @@ std::optional<QString> algebra0Value(double value);
 
 // One side of the balance, N1 × (N2 + N3) ÷ N4 worked as (N2 + N3) × N1 / N4.
 float algebra0BalanceSide(float n1, float n2, float n3, float n4);
-// A side's text: its general number text, "∞", "-∞" or "undefined" where the divisor is 0.
+// A side's text: its general number text, or "undefined" where the divisor is 0.
 QString algebra0BalanceText(float side);
 // A side as its weight shows it (FormatValue), or the general text where there is no number.
 QString algebra0WeightText(float side);

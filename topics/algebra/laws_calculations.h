@@ -1,6 +1,6 @@
 // The answers of the laws of arithmetic: each side of a law evaluated from the Single values
 // in double precision, rounded to a Single and written as a plain number, or "?" while the
-// worked values are not shown. A zero divisor gives "∞", "(-∞)" or, for 0 ÷ 0, "undefined".
+// worked values are not shown. A zero divisor gives "undefined".
 #pragma once
 
 #include <QString>

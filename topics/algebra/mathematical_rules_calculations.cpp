@@ -10,7 +10,7 @@ namespace {
 
 constexpr double LabelShift = 23;
 
-QString plainNumber(float value) {
+QString plainNumber(double value) {
     if (value == 0)
         value = 0; // a negative zero reads as 0
     return FormatDecimal(value, -1);
@@ -19,7 +19,8 @@ QString plainNumber(float value) {
 } // namespace
 
 AlgebraSignResults algebraSignResults(float a, float b) {
-    return {plainNumber(a * b), plainNumber(a / b)};
+    // In double: a product beyond the Single range is still a number; a zero divisor is not.
+    return {plainNumber(double(a) * b), plainNumber(double(a) / b)};
 }
 
 std::optional<QString> algebraReciprocalText(float n) {

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-// a × b and a ÷ b in Single, as plain numbers; a zero divisor gives "∞", "(-∞)" or, for
-// 0 ÷ 0, "undefined".
+// a × b and a ÷ b, worked in double, as plain numbers; a zero divisor gives "undefined".
 struct AlgebraSignResults {
     QString product;
     QString quotient;

@@ -48,6 +48,13 @@ ValuePair wholeNumberPair(const QString& caption, ValueRef variable) {
             .format = [](float value) { return FormatDecimal(value, -1); }};
 }
 
+// A denominator: a fraction over 0 has no value.
+ValuePair denominatorPair(const QString& caption, ValueRef variable) {
+    ValuePair pair = wholeNumberPair(caption, variable);
+    pair.above = 0;
+    return pair;
+}
+
 void drawRules(std::int16_t lowerY, std::int32_t colour) {
     draw::step(DrawDivider, std::int16_t{10}, colour);
     draw::step(DrawDivider, lowerY, colour);
@@ -89,12 +96,15 @@ Fractions::Fractions()
          .format = [](float value) { return FormatDecimal(value, 0); }}};
     const std::vector<ValuePair> twoFractions{
         wholeNumberPair(QStringLiteral("n1"), values.Numerator1),
-        wholeNumberPair(QStringLiteral("d1"), values.Denominator1),
+        denominatorPair(QStringLiteral("d1"), values.Denominator1),
         wholeNumberPair(QStringLiteral("n2"), values.Numerator2),
-        wholeNumberPair(QStringLiteral("d2"), values.Denominator2)};
+        denominatorPair(QStringLiteral("d2"), values.Denominator2)};
+    // Dividing by the second fraction turns it over: its numerator becomes a denominator.
+    std::vector<ValuePair> dividedFractions = twoFractions;
+    dividedFractions[2].above = 0;
     const std::vector<ValuePair> oneFraction{
         wholeNumberPair(QStringLiteral("n"), values.Numerator1),
-        wholeNumberPair(QStringLiteral("d"), values.Denominator1)};
+        denominatorPair(QStringLiteral("d"), values.Denominator1)};
     setSubTopics({
         {.heading = QStringLiteral("Proper and Improper Fractions."),
          .draw = procedure(&Fractions::DrawProperImproper),
@@ -123,7 +133,7 @@ Fractions::Fractions()
          .notes = FractionsNotes::Multiplication},
         {.heading = QStringLiteral("Division of Fractions."),
          .draw = procedure(&Fractions::DrawFractionDivision),
-         .values = twoFractions,
+         .values = dividedFractions,
          .triggers = editorButton,
          .notes = FractionsNotes::Division},
         {.heading = QStringLiteral("Fractions to Decimals."),

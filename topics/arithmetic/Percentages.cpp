@@ -56,6 +56,12 @@ QString plainField(float value) {
     return FormatDecimal(value, -1);
 }
 
+// The value a percentage is taken of: it divides, so an entered 0 is refused.
+ValuePair wholeOfPercentage(ValuePair pair) {
+    pair.above = 0;
+    return pair;
+}
+
 // The grey example block at x: its underlined heading, the sample lines from firstY and,
 // when given, "Equation Editor." and the expression to type.
 void drawExample(std::int16_t x, std::int16_t headingY, std::int16_t firstY,
@@ -129,7 +135,8 @@ Percentages::Percentages()
         {.heading = QStringLiteral("Measurement 1 as a Percentage of Measurement 2"),
          .draw = procedure(&Percentages::DrawMeasureAsPercentage),
          .values = {pair(QStringLiteral("Measure 1."), Quantity::Length, values.Measure1, nullptr),
-                    pair(QStringLiteral("Measure 2."), Quantity::Length, values.Measure2, nullptr)},
+                    wholeOfPercentage(pair(QStringLiteral("Measure 2."), Quantity::Length,
+                                           values.Measure2, nullptr))},
          .triggers = editorButton,
          .notes = PercentagesNotes::MeasureAsPercentage},
         {.heading = QStringLiteral("Percentage Change."),
@@ -145,8 +152,8 @@ Percentages::Percentages()
          .draw = procedure(&Percentages::DrawPercentageError),
          .values = {pair(QStringLiteral("Actual Value"), Quantity::Length, values.ActualValue,
                          nullptr),
-                    pair(QStringLiteral("Correct Value"), Quantity::Length, values.CorrectValue,
-                         nullptr)},
+                    wholeOfPercentage(pair(QStringLiteral("Correct Value"), Quantity::Length,
+                                           values.CorrectValue, nullptr))},
          .triggers = editorButton,
          .notes = PercentagesNotes::PercentageError},
         {.heading = QStringLiteral("Compound Interest."),
@@ -324,7 +331,7 @@ void Percentages::DrawPercentageChange() {
     draw::text(draw::afterLast(10), 80, QStringLiteral("× ") + strText(amount),
                boldText(Brown, 10));
     // Divided first, then multiplied.
-    const float change = percent / 100.0f * amount;
+    const auto change = static_cast<float>(vb::asShown(percent) / 100.0 * vb::asShown(amount));
     draw::text(150, 120,
                QStringLiteral("=  (") + decimalText(percent) + QStringLiteral(" ÷ 100)") + Times +
                    strText(amount) + QStringLiteral(" = ") + decimalText(change),
@@ -360,7 +367,8 @@ void Percentages::DrawPercentageError() {
                    lengthText(correct), boldText(LightBlue, 10));
     draw::text(draw::afterLast(10), 90, TimesHundred, boldText(LightBlue, 10));
     if (correct != 0) {
-        const float error = (actual - correct) / correct * 100.0f;
+        const auto error = static_cast<float>((vb::asShown(actual) - vb::asShown(correct)) /
+                                              vb::asShown(correct) * 100.0);
         draw::text(150, 130, QStringLiteral("Error. = ") + decimalText(error) + QStringLiteral("%"),
                    boldText(LightRed, 10));
     }
@@ -544,7 +552,8 @@ void Percentages::DrawProductOfPercentages() {
         draw::textCentred(x, 105, name + QStringLiteral(" = ") + plainDecimal(factor),
                           plainText(colour));
         draw::textCentred(x, 118,
-                          QStringLiteral("availability ") + vb::CStr(factor * 100.0f) +
+                          QStringLiteral("availability ") +
+                              vb::CStr(static_cast<float>(vb::asShown(factor) * 100.0)) +
                               QStringLiteral("%"),
                           plainText(colour));
     };

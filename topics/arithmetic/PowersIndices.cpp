@@ -122,7 +122,8 @@ std::vector<SubTopicRow> PowersIndices::subTopicRows() {
                      .quantity = Quantity::PositiveIntegerNumber,
                      .variable = values.Index1,
                      .format = [](float v) { return FormatDecimal(std::fabs(v), -1); },
-                     .limit = InputLimit{9, -1}}},
+                     .limit = InputLimit{9, -1},
+                     .above = 0}}, // the root's index is a denominator: 1/0 is no index
          .triggers = editorButton,
          .notes = PowersIndicesNotes::FractionalIndex},
         {.heading = QStringLiteral("Multiplying Numbers with Indices."),

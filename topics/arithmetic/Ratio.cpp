@@ -136,7 +136,10 @@ void Ratio::DrawRatioBar() {
         draw::fraction(draw::afterLast(1), 20, {}, plainDecimal(parts[k]), partsText, line,
                        draw::Equals::Hidden);
     }
-    draw::text(draw::afterLast(5), 20, QStringLiteral(" = 1"), line);
+    // With no parts at all there is no whole to take fractions of.
+    draw::text(draw::afterLast(5), 20,
+               bar.parts == 0 ? QStringLiteral(" = ") + vb::UndefinedText : QStringLiteral(" = 1"),
+               line);
 }
 
 void Ratio::DrawProportionalParts() {
@@ -185,9 +188,12 @@ void Ratio::DrawProportionalParts() {
                        plainDecimal(shares.parts), line, draw::Equals::Hidden);
         draw::text(draw::afterLast(10), y,
                    QStringLiteral(" × ") + plainDecimal(parts[k]) + QStringLiteral(" = ") +
-                       plainDecimal(shares.shares[k]),
+                       (shares.parts == 0 ? vb::UndefinedText : plainDecimal(shares.shares[k])),
                    line);
     }
+    // No parts: the quantity cannot be shared, and the sum stops at the shares.
+    if (shares.parts == 0)
+        return;
     draw::text(10, 110,
                QStringLiteral("Total Quantity = ") + plainDecimal(shares.shares[0]) +
                    QStringLiteral(" + ") + plainDecimal(shares.shares[1]) + QStringLiteral(" + ") +

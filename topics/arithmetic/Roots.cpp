@@ -14,12 +14,14 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/RootsNotes.h"
 #include "topics/arithmetic/drawn_field.h"
 #include "topics/arithmetic/root_calculations.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +37,10 @@ QString plainDecimal(float value) {
 }
 
 QString valueText(float value) {
+    return FormatValue(value, 0);
+}
+
+QString valueText(double value) {
     return FormatValue(value, 0);
 }
 
@@ -142,8 +148,9 @@ void Roots::DrawRootOfProduct() {
     squareRoot(draw::afterLast(10), 115, 10, {}, Red, true, valueText(a), true);
     squareRoot(draw::afterLast(10), 115, 10, Times, Green, false, valueText(b), true);
     squareRoot(draw::afterLast(10), 115, 10, Times, LightRed, false, valueText(c), true);
-    const float productValue = a * b * c;
-    const float root = rootsSquareRoot(productValue);
+    // In double on the values as entered: the product of three large values is beyond a Single.
+    const double productValue = vb::asShown(a) * vb::asShown(b) * vb::asShown(c);
+    const double root = std::sqrt(productValue);
     draw::text(150, 145, QStringLiteral(" = ") + valueText(root), boldText(Blue, 10));
 
     squareRoot(20, 275, 10, {}, Brown, false, QStringLiteral(" a × b × c"), true);

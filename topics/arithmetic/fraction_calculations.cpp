@@ -3,6 +3,7 @@
 #include "topics/arithmetic/fraction_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/ordinary_form.h"
 #include "common/maths/divisors.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -110,13 +111,16 @@ std::int32_t fractionPieRadiusStep(std::int16_t denominator) {
 std::optional<QString> fractionQuotientText(float numerator, float denominator) {
     if (denominator == 0)
         return std::nullopt;
-    return vb::Str(numerator / denominator);
+    // In ordinary form, the lesson being about decimals, with the sign place of Str.
+    const double quotient = vb::asShown(numerator) / vb::asShown(denominator);
+    return quotient < 0 ? FormatOrdinary(quotient) : u' ' + FormatOrdinary(quotient);
 }
 
 std::optional<QString> fractionPercentText(float numerator, float denominator) {
     if (denominator == 0)
         return std::nullopt;
-    const float percent = numerator / denominator * 100.0f;
+    const auto percent =
+        static_cast<float>(vb::asShown(numerator) / vb::asShown(denominator) * 100.0);
     return valueText(percent) + QStringLiteral("%");
 }
 

@@ -1,5 +1,5 @@
-// Percentage parts, money tables and reliability products of the percentages window, in
-// single precision.
+// Percentage parts, money tables and reliability products of the percentages window: the
+// values kept in single precision, the percentages worked in double on the values as shown.
 #include "topics/arithmetic/percentage_calculations.h"
 
 #include "common/format/number_format.h"
@@ -11,24 +11,25 @@
 PercentageParts percentageParts(float decimal) {
     PercentageParts parts;
     parts.whole = static_cast<std::int16_t>(std::floor(decimal));
-    // Single-precision arithmetic throughout: 14.36 has a fractional part of 35.99997%.
-    const float fraction = decimal - static_cast<float>(parts.whole);
-    parts.fractionLength = fraction * 400.0f;
-    parts.fractionPercent = vb::Str(fraction * 100.0f) + QStringLiteral("%");
+    // In double on the decimal as entered, so that 14.36 has a fractional part of 36%, not the
+    // 35.99997% of Single arithmetic.
+    const double fraction = vb::asShown(decimal) - parts.whole;
+    parts.fractionLength = static_cast<float>(fraction * 400.0);
+    parts.fractionPercent = vb::Str(static_cast<float>(fraction * 100.0)) + QStringLiteral("%");
     parts.wholePercent =
         vb::Str(static_cast<std::int32_t>(parts.whole) * 100) + QStringLiteral("%");
-    parts.percent = vb::Str(decimal * 100.0f) + QStringLiteral("%");
+    parts.percent = vb::Str(static_cast<float>(vb::asShown(decimal) * 100.0)) + QStringLiteral("%");
     return parts;
 }
 
 QString percentageAsDecimal(float percent) {
-    return vb::Str(percent / 100.0f);
+    return vb::Str(static_cast<float>(vb::asShown(percent) / 100.0));
 }
 
 QString percentageOfText(float part, float whole) {
     if (whole == 0)
         return {};
-    return FormatValue(part / whole * 100.0f, 0);
+    return FormatValue(vb::asShown(part) / vb::asShown(whole) * 100.0, 0);
 }
 
 MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, bool reduce) {
@@ -47,6 +48,6 @@ MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, b
 Reliability percentageReliability(float monitor, float baseUnit, float keyboard, float printer) {
     Reliability result;
     result.factor = monitor * baseUnit * keyboard * printer;
-    result.percent = vb::Round(result.factor * 100.0f, 2);
+    result.percent = static_cast<float>(vb::Round(vb::asShown(result.factor) * 100.0, 2));
     return result;
 }

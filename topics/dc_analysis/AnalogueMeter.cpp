@@ -195,11 +195,13 @@ AnalogueMeter::AnalogueMeter()
                        .variable = v.ra,
                        .magnitude = true,
                        .limitByWindow = movementLimits};
+    // The multiplier and the shunt divide by the full-scale current.
     const ValuePair fsd{.caption = QStringLiteral("FSD Current"),
                         .quantity = Q::Current,
                         .variable = v.fsdCurrent,
                         .magnitude = true,
-                        .limitByWindow = movementLimits};
+                        .limitByWindow = movementLimits,
+                        .above = 0};
     setSubTopics({
         {.heading = QStringLiteral("Measuring Voltage. (Voltmeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringVoltage),
@@ -215,11 +217,14 @@ AnalogueMeter::AnalogueMeter()
          .draw = procedure(&AnalogueMeter::MeasuringCurrent),
          .values = {ra,
                     fsd,
+                    // The shunt carries the range's current beyond the meter's own: a range
+                    // no higher than the full-scale current has no shunt, and is refused.
                     {.caption = QStringLiteral("Current range"),
                      .quantity = Q::Current,
                      .variable = v.currentRange,
                      .magnitude = true,
-                     .limitByWindow = movementLimits}},
+                     .limitByWindow = movementLimits,
+                     .aboveValue = &v.fsdCurrent}},
          .notes = Notes::Ammeter},
         {.heading = QStringLiteral("Measuring Resistance. (Ohmmeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringResistance),
@@ -234,8 +239,15 @@ AnalogueMeter::AnalogueMeter()
          .setUp = procedure(&AnalogueMeter::setUpOhmmeter)},
         {.heading = QStringLiteral("Effect of Meter Loading."),
          .draw = procedure(&AnalogueMeter::MeterLoading),
-         .values = {{QStringLiteral("Vin"), Q::PositiveVoltage, v.vin},
-                    {QStringLiteral("R2"), Q::Resistance, v.r2},
+         // The error is a fraction of the unloaded output, which Vin and R2 make.
+         .values = {{.caption = QStringLiteral("Vin"),
+                     .quantity = Q::PositiveVoltage,
+                     .variable = v.vin,
+                     .above = 0},
+                    {.caption = QStringLiteral("R2"),
+                     .quantity = Q::Resistance,
+                     .variable = v.r2,
+                     .above = 0},
                     {QStringLiteral("Meter Ohms/volt"), Q::Resistance, v.ohmsPerVolt}},
          .triggers = {.shown = {true, false, false}},
          .triggerCaptions = procedure(&AnalogueMeter::meterCaptions),

@@ -120,7 +120,11 @@ CircuitTheorems::CircuitTheorems()
          .values = {voltage("Vin", false),
                     resistance("R1", values.R1, false),
                     resistance("R2", values.R2, false),
-                    {QStringLiteral("Iload"), Quantity::Current, values.Iload}},
+                    // The load is the voltage across it over Iload, of either sign.
+                    {.caption = QStringLiteral("Iload"),
+                     .quantity = Quantity::Current,
+                     .variable = values.Iload,
+                     .nonZero = true}},
          .notes = Notes::Thevenin1,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Thévenin's Theorem 2."),

@@ -36,12 +36,27 @@ DCpower::DCpower()
                    .title = QStringLiteral("DC POWER"),
                    .formNumber = FormNumber,
                    .toolbarDefaults = PrintBit | CopyBit | NotesBit | CalcsBit}) {
-    const ValuePair voltage{QStringLiteral("Voltage V"), Quantity::PositiveVoltage, values.V};
-    const ValuePair current{QStringLiteral("Current I"), Quantity::Current, values.I};
-    const ValuePair resistance{QStringLiteral("Resistance R"), Quantity::Resistance, values.R};
+    // The power wheel divides by each of its values (a 0 would make its other formulas read
+    // 0/0), and the parallel powers by each resistor: none of them can be 0.
+    const ValuePair voltage{.caption = QStringLiteral("Voltage V"),
+                            .quantity = Quantity::PositiveVoltage,
+                            .variable = values.V,
+                            .nonZero = true};
+    const ValuePair current{.caption = QStringLiteral("Current I"),
+                            .quantity = Quantity::Current,
+                            .variable = values.I,
+                            .nonZero = true};
+    const ValuePair resistance{.caption = QStringLiteral("Resistance R"),
+                               .quantity = Quantity::Resistance,
+                               .variable = values.R,
+                               .nonZero = true};
     const ValuePair r1{QStringLiteral("R1"), Quantity::Resistance, values.R1};
     const ValuePair r2{QStringLiteral("R2"), Quantity::Resistance, values.R2};
     const ValuePair r3{QStringLiteral("R3"), Quantity::Resistance, values.R3};
+    const auto parallel = [](ValuePair resistor) {
+        resistor.above = 0;
+        return resistor;
+    };
     namespace Notes = DCpowerNotes;
     setSubTopics({
         {.heading = QStringLiteral("DC Power V and I."),
@@ -69,7 +84,10 @@ DCpower::DCpower()
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Parallel Resistor Power."),
          .draw = procedure(&DCpower::ParallelResistorPower),
-         .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, values.V}, r1, r2, r3},
+         .values = {{QStringLiteral("V"), Quantity::PositiveVoltage, values.V},
+                    parallel(r1),
+                    parallel(r2),
+                    parallel(r3)},
          .notes = Notes::Parallel,
          .calcboxHeight = 167},
     });

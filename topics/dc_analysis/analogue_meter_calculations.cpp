@@ -15,6 +15,10 @@ QString value(float v) {
     return FormatValue(v, 0);
 }
 
+QString value(double v) {
+    return FormatValue(v, 0);
+}
+
 } // namespace
 
 float analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance) {
@@ -55,12 +59,21 @@ WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float co
 
 AnalogueMeterLoading analogueMeterLoading(float vin, float r2, float ohmsPerVolt) {
     AnalogueMeterLoading loading;
-    const float r1 = loading.r1;
-    loading.voutUnloaded = r2 / (r1 + r2) * vin;
-    loading.meterResistance = ohmsPerVolt * vin;
-    loading.r2WithMeter = loading.meterResistance * r2 / (loading.meterResistance + r2);
-    loading.voutLoaded = loading.r2WithMeter * vin / (loading.r2WithMeter + r1);
-    const float error = (loading.voutUnloaded - loading.voutLoaded) / loading.voutUnloaded * 100;
+    // Worked in double on the values as entered, so that a meter of huge resistance still
+    // gives a number, not an overflow.
+    const double r1 = loading.r1;
+    const double in = vb::asShown(vin);
+    const double r = vb::asShown(r2);
+    const double unloaded = r / (r1 + r) * in;
+    const double meter = vb::asShown(ohmsPerVolt) * in;
+    // A meter of infinite resistance draws nothing: R2 alone.
+    const double withMeter = std::isinf(meter) ? r : meter * r / (meter + r);
+    const double loaded = withMeter * in / (withMeter + r1);
+    loading.voutUnloaded = unloaded;
+    loading.meterResistance = meter;
+    loading.r2WithMeter = withMeter;
+    loading.voutLoaded = loaded;
+    const auto error = static_cast<float>((unloaded - loaded) / unloaded * 100);
     // The error is shown, and kept, with the figures its number text has.
     loading.percentageError = static_cast<float>(vb::Val(value(error)));
     return loading;

@@ -26,10 +26,11 @@ WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float co
 // is Vin and whose sensitivity is given in ohms per volt.
 struct AnalogueMeterLoading {
     float r1 = 10000;
-    float voutUnloaded = 0;
-    float meterResistance = 0;
-    float r2WithMeter = 0;
-    float voutLoaded = 0;
+    // In double: a meter of 1E30 ohms per volt on 1E30 V is 1E60 ohms, beyond a Single.
+    double voutUnloaded = 0;
+    double meterResistance = 0;
+    double r2WithMeter = 0;
+    double voutLoaded = 0;
     // As the calculations show it: rounded to the figures of its number text.
     float percentageError = 0;
 };

@@ -25,8 +25,15 @@ OhmsLaw::OhmsLaw()
                    .toolbarDefaults = AllToolbarBits,
                    .fillsChart = true}) {
     const ValuePair voltage{QStringLiteral("V"), Quantity::PositiveVoltage, values.V};
-    const ValuePair resistance{QStringLiteral("R"), Quantity::Resistance, values.R};
     const ValuePair current{QStringLiteral("I"), Quantity::Current, values.I};
+    // A value that divides cannot be 0: R in I = V/R, I in R = V/I, and V where the
+    // transformed formula divides by the current it gives.
+    ValuePair resistance{QStringLiteral("R"), Quantity::Resistance, values.R};
+    resistance.nonZero = true;
+    ValuePair dividingCurrent = current;
+    dividingCurrent.nonZero = true;
+    ValuePair dividedVoltage = voltage;
+    dividedVoltage.nonZero = true;
     setSubTopics({
         {.heading = QStringLiteral("Current."),
          .draw = procedure(&OhmsLaw::DrawFindCurrent),
@@ -38,11 +45,11 @@ OhmsLaw::OhmsLaw()
          .notes = OhmsLawNotes::Circuit},
         {.heading = QStringLiteral("Resistance."),
          .draw = procedure(&OhmsLaw::DrawFindResistance),
-         .values = {voltage, current},
+         .values = {voltage, dividingCurrent},
          .notes = OhmsLawNotes::Circuit},
         {.heading = QStringLiteral("Formula Transformation."),
          .draw = procedure(&OhmsLaw::DrawFormulaTransformation),
-         .values = {voltage, resistance},
+         .values = {dividedVoltage, resistance},
          .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
          .notes = OhmsLawNotes::Transposition,
          .calcboxHeight = 300},

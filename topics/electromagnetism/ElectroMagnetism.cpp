@@ -44,7 +44,7 @@ ElectroMagnetism::ElectroMagnetism()
     const ValueFormatter plain = [](float value) { return FormatDecimal(value, -1); };
     const int withCalculations = PrintBit | CopyBit | NotesBit | CalcsBit;
     const QString switchS1 = QStringLiteral("Switch S1");
-    const std::vector<ValuePair> circuitValues{
+    std::vector<ValuePair> circuitValues{
         {QStringLiteral("No flux lines"), Q::PositiveIntegerNumber, v.FluxLines, plain,
          std::nullopt, true},
         {QStringLiteral("Length of path L"), Q::Length, v.PathLength, nullptr, std::nullopt, true},
@@ -54,23 +54,34 @@ ElectroMagnetism::ElectroMagnetism()
          true},
         {QStringLiteral("No. turns"), Q::PositiveIntegerNumber, v.Turns, plain, std::nullopt,
          true}};
+    // The field strength, the core's section and the turns divide the circuit's sums.
+    for (const int divisor : {2, 3, 4})
+        circuitValues[divisor].above = 0;
     std::vector<ValuePair> airGapValues = circuitValues;
     // The gap's own 0.5 cm is part of the path.
     airGapValues[1].limit = InputLimit{.limit = 0.5, .mode = 0};
-    const std::vector<ValuePair> coilValues{
+    std::vector<ValuePair> coilValues{
         {QStringLiteral("Flux"), Q::Flux, v.Flux, nullptr, std::nullopt, true},
         {QStringLiteral("time t"), Q::Time, v.ChangeTime, nullptr, std::nullopt, true},
         {QStringLiteral("No. turns"), Q::PositiveIntegerNumber, v.Turns, plain, std::nullopt, true},
         {QStringLiteral("Coil Resistance"), Q::Resistance, v.CoilResistance, nullptr, std::nullopt,
          true}};
+    coilValues[1].above = 0; // the flux changes over the time: a rate needs a time
+    // With the switch open the coil's own resistance alone limits the current.
+    std::vector<ValuePair> selfInductionValues = coilValues;
+    selfInductionValues[3].above = 0;
     namespace Notes = ElectroMagnetismNotes;
     setSubTopics({
         {.heading = QStringLiteral("Attraction and Repulsion."),
          .draw = procedure(&ElectroMagnetism::DrawAttractionRepulsion),
          .values = {{QStringLiteral("Flux"), Q::Flux, v.Flux, nullptr, std::nullopt, true},
                     // At most one square metre.
-                    {QStringLiteral("Area"), Q::Area, v.PoleArea, nullptr,
-                     InputLimit{.limit = 10000, .mode = -1}, true}},
+                    {.caption = QStringLiteral("Area"),
+                     .quantity = Q::Area,
+                     .variable = v.PoleArea,
+                     .limit = InputLimit{.limit = 10000, .mode = -1},
+                     .magnitude = true,
+                     .above = 0}},
          .toolbar = withCalculations,
          .controls = {MagnetsGroup},
          .notes = Notes::AttractionRepulsion,
@@ -135,7 +146,7 @@ ElectroMagnetism::ElectroMagnetism()
          .trigger = procedure(&ElectroMagnetism::ToggleSwitch)},
         {.heading = QStringLiteral("Self Induction and Back EMF"),
          .draw = procedure(&ElectroMagnetism::DrawSelfInduction),
-         .values = coilValues,
+         .values = selfInductionValues,
          .toolbar = withCalculations,
          .triggers = {.shown = {true}, .captions = {switchS1}},
          .triggerCaptions = procedure(&ElectroMagnetism::SelfInductionCaptions),

@@ -54,8 +54,10 @@ WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
     return {.label = QStringLiteral("B"),
             .numerator = fv(flux),
             .denominator = vb::CStr(pole.areaSquareMetres),
-            .text = QStringLiteral(" = ") + fv(pole.fluxDensity) + QStringLiteral(" = ") +
-                    FormatDecimal(pole.fluxDensity, -1) + QStringLiteral("T")};
+            .text = std::isfinite(pole.fluxDensity)
+                        ? QStringLiteral(" = ") + fv(pole.fluxDensity) + QStringLiteral(" = ") +
+                              FormatDecimal(pole.fluxDensity, -1) + QStringLiteral("T")
+                        : QStringLiteral(" = ") + vb::UndefinedText};
 }
 
 MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float fieldStrength,

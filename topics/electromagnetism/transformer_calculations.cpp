@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "platform/values/val.h"
 
 #include <cmath>
@@ -12,6 +13,10 @@
 namespace {
 
 QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+QString fv(double value) {
     return FormatValue(value, 0);
 }
 
@@ -47,9 +52,10 @@ TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, floa
     r.ratio = transformerQuotient(n2, n1, 0);
     r.secondaryCurrent = transformerQuotient(r.secondaryVoltage, load, keptSecondaryCurrent);
     r.primaryCurrent = r.ratio * r.secondaryCurrent;
-    r.loadPower =
-        transformerQuotient(static_cast<double>(r.secondaryVoltage) * r.secondaryVoltage, load, 0);
-    r.primaryPower = r.primaryCurrent * v1;
+    // On the values as shown: a Single's rounding squared would show in the seventh digit.
+    const double secondary = vb::asShown(r.secondaryVoltage);
+    r.loadPower = secondary * secondary / vb::asShown(load);
+    r.primaryPower = vb::asShown(r.primaryCurrent) * vb::asShown(v1);
     return r;
 }
 

@@ -19,8 +19,9 @@ struct TransformerVoltagesCurrents {
     float ratio = 0; // N2 / N1
     float secondaryCurrent = 0;
     float primaryCurrent = 0;
-    float loadPower = 0;
-    float primaryPower = 0;
+    // In double: the powers of a huge primary voltage are beyond a Single, but still numbers.
+    double loadPower = 0;
+    double primaryPower = 0;
 };
 // `keptSecondaryCurrent` is I2 when the load is 0 and it cannot be formed.
 TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, float n2, float load,

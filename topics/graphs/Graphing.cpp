@@ -505,6 +505,10 @@ void Graphing::DrawSimultaneous() {
                    draw::Equals::Hidden);
     const GraphsIntersection point = graphsIntersection(m, c);
     draw::text(draw::afterLast(10), 125, QStringLiteral(" = ") + point.xText, style);
+    if (!point.noPoint.isEmpty()) {
+        draw::text(10, 150, point.noPoint, style);
+        return;
+    }
     draw::text(10, 150, QStringLiteral("y = -x"), style);
     draw::text(10, 175,
                QStringLiteral("= (") + point.xText + QStringLiteral(",") + point.yText +
@@ -652,7 +656,9 @@ void Graphing::DrawDistanceTime() {
     drawProjections(p2x, p2y);
     const GraphsJourney journey = graphsJourney(v.GraphX1, v.GraphX2, v.GraphY1, v.GraphY2);
     drawChangeArrows(p1x, p1y, p2x, p2y, journey.hoursText, journey.milesText);
-    const QString speed = QStringLiteral(" = ") + journey.speedText + QStringLiteral(" m.p.h.");
+    const bool noSpeed = journey.speedText == vb::UndefinedText;
+    const QString speed = QStringLiteral(" = ") + journey.speedText +
+                          (noSpeed ? QString() : QStringLiteral(" m.p.h."));
     draw::fraction(320, 370, QStringLiteral("Speed"), QStringLiteral("Distance in miles"),
                    QStringLiteral("Time in hours"), plainText(Brown));
     draw::text(draw::afterLast(10), 370, speed, plainText(Brown));

@@ -12,6 +12,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/VectorsNotes.h"
 #include "topics/graphs/vectors_calculations.h"
@@ -291,7 +292,9 @@ void Vectors::DrawVectorParallelogram() {
                                      QStringLiteral("Resultant line."));
     draw::line(2, tipA.x, tipA.y, -1, tipR.x, tipR.y, Brown);
     draw::line(2, tipB.x, tipB.y, -1, tipR.x, tipR.y, Brown);
-    draw::text(420, 300, QStringLiteral("Phase = ") + FormatAngle(resultant.phase),
+    draw::text(420, 300,
+               QStringLiteral("Phase = ") +
+                   (resultant.hasPhase ? FormatAngle(resultant.phase) : vb::UndefinedText),
                boldText(LightBlue));
 
     draw::text(-50, 335, QStringLiteral("The bearing length and angle"), boldText(Cyan));

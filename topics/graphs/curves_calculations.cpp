@@ -1,29 +1,26 @@
 // The sums of the curves and angle conversion window.
 #include "topics/graphs/curves_calculations.h"
 
+#include "platform/values/degree_trigonometry.h"
+
 #include <cmath>
 
 namespace {
 
-constexpr float DegreeFactor = 0.017453292f;
 constexpr double DegreesPerRadian = 57.3;
-
-double radiansOf(float degrees) {
-    return static_cast<double>(degrees) * static_cast<double>(DegreeFactor);
-}
 
 } // namespace
 
 double graphsSineOf(float degrees) {
-    return std::sin(radiansOf(degrees));
+    return vb::sinDegrees(degrees);
 }
 
 double graphsCosineOf(float degrees) {
-    return std::cos(radiansOf(degrees));
+    return vb::cosDegrees(degrees);
 }
 
 double graphsTangentOf(float degrees) {
-    return std::tan(radiansOf(degrees));
+    return vb::tanDegrees(degrees);
 }
 
 float graphsCurveScale(float span, float amplitude, float reading) {
@@ -48,7 +45,7 @@ GraphsCombinedCurves graphsCombinedCurves(float amplitudeA, float amplitudeB, fl
     result.resultant = r / result.scale;
     // b is never negative (the angle is at most 90); a resultant of no length has no angle.
     if (b != 0.0f || a != 0.0f)
-        result.halfAngle = std::atan2(a, b) / DegreeFactor / 2.0f;
+        result.halfAngle = static_cast<float>(vb::atan2Degrees(a, b) / 2.0);
     return result;
 }
 

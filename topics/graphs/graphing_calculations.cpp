@@ -2,6 +2,7 @@
 #include "topics/graphs/graphing_calculations.h"
 
 #include "common/format/number_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float DegreeFactor = 0.017453292f;
 constexpr float GridOriginX = 295;
 constexpr float GridOriginY = 164;
 constexpr float GridUnit = 12;
@@ -35,9 +35,8 @@ GraphsTangent graphsTangent(float x, float y, float degrees) {
     GraphsTangent result;
     result.pointX = vb::CInt(GridUnit * x + GridOriginX);
     result.pointY = vb::CInt(-GridUnit * y + GridOriginY);
-    const float radians = degrees * DegreeFactor;
-    const float across = TipLength * std::cos(radians);
-    const float up = TipLength * std::sin(radians);
+    const float across = static_cast<float>(TipLength * vb::cosDegrees(degrees));
+    const float up = static_cast<float>(TipLength * vb::sinDegrees(degrees));
     result.x1 = vb::CInt(result.pointX + across);
     result.y1 = vb::CInt(result.pointY - up);
     result.x2 = vb::CInt(result.pointX - across);
@@ -47,7 +46,7 @@ GraphsTangent graphsTangent(float x, float y, float degrees) {
     result.horizontalText = gridSquares(dx);
     result.verticalText = gridSquares(dy);
     if (dx == 0) {
-        result.gradientText = vb::InfinityText;
+        result.gradientText = vb::UndefinedText; // an upright tangent has no gradient
         return result;
     }
     // Rising to the right in the first and third quarters, falling in the other two.
@@ -66,7 +65,7 @@ std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2) {
         return std::nullopt;
     if (dx == 0)
         return 90.0f;
-    return static_cast<float>(std::atan(dy / dx) / static_cast<double>(DegreeFactor));
+    return static_cast<float>(vb::atanDegrees(dy / dx));
 }
 
 double graphsClockHours(float clockTime) {
@@ -92,7 +91,7 @@ GraphsJourney graphsJourney(float startTime, float endTime, float startMiles, fl
     result.milesText = FormatValue(miles, 0);
     result.hoursText = FormatValue(static_cast<float>(hours), 0);
     result.speedText =
-        hours == 0 ? vb::InfinityText : FormatDecimal(static_cast<float>(miles / hours), -1);
+        hours == 0 ? vb::UndefinedText : FormatDecimal(static_cast<float>(miles / hours), -1);
     return result;
 }
 
@@ -100,8 +99,9 @@ GraphsIntersection graphsIntersection(float m, float c) {
     GraphsIntersection result;
     const float divisor = m + 1;
     if (divisor == 0) {
-        const QString nowhere = c == 0 ? vb::UndefinedText : vb::InfinityText;
-        return {nowhere, nowhere};
+        return {vb::UndefinedText, vb::UndefinedText,
+                c == 0 ? QStringLiteral("The lines are one line and meet at every point.")
+                       : QStringLiteral("The lines are parallel and never meet.")};
     }
     const float q = c / divisor;
     result.xText = vb::Format(-q, QStringLiteral("0.00"));

@@ -15,7 +15,7 @@ float graphsWrappedTangentAngle(float degrees);
 // The tangent through the grid point (x, y) at `degrees`: the ends of 51-unit strokes both
 // ways from the rounded point, in whole picture units, and the texts of its horizontal and
 // vertical change in grid squares and of its gradient with its sign ("+1.45"); an upright
-// tangent's gradient is "∞".
+// tangent has no gradient ("undefined").
 struct GraphsTangent {
     std::int16_t pointX = 0;
     std::int16_t pointY = 0;
@@ -44,7 +44,7 @@ bool graphsIsClockTime(float clockTime);
 float graphsClockTimeX(float clockTime);
 
 // The average speed between two (clock time, miles) points: the hours and miles between them
-// as texts and the speed ("38", "33.33"); equal times give "∞".
+// as texts and the speed ("38", "33.33"); equal times give no speed ("undefined").
 struct GraphsJourney {
     QString hoursText;
     QString milesText;
@@ -53,11 +53,13 @@ struct GraphsJourney {
 
 GraphsJourney graphsJourney(float startTime, float endTime, float startMiles, float endMiles);
 
-// Where y = -x meets y = mx + c: x = -c / (m + 1), y = -x, each with two decimals; parallel
-// lines (m = -1) meet nowhere ("∞"), or everywhere when c is 0 as well ("undefined").
+// Where y = -x meets y = mx + c: x = -c / (m + 1), y = -x, each with two decimals. With m = -1
+// there is no single point: x reads "undefined" and `noPoint` says why (parallel lines never
+// meet; with c = 0 as well the two are one line).
 struct GraphsIntersection {
     QString xText;
     QString yText;
+    QString noPoint;
 };
 
 GraphsIntersection graphsIntersection(float m, float c);

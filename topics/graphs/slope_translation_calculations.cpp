@@ -2,13 +2,12 @@
 #include "topics/graphs/slope_translation_calculations.h"
 
 #include "common/format/number_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr float DegreeFactor = 0.017453292f;
 
 QString plainNumber(float value) {
     return FormatDecimal(value, -1);
@@ -31,11 +30,13 @@ GraphsGradient graphsGradient(float distanceAB, float heightBC, bool falling) {
     } else {
         result.gradient = heightBC / distanceAB;
         // Held as a Single, so that AB = BC gives exactly 45.
-        const float angle = std::atan(result.gradient) / DegreeFactor;
+        const float angle = static_cast<float>(vb::atanDegrees(result.gradient));
         result.angle = sign * angle;
         result.gradient = sign * result.gradient;
     }
-    result.gradientText = plainNumber(result.gradient);
+    // An upright side's gradient has no value: it reads "undefined", as an infinity would.
+    result.gradientText =
+        std::isinf(result.gradient) ? vb::UndefinedText : plainNumber(result.gradient);
     result.angleText = FormatAngle(result.angle);
     return result;
 }
@@ -59,7 +60,7 @@ GraphsSlope graphsSlope(float x1, float y1, float x2, float y2) {
     result.dy = std::abs(y2 - y1);
     result.dx = std::abs(x2 - x1);
     if (result.dx == 0.0f) {
-        result.slopeText = result.dy == 0.0f ? vb::UndefinedText : vb::InfinityText;
+        result.slopeText = vb::UndefinedText;
         return result;
     }
     // A level line has no direction up or down: it is never "-0".

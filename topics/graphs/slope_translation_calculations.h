@@ -6,7 +6,8 @@
 
 // The gradient n = BC / AB of a triangle and its angle θ = arctan n in degrees, as texts; a
 // falling slope (depression) shows both negative. A zero distance AB makes the slope upright:
-// "∞" at 90°; with the height 0 as well neither can be formed and both read "undefined".
+// the gradient reads "undefined" at 90°; with the height 0 as well neither can be formed and
+// both read "undefined".
 struct GraphsGradient {
     float gradient = 0;
     float angle = 0;
@@ -28,7 +29,7 @@ float graphsTriangleScale(float distanceAB, float heightBC);
 
 // The slope of the line from (x1, y1) to (x2, y2): the vertical and horizontal distances, the
 // sign of its direction and the slope's text with its sign ("-1.50", "+2", "+0"). An upright
-// line has the slope "∞" (dy over 0) and two equal points "undefined", both without a sign.
+// line (dy over 0) and two equal points have the slope "undefined", without a sign.
 struct GraphsSlope {
     float dy = 0;
     float dx = 0;

@@ -1,16 +1,13 @@
 // The sums of the vectors window.
 #include "topics/graphs/vectors_calculations.h"
 
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
 
 namespace {
-
-// Degrees to radians, as a single-precision factor, so that the components round as the
-// lessons print them.
-constexpr float DegreeFactor = 0.017453292f;
 
 std::int32_t roundedDistance(std::int32_t dx, std::int32_t dy) {
     const double x = dx;
@@ -45,10 +42,12 @@ QString graphsSpacedNumber(std::int32_t value) {
 GraphsResultant graphsVectorResultant(float lengthOA, float angleOA, float lengthOB,
                                       float angleOB) {
     GraphsResultant result;
-    const float xA = lengthOA * std::sin((90.0f - angleOA) * DegreeFactor);
-    const float xB = lengthOB * std::sin((angleOB + 90.0f) * DegreeFactor);
-    const float yA = lengthOA * std::cos((90.0f - angleOA) * DegreeFactor);
-    const float yB = lengthOB * std::cos((angleOB + 90.0f) * DegreeFactor);
+    const double oa = vb::asShown(lengthOA);
+    const double ob = vb::asShown(lengthOB);
+    const float xA = static_cast<float>(oa * vb::sinDegrees(90.0 - angleOA));
+    const float xB = static_cast<float>(ob * vb::sinDegrees(angleOB + 90.0));
+    const float yA = static_cast<float>(oa * vb::cosDegrees(90.0 - angleOA));
+    const float yB = static_cast<float>(ob * vb::cosDegrees(angleOB + 90.0));
     result.x = xA + xB;
     result.y = yA - yB;
     // Squared in double, so that a long vector does not overflow on the way to its length.
@@ -56,10 +55,12 @@ GraphsResultant graphsVectorResultant(float lengthOA, float angleOA, float lengt
     const double y = result.y;
     result.length = static_cast<float>(std::sqrt(x * x + y * y));
     // A resultant straight up or down has no arctangent: its direction is read from Y alone.
-    if (result.x == 0.0f)
-        result.phase = result.y > 0 ? 90.0f : (result.y < 0 ? -90.0f : 0.0f);
+    if (result.x == 0.0f && result.y == 0.0f)
+        result.hasPhase = false;
+    else if (result.x == 0.0f)
+        result.phase = result.y > 0 ? 90.0f : -90.0f;
     else {
-        result.phase = std::atan(result.y / result.x) / DegreeFactor;
+        result.phase = static_cast<float>(vb::atanDegrees(double(result.y) / result.x));
         if (result.x < 0)
             result.phase += 180.0f;
     }

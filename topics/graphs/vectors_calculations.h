@@ -30,12 +30,14 @@ QString graphsSignedText(double value);
 QString graphsSpacedNumber(std::int32_t value);
 
 // The sum of two vectors: its horizontal and vertical components, its length, and its phase in
-// degrees (the direction of the resultant, between -90 and 270).
+// degrees (the direction of the resultant, between -90 and 270). Equal and opposite vectors
+// cancel: the resultant has no length and no direction (`hasPhase` false, phase 0).
 struct GraphsResultant {
     float x = 0;
     float y = 0;
     float length = 0;
     float phase = 0;
+    bool hasPhase = true;
 };
 
 GraphsResultant graphsVectorResultant(float lengthOA, float angleOA, float lengthOB, float angleOB);

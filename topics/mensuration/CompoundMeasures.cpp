@@ -129,12 +129,17 @@ CompoundMeasures::CompoundMeasures()
     const auto speed = [](float& variable) {
         return givenPair(QStringLiteral("Speed"), Quantity::Speed, variable, speedText);
     };
+    // The value a measure is divided by cannot be 0.
+    const auto divisor = [](ValuePair pair) {
+        pair.above = 0;
+        return pair;
+    };
     const QStringList& matter = CompoundMeasuresNotes::MassDensityVolume;
     const QStringList& travel = CompoundMeasuresNotes::SpeedDistanceTime;
     setSubTopics({
         {.heading = QStringLiteral("Density."),
          .draw = procedure(&CompoundMeasures::DensityFormula),
-         .values = {mass(values.DensityMass), volume(values.DensityVolume)},
+         .values = {mass(values.DensityMass), divisor(volume(values.DensityVolume))},
          .triggers = editorButton,
          .notes = matter,
          .calcboxHeight = 134},
@@ -146,13 +151,13 @@ CompoundMeasures::CompoundMeasures()
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Volume."),
          .draw = procedure(&CompoundMeasures::VolumeFormula),
-         .values = {mass(values.VolumeMass), density(values.VolumeDensity)},
+         .values = {mass(values.VolumeMass), divisor(density(values.VolumeDensity))},
          .triggers = editorButton,
          .notes = matter,
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Speed."),
          .draw = procedure(&CompoundMeasures::SpeedFormula),
-         .values = {distance(values.SpeedDistance), time(values.SpeedTime)},
+         .values = {distance(values.SpeedDistance), divisor(time(values.SpeedTime))},
          .triggers = editorButton,
          .notes = travel,
          .calcboxHeight = 134},
@@ -164,7 +169,7 @@ CompoundMeasures::CompoundMeasures()
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Time."),
          .draw = procedure(&CompoundMeasures::TimeFormula),
-         .values = {distance(values.TimeDistance), speed(values.TimeSpeed)},
+         .values = {distance(values.TimeDistance), divisor(speed(values.TimeSpeed))},
          .triggers = editorButton,
          .notes = travel,
          .calcboxHeight = 134},

@@ -3,6 +3,8 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "topics/mensuration/volume_calculations.h"
 
 #include <cmath>
@@ -21,7 +23,7 @@ QString squareCentimetres(float value) {
 } // namespace
 
 float mensurationVerticalHeight(float slant, float degrees) {
-    return slant * std::sin(degrees * MensurationRadiansPerDegree);
+    return static_cast<float>(vb::asShown(slant) * vb::sinDegrees(degrees));
 }
 
 float mensurationTrapeziumArea(float base, float top, float height) {

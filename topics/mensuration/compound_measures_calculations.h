@@ -12,7 +12,7 @@ enum class MensurationMeasure { Density, Mass, Volume, Speed, Distance, Time };
 // The measure worked out from the sub-topic's two given values, in the order the value
 // fields hold them: mass and volume, density and volume, mass and density, distance and time,
 // speed and time, distance and speed. A zero divisor gives an infinite result (or no number,
-// for 0 / 0), which the formatters write as "∞" or "undefined".
+// for 0 / 0), which the formatters write as "undefined".
 float mensurationCompoundResult(MensurationMeasure measure, float first, float second);
 
 // The result with its unit: "2g/cm³", "192g", "35.83mph", "10.18hours".

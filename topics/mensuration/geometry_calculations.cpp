@@ -1,6 +1,8 @@
 // The stepping of the geometric constructions and the compass chord.
 #include "topics/mensuration/geometry_calculations.h"
 
+#include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "topics/mensuration/area_calculations.h"
 
 #include <cmath>
@@ -23,7 +25,7 @@ QString nextStepCaption(ConstructionProgress progress, int stepCount) {
 }
 
 float compassChord(float radius, float degrees) {
-    return 2 * radius * std::sin(degrees / 2 * MensurationRadiansPerDegree);
+    return static_cast<float>(2 * vb::asShown(radius) * vb::sinDegrees(degrees / 2.0));
 }
 
 std::int16_t chordDirection(float degrees) {

@@ -3,6 +3,9 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+
+#include <numbers>
 
 namespace {
 
@@ -42,9 +45,9 @@ float mensurationConeVolume(float radius, float height) {
     return height / 3 * mensurationConeBaseArea(radius);
 }
 
-float mensurationSphereVolume(float diameter) {
-    const float radius = diameter / 2;
-    return static_cast<float>(4.0 / 3.0 * MensurationPi) * (radius * radius * radius);
+double mensurationSphereVolume(float diameter) {
+    const double radius = vb::asShown(diameter) / 2;
+    return 4.0 / 3.0 * std::numbers::pi * (radius * radius * radius);
 }
 
 QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {

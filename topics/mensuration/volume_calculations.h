@@ -18,7 +18,8 @@ float mensurationPrismVolume(float base, float length);
 float mensurationPyramidVolume(float base, float height);
 float mensurationConeBaseArea(float radius);
 float mensurationConeVolume(float radius, float height);
-float mensurationSphereVolume(float diameter);
+// In double with π in full, so that the default sphere's 220893.23 keeps its hundredths.
+double mensurationSphereVolume(float diameter);
 
 // The worked lines, one after the other, as the calculations picture prints them:
 //   cylinder  "End Area = 3.14 × 2.50² = 19.63cm²", "Volume = 19.63 × 4 = 78.54cm³"

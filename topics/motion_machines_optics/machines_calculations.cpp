@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
@@ -592,17 +593,18 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
 MachinesParallelogram machinesParallelogram(float forceA, float angleA, float forceB,
                                             float angleB) {
     MachinesParallelogram result;
-    const float hcA = float(std::cos(radians(90 - angleA))) * forceA;
-    const float vcA = float(std::sin(radians(90 - angleA))) * forceA;
-    const float hcB = float(std::cos(radians(90 + angleB))) * forceB;
-    const float vcB = float(std::sin(radians(90 + angleB))) * forceB;
+    // Exact at the right angles: a force along an axis has no component across it.
+    const float hcA = float(vb::cosDegrees(90.0 - angleA)) * forceA;
+    const float vcA = float(vb::sinDegrees(90.0 - angleA)) * forceA;
+    const float hcB = float(vb::cosDegrees(90.0 + angleB)) * forceB;
+    const float vcB = float(vb::sinDegrees(90.0 + angleB)) * forceB;
     const float d = hcB - hcA; // minus the vertical sum
     const float v = vcA + vcB; // the horizontal sum
     result.resultant = std::sqrt(d * d + v * v);
     result.angle = machinesDirection(v, -d);
-    result.cosA = fv(forceA * float(std::cos(radians(angleA))));
-    result.sinA = fv(forceA * float(std::sin(radians(angleA))));
-    result.cosB = fv(forceB * float(std::cos(radians(angleB))));
-    result.sinB = fv(forceB * float(std::sin(radians(angleB))));
+    result.cosA = fv(forceA * float(vb::cosDegrees(angleA)));
+    result.sinA = fv(forceA * float(vb::sinDegrees(angleA)));
+    result.cosB = fv(forceB * float(vb::cosDegrees(angleB)));
+    result.sinB = fv(forceB * float(vb::sinDegrees(angleB)));
     return result;
 }

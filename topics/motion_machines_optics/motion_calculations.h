@@ -16,10 +16,11 @@
 inline constexpr double MotionGravity = 9.81;
 
 // numerator ÷ denominator, where a zero denominator gives infinity (of the numerator's sign,
-// or positive for 0 ÷ 0): the worked lines show it as "∞" rather than "undefined".
+// or positive for 0 ÷ 0), which the worked lines show as "undefined"; the window refuses the
+// zero divisors it is given.
 double motionQuotient(double numerator, double denominator);
 
-// A number as the worked lines write it ("2", "2.50", "0.002", "∞").
+// A number as the worked lines write it ("2", "2.50", "0.002", "undefined").
 QString motionNumber(double value);
 
 // Sub-topic 0: a = (v − u) ÷ t in m/s² and s = ½(u + v)t in m.

@@ -1,6 +1,7 @@
 // The optics calculations, in single precision as the drawings make them.
 #include "topics/motion_machines_optics/optics_calculations.h"
 
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ OpticsRefraction opticsRefraction(float incidence, float index) {
     result.angle = opticsArcSine(result.sine);
     result.exitShift = std::tan(result.angle * OpticsRadians) * 50;
     result.rayLength = std::sqrt(50.0f * 50.0f + result.exitShift * result.exitShift);
-    result.speedInB = 300000000.0f / index;
+    result.speedInB = 300000000.0 / vb::asShown(index);
     result.sineOfAngle = std::sin(result.angle * OpticsRadians);
     return result;
 }

@@ -49,7 +49,7 @@ struct OpticsRefraction {
     float angle = 0;
     float exitShift = 0;   // t
     float rayLength = 0;   // L
-    float speedInB = 0;    // m/s
+    double speedInB = 0;   // m/s, in double: a Single keeps only 7 of its 9 whole digits
     float sineOfAngle = 0; // sin(r)
 };
 OpticsRefraction opticsRefraction(float incidence, float index);

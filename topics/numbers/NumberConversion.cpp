@@ -30,6 +30,10 @@ QString generalField(float value) {
     return vb::CStr(value);
 }
 
+QString exactGeneralField(double value) {
+    return vb::CStr(value);
+}
+
 QString wholeNumberField(float value) {
     return FormatDecimal(value, -1);
 }
@@ -41,6 +45,12 @@ ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, Val
             .variable = variable,
             .format = format,
             .limit = limit};
+}
+
+ValuePair exactPair(const QString& caption, double& variable) {
+    ValuePair ordinary = pair(caption, Quantity::PositiveDecimalNumber, variable, generalField);
+    ordinary.exactFormat = exactGeneralField;
+    return ordinary;
 }
 
 void drawRules(std::int16_t x, std::int16_t y, const QStringList& lines, TextStyle style,
@@ -95,12 +105,12 @@ NumberConversion::NumberConversion()
                    .toolbarDefaults = PrintBit | CopyBit | NotesBit,
                    .triggers = 3,
                    .xOffset = 0}) {
-    const ValuePair number = pair(QStringLiteral("Number"), Quantity::PositiveDecimalNumber,
-                                  values.ConversionNumber, generalField);
+    ValuePair number = pair(QStringLiteral("Number"), Quantity::PositiveDecimalNumber,
+                            values.ConversionNumber, generalField);
+    number.exactFormat = exactGeneralField;
     // The corrected number's field reads as the drawing writes it back, so the correction's
     // message is shown once.
-    ValuePair ordinaryForm = pair(QStringLiteral("Ordinary Form"), Quantity::PositiveDecimalNumber,
-                                  values.OrdinaryValue, generalField);
+    ValuePair ordinaryForm = exactPair(QStringLiteral("Ordinary Form"), values.OrdinaryValue);
     ordinaryForm.correction = holdOrdinaryToElevenTens;
     const TriggerButtons editorButton{.shown = {true, false, false},
                                       .captions = {QStringLiteral("Equation Editor")}};
@@ -219,7 +229,7 @@ bool NumberConversion::rewriteNumberField(const QString& text) {
 
 void NumberConversion::DrawRounding() {
     if (values.ConversionNumber == 0)
-        values.ConversionNumber = 1.123456f;
+        values.ConversionNumber = 1.123456;
     const Rounding rounding = roundToPlaces(values.ConversionNumber, values.PlaceCount);
     draw::text(100, 100, QStringLiteral("Number to be Rounded....") + rounding.numberText,
                boldText(Red, 10));

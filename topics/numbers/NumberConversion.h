@@ -16,14 +16,15 @@ public:
     NumberConversion();
 
     struct Values {
-        float ConversionNumber = 1.2345f;
+        // Doubles, so that a lesson in ordinary form shows every digit typed (12345678).
+        double ConversionNumber = 1.2345;
         std::int16_t PlaceCount = 3; // decimal places, significant figures or the index
         QString ExponentText = QStringLiteral("123E-2");
         // The number the exponent text reads as, which its value pair names; the field shows
         // the text itself.
         float ExponentValue = 1.23f;
         double StandardFormBase = 2.123456;
-        float OrdinaryValue = 129.85f;
+        double OrdinaryValue = 129.85;
     };
     Values values;
 

@@ -50,6 +50,12 @@ ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, Val
             .limit = limit};
 }
 
+// A divisor: a division by 0 has no answer, so an entered 0 is refused.
+ValuePair divisor(ValuePair pair) {
+    pair.above = 0;
+    return pair;
+}
+
 // A whole number 0 to 8, each with the same chance.
 std::int16_t randomDigitUpTo8() {
     return static_cast<std::int16_t>(vb::Int(vb::Rnd() * 9.0f));
@@ -124,8 +130,8 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
          .trigger = procedure(&NumberSystems::openEditor)},
         {.heading = QStringLiteral("Division."),
          .draw = procedure(&NumberSystems::DrawLongDivision),
-         .values = {pair(QStringLiteral("Value a"), Quantity::PositiveIntegerNumber, values.ValueA,
-                         plainField, InputLimit{99, -1}),
+         .values = {divisor(pair(QStringLiteral("Value a"), Quantity::PositiveIntegerNumber,
+                                 values.ValueA, plainField, InputLimit{99, -1})),
                     pair(QStringLiteral("Value b"), Quantity::PositiveIntegerNumber,
                          values.Dividend, plainField)},
          .triggers = editorButton,

@@ -90,6 +90,13 @@ std::int16_t belowFactorRows(int rows) {
     return static_cast<std::int16_t>(FactorListTop + FactorRowHeight * rows);
 }
 
+// A fraction's denominator: nothing can be divided by 0, so an entered 0 is refused.
+ValuePair denominatorPair(ValueRef variable) {
+    ValuePair pair = numberPair(QStringLiteral("Denominator"), variable);
+    pair.above = 0;
+    return pair;
+}
+
 } // namespace
 
 NumberTypes::NumberTypes()
@@ -108,7 +115,7 @@ NumberTypes::NumberTypes()
         {.heading = QStringLiteral("Rational and Irrational Numbers."),
          .draw = procedure(&NumberTypes::DrawRationalNumbers),
          .values = {numberPair(QStringLiteral("Numerator"), values.FractionNumerator),
-                    numberPair(QStringLiteral("Denominator"), values.FractionDenominator)},
+                    denominatorPair(values.FractionDenominator)},
          .notes = NumberTypesNotes::RationalNumbers},
         {.heading = QStringLiteral("Factors of N."),
          .draw = procedure(&NumberTypes::DrawFactors),

@@ -2,6 +2,7 @@
 #include "topics/numbers/number_conversion_calculations.h"
 
 #include "common/format/number_format.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
@@ -99,19 +100,21 @@ QString strWithoutSignPlace(double value) {
     return vb::Str(value).trimmed();
 }
 
-QString strWithoutSignPlace(float value) {
-    return vb::Str(value).trimmed();
+// A number in ordinary form, in plain digits whatever its size, without a zero before the
+// point: 12300000, .000005, -2.5.
+QString ordinaryText(double value) {
+    return plainText(figuresOf(vb::CStr(value)));
 }
 
 } // namespace
 
-Rounding roundToPlaces(float number, std::int16_t places) {
+Rounding roundToPlaces(double number, std::int16_t places) {
     Rounding rounding;
     rounding.numberText = vb::Str(number);
     const qsizetype point = rounding.numberText.indexOf(QLatin1Char('.'));
     const auto decimalsInText = static_cast<int>(point >= 0 ? rounding.numberText.size() - point - 1
                                                             : rounding.numberText.size());
-    const float value = static_cast<float>(vb::Val(rounding.numberText));
+    const double value = vb::Val(rounding.numberText);
     if (vb::Int(value) == value) {
         rounding.outcome = RoundingOutcome::WholeNumber;
         return rounding;
@@ -121,19 +124,18 @@ Rounding roundToPlaces(float number, std::int16_t places) {
         rounding.outcome = RoundingOutcome::TooManyPlaces;
         return rounding;
     }
-    const double scale = static_cast<float>(std::pow(10.0, places));
-    const auto rounded = static_cast<float>(std::floor(static_cast<double>(value) * scale + 0.5) /
-                                            std::pow(10.0, places));
-    const QString roundedText = strWithoutSignPlace(rounded);
-    const qsizetype roundedPoint = roundedText.indexOf(QLatin1Char('.'));
-    const auto shown =
-        static_cast<std::int32_t>(roundedPoint >= 0 ? roundedText.size() - roundedPoint - 1 : 0);
-    rounding.resultLine = QStringLiteral("Rounded to ") + vb::Str(shown) +
+    const double scale = std::pow(10.0, places);
+    const double rounded = std::floor(value * scale + 0.5) / scale;
+    // The answer has the places asked for, its trailing zeros too: 1.996 to 2 places is 2.00.
+    const QString roundedText =
+        places > 0 ? vb::Format(rounded, QStringLiteral("#.") + QString(places, QLatin1Char('0')))
+                   : strWithoutSignPlace(rounded);
+    rounding.resultLine = QStringLiteral("Rounded to ") + vb::Str(std::int32_t{places}) +
                           QStringLiteral(" Decimal Places = ") + roundedText;
     return rounding;
 }
 
-SignificantFigures correctToFigures(float number, std::int16_t figures) {
+SignificantFigures correctToFigures(double number, std::int16_t figures) {
     SignificantFigures result;
     result.numberText = vb::Str(number);
     result.figuresText = FormatDecimal(figures, -1);
@@ -147,15 +149,17 @@ SignificantFigures correctToFigures(float number, std::int16_t figures) {
     unsignedDigits.remove(QLatin1Char('.'));
     const double digitsValue = vb::Val(unsignedDigits);
     const double unit = std::pow(10.0, decimals);
-    result.low = strWithoutSignPlace(static_cast<float>((digitsValue - 0.5) / unit));
-    result.high = strWithoutSignPlace(static_cast<float>((digitsValue + 0.5) / unit));
+    result.low = plainText(figuresOf(vb::CStr((digitsValue - 0.5) / unit)));
+    result.high = plainText(figuresOf(vb::CStr((digitsValue + 0.5) / unit)));
 
     result.corrected = plainText(roundFigures(exact, std::abs(static_cast<int>(figures))));
     return result;
 }
 
 QString exponentToOrdinaryText(const QString& exponentText) {
-    return vb::Str(vb::Val(exponentText));
+    const double value = vb::Val(exponentText);
+    const QString ordinary = ordinaryText(value);
+    return value < 0 ? ordinary : u' ' + ordinary;
 }
 
 bool hasDecimalPoint(double base) {
@@ -163,10 +167,10 @@ bool hasDecimalPoint(double base) {
 }
 
 QString ordinaryOfStandardForm(double base, std::int16_t index) {
-    return strWithoutSignPlace(base * std::pow(10.0, index));
+    return ordinaryText(base * std::pow(10.0, index));
 }
 
-StandardForm toStandardForm(float value) {
+StandardForm toStandardForm(double value) {
     StandardForm form;
     QString text = vb::CStr(value);
     if (vb::Val(text) == 0)

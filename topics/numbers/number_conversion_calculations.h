@@ -16,11 +16,11 @@ struct Rounding {
     QString numberText; // the number with its sign place (" 1.2345")
     QString placesText; // the places asked for ("3")
     RoundingOutcome outcome = RoundingOutcome::Rounded;
-    // "Rounded to  3 Decimal Places = 1.235": the places the rounded number still shows.
+    // "Rounded to  3 Decimal Places = 1.235", with every place asked for ("= 2.00").
     QString resultLine;
 };
 // Halves go up: 1.2345 to 3 places is 1.235.
-Rounding roundToPlaces(float number, std::int16_t places);
+Rounding roundToPlaces(double number, std::int16_t places);
 
 struct SignificantFigures {
     QString numberText;  // the number with its sign place (" 1.2345")
@@ -33,17 +33,17 @@ struct SignificantFigures {
     // (9.9996 to 3 figures is 10).
     QString corrected;
 };
-SignificantFigures correctToFigures(float number, std::int16_t figures);
+SignificantFigures correctToFigures(double number, std::int16_t figures);
 
-// The number an exponent-form text stands for, with its sign place: "123E-2" gives " 1.23",
-// "5E-6" gives " 5E-06"; a text that is not a number gives " 0".
+// The number an exponent-form text stands for, in ordinary form with its sign place: "123E-2"
+// gives " 1.23", "5E-6" gives " .000005"; a text that is not a number gives " 0".
 QString exponentToOrdinaryText(const QString& exponentText);
 
 // Whether a base number's text has a decimal point, as standard form needs (5 has none).
 bool hasDecimalPoint(double base);
 
-// base × 10^index without a zero before the point: (2.123456, 3) gives 2123.456, (4.3, -2)
-// gives .043.
+// base × 10^index in ordinary form without a zero before the point: (2.123456, 3) gives
+// 2123.456, (4.3, -2) gives .043, (2.123456, -9) .000000002123456.
 QString ordinaryOfStandardForm(double base, std::int16_t index);
 
 struct StandardForm {
@@ -54,4 +54,4 @@ struct StandardForm {
 // The number written as mantissa × 10^index, found by dividing (or multiplying) its text by ten
 // until one figure stands before the point: 129.85 gives 1.2985 and 2, 0.2356 gives 2.356 and
 // -1. A number of -1 or less is left as it is; 0 is taken as 1.23456.
-StandardForm toStandardForm(float value);
+StandardForm toStandardForm(double value);

@@ -2,6 +2,7 @@
 #include "topics/numbers/number_types_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/ordinary_form.h"
 #include "common/maths/divisors.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -27,7 +28,7 @@ SimplifiedFraction simplifyFraction(std::int16_t numerator, std::int16_t denomin
 QString fractionDecimalText(std::int16_t numerator, std::int16_t denominator) {
     if (denominator == 0)
         return {};
-    return vb::Str(static_cast<double>(numerator) / denominator).trimmed();
+    return FormatOrdinary(static_cast<double>(numerator) / denominator);
 }
 
 QString factorisationLine(std::int32_t n) {

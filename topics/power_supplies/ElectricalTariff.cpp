@@ -58,7 +58,11 @@ ElectricalTariff::ElectricalTariff()
     setSubTopics({
         {.heading = QStringLiteral("Electrical Charge."),
          .draw = procedure(&ElectricalTariff::ShowElectricalCharge),
-         .values = {{QStringLiteral("Current I"), Quantity::Current, values.CurrentI},
+         // The battery's hours are its amp-hours over the current.
+         .values = {{.caption = QStringLiteral("Current I"),
+                     .quantity = Quantity::Current,
+                     .variable = values.CurrentI,
+                     .above = 0},
                     time,
                     {.caption = QStringLiteral("Battery Ah"),
                      .quantity = Quantity::AmpHours,
@@ -79,7 +83,13 @@ ElectricalTariff::ElectricalTariff()
          .setUp = procedure(&ElectricalTariff::setUpEnergyTariff)},
         {.heading = QStringLiteral("Measuring Electrical Energy."),
          .draw = procedure(&ElectricalTariff::ShowEnergyMeter),
-         .values = {{QStringLiteral("Current"), Quantity::Current, values.CurrentI}, voltage, time},
+         // The element's resistance is the voltage over the current.
+         .values = {{.caption = QStringLiteral("Current"),
+                     .quantity = Quantity::Current,
+                     .variable = values.CurrentI,
+                     .above = 0},
+                    voltage,
+                    time},
          .toolbar = PrintBit | CopyBit | NotesBit,
          .notes = Meter,
          .calcboxHeight = 0,
@@ -95,11 +105,13 @@ ElectricalTariff::ElectricalTariff()
                      .quantity = Quantity::TemperatureC,
                      .variable = values.TempRise,
                      .format = celsius},
+                    // The energy drawn is the heat over the efficiency.
                     {.caption = QStringLiteral("Efficiency %"),
                      .quantity = Quantity::PositiveDecimalNumber,
                      .variable = values.HeatEfficiency,
                      .format = plainDecimal,
-                     .limit = InputLimit{100, -1}}},
+                     .limit = InputLimit{100, -1},
+                     .above = 0}},
          .notes = WaterHeating},
     });
 }

@@ -4,6 +4,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
@@ -12,9 +13,12 @@ namespace {
 
 const QString Times = QStringLiteral("×");
 const QString Squared = QStringLiteral("²");
-constexpr float Radian = 0.017453292f;
 
 QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+QString fv(double value) {
     return FormatValue(value, 0);
 }
 
@@ -31,7 +35,8 @@ ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms)
     ThreePhaseBalancedStar s;
     s.phase = static_cast<float>(lineVoltage / std::sqrt(3.0));
     s.current = s.phase / loadOhms;
-    s.phasePower = s.current * s.current * loadOhms;
+    const double current = double(s.current);
+    s.phasePower = current * current * loadOhms;
     s.totalPower = s.phasePower * 3;
     return s;
 }
@@ -43,9 +48,8 @@ ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float power
     u.ir = powerRed / u.phase;
     u.iy = powerYellow / u.phase;
     u.ib = powerBlue / u.phase;
-    // The single-precision constant, widened: Cos 90° comes out near 1.2E-08, not 0.
-    const auto cosine = [](int degrees) { return std::cos(degrees * double(Radian)); };
-    const auto sine = [](int degrees) { return std::sin(degrees * double(Radian)); };
+    const auto cosine = [](int degrees) { return vb::cosDegrees(degrees); };
+    const auto sine = [](int degrees) { return vb::sinDegrees(degrees); };
     u.real = static_cast<float>(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
     u.imaginary = static_cast<float>(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
     u.neutral =
@@ -75,7 +79,6 @@ ThreePhaseImpedances threePhaseDeltaToStar(float za, float zb, float zc) {
 ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2, float inductance,
                                           float capacitance) {
     constexpr float Frequency = 50;
-    constexpr double DegreeDivisor = double(0.017453292f);
     ThreePhaseMixedDelta m;
     m.xc = static_cast<float>(1 / (2 * 3.1416 * Frequency * capacitance));
     m.xl = static_cast<float>(2 * 3.1416 * Frequency * inductance);
@@ -83,12 +86,12 @@ ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2,
     m.branch = static_cast<float>(std::sqrt(double(r2) * r2 + double(m.xl) * m.xl));
     m.iyb = lineVoltage / m.branch;
     m.ibr = lineVoltage / m.xc;
-    const double branchDegrees = std::floor(std::atan(double(m.xl / r2)) / DegreeDivisor);
+    const double branchDegrees = std::floor(vb::atanDegrees(double(m.xl / r2)));
     m.branchAngle = std::isfinite(branchDegrees) ? static_cast<int>(branchDegrees) : 0;
     m.angleY = static_cast<float>(branchDegrees - 60);
     m.angleB = std::floor(150 - m.angleY);
     const auto lineCurrent = [](float a, float b, float degrees) {
-        const double angle = std::cos(double(degrees * Radian));
+        const double angle = vb::cosDegrees(degrees);
         return static_cast<float>(
             std::sqrt(double(a) * a + double(b) * b + 2 * double(a) * b * angle));
     };

@@ -18,8 +18,9 @@ ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered);
 struct ThreePhaseBalancedStar {
     float phase = 0;   // volts
     float current = 0; // amperes, phase and line
-    float phasePower = 0;
-    float totalPower = 0;
+    // In double: a huge line voltage's power is beyond a Single, but still a number.
+    double phasePower = 0;
+    double totalPower = 0;
 };
 ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms);
 

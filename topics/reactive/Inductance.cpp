@@ -75,14 +75,21 @@ Inductance::Inductance()
     Values& v = values;
     const ValuePair applied{QStringLiteral("Applied Voltage"), Q::PositiveVoltage, v.SupplyVoltage};
     const ValuePair inductance{QStringLiteral("Inductance L"), Q::Inductance, v.CoilInductance};
-    const ValuePair rateOfChange{QStringLiteral("Rate of Change"), Q::Time, v.SwitchTime};
+    // The times and resistances below divide the window's sums: none of them can be 0.
+    const ValuePair rateOfChange{.caption = QStringLiteral("Rate of Change"),
+                                 .quantity = Q::Time,
+                                 .variable = v.SwitchTime,
+                                 .above = 0};
+    const auto divisor = [](const QString& caption, Quantity quantity, float& variable) {
+        return ValuePair{
+            .caption = caption, .quantity = quantity, .variable = variable, .above = 0};
+    };
     setSubTopics({
         {.heading = QStringLiteral("Storing Energy in an Inductor."),
          .draw = procedure(&Inductance::DrawStoringEnergy),
-         .values = {applied,
-                    inductance,
-                    {QStringLiteral("Resistor R2"), Q::Resistance, v.DischargeResistance},
-                    {QStringLiteral("Switch Speed"), Q::Time, v.SwitchTime}},
+         .values = {applied, inductance,
+                    divisor(QStringLiteral("Resistor R2"), Q::Resistance, v.DischargeResistance),
+                    divisor(QStringLiteral("Switch Speed"), Q::Time, v.SwitchTime)},
          .triggers = {.shown = {true, false, false}},
          .triggerCaptions = procedure(&Inductance::switchCaptions),
          .notes = StoringEnergy,
@@ -114,7 +121,7 @@ Inductance::Inductance()
          .draw = procedure(&Inductance::DrawRLTimeConstant),
          .values = {applied,
                     inductance,
-                    {QStringLiteral("Resistor R1"), Q::Resistance, v.SeriesResistance},
+                    divisor(QStringLiteral("Resistor R1"), Q::Resistance, v.SeriesResistance),
                     {QStringLiteral("Time t1"), Q::Time, v.SwitchTime}},
          .notes = TimeConstant,
          .calcboxHeight = 200},

@@ -102,11 +102,14 @@ CapacitorCharge capacitorCharge(float capacitance, float voltage, float time) {
     CapacitorCharge result;
     result.charge = capacitance * voltage;
     result.energy = capacitance * 0.5f * voltage * voltage;
-    // Over no time at all the power and the current are infinite (the formatters show "∞"),
-    // or undefined when nothing is charged.
-    const float power = voltage * voltage * capacitance / time * 0.5f;
-    result.powerText = FormatPower(throughText(power));
-    result.currentText = FormatCurrent(throughText(result.charge / time));
+    // Worked in double on the values as entered, so that 100µC over 0.1 s is 1mA, not the
+    // 999.9999µA of Single arithmetic. Over no time at all (refused by the window) neither
+    // has a value.
+    const double c = vb::asShown(capacitance);
+    const double v = vb::asShown(voltage);
+    const double t = vb::asShown(time);
+    result.powerText = FormatPower(throughText(static_cast<float>(v * v * c / t * 0.5)));
+    result.currentText = FormatCurrent(throughText(static_cast<float>(c * v / t)));
     return result;
 }
 

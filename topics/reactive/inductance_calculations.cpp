@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
@@ -60,10 +61,12 @@ QList<FollowingFraction> inducedVoltageLines(float inductance, float i1, float i
              QLatin1Char(' '),
          difference, fv(time),
          QStringLiteral(" = ") + fv(magnitude) + QStringLiteral(" = ") + FormatVoltage(magnitude)},
+        // Equal currents make no change to divide by: the inductance is not found that way.
         {QStringLiteral("L = ") + fv(magnitude) + QLatin1Char(' ') + Divide + QLatin1Char(' '),
          difference, fv(time),
-         QStringLiteral(" = ") + fv(induced.inductance) + QStringLiteral(" = ") +
-             FormatInductance(induced.inductance)}};
+         i1 == i2 ? QStringLiteral(" = ") + vb::UndefinedText
+                  : QStringLiteral(" = ") + fv(induced.inductance) + QStringLiteral(" = ") +
+                        FormatInductance(induced.inductance)}};
 }
 
 float inductiveEnergy(float inductance, float current) {

@@ -1,6 +1,7 @@
 // The RCL series window's sums, each stored as a Single and used as stored.
 #include "topics/reactive/rcl_series_calculations.h"
 
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/single_result.h"
@@ -57,9 +58,8 @@ RclSeriesTriangle rclSeriesImpedance(float R, float X) {
 
 RclSeriesSplit rclSeriesSplit(float V, float phaseAngle) {
     RclSeriesSplit s;
-    const double a = phaseAngle * double(PhaseRadiansPerDegree);
-    s.VR = singleOrZero(V * std::cos(a));
-    s.VL = singleOrZero(V * std::sin(a));
+    s.VR = singleOrZero(vb::asShown(V) * vb::cosDegrees(phaseAngle));
+    s.VL = singleOrZero(vb::asShown(V) * vb::sinDegrees(phaseAngle));
     s.scale = singleOrZero(120.0 / (std::fabs(V) + std::fabs(s.VL) + std::fabs(s.VR)));
     s.angle = phaseDegrees(s.VL, s.VR);
     return s;

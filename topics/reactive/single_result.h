@@ -3,6 +3,8 @@
 // circuits print it.
 #pragma once
 
+#include "platform/values/degree_trigonometry.h"
+
 #include <cmath>
 #include <limits>
 
@@ -19,5 +21,5 @@ inline constexpr float PhaseRadiansPerDegree = 0.017453292f;
 inline float phaseDegrees(double opposite, double adjacent) {
     if (adjacent == 0)
         return 0;
-    return singleOrZero(std::atan(opposite / adjacent) / PhaseRadiansPerDegree);
+    return singleOrZero(vb::atanDegrees(opposite / adjacent));
 }

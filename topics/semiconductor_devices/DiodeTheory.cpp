@@ -136,10 +136,12 @@ DiodeTheory::DiodeTheory()
                      .quantity = Q::PositiveVoltage,
                      .variable = v.BiasVoltage,
                      .limit = InputLimit{0.9, -1}},
+                    // The forward resistance is V over I.
                     {.caption = QStringLiteral("I"),
                      .quantity = Q::Current,
                      .variable = v.DiodeCurrent,
-                     .limit = InputLimit{0.015, -1}}},
+                     .limit = InputLimit{0.015, -1},
+                     .above = 0}},
          .toolbar = withCalcs,
          .notes = ForwardResistance,
          .setUp = procedure(&DiodeTheory::setUpResistanceGraph)},

@@ -73,6 +73,11 @@ TransistorTheory::TransistorTheory()
     using namespace TransistorTheoryNotes;
     Values& v = values;
     const InputLimit upTo18{18, -1};
+    // The h parameters and the gains divide by each voltage and current of the model.
+    const auto divisor = [](ValuePair pair) {
+        pair.above = 0;
+        return pair;
+    };
     setSubTopics({
         {.heading = QStringLiteral("NPN Transistor Construction."),
          .draw = procedure(&TransistorTheory::NpnConstruction),
@@ -89,13 +94,21 @@ TransistorTheory::TransistorTheory()
          .trigger = procedure(&TransistorTheory::stepBias)},
         {.heading = QStringLiteral("Transistor Configurations."),
          .draw = procedure(&TransistorTheory::ThreeConfigurations),
-         .values = {{QStringLiteral("Base IB"), Q::Current, v.BaseCurrent},
+         // The gains divide by the base current (and by the emitter current it adds to).
+         .values = {{.caption = QStringLiteral("Base IB"),
+                     .quantity = Q::Current,
+                     .variable = v.BaseCurrent,
+                     .above = 0},
                     {QStringLiteral("Collector IC"), Q::Current, v.CollectorCurrent}},
          .notes = Configurations,
          .calcboxHeight = 267},
         {.heading = QStringLiteral("DC Operating Conditions."),
          .draw = procedure(&TransistorTheory::DcOperatingConditions),
-         .values = {{QStringLiteral("Resistor Rb"), Q::Resistance, v.BaseResistor},
+         // The base current is the base drive over Rb.
+         .values = {{.caption = QStringLiteral("Resistor Rb"),
+                     .quantity = Q::Resistance,
+                     .variable = v.BaseResistor,
+                     .above = 0},
                     {QStringLiteral("Resistor Rc"), Q::Resistance, v.CollectorResistor}},
          .notes = OperatingConditions},
         {.heading = QStringLiteral("Transistor Switch."),
@@ -141,18 +154,18 @@ TransistorTheory::TransistorTheory()
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Two Port Transistor Model."),
          .draw = procedure(&TransistorTheory::TwoPortModel),
-         .values = {{QStringLiteral("Voltage Vin"), Q::PositiveVoltage, v.InputVoltage},
-                    {QStringLiteral("Voltage Vout"), Q::PositiveVoltage, v.OutputVoltage},
-                    {QStringLiteral("Current Iin"), Q::Current, v.InputCurrent},
-                    {QStringLiteral("Current Iout"), Q::Current, v.OutputCurrent}},
+         .values = {divisor({QStringLiteral("Voltage Vin"), Q::PositiveVoltage, v.InputVoltage}),
+                    divisor({QStringLiteral("Voltage Vout"), Q::PositiveVoltage, v.OutputVoltage}),
+                    divisor({QStringLiteral("Current Iin"), Q::Current, v.InputCurrent}),
+                    divisor({QStringLiteral("Current Iout"), Q::Current, v.OutputCurrent})},
          .notes = TwoPort,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Hybrid Circuit for Common Emitter Configuration."),
          .draw = procedure(&TransistorTheory::HybridCircuit),
-         .values = {{QStringLiteral("Voltage Vbe"), Q::PositiveVoltage, v.InputVoltage},
-                    {QStringLiteral("Voltage Vce"), Q::PositiveVoltage, v.OutputVoltage},
-                    {QStringLiteral("Current Ib"), Q::Current, v.InputCurrent},
-                    {QStringLiteral("Current Ic"), Q::Current, v.OutputCurrent}},
+         .values = {divisor({QStringLiteral("Voltage Vbe"), Q::PositiveVoltage, v.InputVoltage}),
+                    divisor({QStringLiteral("Voltage Vce"), Q::PositiveVoltage, v.OutputVoltage}),
+                    divisor({QStringLiteral("Current Ib"), Q::Current, v.InputCurrent}),
+                    divisor({QStringLiteral("Current Ic"), Q::Current, v.OutputCurrent})},
          .notes = Hybrid,
          .calcboxHeight = 200},
         {.heading = QStringLiteral("Equivalent NPN Transistor Circuit."),

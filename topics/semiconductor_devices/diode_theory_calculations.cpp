@@ -13,8 +13,8 @@ namespace {
 constexpr float ConductionVoltage = 0.6f;
 constexpr float BreakdownVoltage = 41;
 
-// A division that gives an infinity for a zero divisor instead of failing, as the window's
-// results show "∞" there.
+// A division that gives an infinity for a zero divisor instead of failing: the window's
+// results show "undefined" there.
 float quotient(float numerator, float denominator) {
     if (denominator == 0)
         return numerator < 0 ? -std::numeric_limits<float>::infinity()

@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +82,12 @@ TransistorConfigurationGains transistorConfigurationGains(float baseCurrent,
 
 TransistorOperatingPoint transistorOperatingPoint(float baseResistor, float collectorResistor) {
     TransistorOperatingPoint point;
-    point.baseCurrent = transistorQuotient(
-        static_cast<float>(double{BaseBattery} - double{BaseEmitterVoltage}), baseResistor);
+    // In double on the values as written, so that 0.9 V over 100k reads 9E-06, not the
+    // 8.999999E-06 of Single arithmetic.
+    const double drive = vb::asShown(BaseBattery) - vb::asShown(BaseEmitterVoltage);
+    point.baseCurrent = baseResistor != 0
+                            ? static_cast<float>(drive / vb::asShown(baseResistor))
+                            : transistorQuotient(static_cast<float>(drive), baseResistor);
     point.collectorCurrent = point.baseCurrent * OperatingGain;
     point.collectorVoltage =
         CollectorBattery + BaseBattery - collectorResistor * point.collectorCurrent;

@@ -8,8 +8,8 @@
 #include <QList>
 #include <cstdint>
 
-// A quotient that is infinite for a zero divisor (and undefined for 0 / 0) instead of
-// failing, so the window's texts show "∞" there.
+// A quotient that is infinite for a zero divisor (and not a number for 0 / 0) instead of
+// failing, so the window's texts show "undefined" there.
 float transistorQuotient(float numerator, float denominator);
 
 // The principle drawing's bias steps, 0 to 11.

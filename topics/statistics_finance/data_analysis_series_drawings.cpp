@@ -149,7 +149,7 @@ void DataAnalysis::DrawSamplingTheory() {
                        fv(std::sqrt(static_cast<float>(shops))),
                    fv(sample.standardDeviation), calc);
     draw::text(draw::afterLast(10), 65,
-               QStringLiteral(" = ") + (sample.spread ? fv(sample.p) : vb::InfinityText), calc);
+               QStringLiteral(" = ") + (sample.spread ? fv(sample.p) : vb::UndefinedText), calc);
     draw::text(10, 95,
                QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ") +
                    fv(0.5f - sample.tailArea) + QStringLiteral(" ") + Times +

@@ -316,7 +316,7 @@ void CircleAngles::DrawCircleArea() {
     draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{500}, std::int16_t{125}, std::int16_t{100},
                turn + 180, LightRed, std::int16_t{-1});
     v.PositionD = v.Radius * 2;
-    const float area = circleArea(v.Radius);
+    const double area = circleArea(v.Radius);
     draw::text(50, 40, QStringLiteral("Radius = ") + FormatLength(v.Radius), boldText(LightBlue));
     draw::text(50, 60, QStringLiteral("Diameter = ") + FormatLength(v.PositionD),
                boldText(LightRed));

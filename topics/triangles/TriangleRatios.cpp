@@ -15,6 +15,7 @@
 #include "common/framework/window_factory.h"
 #include "platform/forms/command_button.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleRatiosNotes.h"
@@ -164,7 +165,8 @@ TriangleRatios::TriangleRatios()
          .notes = TriangleRatiosNotes::SideFromAngle},
         {.heading = QStringLiteral("Find Length of Opposite side using Tan."),
          .draw = procedure(&TriangleRatios::DrawOppositeFromTangent),
-         .values = {length(adjacent, v.Adjacent), angle(v.RatioAngle, 90)},
+         // tan 90° does not exist: the angle stops a degree short of it.
+         .values = {length(adjacent, v.Adjacent), angle(v.RatioAngle, 89)},
          .triggers = editor,
          .notes = TriangleRatiosNotes::SideFromAngle},
         {.heading = QStringLiteral("Tangent Properties."),
@@ -192,7 +194,7 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     Values& v = values;
     if (v.Adjacent == 0)
         return; // the angle's division has no adjacent side to divide by
-    v.RatioAngle = std::atan(v.Opposite / v.Adjacent) / TriangleDegreesToRadians;
+    v.RatioAngle = static_cast<float>(vb::atanDegrees(double(v.Opposite) / v.Adjacent));
     const float k = 350 / (std::abs(v.Adjacent) + std::abs(v.Opposite));
     const float a = k * v.Adjacent;
     const float o = k * v.Opposite;

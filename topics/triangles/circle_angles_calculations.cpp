@@ -10,8 +10,8 @@ float circleChordLength(float radius, float degrees) {
     return radius * static_cast<float>(triangleSine(degrees / 2)) * 2;
 }
 
-float circleArea(float radius) {
-    return static_cast<float>(static_cast<double>(radius) * radius * CirclePi);
+double circleArea(float radius) {
+    return static_cast<double>(radius) * radius * CirclePi;
 }
 
 float circleArcLength(float radius, float degrees) {

@@ -9,8 +9,8 @@ inline constexpr float CirclePi = 3.1415927f;
 
 // The chord between two radii `degrees` apart: 2 r sin(degrees / 2).
 float circleChordLength(float radius, float degrees);
-// The area of the whole circle, pi r².
-float circleArea(float radius);
+// The area of the whole circle, pi r², in double: a huge radius's area is beyond a Single.
+double circleArea(float radius);
 // The length of an arc of `degrees`, degrees / 360 × 2 pi r.
 float circleArcLength(float radius, float degrees);
 // The area of a sector of `degrees`: r² × (degrees / 360 × pi).

@@ -2,6 +2,7 @@
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include "common/format/number_format.h"
+#include "platform/values/degree_trigonometry.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ QString squared(float value) {
 
 std::optional<float> triangleRatioAngle(float opposite, float adjacent) {
     if (adjacent != 0)
-        return std::atan(opposite / adjacent) / TriangleDegreesToRadians;
+        return static_cast<float>(vb::atanDegrees(double(opposite) / adjacent));
     if (opposite > 0)
         return 90.0f;
     return std::nullopt;
@@ -31,15 +32,15 @@ float triangleShortSide(float hypotenuse, float otherSide) {
 }
 
 double triangleSine(float degrees) {
-    return std::sin(static_cast<double>(degrees * TriangleDegreesToRadians));
+    return vb::sinDegrees(degrees);
 }
 
 double triangleCosine(float degrees) {
-    return std::cos(static_cast<double>(degrees * TriangleDegreesToRadians));
+    return vb::cosDegrees(degrees);
 }
 
 double triangleTangent(float degrees) {
-    return std::tan(static_cast<double>(degrees * TriangleDegreesToRadians));
+    return vb::tanDegrees(degrees);
 }
 
 float triangleTangentDistance(float radius, float centreAngle) {

@@ -7,20 +7,22 @@
 #include <QStringList>
 #include <optional>
 
-// The factor the lessons turn degrees into radians with (single precision).
-inline constexpr float TriangleDegreesToRadians = 0.017453292f;
-
 // The angle at the base between the adjacent side and the hypotenuse, in degrees. With no
 // adjacent side a positive opposite stands upright (90); with no sides at all there is no
 // angle.
 std::optional<float> triangleRatioAngle(float opposite, float adjacent);
+
+// The factor the drawings turn degrees into radians with for their arcs (single precision);
+// every value a lesson shows goes through the exact functions below.
+inline constexpr float TriangleDegreesToRadians = 0.017453292f;
 
 // The third side of a right-angled triangle: the hypotenuse from the two short sides, a short
 // side from the hypotenuse and the other short side (0 when the given side is the longer).
 float triangleHypotenuse(float opposite, float adjacent);
 float triangleShortSide(float hypotenuse, float otherSide);
 
-// sin, cos and tan of an angle in degrees, converted as the lessons convert them.
+// sin, cos and tan of an angle in degrees, exact at the exact angles (sin 30° = 0.5,
+// cos 90° = 0); the tangent of 90° is not a number, so its lesson holds the angle below 90°.
 double triangleSine(float degrees);
 double triangleCosine(float degrees);
 double triangleTangent(float degrees);

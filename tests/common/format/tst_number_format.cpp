@@ -20,6 +20,8 @@ private Q_SLOTS:
     void formatValue_data();
     void formatValue();
     void formatValueIgnoresFullPrecision();
+    void formatValueOfDouble_data();
+    void formatValueOfDouble();
     void formatDecimal_data();
     void formatDecimal();
     void formatAngle_data();
@@ -73,9 +75,9 @@ void TestNumberFormat::formatValue_data() {
     QTest::newRow("plain: 0.625") << 0.625f << -1 << "0.625";
     QTest::newRow("plain: 100") << 100.0f << -1 << "100";
     QTest::newRow("plain: large") << 12345678.0f << -1 << "1.234568E+07";
-    QTest::newRow("infinity") << infinity << 0 << "∞";
-    QTest::newRow("minus infinity") << -infinity << 0 << "(-∞)";
-    QTest::newRow("plain: infinity") << infinity << -1 << "∞";
+    QTest::newRow("infinity") << infinity << 0 << "undefined";
+    QTest::newRow("minus infinity, without brackets") << -infinity << 0 << "undefined";
+    QTest::newRow("plain: infinity") << infinity << -1 << "undefined";
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0 << "undefined";
 }
 
@@ -89,6 +91,27 @@ void TestNumberFormat::formatValue() {
 void TestNumberFormat::formatValueIgnoresFullPrecision() {
     FullPrecision = True;
     QCOMPARE(FormatValue(4.7f, 0), QString("4.70"));
+}
+
+void TestNumberFormat::formatValueOfDouble_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("plain");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hundredths a Single cannot hold") << 220893.23 << 0 << "220893.23";
+    QTest::newRow("a whole entry in full, plain") << 123456789.0 << -1 << "123456789";
+    QTest::newRow("small, three decimals") << 0.0123 << 0 << "0.012";
+    QTest::newRow("beyond a Single") << 1e60 << 0 << "1E+60";
+    QTest::newRow("negative beyond a Single, bracketed") << -2.5e-50 << 0 << "(-2.5E-50)";
+    QTest::newRow("beyond a Single, seven digits")
+        << double(1e30f) * double(1e30f) << -1 << "1E+60";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0 << "undefined";
+}
+
+void TestNumberFormat::formatValueOfDouble() {
+    QFETCH(double, value);
+    QFETCH(int, plain);
+    QFETCH(QString, text);
+    QCOMPARE(FormatValue(value, static_cast<std::int16_t>(plain)), text);
 }
 
 void TestNumberFormat::formatDecimal_data() {
@@ -110,7 +133,8 @@ void TestNumberFormat::formatDecimal_data() {
     QTest::newRow("full precision") << 2.5f << -1 << true << "2.5";
     QTest::newRow("full precision negative") << -1234.5f << 0 << true << "(-1234.5)";
     QTest::newRow("full precision large") << 12345678.0f << 0 << true << "1.234568E+07";
-    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 0 << false << "∞";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 0 << false
+                              << "undefined";
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0 << true
                                   << "undefined";
 }
@@ -166,7 +190,7 @@ void TestNumberFormat::formatScientific_data() {
     QTest::newRow("negative small") << -0.000512f << false << "-5.12E-04";
     QTest::newRow("zero") << 0.0f << false << "0.00E+00";
     QTest::newRow("full precision changes nothing") << 1234.0f << true << "1.23E+03";
-    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << false << "∞";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << false << "undefined";
 }
 
 void TestNumberFormat::formatScientific() {

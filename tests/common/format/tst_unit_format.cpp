@@ -70,6 +70,8 @@ private Q_SLOTS:
     void nonFiniteValues_data();
     void nonFiniteValues();
     void everyFormatterHasClearNonFiniteTexts();
+    void resultsComputedInDouble_data();
+    void resultsComputedInDouble();
     void binary_data();
     void binary();
     void textFormatters();
@@ -267,16 +269,17 @@ void TestUnitFormat::nonFiniteValues_data() {
     QTest::addColumn<bool>("fullPrecision");
     QTest::addColumn<QString>("text");
     const float infinity = std::numeric_limits<float>::infinity();
-    QTest::newRow("resistance in its base unit") << "Resistance" << infinity << false << "∞R";
-    QTest::newRow("resistance full") << "Resistance" << infinity << true << "∞ohms";
-    QTest::newRow("voltage keeps the minus") << "Voltage" << -infinity << false << "-∞V";
-    QTest::newRow("capacitance in farads") << "Capacitance" << infinity << false << "∞F";
-    QTest::newRow("length bracketed") << "Length" << -infinity << false << "(-∞)cm";
-    QTest::newRow("time in seconds") << "Time" << infinity << false << "∞s";
-    QTest::newRow("frequency") << "Frequency" << infinity << false << "∞Hz";
-    QTest::newRow("kilowatt hours") << "KilowattHours" << infinity << false << "∞kWh";
-    QTest::newRow("money") << "Money" << infinity << false << "£∞";
-    QTest::newRow("temperature") << "Celsius" << -infinity << false << "(-∞)°C";
+    // An infinity is no answer a learner can use: every formatter says so, without a unit.
+    QTest::newRow("resistance") << "Resistance" << infinity << false << "undefined";
+    QTest::newRow("resistance full") << "Resistance" << infinity << true << "undefined";
+    QTest::newRow("voltage, minus infinity") << "Voltage" << -infinity << false << "undefined";
+    QTest::newRow("capacitance") << "Capacitance" << infinity << false << "undefined";
+    QTest::newRow("length, minus infinity") << "Length" << -infinity << false << "undefined";
+    QTest::newRow("time") << "Time" << infinity << false << "undefined";
+    QTest::newRow("frequency") << "Frequency" << infinity << false << "undefined";
+    QTest::newRow("kilowatt hours") << "KilowattHours" << infinity << false << "undefined";
+    QTest::newRow("money") << "Money" << infinity << false << "undefined";
+    QTest::newRow("temperature") << "Celsius" << -infinity << false << "undefined";
 }
 
 void TestUnitFormat::nonFiniteValues() {
@@ -298,9 +301,7 @@ void TestUnitFormat::everyFormatterHasClearNonFiniteTexts() {
             for (const float value : {infinity, -infinity}) {
                 QString result;
                 it.value()(value, result);
-                QVERIFY2(result.contains(QStringLiteral("∞")) &&
-                             !result.contains(QStringLiteral("inf"), Qt::CaseInsensitive) &&
-                             !result.contains(QStringLiteral("nan"), Qt::CaseInsensitive),
+                QVERIFY2(result == QStringLiteral("undefined"),
                          qPrintable(it.key() + ": " + result));
             }
             QString result;
@@ -308,6 +309,42 @@ void TestUnitFormat::everyFormatterHasClearNonFiniteTexts() {
             QVERIFY2(result == QStringLiteral("undefined"), qPrintable(it.key() + ": " + result));
         }
     }
+}
+
+void TestUnitFormat::resultsComputedInDouble_data() {
+    QTest::addColumn<QString>("formatter");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    // Within the Single range the double form writes what the Single form writes.
+    QTest::newRow("in range, as the Single") << "Current" << 0.0015 << "1.50mA";
+    QTest::newRow("1E30 V over 1E-30 ohms") << "Current" << 1e60 << "1E+60A";
+    QTest::newRow("beyond a Single, the inputs' rounding does not show")
+        << "Power" << double(1e30f) * double(1e30f) / double(1e-30f) << "1E+87kW";
+    QTest::newRow("minus kept") << "Voltage" << -1e45 << "-1E+42kV";
+    QTest::newRow("signed length bracketed") << "Length" << -1e50 << "(-1E+50)cm";
+    QTest::newRow("below the Single range") << "Current" << 2.5e-50 << "2.5E-44µA";
+    QTest::newRow("the double's own digits") << "Volume" << 220893.23 << "220893.23cm³";
+    QTest::newRow("money") << "Money" << 4e40 << "£4E+40";
+    QTest::newRow("infinity still undefined")
+        << "Current" << std::numeric_limits<double>::infinity() << "undefined";
+}
+
+void TestUnitFormat::resultsComputedInDouble() {
+    QFETCH(QString, formatter);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    static const QMap<QString, std::function<QString(double)>> doubleForms{
+        {"Current", [](double v) { return FormatCurrent(v); }},
+        {"Power", [](double v) { return FormatPower(v); }},
+        {"Voltage", [](double v) { return FormatVoltage(v); }},
+        {"Length", [](double v) { return FormatLength(v); }},
+        {"Resistance", [](double v) { return FormatResistance(v); }},
+        {"Money", [](double v) { return FormatMoney(v); }},
+        {"Volume", [](double v) { return FormatVolume(v); }},
+    };
+    QCOMPARE(doubleForms.value(formatter)(value), text);
+    // A whole-number argument still picks the Single form.
+    QCOMPARE(FormatCurrent(2), QString("2A"));
 }
 
 void TestUnitFormat::binary_data() {

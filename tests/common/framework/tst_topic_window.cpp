@@ -85,6 +85,8 @@ private Q_SLOTS:
     void aConfirmedValueIsStoredAndRedrawn();
     void aCaptionChangeWhileIgnoringStoresNothing();
     void anEnteredValueIsLimited();
+    void anEntryThatLeavesNoResultIsRefused_data();
+    void anEntryThatLeavesNoResultIsRefused();
     void aValueTheWindowCannotStoreIsNotShown_data();
     void aValueTheWindowCannotStoreIsNotShown();
 
@@ -343,6 +345,62 @@ void TestTopicWindowSteps::anEnteredValueIsLimited() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("42")));
     QCOMPARE(window.Count, 42);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("42"));
+}
+
+void TestTopicWindowSteps::anEntryThatLeavesNoResultIsRefused_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: the entry is taken
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<float>("stored");
+    QTest::newRow("a zero divisor") << 0 << "0"
+                                    << "Your input value is out of range and must be greater than 0"
+                                    << "4" << 4.0f;
+    QTest::newRow("a negative divisor") << 0 << "-3"
+                                        << "Your input value is out of range and must be greater "
+                                           "than 0"
+                                        << "4" << 4.0f;
+    QTest::newRow("a divisor above 0 is taken") << 0 << "8"
+                                                << ""
+                                                << "8" << 8.0f;
+    QTest::newRow("a signed divisor of 0") << 1 << "0"
+                                           << "Your input value is out of range and must not be 0"
+                                           << "(-2)" << -2.0f;
+    QTest::newRow("a negative signed divisor is taken") << 1 << "-5"
+                                                        << ""
+                                                        << "(-5)" << -5.0f;
+    QTest::newRow("a range equal to the divisor")
+        << 2 << "4"
+        << "Your input value is out of range and must be greater than 4"
+        << "10" << 10.0f;
+    QTest::newRow("a range above the divisor is taken") << 2 << "5"
+                                                        << ""
+                                                        << "5" << 5.0f;
+}
+
+void TestTopicWindowSteps::anEntryThatLeavesNoResultIsRefused() {
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    QFETCH(float, stored);
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow(4);
+    logEvents(fixture, window);
+    {
+        vb::test::MessageBoxResponder boxes;
+        if (!message.isEmpty())
+            boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+        QVERIFY(vb::test::enterValue(window, index, typed));
+        QVERIFY(boxes.allAnswered());
+    }
+    const float* const variables[] = {&window.Divisor, &window.SignedDivisor, &window.Range};
+    QCOMPARE(*variables[index], stored);
+    // The field shows the value in force, and the drawing is of that value: no "undefined".
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    QVERIFY(fixture.log.text().contains(QLatin1String("draw 4")));
+    const QString drawn = window.Picture1->drawList().printedTexts().join(u' ');
+    QVERIFY2(!drawn.contains(QStringLiteral("undefined")), qPrintable(drawn));
 }
 
 void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown_data() {

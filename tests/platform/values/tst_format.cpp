@@ -131,9 +131,9 @@ void TestFormat::singlePatterns_data() {
     QTest::newRow("empty pattern is the general text") << 0.25f << ""
                                                        << "0.25";
     QTest::newRow("infinity") << infinity << "0.00"
-                              << "∞";
+                              << "undefined";
     QTest::newRow("minus infinity") << -infinity << "Scientific"
-                                    << "-∞";
+                                    << "undefined";
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "0.00"
                                   << "undefined";
 }

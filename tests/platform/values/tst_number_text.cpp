@@ -18,6 +18,10 @@ private Q_SLOTS:
     void generalTextOfSingle();
     void generalTextOfDouble_data();
     void generalTextOfDouble();
+    void singleDigitsOfDouble_data();
+    void singleDigitsOfDouble();
+    void valueAsShown_data();
+    void valueAsShown();
     void strForm_data();
     void strForm();
     void wholeNumbers();
@@ -62,8 +66,8 @@ void TestNumberText::generalTextOfSingle_data() {
     QTest::newRow("negative small") << -5e-6f << "-5E-06";
     QTest::newRow("smallest normal") << std::numeric_limits<float>::min() << "1.175494E-38";
     QTest::newRow("denormal") << std::numeric_limits<float>::denorm_min() << "1.401298E-45";
-    QTest::newRow("infinity") << infinity << "∞";
-    QTest::newRow("minus infinity") << -infinity << "-∞";
+    QTest::newRow("infinity is no number") << infinity << "undefined";
+    QTest::newRow("minus infinity is no number") << -infinity << "undefined";
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "undefined";
 }
 
@@ -85,7 +89,8 @@ void TestNumberText::generalTextOfDouble_data() {
     QTest::newRow("small with fifteen digits") << 1.0 / 30000.0 << "3.33333333333333E-05";
     QTest::newRow("three exponent digits") << 1e100 << "1E+100";
     QTest::newRow("small three exponent digits") << -2.5e-300 << "-2.5E-300";
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "∞";
+    QTest::newRow("infinity is no number")
+        << std::numeric_limits<double>::infinity() << "undefined";
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "undefined";
 }
 
@@ -93,6 +98,41 @@ void TestNumberText::generalTextOfDouble() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(vb::CStr(value), text);
+}
+
+void TestNumberText::singleDigitsOfDouble_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("beyond the Single range") << 1e60 << "1E+60";
+    QTest::newRow("a Single's rounding does not show") << double(1e30f) * double(1e30f) << "1E+60";
+    QTest::newRow("below the Single range") << -2.5e-50 << "-2.5E-50";
+    QTest::newRow("seven digits of a third") << 1.0 / 3.0 << "0.3333333";
+    QTest::newRow("ordinary") << 14.36 << "14.36";
+    QTest::newRow("infinity is no number")
+        << std::numeric_limits<double>::infinity() << "undefined";
+}
+
+void TestNumberText::singleDigitsOfDouble() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(vb::CStrSingleDigits(value), text);
+}
+
+void TestNumberText::valueAsShown_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("14.36, not 14.3599996566772") << 14.36f << 14.36;
+    QTest::newRow("0.1") << 0.1f << 0.1;
+    QTest::newRow("pi to seven digits") << 3.14159265f << 3.141593;
+    QTest::newRow("large") << 1e30f << 1e30;
+    QTest::newRow("small negative") << -2.5e-5f << -2.5e-5;
+    QTest::newRow("zero") << 0.0f << 0.0;
+}
+
+void TestNumberText::valueAsShown() {
+    QFETCH(float, value);
+    QFETCH(double, shown);
+    QCOMPARE(vb::asShown(value), shown);
 }
 
 void TestNumberText::strForm_data() {
@@ -107,8 +147,8 @@ void TestNumberText::strForm_data() {
     QTest::newRow("exponent form keeps its sign place") << 1e-5f << " 1E-05";
     QTest::newRow("negative exponent form") << -2.5e-5f << "-2.5E-05";
     QTest::newRow("large") << 12345678.0f << " 1.234568E+07";
-    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << " ∞";
-    QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity() << "-∞";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "undefined";
+    QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity() << "undefined";
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "undefined";
 }
 

@@ -1,6 +1,6 @@
 // The capacitor, inductor and parallel impedance calculators' formulas, result rows and
-// worked lines, as tables: each blanked while an input it needs is 0, an infinite value shown
-// as the formatters' ∞.
+// worked lines, as tables: each blanked while an input it needs is 0, a value beyond the Single
+// range the row is written in shown as "undefined".
 #include "common/shared_state.h"
 #include "tests/support/calculation_rows.h"
 #include "toolbox/ac/capacitor_inductor_calculations.h"
@@ -55,9 +55,9 @@ void TestComponentCalculations::capacitorAndInductor_data() {
         << Calculation{capacitorReactanceResults(100e-9, 0),
                        capacitorReactanceWorkedLine(100e-9, 0)}
         << CalculatorResults{{"Reactance Xc", ""}} << "";
-    QTest::newRow("reactance beyond a Single: ∞")
+    QTest::newRow("reactance beyond a Single: undefined")
         << Calculation{capacitorReactanceResults(1e-30, 1e-12), {}}
-        << CalculatorResults{{"Reactance Xc", "∞R"}} << "";
+        << CalculatorResults{{"Reactance Xc", "undefined"}} << "";
     QTest::newRow("plates of 100cm², 1mm apart, in air")
         << Calculation{capacitorValueResults(1, 100, 0.1), capacitorValueWorkedLine(1, 100, 0.1)}
         << CalculatorResults{{"Capacitance C", "88.54pF"}}

@@ -160,8 +160,9 @@ void TestDcCalculations::threeInputs_data() {
                                           << "";
     QTest::newRow("shunt 1mA 100R to 1A") << "shunt" << 0.001 << 100.0 << 1.0 << "0.10R"
                                           << "Rs = 1mA × 100R / (1A - 1mA) = 0.10R";
-    QTest::newRow("shunt, range = Im") << "shunt" << 0.001 << 100.0 << 0.001 << "∞R"
-                                       << "Rs = 1mA × 100R / (1mA - 1mA) = ∞R";
+    QTest::newRow("shunt, range = Im: no shunt, the division undefined")
+        << "shunt" << 0.001 << 100.0 << 0.001 << "none: range equal to Im"
+        << "Rs = 1mA × 100R / (1mA - 1mA) = undefined";
     QTest::newRow("shunt, range below Im")
         << "shunt" << 0.001 << 100.0 << 0.0005 << "none: range below Im"
         << "";
@@ -284,12 +285,13 @@ void TestDcCalculations::colourCode_data() {
     QTest::addColumn<QString>("values");
     QTest::addColumn<QString>("line");
     // Tolerance items: 0 brown 1%, 1 red 2%, 2 gold 5%, 3 silver 10%, 4 none 20%. The limits
-    // are Singles written to two decimals: 4.935k is stored as 4.9349999, 1.515 as 1.5149999.
-    QTest::newRow("yellow violet red gold") << 4 << 7 << 2 << 2 << "4.70k|4.47k to 4.93k"
+    // are written to two decimals from the double, rounded to nearest: 4.935k is 4.94k, 1.515
+    // is 1.52 (a Single's 4.9349999 and 1.5149999 would round them down).
+    QTest::newRow("yellow violet red gold") << 4 << 7 << 2 << 2 << "4.70k|4.47k to 4.94k"
                                             << "47 × 100 = 4.70k ±5%";
     QTest::newRow("no tolerance chosen") << 4 << 7 << 2 << -1 << "4.70k|"
                                          << "47 × 100 = 4.70k";
-    QTest::newRow("gold multiplier") << 1 << 5 << 10 << 0 << "1.50R|1.49R to 1.51R"
+    QTest::newRow("gold multiplier") << 1 << 5 << 10 << 0 << "1.50R|1.49R to 1.52R"
                                      << "15 × 0.1 = 1.50R ±1%";
     QTest::newRow("silver multiplier") << 4 << 7 << 11 << 4 << "0.47R|0.38R to 0.56R"
                                        << "47 × 0.01 = 0.47R ±20%";

@@ -258,15 +258,15 @@ void TestDcCalculators::shunts() {
     korvane::test::CalculatorFixture<TB_Shunts> fixture;
     TB_Shunts& window = fixture.open();
     QVERIFY(enterAll(window, {{0, "1", "mA"}, {1, "100"}, {2, "1", "mA"}}));
-    QCOMPARE(resultValue(window), QStringLiteral("∞R"));
+    QCOMPARE(resultValue(window), QStringLiteral("none: range equal to Im"));
     // A range below the meter's own: no shunt, and the worked line goes.
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0.5"), QStringLiteral("mA")));
     QCOMPARE(resultValue(window), QStringLiteral("none: range below Im"));
     QVERIFY(!visibleTexts(*window.Picture1)
-                 .contains(QStringLiteral("Rs = 1mA × 100R / (1mA - 1mA) = ∞R")));
+                 .contains(QStringLiteral("Rs = 1mA × 100R / (1mA - 1mA) = undefined")));
     // Painted over, it is gone from the drawing as well.
     QVERIFY(!printedTexts(*window.Picture1)
-                 .contains(QStringLiteral("Rs = 1mA × 100R / (1mA - 1mA) = ∞R")));
+                 .contains(QStringLiteral("Rs = 1mA × 100R / (1mA - 1mA) = undefined")));
 }
 
 void TestDcCalculators::preferredValues() {
@@ -349,7 +349,8 @@ void TestDcCalculators::colourCode() {
     QCOMPARE(resultValue(window, 1), QString());
     QCOMPARE(lastNoteText(window), QStringLiteral("47 × 100 = 4.70k"));
     chooseBand(window, 3, 2); // gold
-    QCOMPARE(resultValue(window, 1), QStringLiteral("4.47k to 4.93k"));
+    // 4935 ohms rounds to nearest: 4.94k.
+    QCOMPARE(resultValue(window, 1), QStringLiteral("4.47k to 4.94k"));
     QCOMPARE(lastNoteText(window), QStringLiteral("47 × 100 = 4.70k ±5%"));
     const QStringList texts = visibleTexts(*window.Picture1);
     for (const char* colour : {"Yellow", "Violet", "Red", "Gold"})

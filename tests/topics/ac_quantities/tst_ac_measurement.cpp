@@ -30,7 +30,7 @@ private Q_SLOTS:
     void limits();
     void aNegativeAngleIsStoredAsItsMagnitude();
     void drawingsWriteBackTheirResults();
-    void aZeroPeriodShowsAnInfiniteFrequency();
+    void aZeroPeriodIsRefused();
     void choosingAgainRestoresTheDefaults();
     void screenshots();
 };
@@ -172,14 +172,20 @@ void TestAcMeasurement::drawingsWriteBackTheirResults() {
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Period 20ms")));
 }
 
-void TestAcMeasurement::aZeroPeriodShowsAnInfiniteFrequency() {
+void TestAcMeasurement::aZeroPeriodIsRefused() {
     Fixture fixture;
     ACmeasurement& window = fixture.openPosition(64);
+    const float period = window.values.WavePeriod;
+    const QStringList calculation = printedTexts(*window.Calcbox);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.WavePeriod, 0.0f);
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Frequency = ∞Hz")));
-    QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= ∞ = ∞Hz")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.WavePeriod, period);
+    QCOMPARE(printedTexts(*window.Calcbox), calculation);
 }
 
 void TestAcMeasurement::choosingAgainRestoresTheDefaults() {

@@ -160,12 +160,11 @@ void TestAcMeasurementCalculations::angularValues_data() {
                                 << QStringList{"t = 1/50 = 0.02 = 20ms",
                                                "t1 = 0.02 × 0/360 = 0 = 0µs",
                                                "V(ø) = 100 × Sin(0) = 0 = 0µV"};
-    // Sin of 180 degrees in single precision is not quite 0, as the arithmetic has it.
+    // Sin of 180 degrees is exactly 0.
     QTest::newRow("half cycle") << 180.0f
                                 << QStringList{"t = 1/50 = 0.02 = 20ms",
                                                "t1 = 0.02 × 180/360 = 0.01 = 10ms",
-                                               "V(ø) = 100 × Sin(180) = (-8.742278E-06) = "
-                                               "-8.74µV"};
+                                               "V(ø) = 100 × Sin(180) = 0 = 0µV"};
 }
 
 void TestAcMeasurementCalculations::angularValues() {
@@ -186,7 +185,7 @@ void TestAcMeasurementCalculations::frequencyAndPeriod_data() {
     QTest::newRow("half a second") << 0.5f << "f = 1/0.50 = 2 = 2Hz";
     QTest::newRow("25ms") << 0.025f << "f = 1/0.025 = 40 = 40Hz";
     // A zero period has no frequency: the line shows the infinite result, not a kept one.
-    QTest::newRow("zero period") << 0.0f << "f = 1/0 = ∞ = ∞Hz";
+    QTest::newRow("zero period") << 0.0f << "f = 1/0 = undefined = undefined";
 }
 
 void TestAcMeasurementCalculations::frequencyAndPeriod() {

@@ -40,7 +40,7 @@ private Q_SLOTS:
     void subTopicResults();
     void correctionHasItsOwnDefaults();
     void seriesCircuitsWriteTheSupplyVoltage();
-    void aPowerOfZeroHasNoFiniteGain();
+    void aPowerOfZeroIsRefused();
     void capacitiveWarningOncePerEntry();
     void screenshots();
 };
@@ -125,16 +125,20 @@ void TestAcPower::seriesCircuitsWriteTheSupplyVoltage() {
     QCOMPARE(window.values.Vrms, 100.0f);
 }
 
-void TestAcPower::aPowerOfZeroHasNoFiniteGain() {
+void TestAcPower::aPowerOfZeroIsRefused() {
     Fixture fixture;
     ACpower& window = fixture.openPosition(GainPosition);
-    vb::test::MessageBoxResponder noBoxes;
+    const float out = window.values.PowerOut;
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.PowerOut, 0.0f);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.PowerOut, out);
     const QStringList drawn = printedTexts(*window.Picture1);
-    QVERIFY2(drawn.contains(QStringLiteral("Power Gain/Loss. = (-∞)dB")),
-             qPrintable(drawn.join('|')));
+    QVERIFY2(!drawn.join('|').contains(QStringLiteral("undefined")), qPrintable(drawn.join('|')));
 }
 
 void TestAcPower::capacitiveWarningOncePerEntry() {

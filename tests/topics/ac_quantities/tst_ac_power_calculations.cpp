@@ -51,16 +51,16 @@ void TestAcPowerCalculations::decibels_data() {
                            << "1"
                            << "0"
                            << "0" << false;
-    // No power out: a loss without end, not a kept 0.
-    QTest::newRow("nothing out") << 1.0f << 0.0f << " = (-∞)dB"
+    // No power out, no power in (the window refuses both): no logarithm, no unit.
+    QTest::newRow("nothing out") << 1.0f << 0.0f << " = undefined"
                                  << "0"
-                                 << "-∞"
-                                 << "-∞" << false;
-    QTest::newRow("nothing in") << 0.0f << 1.0f << " = ∞dB"
-                                << "∞"
-                                << "∞"
-                                << "∞" << true;
-    QTest::newRow("nothing at all") << 0.0f << 0.0f << " = undefineddB"
+                                 << "undefined"
+                                 << "undefined" << false;
+    QTest::newRow("nothing in") << 0.0f << 1.0f << " = undefined"
+                                << "undefined"
+                                << "undefined"
+                                << "undefined" << true;
+    QTest::newRow("nothing at all") << 0.0f << 0.0f << " = undefined"
                                     << "undefined"
                                     << "undefined"
                                     << "undefined" << false;

@@ -28,7 +28,7 @@ private Q_SLOTS:
     void limits_data();
     void limits();
     void componentsWriteTheirOpposition();
-    void aZeroCurrentShowsNoFiniteOpposition();
+    void aZeroCurrentIsRefused();
     void parallelogramDefaultsAndOppositeVerticals();
     void theMarkerStandsOnTheDrawnCycle_data();
     void theMarkerStandsOnTheDrawnCycle();
@@ -112,13 +112,19 @@ void TestAcVoltsCurrent::componentsWriteTheirOpposition() {
     QCOMPARE(window.values.SeriesR, 200.0f);
 }
 
-void TestAcVoltsCurrent::aZeroCurrentShowsNoFiniteOpposition() {
+void TestAcVoltsCurrent::aZeroCurrentIsRefused() {
     Fixture fixture;
     AcVoltsCurrent& window = fixture.openPosition(ResistorPosition);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    const QString calcs = printedLine(*window.Calcbox);
-    QVERIFY2(calcs.contains(QStringLiteral("= ∞")), qPrintable(calcs));
+    const QString before = printedLine(*window.Calcbox);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must not be 0"));
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(printedLine(*window.Calcbox), before);
     // The series voltages are all zero: no scale, and the drawing goes on.
     fixture.openPosition(ResistorPosition + 3);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));

@@ -23,8 +23,8 @@ void TestAcVoltsCurrentCalculations::opposition_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("defaults") << 50.0f << 0.1f << "R = 50/0.10 = 500 = 500R";
     QTest::newRow("negative current") << 50.0f << -0.1f << "R = 50/(-0.10) = (-500) = 500R";
-    // No current: no finite opposition, shown as such rather than a kept value.
-    QTest::newRow("zero current") << 50.0f << 0.0f << "R = 50/0 = ∞ = ∞R";
+    // No current (refused by the window): no opposition, never a kept value.
+    QTest::newRow("zero current") << 50.0f << 0.0f << "R = 50/0 = undefined = undefined";
 }
 
 void TestAcVoltsCurrentCalculations::opposition() {

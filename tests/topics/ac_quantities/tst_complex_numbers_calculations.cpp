@@ -44,10 +44,10 @@ void TestComplexNumbersCalculations::partTexts_data() {
                                   << "+j4.38";
     QTest::newRow("tiny negative") << -0.004f << "(-.0)"
                                    << "-j.0";
-    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "∞"
-                              << "+j∞";
+    QTest::newRow("infinite is no number") << std::numeric_limits<float>::infinity() << "undefined"
+                                           << "undefined";
     QTest::newRow("undefined") << std::numeric_limits<float>::quiet_NaN() << "undefined"
-                               << "+jundefined";
+                               << "undefined";
 }
 
 void TestComplexNumbersCalculations::partTexts() {
@@ -108,8 +108,9 @@ void TestComplexNumbersCalculations::polarToRectangularLines() {
     QCOMPARE(lines.size(), std::size_t(3));
     QCOMPARE(lines[0], QStringLiteral("r = V * Cos ø = 6.20 × 0.71 = 4.38"));
     QCOMPARE(lines[2], QStringLiteral("= 4.38 +j4.38"));
+    // At 180° the imaginary part is exactly 0: no sign of a residue.
     const std::vector<QString> negative = complexPolarToRectangularLines(2, 180);
-    QCOMPARE(negative[2], QStringLiteral("= (-2.0) -j.0"));
+    QCOMPARE(negative[2], QStringLiteral("= (-2.0) +j.0"));
 }
 
 void TestComplexNumbersCalculations::sums_data() {
@@ -158,8 +159,8 @@ void TestComplexNumbersCalculations::products_data() {
                                     << "Resultant Phase = 45.0 + 250.0 = 295°" << 300 / 11.0f;
     QTest::newRow("division") << 3.0f << true << "Resultant Amplitude = 2.0/3.0 = .67"
                               << "Resultant Phase = 45.0 - 250.0 = -205°" << 300 / (5 + 2 / 3.0f);
-    // Dividing by nothing has no finite amplitude: no scale, and the infinite text.
-    QTest::newRow("division by 0") << 0.0f << true << "Resultant Amplitude = 2.0/.0 = ∞"
+    // Dividing by nothing (which the window refuses) has no amplitude: no scale.
+    QTest::newRow("division by 0") << 0.0f << true << "Resultant Amplitude = 2.0/.0 = undefined"
                                    << "Resultant Phase = 45.0 - 250.0 = -205°" << 0.0f;
     QTest::newRow("negative amplitude")
         << -3.0f << false << "Resultant Amplitude = 2.0 × (-3.0) = (-6.0)"

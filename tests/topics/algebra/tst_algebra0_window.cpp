@@ -9,6 +9,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
@@ -279,12 +280,17 @@ void TestAlgebra0Window::noNumberAnswers() {
     ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"c = a + b + a + b", "0 + 0 + 0 + 0",
                                                         "c = 0cm", "d = 0cm²"}));
 
+    // A divisor of 0 is refused: the balance keeps the divisor in force.
     fixture.open(1);
-    enter(window, 3, QStringLiteral("0"));
-    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"Result = ∞", "∞", "Result = 11.66667"}));
-    enter(window, 1, QStringLiteral("0"));
-    enter(window, 2, QStringLiteral("0"));
-    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"Result = undefined", "undefined"}));
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must not be 0"));
+        enter(window, 3, QStringLiteral("0"));
+        QVERIFY(boxes.allAnswered());
+    }
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"Result = 11.66667"}));
+    QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("Result = undefined")));
 
     // A zero coefficient K leaves out the answer; its note stands 20 after " a =".
     fixture.open(7);

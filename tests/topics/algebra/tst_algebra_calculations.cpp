@@ -49,11 +49,13 @@ void TestAlgebraCalculations::lawAnswers_data() {
                                                "(-2.67)", "(-0.17)", "(-9)", "3",
                                                "(-0.17)", "(-0.67)", "(-14)"};
     QTest::newRow("zero b") << 12.0f << 0.0f << 4.0f
-                            << QStringList{"16", "0",    "16", "8", "∞", "∞",
-                                           "8",  "(-8)", "∞",  "∞", "48"};
+                            << QStringList{"16",        "0",         "16", "8",
+                                           "undefined", "undefined", "8",  "(-8)",
+                                           "undefined", "undefined", "48"};
     QTest::newRow("zero c: no negative zero")
-        << -12.0f << 3.0f << 0.0f << QStringList{"(-9)",  "0", "(-15)", "(-15)", "0",    "(-∞)",
-                                                 "(-15)", "9", "(-∞)",  "0",     "(-36)"};
+        << -12.0f << 3.0f << 0.0f
+        << QStringList{"(-9)",  "0", "(-15)",     "(-15)", "0",    "undefined",
+                       "(-15)", "9", "undefined", "0",     "(-36)"};
     QTest::newRow("all zero") << 0.0f << 0.0f << 0.0f
                               << QStringList{"0",         "0",         "0", "0",
                                              "undefined", "undefined", "0", "0",
@@ -83,9 +85,9 @@ void TestAlgebraCalculations::lawAnswers() {
 }
 
 void TestAlgebraCalculations::productBeyondASingle() {
-    QCOMPARE(algebraSumAndProduct(1e20f, 1e20f, 1, true).product, QStringLiteral("∞"));
-    QCOMPARE(algebraSumAndProduct(-1e20f, 1e20f, 1, true).product, QStringLiteral("(-∞)"));
-    QCOMPARE(algebraDistributiveAnswer(1e20f, 1e20f, 0), QStringLiteral("∞"));
+    QCOMPARE(algebraSumAndProduct(1e20f, 1e20f, 1, true).product, QStringLiteral("undefined"));
+    QCOMPARE(algebraSumAndProduct(-1e20f, 1e20f, 1, true).product, QStringLiteral("undefined"));
+    QCOMPARE(algebraDistributiveAnswer(1e20f, 1e20f, 0), QStringLiteral("undefined"));
 }
 
 void TestAlgebraCalculations::answersWaitForCalculations() {
@@ -145,9 +147,9 @@ void TestAlgebraCalculations::signResults_data() {
     QTest::newRow("both negative") << -6.0f << -3.0f << "18"
                                    << "2";
     QTest::newRow("zero b") << 25.0f << 0.0f << "0"
-                            << "∞";
+                            << "undefined";
     QTest::newRow("negative over zero") << -25.0f << 0.0f << "0"
-                                        << "(-∞)";
+                                        << "undefined";
     QTest::newRow("0 over 0") << 0.0f << 0.0f << "0"
                               << "undefined";
 }

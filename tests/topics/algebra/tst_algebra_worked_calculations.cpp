@@ -133,7 +133,7 @@ void TestAlgebraWorkedCalculations::algebra2ReadBack_data() {
     QTest::newRow("exponent form") << "1.5E+20"
                                    << "2"
                                    << "6e+20";
-    QTest::newRow("not a number") << "∞"
+    QTest::newRow("not a number") << "undefined"
                                   << "4"
                                   << "none";
     QTest::newRow("product beyond a Single") << "1E+30"
@@ -256,14 +256,14 @@ void TestAlgebraWorkedCalculations::balance_data() {
                                << "14";
     QTest::newRow("negative") << QList<float>{-5, 10, 4, 6} << "-11.66667"
                               << "(-11.67)";
-    QTest::newRow("zero divisor") << QList<float>{5, 10, 4, 0} << "∞"
-                                  << "∞";
-    QTest::newRow("zero divisor, negative") << QList<float>{-5, 10, 4, 0} << "-∞"
-                                            << "-∞";
+    QTest::newRow("zero divisor") << QList<float>{5, 10, 4, 0} << "undefined"
+                                  << "undefined";
+    QTest::newRow("zero divisor, negative") << QList<float>{-5, 10, 4, 0} << "undefined"
+                                            << "undefined";
     QTest::newRow("nothing over nothing") << QList<float>{0, 10, 4, 0} << "undefined"
                                           << "undefined";
-    QTest::newRow("beyond a Single") << QList<float>{1e30f, 1e30f, 0, 1} << "∞"
-                                     << "∞";
+    QTest::newRow("beyond a Single") << QList<float>{1e30f, 1e30f, 0, 1} << "undefined"
+                                     << "undefined";
 }
 
 void TestAlgebraWorkedCalculations::balance() {

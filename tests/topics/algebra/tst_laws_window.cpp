@@ -4,6 +4,7 @@
 // set-ups, the equation editor's button, and screenshots of every sub-topic.
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
@@ -134,20 +135,26 @@ void TestLawsWindow::negativeAndZeroDivisorValues() {
     vb::test::runPendingEvents();
     ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"Variable a = (-2)", "(-2) + (3 + 4) ="}));
 
+    // a ÷ b ÷ c and c ÷ b ÷ a divide by every value: a 0 is refused, the 3 in force stays.
     fixture.open(3);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must not be 0"));
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
     algebra_test::showCalculations();
-    // (-2) ÷ 0 ÷ 4 and 4 ÷ 0 ÷ (-2): no product or remainder of another answer stands in.
-    ALGEBRA_VERIFY_SHOWS(*window.Picture1,
-                         (QStringList{"(-2) ÷ 0 ÷ 4 =", "(-∞)", "4 ÷ 0 ÷ (-2) =", "(-∞)"}));
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"(-2) ÷ 3 ÷ 4 =", "4 ÷ 3 ÷ (-2) ="}));
+    QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("undefined")));
 
+    // a divides nothing in a ÷ (b ÷ c) and (a ÷ b) ÷ c: 0 is taken, and both answers are 0.
     fixture.open(1);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
     algebra_test::showCalculations();
-    // 0 ÷ (0 ÷ 4) and (0 ÷ 0) ÷ 4 have no value.
-    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("undefined")), 2);
+    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("undefined")), 0);
 }
 
 void TestLawsWindow::editorButtonAndPanel() {

@@ -5,6 +5,7 @@
 // of the sign rules and the inequalities, the tool tip, and screenshots of every sub-topic.
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
@@ -40,8 +41,7 @@ class TestMathematicalRulesWindow : public QObject {
 private Q_SLOTS:
     void resultsOnlyWithCalculations_data();
     void resultsOnlyWithCalculations();
-    void signRulesWithZeroDivisor_data();
-    void signRulesWithZeroDivisor();
+    void signRulesRefuseAZeroDivisor();
     void zeroHasNoReciprocal();
     void truthTableAndNumberLine();
     void inequalitiesAreLimited();
@@ -110,40 +110,39 @@ void TestMathematicalRulesWindow::resultsOnlyWithCalculations() {
     QCOMPARE(AlgebraCalcs, std::int16_t{0});
 }
 
-void TestMathematicalRulesWindow::signRulesWithZeroDivisor_data() {
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("quotient");
-    QTest::newRow("positive over zero") << "25"
-                                        << "∞";
-    QTest::newRow("zero over zero") << "0"
-                                    << "undefined";
-}
-
-// The quotient of a zero divisor is never the product left standing.
-void TestMathematicalRulesWindow::signRulesWithZeroDivisor() {
-    QFETCH(QString, a);
-    QFETCH(QString, quotient);
+// A zero divisor is refused: the quotient in force stays, never the product standing in.
+void TestMathematicalRulesWindow::signRulesRefuseAZeroDivisor() {
     Fixture fixture;
     MathematicalRules& window = fixture.open(0);
-    QVERIFY(vb::test::enterValue(window, 0, a));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must not be 0"));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.NumberB, -30.0f);
     algebra_test::showCalculations();
     const QStringList texts = printedTexts(*window.Picture1);
-    const qsizetype quotientLine = texts.indexOf(a + QStringLiteral(" ÷ 0 ="));
-    QVERIFY(quotientLine >= 0);
-    QCOMPARE(texts.value(quotientLine + 1), quotient);
-    QCOMPARE(texts.value(texts.indexOf(a + QStringLiteral(" × 0 =")) + 1), QStringLiteral("0"));
+    const qsizetype quotientLine = texts.indexOf(QStringLiteral("25 ÷ (-30) ="));
+    QVERIFY2(quotientLine >= 0, qPrintable(texts.join('|')));
+    QCOMPARE(texts.value(quotientLine + 1), QStringLiteral("(-0.83)"));
 }
 
+// 0 has no reciprocal, so 0 × 1/0 = 1 would be false: the entry is refused.
 void TestMathematicalRulesWindow::zeroHasNoReciprocal() {
     Fixture fixture;
     MathematicalRules& window = fixture.open(4);
+    const float n = window.values.ValueN;
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must not be 0"));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.ValueN, n);
     algebra_test::showCalculations();
-    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"0 ×", "= 1"}));
-    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Reciprocal of n")));
+    QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("0 ×")));
+    QVERIFY(printedLine(*window.Picture1).contains(QStringLiteral("Reciprocal of n")));
 }
 
 void TestMathematicalRulesWindow::truthTableAndNumberLine() {

@@ -181,10 +181,13 @@ void TestFractionCalculations::quotientTexts_data() {
                          << "40%";
     QTest::newRow("7/4") << 7.0f << 4.0f << " 1.75"
                          << "175%";
-    QTest::newRow("1/3") << 1.0f << 3.0f << " .3333333"
+    // Worked in double, in ordinary form to fifteen places.
+    QTest::newRow("1/3") << 1.0f << 3.0f << " .333333333333333"
                          << "33.33%";
-    QTest::newRow("2/3") << 2.0f << 3.0f << " .6666667"
+    QTest::newRow("2/3") << 2.0f << 3.0f << " .666666666666667"
                          << "66.67%";
+    QTest::newRow("1/30000 in ordinary form") << 1.0f << 30000.0f << " .000033333333333"
+                                              << "0.003%";
     QTest::newRow("0/5") << 0.0f << 5.0f << " 0"
                          << "0%";
 }

@@ -31,9 +31,9 @@ void TestPercentageCalculations::parts_data() {
     QTest::newRow("default") << 14.0625f << 14 << 25.0f << " 1400%"
                              << " 6.25%"
                              << " 1406.25%";
-    // Single precision shows in the fractional part.
-    QTest::newRow("14.36") << 14.36f << 14 << 143.99988f << " 1400%"
-                           << " 35.99997%"
+    // Worked on the decimal as entered: no Single rounding shows in the fractional part.
+    QTest::newRow("14.36") << 14.36f << 14 << 144.0f << " 1400%"
+                           << " 36%"
                            << " 1436%";
     QTest::newRow("below one") << 0.36f << 0 << 144.0f << " 0%"
                                << " 36%"

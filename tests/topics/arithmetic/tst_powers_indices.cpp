@@ -128,8 +128,7 @@ void TestPowersIndices::enteredValues_data() {
         << 1 << QStringList{"8", "3"} << QStringList{"= 2"} << QStringList{};
     QTest::newRow("square root of 2")
         << 1 << QStringList{"2", "2"} << QStringList{"= 1.414214"} << QStringList{};
-    QTest::newRow("root index 0") << 1 << QStringList{"7", "0"} << QStringList{"= 0", "Index = 0"}
-                                  << QStringList{};
+
     QTest::newRow("indices summing to 0")
         << 2 << QStringList{"7", "3", "-3", "0"} << QStringList{"= 1", "=  1", "3 + (-3) + 0"}
         << QStringList{};

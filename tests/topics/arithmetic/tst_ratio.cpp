@@ -101,10 +101,9 @@ void TestRatio::enteredValues_data() {
         << 1 << QStringList{"125", "5", "8", "10"} << QStringList{"Quantity. = 125"}
         << QStringList{"× 5 = 27.17", "× 8 = 43.48", "× 10 = 54.35",
                        "Total Quantity = 27.17 + 43.48 + 54.35 = 125"};
-    // Nothing to share by: the shares read 0, and the total is the quantity.
+    // Nothing to share by: the shares have no value, and no total is made up.
     QTest::newRow("no parts") << 1 << QStringList{"500", "0", "0", "0"}
-                              << QStringList{"a. = 0 parts"}
-                              << QStringList{"Total Quantity = 0 + 0 + 0 = 500"};
+                              << QStringList{"a. = 0 parts"} << QStringList{"× 0 = undefined"};
 }
 
 void TestRatio::enteredValues() {

@@ -49,7 +49,7 @@ private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void aNegativeEntryIsStoredAsItsMagnitude();
-    void aRangeEqualToTheMovementsNeedsNoShunt();
+    void aRangeNotAboveTheMovementsIsRefused();
     void noRangeBelowTheMovementsOwn_data();
     void noRangeBelowTheMovementsOwn();
     void thePeakToPeakInputIsLimitedTo200();
@@ -139,13 +139,22 @@ void TestAnalogueMeter::aNegativeEntryIsStoredAsItsMagnitude() {
     verifyShows(*window.Picture1, {"111.11R"});
 }
 
-void TestAnalogueMeter::aRangeEqualToTheMovementsNeedsNoShunt() {
+void TestAnalogueMeter::aRangeNotAboveTheMovementsIsRefused() {
     Fixture fixture;
     AnalogueMeter& window = fixture.open(1);
+    const QString field = window.InputLabel[2].Caption();
+    const QString calculation = printedLine(*window.Calcbox);
+    // A shunt carries the current beyond the movement's own: at the movement's 100µA there is
+    // none to carry, and the shunt's formula divides by 0.
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 100µA"));
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("100"), QStringLiteral("µA")));
     vb::test::runPendingEvents();
-    verifyShows(*window.Picture1, {"∞R"});
-    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= ∞ = ∞R")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[2].Caption(), field);
+    QCOMPARE(printedLine(*window.Calcbox), calculation);
 }
 
 // The 1k, 100µA movement reads 100mV at full scale by itself: no voltage range below that, and
@@ -181,14 +190,16 @@ void TestAnalogueMeter::noRangeBelowTheMovementsOwn_data() {
                                            << "mVolts" << atLeast + "100mV"
                                            << "100mV"
                                            << "= 0R";
-    QTest::newRow("current range of 50µA") << 1 << 2 << "50"
-                                           << "µA" << atLeast + "100µA"
-                                           << "100µA"
-                                           << "∞R";
+    // A current range at or below the movement's has no shunt at all: refused, the 10mA kept.
+    QTest::newRow("current range of 50µA")
+        << 1 << 2 << "50"
+        << "µA" << QStringLiteral("Your input value is out of range and must be greater than 100µA")
+        << "10mA"
+        << "10.10R";
     QTest::newRow("FSD of 20mA for the 10mA range") << 1 << 1 << "20"
                                                     << "mA" << atMost + "10mA"
                                                     << "10mA"
-                                                    << "∞R";
+                                                    << "undefined";
 }
 
 void TestAnalogueMeter::noRangeBelowTheMovementsOwn() {

@@ -37,7 +37,7 @@ void TestAnalogueMeterCalculations::multiplier_data() {
     QTest::newRow("a range below the movement's own is negative")
         << 0.05f << 0.0001f << 1000.0f << "Rm = 0.05/1E-04 - 1000 = (-500) = 500R";
     QTest::newRow("an FSD current of 0 is infinite")
-        << 100.0f << 0.0f << 1000.0f << "Rm = 100/0 - 1000 = ∞ = ∞R";
+        << 100.0f << 0.0f << 1000.0f << "Rm = 100/0 - 1000 = undefined = undefined";
 }
 
 void TestAnalogueMeterCalculations::multiplier() {
@@ -61,7 +61,8 @@ void TestAnalogueMeterCalculations::shunt_data() {
     QTest::newRow("defaults") << 0.01f << 0.0001f
                               << "Resistance shunt Rs = 1E-04/0.01 - 1E-04 × 1000 = 10.10 = 10.10R";
     QTest::newRow("range equal to FSD needs no shunt")
-        << 0.0001f << 0.0001f << "Resistance shunt Rs = 1E-04/1E-04 - 1E-04 × 1000 = ∞ = ∞R";
+        << 0.0001f << 0.0001f
+        << "Resistance shunt Rs = 1E-04/1E-04 - 1E-04 × 1000 = undefined = undefined";
     QTest::newRow("range below FSD is negative")
         << 0.00005f << 0.0001f << "Resistance shunt Rs = 1E-04/5E-05 - 1E-04 × 1000 = (-2000) = 2k";
     QTest::newRow("an FSD current of 0 needs no current through the coil")

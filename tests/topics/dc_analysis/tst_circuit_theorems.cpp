@@ -69,7 +69,7 @@ private Q_SLOTS:
     void enteredValuesAreSharedByCaptionButResetAtEachSetUp();
     void magnitudesAreStoredOnlyWhereTheSubTopicAsksForThem();
     void aNegativeTheveninVoltageWarnsOnceAfterTheEntry();
-    void noLoadCurrentGivesAnInfiniteLoad();
+    void noLoadCurrentIsRefused();
     void theChartOfLoadPower_data();
     void theChartOfLoadPower();
     void resizingKeepsValuesAndTheToggle();
@@ -252,15 +252,18 @@ void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
     verifyShows(*window.Picture1, {"-7.14V", "= undefined"});
 }
 
-void TestCircuitTheorems::noLoadCurrentGivesAnInfiniteLoad() {
+void TestCircuitTheorems::noLoadCurrentIsRefused() {
     TheoremsFixture fixture;
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 4);
+    const QStringList before = printedTexts(*window.Calcbox);
+    // The load is the voltage across it over Iload: no current, no load.
     vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must not be 0"));
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    verifyShows(*window.Picture1, {"Iload = 0µA", "∞R", "= ∞R"});
-    verifyCalculation(*window.Calcbox, QStringLiteral("Rload = 7.14 0 = ∞ = ∞R"));
+    QCOMPARE(printedTexts(*window.Calcbox), before);
 }
 
 void TestCircuitTheorems::theChartOfLoadPower_data() {

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
@@ -44,7 +45,7 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void theWheelsWorkedFormulasWithTheDefaults_data();
     void theWheelsWorkedFormulasWithTheDefaults();
-    void aZeroCurrentGivesAnInfiniteResistanceAndNoPower();
+    void aZeroInTheWheelIsRefused();
     void aNegativeCurrentKeepsItsSignWhereTheFormattersShowIt();
     void anEnteredValueIsNotCarriedIntoAnotherSubTopic();
     void raisingASeriesResistorRaisesItsPower();
@@ -153,21 +154,25 @@ void TestDcPower::theWheelsWorkedFormulasWithTheDefaults() {
         QVERIFY2(shows(*window.Picture1, QString::fromUtf8(text)), text);
 }
 
-void TestDcPower::aZeroCurrentGivesAnInfiniteResistanceAndNoPower() {
+void TestDcPower::aZeroInTheWheelIsRefused() {
     DcPowerFixture fixture;
     DCpower& window = fixture.openPosition(PowerPosition);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("0µA"));
-    verifyShows(*window.Picture1, {"P = 0µW", "∞R", "I = 0µA"});
-    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= ∞ = ∞R")));
-
-    // Through a resistance, a zero current gives zeros and no failure.
+    const auto refuseZero = [&](int index, const QString& kept) {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must not be 0"));
+        QVERIFY(vb::test::enterValue(window, index, QStringLiteral("0")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+        QCOMPARE(window.InputLabel[index].Caption(), kept);
+    };
+    // A zero current would make R = V/0; the current in force stays, and so does R.
+    refuseZero(1, QStringLiteral("20mA"));
+    verifyShows(*window.Picture1, {"P = 600mW", "1.50k"});
+    // Through a resistance, a zero current would make every formula of R read 0/0.
     fixture.openPosition(PowerPosition + 1);
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    verifyShows(*window.Picture1, {"P = 0µW", "R = 1.50k"});
-    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= 0 = 0µV")));
+    refuseZero(0, QStringLiteral("20mA"));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("undefined")));
 }
 
 void TestDcPower::aNegativeCurrentKeepsItsSignWhereTheFormattersShowIt() {

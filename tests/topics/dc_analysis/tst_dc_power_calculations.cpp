@@ -81,10 +81,11 @@ void TestDcPowerCalculations::wheelLinesWithANegativeCurrent() {
     QCOMPARE(lines[0].numerator, QStringLiteral("P = 30 × (-0.02)"));
     QCOMPARE(lines[3].ending, QStringLiteral("= (-1500) = 1.50k"));
     QCOMPARE(lines[9].ending, QStringLiteral("= (-0.02) = -20mA"));
-    // A zero current leaves the resistance infinite, shown as such, never a kept value.
+    // A zero current (which the window refuses) leaves the resistance undefined, never a kept
+    // value.
     const auto open = dcPowerWheelLines(dcPowerFromVoltageAndCurrent(30, 0));
     QCOMPARE(open[0].ending, QStringLiteral("= 0 = 0µW"));
-    QCOMPARE(open[3].ending, QStringLiteral("= ∞ = ∞R"));
+    QCOMPARE(open[3].ending, QStringLiteral("= undefined = undefined"));
 }
 
 void TestDcPowerCalculations::seriesPowers_data() {

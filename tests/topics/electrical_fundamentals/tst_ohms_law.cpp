@@ -15,6 +15,7 @@
 #include "shell/plotform.h"
 #include "tests/platform/graphics/pdf_reader.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
@@ -70,7 +71,7 @@ private Q_SLOTS:
     void chartOfEachSubTopic();
     void anEnteredValueRecalculatesAtOnce();
     void redrawsLeaveTheClipboardAndCopyGivesTheChart();
-    void noCurrentGivesAnInfiniteResistance();
+    void noCurrentIsRefused();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void aSubTopicTheWindowDoesNotHaveDrawsNothing();
     void notesOfEachSubTopic_data();
@@ -257,16 +258,21 @@ void TestOhmsLaw::redrawsLeaveTheClipboardAndCopyGivesTheChart() {
     QCOMPARE(pasted, chart.Image().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
-void TestOhmsLaw::noCurrentGivesAnInfiniteResistance() {
+void TestOhmsLaw::noCurrentIsRefused() {
     OhmsLawFixture fixture;
     OhmsLaw& window = fixture.openPosition(OhmsLawPosition + 2);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QCOMPARE(window.values.I, 0.0f);
-    QVERIFY(std::isinf(window.values.R));
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("R = ∞R")));
-    QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("R = 125 0 = ∞ = ∞R"));
-    QCOMPARE(chartWindow(fixture), nullptr);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must not be 0"));
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    // The current in force stays, and so does its resistance.
+    QCOMPARE(window.values.I, 0.02f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("20mA"));
+    QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("R = 125 0.02 = 6250 = 6.25k"));
 }
 
 void TestOhmsLaw::choosingTheSubTopicAgainRestoresTheDefaults() {

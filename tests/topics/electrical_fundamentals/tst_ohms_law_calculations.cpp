@@ -39,8 +39,8 @@ void TestOhmsLawCalculations::workedLine_data() {
         << U::Voltage << 100.0f << 125.0f << 0.02f << 2.0f << "V = 0.02 × 100 = 2 = 2V";
     QTest::newRow("resistance from the defaults")
         << U::Resistance << 100.0f << 125.0f << 0.02f << 6250.0f << "R = 125/0.02 = 6250 = 6.25k";
-    QTest::newRow("a current of 0 makes the resistance infinite")
-        << U::Resistance << 100.0f << 125.0f << 0.0f << inf << "R = 125/0 = ∞ = ∞R";
+    QTest::newRow("a current of 0 leaves the resistance undefined")
+        << U::Resistance << 100.0f << 125.0f << 0.0f << inf << "R = 125/0 = undefined = undefined";
     QTest::newRow("a small current rounds to three decimals in the line")
         << U::Current << 4700.0f << 5.0f << 0.0f << 5.0f / 4700.0f << "I = 5/4700 = 0.001 = 1.06mA";
     QTest::newRow("a negative current brackets its numbers, the unit text keeps a minus")
@@ -86,11 +86,11 @@ void TestOhmsLawCalculations::transpositionTerms_data() {
                                                              << "(-5)"
                                                              << "10"
                                                              << "(-0.50) × 10";
-    QTest::newRow("no resistance gives an infinite current")
-        << 0.0f << 125.0f << std::numeric_limits<float>::infinity() << "∞"
+    QTest::newRow("no resistance leaves the current undefined")
+        << 0.0f << 125.0f << std::numeric_limits<float>::infinity() << "undefined"
         << "125"
         << "0"
-        << "∞ × 0";
+        << "undefined × 0";
 }
 
 void TestOhmsLawCalculations::transpositionTerms() {

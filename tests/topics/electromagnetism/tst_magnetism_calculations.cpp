@@ -31,7 +31,7 @@ void TestMagnetismCalculations::pole_data() {
     QTest::newRow("defaults") << 40.0f << "B = 0.01/0.004 = 2.50 = 2.50T";
     QTest::newRow("one square metre") << 10000.0f << "B = 0.01/1 = 0.01 = 0.01T";
     // No area: an infinite density, not the flux over one square metre.
-    QTest::newRow("no area") << 0.0f << "B = 0.01/0 = ∞ = ∞T";
+    QTest::newRow("no area (refused by the window)") << 0.0f << "B = 0.01/0 = undefined";
 }
 
 void TestMagnetismCalculations::pole() {
@@ -159,7 +159,7 @@ void TestMagnetismCalculations::backEmf_data() {
     QTest::newRow("no time") << 0.0f << 20.0f << " = 0µV"
                              << " = 0µA";
     QTest::newRow("no resistance") << 0.003f << 0.0f << " = -933.33V"
-                                   << " = -∞A";
+                                   << " = undefined";
 }
 
 void TestMagnetismCalculations::backEmf() {

@@ -88,8 +88,9 @@ void TestTransformerCalculations::inputImpedance_data() {
         << 100.0f << 0.5f << 150.0f << 150.0f << 100.0f << 0.5f << 200.0f << 200.0f
         << "Zin = 200 × 150²/150² = 200 = 200R";
     // No secondary current: an open circuit, never the last drawing's load.
-    QTest::newRow("no secondary current") << 100.0f << 0.0f << 100.0f << 200.0f << 50.0f << 0.0f
-                                          << INFINITY << INFINITY << "Zin = ∞ × 100²/200² = ∞ = ∞R";
+    QTest::newRow("no secondary current")
+        << 100.0f << 0.0f << 100.0f << 200.0f << 50.0f << 0.0f << INFINITY << INFINITY
+        << "Zin = undefined × 100²/200² = undefined = undefined";
     // No secondary turns: V1 keeps its last value (here 7), the impedance stays 0.
     QTest::newRow("no secondary turns") << 100.0f << 0.5f << 100.0f << 0.0f << 7.0f << 0.0f
                                         << 200.0f << 0.0f << "Zin = 200 × 100²/0² = 0 = 0R";

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
@@ -27,7 +28,7 @@ class TestTransformers : public QObject {
 private Q_SLOTS:
     void subTopics_data();
     void subTopics();
-    void anOpenCircuitLoadIsInfinite();
+    void aZeroSecondaryCurrentIsRefused();
     void theSecondaryIsHeldToThePrimaryVoltage();
     void aRedrawChangesNothing();
     void theContentsRestoresTheDefaults();
@@ -89,16 +90,19 @@ void TestTransformers::subTopics() {
     QCOMPARE(TopicNotes4.isEmpty(), subTopic == 3);
 }
 
-void TestTransformers::anOpenCircuitLoadIsInfinite() {
+void TestTransformers::aZeroSecondaryCurrentIsRefused() {
     korvane::test::TopicFixture<Transformers> fixture;
     Transformers& window = fixture.openPosition(TransformersPosition + 1);
+    const QString picture = printedLine(*window.Picture1);
+    // The load is V2 / I2: no current, no load to refer to the primary.
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    verifyTexts(printedTexts(*window.Picture1), {"= ∞R", "Secondary Current I2 = 0µA"});
-    verifyTexts(printedTexts(*window.Calcbox), {"= ∞ = ∞R"});
-    // Both the load and the impedance are open circuits, not the last drawing's values.
-    QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= ∞R")), 2);
-    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("200R")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(printedLine(*window.Picture1), picture);
 }
 
 void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage() {

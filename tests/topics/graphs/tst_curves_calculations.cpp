@@ -23,9 +23,8 @@ private Q_SLOTS:
 
 void TestCurvesCalculations::readings() {
     QCOMPARE(FormatLength(static_cast<float>(graphsSineOf(45) * 75)), QStringLiteral("53.03cm"));
-    // The converted 180° falls just short of pi: a tiny value, not 0.
-    QCOMPARE(FormatLength(static_cast<float>(graphsSineOf(180) * 75)),
-             QStringLiteral("1.825195E-06cm"));
+    // Sin 180° is exactly 0: no residue of a rounded degree factor.
+    QCOMPARE(FormatLength(static_cast<float>(graphsSineOf(180) * 75)), QStringLiteral("0cm"));
     QCOMPARE(FormatLength(static_cast<float>(graphsSineOf(270) * 75)), QStringLiteral("(-75)cm"));
     QCOMPARE(FormatLength(static_cast<float>(graphsCosineOf(180) * 75)), QStringLiteral("(-75)cm"));
     QCOMPARE(FormatLength(static_cast<float>(graphsTangentOf(80) * 0.01) * 1000),

@@ -212,7 +212,7 @@ void TestGraphing::theArrowsTurnTheTangent() {
     // Upright: no finite gradient.
     for (int k = 0; k < 3; ++k)
         window.UpDown1[0].clickDown();
-    verifyTexts(printedTexts(*window.Picture1), {"= ∞"});
+    verifyTexts(printedTexts(*window.Picture1), {"= undefined"});
     // Past a full turn the angle starts again at 0; below 0 at 360.
     window.values.TangentAngle = 356;
     window.UpDown1[0].clickUp();

@@ -38,7 +38,7 @@ void TestGraphingCalculations::tangent_data() {
                           << QStringList{"8", "2.83", "+0.35"};
     QTest::newRow("0°") << 0.0f << QList<int>{424, 200, 322, 200} << QStringList{"8.50", "0", "+0"};
     QTest::newRow("upright") << 90.0f << QList<int>{373, 149, 373, 251}
-                             << QStringList{"0", "8.50", "∞"};
+                             << QStringList{"0", "8.50", "undefined"};
     QTest::newRow("330°") << 330.0f << QList<int>{417, 226, 329, 174}
                           << QStringList{"7.33", "4.33", "-0.59"};
 }
@@ -81,7 +81,8 @@ void TestGraphingCalculations::journey_data() {
                                 << QStringList{"1.50", "50", "33.33"};
     QTest::newRow("backwards") << QList<float>{1500, 1100, 150, 30}
                                << QStringList{"4", "120", "30"};
-    QTest::newRow("no time") << QList<float>{1000, 1000, 50, 80} << QStringList{"0", "30", "∞"};
+    QTest::newRow("no time") << QList<float>{1000, 1000, 50, 80}
+                             << QStringList{"0", "30", "undefined"};
 }
 
 void TestGraphingCalculations::journey() {
@@ -125,8 +126,8 @@ void TestGraphingCalculations::intersection_data() {
                               << "1.00";
     QTest::newRow("m 3, c -8") << 3.0f << -8.0f << "2.00"
                                << "-2.00";
-    QTest::newRow("parallel") << -1.0f << 2.0f << "∞"
-                              << "∞";
+    QTest::newRow("parallel") << -1.0f << 2.0f << "undefined"
+                              << "undefined";
     QTest::newRow("the same line") << -1.0f << 0.0f << "undefined"
                                    << "undefined";
 }

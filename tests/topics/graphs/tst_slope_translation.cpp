@@ -253,7 +253,7 @@ void TestSlopeTranslation::anUprightOrEmptyTriangle() {
     SlopeTranslation& window = fixture.openPosition(GradientPosition);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    verifyTexts(printedTexts(*window.Picture1), {"Positive Gradient n = +∞"});
+    verifyTexts(printedTexts(*window.Picture1), {"Positive Gradient n = undefined"});
     QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= 90°")));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
@@ -273,9 +273,9 @@ void TestSlopeTranslation::anUprightLine() {
          {std::pair{0, "2"}, std::pair{1, "1"}, std::pair{2, "2"}, std::pair{3, "5"}})
         QVERIFY(vb::test::enterValue(window, index, QString::fromLatin1(entry)));
     vb::test::runPendingEvents();
-    verifyTexts(printedTexts(*window.Picture1), {"Slope of line = ∞"});
+    verifyTexts(printedTexts(*window.Picture1), {"Slope of line = undefined"});
     verifyTexts(printedTexts(*window.Calcbox),
-                {"Horizontal distance = 2 to 2 = 0", "4", "0", "= ∞"});
+                {"Horizontal distance = 2 to 2 = 0", "4", "0", "= undefined"});
 }
 
 void TestSlopeTranslation::theContentsRestoresTheDefaults() {

@@ -36,9 +36,9 @@ void TestSlopeTranslationCalculations::gradient_data() {
                                          << "-45°";
     QTest::newRow("level") << 20.0f << 0.0f << false << "0"
                            << "0°";
-    QTest::newRow("upright") << 0.0f << 15.0f << false << "∞"
+    QTest::newRow("upright") << 0.0f << 15.0f << false << "undefined"
                              << "90°";
-    QTest::newRow("upright falling") << 0.0f << 15.0f << true << "(-∞)"
+    QTest::newRow("upright falling") << 0.0f << 15.0f << true << "undefined"
                                      << "-90°";
     QTest::newRow("nothing") << 0.0f << 0.0f << false << "undefined"
                              << "undefined";
@@ -74,8 +74,8 @@ void TestSlopeTranslationCalculations::slope_data() {
     QTest::newRow("defaults") << QList<float>{5, -6, -3, 6} << "-" << 12.0f << 8.0f << "-1.50";
     QTest::newRow("rising right") << QList<float>{1, 1, 3, 5} << "+" << 4.0f << 2.0f << "+2";
     QTest::newRow("falling left") << QList<float>{3, 5, 1, 1} << "+" << 4.0f << 2.0f << "+2";
-    QTest::newRow("upright") << QList<float>{2, 1, 2, 5} << "" << 4.0f << 0.0f << "∞";
-    QTest::newRow("upright down") << QList<float>{2, 5, 2, 1} << "" << 4.0f << 0.0f << "∞";
+    QTest::newRow("upright") << QList<float>{2, 1, 2, 5} << "" << 4.0f << 0.0f << "undefined";
+    QTest::newRow("upright down") << QList<float>{2, 5, 2, 1} << "" << 4.0f << 0.0f << "undefined";
     QTest::newRow("equal points") << QList<float>{3, 3, 3, 3} << "" << 0.0f << 0.0f << "undefined";
     QTest::newRow("level right") << QList<float>{1, 2, 4, 2} << "+" << 0.0f << 3.0f << "+0";
     QTest::newRow("level left") << QList<float>{4, 2, 1, 2} << "+" << 0.0f << 3.0f << "+0";

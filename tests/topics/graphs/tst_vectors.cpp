@@ -172,10 +172,11 @@ void TestVectors::aResultantStraightUpIsNinetyDegrees() {
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*window.Picture1),
                 {"Resultant line = 1m", "Phase = 90°", "O to B = 0cm"});
-    // Both lengths 0: nothing to scale, and the lines still read.
+    // Both lengths 0: nothing to scale, the lines still read, and a resultant of no length has
+    // no direction.
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    verifyTexts(printedTexts(*window.Picture1), {"Resultant line = 0cm", "Phase = 0°"});
+    verifyTexts(printedTexts(*window.Picture1), {"Resultant line = 0cm", "Phase = undefined"});
 }
 
 void TestVectors::theContentsRestoresTheDefaults() {

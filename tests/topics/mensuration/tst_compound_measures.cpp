@@ -6,6 +6,7 @@
 #include "platform/forms/label.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
@@ -109,13 +110,15 @@ void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("refused");
 
+    // A divisor of 0 is refused, and the result of the value in force stays.
     QTest::newRow("no volume") << 0 << 1 << "0"
-                               << "= ∞g/cm³";
+                               << "= 2g/cm³" << true;
     QTest::newRow("new mass") << 0 << 0 << "140"
-                              << "= 4g/cm³";
+                              << "= 4g/cm³" << false;
     QTest::newRow("no speed") << 5 << 1 << "0"
-                              << "= ∞s";
+                              << "" << true;
 }
 
 void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre() {
@@ -123,11 +126,23 @@ void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre() {
     QFETCH(int, index);
     QFETCH(QString, entry);
     QFETCH(QString, result);
+    QFETCH(bool, refused);
 
     Fixture fixture;
     CompoundMeasures& window = fixture.open(subTopic);
-    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, QString()));
-    verifyShows(*window.Picture1, {result});
+    const QString before = printedLine(*window.Picture1);
+    vb::test::MessageBoxResponder boxes;
+    if (refused)
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must be "
+                                           "greater than 0"));
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    if (refused)
+        QCOMPARE(printedLine(*window.Picture1), before);
+    if (!result.isEmpty())
+        verifyShows(*window.Picture1, {result});
 }
 
 void TestCompoundMeasures::choosingASubTopicRestoresTheDefaults() {

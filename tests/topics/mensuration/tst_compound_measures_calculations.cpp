@@ -1,5 +1,5 @@
 // The compound measures in single precision: results, result texts and worked lines, with
-// the zero divisors that give "∞" and the 0 / 0 that gives "undefined".
+// the zero divisors and the 0 / 0 that give "undefined".
 #include "topics/mensuration/compound_measures_calculations.h"
 
 #include <QTest>
@@ -21,8 +21,8 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
     using M = MensurationMeasure;
     QTest::newRow("density") << int(M::Density) << 70.0f << 35.0f << "2g/cm³"
                              << "D = 70/35 = 2 = 2g/cm³";
-    QTest::newRow("density of no volume") << int(M::Density) << 70.0f << 0.0f << "∞g/cm³"
-                                          << "D = 70/0 = ∞ = ∞g/cm³";
+    QTest::newRow("density of no volume") << int(M::Density) << 70.0f << 0.0f << "undefined"
+                                          << "D = 70/0 = undefined = undefined";
     QTest::newRow("density of nothing") << int(M::Density) << 0.0f << 0.0f << "undefined"
                                         << "D = 0/0 = undefined = undefined";
     QTest::newRow("mass") << int(M::Mass) << 15.36f << 12.5f << "192g"
@@ -33,8 +33,8 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
                             << "V = 19.55/23.36 = 0.84 = 0.84cm³";
     QTest::newRow("speed") << int(M::Speed) << 125.0f << 12560.0f << "35.83mph"
                            << "S = 125/3.49 = 35.83 = 35.83mph";
-    QTest::newRow("speed in no time") << int(M::Speed) << 125.0f << 0.0f << "∞mph"
-                                      << "S = 125/0 = ∞ = ∞mph";
+    QTest::newRow("speed in no time") << int(M::Speed) << 125.0f << 0.0f << "undefined"
+                                      << "S = 125/0 = undefined = undefined";
     QTest::newRow("distance") << int(M::Distance) << 65.0f << 2500.0f << "45.14miles"
                               << "D = 65 × (2500 / 3600) = 45.14 = 45.14miles";
     QTest::newRow("time") << int(M::Time) << 560.0f << 55.0f << "10.18hours"

@@ -1,4 +1,5 @@
 // The volume formulas in single precision and their worked lines, solid by solid.
+#include "common/format/unit_format.h"
 #include "topics/mensuration/volume_calculations.h"
 
 #include <QTest>
@@ -78,9 +79,9 @@ void TestVolumeCalculations::workedLines() {
     QCOMPARE(flattened(workingOf(static_cast<Solid>(solid), first, second)), expected);
 }
 
-// The default sphere, whose volume needs every digit of a Single.
+// The default sphere, whose volume keeps its hundredths: more digits than a Single shows.
 void TestVolumeCalculations::defaultSphere() {
-    QCOMPARE(mensurationSphereVolume(75), 220893.23f);
+    QCOMPARE(FormatVolume(mensurationSphereVolume(75)), QStringLiteral("220893.23cm³"));
 }
 
 // Doubling every length multiplies each volume by eight.

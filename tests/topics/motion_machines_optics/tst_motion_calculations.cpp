@@ -37,9 +37,10 @@ void TestMotionCalculations::zeroDivisorsGiveInfinity_data() {
     QTest::addColumn<double>("denominator");
     QTest::addColumn<QString>("text");
     QTest::newRow("a plain quotient") << 5.0 << 2.0 << "2.50";
-    QTest::newRow("a zero divisor") << 20.0 << 0.0 << "∞";
-    QTest::newRow("nothing over nothing") << 0.0 << 0.0 << "∞";
-    QTest::newRow("a negative over nothing") << -20.0 << 0.0 << "(-∞)";
+    // The window refuses a zero divisor; the sum itself has no value to show.
+    QTest::newRow("a zero divisor") << 20.0 << 0.0 << "undefined";
+    QTest::newRow("nothing over nothing") << 0.0 << 0.0 << "undefined";
+    QTest::newRow("a negative over nothing") << -20.0 << 0.0 << "undefined";
 }
 
 void TestMotionCalculations::zeroDivisorsGiveInfinity() {
@@ -62,10 +63,12 @@ void TestMotionCalculations::workedLines_data() {
         << 0 << QList<float>{2000, 1000, 4}
         << QStringList{"a = 10 - 20/4 = (-2.50)m/s²", "s = (20 + 10) × 4/2 = 60m"};
     QTest::newRow("0 no time") << 0 << QList<float>{500, 2500, 0}
-                               << QStringList{"a = 25 - 5/0 = ∞m/s²", "s = (5 + 25) × 0/2 = 0m"};
+                               << QStringList{"a = 25 - 5/0 = undefinedm/s²",
+                                              "s = (5 + 25) × 0/2 = 0m"};
     QTest::newRow("1 the defaults")
         << 1 << QList<float>{12000, 20} << QStringList{"v = 120/20 = 6m/s"};
-    QTest::newRow("1 no time") << 1 << QList<float>{12000, 0} << QStringList{"v = 120/0 = ∞m/s"};
+    QTest::newRow("1 no time") << 1 << QList<float>{12000, 0}
+                               << QStringList{"v = 120/0 = undefinedm/s"};
     QTest::newRow("2 the defaults")
         << 2 << QList<float>{0, 2000, 8}
         << QStringList{"Gradient a = 20 - 0/8 = 2.50m/s²", "Area s = (0 + 20) × 8/2 = 80m"};
@@ -87,11 +90,12 @@ void TestMotionCalculations::workedLines_data() {
         << 7 << QList<float>{5000, 2}
         << QStringList{"A = 2cm² = 200mm²", "Stress = 5000/200 = 25N/mm²"};
     QTest::newRow("7 no area") << 7 << QList<float>{5000, 0}
-                               << QStringList{"A = 0cm² = 0mm²", "Stress = 5000/0 = ∞N/mm²"};
+                               << QStringList{"A = 0cm² = 0mm²",
+                                              "Stress = 5000/0 = undefinedN/mm²"};
     QTest::newRow("8 the defaults")
         << 8 << QList<float>{250, 0.5f} << QStringList{"Strain = 0.50cm/250cm = 0.002"};
     QTest::newRow("8 no length") << 8 << QList<float>{0, 0.5f}
-                                 << QStringList{"Strain = 0.50cm/0cm = ∞"};
+                                 << QStringList{"Strain = 0.50cm/0cm = undefined"};
     QTest::newRow("9 the defaults")
         << 9 << QList<float>{500, 1000, 20, 400}
         << QStringList{"Work = F × d = 500 × 10 = 5000J", "Power = 5000/20 = 250W",
@@ -175,7 +179,7 @@ void TestMotionCalculations::workAndPowerWithoutTimeOrInput() {
     const MotionWorkAndPower noInput = motionWorkAndPower(500, 1000, 20, 0);
     QCOMPARE(noInput.power, 250.0);
     QVERIFY(std::isinf(noInput.efficiency));
-    QCOMPARE(motionNumber(noInput.efficiency), QStringLiteral("∞"));
+    QCOMPARE(motionNumber(noInput.efficiency), QStringLiteral("undefined"));
 }
 
 QTEST_GUILESS_MAIN(TestMotionCalculations)

@@ -9,6 +9,7 @@
 #include "platform/graphics/picture_box.h"
 #include "shell/plotform.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
@@ -45,7 +46,7 @@ class TestMotionForce : public QObject {
 private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
-    void aZeroTimeShowsInfinity();
+    void aZeroTimeIsRefused();
     void anEnteredValueRecalculates();
     void graphsFillTheChartOnlyWhenAValueChanges_data();
     void graphsFillTheChartOnlyWhenAValueChanges();
@@ -122,17 +123,20 @@ void TestMotionForce::subTopicsThroughTheContents() {
     QVERIFY(!window.Picture1->drawList().printedTexts().join(' ').contains("inf"));
 }
 
-void TestMotionForce::aZeroTimeShowsInfinity() {
+void TestMotionForce::aZeroTimeIsRefused() {
     MotionFixture fixture;
     MotionForce& window = fixture.openPosition(MotionPosition);
+    const float time = window.values.accelerationT;
+    const QString calculations = printedLine(*window.Calcbox);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.accelerationT, 0.0f);
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("a = ∞m/s²")));
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("s = 0m")));
-    const QString calcs = printedLine(*window.Calcbox);
-    QVERIFY2(calcs.contains(QStringLiteral("= ∞m/s²")), qPrintable(calcs));
-    QVERIFY(!calcs.contains(QStringLiteral("inf")) && !calcs.contains(QStringLiteral("undefined")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.accelerationT, time);
+    QCOMPARE(printedLine(*window.Calcbox), calculations);
 }
 
 void TestMotionForce::anEnteredValueRecalculates() {

@@ -26,26 +26,29 @@ private Q_SLOTS:
 };
 
 void TestNumberConversionCalculations::rounding_data() {
-    QTest::addColumn<float>("number");
+    QTest::addColumn<double>("number");
     QTest::addColumn<int>("places");
     QTest::addColumn<RoundingOutcome>("outcome");
     QTest::addColumn<QString>("line");
     const auto rounded = RoundingOutcome::Rounded;
-    QTest::newRow("defaults") << 1.2345f << 3 << rounded << "Rounded to  3 Decimal Places = 1.235";
-    QTest::newRow("4 places") << 1.2345f << 4 << rounded << "Rounded to  4 Decimal Places = 1.2345";
-    QTest::newRow("0 places") << 1.2345f << 0 << rounded << "Rounded to  0 Decimal Places = 1";
-    QTest::newRow("carry to a whole number")
-        << 1.996f << 2 << rounded << "Rounded to  0 Decimal Places = 2";
-    QTest::newRow("trailing zeros dropped")
-        << 1.2001f << 3 << rounded << "Rounded to  1 Decimal Places = 1.2";
-    QTest::newRow("example") << 1.99567f << 3 << rounded << "Rounded to  3 Decimal Places = 1.996";
-    QTest::newRow("too many places") << 1.2345f << 5 << RoundingOutcome::TooManyPlaces << "";
-    QTest::newRow("whole number") << 7.0f << 2 << RoundingOutcome::WholeNumber << "";
-    QTest::newRow("a million and more") << 1234567.5f << 1 << RoundingOutcome::WholeNumber << "";
+    QTest::newRow("defaults") << 1.2345 << 3 << rounded << "Rounded to  3 Decimal Places = 1.235";
+    QTest::newRow("4 places") << 1.2345 << 4 << rounded << "Rounded to  4 Decimal Places = 1.2345";
+    QTest::newRow("0 places") << 1.2345 << 0 << rounded << "Rounded to  0 Decimal Places = 1";
+    // The answer keeps the places asked for.
+    QTest::newRow("carry to a whole number keeps its places")
+        << 1.996 << 2 << rounded << "Rounded to  2 Decimal Places = 2.00";
+    QTest::newRow("trailing zeros kept")
+        << 1.2001 << 3 << rounded << "Rounded to  3 Decimal Places = 1.200";
+    QTest::newRow("below 1") << 0.125 << 2 << rounded << "Rounded to  2 Decimal Places = .13";
+    QTest::newRow("example") << 1.99567 << 3 << rounded << "Rounded to  3 Decimal Places = 1.996";
+    QTest::newRow("too many places") << 1.2345 << 5 << RoundingOutcome::TooManyPlaces << "";
+    QTest::newRow("whole number") << 7.0 << 2 << RoundingOutcome::WholeNumber << "";
+    QTest::newRow("a million and a half")
+        << 1234567.5 << 1 << rounded << "Rounded to  1 Decimal Places = 1234567.5";
 }
 
 void TestNumberConversionCalculations::rounding() {
-    QFETCH(float, number);
+    QFETCH(double, number);
     QFETCH(int, places);
     QFETCH(RoundingOutcome, outcome);
     QFETCH(QString, line);
@@ -55,52 +58,52 @@ void TestNumberConversionCalculations::rounding() {
 }
 
 void TestNumberConversionCalculations::significantFigures_data() {
-    QTest::addColumn<float>("number");
+    QTest::addColumn<double>("number");
     QTest::addColumn<int>("figures");
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("corrected");
-    QTest::newRow("defaults") << 1.2345f << 3 << "1.23445"
+    QTest::newRow("defaults") << 1.2345 << 3 << "1.23445"
                               << "1.23455"
                               << "1.23";
-    QTest::newRow("whole number") << 6842.0f << 2 << "6841.5"
+    QTest::newRow("whole number") << 6842.0 << 2 << "6841.5"
                                   << "6842.5"
                                   << "6800";
-    // Held in single precision, the ends show seven figures.
-    QTest::newRow("example") << 6842.561f << 5 << "6842.561"
-                             << "6842.562"
+    // Held in double, the ends show every figure.
+    QTest::newRow("example") << 6842.561 << 5 << "6842.5605"
+                             << "6842.5615"
                              << "6842.6";
-    QTest::newRow("below 1") << 0.0456f << 2 << ".04555"
+    QTest::newRow("below 1") << 0.0456 << 2 << ".04555"
                              << ".04565"
                              << ".046";
-    QTest::newRow("zeros dropped") << 1.2045f << 3 << "1.20445"
+    QTest::newRow("zeros dropped") << 1.2045 << 3 << "1.20445"
                                    << "1.20455"
                                    << "1.2";
-    QTest::newRow("more figures than it has") << 6842.0f << 6 << "6841.5"
+    QTest::newRow("more figures than it has") << 6842.0 << 6 << "6841.5"
                                               << "6842.5"
                                               << "6842";
-    QTest::newRow("carry past the first figure") << 9.9996f << 3 << "9.99955"
+    QTest::newRow("carry past the first figure") << 9.9996 << 3 << "9.99955"
                                                  << "9.99965"
                                                  << "10";
-    QTest::newRow("carry of a whole number") << 9999.0f << 2 << "9998.5"
+    QTest::newRow("carry of a whole number") << 9999.0 << 2 << "9998.5"
                                              << "9999.5"
                                              << "10000";
-    QTest::newRow("zero") << 0.0f << 3 << "-.5"
+    QTest::newRow("zero") << 0.0 << 3 << "-.5"
                           << ".5"
                           << "0";
-    QTest::newRow("below 0.0001 in plain digits") << 0.00001234f << 2 << "1.2335E-05"
-                                                  << "1.2345E-05"
+    QTest::newRow("below 0.0001 in plain digits") << 0.00001234 << 2 << ".000012335"
+                                                  << ".000012345"
                                                   << ".000012";
-    QTest::newRow("large in plain digits") << 12345678.0f << 3 << "1.234568E+07"
-                                           << "1.234568E+07"
+    QTest::newRow("large in plain digits") << 12345678.0 << 3 << "12345677.5"
+                                           << "12345678.5"
                                            << "12300000";
-    QTest::newRow("negative") << -2.345f << 2 << "-2.3455"
+    QTest::newRow("negative") << -2.345 << 2 << "-2.3455"
                               << "-2.3445"
                               << "-2.3";
 }
 
 void TestNumberConversionCalculations::significantFigures() {
-    QFETCH(float, number);
+    QFETCH(double, number);
     QFETCH(int, figures);
     QFETCH(QString, low);
     QFETCH(QString, high);
@@ -118,8 +121,8 @@ void TestNumberConversionCalculations::exponentToOrdinary_data() {
                              << " 1.23";
     QTest::newRow("large") << "12.3E+6"
                            << " 12300000";
-    QTest::newRow("small stays in exponent form") << "5E-6"
-                                                  << " 5E-06";
+    QTest::newRow("small in ordinary form too") << "5E-6"
+                                                << " .000005";
     QTest::newRow("limit") << "1E+11"
                            << " 100000000000";
     QTest::newRow("negative") << "-6.5E5"
@@ -145,6 +148,8 @@ void TestNumberConversionCalculations::standardToOrdinary_data() {
     QTest::newRow("index 0") << 4.3 << 0 << true << "4.3";
     QTest::newRow("whole base") << 5.0 << 2 << false << "500";
     QTest::newRow("base below 1") << 0.5 << 1 << true << "5";
+    QTest::newRow("a small number in ordinary form")
+        << 2.123456 << -9 << true << ".000000002123456";
 }
 
 void TestNumberConversionCalculations::standardToOrdinary() {
@@ -157,22 +162,23 @@ void TestNumberConversionCalculations::standardToOrdinary() {
 }
 
 void TestNumberConversionCalculations::ordinaryToStandard_data() {
-    QTest::addColumn<float>("value");
+    QTest::addColumn<double>("value");
     QTest::addColumn<QString>("numberText");
     QTest::addColumn<double>("mantissa");
     QTest::addColumn<int>("index");
-    QTest::newRow("default") << 129.85f << "129.85" << 1.2985 << 2;
-    QTest::newRow("example") << 46256.25f << "46256.25" << 4.625625 << 4;
-    QTest::newRow("below 1") << 0.2356f << "0.2356" << 2.356 << -1;
-    QTest::newRow("small") << 0.0004516f << "0.0004516" << 4.516 << -4;
-    QTest::newRow("1") << 1.0f << "1" << 1.0 << 0;
-    QTest::newRow("10") << 10.0f << "10" << 1.0 << 1;
-    QTest::newRow("5") << 5.0f << "5" << 5.0 << 0;
-    QTest::newRow("zero taken as 1.23456") << 0.0f << "1.23456" << 1.23456 << 0;
+    QTest::newRow("default") << 129.85 << "129.85" << 1.2985 << 2;
+    QTest::newRow("example") << 46256.25 << "46256.25" << 4.625625 << 4;
+    QTest::newRow("below 1") << 0.2356 << "0.2356" << 2.356 << -1;
+    QTest::newRow("small") << 0.0004516 << "0.0004516" << 4.516 << -4;
+    QTest::newRow("1") << 1.0 << "1" << 1.0 << 0;
+    QTest::newRow("10") << 10.0 << "10" << 1.0 << 1;
+    QTest::newRow("5") << 5.0 << "5" << 5.0 << 0;
+    QTest::newRow("eight digits kept") << 12345678.0 << "12345678" << 1.2345678 << 7;
+    QTest::newRow("zero taken as 1.23456") << 0.0 << "1.23456" << 1.23456 << 0;
 }
 
 void TestNumberConversionCalculations::ordinaryToStandard() {
-    QFETCH(float, value);
+    QFETCH(double, value);
     QFETCH(QString, numberText);
     QFETCH(double, mantissa);
     QFETCH(int, index);

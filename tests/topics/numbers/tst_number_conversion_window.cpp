@@ -122,8 +122,8 @@ void TestNumberConversion::enteredValues_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("picture");
 
-    QTest::newRow("rounding to none")
-        << 0 << QStringList{"1.996", "2"} << QStringList{"Rounded to  0 Decimal Places = 2"};
+    QTest::newRow("a carry keeps the places asked for")
+        << 0 << QStringList{"1.996", "2"} << QStringList{"Rounded to  2 Decimal Places = 2.00"};
     QTest::newRow("figures of a whole number")
         << 1 << QStringList{"6842", "2"}
         << QStringList{"Possible range of values 6841.5 to 6842.5",
@@ -134,7 +134,8 @@ void TestNumberConversion::enteredValues_data() {
         << QStringList{"Number corrected to 3 significant figures = 10"};
     QTest::newRow("large exponent")
         << 2 << QStringList{"12.3E+6"} << QStringList{"Ordinary =  12300000"};
-    QTest::newRow("small exponent") << 2 << QStringList{"5E-6"} << QStringList{"Ordinary =  5E-06"};
+    QTest::newRow("small exponent in ordinary form")
+        << 2 << QStringList{"5E-6"} << QStringList{"Ordinary =  .000005"};
     QTest::newRow("negative index")
         << 3 << QStringList{"4.3", "-2"}
         << QStringList{"=  4.3", "÷ 10", "Ordinary form = .043", "Index = (-2)"};
@@ -210,7 +211,7 @@ void TestNumberConversion::aZeroNumberIsReplacedInItsField() {
     NumberConversion& window = fixture.open(0);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.ConversionNumber, 1.123456f);
+    QCOMPARE(window.values.ConversionNumber, 1.123456);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.123456"));
     verifyShows(*window.Picture1, {QStringLiteral("Number to be Rounded.... 1.123456"),
                                    QStringLiteral("Rounded to  3 Decimal Places = 1.123")});
@@ -223,7 +224,7 @@ void TestNumberConversion::aZeroNumberIsReplacedInItsField() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("0.1234"));
     window.results();
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("0.1234"));
-    QCOMPARE(window.values.ConversionNumber, 0.1234f);
+    QCOMPARE(window.values.ConversionNumber, 0.1234);
 }
 
 void TestNumberConversion::exponentEntryChecks() {
@@ -264,7 +265,7 @@ void TestNumberConversion::exponentEntryChecks() {
     }
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E-11"));
     verifyShows(*window.Picture1, {QStringLiteral("Number in Exponent Form. 1E-11"),
-                                   QStringLiteral("Ordinary =  1E-11")});
+                                   QStringLiteral("Ordinary =  .00000000001")});
     {
         vb::test::MessageBoxResponder boxes;
         boxes.expectMessage(RangeTitle, vb::vbOK, Restricted + QStringLiteral("1.00E+11"));
@@ -298,8 +299,9 @@ void TestNumberConversion::ordinaryFormIsHeldToElevenTens_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("ten"); // the step of the chain
 
+    // The ordinary number's field shows it in ordinary form, every digit.
     QTest::newRow("above 1E+11") << "99999999999999999999999"
-                                 << Restricted + QStringLiteral("1.00E+11") << "1E+11"
+                                 << Restricted + QStringLiteral("1.00E+11") << "100000000000"
                                  << "× 10";
     QTest::newRow("below 1E-11")
         << "0.0000000000000000000001"

@@ -71,7 +71,7 @@ private Q_SLOTS:
     void rangeChecks_data();
     void rangeChecks();
     void longDivisionWorksTheExactDividend();
-    void longDivisionByZeroDrawsNoStage();
+    void longDivisionByZeroIsRefused();
     void countingStages();
     void directedNumbersSwitch();
     void directedMarkersCrossNoLabel_data();
@@ -340,19 +340,18 @@ void TestNumberSystems::longDivisionWorksTheExactDividend() {
              QStringList{QStringLiteral("123456789 ÷ 17 = 7262164.06")});
 }
 
-void TestNumberSystems::longDivisionByZeroDrawsNoStage() {
+// Nothing divides by 0: the entry is refused, and the long division in force stays.
+void TestNumberSystems::longDivisionByZeroIsRefused() {
     Fixture fixture;
     NumberSystems& window = fixture.open(3);
-    vb::test::MessageBoxResponder noBoxes;
+    const QStringList before = printedTexts(*window.Picture1);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
     QVERIFY(enter(window, 0, QStringLiteral("0")));
-    // The dividend and the divisor twice (the compact sum and the working), and nothing more
-    // than the grey notes around them.
-    const QStringList texts = printedTexts(*window.Picture1);
-    QCOMPARE(texts.count(QStringLiteral("45656")), 1);
-    QCOMPARE(texts.count(QStringLiteral("0")), 2);
-    for (const QString& text : texts)
-        QVERIFY2(!text.contains(QStringLiteral("remainder")), qPrintable(text));
-    QVERIFY(printedTexts(*window.Calcbox).isEmpty());
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(printedTexts(*window.Picture1), before);
 }
 
 void TestNumberSystems::countingStages() {

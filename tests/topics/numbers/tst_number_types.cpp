@@ -37,6 +37,7 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void enteredValues_data();
     void enteredValues();
+    void aZeroDenominatorIsRefused();
     void rangeLimits_data();
     void rangeLimits();
     void largeMultiplesAreFoundAndChecked();
@@ -119,10 +120,6 @@ void TestNumberTypes::enteredValues_data() {
         << QStringList{"To simplify fraction, Numerator and Denominator are divided by 2000",
                        "= .5"}
         << QStringList{};
-    QTest::newRow("zero denominator")
-        << 0 << QStringList{"5", "0"}
-        << QStringList{"To simplify fraction, Numerator and Denominator are divided by 5", "="}
-        << QStringList{};
     QTest::newRow("defaults do not simplify")
         << 0 << QStringList{"1", "6"} << QStringList{"= .166666666666667"}
         << QStringList{"To simplify fraction, Numerator and Denominator are divided by 1"};
@@ -159,6 +156,23 @@ void TestNumberTypes::enteredValues_data() {
     QTest::newRow("hcf coprime") << 5 << QStringList{"7", "13"}
                                  << QStringList{"Highest Common Factor of 7 and 13 is 1"}
                                  << QStringList{};
+}
+
+// A fraction over 0 has no decimal: the entry is refused, and the fraction in force stays.
+void TestNumberTypes::aZeroDenominatorIsRefused() {
+    Fixture fixture;
+    NumberTypes& window = fixture.open(0);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("5")));
+    vb::test::runPendingEvents();
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("7"));
+    verifyShows(*window.Picture1, {"= .714285714285714"});
 }
 
 void TestNumberTypes::enteredValues() {

@@ -48,9 +48,9 @@ void TestNumberTypesCalculations::fraction_data() {
     QTest::newRow("2000 over 4000") << 2000 << 4000 << qint64(2000) << "1"
                                     << "2"
                                     << ".5";
-    QTest::newRow("exponent form") << 1 << 30000 << qint64(1) << "1"
-                                   << "30000"
-                                   << "3.33333333333333E-05";
+    QTest::newRow("ordinary form, not exponent form") << 1 << 30000 << qint64(1) << "1"
+                                                      << "30000"
+                                                      << ".000033333333333";
     QTest::newRow("zero denominator") << 5 << 0 << qint64(5) << "1"
                                       << "0"
                                       << "";

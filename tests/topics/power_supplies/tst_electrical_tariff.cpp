@@ -1,6 +1,6 @@
 // The energy transfer and cost window opened through the contents and worked through the
 // value-entry dialog: each sub-topic's results, fields and toolbar, the limits of the tank's
-// mass and efficiency, zero divisors shown as ∞, the vertical scale left at 1, and screenshots.
+// mass and efficiency, zero divisors refused, the vertical scale left at 1, and screenshots.
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void eachSubTopicSetsItsOwnDefaults();
     void tankEntriesAreLimited_data();
     void tankEntriesAreLimited();
-    void zeroDivisorsShowInfinity();
+    void zeroDivisorsAreRefused();
     void theScaleStaysOne();
     void screenshots();
 };
@@ -140,21 +140,28 @@ void TestElectricalTariff::tankEntriesAreLimited() {
     verifyShows(*window.Calcbox, {shown});
 }
 
-void TestElectricalTariff::zeroDivisorsShowInfinity() {
+void TestElectricalTariff::zeroDivisorsAreRefused() {
     Fixture fixture;
-    vb::test::MessageBoxResponder noBoxes;
     ElectricalTariff& window = fixture.openPosition(ChargePosition);
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    verifyShows(*window.Picture1, {"= ∞h"});
+    const auto refuseZero = [&](int index) {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("must be greater than 0"));
+        QVERIFY(vb::test::enterValue(window, index, QStringLiteral("0")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    };
+    const QString charged = printedLine(*window.Picture1);
+    refuseZero(0);
+    QCOMPARE(printedLine(*window.Picture1), charged);
     fixture.openPosition(MeterPosition);
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    verifyShows(*window.Picture1, {"∞R", "Power (watts) = Current × Volts = 0µW"});
+    const QString metered = printedLine(*window.Picture1);
+    refuseZero(0);
+    QCOMPARE(printedLine(*window.Picture1), metered);
     fixture.openPosition(TankPosition);
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    verifyShows(*window.Calcbox, {"= ∞ = ∞kWh"});
+    const QString heated = printedLine(*window.Calcbox);
+    refuseZero(2);
+    QCOMPARE(printedLine(*window.Calcbox), heated);
 }
 
 void TestElectricalTariff::theScaleStaysOne() {

@@ -72,7 +72,7 @@ void TestThreePhase::subTopicResults_data() {
     QTest::newRow("unbalanced star")
         << 201 << 15 << 4 << false << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA"}
         << QStringList{"= 276.06mA", "= 0.10 = 104.34mA",
-                       "Real = 0.21 × 1.216796E-08 + 0.42 × .866 + 0.10 × -0.866 = 0.27"};
+                       "Real = 0.21 × 0 + 0.42 × .866 + 0.10 × -0.866 = 0.27"};
     QTest::newRow("delta") << DeltaPosition << 15 << 2 << false
                            << QStringList{"Ir = 11.06A", "Vbr = 415V", "= 6.38A",
                                           "Phase Voltage = Line Voltage = 415V"}

@@ -102,9 +102,9 @@ void TestCapacitance::subTopicsThroughTheContents_data() {
         << QStringList{"= 1061.95 = 1.06nF", "300 × 8 × (2 - 1)", "1.13 × 2"} << 0;
     QTest::newRow("charge") << 4 << "Calculating Capacitor Charge."
                             << QStringList{"10µF", "10V", "100ms"}
-                            << QStringList{"= 100µC", "= 500µJ", "= 5mW", "= 1000µA",
+                            << QStringList{"= 100µC", "= 500µJ", "= 5mW", "= 1mA",
                                            "Period of Charge t = 100ms"}
-                            << QStringList{"Q = 1E-05 × 10 = 100µC", "= 1000µA", "= 5mW", "1E-04"}
+                            << QStringList{"Q = 1E-05 × 10 = 100µC", "= 1mA", "= 5mW", "1E-04"}
                             << 0;
     QTest::newRow("waveforms") << 5 << "Capacitor Charging Waveforms."
                                << QStringList{"10V", "10k", "10µF"}

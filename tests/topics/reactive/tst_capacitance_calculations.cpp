@@ -96,15 +96,15 @@ void TestCapacitanceCalculations::chargeSums_data() {
     QTest::addColumn<QString>("power");
     QTest::addColumn<QString>("current");
 
-    // Q / t falls just below 1 mA in single precision: micro-amperes.
+    // Q / t is exactly 1 mA when worked on the values as entered.
     QTest::newRow("defaults") << 1e-5f << 10.0f << 0.1f << "100µC"
                               << "500µJ"
                               << "5mW"
-                              << "1000µA";
-    QTest::newRow("no time: infinite power and current") << 1e-5f << 10.0f << 0.0f << "100µC"
-                                                         << "500µJ"
-                                                         << "∞W"
-                                                         << "∞A";
+                              << "1mA";
+    QTest::newRow("no time: no power and no current") << 1e-5f << 10.0f << 0.0f << "100µC"
+                                                      << "500µJ"
+                                                      << "undefined"
+                                                      << "undefined";
 }
 
 void TestCapacitanceCalculations::chargeSums() {

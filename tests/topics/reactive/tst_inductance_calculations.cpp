@@ -61,9 +61,10 @@ void TestInductanceCalculations::inducedVoltage_data() {
     QTest::newRow("I1 larger") << 0.6f << 0.3f << 0.00025f << "0.60 - 0.30"
                                << " = 300 = 300V"
                                << " = 0.25 = 250mH";
+    // Equal currents change nothing: no voltage, and no inductance to find from it.
     QTest::newRow("no change: no voltage, no check")
         << 0.3f << 0.3f << 0.00025f << "0.30 - 0.30"
-        << " = 0 = " + FormatVoltage(0) << " = 0 = " + FormatInductance(0);
+        << " = 0 = " + FormatVoltage(0) << QStringLiteral(" = undefined");
     QTest::newRow("no time") << 0.3f << 0.6f << 0.0f << "0.60 - 0.30"
                              << " = 0 = " + FormatVoltage(0) << " = 0 = " + FormatInductance(0);
 }

@@ -241,7 +241,7 @@ void TestRclSeries::redrawsWriteBackTheirResults() {
     fixture.openPosition(RclSeriesPosition + 6);
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("90")));
     vb::test::runPendingEvents();
-    verifyTexts(printedTexts(*window.Picture1), {"VR = 1.22µV", "VL = 100V"});
+    verifyTexts(printedTexts(*window.Picture1), {"VR = 0µV", "VL = 100V"});
     const RCLseries::Values before = window.values;
     window.results();
     QCOMPARE(window.values.ResistorVoltage, before.ResistorVoltage);

@@ -79,7 +79,7 @@ void TestRclSeriesCalculations::split_data() {
     QTest::newRow("45 degrees") << 45.0f << 70.71f << 70.71f;
     QTest::newRow("0 degrees: all across R") << 0.0f << 100.0f << 0.0f;
     // The cosine of 90 degrees by the single-precision constant is not quite 0.
-    QTest::newRow("90 degrees") << 90.0f << 1.2168e-6f << 100.0f;
+    QTest::newRow("90 degrees: no residue") << 90.0f << 0.0f << 100.0f;
     QTest::newRow("above 90: VR negative") << 120.0f << -50.0f << 86.60f;
 }
 

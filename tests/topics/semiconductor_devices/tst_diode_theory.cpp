@@ -5,6 +5,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
@@ -32,7 +33,7 @@ private Q_SLOTS:
     void entriesAreLimited_data();
     void entriesAreLimited();
     void aBiasEnteredInOneSubTopicIsNotCarriedToTheNext();
-    void zeroCurrentShowsInfiniteResistance();
+    void zeroCurrentIsRefused();
     void screenshots();
 };
 
@@ -172,16 +173,18 @@ void TestDiodeTheory::aBiasEnteredInOneSubTopicIsNotCarriedToTheNext() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("500µV"));
 }
 
-void TestDiodeTheory::zeroCurrentShowsInfiniteResistance() {
+void TestDiodeTheory::zeroCurrentIsRefused() {
     Fixture fixture;
     DiodeTheory& window = fixture.open(4);
+    const QString calcs = printedLine(*window.Calcbox);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    const QString picture = printedLine(*window.Picture1);
-    const QString calcs = printedLine(*window.Calcbox);
-    QVERIFY2(picture.contains(QStringLiteral("= ∞R")), qPrintable(picture));
-    QVERIFY2(calcs.contains(QStringLiteral("= ∞ = ∞R")), qPrintable(calcs));
-    QVERIFY(!picture.contains(QStringLiteral("inf")) && !calcs.contains(QStringLiteral("inf")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(printedLine(*window.Calcbox), calcs);
 }
 
 void TestDiodeTheory::screenshots() {

@@ -89,8 +89,8 @@ void TestDiodeTheoryCalculations::workedLines_data() {
         << 1 << 41.0f << 0.0f << "Diode Reverse Current = 41/410 = -0.10 = -100mA";
     QTest::newRow("resistance at the defaults")
         << 2 << 0.64f << 0.003f << "Forward resistance = 0.64/0.003 = 213.33 = 213.33R";
-    QTest::newRow("zero current: infinite, never inf")
-        << 2 << 0.64f << 0.0f << "Forward resistance = 0.64/0 = ∞ = ∞R";
+    QTest::newRow("zero current (refused by the window): no number, never inf")
+        << 2 << 0.64f << 0.0f << "Forward resistance = 0.64/0 = undefined = undefined";
 }
 
 void TestDiodeTheoryCalculations::workedLines() {

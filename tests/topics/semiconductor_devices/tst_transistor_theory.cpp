@@ -33,7 +33,7 @@ private Q_SLOTS:
     void switchAndSaturationShareS1();
     void saturationIsWarnedOncePerEntry();
     void entriesAreLimitedOrRaised();
-    void zeroInputCurrentShowsInfinity();
+    void zeroInputCurrentIsRefused();
     void screenshots();
 };
 
@@ -204,15 +204,21 @@ void TestTransistorTheory::entriesAreLimitedOrRaised() {
     QCOMPARE(window.values.EmitterCurrent, 0.02f);
 }
 
-void TestTransistorTheory::zeroInputCurrentShowsInfinity() {
+void TestTransistorTheory::zeroInputCurrentIsRefused() {
     Fixture fixture;
     for (int subTopic : {8, 9}) {
         TransistorTheory& window = fixture.open(subTopic);
+        const float current = window.values.InputCurrent;
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must be "
+                                           "greater than 0"));
         QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
         vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+        QCOMPARE(window.values.InputCurrent, current);
         const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);
-        QVERIFY2(all.contains(QStringLiteral("∞R")), qPrintable(all));
-        QVERIFY(!all.contains(QStringLiteral("inf")) && !all.contains(QStringLiteral("nan")));
+        QVERIFY2(!all.contains(QStringLiteral("undefined")), qPrintable(all));
         QCOMPARE(YScale, 1.25f);
         QCOMPARE(XOffset, std::int16_t(0));
     }

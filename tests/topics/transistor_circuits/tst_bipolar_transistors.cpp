@@ -284,12 +284,13 @@ void TestBipolarTransistors::cascadeValueKeepsItsPage() {
     QCOMPARE(window.values.cascade.T1Hfe, 100.0f);
     QCOMPARE(window.values.CascadePage, std::int16_t(1));
     QVERIFY(shows(window, QStringLiteral("Hfe = 100")));
-    // hoe and hre of 0 leave an infinite output resistance, drawn without failing.
+    // hoe and hre of 0 together leave the output resistance without a value, drawn without
+    // failing.
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0")));
     vb::test::runPendingEvents();
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
     vb::test::runPendingEvents();
-    QVERIFY2(printedLine(*window.Picture1).contains(QStringLiteral("∞")),
+    QVERIFY2(printedLine(*window.Picture1).contains(QStringLiteral("undefined")),
              qPrintable(printedLine(*window.Picture1)));
     // Choosing the sub-topic again returns to the circuit and its defaults.
     fixture.open(8);

@@ -237,7 +237,7 @@ void TestBipolarTransistorsCalculations::cascadeCarriesOnPastADivisionByZero() {
     QVERIFY(std::isinf(c.Ro1));
     const QList<BipolarPrintedLine> lines = bipolarCascadeLines(in, c, 1);
     const QString page = lines[5].flattened() + QLatin1Char(' ') + lines[6].flattened();
-    QVERIFY2(page.contains(QStringLiteral("∞")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("undefined")), qPrintable(page));
     for (int p = 0; p < 4; ++p) {
         for (const BipolarPrintedLine& line : bipolarCascadeLines(in, c, p)) {
             const QString text = line.flattened();

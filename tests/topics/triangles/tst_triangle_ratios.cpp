@@ -180,7 +180,8 @@ void TestTriangleRatios::anglesAreLimited_data() {
     QTest::newRow("sine above 90") << 4 << QStringLiteral("95") << QStringLiteral("90°") << 90.0f;
     QTest::newRow("cosine above 90")
         << 5 << QStringLiteral("120") << QStringLiteral("90°") << 90.0f;
-    QTest::newRow("tangent at 90") << 6 << QStringLiteral("90") << QString() << 90.0f;
+    // tan 90° has no value: the tangent lesson stops a degree short.
+    QTest::newRow("tangent at 90") << 6 << QStringLiteral("90") << QStringLiteral("89°") << 89.0f;
     QTest::newRow("tangents above 75")
         << 7 << QStringLiteral("80") << QStringLiteral("75°") << 75.0f;
     QTest::newRow("tangents at 75") << 7 << QStringLiteral("75") << QString() << 75.0f;
