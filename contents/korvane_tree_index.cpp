@@ -15,7 +15,6 @@
 #include "platform/forms/tree_view.h"
 #include "platform/values/vb_error.h"
 
-#include <QMdiSubWindow>
 #include <algorithm>
 
 namespace {
@@ -67,6 +66,8 @@ KorvaneTreeIndex::KorvaneTreeIndex(std::shared_ptr<LoadedTopicIndex> index)
     , text1_(new vb::TextBox(this))
     , list1_(new vb::ListBox(this)) {
     SetCaption(QStringLiteral("Contents"));
+    // The window has a size of its own and cannot be minimised or maximised.
+    SetSizable(false);
 
     treeView1_->SetName(QStringLiteral("TreeView1"));
     treeView1_->Move(120, 120, 4455, 4575);
@@ -99,10 +100,6 @@ vb::FormRegistry::Factory KorvaneTreeIndex::factory(const QString& indexFilePath
 // ---- loading, activation, size ----
 
 void KorvaneTreeIndex::Form_Load() {
-    // The window has a size of its own and cannot be minimised or maximised.
-    if (QMdiSubWindow* sub = subWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
     vb::skipOnError([this] { FixContentsSize(); });
 
     vb::skipOnError([] {

@@ -165,6 +165,7 @@ Programming::Programming()
     : Form(formName(), Kind::Child)
     , ScriptControl1(&host_) {
     SetCaption(QStringLiteral("BASIC Programming."));
+    SetSizable(false);
     createControls();
 }
 

@@ -145,6 +145,7 @@ CalculatorWindow::CalculatorWindow(Settings settings)
     : Form(settings.name, Kind::Child)
     , settings_(std::move(settings)) {
     SetCaption(settings_.caption);
+    SetSizable(false);
     createControls();
 }
 
