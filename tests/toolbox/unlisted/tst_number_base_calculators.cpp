@@ -175,13 +175,22 @@ void TestNumberBaseCalculators::subtractionExchangesTheOperands() {
     QVERIFY(enter(window, 0, QStringLiteral("10")));
     QVERIFY(enter(window, 1, QStringLiteral("23")));
     QCOMPARE(fieldText(window, 0), QStringLiteral("10"));
+    QCOMPARE(fieldText(window, 1), QStringLiteral("23"));
     QCOMPARE(resultName(window, 0), QStringLiteral("Binary (23)"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Binary (10)"));
     QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (13)"));
     QCOMPARE(resultValue(window, 2), QStringLiteral("00001101"));
-    // A new A replaces the 23 that came from B, and the two are compared again: 10 - 5.
+    // The exchange is the calculation's only: a new A replaces the 10 in A's field, and the
+    // result is worked from the two numbers the fields show, 23 - 5.
     QVERIFY(enter(window, 0, QStringLiteral("5")));
-    QCOMPARE(resultName(window, 0), QStringLiteral("Binary (10)"));
-    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (5)"));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("5"));
+    QCOMPARE(fieldText(window, 1), QStringLiteral("23"));
+    QCOMPARE(window.NumberA, 5.0);
+    QCOMPARE(window.NumberB, 23.0);
+    QCOMPARE(resultName(window, 0), QStringLiteral("Binary (23)"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Binary (5)"));
+    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (18)"));
+    QCOMPARE(resultValue(window, 2), QStringLiteral("00010010"));
 }
 
 void TestNumberBaseCalculators::complements() {
