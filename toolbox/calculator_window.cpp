@@ -232,7 +232,7 @@ void CalculatorWindow::createOptionControls() {
         auto* name = Resultsbox.add(named(new vb::Label(Panel3D1), QStringLiteral("Resultsbox")));
         place(*name, {ResultLeft, ResultNameTop + ResultRowSpacing * i,
                       i == 0 ? valueWidth - 360 : valueWidth, ResultNameHeight});
-        name->SetCaption(QStringLiteral("Result"));
+        name->SetCaption(NoResultName);
         auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
         place(*value, {ResultLeft, layout.resultValueTop + ResultRowSpacing * i, valueWidth,
                        ResultValueHeight});
@@ -300,7 +300,7 @@ void CalculatorWindow::createListControls() {
     place(*Panel3D1, ListResultPanel);
     auto* name = Resultsbox.add(named(new vb::Label(Panel3D1), QStringLiteral("Resultsbox")));
     place(*name, {ResultLeft, ResultNameTop, ResultNameWidth, ResultNameHeight});
-    name->SetCaption(QStringLiteral("Result"));
+    name->SetCaption(NoResultName);
     auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
     place(*value, {ResultLeft, ListResultValueTop, ResultValueWidth, ResultValueHeight});
     formatting = named(new vb::CommandButton(Panel3D1), QStringLiteral("formatting"));

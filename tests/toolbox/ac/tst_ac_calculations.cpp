@@ -215,7 +215,7 @@ void TestAcCalculations::powerFactors() {
 
 void TestAcCalculations::seriesCapacitors_data() {
     QTest::addColumn<std::vector<double>>("counted");
-    QTest::addColumn<QString>("expected"); // "" when no value counts
+    QTest::addColumn<QString>("expected"); // "" when no value counts: no result shown
     QTest::newRow("the example, two") << std::vector<double>{47e-9, 5.6e-6} << "46.61nF";
     QTest::newRow("the example, three") << std::vector<double>{47e-9, 5.6e-6, 1e-9} << "979pF";
     QTest::newRow("one value counts alone") << std::vector<double>{0, 0, 1e-9} << "1nF";
@@ -227,11 +227,11 @@ void TestAcCalculations::seriesCapacitors() {
     QFETCH(std::vector<double>, counted);
     QFETCH(QString, expected);
     const std::optional<CalculatorResults> rows = seriesCapacitorResults(counted);
+    QVERIFY(rows.has_value());
     if (expected.isEmpty()) {
-        QVERIFY(!rows.has_value());
+        COMPARE_ROWS(*rows, noResultRows());
         return;
     }
-    QVERIFY(rows.has_value());
     COMPARE_ROWS(*rows, (CalculatorResults{{"Equivalent Capacitance", expected}}));
 }
 

@@ -310,11 +310,12 @@ void TestAcCalculators::seriesCapacitorsWithOnlyAHiddenValue() {
     QCOMPARE(resultName(window), QStringLiteral("Result")); // nothing counts yet
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0.001")));
     QCOMPARE(resultValue(window), QStringLiteral("1nF"));
-    // At 2 nothing counts: the last result stays.
+    // At 2 nothing counts: no result, rather than the answer of a value no longer counted.
     chooseCount(window, 2);
-    QCOMPARE(resultName(window), QStringLiteral("Equivalent Capacitance"));
+    QCOMPARE(resultName(window), QStringLiteral("Result"));
+    QCOMPARE(resultValue(window), QString());
+    chooseCount(window, 3);
     QCOMPARE(resultValue(window), QStringLiteral("1nF"));
-    QCOMPARE(IgnoreInputChange, False);
 }
 
 void TestAcCalculators::seriesImpedance() {

@@ -205,7 +205,7 @@ void TestDcCalculations::resultNames() {
 void TestDcCalculations::lists_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<std::vector<double>>("list");
-    QTest::addColumn<QString>("value"); // "none": nothing, the results stay as they were
+    QTest::addColumn<QString>("value"); // "none": the row named "Result" with no value
     QTest::addColumn<QString>("line");
     using List = std::vector<double>;
     QTest::newRow("series R") << "series R" << List{100, 470, 220} << "790R"
@@ -244,7 +244,11 @@ void TestDcCalculations::lists() {
         rows = parallelCapacitorResults(list);
         worked = parallelCapacitorLine(list);
     }
-    QCOMPARE(rows ? values(*rows) : QStringLiteral("none"), value);
+    QVERIFY(rows.has_value());
+    if (value == QLatin1String("none"))
+        QCOMPARE(*rows, noResultRows());
+    else
+        QCOMPARE(values(*rows), value);
     QCOMPARE(worked, line);
 }
 

@@ -168,6 +168,8 @@ private Q_SLOTS:
     void lists_data();
     void lists();
     void listWorkedLineFollowsTheCount();
+    void countBelowTheEntriesShowsNoResult_data();
+    void countBelowTheEntriesShowsNoResult();
     void colourCode();
     void workedLineStaysInsideTheNoteArea();
     void screenshots();
@@ -332,6 +334,52 @@ void TestDcCalculators::listWorkedLineFollowsTheCount() {
     chooseCount(window, 2);
     QCOMPARE(resultValue(window), QStringLiteral("570R"));
     QCOMPARE(lastNoteText(window), QStringLiteral("R = 100R + 470R = 570R"));
+}
+
+void TestDcCalculators::countBelowTheEntriesShowsNoResult_data() {
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("parallel R") << "TB_ParallelR"
+                                << "kOhms";
+    QTest::newRow("series R") << "TB_SeriesR"
+                              << "kOhms";
+    QTest::newRow("parallel C") << "TB_ParallelC"
+                                << "nF";
+}
+
+namespace {
+
+// A value entered in the third pair, then two pairs counted: nothing is counted, so neither
+// the result nor the worked line of the hidden value stays; counted again, it comes back.
+template <typename Window>
+void checkNoResultWhenNothingCounts(const QString& unit) {
+    korvane::test::CalculatorFixture<Window> fixture;
+    Window& window = fixture.open();
+    chooseCount(window, 3);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("1"), unit));
+    QVERIFY(!resultValue(window).isEmpty());
+    const QString line = lastNoteText(window);
+    QVERIFY(line.contains(QLatin1Char('=')));
+    chooseCount(window, 2);
+    QCOMPARE(resultName(window), QStringLiteral("Result"));
+    QCOMPARE(resultValue(window), QString());
+    QVERIFY(!visibleTexts(*window.Picture1).contains(line));
+    chooseCount(window, 3);
+    QVERIFY(!resultValue(window).isEmpty());
+    QCOMPARE(lastNoteText(window), line);
+}
+
+} // namespace
+
+void TestDcCalculators::countBelowTheEntriesShowsNoResult() {
+    QFETCH(QString, member);
+    QFETCH(QString, unit);
+    if (member == QLatin1String("TB_ParallelR"))
+        checkNoResultWhenNothingCounts<TB_ParallelR>(unit);
+    else if (member == QLatin1String("TB_SeriesR"))
+        checkNoResultWhenNothingCounts<TB_SeriesR>(unit);
+    else
+        checkNoResultWhenNothingCounts<TB_ParallelC>(unit);
 }
 
 void TestDcCalculators::colourCode() {
