@@ -376,6 +376,7 @@ void CalculatorWindow::setUpList() {
     const float keptFontStep = static_cast<float>(vb::Round(FontStep));
     FontStep = 0;
     SetupToolboxForm();
+    shownStripTop_ = WorkedLineTop; // the set-up cleared the note area
     Frame3D1->SetCaption(list.title);
     if (list.draw != nullptr)
         (this->*list.draw)();
@@ -396,6 +397,7 @@ void CalculatorWindow::SetupCalculation(int index) {
     CurrentInputLabel = TestInputBox;
     CurrentPicture = Picture1;
     SetupToolboxForm();
+    shownStripTop_ = WorkedLineTop; // the set-up cleared the note area
     if (option.draw != nullptr)
         (this->*option.draw)();
     XOffset = 0;
@@ -558,8 +560,9 @@ bool CalculatorWindow::showResults(const CalculatorResults& rows) {
     return false;
 }
 
-// The strip is cleared first, so a line that gets shorter or empty leaves nothing behind. A
-// line too long for the note area at size 8 is printed smaller, down to size 6.
+// The strip, one line high for each line it holds, is cleared first from where the last lines
+// began, so lines that get fewer, shorter or empty leave nothing behind. A line too long for the
+// note area at size 8 is printed smaller, down to size 6.
 void CalculatorWindow::drawWorkedLine() {
     WorkedLineProcedure procedure = nullptr;
     if (settings_.list)
@@ -568,15 +571,24 @@ void CalculatorWindow::drawWorkedLine() {
         procedure = options_[static_cast<std::size_t>(SelectedCalculation)].workedLine;
     if (procedure == nullptr)
         return;
-    QString line;
-    vb::skipOnError([&] { line = (this->*procedure)(); });
+    QString text;
+    vb::skipOnError([&] { text = (this->*procedure)(); });
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    const auto stripTop = static_cast<std::int16_t>(
+        WorkedLineTop - WorkedLineSpacing * std::max<qsizetype>(0, lines.size() - 1));
     CurrentPicture = Picture1;
     const float width = Picture1->ScaleWidth();
-    draw::line(0, 0, WorkedLineTop, -1, width, static_cast<float>(NoteHeightUnits), ButtonFace,
-               QStringLiteral("BF"));
-    if (line.isEmpty())
-        return;
+    draw::line(0, 0, std::min(stripTop, shownStripTop_), -1, width,
+               static_cast<float>(NoteHeightUnits), ButtonFace, QStringLiteral("BF"));
+    shownStripTop_ = stripTop;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        drawWorkedLineRow(lines[i],
+                          static_cast<std::int16_t>(stripTop + 3 + WorkedLineSpacing * i));
+}
+
+void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top) {
     constexpr int Margin = 2;
+    const float width = Picture1->ScaleWidth();
     TextStyle style = boldText(Blue);
     for (std::int16_t size = 8; size >= 6; --size) {
         style.size = size;
@@ -590,7 +602,7 @@ void CalculatorWindow::drawWorkedLine() {
     }
     const auto x = static_cast<std::int16_t>(std::clamp(
         static_cast<int>(noteColumn(6, {line}, style)), Margin, static_cast<int>(width)));
-    draw::text(x, WorkedLineTop + 3, line, style);
+    draw::text(x, top, line, style);
 }
 
 void CalculatorWindow::formatting_Click() {

@@ -6,6 +6,7 @@
 #include "platform/graphics/draw_list.h"
 #include "tests/support/calculator_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
@@ -430,8 +431,17 @@ void TestAcCalculators::instantaneousValues() {
     chooseOption(window, 1);
     QVERIFY(window.Resultvalue[1].isVisibleTo(&window));
     QVERIFY(enterAll(window, {{0, "100"}, {1, "50"}, {2, "2", "msec"}}));
-    QCOMPARE(resultValue(window, 0), QStringLiteral("36°"));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("0.63 rad"));
     QCOMPARE(resultValue(window, 1), QStringLiteral("58.78V"));
+    // An angle beyond a whole turn is limited with the range message.
+    chooseOption(window, 0);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("restricted to 360°"));
+    QVERIFY(enterAll(window, {{0, "100"}, {1, "400"}}));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(fieldText(window, 1), QStringLiteral("360°"));
+    QCOMPARE(resultName(window), QStringLiteral("Instantaneous v at 360°"));
 }
 
 void TestAcCalculators::phaseShifts() {

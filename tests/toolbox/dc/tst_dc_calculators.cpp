@@ -242,9 +242,26 @@ void TestDcCalculators::workingValues() {
 
 void TestDcCalculators::starDelta() {
     checkCalculations<TB_StarDelta>({
-        {0, {{0, "10"}, {1, "10"}, {2, "10"}}, 2, "30R", "Rab = 300 / 10R = 30R"},
-        {1, {{0, "30"}, {1, "30"}, {2, "30"}}, 2, "10R", "Ra = 30R × 30R / 90R = 10R"},
+        {0, {{0, "10"}, {1, "10"}, {2, "10"}}, 2, "30R", "Rca = 300R² / 10R = 30R"},
+        {1, {{0, "30"}, {1, "30"}, {2, "30"}}, 2, "10R", "Rc = 30R × 30R / 90R = 10R"},
     });
+    // A worked line for each of the three results, all below the drawing.
+    korvane::test::CalculatorFixture<TB_StarDelta> fixture;
+    TB_StarDelta& window = fixture.open();
+    QVERIFY(enterAll(window, {{0, "10"}, {1, "20"}, {2, "40"}}));
+    const QStringList shown = visibleTexts(*window.Picture1);
+    for (const char* line :
+         {"Rab = 1400R² / 40R = 35R", "Rbc = 1400R² / 10R = 140R", "Rca = 1400R² / 20R = 70R"})
+        QVERIFY2(shown.contains(QString::fromUtf8(line)), line);
+    constexpr double StripTop =
+        CalculatorWindow::WorkedLineTop - 2 * CalculatorWindow::WorkedLineSpacing;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (text.topLeft.y() < StripTop)
+            QVERIFY2(text.topLeft.y() + text.height <= StripTop, qPrintable(text.text));
+        else
+            QVERIFY2(text.topLeft.x() + text.width <= window.Picture1->ScaleWidth(),
+                     qPrintable(text.text));
+    }
 }
 
 void TestDcCalculators::shunts() {
