@@ -488,8 +488,12 @@ void InputForm::OK_Click() {
 }
 
 bool InputForm::refuseUnusableNumber() {
-    if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Hex)
-        return false; // hexadecimal digits are not read as a decimal number
+    // Hexadecimal, octal and mixed binary digits are not read as a decimal number: the window
+    // reads them as digits and tells the user its own limits.
+    if (keyword_ != nullptr &&
+        (keyword_->preview == QuantityPreview::Hex || keyword_->preview == QuantityPreview::Octal ||
+         keyword_->preview == QuantityPreview::MixedBinary))
+        return false;
     bool usable = true;
     try {
         double number = vb::Val(InputValue->Text());

@@ -13,6 +13,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
@@ -471,6 +472,7 @@ void CalculatorWindow::SelectButton_Click(int index) {
                       static_cast<std::int16_t>(index));
     } else {
         CurrentInputLabel = &InputLabel[index];
+        fieldBeforeEntry_ = InputLabel[index].Caption();
         if (const CalculatorInput* input = inputOf(index))
             InputType = keywordOf(input->quantity);
         OpenInputForm(InputType, static_cast<std::int16_t>(index));
@@ -522,6 +524,13 @@ void CalculatorWindow::InputLabel_Change(int index) {
         });
     }
     Proc_1();
+}
+
+void CalculatorWindow::refuseEntry(int index, const QString& reason) {
+    // The field's own Change is the program's here, not an entry.
+    IgnoreInputChange = True;
+    InputLabel[index].SetCaption(fieldBeforeEntry_);
+    vb::MsgBox(reason, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Input not accepted."));
 }
 
 void CalculatorWindow::Proc_1() {

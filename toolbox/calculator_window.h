@@ -241,6 +241,10 @@ protected:
     // anywhere else reads no number (error 91) instead of storing 0.
     static QString enteredText();
     static double enteredValue();
+    // Refuses the entry that the value-entry dialog has just written into value field `index`
+    // (of the option members): the field shows again what it showed before the dialog
+    // opened, nothing is stored or recalculated, and a message tells the user why.
+    void refuseEntry(int index, const QString& reason);
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
     // A list member: whether value pair `button` (from 1) is shown at the count ValueCount.

@@ -1,6 +1,7 @@
 // The unit formatters, each a table of prefix steps over one shared rule.
 #include "unit_format.h"
 
+#include "common/format/digits_in_full.h"
 #include "common/format/number_format.h"
 #include "common/shared_state.h"
 #include "platform/values/format.h"
@@ -78,13 +79,13 @@ bool fullPrecision() {
     return FullPrecision != False;
 }
 
-// The full-precision text: the general text in the base unit, with the row's sign handling.
+// The full-precision text: every digit in the base unit, with the row's sign handling.
 QString fullText(float value, Sign sign, const QString& unit) {
     if (std::isnan(value))
         return vb::UndefinedText;
     if (sign == Sign::Signed)
-        return vb::CStr(value) + unit;
-    const QString text = vb::CStr(std::fabs(value)) + unit;
+        return DigitsInFull(value) + unit;
+    const QString text = DigitsInFull(std::fabs(value)) + unit;
     return sign == Sign::Minus && value < 0 ? u'-' + text : text;
 }
 
@@ -198,7 +199,7 @@ QString FormatCapacitance(float value) {
         const double microfarads = static_cast<double>(value) * 1e6;
         if (std::fabs(microfarads) > std::numeric_limits<float>::max())
             return FormatValue(value, 0) + u'F';
-        return FormatValue(static_cast<float>(microfarads), 0) + Micro + u'F';
+        return DigitsInFull(static_cast<float>(microfarads)) + Micro + u'F';
     }
     return prefixedText(value, Sign::Signed, QStringLiteral("F"),
                         {{Test::AtLeast, 1e-6f, 1e6, Micro + u'F'},
@@ -210,7 +211,7 @@ QString FormatFrequency(float value, std::int16_t plain) {
     if (fullPrecision()) {
         if (std::isnan(value))
             return vb::UndefinedText;
-        return FormatValue(std::fabs(value), 0) + QStringLiteral("Hz");
+        return DigitsInFull(std::fabs(value)) + QStringLiteral("Hz");
     }
     return prefixedText(value, Sign::Dropped, QStringLiteral("Hz"),
                         {{Test::AtLeast, 1e9f, 1e-9, QStringLiteral("GHz")},
@@ -224,7 +225,7 @@ QString FormatTime(float value) {
     if (fullPrecision()) {
         if (std::isnan(value))
             return vb::UndefinedText;
-        return vb::CStr(vb::Round(std::fabs(value), 4)) + u's';
+        return DigitsInFull(std::fabs(value)) + u's';
     }
     return prefixedText(value, Sign::Dropped, QStringLiteral("s"),
                         {{Test::AtLeast, 3600.0f, 1.0 / 3600.0, QStringLiteral("hours")},
@@ -308,7 +309,7 @@ QString FormatTemperature(float value, std::int16_t celsius) {
     const float magnitude = std::fabs(value);
     QString number;
     if (fullPrecision())
-        number = vb::CStr(magnitude);
+        number = DigitsInFull(magnitude);
     else if (isWhole(magnitude))
         number = FormatValue(magnitude, 0);
     else

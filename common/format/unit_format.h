@@ -1,6 +1,6 @@
 // The unit formatters: a value in its quantity's base unit written with an engineering prefix
 // and unit symbol, the number by FormatValue and no blank between (4.70k, 500µA, 1.50mins).
-// With FullPrecision on, most write the general text in the base unit instead (4700ohms).
+// With FullPrecision on, most write every digit in the base unit instead (4700ohms).
 //
 // How the sign is shown differs by quantity:
 //   dropped      the magnitude is shown without sign;
@@ -44,11 +44,11 @@ void FormatInductance(float value, QString& result); // H mH µH, signed
 QString FormatInductance(float value);
 void FormatCapacitance(float value, QString& result); // µF nF pF, signed; full: µF
 QString FormatCapacitance(float value);
-// The number by FormatValue with the caller's plain; full precision: FormatValue, "Hz".
+// The number by FormatValue with the caller's plain; full precision: every digit, "Hz".
 void FormatFrequency(float value, QString& result, std::int16_t plain); // GHz MHz kHz Hz
 QString FormatFrequency(float value, std::int16_t plain);
 // hours from 3600, mins from 60, s above 1, ms from 0.001 (1 itself included), µs below;
-// full precision: the seconds rounded to four decimals.
+// full precision: every digit of the seconds (0.000001s).
 void FormatTime(float value, QString& result);
 QString FormatTime(float value);
 void FormatMass(float value, QString& result); // grams in: kg g, dropped; full: g
@@ -79,7 +79,7 @@ QString FormatMetresPerSec(float value);
 void FormatTorque(float value, QString& result);
 QString FormatTorque(float value);
 // Degrees, bracketed when negative: a whole magnitude by FormatValue, any other with "0.00";
-// then the degree sign and C (celsius non-zero) or F. Full precision: the general text.
+// then the degree sign and C (celsius non-zero) or F. Full precision: every digit.
 void FormatTemperature(float value, QString& result, std::int16_t celsius);
 QString FormatTemperature(float value, std::int16_t celsius);
 // Pounds: 0 gives the empty text, any other "£" and "#0.00" (£12.50, £-3.00).

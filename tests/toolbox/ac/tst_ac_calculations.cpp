@@ -249,7 +249,7 @@ void TestAcCalculations::seriesImpedance_data() {
         << CalculatorResults{{"Reactance of 100nF at 20kHz", "79.58R"}, {"Impedance Z", "93.98R"}};
     QTest::newRow("R and C example, full precision")
         << 0 << 50.0 << 0.1e-6 << 0.0 << 20e3 << true
-        << CalculatorResults{{"Reactance of 0.10µF at 20000Hz", "79.57747ohms"},
+        << CalculatorResults{{"Reactance of 0.1µF at 20000Hz", "79.57747ohms"},
                              {"Impedance Z", "93.98177ohms"}};
     QTest::newRow("R and L example")
         << 1 << 33.0 << 0.0 << 0.25 << 50.0 << false

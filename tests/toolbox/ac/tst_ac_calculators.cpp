@@ -73,6 +73,25 @@ void checkFamilySteps(const QList<Entry>& example, int row, const QString& value
         QCOMPARE(resultValue(window, i), QString());
 }
 
+// Full precision shows every digit of the two-decimal result: `option` (-1 for a list member,
+// whose count is then the entries'), its entries, the two texts of result row 0.
+template <typename Window>
+void checkEveryDigit(int option, const QList<Entry>& entries, const QString& twoDecimals,
+                     const QString& everyDigit) {
+    korvane::test::CalculatorFixture<Window> fixture;
+    Window& window = fixture.open();
+    if (option >= 0)
+        chooseOption(window, option);
+    else
+        chooseCount(window, static_cast<int>(entries.size()));
+    QVERIFY(enterAll(window, entries));
+    QCOMPARE(resultValue(window), twoDecimals);
+    clickFormatting(window);
+    QCOMPARE(resultValue(window), everyDigit);
+    clickFormatting(window);
+    QCOMPARE(resultValue(window), twoDecimals);
+}
+
 // Every calculation of the window, each with its note, saved as <name>-<option>.png.
 template <typename Window>
 void saveEveryOption(korvane::test::CalculatorFixture<Window>& fixture, const QString& name) {
@@ -130,6 +149,7 @@ private Q_SLOTS:
     void powerFactors();
     void aNegativeRmsCurrentCountsAsItsMagnitude();
     void formattingRightAfterOpening();
+    void fullPrecisionShowsEveryDigit();
     void seriesCapacitors();
     void seriesCapacitorsWithOnlyAHiddenValue();
     void seriesImpedance();
@@ -280,6 +300,18 @@ void TestAcCalculators::formattingRightAfterOpening() {
         QCOMPARE(resultName(inductive), QStringLiteral("True Power "));
         QCOMPARE(resultValue(inductive), QString());
     }
+}
+
+// Small results are written out with all their digits, never fewer than two decimals show.
+void TestAcCalculators::fullPrecisionShowsEveryDigit() {
+    checkEveryDigit<TB_RCcalc>(1, {{0, "1", "kOhms"}, {1, "1", "nF"}}, QStringLiteral("1µs"),
+                               QStringLiteral("0.000001s"));
+    checkEveryDigit<TB_RLcalc>(1, {{0, "10", "mH"}, {1, "1", "kOhms"}}, QStringLiteral("10µs"),
+                               QStringLiteral("0.00001s"));
+    checkEveryDigit<TB_SeriesCap>(-1, {{1, "47", "nF"}, {2, "5.6"}}, QStringLiteral("46.61nF"),
+                                  QStringLiteral("0.04660882µF"));
+    checkEveryDigit<TB_Capscalc>(0, {{0, "0.33"}, {1, "1.2"}}, QStringLiteral("0.40µC"),
+                                 QStringLiteral("0.000000396Coulombs."));
 }
 
 void TestAcCalculators::seriesCapacitors() {
