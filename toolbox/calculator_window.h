@@ -190,7 +190,7 @@ public:
     // The top of the worked line's strip in the note area, in note units, and how much higher
     // it starts for each further line.
     static constexpr std::int16_t WorkedLineTop = 94;
-    static constexpr std::int16_t WorkedLineSpacing = 12;
+    static constexpr std::int16_t WorkedLineSpacing = 13;
 
     explicit CalculatorWindow(Settings settings);
     ~CalculatorWindow() override;

@@ -99,27 +99,25 @@ void Form::SetSizable(bool sizable) {
     // A child not yet in the client area gets its border when the frame adopts it.
     if (kind_ == Kind::Child && !subWindow_)
         return;
+    if (subWindow_) {
+        // Changing a window's flags hides it; a visible child is shown again at once.
+        const bool visible = subWindow_->isVisible();
+        subWindow_->setWindowFlags(subWindowFlags(sizable_));
+        if (visible)
+            subWindow_->show();
+    }
+    if (sizable_) {
+        container()->setMinimumSize(0, 0);
+        container()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     applyBorder();
 }
 
 void Form::applyBorder() {
-    QWidget* window = container();
-    const Qt::WindowFlags flags = subWindowFlags(sizable_);
-    if (subWindow_ && subWindow_->windowFlags() != flags) {
-        // Changing a window's flags hides it; a visible child is shown again at once.
-        const bool visible = subWindow_->isVisible();
-        subWindow_->setWindowFlags(flags);
-        if (visible)
-            subWindow_->show();
-    }
     if (subWindow_)
         offerSizeItem(*subWindow_, sizable_);
-    if (sizable_) {
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        window->setFixedSize(window->size());
-    }
+    if (!sizable_)
+        container()->setFixedSize(container()->size());
 }
 
 void Form::EscapePressed() {

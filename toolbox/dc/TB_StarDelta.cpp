@@ -13,9 +13,9 @@ constexpr TextStyle Label = plainText(Blue);
 // The formula of the first result between the two networks, and how the other two follow.
 void drawConversion(const QString& result, const QString& numerator, const QString& denominator,
                     const QString& second, const QString& third) {
-    draw::fraction(90, 18, result, numerator, denominator, Formula);
-    draw::text(90, 42, second, plainText(Black));
-    draw::text(90, 55, third, plainText(Black));
+    draw::fraction(90, 16, result, numerator, denominator, Formula);
+    draw::text(90, 40, second, plainText(Black));
+    draw::text(90, 53, third, plainText(Black));
 }
 
 } // namespace
@@ -52,23 +52,23 @@ TB_StarDelta::TB_StarDelta()
 // terminals) at the right, both on the same three terminals. Everything stays above the
 // three worked lines at the foot of the note area.
 void TB_StarDelta::DrawNetworks() {
-    draw::line(0, 40, 34, -1, 40, 14, Black);
-    draw::line(0, 40, 34, -1, 20, 54, Black);
-    draw::line(0, 40, 34, -1, 60, 54, Black);
+    draw::line(0, 40, 32, -1, 40, 14, Black);
+    draw::line(0, 40, 32, -1, 20, 52, Black);
+    draw::line(0, 40, 32, -1, 60, 52, Black);
     draw::text(36, 1, QStringLiteral("A"), Label);
-    draw::text(8, 52, QStringLiteral("B"), Label);
-    draw::text(64, 52, QStringLiteral("C"), Label);
+    draw::text(8, 50, QStringLiteral("B"), Label);
+    draw::text(64, 50, QStringLiteral("C"), Label);
     draw::text(44, 16, QStringLiteral("Ra"), Label);
     draw::text(12, 32, QStringLiteral("Rb"), Label);
     draw::text(52, 38, QStringLiteral("Rc"), Label);
-    draw::line(0, 300, 14, -1, 280, 54, Black);
-    draw::line(0, 280, 54, -1, 320, 54, Black);
-    draw::line(0, 320, 54, -1, 300, 14, Black);
+    draw::line(0, 300, 14, -1, 280, 52, Black);
+    draw::line(0, 280, 52, -1, 320, 52, Black);
+    draw::line(0, 320, 52, -1, 300, 14, Black);
     draw::text(296, 1, QStringLiteral("A"), Label);
-    draw::text(268, 52, QStringLiteral("B"), Label);
-    draw::text(324, 52, QStringLiteral("C"), Label);
+    draw::text(268, 50, QStringLiteral("B"), Label);
+    draw::text(324, 50, QStringLiteral("C"), Label);
     draw::text(266, 26, QStringLiteral("Rab"), Label);
-    draw::text(292, 55, QStringLiteral("Rbc"), Label);
+    draw::text(292, 53, QStringLiteral("Rbc"), Label);
     draw::text(314, 26, QStringLiteral("Rca"), Label);
 }
 

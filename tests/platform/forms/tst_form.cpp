@@ -554,6 +554,12 @@ void TestForm::fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing() {
     QVERIFY(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) ||
             sub->windowFlags() == Qt::SubWindow);
     QVERIFY(sub->minimumSize() != sub->maximumSize());
+    // A sizable window's own limits stay its own: adopting it changes none of them.
+    auto ownLimits = std::make_unique<Form>(QStringLiteral("dialog"), Form::Kind::PopUp);
+    ownLimits->setFixedSize(300, 200);
+    const Form* dialog = fixture.frame.adopt(std::move(ownLimits));
+    QCOMPARE(dialog->minimumSize(), QSize(300, 200));
+    QCOMPARE(dialog->maximumSize(), QSize(300, 200));
 }
 
 void TestForm::handlerErrorIsShownToTheUserOneBoxAtATime() {
