@@ -160,7 +160,8 @@ bool TB_HextoDec::takeDecimal(const QString& typed, int base) {
     }
     DecimalText = text;
     DecimalValue = std::fabs(vb::Val(text));
-    InputLabel[0].SetCaption(FormatDecimal(static_cast<float>(DecimalValue), -1));
+    // The field shows the digits converted: a Single would round 123456789 to 123456800.
+    InputLabel[0].SetCaption(text);
     return true;
 }
 
@@ -170,9 +171,8 @@ bool TB_HextoDec::takeBaseDigits(const QString& typed, int base, QString& digits
     switch (number.reading) {
     case BaseNumber::Reading::NotANumber:
         refuseEntry(0, QStringLiteral("\"%1\" is not %2 %3 number.")
-                           .arg(typed.trimmed(), base == 16 ? QStringLiteral("a")
-                                                            : QStringLiteral("an"),
-                                name));
+                           .arg(typed.trimmed(),
+                                base == 16 ? QStringLiteral("a") : QStringLiteral("an"), name));
         return false;
     case BaseNumber::Reading::TooLarge:
         refuseEntry(0, QStringLiteral("This number is too large to convert exactly. The largest "

@@ -166,6 +166,7 @@ void TestNumberBaseCalculators::conversionsKeepEveryDigit() {
     korvane::test::CalculatorFixture<TB_HextoDec> fixture;
     TB_HextoDec& window = fixture.open();
     QVERIFY(enter(window, 0, QStringLiteral("123456789")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("123456789"));
     QCOMPARE(resultValue(window), QStringLiteral("75BCD15h"));
     QVERIFY(enter(window, 0, QStringLiteral("16777217")));
     QCOMPARE(resultValue(window), QStringLiteral("1000001h"));
@@ -178,6 +179,7 @@ void TestNumberBaseCalculators::conversionsKeepEveryDigit() {
     QCOMPARE(resultValue(window), QStringLiteral("18446744073709551615"));
     chooseOption(window, 2);
     QVERIFY(enter(window, 0, QStringLiteral("1234567.89")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("1234567.89"));
     QCOMPARE(resultValue(window), QStringLiteral("4553207.707o"));
     chooseOption(window, 3);
     QVERIFY(enter(window, 0, QStringLiteral("4553207")));
