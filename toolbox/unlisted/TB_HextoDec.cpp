@@ -145,6 +145,10 @@ void TB_HextoDec::InputLabel_Change(int index) {
 
 bool TB_HextoDec::takeDecimal(const QString& typed, int base) {
     const QString text = typed.trimmed();
+    if (readBaseNumber(text, 10).reading == BaseNumber::Reading::NotANumber) {
+        refuseEntry(0, QStringLiteral("\"%1\" is not a decimal number.").arg(text));
+        return false;
+    }
     QString digits;
     try {
         digits = base == 16 ? DecimalToHex(text) : DecimalToOctal(text);

@@ -200,6 +200,9 @@ void TestNumberBaseCalculators::entriesThatAreNoNumberAreRefused_data() {
     QTest::newRow("24 hex digits") << 1 << "FF"
                                    << "123456789ABCDEF012345678"
                                    << "The largest hexadecimal whole number is FFFFFFFFFFFFFFFF.";
+    QTest::newRow("decimal with two points") << 0 << "255"
+                                             << "1.2.3"
+                                             << "\"1.2.3\" is not a decimal number.";
     QTest::newRow("octal with two points") << 3 << "17"
                                            << "1.2.3"
                                            << "\"1.2.3\" is not an octal number.";
