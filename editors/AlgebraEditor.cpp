@@ -180,6 +180,7 @@ AlgebraEditor::AlgebraEditor()
     : Form(formName(), Kind::Child)
     , ScriptControl1(&scriptHost_) {
     SetCaption(QStringLiteral("Algebra Editor"));
+    SetSizable(false);
     createControls();
 }
 

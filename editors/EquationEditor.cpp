@@ -125,6 +125,7 @@ EquationEditor::EquationEditor()
     : Form(formName(), Kind::Child)
     , ScriptControl1(&scriptHost_) {
     SetCaption(QStringLiteral("Equation Editor"));
+    SetSizable(false);
     createControls();
 }
 

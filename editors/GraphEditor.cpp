@@ -323,6 +323,7 @@ GraphEditor::GraphEditor()
     : Form(formName(), Kind::Child)
     , ScriptControl1(&scriptHost_) {
     SetCaption(QStringLiteral("Graph Editor"));
+    SetSizable(false);
     createControls();
 }
 

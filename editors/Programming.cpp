@@ -170,6 +170,7 @@ Programming::Programming()
     : Form(formName(), Kind::Child)
     , ScriptControl1(std::make_unique<vb::ScriptEngine>(&host_)) {
     SetCaption(QStringLiteral("BASIC Programming."));
+    SetSizable(false);
     createControls();
 }
 

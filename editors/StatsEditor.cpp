@@ -125,6 +125,7 @@ double rowTop(int row) {
 StatsEditor::StatsEditor()
     : Form(formName(), Kind::Child) {
     SetCaption(QStringLiteral("Statistics Editor"));
+    SetSizable(false);
     createControls();
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/format/unit_format.h"
 #include "common/framework/quantity_keyword.h"
+#include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
@@ -579,8 +580,12 @@ bool InputForm::readsAsOneNumber(const QString& text) const {
 }
 
 bool InputForm::refuseUnusableNumber() {
-    if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Hex)
-        return false; // hexadecimal digits are not read as a decimal number
+    // Hexadecimal, octal and mixed binary digits are not read as a decimal number: the window
+    // reads them as digits and tells the user its own limits.
+    if (keyword_ != nullptr &&
+        (keyword_->preview == QuantityPreview::Hex || keyword_->preview == QuantityPreview::Octal ||
+         keyword_->preview == QuantityPreview::MixedBinary))
+        return false;
     bool usable = true;
     try {
         double number = vb::Val(InputValue->Text());
@@ -622,13 +627,17 @@ void InputForm::correctUnits() {
         setBoxText(vb::CStr(number * 1e-6)); // the window takes farads
         break;
     case QuantityPreview::Angle:
-        if (number < -360)
-            setBoxText(QStringLiteral("-360"));
-        [[fallthrough]];
-    case QuantityPreview::PositiveAngle:
-        if (number > 360)
-            setBoxText(QStringLiteral("360"));
+    case QuantityPreview::PositiveAngle: {
+        // Beyond a whole turn the angle is limited with the usual range message. The message's
+        // own rewrite of the field is the program's; the commit that follows is the entry.
+        double limited = number;
+        const std::int16_t ignoring = IgnoreInputChange;
+        vb::skipOnError([&] { LimitInput(limited, 360, -1); });
+        IgnoreInputChange = ignoring;
+        if (limited != number)
+            setBoxText(vb::CStr(limited));
         break;
+    }
     default:
         break;
     }

@@ -80,6 +80,33 @@ constexpr MenuEntry AcCalculations[] = {
     {18, "&Voltage, Current and Power Ratios", "TB_RatioVip"},
 };
 
+// The calculators no other menu lists, each named by its window's caption, in groups: op-amps,
+// power, number bases, angles and signs, triangles, complex numbers.
+constexpr MenuEntry OtherCalculations[] = {
+    {0, "&Difference, Integrator and Differentiator Op-Amps.", "TB_Diff"},
+    {1, "&Inverting and Non-inverting Operational Amplifiers.", "TB_Invert"},
+    {2, "&Summing Operational Amplifier.", "TB_Summ"},
+    {3, "-", nullptr},
+    {4, "&Half and Full Wave Rectifiers.", "TB_Rectif"},
+    {5, "H&eatsink Calculations.", "TB_Heatsink"},
+    {6, "-", nullptr},
+    {7, "Decimal, &BCD and Binary Number Conversion.", "TB_DecimaltoBCD"},
+    {8, "Decimal, He&xadecimal and Octal Number Conversion.", "TB_HextoDec"},
+    {9, "Binary &Addition and Subtraction.", "TB_Binadd"},
+    {10, "&Ones and Twos Complement Numbers.", "TB_Complement"},
+    {11, "-", nullptr},
+    {12, "Degree and &Radian Angular Rotation.", "TB_DegtoRad"},
+    {13, "Adding &Positive and Negative Numbers.", "TB_Addpos"},
+    {14, "S&ubtracting Positive and Negative Numbers.", "TB_Subpos"},
+    {15, "S&quare Roots and Number Rounding.", "TB_Rounding"},
+    {16, "-", nullptr},
+    {17, "&To Determine the Sides of a Right Angle Triangle?", "TB_Baselen"},
+    {18, "Sine, &Cosine and Tangent Angles.", "TB_SinAngle"},
+    {19, "-", nullptr},
+    {20, "Rectangular &Number Addition and Subtraction.", "TB_Rectadd"},
+    {21, "Rectangular to Po&lar and Polar to Rectangular Numbers.", "TB_Rectpol"},
+};
+
 constexpr const char* ToolbarTips[] = {
     "Print.",       "Copy graphics or text to clipboard.",
     "Topic notes.", "Show calculations.",
@@ -131,6 +158,15 @@ void showInFront(const QString& name) {
     vb::Form* form = vb::forms().form(name);
     form->Show();
     form->ZOrder(0);
+}
+
+// A toolbox menu's item: full precision off, then the calculator shown in front; a separator
+// or an index not in the table does nothing more.
+void showCalculator(std::span<const MenuEntry> table, int index) {
+    FullPrecision = False;
+    const QString window = windowOf(table, index);
+    if (!window.isEmpty())
+        showInFront(window);
 }
 
 void unloadByName(const QString& name) {
@@ -230,6 +266,14 @@ void MDIForm1::buildMenus() {
             [this](int index) { toolsubmenu2_Click(index); });
     refreshOnOpen(acMenu);
 
+    otherMenu = ToolBoxMenu->addMenu(QStringLiteral("&Other Calculations"));
+    otherMenu->setObjectName(QStringLiteral("otherMenu"));
+    othersubmenu = new MenuArray(QStringLiteral("othersubmenu"), otherMenu);
+    addItems(*othersubmenu, OtherCalculations);
+    connect(othersubmenu, &MenuArray::Click, this,
+            [this](int index) { othersubmenu_Click(index); });
+    refreshOnOpen(otherMenu);
+
     ContentsMenu = menuBar()->addAction(QStringLiteral("&Contents"));
     ContentsMenu->setObjectName(QStringLiteral("ContentsMenu"));
     connect(ContentsMenu, &QAction::triggered, this,
@@ -293,6 +337,7 @@ void MDIForm1::updateMenuAvailability() {
     enableRegistered(*editor, EditorItems);
     enableRegistered(*toolsubmenu3, DcCalculations);
     enableRegistered(*toolsubmenu2, AcCalculations);
+    enableRegistered(*othersubmenu, OtherCalculations);
     ContentsMenu->setEnabled(vb::forms().isRegistered(ContentsWindow));
     Sponsor->setEnabled(vb::forms().isRegistered(QStringLiteral("SponsorWebSite")));
     CasWindows->SetEnabled(4, vb::forms().isRegistered(AboutWindow));
@@ -377,20 +422,18 @@ void MDIForm1::editor_Click(int index) {
         showInFront(window);
 }
 
-// Both toolbox menus show the chosen calculator (loading it first if need be) and then
+// The toolbox menus show the chosen calculator (loading it first if need be) and then
 // bring it to the front; a calculator already open keeps its values.
 void MDIForm1::toolsubmenu3_Click(int index) {
-    FullPrecision = False;
-    const QString window = windowOf(DcCalculations, index);
-    if (!window.isEmpty())
-        showInFront(window);
+    showCalculator(DcCalculations, index);
 }
 
 void MDIForm1::toolsubmenu2_Click(int index) {
-    FullPrecision = False;
-    const QString window = windowOf(AcCalculations, index);
-    if (!window.isEmpty())
-        showInFront(window);
+    showCalculator(AcCalculations, index);
+}
+
+void MDIForm1::othersubmenu_Click(int index) {
+    showCalculator(OtherCalculations, index);
 }
 
 void MDIForm1::ContentsMenu_Click() {

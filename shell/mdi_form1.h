@@ -40,6 +40,8 @@ public:
     MenuArray* toolsubmenu3;
     MenuArray* Menu3;
     MenuArray* toolsubmenu2;
+    QMenu* otherMenu;
+    MenuArray* othersubmenu;
     QAction* ContentsMenu;
     QMenu* WinMenu;
     MenuArray* CasWindows;
@@ -64,6 +66,7 @@ private:
     void editor_Click(int index);
     void toolsubmenu3_Click(int index);
     void toolsubmenu2_Click(int index);
+    void othersubmenu_Click(int index);
     void ContentsMenu_Click();
     void CasWindows_Click(int index);
     void InfoSubMenu_Click(int index);

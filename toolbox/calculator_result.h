@@ -15,3 +15,12 @@ struct CalculatorResult {
 };
 
 using CalculatorResults = std::vector<CalculatorResult>;
+
+// The result name a calculator shows before it has a result.
+inline const QString NoResultName = QStringLiteral("Result");
+
+// The row of a calculation with nothing to work on: the name it had before any result and
+// no value.
+inline CalculatorResults noResultRows() {
+    return {{NoResultName, QString()}};
+}

@@ -13,6 +13,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
@@ -145,6 +146,7 @@ CalculatorWindow::CalculatorWindow(Settings settings)
     : Form(settings.name, Kind::Child)
     , settings_(std::move(settings)) {
     SetCaption(settings_.caption);
+    SetSizable(false);
     createControls();
 }
 
@@ -231,7 +233,7 @@ void CalculatorWindow::createOptionControls() {
         auto* name = Resultsbox.add(named(new vb::Label(Panel3D1), QStringLiteral("Resultsbox")));
         place(*name, {ResultLeft, ResultNameTop + ResultRowSpacing * i,
                       i == 0 ? valueWidth - 360 : valueWidth, ResultNameHeight});
-        name->SetCaption(QStringLiteral("Result"));
+        name->SetCaption(NoResultName);
         auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
         place(*value, {ResultLeft, layout.resultValueTop + ResultRowSpacing * i, valueWidth,
                        ResultValueHeight});
@@ -299,7 +301,7 @@ void CalculatorWindow::createListControls() {
     place(*Panel3D1, ListResultPanel);
     auto* name = Resultsbox.add(named(new vb::Label(Panel3D1), QStringLiteral("Resultsbox")));
     place(*name, {ResultLeft, ResultNameTop, ResultNameWidth, ResultNameHeight});
-    name->SetCaption(QStringLiteral("Result"));
+    name->SetCaption(NoResultName);
     auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
     place(*value, {ResultLeft, ListResultValueTop, ResultValueWidth, ResultValueHeight});
     formatting = named(new vb::CommandButton(Panel3D1), QStringLiteral("formatting"));
@@ -375,6 +377,7 @@ void CalculatorWindow::setUpList() {
     const float keptFontStep = static_cast<float>(vb::Round(FontStep));
     FontStep = 0;
     SetupToolboxForm();
+    shownStripTop_ = WorkedLineTop; // the set-up cleared the note area
     Frame3D1->SetCaption(list.title);
     if (list.draw != nullptr)
         (this->*list.draw)();
@@ -395,6 +398,7 @@ void CalculatorWindow::SetupCalculation(int index) {
     CurrentInputLabel = TestInputBox;
     CurrentPicture = Picture1;
     SetupToolboxForm();
+    shownStripTop_ = WorkedLineTop; // the set-up cleared the note area
     if (option.draw != nullptr)
         (this->*option.draw)();
     XOffset = 0;
@@ -468,6 +472,7 @@ void CalculatorWindow::SelectButton_Click(int index) {
                       static_cast<std::int16_t>(index));
     } else {
         CurrentInputLabel = &InputLabel[index];
+        fieldBeforeEntry_ = InputLabel[index].Caption();
         if (const CalculatorInput* input = inputOf(index))
             InputType = keywordOf(input->quantity);
         OpenInputForm(InputType, static_cast<std::int16_t>(index));
@@ -521,6 +526,13 @@ void CalculatorWindow::InputLabel_Change(int index) {
     Proc_1();
 }
 
+void CalculatorWindow::refuseEntry(int index, const QString& reason) {
+    // The field's own Change is the program's here, not an entry.
+    IgnoreInputChange = True;
+    InputLabel[index].SetCaption(fieldBeforeEntry_);
+    vb::MsgBox(reason, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Input not accepted."));
+}
+
 void CalculatorWindow::Proc_1() {
     IgnoreInputChange = False;
     ResultsProcedure procedure = nullptr;
@@ -557,8 +569,9 @@ bool CalculatorWindow::showResults(const CalculatorResults& rows) {
     return false;
 }
 
-// The strip is cleared first, so a line that gets shorter or empty leaves nothing behind. A
-// line too long for the note area at size 8 is printed smaller, down to size 6.
+// The strip, one line high for each line it holds, is cleared first from where the last lines
+// began, so lines that get fewer, shorter or empty leave nothing behind. A line too long for the
+// note area at size 8 is printed smaller, down to size 6.
 void CalculatorWindow::drawWorkedLine() {
     WorkedLineProcedure procedure = nullptr;
     if (settings_.list)
@@ -567,15 +580,24 @@ void CalculatorWindow::drawWorkedLine() {
         procedure = options_[static_cast<std::size_t>(SelectedCalculation)].workedLine;
     if (procedure == nullptr)
         return;
-    QString line;
-    vb::skipOnError([&] { line = (this->*procedure)(); });
+    QString text;
+    vb::skipOnError([&] { text = (this->*procedure)(); });
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    const auto stripTop = static_cast<std::int16_t>(
+        WorkedLineTop - WorkedLineSpacing * std::max<qsizetype>(0, lines.size() - 1));
     CurrentPicture = Picture1;
     const float width = Picture1->ScaleWidth();
-    draw::line(0, 0, WorkedLineTop, -1, width, static_cast<float>(NoteHeightUnits), ButtonFace,
-               QStringLiteral("BF"));
-    if (line.isEmpty())
-        return;
+    draw::line(0, 0, std::min(stripTop, shownStripTop_), -1, width,
+               static_cast<float>(NoteHeightUnits), ButtonFace, QStringLiteral("BF"));
+    shownStripTop_ = stripTop;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        drawWorkedLineRow(lines[i],
+                          static_cast<std::int16_t>(stripTop + 3 + WorkedLineSpacing * i));
+}
+
+void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top) {
     constexpr int Margin = 2;
+    const float width = Picture1->ScaleWidth();
     TextStyle style = boldText(Blue);
     for (std::int16_t size = 8; size >= 6; --size) {
         style.size = size;
@@ -589,7 +611,7 @@ void CalculatorWindow::drawWorkedLine() {
     }
     const auto x = static_cast<std::int16_t>(std::clamp(
         static_cast<int>(noteColumn(6, {line}, style)), Margin, static_cast<int>(width)));
-    draw::text(x, WorkedLineTop + 3, line, style);
+    draw::text(x, top, line, style);
 }
 
 void CalculatorWindow::formatting_Click() {

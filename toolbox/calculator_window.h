@@ -89,7 +89,8 @@ ResultsProcedure results(std::optional<CalculatorResults> (Window::*procedure)()
 }
 
 // The worked line under the formula: the entered values put into it and its result
-// ("I = 12V / 4.70k = 2.55mA"), or "" while an input it needs is unset.
+// ("I = 12V / 4.70k = 2.55mA"), or "" while an input it needs is unset. A calculation with
+// several results may give one line for each, separated by "\n"; the strip then grows upward.
 using WorkedLineProcedure = QString (CalculatorWindow::*)() const;
 
 template <typename Window>
@@ -186,8 +187,10 @@ public:
 
     static constexpr int MaxInputs = 4; // value pairs of the standard layout
     static constexpr int MaxListValues = 6;
-    // The top of the worked line's strip in the note area, in note units.
+    // The top of the worked line's strip in the note area, in note units, and how much higher
+    // it starts for each further line.
     static constexpr std::int16_t WorkedLineTop = 94;
+    static constexpr std::int16_t WorkedLineSpacing = 13;
 
     explicit CalculatorWindow(Settings settings);
     ~CalculatorWindow() override;
@@ -238,6 +241,10 @@ protected:
     // anywhere else reads no number (error 91) instead of storing 0.
     static QString enteredText();
     static double enteredValue();
+    // Refuses the entry that the value-entry dialog has just written into value field `index`
+    // (of the option members): the field shows again what it showed before the dialog
+    // opened, nothing is stored or recalculated, and a message tells the user why.
+    void refuseEntry(int index, const QString& reason);
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
     // A list member: whether value pair `button` (from 1) is shown at the count ValueCount.
@@ -266,6 +273,7 @@ private:
     // Writes the rows; true when a row ended the calculation early.
     bool showResults(const CalculatorResults& rows);
     void drawWorkedLine();
+    void drawWorkedLineRow(const QString& line, std::int16_t top);
     const CalculatorInput* inputOf(int index) const;
     const CalculatorInput* listPairOf(int button) const;
     int listButtons() const;
@@ -273,4 +281,6 @@ private:
     Settings settings_;
     std::vector<CalculatorOption> options_;
     bool choosingSilently_ = false; // the load marks option 0 chosen without a set-up
+    QString fieldBeforeEntry_;      // the field's text when its value button opened the dialog
+    std::int16_t shownStripTop_ = WorkedLineTop; // the worked lines' strip as last drawn
 };

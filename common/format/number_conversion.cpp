@@ -1,6 +1,7 @@
 // Number-system conversions: binary strings by halving, digit groups looked up in DigitArray.
 #include "number_conversion.h"
 
+#include "common/format/digits_in_full.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -52,76 +55,57 @@ QString digitsOfBits(const QString& bits, int groupSize) {
     return digits;
 }
 
-// A number text with an exponent ("1.234568E+07", " 1E-05") rewritten with its digits in
-// place ("12345680", " .00001"); a text without one is returned unchanged. Exponents are
-// capped far beyond the Double range: such a number overflows or reads as zero either way.
-QString withoutExponent(const QString& text) {
-    constexpr int ExponentCap = 400;
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size && text.at(i) == u' ')
-        ++i;
-    if (i < size && (text.at(i) == u'-' || text.at(i) == u'+'))
-        ++i;
-    const QString prefix = text.left(i);
-    QString integer;
-    QString fraction;
-    for (; i < size && isDigit(text.at(i)); ++i)
-        integer += text.at(i);
-    if (i < size && text.at(i) == u'.') {
-        for (++i; i < size && isDigit(text.at(i)); ++i)
-            fraction += text.at(i);
+// The whole number that a text of decimal digits spells (blanks and a sign around them
+// allowed, the sign dropped), read digit by digit so that no digit is lost; error 6 beyond
+// 64 bits. Nothing when the text holds anything else.
+std::optional<std::uint64_t> exactWholeNumber(const QString& text) {
+    QString digits = trimBlanks(text);
+    if (digits.startsWith(u'-') || digits.startsWith(u'+'))
+        digits.remove(0, 1);
+    if (digits.isEmpty())
+        return std::nullopt;
+    std::uint64_t n = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (n > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
+            throw vb::Error(vb::ErrorNumber::Overflow);
+        n = n * 10 + digit;
     }
-    if (i >= size || QStringLiteral("EeDd").indexOf(text.at(i)) < 0)
-        return text;
-    qsizetype j = i + 1;
-    const bool negative = j < size && text.at(j) == u'-';
-    if (j < size && (text.at(j) == u'-' || text.at(j) == u'+'))
-        ++j;
-    if (j >= size || !isDigit(text.at(j)))
-        return text;
-    int exponent = 0;
-    for (; j < size && isDigit(text.at(j)); ++j)
-        exponent = std::min(exponent * 10 + (text.at(j).unicode() - u'0'), ExponentCap);
-    if (negative)
-        exponent = -exponent;
-
-    const QString digits = integer + fraction;
-    const qsizetype point = integer.size() + exponent;
-    if (point <= 0)
-        return prefix + u'.' + QString(-point, u'0') + digits;
-    if (point >= digits.size())
-        return prefix + digits + QString(point - digits.size(), u'0');
-    return prefix + digits.left(point) + u'.' + digits.mid(point);
+    return n;
 }
 
-// The digits of the integer text: its number rounded to a 64-bit whole number (error 6 beyond
-// that), in binary by halving, padded to whole groups and looked up group by group.
+// The digits of the integer text: its whole number (64 bits at most, error 6 beyond), in
+// binary by halving, padded to whole groups and looked up group by group.
 QString integerPartDigits(const QString& integerText, int groupSize) {
-    const std::int64_t n = vb::CLngLng(vb::Val(integerText));
-    // The callers pass magnitudes; a negative text is converted by its magnitude.
-    const std::uint64_t magnitude =
-        n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    std::uint64_t magnitude = 0;
+    if (const std::optional<std::uint64_t> exact = exactWholeNumber(integerText)) {
+        magnitude = *exact;
+    } else {
+        // Not plain digits: the number the text begins with, rounded.
+        const std::int64_t n = vb::CLngLng(vb::Val(integerText));
+        magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    }
     QString bits = binaryDigits(magnitude);
     const qsizetype padding = (groupSize - bits.size() % groupSize) % groupSize;
     bits.prepend(QString(padding, u'0'));
     return digitsOfBits(bits, groupSize);
 }
 
-// The digits of the fraction text (the "." and what follows): its value, held as a Single, is
+// The digits of the fraction text (the "." and what follows): its value, held as a Double, is
 // doubled bit by bit until nothing is left or 3 bits per character of the text are taken.
 // More than `maxGroups` groups is error 9, as the groups no longer fit their table.
 QString fractionPartDigits(const QString& fractionText, int groupSize, int maxGroups) {
     const qsizetype maxBits = 3 * fractionText.size();
-    auto f = static_cast<float>(vb::Val(fractionText));
+    double f = vb::Val(fractionText);
     QString bits;
     while (bits.size() < maxBits) {
         f -= std::floor(f);
-        if (2.0f * f == 0.0f)
+        if (2.0 * f == 0.0)
             break;
-        f *= 2.0f;
-        bits += f >= 1.0f ? u'1' : u'0';
+        f *= 2.0;
+        bits += f >= 1.0 ? u'1' : u'0';
     }
     const qsizetype padding = (groupSize - bits.size() % groupSize) % groupSize;
     bits.append(QString(padding, u'0'));
@@ -131,7 +115,7 @@ QString fractionPartDigits(const QString& fractionText, int groupSize, int maxGr
 }
 
 QString digitsInBase(const QString& decimalText, int groupSize, int maxFractionGroups) {
-    const QString source = withoutExponent(decimalText);
+    const QString source = WithoutExponent(decimalText);
     const qsizetype point = source.indexOf(u'.');
     const QString integerText = point < 0 ? source : source.left(point);
     const QString integerDigits = integerPartDigits(integerText, groupSize);
@@ -214,10 +198,8 @@ QString DecimalToBinary(const QString& text, std::int16_t width) {
     return trimBlanks(digits);
 }
 
-QString DecimalToHex(float value) {
-    if (!std::isfinite(value))
-        throw vb::Error(vb::ErrorNumber::Overflow);
-    return digitsInBase(trimBlanks(vb::Str(std::fabs(value))), 4, 16);
+QString DecimalToHex(const QString& text) {
+    return digitsInBase(trimBlanks(text), 4, 16);
 }
 
 QString DecimalToOctal(const QString& text) {

@@ -25,15 +25,17 @@ QString DecimalToBcd(const QString& text);
 // zeros to `width`; a negative width keeps every digit: ("5", 6) gives 000101.
 QString DecimalToBinary(const QString& text, std::int16_t width);
 
-// The hexadecimal digits of the magnitude of the value, with "." and fraction digits when it
-// has a fraction: 10.5 gives A.8, 255 gives FF, 0.1 gives 0.18. The integer part is taken as
-// a 64-bit whole number; beyond that is error 6 (Overflow). A fraction needing more than 16
-// digits is error 9 (Subscript out of range).
-QString DecimalToHex(float value);
+// The hexadecimal digits of the magnitude of a decimal text (a typed number, or the text of
+// a number), with "." and fraction digits when it has a fraction: "10.5" gives A.8, "255"
+// FF, "0.1" 0.18. The integer part is read digit by digit as a 64-bit whole number, so that
+// none is lost (123456789 gives 75BCD15); beyond 64 bits is error 6 (Overflow). The fraction
+// is a Double, worked to 3 bits for each of its characters; more than 16 digits is error 9
+// (Subscript out of range).
+QString DecimalToHex(const QString& text);
 
-// The octal digits of a decimal text (the Str text of a number), fraction included:
-// " 12.5" gives 14.4, "459.12" 713.075. The integer part is taken as a 64-bit whole number;
-// beyond that is error 6. A fraction needing more than 8 digits is error 9.
+// The octal digits of a decimal text, fraction included: " 12.5" gives 14.4, "459.12"
+// 713.075. The integer part and the fraction are read as DecimalToHex reads them; beyond
+// 64 bits is error 6. A fraction needing more than 8 digits is error 9.
 QString DecimalToOctal(const QString& text);
 
 // Reduces a pair of whole numbers to lowest terms in place, keeping B's sign: (460, 24)

@@ -1,6 +1,7 @@
 // FormatValue and the formatters of plain numbers, angles and numbers in exponent form.
 #include "number_format.h"
 
+#include "common/format/digits_in_full.h"
 #include "common/shared_state.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
@@ -64,7 +65,7 @@ QString FormatDecimal(float value, std::int16_t plain) {
     const float magnitude = std::fabs(value);
     QString text;
     if (FullPrecision != False)
-        text = vb::CStr(magnitude);
+        text = DigitsInFull(magnitude);
     else if (isWhole(magnitude) || plain != 0)
         text = FormatValue(magnitude, 0);
     else
@@ -115,7 +116,7 @@ QString FormatAngle(float value) {
     if (!std::isfinite(value))
         return vb::UndefinedText;
     if (FullPrecision != False || isWhole(value))
-        return vb::CStr(value) + DegreeSign;
+        return DigitsInFull(value) + DegreeSign;
     return vb::Format(value, QStringLiteral("0.00")) + DegreeSign;
 }
 

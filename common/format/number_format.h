@@ -24,7 +24,7 @@ template <std::same_as<double> Double>
 QString FormatValue(Double value, std::int16_t plain);
 
 // The text of a plain number ("Decimal No." and the integer keywords). A negative value is its
-// magnitude's text bracketed. FullPrecision on: the general text. Off: a whole number, or any
+// magnitude's text bracketed. FullPrecision on: every digit. Off: a whole number, or any
 // number when plain is non-zero, by FormatValue (7, 2.50); any other by "0.0#######" (2.5).
 void FormatDecimal(float value, QString& result, std::int16_t plain);
 QString FormatDecimal(float value, std::int16_t plain);
@@ -34,7 +34,7 @@ template <std::same_as<double> Double>
 QString FormatDecimal(Double value, std::int16_t plain);
 
 // The text of an angle followed by the degree sign; a negative angle keeps its minus.
-// FullPrecision on, or a whole number: the general text (45°, -205°); otherwise "0.00"
+// FullPrecision on, or a whole number: every digit (45°, -205°); otherwise "0.00"
 // (33.69°, -12.50°).
 void FormatAngle(float value, QString& result);
 QString FormatAngle(float value);

@@ -1,6 +1,7 @@
 // The unit formatters, each a table of prefix steps over one shared rule.
 #include "unit_format.h"
 
+#include "common/format/digits_in_full.h"
 #include "common/format/number_format.h"
 #include "common/shared_state.h"
 #include "platform/values/format.h"
@@ -89,15 +90,23 @@ bool fullPrecision() {
     return FullPrecision != False;
 }
 
-// The full-precision text: the general text in the base unit, with the row's sign handling.
+// Every digit a Single shows, written out in full; a double beyond a Single's range keeps the
+// general text of its seven significant digits.
+template <typename Number>
+QString digitsInFull(Number value) {
+    if (std::fabs(static_cast<double>(value)) > std::numeric_limits<float>::max())
+        return vb::CStrSingleDigits(static_cast<double>(value));
+    return DigitsInFull(static_cast<float>(value));
+}
+
+// The full-precision text: every digit in the base unit, with the row's sign handling.
 template <typename Number>
 QString fullText(Number value, Sign sign, const QString& unit) {
     if (!std::isfinite(value))
         return vb::UndefinedText;
-    // The general text has a Single's seven significant digits, for a double too.
     if (sign == Sign::Signed)
-        return vb::CStrSingleDigits(value) + unit;
-    const QString text = vb::CStrSingleDigits(std::fabs(value)) + unit;
+        return digitsInFull(value) + unit;
+    const QString text = digitsInFull(std::fabs(value)) + unit;
     return sign == Sign::Minus && value < 0 ? u'-' + text : text;
 }
 
@@ -224,7 +233,7 @@ QString capacitanceText(Number value) {
         const double microfarads = static_cast<double>(value) * 1e6;
         if (std::fabs(microfarads) > std::numeric_limits<float>::max())
             return FormatValue(value, 0) + u'F';
-        return FormatValue(static_cast<Number>(microfarads), 0) + Micro + u'F';
+        return DigitsInFull(static_cast<float>(microfarads)) + Micro + u'F';
     }
     return prefixedText(value, Sign::Signed, QStringLiteral("F"),
                         {{Test::AtLeast, 1e-6f, 1e6, Micro + u'F'},
@@ -237,7 +246,7 @@ QString frequencyText(Number value, std::int16_t plain) {
     if (fullPrecision()) {
         if (!std::isfinite(value))
             return vb::UndefinedText;
-        return FormatValue(std::fabs(value), 0) + QStringLiteral("Hz");
+        return digitsInFull(std::fabs(value)) + QStringLiteral("Hz");
     }
     return prefixedText(value, Sign::Dropped, QStringLiteral("Hz"),
                         {{Test::AtLeast, 1e9f, 1e-9, QStringLiteral("GHz")},
@@ -252,7 +261,7 @@ QString timeText(Number value) {
     if (fullPrecision()) {
         if (!std::isfinite(value))
             return vb::UndefinedText;
-        return vb::CStr(vb::Round(std::fabs(value), 4)) + u's';
+        return digitsInFull(std::fabs(value)) + u's';
     }
     QString text = prefixedText(value, Sign::Dropped, QStringLiteral("s"),
                                 {{Test::AtLeast, 3600.0f, 1.0 / 3600.0, QStringLiteral("hours")},
@@ -353,7 +362,7 @@ QString temperatureText(Number value, std::int16_t celsius) {
     const Number magnitude = std::fabs(value);
     QString number;
     if (fullPrecision())
-        number = vb::CStr(magnitude);
+        number = digitsInFull(magnitude);
     else if (isWhole(magnitude))
         number = FormatValue(magnitude, 0);
     else

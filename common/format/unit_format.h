@@ -1,6 +1,6 @@
 // The unit formatters: a value in its quantity's base unit written with an engineering prefix
 // and unit symbol, the number by FormatValue and no blank between (4.70k, 500µA, 1.50mins).
-// With FullPrecision on, most write the general text in the base unit instead (4700ohms).
+// With FullPrecision on, most write every digit in the base unit instead (4700ohms).
 //
 // How the sign is shown differs by quantity:
 //   dropped      the magnitude is shown without sign;
@@ -75,13 +75,13 @@ void FormatCapacitance(float value, QString& result); // µF nF pF, signed; full
 QString FormatCapacitance(float value);
 template <std::same_as<double> Double>
 QString FormatCapacitance(Double value);
-// The number by FormatValue with the caller's plain; full precision: FormatValue, "Hz".
+// The number by FormatValue with the caller's plain; full precision: every digit, "Hz".
 void FormatFrequency(float value, QString& result, std::int16_t plain); // GHz MHz kHz Hz
 QString FormatFrequency(float value, std::int16_t plain);
 template <std::same_as<double> Double>
 QString FormatFrequency(Double value, std::int16_t plain);
 // hours from 3600, mins from 60, s above 1, ms from 0.001 (1 itself included), µs below;
-// full precision: the seconds rounded to four decimals.
+// full precision: every digit of the seconds (0.000001s).
 void FormatTime(float value, QString& result);
 QString FormatTime(float value);
 template <std::same_as<double> Double>
@@ -138,7 +138,7 @@ QString FormatTorque(float value);
 template <std::same_as<double> Double>
 QString FormatTorque(Double value);
 // Degrees, bracketed when negative: a whole magnitude by FormatValue, any other with "0.00";
-// then the degree sign and C (celsius non-zero) or F. Full precision: the general text.
+// then the degree sign and C (celsius non-zero) or F. Full precision: every digit.
 void FormatTemperature(float value, QString& result, std::int16_t celsius);
 QString FormatTemperature(float value, std::int16_t celsius);
 template <std::same_as<double> Double>

@@ -157,7 +157,10 @@ void SetupToolboxForm() {
     clearButtonFlags();
     XOffset = 0;
     ActivateTopicForm(0);
-    currentForm().SetWidth(CalculatorWidth);
+    // A minimised or maximised window cannot be sized: it keeps its width for when it is
+    // restored, and the set-up goes on.
+    if (currentForm().WindowState() == vb::Form::WindowStates::Normal)
+        currentForm().SetWidth(CalculatorWidth);
     putFirstInTabOrder(currentForm(), &ControlByName(CurrentForm, QStringLiteral("TestInput")));
     DrawLine(0, 0, 0, True, 337, 113, vb::SystemButtonFace, QStringLiteral("BF"));
     ControlByName<vb::Label>(CurrentForm, QStringLiteral("TestInputBox"))

@@ -4,12 +4,18 @@
 
 #include "platform/values/vb_error.h"
 
+#include <QString>
 #include <utility>
 
 namespace vb {
 
-// Reports an error that ended an event handler raised from the event loop. The handler
-// stops at the failing statement; the program goes on with the next event.
+// The text the user reads for an error that ended a handler: "Run-time error '384':", a
+// blank line and the error's description.
+QString unhandledErrorText(const Error& error);
+
+// Reports an error that ended an event handler raised from the event loop: the user sees it
+// in a message box (one at a time), and it is logged. The handler stops at the failing
+// statement; the program goes on with the next event.
 void reportUnhandledError(const Error& error);
 
 // Calls a handler raised from the event loop. A vb::Error ends that handler only and is

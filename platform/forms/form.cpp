@@ -5,12 +5,15 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/mdi_form.h"
+#include "platform/forms/window_border.h"
 #include "platform/values/vb_error.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QShortcut>
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,32 @@ void refuseNegative(double size) {
         throw Error(ErrorNumber::InvalidPropertyValue);
 }
 
+// The child's system menu offers "Size" only where the border can be dragged.
+void offerSizeItem(QMdiSubWindow& subWindow, bool offered) {
+    QMenu* menu = subWindow.systemMenu();
+    if (menu == nullptr)
+        return;
+    QAction* sizeItem = nullptr;
+    QAction* moveItem = nullptr;
+    for (QAction* action : menu->findChildren<QAction*>()) {
+        const QString text = action->text().remove(u'&');
+        if (text == QLatin1String("Size"))
+            sizeItem = action;
+        else if (text == QLatin1String("Move"))
+            moveItem = action;
+    }
+    if (sizeItem == nullptr)
+        return;
+    const bool inMenu = menu->actions().contains(sizeItem);
+    if (!offered && inMenu) {
+        menu->removeAction(sizeItem);
+    } else if (offered && !inMenu) {
+        const QList<QAction*> items = menu->actions();
+        const qsizetype afterMove = items.indexOf(moveItem) + 1;
+        menu->insertAction(afterMove > 0 ? items.value(afterMove) : nullptr, sizeItem);
+    }
+}
+
 } // namespace
 
 Form::Form(const QString& name, Kind kind)
@@ -47,6 +76,7 @@ Form::~Form() = default;
 void Form::attach(MdiForm* frame, QMdiSubWindow* subWindow) {
     frame_ = frame;
     subWindow_ = subWindow;
+    applyBorder();
     if (subWindow == nullptr) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         escape->setContext(Qt::WindowShortcut);
@@ -67,6 +97,34 @@ void Form::attach(MdiForm* frame, QMdiSubWindow* subWindow) {
                 if ((oldState & sized) != 0 && (newState & sized) == 0)
                     restoreNormalGeometry();
             });
+}
+
+void Form::SetSizable(bool sizable) {
+    if (sizable == sizable_)
+        return;
+    sizable_ = sizable;
+    // A child not yet in the client area gets its border when the frame adopts it.
+    if (kind_ == Kind::Child && !subWindow_)
+        return;
+    if (subWindow_) {
+        // Changing a window's flags hides it; a visible child is shown again at once.
+        const bool visible = subWindow_->isVisible();
+        subWindow_->setWindowFlags(subWindowFlags(sizable_));
+        if (visible)
+            subWindow_->show();
+    }
+    if (sizable_) {
+        container()->setMinimumSize(0, 0);
+        container()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    applyBorder();
+}
+
+void Form::applyBorder() {
+    if (subWindow_)
+        offerSizeItem(*subWindow_, sizable_);
+    if (!sizable_)
+        container()->setFixedSize(container()->size());
 }
 
 void Form::EscapePressed() {
@@ -165,12 +223,18 @@ void Form::resizeOuter(int widthPx, int heightPx) {
     const QSize inner(std::max(0, widthPx - extra.width()), std::max(0, heightPx - extra.height()));
     sizing_ = true;
     if (subWindow_) {
-        subWindow_->resize(widthPx, heightPx);
+        if (sizable_)
+            subWindow_->resize(widthPx, heightPx);
+        else
+            subWindow_->setFixedSize(widthPx, heightPx);
         normalOuterSize_ = QSize(widthPx, heightPx);
     }
     // A hidden widget is not laid out until shown: give the form its inner size now, so
     // that ScaleWidth and ScaleHeight read the new size inside Form_Resize.
-    resize(inner);
+    if (!sizable_ && !subWindow_)
+        setFixedSize(inner);
+    else
+        resize(inner);
     sizing_ = false;
     reportResize();
 }

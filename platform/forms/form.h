@@ -76,6 +76,10 @@ public:
     void SetWindowState(WindowStates state);
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int pointer);
+    // A form that is not sizable has a fixed size: it offers no minimise or maximise button
+    // and its border cannot be dragged; the program still sizes it through the setters.
+    bool Sizable() const { return sizable_; }
+    void SetSizable(bool sizable);
 
     // Runs Form_QueryUnload (not when the frame closes: it asked every child first) and
     // Form_Unload and, unless one cancels, closes and destroys the form; false when cancelled.
@@ -125,6 +129,8 @@ private:
     // visible client area.
     void restoreNormalGeometry();
     void keepInsideClientArea();
+    // Gives the window on screen the border that Sizable asks for.
+    void applyBorder();
 
     Kind kind_;
     ScaleModes scaleMode_ = ScaleModes::Twips;
@@ -134,6 +140,7 @@ private:
     bool unloading_ = false;
     bool shownOnce_ = false;
     bool sizing_ = false; // a setter is resizing: it reports the resize itself
+    bool sizable_ = true;
     QSize lastReportedSize_;
     QSize normalOuterSize_; // the child's outer size in pixels, as the setters last gave it
     int mousePointer_ = DefaultPointer;

@@ -5,6 +5,7 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/mdi_arrangement.h"
+#include "platform/forms/window_border.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -119,7 +120,9 @@ Form* MdiForm::ActiveForm() const {
 Form* MdiForm::adopt(std::unique_ptr<Form> owned) {
     Form* form = owned.release();
     if (form->kind() == Form::Kind::Child) {
-        QMdiSubWindow* sub = mdiArea_->addSubWindow(form);
+        // The frame is chosen as the window is made: a window of fixed size never shows the
+        // buttons it does not offer.
+        QMdiSubWindow* sub = mdiArea_->addSubWindow(form, subWindowFlags(form->Sizable()));
         // The form decides when it goes (its unload handlers), and destroys the sub-window.
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWindowTitle(form->windowTitle());

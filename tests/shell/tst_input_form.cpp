@@ -758,19 +758,23 @@ void TestInputForm::anglesAreLimited_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("preview");
     QTest::addColumn<float>("received");
+    QTest::addColumn<bool>("limited"); // told with the range message
 
     QTest::newRow("400 becomes 360") << "Angle."
                                      << "400"
-                                     << "360°" << 360.0f;
+                                     << "360°" << 360.0f << true;
     QTest::newRow("-400 becomes -360") << "Angle."
                                        << "-400"
-                                       << "-360°" << -360.0f;
+                                       << "-360°" << -360.0f << true;
     QTest::newRow("an angle in range passes") << "Angle."
                                               << "-45"
-                                              << "-45°" << -45.0f;
+                                              << "-45°" << -45.0f << false;
+    QTest::newRow("a whole turn passes") << "Angle."
+                                         << "360"
+                                         << "360°" << 360.0f << false;
     QTest::newRow("positive angle: 400 becomes 360") << "Positive Angle."
                                                      << "400"
-                                                     << "360°" << 360.0f;
+                                                     << "360°" << 360.0f << true;
 }
 
 void TestInputForm::anglesAreLimited() {
@@ -778,12 +782,20 @@ void TestInputForm::anglesAreLimited() {
     QFETCH(QString, keys);
     QFETCH(QString, preview);
     QFETCH(float, received);
+    QFETCH(bool, limited);
     window_->setInput(0, QStringLiteral("θ"), keyword, 0);
     InputForm* dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
     typeKeys(keys);
     QCOMPARE(dialog->OutputValue->Caption(), preview);
+    vb::test::MessageBoxResponder boxes;
+    if (limited)
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and has been "
+                                           "restricted to ") +
+                                preview);
     QVERIFY(confirm());
+    QVERIFY(boxes.allAnswered());
     QCOMPARE(window_->value(0), received);
     QCOMPARE(window_->InputLabel[0].Caption(), preview);
 }

@@ -474,9 +474,10 @@ private slots:
         QCOMPARE(titles, (QStringList{"&Editors and Programming", "&Toolbox", "&Contents",
                                       "&Window", "&Quillbrook online", "&<", "&Search   >"}));
         const QList<QAction*> toolbox = main.frame.ToolBoxMenu->actions();
-        QCOMPARE(toolbox.size(), 2);
+        QCOMPARE(toolbox.size(), 3);
         QCOMPARE(toolbox[0]->text(), QStringLiteral("&DC Calculations"));
         QCOMPARE(toolbox[1]->text(), QStringLiteral("&AC Calculations"));
+        QCOMPARE(toolbox[2]->text(), QStringLiteral("&Other Calculations"));
     }
 
     // Every menu and every item of it can be chosen from the keyboard: each has an access key,

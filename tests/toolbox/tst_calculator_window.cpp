@@ -10,6 +10,7 @@
 #include "tests/support/value_entry_fixture.h"
 #include "toolbox/ac/TB_RCcalc.h"
 
+#include <QMdiSubWindow>
 #include <QTest>
 
 using korvane::test::chooseOption;
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void theFlagIsOffOnlyWhileTheDialogIsOpen();
     void numberMembersFillTheDigitTable();
     void aRecalculatingButtonCalculatesOnItsClick();
+    void aFixedSizeWindowOffersNoMaximiseOrBorderSizing();
+    void aMaximisedWindowIsSetUpInFull();
 };
 
 void TestCalculatorWindow::rightAfterOpening() {
@@ -267,6 +270,38 @@ void TestCalculatorWindow::aRecalculatingButtonCalculatesOnItsClick() {
     QVERIFY(vb::test::clickValueButton(member, 0) != nullptr);
     QCOMPARE(resultName(member), QStringLiteral("Result"));
     QVERIFY(vb::test::cancel());
+}
+
+void TestCalculatorWindow::aFixedSizeWindowOffersNoMaximiseOrBorderSizing() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    const QMdiSubWindow* sub = window.subWindow();
+    QVERIFY(!window.Sizable());
+    QVERIFY(!sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(sub->minimumSize(), sub->maximumSize());
+}
+
+// However it came to be maximised, a change of calculation sets up everything it shows (title,
+// notes, buttons, fields), and entries are worked out as in the normal state.
+void TestCalculatorWindow::aMaximisedWindowIsSetUpInFull() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    const QSize normalSize(static_cast<int>(window.Width()), static_cast<int>(window.Height()));
+    window.SetWindowState(vb::Form::WindowStates::Maximized);
+    QCOMPARE(window.WindowState(), vb::Form::WindowStates::Maximized);
+    chooseOption(window, 1);
+    QCOMPARE(window.Frame3D1->Caption(), window.options()[1].title);
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Resistance R"));
+    QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("Capacitance C"));
+    QVERIFY(!window.SelectButton[2].isVisibleTo(&window));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1"), QStringLiteral("kOhms")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1"), QStringLiteral("nF")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("1k"));
+    QCOMPARE(resultValue(window), QStringLiteral("1µs"));
+    window.SetWindowState(vb::Form::WindowStates::Normal);
+    QCOMPARE(QSize(static_cast<int>(window.Width()), static_cast<int>(window.Height())),
+             normalSize);
 }
 
 KORVANE_TEST_MAIN(TestCalculatorWindow)

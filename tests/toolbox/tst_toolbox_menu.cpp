@@ -1,6 +1,6 @@
-// The calculators opened from the main window's DC and AC menus, as the program starts: each item
-// of a built calculator is enabled, opens its one instance and brings it to the front, and a second
-// choice of the item shows the same window, not a new one.
+// The calculators opened from the main window's DC, AC and other-calculations menus, as the
+// program starts: each item of a built calculator is enabled, opens its one instance and brings it
+// to the front, and a second choice of the item shows the same window, not a new one.
 #include "common/shared_state.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form.h"
@@ -24,6 +24,8 @@ private Q_SLOTS:
     void acItemsOpenOneInstanceInFront();
     void dcItemsOpenOneInstanceInFront_data();
     void dcItemsOpenOneInstanceInFront();
+    void otherItemsAreNamedByTheirWindowsAndOpenOneInstance_data();
+    void otherItemsAreNamedByTheirWindowsAndOpenOneInstance();
 };
 
 namespace {
@@ -135,6 +137,55 @@ void TestToolboxMenu::dcItemsOpenOneInstanceInFront_data() {
 
 void TestToolboxMenu::dcItemsOpenOneInstanceInFront() {
     checkItemOpensOneInstanceInFront(&MDIForm1::toolsubmenu3);
+}
+
+void TestToolboxMenu::otherItemsAreNamedByTheirWindowsAndOpenOneInstance_data() {
+    addMenuColumns();
+    QTest::newRow("TB_Diff") << 0 << "TB_Diff"
+                             << "Difference, Integrator and Differentiator Op-Amps.";
+    QTest::newRow("TB_Invert") << 1 << "TB_Invert"
+                               << "Inverting and Non-inverting Operational Amplifiers.";
+    QTest::newRow("TB_Summ") << 2 << "TB_Summ"
+                             << "Summing Operational Amplifier.";
+    QTest::newRow("TB_Rectif") << 4 << "TB_Rectif"
+                               << "Half and Full Wave Rectifiers.";
+    QTest::newRow("TB_Heatsink") << 5 << "TB_Heatsink"
+                                 << "Heatsink Calculations.";
+    QTest::newRow("TB_DecimaltoBCD") << 7 << "TB_DecimaltoBCD"
+                                     << "Decimal, BCD and Binary Number Conversion.";
+    QTest::newRow("TB_HextoDec") << 8 << "TB_HextoDec"
+                                 << "Decimal, Hexadecimal and Octal Number Conversion.";
+    QTest::newRow("TB_Binadd") << 9 << "TB_Binadd"
+                               << "Binary Addition and Subtraction.";
+    QTest::newRow("TB_Complement") << 10 << "TB_Complement"
+                                   << "Ones and Twos Complement Numbers.";
+    QTest::newRow("TB_DegtoRad") << 12 << "TB_DegtoRad"
+                                 << "Degree and Radian Angular Rotation.";
+    QTest::newRow("TB_Addpos") << 13 << "TB_Addpos"
+                               << "Adding Positive and Negative Numbers.";
+    QTest::newRow("TB_Subpos") << 14 << "TB_Subpos"
+                               << "Subtracting Positive and Negative Numbers.";
+    QTest::newRow("TB_Rounding") << 15 << "TB_Rounding"
+                                 << "Square Roots and Number Rounding.";
+    QTest::newRow("TB_Baselen") << 17 << "TB_Baselen"
+                                << "To Determine the Sides of a Right Angle Triangle?";
+    QTest::newRow("TB_SinAngle") << 18 << "TB_SinAngle"
+                                 << "Sine, Cosine and Tangent Angles.";
+    QTest::newRow("TB_Rectadd") << 20 << "TB_Rectadd"
+                                << "Rectangular Number Addition and Subtraction.";
+    QTest::newRow("TB_Rectpol") << 21 << "TB_Rectpol"
+                                << "Rectangular to Polar and Polar to Rectangular Numbers.";
+}
+
+// Each item reads as its window's caption (with the access key marked) and opens that window.
+void TestToolboxMenu::otherItemsAreNamedByTheirWindowsAndOpenOneInstance() {
+    QFETCH(int, item);
+    QFETCH(QString, caption);
+    {
+        probe::WindowSession session;
+        QCOMPARE(session.frame().othersubmenu->Caption(item).remove(u'&'), caption);
+    }
+    checkItemOpensOneInstanceInFront(&MDIForm1::othersubmenu);
 }
 
 KORVANE_TEST_MAIN(TestToolboxMenu)

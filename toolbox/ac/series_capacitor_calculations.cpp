@@ -17,7 +17,7 @@ std::optional<double> seriesCapacitance(std::span<const double> values) {
 std::optional<CalculatorResults> seriesCapacitorResults(std::span<const double> values) {
     const std::optional<double> equivalent = seriesCapacitance(values);
     if (!equivalent)
-        return std::nullopt;
+        return noResultRows();
     return CalculatorResults{
         {QStringLiteral("Equivalent Capacitance"), FormatCapacitance(*equivalent)}};
 }

@@ -74,6 +74,14 @@ double sineAngleAtTime(double f, double t) {
     return 360 * f * t;
 }
 
+double sineRadiansInCycle(double f, double t) {
+    // Reduced in degrees first, where a whole number of cycles leaves an exact remainder.
+    double degrees = std::fmod(sineAngleAtTime(f, t), 360.0);
+    if (degrees < 0)
+        degrees += 360;
+    return degrees * Pi / 180;
+}
+
 double shiftedAngle(PhaseShift shift, double degrees, double shiftDegrees) {
     switch (shift) {
     case PhaseShift::Advance:
@@ -146,7 +154,9 @@ QString sineAtAngleWorkedLine(double peak, double degrees) {
 
 CalculatorResults sineAtTimeResults(double peak, double f, double t) {
     const bool set = peak != 0 && f != 0;
-    return {{QStringLiteral("Angle 2πft"), set ? angleText(sineAngleAtTime(f, t)) : QString()},
+    const QString radians =
+        FormatDecimal(static_cast<float>(sineRadiansInCycle(f, t)), -1) + QStringLiteral(" rad");
+    return {{QStringLiteral("Angle 2πft"), set ? radians : QString()},
             row(InstantaneousName, set, sineAtTime(peak, f, t))};
 }
 

@@ -10,6 +10,14 @@ namespace {
 constexpr TextStyle Formula = boldText(Black);
 constexpr TextStyle Label = plainText(Blue);
 
+// The formula of the first result between the two networks, and how the other two follow.
+void drawConversion(const QString& result, const QString& numerator, const QString& denominator,
+                    const QString& second, const QString& third) {
+    draw::fraction(90, 16, result, numerator, denominator, Formula);
+    draw::text(90, 40, second, plainText(Black));
+    draw::text(90, 53, third, plainText(Black));
+}
+
 } // namespace
 
 TB_StarDelta::TB_StarDelta()
@@ -41,42 +49,41 @@ TB_StarDelta::TB_StarDelta()
 }
 
 // The star (arms from the centre to A, B, C) at the left, the delta (sides between the
-// terminals) at the right, both on the same three terminals.
+// terminals) at the right, both on the same three terminals. Everything stays above the
+// three worked lines at the foot of the note area.
 void TB_StarDelta::DrawNetworks() {
-    draw::line(0, 40, 45, -1, 40, 20, Black);
-    draw::line(0, 40, 45, -1, 20, 70, Black);
-    draw::line(0, 40, 45, -1, 60, 70, Black);
-    draw::text(36, 8, QStringLiteral("A"), Label);
-    draw::text(8, 70, QStringLiteral("B"), Label);
-    draw::text(64, 70, QStringLiteral("C"), Label);
-    draw::text(44, 26, QStringLiteral("Ra"), Label);
-    draw::text(12, 45, QStringLiteral("Rb"), Label);
-    draw::text(52, 50, QStringLiteral("Rc"), Label);
-    draw::line(0, 300, 20, -1, 280, 70, Black);
-    draw::line(0, 280, 70, -1, 320, 70, Black);
-    draw::line(0, 320, 70, -1, 300, 20, Black);
-    draw::text(296, 8, QStringLiteral("A"), Label);
-    draw::text(268, 70, QStringLiteral("B"), Label);
-    draw::text(324, 70, QStringLiteral("C"), Label);
-    draw::text(266, 36, QStringLiteral("Rab"), Label);
-    draw::text(292, 74, QStringLiteral("Rbc"), Label);
-    draw::text(314, 36, QStringLiteral("Rca"), Label);
+    draw::line(0, 40, 32, -1, 40, 14, Black);
+    draw::line(0, 40, 32, -1, 20, 52, Black);
+    draw::line(0, 40, 32, -1, 60, 52, Black);
+    draw::text(36, 1, QStringLiteral("A"), Label);
+    draw::text(8, 50, QStringLiteral("B"), Label);
+    draw::text(64, 50, QStringLiteral("C"), Label);
+    draw::text(44, 16, QStringLiteral("Ra"), Label);
+    draw::text(12, 32, QStringLiteral("Rb"), Label);
+    draw::text(52, 38, QStringLiteral("Rc"), Label);
+    draw::line(0, 300, 14, -1, 280, 52, Black);
+    draw::line(0, 280, 52, -1, 320, 52, Black);
+    draw::line(0, 320, 52, -1, 300, 14, Black);
+    draw::text(296, 1, QStringLiteral("A"), Label);
+    draw::text(268, 50, QStringLiteral("B"), Label);
+    draw::text(324, 50, QStringLiteral("C"), Label);
+    draw::text(266, 26, QStringLiteral("Rab"), Label);
+    draw::text(292, 53, QStringLiteral("Rbc"), Label);
+    draw::text(314, 26, QStringLiteral("Rca"), Label);
 }
 
 void TB_StarDelta::DrawStarToDelta() {
     DrawNetworks();
-    draw::fraction(90, 20, QStringLiteral("Rab"), QStringLiteral("RaRb + RbRc + RcRa"),
-                   QStringLiteral("Rc"), Formula);
-    draw::text(90, 50, QStringLiteral("Rbc: the same over Ra"), plainText(Black));
-    draw::text(90, 64, QStringLiteral("Rca: the same over Rb"), plainText(Black));
+    drawConversion(QStringLiteral("Rab"), QStringLiteral("RaRb + RbRc + RcRa"),
+                   QStringLiteral("Rc"), QStringLiteral("Rbc: the same over Ra"),
+                   QStringLiteral("Rca: the same over Rb"));
 }
 
 void TB_StarDelta::DrawDeltaToStar() {
     DrawNetworks();
-    draw::fraction(90, 20, QStringLiteral("Ra"), QStringLiteral("Rab × Rca"),
-                   QStringLiteral("Rab + Rbc + Rca"), Formula);
-    draw::text(90, 50, QStringLiteral("Rb = Rab × Rbc / (same)"), plainText(Black));
-    draw::text(90, 64, QStringLiteral("Rc = Rbc × Rca / (same)"), plainText(Black));
+    drawConversion(QStringLiteral("Ra"), QStringLiteral("Rab × Rca"),
+                   QStringLiteral("Rab + Rbc + Rca"), QStringLiteral("Rb = Rab × Rbc / (same)"),
+                   QStringLiteral("Rc = Rbc × Rca / (same)"));
 }
 
 std::optional<CalculatorResults> TB_StarDelta::starToDelta() const {

@@ -42,8 +42,14 @@ CalculatorResults starToDeltaResults(double Ra, double Rb, double Rc) {
 QString starToDeltaLine(double Ra, double Rb, double Rc) {
     if (!allSet(Ra, Rb, Rc))
         return {};
-    const double S = productSum(Ra, Rb, Rc);
-    return QStringLiteral("Rab = %1 / %2 = %3").arg(FormatValue(S, 0), dcOhms(Rc), dcOhms(S / Rc));
+    // The product sum is in ohms squared, written without a prefix: 4.70k × 4.70k is not
+    // "22.09M" of anything a student has met.
+    const QString S = FormatValue(productSum(Ra, Rb, Rc), 0) + QStringLiteral("R²");
+    const auto side = [&](const char* name, double over) {
+        return QStringLiteral("%1 = %2 / %3 = %4")
+            .arg(QLatin1String(name), S, dcOhms(over), dcOhms(productSum(Ra, Rb, Rc) / over));
+    };
+    return side("Rab", Rc) + u'\n' + side("Rbc", Ra) + u'\n' + side("Rca", Rb);
 }
 
 CalculatorResults deltaToStarResults(double Rab, double Rbc, double Rca) {
@@ -57,8 +63,12 @@ QString deltaToStarLine(double Rab, double Rbc, double Rca) {
     if (!allSet(Rab, Rbc, Rca))
         return {};
     const double T = Rab + Rbc + Rca;
-    return QStringLiteral("Ra = %1 × %2 / %3 = %4")
-        .arg(dcOhms(Rab), dcOhms(Rca), dcOhms(T), dcOhms(Rab * Rca / T));
+    const auto arm = [&](const char* name, double first, double second) {
+        return QStringLiteral("%1 = %2 × %3 / %4 = %5")
+            .arg(QLatin1String(name), dcOhms(first), dcOhms(second), dcOhms(T),
+                 dcOhms(first * second / T));
+    };
+    return arm("Ra", Rab, Rca) + u'\n' + arm("Rb", Rab, Rbc) + u'\n' + arm("Rc", Rbc, Rca);
 }
 
 CalculatorResults shuntResults(double Im, double Rm, double I) {

@@ -8,11 +8,12 @@
 #include <QString>
 
 // Star arms Ra, Rb, Rc (to terminals A, B, C) into the delta's sides: Rab = S / Rc,
-// Rbc = S / Ra, Rca = S / Rb with S = Ra Rb + Rb Rc + Rc Ra.
+// Rbc = S / Ra, Rca = S / Rb with S = Ra Rb + Rb Rc + Rc Ra. The worked lines are one for each
+// side, S in ohms squared ("Rab = 300R² / 10R = 30R").
 CalculatorResults starToDeltaResults(double Ra, double Rb, double Rc);
 QString starToDeltaLine(double Ra, double Rb, double Rc);
 // Delta sides Rab, Rbc, Rca into the star's arms: Ra = Rab Rca / T, Rb = Rab Rbc / T,
-// Rc = Rbc Rca / T with T = Rab + Rbc + Rca.
+// Rc = Rbc Rca / T with T = Rab + Rbc + Rca. The worked lines are one for each arm.
 CalculatorResults deltaToStarResults(double Rab, double Rbc, double Rca);
 QString deltaToStarLine(double Rab, double Rbc, double Rca);
 

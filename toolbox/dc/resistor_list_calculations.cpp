@@ -30,11 +30,10 @@ std::optional<double> sumOf(std::span<const double> values) {
     return any ? std::optional<double>(sum) : std::nullopt;
 }
 
-std::optional<CalculatorResults> row(const QString& name, std::optional<double> value,
-                                     QString (*text)(double)) {
+CalculatorResults row(const QString& name, std::optional<double> value, QString (*text)(double)) {
     if (!value)
-        return std::nullopt;
-    return CalculatorResults{{name, text(*value)}};
+        return noResultRows();
+    return {{name, text(*value)}};
 }
 
 const QString ResistanceName = QStringLiteral("Equivalent Resistance");

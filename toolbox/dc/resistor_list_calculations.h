@@ -15,8 +15,8 @@ std::optional<double> parallelResistance(std::span<const double> values);
 // C1 + C2 + ... ; nothing when no value counts.
 std::optional<double> parallelCapacitance(std::span<const double> values);
 
-// "Equivalent Resistance" or "Equivalent Capacitance" and its value; nothing (the results
-// stay as they were) when no value counts.
+// "Equivalent Resistance" or "Equivalent Capacitance" and its value; "Result" and no value
+// when no value counts, so that no answer outlives the values it came from.
 std::optional<CalculatorResults> seriesResistorResults(std::span<const double> values);
 std::optional<CalculatorResults> parallelResistorResults(std::span<const double> values);
 std::optional<CalculatorResults> parallelCapacitorResults(std::span<const double> values);

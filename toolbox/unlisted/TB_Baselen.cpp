@@ -20,7 +20,7 @@ void drawPythagoras(const QString& side, const QString& term) {
 TB_Baselen::TB_Baselen()
     : CalculatorWindow(
           {.name = formName(),
-           .caption = QStringLiteral("To Determine the Sides of a Right AngleTriangle?"),
+           .caption = QStringLiteral("To Determine the Sides of a Right Angle Triangle?"),
            .choiceTitle = QStringLiteral("Length."),
            .buttonRecalculates = true}) {
     formatting->SetVisible(false); // no full-precision display here

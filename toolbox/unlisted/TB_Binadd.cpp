@@ -8,8 +8,8 @@
 #include "platform/values/vb_error.h"
 #include "toolbox/unlisted/number_base_calculations.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -55,8 +55,6 @@ void TB_Binadd::InputLabel_Change(int index) {
             InputLabel[index].SetCaption(FormatDecimal(static_cast<float>(operand), -1));
         });
     }
-    if (SelectedCalculation == 1 && NumberA < NumberB)
-        std::swap(NumberA, NumberB);
     Proc_1();
 }
 
@@ -80,7 +78,7 @@ std::optional<CalculatorResults> TB_Binadd::sum() const {
 }
 
 std::optional<CalculatorResults> TB_Binadd::difference() const {
-    return binaryDifferenceResults(NumberA, NumberB);
+    return binaryDifferenceResults(std::max(NumberA, NumberB), std::min(NumberA, NumberB));
 }
 
 KORVANE_WINDOW_FACTORY(TB_Binadd)

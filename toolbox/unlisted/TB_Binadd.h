@@ -15,13 +15,13 @@ public:
 
 protected:
     void clearInputs() override { NumberA = NumberB = 0; }
-    // In a subtraction the larger number becomes A: the exchange is kept, so a later entry
-    // for A replaces the number that came from B.
     void InputLabel_Change(int index) override;
 
 private:
     void DrawAdditionRules();
     void DrawSubtractionRules();
     std::optional<CalculatorResults> sum() const;
+    // The larger number less the smaller: the two are exchanged for the calculation only, so
+    // the fields keep what was entered in them and a new entry replaces its own number.
     std::optional<CalculatorResults> difference() const;
 };

@@ -19,6 +19,9 @@ constexpr TextStyle Value = plainText(Black);
 constexpr TextStyle Heading = plainText(Black);
 constexpr std::int16_t HeadingTop = 17;
 constexpr double BcdLimit = 999999;
+// The fraction digits a binary number converts with exactly: every one of them makes one
+// decimal place of the result.
+constexpr qsizetype MostBinaryFractionDigits = 32;
 
 // Row k of a table, 175 twips apart from 420.
 std::int16_t rowTop(int k) {
@@ -99,6 +102,7 @@ void TB_DecimaltoBCD::SetupCalculation(int index) {
 void TB_DecimaltoBCD::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0)
         return;
+    bool refused = false;
     if (index == 0) {
         vb::skipOnError([&] {
             switch (SelectedCalculation) {
@@ -113,15 +117,34 @@ void TB_DecimaltoBCD::InputLabel_Change(int index) {
                 break;
             case 2:
                 // The digits as typed: a Double would round long ones.
-                BinaryDigits = enteredText().trimmed();
-                InputLabel[0].SetCaption(BinaryDigits);
+                refused = !takeBinaryDigits(enteredText().trimmed());
                 break;
             default:
                 break;
             }
         });
     }
-    Proc_1();
+    if (!refused)
+        Proc_1();
+}
+
+bool TB_DecimaltoBCD::takeBinaryDigits(const QString& typed) {
+    const BaseNumber number = readBaseNumber(typed, 2);
+    if (number.reading == BaseNumber::Reading::NotANumber) {
+        refuseEntry(0, QStringLiteral("\"%1\" is not a binary number.").arg(typed));
+        return false;
+    }
+    if (number.reading == BaseNumber::Reading::TooLarge ||
+        number.fractionDigits.size() > MostBinaryFractionDigits) {
+        refuseEntry(0, QStringLiteral("This number is too long to convert exactly. A binary number "
+                                      "can have at most 64 digits before the point and %1 after "
+                                      "it.")
+                           .arg(MostBinaryFractionDigits));
+        return false;
+    }
+    BinaryDigits = typed;
+    InputLabel[0].SetCaption(BinaryDigits);
+    return true;
 }
 
 void TB_DecimaltoBCD::DrawBcdTable() {

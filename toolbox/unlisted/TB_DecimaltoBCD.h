@@ -20,6 +20,9 @@ protected:
     void InputLabel_Change(int index) override;
 
 private:
+    // Stores typed binary digits and shows them; false (refused, with the message) for a text
+    // that is no binary number or too long to convert exactly.
+    bool takeBinaryDigits(const QString& typed);
     void DrawBcdTable();
     void DrawBinaryTable();
     void DrawBitPositions();

@@ -2,6 +2,7 @@
 #include "toolbox/unlisted/TB_HextoDec.h"
 
 #include "common/drawing/sketch.h"
+#include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -12,10 +13,16 @@
 #include "toolbox/unlisted/number_base_calculations.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
 constexpr std::int16_t HeadingTop = 23;
+// The decimal places whose fraction the conversions still hold: 3 bits for each character of
+// the fraction (its point included), in at most 16 hexadecimal or 8 octal digits.
+constexpr int MostHexDecimalPlaces = 20;
+constexpr int MostOctalDecimalPlaces = 7;
 constexpr TextStyle DecimalDigits = plainText(Black);
 constexpr TextStyle BaseDigits = plainText(LightBlue);
 
@@ -95,6 +102,7 @@ TB_HextoDec::TB_HextoDec()
 
 void TB_HextoDec::clearInputs() {
     DecimalValue = 0;
+    DecimalText.clear();
     HexText.clear();
     OctalText = QStringLiteral("0");
 }
@@ -108,27 +116,79 @@ void TB_HextoDec::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0)
         return;
     if (index == 0) {
+        bool refused = false;
         vb::skipOnError([&] {
             switch (SelectedCalculation) {
             case 0:
             case 2:
-                DecimalValue = std::fabs(enteredValue());
-                InputLabel[0].SetCaption(FormatDecimal(static_cast<float>(DecimalValue), -1));
+                refused = !takeDecimal(enteredText(), SelectedCalculation == 0 ? 16 : 8);
                 break;
             case 1:
-                HexText = enteredText();
-                InputLabel[0].SetCaption(FormatHex(HexText));
+                refused = !takeBaseDigits(enteredText(), 16, HexText);
+                if (!refused)
+                    InputLabel[0].SetCaption(FormatHex(HexText));
                 break;
             case 3:
-                OctalText = enteredText();
-                InputLabel[0].SetCaption(FormatOctal(static_cast<float>(vb::Val(OctalText))));
+                refused = !takeBaseDigits(enteredText(), 8, OctalText);
+                if (!refused)
+                    InputLabel[0].SetCaption(OctalText.trimmed() + u'o');
                 break;
             default:
                 break;
             }
         });
+        if (refused)
+            return;
     }
     Proc_1();
+}
+
+bool TB_HextoDec::takeDecimal(const QString& typed, int base) {
+    const QString text = typed.trimmed();
+    if (readBaseNumber(text, 10).reading == BaseNumber::Reading::NotANumber) {
+        refuseEntry(0, QStringLiteral("\"%1\" is not a decimal number.").arg(text));
+        return false;
+    }
+    QString digits;
+    try {
+        digits = base == 16 ? DecimalToHex(text) : DecimalToOctal(text);
+    } catch (const vb::Error& error) {
+        const QString limit =
+            error.number() == static_cast<int>(vb::ErrorNumber::Overflow)
+                ? QStringLiteral("The largest whole number it converts exactly is %1.")
+                      .arg(std::numeric_limits<std::uint64_t>::max())
+                : QStringLiteral("It converts a number with at most %1 decimal places.")
+                      .arg(base == 16 ? MostHexDecimalPlaces : MostOctalDecimalPlaces);
+        refuseEntry(0, QStringLiteral("This number cannot be converted exactly. ") + limit);
+        return false;
+    }
+    DecimalText = text;
+    DecimalValue = std::fabs(vb::Val(text));
+    // The field shows the digits converted: a Single would round 123456789 to 123456800.
+    InputLabel[0].SetCaption(text);
+    return true;
+}
+
+bool TB_HextoDec::takeBaseDigits(const QString& typed, int base, QString& digits) {
+    const BaseNumber number = readBaseNumber(typed, base);
+    const QString name = base == 16 ? QStringLiteral("hexadecimal") : QStringLiteral("octal");
+    switch (number.reading) {
+    case BaseNumber::Reading::NotANumber:
+        refuseEntry(0, QStringLiteral("\"%1\" is not %2 %3 number.")
+                           .arg(typed.trimmed(),
+                                base == 16 ? QStringLiteral("a") : QStringLiteral("an"), name));
+        return false;
+    case BaseNumber::Reading::TooLarge:
+        refuseEntry(0, QStringLiteral("This number is too large to convert exactly. The largest "
+                                      "%1 whole number is %2.")
+                           .arg(name, base == 16 ? QStringLiteral("FFFFFFFFFFFFFFFF")
+                                                 : QStringLiteral("1777777777777777777777")));
+        return false;
+    case BaseNumber::Reading::Number:
+        break;
+    }
+    digits = typed.trimmed().toUpper();
+    return true;
 }
 
 void TB_HextoDec::DrawHexadecimalDigits() {
@@ -158,21 +218,20 @@ void TB_HextoDec::DrawOctalValues() {
 }
 
 std::optional<CalculatorResults> TB_HextoDec::toHexadecimal() const {
-    return CalculatorResults{{QStringLiteral("Hexadecimal No."), hexadecimalText(DecimalValue)}};
+    return CalculatorResults{{QStringLiteral("Hexadecimal No."), hexadecimalText(DecimalText)}};
 }
 
 std::optional<CalculatorResults> TB_HextoDec::fromHexadecimal() const {
-    return CalculatorResults{{QStringLiteral("Decimal equivalent"),
-                              FormatDecimal(static_cast<float>(baseToDecimal(HexText, 16)), -1)}};
+    return CalculatorResults{
+        {QStringLiteral("Decimal equivalent"), baseToDecimalText(HexText, 16)}};
 }
 
 std::optional<CalculatorResults> TB_HextoDec::toOctal() const {
-    return CalculatorResults{{QStringLiteral("Octal No."), octalText(DecimalValue)}};
+    return CalculatorResults{{QStringLiteral("Octal No."), octalText(DecimalText)}};
 }
 
 std::optional<CalculatorResults> TB_HextoDec::fromOctal() const {
-    return CalculatorResults{{QStringLiteral("Decimal No."),
-                              FormatDecimal(static_cast<float>(baseToDecimal(OctalText, 8)), -1)}};
+    return CalculatorResults{{QStringLiteral("Decimal No."), baseToDecimalText(OctalText, 8)}};
 }
 
 KORVANE_WINDOW_FACTORY(TB_HextoDec)

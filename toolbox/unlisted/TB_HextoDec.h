@@ -11,6 +11,7 @@ public:
     TB_HextoDec();
 
     double DecimalValue = 0;                 // the decimal number to convert
+    QString DecimalText;                     // that number as typed, every digit
     QString HexText;                         // the hexadecimal digits as typed
     QString OctalText = QStringLiteral("0"); // the octal digits as typed
 
@@ -18,9 +19,17 @@ protected:
     void clearInputs() override;
     // The tables take a moment to draw: the pointer shows the hourglass meanwhile.
     void SetupCalculation(int index) override;
+    // An entry that is not a number in its base, or too large to convert exactly, is refused
+    // with a message that says why; the field and the result stay as they were.
     void InputLabel_Change(int index) override;
 
 private:
+    // Stores a typed decimal number for conversion to base 16 or 8 and shows it in the field;
+    // false (refused, with the message) when the conversion cannot hold it.
+    bool takeDecimal(const QString& typed, int base);
+    // Stores typed digits of base 16 or 8 in `digits`; false (refused, with the message) when
+    // they are no number of the base or beyond 64 bits.
+    bool takeBaseDigits(const QString& typed, int base, QString& digits);
     void DrawHexadecimalDigits();
     void DrawHexadecimalValues();
     void DrawOctalDigits();

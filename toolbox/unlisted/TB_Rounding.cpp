@@ -48,13 +48,13 @@ TB_Rounding::TB_Rounding()
          .inputs = {{QStringLiteral("Decimal No."), Quantity::PositiveDecimalNumber, DecimalNumber,
                      true, &plainDecimalField}},
          .results = results(&TB_Rounding::squareRoot)},
-        // Rounding keeps the sign; its field shows every digit entered (InputLabel_Change).
+        // Rounding keeps the sign, so its dialog offers one; its field shows every digit
+        // entered (InputLabel_Change).
         {.caption = QStringLiteral("Rounding"),
          .title = QStringLiteral("Round a Number to n Decimal Places."),
          .draw = note(&TB_Rounding::DrawRounding),
          .example = QStringLiteral("Number to be rounded 123.123456789"),
-         .inputs = {{QStringLiteral("Decimal No."), Quantity::PositiveDecimalNumber, DecimalNumber,
-                     false}},
+         .inputs = {{QStringLiteral("Decimal No."), Quantity::DecimalNumber, DecimalNumber, false}},
          .results = results(&TB_Rounding::rounded)},
     });
 }
@@ -103,6 +103,7 @@ void TB_Rounding::InputLabel_Change(int index) {
     if (index == 0) {
         vb::skipOnError([this] {
             DecimalNumber = enteredValue();
+            NumberEntered = true;
             InputLabel[0].SetCaption(vb::CStr(DecimalNumber));
         });
     }
@@ -125,8 +126,8 @@ void TB_Rounding::DrawRounding() {
     YScale = 1.28f;
     draw::text(33, 27, QStringLiteral("Fractional part of decimal number rounded"), Formula);
     draw::text(33, 40, QStringLiteral("to n decimal places."), Formula);
-    draw::text(33, 53, QStringLiteral("If discarded figure > 5 previous figure"), Formula);
-    draw::text(33, 67, QStringLiteral("increased by one."), Formula);
+    draw::text(33, 53, QStringLiteral("If the discarded figure is 5 or more, the"), Formula);
+    draw::text(33, 67, QStringLiteral("previous figure is increased by one."), Formula);
 }
 
 std::optional<CalculatorResults> TB_Rounding::squareRoot() const {
@@ -136,6 +137,8 @@ std::optional<CalculatorResults> TB_Rounding::squareRoot() const {
 
 std::optional<CalculatorResults> TB_Rounding::rounded() const {
     YScale = 1;
+    if (!NumberEntered)
+        return CalculatorResults{{QStringLiteral("To %1 decimal places").arg(DecimalPlaces), {}}};
     return roundingResults(DecimalNumber, DecimalPlaces);
 }
 

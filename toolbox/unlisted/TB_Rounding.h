@@ -13,12 +13,16 @@ public:
     TB_Rounding();
 
     double DecimalNumber = 0;
+    bool NumberEntered = false;     // until a number is entered, rounding shows no result
     std::int16_t DecimalPlaces = 1; // changed only by a choice in the places box
 
     vb::Label* Label1; // "Decimal Places", shown with the box for rounding only
 
 protected:
-    void clearInputs() override { DecimalNumber = 0; }
+    void clearInputs() override {
+        DecimalNumber = 0;
+        NumberEntered = false;
+    }
     void Form_Load() override;
     void SelectOption_Click(int index) override;
     void SetupCalculation(int index) override;

@@ -4,6 +4,7 @@
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
@@ -11,22 +12,34 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
 constexpr int FractionBitsBudget = 12;
 constexpr int FewestFractionBits = 4;
-constexpr qsizetype BaseDigitsRead = 13;
-constexpr qsizetype FractionDigitsRead = 3;
 
-// The value of one digit character: capital A to F are 10 to 15, a decimal digit its value,
-// anything else 0.
+// The value of one digit character in the bases up to 16 (A to F in either case); -1 for a
+// character that is no digit.
 int digitValue(QChar c) {
-    if (c >= u'A' && c <= u'F')
-        return 10 + (c.unicode() - u'A');
     if (c >= u'0' && c <= u'9')
         return c.unicode() - u'0';
-    return 0;
+    const QChar upper = c.toUpper();
+    if (upper >= u'A' && upper <= u'F')
+        return 10 + (upper.unicode() - u'A');
+    return -1;
+}
+
+// The decimal digits of the whole number one larger.
+QString plusOne(QString digits) {
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits.at(i) != u'9') {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+            return digits;
+        }
+        digits[i] = u'0';
+    }
+    return u'1' + digits;
 }
 
 // The integer part and the fraction of a decimal value as its text of 15 significant digits
@@ -41,16 +54,6 @@ void splitDecimal(double value, double& integer, double& fraction) {
     }
     integer = text.left(point).toDouble();
     fraction = (QStringLiteral("0") + text.mid(point)).toDouble();
-}
-
-// The fraction as the number formatter shows it (.9443359375 as .94), so that the sum reads
-// the digits shown; one that shows as 1 carries into the integer part. A fraction too small
-// for the formatter's decimals is kept as it is.
-double shownFraction(double fraction) {
-    constexpr double SmallestShown = 0.0005; // three decimals
-    if (fraction < SmallestShown)
-        return fraction;
-    return vb::Val(FormatValue(static_cast<float>(fraction), 0));
 }
 
 // The binary digits of a whole number, by halving (exact for every Double).
@@ -117,32 +120,51 @@ QString decimalToBinaryText(double value) {
     return integerDigits + u'.' + fractionDigits;
 }
 
-CalculatorResult binaryToDecimalRow(const QString& typed) {
-    const QString text = typed.trimmed();
-    const qsizetype point = text.indexOf(u'.');
-    const QString integerText = point < 0 ? text : text.left(point);
-    double integer = 0;
-    double weight = 1;
-    for (qsizetype i = integerText.size() - 1; i >= 0; --i) {
-        integer += digitValue(integerText.at(i)) * weight;
-        weight *= 2;
+BaseNumber readBaseNumber(const QString& text, int base) {
+    BaseNumber number;
+    bool anyDigit = false;
+    bool beyond64Bits = false;
+    double place = 1.0 / base;
+    for (const QChar c : text.trimmed()) {
+        if (c == u'.') {
+            if (number.hasPoint)
+                return {}; // a second point
+            number.hasPoint = true;
+            continue;
+        }
+        const int value = digitValue(c);
+        if (value < 0 || value >= base)
+            return {};
+        anyDigit = true;
+        if (number.hasPoint) {
+            number.fraction += value * place;
+            place /= base;
+            number.fractionDigits += c;
+            continue;
+        }
+        const auto digit = static_cast<std::uint64_t>(value);
+        const auto radix = static_cast<std::uint64_t>(base);
+        if (number.integer > (std::numeric_limits<std::uint64_t>::max() - digit) / radix)
+            beyond64Bits = true;
+        else if (!beyond64Bits)
+            number.integer = number.integer * radix + digit;
     }
-    const QString integerPart = QString::number(integer, 'f', 0);
-    if (point < 0)
-        return {QStringLiteral("Decimal equivalent"), integerPart};
+    if (!anyDigit)
+        return {};
+    number.reading = beyond64Bits ? BaseNumber::Reading::TooLarge : BaseNumber::Reading::Number;
+    return number;
+}
 
-    const QString fractionText = text.mid(point + 1);
-    double fraction = 0;
-    double place = 0.5;
-    for (const QChar c : fractionText) {
-        if (c == u'1')
-            fraction += place;
-        place /= 2;
-    }
+CalculatorResult binaryToDecimalRow(const QString& typed) {
+    const BaseNumber number = readBaseNumber(typed, 2);
+    const QString integerPart = QString::number(number.integer);
+    if (!number.hasPoint)
+        return {QStringLiteral("Decimal equivalent"), integerPart};
     QString fractionPart;
-    if (fraction != 0) {
+    if (number.fraction != 0) {
         // A fraction of n bits has exactly n decimal places.
-        fractionPart = QString::number(fraction, 'f', static_cast<int>(fractionText.size()));
+        fractionPart =
+            QString::number(number.fraction, 'f', static_cast<int>(number.fractionDigits.size()));
         while (fractionPart.endsWith(u'0'))
             fractionPart.chop(1);
         fractionPart = fractionPart.mid(fractionPart.indexOf(u'.'));
@@ -150,43 +172,40 @@ CalculatorResult binaryToDecimalRow(const QString& typed) {
     return {QStringLiteral("Decimal Equivalent"), integerPart + fractionPart};
 }
 
-double baseToDecimal(const QString& text, int base) {
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first) == u' ')
-        ++first;
-    const QString digits = text.mid(first, BaseDigitsRead);
-    const qsizetype point = digits.indexOf(u'.');
-    const QString integerText = point < 0 ? digits : digits.left(point);
-    std::uint64_t integer = 0;
-    std::uint64_t power = 1;
-    for (qsizetype i = integerText.size() - 1; i >= 0; --i) {
-        integer += power * static_cast<std::uint64_t>(digitValue(integerText.at(i)));
-        power *= static_cast<std::uint64_t>(base);
-    }
-    double fraction = 0;
-    if (point >= 0) {
-        double place = 1.0 / base;
-        for (const QChar c : digits.mid(point + 1, FractionDigitsRead)) {
-            fraction += digitValue(c) * place;
-            place /= base;
-        }
-    }
-    return static_cast<double>(integer) + shownFraction(fraction);
+QString baseToDecimalText(const QString& text, int base) {
+    const BaseNumber number = readBaseNumber(text, base);
+    if (number.reading != BaseNumber::Reading::Number)
+        return {};
+    // A fraction alone is written as the number formatter writes a small number.
+    if (number.integer == 0)
+        return FormatValue(static_cast<float>(number.fraction), 0);
+    // Beside a whole part, two decimals; a fraction that shows as 1 carries into the whole part.
+    const QString integerPart = QString::number(number.integer);
+    const QString fractionPart = vb::Format(number.fraction, QStringLiteral("0.00"));
+    if (fractionPart.startsWith(u'1'))
+        return plusOne(integerPart);
+    if (fractionPart == QStringLiteral("0.00"))
+        return integerPart;
+    return integerPart + fractionPart.mid(1);
 }
 
-QString hexadecimalText(double value) {
+double baseToDecimal(const QString& text, int base) {
+    const BaseNumber number = readBaseNumber(text, base);
+    if (number.reading == BaseNumber::Reading::NotANumber)
+        return 0;
+    return static_cast<double>(number.integer) + number.fraction;
+}
+
+QString hexadecimalText(const QString& decimalText) {
     QString digits;
-    vb::skipOnError([&] { digits = DecimalToHex(static_cast<float>(std::fabs(value))); });
+    vb::skipOnError([&] { digits = DecimalToHex(decimalText); });
     return FormatHex(digits);
 }
 
-QString octalText(double value) {
+QString octalText(const QString& decimalText) {
     QString digits;
-    vb::skipOnError([&] { digits = DecimalToOctal(vb::Str(std::fabs(value))); });
-    // As for hexadecimal, a number with no octal digits shows the sign of the base alone.
-    if (digits.isEmpty())
-        return QStringLiteral("o");
-    return FormatOctal(static_cast<float>(vb::Val(digits)));
+    vb::skipOnError([&] { digits = DecimalToOctal(decimalText.trimmed()); });
+    return digits + u'o';
 }
 
 CalculatorResults binarySumResults(double A, double B) {

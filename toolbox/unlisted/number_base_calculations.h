@@ -7,6 +7,7 @@
 #include "toolbox/calculator_result.h"
 
 #include <QString>
+#include <cstdint>
 
 // The BCD groups of a whole number from 0 to 999999, each after a blank: 98678 gives
 // " 1001 1000 0110 0111 1000".
@@ -15,25 +16,44 @@ QString bcdText(double whole);
 // fraction, 12 minus that many fraction bits but at least 4 (fewer when the fraction runs
 // out first): 125.479 gives 1111101.01111, 3000.479 gives 101110111000.0111.
 QString decimalToBinaryText(double value);
-// The decimal value of binary digits as typed, fraction included ("1101.101" gives 13.625).
-// The row's name is "Decimal equivalent" for a whole number, "Decimal Equivalent" with a point.
+// A number typed in base 2, 8 or 16, read whole: its integer part as a 64-bit whole number and
+// its fraction as a Double. Digits are those of the base (letters in either case); blanks
+// around the number are allowed.
+struct BaseNumber {
+    enum class Reading {
+        Number,
+        NotANumber, // no digit, a second point, or a character that is no digit of the base
+        TooLarge,   // an integer part beyond 64 bits
+    };
+    Reading reading = Reading::NotANumber;
+    std::uint64_t integer = 0;
+    double fraction = 0;
+    QString fractionDigits; // as typed; empty without a point
+    bool hasPoint = false;
+};
+BaseNumber readBaseNumber(const QString& text, int base);
+
+// The decimal value of binary digits as typed, every digit exact ("1101.101" gives 13.625). The
+// row's name is "Decimal equivalent" for a whole number, "Decimal Equivalent" with a point.
 CalculatorResult binaryToDecimalRow(const QString& typed);
 
-// The value of hexadecimal (base 16) or octal (base 8) digits: the first 13 characters count,
-// the integer part as a 64-bit whole number, and three digits of the fraction, rounded as the
-// number formatter shows a fraction (AA23.F1C gives 43555.94; FF.FF gives 256). Capital A to
-// F are 10 to 15; any other character that is no digit counts as 0.
+// The decimal text of hexadecimal (base 16) or octal (base 8) digits: the integer part exact,
+// the fraction as the number formatter shows a fraction (AA23.F1C gives 43555.94; FF.FF
+// gives 256); "" for a text that is not a number in the base.
+QString baseToDecimalText(const QString& text, int base);
+// The value of those digits as a Double (0 for a text that is not a number in the base).
 double baseToDecimal(const QString& text, int base);
-// The hexadecimal text of a decimal value ("9C.C246h"); "h" alone when it has no digits.
-QString hexadecimalText(double value);
-// The octal text of a decimal value ("713.075o"); "o" alone when it has no octal digits (an
-// integer part beyond 64 bits, a fraction needing more than eight digits).
-QString octalText(double value);
+// The hexadecimal or octal text of a typed decimal number, every digit of its integer part
+// kept ("123456789" gives "75BCD15h", "459.12" gives "713.075o"); the letter alone when the
+// number cannot be converted (beyond 64 bits, a fraction needing more digits than the
+// conversion holds).
+QString hexadecimalText(const QString& decimalText);
+QString octalText(const QString& decimalText);
 
 // The three rows of A + B, each number and the sum in 8, 16 or 32 binary digits, the fewest
 // that hold all three.
 CalculatorResults binarySumResults(double A, double B);
-// The three rows of A - B, A the larger (the window exchanges them first).
+// The three rows of A - B, A the larger (the window exchanges them for the calculation).
 CalculatorResults binaryDifferenceResults(double A, double B);
 
 enum class Complement { Ones, Twos };

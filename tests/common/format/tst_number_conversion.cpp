@@ -151,33 +151,49 @@ void TestNumberConversion::decimalToBinary() {
 }
 
 void TestNumberConversion::decimalToHex_data() {
-    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<int>("error");
-    QTest::newRow("10.5") << 10.5f << "A.8" << 0;
-    QTest::newRow("255") << 255.0f << "FF" << 0;
-    QTest::newRow("0.1: six bits, padded") << 0.1f << "0.18" << 0;
-    QTest::newRow("negative converts its magnitude") << -10.5f << "A.8" << 0;
-    QTest::newRow("156.7589") << 156.7589f << "9C.C246" << 0;
-    QTest::newRow("0.5") << 0.5f << "0.8" << 0;
-    QTest::newRow("0") << 0.0f << "0" << 0;
-    QTest::newRow("16") << 16.0f << "10" << 0;
-    QTest::newRow("32767") << 32767.0f << "7FFF" << 0;
-    QTest::newRow("32768 no longer overflows") << 32768.0f << "8000" << 0;
-    QTest::newRow("65535") << 65535.0f << "FFFF" << 0;
-    QTest::newRow("a million") << 1e6f << "F4240" << 0;
-    QTest::newRow("exponent text at seven digits") << 12345678.0f << "BC6150" << 0;
-    QTest::newRow("beyond 64 bits") << 1e20f << "" << 6;
-    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "" << 6;
-    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "" << 6;
+    QTest::newRow("10.5") << "10.5"
+                          << "A.8" << 0;
+    QTest::newRow("255") << "255"
+                         << "FF" << 0;
+    QTest::newRow("0.1: six bits, padded") << "0.1"
+                                           << "0.18" << 0;
+    QTest::newRow("negative converts its magnitude") << "-10.5"
+                                                     << "A.8" << 0;
+    QTest::newRow("Str text of 10.5") << " 10.5"
+                                      << "A.8" << 0;
+    QTest::newRow("156.7589") << "156.7589"
+                              << "9C.C246" << 0;
+    QTest::newRow("0.5") << "0.5"
+                         << "0.8" << 0;
+    QTest::newRow("0") << "0"
+                       << "0" << 0;
+    QTest::newRow("32768 no longer overflows") << "32768"
+                                               << "8000" << 0;
+    QTest::newRow("past a Single's digits: 16777217") << "16777217"
+                                                      << "1000001" << 0;
+    QTest::newRow("123456789, every digit") << "123456789"
+                                            << "75BCD15" << 0;
+    QTest::newRow("past a Double's digits") << "9007199254740993"
+                                            << "20000000000001" << 0;
+    QTest::newRow("largest 64-bit number") << "18446744073709551615"
+                                           << "FFFFFFFFFFFFFFFF" << 0;
+    QTest::newRow("exponent text") << "1.5E+03"
+                                   << "5DC" << 0;
+    QTest::newRow("beyond 64 bits") << "18446744073709551616"
+                                    << "" << 6;
+    QTest::newRow("beyond 64 bits, exponent text") << "1E+20"
+                                                   << "" << 6;
 }
 
 void TestNumberConversion::decimalToHex() {
-    QFETCH(float, value);
+    QFETCH(QString, text);
     QFETCH(QString, hex);
     QFETCH(int, error);
     QString result = QStringLiteral("stale");
-    QCOMPARE(errorOf([&] { result = DecimalToHex(value); }), error);
+    QCOMPARE(errorOf([&] { result = DecimalToHex(text); }), error);
     QCOMPARE(result, error == 0 ? hex : QStringLiteral("stale"));
 }
 
@@ -199,6 +215,8 @@ void TestNumberConversion::decimalToOctal_data() {
                                                << "100000" << 0;
     QTest::newRow("beyond 24 bits") << "16777216"
                                     << "100000000" << 0;
+    QTest::newRow("1234567.89, no digit lost") << "1234567.89"
+                                               << "4553207.707" << 0;
     QTest::newRow("exponent text") << "1.5E+03"
                                    << "2734" << 0;
     QTest::newRow("fraction needing nine digits") << "0.12345678"

@@ -133,6 +133,7 @@ void TestNumberFormat::formatDecimal_data() {
     QTest::newRow("full precision") << 2.5f << -1 << true << "2.5";
     QTest::newRow("full precision negative") << -1234.5f << 0 << true << "(-1234.5)";
     QTest::newRow("full precision large") << 12345678.0f << 0 << true << "1.234568E+07";
+    QTest::newRow("full precision small, written out") << 2.5e-5f << 0 << true << "0.000025";
     QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 0 << false
                               << "undefined";
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0 << true

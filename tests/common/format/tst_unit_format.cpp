@@ -142,6 +142,7 @@ void TestUnitFormat::numberFormatters_data() {
     row("energy full", "Energy", 0.5f, true, "0.5Joules.");
     row("charge", "Charge", 1e-6f, false, "1µC");
     row("charge full", "Charge", 2, true, "2Coulombs.");
+    row("charge full, small: no exponent form", "Charge", 3.96e-7f, true, "0.000000396Coulombs.");
     row("conductance", "Conductance", 0.01f, false, "10mS");
     row("conductance full", "Conductance", 0.01f, true, "0.01Siemens.");
     row("flux", "Flux", 0.002f, false, "2mWb");
@@ -160,6 +161,8 @@ void TestUnitFormat::numberFormatters_data() {
     row("capacitance 350µF", "Capacitance", 0.00035f, false, "350µF");
     row("capacitance negative", "Capacitance", -1e-6f, false, "(-1000000)pF");
     row("capacitance full precision in µF", "Capacitance", 1e-8f, true, "0.01µF");
+    row("capacitance full, every digit", "Capacitance", 4.661e-8f, true, "0.04661µF");
+    row("capacitance full, 147nF", "Capacitance", 1.47e-7f, true, "0.147µF");
     row("capacitance too negative for pF is in farads", "Capacitance", -1e30f, false,
         "(-1000000000000000000000000000000)F");
     row("capacitance too large for µF is in farads", "Capacitance", 1e33f, true,
@@ -186,7 +189,9 @@ void TestUnitFormat::numberFormatters_data() {
     row("time 0", "Time", 0, false, "0µs");
     row("time 0.1", "Time", 0.1f, false, "100ms");
     row("time 255.41 µs", "Time", 2.55413e-4f, false, "255.41µs");
-    row("time full, four decimals", "Time", 1.23456f, true, "1.2346s");
+    row("time full, every digit", "Time", 1.23456f, true, "1.23456s");
+    row("time full, a microsecond written out", "Time", 1e-6f, true, "0.000001s");
+    row("time full, ten microseconds", "Time", 1e-5f, true, "0.00001s");
     row("time full 90", "Time", 90, true, "90s");
 
     row("mass kg", "Mass", 2500, false, "2.50kg");

@@ -1,15 +1,19 @@
 // Forms: twips geometry, Form_Resize raised inside the size setters (with re-entry), the
 // first display, load on first use and a fresh instance after Unload, the frame's handlers.
 #include "platform/forms/convert.h"
+#include "platform/forms/event_handler.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/label.h"
 #include "platform/forms/mdi_form.h"
+#include "platform/forms/message_box.h"
 #include "tests/support/error_number.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -122,6 +126,9 @@ private Q_SLOTS:
     void popUpsOfferNeitherMinimiseNorMaximise();
     void sizeGivenBeforeAdoptionIsTheRestoredSize();
     void cascadeArrangesEveryChildInItsNormalState();
+    void fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing_data();
+    void fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing();
+    void handlerErrorIsShownToTheUserOneBoxAtATime();
 };
 
 void TestForm::twipsAndPixels_data() {
@@ -618,6 +625,85 @@ void TestForm::titleBarIconsAreMadeOnce() {
     QVERIFY(!close.isNull());
     QCOMPARE(style->standardIcon(QStyle::SP_TitleBarCloseButton).cacheKey(), close.cacheKey());
     QVERIFY(style->standardIcon(QStyle::SP_TitleBarMinButton).cacheKey() != close.cacheKey());
+}
+
+void TestForm::fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing_data() {
+    QTest::addColumn<bool>("sizableFirst"); // made fixed after the frame adopted it
+    QTest::newRow("fixed before it is adopted") << false;
+    QTest::newRow("fixed once shown") << true;
+}
+
+void TestForm::fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing() {
+    QFETCH(bool, sizableFirst);
+    vb::test::FormFixture fixture;
+    auto owned = std::make_unique<Form>(QStringLiteral("fixed"), Form::Kind::Child);
+    if (!sizableFirst)
+        owned->SetSizable(false);
+    Form* form = fixture.frame.adopt(std::move(owned));
+    form->Move(0, 0, 6000, 4500);
+    form->Show();
+    if (sizableFirst)
+        form->SetSizable(false);
+    runPendingEvents();
+    QMdiSubWindow* sub = form->subWindow();
+    QVERIFY(sub->isVisible());
+    QVERIFY(!sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(sub->minimumSize(), sub->maximumSize());
+    QCOMPARE(form->Width(), 6000.0);
+    // The system menu offers no way to maximise, minimise or size it either.
+    for (const QAction* action : sub->systemMenu()->actions()) {
+        const QString text = action->text().remove(u'&');
+        if (text.startsWith(QStringLiteral("Maxim")) || text.startsWith(QStringLiteral("Minim")) ||
+            text == QStringLiteral("Size"))
+            QVERIFY2(!action->isVisible() || !action->isEnabled(), qPrintable(text));
+    }
+    // The program still sizes it; a drag of its border cannot.
+    form->SetWidth(7500);
+    QCOMPARE(form->Width(), 7500.0);
+    QCOMPARE(sub->minimumSize(), sub->maximumSize());
+    sub->resize(sub->width() + 60, sub->height() + 60);
+    QCOMPARE(form->Width(), 7500.0);
+    // Sizable again: the buttons and the border come back.
+    form->SetSizable(true);
+    QVERIFY(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) ||
+            sub->windowFlags() == Qt::SubWindow);
+    QVERIFY(sub->minimumSize() != sub->maximumSize());
+    // A sizable window's own limits stay its own: adopting it changes none of them.
+    auto ownLimits = std::make_unique<Form>(QStringLiteral("dialog"), Form::Kind::PopUp);
+    ownLimits->setFixedSize(300, 200);
+    const Form* dialog = fixture.frame.adopt(std::move(ownLimits));
+    QCOMPARE(dialog->minimumSize(), QSize(300, 200));
+    QCOMPARE(dialog->maximumSize(), QSize(300, 200));
+}
+
+void TestForm::handlerErrorIsShownToTheUserOneBoxAtATime() {
+    const vb::Error error(384, QStringLiteral("A form can't be moved or sized while minimized or "
+                                              "maximized"));
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QCoreApplication::applicationName(), vb::vbOK,
+                            QStringLiteral("Run-time error '384':\n\nA form can't be moved or "
+                                           "sized while minimized or maximized"));
+        vb::runEventHandler([&] { throw error; });
+        QVERIFY(boxes.allAnswered());
+    }
+    // A handler that fails again while the box is open (a timer under the modal box) adds no
+    // second box over it; the next failure afterwards is shown again.
+    int boxes = 0;
+    const vb::MessageBoxResponder previous =
+        vb::setMessageBoxResponder([&](const vb::MessageBoxRequest& request) {
+            ++boxes;
+            if (request.prompt.contains(QStringLiteral("384")))
+                vb::runEventHandler([] { throw vb::Error(vb::ErrorNumber::Overflow); });
+            return vb::MessageBoxAnswer{};
+        });
+    vb::runEventHandler([&] { throw error; });
+    QCOMPARE(boxes, 1);
+    vb::runEventHandler([] { throw vb::Error(vb::ErrorNumber::Overflow); });
+    QCOMPARE(boxes, 2);
+    vb::setMessageBoxResponder(previous);
 }
 
 KORVANE_TEST_MAIN(TestForm)

@@ -215,7 +215,7 @@ void TestAcCalculations::powerFactors() {
 
 void TestAcCalculations::seriesCapacitors_data() {
     QTest::addColumn<std::vector<double>>("counted");
-    QTest::addColumn<QString>("expected"); // "" when no value counts
+    QTest::addColumn<QString>("expected"); // "" when no value counts: no result shown
     QTest::newRow("the example, two") << std::vector<double>{47e-9, 5.6e-6} << "46.61nF";
     QTest::newRow("the example, three") << std::vector<double>{47e-9, 5.6e-6, 1e-9} << "979pF";
     QTest::newRow("one value counts alone") << std::vector<double>{0, 0, 1e-9} << "1nF";
@@ -227,11 +227,11 @@ void TestAcCalculations::seriesCapacitors() {
     QFETCH(std::vector<double>, counted);
     QFETCH(QString, expected);
     const std::optional<CalculatorResults> rows = seriesCapacitorResults(counted);
+    QVERIFY(rows.has_value());
     if (expected.isEmpty()) {
-        QVERIFY(!rows.has_value());
+        COMPARE_ROWS(*rows, noResultRows());
         return;
     }
-    QVERIFY(rows.has_value());
     COMPARE_ROWS(*rows, (CalculatorResults{{"Equivalent Capacitance", expected}}));
 }
 
@@ -249,7 +249,7 @@ void TestAcCalculations::seriesImpedance_data() {
         << CalculatorResults{{"Reactance of 100nF at 20kHz", "79.58R"}, {"Impedance Z", "93.98R"}};
     QTest::newRow("R and C example, full precision")
         << 0 << 50.0 << 0.1e-6 << 0.0 << 20e3 << true
-        << CalculatorResults{{"Reactance of 0.10µF at 20000Hz", "79.57747ohms"},
+        << CalculatorResults{{"Reactance of 0.1µF at 20000Hz", "79.57747ohms"},
                              {"Impedance Z", "93.98177ohms"}};
     QTest::newRow("R and L example")
         << 1 << 33.0 << 0.0 << 0.25 << 50.0 << false

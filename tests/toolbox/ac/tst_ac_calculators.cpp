@@ -6,6 +6,7 @@
 #include "platform/graphics/draw_list.h"
 #include "tests/support/calculator_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
@@ -72,6 +73,25 @@ void checkFamilySteps(const QList<Entry>& example, int row, const QString& value
         QCOMPARE(resultValue(window, i), QString());
 }
 
+// Full precision shows every digit of the two-decimal result: `option` (-1 for a list member,
+// whose count is then the entries'), its entries, the two texts of result row 0.
+template <typename Window>
+void checkEveryDigit(int option, const QList<Entry>& entries, const QString& twoDecimals,
+                     const QString& everyDigit) {
+    korvane::test::CalculatorFixture<Window> fixture;
+    Window& window = fixture.open();
+    if (option >= 0)
+        chooseOption(window, option);
+    else
+        chooseCount(window, static_cast<int>(entries.size()));
+    QVERIFY(enterAll(window, entries));
+    QCOMPARE(resultValue(window), twoDecimals);
+    clickFormatting(window);
+    QCOMPARE(resultValue(window), everyDigit);
+    clickFormatting(window);
+    QCOMPARE(resultValue(window), twoDecimals);
+}
+
 // Every calculation of the window, each with its note, saved as <name>-<option>.png.
 template <typename Window>
 void saveEveryOption(korvane::test::CalculatorFixture<Window>& fixture, const QString& name) {
@@ -129,6 +149,7 @@ private Q_SLOTS:
     void powerFactors();
     void aNegativeRmsCurrentCountsAsItsMagnitude();
     void formattingRightAfterOpening();
+    void fullPrecisionShowsEveryDigit();
     void seriesCapacitors();
     void seriesCapacitorsWithOnlyAHiddenValue();
     void seriesImpedance();
@@ -281,6 +302,18 @@ void TestAcCalculators::formattingRightAfterOpening() {
     }
 }
 
+// Small results are written out with all their digits, never fewer than two decimals show.
+void TestAcCalculators::fullPrecisionShowsEveryDigit() {
+    checkEveryDigit<TB_RCcalc>(1, {{0, "1", "kOhms"}, {1, "1", "nF"}}, QStringLiteral("1µs"),
+                               QStringLiteral("0.000001s"));
+    checkEveryDigit<TB_RLcalc>(1, {{0, "10", "mH"}, {1, "1", "kOhms"}}, QStringLiteral("10µs"),
+                               QStringLiteral("0.00001s"));
+    checkEveryDigit<TB_SeriesCap>(-1, {{1, "47", "nF"}, {2, "5.6"}}, QStringLiteral("46.61nF"),
+                                  QStringLiteral("0.04660882µF"));
+    checkEveryDigit<TB_Capscalc>(0, {{0, "0.33"}, {1, "1.2"}}, QStringLiteral("0.40µC"),
+                                 QStringLiteral("0.000000396Coulombs."));
+}
+
 void TestAcCalculators::seriesCapacitors() {
     korvane::test::CalculatorFixture<TB_SeriesCap> fixture;
     TB_SeriesCap& window = fixture.open();
@@ -310,11 +343,12 @@ void TestAcCalculators::seriesCapacitorsWithOnlyAHiddenValue() {
     QCOMPARE(resultName(window), QStringLiteral("Result")); // nothing counts yet
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0.001")));
     QCOMPARE(resultValue(window), QStringLiteral("1nF"));
-    // At 2 nothing counts: the last result stays.
+    // At 2 nothing counts: no result, rather than the answer of a value no longer counted.
     chooseCount(window, 2);
-    QCOMPARE(resultName(window), QStringLiteral("Equivalent Capacitance"));
+    QCOMPARE(resultName(window), QStringLiteral("Result"));
+    QCOMPARE(resultValue(window), QString());
+    chooseCount(window, 3);
     QCOMPARE(resultValue(window), QStringLiteral("1nF"));
-    QCOMPARE(IgnoreInputChange, False);
 }
 
 void TestAcCalculators::seriesImpedance() {
@@ -429,8 +463,17 @@ void TestAcCalculators::instantaneousValues() {
     chooseOption(window, 1);
     QVERIFY(window.Resultvalue[1].isVisibleTo(&window));
     QVERIFY(enterAll(window, {{0, "100"}, {1, "50"}, {2, "2", "msec"}}));
-    QCOMPARE(resultValue(window, 0), QStringLiteral("36°"));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("0.63 rad"));
     QCOMPARE(resultValue(window, 1), QStringLiteral("58.78V"));
+    // An angle beyond a whole turn is limited with the range message.
+    chooseOption(window, 0);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("restricted to 360°"));
+    QVERIFY(enterAll(window, {{0, "100"}, {1, "400"}}));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(fieldText(window, 1), QStringLiteral("360°"));
+    QCOMPARE(resultName(window), QStringLiteral("Instantaneous v at 360°"));
 }
 
 void TestAcCalculators::phaseShifts() {

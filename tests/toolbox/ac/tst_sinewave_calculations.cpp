@@ -140,23 +140,31 @@ void TestSinewaveCalculations::atTime_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("2ms into a 50Hz cycle: 36°")
         << 100.0 << 50.0 << 2e-3
-        << CalculatorResults{{"Angle 2πft", "36°"}, {"Instantaneous v", "58.78V"}}
+        << CalculatorResults{{"Angle 2πft", "0.63 rad"}, {"Instantaneous v", "58.78V"}}
         << "v = 100V × sin(2π × 50Hz × 2ms) = 58.78V";
     QTest::newRow("a quarter cycle: the peak")
         << 100.0 << 50.0 << 5e-3
-        << CalculatorResults{{"Angle 2πft", "90°"}, {"Instantaneous v", "100V"}}
+        << CalculatorResults{{"Angle 2πft", "1.57 rad"}, {"Instantaneous v", "100V"}}
         << "v = 100V × sin(2π × 50Hz × 5ms) = 100V";
     QTest::newRow("half a cycle: zero")
         << 100.0 << 50.0 << 10e-3
-        << CalculatorResults{{"Angle 2πft", "180°"}, {"Instantaneous v", "0µV"}}
+        << CalculatorResults{{"Angle 2πft", "3.14 rad"}, {"Instantaneous v", "0µV"}}
         << "v = 100V × sin(2π × 50Hz × 10ms) = 0µV";
     QTest::newRow("past one cycle")
         << 100.0 << 1000.0 << 1.25e-3
-        << CalculatorResults{{"Angle 2πft", "450°"}, {"Instantaneous v", "100V"}}
+        << CalculatorResults{{"Angle 2πft", "1.57 rad"}, {"Instantaneous v", "100V"}}
         << "v = 100V × sin(2π × 1kHz × 1.25ms) = 100V";
+    QTest::newRow("many cycles: the angle within its cycle")
+        << 100.0 << 4.0 << 100.0625
+        << CalculatorResults{{"Angle 2πft", "1.57 rad"}, {"Instantaneous v", "100V"}}
+        << "v = 100V × sin(2π × 4Hz × 1.67mins) = 100V";
+    QTest::newRow("a whole number of cycles: 0")
+        << 100.0 << 50.0 << 2.0
+        << CalculatorResults{{"Angle 2πft", "0 rad"}, {"Instantaneous v", "0µV"}}
+        << "v = 100V × sin(2π × 50Hz × 2s) = 0µV";
     QTest::newRow("at t = 0 the value is 0")
         << 100.0 << 50.0 << 0.0
-        << CalculatorResults{{"Angle 2πft", "0°"}, {"Instantaneous v", "0µV"}}
+        << CalculatorResults{{"Angle 2πft", "0 rad"}, {"Instantaneous v", "0µV"}}
         << "v = 100V × sin(2π × 50Hz × 0µs) = 0µV";
     QTest::newRow("no frequency: empty")
         << 100.0 << 0.0 << 2e-3 << CalculatorResults{{"Angle 2πft", ""}, {"Instantaneous v", ""}}

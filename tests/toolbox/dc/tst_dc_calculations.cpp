@@ -150,12 +150,16 @@ void TestDcCalculations::threeInputs_data() {
     QTest::newRow("wheatstone, R1 unset") << "wheatstone" << 0.0 << 1000.0 << 470.0 << ""
                                           << "";
     QTest::newRow("star to delta") << "star to delta" << 10.0 << 10.0 << 10.0 << "30R|30R|30R"
-                                   << "Rab = 300 / 10R = 30R";
+                                   << "Rab = 300R² / 10R = 30R\n"
+                                      "Rbc = 300R² / 10R = 30R\n"
+                                      "Rca = 300R² / 10R = 30R";
     QTest::newRow("star to delta, unequal")
         << "star to delta" << 10.0 << 20.0 << 40.0 << "35R|140R|70R"
-        << "Rab = 1400 / 40R = 35R";
+        << "Rab = 1400R² / 40R = 35R\nRbc = 1400R² / 10R = 140R\nRca = 1400R² / 20R = 70R";
     QTest::newRow("delta to star") << "delta to star" << 30.0 << 30.0 << 30.0 << "10R|10R|10R"
-                                   << "Ra = 30R × 30R / 90R = 10R";
+                                   << "Ra = 30R × 30R / 90R = 10R\n"
+                                      "Rb = 30R × 30R / 90R = 10R\n"
+                                      "Rc = 30R × 30R / 90R = 10R";
     QTest::newRow("delta to star, unset") << "delta to star" << 30.0 << 0.0 << 30.0 << "||"
                                           << "";
     QTest::newRow("shunt 1mA 100R to 1A") << "shunt" << 0.001 << 100.0 << 1.0 << "0.10R"
@@ -206,7 +210,7 @@ void TestDcCalculations::resultNames() {
 void TestDcCalculations::lists_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<std::vector<double>>("list");
-    QTest::addColumn<QString>("value"); // "none": nothing, the results stay as they were
+    QTest::addColumn<QString>("value"); // "none": the row named "Result" with no value
     QTest::addColumn<QString>("line");
     using List = std::vector<double>;
     QTest::newRow("series R") << "series R" << List{100, 470, 220} << "790R"
@@ -245,7 +249,11 @@ void TestDcCalculations::lists() {
         rows = parallelCapacitorResults(list);
         worked = parallelCapacitorLine(list);
     }
-    QCOMPARE(rows ? values(*rows) : QStringLiteral("none"), value);
+    QVERIFY(rows.has_value());
+    if (value == QLatin1String("none"))
+        QCOMPARE(*rows, noResultRows());
+    else
+        QCOMPARE(values(*rows), value);
     QCOMPARE(worked, line);
 }
 

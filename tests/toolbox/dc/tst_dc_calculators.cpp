@@ -168,6 +168,8 @@ private Q_SLOTS:
     void lists_data();
     void lists();
     void listWorkedLineFollowsTheCount();
+    void countBelowTheEntriesShowsNoResult_data();
+    void countBelowTheEntriesShowsNoResult();
     void colourCode();
     void workedLineStaysInsideTheNoteArea();
     void screenshots();
@@ -240,9 +242,26 @@ void TestDcCalculators::workingValues() {
 
 void TestDcCalculators::starDelta() {
     checkCalculations<TB_StarDelta>({
-        {0, {{0, "10"}, {1, "10"}, {2, "10"}}, 2, "30R", "Rab = 300 / 10R = 30R"},
-        {1, {{0, "30"}, {1, "30"}, {2, "30"}}, 2, "10R", "Ra = 30R × 30R / 90R = 10R"},
+        {0, {{0, "10"}, {1, "10"}, {2, "10"}}, 2, "30R", "Rca = 300R² / 10R = 30R"},
+        {1, {{0, "30"}, {1, "30"}, {2, "30"}}, 2, "10R", "Rc = 30R × 30R / 90R = 10R"},
     });
+    // A worked line for each of the three results, all below the drawing.
+    korvane::test::CalculatorFixture<TB_StarDelta> fixture;
+    TB_StarDelta& window = fixture.open();
+    QVERIFY(enterAll(window, {{0, "10"}, {1, "20"}, {2, "40"}}));
+    const QStringList shown = visibleTexts(*window.Picture1);
+    for (const char* line :
+         {"Rab = 1400R² / 40R = 35R", "Rbc = 1400R² / 10R = 140R", "Rca = 1400R² / 20R = 70R"})
+        QVERIFY2(shown.contains(QString::fromUtf8(line)), line);
+    constexpr double StripTop =
+        CalculatorWindow::WorkedLineTop - 2 * CalculatorWindow::WorkedLineSpacing;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (text.topLeft.y() < StripTop)
+            QVERIFY2(text.topLeft.y() + text.height <= StripTop, qPrintable(text.text));
+        else
+            QVERIFY2(text.topLeft.x() + text.width <= window.Picture1->ScaleWidth(),
+                     qPrintable(text.text));
+    }
 }
 
 void TestDcCalculators::shunts() {
@@ -333,6 +352,52 @@ void TestDcCalculators::listWorkedLineFollowsTheCount() {
     chooseCount(window, 2);
     QCOMPARE(resultValue(window), QStringLiteral("570R"));
     QCOMPARE(lastNoteText(window), QStringLiteral("R = 100R + 470R = 570R"));
+}
+
+void TestDcCalculators::countBelowTheEntriesShowsNoResult_data() {
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("parallel R") << "TB_ParallelR"
+                                << "kOhms";
+    QTest::newRow("series R") << "TB_SeriesR"
+                              << "kOhms";
+    QTest::newRow("parallel C") << "TB_ParallelC"
+                                << "nF";
+}
+
+namespace {
+
+// A value entered in the third pair, then two pairs counted: nothing is counted, so neither
+// the result nor the worked line of the hidden value stays; counted again, it comes back.
+template <typename Window>
+void checkNoResultWhenNothingCounts(const QString& unit) {
+    korvane::test::CalculatorFixture<Window> fixture;
+    Window& window = fixture.open();
+    chooseCount(window, 3);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("1"), unit));
+    QVERIFY(!resultValue(window).isEmpty());
+    const QString line = lastNoteText(window);
+    QVERIFY(line.contains(QLatin1Char('=')));
+    chooseCount(window, 2);
+    QCOMPARE(resultName(window), QStringLiteral("Result"));
+    QCOMPARE(resultValue(window), QString());
+    QVERIFY(!visibleTexts(*window.Picture1).contains(line));
+    chooseCount(window, 3);
+    QVERIFY(!resultValue(window).isEmpty());
+    QCOMPARE(lastNoteText(window), line);
+}
+
+} // namespace
+
+void TestDcCalculators::countBelowTheEntriesShowsNoResult() {
+    QFETCH(QString, member);
+    QFETCH(QString, unit);
+    if (member == QLatin1String("TB_ParallelR"))
+        checkNoResultWhenNothingCounts<TB_ParallelR>(unit);
+    else if (member == QLatin1String("TB_SeriesR"))
+        checkNoResultWhenNothingCounts<TB_SeriesR>(unit);
+    else
+        checkNoResultWhenNothingCounts<TB_ParallelC>(unit);
 }
 
 void TestDcCalculators::colourCode() {

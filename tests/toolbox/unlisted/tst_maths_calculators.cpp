@@ -71,6 +71,7 @@ private Q_SLOTS:
     void subtraction();
     void squareRoot();
     void roundingPlacesBox();
+    void roundingANegativeNumber();
     void triangleSides();
     void triangleAngles();
     void anAngleErrorLeavesTheNameAndTheNextOptionClean();
@@ -184,7 +185,11 @@ void TestMathsCalculators::roundingPlacesBox() {
     // The set-up's "1" is a choice: box, name and value agree.
     QCOMPARE(window.Combo1->Text(), QStringLiteral("1"));
     QCOMPARE(resultName(window), QStringLiteral("To 1 decimal places"));
-    QCOMPARE(resultValue(window), QStringLiteral("."));
+    QCOMPARE(resultValue(window), QString()); // nothing entered, nothing rounded
+    // The value button recomputes at once, still with nothing to round.
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QVERIFY(vb::test::cancel());
+    QCOMPARE(resultValue(window), QString());
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("123.123456789")));
     QCOMPARE(fieldText(window, 0), QStringLiteral("123.123456789"));
     QCOMPARE(resultValue(window), QStringLiteral("123.1"));
@@ -206,6 +211,27 @@ void TestMathsCalculators::roundingPlacesBox() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("5")));
     chooseCount(window, 2);
     QCOMPARE(resultValue(window), QStringLiteral("5."));
+}
+
+// Rounding keeps the sign, typed or from the keypad, and rounds a discarded 5 away from zero.
+void TestMathsCalculators::roundingANegativeNumber() {
+    korvane::test::CalculatorFixture<TB_Rounding> fixture;
+    TB_Rounding& window = fixture.open();
+    chooseOption(window, 1);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-1.25")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("-1.25"));
+    QCOMPARE(resultValue(window), QStringLiteral("-1.3"));
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QVERIFY(vb::test::typeKeys(QStringLiteral("2.5")));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QCOMPARE(fieldText(window, 0), QStringLiteral("-2.5"));
+    QCOMPARE(resultValue(window), QStringLiteral("-2.5"));
+    // The square root still takes the magnitude, from a dialog without a sign.
+    chooseOption(window, 0);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("6.25")));
+    QCOMPARE(resultValue(window), QStringLiteral("2.50"));
 }
 
 void TestMathsCalculators::triangleSides() {

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void decimalToBinary();
     void binaryToDecimal_data();
     void binaryToDecimal();
+    void readingBaseDigits_data();
+    void readingBaseDigits();
     void fromBase_data();
     void fromBase();
     void toHexadecimalAndOctal_data();
@@ -91,6 +93,9 @@ void TestNumberBaseCalculations::binaryToDecimal_data() {
     QTest::newRow("a point with no fraction") << "101." << mixed << "5";
     QTest::newRow("a zero fraction") << "101.000" << mixed << "5";
     QTest::newRow("long fraction") << "0.0000000001" << mixed << "0.0009765625";
+    QTest::newRow("40 digits, every one exact") << QString(40, '1') << whole << "1099511627775";
+    QTest::newRow("64 digits, every one exact")
+        << QString(64, '1') << whole << "18446744073709551615";
 }
 
 void TestNumberBaseCalculations::binaryToDecimal() {
@@ -102,55 +107,116 @@ void TestNumberBaseCalculations::binaryToDecimal() {
     QCOMPARE(row.value, value);
 }
 
+void TestNumberBaseCalculations::readingBaseDigits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("reading"); // 0 a number, 1 not a number, 2 too large
+    QTest::newRow("hex example") << "AA23.F1C" << 16 << 0;
+    QTest::newRow("lower-case letters") << "ff" << 16 << 0;
+    QTest::newRow("a point with nothing after it") << "12." << 16 << 0;
+    QTest::newRow("no integer digits") << ".5" << 8 << 0;
+    QTest::newRow("blanks around") << "  10 " << 16 << 0;
+    QTest::newRow("two points, hex") << "A.B.C" << 16 << 1;
+    QTest::newRow("two points, octal") << "1.2.3" << 8 << 1;
+    QTest::newRow("two points, binary") << "1.0.1" << 2 << 1;
+    QTest::newRow("a point alone") << "." << 16 << 1;
+    QTest::newRow("empty") << "" << 8 << 1;
+    QTest::newRow("8 is no octal digit") << "18" << 8 << 1;
+    QTest::newRow("2 is no binary digit") << "102" << 2 << 1;
+    QTest::newRow("G is no hex digit") << "1G" << 16 << 1;
+    QTest::newRow("largest 64-bit hex") << "FFFFFFFFFFFFFFFF" << 16 << 0;
+    QTest::newRow("17 hex digits") << "10000000000000000" << 16 << 2;
+    QTest::newRow("24 hex digits") << "123456789ABCDEF012345678" << 16 << 2;
+    QTest::newRow("largest 64-bit octal") << "1777777777777777777777" << 8 << 0;
+    QTest::newRow("octal beyond 64 bits") << "2000000000000000000000" << 8 << 2;
+    QTest::newRow("64 binary ones") << QString(64, '1') << 2 << 0;
+    QTest::newRow("65 binary digits") << "1" + QString(64, '0') << 2 << 2;
+    QTest::newRow("not a number wins over too large") << "1FFFFFFFFFFFFFFFF.1.1" << 16 << 1;
+}
+
+void TestNumberBaseCalculations::readingBaseDigits() {
+    QFETCH(QString, text);
+    QFETCH(int, base);
+    QFETCH(int, reading);
+    QCOMPARE(static_cast<int>(readBaseNumber(text, base).reading), reading);
+}
+
 void TestNumberBaseCalculations::fromBase_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("base");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("hex example") << "AA23.F1C" << 16 << 43555.94;
-    QTest::newRow("FF") << "FF" << 16 << 255.0;
-    QTest::newRow("FFFF") << "FFFF" << 16 << 65535.0;
-    QTest::newRow("beyond 32 bits") << "80000000" << 16 << 2147483648.0;
-    QTest::newRow("a point with nothing after it") << "12." << 16 << 18.0;
-    QTest::newRow("three fraction digits count") << "0.8888" << 16 << 0.53;
-    QTest::newRow("thirteen characters count") << "1000000000000F" << 16 << 281474976710656.0;
-    QTest::newRow("leading blanks skipped") << "  10" << 16 << 16.0;
-    QTest::newRow("octal example") << "127.521" << 8 << 87.66;
-    QTest::newRow("a fraction showing as 1 carries") << "FF.FF" << 16 << 256.0;
-    QTest::newRow("a small fraction kept") << "0.001" << 16 << 1.0 / 4096;
-    QTest::newRow("777") << "777" << 8 << 511.0;
-    QTest::newRow("7.4") << "7.4" << 8 << 7.5;
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("hex example") << "AA23.F1C" << 16 << "43555.94";
+    QTest::newRow("FF") << "FF" << 16 << "255";
+    QTest::newRow("FFFF") << "FFFF" << 16 << "65535";
+    QTest::newRow("beyond 32 bits") << "80000000" << 16 << "2147483648";
+    QTest::newRow("75BCD15h, every digit") << "75BCD15" << 16 << "123456789";
+    QTest::newRow("past a Single: 1000001h") << "1000001" << 16 << "16777217";
+    QTest::newRow("largest 64-bit number") << "FFFFFFFFFFFFFFFF" << 16 << "18446744073709551615";
+    QTest::newRow("a point with nothing after it") << "12." << 16 << "18";
+    QTest::newRow("every fraction digit counts") << "0.8888" << 16 << "0.53";
+    QTest::newRow("fraction beside a whole part") << "1.8888" << 16 << "1.53";
+    QTest::newRow("fourteen digits, all read") << "1000000000000F" << 16 << "4503599627370511";
+    QTest::newRow("leading blanks skipped") << "  10" << 16 << "16";
+    QTest::newRow("octal example") << "127.521" << 8 << "87.66";
+    QTest::newRow("a fraction showing as 1 carries") << "FF.FF" << 16 << "256";
+    QTest::newRow("the carry past 64 bits")
+        << "FFFFFFFFFFFFFFFF.FF" << 16 << "18446744073709551616";
+    QTest::newRow("a small fraction alone") << "0.001" << 16 << "0.0002441406";
+    QTest::newRow("a small fraction beside a whole part") << "1.001" << 16 << "1";
+    QTest::newRow("777") << "777" << 8 << "511";
+    QTest::newRow("7.4") << "7.4" << 8 << "7.50";
+    QTest::newRow("octal half: 7.125 shows two decimals") << "7.1" << 8 << "7.13";
+    QTest::newRow("not a number: nothing") << "1.2.3" << 8 << "";
 }
 
 void TestNumberBaseCalculations::fromBase() {
     QFETCH(QString, text);
     QFETCH(int, base);
-    QFETCH(double, expected);
-    QCOMPARE(baseToDecimal(text, base), expected);
+    QFETCH(QString, expected);
+    QCOMPARE(baseToDecimalText(text, base), expected);
 }
 
 void TestNumberBaseCalculations::toHexadecimalAndOctal_data() {
     QTest::addColumn<bool>("hexadecimal");
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("hex example") << true << 156.7589 << "9C.C246h";
-    QTest::newRow("FF") << true << 255.0 << "FFh";
-    QTest::newRow("zero") << true << 0.0 << "0h";
-    QTest::newRow("a half") << true << 0.5 << "0.8h";
-    QTest::newRow("beyond 16 bits") << true << 32768.0 << "8000h";
-    QTest::newRow("octal example") << false << 459.12 << "713.075o";
-    QTest::newRow("eight") << false << 8.0 << "10o";
-    QTest::newRow("octal half") << false << 0.5 << "0.4o";
-    QTest::newRow("octal beyond 16 bits") << false << 40000.0 << "116100o";
-    QTest::newRow("hex beyond 64 bits: no digits") << true << 1e30 << "h";
-    QTest::newRow("octal beyond 64 bits: no digits") << false << 1e30 << "o";
-    QTest::newRow("octal fraction beyond eight digits") << false << 1e-30 << "o";
+    QTest::newRow("hex example") << true << "156.7589"
+                                 << "9C.C246h";
+    QTest::newRow("FF") << true << "255"
+                        << "FFh";
+    QTest::newRow("zero") << true << "0"
+                          << "0h";
+    QTest::newRow("a half") << true << "0.5"
+                            << "0.8h";
+    QTest::newRow("beyond 16 bits") << true << "32768"
+                                    << "8000h";
+    QTest::newRow("123456789, every digit") << true << "123456789"
+                                            << "75BCD15h";
+    QTest::newRow("16777217, past a Single") << true << "16777217"
+                                             << "1000001h";
+    QTest::newRow("octal example") << false << "459.12"
+                                   << "713.075o";
+    QTest::newRow("eight") << false << "8"
+                           << "10o";
+    QTest::newRow("octal half") << false << "0.5"
+                                << "0.4o";
+    QTest::newRow("octal beyond 16 bits") << false << "40000"
+                                          << "116100o";
+    QTest::newRow("1234567.89, octal digits only") << false << "1234567.89"
+                                                   << "4553207.707o";
+    QTest::newRow("hex beyond 64 bits: no digits") << true << "1E+30"
+                                                   << "h";
+    QTest::newRow("octal beyond 64 bits: no digits") << false << "1E+30"
+                                                     << "o";
+    QTest::newRow("octal fraction beyond eight digits") << false << "0.000000001"
+                                                        << "o";
 }
 
 void TestNumberBaseCalculations::toHexadecimalAndOctal() {
     QFETCH(bool, hexadecimal);
-    QFETCH(double, value);
+    QFETCH(QString, typed);
     QFETCH(QString, expected);
-    QCOMPARE(hexadecimal ? hexadecimalText(value) : octalText(value), expected);
+    QCOMPARE(hexadecimal ? hexadecimalText(typed) : octalText(typed), expected);
 }
 
 void TestNumberBaseCalculations::binaryArithmetic_data() {

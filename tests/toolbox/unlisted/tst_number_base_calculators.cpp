@@ -68,6 +68,10 @@ private Q_SLOTS:
     void bcdLimit();
     void binaryDigitsAsTyped();
     void hexadecimalAndOctal();
+    void conversionsKeepEveryDigit();
+    void entriesThatAreNoNumberAreRefused_data();
+    void entriesThatAreNoNumberAreRefused();
+    void longBinaryNumbers();
     void binaryAddition();
     void subtractionExchangesTheOperands();
     void complements();
@@ -157,6 +161,105 @@ void TestNumberBaseCalculators::hexadecimalAndOctal() {
     QCOMPARE(resultValue(window), QStringLiteral("87.66"));
 }
 
+// Whole numbers are converted exactly, past a Single's and a Double's digits alike.
+void TestNumberBaseCalculators::conversionsKeepEveryDigit() {
+    korvane::test::CalculatorFixture<TB_HextoDec> fixture;
+    TB_HextoDec& window = fixture.open();
+    QVERIFY(enter(window, 0, QStringLiteral("123456789")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("123456789"));
+    QCOMPARE(resultValue(window), QStringLiteral("75BCD15h"));
+    QVERIFY(enter(window, 0, QStringLiteral("16777217")));
+    QCOMPARE(resultValue(window), QStringLiteral("1000001h"));
+    QVERIFY(enter(window, 0, QStringLiteral("18446744073709551615")));
+    QCOMPARE(resultValue(window), QStringLiteral("FFFFFFFFFFFFFFFFh"));
+    chooseOption(window, 1);
+    QVERIFY(enter(window, 0, QStringLiteral("75BCD15")));
+    QCOMPARE(resultValue(window), QStringLiteral("123456789"));
+    QVERIFY(enter(window, 0, QStringLiteral("FFFFFFFFFFFFFFFF")));
+    QCOMPARE(resultValue(window), QStringLiteral("18446744073709551615"));
+    chooseOption(window, 2);
+    QVERIFY(enter(window, 0, QStringLiteral("1234567.89")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("1234567.89"));
+    QCOMPARE(resultValue(window), QStringLiteral("4553207.707o"));
+    chooseOption(window, 3);
+    QVERIFY(enter(window, 0, QStringLiteral("4553207")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("4553207o"));
+    QCOMPARE(resultValue(window), QStringLiteral("1234567"));
+}
+
+// An entry that is no number of its base, or too long to convert exactly, is refused with a
+// message that says why; the field and the result keep the last good entry.
+void TestNumberBaseCalculators::entriesThatAreNoNumberAreRefused_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("reason"); // a part of the message
+    QTest::newRow("hex with two points") << 1 << "FF"
+                                         << "A.B.C"
+                                         << "\"A.B.C\" is not a hexadecimal number.";
+    QTest::newRow("24 hex digits") << 1 << "FF"
+                                   << "123456789ABCDEF012345678"
+                                   << "The largest hexadecimal whole number is FFFFFFFFFFFFFFFF.";
+    QTest::newRow("decimal with two points") << 0 << "255"
+                                             << "1.2.3"
+                                             << "\"1.2.3\" is not a decimal number.";
+    QTest::newRow("octal with two points") << 3 << "17"
+                                           << "1.2.3"
+                                           << "\"1.2.3\" is not an octal number.";
+    QTest::newRow("octal beyond 64 bits")
+        << 3 << "17"
+        << "7777777777777777777777"
+        << "The largest octal whole number is 1777777777777777777777.";
+    QTest::newRow("decimal beyond 64 bits") << 0 << "255"
+                                            << "18446744073709551616"
+                                            << "The largest whole number it converts exactly is "
+                                               "18446744073709551615.";
+    QTest::newRow("octal of a long fraction") << 2 << "8"
+                                              << "0.12345678"
+                                              << "at most 7 decimal places";
+}
+
+void TestNumberBaseCalculators::entriesThatAreNoNumberAreRefused() {
+    QFETCH(int, option);
+    QFETCH(QString, good);
+    QFETCH(QString, bad);
+    QFETCH(QString, reason);
+    korvane::test::CalculatorFixture<TB_HextoDec> fixture;
+    TB_HextoDec& window = fixture.open();
+    chooseOption(window, option);
+    QVERIFY(enter(window, 0, good));
+    const QString field = fieldText(window, 0);
+    const QString result = resultValue(window);
+    QVERIFY(!result.isEmpty());
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK, reason);
+    QVERIFY(enter(window, 0, bad));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(fieldText(window, 0), field);
+    QCOMPARE(resultValue(window), result);
+}
+
+// Binary digits are read as typed, far past the digits of a Single; a text with two points or
+// a fraction longer than the conversion holds is refused and says so.
+void TestNumberBaseCalculators::longBinaryNumbers() {
+    korvane::test::CalculatorFixture<TB_DecimaltoBCD> fixture;
+    TB_DecimaltoBCD& window = fixture.open();
+    chooseOption(window, 2);
+    QVERIFY(enter(window, 0, QString(40, u'1')));
+    QCOMPARE(fieldText(window, 0), QString(40, u'1'));
+    QCOMPARE(resultValue(window), QStringLiteral("1099511627775"));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        QStringLiteral("\"1.0.1\" is not a binary number."));
+    QVERIFY(enter(window, 0, QStringLiteral("1.0.1")));
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        QStringLiteral("at most 64 digits before the point and 32 after it"));
+    QVERIFY(enter(window, 0, QStringLiteral("0.") + QString(33, u'1')));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(fieldText(window, 0), QString(40, u'1'));
+    QCOMPARE(resultValue(window), QStringLiteral("1099511627775"));
+}
+
 void TestNumberBaseCalculators::binaryAddition() {
     korvane::test::CalculatorFixture<TB_Binadd> fixture;
     TB_Binadd& window = fixture.open();
@@ -175,13 +278,22 @@ void TestNumberBaseCalculators::subtractionExchangesTheOperands() {
     QVERIFY(enter(window, 0, QStringLiteral("10")));
     QVERIFY(enter(window, 1, QStringLiteral("23")));
     QCOMPARE(fieldText(window, 0), QStringLiteral("10"));
+    QCOMPARE(fieldText(window, 1), QStringLiteral("23"));
     QCOMPARE(resultName(window, 0), QStringLiteral("Binary (23)"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Binary (10)"));
     QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (13)"));
     QCOMPARE(resultValue(window, 2), QStringLiteral("00001101"));
-    // A new A replaces the 23 that came from B, and the two are compared again: 10 - 5.
+    // The exchange is the calculation's only: a new A replaces the 10 in A's field, and the
+    // result is worked from the two numbers the fields show, 23 - 5.
     QVERIFY(enter(window, 0, QStringLiteral("5")));
-    QCOMPARE(resultName(window, 0), QStringLiteral("Binary (10)"));
-    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (5)"));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("5"));
+    QCOMPARE(fieldText(window, 1), QStringLiteral("23"));
+    QCOMPARE(window.NumberA, 5.0);
+    QCOMPARE(window.NumberB, 23.0);
+    QCOMPARE(resultName(window, 0), QStringLiteral("Binary (23)"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Binary (5)"));
+    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (18)"));
+    QCOMPARE(resultValue(window, 2), QStringLiteral("00010010"));
 }
 
 void TestNumberBaseCalculators::complements() {
