@@ -363,7 +363,7 @@ void BipolarTransistors::DrawTwoStageAmplifier() {
                                {409, 225}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::text(20, 287,
-               QStringLiteral("Overal amplifier gain = Gain stage 1. ") + Times +
+               QStringLiteral("Overall amplifier gain = Gain stage 1. ") + Times +
                    QStringLiteral(" Gain stage 2. ") + Times + QStringLiteral(" ... Gain stage n"),
                boldText(Cyan));
     draw::text(240, 305, QStringLiteral("Each output voltage forms the input to the next stage."),

@@ -201,12 +201,12 @@ void TestBipolarTransistors::powerStageLimitsNameOtherValues() {
 void TestBipolarTransistors::twoStageGainBeyondSixteenBits() {
     Fixture fixture;
     BipolarTransistors& window = fixture.open(7);
-    QVERIFY(calcsShow(window, QStringLiteral("Overal amplifier gain = 2 × 5 = 10")));
+    QVERIFY(calcsShow(window, QStringLiteral("Overall amplifier gain = 2 × 5 = 10")));
     for (int index : {1, 2}) {
         QVERIFY(vb::test::enterValue(window, index, QStringLiteral("200")));
         vb::test::runPendingEvents();
     }
-    QVERIFY(calcsShow(window, QStringLiteral("Overal amplifier gain = 200 × 200 = 40000")));
+    QVERIFY(calcsShow(window, QStringLiteral("Overall amplifier gain = 200 × 200 = 40000")));
     QVERIFY(shows(window, QStringLiteral("Overall gain = × 40000")));
 }
 
