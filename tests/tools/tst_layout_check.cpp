@@ -11,6 +11,7 @@
 #include "platform/forms/tree_view.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/graphics/shape_bounds.h"
+#include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
 #include "toolbox/calculator_window.h"
 #include "toolbox/toolbox_windows.h"
@@ -61,12 +62,7 @@ struct IntendedOverlap {
 
 // The overlaps the drawings mean.
 const QList<IntendedOverlap>& intendedOverlaps() {
-    static const QList<IntendedOverlap> overlaps{
-        // A subscript is printed lowered against the end of the symbol it belongs to: "VTH"
-        // and "RTH" in the Thévenin formulas.
-        {QStringLiteral("CircuitTheorems"), QRegularExpression(QStringLiteral("[VR]$")),
-         QRegularExpression(QStringLiteral("^TH$"))},
-    };
+    static const QList<IntendedOverlap> overlaps{};
     return overlaps;
 }
 
@@ -127,10 +123,14 @@ QStringList layoutProblems(const QString& window, const vb::PictureBox& picture)
     struct PlacedText {
         const vb::TextShape* text;
         QRectF ink;
+        QRectF measured;
+        int order = 0;
     };
     QList<PlacedText> texts;
     QSet<QString> reported;
+    int order = 0;
     for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        ++order;
         const auto* text = std::get_if<vb::TextShape>(&entry.shape);
         if (std::holds_alternative<vb::PictureShape>(entry.shape))
             continue; // a pasted picture is a background, cut to the picture
@@ -151,9 +151,15 @@ QStringList layoutProblems(const QString& window, const vb::PictureBox& picture)
         }
         if (text == nullptr)
             continue;
+        const QRectF measured = vb::pixelBounds(entry, pixels);
         for (const PlacedText& earlier : texts) {
             // The same text printed again where it stands is one label.
             if (earlier.text->text == text->text && earlier.text->topLeft == text->topLeft)
+                continue;
+            // So is a label with markup: each piece is printed straight after the one before,
+            // from where it ended, and a sub- or superscript is set against its symbol.
+            if (earlier.order == order - 1 &&
+                std::abs(measured.left() - earlier.measured.right()) <= PixelTolerance)
                 continue;
             if (!overlapping(earlier.ink, box) || intended(window, earlier.text->text, text->text))
                 continue;
@@ -163,7 +169,7 @@ QStringList layoutProblems(const QString& window, const vb::PictureBox& picture)
                 problems << problem;
             reported.insert(problem);
         }
-        texts.append({text, box});
+        texts.append({text, box, measured, order});
     }
     return problems;
 }
@@ -313,6 +319,8 @@ void LayoutCheck::topics_data() {
 
 void LayoutCheck::topics() {
     QFETCH(const QList<int>, positions);
+    // Exercises drawn from random values show the same ones at every run.
+    vb::seedRandomForTests(1);
     Findings findings;
     for (const int position : positions) {
         QString error;
@@ -377,6 +385,7 @@ void LayoutCheck::calculators_data() {
 
 void LayoutCheck::calculators() {
     QFETCH(const QString, name);
+    vb::seedRandomForTests(1);
     Findings findings;
     QString error;
     auto* opened = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
