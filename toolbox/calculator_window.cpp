@@ -569,9 +569,35 @@ bool CalculatorWindow::showResults(const CalculatorResults& rows) {
     return false;
 }
 
+namespace {
+
+// The line in two rows, broken at the last " = ", " + " or ", " at which the first row fits
+// `room` in the picture's current font (a comma ends the first row, a sign starts the second);
+// the whole line when no break fits.
+QStringList brokenInTwo(const vb::PictureBox& picture, const QString& line, double room) {
+    qsizetype from = line.size();
+    while (from > 0) {
+        qsizetype at = -1;
+        for (const QString& gap :
+             {QStringLiteral(" = "), QStringLiteral(" + "), QStringLiteral(", ")})
+            at = std::max(at, line.lastIndexOf(gap, from - 1));
+        if (at <= 0)
+            break;
+        const bool comma = line.at(at) == QLatin1Char(',');
+        const QString first = line.left(comma ? at + 1 : at);
+        if (picture.TextWidth(first) <= room)
+            return {first, line.mid(at + (comma ? 2 : 1))};
+        from = at;
+    }
+    return {line};
+}
+
+} // namespace
+
 // The strip, one line high for each line it holds, is cleared first from where the last lines
 // began, so lines that get fewer, shorter or empty leave nothing behind. A line too long for the
-// note area at size 8 is printed smaller, down to size 6.
+// note area at size 8 is printed smaller, down to size 6; a lone line still too long then takes
+// two rows, so that its result is never cut off.
 void CalculatorWindow::drawWorkedLine() {
     WorkedLineProcedure procedure = nullptr;
     if (settings_.list)
@@ -591,27 +617,37 @@ void CalculatorWindow::drawWorkedLine() {
                static_cast<float>(NoteHeightUnits), ButtonFace, QStringLiteral("BF"));
     shownStripTop_ = stripTop;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        drawWorkedLineRow(lines[i],
-                          static_cast<std::int16_t>(stripTop + 3 + WorkedLineSpacing * i));
+        drawWorkedLineRow(lines[i], static_cast<std::int16_t>(stripTop + 3 + WorkedLineSpacing * i),
+                          lines.size() == 1);
 }
 
-void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top) {
+void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top, bool mayBreak) {
     constexpr int Margin = 2;
     const float width = Picture1->ScaleWidth();
     TextStyle style = boldText(Blue);
+    QStringList rows{line};
     for (std::int16_t size = 8; size >= 6; --size) {
         style.size = size;
         int lineWidth = 0;
         vb::skipOnError([&] {
             SetPrinterFont(*Picture1, size, true);
             lineWidth = RoundedTextWidth(*Picture1, line);
+            if (mayBreak && size == 6 && lineWidth > width - 2 * Margin)
+                rows = brokenInTwo(*Picture1, line, width - 2 * Margin);
         });
         if (lineWidth <= width - 2 * Margin)
             break;
     }
-    const auto x = static_cast<std::int16_t>(std::clamp(
-        static_cast<int>(noteColumn(6, {line}, style)), Margin, static_cast<int>(width)));
-    draw::text(x, top, line, style);
+    const auto x = static_cast<std::int16_t>(
+        std::clamp(static_cast<int>(noteColumn(6, rows, style)), Margin, static_cast<int>(width)));
+    if (rows.size() == 1) {
+        draw::text(x, top, line, style);
+        return;
+    }
+    // Two rows fill the strip from its top edge, one small line apart.
+    constexpr std::int16_t RowStep = 10;
+    draw::text(x, static_cast<std::int16_t>(top - 5), rows[0], style);
+    draw::text(x, static_cast<std::int16_t>(top - 5 + RowStep), rows[1], style);
 }
 
 void CalculatorWindow::formatting_Click() {

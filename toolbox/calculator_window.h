@@ -273,7 +273,7 @@ private:
     // Writes the rows; true when a row ended the calculation early.
     bool showResults(const CalculatorResults& rows);
     void drawWorkedLine();
-    void drawWorkedLineRow(const QString& line, std::int16_t top);
+    void drawWorkedLineRow(const QString& line, std::int16_t top, bool mayBreak);
     const CalculatorInput* inputOf(int index) const;
     const CalculatorInput* listPairOf(int button) const;
     int listButtons() const;

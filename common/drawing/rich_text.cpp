@@ -3,10 +3,14 @@
 
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/fraction_layout.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
 #include "platform/values/whole_numbers.h"
+
+#include <cmath>
 
 namespace {
 
@@ -81,7 +85,36 @@ std::int16_t sum16(std::int64_t a, std::int64_t b) {
     return vb::checkedInteger(a + b);
 }
 
+// The clear rows, in pixels, between a fraction's bar and the ink of the terms above and
+// below it: enough that the bar never touches a digit, a descender or an accent.
+constexpr double BarClearancePixels = 2.0;
+
+// Where the numerator and denominator of a fraction stand, in the caller's frame: their ink
+// just clear of the bar at `barY`, measured from the glyphs of the picture's current font.
+struct TermRows {
+    std::int16_t numeratorTop = 0;
+    std::int16_t denominatorTop = 0;
+};
+
+TermRows termRowsAround(const vb::PictureBox& picture, std::int16_t barY, const QString& numerator,
+                        const QString& denominator) {
+    // The bar is one pixel thick, centred on its row.
+    const double clearance = (BarClearancePixels + 0.5) * PixelHeight(picture);
+    const double bar = static_cast<double>(barY) * YScale;
+    const InkRows above = TextInkRows(picture, numerator);
+    const InkRows below = TextInkRows(picture, denominator);
+    // Rounded away from the bar, as the text printers round the row onto the picture.
+    const double numeratorTop = std::floor((bar - clearance - above.bottom) / YScale);
+    const double denominatorTop = std::ceil((bar + clearance - below.top) / YScale);
+    return TermRows{vb::checkedInteger(static_cast<std::int64_t>(numeratorTop)),
+                    vb::checkedInteger(static_cast<std::int64_t>(denominatorTop))};
+}
+
 } // namespace
+
+std::int16_t FractionIndent(std::int16_t Size) {
+    return vb::CInt(Size - vb::CInt(FontStep) / 2.0);
+}
 
 std::int16_t RichTextWidth(const QString& Text, std::int16_t Size, std::int16_t Bold) {
     vb::PictureBox& picture = TargetPicture();
@@ -132,7 +165,7 @@ void PrintFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QStr
     SetPrinterFont(picture, Size, bold != 0);
     const std::int16_t numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
     const std::int16_t denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
-    const std::int16_t k = vb::CInt(Size - vb::CInt(FontStep) / 2.0);
+    const std::int16_t k = FractionIndent(Size);
     const std::int16_t base = sum16(Y, k);
 
     std::int16_t labelWidth = bold;
@@ -140,10 +173,13 @@ void PrintFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QStr
 
     const std::int16_t start = sum16(sum16(X, labelWidth), k);
     const FractionLayout layout = layOutFraction(numeratorWidth, denominatorWidth);
-    DrawLine(0, start, base - 1, 0, layout.barLength, 0, Colour, QString());
-    PrintText(sum16(start, layout.numeratorIndent), vb::CInt(base - 2 - 2 * k / YScale), Num,
-              Colour, Size, std::int16_t{bold}, 0);
-    PrintText(sum16(start, layout.denominatorIndent), sum16(base, -2), Den, Colour, Size,
+    const std::int16_t barY = sum16(base, -1);
+    DrawLine(0, start, barY, 0, layout.barLength, 0, Colour, QString());
+    SetPrinterFont(picture, Size, bold != 0);
+    const TermRows rows = termRowsAround(picture, barY, TrimBlanks(Num), TrimBlanks(Den));
+    PrintText(sum16(start, layout.numeratorIndent), rows.numeratorTop, Num, Colour, Size,
+              std::int16_t{bold}, 0);
+    PrintText(sum16(start, layout.denominatorIndent), rows.denominatorTop, Den, Colour, Size,
               std::int16_t{bold}, 0);
 
     Bold = sum16(start, layout.barLength);
@@ -162,15 +198,19 @@ std::int16_t FractionWidth(std::int16_t Size, const QString& Label, std::int16_t
     SetPrinterFont(picture, Size, Bold != 0);
     const std::int16_t numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
     const std::int16_t denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
-    const std::int16_t k = vb::CInt(Size - vb::CInt(FontStep) / 2.0);
+    const std::int16_t k = FractionIndent(Size);
     const std::int16_t labelWidth = RichTextWidth(labelText(Label, Equals), Size, Bold);
     const FractionLayout layout = layOutFraction(numeratorWidth, denominatorWidth);
     return sum16(sum16(labelWidth, k), layout.barLength);
 }
 
-void PrintReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
-                        std::int32_t Colour, std::int16_t /*Unused*/, const QString& A,
-                        const QString& B, const QString& C, std::int16_t& Bold) {
+namespace {
+
+// The reciprocal sum, with `continuation` (" + ...") after the third fraction under the long
+// bar when it is not empty.
+void printReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                        std::int32_t Colour, const QString& A, const QString& B, const QString& C,
+                        const QString& continuation, std::int16_t& Bold) {
     const PenResetOnError resetOnError;
     vb::PictureBox& picture = TargetPicture();
     const std::int16_t bold = Bold;
@@ -185,12 +225,41 @@ void PrintReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const
                   QStringLiteral("1"), B, std::int16_t{bold});
     PrintFraction(vb::CInt(picture.CurrentX() + 10), Y, Size, QStringLiteral("+"), Colour, 0,
                   QStringLiteral("1"), C, std::int16_t{bold});
+    if (!continuation.isEmpty())
+        PrintText(vb::CInt(picture.CurrentX() + 10), Y, continuation, Colour, Size,
+                  std::int16_t{bold}, 0);
     const std::int16_t span = vb::CInt(picture.CurrentX() - start);
 
-    PrintText(vb::CInt(start + span / 2.0), vb::CInt(Y - 1.8f * lineHeight / YScale),
-              QStringLiteral("1"), Colour, Size, Bold, 0);
-    DrawLine(0, start + lineHeight / 2.0f, Y - lineHeight / 2.0f, 0, span, 0, Colour, QString());
+    // The long bar half a line above the fractions, or higher where the fractions' numerators
+    // reach up to it; the big "1" stands clear above it.
+    SetPrinterFont(picture, Size, bold != 0);
+    const QString one = QStringLiteral("1");
+    const double clearance = (BarClearancePixels + 0.5) * PixelHeight(picture);
+    const std::int16_t smallBarY = sum16(Y, FractionIndent(Size) - 1);
+    const std::int16_t smallNumeratorTop = termRowsAround(picture, smallBarY, one, A).numeratorTop;
+    const InkRows oneInk = TextInkRows(picture, one);
+    const double smallNumeratorInk = smallNumeratorTop * YScale + oneInk.top;
+    const float longBarY = static_cast<float>(std::min(static_cast<double>(Y - lineHeight / 2.0f),
+                                                       (smallNumeratorInk - clearance) / YScale));
+    const double bigOneTop = std::floor((longBarY * YScale - clearance - oneInk.bottom) / YScale);
+    PrintText(vb::CInt(start + span / 2.0),
+              vb::checkedInteger(static_cast<std::int64_t>(bigOneTop)), one, Colour, Size, Bold, 0);
+    DrawLine(0, start + lineHeight / 2.0f, longBarY, 0, span, 0, Colour, QString());
     Bold = vb::CInt(picture.CurrentX());
+}
+
+} // namespace
+
+void PrintReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                        std::int32_t Colour, std::int16_t /*Unused*/, const QString& A,
+                        const QString& B, const QString& C, std::int16_t& Bold) {
+    printReciprocalSum(X, Y, Size, Label, Colour, A, B, C, QString(), Bold);
+}
+
+void PrintReciprocalSeries(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
+                           std::int32_t Colour, const QString& A, const QString& B,
+                           const QString& C, std::int16_t Bold) {
+    printReciprocalSum(X, Y, Size, Label, Colour, A, B, C, QStringLiteral("+ ..."), Bold);
 }
 
 void PrintReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,

@@ -6,6 +6,7 @@
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
 #include "common/symbols/symbol_steps.h"
@@ -80,6 +81,26 @@ void printLeft(std::int16_t x, std::int16_t y, const QString& text, std::int32_t
 void printRight(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
     PrintTextRight(x, y, text, colour, 8, std::int16_t{NotBold});
 }
+
+// A label from x (alignment 0) or ending at x (alignment 1), size 8.
+void PrintTextAligned(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
+                      std::int16_t alignment) {
+    if (alignment == 1)
+        printRight(x, y, text, colour);
+    else
+        printLeft(x, y, text, colour, 8);
+}
+
+// A part's value in brackets, once: a negative value comes bracketed already.
+QString bracketed(const QString& value) {
+    const QString trimmed = value.trimmed();
+    if (trimmed.startsWith(u'(') && trimmed.endsWith(u')'))
+        return trimmed;
+    return "(" + value + ")";
+}
+
+// Labels pushed off a row another label holds move by this much.
+constexpr std::int16_t LabelRowStep = 11;
 
 void printCentred(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
     PrintTextCentred(x, y, text, colour, 8, NotBold, PlainStyle);
@@ -276,11 +297,23 @@ void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitu
     DrawLine(SolidLine, X, Y, RelativeEnd, real, -imaginary, Colour, QString());
     DrawPolarRadius(Magnitude < 0 ? Angle + 180 : Angle, Colour, 7);
 
+    // Each projection is labelled beside its dotted line, away from the other axis, on the
+    // first row down that no other label holds.
     DrawLine(DottedLine, X + real, Y, RelativeEnd, 0, -imaginary, Grey, QString());
-    printLeft(whole(X + real + 2), Y, "(" + RealText + ")", Colour, 8);
+    const QString realLabel = bracketed(RealText);
+    const std::int16_t realAlignment = real < 0 ? 1 : 0;
+    const std::int16_t realX = whole(real < 0 ? X + real - 2 : X + real + 2);
+    PrintTextAligned(realX, FreeTextRow(realX, Y, realLabel, 8, realAlignment, LabelRowStep, 3),
+                     realLabel, Colour, realAlignment);
     DrawLine(DottedLine, X, Y - imaginary, RelativeEnd, real, 0, Grey, QString());
-    printLeft(vb::checkedInteger(X + 2), whole(Y - imaginary), "(" + ImaginaryText + ")", Colour,
-              8);
+    const QString imaginaryLabel = bracketed(ImaginaryText);
+    const std::int16_t imaginaryAlignment = real < 0 ? 0 : 1;
+    const std::int16_t imaginaryX = vb::checkedInteger(real < 0 ? X + 2 : X - 2);
+    const std::int16_t imaginaryY = whole(Y - imaginary);
+    PrintTextAligned(imaginaryX,
+                     FreeTextRow(imaginaryX, imaginaryY, imaginaryLabel, 8, imaginaryAlignment,
+                                 imaginary < 0 ? LabelRowStep : -LabelRowStep, 3),
+                     imaginaryLabel, Colour, imaginaryAlignment);
 }
 
 void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float B, float AngleA,

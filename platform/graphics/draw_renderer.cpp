@@ -1,6 +1,8 @@
 // Rendering of lines, boxes, circles, points, texts and pictures from the draw list.
 #include "platform/graphics/draw_renderer.h"
 
+#include "platform/graphics/text_face.h"
+
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
@@ -283,7 +285,8 @@ void renderShape(QPainter& painter, const TextShape& text, const Frame& frame) {
     }
     painter.translate(x, baseline);
     painter.scale(scaleX, scaleY);
-    painter.setFont(fontForDevice(layoutFont(text.font, text.dotsPerInch), painter.device()));
+    painter.setFont(
+        fontForDevice(layoutFont(text.font, text.dotsPerInch, text.text), painter.device()));
     painter.setPen(toQColor(text.colour));
     painter.drawText(QPointF(0, 0), text.text);
 }

@@ -1,6 +1,8 @@
 // Fonts for laying out and drawing text, and their metrics.
 #include "platform/graphics/font_spec.h"
 
+#include "platform/graphics/text_face.h"
+
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <algorithm>
@@ -13,27 +15,42 @@ namespace {
 constexpr double PointsPerInch = 72.0;
 constexpr double MaxFontSize = 2160.0;
 // Below this many dots the glyphs' smoothed edges run into each other: a decimal point
-// melts into the digits beside it ("1.25A" reads "125A").
+// melts into the digits beside it ("1.25A" reads "125A"). Such a font is drawn without
+// smoothing, fitted to the grid and spaced a dot apart.
 constexpr int SmallFontDots = 13;
 // The gap a small font gets between every two glyphs, in dots.
 constexpr double SmallFontSpacingDots = 1.0;
+// Below this many dots the Comic face's full stop is a faint speck pressed against a "1"
+// ("1.50k" reads "150k") and its "=" bars blur into one band.
+constexpr int ComicLegibleDots = 16;
+// Characters the Comic face draws too small to tell apart at the sizes pictures use: its
+// "÷" is a "+" whose dots touch the bar.
+constexpr QChar ComicIllegible[] = {QChar(0x00F7)};
 
-// Comic Neue's "=" has its bars under two dots apart in a small font, so they blur into one
-// grey band whatever the hinting.
-bool blursWhenSmall(const QString& name) {
+bool isComicFace(const QString& name) {
     return name.compare(QStringLiteral("Comic Sans MS"), Qt::CaseInsensitive) == 0 ||
            name.compare(QStringLiteral("Comic Neue"), Qt::CaseInsensitive) == 0;
 }
 
-// A fitted sans face keeps both bars. One dot smaller, it is as wide as the Comic face and
-// its digits stand no higher, so fraction bars and neighbouring texts stay clear of them.
-void useSmallTextStandIn(QFont& font) {
-    font.setFamily(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, font.pixelSize() - 1));
+bool holdsComicIllegible(const QString& text) {
+    for (const QChar c : ComicIllegible) {
+        if (text.contains(c))
+            return true;
+    }
+    return false;
 }
 
-QFontMetricsF metricsOf(const FontSpec& fontSpec, double dotsPerInch) {
-    return QFontMetricsF(layoutFont(fontSpec, dotsPerInch));
+// A fitted sans face keeps every full stop, bar and dot. One dot smaller, it is as wide as
+// the Comic face and its digits stand no higher, so fraction bars and neighbouring texts
+// stay clear of them.
+void useStandIn(QFont& font) {
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, font.pixelSize() - 1));
+    font.setHintingPreference(QFont::PreferFullHinting);
+}
+
+QFontMetricsF metricsOf(const FontSpec& fontSpec, double dotsPerInch, const QString& text) {
+    return QFontMetricsF(layoutFont(fontSpec, dotsPerInch, text));
 }
 
 } // namespace
@@ -47,36 +64,40 @@ QStringList textLines(const QString& text) {
     return text.split(lineBreak);
 }
 
-QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch) {
+QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch, const QString& text) {
     QFont font(fontSpec.name);
     const long dots = std::lround(fontSpec.size * dotsPerInch / PointsPerInch);
     font.setPixelSize(static_cast<int>(std::clamp<long>(dots, 1, 1000000)));
     font.setBold(fontSpec.bold);
     font.setItalic(fontSpec.italic);
     font.setUnderline(fontSpec.underline);
-    if (font.pixelSize() < SmallFontDots) {
-        // A small font is fitted to the grid and spaced by a whole dot, so that every glyph
-        // stays a mark of its own; its metrics include all of this, so the layout matches.
-        if (blursWhenSmall(fontSpec.name))
-            useSmallTextStandIn(font);
-        font.setHintingPreference(QFont::PreferFullHinting);
+    const bool small = font.pixelSize() < SmallFontDots;
+    font.setHintingPreference(small ? QFont::PreferFullHinting : QFont::PreferNoHinting);
+    if (isComicFace(fontSpec.name) &&
+        (font.pixelSize() < ComicLegibleDots || holdsComicIllegible(text)))
+        useStandIn(font);
+    if (small) {
+        // Its metrics include the spacing, so the layout matches what is drawn.
         font.setLetterSpacing(QFont::AbsoluteSpacing, SmallFontSpacingDots);
-    } else {
-        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::NoAntialias);
     }
     return font;
 }
 
+QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch) {
+    return layoutFont(fontSpec, dotsPerInch, QString());
+}
+
 double textWidthDots(const FontSpec& fontSpec, const QString& line, double dotsPerInch) {
-    return metricsOf(fontSpec, dotsPerInch).horizontalAdvance(line);
+    return metricsOf(fontSpec, dotsPerInch, line).horizontalAdvance(line);
 }
 
 double lineHeightDots(const FontSpec& fontSpec, double dotsPerInch) {
-    return metricsOf(fontSpec, dotsPerInch).lineSpacing();
+    return metricsOf(fontSpec, dotsPerInch, QString()).lineSpacing();
 }
 
 double ascentDots(const FontSpec& fontSpec, double dotsPerInch) {
-    return metricsOf(fontSpec, dotsPerInch).ascent();
+    return metricsOf(fontSpec, dotsPerInch, QString()).ascent();
 }
 
 } // namespace vb

@@ -5,6 +5,7 @@
 #include "platform/graphics/draw_renderer.h"
 #include "platform/graphics/drawing_picture.h"
 #include "platform/graphics/hidden_shapes.h"
+#include "platform/graphics/shape_bounds.h"
 #include "platform/values/vb_error.h"
 
 #include <QMdiArea>
@@ -269,8 +270,10 @@ void PictureBox::Print(const QString& text) {
     for (const QString& line : textLines(text)) {
         checkDrawable(current_);
         const double lineHeight = TextHeight(QString());
-        if (!line.isEmpty())
-            addShape(TextShape{current_, line, font_, foreColour_, TextWidth(line), lineHeight});
+        const TextShape shape{current_, line, font_, foreColour_, TextWidth(line), lineHeight};
+        if (!line.isEmpty() &&
+            !repeatsShownText(drawList_, shape, logicalScale(), QSizeF(pixelSize())))
+            addShape(shape);
         current_ = QPointF(ScaleLeft(), current_.y() + lineHeight);
     }
 }

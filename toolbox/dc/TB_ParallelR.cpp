@@ -1,8 +1,10 @@
 // The parallel resistors calculator.
 #include "toolbox/dc/TB_ParallelR.h"
 
+#include "common/drawing/fraction_layout.h"
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "platform/values/vb_error.h"
 #include "toolbox/dc/resistor_list_calculations.h"
 
 #include <algorithm>
@@ -32,8 +34,11 @@ void TB_ParallelR::DrawFormulas() {
     draw::fraction(20, 22, QStringLiteral("Equiv. R"), QStringLiteral("R1 × R2"),
                    QStringLiteral("R1 + R2"), Formula);
     draw::text(170, 18, QStringLiteral("for two; for any number:"), Remark);
-    draw::reciprocalSum(20, 64, QStringLiteral("Equiv. R"), QStringLiteral("R1"),
-                        QStringLiteral("R2"), QStringLiteral("R3 + ..."), Formula);
+    vb::skipOnError([] {
+        PrintReciprocalSeries(20, 64, Formula.size, QStringLiteral("Equiv. R"), Formula.colour,
+                              QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"),
+                              static_cast<std::int16_t>(Formula.bold ? -1 : 0));
+    });
 }
 
 std::span<const double> TB_ParallelR::countedValues() const {

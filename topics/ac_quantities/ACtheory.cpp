@@ -20,6 +20,7 @@
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/combined_waves_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -315,7 +316,9 @@ void ACtheory::drawComponentWaves(ReactiveComponent component) {
         currentWave();
         voltageWave();
     }
-    textAt(180, 100 - amplitudes.voltage / 2.0, figure.voltageLabel,
+    // The voltage's caption stands right of the cycle, as the current's does, where no wave
+    // runs through it, and above the "360°" mark at the axis's end.
+    textAt(220, std::min(100 - amplitudes.voltage / 2.0, 72.0), figure.voltageLabel,
            plainText(figure.voltageLabelColour));
     textAt(220, amplitudes.current / 2.0 + 100, figure.currentLabel, plainText(Blue));
     const QString angle = FormatAngle(phase);

@@ -18,6 +18,7 @@
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/ac_volts_current_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -107,7 +108,11 @@ void AcVoltsCurrent::drawComponentFigure(const ComponentFigure& figure) {
                QStringLiteral("AC voltage V"), 0, -1);
     draw::fraction(380, 260, figure.name, QStringLiteral("V"), QStringLiteral("I"),
                    boldText(figure.fractionColour));
-    draw::step(DrawSineWave, 95, 150, values.AcVoltage, 0, 1, figure.voltageColour);
+    // The voltage's height in units follows its volts up to the "+" and "-" marks, below
+    // the captions over the axis.
+    constexpr float MaxVoltageHeight = 72;
+    draw::step(DrawSineWave, 95, 150, std::min(values.AcVoltage, MaxVoltageHeight), 0, 1,
+               figure.voltageColour);
     draw::text(figure.phaseCaptionX, 60, figure.phaseCaption, plainText(figure.voltageColour));
     draw::text(190, 120, figure.currentCaption, plainText(figure.currentColour));
     draw::text(0, 280, QStringLiteral("Since we are only interested in relative phase angles,"),

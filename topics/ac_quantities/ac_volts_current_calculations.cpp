@@ -6,6 +6,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,9 +36,19 @@ SeriesVoltages seriesVoltages(float current, float r, float xl, float xc) {
     return {current * r, current * xl, current * xc};
 }
 
+namespace {
+
+constexpr float MaxSeriesWaveHeight = 38;
+
+} // namespace
+
 SeriesWaveAmplitudes seriesWaveAmplitudes(const SeriesVoltages& voltages) {
     const float total = std::abs(voltages.vr) + std::abs(voltages.vl) + std::abs(voltages.vc);
-    const float scale = 100 / total;
+    const float tallest =
+        std::max({std::abs(voltages.vr), std::abs(voltages.vl), std::abs(voltages.vc)});
+    // The heights share 100 units, the tallest no more than the room between the captions
+    // over and under the waves.
+    const float scale = std::min(100 / total, MaxSeriesWaveHeight / tallest);
     if (!std::isfinite(scale))
         return {};
     const auto amplitude = [scale](float voltage) {

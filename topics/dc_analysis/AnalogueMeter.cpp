@@ -21,6 +21,7 @@
 #include "topics/dc_analysis/AnalogueMeterNotes.h"
 #include "topics/dc_analysis/analogue_meter_calculations.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -590,7 +591,11 @@ void AnalogueMeter::OverloadProtection() {
     draw::step(DrawResistorH, 140, 150, QStringLiteral("m"), Magenta, values.rm);
 
     const AnalogueMeterOverload overload = analogueMeterOverload(values.vin, values.rm);
-    const float a = overload.amplitude;
+    // The input's arrow spans the wave with room for its label between its two halves: a
+    // wave too low for that is drawn at the least height that holds it (the label gives the
+    // value).
+    constexpr float LeastLabelledHeight = 14;
+    const float a = std::max(overload.amplitude, LeastLabelledHeight);
     float previousX = 0;
     float previousY = 0;
     for (int x = 1; x <= 90; ++x) {

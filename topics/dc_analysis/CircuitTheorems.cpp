@@ -545,7 +545,8 @@ void CircuitTheorems::Thevenin1() {
                    QStringLiteral("R1 + R2"), plainText(LightRed));
     textAfter(200, " = " + FormatResistance(t.rth), plainText(LightRed));
     richText(-20, 230, QStringLiteral("Vsub(TH) = Vout - (Iload ×"), Cyan);
-    richText(draw::afterLast(0), 230, " Rsub(TH)) = " + FormatVoltage(t.vth), Cyan);
+    // A text with markup leaves its end with the offset added: the rest follows straight on.
+    richText(draw::afterLast(-XOffset), 230, " Rsub(TH)) = " + FormatVoltage(t.vth), Cyan);
     richText(30, 255, QStringLiteral("Vsub(TH)"), LightBlue);
     draw::fraction(-20, 265, QStringLiteral("Rload"), QString(), QStringLiteral("Iload"),
                    plainText(LightBlue));

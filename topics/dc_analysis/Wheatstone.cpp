@@ -42,12 +42,14 @@ void Wheatstone::DrawWheatstoneBridge() {
     draw::text(40, 20, QStringLiteral("Sense Current = ") + FormatCurrent(bridge.senseCurrent),
                boldText(Blue));
 
-    // The arrowhead on R5's lead shows which way the sense current flows.
-    draw::line(0, 268, 93, 0, 0, 22, Blue);
+    // The arrow beside R5 shows which way the sense current flows; drawn on R5's body, in
+    // its colour, it could not be seen.
+    constexpr std::int16_t SenseArrowX = 253;
+    draw::line(0, SenseArrowX, 93, 0, 0, 22, Blue);
     if (bridge.va - bridge.vb > 0)
-        draw::step(DrawArrowUp, 268, 93, Blue, 7);
+        draw::step(DrawArrowUp, SenseArrowX, 93, Blue, 7);
     else
-        draw::step(DrawArrowDown, 268, 115, Blue, 7);
+        draw::step(DrawArrowDown, SenseArrowX, 115, Blue, 7);
 
     drawBridgeFormulas();
 

@@ -142,9 +142,11 @@ void FieldEffectTransistors::ShowDepletionEnhancementMosfet() {
 
     box(320, 180, 195, 125, Yellow);
     draw::line(0, 320, 180, 0, 195, 125, Red, QStringLiteral("B"));
-    for (int v = -6; v <= 6; ++v)
-        draw::text(static_cast<std::int16_t>(418 + 10 * v), 275, QString::number(v),
-                   plainText(Grey, 7));
+    // Every other volt is numbered, each centred on its place: ten units apart, "-6-5-4"
+    // ran together into one string of digits.
+    for (int v = -6; v <= 6; v += 2)
+        draw::textCentred(static_cast<std::int16_t>(422 + 10 * v), 275, QString::number(v),
+                          plainText(Grey, 7));
     draw::text(375, 288, QStringLiteral("Operating Region."), plainText(LightMagenta));
     draw::line(0, 350, 270, 0, 125, 0, Black);
     draw::text(480, 260, QStringLiteral("VGS"), plainText(Magenta));

@@ -6,6 +6,7 @@
 #include "common/format/unit_format.h"
 #include "platform/values/whole_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -150,14 +151,23 @@ BipolarPowerCurve bipolarPowerCurve(float vcc, float maxPtot) {
 
 // ---- two-stage amplifier ----
 
+namespace {
+
+// The sines stand on a line 70 units below the picture's top: the tallest keeps a margin.
+constexpr float MaxSineHeight = 64;
+
+} // namespace
+
 BipolarTwoStage bipolarTwoStage(float vin, std::int16_t gain1, std::int16_t gain2) {
     BipolarTwoStage t;
     t.stage1Output = static_cast<float>(gain1) * vin;
     t.stage2Output = static_cast<float>(gain1) * vin * static_cast<float>(gain2);
     t.overallGain = std::int32_t{gain1} * std::int32_t{gain2};
     const float total = std::fabs(vin) + std::fabs(t.stage1Output) + std::fabs(t.stage2Output);
+    const float tallest =
+        std::max({std::fabs(vin), std::fabs(t.stage1Output), std::fabs(t.stage2Output)});
     if (total != 0 && std::isfinite(total))
-        t.waveScale = 120 / total;
+        t.waveScale = std::min(120 / total, MaxSineHeight / tallest);
     return t;
 }
 

@@ -6,7 +6,9 @@
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
 
+#include <QImage>
 #include <QTest>
+#include <cmath>
 
 using namespace drawing_test;
 
@@ -19,6 +21,10 @@ private Q_SLOTS:
     void fraction_data();
     void fraction();
     void reciprocalSumReturnsBarEnd();
+    void fractionBarClearsItsTerms_data();
+    void fractionBarClearsItsTerms();
+    void reciprocalSumBarsClearTheTerms_data();
+    void reciprocalSumBarsClearTheTerms();
     void squareRootRadical();
     void rootFraction_data();
     void rootFraction();
@@ -165,17 +171,22 @@ void TestRichText::fraction() {
     const int bar = std::max(wN, wD);
     const int numIndent = wN > wD ? 0 : static_cast<int>(std::nearbyint((wD - wN) / 2.0));
     const int denIndent = wN > wD ? static_cast<int>(std::nearbyint((wN - wD) / 2.0)) : 0;
-    const int numTop = static_cast<int>(std::nearbyint(base - 2 - 2 * k / scale));
     const QString pt = " #000080 " + drawing_test::num(points) + "pt";
-    const QStringList expected{
-        "T" + point({100, std::nearbyint(200 * scale)}) + " '" + label + "'" + pt,
-        "L" + point({double(start), (base - 1) * scale}) + "-" +
-            point({double(start + bar), (base - 1) * scale}) + " #000080",
-        "T" + point({double(start + numIndent), std::nearbyint(numTop * scale)}) + " '" + num +
-            "'" + pt,
-        "T" + point({double(start + denIndent), std::nearbyint((base - 2) * scale)}) + " '" + den +
-            "'" + pt};
-    QCOMPARE(shapes(picture), expected);
+    const QStringList expected{"T" + point({100, std::nearbyint(200 * scale)}) + " '" + label +
+                                   "'" + pt,
+                               "L" + point({double(start), (base - 1) * scale}) + "-" +
+                                   point({double(start + bar), (base - 1) * scale}) + " #000080"};
+    QCOMPARE(shapes(picture).mid(0, 2), expected);
+    // The terms stand over and under the bar, where their glyphs clear it
+    // (fractionBarClearsItsTerms).
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{3});
+    QCOMPARE(texts[1].text, num);
+    QCOMPARE(texts[1].topLeft.x(), double(start + numIndent));
+    QVERIFY(texts[1].topLeft.y() < (base - 1) * scale);
+    QCOMPARE(texts[2].text, den);
+    QCOMPARE(texts[2].topLeft.x(), double(start + denIndent));
+    QVERIFY(texts[2].topLeft.y() > texts[1].topLeft.y());
     QCOMPARE(bold, start + bar); // the end of the fraction, caller's frame
     QCOMPARE(picture.CurrentX(), double(start + bar));
 }
@@ -203,17 +214,136 @@ void TestRichText::reciprocalSumReturnsBarEnd() {
     }
     const int span = end - e;
     QCOMPARE(bold, static_cast<int>(std::nearbyint(e + h / 2.0 + span + XOffset)));
-    // the long bar, one half line above the fractions' row
+    // the long bar over the three fractions, at most half a line above their row (higher
+    // where their numerators reach: reciprocalSumBarsClearTheTerms)
     const vb::LineShape longBar = picture.drawList().lines().back();
-    QCOMPARE(point(longBar.from), point({e + h / 2.0 + XOffset, 200 - h / 2.0}));
-    QCOMPARE(point(longBar.to), point({e + h / 2.0 + XOffset + span, 200 - h / 2.0}));
-    // the big numerator starts at the middle of the span, 1.8 lines up
+    QCOMPARE(longBar.from.x(), e + h / 2.0 + XOffset);
+    QCOMPARE(longBar.to.x(), e + h / 2.0 + XOffset + span);
+    QCOMPARE(longBar.from.y(), longBar.to.y());
+    QVERIFY(longBar.from.y() <= 200 - h / 2.0);
+    // the big numerator starts at the middle of the span, above the long bar
     const QStringList texts = picture.drawList().printedTexts();
     QCOMPARE(texts.first(), "R");
     QCOMPARE(texts.last(), "1");
     const vb::TextShape bigOne = picture.drawList().texts().back();
-    QCOMPARE(point(bigOne.topLeft),
-             point({std::nearbyint(e + span / 2.0) + XOffset, std::nearbyint(200 - 1.8 * h)}));
+    QCOMPARE(bigOne.topLeft.x(), std::nearbyint(e + span / 2.0) + XOffset);
+    QVERIFY(bigOne.topLeft.y() < longBar.from.y());
+}
+
+namespace {
+
+// Rows of a picture with ink in the columns from `left` to `right`.
+bool rowHasInk(const QImage& image, int row, int left, int right) {
+    for (int x = std::max(0, left); x <= std::min(right, image.width() - 1); ++x) {
+        if (qGray(image.pixel(x, row)) < 200)
+            return true;
+    }
+    return false;
+}
+
+// How many ink-free rows part a bar (a horizontal line of the draw list) from the ink above
+// it and below it, counted over the bar's columns, and whether there is ink on both sides
+// within `reach` rows.
+struct Clearance {
+    int above = 0;
+    int below = 0;
+    bool inkAbove = false;
+    bool inkBelow = false;
+};
+
+Clearance clearanceOf(const QImage& image, const vb::LineShape& bar, int reach) {
+    const int row = static_cast<int>(std::lround(bar.from.y())); // the row the pen snaps to
+    const int left = static_cast<int>(std::ceil(bar.from.x()));
+    const int right = static_cast<int>(std::floor(bar.to.x())) - 1;
+    Clearance clearance;
+    for (int y = row - 1; y >= row - reach && !clearance.inkAbove; --y) {
+        clearance.inkAbove = rowHasInk(image, y, left, right);
+        clearance.above += clearance.inkAbove ? 0 : 1;
+    }
+    for (int y = row + 1; y <= row + reach && !clearance.inkBelow; ++y) {
+        clearance.inkBelow = rowHasInk(image, y, left, right);
+        clearance.below += clearance.inkBelow ? 0 : 1;
+    }
+    return clearance;
+}
+
+QString describe(const Clearance& clearance) {
+    return QStringLiteral("%1 clear rows above (ink %2), %3 below (ink %4)")
+        .arg(clearance.above)
+        .arg(clearance.inkAbove)
+        .arg(clearance.below)
+        .arg(clearance.inkBelow);
+}
+
+void addTermCases() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("fontStep");
+    QTest::addColumn<double>("yScale");
+    QTest::addColumn<bool>("bold");
+    for (const int size : {6, 7, 8, 9, 10, 12, 14}) {
+        for (const double fontStep : {0.0, 2.0}) {
+            for (const double yScale : {1.0, 1.28}) {
+                QTest::addRow("size %d, font step %g, YScale %g", size, fontStep, yScale)
+                    << size << fontStep << yScale << false;
+            }
+        }
+        QTest::addRow("size %d bold", size) << size << 2.0 << 1.0 << true;
+    }
+}
+
+} // namespace
+
+void TestRichText::fractionBarClearsItsTerms_data() {
+    addTermCases();
+}
+
+void TestRichText::fractionBarClearsItsTerms() {
+    QFETCH(int, size);
+    QFETCH(double, fontStep);
+    QFETCH(double, yScale);
+    QFETCH(bool, bold);
+    // Descenders over the bar and tall letters under it come closest to it.
+    const QList<std::pair<QString, QString>> terms{
+        {"Vin", "Rload + Rs"}, {"gjpy", "1.50k"}, {"1", "2πRC"}, {"Iload", "50Hz × C"}};
+    for (const auto& [num, den] : terms) {
+        DrawingFixture fixture;
+        vb::PictureBox& picture = fixture.picture();
+        FontStep = static_cast<float>(fontStep);
+        YScale = static_cast<float>(yScale);
+        PrintFraction(100, 120, static_cast<std::int16_t>(size), "R", 1, -1, num, den,
+                      std::int16_t{bold ? std::int16_t{-1} : std::int16_t{0}});
+        const vb::LineShape bar = picture.drawList().lines().front();
+        const Clearance clearance = clearanceOf(picture.toImage(), bar, 6);
+        const QString what = num + " over " + den + ": " + describe(clearance);
+        QVERIFY2(clearance.inkAbove && clearance.inkBelow, qPrintable(what));
+        QVERIFY2(clearance.above >= 1 && clearance.below >= 1, qPrintable(what));
+    }
+}
+
+void TestRichText::reciprocalSumBarsClearTheTerms_data() {
+    addTermCases();
+}
+
+void TestRichText::reciprocalSumBarsClearTheTerms() {
+    QFETCH(int, size);
+    QFETCH(double, fontStep);
+    QFETCH(double, yScale);
+    QFETCH(bool, bold);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    FontStep = static_cast<float>(fontStep);
+    YScale = static_cast<float>(yScale);
+    PrintReciprocalSum(50, 150, static_cast<std::int16_t>(size), "Total C", 1, 0, "C1", "C2", "C3",
+                       std::int16_t{bold ? std::int16_t{-1} : std::int16_t{0}});
+    const QImage image = picture.toImage();
+    // The three small bars, then the long one over them.
+    const std::vector<vb::LineShape> bars = picture.drawList().lines();
+    QCOMPARE(bars.size(), std::size_t{4});
+    for (const vb::LineShape& bar : bars) {
+        const Clearance clearance = clearanceOf(image, bar, 12);
+        QVERIFY2(clearance.inkAbove && clearance.inkBelow, qPrintable(describe(clearance)));
+        QVERIFY2(clearance.above >= 1 && clearance.below >= 1, qPrintable(describe(clearance)));
+    }
 }
 
 void TestRichText::squareRootRadical() {

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void vectorTriangleWithoutHorizontalSide();
     void argandVector_data();
     void argandVector();
+    void argandPartsBracketedOnce();
     void phaseScale();
     void phaseScaleOfOppositePhasors();
     void phaseScaleResultantInItsOwnQuadrant();
@@ -439,9 +440,33 @@ void TestWaveforms::argandVector() {
     QCOMPARE(all.size(), std::size_t{24});
     QCOMPARE(all[22].style, vb::DrawStyle::Dot);
     QCOMPARE(colour(all[22].colour), standard(8));
-    QCOMPARE(placedTexts(picture),
-             QStringList({QString("'(4)'@(%1,200)").arg(std::nearbyint(tipX + 2)),
-                          QString("'(j3)'@(102,%1)").arg(tipY)}));
+    // Each part stands beside its dotted line on the side away from the other axis, so that
+    // neither runs into the axis or the other part at the origin.
+    const auto texts = picture.drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{2});
+    const vb::TextShape& real = texts[0];
+    const vb::TextShape& imaginary = texts[1];
+    QCOMPARE(real.text, QStringLiteral("(4)"));
+    QCOMPARE(imaginary.text, QStringLiteral("(j3)"));
+    QCOMPARE(real.topLeft.y(), 200.0);
+    QCOMPARE(imaginary.topLeft.y(), tipY);
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1; };
+    if (tipX > 100) {
+        QVERIFY(near(real.topLeft.x(), tipX + 2));
+        QVERIFY(near(imaginary.topLeft.x() + imaginary.width, 98));
+    } else {
+        QVERIFY(near(real.topLeft.x() + real.width, tipX - 2));
+        QVERIFY(near(imaginary.topLeft.x(), 102));
+    }
+}
+
+void TestWaveforms::argandPartsBracketedOnce() {
+    // A negative part comes bracketed already: "((-1.03))" read as a different number.
+    DrawingFixture fixture;
+    DrawArgandVector(100, 200, 10, 5, 216.87f, "(-4)", "-j3", 4);
+    QStringList printed = fixture.picture().drawList().printedTexts();
+    printed.sort();
+    QCOMPARE(printed, QStringList({"(-4)", "(-j3)"}));
 }
 
 void TestWaveforms::phaseScale() {

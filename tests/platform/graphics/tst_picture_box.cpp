@@ -596,16 +596,17 @@ void TestPictureBox::textMetrics() {
     QCOMPARE(picture.TextWidth("wide line\nx"), picture.TextWidth("wide line"));
 
     // Sizes are kept as given; on the picture the font takes the nearest whole number of
-    // pixels, as on a screen (10 points are 13 pixels, 10.5 points 14), and widths grow in
-    // proportion to that (a font of fewer pixels is spaced out: see smallTextKeepsEveryGlyph).
-    picture.SetFontSize(10);
-    const double at10 = picture.TextWidth("Resistance");
-    picture.SetFontSize(10.5);
-    QCOMPARE(picture.FontSize(), 10.5);
-    const double at105 = picture.TextWidth("Resistance");
-    QVERIFY(std::abs(at105 / at10 - 14.0 / 13.0) < 0.01);
-    picture.SetFontSize(19.5);
-    QVERIFY(std::abs(picture.TextWidth("Resistance") / at10 - 2.0) < 0.01);
+    // pixels, as on a screen (12 points are 16 pixels, 12.5 points 17), and widths grow in
+    // proportion to that (a font of fewer pixels is drawn in a plainer face, and the smallest
+    // are spaced out: see smallTextKeepsEveryGlyph).
+    picture.SetFontSize(12);
+    const double at12 = picture.TextWidth("Resistance");
+    picture.SetFontSize(12.5);
+    QCOMPARE(picture.FontSize(), 12.5);
+    const double at125 = picture.TextWidth("Resistance");
+    QVERIFY(std::abs(at125 / at12 - 17.0 / 16.0) < 0.01);
+    picture.SetFontSize(24);
+    QVERIFY(std::abs(picture.TextWidth("Resistance") / at12 - 2.0) < 0.01);
 
     picture.SetFontSize(9);
     const double at9 = picture.TextWidth("Resistance");

@@ -40,10 +40,13 @@ void TestAcVoltsCurrentCalculations::seriesWaves_data() {
     QTest::addColumn<float>("xl");
     QTest::addColumn<float>("xc");
     QTest::addColumn<QList<float>>("amplitudes");
-    QTest::newRow("defaults") << 0.1f << 200.0f << 1500.0f << 2000.0f << QList<float>{5, 40, 54};
-    QTest::newRow("tiny reactances") << 0.1f << 1000.0f << 1.0f << 1.0f << QList<float>{99, 0, 0};
+    // The tallest wave is held to 38 units, so that it keeps clear of the captions.
+    QTest::newRow("defaults") << 0.1f << 200.0f << 1500.0f << 2000.0f << QList<float>{3, 28, 38};
+    QTest::newRow("tiny reactances") << 0.1f << 1000.0f << 1.0f << 1.0f << QList<float>{38, 0, 0};
     QTest::newRow("negative current")
-        << -0.1f << 200.0f << 1500.0f << 2000.0f << QList<float>{-6, -41, -55};
+        << -0.1f << 200.0f << 1500.0f << 2000.0f << QList<float>{-4, -29, -38};
+    QTest::newRow("even voltages share the height")
+        << 0.1f << 100.0f << 100.0f << 100.0f << QList<float>{33, 33, 33};
     QTest::newRow("zero current draws flat waves")
         << 0.0f << 200.0f << 1500.0f << 2000.0f << QList<float>{0, 0, 0};
 }

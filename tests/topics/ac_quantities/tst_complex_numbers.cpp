@@ -147,7 +147,7 @@ void TestComplexNumbers::zeroHasNoVector() {
     Fixture fixture;
     ComplexNumbers& window = fixture.openPosition(RectangularPosition);
     const QStringList before = printedTexts(*window.Picture1);
-    QVERIFY(before.contains(QStringLiteral("((-2.6))")));
+    QVERIFY(before.contains(QStringLiteral("(-2.6)")));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();

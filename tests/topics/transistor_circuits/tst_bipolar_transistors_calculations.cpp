@@ -189,9 +189,12 @@ void TestBipolarTransistorsCalculations::twoStageGainIsA32BitProduct() {
     QVERIFY(near(defaults.stage1Output, 0.004f, 1e-6f));
     QVERIFY(near(defaults.stage2Output, 0.02f, 1e-6f));
     QCOMPARE(defaults.overallGain, 10);
-    // The three sine heights add up to 120 units.
-    QVERIFY(near((0.002f + defaults.stage1Output + defaults.stage2Output) * defaults.waveScale, 120,
-                 1e-5f));
+    // The three sine heights share 120 units, but the tallest stays 64 units high, inside
+    // the picture above the line they stand on.
+    QVERIFY(near(defaults.stage2Output * defaults.waveScale, 64, 1e-4f));
+    QVERIFY((0.002f + defaults.stage1Output + defaults.stage2Output) * defaults.waveScale < 120);
+    const BipolarTwoStage even = bipolarTwoStage(0.002f, 1, 1);
+    QVERIFY(near(3 * 0.002f * even.waveScale, 120, 1e-4f));
     QCOMPARE(bipolarOverallGainLine(2, 5).flattened(),
              QStringLiteral("Overall amplifier gain = 2 × 5 = 10"));
     QCOMPARE(bipolarOverallGainLine(200, 200).flattened(),

@@ -1,0 +1,26 @@
+// Where a text's glyphs stand in the current picture, for drawings that set texts and lines
+// close to one another.
+#pragma once
+
+#include "platform/graphics/picture_box.h"
+
+#include <QString>
+#include <cstdint>
+
+// How far down from the top of its line a text's glyphs reach in the picture's current font,
+// in picture units: the top of its highest ink and the bottom of its lowest.
+struct InkRows {
+    double top = 0;
+    double bottom = 0;
+};
+InkRows TextInkRows(const vb::PictureBox& picture, const QString& text);
+
+// The height of one of the picture's pixels in its vertical units.
+double PixelHeight(const vb::PictureBox& picture);
+
+// Where a label may stand without covering a text the current picture already shows: the
+// first of Y, Y + Step, Y + 2 Step and so on (Tries rows in all) at which Text, printed from
+// X in Size (its left edge when Alignment is 0, its right edge when 1), meets no printed text;
+// Y when every row is taken. Nothing is printed.
+std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
+                         std::int16_t Alignment, std::int16_t Step, int Tries);

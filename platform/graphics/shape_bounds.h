@@ -1,0 +1,31 @@
+// Where the shapes of a draw list land on their picture: the rectangle each covers, in the
+// picture's pixels, and the ink of a text. Layout checks and the picture's text printing read
+// them.
+#pragma once
+
+#include "platform/graphics/draw_list.h"
+
+#include <QRectF>
+#include <QSizeF>
+
+namespace vb {
+
+// The rectangle a shape covers on a picture of `picturePixels`, mapped through the scale it
+// was drawn in: the line's or arc's extent without the pen, a text's measured box, a
+// picture's area. Empty for a shape that covers nothing.
+QRectF pixelBounds(const DrawEntry& entry, const QSizeF& picturePixels);
+
+// The rectangle a text's glyphs ink on the picture, narrower and lower than its measured box
+// (which holds the line's leading and the glyphs' side bearings).
+QRectF inkBounds(const TextShape& text, const LogicalScale& scale, const QSizeF& picturePixels);
+
+// Whether two rectangles share any point; a line's zero-width rectangle counts.
+bool touches(const QRectF& a, const QRectF& b);
+
+// Whether printing `text` again would only repeat what the picture shows: the same text in
+// the same font and colour already stands at that place, drawn in the same scale, and
+// nothing drawn after it covers any of it. Smoothed glyphs drawn again on themselves thicken.
+bool repeatsShownText(const DrawList& list, const TextShape& text, const LogicalScale& scale,
+                      const QSizeF& picturePixels);
+
+} // namespace vb

@@ -1,0 +1,420 @@
+// The layout check: every sub-topic of every built topic window and every calculation of every
+// calculator, at its defaults and with the smallest and the largest value each value field
+// accepts, must draw every text and figure inside its picture, and no two texts over each
+// other. Texts are measured by the ink of their glyphs, figures by the extent of their lines,
+// boxes and arcs, all read from the pictures' draw lists.
+#include "contents/contents_dispatch.h"
+#include "contents/korvane_tree_index.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/tree_node.h"
+#include "platform/forms/tree_view.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/graphics/shape_bounds.h"
+#include "platform/values/random.h"
+#include "tests/support/korvane_test_main.h"
+#include "toolbox/calculator_window.h"
+#include "toolbox/toolbox_windows.h"
+#include "tools/probe/control_actions.h"
+#include "tools/probe/window_session.h"
+#include "tools/probe/window_snapshot.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// A value entered to find the edges of what a field accepts: the dialog and the window hold
+// an entry beyond their limits to the limit, so what the field then holds is the smallest or
+// the largest value it accepts.
+struct EdgeValue {
+    QString name;
+    QString keys;
+};
+
+QList<EdgeValue> edgeValues() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+#ifdef KORVANE_SWEEP_SHORT
+    // The sanitizers slow every key down several times: the two ends most fields have.
+    return {{QStringLiteral("0"), QStringLiteral("0")}, {QStringLiteral("1E30"), huge}};
+#else
+    return {{QStringLiteral("-1E30"), QLatin1Char('-') + huge},
+            {QStringLiteral("0"), QStringLiteral("0")},
+            {QStringLiteral("1E-30"),
+             QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')},
+            {QStringLiteral("1E30"), huge}};
+#endif
+}
+
+// Within this much of a pixel, a shape counts as inside its picture, and two texts as apart:
+// measured ink and snapped pens differ from the painted pixels by less.
+constexpr double PixelTolerance = 1.0;
+
+// Two texts a drawing sets over each other on purpose.
+struct IntendedOverlap {
+    QString window;
+    QRegularExpression first;
+    QRegularExpression second;
+};
+
+// The overlaps the drawings mean.
+const QList<IntendedOverlap>& intendedOverlaps() {
+    static const QList<IntendedOverlap> overlaps{};
+    return overlaps;
+}
+
+bool intended(const QString& window, const QString& a, const QString& b) {
+    for (const IntendedOverlap& overlap : intendedOverlaps()) {
+        if (overlap.window != window)
+            continue;
+        if ((overlap.first.match(a).hasMatch() && overlap.second.match(b).hasMatch()) ||
+            (overlap.first.match(b).hasMatch() && overlap.second.match(a).hasMatch()))
+            return true;
+    }
+    return false;
+}
+
+QString shapeName(const vb::Shape& shape) {
+    struct Namer {
+        QString operator()(const vb::LineShape&) const { return QStringLiteral("a line"); }
+        QString operator()(const vb::BoxShape&) const { return QStringLiteral("a box"); }
+        QString operator()(const vb::CircleShape& circle) const {
+            return circle.arc ? QStringLiteral("an arc") : QStringLiteral("a circle");
+        }
+        QString operator()(const vb::PointShape&) const { return QStringLiteral("a point"); }
+        QString operator()(const vb::TextShape& text) const {
+            return QStringLiteral("\"%1\"").arg(text.text);
+        }
+        QString operator()(const vb::PictureShape&) const { return QStringLiteral("a picture"); }
+    };
+    return std::visit(Namer{}, shape);
+}
+
+QString sidesOutside(const QRectF& box, const QRectF& area) {
+    QStringList sides;
+    if (box.left() < area.left() - PixelTolerance)
+        sides << QStringLiteral("left");
+    if (box.top() < area.top() - PixelTolerance)
+        sides << QStringLiteral("top");
+    if (box.right() > area.right() + PixelTolerance)
+        sides << QStringLiteral("right");
+    if (box.bottom() > area.bottom() + PixelTolerance)
+        sides << QStringLiteral("bottom");
+    return sides.join(QLatin1Char('/'));
+}
+
+bool overlapping(const QRectF& a, const QRectF& b) {
+    const QRectF common = a.intersected(b);
+    return common.width() > PixelTolerance && common.height() > PixelTolerance;
+}
+
+bool opaque(const vb::BoxShape& box) {
+    return box.filledWithLineColour || box.fillStyle == vb::FillStyle::Solid;
+}
+
+// What is wrong with the layout of one picture: shapes off it and texts over each other.
+QStringList layoutProblems(const QString& window, const vb::PictureBox& picture) {
+    QStringList problems;
+    const QSizeF pixels(std::max(1, picture.width()), std::max(1, picture.height()));
+    const QRectF area(QPointF(0, 0), pixels);
+    struct PlacedText {
+        const vb::TextShape* text;
+        QRectF ink;
+        QRectF measured;
+        int order = 0;
+    };
+    QList<PlacedText> texts;
+    QSet<QString> reported;
+    int order = 0;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        ++order;
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (std::holds_alternative<vb::PictureShape>(entry.shape))
+            continue; // a pasted picture is a background, cut to the picture
+        const QRectF box = text != nullptr ? vb::inkBounds(*text, entry.scale, pixels)
+                                           : vb::pixelBounds(entry, pixels);
+        // A filled box paints out the texts under it (a calculator clears its picture so
+        // when another calculation is chosen): they no longer show.
+        if (const auto* filled = std::get_if<vb::BoxShape>(&entry.shape); filled && opaque(*filled))
+            texts.removeIf([&](const PlacedText& earlier) { return box.contains(earlier.ink); });
+        if (text != nullptr && text->text.trimmed().isEmpty())
+            continue;
+        if (const QString sides = sidesOutside(box, area); !sides.isEmpty()) {
+            const QString problem = QStringLiteral("%1 runs off the %2 of %3")
+                                        .arg(shapeName(entry.shape), sides, picture.objectName());
+            if (!reported.contains(problem))
+                problems << problem;
+            reported.insert(problem);
+        }
+        if (text == nullptr)
+            continue;
+        const QRectF measured = vb::pixelBounds(entry, pixels);
+        for (const PlacedText& earlier : texts) {
+            // The same text printed again where it stands is one label.
+            if (earlier.text->text == text->text && earlier.text->topLeft == text->topLeft)
+                continue;
+            // So is a label with markup: each piece is printed straight after the one before,
+            // from where it ended, and a sub- or superscript is set against its symbol.
+            if (earlier.order == order - 1 &&
+                std::abs(measured.left() - earlier.measured.right()) <= PixelTolerance)
+                continue;
+            if (!overlapping(earlier.ink, box) || intended(window, earlier.text->text, text->text))
+                continue;
+            const QString problem = QStringLiteral("\"%1\" and \"%2\" overlap in %3")
+                                        .arg(earlier.text->text, text->text, picture.objectName());
+            if (!reported.contains(problem))
+                problems << problem;
+            reported.insert(problem);
+        }
+        texts.append({text, box, measured, order});
+    }
+    return problems;
+}
+
+QStringList windowLayoutProblems(vb::Form& window) {
+    QStringList problems;
+    for (const QString& name : {QStringLiteral("Picture1"), QStringLiteral("Calcbox")}) {
+        const auto* picture = window.findChild<vb::PictureBox*>(name);
+        if (picture != nullptr && picture->isVisibleTo(&window))
+            problems << layoutProblems(window.Name(), *picture);
+    }
+    return problems;
+}
+
+// The problems a window is still known to have, by window: the check holds each window to
+// no more than these until its drawings are mended, and every other window to none. A count
+// that falls is lowered here, so that what was mended stays mended.
+int knownProblems(const QString& window) {
+    static const QMap<QString, int> known{
+#include "layout_known_problems.inc"
+    };
+    return known.value(window, 0);
+}
+
+// Whether row `row` of a table belongs to this run: KORVANE_TEST_SHARD=i/n takes every n-th
+// row from the i-th, so that the check runs as several tests side by side; without it, all.
+bool inThisShard(int row) {
+    const QStringList shard = qEnvironmentVariable("KORVANE_TEST_SHARD").split(QLatin1Char('/'));
+    bool indexRead = false;
+    bool countRead = false;
+    const int index = shard.value(0).toInt(&indexRead);
+    const int count = shard.value(1).toInt(&countRead);
+    if (shard.size() != 2 || !indexRead || !countRead || count < 1)
+        return true;
+    return row % count == index;
+}
+
+// The shown value buttons of a calculator, by index.
+QList<int> shownValueButtons(CalculatorWindow& window) {
+    QList<int> shown;
+    for (int i = 0; i < window.SelectButton.Count(); ++i) {
+        vb::skipOnError([&] {
+            if (window.SelectButton[i].isVisibleTo(&window))
+                shown.append(i);
+        });
+    }
+    return shown;
+}
+
+// What value field `index` of the window shows.
+QString fieldText(vb::Form& window, int position, int index) {
+    for (const probe::ValueField& field : probe::takeSnapshot(window, position).values) {
+        if (field.index == index)
+            return field.field;
+    }
+    return {};
+}
+
+// The findings of one window's row: each problem once, with the first state that shows it.
+class Findings {
+public:
+    void add(const QString& state, const QStringList& problems) {
+        for (const QString& problem : problems) {
+            if (firstState_.contains(problem))
+                continue;
+            firstState_.insert(problem, state);
+            order_.append(problem);
+        }
+    }
+    void fail(const QString& what) { failures_.append(what); }
+
+    int count() const { return static_cast<int>(order_.size()); }
+    QString report() const {
+        QStringList lines = failures_;
+        for (const QString& problem : order_)
+            lines.append(firstState_.value(problem) + QStringLiteral(": ") + problem);
+        const int shown = std::min<int>(static_cast<int>(lines.size()), 60);
+        return QStringLiteral("%1 layout problem(s):\n  ").arg(lines.size()) +
+               lines.mid(0, shown).join(QStringLiteral("\n  "));
+    }
+    bool isEmpty() const { return order_.isEmpty() && failures_.isEmpty(); }
+    bool failed() const { return !failures_.isEmpty(); }
+
+private:
+    QMap<QString, QString> firstState_;
+    QStringList order_;
+    QStringList failures_;
+};
+
+// Fails a window with problems beyond those still known, and lists them all either way.
+void report(const QString& window, const Findings& findings) {
+    const int known = knownProblems(window);
+    qInfo("%d layout problem(s), %d known", findings.count(), known);
+    if (findings.isEmpty())
+        return;
+    if (findings.failed() || findings.count() > known)
+        QFAIL(qPrintable(findings.report()));
+    qInfo("%s", qPrintable(findings.report()));
+}
+
+} // namespace
+
+class LayoutCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void topics_data();
+    void topics();
+    void calculators_data();
+    void calculators();
+
+private:
+    CalculatorWindow* openCalculator(const QString& name, int option, QString& error);
+
+    std::unique_ptr<probe::WindowSession> session_;
+};
+
+void LayoutCheck::initTestCase() {
+    session_ = std::make_unique<probe::WindowSession>();
+    session_->takeShownBoxes();
+}
+
+void LayoutCheck::cleanupTestCase() {
+    session_.reset();
+}
+
+void LayoutCheck::topics_data() {
+    QTest::addColumn<QList<int>>("positions");
+    // The sub-topic positions of each built window, by window.
+    QMap<QString, QList<int>> positionsOf;
+    const int nodes = session_->contents().TreeView1().NodeCount();
+    for (int position = 1; position <= nodes; ++position) {
+        const auto target = contents::dispatchPosition(position);
+        if (target && session_->registry().isRegistered(target->window.toString()))
+            positionsOf[target->window.toString()].append(position);
+    }
+    if (positionsOf.isEmpty())
+        QSKIP("no topic window is built yet");
+    int row = 0;
+    for (auto window = positionsOf.cbegin(); window != positionsOf.cend(); ++window, ++row) {
+        if (inThisShard(row))
+            QTest::newRow(qPrintable(window.key())) << window.value();
+    }
+}
+
+void LayoutCheck::topics() {
+    QFETCH(const QList<int>, positions);
+    // Exercises drawn from random values show the same ones at every run.
+    vb::seedRandomForTests(1);
+    Findings findings;
+    for (const int position : positions) {
+        QString error;
+        vb::Form* window = session_->openPosition(position, error);
+        if (window == nullptr) {
+            findings.fail(QStringLiteral("position %1: %2").arg(position).arg(error));
+            continue;
+        }
+        const QString where = QStringLiteral("position %1").arg(position);
+        findings.add(where, windowLayoutProblems(*window));
+        const probe::WindowSnapshot initial = probe::takeSnapshot(*window, position);
+        for (const probe::ValueField& field : initial.values) {
+            for (const EdgeValue& value : edgeValues()) {
+                window = session_->openPosition(position, error);
+                if (window == nullptr)
+                    break;
+                if (!session_->enterValue(*window, field.index, value.keys, {}, error)) {
+                    findings.fail(
+                        QStringLiteral("%1 field %2: %3").arg(where).arg(field.index).arg(error));
+                    continue;
+                }
+                session_->takeShownBoxes();
+                if (!session_->lastEntryCommitted())
+                    continue;
+                const QString state =
+                    QStringLiteral("%1 --set %2=%3 (field reads \"%4\")")
+                        .arg(where)
+                        .arg(field.index)
+                        .arg(value.name, fieldText(*window, position, field.index));
+                findings.add(state, windowLayoutProblems(*window));
+            }
+        }
+    }
+    report(QTest::currentDataTag(), findings);
+}
+
+CalculatorWindow* LayoutCheck::openCalculator(const QString& name, int option, QString& error) {
+    session_->registry().unload(name);
+    auto* window = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
+    if (window == nullptr) {
+        error = error.isEmpty() ? name + QStringLiteral(" is no calculator") : error;
+        return nullptr;
+    }
+    const bool chosen = window->settings().list
+                            ? probe::selectItem(*window, {QStringLiteral("Combo1"), {}},
+                                                window->Combo1->ListCount() - 1, error)
+                            : probe::clickOptionButton(*window, option, error);
+    session_->takeShownBoxes();
+    return chosen ? window : nullptr;
+}
+
+void LayoutCheck::calculators_data() {
+    QTest::addColumn<QString>("name");
+    const QStringList names = toolboxWindowNames();
+    if (names.isEmpty())
+        QSKIP("no calculator is built yet");
+    for (int row = 0; row < names.size(); ++row) {
+        if (inThisShard(row))
+            QTest::newRow(qPrintable(names[row])) << names[row];
+    }
+}
+
+void LayoutCheck::calculators() {
+    QFETCH(const QString, name);
+    vb::seedRandomForTests(1);
+    Findings findings;
+    QString error;
+    auto* opened = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
+    QVERIFY2(opened != nullptr, qPrintable(error));
+    const int options = opened->settings().list ? 1 : opened->SelectOption.Count();
+    for (int option = 0; option < options; ++option) {
+        CalculatorWindow* window = openCalculator(name, option, error);
+        QVERIFY2(window != nullptr, qPrintable(error));
+        const QString where = QStringLiteral("option %1").arg(option);
+        findings.add(where, windowLayoutProblems(*window));
+        for (const int index : shownValueButtons(*window)) {
+            for (const EdgeValue& value : edgeValues()) {
+                window = openCalculator(name, option, error);
+                QVERIFY2(window != nullptr, qPrintable(error));
+                if (!session_->enterValue(*window, index, value.keys, {}, error)) {
+                    findings.fail(
+                        QStringLiteral("%1 button %2: %3").arg(where).arg(index).arg(error));
+                    continue;
+                }
+                session_->takeShownBoxes();
+                if (!session_->lastEntryCommitted())
+                    continue;
+                findings.add(QStringLiteral("%1 --set %2=%3").arg(where).arg(index).arg(value.name),
+                             windowLayoutProblems(*window));
+            }
+        }
+    }
+    report(QTest::currentDataTag(), findings);
+}
+
+KORVANE_TEST_MAIN(LayoutCheck)
+#include "tst_layout_check.moc"
