@@ -392,26 +392,11 @@ void PersonalFinance::DrawIncomeTax() {
                QStringLiteral("Higher Tax Rate = ") + financeDecimal(v.HigherTaxRate) +
                    QStringLiteral("%"),
                boldText(Brown));
-    draw::text(70, 190,
-               QStringLiteral("Annual income = monthly income ") + Times +
-                   QStringLiteral(" 12 = ") + financeMoney(tax.annualIncome),
-               boldText(Magenta));
-    draw::text(70, 220,
-               QStringLiteral("Taxable income = annual income - personal allowance = ") +
-                   financeMoney(tax.taxableIncome),
-               boldText(Blue));
-    const TextStyle red = boldText(LightRed);
-    draw::fraction(
-        70, 250, QStringLiteral("Tax @ ") + financeDecimal(v.LowerTaxRate) + QStringLiteral("%"),
-        QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), red);
-    draw::text(draw::afterLast(10), 250,
-               Times + QStringLiteral(" lower tax rate = ") + financeMoney(tax.lowerTax), red);
-    const TextStyle green = boldText(Green);
-    draw::fraction(70, 290,
-                   QStringLiteral("Tax @ ") + financeDecimal(v.HigherTaxRate) + QStringLiteral("%"),
-                   QStringLiteral("annual income - lower tax band"), QStringLiteral("100"), green);
-    draw::text(draw::afterLast(10), 290,
-               Times + QStringLiteral(" Higher tax rate = ") + financeMoney(tax.higherTax), green);
+    const std::vector<WorkedLine> formulas = financeIncomeTaxFormulas(in);
+    draw::workedLine(70, 190, formulas[0], boldText(Magenta));
+    draw::workedLine(70, 220, formulas[1], boldText(Blue));
+    draw::workedLine(70, 250, formulas[2], boldText(LightRed));
+    draw::workedLine(70, 290, formulas[3], boldText(Green));
     draw::text(70, 320,
                QStringLiteral("Tax payable per annum = tax @ ") + financeDecimal(v.LowerTaxRate) +
                    QStringLiteral("% + tax @ ") + financeDecimal(v.HigherTaxRate) +

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void percentagesAreHeldTo100();
     void sumsOfNothingShowPounds();
     void deductionsEnteredAsPlainNumber();
+    void taxFormulasNameWhatIsTaxed();
     void choosingAgainRestoresDefaults(); // and months are a magnitude
     void pairsStandSideBySide();
     void screenshots();
@@ -166,6 +167,27 @@ void TestPersonalFinance::sumsOfNothingShowPounds() {
     verifyShows(*window.Calcbox, {"Total cost = 0 + 0 = £0.00"});
     for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
         QVERIFY2(!text.endsWith(QStringLiteral(" = ")), qPrintable(text));
+}
+
+// The picture's formulas name the amounts the figures come from, and a rate that taxes
+// nothing says why instead of showing a difference below nothing.
+void TestPersonalFinance::taxFormulasNameWhatIsTaxed() {
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    PersonalFinance& window = fixture.openPosition(IncomeTaxPosition);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("10000")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1,
+                {"Tax @ 23% = £0.00: the allowance covers the band",
+                 "annual income - personal allowances", "× Higher tax rate = £1760.00"});
+    verifyShows(*window.Calcbox, {"14400 - 10000", "Tax payable per annum = 0 + 1760 = £1760.00"});
+
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("4768")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("300")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {"Taxable income = £0.00: the allowance covers the income",
+                                   "Tax @ 40% = £0.00: no income above the band"});
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("£-")));
 }
 
 // Deductions are a plain decimal entry: after one the field drops the pound sign.
