@@ -18,6 +18,7 @@
 #include "common/symbols/waveforms.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/label.h"
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/whole_numbers.h"
@@ -300,7 +301,20 @@ void Machines::createSliders() {
     };
     Slider1 = make(QStringLiteral("Slider1"), 0, 200, QStringLiteral("Horizontal shift"));
     Slider2 = make(QStringLiteral("Slider2"), 255, 150, QStringLiteral("Vertical shift"));
-    addExtraControl(SliderGroup, {Slider1, Slider2});
+    // Each slider's caption stands beside it; the diagrams keep clear of the corner.
+    const auto caption = [this](const QString& name, double top, const QString& text) {
+        auto* label = new vb::Label(Picture1);
+        label->SetName(name);
+        label->SetCaption(text);
+        label->SetBackColor(vb::rgb(255, 255, 255));
+        label->Move(vb::twipsToPixels(2475), vb::twipsToPixels(top + 15), vb::twipsToPixels(1700),
+                    vb::twipsToPixels(240));
+        return label;
+    };
+    SliderCaption1 = caption(QStringLiteral("SliderCaption1"), 0, QStringLiteral("Move across"));
+    SliderCaption2 =
+        caption(QStringLiteral("SliderCaption2"), 255, QStringLiteral("Move up or down"));
+    addExtraControl(SliderGroup, {Slider1, Slider2, SliderCaption1, SliderCaption2});
 }
 
 void Machines::resetValues() {
@@ -448,6 +462,24 @@ void Machines::DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std
     draw::textRight(vb::CInt(labelEnd), Y - 15, Label, plainText(White));
     // The pen stays at the radius's tip, where the caller hangs a rope.
     DrawPhasor(0, X, Y, vb::CInt(Radius), LabelRight != 0 ? Angle : Angle + 180.0f, Black, -1);
+}
+
+// The name and size of a force whose arrow hangs from a wheel drawn about (370, 150), reaching
+// `wheelReach` from its centre: beside the arrowhead, on the side away from the wheels, so that
+// neither the rope nor a wheel runs through them.
+void Machines::labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool toTheRight,
+                               float wheelReach, const QString& name, const QString& force) {
+    const double firstY = pointsUp ? arrowY + 2 : arrowY - 28;
+    const TextStyle style = plainText(Black);
+    if (toTheRight) {
+        const auto x = vb::CInt(std::max(arrowX + 14, 370.0 + wheelReach + 8));
+        draw::text(x, vb::CInt(firstY), name, style);
+        draw::text(x, vb::CInt(firstY + 13), force, style);
+    } else {
+        const auto x = vb::CInt(std::min(arrowX - 14, 370.0 - wheelReach - 8));
+        draw::textRight(x, vb::CInt(firstY), name, style);
+        draw::textRight(x, vb::CInt(firstY + 13), force, style);
+    }
 }
 
 void Machines::Proc_1() {

@@ -20,7 +20,10 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 #include "topics/motion_machines_optics/machines_drawing.h"
 
+#include <QList>
 #include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 using namespace machines_drawing;
@@ -56,6 +59,56 @@ void drawVector(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t
     });
 }
 
+// Where a force of `length` drawing units at `angle` degrees reaches from its origin, in the
+// caller's frame (the vertical part shrunk by YScale, as DrawVectorLabelled draws it).
+QPointF forceTip(float length, float angle) {
+    const float radians = angle * Radians;
+    return {length * std::cos(radians), -length * std::sin(radians) / YScale};
+}
+
+// A labelled force: where its arrow reaches from the origin, and the far end of its label,
+// which DrawVectorLabelled prints beside the tip on the side the arrow points to.
+struct LabelledForce {
+    float length = 0;
+    float angle = 0;
+    QString label;
+};
+
+// The figure's points: each force's tip and the far end of its label, beside the tip on the
+// side the arrow points to (as DrawVectorLabelled prints it), and the reference lines' ends.
+QList<MachinesFigurePoint> figurePoints(const QList<LabelledForce>& forces,
+                                        const QList<QPointF>& fixed) {
+    QList<MachinesFigurePoint> points;
+    for (const QPointF& end : fixed)
+        points.append({.scaled = {}, .fixed = end});
+    for (const LabelledForce& force : forces) {
+        const QPointF tip = forceTip(force.length, force.angle);
+        points.append({.scaled = tip, .fixed = {}});
+        if (force.label.isEmpty())
+            continue;
+        const double width = RichTextWidth(force.label, 8, 0) + 5;
+        const bool centred = force.angle == 90 || force.angle == 270;
+        const bool toTheLeft = force.angle > 90 && force.angle < 270;
+        if (centred || toTheLeft)
+            points.append(
+                {.scaled = tip, .fixed = {centred ? -width / 2 : -width, 0}, .label = true});
+        if (centred || !toTheLeft)
+            points.append(
+                {.scaled = tip, .fixed = {centred ? width / 2 : width, 0}, .label = true});
+    }
+    return points;
+}
+
+// The force diagrams keep clear of the sliders and their captions in the picture's top left
+// corner, and of the formulas below them.
+constexpr QRectF ParallelogramBox(QPointF(60, 40), QPointF(560, 222));
+constexpr QRectF AdditionBox(QPointF(20, 30), QPointF(600, 270));
+constexpr QRectF PolygonBox(QPointF(380, 30), QPointF(690, 265));
+// Labels may reach to the picture's edges, clear of the sliders above.
+constexpr QRectF LabelBox(QPointF(0, 30), QPointF(700, 270));
+// No force arrow drawn from an object is longer than the reference arms of the addition.
+constexpr float LongestArrow = 150;
+
 QString spacedNumber(float value) {
     return (value >= 0 ? QStringLiteral(" ") : QString()) + machinesNumberText(value);
 }
@@ -78,10 +131,17 @@ void Machines::ResolutionOfForces() {
     vb::skipOnError([&] {
         const float length =
             std::sqrt((s * v.ForceA) * (s * v.ForceA) + (s * v.ForceB) * (s * v.ForceB));
+        // A resultant along one of the components would print its label over the component's:
+        // it is then printed below the arrow's tip.
+        const bool alongAComponent = v.ForceA == 0 || v.ForceB == 0;
+        const QString label = QStringLiteral("Resultant ") + resultantText;
         DrawVectorLabelled(0, 150, 200, vb::CInt(length), r.angle, LightRed, -1,
-                           QStringLiteral("Resultant ") + resultantText, std::int16_t(0));
+                           alongAComponent ? QString() : label, std::int16_t(0));
         const float tipX = float(TargetPicture().CurrentX());
         const float tipY = float(TargetPicture().CurrentY());
+        if (alongAComponent)
+            draw::text(vb::CInt(tipX - XOffset + 8), vb::CInt(tipY / YScale + 10), label,
+                       plainText(LightRed));
         draw::line(2, tipX, tipY, 0, -s * v.ForceA, 0, Grey);
         draw::line(2, tipX, tipY, 0, 0, s * v.ForceB / YScale, Grey);
     });
@@ -114,18 +174,27 @@ void Machines::ResolutionOfForces() {
 
 void Machines::ParallelogramOfForces() {
     const Values& v = values;
-    const std::int16_t X0 = std::int16_t(sliderValue(1) + 100);
-    const std::int16_t Y0 = std::int16_t(sliderValue(2) + 120);
     const MachinesParallelogram p = machinesParallelogram(v.ForceA, v.AngleA, v.ForceB, v.AngleB);
+    // 300 units for the two forces together, and the reference axes 100 long.
+    const float total = std::abs(v.ForceA) + std::abs(v.ForceB);
+    const float s = total != 0 ? 300 / total : 0;
+    const QString labelA = QStringLiteral("Force A = ") + FormatForce(v.ForceA) +
+                           QStringLiteral(" @ ") + FormatAngle(v.AngleA);
+    const QString labelB = QStringLiteral("Force B = ") + FormatForce(v.ForceB) +
+                           QStringLiteral(" @ ") + FormatAngle(v.AngleB);
+    const QString labelR = QStringLiteral("Resultant = ") + FormatForce(p.resultant) +
+                           QStringLiteral(" @ ") + FormatAngle(p.angle);
+    const MachinesPlacement place = machinesPlaceFigure(
+        figurePoints({{s * v.ForceA, v.AngleA, labelA},
+                      {s * v.ForceB, v.AngleB, labelB},
+                      {s * p.resultant, p.angle, labelR}},
+                     {forceTip(100, 0), forceTip(100, 90), forceTip(100, 270)}),
+        QPointF(sliderValue(1) + 100, sliderValue(2) + 120), ParallelogramBox, LabelBox);
+    const std::int16_t X0 = vb::CInt(place.origin.x());
+    const std::int16_t Y0 = vb::CInt(place.origin.y());
     draw::text(350, 5, ComponentKey, plainText(Grey, 7));
-    draw::step(DrawVectorResolution, X0, Y0, 300.0f, v.ForceA, v.ForceB, v.AngleA, v.AngleB,
-               QStringLiteral("Force A = ") + FormatForce(v.ForceA) + QStringLiteral(" @ ") +
-                   FormatAngle(v.AngleA),
-               QStringLiteral("Force B = ") + FormatForce(v.ForceB) + QStringLiteral(" @ ") +
-                   FormatAngle(v.AngleB),
-               QStringLiteral("Resultant = ") + FormatForce(p.resultant) + QStringLiteral(" @ ") +
-                   FormatAngle(p.angle),
-               LightBlue, Green, LightRed, std::int16_t(-1));
+    draw::step(DrawVectorResolution, X0, Y0, 300.0f * place.scale, v.ForceA, v.ForceB, v.AngleA,
+               v.AngleB, labelA, labelB, labelR, LightBlue, Green, LightRed, std::int16_t(-1));
     draw::text(400, 250, QStringLiteral("hcA, hcB, vcA and vcB are temporary variables."),
                plainText(Brown));
     draw::text(20, 232, QStringLiteral("hcA = Force A ") + Times + QStringLiteral(" Cos (angle A)"),
@@ -226,21 +295,43 @@ void Machines::printForceSumCalculation() {
 
 void Machines::AdditionOfForces() {
     const Values& v = values;
-    const std::int16_t X0 = std::int16_t(sliderValue(1) + 250);
-    const std::int16_t Y0 = std::int16_t(sliderValue(2) + 150);
     draw::text(20, 280, QStringLiteral("± 180° to transfer push and pull forces."),
                plainText(Grey));
     draw::text(20, 295, QStringLiteral("Make unused forces = 0N : 0°"), plainText(Grey));
     draw::text(350, 5, ComponentKey, plainText(Grey, 7));
-    for (const int angle : {0, 90, 180, 270})
-        drawVector(0, X0, Y0, 150, float(angle), Black, 0, QString::number(angle) + DegreeSign);
     const MachinesForceSum sum =
         machinesForceSum(reinterpret_cast<const float(&)[5]>(v.ForceSize),
                          reinterpret_cast<const float(&)[5]>(v.ForceAngle));
     float total = 0;
-    for (int i = 0; i < 5; ++i)
+    float longest = sum.resultant;
+    for (int i = 0; i < 5; ++i) {
         total += v.ForceSize[i];
-    const float s = total + sum.resultant != 0 ? 600 / (total + sum.resultant) : 0;
+        longest = std::max(longest, v.ForceSize[i]);
+    }
+    float s = total + sum.resultant != 0 ? 600 / (total + sum.resultant) : 0;
+    if (longest * s > LongestArrow)
+        s = LongestArrow / longest;
+    const auto forceLabel = [&](int i) {
+        return QStringLiteral("F%1 = ").arg(i + 1) + machinesNumberText(v.ForceSize[i]) +
+               QStringLiteral("N @") + spacedNumber(v.ForceAngle[i]) + DegreeSign;
+    };
+    const QString resultantLabel = QStringLiteral("R = ") + FormatForce(sum.resultant) +
+                                   QStringLiteral(" @") + FormatAngle(sum.angle);
+    const QString equilibrantLabel = QStringLiteral("Equilibrant");
+    QList<LabelledForce> forces{{s * sum.resultant, sum.angle, resultantLabel},
+                                {s * sum.resultant, sum.angle + 180, equilibrantLabel}};
+    for (int i = 0; i < 5; ++i)
+        if (v.ForceSize[i] != 0)
+            forces.append({s * v.ForceSize[i], v.ForceAngle[i], forceLabel(i)});
+    const MachinesPlacement place = machinesPlaceFigure(
+        figurePoints(forces,
+                     {forceTip(150, 0), forceTip(150, 90), forceTip(150, 180), forceTip(150, 270)}),
+        QPointF(sliderValue(1) + 250, sliderValue(2) + 150), AdditionBox, LabelBox);
+    s *= place.scale;
+    const std::int16_t X0 = vb::CInt(place.origin.x());
+    const std::int16_t Y0 = vb::CInt(place.origin.y());
+    for (const int angle : {0, 90, 180, 270})
+        drawVector(0, X0, Y0, 150, float(angle), Black, 0, QString::number(angle) + DegreeSign);
     const float L = sum.resultant * s;
     draw::circle(-3, X0, Y0, 25, Yellow);
     // An arrow from the anchor with the dotted lines from its tip back to the two axes.
@@ -255,14 +346,28 @@ void Machines::AdditionOfForces() {
             draw::line(2, tipX, tipY, -1, tipX, Y0, Grey);
         });
     };
+    // An unused force (0N) has no arrow, and no label stacked on the others at the anchor.
     for (int i = 0; i < 5; ++i)
-        arrow(0, s * v.ForceSize[i], v.ForceAngle[i], Blue,
-              QStringLiteral("F%1 = ").arg(i + 1) + machinesNumberText(v.ForceSize[i]) +
-                  QStringLiteral("N @") + spacedNumber(v.ForceAngle[i]) + DegreeSign);
-    arrow(0, L, sum.angle, LightRed,
-          QStringLiteral("R = ") + FormatForce(sum.resultant) + QStringLiteral(" @") +
-              FormatAngle(sum.angle));
-    arrow(2, L, sum.angle + 180, LightRed, QStringLiteral("Equilibrant"));
+        if (v.ForceSize[i] != 0)
+            arrow(0, s * v.ForceSize[i], v.ForceAngle[i], Blue, forceLabel(i));
+    // A resultant that is one of the forces (the others unused) would print its label over the
+    // force's: it is printed on the line below instead.
+    bool alongAForce = false;
+    for (int i = 0; i < 5; ++i)
+        alongAForce = alongAForce || (v.ForceSize[i] != 0 && std::abs(v.ForceSize[i] * s - L) < 1 &&
+                                      std::abs(v.ForceAngle[i] - sum.angle) < 1);
+    arrow(0, L, sum.angle, LightRed, alongAForce ? QString() : resultantLabel);
+    if (alongAForce) {
+        const QPointF tip = place.origin + forceTip(L, sum.angle);
+        const bool left = sum.angle > 90 && sum.angle < 270;
+        if (left)
+            draw::textRight(vb::CInt(tip.x() - 5), vb::CInt(tip.y() + 4), resultantLabel,
+                            plainText(LightRed));
+        else
+            draw::text(vb::CInt(tip.x() + 5), vb::CInt(tip.y() + 4), resultantLabel,
+                       plainText(LightRed));
+    }
+    arrow(2, L, sum.angle + 180, LightRed, equilibrantLabel);
     printResultantFormulas(FormatForce(sum.resultant), FormatAngle(sum.angle));
     useCalcbox();
     printForceSumCalculation();
@@ -312,17 +417,35 @@ void Machines::PolygonOfForces() {
     draw::text(20, 295, QStringLiteral("Make unused forces = 0N : 0°"), plainText(Grey));
     drawObject(250, 150);
     float total = 0;
-    for (int i = 0; i < 5; ++i)
+    float longest = 0;
+    for (int i = 0; i < 5; ++i) {
         total += v.ForceSize[i];
-    const float s = total != 0 ? 400 / total : 0;
+        longest = std::max(longest, v.ForceSize[i]);
+    }
+    float s = total != 0 ? 400 / total : 0;
+    if (longest * s > LongestArrow)
+        s = LongestArrow / longest;
     for (int i = 0; i < 5; ++i)
-        drawVector(0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
-                   QStringLiteral("F%1").arg(i + 1) + spacedNumber(v.ForceSize[i]) +
-                       QLatin1Char('N'));
-    const QPointF origin(sliderValue(1) + 500, sliderValue(2) + 100);
+        if (v.ForceSize[i] != 0)
+            drawVector(
+                0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
+                QStringLiteral("F%1").arg(i + 1) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'));
+    // The polygon, the forces laid end to end, stands on the right, moved by the sliders.
+    QList<MachinesFigurePoint> corners;
+    QPointF corner(0, 0);
+    for (int i = 0; i < 5; ++i) {
+        corner += forceTip(s * v.ForceSize[i], v.ForceAngle[i]);
+        corners.append({.scaled = corner, .fixed = {}});
+    }
+    const MachinesPlacement place = machinesPlaceFigure(
+        corners, QPointF(sliderValue(1) + 500, sliderValue(2) + 100), PolygonBox, LabelBox);
+    s *= place.scale;
+    const QPointF origin = place.origin;
     QPointF pen = origin;
     for (int i = 0; i < 5; ++i)
         vb::skipOnError([&] {
+            if (v.ForceSize[i] == 0)
+                return;
             const QPointF start = pen;
             DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
                                vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0, QString(),

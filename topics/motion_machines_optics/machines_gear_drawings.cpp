@@ -18,6 +18,7 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 #include "topics/motion_machines_optics/machines_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace machines_drawing;
@@ -133,21 +134,22 @@ void Machines::SimpleBeltDrive() {
 
 void Machines::DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth,
                              std::int32_t Colour, const QString& Label, const QString& RpmText,
-                             std::int16_t HalfToothOffset, std::int16_t Clockwise) {
-    const float R = 3.5f * Teeth + 12;
+                             std::int16_t HalfToothOffset, std::int16_t Clockwise, float Scale) {
+    const float R = machinesGearRadius(Teeth) * Scale;
     const float pitch = 360.0f / Teeth;
     const float offset = HalfToothOffset != 0 ? 180 - pitch / 2 : 0;
-    // Each tooth tapers: 21 strokes from the centre, the wider ones shorter. The vertical part
-    // is divided by YScale so that the wheel stays round.
+    // Each tooth tapers: 21 strokes from the centre, the wider ones shorter, all smaller with a
+    // wheel drawn smaller. The vertical part is divided by YScale so that the wheel stays round.
     for (float A = 0; A <= 360; A += pitch) {
         const float angle = (A + offset) * Radians;
         for (int i = 4; i <= 24; ++i) {
-            const float length = R - 2.0f * i;
-            DrawLine(std::int16_t(10 + i), X, Y, 0, length * std::cos(angle),
+            const float length = R - 2.0f * i * Scale;
+            const auto width = std::max<std::int16_t>(1, vb::CInt(i * Scale));
+            DrawLine(std::int16_t(10 + width), X, Y, 0, length * std::cos(angle),
                      -length * std::sin(angle) / YScale, Colour, QString());
         }
     }
-    DrawCircle(-2, X, Y, 2.5f * Teeth, Colour, 0, 0, 0.0f);
+    DrawCircle(-2, X, Y, 2.5f * Teeth * Scale, Colour, 0, 0, 0.0f);
     DrawCircle(12, X, Y, R / 2, White, 20 * Radians, 160 * Radians, 0.0f);
     const float end = (Clockwise != 0 ? 20 : 160) * Radians;
     DrawLine(0, X, Y, 0, R / 2 * std::cos(end), -R / 2 * std::sin(end) / YScale, Colour, QString());
@@ -167,9 +169,10 @@ void Machines::Gearing() {
     const QString vr = machinesDecimalText(g.velocityRatio, g.defined);
     const QString driven = machinesDecimalText(g.drivenRpm, g.defined);
     draw::step(&Machines::DrawGearWheel, this, g.driverX, 130, v.GearingDriverTeeth, LightRed,
-               QStringLiteral("Driver A"), FormatDecimal(v.GearingDriverRpm, -1), 0, -1);
+               QStringLiteral("Driver A"), FormatDecimal(v.GearingDriverRpm, -1), 0, -1,
+               g.drawnScale);
     draw::step(&Machines::DrawGearWheel, this, g.drivenX, 130, v.GearingDrivenTeeth, LightBlue,
-               QStringLiteral("Driven B"), driven, -1, 0);
+               QStringLiteral("Driven B"), driven, -1, 0, g.drawnScale);
 
     draw::text(500, 20, QStringLiteral("Driver r.p.m = ") + FormatDecimal(v.GearingDriverRpm, -1),
                boldText(LightRed));

@@ -18,6 +18,8 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 #include "topics/motion_machines_optics/machines_drawing.h"
 
+#include <algorithm>
+
 using namespace machines_drawing;
 
 // ---- sub-topic 4 ----
@@ -190,18 +192,21 @@ void Machines::DrawLoadWeight(std::int16_t X, std::int16_t Y, const QString& Lab
 
 // One wheel of the dual pulley with its rope and force: the load hangs from Rb on the right,
 // the effort from Ra on the left.
-void Machines::drawDualPulleyGroup(bool wheelA, float drawnRadius, const QString& effortText) {
+void Machines::drawDualPulleyGroup(bool wheelA, float drawnRadius, float wheelReach,
+                                   const QString& effortText) {
     draw::step(&Machines::DrawWheelRadius, this, 370, 150, drawnRadius, wheelA ? Green : Brown, 0,
                wheelA ? QStringLiteral("Ra") : QStringLiteral("Rb"), wheelA ? 0 : -1);
     const double ropeX = TargetPicture().CurrentX();
     draw::line(0, float(ropeX), 150, 0, 0, 100, Black);
     const std::int16_t arrowY = vb::CInt(250 + 40 / YScale);
+    draw::step(DrawForceArrow, vb::CInt(ropeX), arrowY, wheelA ? Blue : Red, QString(), QString(),
+               std::int16_t(0), std::int16_t(0));
     if (wheelA)
-        draw::step(DrawForceArrow, vb::CInt(ropeX), arrowY, Blue, QStringLiteral("Effort"),
-                   effortText, 0, 0);
+        labelForceArrow(ropeX, arrowY, false, false, wheelReach, QStringLiteral("Effort"),
+                        effortText);
     else
-        draw::step(DrawForceArrow, vb::CInt(ropeX), arrowY, Red, QStringLiteral("Load"),
-                   FormatForce(values.LoadValue), 0, 0);
+        labelForceArrow(ropeX, arrowY, false, true, wheelReach, QStringLiteral("Load"),
+                        FormatForce(values.LoadValue));
 }
 
 void Machines::SimpleDualPulley() {
@@ -219,7 +224,8 @@ void Machines::SimpleDualPulley() {
     const bool bFirst = v.RadiusB > v.RadiusA;
     for (const bool wheelA : {!bFirst, bFirst})
         vb::skipOnError([&] {
-            drawDualPulleyGroup(wheelA, wheelA ? pulley.drawnA : pulley.drawnB, effortText);
+            drawDualPulleyGroup(wheelA, wheelA ? pulley.drawnA : pulley.drawnB,
+                                std::max(pulley.drawnA, pulley.drawnB), effortText);
         });
     draw::fraction(20, 120, QStringLiteral("Effort"),
                    QStringLiteral("Load ") + Times + QStringLiteral(" Rb"), QStringLiteral("Ra"),

@@ -119,7 +119,8 @@ void Machines::MomentsInEquilibrium() {
 // ---- sub-topic 2 ----
 
 // One pulley with its rope and force: A pulls up on the rim, B pulls down.
-void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float forceB, bool forceBDefined) {
+void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, float forceB,
+                               bool forceBDefined) {
     const Values& v = values;
     draw::step(&Machines::DrawWheelRadius, this, 370, 150, drawnRadius,
                wheelA ? LightBlue : LightRed, 0,
@@ -130,12 +131,14 @@ void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float forceB, boo
     const double arrowX = TargetPicture().CurrentX() - XOffset;
     const double ropeEndY = TargetPicture().CurrentY();
     const double arrowY = (ropeEndY + (wheelA ? -40.0 : 40.0)) / YScale;
+    draw::step(DrawForceArrow, vb::CInt(arrowX), vb::CInt(arrowY), wheelA ? Red : Blue, QString(),
+               QString(), std::int16_t(wheelA ? -1 : 0), std::int16_t(0));
     if (wheelA)
-        draw::step(DrawForceArrow, vb::CInt(arrowX), vb::CInt(arrowY), Red,
-                   QStringLiteral("Force A"), FormatForce(v.TorqueForceA), -1, 0);
+        labelForceArrow(arrowX, arrowY, true, true, wheelReach, QStringLiteral("Force A"),
+                        FormatForce(v.TorqueForceA));
     else
-        draw::step(DrawForceArrow, vb::CInt(arrowX), vb::CInt(arrowY), Blue,
-                   QStringLiteral("Force B"), machinesForceText(forceB, forceBDefined), 0, 0);
+        labelForceArrow(arrowX, arrowY, false, true, wheelReach, QStringLiteral("Force B"),
+                        machinesForceText(forceB, forceBDefined));
 }
 
 void Machines::Torque() {
@@ -150,7 +153,8 @@ void Machines::Torque() {
     const bool bFirst = v.RadiusB > v.RadiusA;
     for (const bool wheelA : {!bFirst, bFirst})
         vb::skipOnError([&] {
-            drawTorqueWheel(wheelA, wheelA ? t.drawnA : t.drawnB, t.forceB, t.forceBDefined);
+            drawTorqueWheel(wheelA, wheelA ? t.drawnA : t.drawnB, std::max(t.drawnA, t.drawnB),
+                            t.forceB, t.forceBDefined);
         });
     draw::text(20, 270,
                QStringLiteral("Continious Torque on Pully A = Force A ") + Times +

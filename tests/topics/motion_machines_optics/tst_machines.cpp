@@ -46,6 +46,24 @@ QPointF anchorOfAddition(const Machines& window) {
     return {-1, -1};
 }
 
+// Every line and text of the picture lies within it (to a unit: the root sign of a formula at
+// the foot reaches a fraction beyond).
+bool drawnWithinThePicture(const Machines& window) {
+    const QRectF picture(-1, -1, window.Picture1->ScaleWidth() + 2,
+                         window.Picture1->ScaleHeight() + 2);
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        if (!picture.contains(line.from) || !picture.contains(line.to)) {
+            qWarning() << line.from << line.to << picture;
+            return false;
+        }
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        if (!picture.contains(QRectF(text.topLeft, QSizeF(text.width, text.height)))) {
+            qWarning() << text.text << text.topLeft << text.width << text.height << picture;
+            return false;
+        }
+    return true;
+}
+
 const QString AtLeast =
     QStringLiteral("Your input value is out of range and must be greater than ");
 const QString Restricted =
@@ -79,6 +97,11 @@ private Q_SLOTS:
     void triangleOfForces();
     void polygonOfForces();
     void slidersShiftTheDiagrams();
+    void diagramsStayOnThePicture_data();
+    void diagramsStayOnThePicture();
+    void forceLabelsStandClearOfTheWheels_data();
+    void forceLabelsStandClearOfTheWheels();
+    void unusedForcesHaveNoLabels();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -454,16 +477,111 @@ void TestMachines::slidersShiftTheDiagrams() {
     QCOMPARE(window.Slider1->Min(), -200);
     QCOMPARE(window.Slider2->Max(), 150);
     QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
+    // Moving a slider redraws at once, the figure shifted by the slider's value.
+    window.Slider1->SetValue(-20);
+    vb::test::runPendingEvents();
+    QCOMPARE(anchorOfAddition(window), QPointF(230, 150 * 1.28));
+    // As far as the figure stays on the picture, clear of the sliders and the formulas.
     window.Slider1->SetValue(-200);
     window.Slider2->SetValue(-150);
     vb::test::runPendingEvents();
-    // Moving the sliders redraws at once, the anchor at (50, 0).
-    QCOMPARE(anchorOfAddition(window), QPointF(50, 0));
+    const QPointF held = anchorOfAddition(window);
+    QVERIFY(held.x() < 230 && held.x() > 150);
+    QVERIFY(held.y() < 150 * 1.28);
+    QVERIFY2(drawnWithinThePicture(window), qPrintable(printedLine(*window.Picture1)));
     // Choosing the sub-topic again puts the sliders back.
     fixture.openPosition(MomentPosition + 15);
     QCOMPARE(window.Slider1->Value(), 0);
     QCOMPARE(window.Slider2->Value(), 0);
     QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
+}
+
+void TestMachines::diagramsStayOnThePicture_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
+    QTest::newRow("gears of 50 and 25 teeth") << 10 << QStringList{"0=100", "1=50", "2=25"};
+    QTest::newRow("gears of 60 teeth") << 10 << QStringList{"1=60", "2=60"};
+    QTest::newRow("no horizontal component") << 13 << QStringList{"0=0"};
+    QTest::newRow("a large vertical component") << 13 << QStringList{"1=5000"};
+    QTest::newRow("forces pointing left") << 14 << QStringList{"0=5", "1=150", "2=5", "3=170"};
+    QTest::newRow("one force of five")
+        << 15 << QStringList{"0=30", "1=150", "2=0", "4=0", "6=0", "8=0"};
+    QTest::newRow("five forces one way") << 17 << QStringList{"1=0", "3=0", "5=0", "7=0", "9=0"};
+}
+
+// Inputs the window accepts never take a diagram off the picture.
+void TestMachines::diagramsStayOnThePicture() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
+        vb::test::runPendingEvents();
+    }
+    QVERIFY2(drawnWithinThePicture(window), qPrintable(printedLine(*window.Picture1)));
+}
+
+void TestMachines::forceLabelsStandClearOfTheWheels_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("torque") << 2 << QStringList{"Force A", "Force B"};
+    QTest::newRow("dual pulley") << 6 << QStringList{"Effort", "Load"};
+}
+
+// A force's name and size stand beside its arrow, outside every wheel, where no rope runs.
+void TestMachines::forceLabelsStandClearOfTheWheels() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, labels);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    // The wheels: the largest circles, about one centre.
+    double reach = 0;
+    double centre = 0;
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        if (circle.radius > reach) {
+            reach = circle.radius;
+            centre = circle.centre.x();
+        }
+    QVERIFY(reach > 50);
+    int found = 0;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (!labels.contains(text.text))
+            continue;
+        ++found;
+        const QRectF box(text.topLeft, QSizeF(text.width, text.height));
+        QVERIFY2(box.left() > centre + reach || box.right() < centre - reach,
+                 qPrintable(text.text));
+        for (const vb::LineShape& line : window.Picture1->drawList().lines())
+            if (line.from.x() == line.to.x() && line.colour == vb::standardColour(0))
+                QVERIFY2(line.from.x() < box.left() || line.from.x() > box.right(),
+                         qPrintable(text.text));
+    }
+    QCOMPARE(found, labels.size());
+}
+
+// Forces of 0N, which the notes call unused, draw no arrow and no label.
+void TestMachines::unusedForcesHaveNoLabels() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    for (const QString& entry : {QStringLiteral("2=0"), QStringLiteral("4=0"),
+                                 QStringLiteral("6=0"), QStringLiteral("8=0")}) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
+    }
+    vb::test::runPendingEvents();
+    const QString drawn = printedLine(*window.Picture1);
+    QVERIFY2(!drawn.contains(QStringLiteral("0N @")), qPrintable(drawn));
+    QVERIFY(shows(window, QStringLiteral("F1 = 15N @ 48°")));
+    // The resultant is the one force: its label stands on its own line.
+    const auto topOf = [&](const QString& prefix) {
+        for (const vb::TextShape& text : window.Picture1->drawList().texts())
+            if (text.text.startsWith(prefix))
+                return text.topLeft.y();
+        return -1.0;
+    };
+    QVERIFY(topOf(QStringLiteral("R = ")) > topOf(QStringLiteral("F1 = ")) + 5);
 }
 
 void TestMachines::choosingAgainRestoresDefaults() {

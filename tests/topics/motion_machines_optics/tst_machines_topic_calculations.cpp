@@ -3,6 +3,7 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestMachinesCalculations : public QObject {
     Q_OBJECT
@@ -32,6 +33,9 @@ private Q_SLOTS:
     void beltDrive();
     void gearing_data();
     void gearing();
+    void gearsAreDrawnSmallerToFit_data();
+    void gearsAreDrawnSmallerToFit();
+    void figuresArePlacedWithinTheirBox();
     void gearTrains();
     void components_data();
     void components();
@@ -383,8 +387,9 @@ void TestMachinesCalculations::gearing_data() {
     QTest::addColumn<QString>("revolutions");
     QTest::newRow("defaults") << 20 << 40 << 215 << 425 << "Driven Gear r.p.m = 120 × 20/40 = 60"
                               << " = 0.50 : 1";
+    // A driver of 40 teeth would reach down over the formulas: both wheels are drawn smaller.
     QTest::newRow("driver larger")
-        << 40 << 20 << 145 << 355 << "Driven Gear r.p.m = 120 × 40/20 = 240"
+        << 40 << 20 << 170 << 343 << "Driven Gear r.p.m = 120 × 40/20 = 240"
         << " = 1 : 2";
     QTest::newRow("equal") << 30 << 30 << 180 << 390 << "Driven Gear r.p.m = 120 × 30/30 = 120"
                            << " = 1 : 1";
@@ -488,6 +493,49 @@ void TestMachinesCalculations::directions() {
     QVERIFY(qAbs(p.angle + 10.47f) < 5e-3f);
     QCOMPARE(QStringList({p.cosA, p.sinA, p.cosB, p.sinB}),
              QStringList({"7.05", "2.57", "2.50", "(-4.33)"}));
+}
+
+void TestMachinesCalculations::gearsAreDrawnSmallerToFit_data() {
+    QTest::addColumn<int>("driverTeeth");
+    QTest::addColumn<int>("drivenTeeth");
+    QTest::addColumn<float>("scale");
+    QTest::newRow("20 and 40 at full size") << 20 << 40 << 1.0f;
+    QTest::newRow("a driver of 50 reaches 125") << 50 << 25 << 125.0f / 187;
+    QTest::newRow("a driven wheel of 60 reaches 152") << 15 << 60 << 152.0f / 222;
+}
+
+// The driver stays above the formulas (125 units) and the driven wheel within the picture
+// (152), and the two still meet at x 285.
+void TestMachinesCalculations::gearsAreDrawnSmallerToFit() {
+    QFETCH(int, driverTeeth);
+    QFETCH(int, drivenTeeth);
+    QFETCH(float, scale);
+    const MachinesGearing g =
+        machinesGearing(100, std::int16_t(driverTeeth), std::int16_t(drivenTeeth));
+    QVERIFY(std::abs(g.drawnScale - scale) < 1e-4);
+    QVERIFY(machinesGearRadius(std::int16_t(driverTeeth)) * g.drawnScale <= 125.01f);
+    QVERIFY(machinesGearRadius(std::int16_t(drivenTeeth)) * g.drawnScale <= 152.01f);
+    QVERIFY(std::abs(285 - 3.5 * driverTeeth * g.drawnScale - g.driverX) <= 0.5);
+    QVERIFY(std::abs(285 + 3.5 * drivenTeeth * g.drawnScale - g.drivenX) <= 0.5);
+}
+
+void TestMachinesCalculations::figuresArePlacedWithinTheirBox() {
+    const QRectF box(QPointF(0, 0), QPointF(100, 100));
+    const QRectF labels(QPointF(0, 0), QPointF(120, 100));
+    // A figure that fits stands where it is wanted, or as near as keeps it in the box.
+    const QList<MachinesFigurePoint> small{{.scaled = {20, -20}, .fixed = {}}};
+    QCOMPARE(machinesPlaceFigure(small, {50, 50}, box, labels).origin, QPointF(50, 50));
+    QCOMPARE(machinesPlaceFigure(small, {-50, 10}, box, labels).origin, QPointF(0, 20));
+    QCOMPARE(machinesPlaceFigure(small, {50, 50}, box, labels).scale, 1.0f);
+    // A figure larger than the box is drawn smaller.
+    const QList<MachinesFigurePoint> large{{.scaled = {300, 0}, .fixed = {}}};
+    const MachinesPlacement shrunk = machinesPlaceFigure(large, {0, 50}, box, labels);
+    QVERIFY(300 * shrunk.scale <= 100);
+    QVERIFY(300 * shrunk.scale > 90);
+    // A label keeps the figure back from the edge where there is room for both.
+    QList<MachinesFigurePoint> labelled = small;
+    labelled.append({.scaled = {20, -20}, .fixed = {40, 0}, .label = true});
+    QCOMPARE(machinesPlaceFigure(labelled, {75, 50}, box, labels).origin, QPointF(60, 50));
 }
 
 QTEST_APPLESS_MAIN(TestMachinesCalculations)
