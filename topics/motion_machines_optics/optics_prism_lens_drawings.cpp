@@ -29,6 +29,9 @@ using namespace optics_drawing;
 
 namespace {
 
+// The illumination's source stands no higher than this, clear of its heading.
+constexpr float HighestSourceY = 48;
+
 std::int16_t afterLast(double gap) {
     return draw::afterLast(gap);
 }
@@ -142,7 +145,9 @@ void Optics::DrawIllumination() {
 
     // The source above the lit patch, brighter for a higher intensity.
     const std::int16_t halfWidth = whole(height / 2.0);
-    const float sourceY = 300 - static_cast<float>(height) * 1.5f;
+    // Drawn 1.5 units higher for each step of the slider, as far as the picture's top allows
+    // (d itself goes on growing).
+    const float sourceY = std::max(300 - static_cast<float>(height) * 1.5f, HighestSourceY);
     const std::int16_t glow = whole(light.intensity / 10);
     draw::step(&Optics::DrawLightSource, this, 170.0f, sourceY, vb::rgb(glow, glow, 0));
     draw::text(200, whole(sourceY),
@@ -154,10 +159,9 @@ void Optics::DrawIllumination() {
     }
     const int grey = light.grey;
     draw::circle(-2, 170, 300, halfWidth, vb::rgb(grey, grey, grey), 0, 0, 0.25f);
-    draw::step(DrawVerticalLabelArrow, 170.0f, 300.0f, static_cast<float>(height) * 0.75f - 35,
-               LightCyan, std::int16_t{-1},
-               QStringLiteral("d = ") + FormatLength(light.height * 100), std::int16_t{-1},
-               std::int16_t{-1});
+    draw::step(DrawVerticalLabelArrow, 170.0f, 300.0f, (300 - sourceY) / 2 - 35, LightCyan,
+               std::int16_t{-1}, QStringLiteral("d = ") + FormatLength(light.height * 100),
+               std::int16_t{-1}, std::int16_t{-1});
     draw::text(163, 301, QStringLiteral("EP"), plainText(LightRed));
 
     // The cosine rule beside the source.

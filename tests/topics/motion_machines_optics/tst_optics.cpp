@@ -334,6 +334,13 @@ void TestOptics::planeMirror() {
     QVERIFY(shows(window, QStringLiteral("angle i to i' 6.38°")));
     moveSlider(*window.Slider2, 0);
     QVERIFY(shows(window, QStringLiteral("angle i to i' 0°")));
+    // The two rays coincide; their labels stand one under the other.
+    QList<double> tops;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        if (text.text.startsWith(QStringLiteral("Reflected ray r")))
+            tops.append(text.topLeft.y());
+    QCOMPARE(tops.size(), 2);
+    QVERIFY(std::abs(tops[0] - tops[1]) >= 12);
 
     korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Simple Object"));
@@ -474,6 +481,13 @@ void TestOptics::illumination() {
     // x at 0 is taken as one picture unit.
     moveSlider(*window.Slider3, 0);
     QVERIFY(shows(window, QStringLiteral("Distance x = 2.78cm")));
+    // The highest source stays on the picture, below its heading; d goes on growing.
+    moveSlider(*window.Slider1, 255);
+    QVERIFY(shows(window, QStringLiteral("d = 8m")));
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        QVERIFY2(text.topLeft.y() >= 0, qPrintable(text.text));
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        QVERIFY(line.from.y() >= 0 && line.to.y() >= 0);
 }
 
 void TestOptics::lenses() {
