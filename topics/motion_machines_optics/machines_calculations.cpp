@@ -617,12 +617,23 @@ MachinesResolution machinesResolution(float horizontal, float vertical) {
     return result;
 }
 
+namespace {
+
+// To the nearest hundredth: rounding down made a component of 70N straight up 69.99N, and one
+// straight down a hundredth to the side. A component that rounds to nothing is 0, not -0.
+float hundredths(double component) {
+    const auto rounded = float(vb::Round(component, 2));
+    return rounded == 0 ? 0.0f : rounded;
+}
+
+} // namespace
+
 float machinesHorizontalComponent(float force, float angleDegrees) {
-    return float(std::floor(std::cos(radians(angleDegrees)) * force * 100) / 100);
+    return hundredths(std::cos(radians(angleDegrees)) * force);
 }
 
 float machinesVerticalComponent(float force, float angleDegrees) {
-    return float(std::floor(std::sin(radians(angleDegrees)) * force * 100) / 100);
+    return hundredths(std::sin(radians(angleDegrees)) * force);
 }
 
 MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]) {

@@ -241,7 +241,7 @@ struct MachinesResolution {
 };
 MachinesResolution machinesResolution(float horizontal, float vertical);
 
-// The component rule: cos or sin of the angle times the force, rounded down to hundredths.
+// The component rule: cos or sin of the angle times the force, to the nearest hundredth.
 float machinesHorizontalComponent(float force, float angleDegrees);
 float machinesVerticalComponent(float force, float angleDegrees);
 

@@ -432,10 +432,10 @@ void TestMachines::additionOfForces() {
     QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("F1 angle"));
     QCOMPARE(window.InputLabel[9].Left(), vb::twipsToPixels(50 + 1005 * 9));
     QVERIFY(calculationsShow(
-        window, QStringLiteral("SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N")));
-    QVERIFY(calculationsShow(window, QStringLiteral("hc F1 = Cos(48) × 15 = 10.03")));
-    QVERIFY(shows(window, QStringLiteral("= 20.84N")));
-    QVERIFY(shows(window, QStringLiteral("= -51.80°")));
+        window, QStringLiteral("SUM hc = 10.04 + 27.57 + (-31.18) + (-18.79) + 25.28 = 12.92N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("hc F1 = Cos(48) × 15 = 10.04")));
+    QVERIFY(shows(window, QStringLiteral("= 20.85N")));
+    QVERIFY(shows(window, QStringLiteral("= -51.70°")));
     QVERIFY(shows(window, QStringLiteral("F1 = 15N @ 48°")));
     // A negative angle is kept as its magnitude.
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-48")));
@@ -460,11 +460,11 @@ void TestMachines::polygonOfForces() {
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Polygon of Forces."));
     QVERIFY2(
         calculationsShow(
-            window, QStringLiteral("SUM hc = 0 + (-20) + (-77.95) + 6.94 + 43.30 = (-47.71)N")),
+            window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N")),
         qPrintable(printedLine(*window.Calcbox)));
     QVERIFY(shows(window, QStringLiteral("= -140.44°")));
-    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.71)N")));
-    QVERIFY(shows(window, QStringLiteral("= 61.89N")));
+    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.69)N")));
+    QVERIFY(shows(window, QStringLiteral("= 61.85N")));
     QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
     // Setting up the incline gives its angle back.
     fixture.openPosition(MomentPosition + 4);

@@ -439,13 +439,15 @@ void TestMachinesCalculations::components_data() {
     QTest::addColumn<float>("angle");
     QTest::addColumn<float>("hc");
     QTest::addColumn<float>("vc");
-    // Rounded down to hundredths: cos 90° is a tiny positive number, sin 90° just under 1.
-    QTest::newRow("up") << 10.0f << 90.0f << 0.0f << 9.99f;
-    QTest::newRow("down") << 10.0f << 270.0f << -0.01f << -10.0f;
+    // To the nearest hundredth: cos 90° is a tiny positive number and sin 90° just under 1,
+    // yet straight up is 0 across and the whole force up.
+    QTest::newRow("up") << 10.0f << 90.0f << 0.0f << 10.0f;
+    QTest::newRow("down") << 10.0f << 270.0f << 0.0f << -10.0f;
     QTest::newRow("right") << 10.0f << 0.0f << 10.0f << 0.0f;
     QTest::newRow("left") << 10.0f << 180.0f << -10.0f << 0.0f;
-    QTest::newRow("rounded down, not to nearest") << 36.0f << 210.0f << -31.18f << -18.0f;
-    QTest::newRow("seventy up") << 70.0f << 90.0f << 0.0f << 69.99f;
+    QTest::newRow("210 degrees") << 36.0f << 210.0f << -31.18f << -18.0f;
+    QTest::newRow("seventy up") << 70.0f << 90.0f << 0.0f << 70.0f;
+    QTest::newRow("10.037 to 10.04, not down") << 15.0f << 48.0f << 10.04f << 11.15f;
 }
 
 void TestMachinesCalculations::components() {
@@ -453,30 +455,38 @@ void TestMachinesCalculations::components() {
     QFETCH(float, angle);
     QTEST(machinesHorizontalComponent(force, angle), "hc");
     QTEST(machinesVerticalComponent(force, angle), "vc");
+    // Nothing is never written "-0".
+    QVERIFY(!std::signbit(machinesHorizontalComponent(force, angle)) ||
+            machinesHorizontalComponent(force, angle) != 0);
 }
 
 void TestMachinesCalculations::forceSums() {
+    // Four equal forces a quarter turn apart balance exactly.
+    const float balanced[5] = {10, 10, 10, 10, 0};
+    const float quarters[5] = {0, 90, 180, 270, 0};
+    QCOMPARE(machinesForceSum(balanced, quarters).resultant, 0.0f);
+
     const float forces[5] = {15, 28, 36, 20, 33};
     const float angles[5] = {48, 10, 210, 160, 320};
     const MachinesForceSum sum = machinesForceSum(forces, angles);
-    QVERIFY(qAbs(sum.sumHorizontal - 12.89f) < 1e-4f);
-    QVERIFY(qAbs(sum.sumVertical + 16.38f) < 1e-4f);
-    QVERIFY(qAbs(sum.resultant - 20.84f) < 5e-3f);
+    QVERIFY(qAbs(sum.sumHorizontal - 12.92f) < 1e-4f);
+    QVERIFY(qAbs(sum.sumVertical + 16.36f) < 1e-4f);
+    QVERIFY(qAbs(sum.resultant - 20.85f) < 5e-3f);
     const MachinesForceSumLines lines = machinesForceSumLines(forces, angles);
-    QCOMPARE(lines.horizontal.at(0), QStringLiteral("hc F1 = Cos(48) × 15 = 10.03"));
+    QCOMPARE(lines.horizontal.at(0), QStringLiteral("hc F1 = Cos(48) × 15 = 10.04"));
     QCOMPARE(lines.sumHorizontal,
-             QStringLiteral("SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N"));
-    QCOMPARE(lines.resultant, QStringLiteral(" = 20.84N"));
-    QCOMPARE(lines.angle, QStringLiteral(" = -51.80°"));
+             QStringLiteral("SUM hc = 10.04 + 27.57 + (-31.18) + (-18.79) + 25.28 = 12.92N"));
+    QCOMPARE(lines.resultant, QStringLiteral(" = 20.85N"));
+    QCOMPARE(lines.angle, QStringLiteral(" = -51.70°"));
 
     // The polygon's defaults: the resultant points down and to the left.
     const float polygon[5] = {70, 20, 90, 40, 50};
     const float polygonAngles[5] = {90, 180, 210, 280, 330};
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
     QCOMPARE(polygonLines.sumHorizontal,
-             QStringLiteral("SUM hc = 0 + (-20) + (-77.95) + 6.94 + 43.30 = (-47.71)N"));
+             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"));
     QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.44°"));
-    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.89N"));
+    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.85N"));
 }
 
 void TestMachinesCalculations::directions() {
