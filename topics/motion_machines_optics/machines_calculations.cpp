@@ -552,6 +552,9 @@ MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, 
             if (point.label != labels)
                 continue;
             const QPointF p = point.scaled * factor + point.fixed;
+            // A force beyond single precision has no place to fit: it is left out.
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                continue;
             if (!any && labels) {
                 left = right = p.x();
                 top = bottom = p.y();
@@ -650,6 +653,10 @@ MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles
     return result;
 }
 
+QString MachinesForceSum::angleText() const {
+    return hasDirection() ? FormatAngle(angle) : QStringLiteral("undefined");
+}
+
 MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const float (&angles)[5]) {
     const MachinesForceSum sum = machinesForceSum(forces, angles);
     MachinesForceSumLines lines;
@@ -675,7 +682,7 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
     lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);
     lines.angleNumerator = fv(sum.sumVertical);
     lines.angleDenominator = fv(sum.sumHorizontal);
-    lines.angle = QStringLiteral(" = ") + FormatAngle(sum.angle);
+    lines.angle = QStringLiteral(" = ") + sum.angleText();
     return lines;
 }
 

@@ -253,6 +253,10 @@ struct MachinesForceSum {
     float sumVertical = 0;
     float resultant = 0;
     float angle = 0; // by the signs of both sums, in (-180, 180]
+    // Balanced forces have no resultant, and so no direction: tan-1 of 0 / 0 has no value.
+    bool hasDirection() const { return sumHorizontal != 0 || sumVertical != 0; }
+    // The direction as the lines write it, or "undefined".
+    QString angleText() const;
 };
 MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]);
 // The calculation of the five forces: ten component lines, the two sums, and the resultant's

@@ -315,8 +315,9 @@ void Machines::AdditionOfForces() {
         return QStringLiteral("F%1 = ").arg(i + 1) + machinesNumberText(v.ForceSize[i]) +
                QStringLiteral("N @") + spacedNumber(v.ForceAngle[i]) + DegreeSign;
     };
-    const QString resultantLabel = QStringLiteral("R = ") + FormatForce(sum.resultant) +
-                                   QStringLiteral(" @") + FormatAngle(sum.angle);
+    const QString resultantLabel =
+        QStringLiteral("R = ") + FormatForce(sum.resultant) +
+        (sum.hasDirection() ? QStringLiteral(" @") + FormatAngle(sum.angle) : QString());
     const QString equilibrantLabel = QStringLiteral("Equilibrant");
     QList<LabelledForce> forces{{s * sum.resultant, sum.angle, resultantLabel},
                                 {s * sum.resultant, sum.angle + 180, equilibrantLabel}};
@@ -356,6 +357,13 @@ void Machines::AdditionOfForces() {
     for (int i = 0; i < 5; ++i)
         alongAForce = alongAForce || (v.ForceSize[i] != 0 && std::abs(v.ForceSize[i] * s - L) < 1 &&
                                       std::abs(v.ForceAngle[i] - sum.angle) < 1);
+    // Balanced forces have no resultant to draw, and no equilibrant.
+    if (!sum.hasDirection()) {
+        printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
+        useCalcbox();
+        printForceSumCalculation();
+        return;
+    }
     arrow(0, L, sum.angle, LightRed, alongAForce ? QString() : resultantLabel);
     if (alongAForce) {
         const QPointF tip = place.origin + forceTip(L, sum.angle);
@@ -368,7 +376,7 @@ void Machines::AdditionOfForces() {
                        plainText(LightRed));
     }
     arrow(2, L, sum.angle + 180, LightRed, equilibrantLabel);
-    printResultantFormulas(FormatForce(sum.resultant), FormatAngle(sum.angle));
+    printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
     useCalcbox();
     printForceSumCalculation();
 }
@@ -464,7 +472,7 @@ void Machines::PolygonOfForces() {
                          reinterpret_cast<const float(&)[5]>(v.ForceAngle));
     // The polygon keeps its resultant's direction in the incline's angle.
     v.InclineAngle = sum.angle;
-    printResultantFormulas(FormatForce(sum.resultant), FormatAngle(v.InclineAngle));
+    printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
     useCalcbox();
     printForceSumCalculation();
 }

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void forceLabelsStandClearOfTheWheels_data();
     void forceLabelsStandClearOfTheWheels();
     void unusedForcesHaveNoLabels();
+    void balancedForcesHaveNoDirection();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -582,6 +583,25 @@ void TestMachines::unusedForcesHaveNoLabels() {
         return -1.0;
     };
     QVERIFY(topOf(QStringLiteral("R = ")) > topOf(QStringLiteral("F1 = ")) + 5);
+}
+
+// Four equal forces a quarter turn apart balance: no resultant, no equilibrant, and the angle
+// of a resultant of nothing has no value.
+void TestMachines::balancedForcesHaveNoDirection() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    const QStringList entries{"0=10",  "1=0",  "2=10",  "3=90", "4=10",
+                              "5=180", "6=10", "7=270", "8=0"};
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
+    }
+    vb::test::runPendingEvents();
+    QVERIFY(calculationsShow(window, QStringLiteral("SUM hc = 10 + 0 + (-10) + 0 + 0 = 0N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    QVERIFY(!shows(window, QStringLiteral("Equilibrant")));
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("R = ")));
 }
 
 void TestMachines::choosingAgainRestoresDefaults() {

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 class TestMachinesCalculations : public QObject {
     Q_OBJECT
@@ -546,6 +547,10 @@ void TestMachinesCalculations::figuresArePlacedWithinTheirBox() {
     QList<MachinesFigurePoint> labelled = small;
     labelled.append({.scaled = {20, -20}, .fixed = {40, 0}, .label = true});
     QCOMPARE(machinesPlaceFigure(labelled, {75, 50}, box, labels).origin, QPointF(60, 50));
+    // A point beyond single precision is left out rather than leaving no place at all.
+    QList<MachinesFigurePoint> huge = small;
+    huge.append({.scaled = {std::numeric_limits<double>::infinity(), 0}, .fixed = {}});
+    QCOMPARE(machinesPlaceFigure(huge, {50, 50}, box, labels).origin, QPointF(50, 50));
 }
 
 QTEST_APPLESS_MAIN(TestMachinesCalculations)
