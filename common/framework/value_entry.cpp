@@ -152,6 +152,13 @@ void reportCorrection(double corrected, const QString& correctedText, std::int16
     CurrentInputLabel->SetCaption(text);
 }
 
+// The end of [low, high] nearer a value outside it; none for a value inside or not a number.
+std::optional<double> nearerEnd(double value, double low, double high) {
+    if (std::isnan(value) || (value >= low && value <= high))
+        return std::nullopt;
+    return value < low ? low : high;
+}
+
 } // namespace
 
 void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantityType) {
@@ -218,4 +225,36 @@ void LimitInput(std::int32_t& value, double limit, std::int16_t mode) {
     IgnoreInputChange = True;
     value = vb::CLng(*corrected);
     reportCorrection(value, vb::CStr(value), mode);
+}
+
+void LimitInputBetween(float& value, double low, double high) {
+    if (const auto end = nearerEnd(value, low, high)) {
+        IgnoreInputChange = True;
+        value = static_cast<float>(*end);
+        reportCorrection(value, vb::CStr(value), -1);
+    }
+}
+
+void LimitInputBetween(double& value, double low, double high) {
+    if (const auto end = nearerEnd(value, low, high)) {
+        IgnoreInputChange = True;
+        value = *end;
+        reportCorrection(value, vb::CStr(value), -1);
+    }
+}
+
+void LimitInputBetween(std::int16_t& value, double low, double high) {
+    if (const auto end = nearerEnd(value, low, high)) {
+        IgnoreInputChange = True;
+        value = vb::CInt(*end);
+        reportCorrection(value, vb::CStr(std::int32_t{value}), -1);
+    }
+}
+
+void LimitInputBetween(std::int32_t& value, double low, double high) {
+    if (const auto end = nearerEnd(value, low, high)) {
+        IgnoreInputChange = True;
+        value = vb::CLng(*end);
+        reportCorrection(value, vb::CStr(value), -1);
+    }
 }

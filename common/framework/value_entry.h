@@ -37,3 +37,12 @@ void LimitInput(double& value, double limit, std::int16_t mode);
 // Whole-number variables: a correction that does not fit the type is error 6.
 void LimitInput(std::int16_t& value, double limit, std::int16_t mode);
 void LimitInput(std::int32_t& value, double limit, std::int16_t mode);
+
+// Holds a value to a range that need not lie either side of 0 (low <= high, both in the
+// variable's type): a value outside becomes the nearer end, with the message and the field
+// rewrite of mode -1 ("... has been restricted to "). A value inside, or not a number, changes
+// nothing.
+void LimitInputBetween(float& value, double low, double high);
+void LimitInputBetween(double& value, double low, double high);
+void LimitInputBetween(std::int16_t& value, double low, double high);
+void LimitInputBetween(std::int32_t& value, double low, double high);

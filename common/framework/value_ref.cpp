@@ -34,3 +34,7 @@ void ValueRef::store(double number) const {
 void ValueRef::limitTo(double limit, std::int16_t mode) const {
     std::visit([limit, mode](auto* variable) { LimitInput(*variable, limit, mode); }, target_);
 }
+
+void ValueRef::limitBetween(double low, double high) const {
+    std::visit([low, high](auto* variable) { LimitInputBetween(*variable, low, high); }, target_);
+}

@@ -25,6 +25,8 @@ public:
     // Holds the variable to a range with LimitInput (limit and mode as LimitInput takes them),
     // in the variable's own type.
     void limitTo(double limit, std::int16_t mode) const;
+    // Holds the variable between low and high with LimitInputBetween, in its own type.
+    void limitBetween(double low, double high) const;
 
 private:
     std::variant<float*, double*, std::int16_t*, std::int32_t*> target_;

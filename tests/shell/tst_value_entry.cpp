@@ -42,6 +42,8 @@ private Q_SLOTS:
     void limitWithoutTheDialogUsesTheInputType();
     void wholeNumberVariables();
     void valuesThatAreNotFinite();
+    void limitBetween_data();
+    void limitBetween();
 
 private:
     // Runs LimitInput on a Single with "Decimal No." as the keyword, the field showing "old".
@@ -266,6 +268,45 @@ void TestValueEntry::valuesThatAreNotFinite() {
     float infinite = std::numeric_limits<float>::infinity();
     LimitInput(infinite, 100, -1);
     QCOMPARE(infinite, 100.0f);
+}
+
+void TestValueEntry::limitBetween_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("field"); // "old": no message, the field untouched
+
+    // A range on one side of 0, which the magnitude modes cannot express.
+    QTest::newRow("below a negative range") << -12.0 << -3.0 << -15 << -12 << "(-12)";
+    QTest::newRow("above a negative range") << -12.0 << -3.0 << 2 << -3 << "(-3)";
+    QTest::newRow("inside") << -12.0 << -3.0 << -3 << -3 << "old";
+    QTest::newRow("above a range across 0") << -9.0 << 4.0 << 8 << 4 << "4";
+    QTest::newRow("a range of one value") << 0.0 << 0.0 << 5 << 0 << "0";
+}
+
+void TestValueEntry::limitBetween() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, value);
+    QFETCH(int, result);
+    QFETCH(QString, field);
+    InputType = QStringLiteral("Integer No.");
+    MessageBoxResponder boxes;
+    if (field != QStringLiteral("old"))
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, Restricted + field);
+    std::int32_t whole = value;
+    LimitInputBetween(whole, low, high);
+    QCOMPARE(whole, result);
+    QCOMPARE(field_->Caption(), field);
+    QVERIFY(boxes.allAnswered());
+    // A Single is held the same way.
+    if (field != QStringLiteral("old"))
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, Restricted + field);
+    float single = static_cast<float>(value);
+    LimitInputBetween(single, low, high);
+    QCOMPARE(single, static_cast<float>(result));
+    QVERIFY(boxes.allAnswered());
 }
 
 KORVANE_TEST_MAIN(TestValueEntry)

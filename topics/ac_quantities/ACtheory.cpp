@@ -285,9 +285,10 @@ void ACtheory::drawComponentWaves(ReactiveComponent component) {
     draw::text(380, 60, QStringLiteral("Peak Voltage = ") + FormatVoltage(V), boldText(Red));
     draw::text(380, 80, QStringLiteral("Peak Current = ") + FormatCurrent(I), boldText(Blue));
     draw::text(380, 100, QStringLiteral("Phase Angle ø = ") + FormatAngle(phase), boldText(Green));
-    // The marker stands where the waves reach the angle, left of them for a negative one.
-    draw::line(3, phase / 4 + 125, 160, 0, 0, -120, Green);
-    textAt(phase / 4.0 + 120, 163, PhaseSign, plainText(Green));
+    // The marker stands where the waves reach the angle on their one drawn cycle.
+    const float marked = angleOnOneCycle(phase);
+    draw::line(3, marked / 4 + 125, 160, 0, 0, -120, Green);
+    textAt(marked / 4.0 + 120, 163, PhaseSign, plainText(Green));
     switch (component) {
     case ReactiveComponent::Resistor:
         draw::step(DrawResistorH, 350, 240, Empty, Black, 0.0f);

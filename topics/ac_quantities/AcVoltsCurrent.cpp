@@ -251,8 +251,7 @@ void AcVoltsCurrent::AngleOfRotation() {
         360,
         [](int k) { return QPointF(100 + k / 2.0, 120 - 50 * std::sin(k * DegreesToRadians)); },
         Green);
-    // A negative angle puts the marker left of the wave's start, where the angle would be.
-    draw::line(3, 100 + values.RotationAngle / 2, 50, 0, 0, 150, LightRed);
+    draw::line(3, 100 + angleOnOneCycle(values.RotationAngle) / 2, 50, 0, 0, 150, LightRed);
 }
 
 void AcVoltsCurrent::VoltageParallelogram() {

@@ -16,6 +16,15 @@ const QString TimesSign = QStringLiteral(" × ");
 
 } // namespace
 
+float angleOnOneCycle(float degrees) {
+    if (degrees >= 0 && degrees <= 360)
+        return degrees;
+    double within = std::fmod(static_cast<double>(degrees), 360.0);
+    if (within < 0)
+        within += 360;
+    return static_cast<float>(within);
+}
+
 SineLevels levelsFromRms(float rms) {
     const double peak = rms / 0.707;
     return {rms, static_cast<float>(peak), static_cast<float>(peak * 2)};

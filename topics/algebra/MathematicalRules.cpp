@@ -224,10 +224,9 @@ void MathematicalRules::DrawInverseMultiplication() {
 }
 
 void MathematicalRules::DrawInequalities() {
-    const QString v1 = plainNumber(values.NumberA);
-    const QString v2 = plainNumber(values.NumberB);
-    draw::text(450, 10, QStringLiteral("Value v1 = ") + v1, boldText(Blue, 10));
-    draw::text(450, 30, QStringLiteral("Value v2 = ") + v2, boldText(Red, 10));
+    const AlgebraInequalityTexts texts = algebraInequalityTexts(values.NumberA, values.NumberB);
+    draw::text(450, 10, QStringLiteral("Value v1 = ") + texts.v1, boldText(Blue, 10));
+    draw::text(450, 30, QStringLiteral("Value v2 = ") + texts.v2, boldText(Red, 10));
     draw::text(420, 300, QStringLiteral("Select calculations to show the 'number line'."),
                plainText(Grey));
     const QStringList statements = algebraInequalityStatements(values.NumberA, values.NumberB);
@@ -269,9 +268,10 @@ void MathematicalRules::drawNumberLine() {
         float length;
         std::int32_t colour;
     };
+    const AlgebraInequalityTexts texts = algebraInequalityTexts(values.NumberA, values.NumberB);
     const Marker markers[] = {
-        {values.NumberA, QStringLiteral("v1 = ") + plainNumber(values.NumberA), 120, 135, 40, Blue},
-        {values.NumberB, QStringLiteral("v2 = ") + plainNumber(values.NumberB), 140, 155, 20, Red}};
+        {values.NumberA, QStringLiteral("v1 = ") + texts.v1, 120, 135, 40, Blue},
+        {values.NumberB, QStringLiteral("v2 = ") + texts.v2, 140, 155, 20, Red}};
     for (const Marker& marker : markers) {
         if (const std::optional<std::int16_t> x = algebraMarkerLabelX(marker.value))
             draw::text(*x, marker.labelY, marker.text, boldText(marker.colour));

@@ -31,9 +31,21 @@ std::optional<QString> algebraReciprocalText(float n) {
     return FormatValue(reciprocal, 0);
 }
 
+AlgebraInequalityTexts algebraInequalityTexts(float v1, float v2) {
+    const AlgebraInequalityTexts plain{FormatDecimal(v1, -1), FormatDecimal(v2, -1)};
+    if (v1 == v2 || plain.v1 != plain.v2)
+        return plain;
+    // Up to eight decimals, then every digit a Single holds.
+    const AlgebraInequalityTexts decimals{FormatDecimal(v1, 0), FormatDecimal(v2, 0)};
+    if (decimals.v1 != decimals.v2)
+        return decimals;
+    return {QString::number(v1, 'g', 9), QString::number(v2, 'g', 9)};
+}
+
 QStringList algebraInequalityStatements(float v1, float v2) {
-    const QString left = FormatDecimal(v1, -1);
-    const QString right = FormatDecimal(v2, -1);
+    const AlgebraInequalityTexts texts = algebraInequalityTexts(v1, v2);
+    const QString& left = texts.v1;
+    const QString& right = texts.v2;
     const auto statement = [&](const char* op, bool truth) {
         return left + QStringLiteral(" ") + QLatin1String(op) + QStringLiteral(" ") + right +
                (truth ? QStringLiteral(" is TRUE") : QStringLiteral(" is FALSE"));

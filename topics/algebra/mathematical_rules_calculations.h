@@ -18,8 +18,16 @@ AlgebraSignResults algebraSignResults(float a, float b);
 // 1 ÷ n by FormatValue; none when n is 0 or the reciprocal leaves the Single range.
 std::optional<QString> algebraReciprocalText(float n);
 
-// The four statements of the truth table, top to bottom, from the stored values (their texts
-// may read the same while the values differ): v1 op v2 " is TRUE" or " is FALSE".
+// The texts of the two values of the inequalities: plain numbers, with as many more decimals
+// as it takes for two different values to read differently (1.001 and 1.004, not 1 and 1).
+struct AlgebraInequalityTexts {
+    QString v1;
+    QString v2;
+};
+AlgebraInequalityTexts algebraInequalityTexts(float v1, float v2);
+
+// The four statements of the truth table, top to bottom, from the stored values written by
+// algebraInequalityTexts: v1 op v2 " is TRUE" or " is FALSE".
 QStringList algebraInequalityStatements(float v1, float v2);
 
 // The number line: 3 units for each unit of value, 0 at x 328.

@@ -99,9 +99,13 @@ Percentages::Percentages()
                                 std::optional<InputLimit> limit = std::nullopt) {
         return pair(caption, Quantity::PositiveDecimalNumber, variable, plainField, limit);
     };
+    // Up to a thousand million pounds at up to 100% a year for eight years, every sum of the
+    // table and of its total line fits the picture; a depreciation above 100% would leave a
+    // value below nothing.
     const auto moneyPairs = [&](const QString& sumCaption, const QString& rateCaption) {
         return std::vector<ValuePair>{
-            decimalPair(sumCaption, values.InitialSum), decimalPair(rateCaption, values.YearlyRate),
+            decimalPair(sumCaption, values.InitialSum, InputLimit{1e9, -1}),
+            decimalPair(rateCaption, values.YearlyRate, InputLimit{100, -1}),
             pair(QStringLiteral("Period years"), Quantity::PositiveIntegerNumber,
                  values.PeriodYears, plainField, InputLimit{8, -1})};
     };
@@ -132,8 +136,7 @@ Percentages::Percentages()
          .draw = procedure(&Percentages::DrawPercentageChange),
          .values = {decimalPair(QStringLiteral("Amount"), values.BaseAmount),
                     pair(
-                        QStringLiteral("Change %"), Quantity::PositiveDecimalNumber,
-                        values.ChangePercent,
+                        QStringLiteral("Change %"), Quantity::DecimalNumber, values.ChangePercent,
                         [](float v) { return FormatDecimal(v, -1) + QStringLiteral("%"); },
                         InputLimit{100, -1}, false)},
          .triggers = editorButton,
@@ -326,9 +329,12 @@ void Percentages::DrawPercentageChange() {
                QStringLiteral("=  (") + decimalText(percent) + QStringLiteral(" ÷ 100)") + Times +
                    strText(amount) + QStringLiteral(" = ") + decimalText(change),
                boldText(Blue, 10));
+    // A decrease is subtracted, as the rule below says.
+    const QString applied = change < 0 ? QStringLiteral(" - ") + decimalText(-change)
+                                       : QStringLiteral(" + ") + decimalText(change);
     draw::text(150, 160,
-               QStringLiteral("= ") + strText(amount) + QStringLiteral(" + ") +
-                   decimalText(change) + QStringLiteral(" = ") + strText(change + amount),
+               QStringLiteral("= ") + strText(amount) + applied + QStringLiteral(" = ") +
+                   strText(change + amount),
                boldText(LightRed, 10));
 
     draw::fraction(20, 260, {}, QStringLiteral("Percentage change"), QStringLiteral("100"),

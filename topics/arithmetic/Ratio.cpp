@@ -87,22 +87,26 @@ void Ratio::DrawRatioBar() {
                QStringLiteral("a + b + c = ") + valueText(bar.parts) + QStringLiteral(" parts"),
                boldText(Grey, 10));
 
-    // The bar, and each part's length marked above it; the whole below it.
+    // The bar, and each part's length marked above it; the whole below it. A part of no
+    // length has neither a box nor an arrow, and without parts there is no bar to measure.
     float x = bar.left;
     for (int k = 0; k < 3; ++k) {
-        draw::line(0, x, 100, 0, bar.lengths[k], 30, colours[k], QStringLiteral("BFS"));
+        if (bar.lengths[k] > 0)
+            draw::line(0, x, 100, 0, bar.lengths[k], 30, colours[k], QStringLiteral("BFS"));
         x += bar.lengths[k];
     }
     const QString wholeLabel = (bar.parts < 0 ? QString() : QStringLiteral(" ")) +
                                vb::CStr(bar.parts) + QStringLiteral(" parts");
-    draw::step(DrawHorizontalLabelArrow, bar.left, 147.0f, std::int16_t{310}, Black, wholeLabel,
-               std::int16_t{-1}, std::int16_t{-1});
+    if (bar.parts > 0)
+        draw::step(DrawHorizontalLabelArrow, bar.left, 147.0f, std::int16_t{310}, Black, wholeLabel,
+                   std::int16_t{-1}, std::int16_t{-1});
     x = bar.left;
     for (int k = 0; k < 3; ++k) {
-        vb::skipOnError([&] {
-            DrawHorizontalLabelArrow(x, 80, vb::CInt(bar.lengths[k] / 2 - 1), colours[k],
-                                     plainDecimal(parts[k]) + QStringLiteral(" parts"), -1, -1);
-        });
+        if (bar.lengths[k] > 0)
+            vb::skipOnError([&] {
+                DrawHorizontalLabelArrow(x, 80, vb::CInt(bar.lengths[k] / 2 - 1), colours[k],
+                                         plainDecimal(parts[k]) + QStringLiteral(" parts"), -1, -1);
+            });
         x += bar.lengths[k];
     }
     draw::text(200, 180,

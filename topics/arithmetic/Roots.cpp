@@ -19,6 +19,8 @@
 #include "topics/arithmetic/drawn_field.h"
 #include "topics/arithmetic/root_calculations.h"
 
+#include <algorithm>
+
 namespace {
 
 // The roots drawings are a little flatter than the other topic drawings.
@@ -59,12 +61,16 @@ Roots::Roots()
                             .triggers = 3,
                             .xOffset = 0}) {
     const TriggerButtons editorButton = EquationEditorWindow::editorButton();
-    const auto decimalPair = [](const QString& caption, float& variable) {
+    const auto decimalPair = [](const QString& caption, float& variable,
+                                std::optional<InputLimit> limit = std::nullopt) {
         return ValuePair{.caption = caption,
                          .quantity = Quantity::PositiveDecimalNumber,
                          .variable = variable,
-                         .format = [](float v) { return FormatDecimal(v, -1); }};
+                         .format = [](float v) { return FormatDecimal(v, -1); },
+                         .limit = limit};
     };
+    // Beyond a million the three factors under one root run off the picture.
+    const InputLimit factorLimit{1e6, -1};
     const int withCalculations = PrintBit | CopyBit | NotesBit | CalcsBit;
     setSubTopics({
         {.heading = QStringLiteral("Square Roots."),
@@ -75,9 +81,9 @@ Roots::Roots()
          .notes = RootsNotes::SquareRoots},
         {.heading = QStringLiteral("Square Root of a Product."),
          .draw = procedure(&Roots::DrawRootOfProduct),
-         .values = {decimalPair(QStringLiteral("Value a"), values.FactorA),
-                    decimalPair(QStringLiteral("Value b"), values.FactorB),
-                    decimalPair(QStringLiteral("Value c"), values.FactorC)},
+         .values = {decimalPair(QStringLiteral("Value a"), values.FactorA, factorLimit),
+                    decimalPair(QStringLiteral("Value b"), values.FactorB, factorLimit),
+                    decimalPair(QStringLiteral("Value c"), values.FactorC, factorLimit)},
          .toolbar = withCalculations,
          .triggers = editorButton,
          .notes = RootsNotes::RootOfProduct},
@@ -184,8 +190,13 @@ void Roots::DrawCubeRoot() {
     // Its three dimensions, each marked with the side.
     vb::skipOnError(
         [&] { draw::text(85, vb::CInt(75 - CubeEdge / 3), sideText, plainText(LightRed)); });
-    draw::step(DrawVerticalLabelArrow, 92.0f, 154.0f, 40 / RootsYScale, LightRed, std::int16_t{-1},
-               sideText, std::int16_t{-1}, std::int16_t{-1});
+    // The height's label is centred on its arrow: the arrow stands far enough left of the
+    // cube's front edge (x 100) for the label to clear it.
+    std::int16_t labelWidth = 0;
+    vb::skipOnError([&] { labelWidth = RichTextWidth(sideText, 8, 0); });
+    const float heightArrowX = std::min(92.0f, 100.0f - 4 - labelWidth / 2.0f);
+    draw::step(DrawVerticalLabelArrow, heightArrowX, 154.0f, 40 / RootsYScale, LightRed,
+               std::int16_t{-1}, sideText, std::int16_t{-1}, std::int16_t{-1});
     draw::step(DrawHorizontalLabelArrow, 138.0f, 30.0f, std::int16_t{45}, LightRed, sideText,
                std::int16_t{-1}, std::int16_t{-1});
     draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{92}, std::int16_t{68}, std::int16_t{20},

@@ -12,7 +12,9 @@
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
+#include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/number_text.h"
@@ -24,6 +26,10 @@
 namespace {
 
 constexpr float Degree = 0.0174532925f;
+
+constexpr std::int16_t VoltmeterSubTopic = 0;
+constexpr std::int16_t AmmeterSubTopic = 1;
+constexpr std::int16_t OhmmeterSubTopic = 2;
 
 // Where one sub-topic puts the movement symbol and the dial of its lower instrument.
 struct MovementLayout {
@@ -183,14 +189,17 @@ AnalogueMeter::AnalogueMeter()
     using Q = Quantity;
     namespace Notes = AnalogueMeterNotes;
     Values& v = values;
+    const EntryLimitProcedure movementLimits = procedure(&AnalogueMeter::limitToMovement);
     const ValuePair ra{.caption = QStringLiteral("Ra"),
                        .quantity = Q::Resistance,
                        .variable = v.ra,
-                       .magnitude = true};
+                       .magnitude = true,
+                       .limitByWindow = movementLimits};
     const ValuePair fsd{.caption = QStringLiteral("FSD Current"),
                         .quantity = Q::Current,
                         .variable = v.fsdCurrent,
-                        .magnitude = true};
+                        .magnitude = true,
+                        .limitByWindow = movementLimits};
     setSubTopics({
         {.heading = QStringLiteral("Measuring Voltage. (Voltmeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringVoltage),
@@ -199,7 +208,8 @@ AnalogueMeter::AnalogueMeter()
                     {.caption = QStringLiteral("Voltage range"),
                      .quantity = Q::PositiveVoltage,
                      .variable = v.range,
-                     .magnitude = true}},
+                     .magnitude = true,
+                     .limitByWindow = movementLimits}},
          .notes = Notes::Voltmeter},
         {.heading = QStringLiteral("Measuring Current. (Ammeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringCurrent),
@@ -208,7 +218,8 @@ AnalogueMeter::AnalogueMeter()
                     {.caption = QStringLiteral("Current range"),
                      .quantity = Q::Current,
                      .variable = v.currentRange,
-                     .magnitude = true}},
+                     .magnitude = true,
+                     .limitByWindow = movementLimits}},
          .notes = Notes::Ammeter},
         {.heading = QStringLiteral("Measuring Resistance. (Ohmmeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringResistance),
@@ -217,7 +228,8 @@ AnalogueMeter::AnalogueMeter()
                     {.caption = QStringLiteral("RV1 Volts"),
                      .quantity = Q::PositiveVoltage,
                      .variable = v.range,
-                     .magnitude = true}},
+                     .magnitude = true,
+                     .limitByWindow = movementLimits}},
          .notes = Notes::Ohmmeter,
          .setUp = procedure(&AnalogueMeter::setUpOhmmeter)},
         {.heading = QStringLiteral("Effect of Meter Loading."),
@@ -240,6 +252,28 @@ AnalogueMeter::AnalogueMeter()
                     {QStringLiteral("Rm"), Q::Resistance, v.rm}},
          .notes = Notes::Protection},
     });
+}
+
+// A meter cannot read less than its own movement does at full scale: the voltmeter's range and
+// the ohmmeter's cell are at least Ra × FSD (the multiplier no less than 0), the ammeter's
+// range at least the FSD current (no shunt at all). Whichever value is entered is held so that
+// this stays true.
+void AnalogueMeter::limitToMovement(int index) {
+    Values& v = values;
+    const std::int16_t subTopic = SubTopic[FormNumber];
+    if (subTopic == VoltmeterSubTopic || subTopic == OhmmeterSubTopic) {
+        if (index == 0)
+            LimitInput(v.ra, v.range / v.fsdCurrent, -1);
+        else if (index == 1)
+            LimitInput(v.fsdCurrent, v.range / v.ra, -1);
+        else if (index == 2)
+            LimitInput(v.range, static_cast<double>(v.ra) * v.fsdCurrent, 2);
+    } else if (subTopic == AmmeterSubTopic) {
+        if (index == 1)
+            LimitInput(v.fsdCurrent, v.currentRange, -1);
+        else if (index == 2)
+            LimitInput(v.currentRange, v.fsdCurrent, 2);
+    }
 }
 
 void AnalogueMeter::setUpOhmmeter() {

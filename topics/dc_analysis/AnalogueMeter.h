@@ -41,6 +41,7 @@ private:
     void MeterLoading();
     void OverloadProtection();
 
+    void limitToMovement(int index);
     void setUpOhmmeter();
     void setUpLoading();
     void toggleMeter(int index);

@@ -524,9 +524,12 @@ void CircuitTheorems::Thevenin1() {
                                        "voltage."),
                         QStringLiteral("Circuit results error."));
     draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, FormatVoltage(t.vth), 0, -1);
-    // The load that draws Iload; no current gives an infinite load.
+    // The load that draws Iload; no current gives an infinite load, and a load that would have
+    // to drive current against its own voltage has no value to show.
     values.Rload = t.rload;
-    draw::step(DrawResistorV, 510, 248, QStringLiteral("load"), LightBlue, v.Rload);
+    const bool loadPossible = !std::isnan(v.Rload);
+    draw::step(DrawResistorV, 510, 248, QStringLiteral("load"), LightBlue,
+               loadPossible ? v.Rload : 0.0f);
     draw::text(155, 270, Thev, RemarkText);
     draw::text(155, 282, QStringLiteral("equivalent"), RemarkText);
     draw::text(155, 294, QStringLiteral("circuit."), RemarkText);
@@ -557,7 +560,10 @@ void CircuitTheorems::Thevenin1() {
                  ") = " + fv(t.vth) + " = " + FormatVoltage(t.vth),
              LightBlue);
     draw::fraction(10, 115, QStringLiteral("Rload"), fv(t.vth), fv(v.Iload), calc);
-    textAfter(115, " = " + fv(v.Rload) + " = " + FormatResistance(v.Rload), calc);
+    textAfter(115,
+              loadPossible ? " = " + fv(v.Rload) + " = " + FormatResistance(v.Rload)
+                           : " = " + FormatResistance(v.Rload),
+              calc);
 }
 
 void CircuitTheorems::Thevenin2() {
@@ -685,7 +691,7 @@ void CircuitTheorems::NortonTheorem() {
            "+ R3 = " + FormatResistance(n.rn), Grey);
     draw::fraction(-20, 240, "V(ef) = In ×", "Rn × Rload", "Rn + Rload", plainText(Grey), hidden);
     draw::text(10, 265, " = " + FormatVoltage(n.vef), plainText(Grey));
-    result(-20, 290, "Iload", "V(cd)", "Rload", shown, " = " + FormatCurrent(v.Iload), Brown);
+    result(-20, 290, "Iload", "V(ef)", "Rload", shown, " = " + FormatCurrent(v.Iload), Brown);
 
     useCalcbox();
     const auto line = [](std::int16_t y, const QString& label, const QString& numerator,
@@ -736,9 +742,11 @@ void CircuitTheorems::MaximumPowerTransfer() {
                    plainText(Red));
     textAfter(230, " = " + FormatCurrent(t.maximumCurrent), plainText(Red));
     textAfter(230, QStringLiteral("(when Rload = 0)"), plainText(Grey));
-    draw::text(300, 260,
-               "Max Available Power = Imax" + Squared + " × Rs = " + FormatPower(t.maximumPower),
-               plainText(Magenta));
+    // The most any load can draw, when it matches Rs and takes half the source voltage.
+    draw::fraction(300, 265, QStringLiteral("Max Available Power"), "Vs" + Squared,
+                   QStringLiteral("4 × Rs"), plainText(Magenta));
+    textAfter(265, " = " + FormatPower(t.maximumPower), plainText(Magenta));
+    textAfter(265, QStringLiteral("(when Rload = Rs)"), plainText(Grey));
 
     useCalcbox();
     const TextStyle calc = CalculationText;
@@ -750,10 +758,9 @@ void CircuitTheorems::MaximumPowerTransfer() {
     draw::fraction(10, 80, QStringLiteral("Imax"), fv(v.V1), fv(v.Rs), calc);
     const float quotient = v.V1 / v.Rs;
     textAfter(80, " = " + fv(quotient) + " = " + FormatCurrent(t.maximumCurrent), calc);
-    draw::text(10, 110,
-               "Max Available Power = " + fv(quotient) + " " + Squared + " × " + fv(v.Rs) + " = " +
-                   fv(t.maximumPower) + " = " + FormatPower(t.maximumPower),
-               calc);
+    draw::fraction(10, 115, QStringLiteral("Max Available Power"), fv(v.V1) + Squared,
+                   "4 × " + fv(v.Rs), calc);
+    textAfter(115, " = " + fv(t.maximumPower) + " = " + FormatPower(t.maximumPower), calc);
 
     // The last step: a chart window that fails ends the drawing here, and the redraw goes on.
     fillPowerChart(t.power, t.resistances, t.powers);

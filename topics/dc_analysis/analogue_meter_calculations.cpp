@@ -20,7 +20,12 @@ QString value(float v) {
 float analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance) {
     if (fsdCurrent == 0)
         return std::numeric_limits<float>::infinity();
-    return range / fsdCurrent - coilResistance;
+    const float multiplier = range / fsdCurrent - coilResistance;
+    // A range equal to the movement's own full-scale voltage needs no multiplier; what single
+    // precision leaves of the difference is rounding, not a resistance.
+    if (std::fabs(multiplier) <= std::fabs(coilResistance) * 1e-6f)
+        return 0;
+    return multiplier;
 }
 
 float analogueMeterShunt(float currentRange, float fsdCurrent, float coilResistance) {

@@ -7,8 +7,8 @@
 
 #include <array>
 
-// The series multiplier for a range: range / FSD current - coil resistance. An FSD current of
-// 0 gives an infinite multiplier.
+// The series multiplier for a range: range / FSD current - coil resistance, 0 for a range
+// equal to the movement's own Ra × FSD. An FSD current of 0 gives an infinite multiplier.
 float analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance);
 
 // The shunt for a current range: FSD current / (range - FSD current) × coil resistance. A

@@ -1,6 +1,8 @@
 // The calculations of the circuit theorems topic.
 #include "topics/dc_analysis/circuit_theorems_calculations.h"
 
+#include <limits>
+
 namespace {
 
 // A double result stored as a Single; beyond the Single range it becomes infinite.
@@ -65,6 +67,8 @@ TheoremDividerThevenin theoremDividerThevenin(float vin, float r1, float r2, flo
     t.rth = inParallel(r1, r2);
     t.vth = stored(t.vout - static_cast<double>(t.rth) * iload);
     t.rload = stored(static_cast<double>(t.vth) / iload);
+    if (t.rload < 0)
+        t.rload = std::numeric_limits<float>::quiet_NaN();
     return t;
 }
 
@@ -92,7 +96,7 @@ TheoremPowerTransfer theoremPowerTransfer(float vs, float rs, float rload) {
     t.current = stored(vs / (static_cast<double>(rs) + rload));
     t.power = stored(static_cast<double>(t.current) * t.current * rload);
     t.maximumCurrent = stored(static_cast<double>(vs) / rs);
-    t.maximumPower = stored(static_cast<double>(t.maximumCurrent) * t.maximumCurrent * rs);
+    t.maximumPower = stored(static_cast<double>(vs) * vs / (4.0 * rs));
     const float step = rload / 100;
     float r = 0;
     for (std::size_t n = 1; n <= 100; ++n) {

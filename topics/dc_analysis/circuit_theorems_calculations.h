@@ -49,7 +49,8 @@ struct TheoremCurrentGenerator {
 TheoremCurrentGenerator theoremCurrentGenerator(float is, float rp, float rload);
 
 // A loaded voltage divider (R1 over R2 across Vin) reduced to Vout behind Rth, and the load
-// that draws Iload.
+// that draws Iload. No resistor draws a current against the voltage across it: when Vth and
+// Iload have opposite signs the load is not a number.
 struct TheoremDividerThevenin {
     float vout = 0;
     float rth = 0;
@@ -83,8 +84,8 @@ TheoremNorton theoremNorton(float vin, float r1, float r2, float r3, float rload
 struct TheoremPowerTransfer {
     float current = 0;
     float power = 0;
-    float maximumCurrent = 0;
-    float maximumPower = 0;
+    float maximumCurrent = 0; // Vs / Rs, into a short circuit
+    float maximumPower = 0;   // Vs² / (4 × Rs), into a load matched to Rs
     std::array<float, 101> resistances{};
     std::array<float, 101> powers{};
 };

@@ -83,11 +83,12 @@ const CircuitStyle& styleOf(OhmsLawUnknown unknown) {
                                       {QStringLiteral("Graph showing linear relationship"),
                                        QStringLiteral("of an increasing current as voltage"),
                                        QStringLiteral("rises, across any resistance.")}};
+    // The voltage up the side against the current along the bottom, the line of one resistance.
     static const CircuitStyle voltage{0,
                                       Wiring,
-                                      {100, 0, Green, QStringLiteral("R"), Green, 155, 235},
-                                      {0, -70, Blue, QStringLiteral("I"), Blue, 45, 155},
-                                      {100, -70, Red, QStringLiteral("V"), Red, 155, 160},
+                                      {100, 0, Blue, QStringLiteral("I"), Blue, 155, 235},
+                                      {0, -70, Red, QStringLiteral("V"), Red, 45, 155},
+                                      {100, -70, Green, QStringLiteral("R"), Green, 155, 160},
                                       false,
                                       25,
                                       {QStringLiteral("Graph showing linear relationship"),
@@ -301,7 +302,7 @@ void OhmsLaw::fillChart(const OhmsLawChart& chart) {
     for (int k = 0; k < OhmsLawChartRows; ++k)
         table.append({QVariant(), chart.rowLabels[k], chart.values[k]});
     const std::vector<std::int16_t> seriesColours{static_cast<std::int16_t>(chart.colour), 0};
-    SetupChart(table, seriesColours, 9, 2, chart.rowTitle, chart.unit);
+    SetupChart(table, seriesColours, 9, 2, chart.rowTitle, chart.valueTitle);
 }
 
 void OhmsLaw::DrawFormulaTransformation() {

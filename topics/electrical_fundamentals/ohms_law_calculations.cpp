@@ -34,21 +34,28 @@ struct ChartAxes {
     float plotted;
     PlotUnit unit;
     int colour;
+    QString valueName; // put before the unit in the value axis title
 };
 
 ChartAxes chartAxes(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
     switch (unknown) {
     case OhmsLawUnknown::Current:
         return {QStringLiteral("Resistance"), circuit.R, FormatResistance, circuit.V,
-                voltagePlotUnit(circuit.V),   1};
+                voltagePlotUnit(circuit.V),   1,         QString()};
     case OhmsLawUnknown::Voltage:
-        return {QStringLiteral("Resistance"), circuit.R, FormatResistance, circuit.I,
-                currentPlotUnit(circuit.I),   4};
+        // The voltage grows with the current through the resistor, as its graph shows.
+        return {QStringLiteral("Current"),
+                circuit.I,
+                FormatCurrent,
+                circuit.V,
+                voltagePlotUnit(circuit.V),
+                4,
+                QStringLiteral("Voltage ")};
     case OhmsLawUnknown::Resistance:
         break;
     }
     return {QStringLiteral("Current"),  circuit.I, FormatCurrent, circuit.V,
-            voltagePlotUnit(circuit.V), 2};
+            voltagePlotUnit(circuit.V), 2,         QString()};
 }
 
 } // namespace
@@ -109,14 +116,6 @@ PlotUnit voltagePlotUnit(float volts) {
     return {Micro + QLatin1Char('V'), 1000000};
 }
 
-PlotUnit currentPlotUnit(float amperes) {
-    if (amperes > 1)
-        return {QStringLiteral("A"), 1};
-    if (amperes > 0.001f)
-        return {QStringLiteral("mA"), 1000};
-    return {Micro + QLatin1Char('A'), 1000000};
-}
-
 std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
     if (!std::isfinite(circuit.R) || !std::isfinite(circuit.V) || !std::isfinite(circuit.I))
         return std::nullopt;
@@ -124,6 +123,7 @@ std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawU
     OhmsLawChart chart;
     chart.rowTitle = axes.rowTitle;
     chart.unit = axes.unit.text;
+    chart.valueTitle = axes.valueName + axes.unit.text;
     chart.colour = axes.colour;
     fillTenths(chart, axes.rowQuantity, axes.rowFormat, axes.plotted, axes.unit.factor);
     return chart;

@@ -46,23 +46,21 @@ struct PlotUnit {
 };
 // Volts from 1 V, millivolts from 0.001 V, microvolts below.
 PlotUnit voltagePlotUnit(float volts);
-// Amperes above 1 A, milliamperes above 0.001 A, microamperes from there down.
-PlotUnit currentPlotUnit(float amperes);
 
 // The chart of a sub-topic: ten rows, the row quantity's tenths (labels) against the same
 // tenths of the plotted quantity (values, in `unit`).
 struct OhmsLawChart {
     QStringList rowLabels;
     QList<float> values;
-    QString rowTitle; // "Resistance" or "Current"
-    QString unit;     // the plotted quantity's unit, the value axis title
-    int colour = 0;   // the series' colour number
+    QString rowTitle;   // "Resistance" or "Current"
+    QString unit;       // the plotted quantity's unit
+    QString valueTitle; // the value axis title: the unit, or the quantity and its unit
+    int colour = 0;     // the series' colour number
 };
 inline constexpr int OhmsLawChartRows = 10;
 
-// The chart of the unknown's sub-topic: the current sub-topic plots the voltage and the
-// voltage sub-topic the current, both against the resistance; the resistance sub-topic plots
-// the voltage against the current. Rows and values are running sums of tenths, as a student
-// would step them. None when a value it shows is not finite (a resistance worked out from a
-// current of 0).
+// The chart of the unknown's sub-topic: the current sub-topic plots the voltage against the
+// resistance; the voltage and resistance sub-topics plot the voltage against the current. Rows and
+// values are running sums of tenths, as a student would step them. None when a value it shows is
+// not finite (a resistance worked out from a current of 0).
 std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);

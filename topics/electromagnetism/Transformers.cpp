@@ -339,12 +339,14 @@ void Transformers::DrawAutoTransformer() {
     draw::line(0, 220, 245, 0, 0, 12, Black, QString());
     draw::line(0, 215, 115, 0, 0, 130, Black, QString());
     draw::line(0, 210, 115, 0, 0, 130, Black, QString());
+    // The whole winding is the primary; the secondary is the part below the tap.
     draw::text(25, 280,
                QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns"),
                plainText(Black));
+    const float tappedTurns =
+        autoTransformerTappedTurns(v.PrimaryTurns, v.PrimaryVoltage, v.SecondaryVoltage);
     draw::text(25, 300,
-               QStringLiteral("Secondary = ") + turnsText(v.SecondaryTurns) +
-                   QStringLiteral(" turns"),
+               QStringLiteral("Secondary = ") + turnsText(tappedTurns) + QStringLiteral(" turns"),
                plainText(Black));
     draw::step(DrawResistorV, 378, 196, QStringLiteral("load"), LightRed, 0.0f);
     draw::macro(60, 155,

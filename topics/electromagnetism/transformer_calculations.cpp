@@ -191,6 +191,12 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
     };
 }
 
+float autoTransformerTappedTurns(float primaryTurns, float v1, float v2) {
+    if (v1 == 0)
+        return 0;
+    return static_cast<float>(std::round(static_cast<double>(primaryTurns) * v2 / v1));
+}
+
 AutoTransformerCurrents autoTransformerCurrents(float rating, float v1, float v2,
                                                 float keptSecondaryCurrent) {
     AutoTransformerCurrents r;

@@ -59,6 +59,10 @@ TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1,
 QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, float n2,
                                                 const TransformerPowerTransfer& r);
 
+// The auto transformer's secondary tapped from its whole winding of N1 turns: the turns share
+// the voltages, N2 = N1 × V2 / V1, to the nearest whole turn (0 without a primary voltage).
+float autoTransformerTappedTurns(float primaryTurns, float v1, float v2);
+
 // The auto transformer's currents for its VA rating.
 struct AutoTransformerCurrents {
     float primaryCurrent = 0;

@@ -13,6 +13,7 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
+#include "platform/forms/message_box.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -28,6 +29,9 @@ namespace {
 const QString ChartGroup = QStringLiteral("chart");
 const QString RotateGroup = QStringLiteral("rotate");
 const QString RangeCaption = QStringLiteral("±   x range");
+// The curve of the gradient lessons as it is drawn.
+const QString GradientCurveLabel =
+    QStringLiteral("y = 0.12x") + Squared + QStringLiteral(" - 8.08");
 
 QString plainNumber(float value) {
     return FormatDecimal(value, -1);
@@ -84,8 +88,8 @@ void fillChart(const vb::ChartTable& table, const std::vector<std::int16_t>& col
                static_cast<std::int16_t>(columns), title, QString());
 }
 
-// The grid of the gradient lessons, 24 by 24 squares about O (295, 164), and the curve
-// y = -8 + x² drawn at its scale.
+// The grid of the gradient lessons, 24 by 24 squares about O (295, 164), and the curve: a
+// parabola whose lowest point lies 97 units below O, y = 0.12x² - 8.08 in grid squares.
 void drawGradientGridAndCurve() {
     for (int k = 1; k <= 289; k += 12)
         draw::line(0, static_cast<float>(150 + k), 18, 0, 0, 288, ButtonFace);
@@ -306,12 +310,23 @@ void Graphing::setUpDistanceTime() {
     values.GraphY1 = 125;
     values.GraphX2 = 1400;
     values.GraphY2 = 163;
+    timesInForce_[0] = values.GraphX1;
+    timesInForce_[1] = values.GraphX2;
 }
 
-// A time no earlier than the working day's start.
 void Graphing::holdToWorkingDay(int index) {
     float& time = index == 0 ? values.GraphX1 : values.GraphX2;
     ValueRef(time).limitTo(900, 0);
+    if (graphsIsClockTime(time)) {
+        timesInForce_[index] = time;
+        return;
+    }
+    vb::MsgBox(plainNumber(time) +
+                   QStringLiteral(" is not a clock time: the minutes run from 00 to 59."),
+               vb::vbOKOnly | vb::vbInformation, QStringLiteral("Incorrect input"));
+    time = timesInForce_[index];
+    IgnoreInputChange = True;
+    InputLabel[index].SetCaption(plainNumber(time));
 }
 
 void Graphing::turnTangent(float degrees) {
@@ -340,9 +355,11 @@ void Graphing::DrawHorizontalLine() {
 void Graphing::DrawVerticalLine() {
     const float n = values.FirstValue;
     drawValueGrid(QStringLiteral("Values of y"), 120, 20);
+    // The x scale runs from -400 to 400, each value centred under its grid line, so that the
+    // line stands at its value.
     for (int i = 0; i <= 80; i += 10)
-        draw::text(static_cast<std::int16_t>(6 * i + 50), 310, QString::number(10 * i),
-                   plainText(Blue));
+        draw::textCentred(static_cast<std::int16_t>(6 * i + 51), 310, QString::number(10 * i - 400),
+                          plainText(Blue));
     draw::textRight(320, 330, QStringLiteral("Values of n"), boldText(Blue));
     draw::text(130, 385,
                QStringLiteral("All values of y will be shifted right or left by the amount n."),
@@ -530,7 +547,7 @@ void Graphing::DrawPointGradient() {
         arrows(x2, y2 - 10, (x1 - x2) / 2, x1 + 10, y1, (y1 - y2) / 2 - 8);
     Label2->SetCaption(FormatAngle(angle));
 
-    draw::text(200, 90, QStringLiteral("y = -8 + x") + Squared, plainText(LightRed));
+    draw::text(200, 90, GradientCurveLabel, plainText(LightRed));
     draw::fraction(20, 370, QStringLiteral("Gradient (ratio)"), QStringLiteral("Vertical units"),
                    QStringLiteral("Horizontal units"), plainText(Blue));
     draw::text(draw::afterLast(10), 370, QStringLiteral(" = ") + t.gradientText, plainText(Blue));
@@ -621,9 +638,10 @@ void Graphing::DrawDistanceTime() {
     draw::macro(51, 308,
                 QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
 
-    const float p1x = 12 * ((v.GraphX1 - 900) / 20) + 51;
+    // The times stand where their hours and minutes fall: 1330 half way through the hour.
+    const float p1x = graphsClockTimeX(v.GraphX1);
     const float p1y = -12 * (v.GraphY1 / 10) + 308;
-    const float p2x = 12 * ((v.GraphX2 - 900) / 20) + 51;
+    const float p2x = graphsClockTimeX(v.GraphX2);
     const float p2y = -12 * (v.GraphY2 / 10) + 308;
     draw::line(0, p1x, p1y, -1, p2x, p2y, Blue);
     draw::line(0, p1x, p1y, 0, p1x - p2x, p1y - p2y, Blue);

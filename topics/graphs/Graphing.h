@@ -52,6 +52,8 @@ private:
     void setUpChord();
     void setUpDistanceTime();
     void turnTangent(float degrees);
+    // A time no earlier than the working day's start, and a clock time: minutes past 59 are
+    // refused with a message and the time in force stays.
     void holdToWorkingDay(int index);
 
     void DrawHorizontalLine();
@@ -64,4 +66,7 @@ private:
     void DrawPointGradient();
     void DrawChordGradient();
     void DrawDistanceTime();
+
+    // The start and end times last accepted, which a refused entry goes back to.
+    float timesInForce_[2] = {1300, 1400};
 };

@@ -84,9 +84,10 @@ inline const QStringList Simultaneous = {
 };
 
 inline const QStringList PointGradient = {
-    QStringLiteral("The function is y = -8 + x") + Squared +
-        QStringLiteral(": plotting y against ±x squared gives the curve shown."),
-    QStringLiteral("The constant -8 moves the curve down into the centre of the grid. The rate "
+    QStringLiteral("The function is y = 0.12x") + Squared +
+        QStringLiteral(" - 8.08: plotting y against ±x squared, scaled by 0.12, gives the curve "
+                       "shown."),
+    QStringLiteral("The constant -8.08 moves the curve down into the centre of the grid. The rate "
                    "of change grows on the steeper parts; measuring that rate of change is the "
                    "subject of differential calculus."),
     QStringLiteral("To find the rate of change at a point, place the line's centre on the curve "

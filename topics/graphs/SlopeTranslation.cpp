@@ -17,6 +17,7 @@
 #include "topics/graphs/SlopeTranslationNotes.h"
 #include "topics/graphs/slope_translation_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -142,6 +143,8 @@ SlopeTranslation::SlopeTranslation()
                            .variable = values.PointY2,
                            .format = plain,
                            .limit = shift});
+    for (ValuePair& pair : translation)
+        pair.limitByWindow = static_cast<EntryLimitProcedure>(&SlopeTranslation::holdBoxesOnGrid);
     const int withoutCalculations = PrintBit | CopyBit | NotesBit;
     setSubTopics({
         {.heading = QStringLiteral("Positive Gradient or Elevation."),
@@ -210,21 +213,25 @@ void SlopeTranslation::drawGradient(bool falling) {
     draw::text(static_cast<std::int16_t>(ax - 15), static_cast<std::int16_t>(ay - 10),
                QStringLiteral("A"), boldText(Red));
     draw::line(0, ax, ay, 0, w, 0, sideAB);
-    draw::step(DrawHorizontalLabelArrow, ax, ay - 10 * down, vb::CInt(w / 2), Red,
-               QStringLiteral("distance"), -1, -1);
+    // A side of no length has no dimension arrow: its label would stand struck through.
+    if (w > 0)
+        draw::step(DrawHorizontalLabelArrow, ax, ay - 10 * down, vb::CInt(w / 2), Red,
+                   QStringLiteral("distance"), -1, -1);
     draw::text(vb::CInt(ax + w + 7), static_cast<std::int16_t>(ay - 10), QStringLiteral("B"),
                boldText(Red));
     draw::line(0, ax + w, ay, 0, 0, down * h / YScale, sideBC);
     const float cx = static_cast<float>(TargetPicture().CurrentX());
     const float cy = static_cast<float>(TargetPicture().CurrentY());
-    draw::step(DrawVerticalLabelArrow, cx + 20, falling ? ay + h / YScale + 5 : ay,
-               h / YScale / 2 - 6, LightBlue, 0, QStringLiteral("height"), -1, -1);
+    if (h > 0)
+        draw::step(DrawVerticalLabelArrow, cx + 20, falling ? ay + h / YScale + 5 : ay,
+                   h / YScale / 2 - 6, LightBlue, 0, QStringLiteral("height"), -1, -1);
     draw::line(0, cx, cy / YScale, -1, ax, ay, slope);
     draw::text(vb::CInt(cx + 7), vb::CInt(cy / YScale), QStringLiteral("C"), boldText(Red));
 
     // The angle at A and its sign ø beside the arc, on the bisector; an angle that cannot be
     // formed has neither.
-    if (!std::isnan(result.angle) && result.angleText != vb::UndefinedText) {
+    // A level slope (0°) has no angle to mark: an arc from 1° round to 0° would be a circle.
+    if (!std::isnan(result.angle) && result.angleText != vb::UndefinedText && result.angle != 0) {
         const float theta = std::abs(result.angle);
         if (falling)
             draw::circle(0, ax, ay, 40, Brown, (360 - theta) * DegreesToRadians, 0);
@@ -354,6 +361,42 @@ void SlopeTranslation::DrawSlopeOfLine() {
     draw::fraction(10, 75, QStringLiteral("Slope = ") + slope.sign, FormatValue(slope.dy, 0),
                    FormatValue(slope.dx, 0), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 75, QStringLiteral("= ") + slope.slopeText, CalculationText);
+}
+
+void SlopeTranslation::holdBoxesOnGrid(int index) {
+    Values& v = values;
+    const auto x = static_cast<double>(v.BoxStartX);
+    const auto y = static_cast<double>(v.BoxStartY);
+    const auto width = static_cast<double>(v.BoxWidth);
+    const auto height = static_cast<double>(v.BoxHeight);
+    const auto dx = static_cast<double>(v.PointX2);
+    const auto dy = static_cast<double>(v.PointY2);
+    // A box spans x to x + width across and y down to y - height; the grid spans -12 to 12.
+    constexpr double Edge = 12;
+    switch (index) {
+    case 0:
+        ValueRef(v.BoxStartX)
+            .limitBetween(-Edge + std::max(0.0, -dx), Edge - width - std::max(0.0, dx));
+        break;
+    case 1:
+        ValueRef(v.BoxStartY)
+            .limitBetween(-Edge + height + std::max(0.0, -dy), Edge - std::max(0.0, dy));
+        break;
+    case 2:
+        ValueRef(v.BoxWidth).limitBetween(0, Edge - std::max(x, x + dx));
+        break;
+    case 3:
+        ValueRef(v.BoxHeight).limitBetween(0, Edge + std::min(y, y + dy));
+        break;
+    case 4:
+        ValueRef(v.PointX2).limitBetween(-Edge - x, Edge - width - x);
+        break;
+    case 5:
+        ValueRef(v.PointY2).limitBetween(-Edge + height - y, Edge - y);
+        break;
+    default:
+        break;
+    }
 }
 
 void SlopeTranslation::DrawTranslation() {

@@ -35,6 +35,10 @@ protected:
     void resetValues() override { values = {}; }
 
 private:
+    // The original and the translated box both stay on the grid: an entry is held to the
+    // range the other values leave it, with the usual message.
+    void holdBoxesOnGrid(int index);
+
     void DrawPositiveGradient();
     void DrawNegativeGradient();
     void DrawXYCoordinates();

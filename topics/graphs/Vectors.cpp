@@ -174,7 +174,9 @@ void Vectors::DrawBearings() {
     draw::text(-50, 340,
                QStringLiteral("A bearing can be found by plotting three points. A, B, C."),
                boldText(Green));
-    draw::text(-50, 360, QStringLiteral("The bearing is distance from C to A"), boldText(Green));
+    draw::text(-50, 360,
+               QStringLiteral("A bearing is a direction; the distance C to A is found here."),
+               boldText(Green));
     draw::text(-50, 380,
                QStringLiteral("Represented as a Matrix for the calculations, then x is top row, "
                               "y bottom row."),

@@ -10,10 +10,10 @@ namespace VectorsNotes {
 
 inline const QStringList Bearings = {
     QStringLiteral("A vector is a line representing a distance between two points e.g. A to B."),
-    QStringLiteral("A bearing is a distance calculated from two other vector lines, drawn "
-                   "graphically on a scale of x horizontal and y vertical coordinates. The "
-                   "resulting distance C to A can also be found through the use of simple "
-                   "matrices."),
+    QStringLiteral("A bearing is the direction of one point from another, measured clockwise "
+                   "from north. Here the distance C to A is calculated from the two other vector "
+                   "lines, drawn graphically on a scale of x horizontal and y vertical "
+                   "coordinates; it can also be found through the use of simple matrices."),
     QStringLiteral("The top row representing the x distances and the bottom row the y "
                    "distances."),
 };

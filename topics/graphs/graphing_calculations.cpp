@@ -74,6 +74,14 @@ double graphsClockHours(float clockTime) {
     return hours + (clockTime - hours * 100) / 60;
 }
 
+bool graphsIsClockTime(float clockTime) {
+    return clockTime - std::floor(clockTime / 100.0) * 100 < 60;
+}
+
+float graphsClockTimeX(float clockTime) {
+    return static_cast<float>(60 * (graphsClockHours(clockTime) - 9) + 51);
+}
+
 GraphsJourney graphsJourney(float startTime, float endTime, float startMiles, float endMiles) {
     GraphsJourney result;
     // The miles as the grid reads them back: 12 units to 10 miles, in single precision.

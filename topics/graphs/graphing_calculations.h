@@ -37,6 +37,12 @@ std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2);
 // A 24-hour clock time (1330) as hours (13.5).
 double graphsClockHours(float clockTime);
 
+// The time is a clock time: its minutes (the last two digits) are below 60.
+bool graphsIsClockTime(float clockTime);
+
+// Where a clock time stands across the distance/time grid: 900 at x 51, 60 units an hour.
+float graphsClockTimeX(float clockTime);
+
 // The average speed between two (clock time, miles) points: the hours and miles between them
 // as texts and the speed ("38", "33.33"); equal times give "∞".
 struct GraphsJourney {

@@ -42,7 +42,14 @@ GraphsGradient graphsGradient(float distanceAB, float heightBC, bool falling) {
 
 float graphsTriangleScale(float distanceAB, float heightBC) {
     const float total = std::abs(distanceAB) + std::abs(heightBC);
-    return total > 0 ? 400.0f / total : 0.0f;
+    if (total == 0)
+        return 0.0f;
+    float scale = 400.0f / total;
+    if (std::abs(distanceAB) * scale > GraphsLongestDistance)
+        scale = GraphsLongestDistance / std::abs(distanceAB);
+    if (std::abs(heightBC) * scale > GraphsLongestHeight)
+        scale = GraphsLongestHeight / std::abs(heightBC);
+    return scale;
 }
 
 GraphsSlope graphsSlope(float x1, float y1, float x2, float y2) {

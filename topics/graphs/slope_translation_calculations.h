@@ -16,7 +16,13 @@ struct GraphsGradient {
 
 GraphsGradient graphsGradient(float distanceAB, float heightBC, bool falling);
 
-// The drawing scale of the triangle: its two short sides together are 400 units long; 0 when
+// The longest sides the picture holds: AB across from A at x 350, BC up from A at y 200 or
+// down from A at y 110 (before the picture's vertical scale).
+inline constexpr float GraphsLongestDistance = 320;
+inline constexpr float GraphsLongestHeight = 236;
+
+// The drawing scale of the triangle: its two short sides together are 400 units long, unless
+// that makes one longer than the picture holds, when that side is drawn at its longest; 0 when
 // both are 0.
 float graphsTriangleScale(float distanceAB, float heightBC);
 

@@ -51,6 +51,35 @@ void drawRules(std::int16_t x, std::int16_t y, const QStringList& lines, TextSty
     }
 }
 
+// A number beyond ten to the power 11 either way (where the chain of tens would run off the
+// picture), held there: the number in force and the usual message; none for a number within.
+// A 0 counts as within only where the lesson draws its own number for it.
+struct HeldToTens {
+    double number;
+    QString message;
+};
+std::optional<HeldToTens> heldToElevenTens(double number, bool zeroWithin) {
+    const double sign = number < 0 ? -1.0 : 1.0;
+    if (std::abs(number) > 1e11)
+        return HeldToTens{sign * 1e11,
+                          QStringLiteral("Your input value is out of range and has been "
+                                         "restricted to ") +
+                              FormatScientific(static_cast<float>(sign * 1e11))};
+    if (std::abs(number) < 1e-11 && !(zeroWithin && number == 0))
+        return HeldToTens{sign * 1e-11,
+                          QStringLiteral("Your input value is out of range and must be greater "
+                                         "than ") +
+                              FormatScientific(static_cast<float>(sign * 1e-11))};
+    return std::nullopt;
+}
+
+// The ordinary number held to the range of the chain of tens.
+CorrectedValue holdOrdinaryToElevenTens(double entered) {
+    if (const std::optional<HeldToTens> held = heldToElevenTens(entered, true))
+        return {held->number, {held->message}};
+    return {entered};
+}
+
 // "times" or "divided by" ten, count times, each `gap` after the text before.
 void drawTens(std::int16_t count, bool divide, std::int16_t gap, std::int16_t y, TextStyle style) {
     for (int k = 0; k < count; ++k)
@@ -68,6 +97,11 @@ NumberConversion::NumberConversion()
                    .xOffset = 0}) {
     const ValuePair number = pair(QStringLiteral("Number"), Quantity::PositiveDecimalNumber,
                                   values.ConversionNumber, generalField);
+    // The corrected number's field reads as the drawing writes it back, so the correction's
+    // message is shown once.
+    ValuePair ordinaryForm = pair(QStringLiteral("Ordinary Form"), Quantity::PositiveDecimalNumber,
+                                  values.OrdinaryValue, generalField);
+    ordinaryForm.correction = holdOrdinaryToElevenTens;
     const TriggerButtons editorButton{.shown = {true, false, false},
                                       .captions = {QStringLiteral("Equation Editor")}};
     setSubTopics({
@@ -101,8 +135,7 @@ NumberConversion::NumberConversion()
          .notes = NumberConversionNotes::StandardForm},
         {.heading = QStringLiteral("Ordinary to Standard Form or Index (SI)."),
          .draw = procedure(&NumberConversion::DrawOrdinaryToStandard),
-         .values = {pair(QStringLiteral("Ordinary Form"), Quantity::PositiveDecimalNumber,
-                         values.OrdinaryValue, generalField)},
+         .values = {ordinaryForm},
          .notes = NumberConversionNotes::OrdinaryToStandard},
     });
 }
@@ -149,20 +182,10 @@ void NumberConversion::enterExponentText() {
     });
     const QString rangeTitle = QStringLiteral("Input range limited.");
     if (const std::optional<double> number = vb::parseNumber(text)) {
-        const double sign = *number < 0 ? -1.0 : 1.0;
-        if (std::abs(*number) > 1e11) {
+        if (const std::optional<HeldToTens> held = heldToElevenTens(*number, false)) {
             // Held to the limit in exponent form, so that it is still drawn.
-            text = sign < 0 ? QStringLiteral("-1E+11") : QStringLiteral("1E+11");
-            vb::MsgBox(QStringLiteral("Your input value is out of range and has been restricted "
-                                      "to ") +
-                           FormatScientific(static_cast<float>(sign * 1e11)),
-                       vb::vbOKOnly, rangeTitle);
-        } else if (std::abs(*number) < 1e-11) {
-            text = sign < 0 ? QStringLiteral("-1E-11") : QStringLiteral("1E-11");
-            vb::MsgBox(QStringLiteral("Your input value is out of range and must be greater "
-                                      "than ") +
-                           FormatScientific(static_cast<float>(sign * 1e-11)),
-                       vb::vbOKOnly, rangeTitle);
+            text = vb::CStr(static_cast<float>(held->number));
+            vb::MsgBox(held->message, vb::vbOKOnly, rangeTitle);
         }
     }
     const qsizetype exponents = text.count(QLatin1Char('E'));

@@ -85,6 +85,9 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
                                 std::optional<InputLimit> limit = std::nullopt) {
         return pair(caption, Quantity::DecimalNumber, variable, plainField, limit);
     };
+    // Beyond a hundred thousand the worked lines of a sum or a difference and its check run
+    // off the picture.
+    const InputLimit sumLimit{1e5, -1};
     const ValuePair temperature =
         inputInCelsius ? pair(QStringLiteral("Temp. °C"), Quantity::TemperatureC,
                               values.Temperature, [](float v) { return FormatTemperature(v, -1); })
@@ -140,16 +143,16 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
          .trigger = procedure(&NumberSystems::stepCount)},
         {.heading = QStringLiteral("Further Addition."),
          .draw = procedure(&NumberSystems::DrawFurtherAddition),
-         .values = {signedPair(QStringLiteral("Value x"), values.ValueX),
-                    signedPair(QStringLiteral("Value y"), values.ValueY)},
+         .values = {signedPair(QStringLiteral("Value x"), values.ValueX, sumLimit),
+                    signedPair(QStringLiteral("Value y"), values.ValueY, sumLimit)},
          .toolbar = ToolbarWithoutCalculations,
          .triggers = editorButton,
          .notes = NumberSystemsNotes::FurtherAddition,
          .trigger = procedure(&NumberSystems::openEditor)},
         {.heading = QStringLiteral("Further Subtraction."),
          .draw = procedure(&NumberSystems::DrawFurtherSubtraction),
-         .values = {signedPair(QStringLiteral("Value x"), values.ValueX),
-                    signedPair(QStringLiteral("Value y"), values.ValueY)},
+         .values = {signedPair(QStringLiteral("Value x"), values.ValueX, sumLimit),
+                    signedPair(QStringLiteral("Value y"), values.ValueY, sumLimit)},
          .toolbar = ToolbarWithoutCalculations,
          .triggers = editorButton,
          .notes = NumberSystemsNotes::FurtherSubtraction,

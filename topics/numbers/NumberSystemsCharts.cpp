@@ -103,7 +103,7 @@ void NumberSystems::DrawTemperatureFlowchart() {
         draw::text(draw::afterLast(10), 265, QStringLiteral("+ 32 = ") + resultText,
                    boldText(Brown));
     } else {
-        draw::fraction(25, 265, QStringLiteral("°C = °F - 32 ×"), QStringLiteral("5"),
+        draw::fraction(25, 265, QStringLiteral("°C = (°F - 32) ×"), QStringLiteral("5"),
                        QStringLiteral("9"), boldText(Magenta), draw::Equals::Hidden);
         draw::text(draw::afterLast(10), 265, QStringLiteral(" = ") + resultText, boldText(Magenta));
     }

@@ -2,9 +2,11 @@
 // bar charts, directed numbers and the arithmetic sequence.
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/shared_state.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
@@ -460,7 +462,17 @@ void NumberSystems::DrawDirectedNumbers() {
                    FormatValue(static_cast<float>(v), 0), plainText(Grey));
     draw::text(rounded(2.5 * x + 230), 220, QStringLiteral("x = ") + xSigned, boldText(Blue));
     draw::line(0, 2.5f * x + 228, 235, 0, 0, 40, Blue);
-    draw::text(rounded(2.5 * y + 230), 240, QStringLiteral("y = ") + ySigned, boldText(Red));
+    // The x marker runs down through the row of the y label: where it would cross the label,
+    // the label stands to the left of its own marker instead.
+    const QString yLabel = QStringLiteral("y = ") + ySigned;
+    const double yLabelLeft = 2.5 * y + 230;
+    const double xMarker = 2.5 * x + 228;
+    std::int16_t yLabelWidth = 0;
+    vb::skipOnError([&] { yLabelWidth = RichTextWidth(yLabel, 8, True); });
+    if (xMarker >= yLabelLeft - 3 && xMarker <= yLabelLeft + yLabelWidth + 3)
+        draw::textRight(rounded(2.5 * y + 225), 240, yLabel, boldText(Red));
+    else
+        draw::text(rounded(yLabelLeft), 240, yLabel, boldText(Red));
     draw::line(0, 2.5f * y + 228, 255, 0, 0, 20, Red);
 
     draw::text(-25, 30, QStringLiteral("Number Rules."), boldUnderlinedText(Brown));

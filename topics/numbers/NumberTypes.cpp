@@ -23,12 +23,14 @@ QString numberText(float value) {
 }
 
 ValuePair numberPair(const QString& caption, ValueRef variable,
-                     std::optional<InputLimit> limit = std::nullopt) {
+                     std::optional<InputLimit> limit = std::nullopt,
+                     EntryLimitProcedure limitByWindow = nullptr) {
     return {.caption = caption,
             .quantity = Quantity::PositiveIntegerNumber,
             .variable = variable,
             .format = wholeNumberField,
-            .limit = limit};
+            .limit = limit,
+            .limitByWindow = limitByWindow};
 }
 
 // The example block: its underlined heading and the values to try, in grey.
@@ -38,19 +40,54 @@ void drawExample(std::int16_t x, std::int16_t y, const QString& heading, std::in
     draw::text(lineX, lineY, line, plainText(Grey));
 }
 
-// The divisors of n, one to a line from y 40: the divisor ending at factorRight, "is a factor
-// of" and n after it.
-void drawFactorList(std::int32_t n, std::int16_t factorRight, std::int16_t relationX,
-                    std::int16_t numberX, std::int32_t factorColour, std::int32_t relationColour,
-                    std::int32_t numberColour) {
-    std::int16_t y = 40;
+// Where a list of divisors is drawn: the right edge of each divisor, where "is a factor of"
+// and the number start, and how many lines fit above what the sub-topic prints below them.
+// A longer list goes on in a second column whose divisors end at `secondFactorRight`.
+struct FactorListLayout {
+    std::int16_t factorRight;
+    std::int16_t relationX;
+    std::int16_t numberX;
+    int rowsInColumn;
+    std::int16_t secondFactorRight;
+};
+
+// The second column is set closer than the first, so that it keeps clear of what stands to
+// its right.
+constexpr std::int16_t SecondRelationGap = 10;
+constexpr std::int16_t SecondNumberGap = 92;
+constexpr std::int16_t FactorListTop = 40;
+constexpr std::int16_t FactorRowHeight = 12;
+
+// The divisors of n, one to a line from y 40: the divisor ending at its right edge, "is a
+// factor of" and n after it. Returns the number of lines of the first column.
+int drawFactorList(std::int32_t n, const FactorListLayout& layout, std::int32_t factorColour,
+                   std::int32_t relationColour, std::int32_t numberColour) {
     const QString nText = numberText(static_cast<float>(n));
-    for (const std::int32_t d : divisorsOf(n)) {
-        draw::textRight(factorRight, y, numberText(static_cast<float>(d)), boldText(factorColour));
+    const QList<std::int32_t> divisors = divisorsOf(n);
+    // Two columns share a long list evenly.
+    const int rows = divisors.size() <= layout.rowsInColumn
+                         ? static_cast<int>(divisors.size())
+                         : static_cast<int>((divisors.size() + 1) / 2);
+    for (int k = 0; k < divisors.size(); ++k) {
+        const bool first = k < rows;
+        const auto y =
+            static_cast<std::int16_t>(FactorListTop + FactorRowHeight * (first ? k : k - rows));
+        const std::int16_t right = first ? layout.factorRight : layout.secondFactorRight;
+        const auto relationX =
+            first ? layout.relationX : static_cast<std::int16_t>(right + SecondRelationGap);
+        const auto numberX =
+            first ? layout.numberX : static_cast<std::int16_t>(right + SecondNumberGap);
+        draw::textRight(right, y, numberText(static_cast<float>(divisors[k])),
+                        boldText(factorColour));
         draw::text(relationX, y, QStringLiteral("is a factor of"), boldText(relationColour));
         draw::text(numberX, y, nText, boldText(numberColour));
-        y = static_cast<std::int16_t>(y + 12);
     }
+    return rows;
+}
+
+// The y below a column of the given number of lines.
+std::int16_t belowFactorRows(int rows) {
+    return static_cast<std::int16_t>(FactorListTop + FactorRowHeight * rows);
 }
 
 } // namespace
@@ -63,6 +100,10 @@ NumberTypes::NumberTypes()
                    .xOffset = 0}) {
     const ValuePair valueN =
         numberPair(QStringLiteral("Value N"), values.ValueN, InputLimit{1000, -1});
+    const auto pairOfTwo = [this](const QString& caption, float& variable, double limit) {
+        return numberPair(caption, variable, InputLimit{limit, -1},
+                          static_cast<EntryLimitProcedure>(&NumberTypes::holdToOneOrMore));
+    };
     setSubTopics({
         {.heading = QStringLiteral("Rational and Irrational Numbers."),
          .draw = procedure(&NumberTypes::DrawRationalNumbers),
@@ -84,13 +125,13 @@ NumberTypes::NumberTypes()
          .notes = NumberTypesNotes::PrimeFactors},
         {.heading = QStringLiteral("Lowest Common Multiple."),
          .draw = procedure(&NumberTypes::DrawLowestCommonMultiple),
-         .values = {numberPair(QStringLiteral("Value N1"), values.ValueN1, InputLimit{1000, -1}),
-                    numberPair(QStringLiteral("Value N2"), values.ValueN2, InputLimit{1000, -1})},
+         .values = {pairOfTwo(QStringLiteral("Value N1"), values.ValueN1, 1000),
+                    pairOfTwo(QStringLiteral("Value N2"), values.ValueN2, 1000)},
          .notes = NumberTypesNotes::LowestCommonMultiple},
         {.heading = QStringLiteral("Highest Common Factor."),
          .draw = procedure(&NumberTypes::DrawHighestCommonFactor),
-         .values = {numberPair(QStringLiteral("Value N1"), values.ValueN1, InputLimit{100, -1}),
-                    numberPair(QStringLiteral("Value N2"), values.ValueN2, InputLimit{100, -1})},
+         .values = {pairOfTwo(QStringLiteral("Value N1"), values.ValueN1, 100),
+                    pairOfTwo(QStringLiteral("Value N2"), values.ValueN2, 100)},
          .notes = NumberTypesNotes::HighestCommonFactor,
          .setUp = procedure(&NumberTypes::setUpCommonFactorValues)},
     });
@@ -105,6 +146,10 @@ void NumberTypes::SelectButton_Click(int index) {
 void NumberTypes::setUpCommonFactorValues() {
     values.ValueN1 = 16;
     values.ValueN2 = 24;
+}
+
+void NumberTypes::holdToOneOrMore(int index) {
+    ValueRef(index == 0 ? values.ValueN1 : values.ValueN2).limitTo(1, 2);
 }
 
 void NumberTypes::DrawRationalNumbers() {
@@ -147,7 +192,8 @@ void NumberTypes::DrawRationalNumbers() {
 void NumberTypes::DrawFactors() {
     const std::int32_t n = values.ValueN;
     draw::text(150, 10, QStringLiteral("N = ") + FormatDecimal(n, -1), boldText(Green));
-    drawFactorList(n, 50, 90, 200, LightRed, LightBlue, Green);
+    // Above the two lines of the rule at y 260; a second column ends before the table.
+    drawFactorList(n, {50, 90, 200, 18, 255}, LightRed, LightBlue, Green);
 
     for (std::int32_t i = 2; i <= 20; ++i) {
         const bool prime = smallestPrimeFactor(i) == i;
@@ -167,10 +213,12 @@ void NumberTypes::DrawPrimeNumbers() {
     const std::int32_t n = values.ValueN;
     const QString nText = FormatDecimal(n, -1);
     draw::text(150, 10, QStringLiteral("N = ") + nText, boldText(Blue));
-    drawFactorList(n, 80, 110, 210, Red, Magenta, Blue);
+    // The count and the verdict follow the list, above the rule at y 295.
+    const int rows = drawFactorList(n, {80, 110, 210, 17, 285}, Red, Magenta, Blue);
+    const bool twoColumns = rows < static_cast<int>(divisorsOf(n).size());
 
     const auto count = static_cast<std::int16_t>(divisorsOf(n).size());
-    const auto countY = static_cast<std::int16_t>(40 + 12 * count + 10);
+    const auto countY = static_cast<std::int16_t>(belowFactorRows(rows) + 10);
     draw::text(220, countY,
                QStringLiteral("Number ") + numberText(static_cast<float>(n)) +
                    QStringLiteral(" has ") + numberText(count) + QStringLiteral(" factors."),
@@ -181,7 +229,9 @@ void NumberTypes::DrawPrimeNumbers() {
 
     draw::text(20, 295, QStringLiteral("A number having only two factors 1 and itself."),
                boldText(LightBlue));
-    drawExample(325, 210, QStringLiteral("Example."), 325, 230,
+    // A second column takes the place of the example, which moves to the right of it.
+    const std::int16_t exampleX = twoColumns ? 420 : 325;
+    drawExample(exampleX, 210, QStringLiteral("Example."), exampleX, 230,
                 QStringLiteral("Prime numbers 2, 3, 5, 7, 11, 13, 17, ..."));
 }
 
@@ -189,10 +239,13 @@ void NumberTypes::DrawPrimeFactors() {
     const std::int32_t n = values.ValueN;
     draw::text(150, 10, QStringLiteral("N = ") + numberText(static_cast<float>(n)),
                boldText(Magenta));
-    drawFactorList(n, 50, 90, 200, Blue, Green, Magenta);
-
-    draw::text(250, 100, QStringLiteral("Prime Factors"), boldText(LightRed));
-    draw::text(251, 120, distinctPrimeFactorsText(n), boldText(LightRed));
+    // Above the example at y 295; a second column moves the prime factors to its right.
+    const int rows = drawFactorList(n, {50, 90, 200, 21, 300}, Blue, Green, Magenta);
+    const bool twoColumns = rows < static_cast<int>(divisorsOf(n).size());
+    const std::int16_t primesX = twoColumns ? 450 : 250;
+    draw::text(primesX, 100, QStringLiteral("Prime Factors"), boldText(LightRed));
+    draw::text(static_cast<std::int16_t>(primesX + 1), 120, distinctPrimeFactorsText(n),
+               boldText(LightRed));
 
     draw::text(330, 265, QStringLiteral("A prime factor is a factor that is also a prime number."),
                boldText(LightRed));
@@ -244,35 +297,26 @@ void NumberTypes::DrawLowestCommonMultiple() {
     draw::text(110, 90, QStringLiteral("N2 = ") + FormatDecimal(n2, -1), boldText(Green));
     draw::step(&NumberTypes::DrawFactorTree, this, n2, 70, Green);
 
-    const CommonMultipleSearch search = searchCommonMultiple(n1, n2);
-    if (!search.whole)
+    const std::optional<std::int64_t> lcm = commonMultipleOf(n1, n2);
+    if (!lcm.has_value())
         return;
-    if (!search.found) {
-        // Without an equal pair of multiples the search has no multiple to show.
-        warnAfterRedraw(QStringLiteral("Cannot continue. Problem with relationship between the "
-                                       "selected numbers."),
-                        QStringLiteral("Number overflow error."));
-        return;
-    }
-    const float multiple = search.multiple;
+    const auto multiple = static_cast<float>(*lcm);
     const std::int16_t checkY[] = {160, 200};
     const float numbers[] = {n1, n2};
     for (int k = 0; k < 2; ++k) {
         draw::fraction(20, checkY[k], QStringLiteral("Check."), numberText(multiple),
                        numberText(numbers[k]), boldText(Black), draw::Equals::Hidden);
-        // A zero number leaves its quotient out.
-        if (numbers[k] != 0)
-            draw::text(draw::afterLast(10), checkY[k],
-                       QStringLiteral("= ") + numberText(multiple / numbers[k]), boldText(Black));
+        draw::text(draw::afterLast(10), checkY[k],
+                   QStringLiteral("= ") + numberText(multiple / numbers[k]), boldText(Black));
     }
 
     draw::text(200, 142, QStringLiteral("Smallest combination which includes all above factors."),
                boldText(Blue));
-    drawPrimeProduct(vb::CLng(multiple), 160, Blue);
+    drawPrimeProduct(static_cast<std::int32_t>(*lcm), 160, Blue);
     draw::text(150, 250, QStringLiteral("Lowest Common Multiple = ") + numberText(multiple),
                boldText(LightBlue));
     draw::text(20, 275, QStringLiteral("The lowest common number into which"), boldText(Brown));
-    draw::text(20, 290, QStringLiteral("both N1 and N2 divides equally."), boldText(Brown));
+    draw::text(20, 290, QStringLiteral("both N1 and N2 divide equally."), boldText(Brown));
     draw::text(525, 210, QStringLiteral("Examples."), underlinedText(Grey));
     draw::text(525, 230, QStringLiteral("N1 = 21 : N2 = 39"), plainText(Grey));
     draw::text(525, 245, QStringLiteral("N1 = 34 : N2 = 45"), plainText(Grey));

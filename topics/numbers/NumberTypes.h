@@ -32,6 +32,9 @@ protected:
 private:
     // The highest common factor starts from its own pair of numbers.
     void setUpCommonFactorValues();
+    // Common multiples and factors are of numbers from 1: a 0 is raised to 1 with the range
+    // message.
+    void holdToOneOrMore(int index);
 
     void DrawRationalNumbers();
     void DrawFactors();

@@ -7,6 +7,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -55,22 +56,11 @@ QString distinctPrimeFactorsText(std::int32_t n) {
     return text.trimmed();
 }
 
-CommonMultipleSearch searchCommonMultiple(float n1, float n2) {
-    float a = 0;
-    float b = 0;
-    bool found = false;
-    for (int i = 1; i <= 100 && !found; ++i) {
-        a = n1 * static_cast<float>(i);
-        for (int j = 1; j <= 100; ++j) {
-            b = n2 * static_cast<float>(j);
-            if (a == b) {
-                found = true;
-                break;
-            }
-        }
-    }
-    const bool whole = a == vb::Int(a) && b == vb::Int(b);
-    return {found, whole, a};
+std::optional<std::int64_t> commonMultipleOf(float n1, float n2) {
+    const auto wholeAndPositive = [](float n) { return n >= 1 && n == std::floor(n); };
+    if (!wholeAndPositive(n1) || !wholeAndPositive(n2))
+        return std::nullopt;
+    return lowestCommonMultiple(static_cast<std::int64_t>(n1), static_cast<std::int64_t>(n2));
 }
 
 QList<std::int32_t> commonFactorsUpTo100(float n1, float n2) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // A fraction divided by the greatest common divisor of its terms, the terms as the window
 // writes them ("(-3)" for a negative one); divisor 1 (or 0 for 0 over 0) when it does not
@@ -32,15 +33,8 @@ QString primeProductText(std::int32_t n);
 // below.
 QString distinctPrimeFactorsText(std::int32_t n);
 
-// The lowest common multiple as the window finds it: the first pair of multipliers i and j
-// from 1 to 100 (i outer) with n1 × i = n2 × j.
-struct CommonMultipleSearch {
-    bool found = false;
-    // Both products are whole numbers (a fractional entry can give neither).
-    bool whole = false;
-    float multiple = 0; // n1 × i for the pair found, else n1 × 100
-};
-CommonMultipleSearch searchCommonMultiple(float n1, float n2);
+// The lowest common multiple of two whole numbers of 1 or more; none when either is not.
+std::optional<std::int64_t> commonMultipleOf(float n1, float n2);
 
 // The factors from 1 to 100 of both numbers (each taken as a whole number), increasing; the
 // last of them is the highest common factor.

@@ -199,6 +199,8 @@ void PowerSupply::limitEntry(int index) {
         LimitInput(v.ZenerCurrent, v.LoadOrTotalCurrent, -1);
     else if (at(DiodeCurrent, 3))
         LimitInput(v.LoadCurrent, v.LoadOrTotalCurrent, -1);
+    else if (at(DiodeCurrent, 2))
+        limitLoadToTotalCurrent();
     else if (at(PowerRating, 0))
         LimitInput(v.SourceVoltage, v.RegulatedOutputVoltage, 0);
     else if (at(PowerRating, 1))
@@ -208,6 +210,17 @@ void PowerSupply::limitEntry(int index) {
     else if (at(PowerRating, 3))
         LimitInput(v.MaximumLoadResistance, v.MinimumLoadResistance, 0);
     LimitInput(v.SourceVoltage, 1, 0);
+}
+
+// A total current lowered below the load's would leave the Zener a negative current: the load
+// current's own field is held to the new total, with the range message.
+void PowerSupply::limitLoadToTotalCurrent() {
+    Values& v = values;
+    if (std::fabs(v.LoadCurrent) <= std::fabs(v.LoadOrTotalCurrent))
+        return;
+    CurrentInputLabel = &InputLabel[3];
+    InputType = keywordOf(Quantity::Current);
+    LimitInput(v.LoadCurrent, v.LoadOrTotalCurrent, -1);
 }
 
 void PowerSupply::warnOfRipple() {
@@ -395,10 +408,14 @@ void PowerSupply::BridgeRectifier() {
         warnOfRipple();
 
     useCalcbox();
+    const bool conducting = r.peakLoadVoltage > 0;
     draw::text(10, 25,
-               QStringLiteral("Vload = ") + fv(v.SourceVoltage) + QStringLiteral(" - (2 ") + Times +
-                   QStringLiteral(" 0.6) = ") + fv(r.peakLoadVoltage) + QStringLiteral(" = ") +
-                   FormatVoltage(r.peakLoadVoltage),
+               conducting
+                   ? QStringLiteral("Vload = ") + fv(v.SourceVoltage) + QStringLiteral(" - (2 ") +
+                         Times + QStringLiteral(" 0.6) = ") + fv(r.peakLoadVoltage) +
+                         QStringLiteral(" = ") + FormatVoltage(r.peakLoadVoltage)
+                   : QStringLiteral("Vload = ") + FormatVoltage(0) + QStringLiteral(" (below 2 ") +
+                         Times + QStringLiteral(" 0.6V no diode conducts)"),
                CalculationText);
     workedFraction(10, 50, QStringLiteral("Iload"), fv(r.peakLoadVoltage),
                    fv(v.RectifierLoadResistance),

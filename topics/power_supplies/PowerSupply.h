@@ -57,5 +57,6 @@ private:
     void drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, float r1, float drop);
 
     void limitEntry(int index);
+    void limitLoadToTotalCurrent();
     void warnOfRipple();
 };

@@ -623,9 +623,7 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     draw::text(345, 190, QStringLiteral("Iyb"), text(Yellow));
     draw::text(13, 285, QStringLiteral("IL = Line current = Ir = Iy = Ib"), text(LightGreen));
     draw::text(13, 310, QStringLiteral("IP = Phase current = Iry = Iyb = Ibr"), text(LightCyan));
-    fractionResult(13, 350, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
-                   QStringLiteral(" = ") + phaseText, White);
-    rootThreeUnder(143, 362, 132, 373, White);
+    draw::text(13, 350, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText, text(White));
     fractionResult(400, 300, QStringLiteral("IP"), QStringLiteral("Vry"), QStringLiteral("Load R"),
                    QStringLiteral(" = ") + ipText, LightRed);
     draw::text(400, 340, QStringLiteral("IL = "), text(LightRed));
@@ -641,9 +639,8 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     draw::text(10, 80, QStringLiteral("IL = 1.732 ") + Times + u' ' + fv(d.phaseCurrent),
                CalculationText);
     draw::text(after(10), 80, QStringLiteral(" = ") + ilText, CalculationText);
-    fractionResult(
-        10, 110, QStringLiteral("Phase Voltage"), fv(lineVoltage), ThreePhaseRootThreeText,
-        QStringLiteral(" = ") + fv(d.phase) + QStringLiteral(" = ") + phaseText, LightBlue);
+    draw::text(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText,
+               text(LightBlue));
 }
 
 void ThreePhase::ShowStarDeltaTransformation() {

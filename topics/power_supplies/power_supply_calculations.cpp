@@ -26,6 +26,8 @@ PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float l
 
 PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farads) {
     PowerSupplyRectifier r;
+    if (!(source > 2 * PowerSupplyDiodeDrop))
+        return r;
     r.peakLoadVoltage = source - 2 * PowerSupplyDiodeDrop;
     r.peakCurrent = r.peakLoadVoltage / loadOhms;
     r.ripple = r.peakCurrent / (100 * farads);

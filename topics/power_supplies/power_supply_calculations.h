@@ -17,6 +17,8 @@ struct PowerSupplyRectifier {
 };
 PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
                                          float farads);
+// Two diodes conduct in series at a time: a source no higher than their two drops leaves the
+// load without voltage, current or ripple.
 PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farads);
 
 // Where the capacitor's discharge meets the next charging peak: the first step (1 to 22, 8

@@ -56,8 +56,8 @@ ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float power
 
 ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms) {
     ThreePhaseDelta d;
-    d.phase = static_cast<float>(lineVoltage / std::sqrt(3.0));
-    d.phaseCurrent = lineVoltage / loadOhms;
+    d.phase = lineVoltage;
+    d.phaseCurrent = d.phase / loadOhms;
     d.lineCurrent = static_cast<float>(std::sqrt(3.0) * d.phaseCurrent);
     return d;
 }

@@ -33,6 +33,7 @@ struct ThreePhaseUnbalancedStar {
 ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
                                                   float powerYellow, float powerBlue);
 
+// Each load of a delta lies between two lines: its phase voltage is the line voltage.
 struct ThreePhaseDelta {
     float phase = 0;
     float phaseCurrent = 0;

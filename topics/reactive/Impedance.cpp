@@ -126,8 +126,9 @@ void Impedance::RCSeriesImpedance() {
     // The capacitive angle is shown negative: the current leads the voltage.
     const QString angleText = FormatAngle(-s.angle);
     draw::text(450, 110, QStringLiteral("Phase Angle ") + leftTrimmed(angleText), boldText(Blue));
-    draw::step(DrawVectorTriangle, 380, 160, 200, s.Xc, R, LightRed, Brown, Magenta,
-               QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"), 0);
+    // R along the base, so that the marked angle is the one between R and Z.
+    draw::step(DrawVectorTriangle, 380, 160, 200, R, s.Xc, Brown, LightRed, Magenta,
+               QStringLiteral("R"), QStringLiteral("Xc"), QStringLiteral("Z"), 0);
     draw::text(50, 165,
                QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
                    QStringLiteral(" F"),
@@ -183,8 +184,8 @@ void Impedance::RLSeriesImpedance() {
     const QString angleText = FormatAngle(s.angle);
     draw::text(450, 130, QStringLiteral("Phase Angle ") + Phi + QLatin1Char(' ') + angleText,
                boldText(Blue));
-    draw::step(DrawVectorTriangle, 400, 300, 250, s.XL, R, LightRed, Red, Brown,
-               QStringLiteral("XL"), QStringLiteral("R"), QStringLiteral("Z"), -1);
+    draw::step(DrawVectorTriangle, 400, 300, 250, R, s.XL, Red, LightRed, Brown,
+               QStringLiteral("R"), QStringLiteral("XL"), QStringLiteral("Z"), -1);
     draw::text(50, 195,
                QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
                    QStringLiteral(" F"),

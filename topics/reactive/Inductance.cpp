@@ -117,7 +117,7 @@ Inductance::Inductance()
                     {QStringLiteral("Resistor R1"), Q::Resistance, v.SeriesResistance},
                     {QStringLiteral("Time t1"), Q::Time, v.SwitchTime}},
          .notes = TimeConstant,
-         .calcboxHeight = 167},
+         .calcboxHeight = 200},
     });
 }
 
@@ -530,13 +530,18 @@ void Inductance::DrawRLTimeConstant() {
                    QStringLiteral("R"), boldText(Brown));
     draw::text(50, 260, QStringLiteral("To find current through L when t1 = "), boldText(Blue));
     draw::text(draw::afterLast(10), 260, FormatTime(v.SwitchTime), boldText(Blue));
+    // The coil's voltage decays while its current grows, as the waveforms above show.
     draw::step([] {
-        PrintRichText(50, 278,
-                      QStringLiteral("VL = V ") + Times + QStringLiteral(" (1 - e sup(-t1/T)"), Red,
-                      8, -1);
+        PrintRichText(50, 278, QStringLiteral("VL = V ") + Times + QStringLiteral(" e sup(-t1/T)"),
+                      Red, 8, -1);
+    });
+    draw::step([] {
+        PrintRichText(250, 278,
+                      QStringLiteral("IL = I ") + Times + QStringLiteral(" (1 - e sup(-t1/T)"),
+                      Green, 8, -1);
     });
     draw::text(rounded(TargetPicture().CurrentX() - XOffset + 1), 278, QStringLiteral(")"),
-               boldText(Red));
+               boldText(Green));
     draw::text(50, 296, QStringLiteral("Steady State Current IL"), boldText(Green));
     draw::fraction(draw::afterLast(10), 296, QStringLiteral("I"), QStringLiteral("V"),
                    QStringLiteral("R"), boldText(Green));
@@ -546,11 +551,15 @@ void Inductance::DrawRLTimeConstant() {
         rlTimeConstantLines(v.SupplyVoltage, v.CoilInductance, v.SeriesResistance, result);
     draw::workedLine(10, 30, lines[0], CalculationText);
     draw::workedLine(10, 60, lines[1], CalculationText);
-    const ExponentLine voltageLine = rlVoltageAtT1Line(v.SupplyVoltage, result);
-    draw::step([&] { PrintRichText(10, 90, voltageLine.richText, LightBlue, 8, 0); });
-    draw::text(rounded(TargetPicture().CurrentX() - XOffset + 1), 90, voltageLine.rest,
-               CalculationText);
+    const RlValuesAtT1 atT1 = rlValuesAtT1(v.SupplyVoltage, v.SeriesResistance, result);
+    const auto exponentLine = [](std::int16_t y, const ExponentLine& line) {
+        draw::step([&] { PrintRichText(10, y, line.richText, LightBlue, 8, 0); });
+        draw::text(rounded(TargetPicture().CurrentX() - XOffset + 1), y, line.rest,
+                   CalculationText);
+    };
+    exponentLine(90, rlCoilVoltageAtT1Line(v.SupplyVoltage, result, atT1));
     draw::workedLine(10, 120, lines[2], CalculationText);
+    exponentLine(150, rlCurrentAtT1Line(v.SupplyVoltage, v.SeriesResistance, result, atT1));
 }
 
 // One build-up and one decay of VL and IL, and the leakage path beside the coil; x moves on

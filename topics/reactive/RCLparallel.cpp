@@ -228,10 +228,10 @@ void RCLparallel::DrawRclParallelCircuit() {
         draw::dot(x, 43, Black);
         draw::dot(x, 99, Black);
     }
-    // Without a resistor current the diagram has no right-hand phasor and is not drawn.
-    draw::step(DrawPhasorDiagram, 75, 150, 200, IC, IL, IR, LightRed, Magenta, LightBlue, Green,
-               QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"),
-               QStringLiteral("Resultant"));
+    // Without a resistor current the diagram is drawn with a small one; the value stays 0.
+    draw::step(DrawPhasorDiagram, 75, 150, 200, IC, IL, rclParallelDrawnResistorCurrent(IR),
+               LightRed, Magenta, LightBlue, Green, QStringLiteral("IC"), QStringLiteral("IL"),
+               QStringLiteral("IR"), QStringLiteral("Resultant"));
     const bool lagging = IL > IC;
     if (lagging) {
         draw::step(PrintSquareRoot, 200, 260, 8, QStringLiteral("Resultant I"), Green, -1,

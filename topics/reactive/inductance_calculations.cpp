@@ -5,6 +5,8 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
+#include <cmath>
+
 namespace {
 
 const QString Divide = QStringLiteral("÷");
@@ -122,8 +124,25 @@ QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float res
              .text = QStringLiteral(" = ") + FormatCurrent(current)}};
 }
 
-ExponentLine rlVoltageAtT1Line(float voltage, const TimeConstantResult& result) {
-    return {QStringLiteral("Voltage @ t1 = ") + fv(voltage) + QLatin1Char(' ') + Times +
+RlValuesAtT1 rlValuesAtT1(float voltage, float resistance, const TimeConstantResult& result) {
+    const double steadyCurrent = resistance != 0 ? static_cast<double>(voltage) / resistance : 0.0;
+    if (result.timeConstant == 0)
+        return {0.0f, static_cast<float>(steadyCurrent)};
+    const double decay = std::exp(-static_cast<double>(result.limitedTime) / result.timeConstant);
+    return {static_cast<float>(voltage * decay), static_cast<float>(steadyCurrent * (1 - decay))};
+}
+
+ExponentLine rlCoilVoltageAtT1Line(float voltage, const TimeConstantResult& result,
+                                   const RlValuesAtT1& atT1) {
+    return {QStringLiteral("VL @ t1 = ") + fv(voltage) + QLatin1Char(' ') + Times +
+                QStringLiteral(" e sup(-") + result.ratioText + QStringLiteral(")"),
+            QStringLiteral(" = ") + FormatVoltage(atT1.coilVoltage)};
+}
+
+ExponentLine rlCurrentAtT1Line(float voltage, float resistance, const TimeConstantResult& result,
+                               const RlValuesAtT1& atT1) {
+    const float steadyCurrent = resistance != 0 ? voltage / resistance : 0.0f;
+    return {QStringLiteral("IL @ t1 = ") + fv(steadyCurrent) + QLatin1Char(' ') + Times +
                 QStringLiteral(" (1 - e sup(-") + result.ratioText + QStringLiteral(")"),
-            QStringLiteral(") = ") + FormatVoltage(result.voltageAtT1)};
+            QStringLiteral(") = ") + FormatCurrent(atT1.current)};
 }

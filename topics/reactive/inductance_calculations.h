@@ -47,5 +47,16 @@ QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resista
 // The RL time constant with t1: the fraction line, "t1/T = ", and the steady current.
 QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float resistance,
                                       const TimeConstantResult& result);
-// "Voltage @ t1 = 100 × (1 - e sup(-0.5)" and ") = 39.35V".
-ExponentLine rlVoltageAtT1Line(float voltage, const TimeConstantResult& result);
+// The coil at t1 (at most 5T) after S1 closes: its voltage falls as V × e^(-t1/T) while the
+// current rises as V / R × (1 - e^(-t1/T)). With no time constant the coil is settled at once.
+struct RlValuesAtT1 {
+    float coilVoltage = 0;
+    float current = 0;
+};
+RlValuesAtT1 rlValuesAtT1(float voltage, float resistance, const TimeConstantResult& result);
+// "VL @ t1 = 100 × e sup(-0.5)" and " = 60.65V".
+ExponentLine rlCoilVoltageAtT1Line(float voltage, const TimeConstantResult& result,
+                                   const RlValuesAtT1& atT1);
+// "IL @ t1 = 0.20 × (1 - e sup(-0.5)" and ") = 78.69mA".
+ExponentLine rlCurrentAtT1Line(float voltage, float resistance, const TimeConstantResult& result,
+                               const RlValuesAtT1& atT1);

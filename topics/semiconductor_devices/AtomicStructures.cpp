@@ -342,8 +342,10 @@ void AtomicStructures::ShowDopedMaterials() {
         const bool nType = stage == 1;
         const std::int32_t material = nType ? LightCyan : Yellow;
         draw::circle(-2, 400, 220, 40, material);
-        // The P-type's label keeps the drawing's own wording beside "trivalent atom.".
-        draw::text(590, 90, QStringLiteral("Donor impurity "), RemarkText);
+        // A pentavalent atom gives an electron (donor); a trivalent one takes one (acceptor).
+        draw::text(590, 90,
+                   nType ? QStringLiteral("Donor impurity ") : QStringLiteral("Acceptor impurity "),
+                   RemarkText);
         draw::text(590, 105,
                    nType ? QStringLiteral("pentavalent atom.") : QStringLiteral("trivalent atom."),
                    RemarkText);

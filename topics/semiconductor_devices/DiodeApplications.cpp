@@ -254,26 +254,30 @@ void DiodeApplications::DrawLightEmittingDiode1() {
 void DiodeApplications::DrawLightEmittingDiode2() {
     const float battery = values.BatteryV;
     const float seriesR1 = values.SeriesR1;
+    const DiodeBatteryLed led = diodeBatteryLed(battery, seriesR1);
     draw::step(DrawBattery, 120, 80, 4, -1);
     draw::macro(120, 80, QStringLiteral("c0 u40 r130 d10 bd90 d30 l130 u47"));
-    draw::step(DrawDiode, 250, 105, LightRed, QStringLiteral("LD1"));
+    draw::step(DrawDiode, 250, 105, led.lit ? LightRed : Black, QStringLiteral("LD1"));
     for (std::int16_t y : {40, 105, 170})
         draw::line(0, 270, y, 0, 60, 0, Black);
-    draw::line(0, 235, 60, 0, 0, 60, Blue);
-    draw::step(DrawArrowDown, 235, 120, Blue, 7);
-    draw::text(215, 80, QStringLiteral("If"), boldText(Blue));
+    if (led.lit) {
+        draw::line(0, 235, 60, 0, 0, 60, Blue);
+        draw::step(DrawArrowDown, 235, 120, Blue, 7);
+        draw::text(215, 80, QStringLiteral("If"), boldText(Blue));
+    }
     const QString batteryText = FormatVoltage(battery);
     draw::text(70, 105, batteryText, plainText(Red));
     draw::text(400, 30, QStringLiteral("Battery V = ") + batteryText, boldText(Red));
     draw::text(400, 45, QStringLiteral("Vf = 1.9V"), boldText(LightBlue));
     draw::step(DrawResistorV, 250, 50, QStringLiteral("1"), Green, seriesR1);
     draw::text(400, 75, QStringLiteral("R1 = ") + FormatResistance(seriesR1), boldText(Green));
-    const DiodeBatteryLed led = diodeBatteryLed(battery, seriesR1);
     const QString resistorText = FormatVoltage(led.resistorVoltage);
     draw::text(400, 60, QStringLiteral("VR = ") + resistorText, boldText(Brown));
     draw::text(400, 90, QStringLiteral("If = ") + FormatCurrent(led.current), boldText(Blue));
     draw::step(DrawVerticalLabelArrow, 320, 105, 25, Brown, 0, resistorText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 320, 170, 25, LightBlue, 0, QStringLiteral("1.9V"), 0, -1);
+    // A dark LED has the whole battery across it.
+    draw::step(DrawVerticalLabelArrow, 320, 170, 25, LightBlue, 0,
+               led.lit ? QStringLiteral("1.9V") : batteryText, 0, -1);
     draw::text(-20, 250, QStringLiteral("VR = Battery V - Vf"), boldText(Brown));
     draw::fraction(-20, 280, QStringLiteral("If"), QStringLiteral("VR"), QStringLiteral("R"),
                    boldText(Blue));

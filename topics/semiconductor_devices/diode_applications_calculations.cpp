@@ -19,7 +19,11 @@ WorkedLine diodeLogicLedLine(float seriesR1, bool lit, float current) {
 
 DiodeBatteryLed diodeBatteryLed(float batteryVolts, float seriesR1) {
     DiodeBatteryLed led;
-    led.resistorVoltage = static_cast<float>(static_cast<double>(batteryVolts) - 1.9);
+    const auto overDrop = static_cast<float>(static_cast<double>(batteryVolts) - 1.9);
+    if (!(overDrop > 0))
+        return led;
+    led.lit = true;
+    led.resistorVoltage = overDrop;
     led.current = led.resistorVoltage / seriesR1;
     return led;
 }
@@ -27,10 +31,15 @@ DiodeBatteryLed diodeBatteryLed(float batteryVolts, float seriesR1) {
 QList<WorkedLine> diodeBatteryLedLines(float batteryVolts, float seriesR1,
                                        const DiodeBatteryLed& led) {
     const QString equals = QStringLiteral(" = ");
+    const WorkedLine resistorLine =
+        led.lit ? WorkedLine{.text = QStringLiteral("VR = ") + FormatValue(batteryVolts, 0) +
+                                     QStringLiteral(" - 1.9") + equals +
+                                     FormatValue(led.resistorVoltage, 0) + equals +
+                                     FormatVoltage(led.resistorVoltage)}
+                : WorkedLine{.text = QStringLiteral("VR = ") + FormatVoltage(0) +
+                                     QStringLiteral(" (below 1.9V LD1 does not conduct)")};
     return {
-        {.text = QStringLiteral("VR = ") + FormatValue(batteryVolts, 0) + QStringLiteral(" - 1.9") +
-                 equals + FormatValue(led.resistorVoltage, 0) + equals +
-                 FormatVoltage(led.resistorVoltage)},
+        resistorLine,
         {QStringLiteral("If"), FormatValue(led.resistorVoltage, 0), FormatValue(seriesR1, 0),
          equals + FormatValue(led.current, 0) + equals + FormatCurrent(led.current)},
     };

@@ -12,10 +12,12 @@
 float diodeLogicLedCurrent(float seriesR1, bool lit);
 WorkedLine diodeLogicLedLine(float seriesR1, bool lit, float current);
 
-// The LED fed from a battery through R1, its drop 1.9 V.
+// The LED fed from a battery through R1, its drop 1.9 V. A battery no higher than the drop
+// leaves the LED dark: no current, nothing across R1, the whole battery across the LED.
 struct DiodeBatteryLed {
     float resistorVoltage = 0; // VR, volts
     float current = 0;         // If, amperes
+    bool lit = false;
 };
 DiodeBatteryLed diodeBatteryLed(float batteryVolts, float seriesR1);
 QList<WorkedLine> diodeBatteryLedLines(float batteryVolts, float seriesR1,

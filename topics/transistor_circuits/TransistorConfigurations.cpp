@@ -177,8 +177,13 @@ void TransistorConfigurations::DrawEmitterFollower() {
     draw::text(260, 140, QStringLiteral("0.6V"), plainText(Brown));
     draw::step(DrawVerticalLabelArrow, 145, 213, 37, Red, -1, FormatVoltage(values.DCBiasVin), 0,
                -1);
-    const float vout = values.DCBiasVin - 0.6f;
+    const float vout = configurationsFollowerOutput(values.DCBiasVin);
     draw::step(DrawVerticalLabelArrow, 403, 213, 17, Blue, -1, FormatVoltage(vout), 0, -1);
+    if (values.DCBiasVin <= ConfigurationsBaseEmitterDrop)
+        warnAfterRedraw(QStringLiteral("A base voltage below 0.6V leaves the transistor cut "
+                                       "off,\ni.e. no current flows and the output stays at 0V. "
+                                       "Increase Vin."),
+                        QStringLiteral("Transistor Cut Off."));
     draw::text(20, 290, QStringLiteral("Vout = Vin - 0.6"), boldText(Blue, 10));
     useCalcbox();
     draw::workedLine(10, 25, configurationsFollowerLine(values.DCBiasVin), CalculationText);

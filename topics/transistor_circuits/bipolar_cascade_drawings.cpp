@@ -67,9 +67,8 @@ void BipolarTransistors::drawCascadeCircuit(const BipolarCascade& c) {
     draw::dotLarge(290, 205, Red);
     draw::step(DrawVerticalLabelArrow, 290, 202, 31, Red, -1,
                QStringLiteral("V2 = ") + FormatVoltage(c.V2), -1, -1);
-    // The output arrow shows the output's size; the phase is told in the lines below.
     draw::step(DrawVerticalLabelArrow, 440, 202, 17, Brown, 0,
-               QStringLiteral("V3 = ") + FormatVoltage(-c.V3), -1, -1);
+               QStringLiteral("V3 = ") + FormatVoltage(c.V3), -1, -1);
     draw::step(DrawResistorV, 220, 65, QStringLiteral("c"), Magenta, in.Rc1);
     draw::step(DrawResistorV, 369, 150, QStringLiteral("e"), Brown, in.Re2);
     draw::step(DrawNpnTransistor, 151, 152, QStringLiteral("TR1"));
@@ -165,7 +164,7 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                    QStringLiteral("V2 = V1") + X + QStringLiteral("Av1 = ") + FormatVoltage(c.V2),
                    plainText(Red));
         draw::text(300, 282,
-                   QStringLiteral("V3 = V2") + X + QStringLiteral("Av2 = ") + FormatVoltage(-c.V3),
+                   QStringLiteral("V3 = V2") + X + QStringLiteral("Av2 = ") + FormatVoltage(c.V3),
                    plainText(Brown));
         draw::text(280, 301,
                    QStringLiteral("or   V3 = V1") + X + QStringLiteral("Av1") + X +

@@ -74,6 +74,17 @@ void TransistorConfigurations::DrawCommonEmitterAmplifier() {
                QStringLiteral("Collector V = 12 - (Emitter I ") + Times + QStringLiteral(" R3)"),
                boldText(Red));
 
+    if (amp.cutOff)
+        warnAfterRedraw(QStringLiteral("A base voltage below 0.6V leaves the transistor cut "
+                                       "off,\ni.e. collector at the 12V supply. Reduce R1 or "
+                                       "increase R2."),
+                        QStringLiteral("Transistor Cut Off."));
+    else if (amp.saturated)
+        warnAfterRedraw(QStringLiteral("Large values of Ie will drive the transistor into "
+                                       "saturation,\ni.e. collector clamped to the emitter "
+                                       "voltage. Reduce R3 value."),
+                        QStringLiteral("Transistor Saturated."));
+
     useCalcbox();
     const QList<WorkedLine> lines = configurationsCommonEmitterLines(
         v.ResistorR1, v.ResistorR2, v.ResistorR3, v.ResistorR4, amp);

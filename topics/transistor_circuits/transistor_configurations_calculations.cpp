@@ -13,10 +13,20 @@ QString number(float value) {
 
 const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
 
+const QString CutOffNote = QStringLiteral(" (below 0.6V: transistor cut off)");
+
+constexpr float Supply = 12;
+
 } // namespace
 
+float configurationsFollowerOutput(float vin) {
+    return vin > ConfigurationsBaseEmitterDrop ? vin - ConfigurationsBaseEmitterDrop : 0.0f;
+}
+
 WorkedLine configurationsFollowerLine(float vin) {
-    const float vout = vin - 0.6f;
+    const float vout = configurationsFollowerOutput(vin);
+    if (vin <= ConfigurationsBaseEmitterDrop)
+        return {.text = QStringLiteral("Vout = ") + FormatVoltage(vout) + CutOffNote};
     return {.text = QStringLiteral("Vout = ") + number(vin) + QStringLiteral(" - 0.6 = ") +
                     FormatVoltage(vout)};
 }
@@ -44,11 +54,22 @@ QString configurationsBiasStatus(float biasVoltage) {
 
 ConfigurationsCommonEmitter configurationsCommonEmitter(float r1, float r2, float r3, float r4) {
     ConfigurationsCommonEmitter a;
-    a.baseV = 12 / (r1 + r2) * r2;
-    a.emitterV = a.baseV - 0.6f;
+    a.baseV = Supply / (r1 + r2) * r2;
+    if (a.baseV <= ConfigurationsBaseEmitterDrop) {
+        a.cutOff = true;
+        a.vce = Supply;
+        a.collectorV = Supply;
+        return a;
+    }
+    a.emitterV = a.baseV - ConfigurationsBaseEmitterDrop;
     a.emitterI = a.emitterV / r4;
     a.vr3 = a.emitterI * r3;
-    a.vce = 12 - (a.vr3 + a.emitterV);
+    a.vce = Supply - (a.vr3 + a.emitterV);
+    if (a.vce < 0) {
+        a.saturated = true;
+        a.vce = 0;
+        a.vr3 = Supply - a.emitterV;
+    }
     a.collectorV = a.vce + a.emitterV;
     return a;
 }
@@ -61,16 +82,21 @@ QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3,
          .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
          .text = X + number(r2) + QStringLiteral(" = ") + number(a.baseV) + QStringLiteral(" = ") +
                  FormatVoltage(a.baseV)},
-        {.text = QStringLiteral("Emitter V = ") + number(a.baseV) + QStringLiteral(" - 0.6 = ") +
-                 number(a.emitterV) + QStringLiteral(" = ") + FormatVoltage(a.emitterV)},
+        {.text = a.cutOff ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
+                          : QStringLiteral("Emitter V = ") + number(a.baseV) +
+                                QStringLiteral(" - 0.6 = ") + number(a.emitterV) +
+                                QStringLiteral(" = ") + FormatVoltage(a.emitterV)},
         {.label = QStringLiteral("Emitter I"),
          .numerator = number(a.emitterV),
          .denominator = number(r4),
          .text = QStringLiteral(" = ") + number(a.emitterI) + QStringLiteral(" = ") +
                  FormatCurrent(a.emitterI)},
-        {.text = QStringLiteral("Collector V = 12 - (") + number(a.emitterI) + X + number(r3) +
-                 QStringLiteral(") = ") + number(a.collectorV) + QStringLiteral(" = ") +
-                 FormatVoltage(a.collectorV)},
+        {.text = a.saturated
+                     ? QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
+                           QStringLiteral(" (transistor saturated)")
+                     : QStringLiteral("Collector V = 12 - (") + number(a.emitterI) + X +
+                           number(r3) + QStringLiteral(") = ") + number(a.collectorV) +
+                           QStringLiteral(" = ") + FormatVoltage(a.collectorV)},
     };
 }
 

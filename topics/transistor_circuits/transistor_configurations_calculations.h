@@ -14,6 +14,11 @@
 
 // ---- emitter follower and input impedance ----
 
+// The base-emitter junction's forward drop; below it the transistor is cut off.
+inline constexpr float ConfigurationsBaseEmitterDrop = 0.6f;
+
+// The follower's output, Vin - 0.6, and 0 V while the transistor is cut off.
+float configurationsFollowerOutput(float vin);
 WorkedLine configurationsFollowerLine(float vin);
 // (hFE + 1) × Re.
 float configurationsInputImpedance(float hfe, float re);
@@ -28,6 +33,9 @@ QString configurationsBiasStatus(float biasVoltage);
 
 // ---- common emitter amplifier ----
 
+// The amplifier on its 12 V supply. A base below the junction's drop cuts the transistor off:
+// no current flows and the collector stands at the supply. An emitter current that would take
+// the collector below the emitter saturates it: the collector is clamped to the emitter.
 struct ConfigurationsCommonEmitter {
     float baseV = 0;
     float emitterV = 0;
@@ -35,6 +43,8 @@ struct ConfigurationsCommonEmitter {
     float vr3 = 0;
     float vce = 0;
     float collectorV = 0;
+    bool cutOff = false;
+    bool saturated = false;
 };
 ConfigurationsCommonEmitter configurationsCommonEmitter(float r1, float r2, float r3, float r4);
 // The worked lines of the calculations picture: base, emitter, emitter current, collector.

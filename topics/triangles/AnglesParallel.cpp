@@ -14,6 +14,7 @@
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/triangles/angle_kind_calculations.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <QScopeGuard>
@@ -137,21 +138,31 @@ void AnglesParallel::DrawAngleNames() {
         draw::circle(-4, CentreX, CentreY, 30, LightBlue, 0.0001f, radians(v));
     QString first;
     QString second;
-    if (v < 90) {
+    switch (angleKindOf(v)) {
+    case AngleKind::Zero:
+        first = QStringLiteral("A 'zero angle' is no turn at all.");
+        break;
+    case AngleKind::Acute:
         first = QStringLiteral("An 'acute angle' is less than 90") + Degree;
-    } else if (v == 90) {
+        break;
+    case AngleKind::Right:
         first = QStringLiteral("A 'right angle' is equal to 90") + Degree;
-    } else if (v < 180) {
+        break;
+    case AngleKind::Obtuse:
         first = QStringLiteral("An 'obtuse angle' is more than 90") + Degree;
         second = QStringLiteral("but less than 180") + Degree;
-    } else if (v == 180) {
+        break;
+    case AngleKind::Straight:
         first = QStringLiteral("180") + Degree + QStringLiteral(" is a straight line.");
-    } else if (v < 360) {
+        break;
+    case AngleKind::Reflex:
         first = QStringLiteral("A 'reflex angle' is more than 180") + Degree;
         second = QStringLiteral("but less than 360") + Degree;
-    } else {
-        first = QStringLiteral("360") + Degree + QStringLiteral(" is is the same as 0") + Degree +
-                QStringLiteral(".");
+        break;
+    case AngleKind::FullTurn:
+        first = QStringLiteral("360") + Degree + QStringLiteral(" is a full turn, back to 0") +
+                Degree + QStringLiteral(".");
+        break;
     }
     draw::text(20, 30, first, boldText(LightRed));
     if (!second.isEmpty())

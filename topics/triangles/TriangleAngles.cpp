@@ -199,8 +199,12 @@ void TriangleAngles::newAngles(int index) {
 }
 
 void TriangleAngles::resizeOctagon(int index) {
+    // At 120 the octagon about (200, 125) touches the top of the picture and stays clear of
+    // the lines of text below it.
+    constexpr int LargestOctagon = 120;
     const int step = index == 0 ? 10 : -10;
-    values.OctagonSize = static_cast<std::int16_t>(std::clamp(values.OctagonSize + step, 50, 200));
+    values.OctagonSize =
+        static_cast<std::int16_t>(std::clamp(values.OctagonSize + step, 50, LargestOctagon));
 }
 
 void TriangleAngles::rescale(int index) {
@@ -378,7 +382,11 @@ void TriangleAngles::DrawQuadrilateralAngles() {
     draw::text(nearest(Ax + q.side1 / 2), 225, QStringLiteral("1"), plainText(Blue));
     draw::text(nearest(px - 10 - q.across2 / 2), nearest(Ay - q.height2 / 2), QStringLiteral("2"),
                plainText(Blue));
-    draw::text(nearest(px + q.run3 / 2), nearest(qy + (qy - py)), QStringLiteral("3"),
+    // Side 3 is the top of the figure. Where it falls from P to Q, the rule that lifts its label
+    // above a rising side would drop the label below the figure: it stands above the side's
+    // middle instead.
+    const float side3LabelY = qy > py ? (py + qy) / 2 - 15 : qy + (qy - py);
+    draw::text(nearest(px + q.run3 / 2), nearest(side3LabelY), QStringLiteral("3"),
                plainText(Blue));
     draw::text(nearest(qx + 5 + q.across4 / 2), nearest(Ay - q.height4 / 2), QStringLiteral("4"),
                plainText(Blue));
@@ -524,12 +532,14 @@ void TriangleAngles::DrawOctagonAngles() {
 void TriangleAngles::DrawLocus() {
     const float left = values.ObjectLeft;
     Picture1->SetToolTipText(QStringLiteral("Drag the object in the direction of travel."));
-    vb::skipOnError([&] {
-        Picture1->SetFillColor(vb::standardColour(LightRed));
-        Picture1->SetFillStyle(vb::FillStyle::Solid);
-    });
-    draw::circle(0, 200, 50, 3, LightRed);
-    draw::circle(0, 200, 200, 3, LightRed);
+    // A circle leaves the fill transparent behind it: each dot sets its own.
+    for (const float y : {50.0f, 200.0f}) {
+        vb::skipOnError([&] {
+            Picture1->SetFillColor(vb::standardColour(LightRed));
+            Picture1->SetFillStyle(vb::FillStyle::Solid);
+        });
+        draw::circle(0, 200, y, 3, LightRed);
+    }
     vb::skipOnError([&] {
         Picture1->SetFillColor(vb::standardColour(White));
         Picture1->SetFillStyle(vb::FillStyle::Transparent);
@@ -539,8 +549,10 @@ void TriangleAngles::DrawLocus() {
     placeObject();
     // Behind the path's start the locus is drawn in the picture's white.
     draw::line(0, 150, 125, -1, left + 20, 125, left > 150 ? LightRed : White);
-    draw::text(nearest(left - 10), 127, QStringLiteral("Locus"), plainText(LightRed));
-    draw::text(20, 118, QStringLiteral("Direction of travel << >>"), boldText(LightRed));
+    // The label stands on the path just behind the object (32 units square from `left`), and
+    // the direction ends short of where the path and the grey lines begin (x 150).
+    draw::text(nearest(left - 45), 127, QStringLiteral("Locus"), plainText(LightRed));
+    draw::textRight(144, 118, QStringLiteral("Direction of travel << >>"), boldText(LightRed));
     draw::line(3, 200, 55, -1, left + 16, 120, LightBlue);
     draw::line(3, 200, 195, -1, left + 16, 130, LightBlue);
     for (const float x : {150.0f, 200.0f, 350.0f}) {
@@ -601,9 +613,13 @@ void TriangleAngles::DrawEnlargement() {
 void TriangleAngles::DrawNegativeScaleFactor() {
     const std::int16_t s = values.ScaleFactor;
     constexpr float Ox = 125, Oy = 150, Ix = 375, Iy = 150;
-    draw::text(300, 20, QStringLiteral("Scale factor = ") + value(-s), boldText(Red));
+    // From a scale of 4 the image reaches the heading, which moves to the left of it. The
+    // label stands just inside the image's stem (20 s either side of Ix), left of its circle.
+    const std::int16_t headingX = s > 3 ? 20 : 300;
+    const auto imageLabelX = static_cast<std::int16_t>(Ix - 20 * s + 10);
+    draw::text(headingX, 20, QStringLiteral("Scale factor = ") + value(-s), boldText(Red));
     draw::text(75, 100, QStringLiteral("Object."), boldText(Blue));
-    draw::text(325, 100, QStringLiteral("Image."), boldText(LightRed));
+    draw::text(imageLabelX, 100, QStringLiteral("Image."), boldText(LightRed));
     draw::circle(0, Ox, Oy, 10, Blue);
     draw::circle(0, Ix, Iy, 10.0f * s, LightRed);
     // The T is 60 wide and 60 high, and is labelled as drawn.

@@ -56,8 +56,9 @@ inline const QStringList Octagon{
 };
 
 inline const QStringList Locus{
-    QStringLiteral("The locus or loci is the distance between two fixed points and a moving "
-                   "object."),
+    QStringLiteral("A locus (plural loci) is the path, or set of points, that satisfies a "
+                   "condition: here the path of an object kept at the same distance from two "
+                   "fixed points."),
     QStringLiteral("At any instant along its path the object is at an equal distance from each "
                    "of the two fixed points A and B."),
 };

@@ -1,6 +1,7 @@
 // The arithmetic of the circle lessons.
 #include "topics/triangles/circle_angles_calculations.h"
 
+#include "topics/triangles/angle_kind_calculations.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <cmath>
@@ -34,14 +35,11 @@ float circleCyclicSide(int wholeDegrees) {
 }
 
 QString circleSubtendedKind(float degrees) {
-    if (degrees <= 90)
-        return QStringLiteral("Subtended angle is acute.");
-    if (degrees <= 180)
-        return QStringLiteral("Subtended angle is obtuse.");
-    return QStringLiteral("Subtended angle is reflex.");
+    return QStringLiteral("Subtended angle is ") + angleKindName(angleKindOf(degrees)) +
+           QStringLiteral(".");
 }
 
 QString circleCircumferenceKind(float degrees) {
-    return degrees > 90 ? QStringLiteral("Circumference angle is obtuse.")
-                        : QStringLiteral("Circumference angle is acute.");
+    return QStringLiteral("Circumference angle is ") + angleKindName(angleKindOf(degrees)) +
+           QStringLiteral(".");
 }

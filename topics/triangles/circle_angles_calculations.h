@@ -23,7 +23,8 @@ float circleTriangleArea(float radius, float degrees);
 int circleWholeDegreesBetween(float from, float to);
 float circleCyclicSide(int wholeDegrees);
 
-// "Subtended angle is acute." (up to 90), "... obtuse." (up to 180) or "... reflex.".
+// "Subtended angle is acute.", "... a right angle.", "... reflex." and so on, by the angle's
+// kind.
 QString circleSubtendedKind(float degrees);
-// "Circumference angle is obtuse." above 90, otherwise "... acute.".
+// The same for the circumference angle: "Circumference angle is obtuse.".
 QString circleCircumferenceKind(float degrees);

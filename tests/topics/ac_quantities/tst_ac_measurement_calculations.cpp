@@ -20,6 +20,8 @@ QStringList flattened(const std::vector<WorkedLine>& lines) {
 class TestAcMeasurementCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void angleOnOneCycle_data();
+    void angleOnOneCycle();
     void levelLines_data();
     void levelLines();
     void combinedVoltages_data();
@@ -32,6 +34,24 @@ private Q_SLOTS:
     void frequencyAndPeriod_data();
     void frequencyAndPeriod();
 };
+
+void TestAcMeasurementCalculations::angleOnOneCycle_data() {
+    QTest::addColumn<float>("degrees");
+    QTest::addColumn<float>("onCycle");
+    QTest::newRow("60° stays") << 60.0f << 60.0f;
+    QTest::newRow("0° stays at the start") << 0.0f << 0.0f;
+    QTest::newRow("360° stays at the end") << 360.0f << 360.0f;
+    QTest::newRow("-90° is the 270° point") << -90.0f << 270.0f;
+    QTest::newRow("-360° is the start") << -360.0f << 0.0f;
+    QTest::newRow("450° is the 90° point") << 450.0f << 90.0f;
+    QTest::newRow("-450° is the 270° point") << -450.0f << 270.0f;
+}
+
+void TestAcMeasurementCalculations::angleOnOneCycle() {
+    QFETCH(float, degrees);
+    QFETCH(float, onCycle);
+    QCOMPARE(::angleOnOneCycle(degrees), onCycle);
+}
 
 void TestAcMeasurementCalculations::levelLines_data() {
     QTest::addColumn<QString>("kind");

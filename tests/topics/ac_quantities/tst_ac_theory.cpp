@@ -46,7 +46,8 @@ private Q_SLOTS:
     void ohmsLawWritesTheCurrentUntilTheNextSetUp();
     void phasorsWriteTheResultantPhase();
     void theExerciseStaysForRedrawsAndNewValuesChangesIt();
-    void aNegativeAngleMarkerStandsLeftOfTheWaves();
+    void theMarkerStandsOnTheDrawnCycle_data();
+    void theMarkerStandsOnTheDrawnCycle();
     void screenshots();
 };
 
@@ -169,15 +170,30 @@ void TestAcTheory::theExerciseStaysForRedrawsAndNewValuesChangesIt() {
     QVERIFY(printedTexts(*window.Calcbox) != firstCalcs);
 }
 
-void TestAcTheory::aNegativeAngleMarkerStandsLeftOfTheWaves() {
+// The marker stands on the waves' one drawn cycle, x 125 + angle / 4 (+ the shift 60), from
+// y 160 up to 40, for R, C and L alike; -90° marks the 270° point.
+void TestAcTheory::theMarkerStandsOnTheDrawnCycle_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<double>("markerX");
+    QTest::newRow("R at 60°") << 76 << "60" << 200.0;
+    QTest::newRow("R at -90°") << 76 << "-90" << 252.5;
+    QTest::newRow("C at -90°") << 77 << "-90" << 252.5;
+    QTest::newRow("L at -270°") << 78 << "-270" << 207.5;
+    QTest::newRow("L at -360°, the start") << 78 << "-360" << 185.0;
+}
+
+void TestAcTheory::theMarkerStandsOnTheDrawnCycle() {
+    QFETCH(int, position);
+    QFETCH(QString, angle);
+    QFETCH(double, markerX);
     Fixture fixture;
-    ACtheory& window = fixture.openPosition(76);
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-90")));
+    ACtheory& window = fixture.openPosition(position);
+    QVERIFY(vb::test::enterValue(window, 2, angle));
     vb::test::runPendingEvents();
-    // The marker at x 102.5 (+ the shift 60), from y 160 up to 40.
     const auto lines = window.Picture1->drawList().lines();
-    const bool marker = std::any_of(lines.begin(), lines.end(), [](const vb::LineShape& line) {
-        return qAbs(line.from.x() - 162.5) < 1e-3 && qAbs(line.to.x() - 162.5) < 1e-3 &&
+    const bool marker = std::any_of(lines.begin(), lines.end(), [&](const vb::LineShape& line) {
+        return qAbs(line.from.x() - markerX) < 1e-3 && qAbs(line.to.x() - markerX) < 1e-3 &&
                qAbs(line.from.y() - 160 * 1.28) < 1e-2 && qAbs(line.to.y() - 40 * 1.28) < 1e-2;
     });
     QVERIFY(marker);

@@ -30,7 +30,8 @@ private Q_SLOTS:
     void componentsWriteTheirOpposition();
     void aZeroCurrentShowsNoFiniteOpposition();
     void parallelogramDefaultsAndOppositeVerticals();
-    void aNegativeAngleMarkerStandsLeftOfTheWave();
+    void theMarkerStandsOnTheDrawnCycle_data();
+    void theMarkerStandsOnTheDrawnCycle();
     void screenshots();
 };
 
@@ -143,16 +144,28 @@ void TestAcVoltsCurrent::parallelogramDefaultsAndOppositeVerticals() {
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("60°"));
 }
 
-void TestAcVoltsCurrent::aNegativeAngleMarkerStandsLeftOfTheWave() {
+// The marker stands on the drawn cycle, x 100 + angle / 2 (+ the shift 60), from y 50 to 200;
+// an angle outside 0° to 360° comes round onto it.
+void TestAcVoltsCurrent::theMarkerStandsOnTheDrawnCycle_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<double>("markerX");
+    QTest::newRow("90°") << "90" << 205.0;
+    QTest::newRow("-90° marks the 270° point") << "-90" << 295.0;
+    QTest::newRow("-360° marks the start") << "-360" << 160.0;
+    QTest::newRow("360° marks the end") << "360" << 340.0;
+}
+
+void TestAcVoltsCurrent::theMarkerStandsOnTheDrawnCycle() {
+    QFETCH(QString, angle);
+    QFETCH(double, markerX);
     Fixture fixture;
     AcVoltsCurrent& window = fixture.openPosition(71);
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-90")));
+    QVERIFY(vb::test::enterValue(window, 0, angle));
     vb::test::runPendingEvents();
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Phase Angle = -90°")));
-    // The marker at x 55 (+ the shift 60), from y 50 to 200.
+    QVERIFY(printedTexts(*window.Picture1).contains("Phase Angle = " + angle + "°"));
     const auto lines = window.Picture1->drawList().lines();
-    const bool marker = std::any_of(lines.begin(), lines.end(), [](const vb::LineShape& line) {
-        return qAbs(line.from.x() - 115) < 1e-3 && qAbs(line.to.x() - 115) < 1e-3 &&
+    const bool marker = std::any_of(lines.begin(), lines.end(), [&](const vb::LineShape& line) {
+        return qAbs(line.from.x() - markerX) < 1e-3 && qAbs(line.to.x() - markerX) < 1e-3 &&
                qAbs(line.from.y() - 50 * 1.28) < 1e-2;
     });
     QVERIFY(marker);

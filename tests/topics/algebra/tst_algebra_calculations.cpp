@@ -191,9 +191,20 @@ void TestAlgebraCalculations::inequalityStatements_data() {
     QTest::newRow("equal") << 7.0f << 7.0f
                            << QStringList{"7 > 7 is FALSE", "7 < 7 is FALSE", "7 >= 7 is TRUE",
                                           "7 <= 7 is TRUE"};
-    QTest::newRow("same text, stored values differ")
+    QTest::newRow("two decimals would read the same")
         << 1.001f << 1.004f
-        << QStringList{"1 < 1 is TRUE", "1 > 1 is FALSE", "1 <= 1 is TRUE", "1 >= 1 is FALSE"};
+        << QStringList{"1.001 < 1.004 is TRUE", "1.001 > 1.004 is FALSE", "1.001 <= 1.004 is TRUE",
+                       "1.001 >= 1.004 is FALSE"};
+    QTest::newRow("negative, three decimals")
+        << -1.004f << -1.001f
+        << QStringList{"(-1.004) < (-1.001) is TRUE", "(-1.004) > (-1.001) is FALSE",
+                       "(-1.004) <= (-1.001) is TRUE", "(-1.004) >= (-1.001) is FALSE"};
+    // Neighbouring Singles that eight decimals still round alike.
+    QTest::newRow("beyond eight decimals") << 0.09000002592802048f << 0.09000003337860107f
+                                           << QStringList{"0.0900000259 < 0.0900000334 is TRUE",
+                                                          "0.0900000259 > 0.0900000334 is FALSE",
+                                                          "0.0900000259 <= 0.0900000334 is TRUE",
+                                                          "0.0900000259 >= 0.0900000334 is FALSE"};
 }
 
 void TestAlgebraCalculations::inequalityStatements() {

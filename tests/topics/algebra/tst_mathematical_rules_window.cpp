@@ -155,12 +155,15 @@ void TestMathematicalRulesWindow::truthTableAndNumberLine() {
     QCOMPARE(algebra_test::placeOf(*window.Picture1, QStringLiteral("v1 = 25")).x(), 380.0);
     QCOMPARE(algebra_test::placeOf(*window.Picture1, QStringLiteral("0")).x(), 325.0);
 
-    // The table tests the stored values, whose texts read the same.
+    // Values that two decimals would show alike are shown with the decimals that tell them
+    // apart.
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1.001")));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1.004")));
     vb::test::runPendingEvents();
-    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"1 < 1 is TRUE", "1 > 1 is FALSE",
-                                                        "1 <= 1 is TRUE", "1 >= 1 is FALSE"}));
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1,
+                         (QStringList{"Value v1 = 1.001", "Value v2 = 1.004",
+                                      "1.001 < 1.004 is TRUE", "1.001 > 1.004 is FALSE",
+                                      "1.001 <= 1.004 is TRUE", "1.001 >= 1.004 is FALSE"}));
     QVERIFY(markerLines(*window.Picture1).isEmpty());
 }
 

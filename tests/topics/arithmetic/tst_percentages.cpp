@@ -186,10 +186,9 @@ void TestPercentages::enteredValues_data() {
                                  << QStringList{"Value year. 2.          £0",
                                                 "Depreciation year. 3.  =  £0"}
                                  << QStringList{};
-    QTest::newRow("beyond written off")
-        << 7 << QStringList{"1000", "150", "2"}
-        << QStringList{"Value year. 2.          £(-500)", "Depreciation year. 2.  =  £(-750)"}
-        << QStringList{};
+    QTest::newRow("a decrease is subtracted")
+        << 3 << QStringList{"230", "-52"}
+        << QStringList{"Percentage Change. = (-52)%", "=  230 - 119.6 =  110.4"} << QStringList{};
     QTest::newRow("example factors")
         << 8 << QStringList{"0.95", "0.97", "0.99", "0.93"}
         << QStringList{"% of time operational = f × 100 = 84.84%"} << QStringList{};
@@ -233,6 +232,27 @@ void TestPercentages::rangeLimits_data() {
     QTest::newRow("change above 100") << 3 << 1 << "150"
                                       << "100"
                                       << "100";
+    QTest::newRow("change below -100") << 3 << 1 << "-150"
+                                       << "(-100)"
+                                       << "(-100)";
+    // A value cannot lose more than all of itself; a gain above 100% a year runs the sums off
+    // the picture.
+    QTest::newRow("depreciation above 100") << 7 << 1 << "150"
+                                            << "100"
+                                            << "100";
+    QTest::newRow("appreciation above 100") << 6 << 1 << "150"
+                                            << "100"
+                                            << "100";
+    QTest::newRow("interest of 100") << 5 << 1 << "100"
+                                     << ""
+                                     << "100";
+    // Larger sums run the total line off the picture.
+    QTest::newRow("principal above a thousand million") << 5 << 0 << "99999999999"
+                                                        << "1000000000"
+                                                        << "1000000000";
+    QTest::newRow("initial cost above a thousand million") << 7 << 0 << "5000000000"
+                                                           << "1000000000"
+                                                           << "1000000000";
     QTest::newRow("period above 8") << 5 << 2 << "12"
                                     << "8"
                                     << "8";

@@ -13,6 +13,7 @@
 #include "topics/arithmetic/Ratio.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void enteredValues_data();
     void enteredValues();
+    void partsOfNoLengthAreNotMeasured();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void screenshots();
 };
@@ -93,7 +95,7 @@ void TestRatio::enteredValues_data() {
                                  << QStringList{"Ratio  1 : 1 : 1", "3 parts"}
                                  << QStringList{"1", "3", "= 1"};
     QTest::newRow("a part of 0") << 0 << QStringList{"25", "0"}
-                                 << QStringList{"Ratio  25 : 0 : 5", "0 parts", "30 parts"}
+                                 << QStringList{"Ratio  25 : 0 : 5", "25 parts", "30 parts"}
                                  << QStringList{};
     QTest::newRow("the notes' example")
         << 1 << QStringList{"125", "5", "8", "10"} << QStringList{"Quantity. = 125"}
@@ -123,6 +125,25 @@ void TestRatio::enteredValues() {
     QCOMPARE(InputType, QStringLiteral("Length."));
     verifyShows(*window.Picture1, picture);
     verifyShows(*window.Calcbox, calculations);
+}
+
+// A part of 0 has no box and no arrow; with no parts at all there is no bar to measure, and
+// nothing is drawn beyond the picture.
+void TestRatio::partsOfNoLengthAreNotMeasured() {
+    Fixture fixture;
+    Ratio& window = fixture.open(0);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("0 parts")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY(!texts.contains(QStringLiteral("0 parts")) &&
+            !texts.contains(QStringLiteral(" 0 parts")));
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        QVERIFY(std::max(line.from.x(), line.to.x()) <= window.Picture1->ScaleWidth());
+    QVERIFY(window.Picture1->drawList().boxes().empty());
 }
 
 void TestRatio::choosingTheSubTopicAgainRestoresTheDefaults() {

@@ -32,6 +32,9 @@ private Q_SLOTS:
     void enteredValues_data();
     void enteredValues();
     void theCubeWritesItsOwnField();
+    void theHeightLabelClearsTheCube_data();
+    void theHeightLabelClearsTheCube();
+    void factorsAreHeldToAMillion();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void screenshots();
 };
@@ -136,6 +139,50 @@ void TestRoots::theCubeWritesItsOwnField() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("8cm³"));
     verifyShows(*window.Picture1, {QStringLiteral("Side = 2cm")});
     QCOMPARE(IgnoreInputChange, True);
+}
+
+void TestRoots::theHeightLabelClearsTheCube_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("defaults") << "2.54"
+                              << "1.36cm";
+    QTest::newRow("a wide side") << "99999"
+                                 << "46.42cm";
+}
+
+// The height's label, centred on its arrow, ends left of the cube's front face.
+void TestRoots::theHeightLabelClearsTheCube() {
+    QFETCH(QString, volume);
+    QFETCH(QString, side);
+    Fixture fixture;
+    Roots& window = fixture.open(2);
+    QVERIFY(vb::test::enterValue(window, 0, volume));
+    vb::test::runPendingEvents();
+    const vb::DrawList& drawn = window.Picture1->drawList();
+    QCOMPARE(drawn.boxes().size(), std::size_t{1});
+    const QRectF face =
+        QRectF(drawn.boxes().front().corner1, drawn.boxes().front().corner2).normalized();
+    int besideTheFace = 0;
+    for (const vb::TextShape& text : drawn.texts()) {
+        if (text.text != side || text.topLeft.y() < face.top() || text.topLeft.y() > face.bottom())
+            continue;
+        ++besideTheFace;
+        QVERIFY2(text.topLeft.x() + text.width < face.left(),
+                 qPrintable(QStringLiteral("%1 + %2 against %3")
+                                .arg(text.topLeft.x())
+                                .arg(text.width)
+                                .arg(face.left())));
+    }
+    QCOMPARE(besideTheFace, 1);
+}
+
+// Larger factors run the worked line under one root off the picture.
+void TestRoots::factorsAreHeldToAMillion() {
+    Fixture fixture;
+    Roots& window = fixture.open(1);
+    QVERIFY(korvane::test::enterLimitedValue(window, 2, QStringLiteral("88888888"),
+                                             QStringLiteral("1000000")));
+    QCOMPARE(window.values.FactorC, 1000000.0f);
 }
 
 void TestRoots::choosingTheSubTopicAgainRestoresTheDefaults() {

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void aNegativeEntryIsStoredAsItsMagnitude();
     void aRangeEqualToTheMovementsNeedsNoShunt();
+    void noRangeBelowTheMovementsOwn_data();
+    void noRangeBelowTheMovementsOwn();
     void thePeakToPeakInputIsLimitedTo200();
     void theButtonConnectsAndDisconnectsTheMeter();
     void aLargeMultiplierKeepsTheDiodesOff();
@@ -144,6 +146,72 @@ void TestAnalogueMeter::aRangeEqualToTheMovementsNeedsNoShunt() {
     vb::test::runPendingEvents();
     verifyShows(*window.Picture1, {"∞R"});
     QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= ∞ = ∞R")));
+}
+
+// The 1k, 100µA movement reads 100mV at full scale by itself: no voltage range below that, and
+// no current range below its 100µA, has a multiplier or a shunt. Whichever value would break
+// this is held, with the range message naming the value it is held to.
+void TestAnalogueMeter::noRangeBelowTheMovementsOwn_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+
+    const QString atLeast =
+        QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    const QString atMost =
+        QStringLiteral("Your input value is out of range and has been restricted to ");
+    QTest::newRow("voltage range of 50mV") << 0 << 2 << "50"
+                                           << "mVolts" << atLeast + "100mV"
+                                           << "100mV"
+                                           << "Voltage range.100mV";
+    QTest::newRow("voltage range of 1V passes") << 0 << 2 << "1" << QString() << QString() << "1V"
+                                                << "9k";
+    QTest::newRow("Ra of 2M for the 100V range")
+        << 0 << 0 << "2000000" << QString() << atMost + "1M"
+        << "1M"
+        << "= 0R";
+    QTest::newRow("FSD of 1A for the 100V range") << 0 << 1 << "1" << QString() << atMost + "100mA"
+                                                  << "100mA"
+                                                  << "= 0R";
+    QTest::newRow("ohmmeter cell of 50mV") << 2 << 2 << "50"
+                                           << "mVolts" << atLeast + "100mV"
+                                           << "100mV"
+                                           << "= 0R";
+    QTest::newRow("current range of 50µA") << 1 << 2 << "50"
+                                           << "µA" << atLeast + "100µA"
+                                           << "100µA"
+                                           << "∞R";
+    QTest::newRow("FSD of 20mA for the 10mA range") << 1 << 1 << "20"
+                                                    << "mA" << atMost + "10mA"
+                                                    << "10mA"
+                                                    << "∞R";
+}
+
+void TestAnalogueMeter::noRangeBelowTheMovementsOwn() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, unit);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(subTopic);
+    vb::test::MessageBoxResponder boxes;
+    if (!message.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    QVERIFY(unit.isEmpty() ? vb::test::enterValue(window, index, entry)
+                           : vb::test::enterValue(window, index, entry, unit));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    verifyShows(*window.Picture1, {shown});
+    QVERIFY2(!printedLine(*window.Calcbox).contains(QStringLiteral("(-")),
+             qPrintable(printedLine(*window.Calcbox)));
 }
 
 void TestAnalogueMeter::thePeakToPeakInputIsLimitedTo200() {

@@ -2,6 +2,7 @@
 // lines (a shunt for a range equal to the FSD current, an FSD current of 0), the loading of a
 // divider and the overload clamp.
 #include "common/format/number_format.h"
+#include "common/format/unit_format.h"
 #include "topics/dc_analysis/analogue_meter_calculations.h"
 
 #include <QTest>
@@ -31,6 +32,8 @@ void TestAnalogueMeterCalculations::multiplier_data() {
         << 100.0f << 0.0001f << 1000.0f << "Rm = 100/1E-04 - 1000 = 999000 = 999k";
     QTest::newRow("ohmmeter defaults")
         << 1.5f << 0.0001f << 1000.0f << "Rm = 1.50/1E-04 - 1000 = 14000 = 14k";
+    QTest::newRow("a range equal to the movement's own needs none")
+        << 0.1f << 0.0001f << 1000.0f << "Rm = 0.10/1E-04 - 1000 = 0 = " + FormatResistance(0);
     QTest::newRow("a range below the movement's own is negative")
         << 0.05f << 0.0001f << 1000.0f << "Rm = 0.05/1E-04 - 1000 = (-500) = 500R";
     QTest::newRow("an FSD current of 0 is infinite")
@@ -44,7 +47,7 @@ void TestAnalogueMeterCalculations::multiplier() {
     QFETCH(QString, line);
     const float rm = analogueMeterMultiplier(range, fsd, ra);
     if (fsd != 0)
-        QCOMPARE(rm, range / fsd - ra);
+        QVERIFY(std::fabs(rm - (range / fsd - ra)) <= ra * 1e-6f);
     else
         QVERIFY(std::isinf(rm) && rm > 0);
     QCOMPARE(analogueMeterMultiplierLine(QStringLiteral("Rm"), range, fsd, ra, rm).flattened(),

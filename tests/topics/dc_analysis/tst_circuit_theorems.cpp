@@ -118,14 +118,16 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
                                 << "4.20 × 5000 4.20 + 5000 + 2000 = 2004.20 = 2k";
     QTest::newRow("norton") << 6 << "Norton's Theorem."
                             << QStringList{"Vin=25V", "R1=5k", "R2=2k", "R3=3k", "Rload=500R"}
-                            << QString() << QStringList{"= 6.20k",    "I = 4.03mA", "In = 1.61mA",
-                                                        "= 724.64mV", "= 1.45mA",   "+ R3 = 4.43k"}
+                            << QString()
+                            << QStringList{"= 6.20k",  "I = 4.03mA",   "In = 1.61mA", "= 724.64mV",
+                                           "= 1.45mA", "+ R3 = 4.43k", "V(ef)"}
                             << "Iload = 0.72 500 = 0.001 = 1.45mA";
-    QTest::newRow("maximum power") << 7 << "Maximum Power Transfer."
-                                   << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"} << QString()
-                                   << QStringList{"= 49.58mA", "= 1.23W", "= 5.95A",
-                                                  "Max Available Power = Imax² × Rs = 148.81W"}
-                                   << "Max Available Power = 5.95 ² × 4.20 = 148.81 = 148.81W";
+    QTest::newRow("maximum power")
+        << 7 << "Maximum Power Transfer." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
+        << QString()
+        << QStringList{"= 49.58mA", "= 1.23W",          "= 5.95A", "Max Available Power =",
+                       "= 37.20W",  "(when Rload = Rs)"}
+        << "Max Available Power = 25² 4 × 4.20 = 37.20 = 37.20W";
 }
 
 void TestCircuitTheorems::subTopicsThroughTheContents() {
@@ -221,9 +223,9 @@ void TestCircuitTheorems::magnitudesAreStoredOnlyWhereTheSubTopicAsksForThem() {
     fixture.openPosition(TheoremsPosition + 4);
     enterNegativeCurrent(window, 3, QStringLiteral("0.003"));
     QCOMPARE(window.values.Iload, -0.003f);
-    // Vth = 7.14 + 1428.57 × 0.003 = 11.43V, and the load it gives is negative.
-    verifyShows(*window.Picture1, {"11.43V", "Iload = -3mA"});
-    QVERIFY(window.values.Rload < 0);
+    // Vth = 7.14 + 1428.57 × 0.003 = 11.43V: no resistor draws current against its voltage.
+    verifyShows(*window.Picture1, {"11.43V", "Iload = -3mA", "= undefined"});
+    QVERIFY(std::isnan(window.values.Rload));
 }
 
 void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
@@ -235,10 +237,11 @@ void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0.01")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    // The drawing is complete, with the negative values as worked out.
-    verifyShows(*window.Picture1, {"-7.14V", "714.29R", "Thévenin", "circuit."});
-    verifyCalculation(*window.Calcbox,
-                      QStringLiteral("Rload = (-7.14) 0.01 = (-714.29) = 714.29R"));
+    // The drawing is complete with the negative voltage, and no load resistor can draw the
+    // current: the load shows no value.
+    verifyShows(*window.Picture1, {"-7.14V", "Thévenin", "circuit.", "= undefined"});
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("714.29")));
+    verifyCalculation(*window.Calcbox, QStringLiteral("Rload = (-7.14) 0.01 = undefined"));
 
     // A resize or a toolbar redraw shows the same values without the box again (an unexpected
     // box fails the test).
@@ -246,7 +249,7 @@ void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
     window.SetWidth(window.Width() + 200);
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    verifyShows(*window.Picture1, {"-7.14V", "714.29R"});
+    verifyShows(*window.Picture1, {"-7.14V", "= undefined"});
 }
 
 void TestCircuitTheorems::noLoadCurrentGivesAnInfiniteLoad() {

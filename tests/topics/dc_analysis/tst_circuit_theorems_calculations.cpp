@@ -74,7 +74,14 @@ void TestCircuitTheoremsCalculations::resultsWithTheDefaults_data() {
     QTest::newRow("circuit current") << p.current << 49.58e-3 << 5e-6;
     QTest::newRow("load power") << p.power << 1.23 << 0.005;
     QTest::newRow("Imax") << p.maximumCurrent << 5.95 << 0.005;
-    QTest::newRow("Pmax") << p.maximumPower << 148.81 << 0.005;
+    QTest::newRow("Pmax: Vs² / 4Rs, a quarter of Imax² × Rs") << p.maximumPower << 37.20 << 0.005;
+    const TheoremPowerTransfer matched = theoremPowerTransfer(10, 10, 10);
+    QTest::newRow("matched load: Pmax") << matched.maximumPower << 2.5 << 1e-6;
+    QTest::newRow("matched load: the actual power is the maximum")
+        << matched.power << double(matched.maximumPower) << 1e-6;
+    const TheoremPowerTransfer small = theoremPowerTransfer(12, 0.5f, 0.1f);
+    QTest::newRow("a load below Rs draws less than Pmax") << small.power << 40.0 << 0.005;
+    QTest::newRow("Pmax beside it") << small.maximumPower << 72.0 << 0.005;
 }
 
 void TestCircuitTheoremsCalculations::resultsWithTheDefaults() {
@@ -106,7 +113,7 @@ void TestCircuitTheoremsCalculations::theveninLoadAtItsLimits() {
     // A load current beyond the shorted output's current makes Vth negative.
     const TheoremDividerThevenin over = theoremDividerThevenin(25, 5000, 2000, 0.01f);
     QVERIFY(near(over.vth, -7.14, 0.005));
-    QVERIFY(near(over.rload, -714.29, 0.005));
+    QVERIFY(std::isnan(over.rload));
     // No load current: Vth is Vout and the load is infinite, never a kept earlier value.
     const TheoremDividerThevenin open = theoremDividerThevenin(25, 5000, 2000, 0);
     QCOMPARE(open.vth, open.vout);
@@ -114,7 +121,11 @@ void TestCircuitTheoremsCalculations::theveninLoadAtItsLimits() {
     // A negative load current raises Vth above Vout.
     const TheoremDividerThevenin reversed = theoremDividerThevenin(25, 5000, 2000, -0.003f);
     QVERIFY(reversed.vth > reversed.vout);
-    QVERIFY(reversed.rload < 0);
+    QVERIFY(std::isnan(reversed.rload));
+    // A load current the shorted output just supplies leaves a short circuit as the load.
+    const TheoremDividerThevenin shorted =
+        theoremDividerThevenin(25, 5000, 2000, 7.142857f / 1428.5714f);
+    QVERIFY(near(shorted.rload, 0, 0.01));
 }
 
 void TestCircuitTheoremsCalculations::nortonLoadCurrentTendsToIn() {

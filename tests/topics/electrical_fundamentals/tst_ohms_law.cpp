@@ -1,9 +1,11 @@
 // The Ohm's law window opened through the contents and worked through the value-entry
 // dialog: the values, picture and worked lines of each sub-topic, the toolbar mask, the
 // recalculation after an entry, an infinite resistance, and screenshots of every sub-topic.
+#include "common/drawing/colour_numbers.h"
 #include "common/framework/toolbar_action.h"
 #include "common/framework/topic_printing.h"
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "platform/forms/form_registry.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/clipboard.h"
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void pictureOfTheCurrentSubTopic();
+    void theVoltageGraphPlotsVoltageAgainstCurrent();
     void chartOfEachSubTopic_data();
     void chartOfEachSubTopic();
     void anEnteredValueRecalculatesAtOnce();
@@ -134,8 +137,10 @@ void TestOhmsLaw::chartOfEachSubTopic_data() {
     QTest::newRow("current") << 0 << resistances << 12.5 << 125.0 << "Resistance"
                              << "V"
                              << "V = 125V I = 1.25A R = 100R";
-    QTest::newRow("voltage") << 1 << resistances << 2.0 << 20.0 << "Resistance"
-                             << "mA"
+    QTest::newRow("voltage") << 1 << QStringList{"2mA",  "4mA",  "6mA",  "8mA",  "10mA",
+                                                 "12mA", "14mA", "16mA", "18mA", "20mA"}
+                             << 0.2 << 2.0 << "Current"
+                             << "Voltage V"
                              << "V = 2V I = 20mA R = 100R";
     QTest::newRow("resistance") << 2 << QStringList{"2mA",  "4mA",  "6mA",  "8mA",  "10mA",
                                                     "12mA", "14mA", "16mA", "18mA", "20mA"}
@@ -176,6 +181,40 @@ void TestOhmsLaw::pictureOfTheCurrentSubTopic() {
     for (const char* expected : {"I = 1.25A", "V = 125V", "R = 100R", "Current Value Rules.",
                                  "Graph showing linear relationship"})
         QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+}
+
+// The voltage sub-topic's graph says what its caption says: the voltage (red, up the side)
+// rises with the current (blue, along the bottom) across one resistance (the green line).
+void TestOhmsLaw::theVoltageGraphPlotsVoltageAgainstCurrent() {
+    OhmsLawFixture fixture;
+    const OhmsLaw& window = fixture.openPosition(OhmsLawPosition + 1);
+    const std::vector<vb::LineShape> lines = window.Picture1->drawList().lines();
+    const auto axisFrom = [&](const vb::LineShape& corner, bool horizontal) {
+        for (const vb::LineShape& line : lines) {
+            const bool along = horizontal
+                                   ? line.to.y() == line.from.y() && line.to.x() > line.from.x()
+                                   : line.to.x() == line.from.x() && line.to.y() < line.from.y();
+            if (line.from == corner.from && along)
+                return std::optional<vb::LineShape>(line);
+        }
+        return std::optional<vb::LineShape>();
+    };
+    int graphs = 0;
+    for (const vb::LineShape& sloping : lines) {
+        if (sloping.to.x() <= sloping.from.x() || sloping.to.y() >= sloping.from.y())
+            continue;
+        const std::optional<vb::LineShape> bottom = axisFrom(sloping, true);
+        const std::optional<vb::LineShape> side = axisFrom(sloping, false);
+        if (!bottom || !side)
+            continue;
+        ++graphs;
+        QCOMPARE(bottom->colour, vb::standardColour(Blue));
+        QCOMPARE(side->colour, vb::standardColour(Red));
+        QCOMPARE(sloping.colour, vb::standardColour(Green));
+    }
+    QCOMPARE(graphs, 1);
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY(texts.contains(QStringLiteral("of an increasing voltage as current")));
 }
 
 void TestOhmsLaw::anEnteredValueRecalculatesAtOnce() {

@@ -120,42 +120,43 @@ void TestOhmsLawCalculations::chartTable_data() {
     QTest::addColumn<float>("lastValue");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("rowTitle");
+    QTest::addColumn<QString>("valueTitle");
     QTest::addColumn<int>("colour");
 
     using U = OhmsLawUnknown;
     QTest::newRow("current: volts against tenths of R")
         << U::Current << 100.0f << 125.0f << 1.25f << "10R"
         << "100R" << 12.5f << 125.0f << "V"
-        << "Resistance" << 1;
-    QTest::newRow("voltage: 0.02A is plotted in mA")
-        << U::Voltage << 100.0f << 2.0f << 0.02f << "10R"
-        << "100R" << 2.0f << 20.0f << "mA"
-        << "Resistance" << 4;
+        << "Resistance"
+        << "V" << 1;
+    QTest::newRow("voltage: volts against tenths of I, as its graph")
+        << U::Voltage << 100.0f << 2.0f << 0.02f << "2mA"
+        << "20mA" << 0.2f << 2.0f << "V"
+        << "Current"
+        << "Voltage V" << 4;
+    QTest::newRow("voltage: half a volt is plotted in mV")
+        << U::Voltage << 100.0f << 0.5f << 0.005f << "500µA"
+        << "5mA" << 50.0f << 500.0f << "mV"
+        << "Current"
+        << "Voltage mV" << 4;
     QTest::newRow("resistance: volts against tenths of I")
         << U::Resistance << 6250.0f << 125.0f << 0.02f << "2mA"
         << "20mA" << 12.5f << 125.0f << "V"
-        << "Current" << 2;
-    QTest::newRow("exactly 1A is still plotted in mA")
-        << U::Voltage << 100.0f << 100.0f << 1.0f << "10R"
-        << "100R" << 100.0f << 1000.0f << "mA"
-        << "Resistance" << 4;
-    QTest::newRow("above 1A is plotted in A") << U::Voltage << 10.0f << 20.0f << 2.0f << "1R"
-                                              << "10R" << 0.2f << 2.0f << "A"
-                                              << "Resistance" << 4;
-    QTest::newRow("exactly 1mA is plotted in µA")
-        << U::Voltage << 1000.0f << 1.0f << 0.001f << "100R"
-        << "1k" << 100.0f << 1000.0f << "µA"
-        << "Resistance" << 4;
+        << "Current"
+        << "V" << 2;
     QTest::newRow("exactly 1V is plotted in V") << U::Current << 100.0f << 1.0f << 0.01f << "10R"
                                                 << "100R" << 0.1f << 1.0f << "V"
-                                                << "Resistance" << 1;
+                                                << "Resistance"
+                                                << "V" << 1;
     QTest::newRow("half a volt is plotted in mV") << U::Current << 100.0f << 0.5f << 0.005f << "10R"
                                                   << "100R" << 50.0f << 500.0f << "mV"
-                                                  << "Resistance" << 1;
+                                                  << "Resistance"
+                                                  << "mV" << 1;
     QTest::newRow("half a millivolt is plotted in µV")
         << U::Resistance << 1.0f << 0.0005f << 0.0005f << "50µA"
         << "500µA" << 50.0f << 500.0f << "µV"
-        << "Current" << 2;
+        << "Current"
+        << "µV" << 2;
 }
 
 void TestOhmsLawCalculations::chartTable() {
@@ -169,6 +170,7 @@ void TestOhmsLawCalculations::chartTable() {
     QFETCH(float, lastValue);
     QFETCH(QString, unit);
     QFETCH(QString, rowTitle);
+    QFETCH(QString, valueTitle);
     QFETCH(int, colour);
 
     const std::optional<OhmsLawChart> chart = ohmsLawChart({R, V, I}, unknown);
@@ -181,6 +183,7 @@ void TestOhmsLawCalculations::chartTable() {
     QCOMPARE(chart->values.last(), lastValue);
     QCOMPARE(chart->unit, unit);
     QCOMPARE(chart->rowTitle, rowTitle);
+    QCOMPARE(chart->valueTitle, valueTitle);
     QCOMPARE(chart->colour, colour);
 }
 

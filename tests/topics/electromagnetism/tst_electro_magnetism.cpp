@@ -111,7 +111,7 @@ void TestElectroMagnetism::subTopics_data() {
         << 8 << "Electro-magnetic Induction." << QStringList{}
         << QStringList{"Increasing current.", "expanding across the"} << QStringList{} << 7;
     QTest::newRow("self induction")
-        << 9 << "Self Induction and Back EMF." << QStringList{"10mWb", "3ms", "280", "20R"}
+        << 9 << "Self Induction and Back EMF" << QStringList{"10mWb", "3ms", "280", "20R"}
         << QStringList{"= -933.33V", "= -46.67A"} << QStringList{"= -933.33V", "= -46.67A"} << 15;
 }
 

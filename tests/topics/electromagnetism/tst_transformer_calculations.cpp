@@ -18,6 +18,8 @@ private Q_SLOTS:
     void inputImpedance();
     void powerTransfer_data();
     void powerTransfer();
+    void autoTransformerTurns_data();
+    void autoTransformerTurns();
     void autoTransformer_data();
     void autoTransformer();
 };
@@ -147,6 +149,23 @@ void TestTransformerCalculations::powerTransfer() {
         QVERIFY(qAbs(r.outputPower - r.inputPower) < 1e-3f);
     const QList<WorkedLine> lines = transformerPowerTransferLines(250, 500, n1, n2, r);
     QCOMPARE(lines[1].flattened(), i2Line);
+}
+
+void TestTransformerCalculations::autoTransformerTurns_data() {
+    QTest::addColumn<float>("v1");
+    QTest::addColumn<float>("v2");
+    QTest::addColumn<float>("turns");
+    QTest::newRow("250V down to 100V: 40 of 100 turns") << 250.0f << 100.0f << 40.0f;
+    QTest::newRow("230V down to 115V: half the winding") << 230.0f << 115.0f << 50.0f;
+    QTest::newRow("V2 equal to V1: the whole winding") << 250.0f << 250.0f << 100.0f;
+    QTest::newRow("99V of 250V: the nearest whole turn") << 250.0f << 99.0f << 40.0f;
+}
+
+void TestTransformerCalculations::autoTransformerTurns() {
+    QFETCH(float, v1);
+    QFETCH(float, v2);
+    QFETCH(float, turns);
+    QCOMPARE(autoTransformerTappedTurns(100, v1, v2), turns);
 }
 
 void TestTransformerCalculations::autoTransformer_data() {

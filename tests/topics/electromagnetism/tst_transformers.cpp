@@ -60,7 +60,7 @@ void TestTransformers::subTopics_data() {
     QTest::newRow("auto transformer")
         << 3 << "Auto Transformer." << QStringList{"250V", "100V", "20kVA"}
         << QStringList{"Current in lower winding = I2 - I1 = 120A", "= 80A", "= 200A",
-                       "Primary = 100 turns", "Secondary = 200 turns"}
+                       "Primary = 100 turns", "Secondary = 40 turns"}
         << QStringList{"Current in lower winding = 200 - 80 = 120 = 120A"};
 }
 

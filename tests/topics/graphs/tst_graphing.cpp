@@ -12,6 +12,8 @@
 #include "topics/graphs/Graphing.h"
 
 #include <QTest>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -42,6 +44,9 @@ private Q_SLOTS:
     void aChordOfTwoEqualPointsHasNoAngle();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
+    void theVerticalLineStandsAtItsValue();
+    void clockTimesArePlottedAsTheyAreCounted();
+    void minutesPast59AreRefused();
     void screenshots();
 };
 
@@ -67,8 +72,8 @@ void TestGraphing::subTopics_data() {
     QTest::newRow("intersection") << 6 << QStringList{"0.45", "(-4)", "100"} << QStringList{}
                                   << QStringList{"= (2.76,-2.76)", "= 2.76"} << 12;
     QTest::newRow("point gradient")
-        << 7 << QStringList{"6.50", "(-3)"} << QStringList{"4.83", "7", "= +1.45", "y = -8 + x²"}
-        << QStringList{"= +1.45"} << 15;
+        << 7 << QStringList{"6.50", "(-3)"}
+        << QStringList{"4.83", "7", "= +1.45", "y = 0.12x² - 8.08"} << QStringList{"= +1.45"} << 15;
     QTest::newRow("chord") << 8 << QStringList{"5", "(-5)", "7.70", "(-1)"}
                            << QStringList{"2.70", "4", "= 55.98°", "(5, (-5))"}
                            << QStringList{"(-1) - (-5)", "7.70 - 5", "= 55.98°"} << 15;
@@ -255,6 +260,65 @@ void TestGraphing::aRedrawChangesNothing() {
         if (subTopic == 7)
             QCOMPARE(window.values.TangentAngle, 56.0f);
     }
+}
+
+// The x scale reads -400 to 400, each value centred under its grid line: the line x = 0
+// stands under the "0" (all with the sub-topic's shift of 60).
+void TestGraphing::theVerticalLineStandsAtItsValue() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 1);
+    enter(window, 0, QStringLiteral("0"));
+    std::map<QString, double> labelCentre;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        if (text.topLeft.y() == 310)
+            labelCentre[text.text] = text.topLeft.x() + text.width / 2;
+    QCOMPARE(labelCentre.size(), std::size_t{9});
+    QVERIFY(std::abs(labelCentre.at(QStringLiteral("-400")) - 111) <= 1);
+    QVERIFY(std::abs(labelCentre.at(QStringLiteral("0")) - 351) <= 1);
+    QVERIFY(std::abs(labelCentre.at(QStringLiteral("400")) - 591) <= 1);
+    bool upright = false;
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        upright = upright || (line.from.x() == 351 && line.to.x() == 351 && line.from.y() == 308);
+    QVERIFY(upright);
+}
+
+// 1330 stands half way between the 1300 and 1400 grid lines, and the arrow under the points
+// spans the hour and a half the speed is worked with.
+void TestGraphing::clockTimesArePlottedAsTheyAreCounted() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 9);
+    enter(window, 0, QStringLiteral("1330"));
+    enter(window, 1, QStringLiteral("1500"));
+    enter(window, 2, QStringLiteral("100"));
+    enter(window, 3, QStringLiteral("150"));
+    // With the sub-topic's shift of 50: 900 at 101, 60 units an hour.
+    bool chord = false;
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        chord = chord || (line.from == QPointF(371, 188) && line.to == QPointF(461, 128));
+    QVERIFY(chord);
+    verifyTexts(printedTexts(*window.Picture1), {"1.50", "50", "= 33.33 m.p.h."});
+    verifyTexts(printedTexts(*window.Calcbox), {"50 miles", "1.50 hours", "= 33.33 m.p.h."});
+}
+
+void TestGraphing::minutesPast59AreRefused() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 9);
+    enter(window, 0, QStringLiteral("1045"));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Incorrect input"), vb::vbOK,
+                        QStringLiteral("1399 is not a clock time: the minutes run from 00 to 59."));
+    enter(window, 0, QStringLiteral("1399"));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.GraphX1, 1045.0f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1045"));
+    // The end time keeps its own time in force.
+    boxes.expectMessage(QStringLiteral("Incorrect input"), vb::vbOK,
+                        QStringLiteral("1260 is not a clock time: the minutes run from 00 to 59."));
+    enter(window, 1, QStringLiteral("1260"));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.GraphX2, 1400.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1400"));
+    verifyTexts(printedTexts(*window.Calcbox), {"3.25 hours"});
 }
 
 void TestGraphing::screenshots() {

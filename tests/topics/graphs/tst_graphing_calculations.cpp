@@ -17,6 +17,8 @@ private Q_SLOTS:
     void chordAngle();
     void journey_data();
     void journey();
+    void clockTimes_data();
+    void clockTimes();
     void intersection_data();
     void intersection();
     void quadraticColumns();
@@ -87,6 +89,28 @@ void TestGraphingCalculations::journey() {
     QFETCH(QStringList, texts);
     const GraphsJourney j = graphsJourney(points[0], points[1], points[2], points[3]);
     QCOMPARE((QStringList{j.hoursText, j.milesText, j.speedText}), texts);
+}
+
+void TestGraphingCalculations::clockTimes_data() {
+    QTest::addColumn<float>("time");
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<float>("x");
+    QTest::newRow("start of the day") << 900.0f << true << 51.0f;
+    QTest::newRow("half past one") << 1330.0f << true << 321.0f;
+    QTest::newRow("1359") << 1359.0f << true << 350.0f;
+    QTest::newRow("end of the day") << 1700.0f << true << 531.0f;
+    QTest::newRow("99 minutes") << 1399.0f << false << 0.0f;
+    QTest::newRow("60 minutes") << 1260.0f << false << 0.0f;
+    QTest::newRow("half a minute short of 60") << 1259.5f << true << 290.5f;
+}
+
+void TestGraphingCalculations::clockTimes() {
+    QFETCH(float, time);
+    QFETCH(bool, clock);
+    QFETCH(float, x);
+    QCOMPARE(graphsIsClockTime(time), clock);
+    if (clock)
+        QCOMPARE(graphsClockTimeX(time), x);
 }
 
 void TestGraphingCalculations::intersection_data() {

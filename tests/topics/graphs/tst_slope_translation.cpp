@@ -36,6 +36,8 @@ private Q_SLOTS:
     void boxCornersLieOnGridCrossings_data();
     void boxCornersLieOnGridCrossings();
     void anUprightOrEmptyTriangle();
+    void theTriangleFitsThePicture_data();
+    void theTriangleFitsThePicture();
     void anUprightLine();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
@@ -135,6 +137,20 @@ void TestSlopeTranslation::entriesAreHeldToTheGrid_data() {
                                   << "5"
                                   << "5"
                                   << "Box width = 5";
+    // Both boxes stay on the grid: the default shift of -3 leaves the start no further left
+    // than -9, and the default start of -9 leaves the shift no further left than -3.
+    QTest::newRow("start off the grid once shifted") << 4 << 0 << "-12"
+                                                     << "(-9)"
+                                                     << "(-9)"
+                                                     << "Start position x = (-9)";
+    QTest::newRow("shift off the grid") << 4 << 4 << "-8"
+                                        << "(-3)"
+                                        << "(-3)"
+                                        << "Translated amount x1 = (-3)";
+    QTest::newRow("box hanging below the grid") << 4 << 1 << "-12"
+                                                << "(-10)"
+                                                << "(-10)"
+                                                << "Start position y = (-10)";
     QTest::newRow("height 0") << 4 << 3 << "0"
                               << ""
                               << "0"
@@ -193,6 +209,43 @@ void TestSlopeTranslation::boxCornersLieOnGridCrossings() {
         }
     }
     QCOMPARE(drawn, corners);
+}
+
+void TestSlopeTranslation::theTriangleFitsThePicture_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("rising upright") << 0 << "0"
+                                    << "15";
+    QTest::newRow("falling upright") << 1 << "0"
+                                     << "15";
+    QTest::newRow("rising steep") << 0 << "1"
+                                  << "30";
+    QTest::newRow("level") << 0 << "20"
+                           << "0";
+    QTest::newRow("falling level") << 1 << "20"
+                                   << "0";
+}
+
+// A side that would run off the picture is drawn at its longest; a level slope has no arc
+// about A (which would be a whole circle).
+void TestSlopeTranslation::theTriangleFitsThePicture() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, distance);
+    QFETCH(QString, height);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, 0, distance));
+    QVERIFY(vb::test::enterValue(window, 1, height));
+    vb::test::runPendingEvents();
+    const QSizeF picture(window.Picture1->ScaleWidth(), window.Picture1->ScaleHeight());
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        for (const QPointF& end : {line.from, line.to})
+            QVERIFY2(end.x() >= 0 && end.y() >= 0 && end.x() <= picture.width() &&
+                         end.y() <= picture.height(),
+                     qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        QVERIFY(circle.arc.has_value());
 }
 
 void TestSlopeTranslation::anUprightOrEmptyTriangle() {

@@ -57,7 +57,10 @@ void TestSlopeTranslationCalculations::gradient() {
 
 void TestSlopeTranslationCalculations::triangleScale() {
     QCOMPARE(graphsTriangleScale(20, 15), 400.0f / 35.0f);
-    QCOMPARE(graphsTriangleScale(0, 15), 400.0f / 15.0f);
+    // A side that would run off the picture is drawn at its longest.
+    QCOMPARE(graphsTriangleScale(0, 15), GraphsLongestHeight / 15.0f);
+    QCOMPARE(graphsTriangleScale(5, 30), GraphsLongestHeight / 30.0f);
+    QCOMPARE(graphsTriangleScale(30, 1), GraphsLongestDistance / 30.0f);
     QCOMPARE(graphsTriangleScale(0, 0), 0.0f);
 }
 

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void aZeroNumberIsReplacedInItsField();
     void exponentEntryChecks();
     void standardFormRangeLimits();
+    void ordinaryFormIsHeldToElevenTens_data();
+    void ordinaryFormIsHeldToElevenTens();
     void aWholeBaseGivesTheFormatErrorOnce();
     void equationEditorButton();
     void screenshots();
@@ -288,6 +290,40 @@ void TestNumberConversion::standardFormRangeLimits() {
     QCOMPARE(window.values.StandardFormBase, 9.9);
     QCOMPARE(window.values.PlaceCount, std::int16_t{9});
     verifyShows(*window.Picture1, {QStringLiteral("Index = 9")});
+}
+
+void TestNumberConversion::ordinaryFormIsHeldToElevenTens_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("ten"); // the step of the chain
+
+    QTest::newRow("above 1E+11") << "99999999999999999999999"
+                                 << Restricted + QStringLiteral("1.00E+11") << "1E+11"
+                                 << "× 10";
+    QTest::newRow("below 1E-11")
+        << "0.0000000000000000000001"
+        << QStringLiteral("Your input value is out of range and must be greater than 1.00E-11")
+        << "1E-11"
+        << "÷ 10";
+}
+
+// Beyond ten to the power 11 the chain of tens would run off the picture: the number is held
+// there with one message, and the chain has eleven steps.
+void TestNumberConversion::ordinaryFormIsHeldToElevenTens() {
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    QFETCH(QString, ten);
+    Fixture fixture;
+    NumberConversion& window = fixture.open(4);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input changed."), vb::vbOK, message);
+    QVERIFY(vb::test::enterValue(window, 0, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[0].Caption(), field);
+    QCOMPARE(printedTexts(*window.Picture1).count(ten), 11);
 }
 
 void TestNumberConversion::aWholeBaseGivesTheFormatErrorOnce() {

@@ -15,6 +15,7 @@
 #include "topics/numbers/NumberSystems.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void longDivisionByZeroDrawsNoStage();
     void countingStages();
     void directedNumbersSwitch();
+    void directedMarkersCrossNoLabel_data();
+    void directedMarkersCrossNoLabel();
     void temperatureScaleSwitch();
     void matricesKeptByARedrawAndDrawnByNextSet();
     void matrixMultiplicationNumbers();
@@ -142,7 +145,7 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
         << "";
     QTest::newRow("temperature") << 11 << "NUMBER SYSTEMS:   Temperature Conversion Application."
                                  << QStringList{"53°F"} << QStringList{editor, "Temp. °C"} << false
-                                 << QStringList{"11.67°C", "°C = °F - 32 ×", "= 11.67°C"} << "";
+                                 << QStringList{"11.67°C", "°C = (°F - 32) ×", "= 11.67°C"} << "";
     QTest::newRow("matrix addition")
         << 12 << "NUMBER SYSTEMS:   Matrices Addition." << QStringList{} << QStringList{"Next Set?"}
         << true << QStringList{"Shop 1.", "Matrix Total C"} << "For example, adding:";
@@ -264,6 +267,12 @@ void TestNumberSystems::rangeChecks_data() {
     QTest::newRow("ten-digit dividend")
         << 3 << false << 1 << "9999999999" << restricted + "999999999"
         << "999999999";
+    // Larger sums and differences would run their worked lines off the picture.
+    QTest::newRow("sum of millions") << 5 << false << 0 << "-2500000" << restricted + "(-100000)"
+                                     << "(-100000)";
+    QTest::newRow("difference of millions")
+        << 6 << false << 1 << "99999999" << restricted + "100000"
+        << "100000";
     QTest::newRow("product above 100") << 7 << false << 0 << "150" << restricted + "100"
                                        << "100";
     QTest::newRow("directed below -100") << 9 << false << 1 << "-150" << restricted + "(-100)"
@@ -402,6 +411,44 @@ void TestNumberSystems::directedNumbersSwitch() {
     korvane::test::clickButton(window.Trigger[1]);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Add"));
     verifyShows(*window.Picture1, {QStringLiteral("Subtraction")});
+}
+
+void TestNumberSystems::directedMarkersCrossNoLabel_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::newRow("defaults: x just right of y") << "63.2"
+                                                 << "51.72";
+    QTest::newRow("x left of y") << "-20"
+                                 << "-15";
+    QTest::newRow("far apart") << "-80"
+                               << "60";
+}
+
+// The upright marker of each value runs down to the number line; neither passes through the
+// label of the other value.
+void TestNumberSystems::directedMarkersCrossNoLabel() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    Fixture fixture;
+    NumberSystems& window = fixture.open(9);
+    QVERIFY(enter(window, 0, x));
+    QVERIFY(enter(window, 1, y));
+    const vb::DrawList& drawn = window.Picture1->drawList();
+    for (const vb::TextShape& label : drawn.texts()) {
+        if (!label.text.startsWith(QStringLiteral("x = ")) &&
+            !label.text.startsWith(QStringLiteral("y = ")))
+            continue;
+        const QRectF box(label.topLeft, QSizeF(label.width, label.height));
+        for (const vb::LineShape& line : drawn.lines()) {
+            if (line.from.x() != line.to.x())
+                continue;
+            const double top = std::min(line.from.y(), line.to.y());
+            const double bottom = std::max(line.from.y(), line.to.y());
+            const bool crosses = line.from.x() > box.left() && line.from.x() < box.right() &&
+                                 top < box.bottom() && bottom > box.top();
+            QVERIFY2(!crosses, qPrintable(label.text));
+        }
+    }
 }
 
 void TestNumberSystems::temperatureScaleSwitch() {

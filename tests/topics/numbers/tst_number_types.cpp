@@ -39,7 +39,9 @@ private Q_SLOTS:
     void enteredValues();
     void rangeLimits_data();
     void rangeLimits();
-    void noEqualPairOfMultiplesEndsWithTheMessage();
+    void largeMultiplesAreFoundAndChecked();
+    void zeroIsRaisedToOne_data();
+    void zeroIsRaisedToOne();
     void everyButtonAsksForAPositiveInteger();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void screenshots();
@@ -217,24 +219,48 @@ void TestNumberTypes::rangeLimits() {
     QVERIFY2(picture.contains(limited), qPrintable(picture));
 }
 
-void TestNumberTypes::noEqualPairOfMultiplesEndsWithTheMessage() {
+void TestNumberTypes::largeMultiplesAreFoundAndChecked() {
     Fixture fixture;
     NumberTypes& window = fixture.open(4);
-    // 1000 with 36 and 1000 with 999 need more than 100 multipliers: each entry ends with the
-    // message, once.
+    // 1000 with 36 and 1000 with 999 need more than a hundred multipliers of one number.
     vb::test::MessageBoxResponder boxes;
-    const QString prompt = QStringLiteral("Cannot continue. Problem with relationship between "
-                                          "the selected numbers.");
-    boxes.expectMessage(QStringLiteral("Number overflow error."), vb::vbOK, prompt);
-    boxes.expectMessage(QStringLiteral("Number overflow error."), vb::vbOK, prompt);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1000")));
     vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {QStringLiteral("Lowest Common Multiple = 9000"),
+                                   QStringLiteral("= 9"), QStringLiteral("= 250")});
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("999")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    const QString picture = printedLine(*window.Picture1);
-    QVERIFY2(picture.contains(QStringLiteral("Prime factors of 999")), qPrintable(picture));
-    QVERIFY2(!picture.contains(QStringLiteral("Lowest Common Multiple")), qPrintable(picture));
+    verifyShows(*window.Picture1,
+                {QStringLiteral("Prime factors of 999"),
+                 QStringLiteral("37 × 5 × 5 × 5 × 3 × 3 × 3 × 2 × 2 × 2"),
+                 QStringLiteral("= 999000"), QStringLiteral("= 999"), QStringLiteral("= 1000"),
+                 QStringLiteral("Lowest Common Multiple = 999000")});
+}
+
+void TestNumberTypes::zeroIsRaisedToOne_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lcm") << 4 << 0 << "Lowest Common Multiple = 36";
+    QTest::newRow("hcf") << 5 << 0 << "Highest Common Factor of 1 and 24 is 1";
+}
+
+void TestNumberTypes::zeroIsRaisedToOne() {
+    QFETCH(int, subTopic);
+    QFETCH(int, button);
+    QFETCH(QString, shown);
+    Fixture fixture;
+    NumberTypes& window = fixture.open(subTopic);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(
+        QStringLiteral("Input range limited."), vb::vbOK,
+        QStringLiteral("Your input value is out of range and must be greater than or equal to 1"));
+    QVERIFY(vb::test::enterValue(window, button, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[button].Caption(), QStringLiteral("1"));
+    verifyShows(*window.Picture1, {shown});
 }
 
 void TestNumberTypes::everyButtonAsksForAPositiveInteger() {

@@ -133,30 +133,27 @@ void TestNumberTypesCalculations::primeTexts() {
 void TestNumberTypesCalculations::commonMultiple_data() {
     QTest::addColumn<float>("n1");
     QTest::addColumn<float>("n2");
-    QTest::addColumn<bool>("found");
-    QTest::addColumn<bool>("whole");
-    QTest::addColumn<float>("multiple");
-    QTest::newRow("defaults") << 30.0f << 36.0f << true << true << 180.0f;
-    QTest::newRow("21 and 39") << 21.0f << 39.0f << true << true << 273.0f;
-    QTest::newRow("34 and 45") << 34.0f << 45.0f << true << true << 1530.0f;
-    QTest::newRow("990 and 980") << 990.0f << 980.0f << true << true << 97020.0f;
-    QTest::newRow("1000 and 999") << 1000.0f << 999.0f << false << true << 100000.0f;
-    // 101 × 100 is a multiple of 1, yet no pair within 100 multipliers is equal.
-    QTest::newRow("101 and 1") << 101.0f << 1.0f << false << true << 10100.0f;
-    QTest::newRow("one zero") << 0.0f << 5.0f << false << true << 0.0f;
-    QTest::newRow("fraction") << 0.0078125f << 1000.0f << false << false << 0.78125f;
+    QTest::addColumn<qint64>("multiple"); // -1: none
+    QTest::newRow("defaults") << 30.0f << 36.0f << qint64{180};
+    QTest::newRow("21 and 39") << 21.0f << 39.0f << qint64{273};
+    QTest::newRow("34 and 45") << 34.0f << 45.0f << qint64{1530};
+    QTest::newRow("990 and 980") << 990.0f << 980.0f << qint64{97020};
+    // Beyond a hundred multipliers of either number.
+    QTest::newRow("1000 and 36") << 1000.0f << 36.0f << qint64{9000};
+    QTest::newRow("1000 and 999") << 1000.0f << 999.0f << qint64{999000};
+    QTest::newRow("101 and 1") << 101.0f << 1.0f << qint64{101};
+    QTest::newRow("equal numbers") << 12.0f << 12.0f << qint64{12};
+    QTest::newRow("one zero") << 0.0f << 5.0f << qint64{-1};
+    QTest::newRow("fraction") << 0.0078125f << 1000.0f << qint64{-1};
 }
 
 void TestNumberTypesCalculations::commonMultiple() {
     QFETCH(float, n1);
     QFETCH(float, n2);
-    QFETCH(bool, found);
-    QFETCH(bool, whole);
-    QFETCH(float, multiple);
-    const CommonMultipleSearch search = searchCommonMultiple(n1, n2);
-    QCOMPARE(search.found, found);
-    QCOMPARE(search.whole, whole);
-    QCOMPARE(search.multiple, multiple);
+    QFETCH(qint64, multiple);
+    const std::optional<std::int64_t> found = commonMultipleOf(n1, n2);
+    QCOMPARE(found.value_or(-1), multiple);
+    QCOMPARE(commonMultipleOf(n2, n1).value_or(-1), multiple);
 }
 
 void TestNumberTypesCalculations::commonFactors_data() {

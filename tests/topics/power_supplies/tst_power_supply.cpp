@@ -2,6 +2,7 @@
 // dialog: each sub-topic's results, the ripple's "Result error." shown once for the entry and
 // never for a redraw, the limits the values set each other, the transformer's two drawings,
 // every set-up restoring the defaults, and screenshots.
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void theRippleErrorComesOncePerEntry();
     void valuesLimitEachOther_data();
     void valuesLimitEachOther();
+    void aBridgeBelowItsDiodeDropsGivesNoOutput();
+    void theZenerCurrentIsNeverNegative_data();
+    void theZenerCurrentIsNeverNegative();
     void theTransformerStepsUp();
     void everySetUpRestoresTheDefaults();
     void screenshots();
@@ -195,6 +199,64 @@ void TestPowerSupply::valuesLimitEachOther() {
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
     QCOMPARE(window.InputLabel[index].Caption(), field);
+}
+
+// Fed 1V, the bridge's two conducting diodes need 1.2V: the load has nothing, and there is no
+// ripple to warn of.
+void TestPowerSupply::aBridgeBelowItsDiodeDropsGivesNoOutput() {
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(BridgePosition);
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1")));
+    vb::test::runPendingEvents();
+    QVERIFY(noBoxes.allAnswered());
+    verifyShows(*window.Picture1,
+                {"V load peak = " + FormatVoltage(0), "I load peak = " + FormatCurrent(0),
+                 "V Ripple p-p = " + FormatVoltage(0)});
+    QVERIFY(printedLine(*window.Calcbox)
+                .contains("Vload = " + FormatVoltage(0) + " (below 2 × 0.6V no diode conducts)"));
+}
+
+// Lowering the total current below the load's 25mA holds the load current to the new total:
+// the Zener then carries nothing rather than a negative current.
+void TestPowerSupply::theZenerCurrentIsNeverNegative_data() {
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QString>("loadField");
+    QTest::addColumn<float>("loadCurrent");
+    QTest::addColumn<QStringList>("results");
+
+    QTest::newRow("total above the load")
+        << "0.05" << QString() << "25mA" << 0.025f
+        << QStringList{"Zener Current = 25mA", "Iz = 25mA", "Zener Power = 127.50mW"};
+    QTest::newRow("total equal to the load")
+        << "0.025" << QString() << "25mA" << 0.025f
+        << QStringList{"Zener Current = " + FormatCurrent(0), "Zener Power = " + FormatPower(0)};
+    QTest::newRow("total below the load")
+        << "0.01"
+        << "10mA"
+        << "10mA" << 0.01f
+        << QStringList{"Zener Current = " + FormatCurrent(0), "IL = 10mA",
+                       "Zener Power = " + FormatPower(0)};
+}
+
+void TestPowerSupply::theZenerCurrentIsNeverNegative() {
+    QFETCH(QString, total);
+    QFETCH(QString, limit);
+    QFETCH(QString, loadField);
+    QFETCH(float, loadCurrent);
+    QFETCH(QStringList, results);
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(DiodeCurrentPosition);
+    vb::test::MessageBoxResponder boxes;
+    if (!limit.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, limitMessage(limit));
+    QVERIFY(vb::test::enterValue(window, 2, total));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[3].Caption(), loadField);
+    QCOMPARE(window.values.LoadCurrent, loadCurrent);
+    verifyShows(*window.Picture1, results);
 }
 
 void TestPowerSupply::theTransformerStepsUp() {

@@ -50,21 +50,29 @@ void TestPowerSupplyCalculations::halfWave() {
 }
 
 void TestPowerSupplyCalculations::bridge_data() {
+    QTest::addColumn<float>("source");
     QTest::addColumn<float>("farads");
+    QTest::addColumn<float>("loadVoltage");
     QTest::addColumn<float>("ripple");
     QTest::addColumn<bool>("tooLarge");
-    QTest::newRow("100µF") << 1e-4f << 6.5867f << false;
-    QTest::newRow("7.3µF") << 7.3e-6f << 90.228f << false;
-    QTest::newRow("1µF") << 1e-6f << 658.67f << true;
+    QTest::newRow("100µF") << 100.0f << 1e-4f << 98.8f << 6.5867f << false;
+    QTest::newRow("7.3µF") << 100.0f << 7.3e-6f << 98.8f << 90.228f << false;
+    QTest::newRow("1µF") << 100.0f << 1e-6f << 98.8f << 658.67f << true;
+    QTest::newRow("2V: 0.8V past the two drops") << 2.0f << 1e-4f << 0.8f << 0.053333f << false;
+    // Below the two diodes' drops nothing conducts: no load voltage, no ripple, no warning.
+    QTest::newRow("1V: below the drops") << 1.0f << 1e-4f << 0.0f << 0.0f << false;
+    QTest::newRow("1.2V: at the drops") << 1.2f << 1e-6f << 0.0f << 0.0f << false;
 }
 
 void TestPowerSupplyCalculations::bridge() {
+    QFETCH(float, source);
     QFETCH(float, farads);
+    QFETCH(float, loadVoltage);
     QFETCH(float, ripple);
     QFETCH(bool, tooLarge);
-    const PowerSupplyRectifier r = powerSupplyBridge(100, 1500, farads);
-    QVERIFY(near(r.peakLoadVoltage, 98.8f, 1e-4f));
-    QVERIFY(near(r.peakCurrent, 0.065867f, 1e-5f));
+    const PowerSupplyRectifier r = powerSupplyBridge(source, 1500, farads);
+    QVERIFY(near(r.peakLoadVoltage, loadVoltage, 1e-4f));
+    QVERIFY(near(r.peakCurrent, loadVoltage / 1500, 1e-6f));
     QVERIFY2(near(r.ripple, ripple, ripple * 1e-3f), qPrintable(QString::number(r.ripple)));
     QCOMPARE(r.rippleTooLarge(), tooLarge);
 }

@@ -74,8 +74,10 @@ void TestThreePhase::subTopicResults_data() {
         << QStringList{"= 276.06mA", "= 0.10 = 104.34mA",
                        "Real = 0.21 × 1.216796E-08 + 0.42 × .866 + 0.10 × -0.866 = 0.27"};
     QTest::newRow("delta") << DeltaPosition << 15 << 2 << false
-                           << QStringList{"Ir = 11.06A", "Vbr = 415V", "= 6.38A"}
-                           << QStringList{"IL = 1.732 × 6.38", "= 11.06A"};
+                           << QStringList{"Ir = 11.06A", "Vbr = 415V", "= 6.38A",
+                                          "Phase Voltage = Line Voltage = 415V"}
+                           << QStringList{"IL = 1.732 × 6.38", "= 11.06A",
+                                          "Phase Voltage = Line Voltage = 415V"};
     QTest::newRow("star to delta") << StarDeltaPosition << 15 << 3 << true
                                    << QStringList{"Star to Delta", "Za = 55R", "Zb = 36.67R"}
                                    << QStringList{"= 36.67 = 36.67R", "= 110 = 110R"};

@@ -65,6 +65,7 @@ void TestThreePhaseCalculations::balancedLoads() {
              QStringLiteral("Total 3-phase power = 3 × 883.21 = 2649.62 = 2.65kW"));
     // The delta's line current comes from the true root of 3, not the 1.732 shown.
     const ThreePhaseDelta d = threePhaseBalancedDelta(415, 65);
+    QCOMPARE(d.phase, 415.0f); // each load lies across two lines
     QVERIFY(near(d.phaseCurrent, 6.3846f, 1e-4f));
     QVERIFY(near(d.lineCurrent, 11.0585f, 1e-3f));
     QVERIFY(std::isinf(threePhaseBalancedDelta(415, 0).lineCurrent));

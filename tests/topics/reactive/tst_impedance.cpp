@@ -10,6 +10,7 @@
 #include "topics/reactive/Impedance.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +19,41 @@ constexpr int ImpedancePosition = 117; // sub-topic 0 of the impedance topic
 void verifyTexts(const QStringList& texts, const QStringList& expected) {
     for (const QString& text : expected)
         QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+}
+
+bool samePoint(QPointF a, QPointF b) {
+    return std::abs(a.x() - b.x()) < 0.5 && std::abs(a.y() - b.y()) < 0.5;
+}
+
+// The impedance triangle among the picture's lines: a horizontal base from the marked vertex,
+// an upright side from the base's far end, and the hypotenuse from the vertex to the upright's
+// other end. Its lengths are the base's and the upright's; none found gives {0, 0}.
+QPointF triangleSides(const vb::PictureBox& picture) {
+    const std::vector<vb::LineShape> lines = picture.drawList().lines();
+    const auto joins = [](const vb::LineShape& line, QPointF a, QPointF b) {
+        return (samePoint(line.from, a) && samePoint(line.to, b)) ||
+               (samePoint(line.from, b) && samePoint(line.to, a));
+    };
+    for (const vb::LineShape& base : lines) {
+        if (base.from.y() != base.to.y() || base.from.x() >= base.to.x())
+            continue;
+        for (const vb::LineShape& upright : lines) {
+            if (upright.from.x() != upright.to.x() || upright.from.y() == upright.to.y())
+                continue;
+            QPointF top;
+            if (samePoint(upright.from, base.to))
+                top = upright.to;
+            else if (samePoint(upright.to, base.to))
+                top = upright.from;
+            else
+                continue;
+            for (const vb::LineShape& hypotenuse : lines) {
+                if (joins(hypotenuse, base.from, top))
+                    return {base.to.x() - base.from.x(), std::abs(top.y() - base.to.y())};
+            }
+        }
+    }
+    return {0, 0};
 }
 
 } // namespace
@@ -29,6 +65,8 @@ private Q_SLOTS:
     void subTopics();
     void enteredValuesAreSharedUntilTheContentsRestoresThem();
     void rclParallelFractionIsCentredOverItsBar();
+    void theTriangleHasRAlongItsBase_data();
+    void theTriangleHasRAlongItsBase();
     void screenshots();
 };
 
@@ -141,6 +179,29 @@ void TestImpedance::rclParallelFractionIsCentredOverItsBar() {
     QVERIFY(barEnd > 200);
     QVERIFY2(qAbs(numeratorCentre - (50 + barEnd) / 2) <= 2,
              qPrintable(QStringLiteral("%1 against %2").arg(numeratorCentre).arg(barEnd)));
+}
+
+// The angle marked at the vertex is the phase angle tan⁻¹ X/R written beside it: R lies along
+// the base and the reactance stands upright at its end.
+void TestImpedance::theTriangleHasRAlongItsBase_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<double>("phaseDegrees");
+
+    QTest::newRow("RC series: R 100, Xc 31.83") << 0 << 17.66;
+    QTest::newRow("RL series: R 100, XL 157.08") << 1 << 57.52;
+}
+
+void TestImpedance::theTriangleHasRAlongItsBase() {
+    QFETCH(int, subTopic);
+    QFETCH(double, phaseDegrees);
+
+    korvane::test::TopicFixture<Impedance> fixture;
+    Impedance& window = fixture.openPosition(ImpedancePosition + subTopic);
+    const QPointF sides = triangleSides(*window.Picture1);
+    QVERIFY(sides.x() > 0 && sides.y() > 0);
+    const double markedDegrees = std::atan2(sides.y(), sides.x()) * 180 / M_PI;
+    QVERIFY2(std::abs(markedDegrees - phaseDegrees) < 0.5,
+             qPrintable(QString::number(markedDegrees)));
 }
 
 void TestImpedance::screenshots() {

@@ -117,7 +117,7 @@ void TestInductance::subTopicsThroughTheContents_data() {
     QTest::newRow("time constant")
         << 4 << "Calculating RL Time Constant." << QStringList{"100V", "250mH", "500R", "250µs"}
         << QStringList{"To Steady State 2.50ms", "VL @ 1× t const = 37V", "t1"}
-        << QStringList{"t1/T = 0.5", ") = 39.35V", "= 200mA"} << false;
+        << QStringList{"t1/T = 0.5", "= 60.65V", "= 200mA", ") = 78.69mA"} << false;
 }
 
 void TestInductance::subTopicsThroughTheContents() {
@@ -265,7 +265,7 @@ void TestInductance::t1IsCutToFiveTimeConstants() {
     vb::test::runPendingEvents();
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("10ms"));
     QCOMPARE(window.values.SwitchTime, 0.0025f);
-    verifyTexts(printedTexts(*window.Calcbox), {"t1/T = 5", ") = 99.33V"});
+    verifyTexts(printedTexts(*window.Calcbox), {"t1/T = 5", "= 673.79mV", ") = 198.65mA"});
     verifyTexts(printedTexts(*window.Picture1), {"2.50ms"});
 }
 

@@ -117,25 +117,50 @@ void TestInductanceCalculations::waveformLines() {
 void TestInductanceCalculations::timeConstant_data() {
     QTest::addColumn<float>("t1");
     QTest::addColumn<QString>("ratio");
-    QTest::addColumn<QString>("rest");
+    QTest::addColumn<float>("coilVoltage");
+    QTest::addColumn<float>("current");
+    QTest::addColumn<QString>("voltageRest");
+    QTest::addColumn<QString>("currentRest");
 
-    QTest::newRow("defaults: half a time constant") << 0.00025f << "0.5"
-                                                    << ") = 39.35V";
-    QTest::newRow("t1 cut to five time constants") << 0.01f << "5"
-                                                   << ") = 99.33V";
+    // 100 V across 500 R and 250 mH: T = 500 µs and a steady 200 mA.
+    QTest::newRow("defaults: half a time constant")
+        << 0.00025f << "0.5" << 60.653f << 0.078694f << " = 60.65V"
+        << ") = 78.69mA";
+    QTest::newRow("one time constant: 37% and 63%")
+        << 0.0005f << "1" << 36.788f << 0.126424f << " = 36.79V"
+        << ") = 126.42mA";
+    QTest::newRow("t1 cut to five time constants")
+        << 0.01f << "5" << 0.67379f << 0.198652f << " = 673.79mV"
+        << ") = 198.65mA";
+    QTest::newRow("at the instant S1 closes: all V across L, no current")
+        << 0.0f << "0" << 100.0f << 0.0f << " = 100V"
+        << ") = " + FormatCurrent(0);
 }
 
 void TestInductanceCalculations::timeConstant() {
     QFETCH(float, t1);
     QFETCH(QString, ratio);
-    QFETCH(QString, rest);
+    QFETCH(float, coilVoltage);
+    QFETCH(float, current);
+    QFETCH(QString, voltageRest);
+    QFETCH(QString, currentRest);
     const TimeConstantResult result = exponentialRiseAt(100, rlTimeConstant(0.25f, 500), t1);
     const QList<WorkedLine> lines = rlTimeConstantLines(100, 0.25f, 500, result);
     QCOMPARE(lines[1].flattened(), "t1/T = " + ratio);
     QCOMPARE(lines[2].flattened(), QStringLiteral("Steady State Current IL = 100/500 = 200mA"));
-    const ExponentLine line = rlVoltageAtT1Line(100, result);
-    QCOMPARE(line.richText, "Voltage @ t1 = 100 × (1 - e sup(-" + ratio + ")");
-    QCOMPARE(line.rest, rest);
+
+    const RlValuesAtT1 atT1 = rlValuesAtT1(100, 500, result);
+    QVERIFY(qAbs(atT1.coilVoltage - coilVoltage) < 1e-3f);
+    QVERIFY(qAbs(atT1.current - current) < 1e-6f);
+    // The coil's voltage and the resistor's always make up the supply.
+    QVERIFY(qAbs(atT1.coilVoltage + atT1.current * 500 - 100) < 1e-3f);
+
+    const ExponentLine voltageLine = rlCoilVoltageAtT1Line(100, result, atT1);
+    QCOMPARE(voltageLine.richText, "VL @ t1 = 100 × e sup(-" + ratio + ")");
+    QCOMPARE(voltageLine.rest, voltageRest);
+    const ExponentLine currentLine = rlCurrentAtT1Line(100, 500, result, atT1);
+    QCOMPARE(currentLine.richText, "IL @ t1 = 0.20 × (1 - e sup(-" + ratio + ")");
+    QCOMPARE(currentLine.rest, currentRest);
 }
 
 QTEST_APPLESS_MAIN(TestInductanceCalculations)

@@ -196,16 +196,16 @@ void TestRclParallel::noResistorCurrentInTheTwoBranchCircuit() {
     verifyTexts(printedTexts(*window.Picture1), {"Resultant ø = -90°"});
 }
 
-// With IR 0 the three-branch phase is -90° while IL is the larger, and no phasor diagram is
-// drawn; everything else is.
+// With IR 0 the three-branch phase is -90° while IL is the larger, and the phasor diagram is
+// drawn as the two-branch circuit draws it, with a small IR that the window does not keep.
 void TestRclParallel::noResistorCurrentInTheThreeBranchCircuit() {
     ChartFixture fixture;
     RCLparallel& window = fixture.openPosition(RclParallelPosition + 2);
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
     vb::test::runPendingEvents();
+    QCOMPARE(window.currents.ResistorCurrent, 0.0f);
     const QStringList texts = printedTexts(*window.Picture1);
-    verifyTexts(texts, {"Resultant ø = -90°", "Resultant I = 95mA"});
-    QVERIFY(!texts.contains(QStringLiteral("Resultant")));
+    verifyTexts(texts, {"Resultant ø = -90°", "Resultant I = 95mA", "Resultant", "IC", "IL"});
     QVERIFY(printedLine(*window.Calcbox).endsWith(QStringLiteral(") = -90°")));
     verifyTexts(printedTexts(*fixture.chart()->Picture1), {"Resultant Phase = -90°"});
 }

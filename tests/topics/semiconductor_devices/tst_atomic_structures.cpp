@@ -120,8 +120,10 @@ void TestAtomicStructures::dopingStagesStepAndLastWhileTheWindowIsLoaded() {
         QCOMPARE(window.Trigger[0].Caption(), QString::fromUtf8(stages[k].caption));
         const QStringList texts = printedTexts(*window.Picture1);
         QVERIFY(texts.contains(QString::fromUtf8(stages[k].title)));
-        QCOMPARE(texts.contains(QStringLiteral("Donor impurity")), stages[k].impurity != nullptr);
-        if (stages[k].impurity != nullptr)
+        const bool doped = stages[k].impurity != nullptr;
+        QCOMPARE(texts.contains(QStringLiteral("Donor impurity")), doped && k == 1);
+        QCOMPARE(texts.contains(QStringLiteral("Acceptor impurity")), doped && k == 2);
+        if (doped)
             QVERIFY(texts.contains(QString::fromUtf8(stages[k].impurity)));
     }
     // Another sub-topic and back keeps the stage; a fresh load starts pure again.

@@ -1,6 +1,7 @@
 // The diode applications window opened through the contents: the LED circuits through the
 // value-entry dialog, the shared action states and their first-open effects, the display's
 // count, the relay, and the opto-coupler's timers ticked by hand.
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/timer.h"
@@ -79,6 +80,12 @@ void TestDiodeApplications::ledCircuitsThroughTheContents() {
 void TestDiodeApplications::batteryIsLimitedAndTheSetUpRestoresTheDefaults() {
     Fixture fixture;
     DiodeApplications& window = fixture.open(1);
+    // Below its 1.9V drop the LED stays dark: no current and no current arrow.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("If = 0µA")));
+    QVERIFY(!shows(window, QStringLiteral("If")));
+    QVERIFY(shows(window, QStringLiteral("VR = ") + FormatVoltage(0)));
     QVERIFY(
         korvane::test::enterLimitedValue(window, 0, QStringLiteral("15"), QStringLiteral("12V")));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("12V"));

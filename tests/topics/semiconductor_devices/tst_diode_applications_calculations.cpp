@@ -1,5 +1,6 @@
 // The diode applications models: the two LED currents and their worked lines, the display's
 // count and lit segments, and the opto-coupler's interval ranges.
+#include "common/format/unit_format.h"
 #include "topics/semiconductor_devices/diode_applications_calculations.h"
 
 #include <QTest>
@@ -35,16 +36,24 @@ void TestDiodeApplicationsCalculations::batteryLedLines_data() {
                                       << "If = 4.10/390 = 0.011 = 10.51mA";
     QTest::newRow("12 V, the limit") << 12.0f << "VR = 12 - 1.9 = 10.10 = 10.10V"
                                      << "If = 10.10/390 = 0.026 = 25.90mA";
-    QTest::newRow("1 V, below the drop") << 1.0f << "VR = 1 - 1.9 = (-0.90) = -900mV"
-                                         << "If = (-0.90)/390 = (-0.002) = -2.31mA";
+    QTest::newRow("2 V, just above the drop") << 2.0f << "VR = 2 - 1.9 = 0.10 = 100mV"
+                                              << "If = 0.10/390 = 0.0002564102 = 256.41µA";
+    QTest::newRow("1 V, below the drop: dark")
+        << 1.0f << "VR = " + FormatVoltage(0) + " (below 1.9V LD1 does not conduct)"
+        << "If = 0/390 = 0 = " + FormatCurrent(0);
+    QTest::newRow("1.9 V, at the drop: dark")
+        << 1.9f << "VR = " + FormatVoltage(0) + " (below 1.9V LD1 does not conduct)"
+        << "If = 0/390 = 0 = " + FormatCurrent(0);
 }
 
 void TestDiodeApplicationsCalculations::batteryLedLines() {
     QFETCH(float, battery);
     QFETCH(QString, first);
     QFETCH(QString, second);
-    const QList<WorkedLine> lines =
-        diodeBatteryLedLines(battery, 390, diodeBatteryLed(battery, 390));
+    const DiodeBatteryLed led = diodeBatteryLed(battery, 390);
+    QCOMPARE(led.lit, led.current > 0);
+    QVERIFY(led.current >= 0 && led.resistorVoltage >= 0);
+    const QList<WorkedLine> lines = diodeBatteryLedLines(battery, 390, led);
     QCOMPARE(lines[0].flattened(), first);
     QCOMPARE(lines[1].flattened(), second);
 }

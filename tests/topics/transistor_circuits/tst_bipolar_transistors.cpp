@@ -59,6 +59,8 @@ private Q_SLOTS:
     void powerStageLimitsNameOtherValues();
     void twoStageGainBeyondSixteenBits();
     void cascadePagesCycle();
+    void cascadeOutputKeepsItsPhaseReversal_data();
+    void cascadeOutputKeepsItsPhaseReversal();
     void cascadeValueKeepsItsPage();
     void couplingSetUpGivesWayToTheDefaults();
     void resizeRedrawsTheSamePicture();
@@ -234,6 +236,43 @@ void TestBipolarTransistors::cascadePagesCycle() {
         }
     }
     QCOMPARE(window.values.CascadePage, std::int16_t(0));
+}
+
+// The common emitter stage reverses the phase and the follower keeps it: every line that shows
+// the output shows the same negative voltage as the worked calculation.
+void TestBipolarTransistors::cascadeOutputKeepsItsPhaseReversal_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("defaults") << -1 << QString() << "-49.35mV";
+    QTest::newRow("V1 of 10mV") << 0 << "0.01"
+                                << "-246.73mV";
+    QTest::newRow("Re2 of 100R: a lower follower gain") << 3 << "100" << QString();
+}
+
+void TestBipolarTransistors::cascadeOutputKeepsItsPhaseReversal() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, output);
+
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(8);
+    if (index >= 0) {
+        QVERIFY(vb::test::enterValue(window, index, entry));
+        vb::test::runPendingEvents();
+    }
+    const QString worked = printedLine(*window.Calcbox);
+    QVERIFY(worked.contains(QStringLiteral("or   V3 = ")));
+    const QString calculated =
+        worked.section(QStringLiteral(" = "), -1).section(QLatin1Char(' '), 0, 0);
+    QVERIFY2(calculated.startsWith(QLatin1Char('-')), qPrintable(worked));
+    if (!output.isEmpty())
+        QCOMPARE(calculated, output);
+    for (const QString& line : {QStringLiteral("V3 = "), QStringLiteral("V3 = V2 × Av2 = "),
+                                QStringLiteral("or   V3 = V1 × Av1 × Av2 = ")})
+        QVERIFY2(shows(window, line + calculated),
+                 qPrintable(line + calculated + " in " + printedLine(*window.Picture1)));
 }
 
 void TestBipolarTransistors::cascadeValueKeepsItsPage() {

@@ -1,6 +1,7 @@
 // The transistor configurations window opened through the contents: each sub-topic's values
 // and worked lines, the upper and lower range limits, switch S1 and the chart step kept
 // across sub-topics and reopening, the three chart sweeps, and screenshots.
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/graphics/chart.h"
@@ -14,6 +15,7 @@
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
 #include "topics/transistor_circuits/TransistorConfigurations.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void toolbarOfEachSubTopic();
     void biasingVoltageStatus();
     void commonEmitterWorkedLines();
+    void clampsAreShownWithTheirNote_data();
+    void clampsAreShownWithTheirNote();
     void stabilisationCurrentsAndLimits();
     void chartStepsCycleAndStay();
     void switchSurvivesReopening();
@@ -121,9 +125,54 @@ void TestTransistorConfigurations::commonEmitterWorkedLines() {
     TransistorConfigurations& window = fixture.open(4);
     QVERIFY(calcsShow(window, QStringLiteral("Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV")));
     QVERIFY(shows(window, QStringLiteral("Output = 6.59V")));
-    QVERIFY(enterExpecting(window, 1, QStringLiteral("1000"), QString()));
-    QVERIFY(window.values.ResistorR2 == 1000.0f);
-    QVERIFY(calcsShow(window, QStringLiteral("(-")));
+}
+
+// Below the 0.6V drop the transistor is cut off; a collector pulled below its emitter is
+// saturated. Each clamp is said once, after the entry that caused it, and no voltage shown
+// leaves the supply.
+void TestTransistorConfigurations::clampsAreShownWithTheirNote_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("picture");
+
+    QTest::newRow("follower fed 0.5V")
+        << 0 << 0 << "0.5"
+        << "Transistor Cut Off." << QStringList{"500mV", FormatVoltage(0)};
+    QTest::newRow("amplifier with R2 of 1k")
+        << 4 << 1 << "1000"
+        << "Transistor Cut Off." << QStringList{"Output = 12V", "Ie = " + FormatCurrent(0), "12V"};
+    QTest::newRow("amplifier with R3 of 20k")
+        << 4 << 2 << "20000"
+        << "Transistor Saturated." << QStringList{"Output = 965.22mV", "Ie = 965.22µA", "11.03V"};
+}
+
+void TestTransistorConfigurations::clampsAreShownWithTheirNote() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, title);
+    QFETCH(QStringList, picture);
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(subTopic);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(title, vb::vbOK, QString());
+        QVERIFY(vb::test::enterValue(window, index, entry));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    for (const QString& text : picture)
+        QVERIFY2(shows(window, text), qPrintable(text + " in " + printedLine(*window.Picture1)));
+    const QRegularExpression negative(QStringLiteral("(^|= )-\\d"));
+    for (const QString& text : printedTexts(*window.Picture1))
+        QVERIFY2(!negative.match(text).hasMatch(), qPrintable(text));
+    // A redraw for a resize shows the same without the box (an unexpected box fails).
+    vb::test::MessageBoxResponder noBoxes;
+    window.results();
+    vb::test::runPendingEvents();
+    QVERIFY(noBoxes.allAnswered());
 }
 
 void TestTransistorConfigurations::stabilisationCurrentsAndLimits() {

@@ -1,4 +1,5 @@
 // The transistor configurations window's models and worked lines, as tables.
+#include "common/format/unit_format.h"
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
 
 #include <QTest>
@@ -20,7 +21,8 @@ private Q_SLOTS:
     void biasedOutputIsCutAtTheRails_data();
     void biasedOutputIsCutAtTheRails();
     void commonEmitterDesign();
-    void commonEmitterWithoutLimits();
+    void commonEmitterClamps_data();
+    void commonEmitterClamps();
     void biasCircuitCurrents_data();
     void biasCircuitCurrents();
     void biasChartSweeps_data();
@@ -35,8 +37,14 @@ void TestTransistorConfigurationsCalculations::followerAndImpedanceLines_data() 
         << configurationsFollowerLine(3.2f).text << "Vout = 3.20 - 0.6 = 2.60V";
     QTest::newRow("follower at 12 V")
         << configurationsFollowerLine(12).text << "Vout = 12 - 0.6 = 11.40V";
-    QTest::newRow("follower below the drop")
-        << configurationsFollowerLine(0.5f).text << "Vout = 0.50 - 0.6 = -100mV";
+    QTest::newRow("follower below the drop: cut off")
+        << configurationsFollowerLine(0.5f).text
+        << "Vout = " + FormatVoltage(0) + " (below 0.6V: transistor cut off)";
+    QTest::newRow("follower at the drop: cut off")
+        << configurationsFollowerLine(0.6f).text
+        << "Vout = " + FormatVoltage(0) + " (below 0.6V: transistor cut off)";
+    QTest::newRow("follower just above the drop")
+        << configurationsFollowerLine(0.7f).text << "Vout = 0.70 - 0.6 = 100mV";
     QTest::newRow("impedance defaults")
         << configurationsImpedanceLine(100, 1000).text << "Zin = (100 + 1) × 1000 = 101000 = 101k";
     QTest::newRow("no gain") << configurationsImpedanceLine(0, 1000).text
@@ -87,14 +95,57 @@ void TestTransistorConfigurationsCalculations::commonEmitterDesign() {
     QCOMPARE(lines[3].text, QStringLiteral("Collector V = 12 - (0.001 × 5600) = 6.59 = 6.59V"));
 }
 
-void TestTransistorConfigurationsCalculations::commonEmitterWithoutLimits() {
-    // A base below the drop gives a negative emitter and a collector above the supply.
-    const ConfigurationsCommonEmitter low = configurationsCommonEmitter(100000, 1000, 5600, 1000);
-    QVERIFY(low.emitterV < 0 && low.emitterI < 0);
-    QVERIFY(low.collectorV > 12);
-    // A tiny emitter resistor drives VR3 far beyond the supply.
-    const ConfigurationsCommonEmitter tiny = configurationsCommonEmitter(100000, 15000, 5600, 1);
-    QVERIFY(tiny.vr3 > 12 && tiny.vce < 0);
+// Nothing conducts below the junction's drop, and no collector leaves the 0 to 12 V supply.
+void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<float>("r3");
+    QTest::addColumn<float>("r4");
+    QTest::addColumn<bool>("cutOff");
+    QTest::addColumn<bool>("saturated");
+    QTest::addColumn<float>("emitterI");
+    QTest::addColumn<float>("collectorV");
+    QTest::addColumn<QString>("emitterLine");
+    QTest::addColumn<QString>("collectorLine");
+
+    QTest::newRow("defaults: in the active region")
+        << 15000.0f << 5600.0f << 1000.0f << false << false << 0.00096522f << 6.5948f
+        << "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"
+        << "Collector V = 12 - (0.001 × 5600) = 6.59 = 6.59V";
+    QTest::newRow("R2 of 1k: base 118.81mV, cut off")
+        << 1000.0f << 5600.0f << 1000.0f << true << false << 0.0f << 12.0f
+        << "Emitter V = " + FormatVoltage(0) + " (below 0.6V: transistor cut off)"
+        << "Collector V = 12 - (0 × 5600) = 12 = 12V";
+    QTest::newRow("R3 of 20k: saturated, collector at the emitter")
+        << 15000.0f << 20000.0f << 1000.0f << false << true << 0.00096522f << 0.96522f
+        << "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"
+        << "Collector V = Emitter V = 965.22mV (transistor saturated)";
+    QTest::newRow("R4 of 1R: saturated")
+        << 15000.0f << 5600.0f << 1.0f << false << true << 0.96522f << 0.96522f
+        << "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"
+        << "Collector V = Emitter V = 965.22mV (transistor saturated)";
+}
+
+void TestTransistorConfigurationsCalculations::commonEmitterClamps() {
+    QFETCH(float, r2);
+    QFETCH(float, r3);
+    QFETCH(float, r4);
+    QFETCH(bool, cutOff);
+    QFETCH(bool, saturated);
+    QFETCH(float, emitterI);
+    QFETCH(float, collectorV);
+    QFETCH(QString, emitterLine);
+    QFETCH(QString, collectorLine);
+    const ConfigurationsCommonEmitter amp = configurationsCommonEmitter(100000, r2, r3, r4);
+    QCOMPARE(amp.cutOff, cutOff);
+    QCOMPARE(amp.saturated, saturated);
+    QVERIFY2(near(amp.emitterI, emitterI, 1e-4f), qPrintable(QString::number(amp.emitterI)));
+    QVERIFY2(near(amp.collectorV, collectorV, 1e-4f), qPrintable(QString::number(amp.collectorV)));
+    // The drops across R3, the transistor and R4 share the supply, none of them negative.
+    QVERIFY(amp.emitterV >= 0 && amp.vce >= 0 && amp.vr3 >= 0);
+    QVERIFY(near(amp.vr3 + amp.vce + amp.emitterV, 12, 1e-5f));
+    const QList<WorkedLine> lines = configurationsCommonEmitterLines(100000, r2, r3, r4, amp);
+    QCOMPARE(lines[1].text, emitterLine);
+    QCOMPARE(lines[3].text, collectorLine);
 }
 
 void TestTransistorConfigurationsCalculations::biasCircuitCurrents_data() {

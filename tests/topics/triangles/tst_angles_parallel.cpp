@@ -78,13 +78,15 @@ void TestAnglesParallel::sliderPerSubTopic() {
 void TestAnglesParallel::angleNames_data() {
     QTest::addColumn<int>("angle");
     QTest::addColumn<QString>("name");
-    QTest::newRow("0") << 0 << QStringLiteral("An 'acute angle' is less than 90°");
+    QTest::newRow("0 is no turn, not acute")
+        << 0 << QStringLiteral("A 'zero angle' is no turn at all.");
+    QTest::newRow("1") << 1 << QStringLiteral("An 'acute angle' is less than 90°");
     QTest::newRow("89") << 89 << QStringLiteral("An 'acute angle' is less than 90°");
     QTest::newRow("90") << 90 << QStringLiteral("A 'right angle' is equal to 90°");
     QTest::newRow("91") << 91 << QStringLiteral("An 'obtuse angle' is more than 90°");
     QTest::newRow("180") << 180 << QStringLiteral("180° is a straight line.");
     QTest::newRow("181") << 181 << QStringLiteral("A 'reflex angle' is more than 180°");
-    QTest::newRow("360") << 360 << QStringLiteral("360° is is the same as 0°.");
+    QTest::newRow("360") << 360 << QStringLiteral("360° is a full turn, back to 0°.");
 }
 
 void TestAnglesParallel::angleNames() {

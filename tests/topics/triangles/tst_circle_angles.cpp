@@ -145,12 +145,13 @@ void TestCircleAngles::startAndEndAreOrderedInTheDrawingOnly() {
     QVERIFY(picture.contains(QStringLiteral("Circumference angle is acute.")));
     QCOMPARE(window.values.StartAngle, 300.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("300°"));
-    // A right angle at the vertex still counts as acute.
+    // Half of 180 at the vertex is named a right angle, not acute.
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("180")));
     vb::test::runPendingEvents();
-    QVERIFY(
-        printedTexts(*window.Picture1).contains(QStringLiteral("Circumference angle is acute.")));
+    QVERIFY2(printedTexts(*window.Picture1)
+                 .contains(QStringLiteral("Circumference angle is a right angle.")),
+             qPrintable(pictureLine(window)));
 }
 
 void TestCircleAngles::segmentAreaOfASeededExample() {

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void quadrilateralRules();
     void locusFollowsTheDroppedObject();
     void scaleFactors();
+    void negativeScaleLabelsClearTheImage();
+    void locusLabelsClearThePathAndObject();
     void toolbarAndButtons_data();
     void toolbarAndButtons();
 };
@@ -123,11 +126,14 @@ void TestTriangleAngles::octagonSizeButtons() {
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Minimise"));
     QVERIFY(printedLine(*window.Calcbox)
                 .contains(QStringLiteral("Octagon interior angles = 135°  *  8 sides = 1080°")));
-    for (int click = 0; click < 10; ++click)
+    for (int click = 0; click < 12; ++click)
         window.Trigger[0].Click();
-    QCOMPARE(window.values.OctagonSize, std::int16_t{200});
-    window.Trigger[0].Click();
-    QCOMPARE(window.values.OctagonSize, std::int16_t{200});
+    QCOMPARE(window.values.OctagonSize, std::int16_t{120});
+    // The largest octagon stays inside the picture and above the lines of text at y 280.
+    for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
+        QVERIFY(std::min(line.from.y(), line.to.y()) >= 0);
+        QVERIFY(std::max(line.from.y(), line.to.y()) < 280);
+    }
     for (int click = 0; click < 20; ++click)
         window.Trigger[1].Click();
     QCOMPARE(window.values.OctagonSize, std::int16_t{50});
@@ -196,6 +202,55 @@ void TestTriangleAngles::scaleFactors() {
         window.Trigger[1].Click();
     QCOMPARE(window.values.ScaleFactor, std::int16_t{1});
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Scale factor = 1")));
+}
+
+// At every scale the heading and the image's label stay clear of the image's outline.
+void TestTriangleAngles::negativeScaleLabelsClearTheImage() {
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 7);
+    for (int click = 0; click < 4; ++click)
+        window.Trigger[1].Click();
+    for (int scale = 1; scale <= 5; ++scale) {
+        QCOMPARE(window.values.ScaleFactor, std::int16_t(scale));
+        const vb::DrawList& drawn = window.Picture1->drawList();
+        for (const vb::TextShape& text : drawn.texts()) {
+            if (!text.text.startsWith(QStringLiteral("Scale factor = ")) &&
+                text.text != QStringLiteral("Image."))
+                continue;
+            const QRectF box(text.topLeft, QSizeF(text.width, text.height));
+            for (const vb::LineShape& line : drawn.lines()) {
+                if (line.style != vb::DrawStyle::Solid)
+                    continue;
+                const QRectF span = QRectF(line.from, line.to).normalized();
+                // The outline's sides are level or upright: one crosses the box when its
+                // span and the box overlap.
+                const bool crosses = span.left() < box.right() && span.right() > box.left() &&
+                                     span.top() < box.bottom() && span.bottom() > box.top();
+                QVERIFY2(!crosses,
+                         qPrintable(QStringLiteral("%1 at scale %2").arg(text.text).arg(scale)));
+            }
+        }
+        window.Trigger[0].Click();
+    }
+}
+
+// "Locus" stands behind the object on the path, the direction ends before the path, and the
+// two fixed points are both filled.
+void TestTriangleAngles::locusLabelsClearThePathAndObject() {
+    TriangleAnglesFixture fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + 5);
+    const float objectLeft = window.values.ObjectLeft;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (text.text == QStringLiteral("Locus"))
+            QVERIFY(text.topLeft.x() + text.width < objectLeft);
+        if (text.text.startsWith(QStringLiteral("Direction of travel")))
+            QVERIFY(text.topLeft.x() + text.width <= 150);
+    }
+    // Both fixed points are filled dots.
+    int filled = 0;
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        filled += circle.radius == 3 && circle.fillStyle == vb::FillStyle::Solid ? 1 : 0;
+    QCOMPARE(filled, 2);
 }
 
 void TestTriangleAngles::toolbarAndButtons_data() {
