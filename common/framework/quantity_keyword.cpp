@@ -55,7 +55,7 @@ std::array<QuantityKeyword, 37> makeTable() {
         {QStringLiteral("Speed."), NoUnits, 1.0, 1.0, P::SpeedMph, Decimal, false, minus, none},
         {QStringLiteral("Distance."), NoUnits, 1.0, 1.0, P::Miles, Decimal, false, minus, none},
         // The dialog works in m/s, the unit the pages show, so a number typed without a unit
-        // is in m/s; the window takes cm/s (see the commit).
+        // is in m/s; the entry is handed to the window in the cm/s it holds.
         {QStringLiteral("Velocity."), units(QStringLiteral("m/s"), QStringLiteral("cm/s"), Hidden),
          1e-2, 1.0, P::Velocity, Decimal, false, minus, none},
         {QStringLiteral("Voltampere."),

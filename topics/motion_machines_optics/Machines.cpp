@@ -160,7 +160,11 @@ Machines::Machines()
          .calcboxHeight = 167},
         {.heading = QStringLiteral("The Inclined Plane."),
          .draw = procedure(&Machines::InclinedPlane),
-         .values = {{QStringLiteral("Incline Length"), Quantity::Length, v.InclineLength},
+         // An incline of no length has no height: it gives no advantage to work out.
+         .values = {{.caption = QStringLiteral("Incline Length"),
+                     .quantity = Quantity::Length,
+                     .variable = v.InclineLength,
+                     .limit = atLeastOne},
                     {.caption = QStringLiteral("Incline Angle"),
                      .quantity = Quantity::PositiveAngle,
                      .variable = v.InclineAngle,
@@ -188,7 +192,8 @@ Machines::Machines()
          .values = {{.caption = QStringLiteral("Effort Movement"),
                      .quantity = Quantity::Length,
                      .variable = v.EffortMovement,
-                     .limit = InputLimit{.limit = 500, .mode = -1}}},
+                     .limit = InputLimit{.limit = 500, .mode = -1},
+                     .limitByWindow = procedure(&Machines::limitEffortMovement)}},
          .notes = MachinesNotes::SinglePulley,
          .calcboxHeight = 148},
         {.heading = QStringLiteral("Multiple Pulley Block and Tackle."),
@@ -432,6 +437,12 @@ void Machines::limitInclineAngle(int /*index*/) {
     if (values.InclineAngle < 0)
         values.InclineAngle = 0;
     LimitInput(values.InclineAngle, 1, 2);
+}
+
+// An effort that does not move moves no load: the velocity ratio of two stillnesses has no
+// value, so the smallest movement is 1cm either way.
+void Machines::limitEffortMovement(int /*index*/) {
+    LimitInput(values.EffortMovement, 1, 0);
 }
 
 // The beam's length must hold both distances, and each distance what the length leaves.

@@ -89,6 +89,7 @@ private:
     void ScrewJack();
     void limitBeamEntry(int index);
     void limitInclineAngle(int index);
+    void limitEffortMovement(int index);
     void SimpleDualPulley();
     void SinglePulleyBlockAndTackle();
     void MultiplePulleyBlockAndTackle();

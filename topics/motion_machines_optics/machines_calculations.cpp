@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
@@ -654,7 +655,7 @@ MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles
 }
 
 QString MachinesForceSum::angleText() const {
-    return hasDirection() ? FormatAngle(angle) : QStringLiteral("undefined");
+    return hasDirection() ? FormatAngle(angle) : vb::UndefinedText;
 }
 
 MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const float (&angles)[5]) {

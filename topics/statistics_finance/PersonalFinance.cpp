@@ -49,6 +49,15 @@ ValuePair percentage(const QString& caption, ValueRef variable) {
     return pair;
 }
 
+// An exchange rate: a rate of nothing buys no dollars and cannot be divided back into sterling,
+// so the least is a cent to the pound, the least the page shows.
+ValuePair exchangeRate(ValueRef variable) {
+    ValuePair pair =
+        decimal(QStringLiteral("Exch. Rate"), Quantity::PositiveDecimalNumber, variable);
+    pair.limit = InputLimit{0.01, 2};
+    return pair;
+}
+
 void divider(std::int16_t y, std::int32_t colour) {
     draw::step(DrawDivider, y, colour);
 }
@@ -108,7 +117,7 @@ PersonalFinance::PersonalFinance()
         {.heading = QStringLiteral("Foreign Currency Conversion."),
          .draw = procedure(&PersonalFinance::DrawCurrencyConversion),
          .values = {money(QStringLiteral("£ Sterling"), v.SterlingAmount),
-                    decimal(QStringLiteral("Exch. Rate"), positive, v.ExchangeRate)},
+                    exchangeRate(v.ExchangeRate)},
          .notes = Currency,
          .calcboxHeight = 100},
         {.heading = QStringLiteral("Income Tax."),

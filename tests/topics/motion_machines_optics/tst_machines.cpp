@@ -82,6 +82,8 @@ private Q_SLOTS:
     void leverLimits();
     void inclinedPlane();
     void inclineAngleLimits();
+    void entriesOfNothingAreRefused_data();
+    void entriesOfNothingAreRefused();
     void screwJack();
     void dualPulley();
     void singlePulley();
@@ -237,6 +239,30 @@ void TestMachines::inclineAngleLimits() {
     QCOMPARE(window.values.InclineAngle, 1.0f);
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1°"));
     QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 1°")));
+}
+
+// A length or movement of nothing leaves a ratio of nothing to nothing: the entry is raised to
+// 1cm with the range message, and the worked lines then use what the field shows.
+void TestMachines::entriesOfNothingAreRefused_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("worked");
+    QTest::newRow("incline length") << 4 << 0 << "Height of inclined = 1 × 0.34 = 0.34cm";
+    QTest::newRow("effort movement") << 7 << 0 << "Movement of load = 0.50cm";
+}
+
+void TestMachines::entriesOfNothingAreRefused() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, worked);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(
+        enterExpectingLimit(window, index, QStringLiteral("0"), AtLeast + QStringLiteral("1cm")));
+    QCOMPARE(window.InputLabel[index].Caption(), QStringLiteral("1cm"));
+    QVERIFY2(shows(window, worked) || calculationsShow(window, worked),
+             qPrintable(printedTexts(*window.Picture1).join('|') + " / " +
+                        printedTexts(*window.Calcbox).join('|')));
 }
 
 void TestMachines::screwJack() {

@@ -17,6 +17,7 @@ constexpr int WagesPosition = 537; // sub-topic 0; the others follow
 constexpr int VatPosition = 538;
 constexpr int HirePurchasePosition = 539;
 constexpr int InterestPosition = 540;
+constexpr int CurrencyPosition = 541;
 constexpr int IncomeTaxPosition = 542;
 constexpr int ToolbarPrintCopyNotesCalcs = PrintBit | CopyBit | NotesBit | CalcsBit;
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void percentagesAreHeldTo100_data();
     void percentagesAreHeldTo100();
     void sumsOfNothingShowPounds();
+    void exchangeRateOfNothingIsRefused();
     void deductionsEnteredAsPlainNumber();
     void taxFormulasNameWhatIsTaxed();
     void choosingAgainRestoresDefaults(); // and months are a magnitude
@@ -167,6 +169,23 @@ void TestPersonalFinance::sumsOfNothingShowPounds() {
     verifyShows(*window.Calcbox, {"Total cost = 0 + 0 = £0.00"});
     for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
         QVERIFY2(!text.endsWith(QStringLiteral(" = ")), qPrintable(text));
+}
+
+// A rate of nothing would be divided into in the check back to sterling: the least rate is a
+// cent to the pound, and the check then gives back the sterling it started from.
+void TestPersonalFinance::exchangeRateOfNothingIsRefused() {
+    Fixture fixture;
+    PersonalFinance& window = fixture.openPosition(CurrencyPosition);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than or equal to 0.01"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("0.01"));
+    verifyShows(*window.Calcbox, {"US Dollars = 250 × 0.01 = $2.50"});
+    verifyShows(*window.Picture1, {"$2.50"});
 }
 
 // The picture's formulas name the amounts the figures come from, and a rate that taxes
