@@ -23,7 +23,6 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 using namespace optics_drawing;
 
@@ -241,6 +240,8 @@ constexpr float AxisY = 300;
 constexpr QRectF LensFigure(50, 228, 600, 212);
 // The focal marks' labels stand under the axis, from here to 12 units lower.
 constexpr float MarkLabelY = 310;
+// Above the axis they stand as far clear of it, ending 10 units over it.
+constexpr float MarkLabelAboveY = AxisY - 10 - 12;
 
 // Where the ray from `from` through `through` leaves the figure's band.
 QPointF toFigureEdge(QPointF from, QPointF through) {
@@ -265,9 +266,10 @@ void lensLine(QPointF from, QPointF to, std::int32_t colour, std::int16_t style 
 }
 
 // The focal points and twice the focal length either side of the lens, each label left out
-// where it would stand on the lens, on another label or off the axis. A label that an image
-// below the axis would cross stands just left of it.
-void drawFocalMarks(float focalLength, std::optional<float> imageBelowAxisX) {
+// where it would stand on the lens, on another label or off the axis. Where a real image hangs
+// below the axis, its rays run below the axis beyond the lens: the labels on that side stand
+// above it, where only the parallel ray's last stretch before F1 runs, well left of the label.
+void drawFocalMarks(float focalLength, bool realImage) {
     const struct {
         float offset;
         const char* label;
@@ -282,12 +284,9 @@ void drawFocalMarks(float focalLength, std::optional<float> imageBelowAxisX) {
         if (crowded)
             continue;
         placed.append(x);
-        const QString label = QString::fromLatin1(mark.label);
-        if (imageBelowAxisX && std::abs(*imageBelowAxisX - x) < 12)
-            draw::textRight(whole(*imageBelowAxisX - 4), whole(MarkLabelY), label,
-                            plainText(LightCyan));
-        else
-            draw::textCentred(whole(x), whole(MarkLabelY), label, plainText(LightCyan));
+        const float y = realImage && mark.offset > 0 ? MarkLabelAboveY : MarkLabelY;
+        draw::textCentred(whole(x), whole(y), QString::fromLatin1(mark.label),
+                          plainText(LightCyan));
     }
 }
 
@@ -321,9 +320,7 @@ void Optics::DrawLenses() {
     const QPointF image(LensX + lens.imageDistance, AxisY - lens.objectHeight * lens.magnification);
     const bool imageShown = lens.imageFormed && LensFigure.contains(image);
     const bool realShown = imageShown && !lens.isVirtual();
-    drawFocalMarks(lens.focalLength, realShown && image.y() > MarkLabelY
-                                         ? std::optional<float>(image.x())
-                                         : std::nullopt);
+    drawFocalMarks(lens.focalLength, realShown);
     if (realShown) {
         lensLine(atLens, image, LightMagenta);
         lensLine(object, image, Yellow);

@@ -512,6 +512,16 @@ void TestOptics::lenses() {
     QVERIFY(shows(window, QStringLiteral("Image")));
     QVERIFY(shows(window, QStringLiteral("F1")));
     QVERIFY(shows(window, QStringLiteral("focal length lens A")));
+    // The rays to the inverted image run below the axis beyond the lens: the labels there
+    // stand above it, those before the lens below it.
+    for (const vb::TextShape& shape : window.Picture1->drawList().texts()) {
+        if (shape.text != QLatin1String("2f") && shape.text != QLatin1String("F1") &&
+            shape.text != QLatin1String("F2"))
+            continue;
+        const bool beyondLens = shape.topLeft.x() > 340;
+        QVERIFY2(beyondLens ? shape.topLeft.y() + shape.height < 300 : shape.topLeft.y() > 300,
+                 qPrintable(shape.text));
+    }
     // The slider moves the focal points: at 100 the focal length is 25, so F1 is at 365 and
     // the image a third the size at 33.33 beyond the lens.
     moveSlider(*window.Slider1, 100);
