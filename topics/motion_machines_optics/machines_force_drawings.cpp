@@ -331,8 +331,20 @@ void Machines::AdditionOfForces() {
     s *= place.scale;
     const std::int16_t X0 = vb::CInt(place.origin.x());
     const std::int16_t Y0 = vb::CInt(place.origin.y());
+    // A force along an axis that ends where the axis does would print its label over the
+    // axis's: the force's label names the angle, so the axis's is left out.
+    const auto forceEndsAtAxis = [&](int axisAngle) {
+        for (int i = 0; i < 5; ++i) {
+            const float turn = std::fmod(std::fmod(v.ForceAngle[i], 360.0f) + 360.0f, 360.0f);
+            if (v.ForceSize[i] != 0 && std::abs(turn - float(axisAngle)) < 1 &&
+                std::abs(s * v.ForceSize[i] - 150) < 20)
+                return true;
+        }
+        return false;
+    };
     for (const int angle : {0, 90, 180, 270})
-        drawVector(0, X0, Y0, 150, float(angle), Black, 0, QString::number(angle) + DegreeSign);
+        drawVector(0, X0, Y0, 150, float(angle), Black, 0,
+                   forceEndsAtAxis(angle) ? QString() : QString::number(angle) + DegreeSign);
     const float L = sum.resultant * s;
     draw::circle(-3, X0, Y0, 25, Yellow);
     // An arrow from the anchor with the dotted lines from its tip back to the two axes.

@@ -628,6 +628,12 @@ void TestMachines::balancedForcesHaveNoDirection() {
     QVERIFY(shows(window, QStringLiteral("= undefined")));
     QVERIFY(!shows(window, QStringLiteral("Equilibrant")));
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("R = ")));
+    // Each force ends where its axis does: the axis's own label would be printed over the
+    // force's, so only the force's stands.
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY(texts.contains(QStringLiteral("F2 = 10N @ 90°")));
+    for (const QString axis : {"0°", "90°", "180°", "270°"})
+        QVERIFY2(!texts.contains(axis), qPrintable(axis));
 }
 
 void TestMachines::choosingAgainRestoresDefaults() {
