@@ -591,6 +591,8 @@ bool InputForm::refuseUnusableNumber() {
         double number = vb::Val(InputValue->Text());
         if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Capacitance)
             number *= 1e-6;
+        if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Velocity)
+            number *= CentimetresPerSecondInDialogUnit;
         usable = std::abs(number) <= FLT_MAX;
     } catch (const vb::Error&) {
         usable = false; // beyond even the Double range
@@ -625,6 +627,9 @@ void InputForm::correctUnits() {
     switch (keyword_->preview) {
     case QuantityPreview::Capacitance:
         setBoxText(vb::CStr(number * 1e-6)); // the window takes farads
+        break;
+    case QuantityPreview::Velocity:
+        setBoxText(vb::CStr(number * CentimetresPerSecondInDialogUnit)); // the window takes cm/s
         break;
     case QuantityPreview::Angle:
     case QuantityPreview::PositiveAngle: {

@@ -22,5 +22,8 @@ QString fieldTextOf(Quantity quantity, float value) {
     // The dialog's preview works in microfarads; a field holds farads.
     if (quantity == Quantity::Capacitance)
         return FormatCapacitance(value);
+    // A velocity field holds cm/s.
+    if (quantity == Quantity::Velocity)
+        return FormatVelocity(value);
     return formatQuantity(keywordEntry(quantity).preview, value);
 }

@@ -54,8 +54,10 @@ std::array<QuantityKeyword, 37> makeTable() {
          none},
         {QStringLiteral("Speed."), NoUnits, 1.0, 1.0, P::SpeedMph, Decimal, false, minus, none},
         {QStringLiteral("Distance."), NoUnits, 1.0, 1.0, P::Miles, Decimal, false, minus, none},
-        {QStringLiteral("Velocity."), units(QStringLiteral("cm/s"), QStringLiteral("m/s"), Hidden),
-         1e2, 1.0, P::Velocity, Decimal, false, minus, none},
+        // The dialog works in m/s, the unit the pages show, so a number typed without a unit
+        // is in m/s; the entry is handed to the window in the cm/s it holds.
+        {QStringLiteral("Velocity."), units(QStringLiteral("m/s"), QStringLiteral("cm/s"), Hidden),
+         1e-2, 1.0, P::Velocity, Decimal, false, minus, none},
         {QStringLiteral("Voltampere."),
          units(QStringLiteral("VA"), QStringLiteral("kVA"), QStringLiteral("MVA")), 1e3, 1e6,
          P::ApparentPower, Decimal, false, minus, none},
@@ -166,6 +168,8 @@ QString formatQuantity(QuantityPreview preview, double value) {
         return FormatHex(vb::CStr(value));
     case P::Capacitance:
         return FormatCapacitance(vb::CSng(value * 1e-6));
+    case P::Velocity:
+        return FormatVelocity(vb::CSng(value * CentimetresPerSecondInDialogUnit));
     default:
         break;
     }
@@ -181,8 +185,6 @@ QString formatQuantity(QuantityPreview preview, double value) {
         return FormatSpeedMph(single);
     case P::Miles:
         return FormatMiles(single);
-    case P::Velocity:
-        return FormatVelocity(single);
     case P::ApparentPower:
         return FormatApparentPower(single);
     case P::Voltage:
@@ -232,6 +234,7 @@ QString formatQuantity(QuantityPreview preview, double value) {
     case P::MixedBinary:
     case P::Hex:
     case P::Capacitance:
+    case P::Velocity:
         break; // written above
     }
     return vb::CStr(single);

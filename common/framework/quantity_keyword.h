@@ -66,7 +66,11 @@ const QuantityKeyword* findQuantityKeyword(const QString& name);
 // Every keyword, in the order of the dialog's table.
 const std::array<QuantityKeyword, 37>& quantityKeywords();
 
-// The preview text of a value in the keyword's base unit (microfarads for a capacitance),
+// A velocity is entered in m/s and held by the windows in cm/s.
+inline constexpr double CentimetresPerSecondInDialogUnit = 100;
+
+// The preview text of a value in the keyword's base unit (microfarads for a capacitance, m/s
+// for a velocity),
 // honouring FullPrecision: a binary value is rounded to a whole number, a mixed binary or
 // hexadecimal value written from its general text. A value that a Single (for binary, a
 // 32-bit whole number) cannot hold raises error 6, so no preview ever shows an infinity.

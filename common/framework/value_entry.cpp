@@ -119,6 +119,8 @@ QString formatByKeyword(const QString& keyword, double value, const QString& val
     switch (known->preview) {
     case QuantityPreview::Capacitance:
         return FormatCapacitance(vb::CSng(value)); // the variable holds farads
+    case QuantityPreview::Velocity:
+        return FormatVelocity(vb::CSng(value)); // the variable holds cm/s
     case QuantityPreview::MixedBinary:
         return FormatMixedBinary(valueText);
     case QuantityPreview::Hex:

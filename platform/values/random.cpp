@@ -3,6 +3,7 @@
 
 #include <QTime>
 #include <bit>
+#include <optional>
 
 namespace vb {
 
@@ -15,6 +16,7 @@ struct RandomState {
     std::uint64_t state = StartSeed;
     float last = 0.0f;
     bool timerDisabled = false;
+    std::optional<int> testClock;
     QList<float> scripted;
 };
 
@@ -67,10 +69,8 @@ float Rnd(float number) {
 
 void Randomize() {
     RandomState& random = generator();
-    const std::uint64_t timer =
-        random.timerDisabled
-            ? 0
-            : static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
+    const int timeOfDay = random.testClock.value_or(QTime::currentTime().msecsSinceStartOfDay());
+    const std::uint64_t timer = random.timerDisabled ? 0 : static_cast<std::uint64_t>(timeOfDay);
     mixIntoState(random, timer);
 }
 
@@ -90,6 +90,10 @@ void scriptRandomForTests(const QList<float>& numbers) {
     for (const float number : numbers)
         Q_ASSERT(number >= 0.0f && number < 1.0f);
     generator().scripted = numbers;
+}
+
+void clockRandomForTests(int millisecondsOfDay) {
+    generator().testClock = millisecondsOfDay;
 }
 
 void resetRandomForTests() {

@@ -26,8 +26,12 @@ void Randomize(double seed);
 // makes the next calls of Rnd() return the given numbers in order (each must lie in [0, 1)),
 // after which the seeded sequence goes on. resetRandomForTests puts back the state of a fresh
 // run: the fixed start seed, the timer in use again, no scripted numbers.
+// clockRandomForTests keeps the generator's state but has Randomize() read the given time of
+// day (milliseconds) in place of the system timer, so a test can stand for two runs of the
+// program started at different moments; resetRandomForTests puts the system timer back.
 void seedRandomForTests(std::uint64_t seed);
 void scriptRandomForTests(const QList<float>& numbers);
+void clockRandomForTests(int millisecondsOfDay);
 void resetRandomForTests();
 
 } // namespace vb

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void valueBoxStopsAtItsLimit_data();
     void valueBoxStopsAtItsLimit();
     void capacitanceInNanofarads();
+    void velocityTypedInMetresPerSecond();
     void unitButtonsScaleTheTypedValue_data();
     void unitButtonsScaleTheTypedValue();
     void keypadAppendsNegatesAndDeletes();
@@ -150,8 +151,8 @@ void TestInputForm::setUpByKeyword_data() {
                                                            << "Ohms|kOhms|Mohms" << noMinus << "";
     QTest::newRow("weight and velocity show two buttons") << "Weight."
                                                           << "grams|kgrams" << noMinus << "";
-    QTest::newRow("velocity") << "Velocity."
-                              << "cm/s|m/s" << noMinus << "";
+    QTest::newRow("velocity in the m/s the pages show") << "Velocity."
+                                                        << "m/s|cm/s" << noMinus << "";
     QTest::newRow("voltage keeps the minus key") << "Voltage."
                                                  << "Volts|mVolts|µVolts" << all << "";
     QTest::newRow("positive voltage: same buttons, no minus")
@@ -224,14 +225,15 @@ void TestInputForm::everyKeywordPreviewsByItsFormatter_data() {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("preview");
 
-    // "21" typed, in the keyword's base unit (microfarads for a capacitance).
+    // "21" typed, in the keyword's base unit (microfarads for a capacitance, m/s for a
+    // velocity).
     const float value = 21;
     QTest::newRow("Resistance.") << "Resistance." << FormatResistance(value);
     QTest::newRow("Weight.") << "Weight." << FormatMass(value);
     QTest::newRow("Density.") << "Density." << FormatDensity(value);
     QTest::newRow("Speed.") << "Speed." << FormatSpeedMph(value);
     QTest::newRow("Distance.") << "Distance." << FormatMiles(value);
-    QTest::newRow("Velocity.") << "Velocity." << FormatVelocity(value);
+    QTest::newRow("Velocity.") << "Velocity." << FormatVelocity(value * 100);
     QTest::newRow("Voltampere.") << "Voltampere." << FormatApparentPower(value);
     QTest::newRow("Voltage.") << "Voltage." << FormatVoltage(value);
     QTest::newRow("Positive Voltage.") << "Positive Voltage." << FormatVoltage(value);
@@ -454,6 +456,28 @@ void TestInputForm::capacitanceInNanofarads() {
     QCOMPARE(vb::CStr(window_->value(2)), QStringLiteral("4.7E-09"));
     QCOMPARE(window_->InputLabel[2].Caption(), QStringLiteral("4.70nF"));
     QCOMPARE(window_->resultsCount(), 1);
+}
+
+// A velocity typed without a unit is in m/s, as the pages show it; the window takes cm/s.
+void TestInputForm::velocityTypedInMetresPerSecond() {
+    window_->setInput(1, QStringLiteral("u"), QStringLiteral("Velocity."), 500,
+                      QStringLiteral("5m/s"));
+    InputForm* dialog = clickValueButton(*window_, 1);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("10"));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("10m/s"));
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(1), 1000.0f);
+    QCOMPARE(window_->InputLabel[1].Caption(), QStringLiteral("10m/s"));
+
+    dialog = clickValueButton(*window_, 1);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("40"));
+    QVERIFY(pressUnit(QStringLiteral("cm/s")));
+    QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("40cm/s"));
+    QVERIFY(confirm());
+    QCOMPARE(window_->value(1), 40.0f);
+    QCOMPARE(window_->InputLabel[1].Caption(), QStringLiteral("40cm/s"));
 }
 
 void TestInputForm::unitButtonsScaleTheTypedValue_data() {

@@ -134,7 +134,7 @@ AreaOccupied::AreaOccupied()
         {.heading = QStringLiteral("Pyramid Net and Surface Area."),
          .draw = procedure(&AreaOccupied::DrawPyramidNet),
          .values = {lengthPair(QStringLiteral("base side"), values.BaseLength),
-                    lengthPair(QStringLiteral("height"), values.VerticalHeight)},
+                    lengthPair(QStringLiteral("slant height"), values.VerticalHeight)},
          .triggers = editorButton,
          .notes = AreaOccupiedNotes::PyramidNet,
          .setUp = procedure(&AreaOccupied::setUpPyramidNet)},
@@ -600,12 +600,13 @@ void AreaOccupied::DrawPyramidNet() {
              Magenta);
     boldLine(20, 350, QStringLiteral("base area = base side") + Squared, LightBlue);
     boldLine(20, 370,
-             QStringLiteral("Triangle area = (base side ÷ 2) ") + Times + QStringLiteral(" height"),
+             QStringLiteral("Triangle area = (base side ÷ 2) ") + Times +
+                 QStringLiteral(" slant height"),
              Green);
 
     greyHeading(550, 290, QStringLiteral("Example."));
     greyLine(550, 310, QStringLiteral("base (b) = 15cm"));
-    greyLine(550, 330, QStringLiteral("height (a) = 20cm"));
+    greyLine(550, 330, QStringLiteral("slant height (a) = 20cm"));
     greyHeading(550, 360, QStringLiteral("Equation Editor."));
     greyLine(550, 380, QStringLiteral("b * b + b / 2 * a * 4"));
 

@@ -102,8 +102,12 @@ Point lineBy(std::int16_t style, Point from, float dx, float dy, std::int32_t co
 
 // An arc counter-clockwise from `from` to `to` degrees (a start of exactly 0 draws the whole
 // circle).
+// An arc from `from` to `to` degrees. A start of 0 would draw the whole circle, so an arc from
+// 0 (the 10-degree arc about 10 degrees, say) starts a thousandth of a degree on.
 void arc(Point centre, float radius, std::int32_t colour, float from, float to,
          std::int16_t style = Solid) {
+    if (from == 0)
+        from = 0.001f;
     draw::circle(style, centre.x, centre.y, radius, colour, from * DegreesToRadians,
                  to * DegreesToRadians);
 }

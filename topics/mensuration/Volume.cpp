@@ -18,6 +18,7 @@
 #include "topics/mensuration/VolumeNotes.h"
 #include "topics/mensuration/volume_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -282,6 +283,10 @@ void Volume::DrawConeVolume() {
 
     float scale = 0;
     if (scaleFor(220, R, H, scale)) {
+        // A wide, flat cone is drawn no wider than keeps its height's label on the picture and
+        // its base clear of the formulas below.
+        constexpr float WidestRadius = 135;
+        scale = std::min(scale, WidestRadius / std::abs(R));
         const float r = scale * R;
         const float h = scale * H;
         ellipse(0, 450, 275, r, Black, 180, 360);

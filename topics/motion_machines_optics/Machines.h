@@ -8,8 +8,9 @@
 #include <cstdint>
 
 namespace vb {
+class Label;
 class Slider;
-}
+} // namespace vb
 
 class Machines : public TopicWindow {
     Q_OBJECT
@@ -76,6 +77,8 @@ public:
     // The horizontal (-200 to 200) and vertical (-150 to 150) shift of the force diagrams.
     vb::Slider* Slider1;
     vb::Slider* Slider2;
+    vb::Label* SliderCaption1;
+    vb::Label* SliderCaption2;
 
 protected:
 private:
@@ -86,11 +89,13 @@ private:
     void ScrewJack();
     void limitBeamEntry(int index);
     void limitInclineAngle(int index);
+    void limitEffortMovement(int index);
     void SimpleDualPulley();
     void SinglePulleyBlockAndTackle();
     void MultiplePulleyBlockAndTackle();
     void DrawLoadWeight(std::int16_t X, std::int16_t Y, const QString& Label);
-    void drawDualPulleyGroup(bool wheelA, float drawnRadius, const QString& effortText);
+    void drawDualPulleyGroup(bool wheelA, float drawnRadius, float wheelReach,
+                             const QString& effortText);
     bool holdWholeEntry(int index);
     void SimpleBeltDrive();
     void Gearing();
@@ -98,7 +103,7 @@ private:
     void CompoundGearTrain();
     void DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth, std::int32_t Colour,
                        const QString& Label, const QString& RpmText, std::int16_t HalfToothOffset,
-                       std::int16_t Clockwise);
+                       std::int16_t Clockwise, float Scale);
     void ResolutionOfForces();
     void ParallelogramOfForces();
     void AdditionOfForces();
@@ -116,5 +121,8 @@ private:
     void DrawPivot(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
     void DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std::int32_t Colour,
                          std::int16_t Angle, const QString& Label, std::int16_t LabelRight);
-    void drawTorqueWheel(bool wheelA, float drawnRadius, float forceB, bool forceBDefined);
+    void drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, float forceB,
+                         bool forceBDefined);
+    void labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool toTheRight,
+                         float wheelReach, const QString& name, const QString& force);
 };

@@ -12,6 +12,7 @@
 #include "common/framework/chart_setup.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/shared_windows.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
@@ -20,6 +21,7 @@
 #include "platform/graphics/picture_box.h"
 #include "topics/motion_machines_optics/MotionForceNotes.h"
 
+#include <QPointF>
 #include <QVariant>
 #include <algorithm>
 
@@ -132,6 +134,15 @@ MotionForce::MotionForce()
                    .toolbarDefaults = NoChartButton,
                    .fillsChart = true}) {
     Values& v = values;
+    // `above`: a time or power the work is divided by must be above it.
+    const auto workPair = [](const QString& caption, Quantity quantity, float& variable,
+                             std::optional<double> above = std::nullopt) {
+        return ValuePair{.caption = caption,
+                         .quantity = quantity,
+                         .variable = variable,
+                         .limitByWindow = procedure(&MotionForce::limitOutputToInput),
+                         .above = above};
+    };
     setSubTopics({
         // A time, area, length or power that a quantity is divided by cannot be 0.
         {.heading = QStringLiteral("Speed, Velocity and Acceleration."),
@@ -200,18 +211,37 @@ MotionForce::MotionForce()
          .notes = MotionForceNotes::Strain},
         {.heading = QStringLiteral("Work, Energy, Power and Efficiency."),
          .draw = procedure(&MotionForce::DrawWorkAndPower),
-         .values = {{QStringLiteral("F"), Quantity::Newton, v.workForce},
-                    {QStringLiteral("d"), Quantity::Length, v.workDistance},
-                    {.caption = QStringLiteral("t"),
-                     .quantity = Quantity::Time,
-                     .variable = v.workTime,
-                     .above = 0},
-                    {.caption = QStringLiteral("Pin"),
-                     .quantity = Quantity::Power,
-                     .variable = v.inputPower,
-                     .above = 0}},
+         .values = {workPair(QStringLiteral("F"), Quantity::Newton, v.workForce),
+                    workPair(QStringLiteral("d"), Quantity::Length, v.workDistance),
+                    workPair(QStringLiteral("t"), Quantity::Time, v.workTime, 0),
+                    workPair(QStringLiteral("Pin"), Quantity::Power, v.inputPower, 0)},
          .notes = MotionForceNotes::WorkAndPower},
     });
+}
+
+// A machine gives out no more power than it takes in: an entry that would make the output
+// power exceed the input power is held to the value at which the two are equal.
+void MotionForce::limitOutputToInput(int index) {
+    Values& v = values;
+    const MotionWorkAndPower result =
+        motionWorkAndPower(v.workForce, v.workDistance, v.workTime, v.inputPower);
+    if (!(result.work > 0 && result.power > v.inputPower))
+        return;
+    const double metres = v.workDistance / 100.0;
+    switch (index) {
+    case 0:
+        LimitInput(v.workForce, v.inputPower * v.workTime / metres, -1);
+        break;
+    case 1:
+        LimitInput(v.workDistance, v.inputPower * v.workTime / v.workForce * 100, -1);
+        break;
+    case 2:
+        LimitInput(v.workTime, result.work / v.inputPower, 2);
+        break;
+    default:
+        LimitInput(v.inputPower, result.power, 2);
+        break;
+    }
 }
 
 void MotionForce::DrawAcceleration() {
@@ -235,7 +265,10 @@ void MotionForce::DrawAcceleration() {
                ResultText);
     draw::text(360, 45, QStringLiteral("s = ") + motionNumber(result.distance) + QLatin1Char('m'),
                ResultText);
-    draw::text(170, 150, QStringLiteral("accelerating steadily"), RemarkText);
+    const QString motion = result.acceleration > 0   ? QStringLiteral("accelerating steadily")
+                           : result.acceleration < 0 ? QStringLiteral("decelerating steadily")
+                                                     : QStringLiteral("at a steady velocity");
+    draw::text(170, 150, motion, RemarkText);
 
     useCalcbox();
     const QList<WorkedLine> lines =
@@ -249,16 +282,22 @@ void MotionForce::DrawDisplacementGraph() {
     constexpr float OriginY = 230;
     graphAxes(OriginX, OriginY, 300, 190, QStringLiteral("Time t (s)"),
               QStringLiteral("Displacement s (m)"));
-    draw::line(12, OriginX, OriginY, 0, 260, -160, Blue);
-    draw::line(2, OriginX, 70, 0, 260, 0, Grey);
-    draw::line(2, OriginX + 260, 70, 0, 0, 160, Grey);
-    draw::textRight(static_cast<std::int16_t>(OriginX - 4), 64, FormatLength(v.displacementS),
-                    plainText(Red));
-    draw::textCentred(static_cast<std::int16_t>(OriginX + 260), 236, FormatTime(v.displacementT),
+    const double velocity = motionVelocity(v.displacementS, v.displacementT);
+    // The line's gradient on the page shows the velocity (160 units up over 260 across at
+    // 6m/s); the point (t, s) stands at its end, held within the graph's box.
+    const QPointF end = motionDisplacementGraphEnd(velocity);
+    draw::line(12, OriginX, OriginY, 0, static_cast<float>(end.x()), static_cast<float>(-end.y()),
+               Blue);
+    const auto endX = static_cast<float>(OriginX + end.x());
+    const auto endY = static_cast<float>(OriginY - end.y());
+    draw::line(2, OriginX, endY, -1, endX, endY, Grey);
+    draw::line(2, endX, endY, -1, endX, OriginY, Grey);
+    draw::textRight(static_cast<std::int16_t>(OriginX - 4), static_cast<std::int16_t>(endY - 6),
+                    FormatLength(v.displacementS), plainText(Red));
+    draw::textCentred(static_cast<std::int16_t>(endX), 236, FormatTime(v.displacementT),
                       plainText(Red));
     draw::text(210, 190, QStringLiteral("gradient = velocity"), RemarkText);
 
-    const double velocity = motionVelocity(v.displacementS, v.displacementT);
     resultLines(
         30, {QStringLiteral("v = s / t"), QStringLiteral("A straight line: a steady velocity.")},
         FormulaText);

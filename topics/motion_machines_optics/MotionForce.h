@@ -60,6 +60,7 @@ protected:
     void resetValues() override { values = {}; }
 
 private:
+    void limitOutputToInput(int index);
     void DrawAcceleration();
     void DrawDisplacementGraph();
     void DrawVelocityGraph();

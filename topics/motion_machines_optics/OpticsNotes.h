@@ -135,7 +135,9 @@ inline const QStringList Lenses{
     QStringLiteral("Every lens has a focal point fixed by the curvature of its surfaces, and a "
                    "lens is chosen by its focal length to place the image where it is needed."),
     QStringLiteral("With the object at twice the focal length the image is the same size and "
-                   "inverted; further away it is smaller, and nearer it is magnified."),
+                   "inverted; further away it is smaller, and nearer it is magnified. With the "
+                   "object at the focal point no image forms, and inside the focal length the "
+                   "image is virtual: upright, magnified and on the object's side of the lens."),
 };
 
 } // namespace OpticsNotes

@@ -4,8 +4,10 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -387,14 +389,26 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
 MachinesGearing machinesGearing(std::int16_t driverRpm, std::int16_t driverTeeth,
                                 std::int16_t drivenTeeth) {
     MachinesGearing result;
-    result.driverX = vb::CInt(285 - 3.5 * driverTeeth);
-    result.drivenX = vb::CInt(3.5 * drivenTeeth + 285);
+    const double driverReach = machinesGearRadius(driverTeeth);
+    const double drivenReach = machinesGearRadius(drivenTeeth);
+    double scale = 1;
+    if (driverReach > 0)
+        scale = std::min({scale, 125 / driverReach, 280 / (3.5 * driverTeeth + driverReach)});
+    if (drivenReach > 0)
+        scale = std::min({scale, 152 / drivenReach, 405 / (3.5 * drivenTeeth + drivenReach)});
+    result.drawnScale = float(scale);
+    result.driverX = vb::CInt(285 - 3.5 * driverTeeth * scale);
+    result.drivenX = vb::CInt(3.5 * drivenTeeth * scale + 285);
     if (driverTeeth != 0 && drivenTeeth != 0) {
         result.velocityRatio = float(double(drivenTeeth) / double(driverTeeth));
         result.drivenRpm = driverRpm / result.velocityRatio;
         result.defined = true;
     }
     return result;
+}
+
+float machinesGearRadius(std::int16_t teeth) {
+    return 3.5f * teeth + 12;
 }
 
 QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTeeth) {
@@ -530,21 +544,102 @@ QString machinesNumberText(float value) {
     return QString::number(double(value), 'g', 7);
 }
 
+MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, QPointF wanted,
+                                      const QRectF& box, const QRectF& labelBox) {
+    // The bounds of the figure's points (its origin included among the figure's own), with
+    // its forces drawn at `factor`.
+    const auto extent = [&](double factor, bool labels) {
+        double left = 0, right = 0, top = 0, bottom = 0;
+        bool any = false;
+        for (const MachinesFigurePoint& point : points) {
+            if (point.label != labels)
+                continue;
+            const QPointF p = point.scaled * factor + point.fixed;
+            // A force beyond single precision has no place to fit: it is left out.
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                continue;
+            if (!any && labels) {
+                left = right = p.x();
+                top = bottom = p.y();
+            }
+            any = true;
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
+    };
+    MachinesPlacement placement;
+    double factor = 1;
+    QRectF figure = extent(factor, false);
+    // Shrink the forces in small steps until the figure fits; a figure that cannot (reference
+    // lines larger than the box) stops at a twentieth.
+    for (int step = 0;
+         step < 60 && (figure.width() > box.width() || figure.height() > box.height()); ++step) {
+        factor *= 0.95;
+        figure = extent(factor, false);
+    }
+    placement.scale = float(factor);
+    const QRectF labels = extent(factor, true);
+    // The origins that keep the figure in its box, narrowed to those that keep the labels in
+    // theirs when there are any.
+    const auto place = [](double wantedAt, double low, double high, double labelLow,
+                          double labelHigh) {
+        if (high < low)
+            return low;
+        const double narrowLow = std::max(low, labelLow);
+        const double narrowHigh = std::min(high, labelHigh);
+        if (narrowLow <= narrowHigh) {
+            low = narrowLow;
+            high = narrowHigh;
+        }
+        return std::clamp(wantedAt, low, high);
+    };
+    const bool hasLabels = std::any_of(points.begin(), points.end(),
+                                       [](const MachinesFigurePoint& p) { return p.label; });
+    placement.origin =
+        QPointF(place(wanted.x(), box.left() - figure.left(), box.right() - figure.right(),
+                      hasLabels ? labelBox.left() - labels.left() : -1e9,
+                      hasLabels ? labelBox.right() - labels.right() : 1e9),
+                place(wanted.y(), box.top() - figure.top(), box.bottom() - figure.bottom(),
+                      hasLabels ? labelBox.top() - labels.top() : -1e9,
+                      hasLabels ? labelBox.bottom() - labels.bottom() : 1e9));
+    return placement;
+}
+
 MachinesResolution machinesResolution(float horizontal, float vertical) {
     MachinesResolution result;
+    // The two components share 300 units, as long as the vertical one stays within the 170
+    // units above the object and the horizontal one leaves room for its label.
     if (horizontal + vertical != 0)
         result.scale = 300.0f / (horizontal + vertical);
+    if (vertical > 0)
+        result.scale = std::min(result.scale, 170.0f / vertical);
+    if (horizontal > 0)
+        result.scale = std::min(result.scale, 330.0f / horizontal);
     result.resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
     result.angle = machinesDirection(horizontal, vertical);
     return result;
 }
 
+namespace {
+
+// To the nearest hundredth: rounding down made a component of 70N straight up 69.99N, and one
+// straight down a hundredth to the side. A component that rounds to nothing is 0, not -0.
+float hundredths(double component) {
+    const auto rounded = float(vb::Round(component, 2));
+    return rounded == 0 ? 0.0f : rounded;
+}
+
+} // namespace
+
 float machinesHorizontalComponent(float force, float angleDegrees) {
-    return float(std::floor(std::cos(radians(angleDegrees)) * force * 100) / 100);
+    return hundredths(std::cos(radians(angleDegrees)) * force);
 }
 
 float machinesVerticalComponent(float force, float angleDegrees) {
-    return float(std::floor(std::sin(radians(angleDegrees)) * force * 100) / 100);
+    return hundredths(std::sin(radians(angleDegrees)) * force);
 }
 
 MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]) {
@@ -559,6 +654,10 @@ MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles
                                  result.sumVertical * result.sumVertical);
     result.angle = machinesDirection(result.sumHorizontal, result.sumVertical);
     return result;
+}
+
+QString MachinesForceSum::angleText() const {
+    return hasDirection() ? FormatAngle(angle) : vb::UndefinedText;
 }
 
 MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const float (&angles)[5]) {
@@ -586,7 +685,7 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
     lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);
     lines.angleNumerator = fv(sum.sumVertical);
     lines.angleDenominator = fv(sum.sumHorizontal);
-    lines.angle = QStringLiteral(" = ") + FormatAngle(sum.angle);
+    lines.angle = QStringLiteral(" = ") + sum.angleText();
     return lines;
 }
 

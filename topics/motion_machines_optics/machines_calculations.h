@@ -5,6 +5,8 @@
 #include "common/format/worked_line.h"
 
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -159,12 +161,18 @@ QString machinesDecimalText(float value, bool defined);
 struct MachinesGearing {
     std::int16_t driverX = 0; // the two centres, meeting at x 285
     std::int16_t drivenX = 0;
+    // The size the two wheels are drawn at: 1 as far as the driver (on the left, above the
+    // formulas) reaches 125 units, the driven wheel 152 (forty teeth) and both stay within
+    // the picture's width; smaller beyond.
+    float drawnScale = 1;
     float velocityRatio = 0; // driven teeth / driver teeth
     float drivenRpm = 0;
     bool defined = false; // false when either wheel has no teeth
 };
 MachinesGearing machinesGearing(std::int16_t driverRpm, std::int16_t driverTeeth,
                                 std::int16_t drivenTeeth);
+// A gear wheel's radius to its teeth's tips, drawn at full size.
+float machinesGearRadius(std::int16_t teeth);
 // The revolutions ratio as it reads after its fraction: " = 0.50 : 1", or " = 1 : 2" when the
 // driver has at least as many teeth as the driven gear.
 QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTeeth);
@@ -207,15 +215,33 @@ float machinesDirection(float horizontal, float vertical);
 // "Number text": a value's plain decimal form with up to seven significant digits (7.5).
 QString machinesNumberText(float value);
 
+// Where a force diagram stands. Each point of the figure lies at an offset from its origin in
+// the drawing's units: `scaled` (a force's tip, drawn at the placement's scale) plus `fixed`
+// (a reference line's end, or a label's reach beyond its force's tip). `wanted` is the origin
+// the sliders ask for. The forces are drawn at `scale`, at most 1 and less only when the
+// figure is larger than `box`; the origin is the one nearest the wanted one that keeps the
+// figure within `box` and, where it can, its labels within `labelBox`.
+struct MachinesFigurePoint {
+    QPointF scaled;
+    QPointF fixed = {};
+    bool label = false;
+};
+struct MachinesPlacement {
+    float scale = 1;
+    QPointF origin;
+};
+MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, QPointF wanted,
+                                      const QRectF& box, const QRectF& labelBox);
+
 // One force resolved into components: the resultant of a horizontal and a vertical force.
 struct MachinesResolution {
-    float scale = 0; // drawing units per newton; 0 when both forces are 0
+    float scale = 0; // drawing units per newton, fitting the picture; 0 when both forces are 0
     float resultant = 0;
     float angle = 0;
 };
 MachinesResolution machinesResolution(float horizontal, float vertical);
 
-// The component rule: cos or sin of the angle times the force, rounded down to hundredths.
+// The component rule: cos or sin of the angle times the force, to the nearest hundredth.
 float machinesHorizontalComponent(float force, float angleDegrees);
 float machinesVerticalComponent(float force, float angleDegrees);
 
@@ -227,6 +253,10 @@ struct MachinesForceSum {
     float sumVertical = 0;
     float resultant = 0;
     float angle = 0; // by the signs of both sums, in (-180, 180]
+    // Balanced forces have no resultant, and so no direction: tan-1 of 0 / 0 has no value.
+    bool hasDirection() const { return sumHorizontal != 0 || sumVertical != 0; }
+    // The direction as the lines write it, or "undefined".
+    QString angleText() const;
 };
 MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]);
 // The calculation of the five forces: ten component lines, the two sums, and the resultant's

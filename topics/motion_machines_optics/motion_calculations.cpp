@@ -63,6 +63,18 @@ QString motionNumber(double value) {
     return FormatValue(static_cast<float>(value), 0);
 }
 
+QPointF motionDisplacementGraphEnd(double velocity) {
+    constexpr double Across = 260;
+    constexpr double Up = 160;
+    constexpr double VelocityOfFullHeight = 6 * Across / Up; // m/s
+    if (std::isnan(velocity) || velocity <= 0)
+        return {Across, 0};
+    const double rise = Across * velocity / VelocityOfFullHeight;
+    if (rise <= Up)
+        return {Across, rise};
+    return {Across * Up / rise, Up};
+}
+
 MotionUniformAcceleration motionUniformAcceleration(float uCmPerS, float vCmPerS, float seconds) {
     const double u = metres(uCmPerS);
     const double v = metres(vCmPerS);

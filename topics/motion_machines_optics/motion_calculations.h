@@ -8,6 +8,7 @@
 #include "common/format/worked_line.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -35,6 +36,12 @@ QList<WorkedLine> motionAccelerationLines(float uCmPerS, float vCmPerS, float se
 // Sub-topic 1: v = s ÷ t in m/s.
 double motionVelocity(float displacementCm, float seconds);
 WorkedLine motionVelocityLine(float displacementCm, float seconds);
+
+// Sub-topic 1 on the page: where the displacement / time line ends, right of and above the
+// graph's origin, for a velocity in m/s. Its gradient is the velocity over 9.75m/s (160 units
+// up over 260 across at 6m/s); the line ends at t (260 across) or, when steeper than the box,
+// at the box's top (160 up). No velocity leaves it level, an infinite one upright.
+QPointF motionDisplacementGraphEnd(double velocity);
 
 // Sub-topic 2: the velocity / time graph's gradient (acceleration) and area (distance), the
 // same relations as sub-topic 0 read off the graph.

@@ -106,14 +106,34 @@ OpticsPrism opticsPrism(int slider1) {
     OpticsPrism prism;
     prism.incidence = static_cast<float>(slider1) / 6;
     prism.refraction = opticsRefractionAngle(prism.incidence, Index);
-    const float across = 283 - (407 + (prism.refraction - 60) * 1.8f);
-    const float down = 161 - (161 + (prism.refraction - 60) * 3.3f);
-    prism.insideLength = std::sqrt(across * across + down * down);
-    // The emerging direction is the arc tangent of x / sqrt(x² + 1), not an arc sine: it bends
-    // the ray below the outward normal at every slider position, between -22.3 and -27.6
-    // degrees.
-    const float x = std::sin(std::abs(prism.refraction - 60) * OpticsRadians) / (1 / Index);
-    prism.emerging = degrees(std::atan(x / std::sqrt(x * x + 1))) - 60;
+    prism.criticalAngle = opticsArcSine(1 / Index);
+    prism.secondIncidence = 60 - prism.refraction;
+
+    // The ray from (283, 161) in direction r - 30 meets the right face, which runs from
+    // (470, 270) towards 120 degrees.
+    const double along = (prism.refraction - 30) * OpticsRadians;
+    const double face = 120 * OpticsRadians;
+    const double dx = std::cos(along);
+    const double dy = -std::sin(along);
+    const double fx = std::cos(face);
+    const double fy = -std::sin(face);
+    const double cross = dx * fy - dy * fx;
+    prism.insideLength = static_cast<float>(((470 - 283) * fy - (270 - 161) * fx) / cross);
+
+    prism.totallyReflected = prism.secondIncidence > prism.criticalAngle;
+    if (!prism.totallyReflected) {
+        // Snell's law at the right face, whose outward normal points at 30 degrees.
+        const float sine = Index * std::sin(prism.secondIncidence * OpticsRadians);
+        prism.emerging = 30 - opticsArcSine(std::min(sine, 1.0f));
+        return prism;
+    }
+    // Mirrored in the right face, the ray runs down to the base (y 270), meets it at r from
+    // its normal, well below the critical angle, and leaves the glass there.
+    prism.reflected = 270 - prism.refraction;
+    const float exitY = 161 + prism.insideLength * static_cast<float>(dy);
+    prism.reflectedLength = (270 - exitY) / std::sin((prism.reflected - 180) * OpticsRadians);
+    const float baseIncidence = 270 - prism.reflected;
+    prism.baseEmerging = 270 - opticsArcSine(Index * std::sin(baseIncidence * OpticsRadians));
     return prism;
 }
 
@@ -136,10 +156,20 @@ OpticsIllumination opticsIllumination(int slider1, int slider2, int slider3) {
     return light;
 }
 
-OpticsLens opticsLens(int slider1, int maximum) {
+OpticsLens opticsLens(int slider1) {
+    constexpr float StartFocalLength = 50;
+    constexpr int StartPosition = 200;
+    constexpr float StepsPerDoubling = 100;
     OpticsLens lens;
-    lens.objectDistance = static_cast<float>(maximum - slider1) * 0.75f;
-    lens.imageDistance = static_cast<float>(slider1) * 0.75f;
-    lens.step = static_cast<float>(slider1) / 100;
+    lens.objectDistance = 2 * StartFocalLength;
+    lens.objectHeight = 20;
+    lens.focalLength = StartFocalLength *
+                       std::exp2(static_cast<float>(slider1 - StartPosition) / StepsPerDoubling);
+    const float power = 1 / lens.focalLength - 1 / lens.objectDistance; // 1/v
+    lens.imageFormed = std::abs(power) > 1e-6f;
+    if (lens.imageFormed) {
+        lens.imageDistance = 1 / power;
+        lens.magnification = -lens.imageDistance / lens.objectDistance;
+    }
     return lens;
 }

@@ -77,13 +77,21 @@ struct OpticsFibre {
 };
 OpticsFibre opticsFibre(int slider1);
 
-// The main prism at Slider1 position / 6 degrees of incidence: the refraction angle, the
-// length of the ray inside and the direction of the emerging ray.
+// The main prism (index 1.5, 60 degrees at the apex) at Slider1 position / 6 degrees of
+// incidence on its left face at (283, 161). The ray bends into the glass, crosses to the right
+// face and meets it at 60 - r degrees from the normal: above the critical angle it is totally
+// reflected down to the base and leaves there; below it, it leaves by the right face.
 struct OpticsPrism {
-    float incidence = 0;    // A
-    float refraction = 0;   // r
-    float insideLength = 0; // L
-    float emerging = 0;     // dir, degrees
+    float incidence = 0;       // A
+    float refraction = 0;      // r
+    float insideLength = 0;    // from the left face to the right face, picture units
+    float secondIncidence = 0; // 60 - r, at the right face
+    float criticalAngle = 0;   // of glass to air
+    bool totallyReflected = false;
+    float emerging = 0;        // the ray leaving the right face, direction in degrees
+    float reflected = 0;       // the totally reflected ray, direction in degrees
+    float reflectedLength = 0; // from the right face down to the base
+    float baseEmerging = 0;    // the ray leaving by the base, direction in degrees
 };
 OpticsPrism opticsPrism(int slider1);
 
@@ -103,10 +111,17 @@ struct OpticsIllumination {
 };
 OpticsIllumination opticsIllumination(int slider1, int slider2, int slider3);
 
-// The lens: object and image distances in picture units and the focal setting's step m.
+// The lens of the lower figure. The object stands still, 100 units before the lens and 20
+// high; the slider sets the focal length, doubling it every 100 steps: 12.5 units at 0, 50 at
+// the start (200, the object at twice the focal length), 100 at 300 (the object at the focal
+// point) and 200 at 400 (the object inside it). The image is where 1/f = 1/u + 1/v puts it.
 struct OpticsLens {
+    float focalLength = 0;    // f
     float objectDistance = 0; // u
-    float imageDistance = 0;  // v
-    float step = 0;           // m
+    float objectHeight = 0;
+    bool imageFormed = false; // false with the object at the focal point: the rays leave parallel
+    float imageDistance = 0;  // v: behind the lens for a real image, negative for a virtual one
+    float magnification = 0;  // image height over object height, negative when inverted
+    bool isVirtual() const { return imageFormed && imageDistance < 0; }
 };
-OpticsLens opticsLens(int slider1, int maximum);
+OpticsLens opticsLens(int slider1);

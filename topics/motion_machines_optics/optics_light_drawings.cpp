@@ -288,14 +288,21 @@ void Optics::DrawPlaneMirrorImage() {
         const QString i2 = FormatAngle(mirror.angleI2);
         draw::text(object.x(), 135, QStringLiteral("Incident ray angle i' = ") + i2,
                    plainText(Yellow));
-        draw::text(static_cast<std::int16_t>(end2.x() + 5), static_cast<std::int16_t>(end2.y() - 5),
+        // Rays that (nearly) coincide keep their labels apart: the second under the first, its
+        // angle marks beside the first's.
+        const bool together = std::abs(end2.y() - end1.y()) < 14;
+        const int labelY = together ? end1.y() + 9 : end2.y() - 5;
+        const int markShift = m2.y() - m1.y() < 14 ? 10 : 0;
+        draw::text(static_cast<std::int16_t>(end2.x() + 5), static_cast<std::int16_t>(labelY),
                    QStringLiteral("Reflected ray r' ") + i2, plainText(Yellow));
         const QPoint iMark = pointFrom(m2, 20, mirror.angleI2 / 2);
-        draw::text(static_cast<std::int16_t>(iMark.x()), static_cast<std::int16_t>(iMark.y() - 8),
-                   QStringLiteral("i'"), plainText(Yellow));
+        draw::text(static_cast<std::int16_t>(iMark.x() + markShift),
+                   static_cast<std::int16_t>(iMark.y() - 8), QStringLiteral("i'"),
+                   plainText(Yellow));
         const QPoint rMark = pointFrom(m2, 20, -mirror.angleI2 / 2);
-        draw::text(static_cast<std::int16_t>(rMark.x()), static_cast<std::int16_t>(rMark.y() - 8),
-                   QStringLiteral("r'"), plainText(Yellow));
+        draw::text(static_cast<std::int16_t>(rMark.x() + markShift),
+                   static_cast<std::int16_t>(rMark.y() - 8), QStringLiteral("r'"),
+                   plainText(Yellow));
         draw::circle(0, 350, 200 + e, 35, Yellow, radians(360 - mirror.angleI2),
                      radians(mirror.angleI2));
         draw::line(3, 350, 200 + e, 0, 150, 0, ButtonFace);

@@ -18,9 +18,18 @@
 #include "topics/motion_machines_optics/optics_calculations.h"
 #include "topics/motion_machines_optics/optics_drawing.h"
 
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+
 using namespace optics_drawing;
 
 namespace {
+
+// The illumination's source stands no higher than this, clear of its heading.
+constexpr float HighestSourceY = 48;
 
 std::int16_t afterLast(double gap) {
     return draw::afterLast(gap);
@@ -104,8 +113,22 @@ void Optics::DrawPrisms() {
     const auto exitX = static_cast<float>(exit.x());
     const auto exitY = static_cast<float>(exit.y());
     draw::circle(0, exitX, exitY, 35, LightRed, radians(150 + prism.refraction), radians(210));
-    ray(exit, 150, prism.emerging, LightGreen, true);
-    draw::circle(0, exitX, exitY, 35, LightGreen, radians(360 + prism.emerging), radians(30));
+    if (prism.totallyReflected) {
+        // Beyond the critical angle the right face is a mirror: the ray goes down to the base
+        // and leaves the glass there.
+        const QPoint atBase = ray(exit, whole(prism.reflectedLength), prism.reflected, LightRed);
+        ray(atBase, 45, prism.baseEmerging, LightGreen, true);
+        const QString angles = FormatValue(prism.secondIncidence, 0) +
+                               QStringLiteral("° is above the critical angle of ") +
+                               FormatValue(prism.criticalAngle, 0) + QStringLiteral("°");
+        draw::text(static_cast<std::int16_t>(exit.x() + 40), static_cast<std::int16_t>(exit.y()),
+                   QStringLiteral("Total internal reflection:"), plainText(LightRed));
+        draw::text(static_cast<std::int16_t>(exit.x() + 40),
+                   static_cast<std::int16_t>(exit.y() + 12), angles, plainText(LightRed));
+    } else {
+        ray(exit, 150, prism.emerging, LightGreen, true);
+        draw::circle(0, exitX, exitY, 35, LightGreen, radians(360 + prism.emerging), radians(30));
+    }
     useCalcbox();
 }
 
@@ -121,7 +144,9 @@ void Optics::DrawIllumination() {
 
     // The source above the lit patch, brighter for a higher intensity.
     const std::int16_t halfWidth = whole(height / 2.0);
-    const float sourceY = 300 - static_cast<float>(height) * 1.5f;
+    // Drawn 1.5 units higher for each step of the slider, as far as the picture's top allows
+    // (d itself goes on growing).
+    const float sourceY = std::max(300 - static_cast<float>(height) * 1.5f, HighestSourceY);
     const std::int16_t glow = whole(light.intensity / 10);
     draw::step(&Optics::DrawLightSource, this, 170.0f, sourceY, vb::rgb(glow, glow, 0));
     draw::text(200, whole(sourceY),
@@ -133,10 +158,9 @@ void Optics::DrawIllumination() {
     }
     const int grey = light.grey;
     draw::circle(-2, 170, 300, halfWidth, vb::rgb(grey, grey, grey), 0, 0, 0.25f);
-    draw::step(DrawVerticalLabelArrow, 170.0f, 300.0f, static_cast<float>(height) * 0.75f - 35,
-               LightCyan, std::int16_t{-1},
-               QStringLiteral("d = ") + FormatLength(light.height * 100), std::int16_t{-1},
-               std::int16_t{-1});
+    draw::step(DrawVerticalLabelArrow, 170.0f, 300.0f, (300 - sourceY) / 2 - 35, LightCyan,
+               std::int16_t{-1}, QStringLiteral("d = ") + FormatLength(light.height * 100),
+               std::int16_t{-1}, std::int16_t{-1});
     draw::text(163, 301, QStringLiteral("EP"), plainText(LightRed));
 
     // The cosine rule beside the source.
@@ -206,6 +230,71 @@ void Optics::DrawIllumination() {
                calc);
 }
 
+namespace {
+
+// The lower lens figure: its axis, lens centre and the part of the picture its rays and images
+// may use, below the lens examples. Left of the lens only the object, the virtual images and
+// their rays stand, all above the axis and so clear of the slider.
+constexpr float LensX = 340;
+constexpr float AxisY = 300;
+constexpr QRectF LensFigure(50, 228, 600, 212);
+// The focal marks' labels stand under the axis, from here to 12 units lower.
+constexpr float MarkLabelY = 310;
+// Above the axis they stand as far clear of it, ending 10 units over it.
+constexpr float MarkLabelAboveY = AxisY - 10 - 12;
+
+// Where the ray from `from` through `through` leaves the figure's band.
+QPointF toFigureEdge(QPointF from, QPointF through) {
+    const QPointF direction = through - from;
+    double reach = 1e9;
+    if (direction.x() > 0)
+        reach = std::min(reach, (LensFigure.right() - from.x()) / direction.x());
+    if (direction.x() < 0)
+        reach = std::min(reach, (LensFigure.left() - from.x()) / direction.x());
+    if (direction.y() > 0)
+        reach = std::min(reach, (LensFigure.bottom() - from.y()) / direction.y());
+    if (direction.y() < 0)
+        reach = std::min(reach, (LensFigure.top() - from.y()) / direction.y());
+    if (reach == 1e9)
+        return through;
+    return from + direction * reach;
+}
+
+void lensLine(QPointF from, QPointF to, std::int32_t colour, std::int16_t style = 0) {
+    draw::line(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
+               static_cast<float>(to.x()), static_cast<float>(to.y()), colour);
+}
+
+// The focal points and twice the focal length either side of the lens, each label left out
+// where it would stand on the lens, on another label or off the axis. Where a real image hangs
+// below the axis, its rays run below the axis beyond the lens: the labels on that side stand
+// above it, where only the parallel ray's last stretch before F1 runs, well left of the label.
+void drawFocalMarks(float focalLength, bool realImage) {
+    const struct {
+        float offset;
+        const char* label;
+    } marks[] = {{-2, "2f"}, {-1, "F2"}, {1, "F1"}, {2, "2f"}};
+    QList<float> placed{LensX};
+    for (const auto& mark : marks) {
+        const float x = LensX + mark.offset * focalLength;
+        if (x < LensFigure.left() + 10 || x > LensFigure.right() - 10)
+            continue;
+        const bool crowded = std::any_of(placed.begin(), placed.end(),
+                                         [&](float other) { return std::abs(other - x) < 24; });
+        if (crowded)
+            continue;
+        placed.append(x);
+        const float y = realImage && mark.offset > 0 ? MarkLabelAboveY : MarkLabelY;
+        draw::textCentred(whole(x), whole(y), QString::fromLatin1(mark.label),
+                          plainText(LightCyan));
+    }
+}
+
+} // namespace
+
+// The slider sets the focal length; the object stands still and the image is drawn where the
+// lens formula puts it, with the ray parallel to the axis (bent through F1) and the ray through
+// the centre. A virtual image is drawn dashed, where the rays' backward extensions meet.
 void Optics::DrawLenses() {
     const int focal = useSlider(*Slider1);
     draw::text(185, 365, QStringLiteral("Adjust focal length"), plainText(White));
@@ -214,35 +303,57 @@ void Optics::DrawLenses() {
     draw::circle(0, 153, 300, 200, White, radians(340), radians(20));
     draw::circle(0, 527, 300, 200, White, radians(160), radians(200));
     draw::line(3, 50, 300, -1, 650, 300, LightCyan);
-    draw::textCentred(140, 310, QStringLiteral("2f"), plainText(LightCyan));
-    draw::textCentred(240, 310, QStringLiteral("F2"), plainText(LightCyan));
-    draw::textCentred(440, 310, QStringLiteral("F1"), plainText(LightCyan));
-    draw::textCentred(540, 310, QStringLiteral("2f"), plainText(LightCyan));
 
-    const OpticsLens lens = opticsLens(focal, Slider1->Max());
-    const QPoint centre(340, 300);
-    const QPoint object = ray(centre, whole(lens.objectDistance), 170, Yellow);
-    draw::line(0, static_cast<float>(object.x()), static_cast<float>(object.y()), -1,
-               static_cast<float>(object.x()), 300, LightRed);
-    const QPoint image = ray(centre, whole(lens.imageDistance), -10, White);
-    draw::line(0, static_cast<float>(image.x()), static_cast<float>(image.y()), -1,
-               static_cast<float>(image.x()), 300, LightGreen);
-    draw::step(DrawArrowUp, static_cast<std::int16_t>(object.x()),
-               static_cast<std::int16_t>(object.y()), LightRed, std::int16_t{6});
-    draw::textCentred(static_cast<std::int16_t>(object.x()),
-                      static_cast<std::int16_t>(object.y() - 18), QStringLiteral("Object"),
-                      plainText(LightRed));
+    const OpticsLens lens = opticsLens(focal);
+    const QPointF centre(LensX, AxisY);
+    const QPointF object(LensX - lens.objectDistance, AxisY - lens.objectHeight);
+    const QPointF atLens(LensX, object.y());
+    const QPointF farFocus(LensX + lens.focalLength, AxisY);
+    lensLine(object, QPointF(object.x(), AxisY), LightRed);
+    draw::step(DrawArrowUp, whole(object.x()), whole(object.y()), LightRed, std::int16_t{6});
+    // Beside the arrow, below its tip: the rays of a virtual image run on above it.
+    draw::textRight(whole(object.x() - 5), whole(object.y() + 3), QStringLiteral("Object"),
+                    plainText(LightRed));
+    ray(object.toPoint(), whole(atLens.x() - object.x()), 0, LightCyan, true);
 
-    const float m = lens.step;
-    const QPoint atLens = ray(object, whole(340 - object.x() - 2.7f * m - 7), 0, LightCyan, true);
-    const QPoint throughLens = ray(atLens, whole(4.7f * m + 16), 3 * m - 9, Yellow);
-    draw::line(0, static_cast<float>(throughLens.x()), static_cast<float>(throughLens.y()), -1,
-               static_cast<float>(image.x()), static_cast<float>(image.y()), LightMagenta);
-    draw::step(DrawArrowDown, static_cast<std::int16_t>(image.x()),
-               static_cast<std::int16_t>(image.y()), LightGreen, std::int16_t{6});
-    draw::textCentred(static_cast<std::int16_t>(image.x()),
-                      static_cast<std::int16_t>(image.y() + 5), QStringLiteral("Image"),
-                      plainText(LightGreen));
+    // After the lens the parallel ray passes through F1 and the central ray goes straight on.
+    const QPointF image(LensX + lens.imageDistance, AxisY - lens.objectHeight * lens.magnification);
+    const bool imageShown = lens.imageFormed && LensFigure.contains(image);
+    const bool realShown = imageShown && !lens.isVirtual();
+    drawFocalMarks(lens.focalLength, realShown);
+    if (realShown) {
+        lensLine(atLens, image, LightMagenta);
+        lensLine(object, image, Yellow);
+    } else {
+        lensLine(atLens, toFigureEdge(atLens, farFocus), LightMagenta);
+        lensLine(centre, toFigureEdge(object, centre), Yellow);
+        lensLine(object, centre, Yellow);
+    }
+    if (!lens.imageFormed) {
+        draw::text(400, 232, QStringLiteral("No image: the rays leave the lens parallel"),
+                   plainText(White));
+    } else if (!imageShown) {
+        draw::text(400, 232, QStringLiteral("The image forms beyond the picture"),
+                   plainText(White));
+        if (lens.isVirtual()) {
+            lensLine(atLens, toFigureEdge(farFocus, atLens), LightMagenta, 2);
+            lensLine(object, toFigureEdge(centre, object), Yellow, 2);
+        }
+    } else if (lens.isVirtual()) {
+        lensLine(atLens, image, LightMagenta, 2);
+        lensLine(object, image, Yellow, 2);
+        lensLine(QPointF(image.x(), AxisY), image, LightGreen, 2);
+        draw::step(DrawArrowUp, whole(image.x()), whole(image.y()), LightGreen, std::int16_t{6});
+        draw::textCentred(whole(image.x()), whole(image.y() - 18), QStringLiteral("Virtual image"),
+                          plainText(LightGreen));
+    } else {
+        lensLine(image, QPointF(image.x(), AxisY), LightGreen);
+        draw::step(DrawArrowDown, whole(image.x()), whole(image.y()), LightGreen, std::int16_t{6});
+        // Under its tip, and under the focal marks' labels for a small image.
+        const float labelY = std::max(static_cast<float>(image.y()) + 5, MarkLabelY + 14);
+        draw::textCentred(whole(image.x()), whole(labelY), QStringLiteral("Image"),
+                          plainText(LightGreen));
+    }
     useCalcbox();
 }
 

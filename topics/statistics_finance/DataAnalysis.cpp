@@ -20,6 +20,8 @@ namespace {
 
 constexpr int NoChartButton = PrintBit | CopyBit | NotesBit | CalcsBit;
 constexpr int ChartButton = NoChartButton | GraphBit;
+// The moving average's table has a row for each week; the picture holds 24.
+constexpr float MostWeeks = 24;
 // The "at least one red ball" retry gives up after this many sets and makes one ball red.
 constexpr int BallSetTries = 100;
 
@@ -113,7 +115,7 @@ DataAnalysis::DataAnalysis()
                         .limit = InputLimit{1, -1},
                         .magnitude = true,
                         .limitByWindow = enteredNewData};
-    ValuePair weeks = count(QStringLiteral("Weeks"), v.WeekCount, 50);
+    ValuePair weeks = count(QStringLiteral("Weeks"), v.WeekCount, MostWeeks);
     ValuePair points = count(QStringLiteral("No points"), v.PointCount, 0);
     points.limit = InputLimit{.limit = 0, .mode = -1, .limitValue = &v.WeekCount};
     weeks.limitByWindow = points.limitByWindow = procedure(&DataAnalysis::EnteredWeeks);
@@ -249,6 +251,7 @@ void DataAnalysis::resetValues() {
     // A tool tip belongs to the sub-topic whose drawing set it.
     Picture1->SetToolTipText({});
     // Not uniform: 1 and 6 come half as often as 2 to 5.
+    vb::Randomize();
     values.DiceValue = vb::CInt(static_cast<double>(vb::Rnd()) * 5 + 1);
 }
 
@@ -259,13 +262,18 @@ void DataAnalysis::Form_Load() {
 
 // ---- the data ----
 
+// Each batch of random values is seeded from the clock first, so that every run of the
+// program shows new data; the probe's and the tests' fixed seed keeps them repeatable.
+
 void DataAnalysis::makeDigits() {
+    vb::Randomize();
     digits_ = dataAnalysisRandomDigits(100);
     frequencies_ = dataAnalysisFrequencyTable(digits_);
     std::sort(digits_.begin(), digits_.end());
 }
 
 void DataAnalysis::makeBalls() {
+    vb::Randomize();
     for (int attempt = 0; attempt < BallSetTries; ++attempt) {
         int reds = 0;
         for (int k = 1; k <= 8; ++k) {
@@ -285,6 +293,7 @@ void DataAnalysis::makeBalls() {
 void DataAnalysis::throwDice() {
     diceFaces_.clear();
     ++throwCount_;
+    vb::Randomize();
     bool allShowValue = true;
     const int dice = std::clamp(static_cast<int>(vb::CInt(values.DiceCount)), 1, 6);
     for (int k = 0; k < dice; ++k) {
@@ -297,14 +306,17 @@ void DataAnalysis::throwDice() {
 }
 
 void DataAnalysis::makePairs() {
+    vb::Randomize();
     for (int i = 1; i <= 24; ++i)
         PairX[static_cast<std::size_t>(i)] = vb::Round(vb::Rnd() * 10 + static_cast<float>(i), 2);
+    vb::Randomize();
     for (int i = 1; i <= 24; ++i)
         PairY[static_cast<std::size_t>(i)] = vb::Round(vb::Rnd() * 10 + static_cast<float>(i), 2);
 }
 
 void DataAnalysis::makeSample() {
     shopSales_.clear();
+    vb::Randomize();
     const int shops = std::clamp(static_cast<int>(vb::CInt(values.NumberOfValues)), 0, 24);
     for (int i = 0; i < shops; ++i)
         shopSales_.push_back(vb::CInt(static_cast<double>(vb::Rnd()) * 10 + 1));
@@ -314,16 +326,20 @@ void DataAnalysis::makeWeeks() {
     const int weeks = std::max(0, static_cast<int>(vb::CInt(values.WeekCount)));
     const int points = static_cast<int>(vb::CInt(values.PointCount));
     weeklyData_.clear();
+    vb::Randomize();
     for (int i = 0; i <= weeks; ++i)
         weeklyData_.push_back(25 * vb::Rnd() + static_cast<float>(i) / static_cast<float>(weeks));
-    // The example week has a week before it with a running sum: N + 1 to W.
-    const int first = std::min(points + 1, weeks);
-    exampleWeek_ = vb::CInt(static_cast<double>(weeks - first) * vb::Rnd() + first);
+    // The example week has a week before it with a running sum: N + 1 to W. With as many
+    // points as weeks there is one sum only, and no example (0).
+    const int first = points + 1;
+    exampleWeek_ =
+        first > weeks ? 0 : vb::CInt(static_cast<double>(weeks - first) * vb::Rnd() + first);
 }
 
 void DataAnalysis::makeQuarters() {
     const int quarters = std::max(0, static_cast<int>(vb::CInt(values.QuarterCount)));
     quarterlyData_.clear();
+    vb::Randomize();
     for (int i = 0; i < quarters; ++i)
         quarterlyData_.push_back(vb::Round(vb::Rnd() * static_cast<float>(i % 4 + 1), 2));
     exampleQuarter_ = static_cast<int>(vb::Int(4 * vb::Rnd()));
@@ -331,6 +347,7 @@ void DataAnalysis::makeQuarters() {
 
 void DataAnalysis::makeCumulativeData() {
     const float range = values.RangeMax;
+    vb::Randomize();
     backgroundValues_.clear();
     for (int i = 0; i < 300; ++i)
         backgroundValues_.push_back(vb::CInt(static_cast<double>(range * vb::Rnd())));
@@ -342,12 +359,14 @@ void DataAnalysis::makeCumulativeData() {
 
 void DataAnalysis::makeQuartileValues() {
     quartileValues_.clear();
+    vb::Randomize();
     for (int p = 0; p < 48; ++p)
         quartileValues_.push_back(
             dataAnalysisRangeValue(values.RangeMin, values.RangeMax, vb::Rnd()));
 }
 
 void DataAnalysis::makeFractions() {
+    vb::Randomize();
     for (int i = 1; i <= 20; ++i)
         randomFractions_[static_cast<std::size_t>(i)] = vb::Rnd();
 }
@@ -361,18 +380,21 @@ void DataAnalysis::SetUpFrequencies() {
 
 void DataAnalysis::SetUpDeviation() {
     twelveValues_.clear();
+    vb::Randomize();
     for (int i = 0; i < 12; ++i)
         twelveValues_.push_back(vb::CInt(static_cast<double>(vb::Rnd()) * 9 + 1));
 }
 
 void DataAnalysis::SetUpPieChart() {
     pieValues_.clear();
+    vb::Randomize();
     for (int i = 0; i < 10; ++i)
         pieValues_.push_back(static_cast<int>(vb::Int(vb::Rnd() * 100 + 1)));
 }
 
 void DataAnalysis::SetUpCoins() {
     values.StepNumber = 3;
+    vb::Randomize();
     for (int& face : coinFaces_)
         face = static_cast<int>(vb::Int(vb::Rnd() * 2));
 }
@@ -459,9 +481,11 @@ void DataAnalysis::NewDataAction(int index) {
 
 void DataAnalysis::CoinAction(int index) {
     hideCalculations();
-    if (index == 0)
+    if (index == 0) {
+        vb::Randomize();
         for (int& face : coinFaces_)
             face = static_cast<int>(vb::Int(vb::Rnd() * 2));
+    }
     if (index == 1)
         values.StepNumber = nextStep(values.StepNumber);
 }
@@ -484,6 +508,7 @@ void DataAnalysis::PointerAction(int index) {
     }
     lastPointerAngle_ = pointerAngle_;
     tries_.push_back(redBall_[static_cast<std::size_t>(ballAt(pointerAngle_))]);
+    vb::Randomize();
     pointerAngle_ = 45 * static_cast<int>(vb::Int(vb::Rnd() * 8));
 }
 
@@ -562,6 +587,8 @@ void DataAnalysis::EnteredRange(int index) {
 void DataAnalysis::EnteredNewData(int index) {
     switch (SubTopic[FormNumber]) {
     case 7:
+        // Ten classes of whole numbers need a range of ten at least.
+        LimitInput(values.RangeMax, 10, 0);
         makeCumulativeData();
         break;
     case 9:
@@ -584,8 +611,9 @@ void DataAnalysis::EnteredNewData(int index) {
 }
 
 void DataAnalysis::EnteredWeeks(int index) {
+    // Ten weeks more than the points, as far as the table's rows allow.
     if (index == 0)
-        LimitInput(values.WeekCount, values.PointCount + 10, 0);
+        LimitInput(values.WeekCount, std::min(values.PointCount + 10, MostWeeks), 0);
     else
         LimitInput(values.PointCount, 5, 0);
     makeWeeks();

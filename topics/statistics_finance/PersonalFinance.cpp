@@ -49,6 +49,15 @@ ValuePair percentage(const QString& caption, ValueRef variable) {
     return pair;
 }
 
+// An exchange rate: a rate of nothing buys no dollars and cannot be divided back into sterling,
+// so the least is a cent to the pound, the least the page shows.
+ValuePair exchangeRate(ValueRef variable) {
+    ValuePair pair =
+        decimal(QStringLiteral("Exch. Rate"), Quantity::PositiveDecimalNumber, variable);
+    pair.limit = InputLimit{0.01, 2};
+    return pair;
+}
+
 void divider(std::int16_t y, std::int32_t colour) {
     draw::step(DrawDivider, y, colour);
 }
@@ -108,7 +117,7 @@ PersonalFinance::PersonalFinance()
         {.heading = QStringLiteral("Foreign Currency Conversion."),
          .draw = procedure(&PersonalFinance::DrawCurrencyConversion),
          .values = {money(QStringLiteral("£ Sterling"), v.SterlingAmount),
-                    decimal(QStringLiteral("Exch. Rate"), positive, v.ExchangeRate)},
+                    exchangeRate(v.ExchangeRate)},
          .notes = Currency,
          .calcboxHeight = 100},
         {.heading = QStringLiteral("Income Tax."),
@@ -392,26 +401,11 @@ void PersonalFinance::DrawIncomeTax() {
                QStringLiteral("Higher Tax Rate = ") + financeDecimal(v.HigherTaxRate) +
                    QStringLiteral("%"),
                boldText(Brown));
-    draw::text(70, 190,
-               QStringLiteral("Annual income = monthly income ") + Times +
-                   QStringLiteral(" 12 = ") + financeMoney(tax.annualIncome),
-               boldText(Magenta));
-    draw::text(70, 220,
-               QStringLiteral("Taxable income = annual income - personal allowance = ") +
-                   financeMoney(tax.taxableIncome),
-               boldText(Blue));
-    const TextStyle red = boldText(LightRed);
-    draw::fraction(
-        70, 250, QStringLiteral("Tax @ ") + financeDecimal(v.LowerTaxRate) + QStringLiteral("%"),
-        QStringLiteral("lower tax band - personal allowances"), QStringLiteral("100"), red);
-    draw::text(draw::afterLast(10), 250,
-               Times + QStringLiteral(" lower tax rate = ") + financeMoney(tax.lowerTax), red);
-    const TextStyle green = boldText(Green);
-    draw::fraction(70, 290,
-                   QStringLiteral("Tax @ ") + financeDecimal(v.HigherTaxRate) + QStringLiteral("%"),
-                   QStringLiteral("annual income - lower tax band"), QStringLiteral("100"), green);
-    draw::text(draw::afterLast(10), 290,
-               Times + QStringLiteral(" Higher tax rate = ") + financeMoney(tax.higherTax), green);
+    const std::vector<WorkedLine> formulas = financeIncomeTaxFormulas(in);
+    draw::workedLine(70, 190, formulas[0], boldText(Magenta));
+    draw::workedLine(70, 220, formulas[1], boldText(Blue));
+    draw::workedLine(70, 250, formulas[2], boldText(LightRed));
+    draw::workedLine(70, 290, formulas[3], boldText(Green));
     draw::text(70, 320,
                QStringLiteral("Tax payable per annum = tax @ ") + financeDecimal(v.LowerTaxRate) +
                    QStringLiteral("% + tax @ ") + financeDecimal(v.HigherTaxRate) +

@@ -75,18 +75,33 @@ DataAnalysisPie dataAnalysisPie(const std::vector<int>& values) {
     if (pie.total <= 0)
         return pie;
     pie.sliceFactor = static_cast<float>(360.0 / pie.total);
-    int running = 1;
+    // Each share in whole degrees rounded down, then a degree more for the largest remainders
+    // until the whole degrees make 360 (the first of equal remainders first).
+    std::vector<int> degrees;
+    std::vector<std::size_t> byRemainder;
+    int given = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double exact = 360.0 * values[i] / pie.total;
+        degrees.push_back(static_cast<int>(std::floor(exact)));
+        given += degrees.back();
+        byRemainder.push_back(i);
+    }
+    std::stable_sort(byRemainder.begin(), byRemainder.end(), [&](std::size_t a, std::size_t b) {
+        const double remainderA = 360.0 * values[a] / pie.total - degrees[a];
+        const double remainderB = 360.0 * values[b] / pie.total - degrees[b];
+        return remainderA > remainderB;
+    });
+    for (std::size_t k = 0; given < 360 && k < byRemainder.size(); ++k, ++given)
+        ++degrees[byRemainder[k]];
+    int running = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
         DataAnalysisPieSlice slice;
         slice.value = values[i];
         slice.angle = static_cast<float>(values[i]) * pie.sliceFactor;
-        slice.labelDegrees = static_cast<int>(vb::Int(slice.angle));
-        slice.endDegrees = vb::CInt(static_cast<double>(static_cast<float>(running) + slice.angle));
-        const bool last = i + 1 == values.size();
-        if (slice.endDegrees > 360 || (last && slice.endDegrees < 360))
-            slice.endDegrees = 360;
+        slice.labelDegrees = degrees[i];
         slice.startDegrees = i == 0 ? 0.001f : static_cast<float>(running);
-        running = slice.endDegrees;
+        running += degrees[i];
+        slice.endDegrees = running;
         pie.slices.push_back(slice);
     }
     return pie;
@@ -126,12 +141,17 @@ std::vector<DataAnalysisClass> dataAnalysisClasses(float range, const std::vecto
     static constexpr std::array<float, 10> Weights = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f,
                                                       0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
     std::vector<DataAnalysisClass> classes(10);
+    // Contiguous whole-number classes: the first starts at 0, each ends at k tenths of the
+    // range (rounded) and the next starts one above it, so every value from 0 to the range
+    // lies in exactly one class. Below a range of 10 some classes are left empty.
     const float width = range / 10;
-    float bound = width;
-    for (DataAnalysisClass& c : classes) {
-        c.upper = vb::CInt(static_cast<double>(bound));
-        c.lower = vb::CInt(static_cast<double>(bound - (width - 1)));
-        bound += width;
+    int lower = 0;
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        DataAnalysisClass& c = classes[k];
+        const float bound = k + 1 == classes.size() ? range : width * static_cast<float>(k + 1);
+        c.lower = lower;
+        c.upper = std::max<int>(vb::CInt(static_cast<double>(bound)), lower - 1);
+        lower = c.upper + 1;
     }
     for (const int value : values)
         for (DataAnalysisClass& c : classes)

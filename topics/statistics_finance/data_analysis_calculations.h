@@ -41,9 +41,10 @@ DataAnalysisDeviation dataAnalysisDeviation(const std::vector<float>& values);
 
 // ---- pie chart ----
 
-// One slice of the pie: where it starts and ends on the circle (whole degrees, the tenth
-// slice closing the circle at 360) and the angle its labels show (the whole part of its
-// share, so the labels need not add up to 360).
+// One slice of the pie: its share of the circle, the whole degrees its labels show and where
+// it starts and ends. The whole degrees are the shares rounded so that the ten add up to 360
+// (the largest remainders rounded up), and the slices are drawn with them, so each label is
+// the angle of its slice.
 struct DataAnalysisPieSlice {
     int value = 0;
     float angle = 0; // value × slice factor, in degrees
@@ -56,8 +57,8 @@ struct DataAnalysisPie {
     float sliceFactor = 0; // 360 / total, degrees per unit of value
     std::vector<DataAnalysisPieSlice> slices;
 };
-// The slices of a pie of whole values of 1 and more, laid from 1 degree (the first slice from
-// 0.001): each ends at its running angle rounded halves to even, never beyond 360.
+// The slices of a pie of whole values of 1 and more, laid from 0 degrees (the first slice is
+// drawn from 0.001, as a closed slice cannot start at 0) and closing at 360.
 DataAnalysisPie dataAnalysisPie(const std::vector<int>& values);
 
 // ---- probability ----
@@ -92,7 +93,8 @@ struct DataAnalysisClass {
     int frequency = 0;  // weighted into a bell shape and rescaled to about 1000
     int cumulative = 0; // running total of the frequencies
 };
-// Ten classes of width range / 10 (from 1 at the low end), their counts of `values`, the
+// Ten contiguous classes of width about range / 10 from 0 to the range, their counts of
+// `values`, the
 // counts weighted 0.1 ... 0.5 ... 0.1 and rescaled so they add up to about 1000, and the
 // running totals.
 std::vector<DataAnalysisClass> dataAnalysisClasses(float range, const std::vector<int>& values);

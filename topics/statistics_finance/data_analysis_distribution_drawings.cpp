@@ -305,9 +305,9 @@ void DataAnalysis::DrawPieChart() {
     for (std::size_t i = 0; i < pie.slices.size(); ++i) {
         const DataAnalysisPieSlice& slice = pie.slices[i];
         const auto colour = static_cast<std::int32_t>(i + 1);
-        const float labelStart = i == 0 ? 1.0f : slice.startDegrees;
-        // An invisible radius leaves the pen where the label goes.
-        draw::step(DrawPhasor, 0, 450, 120, 140, labelStart + slice.angle / 2, White, 0);
+        // An invisible radius to the middle of the slice leaves the pen where the label goes.
+        const float middle = slice.startDegrees + static_cast<float>(slice.labelDegrees) / 2;
+        draw::step(DrawPhasor, 0, 450, 120, 140, middle, White, 0);
         const std::int16_t labelX = at(Picture1->CurrentX() - XOffset);
         const std::int16_t labelY = at(Picture1->CurrentY());
         draw::textCentred(labelX, labelY, QString::number(slice.labelDegrees) + DegreeSign,
@@ -344,9 +344,12 @@ void DataAnalysis::DrawPieChart() {
                    Times + QStringLiteral("   ") + FormatValue(pie.sliceFactor, 0) +
                        QStringLiteral(" = "),
                    calc);
-        draw::textRight(185, y, FormatValue(static_cast<float>(slice.labelDegrees), 0) + DegreeSign,
-                        calc);
+        draw::textRight(185, y, QString::number(slice.labelDegrees) + DegreeSign, calc);
     }
+    draw::text(10, 210, QStringLiteral("Each angle is rounded to whole degrees"), calc);
+    draw::text(10, 225,
+               QStringLiteral("so that the slices add up to 360") + DegreeSign + QLatin1Char('.'),
+               calc);
 }
 
 // ---- quartiles ----

@@ -285,7 +285,6 @@ void DataAnalysis::DrawCorrelationAnalysis() {
 void DataAnalysis::DrawMovingAverage() {
     const int weeks = static_cast<int>(weeklyData_.size()) - 1;
     const int points = static_cast<int>(vb::CInt(values.PointCount));
-    const float half = static_cast<float>(points) / 2;
     const DataAnalysisMovingAverage ma = dataAnalysisMovingAverage(weeklyData_, points);
     Picture1->SetToolTipText({});
 
@@ -299,10 +298,13 @@ void DataAnalysis::DrawMovingAverage() {
         draw::textRight(140, at(12 * i + 20), twoDecimals(element(weeklyData_, i)),
                         plainText(Blue));
     }
+    // Each average stands opposite the middle of its weeks: on a row for an odd number of
+    // points, between two rows for an even one.
+    const float middle = static_cast<float>(points - 1) / 2;
     for (int i = std::max(points, 1); i <= weeks; ++i) {
         const float sum = element(ma.windowSums, i);
         draw::textRight(205, at(12 * i + 20), twoDecimals(sum), plainText(LightRed));
-        draw::textRight(270, at(12 * (static_cast<float>(i) - half) + 20),
+        draw::textRight(270, at(12 * (static_cast<float>(i) - middle) + 20),
                         twoDecimals(sum / static_cast<float>(points)), plainText(Green));
     }
     draw::step(DrawBraceLabels, 220, 34, at(6 * points - 18), Green, QString(), QString(),
@@ -316,24 +318,33 @@ void DataAnalysis::DrawMovingAverage() {
     XOffset = 100;
     const TextStyle example = plainText(Brown);
     draw::text(280, 105, QStringLiteral("Example."), boldUnderlinedText(Brown, 10));
-    draw::text(280, 130,
-               QStringLiteral("Sum for week ") + fv(j) + QStringLiteral(" = Sum for wk.") +
-                   fv(j - 1),
-               example);
-    draw::text(280, 145,
-               QStringLiteral("+ (Data wk. ") + fv(j) + QStringLiteral(" - Data wk. ") +
-                   fv(j - points) + QStringLiteral(")"),
-               example);
-    draw::text(280, 160, QStringLiteral(" = ") + fv(element(ma.windowSums, j)), example);
-
-    useCalcbox();
-    draw::text(10, 25,
-               QStringLiteral("Sum for week ") + fv(j) + QStringLiteral(" = ") +
-                   fv(element(ma.windowSums, j - 1)) + QStringLiteral(" + (") +
-                   fv(element(weeklyData_, j)) + QStringLiteral(" - ") +
-                   fv(element(weeklyData_, j - points)) + QStringLiteral(") = ") +
-                   fv(element(ma.windowSums, j)),
-               CalculationText);
+    if (j == 0) {
+        draw::text(280, 130, QStringLiteral("None: with as many points"), example);
+        draw::text(280, 145, QStringLiteral("as weeks there is one sum only."), example);
+        useCalcbox();
+        draw::text(10, 25,
+                   QStringLiteral("No example: with as many points as weeks there is one sum "
+                                  "only."),
+                   CalculationText);
+    } else {
+        draw::text(280, 130,
+                   QStringLiteral("Sum for week ") + fv(j) + QStringLiteral(" = Sum for wk.") +
+                       fv(j - 1),
+                   example);
+        draw::text(280, 145,
+                   QStringLiteral("+ (Data wk. ") + fv(j) + QStringLiteral(" - Data wk. ") +
+                       fv(j - points) + QStringLiteral(")"),
+                   example);
+        draw::text(280, 160, QStringLiteral(" = ") + fv(element(ma.windowSums, j)), example);
+        useCalcbox();
+        draw::text(10, 25,
+                   QStringLiteral("Sum for week ") + fv(j) + QStringLiteral(" = ") +
+                       fv(element(ma.windowSums, j - 1)) + QStringLiteral(" + (") +
+                       fv(element(weeklyData_, j)) + QStringLiteral(" - ") +
+                       fv(element(weeklyData_, j - points)) + QStringLiteral(") = ") +
+                       fv(element(ma.windowSums, j)),
+                   CalculationText);
+    }
 
     vb::ChartTable table;
     for (int i = 0; i <= weeks; ++i)

@@ -186,39 +186,91 @@ WorkedLine financeCurrencyCheck(float sterling, float exchangeRate) {
 FinanceTax financeIncomeTax(const FinanceTaxInputs& in) {
     FinanceTax out;
     out.annualIncome = in.monthlyIncome * 12;
-    out.taxableIncome = out.annualIncome - in.allowance;
-    out.lowerAmount = std::max(std::min(in.lowerBand, out.annualIncome) - in.allowance, 0.0f);
-    out.higherAmount = std::max(out.annualIncome - in.lowerBand, 0.0f);
+    out.taxableIncome = std::max(out.annualIncome - in.allowance, 0.0f);
+    out.lowerTop = std::min(in.lowerBand, out.annualIncome);
+    out.higherFloor = std::max(in.lowerBand, in.allowance);
+    out.lowerAmount = std::max(out.lowerTop - in.allowance, 0.0f);
+    out.higherAmount = std::max(out.annualIncome - out.higherFloor, 0.0f);
     out.lowerTax = out.lowerAmount / 100 * in.lowerRate;
     out.higherTax = out.higherAmount / 100 * in.higherRate;
     out.payable = out.lowerTax + out.higherTax;
     return out;
 }
 
+namespace {
+
+// Why nothing is taxed at a rate, or the whole income: said in words, so that no line shows a
+// difference that would come out below nothing.
+QString lowerRateNothing(const FinanceTaxInputs& in, const FinanceTax& t) {
+    return t.annualIncome <= in.allowance ? QStringLiteral("the allowance covers the income")
+                                          : QStringLiteral("the allowance covers the band");
+}
+
+QString higherRateNothing(const FinanceTaxInputs& in, const FinanceTax& t) {
+    return t.annualIncome <= in.lowerBand ? QStringLiteral("no income above the band")
+                                          : QStringLiteral("the allowance covers the income");
+}
+
+// The tax at one rate: `amount` over 100 times the rate, or in words when nothing is taxed.
+WorkedLine rateLine(float rate, float amount, const QString& numerator, const QString& times,
+                    float tax, const QString& nothingTaxed) {
+    const QString label = QStringLiteral("Tax @ ") + financeDecimal(rate) + QStringLiteral("%");
+    if (amount <= 0)
+        return {.text = label + QStringLiteral(" = ") + financeMoney(0) + QStringLiteral(": ") +
+                        nothingTaxed};
+    return {.label = label,
+            .numerator = numerator,
+            .denominator = QStringLiteral("100"),
+            .text = Times + times + QStringLiteral(" = ") + financeMoney(tax)};
+}
+
+QString difference(float to, float from) {
+    return financeOperand(to) + QStringLiteral(" - ") + financeOperand(from);
+}
+
+} // namespace
+
 std::vector<WorkedLine> financeIncomeTaxLines(const FinanceTaxInputs& in) {
     const FinanceTax t = financeIncomeTax(in);
-    const float lowerTop = std::min(in.lowerBand, t.annualIncome);
+    const QString taxable = t.annualIncome > in.allowance
+                                ? financeOperand(t.annualIncome) + QStringLiteral(" -  ") +
+                                      financeOperand(in.allowance) + QStringLiteral(" = ") +
+                                      financeMoney(t.taxableIncome)
+                                : financeMoney(0) + QStringLiteral(": ") + lowerRateNothing(in, t);
+    const QString lowerRate = QStringLiteral(" ") + financeOperand(in.lowerRate);
+    const QString higherRate = QStringLiteral(" ") + financeOperand(in.higherRate);
     return {
         {.text = QStringLiteral("Annual income = ") + financeOperand(in.monthlyIncome) +
                  QStringLiteral(" ") + Times + QStringLiteral(" 12 = ") +
                  financeMoney(t.annualIncome)},
-        {.text = QStringLiteral("Taxable income = ") + financeOperand(t.annualIncome) +
-                 QStringLiteral(" -  ") + financeOperand(in.allowance) + QStringLiteral(" = ") +
-                 financeMoney(t.taxableIncome)},
-        {.label = QStringLiteral("Tax @ ") + financeDecimal(in.lowerRate) + QStringLiteral("%"),
-         .numerator =
-             financeOperand(lowerTop) + QStringLiteral(" - ") + financeOperand(in.allowance),
-         .denominator = QStringLiteral("100"),
-         .text = Times + QStringLiteral(" ") + financeOperand(in.lowerRate) +
-                 QStringLiteral(" = ") + financeMoney(t.lowerTax)},
-        {.label = QStringLiteral("Tax @ ") + financeDecimal(in.higherRate) + QStringLiteral("%"),
-         .numerator =
-             financeOperand(t.annualIncome) + QStringLiteral(" - ") + financeOperand(in.lowerBand),
-         .denominator = QStringLiteral("100"),
-         .text = Times + QStringLiteral(" ") + financeOperand(in.higherRate) +
-                 QStringLiteral(" = ") + financeMoney(t.higherTax)},
+        {.text = QStringLiteral("Taxable income = ") + taxable},
+        rateLine(in.lowerRate, t.lowerAmount, difference(t.lowerTop, in.allowance), lowerRate,
+                 t.lowerTax, lowerRateNothing(in, t)),
+        rateLine(in.higherRate, t.higherAmount, difference(t.annualIncome, t.higherFloor),
+                 higherRate, t.higherTax, higherRateNothing(in, t)),
         {.text = QStringLiteral("Tax payable per annum = ") + financeOperand(t.lowerTax) +
                  QStringLiteral(" + ") + financeOperand(t.higherTax) + QStringLiteral(" = ") +
                  financeMoney(t.payable)},
+    };
+}
+
+std::vector<WorkedLine> financeIncomeTaxFormulas(const FinanceTaxInputs& in) {
+    const FinanceTax t = financeIncomeTax(in);
+    const QString taxable = t.annualIncome > in.allowance
+                                ? QStringLiteral("annual income - personal allowance = ") +
+                                      financeMoney(t.taxableIncome)
+                                : financeMoney(0) + QStringLiteral(": ") + lowerRateNothing(in, t);
+    const QString lowerTop = t.annualIncome < in.lowerBand ? QStringLiteral("annual income")
+                                                           : QStringLiteral("lower tax band");
+    const QString higherFloor = in.allowance > in.lowerBand ? QStringLiteral("personal allowances")
+                                                            : QStringLiteral("lower tax band");
+    return {
+        {.text = QStringLiteral("Annual income = monthly income ") + Times +
+                 QStringLiteral(" 12 = ") + financeMoney(t.annualIncome)},
+        {.text = QStringLiteral("Taxable income = ") + taxable},
+        rateLine(in.lowerRate, t.lowerAmount, lowerTop + QStringLiteral(" - personal allowances"),
+                 QStringLiteral(" lower tax rate"), t.lowerTax, lowerRateNothing(in, t)),
+        rateLine(in.higherRate, t.higherAmount, QStringLiteral("annual income - ") + higherFloor,
+                 QStringLiteral(" Higher tax rate"), t.higherTax, higherRateNothing(in, t)),
     };
 }

@@ -81,15 +81,22 @@ struct FinanceTaxInputs {
 };
 struct FinanceTax {
     float annualIncome = 0;
-    float taxableIncome = 0; // annual income less the allowance; may be negative
+    float taxableIncome = 0; // annual income less the allowance, never below 0
+    float lowerTop = 0;      // where the lower rate stops: the band, or the income below it
+    float higherFloor = 0;   // where the higher rate starts: the band, or an allowance above it
     float lowerAmount = 0;   // taxed at the lower rate
     float higherAmount = 0;  // taxed at the higher rate
     float lowerTax = 0;
     float higherTax = 0;
     float payable = 0;
 };
-// The band is a threshold on the annual income: the income up to it, less the allowance, is
-// taxed at the lower rate and the income above it at the higher rate; neither amount goes
-// below nothing.
+// The band is a threshold on the annual income: the income above the allowance and up to the
+// band is taxed at the lower rate, the income above both the band and the allowance at the
+// higher rate. The two amounts add up to the taxable income; neither goes below nothing.
 FinanceTax financeIncomeTax(const FinanceTaxInputs& in);
+// The panel's five lines. An amount that comes to nothing is said in words ("£0.00: ..."),
+// never as a difference that would read below zero.
 std::vector<WorkedLine> financeIncomeTaxLines(const FinanceTaxInputs& in);
+// The picture's formula lines in words (annual income, taxable income, the tax at each rate),
+// naming the quantities the figures of the panel's lines come from.
+std::vector<WorkedLine> financeIncomeTaxFormulas(const FinanceTaxInputs& in);

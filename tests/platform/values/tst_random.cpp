@@ -14,6 +14,7 @@ private Q_SLOTS:
     void numbersLieFromZeroToBelowOne();
     void seededSequenceRepeats();
     void freshRunStartsTheSameWay();
+    void randomizeReadsTheClock();
     void argumentForms();
     void reseedingInALoopNeverRepeats();
     void randomizeWithTheSameSeedDoesNotRestart();
@@ -63,6 +64,19 @@ void TestRandom::freshRunStartsTheSameWay() {
     const QList<float> first = draw(3);
     vb::resetRandomForTests();
     QCOMPARE(draw(3), first);
+}
+
+// Two runs seeded at different times of day part ways; at the same time they agree.
+void TestRandom::randomizeReadsTheClock() {
+    const auto runStartedAt = [](int millisecondsOfDay) {
+        vb::resetRandomForTests();
+        vb::clockRandomForTests(millisecondsOfDay);
+        vb::Randomize();
+        return draw(3);
+    };
+    const QList<float> first = runStartedAt(1000);
+    QVERIFY(runStartedAt(2000) != first);
+    QCOMPARE(runStartedAt(1000), first);
 }
 
 void TestRandom::argumentForms() {

@@ -47,10 +47,27 @@ private Q_SLOTS:
     void anglesAreHeldToTheirRanges();
     void annulusRadiiLimitEachOther();
     void everySetUpRestoresTheDefaults();
+    void pyramidNetNamesItsSlantHeightAlike();
     void zeroLengthsDrawNoFigure_data();
     void zeroLengthsDrawNoFigure();
     void screenshots();
 };
+
+// The side triangles' height is the pyramid's slant height: the button, the labels, the
+// formula and the example all call it so.
+void TestAreaOccupied::pyramidNetNamesItsSlantHeightAlike() {
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(5);
+    QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("slant height"));
+    int named = 0;
+    for (const QString& text : printedTexts(*window.Picture1)) {
+        if (!text.contains(QStringLiteral("height")))
+            continue;
+        QVERIFY2(text.contains(QStringLiteral("slant height")), qPrintable(text));
+        ++named;
+    }
+    QCOMPARE(named, 3); // the value, the triangle's formula and the example
+}
 
 void TestAreaOccupied::subTopicsThroughTheContents_data() {
     QTest::addColumn<int>("subTopic");

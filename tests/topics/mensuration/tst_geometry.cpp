@@ -70,7 +70,7 @@ private Q_SLOTS:
     void setUpShowsTheWholeConstructionAgain();
     void constructedPointsLieWhereTheyShould();
     void negativeAngleDrawsTheMirrorImage();
-    void smallestAngleKeepsItsFullCircles();
+    void smallestAngleKeepsItsArcs();
     void screenshots();
 };
 
@@ -353,17 +353,24 @@ void TestGeometry::negativeAngleDrawsTheMirrorImage() {
     verifyShows(*window.Picture1, {"Steps to copy an angle of -60°"});
 }
 
-// At 10° the arcs about O and B start at 0°, which draws their whole circles.
-void TestGeometry::smallestAngleKeepsItsFullCircles() {
+// At 10° the arcs about O and B start at 0°: they stay short arcs, not whole circles that run
+// off the picture.
+void TestGeometry::smallestAngleKeepsItsArcs() {
     Fixture fixture;
     Geometry& window = fixture.open(3);
     QVERIFY(enterAngle(window, "10", QString()));
     int fullCircles = 0;
+    int arcs = 0;
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles()) {
-        if (!circle.arc.has_value() && std::abs(circle.radius - 150) < 1)
+        if (std::abs(circle.radius - 150) >= 1)
+            continue;
+        if (circle.arc.has_value())
+            ++arcs;
+        else
             ++fullCircles;
     }
-    QCOMPARE(fullCircles, 2);
+    QCOMPARE(fullCircles, 0);
+    QCOMPARE(arcs, 4);
 }
 
 void TestGeometry::screenshots() {

@@ -5,6 +5,7 @@
 #include "platform/forms/label.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void enteredLengths_data();
     void enteredLengths();
     void lengthsAreLimitedTo99cm();
+    void aWideFlatConeStaysOnThePicture();
     void choosingASubTopicRestoresTheDefaults();
     void screenshots();
 };
@@ -139,6 +141,22 @@ void TestVolume::lengthsAreLimitedTo99cm() {
 }
 
 // Every set-up restores the five defaults, also for the sub-topic that shares a length.
+// The widest cone the entries allow keeps its height's label on the picture and its base clear
+// of the formulas below it.
+void TestVolume::aWideFlatConeStaysOnThePicture() {
+    Fixture fixture;
+    Volume& window = fixture.open(3);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("99")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1")));
+    vb::test::runPendingEvents();
+    const double width = window.Picture1->ScaleWidth();
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        QVERIFY2(text.topLeft.x() >= 0 && text.topLeft.x() + text.width <= width,
+                 qPrintable(text.text));
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        QVERIFY(circle.centre.x() - circle.radius > 300); // clear of the formulas on the left
+}
+
 void TestVolume::choosingASubTopicRestoresTheDefaults() {
     Fixture fixture;
     Volume& cylinder = fixture.open(0);

@@ -46,6 +46,24 @@ QPointF anchorOfAddition(const Machines& window) {
     return {-1, -1};
 }
 
+// Every line and text of the picture lies within it (to a unit: the root sign of a formula at
+// the foot reaches a fraction beyond).
+bool drawnWithinThePicture(const Machines& window) {
+    const QRectF picture(-1, -1, window.Picture1->ScaleWidth() + 2,
+                         window.Picture1->ScaleHeight() + 2);
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        if (!picture.contains(line.from) || !picture.contains(line.to)) {
+            qWarning() << line.from << line.to << picture;
+            return false;
+        }
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        if (!picture.contains(QRectF(text.topLeft, QSizeF(text.width, text.height)))) {
+            qWarning() << text.text << text.topLeft << text.width << text.height << picture;
+            return false;
+        }
+    return true;
+}
+
 const QString AtLeast =
     QStringLiteral("Your input value is out of range and must be greater than ");
 const QString Restricted =
@@ -64,6 +82,8 @@ private Q_SLOTS:
     void leverLimits();
     void inclinedPlane();
     void inclineAngleLimits();
+    void entriesOfNothingAreRefused_data();
+    void entriesOfNothingAreRefused();
     void screwJack();
     void dualPulley();
     void singlePulley();
@@ -79,6 +99,12 @@ private Q_SLOTS:
     void triangleOfForces();
     void polygonOfForces();
     void slidersShiftTheDiagrams();
+    void diagramsStayOnThePicture_data();
+    void diagramsStayOnThePicture();
+    void forceLabelsStandClearOfTheWheels_data();
+    void forceLabelsStandClearOfTheWheels();
+    void unusedForcesHaveNoLabels();
+    void balancedForcesHaveNoDirection();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -213,6 +239,30 @@ void TestMachines::inclineAngleLimits() {
     QCOMPARE(window.values.InclineAngle, 1.0f);
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1°"));
     QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 1°")));
+}
+
+// A length or movement of nothing leaves a ratio of nothing to nothing: the entry is raised to
+// 1cm with the range message, and the worked lines then use what the field shows.
+void TestMachines::entriesOfNothingAreRefused_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("worked");
+    QTest::newRow("incline length") << 4 << 0 << "Height of inclined = 1 × 0.34 = 0.34cm";
+    QTest::newRow("effort movement") << 7 << 0 << "Movement of load = 0.50cm";
+}
+
+void TestMachines::entriesOfNothingAreRefused() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, worked);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(
+        enterExpectingLimit(window, index, QStringLiteral("0"), AtLeast + QStringLiteral("1cm")));
+    QCOMPARE(window.InputLabel[index].Caption(), QStringLiteral("1cm"));
+    QVERIFY2(shows(window, worked) || calculationsShow(window, worked),
+             qPrintable(printedTexts(*window.Picture1).join('|') + " / " +
+                        printedTexts(*window.Calcbox).join('|')));
 }
 
 void TestMachines::screwJack() {
@@ -409,10 +459,10 @@ void TestMachines::additionOfForces() {
     QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("F1 angle"));
     QCOMPARE(window.InputLabel[9].Left(), vb::twipsToPixels(50 + 1005 * 9));
     QVERIFY(calculationsShow(
-        window, QStringLiteral("SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N")));
-    QVERIFY(calculationsShow(window, QStringLiteral("hc F1 = Cos(48) × 15 = 10.03")));
-    QVERIFY(shows(window, QStringLiteral("= 20.84N")));
-    QVERIFY(shows(window, QStringLiteral("= -51.80°")));
+        window, QStringLiteral("SUM hc = 10.04 + 27.57 + (-31.18) + (-18.79) + 25.28 = 12.92N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("hc F1 = Cos(48) × 15 = 10.04")));
+    QVERIFY(shows(window, QStringLiteral("= 20.85N")));
+    QVERIFY(shows(window, QStringLiteral("= -51.70°")));
     QVERIFY(shows(window, QStringLiteral("F1 = 15N @ 48°")));
     // A negative angle is kept as its magnitude.
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-48")));
@@ -437,11 +487,11 @@ void TestMachines::polygonOfForces() {
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Polygon of Forces."));
     QVERIFY2(
         calculationsShow(
-            window, QStringLiteral("SUM hc = 0 + (-20) + (-77.95) + 6.94 + 43.30 = (-47.71)N")),
+            window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N")),
         qPrintable(printedLine(*window.Calcbox)));
     QVERIFY(shows(window, QStringLiteral("= -140.44°")));
-    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.71)N")));
-    QVERIFY(shows(window, QStringLiteral("= 61.89N")));
+    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.69)N")));
+    QVERIFY(shows(window, QStringLiteral("= 61.85N")));
     QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
     // Setting up the incline gives its angle back.
     fixture.openPosition(MomentPosition + 4);
@@ -454,16 +504,136 @@ void TestMachines::slidersShiftTheDiagrams() {
     QCOMPARE(window.Slider1->Min(), -200);
     QCOMPARE(window.Slider2->Max(), 150);
     QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
+    // Moving a slider redraws at once, the figure shifted by the slider's value.
+    window.Slider1->SetValue(-20);
+    vb::test::runPendingEvents();
+    QCOMPARE(anchorOfAddition(window), QPointF(230, 150 * 1.28));
+    // As far as the figure stays on the picture, clear of the sliders and the formulas.
     window.Slider1->SetValue(-200);
     window.Slider2->SetValue(-150);
     vb::test::runPendingEvents();
-    // Moving the sliders redraws at once, the anchor at (50, 0).
-    QCOMPARE(anchorOfAddition(window), QPointF(50, 0));
+    const QPointF held = anchorOfAddition(window);
+    QVERIFY(held.x() < 230 && held.x() > 150);
+    QVERIFY(held.y() < 150 * 1.28);
+    QVERIFY2(drawnWithinThePicture(window), qPrintable(printedLine(*window.Picture1)));
     // Choosing the sub-topic again puts the sliders back.
     fixture.openPosition(MomentPosition + 15);
     QCOMPARE(window.Slider1->Value(), 0);
     QCOMPARE(window.Slider2->Value(), 0);
     QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
+}
+
+void TestMachines::diagramsStayOnThePicture_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
+    QTest::newRow("gears of 50 and 25 teeth") << 10 << QStringList{"0=100", "1=50", "2=25"};
+    QTest::newRow("gears of 60 teeth") << 10 << QStringList{"1=60", "2=60"};
+    QTest::newRow("no horizontal component") << 13 << QStringList{"0=0"};
+    QTest::newRow("a large vertical component") << 13 << QStringList{"1=5000"};
+    QTest::newRow("forces pointing left") << 14 << QStringList{"0=5", "1=150", "2=5", "3=170"};
+    QTest::newRow("one force of five")
+        << 15 << QStringList{"0=30", "1=150", "2=0", "4=0", "6=0", "8=0"};
+    QTest::newRow("five forces one way") << 17 << QStringList{"1=0", "3=0", "5=0", "7=0", "9=0"};
+}
+
+// Inputs the window accepts never take a diagram off the picture.
+void TestMachines::diagramsStayOnThePicture() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
+        vb::test::runPendingEvents();
+    }
+    QVERIFY2(drawnWithinThePicture(window), qPrintable(printedLine(*window.Picture1)));
+}
+
+void TestMachines::forceLabelsStandClearOfTheWheels_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("torque") << 2 << QStringList{"Force A", "Force B"};
+    QTest::newRow("dual pulley") << 6 << QStringList{"Effort", "Load"};
+}
+
+// A force's name and size stand beside its arrow, outside every wheel, where no rope runs.
+void TestMachines::forceLabelsStandClearOfTheWheels() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, labels);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    // The wheels: the largest circles, about one centre.
+    double reach = 0;
+    double centre = 0;
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        if (circle.radius > reach) {
+            reach = circle.radius;
+            centre = circle.centre.x();
+        }
+    QVERIFY(reach > 50);
+    int found = 0;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (!labels.contains(text.text))
+            continue;
+        ++found;
+        const QRectF box(text.topLeft, QSizeF(text.width, text.height));
+        QVERIFY2(box.left() > centre + reach || box.right() < centre - reach,
+                 qPrintable(text.text));
+        for (const vb::LineShape& line : window.Picture1->drawList().lines())
+            if (line.from.x() == line.to.x() && line.colour == vb::standardColour(0))
+                QVERIFY2(line.from.x() < box.left() || line.from.x() > box.right(),
+                         qPrintable(text.text));
+    }
+    QCOMPARE(found, labels.size());
+}
+
+// Forces of 0N, which the notes call unused, draw no arrow and no label.
+void TestMachines::unusedForcesHaveNoLabels() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    for (const QString& entry : {QStringLiteral("2=0"), QStringLiteral("4=0"),
+                                 QStringLiteral("6=0"), QStringLiteral("8=0")}) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
+    }
+    vb::test::runPendingEvents();
+    const QString drawn = printedLine(*window.Picture1);
+    QVERIFY2(!drawn.contains(QStringLiteral("0N @")), qPrintable(drawn));
+    QVERIFY(shows(window, QStringLiteral("F1 = 15N @ 48°")));
+    // The resultant is the one force: its label stands on its own line.
+    const auto topOf = [&](const QString& prefix) {
+        for (const vb::TextShape& text : window.Picture1->drawList().texts())
+            if (text.text.startsWith(prefix))
+                return text.topLeft.y();
+        return -1.0;
+    };
+    QVERIFY(topOf(QStringLiteral("R = ")) > topOf(QStringLiteral("F1 = ")) + 5);
+}
+
+// Four equal forces a quarter turn apart balance: no resultant, no equilibrant, and the angle
+// of a resultant of nothing has no value.
+void TestMachines::balancedForcesHaveNoDirection() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    const QStringList entries{"0=10",  "1=0",  "2=10",  "3=90", "4=10",
+                              "5=180", "6=10", "7=270", "8=0"};
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
+    }
+    vb::test::runPendingEvents();
+    QVERIFY(calculationsShow(window, QStringLiteral("SUM hc = 10 + 0 + (-10) + 0 + 0 = 0N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
+    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    QVERIFY(!shows(window, QStringLiteral("Equilibrant")));
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("R = ")));
+    // Each force ends where its axis does: the axis's own label would be printed over the
+    // force's, so only the force's stands.
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY(texts.contains(QStringLiteral("F2 = 10N @ 90°")));
+    for (const QString axis : {"0°", "90°", "180°", "270°"})
+        QVERIFY2(!texts.contains(axis), qPrintable(axis));
 }
 
 void TestMachines::choosingAgainRestoresDefaults() {

@@ -3,6 +3,8 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 class TestMachinesCalculations : public QObject {
     Q_OBJECT
@@ -32,6 +34,9 @@ private Q_SLOTS:
     void beltDrive();
     void gearing_data();
     void gearing();
+    void gearsAreDrawnSmallerToFit_data();
+    void gearsAreDrawnSmallerToFit();
+    void figuresArePlacedWithinTheirBox();
     void gearTrains();
     void components_data();
     void components();
@@ -383,8 +388,9 @@ void TestMachinesCalculations::gearing_data() {
     QTest::addColumn<QString>("revolutions");
     QTest::newRow("defaults") << 20 << 40 << 215 << 425 << "Driven Gear r.p.m = 120 × 20/40 = 60"
                               << " = 0.50 : 1";
+    // A driver of 40 teeth would reach down over the formulas: both wheels are drawn smaller.
     QTest::newRow("driver larger")
-        << 40 << 20 << 145 << 355 << "Driven Gear r.p.m = 120 × 40/20 = 240"
+        << 40 << 20 << 170 << 343 << "Driven Gear r.p.m = 120 × 40/20 = 240"
         << " = 1 : 2";
     QTest::newRow("equal") << 30 << 30 << 180 << 390 << "Driven Gear r.p.m = 120 × 30/30 = 120"
                            << " = 1 : 1";
@@ -434,13 +440,15 @@ void TestMachinesCalculations::components_data() {
     QTest::addColumn<float>("angle");
     QTest::addColumn<float>("hc");
     QTest::addColumn<float>("vc");
-    // Rounded down to hundredths: cos 90° is a tiny positive number, sin 90° just under 1.
-    QTest::newRow("up") << 10.0f << 90.0f << 0.0f << 9.99f;
-    QTest::newRow("down") << 10.0f << 270.0f << -0.01f << -10.0f;
+    // To the nearest hundredth: cos 90° is a tiny positive number and sin 90° just under 1,
+    // yet straight up is 0 across and the whole force up.
+    QTest::newRow("up") << 10.0f << 90.0f << 0.0f << 10.0f;
+    QTest::newRow("down") << 10.0f << 270.0f << 0.0f << -10.0f;
     QTest::newRow("right") << 10.0f << 0.0f << 10.0f << 0.0f;
     QTest::newRow("left") << 10.0f << 180.0f << -10.0f << 0.0f;
-    QTest::newRow("rounded down, not to nearest") << 36.0f << 210.0f << -31.18f << -18.0f;
-    QTest::newRow("seventy up") << 70.0f << 90.0f << 0.0f << 69.99f;
+    QTest::newRow("210 degrees") << 36.0f << 210.0f << -31.18f << -18.0f;
+    QTest::newRow("seventy up") << 70.0f << 90.0f << 0.0f << 70.0f;
+    QTest::newRow("10.037 to 10.04, not down") << 15.0f << 48.0f << 10.04f << 11.15f;
 }
 
 void TestMachinesCalculations::components() {
@@ -448,30 +456,38 @@ void TestMachinesCalculations::components() {
     QFETCH(float, angle);
     QTEST(machinesHorizontalComponent(force, angle), "hc");
     QTEST(machinesVerticalComponent(force, angle), "vc");
+    // Nothing is never written "-0".
+    QVERIFY(!std::signbit(machinesHorizontalComponent(force, angle)) ||
+            machinesHorizontalComponent(force, angle) != 0);
 }
 
 void TestMachinesCalculations::forceSums() {
+    // Four equal forces a quarter turn apart balance exactly.
+    const float balanced[5] = {10, 10, 10, 10, 0};
+    const float quarters[5] = {0, 90, 180, 270, 0};
+    QCOMPARE(machinesForceSum(balanced, quarters).resultant, 0.0f);
+
     const float forces[5] = {15, 28, 36, 20, 33};
     const float angles[5] = {48, 10, 210, 160, 320};
     const MachinesForceSum sum = machinesForceSum(forces, angles);
-    QVERIFY(qAbs(sum.sumHorizontal - 12.89f) < 1e-4f);
-    QVERIFY(qAbs(sum.sumVertical + 16.38f) < 1e-4f);
-    QVERIFY(qAbs(sum.resultant - 20.84f) < 5e-3f);
+    QVERIFY(qAbs(sum.sumHorizontal - 12.92f) < 1e-4f);
+    QVERIFY(qAbs(sum.sumVertical + 16.36f) < 1e-4f);
+    QVERIFY(qAbs(sum.resultant - 20.85f) < 5e-3f);
     const MachinesForceSumLines lines = machinesForceSumLines(forces, angles);
-    QCOMPARE(lines.horizontal.at(0), QStringLiteral("hc F1 = Cos(48) × 15 = 10.03"));
+    QCOMPARE(lines.horizontal.at(0), QStringLiteral("hc F1 = Cos(48) × 15 = 10.04"));
     QCOMPARE(lines.sumHorizontal,
-             QStringLiteral("SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N"));
-    QCOMPARE(lines.resultant, QStringLiteral(" = 20.84N"));
-    QCOMPARE(lines.angle, QStringLiteral(" = -51.80°"));
+             QStringLiteral("SUM hc = 10.04 + 27.57 + (-31.18) + (-18.79) + 25.28 = 12.92N"));
+    QCOMPARE(lines.resultant, QStringLiteral(" = 20.85N"));
+    QCOMPARE(lines.angle, QStringLiteral(" = -51.70°"));
 
     // The polygon's defaults: the resultant points down and to the left.
     const float polygon[5] = {70, 20, 90, 40, 50};
     const float polygonAngles[5] = {90, 180, 210, 280, 330};
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
     QCOMPARE(polygonLines.sumHorizontal,
-             QStringLiteral("SUM hc = 0 + (-20) + (-77.95) + 6.94 + 43.30 = (-47.71)N"));
+             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"));
     QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.44°"));
-    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.89N"));
+    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.85N"));
 }
 
 void TestMachinesCalculations::directions() {
@@ -488,6 +504,53 @@ void TestMachinesCalculations::directions() {
     QVERIFY(qAbs(p.angle + 10.47f) < 5e-3f);
     QCOMPARE(QStringList({p.cosA, p.sinA, p.cosB, p.sinB}),
              QStringList({"7.05", "2.57", "2.50", "(-4.33)"}));
+}
+
+void TestMachinesCalculations::gearsAreDrawnSmallerToFit_data() {
+    QTest::addColumn<int>("driverTeeth");
+    QTest::addColumn<int>("drivenTeeth");
+    QTest::addColumn<float>("scale");
+    QTest::newRow("20 and 40 at full size") << 20 << 40 << 1.0f;
+    QTest::newRow("a driver of 50 reaches 125") << 50 << 25 << 125.0f / 187;
+    QTest::newRow("a driven wheel of 60 reaches 152") << 15 << 60 << 152.0f / 222;
+}
+
+// The driver stays above the formulas (125 units) and the driven wheel within the picture
+// (152), and the two still meet at x 285.
+void TestMachinesCalculations::gearsAreDrawnSmallerToFit() {
+    QFETCH(int, driverTeeth);
+    QFETCH(int, drivenTeeth);
+    QFETCH(float, scale);
+    const MachinesGearing g =
+        machinesGearing(100, std::int16_t(driverTeeth), std::int16_t(drivenTeeth));
+    QVERIFY(std::abs(g.drawnScale - scale) < 1e-4);
+    QVERIFY(machinesGearRadius(std::int16_t(driverTeeth)) * g.drawnScale <= 125.01f);
+    QVERIFY(machinesGearRadius(std::int16_t(drivenTeeth)) * g.drawnScale <= 152.01f);
+    QVERIFY(std::abs(285 - 3.5 * driverTeeth * g.drawnScale - g.driverX) <= 0.5);
+    QVERIFY(std::abs(285 + 3.5 * drivenTeeth * g.drawnScale - g.drivenX) <= 0.5);
+}
+
+void TestMachinesCalculations::figuresArePlacedWithinTheirBox() {
+    const QRectF box(QPointF(0, 0), QPointF(100, 100));
+    const QRectF labels(QPointF(0, 0), QPointF(120, 100));
+    // A figure that fits stands where it is wanted, or as near as keeps it in the box.
+    const QList<MachinesFigurePoint> small{{.scaled = {20, -20}, .fixed = {}}};
+    QCOMPARE(machinesPlaceFigure(small, {50, 50}, box, labels).origin, QPointF(50, 50));
+    QCOMPARE(machinesPlaceFigure(small, {-50, 10}, box, labels).origin, QPointF(0, 20));
+    QCOMPARE(machinesPlaceFigure(small, {50, 50}, box, labels).scale, 1.0f);
+    // A figure larger than the box is drawn smaller.
+    const QList<MachinesFigurePoint> large{{.scaled = {300, 0}, .fixed = {}}};
+    const MachinesPlacement shrunk = machinesPlaceFigure(large, {0, 50}, box, labels);
+    QVERIFY(300 * shrunk.scale <= 100);
+    QVERIFY(300 * shrunk.scale > 90);
+    // A label keeps the figure back from the edge where there is room for both.
+    QList<MachinesFigurePoint> labelled = small;
+    labelled.append({.scaled = {20, -20}, .fixed = {40, 0}, .label = true});
+    QCOMPARE(machinesPlaceFigure(labelled, {75, 50}, box, labels).origin, QPointF(60, 50));
+    // A point beyond single precision is left out rather than leaving no place at all.
+    QList<MachinesFigurePoint> huge = small;
+    huge.append({.scaled = {std::numeric_limits<double>::infinity(), 0}, .fixed = {}});
+    QCOMPARE(machinesPlaceFigure(huge, {50, 50}, box, labels).origin, QPointF(50, 50));
 }
 
 QTEST_APPLESS_MAIN(TestMachinesCalculations)

@@ -30,6 +30,8 @@ private slots:
     void chartsStepTheGraphInTwentieths();
     void aChartBeyondSinglePrecisionIsNone();
     void workAndPowerWithoutTimeOrInput();
+    void displacementGraphGradientFollowsTheVelocity_data();
+    void displacementGraphGradientFollowsTheVelocity();
 };
 
 void TestMotionCalculations::zeroDivisorsGiveInfinity_data() {
@@ -180,6 +182,25 @@ void TestMotionCalculations::workAndPowerWithoutTimeOrInput() {
     QCOMPARE(noInput.power, 250.0);
     QVERIFY(std::isinf(noInput.efficiency));
     QCOMPARE(motionNumber(noInput.efficiency), QStringLiteral("undefined"));
+}
+
+void TestMotionCalculations::displacementGraphGradientFollowsTheVelocity_data() {
+    QTest::addColumn<double>("velocity"); // m/s
+    QTest::addColumn<QPointF>("end");     // across and up from the origin
+    QTest::newRow("6m/s: 160 up over 260") << 6.0 << QPointF(260, 160);
+    QTest::newRow("3m/s: half as steep") << 3.0 << QPointF(260, 80);
+    QTest::newRow("12m/s: twice as steep, held at the top") << 12.0 << QPointF(130, 160);
+    QTest::newRow("250m/s: nearly upright") << 250.0 << QPointF(6.24, 160);
+    QTest::newRow("standing still: level") << 0.0 << QPointF(260, 0);
+    QTest::newRow("no time: upright") << std::numeric_limits<double>::infinity() << QPointF(0, 160);
+}
+
+void TestMotionCalculations::displacementGraphGradientFollowsTheVelocity() {
+    QFETCH(double, velocity);
+    QFETCH(QPointF, end);
+    const QPointF drawn = motionDisplacementGraphEnd(velocity);
+    QVERIFY2(std::abs(drawn.x() - end.x()) < 0.01 && std::abs(drawn.y() - end.y()) < 0.01,
+             qPrintable(QStringLiteral("%1, %2").arg(drawn.x()).arg(drawn.y())));
 }
 
 QTEST_GUILESS_MAIN(TestMotionCalculations)

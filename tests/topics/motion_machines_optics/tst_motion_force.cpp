@@ -48,6 +48,10 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void aZeroTimeIsRefused();
     void anEnteredValueRecalculates();
+    void theOutputPowerIsNeverAboveTheInput_data();
+    void theOutputPowerIsNeverAboveTheInput();
+    void accelerationReadsItsSign_data();
+    void accelerationReadsItsSign();
     void graphsFillTheChartOnlyWhenAValueChanges_data();
     void graphsFillTheChartOnlyWhenAValueChanges();
     void screenshots();
@@ -150,6 +154,80 @@ void TestMotionForce::anEnteredValueRecalculates() {
     fixture.openPosition(MotionPosition + 9);
     QCOMPARE(window.values.inputPower, 400.0f);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Efficiency = 62.50%")));
+}
+
+void TestMotionForce::theOutputPowerIsNeverAboveTheInput_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+    // The defaults: 500N over 10m in 20s, 250W out of 400W in.
+    const QString atLeast =
+        QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    const QString restricted =
+        QStringLiteral("Your input value is out of range and has been restricted to ");
+    QTest::newRow("input power below the output") << 3 << "100" << atLeast + "250W"
+                                                  << "250W";
+    QTest::newRow("a force that needs more power") << 0 << "1000" << restricted + "800N"
+                                                   << "800N";
+    QTest::newRow("a longer distance") << 1 << "2000" << restricted + "16m"
+                                       << "16m";
+    QTest::newRow("a shorter time") << 2 << "10" << atLeast + "12.50s"
+                                    << "12.50s";
+}
+
+// A machine gives out no more power than it takes in: an entry that would make the efficiency
+// pass 100% is held, with the range message, where output and input are equal.
+void TestMotionForce::theOutputPowerIsNeverAboveTheInput() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + 9);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Efficiency = 100%")));
+}
+
+void TestMotionForce::accelerationReadsItsSign_data() {
+    QTest::addColumn<QString>("u");
+    QTest::addColumn<QString>("v");
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<QString>("acceleration");
+    // A number typed without a unit is in the m/s the page shows.
+    QTest::newRow("faster") << "10"
+                            << "25"
+                            << "accelerating steadily"
+                            << "a = 1.50m/s²";
+    QTest::newRow("slower") << "25"
+                            << "10"
+                            << "decelerating steadily"
+                            << "a = (-1.50)m/s²";
+    QTest::newRow("the same") << "10"
+                              << "10"
+                              << "at a steady velocity"
+                              << "a = 0m/s²";
+}
+
+void TestMotionForce::accelerationReadsItsSign() {
+    QFETCH(QString, u);
+    QFETCH(QString, v);
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition);
+    QVERIFY(vb::test::enterValue(window, 0, u));
+    QVERIFY(vb::test::enterValue(window, 1, v));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.values.accelerationU, u.toFloat() * 100); // held in cm/s
+    const QStringList texts = printedTexts(*window.Picture1);
+    QFETCH(QString, motion);
+    QFETCH(QString, acceleration);
+    QVERIFY2(texts.contains(motion), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(acceleration), qPrintable(texts.join('|')));
 }
 
 void TestMotionForce::graphsFillTheChartOnlyWhenAValueChanges_data() {

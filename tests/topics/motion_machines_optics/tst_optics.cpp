@@ -334,6 +334,13 @@ void TestOptics::planeMirror() {
     QVERIFY(shows(window, QStringLiteral("angle i to i' 6.38°")));
     moveSlider(*window.Slider2, 0);
     QVERIFY(shows(window, QStringLiteral("angle i to i' 0°")));
+    // The two rays coincide; their labels stand one under the other.
+    QList<double> tops;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        if (text.text.startsWith(QStringLiteral("Reflected ray r")))
+            tops.append(text.topLeft.y());
+    QCOMPARE(tops.size(), 2);
+    QVERIFY(std::abs(tops[0] - tops[1]) >= 12);
 
     korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Simple Object"));
@@ -432,12 +439,25 @@ void TestOptics::prisms() {
     Optics& window = fixture.openPosition(PrismPosition);
     QCOMPARE(window.values.IncidentAngle, 25.0f);
     QCOMPARE(window.values.RefractiveIndex, 1.5f);
-    // The ray inside the glass, 151 long, and the emerging ray 150 long.
-    QCOMPARE(linesOf(window, vb::standardColour(12), 151), 1);
-    QCOMPARE(linesOf(window, vb::standardColour(10), 150), 1);
     QVERIFY(shows(window, QStringLiteral("Glass Prism")));
-    moveSlider(*window.Slider1, 50);
-    QCOMPARE(linesOf(window, vb::standardColour(12), 182), 1);
+    // At 25 degrees the ray meets the right face at 43.64 degrees, above the critical angle:
+    // it is reflected down to the base (the red line ending at y 270) and leaves there.
+    const auto reachesTheBase = [&] {
+        for (const vb::LineShape& line : window.Picture1->drawList().lines())
+            if (line.colour == vb::standardColour(12) && std::abs(line.to.y() - 270) < 1 &&
+                line.from.x() > 345)
+                return true;
+        return false;
+    };
+    QVERIFY(shows(window, QStringLiteral("Total internal reflection:")));
+    QVERIFY(shows(window, QStringLiteral("43.64° is above the critical angle of 41.81°")));
+    QVERIFY(reachesTheBase());
+    QCOMPARE(linesOf(window, vb::standardColour(10), 150), 0);
+    // At 42.5 degrees it leaves by the right face.
+    moveSlider(*window.Slider1, 255);
+    QVERIFY(!shows(window, QStringLiteral("Total internal reflection:")));
+    QVERIFY(!reachesTheBase());
+    QCOMPARE(linesOf(window, vb::standardColour(10), 150), 1);
 }
 
 void TestOptics::illumination() {
@@ -462,6 +482,13 @@ void TestOptics::illumination() {
     // x at 0 is taken as one picture unit.
     moveSlider(*window.Slider3, 0);
     QVERIFY(shows(window, QStringLiteral("Distance x = 2.78cm")));
+    // The highest source stays on the picture, below its heading; d goes on growing.
+    moveSlider(*window.Slider1, 255);
+    QVERIFY(shows(window, QStringLiteral("d = 8m")));
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        QVERIFY2(text.topLeft.y() >= 0, qPrintable(text.text));
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        QVERIFY(line.from.y() >= 0 && line.to.y() >= 0);
 }
 
 void TestOptics::lenses() {
@@ -470,16 +497,51 @@ void TestOptics::lenses() {
     QCOMPARE(window.Slider1->Min(), 0);
     QCOMPARE(window.Slider1->Max(), 400);
     QCOMPARE(window.Slider1->Value(), 200);
-    // The object's top near (192, 274), the image's near (488, 326).
-    const auto hasUpright = [&](QPointF top) {
-        for (const vb::LineShape& line : window.Picture1->drawList().lines())
-            if (line.from == top && line.to == QPointF(top.x(), 300))
+    // An upright line from the axis (y 300) to y, at x, either way round.
+    const auto standsAt = [&](double x, double y) {
+        for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
+            const QLineF drawn(line.from, line.to);
+            if ((drawn == QLineF(x, y, x, 300) || drawn == QLineF(x, 300, x, y)))
                 return true;
+        }
         return false;
     };
-    QVERIFY(hasUpright({192, 274}));
-    QVERIFY(hasUpright({488, 326}));
+    // The object stands 100 before the lens at (340, 300), 20 high. At the start the focal
+    // length is 50: the object is at 2f and the image the same size, inverted, at 2f beyond.
+    QVERIFY(standsAt(240, 280));
+    QVERIFY(standsAt(440, 320));
+    QVERIFY(shows(window, QStringLiteral("Image")));
+    QVERIFY(shows(window, QStringLiteral("F1")));
     QVERIFY(shows(window, QStringLiteral("focal length lens A")));
+    // The rays to the inverted image run below the axis beyond the lens: the labels there
+    // stand above it, those before the lens below it.
+    for (const vb::TextShape& shape : window.Picture1->drawList().texts()) {
+        if (shape.text != QLatin1String("2f") && shape.text != QLatin1String("F1") &&
+            shape.text != QLatin1String("F2"))
+            continue;
+        const bool beyondLens = shape.topLeft.x() > 340;
+        QVERIFY2(beyondLens ? shape.topLeft.y() + shape.height < 300 : shape.topLeft.y() > 300,
+                 qPrintable(shape.text));
+    }
+    // The slider moves the focal points: at 100 the focal length is 25, so F1 is at 365 and
+    // the image a third the size at 33.33 beyond the lens.
+    moveSlider(*window.Slider1, 100);
+    const auto labelAt = [&](const QString& text) {
+        for (const vb::TextShape& shape : window.Picture1->drawList().texts())
+            if (shape.text == text)
+                return shape.topLeft.x() + shape.width / 2;
+        return -1.0;
+    };
+    QVERIFY(std::abs(labelAt(QStringLiteral("F1")) - 365) < 1);
+    QVERIFY(standsAt(240, 280));
+    QVERIFY(std::abs(labelAt(QStringLiteral("Image")) - 373.33) < 1);
+    // At the focal point no image forms; inside it the image is virtual and upright, twice
+    // the size at 200 before the lens.
+    moveSlider(*window.Slider1, 300);
+    QVERIFY(shows(window, QStringLiteral("No image: the rays leave the lens parallel")));
+    moveSlider(*window.Slider1, 400);
+    QVERIFY(shows(window, QStringLiteral("Virtual image")));
+    QVERIFY(standsAt(140, 260));
     // Back at the radiation, Slider1 has its own range again.
     fixture.openPosition(RadiationPosition);
     QCOMPARE(window.Slider1->Min(), 50);

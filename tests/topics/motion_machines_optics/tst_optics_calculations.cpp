@@ -6,7 +6,9 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
 
+#include <QPointF>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void illumination();
     void lens_data();
     void lens();
+    void lensWithTheObjectAtTheFocalPoint();
 };
 
 void TestOpticsCalculations::refractionAngle_data() {
@@ -200,23 +203,56 @@ void TestOpticsCalculations::prism_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("incidence");
     QTest::addColumn<QString>("refraction");
-    QTest::addColumn<int>("inside");
-    QTest::addColumn<QString>("emerging");
-    QTest::newRow("start") << 150 << "25"
-                           << "16.36" << 151 << "(-24.28)";
-    QTest::newRow("lowest") << 50 << "8.33"
-                            << "5.54" << 182 << "(-22.28)";
-    QTest::newRow("highest") << 255 << "42.50"
-                             << "26.77" << 127 << "(-27.58)";
+    QTest::addColumn<QString>("atSecondFace");
+    QTest::addColumn<bool>("reflected");
+    QTest::addColumn<QString>("leaving"); // direction out of the right face or the base
+    // Below an incidence of about 27.9 degrees the ray meets the second face above the
+    // critical angle of 41.81 degrees and is totally reflected; it leaves by the base, bent
+    // back to 270 - A.
+    QTest::newRow("start: 25 degrees, reflected") << 150 << "25"
+                                                  << "16.36"
+                                                  << "43.64" << true << "245";
+    QTest::newRow("lowest: 8.33 degrees, reflected") << 50 << "8.33"
+                                                     << "5.54"
+                                                     << "54.46" << true << "261.67";
+    QTest::newRow("27.83 degrees: just above the critical angle") << 167 << "27.83"
+                                                                  << "18.14"
+                                                                  << "41.86" << true << "242.17";
+    QTest::newRow("28 degrees: just below, leaves almost along the face")
+        << 168 << "28"
+        << "18.24"
+        << "41.76" << false << "(-57.49)";
+    QTest::newRow("highest: 42.5 degrees") << 255 << "42.50"
+                                           << "26.77"
+                                           << "33.23" << false << "(-25.29)";
 }
 
 void TestOpticsCalculations::prism() {
     QFETCH(int, position);
+    QFETCH(bool, reflected);
     const OpticsPrism prism = opticsPrism(position);
     QTEST(shown(prism.incidence), "incidence");
     QTEST(shown(prism.refraction), "refraction");
-    QTEST(int{vb::CInt(prism.insideLength)}, "inside");
-    QTEST(shown(prism.emerging), "emerging");
+    QTEST(shown(prism.secondIncidence), "atSecondFace");
+    QCOMPARE(shown(prism.criticalAngle), QStringLiteral("41.81"));
+    QCOMPARE(prism.totallyReflected, reflected);
+    QTEST(shown(reflected ? prism.baseEmerging : prism.emerging), "leaving");
+
+    // The ray inside runs from (283, 161) on the left face to a point on the right face, the
+    // line from (470, 270) to the apex at 120 degrees.
+    const double along = (prism.refraction - 30) * OpticsRadians;
+    const QPointF exit(283 + prism.insideLength * std::cos(along),
+                       161 - prism.insideLength * std::sin(along));
+    const double face = 120 * OpticsRadians;
+    const double offFace = (exit.x() - 470) * -std::sin(face) - (exit.y() - 270) * std::cos(face);
+    QVERIFY2(std::abs(offFace) < 0.01, qPrintable(QString::number(offFace)));
+    QVERIFY(exit.y() < 270 && exit.y() > 53);
+    if (reflected) {
+        // The reflected ray is the mirror image in the face, and it ends on the base.
+        QCOMPARE(shown(prism.reflected), shown(270 - prism.refraction));
+        const double down = prism.reflectedLength * -std::sin((prism.reflected) * OpticsRadians);
+        QCOMPARE(shown(static_cast<float>(exit.y() + down)), QStringLiteral("270"));
+    }
 }
 
 void TestOpticsCalculations::illumination_data() {
@@ -268,18 +304,49 @@ void TestOpticsCalculations::illumination() {
 
 void TestOpticsCalculations::lens_data() {
     QTest::addColumn<int>("position");
-    QTest::addColumn<float>("object");
-    QTest::addColumn<float>("image");
-    QTest::newRow("start: both at twice the focal length") << 200 << 150.0f << 150.0f;
-    QTest::newRow("0: the image at the lens") << 0 << 300.0f << 0.0f;
-    QTest::newRow("400: the object at the lens") << 400 << 0.0f << 300.0f;
+    QTest::addColumn<QString>("focalLength");
+    QTest::addColumn<QString>("imageDistance");
+    QTest::addColumn<QString>("magnification");
+    // The object stands 100 units before the lens; the slider doubles f every 100 steps.
+    QTest::newRow("start: object at 2f, same size and inverted") << 200 << "50"
+                                                                 << "100"
+                                                                 << "(-1)";
+    QTest::newRow("0: far beyond 2f, small and inverted") << 0 << "12.50"
+                                                          << "14.29"
+                                                          << "(-0.14)";
+    QTest::newRow("100: beyond 2f, smaller") << 100 << "25"
+                                             << "33.33"
+                                             << "(-0.33)";
+    QTest::newRow("250: between f and 2f, magnified") << 250 << "70.71"
+                                                      << "241.42"
+                                                      << "(-2.41)";
+    QTest::newRow("400: inside f, virtual and upright") << 400 << "200"
+                                                        << "(-200)"
+                                                        << "2";
+    QTest::newRow("350: inside f, far before the lens") << 350 << "141.42"
+                                                        << "(-341.42)"
+                                                        << "3.41";
 }
 
 void TestOpticsCalculations::lens() {
     QFETCH(int, position);
-    const OpticsLens lens = opticsLens(position, 400);
-    QTEST(lens.objectDistance, "object");
-    QTEST(lens.imageDistance, "image");
+    const OpticsLens lens = opticsLens(position);
+    QCOMPARE(lens.objectDistance, 100.0f);
+    QTEST(shown(lens.focalLength), "focalLength");
+    QVERIFY(lens.imageFormed);
+    QTEST(shown(lens.imageDistance), "imageDistance");
+    QTEST(shown(lens.magnification), "magnification");
+    QCOMPARE(lens.isVirtual(), lens.imageDistance < 0);
+    // The lens formula holds: 1/f = 1/u + 1/v.
+    const double sum = 1.0 / lens.objectDistance + 1.0 / lens.imageDistance;
+    QVERIFY(std::abs(sum - 1.0 / lens.focalLength) < 1e-6);
+}
+
+void TestOpticsCalculations::lensWithTheObjectAtTheFocalPoint() {
+    const OpticsLens lens = opticsLens(300);
+    QCOMPARE(lens.focalLength, 100.0f);
+    QVERIFY(!lens.imageFormed); // the rays leave parallel
+    QVERIFY(!lens.isVirtual());
 }
 
 QTEST_APPLESS_MAIN(TestOpticsCalculations)

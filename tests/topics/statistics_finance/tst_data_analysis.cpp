@@ -18,8 +18,11 @@
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
 #include "topics/statistics_finance/DataAnalysis.h"
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -108,8 +111,11 @@ private Q_SLOTS:
     void samplingLimitsAndEqualSales();
     void correlationRowsAndScatter();
     void movingAverageFillsTheChartOnce();
+    void movingAveragesStandOppositeTheMiddleWeek();
     void seasonalityLimitsAndChart();
     void pairsAreMadeAtLoad();
+    void eachRunSeedsItsDataFromTheClock_data();
+    void eachRunSeedsItsDataFromTheClock();
     void screenshots();
 };
 
@@ -373,20 +379,26 @@ void TestDataAnalysis::quartileViewsAndTheCalculationsButton() {
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("999"));
 }
 
+// The classes run from 0 to the range with neither gap nor overlap.
 void TestDataAnalysis::cumulativeClassesFollowTheRange() {
     Fixture fixture;
     DataAnalysis& window = fixture.open(7);
-    QVERIFY(shows(*window.Calcbox, QStringLiteral("1  to")));
-    QVERIFY(shows(*window.Calcbox, QStringLiteral("48")));
-    QVERIFY(shows(*window.Calcbox, QStringLiteral("433  to")));
-    QVERIFY(shows(*window.Calcbox, QStringLiteral("480")));
+    const QString defaults = printedLine(*window.Calcbox);
+    for (const QString& row : {QStringLiteral("0  to 48 "), QStringLiteral("49  to 96 "),
+                               QStringLiteral("433  to 480 ")})
+        QVERIFY2(defaults.contains(row), qPrintable(defaults));
     QVERIFY(shows(*window.Picture1, QStringLiteral("Median")) ||
             printedLine(*window.Picture1).contains(QStringLiteral("Median ")));
     QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("25"), {}));
     const QString table = printedLine(*window.Calcbox);
-    for (const QString& row : {QStringLiteral("1  to 2 "), QStringLiteral("4  to 5 "),
-                               QStringLiteral("6  to 8 "), QStringLiteral("8  to 10 ")})
+    for (const QString& row :
+         {QStringLiteral("0  to 2 "), QStringLiteral("3  to 5 "), QStringLiteral("6  to 8 "),
+          QStringLiteral("9  to 10 "), QStringLiteral("23  to 25 ")})
         QVERIFY2(table.contains(row), qPrintable(table));
+    // Ten classes of whole numbers need a range of ten at least.
+    QVERIFY(enterWithBox(window, 0, QStringLiteral("4"), atLeast(QStringLiteral("10"))));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("10"));
+    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("10  to 10 ")));
     QVERIFY(
         korvane::test::enterLimitedValue(window, 0, QStringLiteral("1500"), QStringLiteral("999")));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("999"));
@@ -481,13 +493,61 @@ void TestDataAnalysis::movingAverageFillsTheChartOnce() {
     click(window, 0);
     QVERIFY(fixture.chart()->MSChart1->model() != before);
 
+    // The picture holds 24 weeks' rows.
     QVERIFY(
-        korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("50")));
-    QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 51);
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("24")));
+    QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 25);
     QVERIFY(enterWithBox(window, 0, QStringLiteral("12"), atLeast(QStringLiteral("15"))));
     QVERIFY(enterWithBox(window, 1, QStringLiteral("3"), atLeast(QStringLiteral("5"))));
     QVERIFY(
         korvane::test::enterLimitedValue(window, 1, QStringLiteral("40"), QStringLiteral("15")));
+}
+
+namespace {
+
+// The tops of the numbers printed with their right edge between `left` and `right`, by the
+// number they show.
+QMap<double, double> numbersInColumn(const vb::PictureBox& picture, double left, double right) {
+    QMap<double, double> tops;
+    for (const vb::TextShape& text : picture.drawList().texts()) {
+        const double edge = text.topLeft.x() + text.width;
+        bool isNumber = false;
+        const double number = text.text.toDouble(&isNumber);
+        if (isNumber && edge > left && edge < right)
+            tops.insert(number, text.topLeft.y());
+    }
+    return tops;
+}
+
+} // namespace
+
+// Each average is written opposite the middle of its weeks: on a row for an odd number of
+// points, midway between two rows for an even one.
+void TestDataAnalysis::movingAveragesStandOppositeTheMiddleWeek() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(11);
+    const auto weekRows = [&] { return numbersInColumn(*window.Picture1, 70, 100); };
+    const auto firstAverageTop = [&] {
+        QList<double> tops = numbersInColumn(*window.Picture1, 275, 300).values();
+        std::sort(tops.begin(), tops.end());
+        return tops.isEmpty() ? -1.0 : tops.first();
+    };
+    // The worked example's week has a running sum before it: N + 1 or later.
+    const auto exampleWeek = [&] {
+        const QRegularExpression week(QStringLiteral("^Sum for week (\\d+) = "));
+        return week.match(printedLine(*window.Calcbox)).captured(1).toInt();
+    };
+    QCOMPARE(firstAverageTop(), weekRows().value(3)); // weeks 1 to 5
+    QVERIFY(exampleWeek() > 5);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("6"), {}));
+    const double midway = (weekRows().value(3) + weekRows().value(4)) / 2; // weeks 1 to 6
+    QVERIFY2(std::abs(firstAverageTop() - midway) <= 1, qPrintable(QString::number(midway)));
+    QVERIFY(exampleWeek() > 6);
+    // With as many points as weeks there is one sum and no week before it to work from.
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("20"), {}));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("None: with as many points")));
+    QVERIFY(printedLine(*window.Calcbox).startsWith(QStringLiteral("No example")));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("Sum for week")));
 }
 
 void TestDataAnalysis::seasonalityLimitsAndChart() {
@@ -516,6 +576,33 @@ void TestDataAnalysis::pairsAreMadeAtLoad() {
         QVERIFY(window.PairY[static_cast<std::size_t>(i)] >= static_cast<float>(i));
     }
     QVERIFY(window.PairX != window.PairY);
+}
+
+void TestDataAnalysis::eachRunSeedsItsDataFromTheClock_data() {
+    QTest::addColumn<int>("subTopic");
+    for (const int subTopic : {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12})
+        QTest::newRow(qPrintable(QString::number(subTopic))) << subTopic;
+}
+
+// Two runs of the program started at different times show different data; two runs with the
+// same seed (the probe's --seed) show the same.
+void TestDataAnalysis::eachRunSeedsItsDataFromTheClock() {
+    QFETCH(int, subTopic);
+    const auto firstDrawing = [subTopic](const std::function<void()>& startRun) {
+        Fixture fixture;
+        startRun();
+        const DataAnalysis& window = fixture.open(subTopic);
+        return everything(window);
+    };
+    const auto startedAt = [](int millisecondsOfDay) {
+        return [millisecondsOfDay] {
+            vb::resetRandomForTests();
+            vb::clockRandomForTests(millisecondsOfDay);
+        };
+    };
+    const auto seeded = [] { vb::seedRandomForTests(5); };
+    QVERIFY(firstDrawing(startedAt(36000000)) != firstDrawing(startedAt(36002000)));
+    QCOMPARE(firstDrawing(seeded), firstDrawing(seeded));
 }
 
 void TestDataAnalysis::screenshots() {

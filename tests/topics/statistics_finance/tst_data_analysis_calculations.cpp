@@ -139,22 +139,36 @@ void TestDataAnalysisCalculations::deviationUsesTheRoundedMean() {
     QVERIFY(qAbs(d.standardDeviation - std::sqrt(sum / 12)) < 1e-3f);
 }
 
+// The slices' whole degrees add up to 360, each its share rounded up or down (the largest
+// remainders up), and each slice is drawn over the degrees its label shows.
 void TestDataAnalysisCalculations::pieClosesAt360() {
-    // 1 + 1 + ... + 1 + 351: the slices of 1 carry the first slice's extra degree forward.
-    std::vector<int> values(9, 1);
-    values.push_back(351);
-    const DataAnalysisPie pie = dataAnalysisPie(values);
-    QCOMPARE(pie.total, 360);
-    QCOMPARE(pie.sliceFactor, 1.0f);
-    QCOMPARE(pie.slices.front().startDegrees, 0.001f);
-    QCOMPARE(pie.slices.front().endDegrees, 2);
-    QCOMPARE(pie.slices[1].startDegrees, 2.0f);
-    QCOMPARE(pie.slices.back().endDegrees, 360); // 10 + 351 would pass 360
-    QCOMPARE(pie.slices.back().labelDegrees, 351);
-    // Shares that round down still close the circle with the tenth slice.
-    const DataAnalysisPie thirds = dataAnalysisPie({1, 1, 1, 1, 1, 1, 1, 1, 1, 3});
-    QCOMPARE(thirds.slices.back().endDegrees, 360);
-    QCOMPARE(thirds.slices.front().labelDegrees, 30);
+    const std::vector<std::vector<int>> pies = {
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 351},           // whole shares
+        {1, 1, 1, 1, 1, 1, 1},                      // 51.43 each: three of them 52
+        {37, 82, 5, 64, 19, 91, 23, 48, 77, 12},    // random values 1 to 100
+        {100, 100, 100, 100, 100, 100, 1, 1, 1, 1}, // the slices of 1 under a degree
+    };
+    for (const std::vector<int>& values : pies) {
+        const DataAnalysisPie pie = dataAnalysisPie(values);
+        int sum = 0;
+        int end = 0;
+        for (const DataAnalysisPieSlice& slice : pie.slices) {
+            const double exact = 360.0 * slice.value / pie.total;
+            QVERIFY2(slice.labelDegrees == std::floor(exact) ||
+                         slice.labelDegrees == std::ceil(exact),
+                     qPrintable(QString::number(exact)));
+            sum += slice.labelDegrees;
+            QCOMPARE(slice.endDegrees, end + slice.labelDegrees);
+            end = slice.endDegrees;
+        }
+        QCOMPARE(sum, 360);
+        QCOMPARE(pie.slices.back().endDegrees, 360);
+        QCOMPARE(pie.slices.front().startDegrees, 0.001f);
+    }
+    const DataAnalysisPie sevenths = dataAnalysisPie({1, 1, 1, 1, 1, 1, 1});
+    QCOMPARE(sevenths.slices[0].labelDegrees, 52);
+    QCOMPARE(sevenths.slices[2].labelDegrees, 52);
+    QCOMPARE(sevenths.slices[3].labelDegrees, 51);
     QVERIFY(dataAnalysisPie({}).slices.empty());
 }
 
@@ -200,33 +214,41 @@ void TestDataAnalysisCalculations::diceRatio() {
 
 void TestDataAnalysisCalculations::classIntervals_data() {
     QTest::addColumn<float>("range");
-    QTest::addColumn<QList<int>>("bounds"); // lower, upper of classes 1 to 4 and 10
-    QTest::newRow("480") << 480.0f << QList<int>{1, 48, 49, 96, 97, 144, 145, 192, 433, 480};
-    QTest::newRow("25: gaps and overlaps") << 25.0f << QList<int>{1, 2, 4, 5, 6, 8, 8, 10, 24, 25};
+    QTest::addColumn<QList<int>>("bounds"); // lower and upper of each of the ten classes
+    QTest::newRow("10: one or two values each")
+        << 10.0f << QList<int>{0, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10};
+    QTest::newRow("25: 2.5 a class, rounded")
+        << 25.0f
+        << QList<int>{0, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21, 22, 23, 25};
+    QTest::newRow("100") << 100.0f << QList<int>{0,  10, 11, 20, 21, 30, 31, 40, 41, 50,
+                                                 51, 60, 61, 70, 71, 80, 81, 90, 91, 100};
+    QTest::newRow("480") << 480.0f << QList<int>{0,   48,  49,  96,  97,  144, 145, 192, 193, 240,
+                                                 241, 288, 289, 336, 337, 384, 385, 432, 433, 480};
 }
 
+// The classes run from 0 to the range without a gap or an overlap: every whole value is
+// counted once.
 void TestDataAnalysisCalculations::classIntervals() {
     QFETCH(float, range);
     QFETCH(QList<int>, bounds);
-    const std::vector<DataAnalysisClass> classes = dataAnalysisClasses(range, {});
+    std::vector<int> everyValue;
+    for (int v = 0; v <= static_cast<int>(range); ++v)
+        everyValue.push_back(v);
+    const std::vector<DataAnalysisClass> classes = dataAnalysisClasses(range, everyValue);
     QCOMPARE(classes.size(), std::size_t(10));
     QList<int> got;
-    for (const std::size_t k : {0, 1, 2, 3, 9})
-        got << classes[k].lower << classes[k].upper;
+    int counted = 0;
+    for (const DataAnalysisClass& c : classes) {
+        got << c.lower << c.upper;
+        QCOMPARE(c.count, c.upper - c.lower + 1);
+        counted += c.count;
+    }
     QCOMPARE(got, bounds);
-    QCOMPARE(classes.back().cumulative, 0); // nothing counted: no division by zero
+    QCOMPARE(counted, static_cast<int>(everyValue.size()));
+    QCOMPARE(dataAnalysisClasses(range, {}).back().cumulative, 0); // no division by zero
 }
 
 void TestDataAnalysisCalculations::classFrequenciesAddToAbout1000() {
-    // Range 25: 3, 13 and 23 fall in no class, 8 and 18 in two each.
-    const std::vector<DataAnalysisClass> classes =
-        dataAnalysisClasses(25, {3, 8, 8, 13, 18, 23, 1, 25});
-    QCOMPARE(classes[2].count, 2); // 6 to 8
-    QCOMPARE(classes[3].count, 2); // 8 to 10
-    QCOMPARE(classes[6].count, 1); // 16 to 18
-    QCOMPARE(classes[7].count, 1); // 18 to 20
-    QCOMPARE(classes[0].count, 1);
-    QCOMPARE(classes[9].count, 1);
     std::vector<int> uniform;
     for (int v = 0; v <= 480; ++v)
         uniform.push_back(v);

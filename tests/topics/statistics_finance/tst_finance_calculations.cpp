@@ -134,48 +134,81 @@ void TestFinanceCalculations::interestAndCurrency() {
     QCOMPARE(financeCurrencyLine(0, 1.6f).text, QStringLiteral("US Dollars = 0 × 1.60 = $0"));
 }
 
+namespace {
+
+// A worked line as one text: "label = numerator / denominator text", or its text alone.
+QString flat(const WorkedLine& line) {
+    if (line.label.isEmpty())
+        return line.text;
+    return line.label + QStringLiteral(" = ") + line.numerator + QStringLiteral(" / ") +
+           line.denominator + QStringLiteral(" ") + line.text;
+}
+
+} // namespace
+
 void TestFinanceCalculations::incomeTax_data() {
     QTest::addColumn<FinanceTaxInputs>("inputs");
-    QTest::addColumn<QString>("lowerTax");
-    QTest::addColumn<QString>("higherTax");
     QTest::addColumn<QString>("payable");
-    QTest::addColumn<QString>("payableLine");
+    QTest::addColumn<QStringList>("lines"); // taxable income, lower rate, higher rate
     const FinanceTaxInputs defaults;
-    QTest::newRow("defaults") << defaults << "£1019.36"
-                              << "£2080.00"
-                              << "£3099.36"
-                              << "Tax payable per annum = 1019.36 + 2080 = £3099.36";
+    QTest::newRow("defaults") << defaults << "£3099.36"
+                              << QStringList{"Taxable income = 14400 -  4768 = £9632.00",
+                                             "Tax @ 23% = 9200 - 4768 / 100 × 23 = £1019.36",
+                                             "Tax @ 40% = 14400 - 9200 / 100 × 40 = £2080.00"};
     FinanceTaxInputs belowBand = defaults;
     belowBand.monthlyIncome = 500; // 6000 a year, under the band
-    QTest::newRow("income under the band") << belowBand << "£283.36"
-                                           << "£0.00"
-                                           << "£283.36"
-                                           << "Tax payable per annum = 283.36 + 0 = £283.36";
+    QTest::newRow("income under the band")
+        << belowBand << "£283.36"
+        << QStringList{"Taxable income = 6000 -  4768 = £1232.00",
+                       "Tax @ 23% = 6000 - 4768 / 100 × 23 = £283.36",
+                       "Tax @ 40% = £0.00: no income above the band"};
     FinanceTaxInputs allowanceAboveBand = defaults;
     allowanceAboveBand.allowance = 10000;
-    QTest::newRow("allowance above the band") << allowanceAboveBand << "£0.00"
-                                              << "£2080.00"
-                                              << "£2080.00"
-                                              << "Tax payable per annum = 0 + 2080 = £2080.00";
+    QTest::newRow("allowance above the band: only the taxable 4400 at 40%")
+        << allowanceAboveBand << "£1760.00"
+        << QStringList{"Taxable income = 14400 -  10000 = £4400.00",
+                       "Tax @ 23% = £0.00: the allowance covers the band",
+                       "Tax @ 40% = 14400 - 10000 / 100 × 40 = £1760.00"};
+    FinanceTaxInputs belowAllowance = defaults;
+    belowAllowance.monthlyIncome = 300; // 3600 a year, under the allowance
+    QTest::newRow("income under the allowance")
+        << belowAllowance << "£0.00"
+        << QStringList{"Taxable income = £0.00: the allowance covers the income",
+                       "Tax @ 23% = £0.00: the allowance covers the income",
+                       "Tax @ 40% = £0.00: no income above the band"};
+    FinanceTaxInputs aboveBandUnderAllowance = defaults;
+    aboveBandUnderAllowance.monthlyIncome = 800; // 9600 a year
+    aboveBandUnderAllowance.allowance = 12000;
+    QTest::newRow("above the band but under the allowance")
+        << aboveBandUnderAllowance << "£0.00"
+        << QStringList{"Taxable income = £0.00: the allowance covers the income",
+                       "Tax @ 23% = £0.00: the allowance covers the income",
+                       "Tax @ 40% = £0.00: the allowance covers the income"};
     FinanceTaxInputs noIncome = defaults;
     noIncome.monthlyIncome = 0;
     QTest::newRow("no income") << noIncome << "£0.00"
-                               << "£0.00"
-                               << "£0.00"
-                               << "Tax payable per annum = 0 + 0 = £0.00";
+                               << QStringList{"Taxable income = £0.00: the allowance covers the "
+                                              "income",
+                                              "Tax @ 23% = £0.00: the allowance covers the income",
+                                              "Tax @ 40% = £0.00: no income above the band"};
 }
 
+// No band taxes more than the taxable income, none less than nothing, and no line shows a
+// difference that contradicts its result.
 void TestFinanceCalculations::incomeTax() {
     QFETCH(FinanceTaxInputs, inputs);
-    QFETCH(QString, lowerTax);
-    QFETCH(QString, higherTax);
     QFETCH(QString, payable);
-    QFETCH(QString, payableLine);
+    QFETCH(QStringList, lines);
     const FinanceTax tax = financeIncomeTax(inputs);
-    QCOMPARE(financeMoney(tax.lowerTax), lowerTax);
-    QCOMPARE(financeMoney(tax.higherTax), higherTax);
     QCOMPARE(financeMoney(tax.payable), payable);
-    QCOMPARE(financeIncomeTaxLines(inputs)[4].text, payableLine);
+    QVERIFY(tax.taxableIncome >= 0);
+    QVERIFY(tax.lowerAmount >= 0 && tax.higherAmount >= 0);
+    QCOMPARE(tax.lowerAmount + tax.higherAmount, tax.taxableIncome);
+    const std::vector<WorkedLine> worked = financeIncomeTaxLines(inputs);
+    QCOMPARE((QStringList{flat(worked[1]), flat(worked[2]), flat(worked[3])}), lines);
+    QCOMPARE(worked[4].text, QStringLiteral("Tax payable per annum = ") +
+                                 financeOperand(tax.lowerTax) + QStringLiteral(" + ") +
+                                 financeOperand(tax.higherTax) + QStringLiteral(" = ") + payable);
 }
 
 QTEST_APPLESS_MAIN(TestFinanceCalculations)

@@ -17,6 +17,7 @@ constexpr int WagesPosition = 537; // sub-topic 0; the others follow
 constexpr int VatPosition = 538;
 constexpr int HirePurchasePosition = 539;
 constexpr int InterestPosition = 540;
+constexpr int CurrencyPosition = 541;
 constexpr int IncomeTaxPosition = 542;
 constexpr int ToolbarPrintCopyNotesCalcs = PrintBit | CopyBit | NotesBit | CalcsBit;
 
@@ -38,7 +39,9 @@ private Q_SLOTS:
     void percentagesAreHeldTo100_data();
     void percentagesAreHeldTo100();
     void sumsOfNothingShowPounds();
+    void exchangeRateOfNothingIsRefused();
     void deductionsEnteredAsPlainNumber();
+    void taxFormulasNameWhatIsTaxed();
     void choosingAgainRestoresDefaults(); // and months are a magnitude
     void pairsStandSideBySide();
     void screenshots();
@@ -166,6 +169,44 @@ void TestPersonalFinance::sumsOfNothingShowPounds() {
     verifyShows(*window.Calcbox, {"Total cost = 0 + 0 = £0.00"});
     for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
         QVERIFY2(!text.endsWith(QStringLiteral(" = ")), qPrintable(text));
+}
+
+// A rate of nothing would be divided into in the check back to sterling: the least rate is a
+// cent to the pound, and the check then gives back the sterling it started from.
+void TestPersonalFinance::exchangeRateOfNothingIsRefused() {
+    Fixture fixture;
+    PersonalFinance& window = fixture.openPosition(CurrencyPosition);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than or equal to 0.01"));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("0.01"));
+    verifyShows(*window.Calcbox, {"US Dollars = 250 × 0.01 = $2.50"});
+    verifyShows(*window.Picture1, {"$2.50"});
+}
+
+// The picture's formulas name the amounts the figures come from, and a rate that taxes
+// nothing says why instead of showing a difference below nothing.
+void TestPersonalFinance::taxFormulasNameWhatIsTaxed() {
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    PersonalFinance& window = fixture.openPosition(IncomeTaxPosition);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("10000")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1,
+                {"Tax @ 23% = £0.00: the allowance covers the band",
+                 "annual income - personal allowances", "× Higher tax rate = £1760.00"});
+    verifyShows(*window.Calcbox, {"14400 - 10000", "Tax payable per annum = 0 + 1760 = £1760.00"});
+
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("4768")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("300")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {"Taxable income = £0.00: the allowance covers the income",
+                                   "Tax @ 40% = £0.00: no income above the band"});
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("£-")));
 }
 
 // Deductions are a plain decimal entry: after one the field drops the pound sign.

@@ -1,0 +1,490 @@
+// The machines force diagrams: resolution, parallelogram, addition, triangle and polygon of
+// forces.
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "common/symbols/waveforms.h"
+#include "platform/forms/slider.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/motion_machines_optics/Machines.h"
+#include "topics/motion_machines_optics/machines_calculations.h"
+#include "topics/motion_machines_optics/machines_drawing.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+
+using namespace machines_drawing;
+
+// ---- the force diagrams, sub-topics 13 to 17 ----
+
+int Machines::sliderValue(int which) const {
+    return which == 1 ? Slider1->Value() : Slider2->Value();
+}
+
+void Machines::drawObject(std::int16_t X0, std::int16_t Y0) {
+    draw::line(0, X0 - 20, Y0 - 20 / YScale, 0, 40, 40 / YScale, ButtonFace, QStringLiteral("BF"));
+    draw::line(0, X0 - 20, Y0 - 20 / YScale, 0, 40, 40 / YScale, Grey, QStringLiteral("B"));
+    draw::textCentred(X0, Y0 + 20, QStringLiteral("Object"), plainText(Grey));
+}
+
+namespace {
+
+const QString Resultant = QStringLiteral("Resultant Force (R)");
+const QString AngleMark = QStringLiteral("ø");
+const QString ComponentKey = QStringLiteral("hc = Horizontal Component : vc = Vertical Component");
+
+// The current x after a text procedure, in the caller's frame.
+std::int16_t currentX(double gap = 0) {
+    return vb::CInt(TargetPicture().CurrentX() - XOffset + gap);
+}
+
+// A labelled vector; a step that fails is skipped.
+void drawVector(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
+                float angle, std::int32_t colour, std::int16_t arrow, const QString& label) {
+    vb::skipOnError([&] {
+        DrawVectorLabelled(style, x, y, length, angle, colour, arrow, label, std::int16_t(0));
+    });
+}
+
+// Where a force of `length` drawing units at `angle` degrees reaches from its origin, in the
+// caller's frame (the vertical part shrunk by YScale, as DrawVectorLabelled draws it).
+QPointF forceTip(float length, float angle) {
+    const float radians = angle * Radians;
+    return {length * std::cos(radians), -length * std::sin(radians) / YScale};
+}
+
+// A labelled force: where its arrow reaches from the origin, and the far end of its label,
+// which DrawVectorLabelled prints beside the tip on the side the arrow points to.
+struct LabelledForce {
+    float length = 0;
+    float angle = 0;
+    QString label;
+};
+
+// The figure's points: each force's tip and the far end of its label, beside the tip on the
+// side the arrow points to (as DrawVectorLabelled prints it), and the reference lines' ends.
+QList<MachinesFigurePoint> figurePoints(const QList<LabelledForce>& forces,
+                                        const QList<QPointF>& fixed) {
+    QList<MachinesFigurePoint> points;
+    for (const QPointF& end : fixed)
+        points.append({.scaled = {}, .fixed = end});
+    for (const LabelledForce& force : forces) {
+        const QPointF tip = forceTip(force.length, force.angle);
+        points.append({.scaled = tip, .fixed = {}});
+        if (force.label.isEmpty())
+            continue;
+        const double width = RichTextWidth(force.label, 8, 0) + 5;
+        const bool centred = force.angle == 90 || force.angle == 270;
+        const bool toTheLeft = force.angle > 90 && force.angle < 270;
+        if (centred || toTheLeft)
+            points.append(
+                {.scaled = tip, .fixed = {centred ? -width / 2 : -width, 0}, .label = true});
+        if (centred || !toTheLeft)
+            points.append(
+                {.scaled = tip, .fixed = {centred ? width / 2 : width, 0}, .label = true});
+    }
+    return points;
+}
+
+// The force diagrams keep clear of the sliders and their captions in the picture's top left
+// corner, and of the formulas below them.
+constexpr QRectF ParallelogramBox(QPointF(60, 40), QPointF(560, 222));
+constexpr QRectF AdditionBox(QPointF(20, 30), QPointF(600, 270));
+constexpr QRectF PolygonBox(QPointF(380, 30), QPointF(690, 265));
+// Labels may reach to the picture's edges, clear of the sliders above.
+constexpr QRectF LabelBox(QPointF(0, 30), QPointF(700, 270));
+// No force arrow drawn from an object is longer than the reference arms of the addition.
+constexpr float LongestArrow = 150;
+
+QString spacedNumber(float value) {
+    return (value >= 0 ? QStringLiteral(" ") : QString()) + machinesNumberText(value);
+}
+
+} // namespace
+
+void Machines::ResolutionOfForces() {
+    const Values& v = values;
+    const MachinesResolution r = machinesResolution(v.ForceA, v.ForceB);
+    const float s = r.scale;
+    drawObject(150, 200);
+    drawVector(0, 150, 200, vb::CInt(s * v.ForceA), 0.0f, Green, -1,
+               QStringLiteral("Horizontal Component ") + FormatForce(v.ForceA) +
+                   QStringLiteral(" @ ") + FormatAngle(0));
+    drawVector(0, 150, 200, vb::CInt(s * v.ForceB), 90.0f, Blue, -1,
+               QStringLiteral("Vertical Component ") + FormatForce(v.ForceB) +
+                   QStringLiteral(" @ ") + FormatAngle(90));
+    const QString resultantText =
+        FormatForce(r.resultant) + QStringLiteral(" @ ") + FormatAngle(r.angle);
+    vb::skipOnError([&] {
+        const float length =
+            std::sqrt((s * v.ForceA) * (s * v.ForceA) + (s * v.ForceB) * (s * v.ForceB));
+        // A resultant along one of the components would print its label over the component's:
+        // it is then printed below the arrow's tip.
+        const bool alongAComponent = v.ForceA == 0 || v.ForceB == 0;
+        const QString label = QStringLiteral("Resultant ") + resultantText;
+        DrawVectorLabelled(0, 150, 200, vb::CInt(length), r.angle, LightRed, -1,
+                           alongAComponent ? QString() : label, std::int16_t(0));
+        const float tipX = float(TargetPicture().CurrentX());
+        const float tipY = float(TargetPicture().CurrentY());
+        if (alongAComponent)
+            draw::text(vb::CInt(tipX - XOffset + 8), vb::CInt(tipY / YScale + 10), label,
+                       plainText(LightRed));
+        draw::line(2, tipX, tipY, 0, -s * v.ForceA, 0, Grey);
+        draw::line(2, tipX, tipY, 0, 0, s * v.ForceB / YScale, Grey);
+    });
+    draw::text(350, 5, ComponentKey, plainText(Grey, 7));
+    draw::step(PrintSquareRoot, 380, 275, 7, Resultant, LightRed, -1, QStringLiteral("hc² +  vc²"),
+               std::int16_t(0));
+    draw::text(currentX(), 275, QStringLiteral(" = ") + FormatForce(r.resultant),
+               plainText(LightRed, 7));
+    draw::fraction(
+        380, 295,
+        QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" =  tansup(-1) "),
+        QStringLiteral("vc"), QStringLiteral("hc"), plainText(LightRed, 7), draw::Equals::Hidden);
+    draw::text(afterLastItem(5), 295, QStringLiteral(" = ") + FormatAngle(r.angle),
+               plainText(LightRed, 7));
+
+    useCalcbox();
+    draw::step(PrintSquareRoot, 10, 25, 7, Resultant, LightBlue, -1,
+               FormatValue(v.ForceA, 0) + QStringLiteral("² + ") + FormatValue(v.ForceB, 0) +
+                   QStringLiteral("²"),
+               std::int16_t(0));
+    draw::text(currentX(10), 25, QStringLiteral(" = ") + FormatForce(r.resultant),
+               plainText(LightBlue, 7));
+    draw::fraction(
+        10, 50, QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" = tansup(-1) "),
+        FormatValue(v.ForceB, 0), FormatValue(v.ForceA, 0), plainText(LightBlue, 7),
+        draw::Equals::Hidden);
+    draw::text(afterLastItem(5), 50, QStringLiteral(" = ") + FormatAngle(r.angle),
+               plainText(LightBlue, 7));
+}
+
+void Machines::ParallelogramOfForces() {
+    const Values& v = values;
+    const MachinesParallelogram p = machinesParallelogram(v.ForceA, v.AngleA, v.ForceB, v.AngleB);
+    // 300 units for the two forces together, and the reference axes 100 long.
+    const float total = std::abs(v.ForceA) + std::abs(v.ForceB);
+    const float s = total != 0 ? 300 / total : 0;
+    const QString labelA = QStringLiteral("Force A = ") + FormatForce(v.ForceA) +
+                           QStringLiteral(" @ ") + FormatAngle(v.AngleA);
+    const QString labelB = QStringLiteral("Force B = ") + FormatForce(v.ForceB) +
+                           QStringLiteral(" @ ") + FormatAngle(v.AngleB);
+    const QString labelR = QStringLiteral("Resultant = ") + FormatForce(p.resultant) +
+                           QStringLiteral(" @ ") + FormatAngle(p.angle);
+    const MachinesPlacement place = machinesPlaceFigure(
+        figurePoints({{s * v.ForceA, v.AngleA, labelA},
+                      {s * v.ForceB, v.AngleB, labelB},
+                      {s * p.resultant, p.angle, labelR}},
+                     {forceTip(100, 0), forceTip(100, 90), forceTip(100, 270)}),
+        QPointF(sliderValue(1) + 100, sliderValue(2) + 120), ParallelogramBox, LabelBox);
+    const std::int16_t X0 = vb::CInt(place.origin.x());
+    const std::int16_t Y0 = vb::CInt(place.origin.y());
+    draw::text(350, 5, ComponentKey, plainText(Grey, 7));
+    draw::step(DrawVectorResolution, X0, Y0, 300.0f * place.scale, v.ForceA, v.ForceB, v.AngleA,
+               v.AngleB, labelA, labelB, labelR, LightBlue, Green, LightRed, std::int16_t(-1));
+    draw::text(400, 250, QStringLiteral("hcA, hcB, vcA and vcB are temporary variables."),
+               plainText(Brown));
+    draw::text(20, 232, QStringLiteral("hcA = Force A ") + Times + QStringLiteral(" Cos (angle A)"),
+               boldText(Brown));
+    draw::text(20, 247, QStringLiteral("hcB = Force B ") + Times + QStringLiteral(" Cos (angle B)"),
+               boldText(Brown));
+    draw::text(20, 262, QStringLiteral("vcA = Force A ") + Times + QStringLiteral(" Sin (angle A)"),
+               boldText(Brown));
+    draw::text(20, 277, QStringLiteral("vcB = Force B ") + Times + QStringLiteral(" Sin (angle B)"),
+               boldText(Brown));
+    draw::step(PrintSquareRoot, 20, 300, 8, QStringLiteral("Resultant"), LightRed, -1,
+               QStringLiteral("(hcA + hcB)² + (vcA + vcB)²"), std::int16_t(-1));
+    draw::text(currentX(10), 300, QStringLiteral(" = ") + FormatForce(p.resultant),
+               boldText(LightRed));
+    draw::fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"),
+                   QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), boldText(Red),
+                   draw::Equals::Hidden);
+    draw::text(afterLastItem(), 285, QStringLiteral(" = ") + FormatAngle(p.angle), boldText(Red));
+
+    useCalcbox();
+    const QString times = QLatin1Char(' ') + Times;
+    draw::text(10, 25,
+               QStringLiteral("hcA = ") + FormatValue(v.ForceA, 0) + times +
+                   QStringLiteral(" Cos ") + FormatValue(v.AngleA, 0) + QStringLiteral(" = ") +
+                   p.cosA,
+               CalculationText);
+    draw::text(10, 50,
+               QStringLiteral("hcB = ") + FormatValue(v.ForceB, 0) + times +
+                   QStringLiteral(" Cos ") + FormatValue(v.AngleB, 0) + QStringLiteral(" = ") +
+                   p.cosB,
+               CalculationText);
+    draw::text(10, 75,
+               QStringLiteral("vcA = ") + FormatValue(v.ForceA, 0) + times +
+                   QStringLiteral(" Sin ") + FormatValue(v.AngleA, 0) + QStringLiteral(" = ") +
+                   p.sinA,
+               CalculationText);
+    draw::text(10, 100,
+               QStringLiteral("vcB = ") + FormatValue(v.ForceB, 0) + times +
+                   QStringLiteral(" Sin ") + FormatValue(v.AngleB, 0) + QStringLiteral(" = ") +
+                   p.sinB,
+               CalculationText);
+    draw::step(PrintSquareRoot, 10, 130, 8, QStringLiteral("Resultant"), LightBlue, -1,
+               QStringLiteral("(") + p.cosA + QStringLiteral(" + ") + p.cosB +
+                   QStringLiteral(")² + (") + p.sinA + QStringLiteral(" + ") + p.sinB +
+                   QStringLiteral(")²"),
+               std::int16_t(0));
+    draw::text(currentX(10), 130, QStringLiteral(" = ") + FormatForce(p.resultant),
+               CalculationText);
+    draw::fraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"),
+                   p.sinA + QStringLiteral(" + ") + p.sinB, p.cosA + QStringLiteral(" + ") + p.cosB,
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(afterLastItem(), 160, QStringLiteral(" = ") + FormatAngle(p.angle), CalculationText);
+}
+
+// The root and angle fraction of the resultant of five forces, and the two sums above them.
+void Machines::printResultantFormulas(const QString& resultant, const QString& angle) {
+    const MachinesForceSum sum =
+        machinesForceSum(reinterpret_cast<const float(&)[5]>(values.ForceSize),
+                         reinterpret_cast<const float(&)[5]>(values.ForceAngle));
+    draw::textRight(670, 240,
+                    QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") +
+                        FormatValue(sum.sumHorizontal, 0) + QLatin1Char('N'),
+                    plainText(Black, 7));
+    draw::textRight(670, 255,
+                    QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") +
+                        FormatValue(sum.sumVertical, 0) + QLatin1Char('N'),
+                    plainText(Black, 7));
+    draw::step(PrintSquareRoot, 380, 275, 7, Resultant, LightRed, -1,
+               QStringLiteral("SUM hc² +  SUM vc²"), std::int16_t(0));
+    draw::text(currentX(), 275, QStringLiteral(" = ") + resultant, plainText(LightRed, 7));
+    draw::fraction(380, 295,
+                   QStringLiteral("Resultant Angle ") + AngleMark +
+                       QStringLiteral(" =  tansup(-1) "),
+                   QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), plainText(LightRed, 7),
+                   draw::Equals::Hidden);
+    draw::text(afterLastItem(5), 295, QStringLiteral(" = ") + angle, plainText(LightRed, 7));
+}
+
+void Machines::printForceSumCalculation() {
+    const MachinesForceSumLines lines =
+        machinesForceSumLines(reinterpret_cast<const float(&)[5]>(values.ForceSize),
+                              reinterpret_cast<const float(&)[5]>(values.ForceAngle));
+    const TextStyle style = plainText(LightBlue, 7);
+    for (int i = 0; i < 5; ++i) {
+        draw::text(20, std::int16_t(20 * i + 15), lines.horizontal.at(i), style);
+        draw::text(205, std::int16_t(20 * i + 15), lines.vertical.at(i), style);
+    }
+    draw::text(10, 135, lines.sumHorizontal, style);
+    draw::text(10, 155, lines.sumVertical, style);
+    draw::step(PrintSquareRoot, 10, 185, 7, Resultant, LightBlue, -1, lines.rootTerm,
+               std::int16_t(0));
+    draw::text(currentX(10), 185, lines.resultant, style);
+    draw::fraction(
+        10, 215, QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" = tansup(-1) "),
+        lines.angleNumerator, lines.angleDenominator, style, draw::Equals::Hidden);
+    draw::text(afterLastItem(5), 215, lines.angle, style);
+}
+
+void Machines::AdditionOfForces() {
+    const Values& v = values;
+    draw::text(20, 280, QStringLiteral("± 180° to transfer push and pull forces."),
+               plainText(Grey));
+    draw::text(20, 295, QStringLiteral("Make unused forces = 0N : 0°"), plainText(Grey));
+    draw::text(350, 5, ComponentKey, plainText(Grey, 7));
+    const MachinesForceSum sum =
+        machinesForceSum(reinterpret_cast<const float(&)[5]>(v.ForceSize),
+                         reinterpret_cast<const float(&)[5]>(v.ForceAngle));
+    float total = 0;
+    float longest = sum.resultant;
+    for (int i = 0; i < 5; ++i) {
+        total += v.ForceSize[i];
+        longest = std::max(longest, v.ForceSize[i]);
+    }
+    float s = total + sum.resultant != 0 ? 600 / (total + sum.resultant) : 0;
+    if (longest * s > LongestArrow)
+        s = LongestArrow / longest;
+    const auto forceLabel = [&](int i) {
+        return QStringLiteral("F%1 = ").arg(i + 1) + machinesNumberText(v.ForceSize[i]) +
+               QStringLiteral("N @") + spacedNumber(v.ForceAngle[i]) + DegreeSign;
+    };
+    const QString resultantLabel =
+        QStringLiteral("R = ") + FormatForce(sum.resultant) +
+        (sum.hasDirection() ? QStringLiteral(" @") + FormatAngle(sum.angle) : QString());
+    const QString equilibrantLabel = QStringLiteral("Equilibrant");
+    QList<LabelledForce> forces{{s * sum.resultant, sum.angle, resultantLabel},
+                                {s * sum.resultant, sum.angle + 180, equilibrantLabel}};
+    for (int i = 0; i < 5; ++i)
+        if (v.ForceSize[i] != 0)
+            forces.append({s * v.ForceSize[i], v.ForceAngle[i], forceLabel(i)});
+    const MachinesPlacement place = machinesPlaceFigure(
+        figurePoints(forces,
+                     {forceTip(150, 0), forceTip(150, 90), forceTip(150, 180), forceTip(150, 270)}),
+        QPointF(sliderValue(1) + 250, sliderValue(2) + 150), AdditionBox, LabelBox);
+    s *= place.scale;
+    const std::int16_t X0 = vb::CInt(place.origin.x());
+    const std::int16_t Y0 = vb::CInt(place.origin.y());
+    // A force along an axis that ends where the axis does would print its label over the
+    // axis's: the force's label names the angle, so the axis's is left out.
+    const auto forceEndsAtAxis = [&](int axisAngle) {
+        for (int i = 0; i < 5; ++i) {
+            const float turn = std::fmod(std::fmod(v.ForceAngle[i], 360.0f) + 360.0f, 360.0f);
+            if (v.ForceSize[i] != 0 && std::abs(turn - float(axisAngle)) < 1 &&
+                std::abs(s * v.ForceSize[i] - 150) < 20)
+                return true;
+        }
+        return false;
+    };
+    for (const int angle : {0, 90, 180, 270})
+        drawVector(0, X0, Y0, 150, float(angle), Black, 0,
+                   forceEndsAtAxis(angle) ? QString() : QString::number(angle) + DegreeSign);
+    const float L = sum.resultant * s;
+    draw::circle(-3, X0, Y0, 25, Yellow);
+    // An arrow from the anchor with the dotted lines from its tip back to the two axes.
+    const auto arrow = [&](std::int16_t style, float length, float angle, std::int32_t colour,
+                           const QString& label) {
+        vb::skipOnError([&] {
+            DrawVectorLabelled(style, X0, Y0, vb::CInt(length), angle, colour, -1, label,
+                               std::int16_t(0));
+            const float tipX = float(vb::CInt(TargetPicture().CurrentX()));
+            const float tipY = float(vb::CInt(TargetPicture().CurrentY()));
+            draw::line(2, tipX, tipY, -1, X0, tipY, Grey);
+            draw::line(2, tipX, tipY, -1, tipX, Y0, Grey);
+        });
+    };
+    // An unused force (0N) has no arrow, and no label stacked on the others at the anchor.
+    for (int i = 0; i < 5; ++i)
+        if (v.ForceSize[i] != 0)
+            arrow(0, s * v.ForceSize[i], v.ForceAngle[i], Blue, forceLabel(i));
+    // A resultant that is one of the forces (the others unused) would print its label over the
+    // force's: it is printed on the line below instead.
+    bool alongAForce = false;
+    for (int i = 0; i < 5; ++i)
+        alongAForce = alongAForce || (v.ForceSize[i] != 0 && std::abs(v.ForceSize[i] * s - L) < 1 &&
+                                      std::abs(v.ForceAngle[i] - sum.angle) < 1);
+    // Balanced forces have no resultant to draw, and no equilibrant.
+    if (!sum.hasDirection()) {
+        printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
+        useCalcbox();
+        printForceSumCalculation();
+        return;
+    }
+    arrow(0, L, sum.angle, LightRed, alongAForce ? QString() : resultantLabel);
+    if (alongAForce) {
+        const QPointF tip = place.origin + forceTip(L, sum.angle);
+        const bool left = sum.angle > 90 && sum.angle < 270;
+        if (left)
+            draw::textRight(vb::CInt(tip.x() - 5), vb::CInt(tip.y() + 4), resultantLabel,
+                            plainText(LightRed));
+        else
+            draw::text(vb::CInt(tip.x() + 5), vb::CInt(tip.y() + 4), resultantLabel,
+                       plainText(LightRed));
+    }
+    arrow(2, L, sum.angle + 180, LightRed, equilibrantLabel);
+    printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
+    useCalcbox();
+    printForceSumCalculation();
+}
+
+void Machines::TriangleOfForces() {
+    const Values& v = values;
+    drawObject(250, 150);
+    const float total = v.ForceSize[1] + v.ForceSize[2] + v.ForceSize[3];
+    const float s = total != 0 ? 400 / total : 0;
+    for (int i = 1; i <= 3; ++i)
+        drawVector(0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
+                   QStringLiteral("F%1").arg(i) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'));
+    QPointF pen(550, 180);
+    for (int i = 1; i <= 3; ++i)
+        vb::skipOnError([&] {
+            const QPointF start = pen;
+            DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
+                               vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0, QString(),
+                               std::int16_t(0));
+            pen = QPointF(TargetPicture().CurrentX(), TargetPicture().CurrentY());
+            DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
+                               vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1,
+                               QString(), std::int16_t(0));
+        });
+    draw::line(1, 550, 180, -1, float(pen.x()), float(pen.y()), LightRed);
+    const TextStyle note = plainText(Grey, 7);
+    draw::text(10, 190, QStringLiteral("Example in equilibrium."), underlinedText(Grey, 7));
+    draw::text(10, 205, QStringLiteral("F1 = 10.8N angle = 157°"), note);
+    draw::text(10, 220, QStringLiteral("F2 = 5N angle = 300°"), note);
+    draw::text(10, 235, QStringLiteral("F3 = 7.5N angle = 0°"), note);
+    draw::text(10, 255, QStringLiteral("Example producing resultant."), underlinedText(Grey, 7));
+    draw::text(10, 270, QStringLiteral("F1 = 113N angle = 95°"), note);
+    draw::text(10, 285, QStringLiteral("F2 = 75N angle = 132°"), note);
+    draw::text(10, 300, QStringLiteral("F3 = 156N angle = 230°"), note);
+    draw::text(450, 295, QStringLiteral("Red line when present indicates resultant"),
+               plainText(LightRed, 7));
+    draw::text(450, 305, QStringLiteral("or 'equilibrant' required to balance."),
+               plainText(LightRed, 7));
+    useCalcbox();
+}
+
+void Machines::PolygonOfForces() {
+    Values& v = values;
+    draw::text(20, 280, QStringLiteral("± 180° to transfer push and pull forces."),
+               plainText(Grey));
+    draw::text(20, 295, QStringLiteral("Make unused forces = 0N : 0°"), plainText(Grey));
+    drawObject(250, 150);
+    float total = 0;
+    float longest = 0;
+    for (int i = 0; i < 5; ++i) {
+        total += v.ForceSize[i];
+        longest = std::max(longest, v.ForceSize[i]);
+    }
+    float s = total != 0 ? 400 / total : 0;
+    if (longest * s > LongestArrow)
+        s = LongestArrow / longest;
+    for (int i = 0; i < 5; ++i)
+        if (v.ForceSize[i] != 0)
+            drawVector(
+                0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
+                QStringLiteral("F%1").arg(i + 1) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'));
+    // The polygon, the forces laid end to end, stands on the right, moved by the sliders.
+    QList<MachinesFigurePoint> corners;
+    QPointF corner(0, 0);
+    for (int i = 0; i < 5; ++i) {
+        corner += forceTip(s * v.ForceSize[i], v.ForceAngle[i]);
+        corners.append({.scaled = corner, .fixed = {}});
+    }
+    const MachinesPlacement place = machinesPlaceFigure(
+        corners, QPointF(sliderValue(1) + 500, sliderValue(2) + 100), PolygonBox, LabelBox);
+    s *= place.scale;
+    const QPointF origin = place.origin;
+    QPointF pen = origin;
+    for (int i = 0; i < 5; ++i)
+        vb::skipOnError([&] {
+            if (v.ForceSize[i] == 0)
+                return;
+            const QPointF start = pen;
+            DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
+                               vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0, QString(),
+                               std::int16_t(0));
+            pen = QPointF(TargetPicture().CurrentX(), TargetPicture().CurrentY());
+            DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
+                               vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1,
+                               QString(), std::int16_t(0));
+            draw::text(vb::CInt(start.x() + 5), vb::CInt(start.y()),
+                       QStringLiteral("F%1").arg(i + 1), plainText(Black, 7));
+        });
+    draw::line(1, float(origin.x()), float(origin.y()), -1, float(pen.x()), float(pen.y()),
+               LightRed);
+    const MachinesForceSum sum =
+        machinesForceSum(reinterpret_cast<const float(&)[5]>(v.ForceSize),
+                         reinterpret_cast<const float(&)[5]>(v.ForceAngle));
+    // The polygon keeps its resultant's direction in the incline's angle.
+    v.InclineAngle = sum.angle;
+    printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
+    useCalcbox();
+    printForceSumCalculation();
+}

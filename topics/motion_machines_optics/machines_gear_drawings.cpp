@@ -1,0 +1,313 @@
+// The machines drawings of the belt drive, the gears and the gear trains.
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "common/symbols/waveforms.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/motion_machines_optics/Machines.h"
+#include "topics/motion_machines_optics/machines_calculations.h"
+#include "topics/motion_machines_optics/machines_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace machines_drawing;
+
+// ---- sub-topics 9 and 10 ----
+
+void Machines::SimpleBeltDrive() {
+    const Values& v = values;
+    const MachinesBeltDrive belt =
+        machinesBeltDrive(v.DriverRpm, v.DriverDiameter, v.DrivenDiameter);
+    const float r1 = belt.driverRadius;
+    const float r2 = belt.drivenRadius;
+    const float a1 = belt.leaveAngle1;
+    const float a2 = belt.leaveAngle2;
+    const QString drivenText = machinesDecimalText(belt.drivenRpm, belt.defined) +
+                               (belt.defined ? QStringLiteral(" r.p.m.") : QString());
+
+    // Pulleys with no scale have no figure; the texts still tell the result.
+    if (belt.drawn) {
+        // The radii to the belt's straight runs, their ends P1 to P4 read back from the pen.
+        QPointF ends[4];
+        const std::int16_t driverLength = vb::CInt(r1 + 4);
+        const std::int16_t drivenLength = vb::CInt(r2 + 4);
+        const struct {
+            std::int16_t x;
+            std::int16_t length;
+            float angle;
+        } radii[4] = {{200, driverLength, a1},
+                      {400, drivenLength, a1},
+                      {200, driverLength, a2},
+                      {400, drivenLength, a2}};
+        for (int i = 0; i < 4; ++i) {
+            ends[i] = QPointF(radii[i].x, 150);
+            vb::skipOnError([&] {
+                DrawPhasor(2, radii[i].x, 150, radii[i].length, radii[i].angle, Grey, 0);
+                ends[i] = phasorTip();
+            });
+        }
+        draw::circle(12, 200, 150, r1, Blue);
+        draw::circle(12, 400, 150, r2, Red);
+        // The belt wraps each pulley on the side away from the other.
+        if (r2 > r1) {
+            draw::circle(14, 200, 150, r1 + 4, ButtonFace, a2 * Radians, a1 * Radians);
+            draw::circle(14, 400, 150, r2 + 4, ButtonFace, a1 * Radians, a2 * Radians);
+        } else {
+            draw::circle(14, 200, 150, r1 + 4, ButtonFace, a1 * Radians, a2 * Radians);
+            draw::circle(14, 400, 150, r2 + 4, ButtonFace, a2 * Radians, a1 * Radians);
+        }
+        draw::line(14, float(ends[0].x()), float(ends[0].y()), -1, float(ends[1].x()),
+                   float(ends[1].y()), ButtonFace);
+        draw::line(14, float(ends[2].x()), float(ends[2].y()), -1, float(ends[3].x()),
+                   float(ends[3].y()), ButtonFace);
+
+        // Centre marks.
+        draw::line(3, 150, 150, 0, 100, 0, Grey);
+        draw::line(3, 200, 100, 0, 0, 100, Grey);
+        draw::dotLarge(200, 150, Blue);
+        draw::line(3, 350, 150, 0, 100, 0, Grey);
+        draw::line(3, 400, 100, 0, 0, 100, Grey);
+        draw::dotLarge(400, 150, Red);
+
+        // Both pulleys turn clockwise.
+        draw::circle(0, 200, 150, 0.8f * r1, LightBlue, 90 * Radians, 270 * Radians);
+        draw::step(DrawArrowRight, 204, vb::CInt(150 - 0.8 * r1), LightBlue, 8);
+        draw::circle(0, 400, 150, 0.8f * r2, LightRed, 270 * Radians, 90 * Radians);
+        draw::step(DrawArrowLeft, 396, vb::CInt(150 + 0.8 * r2), LightRed, 8);
+
+        // The diameters.
+        draw::line(0, 200, 150 - r1, 0, -(r1 + 50), 0, Black);
+        draw::line(0, 200, 150 + r1, 0, -(r1 + 50), 0, Black);
+        draw::step(DrawVerticalLabelArrow, 150 - r1, 150 + r1, r1 - 8, Blue, std::int16_t(-1),
+                   FormatLength(v.DriverDiameter), std::int16_t(-1), std::int16_t(-1));
+        draw::line(0, 400, 150 - r2, 0, r2 + 50, 0, Black);
+        draw::line(0, 400, 150 + r2, 0, r2 + 50, 0, Black);
+        draw::step(DrawVerticalLabelArrow, 450 + r2, 150 + r2, r2 - 8, Red, std::int16_t(-1),
+                   FormatLength(v.DrivenDiameter), std::int16_t(-1), std::int16_t(-1));
+    }
+
+    const QString relative =
+        QStringLiteral(" = ") + machinesDecimalText(belt.relativeSpeed, belt.defined);
+    draw::fraction(20, 300, QStringLiteral("Relative driven speed"),
+                   QStringLiteral("Diameter of driver pulley"),
+                   QStringLiteral("Diameter of driven pulley"), boldText(Green));
+    draw::fraction(afterLastItem(5), 300, QString(), QStringLiteral("Driven r.p.m."),
+                   QStringLiteral("Driver r.p.m."), boldText(Green));
+    draw::text(afterLastItem(), 300, relative, boldText(Green));
+    draw::text(20, 340,
+               QStringLiteral("Driven speed = Driver speed ") + Times +
+                   QStringLiteral(" Relative pulley speed = ") + drivenText,
+               boldText(LightRed));
+    draw::fraction(20, 380, QStringLiteral("r.p.m. driven"),
+                   QStringLiteral("Driver speed ") + Times +
+                       QStringLiteral(" Diameter of driver pulley"),
+                   QStringLiteral("Diameter of driven pulley"), boldText(Magenta));
+    draw::text(afterLastItem(), 380, QStringLiteral(" = ") + drivenText, boldText(Magenta));
+    draw::textCentred(200, vb::CInt(150 - r1 - 30),
+                      QStringLiteral("Driver = ") + FormatDecimal(v.DriverRpm, -1) +
+                          QStringLiteral(" r.p.m."),
+                      boldText(LightBlue));
+    draw::textCentred(400, vb::CInt(150 - r2 - 30), QStringLiteral("Driven = ") + drivenText,
+                      boldText(LightRed));
+
+    useCalcbox();
+    const MachinesBeltDriveLines lines =
+        machinesBeltDriveLines(v.DriverRpm, v.DriverDiameter, v.DrivenDiameter);
+    draw::workedLine(10, 30, lines.relativeSpeed, CalculationText);
+    draw::fraction(afterLastItem(5), 30, QString(), lines.speedFraction.numerator,
+                   lines.speedFraction.denominator, CalculationText);
+    draw::text(afterLastItem(), 30, lines.relativeSpeedText, CalculationText);
+    draw::workedLine(10, 60, lines.drivenSpeed, CalculationText);
+    draw::workedLine(10, 90, lines.drivenFraction, CalculationText);
+}
+
+void Machines::DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth,
+                             std::int32_t Colour, const QString& Label, const QString& RpmText,
+                             std::int16_t HalfToothOffset, std::int16_t Clockwise, float Scale) {
+    const float R = machinesGearRadius(Teeth) * Scale;
+    const float pitch = 360.0f / Teeth;
+    const float offset = HalfToothOffset != 0 ? 180 - pitch / 2 : 0;
+    // Each tooth tapers: 21 strokes from the centre, the wider ones shorter, all smaller with a
+    // wheel drawn smaller. The vertical part is divided by YScale so that the wheel stays round.
+    for (float A = 0; A <= 360; A += pitch) {
+        const float angle = (A + offset) * Radians;
+        for (int i = 4; i <= 24; ++i) {
+            const float length = R - 2.0f * i * Scale;
+            const auto width = std::max<std::int16_t>(1, vb::CInt(i * Scale));
+            DrawLine(std::int16_t(10 + width), X, Y, 0, length * std::cos(angle),
+                     -length * std::sin(angle) / YScale, Colour, QString());
+        }
+    }
+    DrawCircle(-2, X, Y, 2.5f * Teeth * Scale, Colour, 0, 0, 0.0f);
+    DrawCircle(12, X, Y, R / 2, White, 20 * Radians, 160 * Radians, 0.0f);
+    const float end = (Clockwise != 0 ? 20 : 160) * Radians;
+    DrawLine(0, X, Y, 0, R / 2 * std::cos(end), -R / 2 * std::sin(end) / YScale, Colour, QString());
+    const double endX = TargetPicture().CurrentX() - XOffset;
+    const double endY = TargetPicture().CurrentY() / YScale;
+    DrawArrowHeadAt(vb::CInt(endX), vb::CInt(endY), Clockwise != 0 ? 90.0f : 35.0f, White, 10);
+    draw::textCentred(X, Y - 18, Label, boldText(Yellow));
+    draw::textCentred(X - 2, Y - 5, FormatValue(Teeth, 0) + QStringLiteral(" Teeth"),
+                      boldText(Yellow));
+    draw::textCentred(X, Y + 9, RpmText + QStringLiteral(" r.p.m."), boldText(Yellow));
+}
+
+void Machines::Gearing() {
+    const Values& v = values;
+    const MachinesGearing g =
+        machinesGearing(v.GearingDriverRpm, v.GearingDriverTeeth, v.GearingDrivenTeeth);
+    const QString vr = machinesDecimalText(g.velocityRatio, g.defined);
+    const QString driven = machinesDecimalText(g.drivenRpm, g.defined);
+    draw::step(&Machines::DrawGearWheel, this, g.driverX, 130, v.GearingDriverTeeth, LightRed,
+               QStringLiteral("Driver A"), FormatDecimal(v.GearingDriverRpm, -1), 0, -1,
+               g.drawnScale);
+    draw::step(&Machines::DrawGearWheel, this, g.drivenX, 130, v.GearingDrivenTeeth, LightBlue,
+               QStringLiteral("Driven B"), driven, -1, 0, g.drawnScale);
+
+    draw::text(500, 20, QStringLiteral("Driver r.p.m = ") + FormatDecimal(v.GearingDriverRpm, -1),
+               boldText(LightRed));
+    draw::fraction(-40, 20, QStringLiteral("Driven Gear r.p.m"),
+                   QStringLiteral("Driver r.p.m ") + Times + QStringLiteral(" No. Driver teeth"),
+                   QStringLiteral("No. Driven teeth"), boldText(LightBlue));
+    draw::text(afterLastItem(), 20, QStringLiteral(" = ") + driven, boldText(LightBlue));
+    draw::fraction(20, 235, QStringLiteral("Velocity Ratio"),
+                   QStringLiteral("Driver (effort A) Revolutions"),
+                   QStringLiteral("Driven (load B) Revolutions"), boldText(Blue));
+    draw::text(afterLastItem(), 235, QStringLiteral(" = ") + vr, boldText(Blue));
+    draw::fraction(20, 265, QStringLiteral("Revolutions Ratio"), QStringLiteral("1"),
+                   QStringLiteral("VR"), boldText(Green));
+    draw::text(afterLastItem(), 265,
+               machinesRevolutionsRatio(v.GearingDriverTeeth, v.GearingDrivenTeeth),
+               boldText(Green));
+    draw::fraction(20, 295, QStringLiteral("Speed Ratio"), QStringLiteral("No. Driven Teeth"),
+                   QStringLiteral("No. Driver Teeth"), boldText(Red));
+    draw::fraction(afterLastItem(), 295, QStringLiteral("or"), QStringLiteral("r.p.m. Driver"),
+                   QStringLiteral("r.p.m. Driven"), boldText(Red), draw::Equals::Hidden);
+    draw::text(afterLastItem(), 295, QStringLiteral(" = ") + vr + QStringLiteral(" : 1"),
+               boldText(Red));
+
+    useCalcbox();
+    const QList<WorkedLine> lines =
+        machinesGearingLines(v.GearingDriverRpm, v.GearingDriverTeeth, v.GearingDrivenTeeth);
+    draw::workedLine(10, 20, lines.at(0), CalculationText);
+    draw::workedLine(10, 60, lines.at(1), CalculationText);
+    draw::workedLine(10, 90, lines.at(2), CalculationText);
+    draw::fraction(10, 120, lines.at(3).label, lines.at(3).numerator, lines.at(3).denominator,
+                   CalculationText);
+    draw::fraction(afterLastItem(), 120, QStringLiteral("or"),
+                   FormatDecimal(v.GearingDriverRpm, -1), lines.at(1).denominator, CalculationText,
+                   draw::Equals::Hidden);
+    draw::text(afterLastItem(), 120, lines.at(3).text, CalculationText);
+}
+
+// ---- sub-topics 11 and 12 ----
+
+void Machines::DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radius,
+                              std::int32_t Colour, std::int16_t Direction, std::int16_t LabelBelow,
+                              const QString& Label) {
+    const std::int16_t arc = std::int16_t(Radius + 20);
+    if (Direction == -1 || Direction == 0) {
+        const bool clockwise = Direction == -1;
+        DrawPhasor(0, X, Y, arc, clockwise ? 65.0f : 115.0f, White, 0);
+        const QPointF end = phasorTip();
+        DrawArrowHeadAt(vb::CInt(end.x()), vb::CInt(clockwise ? end.y() : end.y() + 2),
+                        clockwise ? 135.0f : 2.0f, Colour, 8);
+    }
+    DrawCircle(0, X, Y, arc, Colour, 65 * Radians, 115 * Radians, 0.0f);
+    DrawCircle(0, X, Y, Radius + 10, Colour, 0, 0, 0.0f);
+    DrawCircle(2, X, Y, Radius, Colour, 0, 0, 0.0f);
+    DrawLine(3, X - Radius / 2.0f, Y, 0, Radius, 0, Grey, QString());
+    DrawLine(3, X, Y - Radius / 2.0f, 0, 0, Radius, Grey, QString());
+    DrawDotLarge(X, Y, Colour);
+    const int labelY = LabelBelow != 0 ? Y + Radius + 20 : Y - (Radius + 40);
+    draw::textCentred(X, std::int16_t(labelY), Label, plainText(Colour));
+}
+
+void Machines::GearTrainWithIdler() {
+    const Values& v = values;
+    const MachinesGearTrain train =
+        machinesIdlerTrain(v.DriverRpm, v.DriverTeeth, v.IdlerTeeth, v.DrivenTeeth);
+    if (train.radii.size() == 3) {
+        const std::int16_t rA = train.radii.at(0);
+        const std::int16_t rI = train.radii.at(1);
+        const std::int16_t rB = train.radii.at(2);
+        draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 - (rI + rA + 10)), 150, rA,
+                   LightBlue, -1, -1, QStringLiteral("Driver ") + FormatValue(v.DriverTeeth, 0));
+        draw::step(&Machines::DrawTrainWheel, this, 300, 150, rI, Green, 0, 0,
+                   QStringLiteral("Idler ") + FormatValue(v.IdlerTeeth, 0));
+        draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 + rI + rB + 10), 150, rB,
+                   LightRed, -1, -1, QStringLiteral("Driven ") + FormatValue(v.DrivenTeeth, 0));
+    }
+    const QString ratio = machinesDecimalText(train.speedRatio, train.defined);
+    const QString driven = machinesDecimalText(train.drivenRpm, train.defined);
+    draw::fraction(20, 350, QStringLiteral("Speed Ratio"), QStringLiteral("No. Driver Teeth"),
+                   QStringLiteral("No. Driven Teeth"), boldText(Red));
+    draw::text(afterLastItem(), 350, QStringLiteral(" = ") + ratio + QStringLiteral(" : 1"),
+               boldText(Red));
+    draw::text(20, 380,
+               QStringLiteral("Driven speed r.p.m. = Driver r.p.m ") + Times +
+                   QStringLiteral(" Speed Ratio = ") + driven + QStringLiteral(" r.p.m."),
+               boldText(Magenta));
+    useCalcbox();
+    const QList<WorkedLine> lines =
+        machinesIdlerTrainLines(v.DriverRpm, v.DriverTeeth, v.IdlerTeeth, v.DrivenTeeth);
+    draw::workedLine(10, 30, lines.at(0), CalculationText);
+    draw::workedLine(10, 60, lines.at(1), CalculationText);
+}
+
+void Machines::CompoundGearTrain() {
+    const Values& v = values;
+    const MachinesGearTrain train =
+        machinesCompoundTrain(v.DriverRpm, v.DriverTeeth, v.I1Teeth, v.I2Teeth, v.DrivenTeeth);
+    if (train.radii.size() == 4) {
+        const std::int16_t rA = train.radii.at(0);
+        const std::int16_t r1 = train.radii.at(1);
+        const std::int16_t r2 = train.radii.at(2);
+        const std::int16_t rB = train.radii.at(3);
+        draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 - (r1 + rA + 10)), 150, rA,
+                   LightBlue, -1, -1, QStringLiteral("Driver ") + FormatValue(v.DriverTeeth, 0));
+        draw::step(&Machines::DrawTrainWheel, this, 300, 150, r1, Green, 0, 0,
+                   QStringLiteral("I1 ") + FormatValue(v.I1Teeth, 0));
+        draw::step(&Machines::DrawTrainWheel, this, 300, 150, r2, Magenta, 0, 0,
+                   QStringLiteral("I2 ") + FormatValue(v.I2Teeth, 0));
+        draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 + r2 + rB + 10), 150, rB,
+                   LightRed, -1, -1, QStringLiteral("Driven ") + FormatValue(v.DrivenTeeth, 0));
+    }
+    const QString ratio = machinesDecimalText(train.speedRatio, train.defined);
+    const QString driven = machinesDecimalText(train.drivenRpm, train.defined);
+    draw::fraction(20, 310, QStringLiteral("Overall Speed Ratio"), QStringLiteral("r.p.m. Driver"),
+                   QStringLiteral("r.p.m. Driven"), boldText(Red));
+    draw::fraction(afterLastItem(), 310, QString(), QStringLiteral("I1 teeth"),
+                   QStringLiteral("Driver teeth"), boldText(Red));
+    draw::fraction(afterLastItem(), 310, Times, QStringLiteral("driven teeth"),
+                   QStringLiteral("I2 teeth"), boldText(Red), draw::Equals::Hidden);
+    draw::text(afterLastItem(), 310, QStringLiteral(" = ") + ratio + QStringLiteral(" : 1"),
+               boldText(Red));
+    draw::fraction(20, 360, QStringLiteral("Driven speed "), QStringLiteral("Driver r.p.m."),
+                   QStringLiteral("Overall speed ratio"), boldText(Blue));
+    draw::text(afterLastItem(), 360,
+               QStringLiteral(" = ") + driven +
+                   (train.defined ? QStringLiteral(" r.p.m.") : QString()),
+               boldText(Blue));
+    useCalcbox();
+    const MachinesCompoundLines lines =
+        machinesCompoundTrainLines(v.DriverRpm, v.DriverTeeth, v.I1Teeth, v.I2Teeth, v.DrivenTeeth);
+    draw::fraction(10, 30, lines.speeds.label, lines.speeds.numerator, lines.speeds.denominator,
+                   CalculationText);
+    draw::fraction(afterLastItem(), 30, QString(), lines.firstPair.numerator,
+                   lines.firstPair.denominator, CalculationText);
+    draw::fraction(afterLastItem(), 30, lines.secondPair.label, lines.secondPair.numerator,
+                   lines.secondPair.denominator, CalculationText, draw::Equals::Hidden);
+    draw::text(afterLastItem(), 30, lines.ratio, CalculationText);
+    draw::workedLine(10, 60, lines.drivenSpeed, CalculationText);
+}

@@ -1,0 +1,215 @@
+// The machines drawings of moments, equilibrium, torque and the lever.
+#include "common/drawing/colour_numbers.h"
+#include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
+#include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "common/shared_state.h"
+#include "common/symbols/waveforms.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/values/vb_error.h"
+#include "platform/values/whole_numbers.h"
+#include "topics/motion_machines_optics/Machines.h"
+#include "topics/motion_machines_optics/machines_calculations.h"
+#include "topics/motion_machines_optics/machines_drawing.h"
+
+#include <algorithm>
+
+using namespace machines_drawing;
+
+// ---- sub-topic 0 ----
+
+void Machines::MomentOfForce() {
+    const Values& v = values;
+    const float moment = machinesMoment(v.AppliedForce, v.BarLength);
+    draw::line(0, 110, 100, 0, 350, 10, Cyan, QStringLiteral("BFS"));
+    draw::step(&Machines::DrawPivot, this, 110, 112, Black, QStringLiteral("Pivot point"));
+    draw::step(DrawForceArrow, 460, 100, LightRed, QStringLiteral("Applied force"),
+               FormatForce(v.AppliedForce), 0, 0);
+    draw::step(DrawHorizontalLabelArrow, 110, 137, 172, LightBlue, FormatLength(v.BarLength), -1,
+               -1);
+    draw::circle(2, 110, 110, 350, Black, 345 * Radians, 0);
+    draw::circle(2, 460, 100, 50, Brown, 90 * Radians, 180 * Radians);
+    draw::step(DrawArrowHeadAt, 445, 185, 45.0f, Black, 10);
+    draw::text(360, 200, QStringLiteral("Twisting action applied"), plainText(Black));
+    draw::text(360, 215, QStringLiteral("on a fixed pivot point."), plainText(Black));
+    draw::text(425, 80, QStringLiteral("90") + DegreeSign, plainText(Brown));
+    draw::text(120, 180, QStringLiteral("Moment = ") + FormatTorque(moment), boldText(Magenta));
+    draw::text(170, 280,
+               QStringLiteral("Moment (Newton metres) = Applied force ") + Times +
+                   QStringLiteral(" Bar Length"),
+               boldText(Red));
+    useCalcbox();
+    draw::workedLine(10, 30, machinesMomentLine(v.AppliedForce, v.BarLength), CalculationText);
+}
+
+// ---- sub-topic 1 ----
+
+namespace {
+
+// The forces' results stand in a column at x 90, or just after a formula that reaches further
+// (a larger font step), so that the two never overlap.
+std::int16_t resultColumn() {
+    return std::max<std::int16_t>(90, afterLastItem(2));
+}
+
+} // namespace
+
+void Machines::MomentsInEquilibrium() {
+    const Values& v = values;
+    const MachinesBeam beam{v.LengthL1, v.DistanceD1, v.DistanceD2, v.ForceF1, v.LoadF2};
+    const MachinesEquilibrium e = machinesEquilibrium(beam);
+    const std::int16_t X1 = e.pivotX;
+    const std::int16_t X2 = e.loadX;
+
+    draw::line(0, 42, 147, 0, 480, 10, Black, QStringLiteral("BF"));
+    draw::line(0, 40, 145, 0, 480, 10, Magenta, QStringLiteral("BF"));
+    if (e.positionsDrawn)
+        draw::step(&Machines::DrawPivot, this, X1, 157, Black, QStringLiteral("Pivot point"));
+    draw::step(DrawHorizontalLabelArrow, 65, 130, 214, LightBlue,
+               QStringLiteral("L1 = ") + FormatLength(v.LengthL1), -1, -1);
+    if (e.positionsDrawn) {
+        draw::step(DrawHorizontalLabelArrow, 65, 182, vb::CInt((X1 - 65) / 2.0), Cyan,
+                   QStringLiteral("d1 = ") + FormatLength(v.DistanceD1), -1, -1);
+        draw::step(DrawHorizontalLabelArrow, X1, 182, vb::CInt((X2 - X1) / 2.0), LightBlue,
+                   QStringLiteral("d2 = ") + FormatLength(v.DistanceD2), -1, -1);
+    }
+    draw::line(2, 65, 40, 0, 0, 155, Grey);
+    draw::line(2, 495, 40, 0, 0, 105, Grey);
+    if (e.positionsDrawn)
+        draw::line(2, X2, 155, 0, 0, 105, Grey);
+    draw::step(DrawForceArrow, 65, 40, LightRed, QStringLiteral("Pull F1"), FormatForce(v.ForceF1),
+               -1, 0);
+    if (e.positionsDrawn)
+        draw::step(DrawForceArrow, X2, 275, LightRed, QStringLiteral("Load F2"),
+                   FormatForce(v.LoadF2), 0, 0);
+    draw::step(DrawForceArrow, 495, 40, LightRed, QStringLiteral("Pull F3"), FormatForce(e.f3), -1,
+               0);
+    if (e.balanced())
+        draw::text(270, 5, QStringLiteral("The resultant forces are in balance."), boldText(Green));
+    else
+        draw::text(270, 10, QStringLiteral("The resultant forces are not in balance."),
+                   boldText(Green));
+    const QString equals = QStringLiteral(" = ");
+    draw::text(20, 230, QStringLiteral("F1 = F2 - F3"), boldText(Magenta));
+    draw::text(resultColumn(), 230, equals + FormatForce(v.ForceF1), boldText(Magenta));
+    draw::text(20, 245, QStringLiteral("F2 = F1 + F3"), boldText(Magenta));
+    draw::text(resultColumn(), 245, equals + FormatForce(v.LoadF2), boldText(Magenta));
+    draw::text(20, 260, QStringLiteral("F3 = F2 - F1"), boldText(Magenta));
+    draw::text(resultColumn(), 260, equals + FormatForce(e.f3), boldText(Magenta));
+    draw::text(20, 285,
+               QStringLiteral("Clockwise Moment about pivot = F1 ") + Times +
+                   QStringLiteral(" d1 + F2 ") + Times + QStringLiteral(" d2 = ") +
+                   machinesNewtonCentimetres(e.clockwise),
+               boldText(Brown));
+    draw::text(20, 300,
+               QStringLiteral("Anti-Clockwise Moment = F3 ") + Times +
+                   QStringLiteral(" (L1 - D1) = ") + machinesNewtonCentimetres(e.anticlockwise),
+               boldText(Blue));
+    useCalcbox();
+    const QList<WorkedLine> lines = machinesEquilibriumLines(beam);
+    draw::workedLines(10, 25, lines, CalculationText);
+}
+
+// ---- sub-topic 2 ----
+
+// One pulley with its rope and force: A pulls up on the rim, B pulls down.
+void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, float forceB,
+                               bool forceBDefined) {
+    const Values& v = values;
+    draw::step(&Machines::DrawWheelRadius, this, 370, 150, drawnRadius,
+               wheelA ? LightBlue : LightRed, 0,
+               wheelA ? QStringLiteral("Ra") : QStringLiteral("Rb"), -1);
+    const double ropeX = TargetPicture().CurrentX();
+    const float ropeLength = wheelA ? -100.0f : 100.0f;
+    draw::line(0, float(ropeX), 150, 0, 0, ropeLength, Black);
+    const double arrowX = TargetPicture().CurrentX() - XOffset;
+    const double ropeEndY = TargetPicture().CurrentY();
+    const double arrowY = (ropeEndY + (wheelA ? -40.0 : 40.0)) / YScale;
+    draw::step(DrawForceArrow, vb::CInt(arrowX), vb::CInt(arrowY), wheelA ? Red : Blue, QString(),
+               QString(), std::int16_t(wheelA ? -1 : 0), std::int16_t(0));
+    if (wheelA)
+        labelForceArrow(arrowX, arrowY, true, true, wheelReach, QStringLiteral("Force A"),
+                        FormatForce(v.TorqueForceA));
+    else
+        labelForceArrow(arrowX, arrowY, false, true, wheelReach, QStringLiteral("Force B"),
+                        machinesForceText(forceB, forceBDefined));
+}
+
+void Machines::Torque() {
+    const Values& v = values;
+    const MachinesTorque t = machinesTorque(v.TorqueForceA, v.RadiusA, v.RadiusB);
+    draw::text(20, 20, QStringLiteral("Force A = ") + FormatForce(v.TorqueForceA), boldText(Red));
+    draw::text(20, 40, QStringLiteral("Pulley radius Ra = ") + FormatLength(v.RadiusA),
+               boldText(LightRed));
+    draw::text(20, 60, QStringLiteral("Pulley radius Rb = ") + FormatLength(v.RadiusB),
+               boldText(LightBlue));
+    // The larger wheel is drawn first, so that the smaller one stays in sight over it.
+    const bool bFirst = v.RadiusB > v.RadiusA;
+    for (const bool wheelA : {!bFirst, bFirst})
+        vb::skipOnError([&] {
+            drawTorqueWheel(wheelA, wheelA ? t.drawnA : t.drawnB, std::max(t.drawnA, t.drawnB),
+                            t.forceB, t.forceBDefined);
+        });
+    draw::text(20, 270,
+               QStringLiteral("Continuous Torque on Pulley A = Force A ") + Times +
+                   QStringLiteral(" Ra = ") + FormatTorque(t.torqueA),
+               boldText(LightBlue));
+    draw::fraction(20, 295, QStringLiteral("Force required on Pulley B to overcome A"),
+                   QStringLiteral("Torque A"), QStringLiteral("Rb"), boldText(LightRed));
+    draw::text(afterLastItem(), 295,
+               QStringLiteral(" = ") + machinesForceText(t.forceB, t.forceBDefined),
+               boldText(LightRed));
+    useCalcbox();
+    const QList<WorkedLine> lines = machinesTorqueLines(v.TorqueForceA, v.RadiusA, v.RadiusB);
+    draw::workedLine(10, 25, lines.at(0), CalculationText);
+    draw::workedLine(10, 60, lines.at(1), CalculationText);
+}
+
+// ---- sub-topic 3 ----
+
+void Machines::sub3() {
+    const Values& v = values;
+    const MachinesLever lever = machinesLever(v.LoadValue, v.DistanceD1, v.DistanceD2);
+    const float p = lever.drawnD1;
+    const float q = lever.drawnD2;
+    draw::step(&Machines::DrawPivot, this, vb::CInt(65 + p), 137, Black, QStringLiteral("Fulcrum"));
+    draw::line(0, 63 + p, 145, 0, 4, 25, Black, QStringLiteral("BF"));
+    draw::step(DrawHorizontalLabelArrow, 65, 200, vb::CInt(p / 2), Cyan,
+               QStringLiteral("d1 = ") + FormatLength(v.DistanceD1), -1, -1);
+    draw::step(DrawHorizontalLabelArrow, 65 + p, 200, vb::CInt(q / 2), LightBlue,
+               QStringLiteral("d2 = ") + FormatLength(v.DistanceD2), -1, -1);
+    draw::step(DrawForceArrow, 65, 133, LightRed, QStringLiteral("Load"), FormatMass(v.LoadValue),
+               0, -1);
+    draw::line(12, 65, 135, 0, 430, 0, Green);
+    draw::step(DrawForceArrow, 495, 133, Blue, QStringLiteral("Effort"), FormatForce(lever.effort),
+               0, -1);
+
+    draw::fraction(20, 230, QStringLiteral("Downward Force of Load (Weight)"),
+                   QStringLiteral("Mass ") + Times + QStringLiteral(" Gravity"),
+                   QStringLiteral("1000"), boldText(LightRed));
+    draw::text(afterLastItem(), 230, QStringLiteral(" = ") + FormatForce(lever.weight),
+               boldText(LightRed));
+    draw::text(50, 250, QStringLiteral("Note, divide by 1000 to calculate in kgrams"),
+               plainText(Grey, 7));
+    draw::fraction(20, 280, QStringLiteral("Effort"),
+                   QStringLiteral("Load ") + Times + QStringLiteral(" d1"), QStringLiteral("d2"),
+                   boldText(Blue));
+    draw::text(afterLastItem(), 280, QStringLiteral(" = ") + FormatForce(lever.effort),
+               boldText(Blue));
+    draw::fraction(230, 280, QStringLiteral("Mechanical Advantage"), QStringLiteral("Load"),
+                   QStringLiteral("Effort"), boldText(Brown));
+    draw::text(afterLastItem(20), 280, QStringLiteral("or"), plainText(Black));
+    draw::fraction(afterLastItem(), 280, QString(), QStringLiteral("d2"), QStringLiteral("d1"),
+                   boldText(Brown), draw::Equals::Hidden);
+    draw::text(afterLastItem(), 280, QStringLiteral(" = ") + FormatDecimal(lever.distanceRatio, -1),
+               boldText(Brown));
+    useCalcbox();
+    const QList<WorkedLine> lines = machinesLeverLines(v.LoadValue, v.DistanceD1, v.DistanceD2);
+    draw::workedLines(10, 30, lines, CalculationText, 30);
+}
