@@ -146,9 +146,9 @@ void TestTopicIndex::unreadableFilesSayWhy_data() {
     QTest::newRow("missing") << "missing"
                              << "could not be opened";
     QTest::newRow("empty") << "empty"
-                           << "holds 0 of the 553 search texts";
+                           << "holds 0 of the 592 search texts";
     QTest::newRow("short") << "short"
-                           << "holds 10 of the 553 search texts";
+                           << "holds 10 of the 592 search texts";
     QTest::newRow("binary") << "binary"
                             << "is not a text file";
     QTest::newRow("UTF-16") << "utf16"

@@ -8,12 +8,17 @@
 //   no program or index could be (a named pipe, a folder, an empty file, binary, UTF-16, a file
 //   larger than the bound, one without field ends, one with LF line ends): each is refused with
 //   a message naming it, or read as what it is, and nothing blocks or fills the memory.
+// - Editors: every field of the graph, algebra, equation and statistics editors takes the
+//   extremes and texts that are no number, is entered with Return and worked out again; no
+//   field or label then shows a broken number.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "editors/Programming.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
@@ -21,9 +26,13 @@
 #include "tests/support/korvane_test_main.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
+#include "tools/ui_driver/pending_events.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +108,8 @@ private slots:
     void hostileProgramFiles();
     void hostileIndexFiles_data();
     void hostileIndexFiles();
+    void editorFields_data();
+    void editorFields();
 
 private:
     void windowsTable();
@@ -320,6 +331,76 @@ void ExtremePairsSweep::hostileIndexFiles() {
                              return box.prompt.contains(QDir::toNativeSeparators(path));
                          }),
              qPrintable(QStringLiteral("%1 boxes shown").arg(boxes.size())));
+}
+
+void ExtremePairsSweep::editorFields_data() {
+    QTest::addColumn<QString>("editor");
+    for (const char* editor : {"GraphEditor", "AlgebraEditor", "EquationEditor", "StatsEditor"})
+        QTest::newRow(editor) << QString::fromLatin1(editor);
+}
+
+namespace {
+
+// What is wrong with what an editor shows in its fields and labels, or nothing.
+QString brokenInEditor(const vb::Form& editor) {
+    for (const vb::TextBox* box : editor.findChildren<vb::TextBox*>()) {
+        if (box->Visible() && BrokenNumber.match(box->Text()).hasMatch())
+            return QStringLiteral("field %1 reads \"%2\"").arg(box->Name(), box->Text());
+    }
+    for (const vb::Label* label : editor.findChildren<vb::Label*>()) {
+        if (label->Visible() && BrokenNumber.match(label->Caption()).hasMatch())
+            return QStringLiteral("label %1 reads \"%2\"").arg(label->Name(), label->Caption());
+    }
+    return {};
+}
+
+// Return in the box, as the user ends an entry.
+void pressReturnIn(vb::TextBox& box) {
+    QWidget* editor = box.findChild<QLineEdit*>();
+    if (editor == nullptr)
+        editor = box.findChild<QPlainTextEdit*>();
+    if (editor != nullptr)
+        QTest::keyClick(editor, Qt::Key_Return);
+}
+
+} // namespace
+
+void ExtremePairsSweep::editorFields() {
+    QFETCH(QString, editor);
+    const QStringList entries = {powerOfTen(30),          QStringLiteral("-") + powerOfTen(30),
+                                 powerOfTen(-30),         QStringLiteral("0"),
+                                 QStringLiteral("-1"),    QStringLiteral("1/0"),
+                                 QStringLiteral("0/0"),   QStringLiteral("1E308*10"),
+                                 QStringLiteral("1.2.3"), QString()};
+    // The buttons that work an editor's entries out again.
+    const QStringList workButtons = {QStringLiteral("ReFreshButton"), QStringLiteral("Enter")};
+    QString error;
+    vb::Form* window = session_->openWindow(editor, std::nullopt, error);
+    QVERIFY2(window != nullptr, qPrintable(error));
+    QStringList failures;
+    int entered = 0;
+    for (vb::TextBox* box : window->findChildren<vb::TextBox*>()) {
+        if (!box->Visible() || !box->Enabled() || box->Locked())
+            continue;
+        for (const QString& entry : entries) {
+            box->SetText(entry);
+            pressReturnIn(*box);
+            ui_driver::runPendingEvents();
+            for (vb::CommandButton* button : window->findChildren<vb::CommandButton*>()) {
+                if (workButtons.contains(button->Name()) && button->Visible() && button->Enabled())
+                    QTest::mouseClick(button->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+            ui_driver::runPendingEvents();
+            session_->takeShownBoxes();
+            ++entered;
+            if (const QString problem = brokenInEditor(*window); !problem.isEmpty())
+                failures.append(QStringLiteral("%1, field %2 = \"%3\": %4")
+                                    .arg(editor, box->Name(), entry, problem));
+        }
+    }
+    QVERIFY2(entered > 0, qPrintable(editor + QStringLiteral(" has no field to enter")));
+    qInfo("%d entries", entered);
+    failWith(failures);
 }
 
 KORVANE_TEST_MAIN(ExtremePairsSweep)

@@ -44,7 +44,7 @@ const QSet<QString>& ownTerms() {
         "Ptotal", "RLoad", "RSource", "Rbc", "Rca", "Requ", "Requiv", "Rin", "Rint", "Rload",
         "Rseries", "Rtotal", "Tha", "Vav", "Vbe", "Vbr", "Vby", "Vcc", "Vce", "Vin", "Vload",
         "Vout", "Vpeak", "Vpk", "Vpp", "Vrb", "Vref", "Vrms", "Vrs", "Vry", "Vyb", "Vyr", "Xce",
-        "Zin", "Zload", "hfe", "abc",
+        "Zin", "Zload", "hfe", "abc", "Vdd", "Epeak", "VEpeak", "Clk",
         // Units written out or abbreviated as the value fields show them.
         "MOhms", "Mohm", "Mohms", "kohm", "kgrams", "Mtrs", "bels",
         // Abbreviations on the pages, and the functions the worked lines name (Atn, Sqr).
@@ -59,9 +59,10 @@ const QSet<QString>& ownTerms() {
         "Susceptance", "Wattmeter", "sinewave", "Sinewave", "Unstabilised", "unstabilised",
         "equilibrant", "Equilibrant", "JFET", "FETs", "MOSFETs", "SCRs", "LDRs", "Rsource", "hre",
         "hib", "hfc", "kohms", "diac", "opto", "Magnetomotive", "susceptance", "wattmeter",
-        "reactances", "secondaries", "overdriven",
+        "reactances", "secondaries", "overdriven", "Multivibrator", "multivibrator", "Unijunction",
+        "antiphase",
         // People's names and the program's own names.
-        "Thévenin", "Lenz", "Korvane", "Quillbrook"};
+        "Thévenin", "Lenz", "Wien", "Korvane", "Quillbrook"};
     return terms;
 }
 

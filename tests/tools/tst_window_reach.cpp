@@ -30,17 +30,6 @@ const QMap<QString, QString> OpenedByAnotherWindow = {
     {QStringLiteral("SubText"), QStringLiteral("never shown")},
 };
 
-// The calculators that have no menu entry on this branch yet: the Toolbox menu gains an entry
-// for each of them.
-const QSet<QString> AwaitingTheirMenu = {
-    QStringLiteral("TB_DegtoRad"), QStringLiteral("TB_Addpos"),       QStringLiteral("TB_Subpos"),
-    QStringLiteral("TB_Rounding"), QStringLiteral("TB_Baselen"),      QStringLiteral("TB_SinAngle"),
-    QStringLiteral("TB_Rectadd"),  QStringLiteral("TB_Rectpol"),      QStringLiteral("TB_Diff"),
-    QStringLiteral("TB_Invert"),   QStringLiteral("TB_Summ"),         QStringLiteral("TB_Rectif"),
-    QStringLiteral("TB_Heatsink"), QStringLiteral("TB_DecimaltoBCD"), QStringLiteral("TB_HextoDec"),
-    QStringLiteral("TB_Binadd"),   QStringLiteral("TB_Complement"),
-};
-
 // Every item of a menu and of its submenus that acts, in order.
 void collectItems(QMenu* menu, QList<QAction*>& items) {
     Q_EMIT menu->aboutToShow(); // the menus bring their items up to date as they open
@@ -115,8 +104,6 @@ void TestWindowReach::everyRegisteredWindowIsReachable() {
     const bool fromContents = contents::topicRangeOfWindow(name) != nullptr;
     const bool fromMenu = reachedByMenu_.contains(name);
     const bool fromAnotherWindow = OpenedByAnotherWindow.contains(name);
-    if (AwaitingTheirMenu.contains(name))
-        QEXPECT_FAIL("", "a calculator without a menu entry yet", Continue);
     QVERIFY2(fromContents || fromMenu || fromAnotherWindow,
              "neither the contents, a menu nor another window opens it");
 }

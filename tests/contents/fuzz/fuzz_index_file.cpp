@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,10 +80,16 @@ void runFuzzInput(const std::uint8_t* data, std::size_t size) {
     const contents::TopicIndex index = contents::TopicIndex::load(indexFilePath());
     const QStringList fields = contents::parseIndexFields(bytes, contents::IndexFieldCount);
     fuzzCheck(fields.size() <= contents::IndexFieldCount, "no more fields than asked for");
+    // A file with control characters other than tabs and line ends is no text: nothing is read.
+    const bool text = std::none_of(bytes.begin(), bytes.end(), [](char byte) {
+        const auto c = static_cast<unsigned char>(byte);
+        return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
     for (int position = contents::FirstIndexPosition - 1;
          position <= contents::LastIndexPosition + 1; ++position) {
         const qsizetype field = position - contents::FirstIndexPosition;
-        const QString expected = field >= 0 && field < fields.size() ? fields[field] : QString();
+        const QString expected =
+            text && field >= 0 && field < fields.size() ? fields[field] : QString();
         fuzzCheck(index.text(position) == expected, "the file reads as its bytes in memory do");
     }
 

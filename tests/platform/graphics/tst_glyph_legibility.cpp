@@ -246,14 +246,15 @@ void TestGlyphLegibility::labelCoveredMeanwhileIsPrintedAgain() {
     picture.Line(vb::PicturePoint{5, 15}, vb::PicturePoint{60, 45}, vb::rgb(255, 255, 255),
                  vb::BoxOption::FilledBox);
     printLabel();
-    QCOMPARE(picture.drawList().printedTexts(), (QStringList{"IC", "IC"}));
+    // The covered label has left the drawing with the box over it; the label is printed anew.
+    QCOMPARE(picture.drawList().printedTexts(), (QStringList{"IC"}));
     // Another colour, or another place, is another label.
     picture.SetForeColor(vb::rgb(255, 0, 0));
     printLabel();
     picture.SetCurrentX(12);
     picture.SetCurrentY(20);
     picture.Print(QStringLiteral("IC"));
-    QCOMPARE(picture.drawList().printedTexts().size(), 4);
+    QCOMPARE(picture.drawList().printedTexts().size(), 3);
 }
 
 KORVANE_TEST_MAIN(TestGlyphLegibility)

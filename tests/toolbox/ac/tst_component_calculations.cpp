@@ -55,9 +55,10 @@ void TestComponentCalculations::capacitorAndInductor_data() {
         << Calculation{capacitorReactanceResults(100e-9, 0),
                        capacitorReactanceWorkedLine(100e-9, 0)}
         << CalculatorResults{{"Reactance Xc", ""}} << "";
-    QTest::newRow("reactance beyond a Single: undefined")
+    // Beyond a Single, the reactance is worked out in double and shown, not lost.
+    QTest::newRow("reactance beyond a Single")
         << Calculation{capacitorReactanceResults(1e-30, 1e-12), {}}
-        << CalculatorResults{{"Reactance Xc", "undefined"}} << "";
+        << CalculatorResults{{"Reactance Xc", "159154938663006000000000000000T"}} << "";
     QTest::newRow("plates of 100cm², 1mm apart, in air")
         << Calculation{capacitorValueResults(1, 100, 0.1), capacitorValueWorkedLine(1, 100, 0.1)}
         << CalculatorResults{{"Capacitance C", "88.54pF"}}

@@ -196,16 +196,16 @@ void TestNumberBaseCalculators::entriesThatAreNoNumberAreRefused_data() {
     QTest::addColumn<QString>("reason"); // a part of the message
     QTest::newRow("hex with two points") << 1 << "FF"
                                          << "A.B.C"
-                                         << "\"A.B.C\" is not a hexadecimal number.";
+                                         << "A.B.C is not a number.";
     QTest::newRow("24 hex digits") << 1 << "FF"
                                    << "123456789ABCDEF012345678"
                                    << "The largest hexadecimal whole number is FFFFFFFFFFFFFFFF.";
     QTest::newRow("decimal with two points") << 0 << "255"
                                              << "1.2.3"
-                                             << "\"1.2.3\" is not a decimal number.";
+                                             << "1.2.3 is not a number.";
     QTest::newRow("octal with two points") << 3 << "17"
                                            << "1.2.3"
-                                           << "\"1.2.3\" is not an octal number.";
+                                           << "1.2.3 is not a number.";
     QTest::newRow("octal beyond 64 bits")
         << 3 << "17"
         << "7777777777777777777777"
@@ -250,7 +250,7 @@ void TestNumberBaseCalculators::longBinaryNumbers() {
     QCOMPARE(resultValue(window), QStringLiteral("1099511627775"));
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
-                        QStringLiteral("\"1.0.1\" is not a binary number."));
+                        QStringLiteral("1.0.1 is not a number."));
     QVERIFY(enter(window, 0, QStringLiteral("1.0.1")));
     boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
                         QStringLiteral("at most 64 digits before the point and 32 after it"));

@@ -58,7 +58,7 @@ private Q_SLOTS:
     void simpleEquations_data();
     void simpleEquations();
     void answersBeyondSixteenBits();
-    void zeroN1LeavesOutTheAnswer();
+    void zeroN1IsRefused();
     void entryBeyondSixteenBitsKeepsTheValue();
     void defaultsBackAtEverySetUp();
     void randomExercises_data();
@@ -135,16 +135,20 @@ void TestLinearEquationsWindow::answersBeyondSixteenBits() {
                          (QStringList{"divide each side by (-3)", "x = (-0.67)"}));
 }
 
-void TestLinearEquationsWindow::zeroN1LeavesOutTheAnswer() {
+void TestLinearEquationsWindow::zeroN1IsRefused() {
     Fixture fixture;
     LinearEquations& window = fixture.open(0);
-    enter(window, 0, QStringLiteral("0"));
-    const QStringList texts = printedTexts(*window.Picture1);
-    QVERIFY(texts.contains(QStringLiteral("0x  = 2")));
-    QVERIFY(texts.contains(QStringLiteral("Cancel 0s")));
-    for (const QString& text : texts)
-        QVERIFY2(!text.startsWith(QStringLiteral("x = ")) || text == QStringLiteral("x ="),
-                 qPrintable(text));
+    const QStringList before = printedTexts(*window.Picture1);
+    {
+        // 0x = 2 has no answer: each side would be divided by 0.
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must not be 0"));
+        enter(window, 0, QStringLiteral("0"));
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("5"));
+    QCOMPARE(printedTexts(*window.Picture1), before);
     enter(window, 1, QStringLiteral("1"));
     enter(window, 0, QStringLiteral("30"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("x = 0.033")));

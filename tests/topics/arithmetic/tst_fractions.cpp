@@ -32,6 +32,8 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void enteredValues_data();
     void enteredValues();
+    void zeroDenominatorsAreRefused_data();
+    void zeroDenominatorsAreRefused();
     void subtractionRefusesALargerSecondFractionOncePerEntry();
     void choosingASubTopicRestoresTheDefaults();
     void anEntryThatDoesNotFitKeepsThePreviousValue();
@@ -165,19 +167,12 @@ void TestFractions::enteredValues_data() {
                                << QStringList{"= 1", "999", "1000"} << QStringList{"= 2"};
     QTest::newRow("3/4 × 4/3") << 4 << QStringList{"3", "4", "4", "3"} << QStringList{"12", "= 1"}
                                << QStringList{};
-    QTest::newRow("division by zero")
-        << 5 << QStringList{"2", "5", "0", "8"} << QStringList{"2 × 8", "5 × 0", "How many"}
-        << QStringList{"Ans."};
     QTest::newRow("1/3 as a decimal")
-        << 6 << QStringList{"1", "3"} << QStringList{"=  .3333333"} << QStringList{};
+        << 6 << QStringList{"1", "3"} << QStringList{"=  .333333333333333"} << QStringList{};
     QTest::newRow("7/4 as a decimal")
         << 6 << QStringList{"7", "4"} << QStringList{"=  1.75", "1", "3", "4"} << QStringList{};
-    QTest::newRow("zero denominator as a decimal")
-        << 6 << QStringList{"2", "0"} << QStringList{"= 2 ÷ 0", "="} << QStringList{};
     QTest::newRow("2/3 as a percentage")
         << 7 << QStringList{"2", "3"} << QStringList{"= 66.67%"} << QStringList{};
-    QTest::newRow("zero denominator as a percentage")
-        << 7 << QStringList{"2", "0"} << QStringList{"= %"} << QStringList{};
 }
 
 void TestFractions::enteredValues() {
@@ -195,6 +190,31 @@ void TestFractions::enteredValues() {
     }
     verifyShows(*window.Picture1, picture);
     verifyAbsent(*window.Picture1, absent);
+}
+
+// A denominator of 0 leaves no fraction: the entry is refused and the field keeps its value.
+void TestFractions::zeroDenominatorsAreRefused_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::newRow("division") << 5 << 2;
+    QTest::newRow("as a decimal") << 6 << 1;
+    QTest::newRow("as a percentage") << 7 << 1;
+}
+
+void TestFractions::zeroDenominatorsAreRefused() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    Fixture fixture;
+    Fractions& window = fixture.open(subTopic);
+    const QString field = window.InputLabel[index].Caption();
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
 }
 
 void TestFractions::subtractionRefusesALargerSecondFractionOncePerEntry() {

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void enteredValues_data();
     void enteredValues();
+    void aDivisorOfNothingIsRefused_data();
+    void aDivisorOfNothingIsRefused();
     void rangeLimits_data();
     void rangeLimits();
     void calculationsAreClearedForAnotherSubTopic();
@@ -73,7 +75,7 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                             << QStringList{};
     QTest::newRow("error") << 4 << "PERCENTAGES:   Percentage Error."
                            << QStringList{"13.59cm", "13.50cm"}
-                           << QStringList{"13.59cm - 13.50cm", "Error. = 0.6666678%"}
+                           << QStringList{"13.59cm - 13.50cm", "Error. = 0.6666667%"}
                            << QStringList{};
     QTest::newRow("compound interest")
         << 5 << "PERCENTAGES:   Compound Interest." << QStringList{"1000", "5.50", "5"}
@@ -141,9 +143,9 @@ void TestPercentages::enteredValues_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("absent");
 
-    // Single precision: the fractional part of 14.36 is not quite 36%.
+    // The fractional part of 14.36 is shown as the decimals the learner typed give it.
     QTest::newRow("14.36") << 0 << QStringList{"14.36"}
-                           << QStringList{"=  1436%", "Made up from  1400% +  35.99997%"}
+                           << QStringList{"=  1436%", "Made up from  1400% +  36%"}
                            << QStringList{};
     QTest::newRow("below one") << 0 << QStringList{"0.36"}
                                << QStringList{"0.36 × 100", "=  36%", "36%"}
@@ -162,19 +164,12 @@ void TestPercentages::enteredValues_data() {
     QTest::newRow("metres") << 2 << QStringList{"250", "200"}
                             << QStringList{"Measurement 1. = 2.50m", "=  ( 250 ÷  200) × 100"}
                             << QStringList{};
-    // A zero divisor leaves out only the lines that divide by it.
-    QTest::newRow("second measure 0")
-        << 2 << QStringList{"12", "0"} << QStringList{"Difference = 12 - 0 = 12", "× 100 = 100%"}
-        << QStringList{"Means measure 1. is"};
     QTest::newRow("first measure 0")
         << 2 << QStringList{"0", "13"} << QStringList{"0%", "Difference = 13 - 0 = 13"}
         << QStringList{"× 100 = 0%"};
     QTest::newRow("below the correct value")
-        << 4 << QStringList{"13.4", "13.5"} << QStringList{"Error. = (-0.7407436)%"}
+        << 4 << QStringList{"13.4", "13.5"} << QStringList{"Error. = (-0.7407407)%"}
         << QStringList{};
-    QTest::newRow("correct value 0")
-        << 4 << QStringList{"13", "0"} << QStringList{"Correct Measurement. = 0cm"}
-        << QStringList{"Error. = "};
     QTest::newRow("no years")
         << 6 << QStringList{"1000", "5.5", "0"}
         << QStringList{"Total Appreciation = Value end of year  0.  £1000 - Initial cost of "
@@ -192,6 +187,30 @@ void TestPercentages::enteredValues_data() {
     QTest::newRow("example factors")
         << 8 << QStringList{"0.95", "0.97", "0.99", "0.93"}
         << QStringList{"% of time operational = f × 100 = 84.84%"} << QStringList{};
+}
+
+// A measure that the worked lines divide by cannot be 0: refused, the field keeps its value.
+void TestPercentages::aDivisorOfNothingIsRefused_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::newRow("second measure") << 2 << 1;
+    QTest::newRow("correct value") << 4 << 1;
+}
+
+void TestPercentages::aDivisorOfNothingIsRefused() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    Fixture fixture;
+    Percentages& window = fixture.open(subTopic);
+    const QString field = window.InputLabel[index].Caption();
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
 }
 
 void TestPercentages::enteredValues() {

@@ -246,9 +246,11 @@ void TestNumberConversion::exponentEntryChecks() {
     QCOMPARE(IgnoreInputChange, True);
     {
         vb::test::MessageBoxResponder boxes;
-        boxes.expectMessage(QCoreApplication::applicationName(), vb::vbOK,
-                            QStringLiteral("Error. Exponent number format incorrect."));
+        // The value dialog refuses a text that is no number before the window reads it.
+        boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                            QStringLiteral("1E2E3 is not a number."));
         QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1E2E3")));
+        QVERIFY(vb::test::cancel());
         vb::test::runPendingEvents();
         QVERIFY(boxes.allAnswered());
     }

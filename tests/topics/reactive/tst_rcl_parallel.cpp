@@ -162,7 +162,15 @@ void TestRclParallel::charts() {
 void TestRclParallel::currentsAreKeptAsMagnitudes() {
     ChartFixture fixture;
     RCLparallel& window = fixture.openPosition(RclParallelPosition);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-0.3")));
+    {
+        // A minus cannot be typed into a current: the user is told before anything is taken.
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                            QStringLiteral("The key \"-\" could not be typed here"));
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-0.3")));
+        QVERIFY(boxes.allAnswered());
+        QVERIFY(vb::test::confirm()); // told, the user takes what the box holds
+    }
     vb::test::runPendingEvents();
     QCOMPARE(window.currents.ResistorCurrent, 0.3f);
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("300mA"));

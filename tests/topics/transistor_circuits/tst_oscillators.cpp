@@ -89,7 +89,7 @@ void TestOscillators::wienBridgeModes() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("5V"));
     // The forced frequency starts from the last one worked out, the RF oscillator's.
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1.01kHz"));
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-3")));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("3")));
     vb::test::runPendingEvents();
     QCOMPARE(window.values.AppliedVoltage, 3.0f);
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1000")));
