@@ -8,7 +8,7 @@
 //   no program or index could be (a named pipe, a folder, an empty file, binary, UTF-16, a file
 //   larger than the bound, one without field ends, one with LF line ends): each is refused with
 //   a message naming it, or read as what it is, and nothing blocks or fills the memory.
-// - Editors: every field of the graph, algebra, equation and statistics editors takes the
+// - Editors: every field of the graph, algebra and equation editors takes the
 //   extremes and texts that are no number, is entered with Return and worked out again; no
 //   field or label then shows a broken number.
 #include "contents/contents_dispatch.h"
@@ -335,7 +335,8 @@ void ExtremePairsSweep::hostileIndexFiles() {
 
 void ExtremePairsSweep::editorFields_data() {
     QTest::addColumn<QString>("editor");
-    for (const char* editor : {"GraphEditor", "AlgebraEditor", "EquationEditor", "StatsEditor"})
+    // The statistics editor's values are cells of its grid, entered through the value dialog.
+    for (const char* editor : {"GraphEditor", "AlgebraEditor", "EquationEditor"})
         QTest::newRow(editor) << QString::fromLatin1(editor);
 }
 

@@ -150,8 +150,11 @@ TimeConstantResult exponentialRiseAt(float voltage, float timeConstant, float t1
     result.timeConstant = timeConstant;
     const float fullCharge = timeConstant * 5.0f;
     result.limitedTime = fullCharge < t1 ? fullCharge : t1;
-    if (timeConstant == 0)
+    if (timeConstant == 0) {
+        // No time constant (or one too small for a Single): t1/T cannot be worked out.
+        result.ratioText = vb::UndefinedText;
         return result;
+    }
     const double ratio = static_cast<double>(result.limitedTime) / timeConstant;
     result.voltageAtT1 = static_cast<float>(voltage * (1.0 - std::exp(-ratio)));
     // The ratio is printed from its FormatValue text read back as a Single.
