@@ -6,7 +6,9 @@
 #include "common/format/unit_format.h"
 #include "platform/values/whole_numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -74,7 +76,11 @@ MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armatur
     MachinesMotorSpeed m;
     m.backEmf = supply - (series + armature) * current;
     const float ratio = m.backEmf / MachinesDesignBackEmf * 25;
-    m.revsPerSecond = static_cast<std::int32_t>(std::floor(ratio));
+    // Held to what a whole number of revolutions a minute can hold, so that extreme values
+    // give the largest speed rather than an overflow.
+    constexpr double Fastest = std::numeric_limits<std::int32_t>::max() / 60;
+    const double revs = std::isnan(ratio) ? 0.0 : std::floor(static_cast<double>(ratio));
+    m.revsPerSecond = static_cast<std::int32_t>(std::clamp(revs, -Fastest, Fastest));
     m.rpm = m.revsPerSecond * 60;
     return m;
 }
