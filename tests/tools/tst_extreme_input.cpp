@@ -16,6 +16,7 @@
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/tools/sweep_rows.h"
 #include "toolbox/calculator_window.h"
 #include "toolbox/toolbox_windows.h"
 #include "tools/probe/control_actions.h"
@@ -183,23 +184,6 @@ void ExtremeInputSweep::cleanupTestCase() {
     session_.reset();
 }
 
-namespace {
-
-// Whether row `row` of a table belongs to this run: KORVANE_TEST_SHARD=i/n takes every n-th
-// row from the i-th, so that the sweep runs as several tests side by side; without it, all.
-bool inThisShard(int row) {
-    const QStringList shard = qEnvironmentVariable("KORVANE_TEST_SHARD").split(QLatin1Char('/'));
-    bool indexRead = false;
-    bool countRead = false;
-    const int index = shard.value(0).toInt(&indexRead);
-    const int count = shard.value(1).toInt(&countRead);
-    if (shard.size() != 2 || !indexRead || !countRead || count < 1)
-        return true;
-    return row % count == index;
-}
-
-} // namespace
-
 // The sweep's own detector, on lines the windows print.
 void ExtremeInputSweep::inexactTrigonometryIsFound_data() {
     QTest::addColumn<QString>("line");
@@ -224,22 +208,10 @@ void ExtremeInputSweep::inexactTrigonometryIsFound() {
 }
 
 void ExtremeInputSweep::sweep_data() {
-    QTest::addColumn<QList<int>>("positions");
-    // The sub-topic positions of each built window, by window.
-    QMap<QString, QList<int>> positionsOf;
-    const int nodes = session_->contents().TreeView1().NodeCount();
-    for (int position = 1; position <= nodes; ++position) {
-        const auto target = contents::dispatchPosition(position);
-        if (target && session_->registry().isRegistered(target->window.toString()))
-            positionsOf[target->window.toString()].append(position);
-    }
+    const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");
-    int row = 0;
-    for (auto window = positionsOf.cbegin(); window != positionsOf.cend(); ++window, ++row) {
-        if (inThisShard(row))
-            QTest::newRow(qPrintable(window.key())) << window.value();
-    }
+    sweep::addWindowRows(positionsOf);
 }
 
 void ExtremeInputSweep::sweep() {
@@ -424,14 +396,10 @@ CalculatorWindow* ExtremeInputSweep::prepareCalculator(const QString& name, int 
 }
 
 void ExtremeInputSweep::calculators_data() {
-    QTest::addColumn<QString>("name");
     const QStringList names = toolboxWindowNames();
     if (names.isEmpty())
         QSKIP("no calculator is built yet");
-    for (int row = 0; row < names.size(); ++row) {
-        if (inThisShard(row))
-            QTest::newRow(qPrintable(names[row])) << names[row];
-    }
+    sweep::addNameRows(names);
 }
 
 void ExtremeInputSweep::calculators() {

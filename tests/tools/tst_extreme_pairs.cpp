@@ -24,6 +24,7 @@
 #include "platform/forms/tree_view.h"
 #include "platform/graphics/chart.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/tools/sweep_rows.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
 #include "tools/ui_driver/pending_events.h"
@@ -52,19 +53,6 @@ const QRegularExpression BrokenNumber(QStringLiteral("∞|\\binf\\b|\\bnan\\b|#"
                                       QRegularExpression::CaseInsensitiveOption);
 // A worked line that ends at its equals sign has lost its result.
 const QRegularExpression MissingResult(QStringLiteral("=\\s*$"));
-
-// Whether row `row` of a table belongs to this run: KORVANE_TEST_SHARD=i/n takes every n-th
-// row from the i-th, so that the sweep runs as several tests side by side; without it, all.
-bool inShard(int row) {
-    const QStringList shard = qEnvironmentVariable("KORVANE_TEST_SHARD").split(QLatin1Char('/'));
-    bool indexRead = false;
-    bool countRead = false;
-    const int index = shard.value(0).toInt(&indexRead);
-    const int count = shard.value(1).toInt(&countRead);
-    if (shard.size() != 2 || !indexRead || !countRead || count < 1)
-        return true;
-    return row % count == index;
-}
 
 // What is wrong with what the window shows, or nothing.
 QString brokenShown(vb::Form& window, int position) {
@@ -130,21 +118,10 @@ void ExtremePairsSweep::cleanupTestCase() {
 
 // One row for each built topic window: its sub-topic positions.
 void ExtremePairsSweep::windowsTable() {
-    QTest::addColumn<QList<int>>("positions");
-    QMap<QString, QList<int>> positionsOf;
-    const int nodes = session_->contents().TreeView1().NodeCount();
-    for (int position = 1; position <= nodes; ++position) {
-        const auto target = contents::dispatchPosition(position);
-        if (target && session_->registry().isRegistered(target->window.toString()))
-            positionsOf[target->window.toString()].append(position);
-    }
+    const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");
-    int row = 0;
-    for (auto window = positionsOf.cbegin(); window != positionsOf.cend(); ++window, ++row) {
-        if (inShard(row))
-            QTest::newRow(qPrintable(window.key())) << window.value();
-    }
+    sweep::addWindowRows(positionsOf);
 }
 
 QString ExtremePairsSweep::subTopicName(int position) {

@@ -13,6 +13,7 @@
 #include "platform/graphics/shape_bounds.h"
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/tools/sweep_rows.h"
 #include "toolbox/calculator_window.h"
 #include "toolbox/toolbox_windows.h"
 #include "tools/probe/control_actions.h"
@@ -194,19 +195,6 @@ int knownProblems(const QString& window) {
     return known.value(window, 0);
 }
 
-// Whether row `row` of a table belongs to this run: KORVANE_TEST_SHARD=i/n takes every n-th
-// row from the i-th, so that the check runs as several tests side by side; without it, all.
-bool inThisShard(int row) {
-    const QStringList shard = qEnvironmentVariable("KORVANE_TEST_SHARD").split(QLatin1Char('/'));
-    bool indexRead = false;
-    bool countRead = false;
-    const int index = shard.value(0).toInt(&indexRead);
-    const int count = shard.value(1).toInt(&countRead);
-    if (shard.size() != 2 || !indexRead || !countRead || count < 1)
-        return true;
-    return row % count == index;
-}
-
 // The shown value buttons of a calculator, by index.
 QList<int> shownValueButtons(CalculatorWindow& window) {
     QList<int> shown;
@@ -299,22 +287,10 @@ void LayoutCheck::cleanupTestCase() {
 }
 
 void LayoutCheck::topics_data() {
-    QTest::addColumn<QList<int>>("positions");
-    // The sub-topic positions of each built window, by window.
-    QMap<QString, QList<int>> positionsOf;
-    const int nodes = session_->contents().TreeView1().NodeCount();
-    for (int position = 1; position <= nodes; ++position) {
-        const auto target = contents::dispatchPosition(position);
-        if (target && session_->registry().isRegistered(target->window.toString()))
-            positionsOf[target->window.toString()].append(position);
-    }
+    const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");
-    int row = 0;
-    for (auto window = positionsOf.cbegin(); window != positionsOf.cend(); ++window, ++row) {
-        if (inThisShard(row))
-            QTest::newRow(qPrintable(window.key())) << window.value();
-    }
+    sweep::addWindowRows(positionsOf);
 }
 
 void LayoutCheck::topics() {
@@ -373,14 +349,10 @@ CalculatorWindow* LayoutCheck::openCalculator(const QString& name, int option, Q
 }
 
 void LayoutCheck::calculators_data() {
-    QTest::addColumn<QString>("name");
     const QStringList names = toolboxWindowNames();
     if (names.isEmpty())
         QSKIP("no calculator is built yet");
-    for (int row = 0; row < names.size(); ++row) {
-        if (inThisShard(row))
-            QTest::newRow(qPrintable(names[row])) << names[row];
-    }
+    sweep::addNameRows(names);
 }
 
 void LayoutCheck::calculators() {
