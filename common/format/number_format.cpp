@@ -2,6 +2,7 @@
 #include "number_format.h"
 
 #include "common/format/digits_in_full.h"
+#include "common/format/exponent_form.h"
 #include "common/shared_state.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
@@ -37,6 +38,12 @@ QString shortText(Number magnitude) {
     return text;
 }
 
+// The exponent form of a huge magnitude or one below the Single range, with a Single's digits:
+// the values behind it were entered or computed as Singles.
+QString exponentText(double magnitude) {
+    return vb::CStrSingleDigits(magnitude);
+}
+
 // Whether a double lies beyond what a Single holds, above its range or below its normal values.
 bool beyondSingle(double value) {
     const double magnitude = std::fabs(value);
@@ -46,12 +53,20 @@ bool beyondSingle(double value) {
 
 } // namespace
 
+bool NeedsExponentForm(double value) {
+    // The Single nearest 10^15 lies just below it: an entered 1E15 counts as 10^15.
+    constexpr double ExponentFormFrom = static_cast<double>(1e15f);
+    return std::fabs(value) >= ExponentFormFrom;
+}
+
 QString FormatValue(float value, std::int16_t plain) {
     if (!std::isfinite(value))
         return vb::UndefinedText;
     const float magnitude = std::fabs(value);
     QString text;
-    if (plain != 0)
+    if (NeedsExponentForm(magnitude))
+        text = exponentText(magnitude);
+    else if (plain != 0)
         text = vb::CStr(magnitude);
     else
         text = shortText(magnitude);
@@ -80,8 +95,8 @@ QString FormatValue(Double value, std::int16_t plain) {
         return vb::UndefinedText;
     const double magnitude = std::fabs(value);
     QString text;
-    if (beyondSingle(magnitude))
-        text = vb::CStrSingleDigits(magnitude);
+    if (beyondSingle(magnitude) || NeedsExponentForm(magnitude))
+        text = exponentText(magnitude);
     else if (plain != 0)
         text = vb::CStr(magnitude);
     else
@@ -96,8 +111,8 @@ QString FormatDecimal(Double value, std::int16_t plain) {
         return vb::UndefinedText;
     const double magnitude = std::fabs(value);
     QString text;
-    if (beyondSingle(magnitude))
-        text = vb::CStrSingleDigits(magnitude);
+    if (beyondSingle(magnitude) || NeedsExponentForm(magnitude))
+        text = exponentText(magnitude);
     else if (FullPrecision != False)
         text = vb::CStr(magnitude);
     else if (std::floor(magnitude) == magnitude || plain != 0)
