@@ -28,9 +28,8 @@ QString FormatValue(Double value, std::int16_t plain);
 // number when plain is non-zero, by FormatValue (7, 2.50); any other by "0.0#######" (2.5).
 void FormatDecimal(float value, QString& result, std::int16_t plain);
 QString FormatDecimal(float value, std::int16_t plain);
-// A result computed in double, as FormatValue's double form: the double's own digits, and
-// from 10^15 up or below the Single range the general text with 7 significant digits
-// (bracketed when negative).
+// A result computed in double, as FormatValue's double form: the double's own digits; from 10^15
+// up or beyond the Single range the general text with 7 significant digits, bracketed if negative.
 template <std::same_as<double> Double>
 QString FormatDecimal(Double value, std::int16_t plain);
 

@@ -7,11 +7,9 @@
 //   minus        "-" in front of the magnitude's text (-5mV);
 //   signed       the value itself picks the prefix (a negative one takes the smallest) and
 //                FormatValue brackets it ((-500)cm).
-// Every formatter writes "undefined", alone, for an infinite value or one that is not a number.
-// A value whose prefixed number would reach 10^15 (exponent_form.h) is written in the base
-// unit, a number that large in exponent form with a Single's 7 significant digits
-// (5.773503E+29V, not 577350300000000000000000000kV; (-1E+36)H); so is one whose prefixed
-// number would not fit a Single (a huge negative capacitance in pF), so no formatter fails.
+// Every formatter writes "undefined", alone, for an infinite value or one that is not a number;
+// a value whose prefixed number would reach 10^15 or not fit a Single is written in the base
+// unit, a number that large in exponent form (5.773503E+29V, (-1E+36)H): no formatter fails.
 // Each comes in two forms: the Result argument written back, and the text returned.
 //
 // Each text form also takes a result computed in double (a double argument picks it): within
@@ -145,8 +143,7 @@ void FormatTemperature(float value, QString& result, std::int16_t celsius);
 QString FormatTemperature(float value, std::int16_t celsius);
 template <std::same_as<double> Double>
 QString FormatTemperature(Double value, std::int16_t celsius);
-// Pounds: 0 gives the empty text, any other "£" and "#0.00" (£12.50, £-3.00); from 10^15 up
-// "£" and the exponent form (£-4E+40).
+// Pounds: 0 gives the empty text, any other "£" and "#0.00" (£12.50, £-3.00); huge: £-4E+40.
 void FormatMoney(float value, QString& result);
 QString FormatMoney(float value);
 template <std::same_as<double> Double>
