@@ -24,6 +24,16 @@ bool isWhole(float value) {
     return std::floor(value) == value;
 }
 
+// The general text a short text falls back to for a tiny magnitude: a Single's own, and for a
+// result computed in double a Single's 7 significant digits, so that the inputs' rounding does
+// not show as digits (5.740833E-26, not 5.74083267742584E-26).
+QString smallGeneralText(float magnitude) {
+    return vb::CStr(magnitude);
+}
+QString smallGeneralText(double magnitude) {
+    return vb::CStrSingleDigits(magnitude);
+}
+
 // The short text of a magnitude (ValueFormatRule with plain 0), of a Single or a double.
 template <typename Number>
 QString shortText(Number magnitude) {
@@ -34,7 +44,7 @@ QString shortText(Number magnitude) {
     if (vb::Val(text) < 0.1)
         text = vb::CStr(vb::Round(magnitude, 3));
     if (vb::Val(text) < 0.0001)
-        text = vb::CStr(magnitude);
+        text = smallGeneralText(magnitude);
     return text;
 }
 

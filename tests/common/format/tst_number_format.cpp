@@ -107,6 +107,8 @@ void TestNumberFormat::formatValueOfDouble_data() {
     QTest::newRow("hundredths a Single cannot hold") << 220893.23 << 0 << "220893.23";
     QTest::newRow("a whole entry in full, plain") << 123456789.0 << -1 << "123456789";
     QTest::newRow("small, three decimals") << 0.0123 << 0 << "0.012";
+    QTest::newRow("tiny, seven digits") << 5.74083267742584e-26 << 0 << "5.740833E-26";
+    QTest::newRow("below 0.0005, seven digits") << 0.1 / 777.0 << 0 << "0.0001287001";
     QTest::newRow("just below 10^15: the double's digits")
         << 999999012345678.0 << 0 << "999999012345678";
     QTest::newRow("10^15: exponent form") << 1e15 << 0 << "1E+15";
