@@ -2,6 +2,7 @@
 #include "number_format.h"
 
 #include "common/format/digits_in_full.h"
+#include "common/format/exponent_form.h"
 #include "common/shared_state.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
@@ -23,6 +24,16 @@ bool isWhole(float value) {
     return std::floor(value) == value;
 }
 
+// The general text a short text falls back to for a tiny magnitude: a Single's own, and for a
+// result computed in double a Single's 7 significant digits, so that the inputs' rounding does
+// not show as digits (5.740833E-26, not 5.74083267742584E-26).
+QString smallGeneralText(float magnitude) {
+    return vb::CStr(magnitude);
+}
+QString smallGeneralText(double magnitude) {
+    return vb::CStrSingleDigits(magnitude);
+}
+
 // The short text of a magnitude (ValueFormatRule with plain 0), of a Single or a double.
 template <typename Number>
 QString shortText(Number magnitude) {
@@ -33,8 +44,14 @@ QString shortText(Number magnitude) {
     if (vb::Val(text) < 0.1)
         text = vb::CStr(vb::Round(magnitude, 3));
     if (vb::Val(text) < 0.0001)
-        text = vb::CStr(magnitude);
+        text = smallGeneralText(magnitude);
     return text;
+}
+
+// The exponent form of a huge magnitude or one below the Single range, with a Single's digits:
+// the values behind it were entered or computed as Singles.
+QString exponentText(double magnitude) {
+    return vb::CStrSingleDigits(magnitude);
 }
 
 // Whether a double lies beyond what a Single holds, above its range or below its normal values.
@@ -46,12 +63,20 @@ bool beyondSingle(double value) {
 
 } // namespace
 
+bool NeedsExponentForm(double value) {
+    // The Single nearest 10^15 lies just below it: an entered 1E15 counts as 10^15.
+    constexpr double ExponentFormFrom = static_cast<double>(1e15f);
+    return std::fabs(value) >= ExponentFormFrom;
+}
+
 QString FormatValue(float value, std::int16_t plain) {
     if (!std::isfinite(value))
         return vb::UndefinedText;
     const float magnitude = std::fabs(value);
     QString text;
-    if (plain != 0)
+    if (NeedsExponentForm(magnitude))
+        text = exponentText(magnitude);
+    else if (plain != 0)
         text = vb::CStr(magnitude);
     else
         text = shortText(magnitude);
@@ -80,8 +105,8 @@ QString FormatValue(Double value, std::int16_t plain) {
         return vb::UndefinedText;
     const double magnitude = std::fabs(value);
     QString text;
-    if (beyondSingle(magnitude))
-        text = vb::CStrSingleDigits(magnitude);
+    if (beyondSingle(magnitude) || NeedsExponentForm(magnitude))
+        text = exponentText(magnitude);
     else if (plain != 0)
         text = vb::CStr(magnitude);
     else
@@ -96,8 +121,8 @@ QString FormatDecimal(Double value, std::int16_t plain) {
         return vb::UndefinedText;
     const double magnitude = std::fabs(value);
     QString text;
-    if (beyondSingle(magnitude))
-        text = vb::CStrSingleDigits(magnitude);
+    if (beyondSingle(magnitude) || NeedsExponentForm(magnitude))
+        text = exponentText(magnitude);
     else if (FullPrecision != False)
         text = vb::CStr(magnitude);
     else if (std::floor(magnitude) == magnitude || plain != 0)

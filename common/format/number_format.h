@@ -9,17 +9,17 @@
 // The number text of a value. With plain 0: the magnitude with two decimals and a trailing
 // ".00" dropped (4.70, 12.50, 4700); when that reads below 0.1, the magnitude rounded to three
 // decimals, halves to even, without trailing zeros (0.012, 0.05); when that reads zero, the
-// general text (2.5E-05). With plain non-zero: the general text. A negative value is bracketed:
-// (-4.70). Does not read FullPrecision. Infinities and "not a number" show as "undefined",
-// without sign or brackets.
+// general text (2.5E-05). With plain non-zero: the general text. From 10^15 up
+// (exponent_form.h), the general text too: 1E+30. A negative value is bracketed: (-4.70). Does not
+// read FullPrecision. Infinities and "not a number" show as "undefined", without sign or brackets.
 QString FormatValue(float value, std::int16_t plain);
 
 // A result computed in double, by the same rule with the double's own digits: 4/3 π 37.5³
 // reads 220893.23, a whole number 123456789 in full. Compute it from the values as shown
-// (vb::asShown), or the Singles' binary rounding shows in the last digits. Beyond the Single
-// range, above or below, it is written in exponent form with a Single's 7 significant digits
-// (1E+60, (-2.5E-50)). It is a template only so that a whole-number argument still picks the
-// Single form above; a double argument picks this one.
+// (vb::asShown), or the Singles' binary rounding shows in the last digits. From 10^15 up and
+// below the Single range it is written in exponent form with a Single's 7 significant digits
+// (5.773503E+26, 1E+60, (-2.5E-50)). It is a template only so that a whole-number argument still
+// picks the Single form above; a double argument picks this one.
 template <std::same_as<double> Double>
 QString FormatValue(Double value, std::int16_t plain);
 
@@ -28,8 +28,8 @@ QString FormatValue(Double value, std::int16_t plain);
 // number when plain is non-zero, by FormatValue (7, 2.50); any other by "0.0#######" (2.5).
 void FormatDecimal(float value, QString& result, std::int16_t plain);
 QString FormatDecimal(float value, std::int16_t plain);
-// A result computed in double, as FormatValue's double form: the double's own digits, and
-// beyond the Single range the general text with 7 significant digits (bracketed when negative).
+// A result computed in double, as FormatValue's double form: the double's own digits; from 10^15
+// up or beyond the Single range the general text with 7 significant digits, bracketed if negative.
 template <std::same_as<double> Double>
 QString FormatDecimal(Double value, std::int16_t plain);
 

@@ -2,6 +2,7 @@
 #include "unit_format.h"
 
 #include "common/format/digits_in_full.h"
+#include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/shared_state.h"
 #include "platform/values/format.h"
@@ -52,9 +53,10 @@ const PrefixStep& chosenStep(std::initializer_list<PrefixStep> steps, double com
 }
 
 // The shared rule of the prefix formatters with FullPrecision off, for a Single or for a result
-// computed in double (its number written by FormatValue's double form, exponent form beyond a
-// Single's range). A Single whose prefixed number would not fit a Single (a huge negative
-// capacitance in pF) is written in the base unit instead, so a formatter never fails.
+// computed in double (its number written by FormatValue's double form). A value whose prefixed
+// number would be too large for its plain text even in the largest prefix (or would not fit a
+// Single, as a huge negative capacitance in pF) is written in the base unit instead, where
+// FormatValue gives a number that large its exponent form: 5.773503E+29V, not 27 digits of kV.
 template <typename Number>
 QString prefixedText(Number value, Sign sign, const QString& baseUnit,
                      std::initializer_list<PrefixStep> steps, std::int16_t plain = 0) {
@@ -67,13 +69,15 @@ QString prefixedText(Number value, Sign sign, const QString& baseUnit,
     const PrefixStep& step =
         chosenStep(steps, single ? static_cast<double>(static_cast<float>(shown)) : shown);
     const double product = static_cast<double>(shown) * step.factor;
+    const bool fits =
+        std::is_same_v<Number, double> || std::fabs(product) <= std::numeric_limits<float>::max();
+    // A Single's product is judged as the Single it is shown as: an entered 1E18 V is 1E15 kV.
+    const Number shownProduct = fits ? static_cast<Number>(product) : Number{};
     QString text;
-    if constexpr (std::is_same_v<Number, double>)
-        text = FormatValue(product, plain) + step.unit;
-    else if (std::fabs(product) > std::numeric_limits<float>::max())
+    if (!fits || NeedsExponentForm(shownProduct))
         text = FormatValue(shown, plain) + baseUnit;
     else
-        text = FormatValue(static_cast<float>(product), plain) + step.unit;
+        text = FormatValue(shownProduct, plain) + step.unit;
     return sign == Sign::Minus && value < 0 ? u'-' + text : text;
 }
 
@@ -363,7 +367,7 @@ QString temperatureText(Number value, std::int16_t celsius) {
     QString number;
     if (fullPrecision())
         number = digitsInFull(magnitude);
-    else if (isWhole(magnitude))
+    else if (isWhole(magnitude) || NeedsExponentForm(magnitude))
         number = FormatValue(magnitude, 0);
     else
         number = vb::Format(magnitude, QStringLiteral("0.00"));
@@ -378,8 +382,8 @@ QString moneyText(Number value) {
         return QString();
     if (!std::isfinite(value))
         return vb::UndefinedText;
-    if (std::fabs(static_cast<double>(value)) > std::numeric_limits<float>::max())
-        return QStringLiteral("£") + vb::CStrSingleDigits(value); // a double beyond a Single
+    if (NeedsExponentForm(value)) // the minus after the pound sign, as below
+        return QStringLiteral("£") + vb::CStrSingleDigits(value);
     return QStringLiteral("£") + vb::Format(value, QStringLiteral("#0.00"));
 }
 

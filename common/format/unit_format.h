@@ -8,14 +8,14 @@
 //   signed       the value itself picks the prefix (a negative one takes the smallest) and
 //                FormatValue brackets it ((-500)cm).
 // Every formatter writes "undefined", alone, for an infinite value or one that is not a number;
-// a value whose prefixed number would not fit a Single (a huge negative capacitance in pF) is
-// written in the base unit, so no formatter fails. Each comes in two forms: the Result
-// argument written back, and the text returned.
+// a value whose prefixed number would reach 10^15 or not fit a Single is written in the base
+// unit, a number that large in exponent form (5.773503E+29V, (-1E+36)H): no formatter fails.
+// Each comes in two forms: the Result argument written back, and the text returned.
 //
 // Each text form also takes a result computed in double (a double argument picks it): within
-// the Single range it writes what the Single form writes; beyond it, in the base unit with the
-// number in exponent form and a Single's 7 significant digits (1E+60A, 2.5E+45R). The double
-// form is a template only so that a whole-number argument still picks the Single form.
+// the Single range it writes what the Single form writes; beyond it, by the same rule, in the
+// base unit in exponent form (1E+60A, 2.5E+45R). The double form is a template only so that a
+// whole-number argument still picks the Single form.
 #pragma once
 
 #include <QString>
@@ -143,7 +143,7 @@ void FormatTemperature(float value, QString& result, std::int16_t celsius);
 QString FormatTemperature(float value, std::int16_t celsius);
 template <std::same_as<double> Double>
 QString FormatTemperature(Double value, std::int16_t celsius);
-// Pounds: 0 gives the empty text, any other "£" and "#0.00" (£12.50, £-3.00).
+// Pounds: 0 gives the empty text, any other "£" and "#0.00" (£12.50, £-3.00); huge: £-4E+40.
 void FormatMoney(float value, QString& result);
 QString FormatMoney(float value);
 template <std::same_as<double> Double>

@@ -2,6 +2,7 @@
 // worked lines.
 #include "topics/ac_quantities/complex_numbers_calculations.h"
 
+#include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -24,7 +25,10 @@ QString FV(float value) {
 }
 
 QString partMagnitude(float value) {
-    return vb::Format(std::abs(value), QStringLiteral("#.0#"));
+    const float magnitude = std::abs(value);
+    if (NeedsExponentForm(magnitude))
+        return FormatValue(magnitude, 0);
+    return vb::Format(magnitude, QStringLiteral("#.0#"));
 }
 
 // Three vectors drawn together 300 units long; without a finite scale none is drawn.

@@ -62,6 +62,13 @@ void TestNumberFormat::formatValue_data() {
     QTest::newRow("1000000") << 1000000.0f << 0 << "1000000";
     QTest::newRow("seven digits, then two decimals") << 123456789.0f << 0 << "123456800";
     QTest::newRow("10^10") << 1e10f << 0 << "10000000000";
+    // From 10^15 up the plain text would be mostly invented digits: exponent form.
+    QTest::newRow("just below 10^15: plain") << 9.999999e14f << 0 << "999999900000000";
+    QTest::newRow("10^15: exponent form") << 1e15f << 0 << "1E+15";
+    QTest::newRow("1E30 entry") << 1e30f << 0 << "1E+30";
+    QTest::newRow("huge, seven digits") << 5.7735027e26f << 0 << "5.773503E+26";
+    QTest::newRow("huge negative, bracketed") << -1e30f << 0 << "(-1E+30)";
+    QTest::newRow("plain: huge") << 1e30f << -1 << "1E+30";
     QTest::newRow("no negative zero: -0.002") << -0.002f << 0 << "(-0.002)";
     QTest::newRow("0.0006 to three decimals") << 0.0006f << 0 << "0.001";
     QTest::newRow("0.0005 is a half to even 0: general text") << 0.0005f << 0 << "0.0005";
@@ -100,6 +107,13 @@ void TestNumberFormat::formatValueOfDouble_data() {
     QTest::newRow("hundredths a Single cannot hold") << 220893.23 << 0 << "220893.23";
     QTest::newRow("a whole entry in full, plain") << 123456789.0 << -1 << "123456789";
     QTest::newRow("small, three decimals") << 0.0123 << 0 << "0.012";
+    QTest::newRow("tiny, seven digits") << 5.74083267742584e-26 << 0 << "5.740833E-26";
+    QTest::newRow("below 0.0005, seven digits") << 0.1 / 777.0 << 0 << "0.0001287001";
+    QTest::newRow("just below 10^15: the double's digits")
+        << 999999012345678.0 << 0 << "999999012345678";
+    QTest::newRow("10^15: exponent form") << 1e15 << 0 << "1E+15";
+    QTest::newRow("huge within a Single, seven digits") << 1.2345678901e20 << -1 << "1.234568E+20";
+    QTest::newRow("huge negative, bracketed") << -3e25 << 0 << "(-3E+25)";
     QTest::newRow("beyond a Single") << 1e60 << 0 << "1E+60";
     QTest::newRow("negative beyond a Single, bracketed") << -2.5e-50 << 0 << "(-2.5E-50)";
     QTest::newRow("beyond a Single, seven digits")
@@ -134,6 +148,10 @@ void TestNumberFormat::formatDecimal_data() {
     QTest::newRow("full precision negative") << -1234.5f << 0 << true << "(-1234.5)";
     QTest::newRow("full precision large") << 12345678.0f << 0 << true << "1.234568E+07";
     QTest::newRow("full precision small, written out") << 2.5e-5f << 0 << true << "0.000025";
+    QTest::newRow("just below 10^15") << 9.999999e14f << 0 << false << "999999900000000";
+    QTest::newRow("10^15 in exponent form") << 1e15f << 0 << false << "1E+15";
+    QTest::newRow("huge negative") << -1e30f << 0 << false << "(-1E+30)";
+    QTest::newRow("huge, full precision") << 1e30f << 0 << true << "1E+30";
     QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 0 << false
                               << "undefined";
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0 << true

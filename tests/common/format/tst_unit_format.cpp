@@ -163,12 +163,28 @@ void TestUnitFormat::numberFormatters_data() {
     row("capacitance full precision in µF", "Capacitance", 1e-8f, true, "0.01µF");
     row("capacitance full, every digit", "Capacitance", 4.661e-8f, true, "0.04661µF");
     row("capacitance full, 147nF", "Capacitance", 1.47e-7f, true, "0.147µF");
-    row("capacitance too negative for pF is in farads", "Capacitance", -1e30f, false,
-        "(-1000000000000000000000000000000)F");
-    row("capacitance too large for µF is in farads", "Capacitance", 1e33f, true,
-        "1000000000000000000000000000000000F");
-    row("inductance too negative for µH is in henries", "Inductance", -1e36f, false,
-        "(-1000000000000000000000000000000000000)H");
+    row("capacitance too negative for pF is in farads", "Capacitance", -1e30f, false, "(-1E+30)F");
+    row("capacitance too large for µF is in farads", "Capacitance", 1e33f, true, "1E+33F");
+    row("inductance too negative for µH is in henries", "Inductance", -1e36f, false, "(-1E+36)H");
+
+    // Huge values: from 10^15 in the chosen prefix, the base unit and exponent form.
+    row("dropped: just below 10^15 T", "Resistance", 9.999999e26f, false, "999999900000000T");
+    row("dropped: 10^15 T", "Resistance", 1e27f, false, "1E+27R");
+    row("dropped: huge negative", "Resistance", -1.5915494e30f, false, "1.591549E+30R");
+    row("minus: just below 10^15 kV", "Voltage", -9.999999e17f, false, "-999999900000000kV");
+    row("minus: 10^15 kV", "Voltage", 1e18f, false, "1E+18V");
+    row("minus: huge negative", "Voltage", -5.7735027e29f, false, "-5.773503E+29V");
+    row("signed: just below 10^15 km", "Length", 9.999999e19f, false, "999999900000000km");
+    row("signed: 10^15 km", "Length", 1e20f, false, "1E+20cm");
+    row("signed: negative from 10^15 cm", "Length", -1e15f, false, "(-1E+15)cm");
+    row("signed: 10^15 µH is henries, plain", "Inductance", -1e9f, false, "(-1000000000)H");
+    row("time: huge in seconds", "Time", 1e30f, false, "1E+30s");
+    row("frequency plain: huge", "FrequencyPlain", 1e30f, false, "1E+30Hz");
+    row("volume: huge", "Volume", 1e30f, false, "1E+30cm³");
+    row("celsius: huge negative", "Celsius", -1e30f, false, "(-1E+30)°C");
+    row("money: just below 10^15", "Money", 9.999999e14f, false, "£999999900000000.00");
+    row("money: huge negative", "Money", -1e20f, false, "£-1E+20");
+    row("torque: huge", "Torque", 1e30f, false, "1E+30N m");
 
     row("frequency 1500", "Frequency", 1500, false, "1.50kHz");
     row("frequency 1000", "Frequency", 1000, false, "1kHz");
@@ -324,8 +340,12 @@ void TestUnitFormat::resultsComputedInDouble_data() {
     QTest::newRow("in range, as the Single") << "Current" << 0.0015 << "1.50mA";
     QTest::newRow("1E30 V over 1E-30 ohms") << "Current" << 1e60 << "1E+60A";
     QTest::newRow("beyond a Single, the inputs' rounding does not show")
-        << "Power" << double(1e30f) * double(1e30f) / double(1e-30f) << "1E+87kW";
-    QTest::newRow("minus kept") << "Voltage" << -1e45 << "-1E+42kV";
+        << "Power" << double(1e30f) * double(1e30f) / double(1e-30f) << "1E+90W";
+    QTest::newRow("minus kept") << "Voltage" << -1e45 << "-1E+45V";
+    QTest::newRow("beyond a Single, in the base unit") << "Resistance" << 2.5e45 << "2.5E+45R";
+    QTest::newRow("within a Single, from 10^15 kV") << "Voltage" << 1e18 << "1E+18V";
+    QTest::newRow("within a Single, just below 10^15 kV")
+        << "Voltage" << 999999900000000e3 << "999999900000000kV";
     QTest::newRow("signed length bracketed") << "Length" << -1e50 << "(-1E+50)cm";
     QTest::newRow("below the Single range") << "Current" << 2.5e-50 << "2.5E-44µA";
     QTest::newRow("the double's own digits") << "Volume" << 220893.23 << "220893.23cm³";

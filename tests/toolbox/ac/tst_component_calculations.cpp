@@ -58,7 +58,7 @@ void TestComponentCalculations::capacitorAndInductor_data() {
     // Beyond a Single, the reactance is worked out in double and shown, not lost.
     QTest::newRow("reactance beyond a Single")
         << Calculation{capacitorReactanceResults(1e-30, 1e-12), {}}
-        << CalculatorResults{{"Reactance Xc", "159154938663006000000000000000T"}} << "";
+        << CalculatorResults{{"Reactance Xc", "1.591549E+41R"}} << "";
     QTest::newRow("plates of 100cm², 1mm apart, in air")
         << Calculation{capacitorValueResults(1, 100, 0.1), capacitorValueWorkedLine(1, 100, 0.1)}
         << CalculatorResults{{"Capacitance C", "88.54pF"}}

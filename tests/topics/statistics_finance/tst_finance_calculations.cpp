@@ -30,7 +30,7 @@ void TestFinanceCalculations::moneyTexts_data() {
     QTest::newRow("pounds") << 17500.0f << "£17500.00";
     QTest::newRow("owed") << -3.0f << "£-3.00";
     QTest::newRow("pence rounded once") << 2256.2949f << "£2256.29";
-    QTest::newRow("huge") << 6.75e35f << "£675000000000000000000000000000000000.00";
+    QTest::newRow("huge") << 6.75e35f << "£6.75E+35";
 }
 
 void TestFinanceCalculations::moneyTexts() {
