@@ -13,6 +13,7 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ACmeasurementNotes.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
@@ -24,8 +25,7 @@ namespace {
 
 // One cycle of a sine wave about the axis at y, rising first, `unitsPerDegree` wide per degree.
 QPointF sinePoint(int degree, double left, double axis, double unitsPerDegree, double amplitude) {
-    return {degree * unitsPerDegree + left,
-            std::sin(degree * -DegreesToRadians) * amplitude + axis};
+    return {degree * unitsPerDegree + left, vb::sinDegrees(-degree) * amplitude + axis};
 }
 
 } // namespace
@@ -275,10 +275,7 @@ void ACmeasurement::AngularValues() {
 void ACmeasurement::FrequencyMeasurement() {
     const float t = values.WavePeriod;
     draw::segmentChain(
-        900,
-        [](int i) {
-            return QPointF(i / 3.0 + 70, vb::CInt(std::sin(i * -DegreesToRadians) * 50.0) + 135);
-        },
+        900, [](int i) { return QPointF(i / 3.0 + 70, vb::CInt(vb::sinDegrees(-i) * 50.0) + 135); },
         LightRed);
     draw::line(0, 70, 55, 0, 0, 160, Black);
     draw::line(0, 70, 135, 0, 320, 0, Black);

@@ -15,6 +15,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/ac_quantities/ACpowerNotes.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/ac_power_calculations.h"
@@ -36,7 +37,7 @@ std::int16_t afterRichText(double gap) {
 }
 
 // One cycle's worth of a wave about the axis at y 200 from x 150: `steps` points after the
-// start on the axis, point k at x(k) and height amplitude × shape(k degrees).
+// start on the axis, point k at x(k) and height amplitude × shape(k), shape taking degrees.
 void drawWave(int steps, double (*x)(int), double amplitude, double (*shape)(double),
               std::int32_t colour) {
     draw::segmentChain(
@@ -44,7 +45,7 @@ void drawWave(int steps, double (*x)(int), double amplitude, double (*shape)(dou
         [=](int k) {
             if (k == 0)
                 return QPointF(150, 200);
-            return QPointF(x(k), 200 - amplitude * shape(k * double(DegreesToRadians)));
+            return QPointF(x(k), 200 - amplitude * shape(k));
         },
         colour);
 }
@@ -55,14 +56,6 @@ double halfUnitSteps(int k) {
 
 double quarterUnitSteps(int k) {
     return 150 + k / 4.0;
-}
-
-double sine(double radians) {
-    return std::sin(radians);
-}
-
-double cosine(double radians) {
-    return std::cos(radians);
 }
 
 } // namespace
@@ -392,13 +385,14 @@ void ACpower::drawReactivePower(bool inductive) {
     draw::line(0, 150, 120, 0, 0, 160, Black);
     // The voltage and current over one cycle, the power at twice their frequency.
     if (inductive) {
-        drawWave(360, halfUnitSteps, power.currentWave, sine, Blue);
-        drawWave(360, halfUnitSteps, power.voltageWave, cosine, LightBlue);
+        drawWave(360, halfUnitSteps, power.currentWave, vb::sinDegrees, Blue);
+        drawWave(360, halfUnitSteps, power.voltageWave, vb::cosDegrees, LightBlue);
     } else {
-        drawWave(360, halfUnitSteps, power.voltageWave, sine, Green);
-        drawWave(360, halfUnitSteps, power.currentWave, cosine, Blue);
+        drawWave(360, halfUnitSteps, power.voltageWave, vb::sinDegrees, Green);
+        drawWave(360, halfUnitSteps, power.currentWave, vb::cosDegrees, Blue);
     }
-    drawWave(720, quarterUnitSteps, 0.707 * power.currentWave + power.voltageWave, sine, Red);
+    drawWave(720, quarterUnitSteps, 0.707 * power.currentWave + power.voltageWave, vb::sinDegrees,
+             Red);
     const QString reactanceName = inductive ? QStringLiteral("XL") : QStringLiteral("Xc");
     draw::fraction(-20, 240, QStringLiteral("Rp"), QStringLiteral(" Vrms") + Squared, reactanceName,
                    boldText(formulaColour));

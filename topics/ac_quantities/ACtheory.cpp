@@ -14,6 +14,7 @@
 #include "common/framework/window_factory.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ACtheoryNotes.h"
@@ -171,7 +172,7 @@ void ACtheory::AcOhmsLaw() {
     // The waves keep their height whatever the values: they show the phase, not the size.
     const auto wave = [](double amplitude) {
         return [amplitude](int n) {
-            return QPointF(n / 2.0 + 100, 120 + amplitude * std::sin(-n * DegreesToRadians));
+            return QPointF(n / 2.0 + 100, 120 + amplitude * vb::sinDegrees(-n));
         };
     };
     draw::segmentChain(360, wave(100), LightRed);
@@ -252,16 +253,16 @@ void ACtheory::DrawCycleWave(float x, float y, float amplitude, float shift, int
         const auto height = [amplitude, kind](int n) -> double {
             if (n == 0)
                 return 0;
-            const double t = n * 4 * double(DegreesToRadians);
+            const double degrees = n * 4;
             switch (kind) {
             case 2:
-                return -amplitude * std::sin(t);
+                return -amplitude * vb::sinDegrees(degrees);
             case 3:
-                return -amplitude * std::cos(t);
+                return -amplitude * vb::cosDegrees(degrees);
             case 4:
-                return amplitude * std::cos(t);
+                return amplitude * vb::cosDegrees(degrees);
             default:
-                return amplitude * std::sin(t);
+                return amplitude * vb::sinDegrees(degrees);
             }
         };
         const auto point = [x, y, shift, height](int n) {
@@ -449,8 +450,7 @@ void ACtheory::OscilloscopeMeasurements() {
     draw::segmentChain(
         degrees,
         [cycles, amplitude](int j) {
-            return QPointF(j / double(cycles) + 356,
-                           std::sin(-j * double(DegreesToRadians)) * amplitude + 130);
+            return QPointF(j / double(cycles) + 356, vb::sinDegrees(-j) * amplitude + 130);
         },
         Yellow);
     // The period under the screen, the peak-to-peak height beside it.

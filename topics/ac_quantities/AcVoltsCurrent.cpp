@@ -14,6 +14,7 @@
 #include "common/framework/window_factory.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/ac_quantities/AcVoltsCurrentNotes.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/ac_volts_current_calculations.h"
@@ -136,10 +137,7 @@ void AcVoltsCurrent::ResistorVoltageCurrent() {
     // The current in phase with the voltage, one unit per milliampere.
     const double amplitude = 1000.0 * values.AcCurrent;
     draw::segmentChain(
-        90,
-        [amplitude](int n) {
-            return QPointF(95 + n, 150 - amplitude * std::sin(n * 4 * DegreesToRadians));
-        },
+        90, [amplitude](int n) { return QPointF(95 + n, 150 - amplitude * vb::sinDegrees(n * 4)); },
         LightBlue);
     draw::step(DrawResistorH, 365, 180, Empty, Green, values.SeriesR);
     printOpposition(QStringLiteral("R"));
@@ -255,9 +253,7 @@ void AcVoltsCurrent::AngleOfRotation() {
     draw::text(350, 50, QStringLiteral("Phase Angle = ") + FormatAngle(values.RotationAngle),
                boldText(LightRed));
     draw::segmentChain(
-        360,
-        [](int k) { return QPointF(100 + k / 2.0, 120 - 50 * std::sin(k * DegreesToRadians)); },
-        Green);
+        360, [](int k) { return QPointF(100 + k / 2.0, 120 - 50 * vb::sinDegrees(k)); }, Green);
     draw::line(3, 100 + angleOnOneCycle(values.RotationAngle) / 2, 50, 0, 0, 150, LightRed);
 }
 

@@ -7,9 +7,6 @@
 
 #include <vector>
 
-// Degrees to radians, as the drawings and formulas use it.
-inline constexpr float DegreesToRadians = 0.017453292f;
-
 // Where an angle falls on one drawn cycle of 0° to 360°: angles outside it come round into it,
 // so that -90° marks the 270° point.
 float angleOnOneCycle(float degrees);

@@ -132,10 +132,13 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
     const float rb = static_cast<float>(vb::asShown(currentB) * vb::cosDegrees(phaseB));
     const double ia = vb::asShown(currentA) * vb::sinDegrees(phaseA);
     const double ib = vb::asShown(currentB) * vb::sinDegrees(phaseB);
+    // The current keeps every digit the product is worked from: rounded to the window's usual
+    // decimals, 8.2 mA would read "0.008 × Sin 90 = 0.0082".
     const auto component = [](const QString& name, float current, const QString& function,
                               float phase, const QString& result) {
-        return WorkedLine{.text = name + QStringLiteral(" = ") + FV(current) + TimesSign +
-                                  function + FV(phase) + QStringLiteral(" = ") + result};
+        return WorkedLine{.text = name + QStringLiteral(" = ") + FormatValue(current, 1) +
+                                  TimesSign + function + FV(phase) + QStringLiteral(" = ") +
+                                  result};
     };
     const PhasorSum sum = addCurrentPhasors(currentA, phaseA, currentB, phaseB);
     const QString raText = FV(ra);
@@ -182,8 +185,7 @@ OscilloscopeReading oscilloscopeReading(const OscilloscopeSettings& settings) {
     float lowest = 0;
     const int steps = vb::CInt(degrees);
     for (int j = 1; j <= steps; ++j) {
-        const float y =
-            static_cast<float>(std::sin(-j * double(DegreesToRadians)) * settings.traceAmplitude);
+        const float y = static_cast<float>(vb::sinDegrees(-j) * settings.traceAmplitude);
         lowest = std::max(lowest, std::abs(y + 130));
     }
     reading.period = reading.cycleWidth / 27 * settings.timePerDivision;

@@ -3,6 +3,7 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/segment_chain.h"
+#include "platform/values/degree_trigonometry.h"
 
 #include <QPointF>
 #include <cmath>
@@ -13,8 +14,7 @@ constexpr int Steps = 90; // of 4 degrees: one cycle
 
 auto wave(float amplitude, float shift) {
     return [amplitude, shift](int i) {
-        return QPointF(2.0 * i + 100 + shift,
-                       std::sin(i * 4 * -DegreesToRadians) * amplitude + 120);
+        return QPointF(2.0 * i + 100 + shift, vb::sinDegrees(-4 * i) * amplitude + 120);
     };
 }
 

@@ -17,6 +17,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "topics/dc_analysis/AnalogueMeterNotes.h"
 #include "topics/dc_analysis/analogue_meter_calculations.h"
@@ -25,8 +26,6 @@
 #include <array>
 
 namespace {
-
-constexpr float Degree = 0.0174532925f;
 
 constexpr std::int16_t VoltmeterSubTopic = 0;
 constexpr std::int16_t AmmeterSubTopic = 1;
@@ -155,8 +154,10 @@ void drawMovementResistance(const MovementLayout& at, float ra) {
 // The lower instrument's dial: scale, face, caption, case, a fixed needle and its pivot.
 void drawDial(const MovementLayout& at) {
     if (at.outerArcStyle != 0)
-        draw::circle(at.outerArcStyle, at.dialX, at.dialY, 62, White, 45 * Degree, 135 * Degree);
-    draw::circle(0, at.dialX, at.dialY, 60, at.scaleColour, 42 * Degree, 140 * Degree);
+        draw::circle(at.outerArcStyle, at.dialX, at.dialY, 62, White, vb::radiansFromDegrees(45),
+                     vb::radiansFromDegrees(135));
+    draw::circle(0, at.dialX, at.dialY, 60, at.scaleColour, vb::radiansFromDegrees(42),
+                 vb::radiansFromDegrees(140));
     vb::PictureBox& picture = TargetPicture();
     if (at.filledFace) {
         picture.SetFillColor(vb::standardColour(White));
@@ -546,7 +547,8 @@ void AnalogueMeter::MeterLoading() {
     draw::step(DrawArrowLeft, probeX, 170, LightRed, 7);
     const auto meterX = static_cast<std::int16_t>(probeX + 100);
     draw::circle(0, meterX, 138, 20, Red);
-    draw::circle(12, meterX, 145, 20, ButtonFace, 45 * Degree, 135 * Degree);
+    draw::circle(12, meterX, 145, 20, ButtonFace, vb::radiansFromDegrees(45),
+                 vb::radiansFromDegrees(135));
     draw::line(12, meterX, 145, 0, connected ? 9 : -9, -16, Black);
     draw::dot(280, 105, Black);
 
@@ -562,8 +564,8 @@ void AnalogueMeter::MeterLoading() {
 }
 
 void AnalogueMeter::OverloadProtection() {
-    draw::circle(13, 350, 85, 62, White, 45 * Degree, 135 * Degree);
-    draw::circle(0, 350, 85, 60, Red, 42 * Degree, 140 * Degree);
+    draw::circle(13, 350, 85, 62, White, vb::radiansFromDegrees(45), vb::radiansFromDegrees(135));
+    draw::circle(0, 350, 85, 60, Red, vb::radiansFromDegrees(42), vb::radiansFromDegrees(140));
     vb::PictureBox& picture = TargetPicture();
     picture.SetFillColor(vb::standardColour(White));
     picture.SetFillStyle(vb::FillStyle::Solid);

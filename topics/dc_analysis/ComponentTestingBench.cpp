@@ -11,6 +11,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/dc_analysis/ComponentTesting.h"
 #include "topics/dc_analysis/ComponentTestingFill.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using component_testing::fillTransparent;
 using component_testing::fillWith;
-using component_testing::radians;
 
 // A probe whose bare metal tip starts at (x, y): the black one's handle on the left, so its
 // tip points right; the red one's on the right, so its tip points left.
@@ -55,9 +55,11 @@ constexpr std::array<LeadArrangement, 6> Arrangements{{
 void drawLeads(float x, float y, std::size_t leads) {
     const LeadArrangement& arrangement = Arrangements[leads];
     if (leads == 0) {
-        draw::circle(13, x - 70, y + 146, 53, Black, radians(90), radians(270));
+        draw::circle(13, x - 70, y + 146, 53, Black, vb::radiansFromDegrees(90),
+                     vb::radiansFromDegrees(270));
         draw::line(13, x + 119, y + 105, 0, 96, 0, LightRed);
-        draw::circle(13, x + 208, y + 146, 53, LightRed, radians(270), radians(90));
+        draw::circle(13, x + 208, y + 146, 53, LightRed, vb::radiansFromDegrees(270),
+                     vb::radiansFromDegrees(90));
         draw::line(13, x + 24, y + 105, 0, -96, 0, Black);
     } else {
         draw::macro(x + 24, y + 105, QString::fromLatin1(arrangement.blackLead));
@@ -78,7 +80,8 @@ void DrawOhmmeter(float x, float y, float angle, std::size_t leads) {
     draw::text(at(x + 42), at(y + 35), QStringLiteral("Ohmmeter"), plainText(Red));
     draw::text(at(x + 35), at(y + 85), QStringLiteral("Range ") + Times + QStringLiteral(" 100"),
                plainText(Black));
-    draw::circle(0, x + 70, y + 70, 60, Red, radians(32), radians(150));
+    draw::circle(0, x + 70, y + 70, 60, Red, vb::radiansFromDegrees(32),
+                 vb::radiansFromDegrees(150));
     draw::line(12, x + 10, y + 10, 0, 120, 70, Black, QStringLiteral("B"));
     draw::text(at(x - 50), at(y + 110), QStringLiteral("(+V)"), boldText(Red, 10));
     draw::text(at(x + 155), at(y + 110), QStringLiteral("(-V)"), boldText(Red, 10));
@@ -127,12 +130,13 @@ void boldLabel(float x, float y, const char* text, std::int32_t colour) {
 void DrawTestDiode(float x, float y, bool forward) {
     draw::step(fillWith, Blue);
     if (forward) {
-        draw::circle(0, x, y, 35, Blue, radians(-145), radians(-215));
+        draw::circle(0, x, y, 35, Blue, vb::radiansFromDegrees(-145), vb::radiansFromDegrees(-215));
         draw::step(fillTransparent);
         draw::line(0, x - 40, y - 20, 0, 10, 45, White, QStringLiteral("BF"));
         draw::line(0, x, y - 15, 0, 5, 30, Blue, QStringLiteral("BF"));
     } else {
-        draw::circle(0, x - 20, y, 35, Blue, radians(-325), radians(-35));
+        draw::circle(0, x - 20, y, 35, Blue, vb::radiansFromDegrees(-325),
+                     vb::radiansFromDegrees(-35));
         draw::step(fillTransparent);
         draw::line(0, x + 10, y - 20, 0, 10, 45, White, QStringLiteral("BF"));
         draw::line(0, x - 25, y - 15, 0, 5, 30, Blue, QStringLiteral("BF"));
@@ -146,7 +150,7 @@ void DrawTestDiode(float x, float y, bool forward) {
 // right.
 void DrawTestScr(float x, float y) {
     draw::step(fillWith, Magenta);
-    draw::circle(0, x, y, 35, Magenta, radians(-145), radians(-215));
+    draw::circle(0, x, y, 35, Magenta, vb::radiansFromDegrees(-145), vb::radiansFromDegrees(-215));
     draw::step(fillTransparent);
     draw::line(0, x - 40, y - 20, 0, 10, 45, White, QStringLiteral("BF"));
     draw::line(0, x, y - 15, 0, 5, 30, Magenta, QStringLiteral("BF"));
@@ -182,14 +186,18 @@ void drawCaseList(const CaseList& list, const QStringList& names, int testCase) 
 // from the base for an NPN transistor, towards it for a PNP one.
 void drawTwoDiodeEquivalent(bool npn, float trimWidth) {
     if (npn) {
-        draw::circle(-4, 50, 45, 25, Black, radians(242), radians(298));
-        draw::circle(-4, 50, 115, 25, Black, radians(62), radians(118));
+        draw::circle(-4, 50, 45, 25, Black, vb::radiansFromDegrees(242),
+                     vb::radiansFromDegrees(298));
+        draw::circle(-4, 50, 115, 25, Black, vb::radiansFromDegrees(62),
+                     vb::radiansFromDegrees(118));
         draw::line(0, 35, 61, 0, trimWidth, 38, White, QStringLiteral("BF"));
         draw::line(0, 37, 42, 0, 24, 3, Black, QStringLiteral("BF"));
         draw::line(0, 37, 115, 0, 24, 3, Black, QStringLiteral("BF"));
     } else {
-        draw::circle(-4, 50, 65, 25, Black, radians(62), radians(118));
-        draw::circle(-4, 50, 93, 25, Black, radians(242), radians(298));
+        draw::circle(-4, 50, 65, 25, Black, vb::radiansFromDegrees(62),
+                     vb::radiansFromDegrees(118));
+        draw::circle(-4, 50, 93, 25, Black, vb::radiansFromDegrees(242),
+                     vb::radiansFromDegrees(298));
         draw::line(0, 35, 41, 0, 30, 8, White, QStringLiteral("BF"));
         draw::line(0, 35, 109, 0, 30, 10, White, QStringLiteral("BF"));
         draw::line(0, 37, 90, 0, 24, 3, Black, QStringLiteral("BF"));

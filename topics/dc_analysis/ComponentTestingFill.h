@@ -1,5 +1,4 @@
-// The fill settings the component testing window's discs and pies are drawn with, and the
-// degrees its arcs are given in.
+// The fill settings the component testing window's discs and pies are drawn with.
 #pragma once
 
 #include "common/drawing/drawing_target.h"
@@ -8,10 +7,6 @@
 #include <cstdint>
 
 namespace component_testing {
-
-constexpr float radians(float degrees) {
-    return degrees * DegreesToRadians;
-}
 
 // The next closed circle or pie is filled with a standard colour.
 inline void fillWith(std::int32_t colour) {

@@ -13,13 +13,13 @@
 #include "common/symbols/symbol_aliases.h"
 #include "platform/forms/timer.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/dc_analysis/ComponentTesting.h"
 #include "topics/dc_analysis/ComponentTestingFill.h"
 namespace {
 
 using component_testing::fillTransparent;
 using component_testing::fillWith;
-using component_testing::radians;
 
 constexpr std::int32_t LampLit = LightRed;
 constexpr std::int32_t LampUnlit = ButtonFace;
@@ -37,8 +37,8 @@ enum TestPoint { InverterInput = 0, InverterOutput = 1, ClockOutput = 2, GatedOu
 void DrawProbeLamp(std::int16_t x, std::int16_t y, std::int32_t colour) {
     draw::circle(-2, x, y, 6, colour);
     draw::circle(0, x, y, 6, Grey);
-    draw::circle(0, x, y, 4, White, radians(110), radians(220));
-    draw::circle(0, x, y, 3, White, radians(100), radians(200));
+    draw::circle(0, x, y, 4, White, vb::radiansFromDegrees(110), vb::radiansFromDegrees(220));
+    draw::circle(0, x, y, 3, White, vb::radiansFromDegrees(100), vb::radiansFromDegrees(200));
 }
 
 // The logic probe with its body's top-left corner at (x, y), its supply leads and its four
@@ -46,13 +46,15 @@ void DrawProbeLamp(std::int16_t x, std::int16_t y, std::int32_t colour) {
 void DrawLogicProbe(std::int16_t x, std::int16_t y, int mode) {
     const auto at = [](int value) { return static_cast<std::int16_t>(value); };
     draw::step(fillWith, Yellow);
-    draw::circle(0, x + 22, y + 165, 60, Yellow, radians(-75), radians(-105));
+    draw::circle(0, x + 22, y + 165, 60, Yellow, vb::radiansFromDegrees(-75),
+                 vb::radiansFromDegrees(-105));
     draw::step(fillTransparent);
     draw::macro(x - 6, y - 20, QStringLiteral("w2 c0 r20 d40 r20 c12 u40 r20"));
     draw::text(at(x - 30), at(y - 25), QStringLiteral("0V"), boldText(Black));
     draw::text(at(x + 55), at(y - 25), QStringLiteral("+5V"), boldText(LightRed));
     draw::line(0, x, y, 0, 45, 120, Cyan, QStringLiteral("BF"));
-    draw::circle(-4, x + 22, y + 165, 10, Grey, radians(75), radians(105));
+    draw::circle(-4, x + 22, y + 165, 10, Grey, vb::radiansFromDegrees(75),
+                 vb::radiansFromDegrees(105));
     const struct {
         int lampDy;
         const char* name;
@@ -135,7 +137,8 @@ void ComponentTesting::DiodeProbe() {
     draw::step(DrawArrowDown, 310, 220, Brown, 7);
     draw::macro(365, 220, QStringLiteral("y2 c1 u80 r35 d80"));
     draw::step(DrawArrowDown, 400, 220, Blue, 7);
-    draw::circle(-4, 250, 130, 35, LightRed, radians(150), radians(215));
+    draw::circle(-4, 250, 130, 35, LightRed, vb::radiansFromDegrees(150),
+                 vb::radiansFromDegrees(215));
     draw::step(fillTransparent);
     draw::line(0, 210, 110, 0, 10, 50, White, QStringLiteral("BF"));
     draw::line(0, 250, 115, 0, 5, 30, LightRed, QStringLiteral("BF"));

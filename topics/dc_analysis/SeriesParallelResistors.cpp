@@ -16,6 +16,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "platform/forms/event_handler.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/dc_analysis/SeriesParallelResistorsNotes.h"
 #include "topics/dc_analysis/series_parallel_calculations.h"
 
@@ -461,10 +462,9 @@ void SeriesParallelResistors::TriangleMethod() {
 // The three scales from the origin: R1 along 0°, R2 along 120° and Requ along 60°, graduated
 // every 10 ohms and labelled every 50.
 void SeriesParallelResistors::drawNomogram() {
-    constexpr float Degree = 0.017453292f;
     const auto graduation = [](int d, float angle) {
-        return QPointF(NomogramOriginX + d * std::cos(angle * Degree),
-                       NomogramOriginY - d * std::sin(angle * Degree));
+        return QPointF(NomogramOriginX + d * vb::cosDegrees(angle),
+                       NomogramOriginY - d * vb::sinDegrees(angle));
     };
     const auto nearest = [](double value) {
         return static_cast<std::int16_t>(std::nearbyint(value));
@@ -503,7 +503,7 @@ void SeriesParallelResistors::drawNomogram() {
                        valueText(static_cast<float>(d)), plainText(Green));
     }
     draw::step(DrawPhasor, 0, 260, 275, 250, 60.0f, Green, 0);
-    draw::circle(0, 260, 275, 25, Magenta, 1 * Degree, 180 * Degree);
+    draw::circle(0, 260, 275, 25, Magenta, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180));
     const QString sixty = QStringLiteral("60") + DegreeSign;
     draw::text(220, 260, sixty, RemarkText);
     draw::text(250, 235, sixty, RemarkText);

@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 
@@ -127,6 +128,5 @@ WorkedLine analogueMeterOverloadLine(float peakToPeak, float multiplier,
 }
 
 float analogueMeterWave(int x, float amplitude) {
-    constexpr double DegreesToRadians = 0.0174532925;
-    return static_cast<float>(std::sin(-4.0 * x * DegreesToRadians)) * amplitude;
+    return static_cast<float>(vb::sinDegrees(-4.0 * x)) * amplitude;
 }

@@ -17,6 +17,7 @@
 #include "common/symbols/symbol_aliases.h"
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/digital_logic/LogicInterfacingNotes.h"
 #include "topics/digital_logic/logic_interfacing_calculations.h"
 
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr float Pi = 3.14159265f;
-constexpr float RadiansPerDegree = 0.017453292f;
 const QString One = QStringLiteral("1");
 const QString Zero = QStringLiteral("0");
 
@@ -163,8 +163,8 @@ void LogicInterfacing::drawSoundWaves() {
     static constexpr int StartAngles[] = {1, 11, 21, 31, 310, 320, 330, 340, 350};
     for (int radius = 40; radius <= 100; radius += 10) {
         for (const int angle : StartAngles)
-            draw::circle(0, 450, 75, float(radius), Brown, float(angle) * RadiansPerDegree,
-                         float(angle + 5) * RadiansPerDegree);
+            draw::circle(0, 450, 75, float(radius), Brown, vb::radiansFromDegrees(angle),
+                         vb::radiansFromDegrees(angle + 5));
     }
 }
 

@@ -3,10 +3,10 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/sketch.h"
+#include "platform/values/degree_trigonometry.h"
 
 namespace {
 constexpr float Aspect = 0.28f;
-constexpr float RadiansPerDegree = 0.017453292f;
 constexpr float PlatterRadius = 100;
 } // namespace
 
@@ -18,7 +18,7 @@ void DrawDiskPack(float CentreX, float BaseY) {
         for (const float track : {50.0f, 70.0f, 90.0f})
             draw::circle(4, CentreX, centreY, track, Blue, 0, 0, Aspect);
         for (int start = 1; start <= 334; start += 37)
-            draw::circle(-4, CentreX, centreY, PlatterRadius, Cyan, float(start) * RadiansPerDegree,
-                         float(start + 5) * RadiansPerDegree, Aspect);
+            draw::circle(-4, CentreX, centreY, PlatterRadius, Cyan, vb::radiansFromDegrees(start),
+                         vb::radiansFromDegrees(start + 5), Aspect);
     }
 }

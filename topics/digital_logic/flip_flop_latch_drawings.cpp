@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/logic_symbols.h"
 #include "common/symbols/symbol_aliases.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/digital_logic/FlipFlop.h"
 #include "topics/digital_logic/flip_flop_calculations.h"
 #include "topics/digital_logic/flip_flop_drawing_helpers.h"
@@ -244,7 +245,8 @@ void FlipFlop::DrawDTypeFlipFlop() {
     draw::step(DrawNandGate, 170, 62);
     draw::step(DrawNandGate, 170, 187);
     // The data inverter, pointing down, its top squared off.
-    draw::circle(-4, 65, 155, 40, LightCyan, 55 * DegreesToRadians, 125 * DegreesToRadians);
+    draw::circle(-4, 65, 155, 40, LightCyan, vb::radiansFromDegrees(55),
+                 vb::radiansFromDegrees(125));
     draw::line(0, 38, 119, 0, 53, 10, White, QStringLiteral("BF"));
     draw::circle(-3, 65, 158, 5, LightCyan);
     draw::macro(30, 49,
@@ -288,7 +290,8 @@ void FlipFlop::DrawTTypeFlipFlop() {
                 QStringLiteral("c0 R70 BR120 BD13 R100 L75 D19 M-150,+50 D18 BU75 D19 M+150,50 "
                                "D19 nl20 R75 BL220 BD12 L20"));
     draw::step(DrawXorGate, 108, 62);
-    draw::circle(-7, 220, 137, 40, LightCyan, 55 * DegreesToRadians, 125 * DegreesToRadians);
+    draw::circle(-7, 220, 137, 40, LightCyan, vb::radiansFromDegrees(55),
+                 vb::radiansFromDegrees(125));
     draw::line(0, 195, 103, 0, 50, 8, White, QStringLiteral("BF"));
     draw::circle(-3, 220, 142, 5, LightCyan);
     draw::macro(30, 49,

@@ -15,6 +15,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "platform/forms/label.h"
 #include "platform/forms/slider.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/electrical_fundamentals/BasicElectronicsNotes.h"
@@ -345,10 +346,10 @@ void BasicElectronics::DrawAddingSigned() {
         float previousX = 0;
         float previousY[3] = {0, 0, 0};
         for (int k = 1; k <= 90; ++k) {
-            const float angle = static_cast<float>(4 * k) * 0.017453292f;
+            const double sine = vb::sinDegrees(-4 * k);
             const float x = static_cast<float>(2 * k);
             for (int wave = 0; wave < 3; ++wave) {
-                const float y = std::sin(-angle) * amplitudes[wave];
+                const auto y = static_cast<float>(sine * amplitudes[wave]);
                 draw::line(0, 100 + previousX, 120 + previousY[wave], -1, 100 + x, 120 + y,
                            colours[wave]);
                 previousY[wave] = y;

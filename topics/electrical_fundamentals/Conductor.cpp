@@ -18,6 +18,7 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/timer.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/random.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -299,7 +300,7 @@ void Conductor::DrawCurrentMeasurement() {
     draw::line(0, 19, 260, 0, 30, 0, Black);
     draw::dotLarge(19, 220, Black);
 
-    draw::circle(0, 280, 115, 60, Red, 42 * DegreesToRadians, 140 * DegreesToRadians);
+    draw::circle(0, 280, 115, 60, Red, vb::radiansFromDegrees(42), vb::radiansFromDegrees(140));
     draw::text(260, 80, QStringLiteral("Current"), plainText(Red));
     draw::line(12, 230, 60, 0, 100, 60, Grey, QStringLiteral("B"));
     draw::dotLarge(280, 115, Black);

@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/random.h"
 #include "topics/electrical_fundamentals/ResistorValueTestNotes.h"
 
@@ -133,15 +134,17 @@ void ResistorValueTest::drawResistor(const ColourBands& bands) {
     DrawBand(200, Silver);
 
     // The shine on the body's rounded ends.
-    draw::circle(14, 88, 70, 42, White, 330 * DegreesToRadians, 25 * DegreesToRadians, 1.5f);
-    draw::circle(14, 90, 70, 42, White, 320 * DegreesToRadians, 45 * DegreesToRadians, 1.5f);
+    draw::circle(14, 88, 70, 42, White, vb::radiansFromDegrees(330), vb::radiansFromDegrees(25),
+                 1.5f);
+    draw::circle(14, 90, 70, 42, White, vb::radiansFromDegrees(320), vb::radiansFromDegrees(45),
+                 1.5f);
 }
 
 // A band 20 units wide curving round the body: twenty half ellipses side by side.
 void ResistorValueTest::DrawBand(std::int16_t X, std::int32_t Colour) {
     for (int i = 1; i <= 20; ++i)
-        draw::circle(12, static_cast<float>(X + i), 70, 39, Colour, 270 * DegreesToRadians,
-                     85 * DegreesToRadians, 2.5f);
+        draw::circle(12, static_cast<float>(X + i), 70, 39, Colour, vb::radiansFromDegrees(270),
+                     vb::radiansFromDegrees(85), 2.5f);
 }
 
 void ResistorValueTest::drawAnswer() {

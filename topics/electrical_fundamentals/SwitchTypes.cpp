@@ -14,6 +14,7 @@
 #include "common/symbols/switch_symbols.h"
 #include "common/symbols/symbol_aliases.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "topics/electrical_fundamentals/SwitchTypesNotes.h"
 #include "topics/electrical_fundamentals/switch_calculations.h"
@@ -34,8 +35,8 @@ void drawSoundArcs(float x, float y, std::int32_t colour) {
     static constexpr int Angles[] = {1, 11, 21, 31, 310, 320, 330, 340, 350};
     for (const float radius : {40.0f, 60.0f, 80.0f, 100.0f}) {
         for (const int angle : Angles) {
-            draw::circle(0, x, y, radius, colour, static_cast<float>(angle) * DegreesToRadians,
-                         static_cast<float>(angle + 5) * DegreesToRadians);
+            draw::circle(0, x, y, radius, colour, vb::radiansFromDegrees(angle),
+                         vb::radiansFromDegrees(angle + 5));
         }
     }
 }
@@ -81,11 +82,11 @@ void drawElement(std::int16_t dx, std::int16_t dy, std::int32_t colour) {
     }
     for (const int y : {40, 80, 120}) {
         draw::circle(13, static_cast<float>(520 + dx), static_cast<float>(y + dy), 12, colour,
-                     270 * DegreesToRadians, 90 * DegreesToRadians);
+                     vb::radiansFromDegrees(270), vb::radiansFromDegrees(90));
     }
     for (const int y : {60, 100}) {
         draw::circle(13, static_cast<float>(320 + dx), static_cast<float>(y + dy), 11, colour,
-                     90 * DegreesToRadians, 270 * DegreesToRadians);
+                     vb::radiansFromDegrees(90), vb::radiansFromDegrees(270));
     }
 }
 

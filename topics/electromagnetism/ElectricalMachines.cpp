@@ -14,6 +14,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/electromagnetism/ElectricalMachinesNotes.h"
 #include "topics/electromagnetism/machines_calculations.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr float Radians = 0.017453292f;
 const QString Divide = QStringLiteral("÷");
 
 struct Spot {
@@ -111,7 +111,8 @@ void letter(const Letter& l, std::int32_t colour) {
 
 void arc(float style, float x, float y, float radius, std::int32_t colour, float fromDegrees,
          float toDegrees, float aspect = 1) {
-    draw::circle(style, x, y, radius, colour, fromDegrees * Radians, toDegrees * Radians, aspect);
+    draw::circle(style, x, y, radius, colour, vb::radiansFromDegrees(fromDegrees),
+                 vb::radiansFromDegrees(toDegrees), aspect);
 }
 
 void box(float x, float y, float width, float height, std::int32_t colour, const QString& option) {
@@ -314,7 +315,7 @@ void ElectricalMachines::DrawSimpleAcGenerator() {
     float previousY = 170;
     for (int i = 0; i <= 90; ++i) {
         const float x = 415 + 1.5f * static_cast<float>(i);
-        const float y = 170 + 30 * std::sin(static_cast<float>(-4 * i) * Radians);
+        const auto y = static_cast<float>(170 + 30 * vb::sinDegrees(-4 * i));
         draw::line(0, previousX, previousY, -1, x, y, Blue);
         previousX = x;
         previousY = y;
@@ -486,7 +487,7 @@ void ElectricalMachines::drawOutputPulses() {
     const auto pulse = [&](int x0, std::int32_t colour) {
         int previousI = 0;
         for (int i = 0; i <= 45; ++i) {
-            const int y = vb::CInt(20 * std::sin(static_cast<float>(-4 * i) * Radians));
+            const int y = vb::CInt(20 * vb::sinDegrees(-4 * i));
             draw::line(0, static_cast<float>(x0 + previousI), static_cast<float>(225 + previousY),
                        -1, static_cast<float>(x0 + i), static_cast<float>(225 + y), colour);
             previousI = i;

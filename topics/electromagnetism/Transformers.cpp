@@ -12,6 +12,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/electromagnetism/TransformersNotes.h"
 #include "topics/electromagnetism/transformer_calculations.h"
 
@@ -341,7 +342,7 @@ void Transformers::DrawAutoTransformer() {
     draw::line(0, 220, 100, 0, 0, 12, Black, QString());
     draw::line(-2, 0, 0, 0, 0, -5, Black, QString());
     for (int k = 0; k < 12; ++k)
-        draw::circle(-1, 0, 11, 7, Black, 270 * 0.017453292f, 90 * 0.017453292f);
+        draw::circle(-1, 0, 11, 7, Black, vb::radiansFromDegrees(270), vb::radiansFromDegrees(90));
     draw::line(0, 220, 245, 0, 0, 12, Black, QString());
     draw::line(0, 215, 115, 0, 0, 130, Black, QString());
     draw::line(0, 210, 115, 0, 0, 130, Black, QString());

@@ -9,6 +9,7 @@
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/electromagnetism/ElectroMagnetism.h"
 #include "topics/electromagnetism/electromagnetism_drawing.h"
@@ -218,7 +219,7 @@ void ElectroMagnetism::DrawForceOnConductor() {
         for (int b = 1; b <= 4; ++b) {
             const float r = 4 * static_cast<float>(b);
             for (int i = 45; i <= 134; ++i) {
-                const int o = vb::CInt(-std::cos(static_cast<float>(4 * i) * Radians) * r);
+                const int o = vb::CInt(-vb::cosDegrees(4 * i) * r);
                 draw::line(2, 170 + 1.33f * static_cast<float>(i),
                            90 + 2.5f * r + static_cast<float>(o), 0, 1, 0, Brown);
             }

@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/electromagnetism/magnetism_calculations.h"
@@ -17,8 +18,6 @@
 
 namespace electromagnetism_drawing {
 
-inline constexpr float Radians = 0.017453292f;
-
 // The magnets' size in the picture's logical units, and their poles' and tags' widths.
 inline constexpr double MagnetWidth = 137;
 inline constexpr double MagnetHeight = 33;
@@ -27,7 +26,8 @@ inline constexpr double TagSize = 17;
 
 inline void arc(float style, float x, float y, float radius, std::int32_t colour, float fromDegrees,
                 float toDegrees, float aspect = 0) {
-    draw::circle(style, x, y, radius, colour, fromDegrees * Radians, toDegrees * Radians, aspect);
+    draw::circle(style, x, y, radius, colour, vb::radiansFromDegrees(fromDegrees),
+                 vb::radiansFromDegrees(toDegrees), aspect);
 }
 
 inline void box(float x, float y, float width, float height, std::int32_t colour,

@@ -17,6 +17,7 @@
 #include "common/symbols/meter_symbols.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/power_supplies/ElectricalTariffNotes.h"
 #include "topics/power_supplies/tariff_calculations.h"
 
@@ -25,7 +26,6 @@
 namespace {
 
 const QString Empty;
-constexpr float Radian = 0.017453292f; // one degree
 
 QString fv(float value) {
     return FormatValue(value, 0);
@@ -194,12 +194,13 @@ void ElectricalTariff::ShowEnergyTariff() {
     const TariffEnergy e = tariffEnergy(v.VoltageV, v.ElementR, v.TimeT, v.PencePerUnit);
     v.CurrentI = e.current;
     for (int i = 1; i <= 6; ++i)
-        draw::circle(13, 250 + 30 * i, 80, 25, LightRed, 0.0001f, 180 * Radian);
+        draw::circle(13, 250 + 30 * i, 80, 25, LightRed, 0.0001f, vb::radiansFromDegrees(180));
     draw::macro(235, 78,
                 QStringLiteral("w3 c12 r21 br29 d20 br20 u20 br10 d20 br20 u20 br10 d20 br20 u20 "
                                "br10 d20 br20 u20 br10 d20 br20 u20 br29 r21 "));
     for (int i = 1; i <= 5; ++i)
-        draw::circle(13, 265 + 30 * i, 95, 10, LightRed, 180 * Radian, 360 * Radian);
+        draw::circle(13, 265 + 30 * i, 95, 10, LightRed, vb::radiansFromDegrees(180),
+                     vb::radiansFromDegrees(360));
     draw::text(300, 130, QStringLiteral("Heating Element"), boldText(Black, 10));
     draw::textCentred(360, 155, QStringLiteral("User time = ") + FormatTime(v.TimeT), RemarkText);
     draw::line(0, 233, 80, 0, 0, 100, Black);
@@ -317,12 +318,15 @@ void ElectricalTariff::sub3() {
     for (; y >= level; --y)
         draw::circle(12, 150, static_cast<float>(y), TankRadius, LightCyan, 0, 0, 0.5f);
     draw::circle(0, 150, static_cast<float>(y), TankRadius, LightBlue, 0, 0, 0.5f);
-    draw::circle(0, 150, TankTop, TankRadius, Blue, 1 * Radian, 180 * Radian, 0.5f);
+    draw::circle(0, 150, TankTop, TankRadius, Blue, vb::radiansFromDegrees(1),
+                 vb::radiansFromDegrees(180), 0.5f);
     draw::line(0, 93.75f, 200, 0, 0, -93.75f, Blue);
     draw::line(0, 206.25f, 200, 0, 0, -93.75f, Blue);
-    draw::circle(0, 150, 200, TankRadius, Blue, 180 * Radian, 360 * Radian, 0.5f);
+    draw::circle(0, 150, 200, TankRadius, Blue, vb::radiansFromDegrees(180),
+                 vb::radiansFromDegrees(360), 0.5f);
     draw::circle(0, 150, TankTop, TankRadius, Blue, 0, 0, 0.5f);
-    draw::circle(14, 150, 190, 25, LightRed, 1 * Radian, 315 * Radian, 0.5f);
+    draw::circle(14, 150, 190, 25, LightRed, vb::radiansFromDegrees(1), vb::radiansFromDegrees(315),
+                 0.5f);
     draw::line(14, 174, 191, 0, 30, 7, LightRed);
     draw::line(14, 169, 198, 0, 33, 7, LightRed);
     draw::macro(204, 198, QStringLiteral("c0 r25 u70 r150 d45 bd63 d45 l150 u76 l28"));

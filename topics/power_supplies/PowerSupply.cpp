@@ -17,6 +17,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/power_supplies/PowerSupplyNotes.h"
 #include "topics/power_supplies/power_supply_calculations.h"
@@ -26,7 +27,6 @@
 namespace {
 
 const QString Empty;
-constexpr float Radian = 0.017453292f;
 
 enum SubTopicNumber {
     HalfWave,
@@ -52,7 +52,7 @@ QString plainDecimal(float value) {
 }
 
 float sine8(int step) {
-    return std::sin(8.0f * step * Radian);
+    return static_cast<float>(vb::sinDegrees(8 * step));
 }
 
 // A fraction and the rest of its line, 10 units after it.
@@ -451,13 +451,15 @@ void PowerSupply::ZenerCharacteristics() {
     draw::richText(150, 145, QStringLiteral("Vsub(Reverse)"), RemarkText);
     draw::line(0, 350, 40, 0, 0, 250, Grey);
     draw::line(0, 175, 165, 0, 350, 0, Grey);
-    draw::circle(12, 350, 157, 10, LightRed, 270 * Radian, 350 * Radian);
+    draw::circle(12, 350, 157, 10, LightRed, vb::radiansFromDegrees(270),
+                 vb::radiansFromDegrees(350));
     draw::line(12, 360, 161, 0, 20, -120, LightRed);
     draw::line(12, 350, 165, 0, 15 - 20 * zener, 0, LightBlue);
     std::int16_t knee = 0;
     vb::skipOnError([&] { knee = vb::CInt(365 - 20 * zener); });
     draw::line(12, knee - 11, 173, 0, 0, 120, LightBlue);
-    draw::circle(12, knee, 173, 11, LightBlue, 90 * Radian, 180 * Radian);
+    draw::circle(12, knee, 173, 11, LightBlue, vb::radiansFromDegrees(90),
+                 vb::radiansFromDegrees(180));
     draw::line(2, knee - 13, 173, 0, 0, -40, Grey);
     draw::text(static_cast<std::int16_t>(knee - 30), 113, QStringLiteral("Zener"), text(Grey));
     draw::text(static_cast<std::int16_t>(knee - 35), 123, QStringLiteral("Voltage"), text(Grey));
@@ -747,7 +749,8 @@ void PowerSupply::TransformerTurnsRatio() {
     terminal(240, 143, Green);
     draw::macro(200, 84, QStringLiteral("c2 u28 r35 br9 r35 bd88 l36 bl8 l35 u28"));
     for (int dy = -40; dy <= 40; dy += 8)
-        draw::circle(0, 280, 100.0f + dy, 5, Green, 270 * Radian, 90 * Radian);
+        draw::circle(0, 280, 100.0f + dy, 5, Green, vb::radiansFromDegrees(270),
+                     vb::radiansFromDegrees(90));
     draw::text(290, 37, QStringLiteral("T1"), RemarkText);
     draw::macro(293, 52, QStringLiteral("d100 br3 u100 br3 d100"));
     if (v.SecondaryVoltage > v.PrimaryVoltage) {
@@ -757,7 +760,8 @@ void PowerSupply::TransformerTurnsRatio() {
                    FormatVoltage(v.SecondaryVoltage), 0, -1);
         draw::macro(396, 31, QStringLiteral("c0 l86 bd138 r86"));
         for (int dy = -64; dy <= 64; dy += 8)
-            draw::circle(0, 310, 100.0f + dy, 5, Black, 90 * Radian, 270 * Radian);
+            draw::circle(0, 310, 100.0f + dy, 5, Black, vb::radiansFromDegrees(90),
+                         vb::radiansFromDegrees(270));
     } else {
         terminal(400, 72, Blue);
         terminal(400, 128, Blue);
@@ -765,7 +769,8 @@ void PowerSupply::TransformerTurnsRatio() {
                    FormatVoltage(v.SecondaryVoltage), 0, -1);
         draw::macro(396, 72, QStringLiteral("c0 l86 bd56 r86"));
         for (int dy = -24; dy <= 24; dy += 8)
-            draw::circle(0, 310, 100.0f + dy, 5, Blue, 90 * Radian, 270 * Radian);
+            draw::circle(0, 310, 100.0f + dy, 5, Blue, vb::radiansFromDegrees(90),
+                         vb::radiansFromDegrees(270));
     }
     draw::text(120, 40, FormatVoltage(v.PrimaryVoltage) + QStringLiteral(" R.M.S."), text(Red));
     draw::text(100, 180, QStringLiteral("Primary Turns = ") + FormatDecimal(t.primary, -1),

@@ -17,6 +17,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/switch_symbols.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/power_supplies/SCRNotes.h"
 #include "topics/power_supplies/scr_calculations.h"
@@ -26,9 +27,6 @@
 namespace {
 
 const QString Empty;
-// Minus one degree in radians, so that a positive half cycle rises on the screen.
-constexpr float K = -0.0174532924f;
-constexpr float Radian = 0.0174532924f;
 
 std::int16_t flag(bool pressed) {
     return pressed ? std::int16_t(-1) : std::int16_t(0);
@@ -64,10 +62,11 @@ void timeAxis(float x, float y, const QString& macro, std::int16_t arrowX, std::
 }
 
 // A mains cycle of 360 degrees about the axis at y, half a unit a degree, from x 30.
+// The sine is taken of minus the angle so that a positive half cycle rises on the screen.
 void mainsCycle(double axisY) {
     Trace trace{30, axisY, Red};
     for (int i = 1; i <= 360; ++i)
-        trace.to(i / 2.0 + 30, std::sin(K * float(i)) * 40.0f + axisY);
+        trace.to(i / 2.0 + 30, vb::sinDegrees(-i) * 40.0f + axisY);
 }
 
 // The part of a positive half cycle after the firing angle, from the edge at the angle to 180
@@ -75,12 +74,12 @@ void mainsCycle(double axisY) {
 void firedHalfCycle(int angle, double shift, double axisY, bool mirrored, std::int32_t colour) {
     const double sign = mirrored ? -1 : 1;
     const double edgeX = angle / 2.0 + shift;
-    const double top = axisY + sign * (std::sin(K * float(angle)) * 40.0f);
+    const double top = axisY + sign * (vb::sinDegrees(-angle) * 40.0f);
     draw::line(0, static_cast<float>(edgeX), static_cast<float>(top), -1, static_cast<float>(edgeX),
                static_cast<float>(axisY), colour);
     Trace trace{edgeX, top, colour};
     for (int i = angle; i <= 180; ++i)
-        trace.to(i / 2.0 + shift, axisY + sign * (std::sin(K * float(i)) * 40.0f));
+        trace.to(i / 2.0 + shift, axisY + sign * (vb::sinDegrees(-i) * 40.0f));
 }
 
 } // namespace
@@ -238,8 +237,8 @@ void SCR::SimpleAlarmLatch() {
     openTerminal(326, 218);
     draw::text(320, 170, QStringLiteral("a"), text(Magenta));
     draw::text(335, 215, QStringLiteral("b"), text(Magenta));
-    const float start = 90 * Radian;
-    const float end = 270 * Radian;
+    const auto start = static_cast<float>(vb::radiansFromDegrees(90));
+    const auto end = static_cast<float>(vb::radiansFromDegrees(270));
     draw::circle(0, 320, 203, 19, Red, start, end);
     draw::circle(0, 319, 203, 19, loopColour, start, end);
     draw::circle(0, 320, 203, 19, loopColour, start, end);

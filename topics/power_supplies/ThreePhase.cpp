@@ -14,6 +14,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/power_supplies/ThreePhaseNotes.h"
 #include "topics/power_supplies/three_phase_calculations.h"
@@ -25,7 +26,6 @@ namespace {
 
 const QString Blank = QStringLiteral(" ");
 const QString PhaseSign = QStringLiteral("ø");
-constexpr float Radian = 0.017453292f; // one degree
 const QString RootSign = QStringLiteral(" f5 m5,-20 r10");
 // A delta from its top terminal: a lead to the apex and three sides, each with a gap for its
 // limb's body.
@@ -100,7 +100,7 @@ void drawEmfWave(float x0, int n, bool inverted, std::int32_t colour) {
     const float sign = inverted ? -1.0f : 1.0f;
     float previous = 0;
     for (int i = 1; i <= n; ++i) {
-        const float y = sign * 40 * std::sin(-(4.0f * i) * Radian);
+        const auto y = static_cast<float>(sign * 40 * vb::sinDegrees(-4 * i));
         segment(x0 + 2 * (i - 1), 150 + previous, x0 + 2 * i, 150 + y, colour);
         previous = y;
     }
@@ -109,7 +109,8 @@ void drawEmfWave(float x0, int n, bool inverted, std::int32_t colour) {
 // The generator's axes, angle marks and captions, `dx` to the right of the single-phase one.
 void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes,
                         std::int16_t waveCaptionX) {
-    draw::circle(0, 140 + dx, 20, 20, White, 20 * Radian, 240 * Radian);
+    draw::circle(0, 140 + dx, 20, 20, White, vb::radiansFromDegrees(20),
+                 vb::radiansFromDegrees(240));
     draw::text(static_cast<std::int16_t>(140 + dx), 25, QStringLiteral("Direction of rotation"),
                text(White));
     draw::macro(axisX, 100, axes);
@@ -311,13 +312,16 @@ void ThreePhase::DrawStarLimbs(std::int16_t X, std::int16_t Y, const QString& Ki
     draw::dotLarge(X + 75, Y + 141, Yellow);
     if (Kind == QLatin1String("Inductor")) {
         for (const int dy : {33, 47, 61})
-            draw::circle(0, X, Y + dy, 7, LightRed, 270 * Radian, 90 * Radian);
+            draw::circle(0, X, Y + dy, 7, LightRed, vb::radiansFromDegrees(270),
+                         vb::radiansFromDegrees(90));
         const int blue[3][2] = {{-25, 108}, {-37, 115}, {-49, 123}};
         for (const auto& at : blue)
-            draw::circle(0, X + at[0], Y + at[1], 7, LightBlue, 30 * Radian, 230 * Radian);
+            draw::circle(0, X + at[0], Y + at[1], 7, LightBlue, vb::radiansFromDegrees(30),
+                         vb::radiansFromDegrees(230));
         const int yellow[3][2] = {{25, 109}, {37, 116}, {49, 124}};
         for (const auto& at : yellow)
-            draw::circle(0, X + at[0], Y + at[1], 7, Yellow, 145 * Radian, 340 * Radian);
+            draw::circle(0, X + at[0], Y + at[1], 7, Yellow, vb::radiansFromDegrees(145),
+                         vb::radiansFromDegrees(340));
     } else if (Kind == QLatin1String("Resistor")) {
         draw::line(0, X - 7, Y + 26, 0, 14, 41, LightRed, QStringLiteral("B"));
         draw::macro(X - 20, Y + 104, QStringLiteral("c9 m-5,-7 m-35,22 m10,14 m35,-22 m-5,-7"));
@@ -746,7 +750,7 @@ void ThreePhase::ShowPhasorOutput() {
     draw::line(13, 386, 163, 0, 25, -18, White);
     draw::line(13, 392, 170, 0, 25, -18, White);
     for (const int x : {378, 392, 406})
-        draw::circle(0, x, 223, 7, White, 1 * Radian, 180 * Radian);
+        draw::circle(0, x, 223, 7, White, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180));
     draw::line(0, 300, 213, 0, 50, 20, White, QStringLiteral("B"));
     draw::macro(335, 135, QStringLiteral("c15 m-9,-6 m-29,45 m16,11 m29,-45 m-9,-6"));
     const QString frequencyText = FormatFrequency(Frequency, 0);

@@ -3,13 +3,13 @@
 
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float Radian = 0.017453292f;
 constexpr float ZenerSeriesOhms = 1000;
 
 } // namespace
@@ -37,7 +37,7 @@ PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farad
 int powerSupplyRippleEnd(float drawnPeak, float drawnRipple, float sineHeight) {
     const float bandEdge = 100 - drawnPeak + drawnRipple;
     for (int i = 1; i <= 22; ++i) {
-        const float sine = 100 - sineHeight * std::sin(8.0f * i * Radian);
+        const auto sine = static_cast<float>(100 - sineHeight * vb::sinDegrees(8 * i));
         if (bandEdge >= sine)
             return i;
     }

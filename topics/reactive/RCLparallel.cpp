@@ -15,6 +15,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/RCLparallelNotes.h"
 #include "topics/reactive/phase_chart.h"
@@ -408,20 +409,20 @@ void RCLparallel::DrawPhaseWaveform(float X, float Y, float Amplitude, float Off
     double previousV = 0;
     for (int step = 1; step <= 90; ++step) {
         const auto i = static_cast<float>(step);
-        const double a = 4.0 * i * double(PhaseRadiansPerDegree);
+        const double degrees = 4.0 * i;
         double v = 0;
         switch (Kind) {
         case 1:
-            v = -Amplitude * std::sin(a);
+            v = -Amplitude * vb::sinDegrees(degrees);
             break;
         case 2:
-            v = Amplitude * std::sin(a);
+            v = Amplitude * vb::sinDegrees(degrees);
             break;
         case 3:
-            v = Amplitude * std::cos(a);
+            v = Amplitude * vb::cosDegrees(degrees);
             break;
         case 4:
-            v = -Amplitude * std::cos(a);
+            v = -Amplitude * vb::cosDegrees(degrees);
             break;
         default:
             return;

@@ -14,6 +14,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/reactive/RCLseriesNotes.h"
 #include "topics/reactive/phase_chart.h"
 #include "topics/reactive/rcl_series_calculations.h"
@@ -528,10 +529,10 @@ void RCLseries::DrawSinCosVoltages() {
     double previousV = 0;
     for (int step = 1; step <= 180; ++step) {
         const auto t = static_cast<float>(step);
-        const double a = -2.0 * t * double(PhaseRadiansPerDegree);
-        const double yL = amplitudeL * std::sin(a);
-        const double yR = amplitudeR * std::cos(a);
-        const double yV = amplitudeV * std::cos(a);
+        const double degrees = -2.0 * t;
+        const double yL = amplitudeL * vb::sinDegrees(degrees);
+        const double yR = amplitudeR * vb::cosDegrees(degrees);
+        const double yV = amplitudeV * vb::cosDegrees(degrees);
         draw::line(0, 50 + previousT, static_cast<float>(120 + previousL), -1, 50 + t,
                    static_cast<float>(120 + yL), LightRed);
         draw::line(0, 50 + previousT, static_cast<float>(120 + previousR), -1, 50 + t,

@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/graphics/chart_model.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/single_result.h"
 
@@ -41,9 +42,8 @@ PhaseChart phaseChart(const PhaseChartUnit& unit, const std::vector<PhaseChartSe
     chart.colours.push_back(0);
     for (int angle = 0; angle < PhaseChartRows; ++angle) {
         chart.rowLabels.append(FormatValue(static_cast<float>(angle), 0) + DegreeSign);
-        const double a = angle * double(PhaseRadiansPerDegree);
-        const double sine = std::sin(a);
-        const double cosine = std::cos(a);
+        const double sine = vb::sinDegrees(angle);
+        const double cosine = vb::cosDegrees(angle);
         std::vector<float> row;
         for (const PhaseChartSeries& s : series)
             row.push_back(singleOrZero(s.value(sine, cosine) * unit.multiplier));

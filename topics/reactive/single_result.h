@@ -14,9 +14,6 @@ inline float singleOrZero(double value) {
     return static_cast<float>(value);
 }
 
-// Radians per degree, as a Single, for the phase angles of reactive circuits.
-inline constexpr float PhaseRadiansPerDegree = 0.017453292f;
-
 // Atn(opposite / adjacent) in degrees; 0 when the division fails.
 inline float phaseDegrees(double opposite, double adjacent) {
     if (adjacent == 0)

@@ -10,12 +10,11 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/semiconductor_devices/AtomicStructuresNotes.h"
 
 namespace {
-
-constexpr float ShellDegreeRadians = 0.017453292f;
 
 // Where a spoke of 30 from (x, y) towards the angle ends: the spoke is drawn in white, so it
 // cuts a small gap in whatever it crosses.
@@ -118,13 +117,14 @@ void DrawCrystalAtom(std::int16_t x, std::int16_t y) {
 // with the neighbours' into one outline round each pair of electrons.
 void DrawBondedAtom(std::int16_t x, std::int16_t y) {
     DrawChargedNucleus(x, y, Red, QStringLiteral("+4"), 8);
-    const auto halfCircle = [](int cx, int cy, float from, float to) {
-        draw::circle(0, static_cast<float>(cx), static_cast<float>(cy), 8, Black, from, to);
+    const auto halfCircle = [](int cx, int cy, int fromDegrees, int toDegrees) {
+        draw::circle(0, static_cast<float>(cx), static_cast<float>(cy), 8, Black,
+                     vb::radiansFromDegrees(fromDegrees), vb::radiansFromDegrees(toDegrees));
     };
-    halfCircle(x + 25, y, 1.5707964f, 4.712389f);
-    halfCircle(x, y - 20, 3.1415927f, 6.2831855f);
-    halfCircle(x - 25, y, 4.712389f, 1.5707964f);
-    halfCircle(x, y + 20, 0.017453292f, 3.1415927f);
+    halfCircle(x + 25, y, 90, 270);
+    halfCircle(x, y - 20, 180, 360);
+    halfCircle(x - 25, y, 270, 90);
+    halfCircle(x, y + 20, 1, 180);
     draw::macro(static_cast<float>(x - 8), static_cast<float>(y - 20),
                 QStringLiteral("c0 u25 br16 d25 br15 bd12 r25 bd16 l25 bl48 l25 bu16 r25 br17 "
                                "bd25 d25 br16 u25"));
@@ -270,8 +270,8 @@ void AtomicStructures::ShowHydrogenAtom() {
     draw::circle(-2, 220, 118, 10, Green, 0, 0, 0.35f);
     draw::circle(-2, 220, 118, 4, Red, 0, 0, 0.35f);
     for (int k = 1; k <= 351; k += 10)
-        draw::circle(0, 220, 118, 115, Grey, k * ShellDegreeRadians, (k + 5) * ShellDegreeRadians,
-                     0.35f);
+        draw::circle(0, 220, 118, 115, Grey, vb::radiansFromDegrees(k),
+                     vb::radiansFromDegrees(k + 5), 0.35f);
     draw::circle(-2, 290, 93, 4, LightRed, 0, 0, 0.5f);
     draw::text(390, 55, QStringLiteral("Single electron in orbit"), plainText(LightRed));
     draw::macro(300, 90, QStringLiteral("c12 m+80,-27 "));
@@ -402,8 +402,8 @@ void AtomicStructures::ShowDopedMaterials() {
     draw::circle(-3, 537, 370, 5, LightRed);
     draw::textCentred(564, 362, QStringLiteral("-"), plainText(White));
     draw::textCentred(538, 362, QStringLiteral("-"), plainText(White));
-    draw::circle(0, 537, 370, 8, Black, 90 * ShellDegreeRadians, 270 * ShellDegreeRadians);
-    draw::circle(0, 563, 370, 8, Black, 270 * ShellDegreeRadians, 90 * ShellDegreeRadians);
+    draw::circle(0, 537, 370, 8, Black, vb::radiansFromDegrees(90), vb::radiansFromDegrees(270));
+    draw::circle(0, 563, 370, 8, Black, vb::radiansFromDegrees(270), vb::radiansFromDegrees(90));
     draw::macro(537, 362, QStringLiteral("c0 r26 bd16 l28"));
     draw::textCentred(550, 382, QStringLiteral("covalent bond"), RemarkText);
 

@@ -12,24 +12,19 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/semiconductor_devices/DiodeTheoryNotes.h"
 #include "topics/semiconductor_devices/diode_theory_calculations.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-
-float radians(float degrees) {
-    return degrees * Pi / 180;
-}
-
 // An arc of the characteristic sketches, its angles in degrees.
 void arc(float x, float y, float radius, std::int32_t colour, float fromDegrees, float toDegrees) {
-    draw::circle(0, x, y, radius, colour, radians(fromDegrees), radians(toDegrees));
+    draw::circle(0, x, y, radius, colour, vb::radiansFromDegrees(fromDegrees),
+                 vb::radiansFromDegrees(toDegrees));
 }
 
 // Four ions 10 units apart, each with its free carrier above and to its right (a carrier in
@@ -444,7 +439,8 @@ static void DrawResistanceGraph() {
         voltage += 0.1f;
     }
     draw::line(0, 70, 380, -1, 324, 378, LightRed);
-    draw::circle(0, 325, 128 + FontStep, 250, LightRed, radians(270), radians(340), 2.5f);
+    draw::circle(0, 325, 128 + FontStep, 250, LightRed, vb::radiansFromDegrees(270),
+                 vb::radiansFromDegrees(340), 2.5f);
     draw::line(0, 419, 214 + FontStep, 0, 20, -195, LightRed);
 }
 

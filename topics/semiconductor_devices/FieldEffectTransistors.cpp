@@ -11,14 +11,13 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/semiconductor_devices/FieldEffectTransistorsNotes.h"
 #include "topics/semiconductor_devices/field_effect_calculations.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr float DegreesToRadians = 0.0174532924f;
 
 // The direction a step button moves its bias: Trigger(0) up, Trigger(1) down.
 int directionOf(int index) {
@@ -30,8 +29,8 @@ void box(float x, float y, float w, float h, std::int32_t colour) {
 }
 
 void arc(float x, float y, float radius, float fromDegrees, float toDegrees, std::int32_t colour) {
-    draw::circle(0, x, y, radius, colour, fromDegrees * DegreesToRadians,
-                 toDegrees * DegreesToRadians);
+    draw::circle(0, x, y, radius, colour, vb::radiansFromDegrees(fromDegrees),
+                 vb::radiansFromDegrees(toDegrees));
 }
 
 // A depletion region's outline in the channel: from the outer edge at x to the inner edge

@@ -1,14 +1,13 @@
 // The atomic structures window's particle text, shell geometry and electron places.
 #include "topics/semiconductor_devices/atomic_structures_calculations.h"
 
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double DegreesToRadians = 0.017453292;
 
 const char* const ParticleText =
     " R-5 R0 R1 R5 R0 R4 R0 R-5 R1 R0 R5 R4 R5 R5 R1 R5 R-5 R4"
@@ -46,10 +45,9 @@ AtomicParticleTable atomicParticlesFromText(const QString& text) {
 }
 
 AtomicOrbitPoint atomicOrbitPoint(int degrees, int radiusX, int radiusY, int tiltDegrees) {
-    const double angle = degrees * DegreesToRadians;
-    const double across = radiusX * std::cos(angle);
-    return {220 + across, 135 + radiusY * std::sin(angle) -
-                              across * std::tan(tiltDegrees * DegreesToRadians) / 5};
+    const double across = radiusX * vb::cosDegrees(degrees);
+    return {220 + across,
+            135 + radiusY * vb::sinDegrees(degrees) - across * vb::tanDegrees(tiltDegrees) / 5};
 }
 
 QList<int> atomicElectronAngles(int electrons) {

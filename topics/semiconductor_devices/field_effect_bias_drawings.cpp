@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/semiconductor_devices/FieldEffectTransistors.h"
 #include "topics/semiconductor_devices/field_effect_calculations.h"
 
@@ -17,8 +18,6 @@
 #include <utility>
 
 namespace {
-
-constexpr float DegreesToRadians = 0.0174532924f;
 
 void box(float x, float y, float w, float h, std::int32_t colour) {
     draw::line(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
@@ -29,7 +28,7 @@ void DrawOutputCycle(float x, float y) {
     float previousA = 0;
     float previousY = 0;
     for (int a = 1; a <= 45; ++a) {
-        const float sample = -std::sin(-8 * static_cast<float>(a) * DegreesToRadians) * 25;
+        const auto sample = static_cast<float>(-vb::sinDegrees(-8 * a) * 25);
         draw::line(0, x + previousA, y + previousY, -1, x + static_cast<float>(a), y + sample,
                    Brown);
         previousA = static_cast<float>(a);
@@ -44,8 +43,8 @@ void dots(std::initializer_list<std::pair<int, int>> points) {
 
 // The quarter-bend and straight rise of an ID-VGS characteristic, as a sketch.
 void DrawCharacteristicSketch() {
-    draw::circle(0, 373, 229, 50 + FontStep * 0.5f, LightRed, 270 * DegreesToRadians,
-                 315 * DegreesToRadians);
+    draw::circle(0, 373, 229, 50 + FontStep * 0.5f, LightRed, vb::radiansFromDegrees(270),
+                 vb::radiansFromDegrees(315));
     draw::line(0, 408, 258, 0, 40, -50, LightRed);
 }
 

@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float DegreesToRadians = 0.0174532924f;
 constexpr float HalfVolt = 0.5f;
 
 } // namespace
@@ -43,7 +43,7 @@ FetNegativeBias fetNegativeBias(std::int16_t tenths) {
 
 FetWaveSample fetNegativeBiasSample(int degrees, float quiescentOffset) {
     FetWaveSample sample;
-    sample.input = 40 * std::sin(-static_cast<float>(degrees) * DegreesToRadians);
+    sample.input = static_cast<float>(40 * vb::sinDegrees(-degrees));
     float output = sample.input - quiescentOffset;
     if (output > 0)
         output = 0;

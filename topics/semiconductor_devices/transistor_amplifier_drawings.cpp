@@ -11,6 +11,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/semiconductor_devices/TransistorTheory.h"
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
@@ -204,7 +205,7 @@ void TransistorTheory::AcAmplifier() {
     float previousX = 320;
     float previousY = 100;
     for (int i = 1; i <= 45; ++i) {
-        const float y = 25 * std::sin(static_cast<float>(i) * 8 * 0.017453292f);
+        const auto y = static_cast<float>(25 * vb::sinDegrees(8 * i));
         const float x = static_cast<float>(320 + i);
         draw::line(0, previousX, previousY, -1, x, 100 + y, LightBlue);
         previousX = x;

@@ -12,12 +12,11 @@
 #include "common/framework/window_factory.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/transistor_circuits/ActiveTransistorCircuitsNotes.h"
 #include "topics/transistor_circuits/active_circuits_calculations.h"
 
 namespace {
-
-constexpr float RadiansPerDegree = 0.017453292f;
 
 std::int16_t flag(bool value) {
     return value ? std::int16_t(-1) : std::int16_t(0);
@@ -217,8 +216,7 @@ void ActiveTransistorCircuits::DrawLightOperatedSwitch() {
         for (int radius : {40, 60, 80, 100}) {
             for (int start : {1, 11, 21, 31, 310, 320, 330, 340, 350})
                 draw::circle(2, 445, 70, static_cast<float>(radius), Red,
-                             static_cast<float>(start) * RadiansPerDegree,
-                             static_cast<float>(start + 5) * RadiansPerDegree, 1);
+                             vb::radiansFromDegrees(start), vb::radiansFromDegrees(start + 5), 1);
         }
     }
     draw::step(DrawLdr, 215, 158, QStringLiteral("1"), bright ? Yellow : White);

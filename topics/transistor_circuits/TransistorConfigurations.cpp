@@ -16,6 +16,7 @@
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/switch_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/TransistorConfigurationsNotes.h"
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr std::int16_t StabilisationSubTopic = 5;
-constexpr float RadiansPerDegree = 0.0174532924f;
 
 QString fullDecimal(float value) {
     return FormatDecimal(value, -1);
@@ -265,7 +265,7 @@ void TransistorConfigurations::DrawBiasingVoltage() {
     float previousIn = -d;
     float previousOut = -d;
     for (int i = 1; i <= 560; ++i) {
-        const float in = 30 * std::sin(-RadiansPerDegree * static_cast<float>(i)) - d;
+        const auto in = static_cast<float>(30 * vb::sinDegrees(-i) - d);
         const float out = configurationsBiasedOutput(in, bias);
         const auto angle = static_cast<float>(i);
         draw::line(0, 113 + previousAngle / 2, 151 + previousIn, -1, 113 + angle / 2, 151 + in,
@@ -331,9 +331,7 @@ void TransistorConfigurations::DrawDcLevelShift() {
     draw::text(210, 135, QStringLiteral("+6V DC"), plainText(LightBlue));
     draw::text(325, 180, QStringLiteral("+5.3V DC"), plainText(LightBlue));
 
-    const auto sine = [](int i) {
-        return 12 * std::sin(-RadiansPerDegree * static_cast<float>(i));
-    };
+    const auto sine = [](int i) { return static_cast<float>(12 * vb::sinDegrees(-i)); };
     float previousX = 0;
     float previousS = 0;
     for (int i = 1; i <= 1080; ++i) {

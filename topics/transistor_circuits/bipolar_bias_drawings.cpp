@@ -11,6 +11,7 @@
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/waveforms.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
@@ -18,8 +19,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr float RadiansPerDegree = 0.017453292f;
 
 QString number(float value) {
     return FormatValue(value, 0);
@@ -89,7 +88,7 @@ void BipolarTransistors::DrawSignalClipping() {
     draw::macro(436, 85, QStringLiteral("c0 d100 u50 r120"));
     draw::text(540, 137, QStringLiteral("Time."), plainText(Black));
     draw::text(420, 130, QStringLiteral("0"), plainText(Black));
-    const float level = 138 + 12 * std::sin(-1 * RadiansPerDegree) - 4 * bias.baseVoltage;
+    const auto level = static_cast<float>(138 + 12 * vb::sinDegrees(-1) - 4 * bias.baseVoltage);
     draw::macro(426, level, QStringLiteral("y2 c5 r120"));
     if (bias.emitterVoltage > 7.5f)
         draw::text(440, vb::CInt(level - 20), QStringLiteral("Clipping pos peaks."),
@@ -105,7 +104,7 @@ void BipolarTransistors::DrawSignalClipping() {
     float previousSignal = 0;
     float previousClipped = -4 * bias.baseVoltage;
     for (int i = 1; i <= 1080; ++i) {
-        const float signal = 12 * std::sin(-static_cast<float>(i) * RadiansPerDegree);
+        const auto signal = static_cast<float>(12 * vb::sinDegrees(-i));
         const float clipped = bipolarClippedOffset(signal, bias.baseVoltage);
         const auto x = static_cast<float>(i / 12.0);
         draw::line(0, 30 + previousX, 80 + previousSignal, -1, 30 + x, 80 + signal, Brown);
@@ -273,8 +272,7 @@ void BipolarTransistors::DrawAcCurrentGain() {
     float previousI = 0;
     float previousA = 0;
     for (int i = 1; i <= 90; ++i) {
-        const float a =
-            0.65f * amplitude * std::sin(-4.0f * static_cast<float>(i) * RadiansPerDegree);
+        const auto a = static_cast<float>(0.65f * amplitude * vb::sinDegrees(-4 * i));
         base -= 0.5f;
         draw::line(0, 258 + previousI + previousA, base + previousA, -1,
                    258 + static_cast<float>(i) + a, base + a, LightBlue);
@@ -288,9 +286,9 @@ void BipolarTransistors::DrawAcCurrentGain() {
     float previousE = 0;
     previousI = 0;
     for (int i = 1; i <= 90; ++i) {
-        const float angle = 4.0f * static_cast<float>(i) * RadiansPerDegree;
-        const float c = projected * std::sin(angle);
-        const float d = -projected * std::sin(angle);
+        const auto sine = static_cast<float>(vb::sinDegrees(4 * i));
+        const float c = projected * sine;
+        const float d = -projected * sine;
         const float e = 0.75f * static_cast<float>(i);
         draw::line(0, 60 + previousI, 100 + previousC, -1, 60 + static_cast<float>(i), 100 + c,
                    LightRed);

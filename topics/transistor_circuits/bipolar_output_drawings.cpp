@@ -16,6 +16,7 @@
 #include "platform/forms/form.h"
 #include "platform/graphics/chart_model.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
 
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr float RadiansPerDegree = 0.017453292f;
 const QString PlusMinus = QStringLiteral("±");
 const QString ParallelSign = QStringLiteral("¦");
 
@@ -72,7 +72,7 @@ void BipolarTransistors::DrawPushPullOutput() {
     float previousS = 0;
     const auto halfCycle = [&](int from, int to, std::int32_t inputColour) {
         for (int i = from; i <= to; ++i) {
-            const float s = std::sin(-RadiansPerDegree * static_cast<float>(i)) * 30;
+            const auto s = static_cast<float>(vb::sinDegrees(-i) * 30);
             const float x = static_cast<float>(i) / 4;
             draw::line(0, previousI / 4 + 10, previousS + 120, -1, x + 10, s + 120, inputColour);
             draw::line(0, previousI / 4 + 450, previousS + 180, -1, x + 450, s + 180, Brown);
@@ -105,7 +105,7 @@ void BipolarTransistors::DrawCrossoverDistortion() {
     float previousX = 220;
     float previousY = 120;
     for (int i = 1; i <= 360; ++i) {
-        const float s = std::sin(-RadiansPerDegree * static_cast<float>(i)) * 100;
+        const auto s = static_cast<float>(vb::sinDegrees(-i) * 100);
         const float x = static_cast<float>(i) + 220;
         draw::line(0, previousX, previousY, -1, x, s + 120, LightBlue);
         previousX = x;
@@ -117,18 +117,18 @@ void BipolarTransistors::DrawCrossoverDistortion() {
     previousX = 235;
     previousY = 110;
     for (int i = 1; i <= 180; ++i) {
-        const float s = std::sin(-RadiansPerDegree * static_cast<float>(i)) * 70;
+        const auto s = static_cast<float>(vb::sinDegrees(-i) * 70);
         const float x = static_cast<float>(i) / 1.2f + 235;
         draw::line(0, previousX, previousY, -1, x, s + 110, i <= 175 ? Green : White);
         previousX = x;
         previousY = s + 110;
     }
-    draw::circle(0, 418, 93, 40, Green, 200 * RadiansPerDegree, 247 * RadiansPerDegree);
-    draw::circle(0, 384, 149, 40, Green, 20 * RadiansPerDegree, 64 * RadiansPerDegree);
+    draw::circle(0, 418, 93, 40, Green, vb::radiansFromDegrees(200), vb::radiansFromDegrees(247));
+    draw::circle(0, 384, 149, 40, Green, vb::radiansFromDegrees(20), vb::radiansFromDegrees(64));
     draw::text(420, 70, QStringLiteral("Crossover Distortion."), plainText(Red));
     draw::macro(450, 85, QStringLiteral("c4 m-40,30"));
     for (int i = 180; i <= 360; ++i) {
-        const float s = std::sin(-RadiansPerDegree * static_cast<float>(i)) * 70;
+        const auto s = static_cast<float>(vb::sinDegrees(-i) * 70);
         const float x = static_cast<float>(i) / 1.2f + 266;
         if (i > 180)
             draw::line(0, previousX, previousY, -1, x, s + 129, i < 190 ? White : Green);
@@ -143,7 +143,7 @@ void BipolarTransistors::DrawCrossoverDistortion() {
     draw::macro(552, 218, QStringLiteral("C8 D80 R70"));
     draw::richText(530, 210, QStringLiteral("+Isub(E)"), plainText(Black));
     draw::richText(625, 288, QStringLiteral("Vsub(BE)"), plainText(Black));
-    draw::circle(0, 553, 282, 20, LightRed, 270 * RadiansPerDegree, 0);
+    draw::circle(0, 553, 282, 20, LightRed, vb::radiansFromDegrees(270), 0);
     draw::line(0, 574, 282, 0, 12, -80, LightRed);
     draw::text(500, 300, QStringLiteral("Transistor operating curve."), plainText(Black));
 
@@ -443,7 +443,7 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     float previousA = -90;
     float previousS = 32;
     for (int a = -90; a <= 90; ++a) {
-        const float s = std::sin(-RadiansPerDegree * static_cast<float>(a)) * 32;
+        const auto s = static_cast<float>(vb::sinDegrees(-a) * 32);
         draw::line(0, previousA / 2 + 302, previousS + 263, -1, static_cast<float>(a) / 2 + 302,
                    s + 263, Blue);
         previousA = static_cast<float>(a);

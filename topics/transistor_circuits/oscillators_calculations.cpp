@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 
@@ -83,9 +84,8 @@ std::optional<float> oscillatorPhaseShiftFrequency(float resistance, float capac
 }
 
 float oscillatorSectionPhase(float frequency, float resistance, float capacitance) {
-    const double radians =
-        std::atan(1.0 / (2.0 * double{3.1415927f} * frequency * resistance * capacitance));
-    return static_cast<float>(radians / double{0.017453292f});
+    return static_cast<float>(
+        vb::atanDegrees(1.0 / (2.0 * double{3.1415927f} * frequency * resistance * capacitance)));
 }
 
 // ---- Wien bridge ----

@@ -14,6 +14,7 @@
 #include "common/symbols/semiconductor_symbols.h"
 #include "platform/forms/timer.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/Oscillators.h"
 #include "topics/transistor_circuits/oscillators_calculations.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr float RadiansPerDegree = 0.017453292f;
 constexpr int AstableStepMs = 500;
 constexpr std::int16_t TraceStartX = 50;
 constexpr std::int16_t TraceEndX = 480;
@@ -192,13 +192,13 @@ void Oscillators::drawEmitterCharacteristic(std::int16_t x) {
     draw::macro(x, 30, QStringLiteral("c0 d100 r180"));
     float previous = 0;
     for (int i = 1; i <= 48; ++i) {
-        const float e = std::sin(-3.0f * static_cast<float>(i) * RadiansPerDegree) * 100;
+        const auto e = static_cast<float>(vb::sinDegrees(-3 * i) * 100);
         draw::line(0, static_cast<float>(x - 10 + i - 1), 130 + previous, -1,
                    static_cast<float>(x - 10 + i), 130 + e, LightMagenta);
         previous = e;
     }
-    draw::circle(0, static_cast<float>(x + 135), 60, 98, LightMagenta, 190 * RadiansPerDegree,
-                 305 * RadiansPerDegree, 0.75f);
+    draw::circle(0, static_cast<float>(x + 135), 60, 98, LightMagenta, vb::radiansFromDegrees(190),
+                 vb::radiansFromDegrees(305), 0.75f);
 }
 
 void Oscillators::DrawUnijunctionTransistor() {

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void phasors_data();
     void phasors();
     void phasorLines();
+    void phasorLinesAtRightAngles();
     void oscilloscopeSettings_data();
     void oscilloscopeSettings();
     void oscilloscopeAnswer();
@@ -145,13 +146,29 @@ void TestAcTheoryCalculations::phasors() {
 void TestAcTheoryCalculations::phasorLines() {
     const CurrentPhasorWorkedLines lines = currentPhasorWorkedLines(0.0082f, 45, 0.0125f, -72);
     QCOMPARE(lines.components.size(), std::size_t(4));
-    QVERIFY(lines.components[0].text.startsWith(QStringLiteral("ra = 0.008 × Cos 45 = 0.0057")));
+    QVERIFY(lines.components[0].text.startsWith(QStringLiteral("ra = 0.0082 × Cos 45 = 0.0057")));
     QVERIFY(
-        lines.components[3].text.startsWith(QStringLiteral("ib = 0.012 × Sin (-72) = -0.0118")));
+        lines.components[3].text.startsWith(QStringLiteral("ib = 0.0125 × Sin (-72) = -0.0118")));
     QCOMPARE(lines.rootTerm, QStringLiteral("(0.006 + 0.004)² + (0.006 + (-0.012))²"));
     QCOMPARE(lines.rootResult, QStringLiteral(" = 11.42mA"));
     QCOMPARE(lines.phase.text, QStringLiteral(" = -32.23°"));
     QCOMPARE(lines.phase.numerator, QStringLiteral("0.006 + (-0.012)"));
+}
+
+void TestAcTheoryCalculations::phasorLinesAtRightAngles() {
+    // Each factor is shown with the digits its product is worked from, and the sines and
+    // cosines of right angles are exact.
+    const CurrentPhasorWorkedLines lines = currentPhasorWorkedLines(0.0082f, 90, 0.0125f, -90);
+    QCOMPARE(lines.components.size(), std::size_t(4));
+    QCOMPARE(lines.components[0].text, QStringLiteral("ra = 0.0082 × Cos 90 = 0"));
+    QCOMPARE(lines.components[1].text, QStringLiteral("ia = 0.0082 × Sin 90 = 0.0082"));
+    QCOMPARE(lines.components[2].text, QStringLiteral("rb = 0.0125 × Cos (-90) = 0"));
+    QCOMPARE(lines.components[3].text, QStringLiteral("ib = 0.0125 × Sin (-90) = -0.0125"));
+    QCOMPARE(lines.phase.text, QStringLiteral(" = -90°"));
+    // A lagging current entered as a negative value keeps its brackets.
+    const CurrentPhasorWorkedLines negative = currentPhasorWorkedLines(-0.005f, 180, 0, 0);
+    QCOMPARE(negative.components[0].text, QStringLiteral("ra = (-0.005) × Cos 180 = 0.005"));
+    QCOMPARE(negative.components[1].text, QStringLiteral("ia = (-0.005) × Sin 180 = 0"));
 }
 
 void TestAcTheoryCalculations::oscilloscopeSettings_data() {

@@ -68,9 +68,10 @@ void TestAtomicStructuresCalculations::electronAngles() {
 }
 
 void TestAtomicStructuresCalculations::orbitPointsAreShearedByTheTilt() {
+    // At 90 degrees the point lies straight below the centre, untouched by the tilt.
     const AtomicOrbitPoint top = atomicOrbitPoint(90, 75, 30, 75);
-    QVERIFY(qAbs(top.x - 220) < 1e-4);
-    QVERIFY(qAbs(top.y - 165) < 1e-4);
+    QCOMPARE(top.x, 220.0);
+    QCOMPARE(top.y, 165.0);
     // At 0 degrees the point lies RadiusX out, lifted by RadiusX tan(tilt) / 5.
     const AtomicOrbitPoint right = atomicOrbitPoint(0, 75, 30, 45);
     QVERIFY(qAbs(right.x - 295) < 1e-4);
