@@ -185,13 +185,34 @@ void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::in
                            -1);
 }
 
+namespace {
+
+// The scale of a phasor diagram, reduced where the up or the down phasor would reach out of the
+// picture (one component dwarfing the others): its tip, arrowhead and label then stay inside.
+float phasorScaleInside(const vb::PictureBox& picture, QPoint origin, float scale, float up,
+                        float down) {
+    constexpr double TipRoom = 14;
+    const double roomUp = origin.y() - picture.ScaleTop() - TipRoom;
+    const double roomDown = picture.ScaleTop() + picture.ScaleHeight() - origin.y() - TipRoom;
+    double fitted = scale;
+    if (roomUp > 0 && std::abs(up) * fitted > roomUp)
+        fitted = roomUp / std::abs(up);
+    if (roomDown > 0 && std::abs(down) * fitted > roomDown)
+        fitted = roomDown / std::abs(down);
+    return static_cast<float>(fitted);
+}
+
+} // namespace
+
 void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, float Down,
                        float Right, std::int32_t UpColour, std::int32_t DownColour,
                        std::int32_t RightColour, std::int32_t ResultantColour,
                        const QString& UpLabel, const QString& DownLabel, const QString& RightLabel,
                        const QString& ResultantLabel) {
     const QPoint origin = pictureOrigin(X, Y);
-    const float scale = divide(Length, std::abs(Up) + std::abs(Down) + std::abs(Right));
+    const float scale = phasorScaleInside(
+        TargetPicture(), origin, divide(Length, std::abs(Up) + std::abs(Down) + std::abs(Right)),
+        Up, Down);
     const float u = Up * scale;
     const float d = Down * scale;
     const float r = Right * scale;
