@@ -6,6 +6,7 @@
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
@@ -187,18 +188,24 @@ void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::in
 
 namespace {
 
-// The scale of a phasor diagram, reduced where the up or the down phasor would reach out of the
-// picture (one component dwarfing the others): its tip, arrowhead and label then stay inside.
+// The scale of a phasor diagram, reduced where a phasor would reach out of the picture (one
+// component dwarfing the others): the tips, arrowheads and the resultant's label then stay
+// inside.
 float phasorScaleInside(const vb::PictureBox& picture, QPoint origin, float scale, float up,
-                        float down) {
+                        float down, float right, const QString& resultantLabel) {
     constexpr double TipRoom = 14;
     const double roomUp = origin.y() - picture.ScaleTop() - TipRoom;
     const double roomDown = picture.ScaleTop() + picture.ScaleHeight() - origin.y() - TipRoom;
+    // The resultant's label stands 5 units beyond its tip.
+    const double roomRight = picture.ScaleLeft() + picture.ScaleWidth() - origin.x() - 7 -
+                             RichTextWidth(resultantLabel, 8, 0);
     double fitted = scale;
     if (roomUp > 0 && std::abs(up) * fitted > roomUp)
         fitted = roomUp / std::abs(up);
     if (roomDown > 0 && std::abs(down) * fitted > roomDown)
         fitted = roomDown / std::abs(down);
+    if (roomRight > 0 && std::abs(right) * fitted > roomRight)
+        fitted = roomRight / std::abs(right);
     return static_cast<float>(fitted);
 }
 
@@ -212,7 +219,7 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     const QPoint origin = pictureOrigin(X, Y);
     const float scale = phasorScaleInside(
         TargetPicture(), origin, divide(Length, std::abs(Up) + std::abs(Down) + std::abs(Right)),
-        Up, Down);
+        Up, Down, Right, ResultantLabel);
     const float u = Up * scale;
     const float d = Down * scale;
     const float r = Right * scale;
