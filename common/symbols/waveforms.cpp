@@ -364,19 +364,27 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
     // quadrant and a zero horizontal sum needs no stand-in value.
     const float theta = static_cast<float>(std::atan2(vertical, horizontal) / DegreeFactor);
 
-    // Draws one phasor with its arrowhead and label and returns its tip in the caller's frame.
-    const auto phasor = [&](float length, float angle, std::int32_t colour, const QString& label) {
+    // Draws one phasor with its arrowhead and returns its tip in the caller's frame.
+    const auto phasor = [&](float length, float angle, std::int32_t colour) {
         DrawPhasor(SolidLine, X, Y, whole(length), angle, colour, 1);
         const vb::PictureBox& picture = TargetPicture();
         // With an arrowhead the phasor leaves its tip's y divided by YScale once more.
-        const QPoint tip(whole(picture.CurrentX()), whole(picture.CurrentY() * YScale));
-        printLeft(vb::checkedInteger(tip.x() + 5), vb::checkedInteger(tip.y() - 5), label, colour,
-                  8);
-        return tip;
+        return QPoint(whole(picture.CurrentX()), whole(picture.CurrentY() * YScale));
     };
-    const QPoint tipA = phasor(A * scale, AngleA, ColourA, LabelA);
-    const QPoint tipB = phasor(B * scale, AngleB, ColourB, LabelB);
-    const QPoint tipR = phasor(resultant * scale, theta, ColourR, LabelR);
+    // A phasor's label beside its tip, `rowsDown` text rows below the usual place.
+    const auto label = [&](QPoint tip, const QString& text, std::int32_t colour, int rowsDown) {
+        printLeft(vb::checkedInteger(tip.x() + 5),
+                  vb::checkedInteger(tip.y() - 5 + rowsDown * LabelRowStep), text, colour, 8);
+    };
+    const QPoint tipA = phasor(A * scale, AngleA, ColourA);
+    label(tipA, LabelA, ColourA, 0);
+    const QPoint tipB = phasor(B * scale, AngleB, ColourB);
+    label(tipB, LabelB, ColourB, 0);
+    const QPoint tipR = phasor(resultant * scale, theta, ColourR);
+    // Where one current is nothing the resultant ends on the other one's tip: its label then
+    // takes the next row rather than covering that phasor's own.
+    const auto near = [&](QPoint tip) { return (tip - tipR).manhattanLength() < LabelRowStep; };
+    label(tipR, LabelR, ColourR, near(tipA) || near(tipB) ? 1 : 0);
 
     DrawLine(DottedLine, tipA.x(), tipA.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
     DrawLine(DottedLine, tipB.x(), tipB.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void argandPartsBracketedOnce();
     void phaseScale();
     void phaseScaleOfOppositePhasors();
+    void phaseScaleResultantOnAComponentLabelledBelowIt();
     void phaseScaleResultantInItsOwnQuadrant();
     void forceArrow_data();
     void forceArrow();
@@ -533,6 +534,15 @@ void TestWaveforms::phaseScale() {
     // The parallelogram's dotted sides join the tips to the resultant's tip.
     QVERIFY(drawn.contains("L(160,200)-(160,120) #808080 s2"));
     QVERIFY(drawn.contains("L(100,120)-(160,120) #808080 s2"));
+}
+
+void TestWaveforms::phaseScaleResultantOnAComponentLabelledBelowIt() {
+    DrawingFixture fixture;
+    // A is nothing: the resultant is B, 80 long at 90 degrees, and ends on B's tip.
+    DrawPhaseScale(100, 200, 80, 0, 40, 0, 90, "Current Ia.", "Current Ib.", "Resultant", 2, 12, 1);
+    QCOMPARE(placedTexts(fixture.picture()).mid(3),
+             QStringList(
+                 {"'Current Ia.'@(105,195)", "'Current Ib.'@(105,115)", "'Resultant'@(105,126)"}));
 }
 
 void TestWaveforms::phaseScaleOfOppositePhasors() {
