@@ -6,6 +6,7 @@
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
@@ -185,13 +186,40 @@ void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::in
                            -1);
 }
 
+namespace {
+
+// The scale of a phasor diagram, reduced where a phasor would reach out of the picture (one
+// component dwarfing the others): the tips, arrowheads and the resultant's label then stay
+// inside.
+float phasorScaleInside(const vb::PictureBox& picture, QPoint origin, float scale, float up,
+                        float down, float right, const QString& resultantLabel) {
+    constexpr double TipRoom = 14;
+    const double roomUp = origin.y() - picture.ScaleTop() - TipRoom;
+    const double roomDown = picture.ScaleTop() + picture.ScaleHeight() - origin.y() - TipRoom;
+    // The resultant's label stands 5 units beyond its tip.
+    const double roomRight = picture.ScaleLeft() + picture.ScaleWidth() - origin.x() - 7 -
+                             RichTextWidth(resultantLabel, 8, 0);
+    double fitted = scale;
+    if (roomUp > 0 && std::abs(up) * fitted > roomUp)
+        fitted = roomUp / std::abs(up);
+    if (roomDown > 0 && std::abs(down) * fitted > roomDown)
+        fitted = roomDown / std::abs(down);
+    if (roomRight > 0 && std::abs(right) * fitted > roomRight)
+        fitted = roomRight / std::abs(right);
+    return static_cast<float>(fitted);
+}
+
+} // namespace
+
 void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, float Down,
                        float Right, std::int32_t UpColour, std::int32_t DownColour,
                        std::int32_t RightColour, std::int32_t ResultantColour,
                        const QString& UpLabel, const QString& DownLabel, const QString& RightLabel,
                        const QString& ResultantLabel) {
     const QPoint origin = pictureOrigin(X, Y);
-    const float scale = divide(Length, std::abs(Up) + std::abs(Down) + std::abs(Right));
+    const float scale = phasorScaleInside(
+        TargetPicture(), origin, divide(Length, std::abs(Up) + std::abs(Down) + std::abs(Right)),
+        Up, Down, Right, ResultantLabel);
     const float u = Up * scale;
     const float d = Down * scale;
     const float r = Right * scale;
@@ -336,19 +364,27 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
     // quadrant and a zero horizontal sum needs no stand-in value.
     const float theta = static_cast<float>(std::atan2(vertical, horizontal) / DegreeFactor);
 
-    // Draws one phasor with its arrowhead and label and returns its tip in the caller's frame.
-    const auto phasor = [&](float length, float angle, std::int32_t colour, const QString& label) {
+    // Draws one phasor with its arrowhead and returns its tip in the caller's frame.
+    const auto phasor = [&](float length, float angle, std::int32_t colour) {
         DrawPhasor(SolidLine, X, Y, whole(length), angle, colour, 1);
         const vb::PictureBox& picture = TargetPicture();
         // With an arrowhead the phasor leaves its tip's y divided by YScale once more.
-        const QPoint tip(whole(picture.CurrentX()), whole(picture.CurrentY() * YScale));
-        printLeft(vb::checkedInteger(tip.x() + 5), vb::checkedInteger(tip.y() - 5), label, colour,
-                  8);
-        return tip;
+        return QPoint(whole(picture.CurrentX()), whole(picture.CurrentY() * YScale));
     };
-    const QPoint tipA = phasor(A * scale, AngleA, ColourA, LabelA);
-    const QPoint tipB = phasor(B * scale, AngleB, ColourB, LabelB);
-    const QPoint tipR = phasor(resultant * scale, theta, ColourR, LabelR);
+    // A phasor's label beside its tip, `rowsDown` text rows below the usual place.
+    const auto label = [&](QPoint tip, const QString& text, std::int32_t colour, int rowsDown) {
+        printLeft(vb::checkedInteger(tip.x() + 5),
+                  vb::checkedInteger(tip.y() - 5 + rowsDown * LabelRowStep), text, colour, 8);
+    };
+    const QPoint tipA = phasor(A * scale, AngleA, ColourA);
+    label(tipA, LabelA, ColourA, 0);
+    const QPoint tipB = phasor(B * scale, AngleB, ColourB);
+    label(tipB, LabelB, ColourB, 0);
+    const QPoint tipR = phasor(resultant * scale, theta, ColourR);
+    // Where one current is nothing the resultant ends on the other one's tip: its label then
+    // takes the next row rather than covering that phasor's own.
+    const auto near = [&](QPoint tip) { return (tip - tipR).manhattanLength() < LabelRowStep; };
+    label(tipR, LabelR, ColourR, near(tipA) || near(tipB) ? 1 : 0);
 
     DrawLine(DottedLine, tipA.x(), tipA.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
     DrawLine(DottedLine, tipB.x(), tipB.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());

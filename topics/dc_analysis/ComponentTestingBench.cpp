@@ -431,7 +431,7 @@ void ComponentTesting::TestNpnTransistor() {
 void ComponentTesting::sub5() {
     const TypeCase& test = TypeCases[caseIndex(TestCase, TypeCases.size())];
     draw::text(480, 10, QStringLiteral("NPN or PNP Type Test."), boldUnderlinedText(Black, 10));
-    draw::line(0, 420, 30, 0, 282, 110, Red, QStringLiteral("BF"));
+    draw::line(0, 420, 30, 0, 279, 110, Red, QStringLiteral("BF"));
     draw::step(DrawBraceLabels, 630, 35, 10, LightCyan, QString(), QStringLiteral("= NPN"),
                QString(), 0);
     draw::step(DrawBraceLabels, 630, 78, 10, LightCyan, QString(), QStringLiteral("= PNP"),

@@ -218,7 +218,7 @@ void ComponentTesting::TestCapacitors() {
     draw::step(DrawResistorV, 80, 200, QString(), Black, 0.0f);
     draw::step(DrawEarth, 80, 300);
     draw::step(DrawRoundMeter, 90, 195, Red, QStringLiteral("12V"));
-    draw::macro(205, 10, QStringLiteral("y3 c8 d165 nl200 d15 nr500 d135"));
+    draw::macro(205, 10, QStringLiteral("y3 c8 d165 nl200 d15 nr494 d135"));
     draw::fraction(25, 145, QStringLiteral("C"), QStringLiteral("1"),
                    QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times +
                        QStringLiteral(" f ") + Times + QStringLiteral(" Xc"),

@@ -110,7 +110,6 @@ void DcCurrent::DrawCurrentDivider() {
     draw::text(217, 70, QStringLiteral("I1"), plainText(LightRed));
     draw::text(259, 70, QStringLiteral("I2"), plainText(Green));
     draw::text(305, 70, QStringLiteral("I3"), plainText(Magenta));
-    draw::text(120, 50, QStringLiteral("I"), plainText(Blue));
     draw::text(60, 95, FormatVoltage(values.BatteryVoltage), plainText(Red));
     draw::dot(280, 60, Black);
     draw::dot(280, 155, Black);
@@ -128,6 +127,7 @@ void DcCurrent::DrawCurrentDivider() {
          {QStringLiteral("I2 = ") + FormatCurrent(divider.i2), Green},
          {QStringLiteral("I3 = ") + FormatCurrent(divider.i3), Magenta},
          {QStringLiteral("I = ") + FormatCurrent(divider.total), Blue}});
+    // The total's label, written once: a bare "I" first would be printed over by this one.
     draw::text(120, 50, QStringLiteral("I = ") + FormatCurrent(divider.total), plainText(Blue));
     draw::fraction(0, 200, QStringLiteral("I1"), QStringLiteral("V"), QStringLiteral("R1"),
                    boldText(LightRed));

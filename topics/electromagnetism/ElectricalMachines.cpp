@@ -324,10 +324,12 @@ void ElectricalMachines::DrawSimpleAcGenerator() {
     draw::line(0, 415, 170, 0, 150, 0, Grey);
     draw::text(410, 108, QStringLiteral("+E"), plainText(Grey));
     draw::text(410, 220, QStringLiteral("-E"), plainText(Grey));
-    draw::text(416, 171, QStringLiteral("0") + DegreeSign, plainText(Grey));
-    draw::text(444, 171, QStringLiteral("90") + DegreeSign, plainText(Grey));
-    draw::text(476, 171, QStringLiteral("180") + DegreeSign, plainText(Grey));
-    draw::text(537, 171, QStringLiteral("360") + DegreeSign, plainText(Grey));
+    // Each angle stands on the side of the axis the wave leaves free, so that the wave crosses
+    // none of them: below for the positive half, above for the negative one.
+    draw::text(418, 171, QStringLiteral("0") + DegreeSign, plainText(Grey));
+    draw::text(440, 171, QStringLiteral("90") + DegreeSign, plainText(Grey));
+    draw::text(485, 158, QStringLiteral("180") + DegreeSign, plainText(Grey));
+    draw::text(525, 158, QStringLiteral("360") + DegreeSign, plainText(Grey));
     if (v.RotorPosition >= 0 && v.RotorPosition <= 3) {
         const std::int16_t markerX = LoopPositions[v.RotorPosition].markerX;
         if (markerX != 0)

@@ -22,6 +22,7 @@
 #include "topics/power_supplies/PowerSupplyNotes.h"
 #include "topics/power_supplies/power_supply_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -461,8 +462,12 @@ void PowerSupply::ZenerCharacteristics() {
     draw::circle(12, knee, 173, 11, LightBlue, vb::radiansFromDegrees(90),
                  vb::radiansFromDegrees(180));
     draw::line(2, knee - 13, 173, 0, 0, -40, Grey);
-    draw::text(static_cast<std::int16_t>(knee - 30), 113, QStringLiteral("Zener"), text(Grey));
-    draw::text(static_cast<std::int16_t>(knee - 35), 123, QStringLiteral("Voltage"), text(Grey));
+    // Near the current axis the caption keeps left of the current scale it would cover.
+    const auto captionKnee = static_cast<std::int16_t>(std::min<int>(knee, 308));
+    draw::text(static_cast<std::int16_t>(captionKnee - 30), 113, QStringLiteral("Zener"),
+               text(Grey));
+    draw::text(static_cast<std::int16_t>(captionKnee - 35), 123, QStringLiteral("Voltage"),
+               text(Grey));
     const QString zenerText = FormatVoltage(zener);
     draw::step(DrawZenerDiode, 100, 50, QStringLiteral("1"), Red, zenerText);
     draw::text(55, 110, QStringLiteral("Zener Diode Symbol."), RemarkText);

@@ -194,7 +194,8 @@ void SCR::BasicScrOperation() {
     draw::dot(76, 174, Black);
     draw::dot(400, 55, Black);
     draw::macro(400, 100, QStringLiteral("c0 d35 bd53 r76"));
-    draw::text(265, 65, QStringLiteral("Reset."), text(Grey));
+    // Low enough that S1's bar, pressed down onto its contacts, stays clear of it.
+    draw::text(265, 69, QStringLiteral("Reset."), text(Grey));
     draw::text(340, 100, QStringLiteral("trigger(0)."), text(Grey));
     draw::step(DrawResistorV, 400, 132, QStringLiteral("1"), Grey, 27000.0f);
     draw::step(DrawScr, 500, 140, QStringLiteral("1"), LightRed);
@@ -243,7 +244,7 @@ void SCR::SimpleAlarmLatch() {
     draw::circle(0, 319, 203, 19, loopColour, start, end);
     draw::circle(0, 320, 203, 19, loopColour, start, end);
     draw::step(DrawResistorV, 450, 55, QStringLiteral("2"), Grey, 390.0f);
-    draw::text(215, 65, QStringLiteral("Reset."), text(Grey));
+    draw::text(215, 69, QStringLiteral("Reset."), text(Grey));
     draw::step(DrawResistorV, 350, 100, QStringLiteral("1"), Grey, 27000.0f);
     draw::step(DrawScr, 450, 140, QStringLiteral("1"), Grey);
     draw::dot(350, 55, Black);
@@ -279,7 +280,7 @@ void SCR::TimeDelayScrSwitch() {
     draw::macro(450, 55, QStringLiteral("c0 d45 bd53 d35 r71"));
     draw::step(DrawCapacitorV, 450, 178, QStringLiteral("1"), LightRed, values.DelayCapacitor);
     draw::step(DrawResistorV, 550, 55, QStringLiteral("2"), Grey, 390.0f);
-    draw::text(265, 65, QStringLiteral("Reset."), text(Grey));
+    draw::text(265, 69, QStringLiteral("Reset."), text(Grey));
     draw::step(DrawResistorV, 450, 100, QStringLiteral("1"), Grey, values.DelayResistor);
     draw::step(DrawScr, 550, 140, QStringLiteral("1"), Grey);
     draw::dot(450, 55, Black);

@@ -143,7 +143,9 @@ void VoltageRegulation::FixedRegulator() {
     draw::line(0, 350, 105 - fixed.outputLevel, 0, 140, 0, LightBlue);
     std::int16_t levelY = 92;
     vb::skipOnError([&] { levelY = vb::CInt(92 - fixed.outputLevel); });
-    draw::text(390, levelY, FormatVoltage(fixed.output), text(LightBlue));
+    // A rippled output would run through a level written over the trace: it then stands
+    // left of the graph, as the input's level does.
+    draw::text(fixed.stabilised ? 390 : 320, levelY, FormatVoltage(fixed.output), text(LightBlue));
     draw::text(416, 120, u'+' + FormatVoltage(fixed.output), text(LightBlue));
     if (fixed.stabilised) {
         draw::text(340, 105, QStringLiteral("Stabilised 'Smooth' DC Output."), boldText(Black));
@@ -184,10 +186,8 @@ void VoltageRegulation::VariableVoltageRegulator() {
                        Red);
     draw::macro(370, 100, QStringLiteral("c0 d20 bd40 d10 bd40 d20 u10 l30 u32 r21 nh5 g5"));
     draw::step(DrawResistorV, 370, 110, QStringLiteral("1"), Grey, 240.0f);
-    // The name reads RV1 and the value is that of RV1.
-    draw::step(DrawResistorV, 370, 160, QStringLiteral("V1"), Red, 0.0f);
-    draw::step(DrawResistorV, 370, 160, QStringLiteral("V"), Red, vr1);
-    draw::text(380, 178, QStringLiteral("R"), text(Grey));
+    // Drawn once, so that its name and value read clearly: "RV1" with RV1's value.
+    draw::step(DrawResistorV, 370, 160, QStringLiteral("V1"), Red, vr1);
     for (const int y : {100, 165, 220, 230})
         draw::dot(370, static_cast<std::int16_t>(y), Black);
     draw::step(DrawVerticalLabelArrow, 332.0f, 163.0f, 23.0f, LightBlue, 0, QStringLiteral("Vref."),

@@ -2,6 +2,7 @@
 // phasor diagram's angle sign and resultant, the vector triangle, the Argand vector, the
 // phase scale and the force arrow, with the errors of degenerate values and bad colours.
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/rich_text.h"
 #include "common/shared_state.h"
 #include "common/symbols/waveforms.h"
 #include "tests/common/symbols/symbols_fixture.h"
@@ -10,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <numbers>
 
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void amplitudeWaveErasedRedrawsItsAxes();
     void phasorDiagramWithTheUpPhasorLarger();
     void phasorDiagramWithUpEqualToDown();
+    void phasorDiagramStaysInsideThePicture_data();
+    void phasorDiagramStaysInsideThePicture();
     void phasorDiagramLabelsInTopicFrame();
     void degenerateValuesDrawNothing_data();
     void degenerateValuesDrawNothing();
@@ -78,6 +82,7 @@ private Q_SLOTS:
     void argandPartsBracketedOnce();
     void phaseScale();
     void phaseScaleOfOppositePhasors();
+    void phaseScaleResultantOnAComponentLabelledBelowIt();
     void phaseScaleResultantInItsOwnQuadrant();
     void forceArrow_data();
     void forceArrow();
@@ -293,6 +298,50 @@ void TestWaveforms::phasorDiagramWithTheUpPhasorLarger() {
     QCOMPARE(pen(picture).left(7), QString("style 0"));
 }
 
+void TestWaveforms::phasorDiagramStaysInsideThePicture_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<float>("up");
+    QTest::addColumn<float>("down");
+    QTest::addColumn<float>("right");
+    QTest::newRow("up dwarfs the rest") << 100 << 150 << 1e6f << 0.0f << 1.0f;
+    QTest::newRow("down dwarfs the rest") << 100 << 300 << 0.0f << 1e6f << 1.0f;
+    QTest::newRow("right dwarfs the rest") << 500 << 200 << 1.0f << 0.0f << 1e6f;
+}
+
+void TestWaveforms::phasorDiagramStaysInsideThePicture() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(float, up);
+    QFETCH(float, down);
+    QFETCH(float, right);
+    DrawingFixture fixture;
+    const vb::PictureBox& picture = fixture.picture();
+    const QRectF area(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                      picture.ScaleHeight());
+    // 400 long: a single phasor of that length would leave the picture from any of these.
+    DrawPhasorDiagram(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 400, up, down,
+                      right, 12, 5, 2, 6, "VL", "VC", "VR", "Resultant");
+    for (const vb::LineShape& line : picture.drawList().lines()) {
+        QVERIFY2(area.contains(line.from) && area.contains(line.to), qPrintable(describe(line)));
+    }
+    const vb::TextShape* resultant = findText(picture, "Resultant");
+    QVERIFY(resultant);
+    QVERIFY(area.contains(resultant->topLeft));
+    QVERIFY(resultant->topLeft.x() + RichTextWidth("Resultant", 8, 0) <= area.right());
+    // Shrunk, the resultant still points where its components say.
+    const QPointF origin(x, y);
+    const auto lines = picture.drawList().lines();
+    const auto resultantLine = std::find_if(lines.begin(), lines.end(), [&](const auto& line) {
+        return line.from == origin && line.colour == vb::standardColour(6);
+    });
+    QVERIFY(resultantLine != lines.end());
+    const double drawnAngle = std::atan2(resultantLine->from.y() - resultantLine->to.y(),
+                                         resultantLine->to.x() - resultantLine->from.x());
+    QVERIFY2(std::abs(drawnAngle - std::atan2(double(up) - down, double(right))) < 0.02,
+             qPrintable(QString::number(drawnAngle)));
+}
+
 void TestWaveforms::phasorDiagramWithUpEqualToDown() {
     DrawingFixture fixture;
     DrawPhasorDiagram(100, 200, 100, 30, 30, 40, 12, 1, 2, 6, "VL", "VC", "VR", "Vs");
@@ -485,6 +534,15 @@ void TestWaveforms::phaseScale() {
     // The parallelogram's dotted sides join the tips to the resultant's tip.
     QVERIFY(drawn.contains("L(160,200)-(160,120) #808080 s2"));
     QVERIFY(drawn.contains("L(100,120)-(160,120) #808080 s2"));
+}
+
+void TestWaveforms::phaseScaleResultantOnAComponentLabelledBelowIt() {
+    DrawingFixture fixture;
+    // A is nothing: the resultant is B, 80 long at 90 degrees, and ends on B's tip.
+    DrawPhaseScale(100, 200, 80, 0, 40, 0, 90, "Current Ia.", "Current Ib.", "Resultant", 2, 12, 1);
+    QCOMPARE(placedTexts(fixture.picture()).mid(3),
+             QStringList(
+                 {"'Current Ia.'@(105,195)", "'Current Ib.'@(105,115)", "'Resultant'@(105,126)"}));
 }
 
 void TestWaveforms::phaseScaleOfOppositePhasors() {
