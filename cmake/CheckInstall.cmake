@@ -17,6 +17,13 @@ foreach(file bin/korvane share/korvane/KorvaneIndex.txt share/korvane/Sponsors.h
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+# The optional libraries (charts, printing, the web) the program loads when first needed.
+foreach(module charts printing web)
+    file(GLOB_RECURSE found ${PREFIX}/lib*/libkorvane_${module}.so)
+    if(NOT found MATCHES "/korvane/libkorvane_${module}.so$")
+        message(FATAL_ERROR "not installed in <libdir>/korvane: libkorvane_${module}.so")
+    endif()
+endforeach()
 foreach(file KorvaneIndex.txt Sponsors.htm)
     if(EXISTS ${PREFIX}/bin/${file})
         message(FATAL_ERROR "${file} installed beside the program, where it should not be")

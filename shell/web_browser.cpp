@@ -1,13 +1,14 @@
-// The embedded browser on QTextBrowser and QNetworkAccessManager.
+// The embedded browser on QTextBrowser: local pages read from the disk, web pages fetched by
+// the web library.
 #include "shell/web_browser.h"
 
+#include "platform/files/bounded_file.h"
 #include "platform/forms/event_handler.h"
 #include "platform/values/vb_error.h"
+#include "platform/web/page_fetch.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <limits>
@@ -81,19 +82,13 @@ protected:
 
 WebBrowser::WebBrowser(QWidget* parent)
     : Control(parent)
-    , view_(new PageView)
-    , network_(new QNetworkAccessManager(this)) {
+    , view_(new PageView) {
     fillWith(view_);
     connect(view_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { vb::runEventHandler([&] { followLink(link); }); });
 }
 
-WebBrowser::~WebBrowser() {
-    if (reply_ != nullptr) {
-        reply_->disconnect(this);
-        reply_->abort();
-    }
-}
+WebBrowser::~WebBrowser() = default;
 
 QString WebBrowser::LocationURL() const {
     if (historyIndex_ < 0)
@@ -150,55 +145,86 @@ void WebBrowser::start(const QUrl& url, int historyTarget) {
         Q_EMIT DownloadComplete();
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(TransferTimeoutMs);
-    reply_ = network_->get(request);
-    connect(reply_, &QNetworkReply::downloadProgress, this, &WebBrowser::receiveProgress);
-    connect(reply_, &QNetworkReply::finished, this,
-            [this] { vb::runEventHandler([this] { finishLoad(); }); });
+    if (isFileAddress(url)) {
+        // Like a web page, a local page arrives after the navigation has begun.
+        const int load = ++loadNumber_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, load, url] {
+                if (load == loadNumber_)
+                    vb::runEventHandler([&] { finishLocalLoad(url); });
+            },
+            Qt::QueuedConnection);
+    } else {
+        QString failure;
+        if (fetcher_ == nullptr)
+            fetcher_ = vb::newPageFetcher(failure);
+        if (fetcher_ == nullptr) {
+            Q_EMIT DownloadBegin();
+            showError(url, failure);
+            commitHistory(url);
+            Q_EMIT DownloadComplete();
+            return;
+        }
+        fetcher_->fetch(
+            url, TransferTimeoutMs,
+            {[this](qint64 received, qint64 total) { receiveProgress(received, total); },
+             [this](const vb::FetchedPage& page) {
+                 vb::runEventHandler([&] { finishLoad(page); });
+             }});
+    }
+    loading_ = true;
     Q_EMIT DownloadBegin();
+}
+
+void WebBrowser::finishLocalLoad(const QUrl& url) {
+    vb::FetchedPage page;
+    page.address = url;
+    const QString path = url.toLocalFile();
+    const qint64 size = QFileInfo(path).size();
+    if (size > MaximumPageBytes) {
+        pageTooLarge_ = true;
+    } else if (std::optional<QByteArray> data =
+                   vb::readBoundedFile(path, MaximumPageBytes, page.failure)) {
+        page.data = *std::move(data);
+        receiveProgress(page.data.size(), page.data.size());
+    }
+    finishLoad(page);
 }
 
 // A load still running when another starts is dropped: its download ends there.
 void WebBrowser::abortLoad() {
-    if (reply_ == nullptr)
+    if (!loading_)
         return;
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    loading_ = false;
+    ++loadNumber_;
+    if (fetcher_ != nullptr)
+        fetcher_->drop();
     Q_EMIT DownloadComplete();
 }
 
 void WebBrowser::receiveProgress(qint64 received, qint64 total) {
     if (received > MaximumPageBytes || total > MaximumPageBytes) {
         pageTooLarge_ = true;
-        if (reply_ != nullptr)
-            reply_->abort(); // finishes the load with the error page
+        if (fetcher_ != nullptr)
+            fetcher_->stop(); // finishes the load with the error page
         return;
     }
     lastTotal_ = toLong(total);
     vb::runEventHandler([&] { Q_EMIT ProgressChange(toLong(received), lastTotal_); });
 }
 
-void WebBrowser::finishLoad() {
-    QNetworkReply* reply = reply_;
-    if (reply == nullptr)
+void WebBrowser::finishLoad(const vb::FetchedPage& page) {
+    if (!loading_)
         return;
-    reply_ = nullptr;
-    reply->deleteLater();
-    const QUrl reached = reply->url();
+    loading_ = false;
     if (pageTooLarge_)
-        showError(reached, QStringLiteral("The page is too large to be shown."));
-    else if (reply->error() != QNetworkReply::NoError)
-        showError(reached, reply->errorString());
+        showError(page.address, QStringLiteral("The page is too large to be shown."));
+    else if (!page.failure.isEmpty())
+        showError(page.address, page.failure);
     else
-        show(reached, reply->readAll(),
-             reply->header(QNetworkRequest::ContentTypeHeader).toString());
-    commitHistory(reached);
+        show(page.address, page.data, page.contentType);
+    commitHistory(page.address);
     Q_EMIT ProgressChange(-1, lastTotal_);
     Q_EMIT DownloadComplete();
 }

@@ -1,4 +1,4 @@
-// An embedded web browser: a page view on QTextBrowser, fed by QNetworkAccessManager, with
+// An embedded web browser: a page view on QTextBrowser, fed from the disk and the web, with
 // its own back and forward history and the events a browser control reports (navigation,
 // download begin and end, progress, and whether going back or forward is possible).
 //
@@ -11,9 +11,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QUrl>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+namespace vb {
+class PageFetcher;
+struct FetchedPage;
+} // namespace vb
 class PageView;
 
 class WebBrowser : public vb::Control {
@@ -36,7 +39,7 @@ public:
     void GoForward();
     // The address of the page shown, and whether a page is being loaded.
     QString LocationURL() const;
-    bool Busy() const { return reply_ != nullptr; }
+    bool Busy() const { return loading_; }
 
     // What a click on a link in the page does.
     void followLink(const QUrl& link);
@@ -56,15 +59,17 @@ private:
     void start(const QUrl& url, int historyTarget);
     void abortLoad();
     void receiveProgress(qint64 received, qint64 total);
-    void finishLoad();
+    void finishLocalLoad(const QUrl& url);
+    void finishLoad(const vb::FetchedPage& page);
     void show(const QUrl& url, const QByteArray& data, const QString& contentType);
     void showError(const QUrl& url, const QString& reason);
     void commitHistory(const QUrl& url);
 
     PageView* view_;
-    QNetworkAccessManager* network_;
-    QNetworkReply* reply_ = nullptr; // the load running, owned by the network manager
-    int pendingHistoryIndex_ = -1;   // the history entry the load goes to; -1 a new one
+    std::unique_ptr<vb::PageFetcher> fetcher_; // made at the first web address
+    bool loading_ = false;
+    int loadNumber_ = 0;           // a local load finishes only if no other load started since
+    int pendingHistoryIndex_ = -1; // the history entry the load goes to; -1 a new one
     bool pageTooLarge_ = false;
     qint32 lastTotal_ = -1;
     QList<QUrl> history_;

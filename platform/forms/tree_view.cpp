@@ -31,6 +31,9 @@ TreeView::TreeView(QWidget* parent)
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree_->setRootIsDecorated(true);
+    // Every node is one line of text in the tree's font, so one row's height serves for all;
+    // without this the tree measures each of its hundreds of rows whenever it lays them out.
+    tree_->setUniformRowHeights(true);
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (TreeNode* node = nodeOf(item))
             runEventHandler([this, node] { Q_EMIT NodeClick(node); });

@@ -1,13 +1,12 @@
 // The chart control: properties on the chart model, the view rebuilt from it.
 #include "platform/graphics/chart.h"
 
-#include "platform/graphics/chart_builder.h"
-#include "platform/graphics/chart_picture.h"
+#include "platform/graphics/chart_backend.h"
 #include "platform/graphics/clipboard.h"
 #include "platform/values/vb_error.h"
 
-#include <QChart>
-#include <QChartView>
+#include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -31,11 +30,19 @@ void refuseProperty() {
 
 Chart::Chart(QWidget* parent)
     : Control(parent)
-    , view_(new QChartView(this)) {
+    , backend_(chartBackend(backendFailure_)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (backend_ == nullptr) {
+        // Without the charts library the window still works; the chart says why it is empty.
+        auto* message = new QLabel(backendFailure_, this);
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        layout->addWidget(message);
+        return;
+    }
+    view_ = backend_->newView(this);
     layout->addWidget(view_);
-    view_->setRenderHint(QPainter::Antialiasing);
     view_->viewport()->installEventFilter(this);
     changed();
 }
@@ -236,12 +243,18 @@ void Chart::EditCopy() {
 }
 
 vb::Picture Chart::Image() const {
-    return pictureOfChart(model_, size().isEmpty() ? DefaultChartSize : size());
+    if (backend_ == nullptr)
+        return {};
+    std::shared_ptr<const PictureContent> content =
+        backend_->picture(model_, size().isEmpty() ? DefaultChartSize : size());
+    return content != nullptr ? Picture(std::move(content)) : Picture();
 }
 
 QChart* Chart::chart() {
+    if (backend_ == nullptr)
+        return nullptr;
     rebuild();
-    return view_->chart();
+    return backend_->shownChart(view_);
 }
 
 void Chart::changed() {
@@ -259,11 +272,9 @@ void Chart::refresh() {
 
 void Chart::rebuild() {
     // A window that fills its chart afresh at every redraw mostly fills it with what it shows.
-    if (shownModel_ == model_)
+    if (backend_ == nullptr || shownModel_ == model_)
         return;
-    QChart* old = view_->chart();
-    view_->setChart(buildChart(model_));
-    delete old;
+    backend_->show(view_, model_);
     shownModel_ = model_;
 }
 
@@ -273,7 +284,8 @@ void Chart::showEvent(QShowEvent* event) {
 }
 
 bool Chart::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (view_ != nullptr && watched == view_->viewport() &&
+        event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
             Q_EMIT Click();

@@ -14,9 +14,11 @@
 #include <optional>
 
 class QChart;
-class QChartView;
+class QGraphicsView;
 
 namespace vb {
+
+class ChartBackend;
 
 class Chart : public Control {
     Q_OBJECT
@@ -91,7 +93,7 @@ public:
     vb::Picture Image() const;
 
     const ChartModel& model() const { return model_; }
-    // The chart on screen, brought up to date first.
+    // The chart on screen, brought up to date first; none when the charts library is missing.
     QChart* chart();
 
 Q_SIGNALS:
@@ -111,7 +113,9 @@ private:
     ChartModel model_;
     int row_ = 1;
     int column_ = 1;
-    QChartView* view_;
+    QString backendFailure_; // why there is no backend
+    const ChartBackend* backend_;
+    QGraphicsView* view_ = nullptr;
     bool refreshQueued_ = false;
     std::optional<ChartModel> shownModel_; // what the view shows; none before the first build
 };

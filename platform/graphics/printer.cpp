@@ -1,12 +1,10 @@
-// Printing on QPrinter through the drawing renderer.
+// Printing on the printing library's device through the drawing renderer.
 #include "platform/graphics/printer.h"
 
 #include "platform/graphics/draw_renderer.h"
 #include "platform/values/vb_error.h"
 
 #include <QFile>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
@@ -19,37 +17,41 @@ constexpr double TwipsPerInch = 1440.0;
 } // namespace
 
 Printer::Printer()
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : device_(newPrintDevice(deviceFailure_)) {}
 
 Printer::~Printer() {
     KillDoc();
 }
 
+PrintDevice& Printer::device() const {
+    if (device_ == nullptr)
+        throw Error(ErrorNumber::PrinterError, deviceFailure_);
+    return *device_;
+}
+
 void Printer::SetOutputFileName(const QString& path) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(path);
+    device().setPdfOutput(path);
 }
 
 QString Printer::OutputFileName() const {
-    return printer_->outputFileName();
+    return device_ != nullptr ? device_->outputFileName() : QString();
 }
 
 bool Printer::ChoosePrinter(QWidget* parent) {
-    QPrintDialog dialog(printer_.get(), parent);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<int> copies = device().choose(parent);
+    if (!copies)
         return false;
     // The caller prints each copy as a document of its own.
-    copies_ = std::max(1, printer_->copyCount());
-    printer_->setCopyCount(1);
+    copies_ = *copies;
     return true;
 }
 
 double Printer::ScaleWidth() const {
-    return printer_->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch;
+    return device().printableInches().width() * TwipsPerInch;
 }
 
 double Printer::ScaleHeight() const {
-    return printer_->pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch;
+    return device().printableInches().height() * TwipsPerInch;
 }
 
 LogicalScale Printer::pageScale() const {
@@ -102,7 +104,7 @@ void Printer::PaintPicture(const Picture& picture, double x, double y, double wi
 void Printer::startDocument() {
     if (painter_.isActive())
         return;
-    if (!painter_.begin(printer_.get()))
+    if (!painter_.begin(device().paintDevice()))
         fail();
     page_ = 1;
 }
@@ -111,7 +113,7 @@ void Printer::draw(Shape shape) {
     startDocument();
     // The whole printable area is the picture; one pixel is fifteen twips.
     const LogicalScale scale = pageScale();
-    const double devicePerTwip = printer_->resolution() / TwipsPerInch;
+    const double devicePerTwip = device().resolution() / TwipsPerInch;
     const RenderTarget target{
         QRectF(0, 0, scale.width * devicePerTwip, scale.height * devicePerTwip),
         QSizeF(scale.width / TwipsPerPixel, scale.height / TwipsPerPixel), false};
@@ -120,7 +122,7 @@ void Printer::draw(Shape shape) {
 
 void Printer::NewPage() {
     startDocument();
-    if (!printer_->newPage())
+    if (!device().newPage())
         fail();
     ++page_;
 }
@@ -130,18 +132,19 @@ void Printer::EndDoc() {
         return;
     const bool ended = painter_.end();
     page_ = 0;
-    if (!ended || printer_->printerState() == QPrinter::Error)
+    if (!ended || device().failed())
         throw Error(ErrorNumber::PrinterError);
 }
 
 void Printer::KillDoc() {
     if (!painter_.isActive())
         return;
-    printer_->abort();
+    // The painter is active only on a device, so there is one here.
+    device_->abort();
     painter_.end();
     page_ = 0;
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
-        QFile::remove(printer_->outputFileName());
+    if (device_->printsToPdf() && !device_->outputFileName().isEmpty())
+        QFile::remove(device_->outputFileName());
 }
 
 void Printer::fail() {

@@ -4,21 +4,21 @@
 //
 // The document starts with the first output and is sent by EndDoc; output after EndDoc starts
 // a new document. Anything the printer refuses (no printer, an unwritable file, a page that
-// cannot be started) raises error 482, which the caller can catch; the half-done document is
-// then abandoned.
+// cannot be started, the printing library missing) raises error 482, which the caller can
+// catch; the half-done document is then abandoned.
 #pragma once
 
 #include "platform/forms/convert.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/font_spec.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/print_device.h"
 
 #include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace vb {
@@ -87,12 +87,14 @@ public:
     int Page() const { return page_; }
 
 private:
+    PrintDevice& device() const; // error 482 without the printing library
     void startDocument();
     void draw(Shape shape);
     void fail();
     LogicalScale pageScale() const;
 
-    std::unique_ptr<QPrinter> printer_;
+    QString deviceFailure_; // why there is no device
+    std::unique_ptr<PrintDevice> device_;
     QPainter painter_;
     int copies_ = 1;
     int page_ = 0;

@@ -11,10 +11,13 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using vb::test::runPendingEvents;
@@ -298,6 +301,69 @@ private slots:
 
         QVERIFY(browser->pageText().contains(QStringLiteral("too large")));
         QVERIFY(!window->ProgressBar1->Visible());
+    }
+
+    // Local pages are read from the disk, not through the network, but arrive the way a web
+    // page does: after the navigation began, with their progress and the same error pages.
+    void localPagesArriveLikeWebPages_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::newRow("a page") << QByteArray("<html><body><h1>Local page</h1></body></html>")
+                                << QStringLiteral("Local page") << QList<int>{45, 45, -1, 45};
+        QTest::newRow("no file") << QByteArray() << QStringLiteral("The page cannot be shown")
+                                 << QList<int>{-1, -1};
+        QTest::newRow("too large") << QByteArray(WebBrowser::MaximumPageBytes + 1, 'x')
+                                   << QStringLiteral("too large") << QList<int>{-1, -1};
+    }
+    void localPagesArriveLikeWebPages() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, progress);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("Local.htm"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        home = QUrl::fromLocalFile(path);
+        SponsorWebSite* window = page();
+        WebBrowser* browser = window->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        QList<int> reported;
+        connect(browser, &WebBrowser::ProgressChange, this,
+                [&](qint32 done, qint32 total) { reported << done << total; });
+
+        browser->Navigate(home.toString());
+        QVERIFY(browser->Busy());
+        QCOMPARE(completions.count(), 1); // not yet: the page arrives at the next event pass
+        QVERIFY(reached(completions, 2));
+
+        QVERIFY(!browser->Busy());
+        QVERIFY2(browser->pageText().contains(shown), qPrintable(browser->pageText()));
+        QCOMPARE(browser->LocationURL(), home.toString());
+        QCOMPARE(reported, progress);
+    }
+
+    void aLocalLoadOvertakenByAnotherIsDropped() {
+        SponsorWebSite* window = page();
+        WebBrowser* browser = window->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+        const QUrl shippedHome =
+            QUrl::fromLocalFile(QStringLiteral(KORVANE_DATA_DIR "/Sponsors.htm"));
+
+        browser->Navigate(shippedHome.toString());
+        browser->Navigate(web->address(QStringLiteral("/Other.htm")));
+        QVERIFY(reached(completions, 2));
+        runPendingEvents();
+
+        QCOMPARE(completions.count(), 2);
+        QCOMPARE(browser->LocationURL(), web->address(QStringLiteral("/Other.htm")));
+        QVERIFY(browser->pageText().contains(QStringLiteral("Other page")));
     }
 
     void theShippedPagesLinkToEachOther() {

@@ -1,7 +1,5 @@
 // Qt Charts series and axes from the chart model.
-#include "platform/graphics/chart_builder.h"
-
-#include "platform/forms/convert.h"
+#include "platform/charts/chart_builder.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -25,14 +23,14 @@ constexpr double TitleFontSize = 9;
 constexpr int MaxPieLabels = 20;
 
 // Colours for bars and slices that are not given one: clearly distinct, in a fixed order.
-constexpr std::array<ColourValue, 12> Palette = {
-    rgb(38, 53, 242),  rgb(255, 0, 0),     rgb(65, 196, 57), rgb(255, 200, 0),
-    rgb(139, 48, 169), rgb(0, 170, 190),   rgb(137, 3, 17),  rgb(132, 134, 51),
-    rgb(5, 13, 168),   rgb(255, 120, 180), rgb(75, 129, 95), rgb(128, 128, 128),
+constexpr std::array<QRgb, 12> Palette = {
+    qRgb(38, 53, 242),  qRgb(255, 0, 0),     qRgb(65, 196, 57), qRgb(255, 200, 0),
+    qRgb(139, 48, 169), qRgb(0, 170, 190),   qRgb(137, 3, 17),  qRgb(132, 134, 51),
+    qRgb(5, 13, 168),   qRgb(255, 120, 180), qRgb(75, 129, 95), qRgb(128, 128, 128),
 };
 
 QColor paletteColour(int index) {
-    return toQColor(Palette[static_cast<std::size_t>(index) % Palette.size()]);
+    return QColor(Palette[static_cast<std::size_t>(index) % Palette.size()]);
 }
 
 Qt::PenStyle qtPenStyle(ChartPenStyle style) {

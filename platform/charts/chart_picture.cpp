@@ -1,7 +1,7 @@
 // Chart pictures: the chart laid out at its natural size, recorded once, replayed scaled.
-#include "platform/graphics/chart_picture.h"
+#include "platform/charts/chart_picture.h"
 
-#include "platform/graphics/chart_builder.h"
+#include "platform/charts/chart_builder.h"
 
 #include <QChart>
 #include <QGraphicsLayout>
@@ -64,10 +64,11 @@ private:
 
 } // namespace
 
-Picture pictureOfChart(const ChartModel& model, const QSize& sizePixels) {
+std::shared_ptr<const PictureContent> pictureOfChart(const ChartModel& model,
+                                                     const QSize& sizePixels) {
     if (sizePixels.isEmpty())
-        return {};
-    return Picture(std::make_shared<const ChartContent>(model, sizePixels));
+        return nullptr;
+    return std::make_shared<const ChartContent>(model, sizePixels);
 }
 
 } // namespace vb

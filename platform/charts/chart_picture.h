@@ -6,9 +6,12 @@
 #include "platform/graphics/picture.h"
 
 #include <QSize>
+#include <memory>
 
 namespace vb {
 
-Picture pictureOfChart(const ChartModel& model, const QSize& sizePixels);
+// The picture's content; none for an empty size.
+std::shared_ptr<const PictureContent> pictureOfChart(const ChartModel& model,
+                                                     const QSize& sizePixels);
 
 } // namespace vb
