@@ -20,7 +20,8 @@ struct Result {
 
 struct Options {
     int repetitions = 5; // each case runs this often; the best run counts
-    QString onlyCase;    // when set, the script section runs only the case of this name
+    QString onlyCase;    // when set, the script and redraw sections run only the case of this
+                         // name (a redraw case is a window, or a window and its sub-topic)
 };
 
 using Section = QList<Result> (*)(const Options& options);

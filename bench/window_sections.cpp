@@ -9,6 +9,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/tree_view.h"
+#include "shell/calc_form.h"
 #include "shell/input_form.h"
 #include "shell/mdi_form1.h"
 #include "tools/probe/window_session.h"
@@ -43,21 +44,29 @@ struct UpdateSize {
 };
 const UpdateSize kUpdateSizes[] = {{"standard", std::nullopt}, {"full HD", QSize(1920, 1080)}};
 
-// The sub-topic positions whose windows are built, in contents order.
-QList<int> builtPositions(probe::WindowSession& session) {
+QString caseName(const QString& window, int position) {
+    const auto target = contents::dispatchPosition(position);
+    return QStringLiteral("%1 %2").arg(window).arg(target ? target->subTopic : -1);
+}
+
+QString caseName(const vb::Form& window, int position) {
+    return caseName(window.Name(), position);
+}
+
+// The sub-topic positions whose windows are built, in contents order; with `onlyCase`, the
+// sub-topic of that name ("Machines 10") or every sub-topic of that window ("Machines").
+QList<int> builtPositions(probe::WindowSession& session, const QString& onlyCase = {}) {
     QList<int> positions;
     const int nodes = session.contents().TreeView1().NodeCount();
     for (int position = 1; position <= nodes; ++position) {
         const auto target = contents::dispatchPosition(position);
-        if (target && session.registry().isRegistered(target->window.toString()))
+        if (!target || !session.registry().isRegistered(target->window.toString()))
+            continue;
+        const QString window = target->window.toString();
+        if (onlyCase.isEmpty() || onlyCase == window || onlyCase == caseName(window, position))
             positions.append(position);
     }
     return positions;
-}
-
-QString caseName(const vb::Form& window, int position) {
-    const auto target = contents::dispatchPosition(position);
-    return QStringLiteral("%1 %2").arg(window.Name()).arg(target ? target->subTopic : -1);
 }
 
 double median(QList<double> values) {
@@ -123,7 +132,9 @@ QList<Result> slowestRows(QList<UpdateTimes> times, double UpdateTimes::*field, 
                      .arg(over)
                      .arg(target)
                      .arg(over == 0 ? QString() : QStringLiteral("; OVER TARGET"))});
-    for (int rank = 0; rank < std::min<int>(SlowestShown, int(times.size())); ++rank) {
+    // Every sub-topic that misses the goal is named, and at least the slowest few.
+    const int shown = std::min<int>(std::max<int>(SlowestShown, int(over)), int(times.size()));
+    for (int rank = 0; rank < shown; ++rank) {
         const double value = times[rank].*field;
         rows.append({QStringLiteral("  %1").arg(times[rank].name),
                      value,
@@ -142,7 +153,7 @@ QList<Result> runRedrawSection(const Options& options) {
     QList<Result> results;
     for (const UpdateSize& size : kUpdateSizes) {
         probe::WindowSession session;
-        const QList<int> positions = builtPositions(session);
+        const QList<int> positions = builtPositions(session, options.onlyCase);
         if (positions.isEmpty())
             return {noWindows(QStringLiteral("redraw"))};
         if (size.frame) {
@@ -235,6 +246,24 @@ QList<Result> runEntrySection(const Options& options) {
     return results;
 }
 
+namespace {
+
+// The calculations panel copies the calculations of the topic window in front, so it opens
+// only from a topic window's calculations button, as the user opens it.
+vb::Form* openCalculationsPanel(probe::WindowSession& session, const QList<int>& positions,
+                                QString& error) {
+    constexpr int CalculationsButton = 4;
+    for (const int position : positions) {
+        if (session.openPosition(position, error) != nullptr &&
+            session.clickToolbarButton(CalculationsButton, error))
+            return session.registry().loaded(CalcForm::formName());
+    }
+    error = QStringLiteral("no topic window shows the calculations button");
+    return nullptr;
+}
+
+} // namespace
+
 QList<Result> runOpenWindowsSection(const Options&) {
     probe::WindowSession session;
     struct Opened {
@@ -246,7 +275,8 @@ QList<Result> runOpenWindowsSection(const Options&) {
     QStringList failures;
     // The sub-topics of the windows the contents opens, in contents order, as the sweep takes
     // them.
-    for (const int position : builtPositions(session)) {
+    const QList<int> positions = builtPositions(session);
+    for (const int position : positions) {
         QString error;
         QElapsedTimer timer;
         timer.start();
@@ -269,7 +299,9 @@ QList<Result> runOpenWindowsSection(const Options&) {
         QString error;
         QElapsedTimer timer;
         timer.start();
-        vb::Form* window = session.openWindow(name, std::nullopt, error);
+        vb::Form* window = name == CalcForm::formName()
+                               ? openCalculationsPanel(session, positions, error)
+                               : session.openWindow(name, std::nullopt, error);
         const double time = elapsedMs(timer);
         if (window == nullptr) {
             failures.append(error);

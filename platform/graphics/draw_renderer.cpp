@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace vb {
 
@@ -81,6 +82,100 @@ double penWidthUnits(int widthPixels, const Frame& frame) {
     return widthPixels * frame.unitsPerPixel();
 }
 
+// The lines of a hatched fill style across `box`, spaced on the picture's grid so that
+// neighbouring areas' hatching lines up.
+std::vector<QLineF> hatchLines(const QRectF& box, FillStyle style, double spacing,
+                               const Frame& frame) {
+    const double offset = frame.snap ? 0.5 : 0.0;
+    const QPointF origin = frame.visible.topLeft() + QPointF(offset, offset);
+    const auto firstStep = [spacing](double from, double originValue) {
+        return originValue + std::ceil((from - originValue) / spacing) * spacing;
+    };
+    std::vector<QLineF> lines;
+    const bool horizontal = style == FillStyle::HorizontalLine || style == FillStyle::Cross;
+    const bool vertical = style == FillStyle::VerticalLine || style == FillStyle::Cross;
+    const bool upward = style == FillStyle::UpwardDiagonal || style == FillStyle::DiagonalCross;
+    const bool downward = style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross;
+    if (horizontal) {
+        for (double y = firstStep(box.top(), origin.y()); y <= box.bottom(); y += spacing)
+            lines.emplace_back(QPointF(box.left(), y), QPointF(box.right(), y));
+    }
+    if (vertical) {
+        for (double x = firstStep(box.left(), origin.x()); x <= box.right(); x += spacing)
+            lines.emplace_back(QPointF(x, box.top()), QPointF(x, box.bottom()));
+    }
+    if (upward) { // lines x + y = c, rising to the right
+        const double originSum = origin.x() + origin.y();
+        for (double c = firstStep(box.left() + box.top(), originSum);
+             c <= box.right() + box.bottom(); c += spacing)
+            lines.emplace_back(QPointF(c - box.bottom(), box.bottom()),
+                               QPointF(c - box.top(), box.top()));
+    }
+    if (downward) { // lines x - y = c, falling to the right
+        const double originDifference = origin.x() - origin.y();
+        for (double c = firstStep(box.left() - box.bottom(), originDifference);
+             c <= box.right() - box.top(); c += spacing)
+            lines.emplace_back(QPointF(c + box.top(), box.top()),
+                               QPointF(c + box.bottom(), box.bottom()));
+    }
+    return lines;
+}
+
+void drawClippedLines(QPainter& painter, const QPainterPath& area, const QPen& pen,
+                      const std::vector<QLineF>& lines) {
+    painter.setClipPath(area, Qt::IntersectClip);
+    painter.setPen(pen);
+    for (const QLineF& line : lines)
+        painter.drawLine(line);
+}
+
+// Whether the painter draws one to one on the pixels of an image, in copy pen: there a hatch
+// can be drawn on a small tile and laid on the image unchanged.
+bool drawsOnImagePixels(const QPainter& painter, const Frame& frame) {
+    const QPaintDevice* device = painter.device();
+    return frame.snap && device != nullptr && device->devType() == QInternal::Image &&
+           device->devicePixelRatio() == 1 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// Qt clips every line to a curved area at a cost that grows with the height of the whole
+// image, which made hatching a large picture slow. The lines are drawn instead on a
+// transparent tile that holds them whole, shifted by whole pixels and cut where the image
+// cuts them, so that the same path clips the same lines to the same pixels; the part of the
+// tile around the area is then laid on the picture.
+void drawHatchOnTile(QPainter& painter, const QPainterPath& area, const QRectF& box,
+                     const QPen& pen, const std::vector<QLineF>& lines) {
+    constexpr int MarginPixels = 2;
+    const QTransform& toDevice = painter.worldTransform();
+    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+    QRectF extent = box;
+    for (const QLineF& line : lines)
+        extent |= QRectF(line.p1(), line.p2()).normalized();
+    const QRect tileRect = toDevice.mapRect(extent)
+                               .toAlignedRect()
+                               .adjusted(-MarginPixels, -MarginPixels, MarginPixels, MarginPixels)
+                               .intersected(device);
+    const QRect shownRect = toDevice.mapRect(box)
+                                .toAlignedRect()
+                                .adjusted(-MarginPixels, -MarginPixels, MarginPixels, MarginPixels)
+                                .intersected(tileRect);
+    QImage tile(tileRect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (shownRect.isEmpty() || tile.isNull()) {
+        drawClippedLines(painter, area, pen, lines);
+        return;
+    }
+    tile.fill(Qt::transparent);
+    {
+        QPainter tilePainter(&tile);
+        tilePainter.setRenderHint(QPainter::Antialiasing, false);
+        tilePainter.setWorldTransform(toDevice *
+                                      QTransform::fromTranslate(-tileRect.left(), -tileRect.top()));
+        drawClippedLines(tilePainter, area, pen, lines);
+    }
+    painter.resetTransform();
+    painter.drawImage(shownRect.topLeft(), tile, shownRect.translated(-tileRect.topLeft()));
+}
+
 // Parallel lines across `area`, clipped to it: the hatched fill styles.
 void hatch(QPainter& painter, const QPainterPath& area, FillStyle style, const QColor& colour,
            const Frame& frame) {
@@ -88,44 +183,15 @@ void hatch(QPainter& painter, const QPainterPath& area, FillStyle style, const Q
     const double spacing = HatchSpacingPixels * frame.unitsPerPixel();
     if (box.isEmpty() || !(spacing > 0) || !std::isfinite(spacing))
         return;
-    const double offset = frame.snap ? 0.5 : 0.0;
-    const QPointF origin = frame.visible.topLeft() + QPointF(offset, offset);
-    const auto firstStep = [spacing](double from, double originValue) {
-        return originValue + std::ceil((from - originValue) / spacing) * spacing;
-    };
-
-    painter.save();
-    painter.setClipPath(area, Qt::IntersectClip);
     QPen pen(colour);
     pen.setWidthF(frame.unitsPerPixel());
     pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    const bool horizontal = style == FillStyle::HorizontalLine || style == FillStyle::Cross;
-    const bool vertical = style == FillStyle::VerticalLine || style == FillStyle::Cross;
-    const bool upward = style == FillStyle::UpwardDiagonal || style == FillStyle::DiagonalCross;
-    const bool downward = style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross;
-    if (horizontal) {
-        for (double y = firstStep(box.top(), origin.y()); y <= box.bottom(); y += spacing)
-            painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-    }
-    if (vertical) {
-        for (double x = firstStep(box.left(), origin.x()); x <= box.right(); x += spacing)
-            painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-    }
-    if (upward) { // lines x + y = c, rising to the right
-        const double originSum = origin.x() + origin.y();
-        for (double c = firstStep(box.left() + box.top(), originSum);
-             c <= box.right() + box.bottom(); c += spacing)
-            painter.drawLine(QPointF(c - box.bottom(), box.bottom()),
-                             QPointF(c - box.top(), box.top()));
-    }
-    if (downward) { // lines x - y = c, falling to the right
-        const double originDifference = origin.x() - origin.y();
-        for (double c = firstStep(box.left() - box.bottom(), originDifference);
-             c <= box.right() - box.top(); c += spacing)
-            painter.drawLine(QPointF(c + box.top(), box.top()),
-                             QPointF(c + box.bottom(), box.bottom()));
-    }
+    const std::vector<QLineF> lines = hatchLines(box, style, spacing, frame);
+    painter.save();
+    if (drawsOnImagePixels(painter, frame))
+        drawHatchOnTile(painter, area, box, pen, lines);
+    else
+        drawClippedLines(painter, area, pen, lines);
     painter.restore();
 }
 

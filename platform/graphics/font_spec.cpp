@@ -4,9 +4,13 @@
 #include "platform/graphics/text_face.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace vb {
 
@@ -49,22 +53,7 @@ void useStandIn(QFont& font) {
     font.setHintingPreference(QFont::PreferFullHinting);
 }
 
-QFontMetricsF metricsOf(const FontSpec& fontSpec, double dotsPerInch, const QString& text) {
-    return QFontMetricsF(layoutFont(fontSpec, dotsPerInch, text));
-}
-
-} // namespace
-
-bool isValidFontSize(double points) {
-    return points > 0 && points <= MaxFontSize;
-}
-
-QStringList textLines(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    return text.split(lineBreak);
-}
-
-QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch, const QString& text) {
+QFont buildLayoutFont(const FontSpec& fontSpec, double dotsPerInch, bool standInForText) {
     QFont font(fontSpec.name);
     const long dots = std::lround(fontSpec.size * dotsPerInch / PointsPerInch);
     font.setPixelSize(static_cast<int>(std::clamp<long>(dots, 1, 1000000)));
@@ -73,8 +62,7 @@ QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch, const QString& te
     font.setUnderline(fontSpec.underline);
     const bool small = font.pixelSize() < SmallFontDots;
     font.setHintingPreference(small ? QFont::PreferFullHinting : QFont::PreferNoHinting);
-    if (isComicFace(fontSpec.name) &&
-        (font.pixelSize() < ComicLegibleDots || holdsComicIllegible(text)))
+    if (isComicFace(fontSpec.name) && (font.pixelSize() < ComicLegibleDots || standInForText))
         useStandIn(font);
     if (small) {
         // Its metrics include the spacing, so the layout matches what is drawn.
@@ -84,20 +72,95 @@ QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch, const QString& te
     return font;
 }
 
+// A layout font with its metrics and the widths of the texts measured in it. A redraw
+// measures and draws the same few fonts hundreds of times; building the font, its metrics and
+// the shaping of a text anew each time cost more than drawing it.
+struct LaidOutFont {
+    FontSpec spec;
+    double dotsPerInch;
+    bool standInForText; // the Comic face's stand-in for a text it cannot draw legibly
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;
+};
+
+// Bounds that keep the cache small however many distinct fonts and texts a session shows.
+constexpr qsizetype MaxCachedFonts = 64;
+constexpr qsizetype MaxCachedWidthsPerFont = 4096;
+
+class LaidOutFonts {
+public:
+    LaidOutFonts() {
+        // A font installed or removed changes what a family name resolves to.
+        if (qGuiApp != nullptr)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                             [this] { fonts_.clear(); });
+    }
+
+    LaidOutFont& find(const FontSpec& spec, double dotsPerInch, const QString& text) {
+        const bool standIn = isComicFace(spec.name) && holdsComicIllegible(text);
+        for (const std::unique_ptr<LaidOutFont>& known : fonts_) {
+            if (known->dotsPerInch == dotsPerInch && known->standInForText == standIn &&
+                known->spec == spec)
+                return *known;
+        }
+        if (qsizetype(fonts_.size()) >= MaxCachedFonts)
+            fonts_.clear();
+        const QFont font = buildLayoutFont(spec, dotsPerInch, standIn);
+        fonts_.push_back(std::unique_ptr<LaidOutFont>(
+            new LaidOutFont{spec, dotsPerInch, standIn, font, QFontMetricsF(font), {}}));
+        return *fonts_.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<LaidOutFont>> fonts_;
+};
+
+LaidOutFont& laidOutFont(const FontSpec& fontSpec, double dotsPerInch, const QString& text) {
+    // Never destroyed: fonts must not outlive the application's font system at exit.
+    static auto* const fonts = new LaidOutFonts;
+    return fonts->find(fontSpec, dotsPerInch, text);
+}
+
+} // namespace
+
+bool isValidFontSize(double points) {
+    return points > 0 && points <= MaxFontSize;
+}
+
+QStringList textLines(const QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return {text};
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    return text.split(lineBreak);
+}
+
+QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch, const QString& text) {
+    return laidOutFont(fontSpec, dotsPerInch, text).font;
+}
+
 QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch) {
     return layoutFont(fontSpec, dotsPerInch, QString());
 }
 
 double textWidthDots(const FontSpec& fontSpec, const QString& line, double dotsPerInch) {
-    return metricsOf(fontSpec, dotsPerInch, line).horizontalAdvance(line);
+    LaidOutFont& font = laidOutFont(fontSpec, dotsPerInch, line);
+    const auto known = font.widths.constFind(line);
+    if (known != font.widths.cend())
+        return *known;
+    if (font.widths.size() >= MaxCachedWidthsPerFont)
+        font.widths.clear();
+    const double width = font.metrics.horizontalAdvance(line);
+    font.widths.insert(line, width);
+    return width;
 }
 
 double lineHeightDots(const FontSpec& fontSpec, double dotsPerInch) {
-    return metricsOf(fontSpec, dotsPerInch, QString()).lineSpacing();
+    return laidOutFont(fontSpec, dotsPerInch, QString()).metrics.lineSpacing();
 }
 
 double ascentDots(const FontSpec& fontSpec, double dotsPerInch) {
-    return metricsOf(fontSpec, dotsPerInch, QString()).ascent();
+    return laidOutFont(fontSpec, dotsPerInch, QString()).metrics.ascent();
 }
 
 } // namespace vb

@@ -15,8 +15,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <span>
+#include <unordered_map>
 
 namespace vb {
 
@@ -73,13 +75,35 @@ void renderDrawing(QPainter& painter, const PictureBox& picture,
         renderEntry(painter, entry, target);
 }
 
+// The painters kept open on the images of shown pictures between one paint and the next: a
+// redraw adds its shapes one by one, and opening a painter for each shape cost a third of
+// drawing them. A picture's painter is closed before its image is shown, replaced or dropped.
+class ImagePainters {
+public:
+    QPainter& on(const PictureBox& picture, QImage& image) {
+        std::unique_ptr<QPainter>& painter = painters_[&picture];
+        if (!painter)
+            painter = std::make_unique<QPainter>(&image);
+        return *painter;
+    }
+
+    void close(const PictureBox& picture) { painters_.erase(&picture); }
+
+private:
+    std::unordered_map<const PictureBox*, std::unique_ptr<QPainter>> painters_;
+};
+
+ImagePainters& imagePainters() {
+    // Never destroyed: a painter must not be ended after the application's teardown.
+    static auto* const painters = new ImagePainters;
+    return *painters;
+}
+
 // A picture cleared and drawn again (a redraw) keeps its image and draws the new shapes on it
 // as they come, so that the paint that follows has nothing to replay.
 void clearImage(QImage& image, PictureBox& picture) {
-    if (!image.isNull()) {
-        QPainter painter(&image);
-        renderDrawing(painter, picture, {});
-    }
+    if (!image.isNull())
+        renderDrawing(imagePainters().on(picture, image), picture, {});
     picture.update();
 }
 
@@ -91,7 +115,9 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() {
+    imagePainters().close(*this);
+}
 
 void PictureBox::SetBackColor(ColourValue colour) {
     backColour_ = colour;
@@ -313,7 +339,7 @@ void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
             withoutShapesHiddenByLast(drawList_, QRectF(QPointF(0, 0), QSizeF(pixelSize()))))
         drawList_ = std::move(*trimmed);
     if (!backing_.isNull()) {
-        QPainter painter(&backing_);
+        QPainter& painter = imagePainters().on(*this, backing_);
         const QSize pixels = pixelSize();
         renderEntry(
             painter, drawList_.entries().back(),
@@ -337,11 +363,13 @@ void PictureBox::flattenIfLong() {
 }
 
 void PictureBox::invalidateBacking() {
+    imagePainters().close(*this);
     backing_ = QImage();
     update();
 }
 
 void PictureBox::rebuildBacking() {
+    imagePainters().close(*this);
     backing_ = newDrawingImage(pixelSize(), devicePixelRatioF());
     if (backing_.isNull())
         return;
@@ -354,6 +382,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (QMdiArea* area = mdiAreaOf(*this))
         connect(area, &QMdiArea::subWindowActivated, this, &PictureBox::invalidateBacking,
                 Qt::UniqueConnection);
+    imagePainters().close(*this); // the image is shown, replaced or dropped below
     if (isShownInFront(*this)) {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = pixelSize();

@@ -89,6 +89,18 @@ struct BoundsOf {
     }
 };
 
+// Whether `entry` touches `box`. An arc lies within its whole ellipse, so an ellipse clear of
+// the box spares sampling the arc.
+bool entryTouches(const DrawEntry& entry, const ScaleMapping& map, const QRectF& box) {
+    if (const auto* circle = std::get_if<CircleShape>(&entry.shape); circle && circle->arc) {
+        CircleShape whole = *circle;
+        whole.arc.reset();
+        if (!touches(circleBounds(whole, map), box))
+            return false;
+    }
+    return touches(std::visit(BoundsOf{map}, entry.shape), box);
+}
+
 bool sameText(const TextShape& a, const TextShape& b) {
     return a.text == b.text && a.topLeft == b.topLeft && a.font == b.font && a.colour == b.colour &&
            a.dotsPerInch == b.dotsPerInch;
@@ -123,13 +135,20 @@ bool repeatsShownText(const DrawList& list, const TextShape& text, const Logical
     const std::vector<DrawEntry>& entries = list.entries();
     const QRectF box = pixelBounds(DrawEntry{text, scale, DrawMode::CopyPen}, picturePixels);
     // From the newest entry back: anything covering the text's place after the same text
-    // was drawn means the text must be drawn again to show.
+    // was drawn means the text must be drawn again to show. Entries mostly share one scale,
+    // so its mapping is made once per run of them.
+    LogicalScale mappedScale = scale;
+    ScaleMapping map = mappingOf(scale, picturePixels);
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
         const auto* shown = std::get_if<TextShape>(&entry->shape);
         if (shown != nullptr && entry->scale == scale && entry->mode == DrawMode::CopyPen &&
             sameText(*shown, text))
             return true;
-        if (touches(pixelBounds(*entry, picturePixels), box))
+        if (!(entry->scale == mappedScale)) {
+            mappedScale = entry->scale;
+            map = mappingOf(mappedScale, picturePixels);
+        }
+        if (entryTouches(*entry, map, box))
             return false;
     }
     return false;

@@ -1,5 +1,6 @@
 // The picture surface: its draw list, its pixels, its pen, scale and text, and the settings
 // it refuses.
+#include "platform/graphics/draw_renderer.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/vb_error.h"
 #include "tests/support/korvane_test_main.h"
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QRubberBand>
 #include <QSignalSpy>
 #include <QTest>
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void thinLinesAreCrispAtAnyResolution();
     void hatchedFills_data();
     void hatchedFills();
+    void hatchedCurvesOnAnImageAsOnAnyDevice_data();
+    void hatchedCurvesOnAnImageAsOnAnyDevice();
     void circleGeometryAndCurrentPoint();
     void circlesArcsAndPiesInPixels_data();
     void circlesArcsAndPiesInPixels();
@@ -389,6 +393,65 @@ void TestPictureBox::hatchedFills() {
 }
 
 // ---- circles, arcs and pies ----------------------------------------------------------------
+
+void TestPictureBox::hatchedCurvesOnAnImageAsOnAnyDevice_data() {
+    QTest::addColumn<int>("fillStyle");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<bool>("pie");
+    const int styles[] = {2, 3, 4, 5, 6, 7};
+    for (const int style : styles) {
+        QTest::addRow("style %d, circle inside", style)
+            << style << QPointF(150, 100) << 70.0 << false;
+        QTest::addRow("style %d, circle past the corner", style)
+            << style << QPointF(20, 180) << 90.0 << false;
+        QTest::addRow("style %d, pie", style) << style << QPointF(160, 90) << 80.0 << true;
+    }
+}
+
+// On a picture's own image the hatch takes a quicker route than on other devices; a
+// recording replayed on an image takes the general one. Both must give the same pixels.
+void TestPictureBox::hatchedCurvesOnAnImageAsOnAnyDevice() {
+    QFETCH(int, fillStyle);
+    QFETCH(QPointF, centre);
+    QFETCH(double, radius);
+    QFETCH(bool, pie);
+    const QSizeF pixels(301, 203);
+    const vb::LogicalScale scale{0, 0, pixels.width(), pixels.height(), false};
+    vb::CircleShape circle;
+    circle.centre = centre;
+    circle.radius = radius;
+    circle.colour = vb::rgb(0, 0, 0);
+    circle.fillColour = vb::rgb(0, 0, 255);
+    circle.fillStyle = static_cast<vb::FillStyle>(fillStyle);
+    if (pie)
+        circle.arc = vb::ArcAngles{-0.3, -4.0};
+    const vb::DrawEntry entry{circle, scale, vb::DrawMode::CopyPen};
+    const auto blank = [&] {
+        QImage image(pixels.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    };
+    const QRectF whole(QPointF(0, 0), pixels);
+
+    QImage direct = blank();
+    {
+        QPainter painter(&direct);
+        vb::renderEntry(painter, entry, vb::makeRenderTarget(painter, whole, pixels));
+    }
+    QPicture recording;
+    {
+        QPainter painter(&recording);
+        vb::renderEntry(painter, entry, vb::makeRenderTarget(painter, whole, pixels));
+    }
+    QImage replayed = blank();
+    {
+        QPainter painter(&replayed);
+        recording.play(&painter);
+    }
+    QVERIFY(direct != blank());
+    QCOMPARE(direct, replayed);
+}
 
 void TestPictureBox::circleGeometryAndCurrentPoint() {
     PixelPicture p;
