@@ -48,6 +48,13 @@ public:
     const ScriptValue& at(std::span<const qint32> indexes) const;
     // The same for an array of one dimension, the common case.
     const ScriptValue& at(qint32 index) const { return items_[size_t(offsetOf(index))]; }
+    // The element of an array of one dimension, or null when the index is out of range or
+    // the array has other dimensions; for reading without raising an error.
+    const ScriptValue* find(qint32 index) const {
+        if (dimensions_.size() != 1 || index < dimensions_[0].lower || index > dimensions_[0].upper)
+            return nullptr;
+        return &items_[size_t(qint64(index) - dimensions_[0].lower)];
+    }
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
     void store(std::span<const qint32> indexes, ScriptValue value);
     // Elements in storage order, for For Each and for copying.
