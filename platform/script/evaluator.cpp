@@ -651,12 +651,9 @@ ScriptValue UnaryExpression::evaluate(Frame& frame) const {
 }
 
 ScriptValue BinaryExpression::evaluate(Frame& frame) const {
-    const ScriptValue* leftStored = leftInPlace(frame);
-    const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
-    const ScriptValue* rightStored = right_->inPlace(frame);
-    const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
-    return general(frame, leftStored ? *leftStored : leftValue,
-                   rightStored ? *rightStored : rightValue);
+    return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+        return general(frame, left, right);
+    });
 }
 
 ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
@@ -748,30 +745,22 @@ public:
         return false;
     }
     ScriptValue evaluate(Frame& frame) const override {
-        const ScriptValue* leftStored = leftInPlace(frame);
-        const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
-        const ScriptValue* rightStored = right_->inPlace(frame);
-        const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
-        const ScriptValue& left = leftStored ? *leftStored : leftValue;
-        const ScriptValue& right = rightStored ? *rightStored : rightValue;
-        ScriptValue result;
-        if (quickOperation<op>(left, right, result))
-            return result;
-        return general(frame, left, right);
+        return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+            ScriptValue result;
+            if (quickOperation<op>(left, right, result))
+                return result;
+            return general(frame, left, right);
+        });
     }
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
         if constexpr (isComparison(op)) {
-            const ScriptValue* leftStored = leftInPlace(frame);
-            const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
-            const ScriptValue* rightStored = right_->inPlace(frame);
-            const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
-            const ScriptValue& left = leftStored ? *leftStored : leftValue;
-            const ScriptValue& right = rightStored ? *rightStored : rightValue;
-            bool result = false;
-            if (quickComparison<op>(left, right, result))
-                return result;
-            return truthOf(general(frame, left, right));
+            return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+                bool result = false;
+                if (quickComparison<op>(left, right, result))
+                    return result;
+                return truthOf(general(frame, left, right));
+            });
         } else {
             return Expression::truth(frame);
         }

@@ -538,6 +538,23 @@ protected:
     const ScriptValue* leftInPlace(Frame& frame) const {
         return right_->readsInPlace() ? left_->inPlace(frame) : nullptr;
     }
+    // Applies `operation` to the two operands, read where they are stored when both can be
+    // (no value is made), evaluated in order otherwise.
+    template <typename Operation>
+    auto withOperands(Frame& frame, Operation&& operation) const {
+        if (right_->readsInPlace()) {
+            if (const ScriptValue* left = left_->inPlace(frame)) {
+                if (const ScriptValue* right = right_->inPlace(frame))
+                    return operation(*left, *right);
+            }
+        }
+        const ScriptValue* leftStored = leftInPlace(frame);
+        const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
+        const ScriptValue* rightStored = right_->inPlace(frame);
+        const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
+        return operation(leftStored ? *leftStored : leftValue,
+                         rightStored ? *rightStored : rightValue);
+    }
 
     const Operator op_;
     const ExpressionPtr left_;
