@@ -296,8 +296,14 @@ private:
 
     std::vector<Argument> callArguments(const std::vector<ExprPtr>& arguments) {
         std::vector<Argument> result;
-        for (const ExprPtr& argument : arguments)
-            result.push_back({compile(*argument), argument->parenthesized});
+        for (const ExprPtr& argument : arguments) {
+            ExpressionPtr expression = compile(*argument);
+            const bool mayNameElement =
+                dynamic_cast<const IndexExpression*>(expression.get()) ||
+                dynamic_cast<const LocalElementExpression*>(expression.get()) ||
+                dynamic_cast<const NamedCallExpression*>(expression.get());
+            result.push_back({std::move(expression), argument->parenthesized, mayNameElement});
+        }
         return result;
     }
 

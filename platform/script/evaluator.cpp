@@ -80,10 +80,62 @@ ScriptValue callCurrentDefinition(Frame& frame, const GlobalSymbol& symbol) {
     }
 }
 
+constexpr bool isComparison(Operator op) {
+    return op == Operator::Equal || op == Operator::NotEqual || op == Operator::Less ||
+           op == Operator::Greater || op == Operator::LessEqual || op == Operator::GreaterEqual;
+}
+
+template <Operator op, typename Number>
+bool compared(Number a, Number b) {
+    switch (op) {
+    case Operator::Equal:
+        return a == b;
+    case Operator::NotEqual:
+        return a != b;
+    case Operator::Less:
+        return a < b;
+    case Operator::Greater:
+        return a > b;
+    case Operator::LessEqual:
+        return a <= b;
+    default:
+        return a >= b;
+    }
+}
+
+// A comparison of whole numbers or Doubles without the general rules; false when they must
+// decide (other types).
+template <Operator op>
+bool quickComparison(const ScriptValue& left, const ScriptValue& right, bool& result) {
+    static_assert(isComparison(op));
+    const ScriptType leftType = left.type();
+    const ScriptType rightType = right.type();
+    if (isWholeType(leftType) && isWholeType(rightType)) {
+        result = compared<op>(wholeValue(left), wholeValue(right));
+        return true;
+    }
+    const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
+    const bool rightNumber = isWholeType(rightType) || rightType == ScriptType::Double;
+    if (!leftNumber || !rightNumber)
+        return false;
+    const double a = leftType == ScriptType::Double ? left.doubleValue() : double(wholeValue(left));
+    const double b =
+        rightType == ScriptType::Double ? right.doubleValue() : double(wholeValue(right));
+    result = compared<op>(a, b);
+    return true;
+}
+
 // Whole numbers and Doubles, the common case, without the general rules; false when the
 // general rules must decide (other types, division by zero, overflow).
 template <Operator op>
 bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptValue& result) {
+    if constexpr (isComparison(op)) {
+        bool truth = false;
+        if (!quickComparison<op>(left, right, truth))
+            return false;
+        result = ScriptValue::boolean(truth);
+        return true;
+    }
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
     if (isWholeType(leftType) && isWholeType(rightType)) {
@@ -115,24 +167,6 @@ bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptVal
                 return false;
             result = wholeNumber(a / b, wide);
             return true;
-        case Operator::Equal:
-            result = ScriptValue::boolean(a == b);
-            return true;
-        case Operator::NotEqual:
-            result = ScriptValue::boolean(a != b);
-            return true;
-        case Operator::Less:
-            result = ScriptValue::boolean(a < b);
-            return true;
-        case Operator::Greater:
-            result = ScriptValue::boolean(a > b);
-            return true;
-        case Operator::LessEqual:
-            result = ScriptValue::boolean(a <= b);
-            return true;
-        case Operator::GreaterEqual:
-            result = ScriptValue::boolean(a >= b);
-            return true;
         default:
             return false;
         }
@@ -160,24 +194,6 @@ bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptVal
             return false;
         value = a / b;
         break;
-    case Operator::Equal:
-        result = ScriptValue::boolean(a == b);
-        return true;
-    case Operator::NotEqual:
-        result = ScriptValue::boolean(a != b);
-        return true;
-    case Operator::Less:
-        result = ScriptValue::boolean(a < b);
-        return true;
-    case Operator::Greater:
-        result = ScriptValue::boolean(a > b);
-        return true;
-    case Operator::LessEqual:
-        result = ScriptValue::boolean(a <= b);
-        return true;
-    case Operator::GreaterEqual:
-        result = ScriptValue::boolean(a >= b);
-        return true;
     default:
         return false;
     }
@@ -245,7 +261,7 @@ namespace {
 void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
                         const Argument& argument, ScriptValue* locals, ScriptValue** references,
                         std::optional<std::vector<CopyBack>>& copyBacks) {
-    if (parameter.referenceIndex >= 0 && !argument.byValue) {
+    if (parameter.referenceIndex >= 0 && !argument.byValue && argument.mayNameElement) {
         ElementReference element;
         if (argument.expression->element(caller, element)) {
             locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
@@ -316,12 +332,28 @@ ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure
                                     std::span<const ScriptValue> arguments) {
     std::vector<Argument> wrapped;
     for (const ScriptValue& value : arguments)
-        wrapped.push_back({std::make_unique<ConstantExpression>(SourceLocation{}, value), true});
+        wrapped.push_back(
+            {std::make_unique<ConstantExpression>(SourceLocation{}, value), true, false});
     Frame outer{runtime, nullptr, nullptr, false};
     return callProcedure(outer, procedure, wrapped);
 }
 
 // --- Names --------------------------------------------------------------------------------
+
+// Kept out of line, so that reading a variable in place stays small where it is inlined.
+const ScriptValue* Expression::elementInPlace(Frame& frame) const {
+    const ScriptValue& array = frame.locals[storageIndex_];
+    qint32 index = 0;
+    if (!array.isArray() || !elementIndexInPlace(frame, index))
+        return nullptr;
+    return array.arrayValue()->find(index);
+}
+
+bool Expression::truth(Frame& frame) const {
+    if (const ScriptValue* stored = inPlace(frame))
+        return truthOf(*stored);
+    return truthOf(evaluate(frame));
+}
 
 ScriptValue& Expression::variable(Frame&) const {
     throw ScriptError(ScriptErrorNumber::IllegalAssignment);
@@ -436,6 +468,9 @@ bool IndexExpression::element(Frame& frame, ElementReference& out) const {
 }
 
 qint32 LocalElementExpression::indexOf(Frame& frame) const {
+    qint32 index = 0;
+    if (elementIndexInPlace(frame, index))
+        return index;
     qint64 whole = 0;
     if (index_->wholeNumberInPlace(frame, whole))
         return qint32(whole);
@@ -443,6 +478,8 @@ qint32 LocalElementExpression::indexOf(Frame& frame) const {
 }
 
 ScriptValue LocalElementExpression::evaluate(Frame& frame) const {
+    if (const ScriptValue* element = inPlace(frame))
+        return *element;
     const qint32 index = indexOf(frame);
     const ScriptValue& array = frame.locals[slot_];
     if (!array.isArray())
@@ -614,12 +651,9 @@ ScriptValue UnaryExpression::evaluate(Frame& frame) const {
 }
 
 ScriptValue BinaryExpression::evaluate(Frame& frame) const {
-    const ScriptValue* leftStored = leftInPlace(frame);
-    const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
-    const ScriptValue* rightStored = right_->inPlace(frame);
-    const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
-    return general(frame, leftStored ? *leftStored : leftValue,
-                   rightStored ? *rightStored : rightValue);
+    return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+        return general(frame, left, right);
+    });
 }
 
 ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
@@ -691,17 +725,45 @@ public:
             return Expression::wholeNumberInPlace(frame, result);
         }
     }
+    bool variablePlusConstant(const Expression*& variable, qint64& offset) const override {
+        if constexpr (op == Operator::Add || op == Operator::Subtract) {
+            if (const ScriptValue* constant = right_->constantValue();
+                constant && isWholeType(constant->type()) &&
+                left_->variablePlusConstant(variable, offset) && offset == 0) {
+                offset = op == Operator::Add ? wholeValue(*constant) : -wholeValue(*constant);
+                return true;
+            }
+            if constexpr (op == Operator::Add) {
+                if (const ScriptValue* constant = left_->constantValue();
+                    constant && isWholeType(constant->type()) &&
+                    right_->variablePlusConstant(variable, offset) && offset == 0) {
+                    offset = wholeValue(*constant);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     ScriptValue evaluate(Frame& frame) const override {
-        const ScriptValue* leftStored = leftInPlace(frame);
-        const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
-        const ScriptValue* rightStored = right_->inPlace(frame);
-        const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
-        const ScriptValue& left = leftStored ? *leftStored : leftValue;
-        const ScriptValue& right = rightStored ? *rightStored : rightValue;
-        ScriptValue result;
-        if (quickOperation<op>(left, right, result))
-            return result;
-        return general(frame, left, right);
+        return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+            ScriptValue result;
+            if (quickOperation<op>(left, right, result))
+                return result;
+            return general(frame, left, right);
+        });
+    }
+    // A comparison as a condition: true or false without making a Boolean value.
+    bool truth(Frame& frame) const override {
+        if constexpr (isComparison(op)) {
+            return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+                bool result = false;
+                if (quickComparison<op>(left, right, result))
+                    return result;
+                return truthOf(general(frame, left, right));
+            });
+        } else {
+            return Expression::truth(frame);
+        }
     }
 };
 
@@ -862,7 +924,7 @@ Flow CallStatement::execute(Frame& frame) const {
 
 Flow IfStatement::execute(Frame& frame) const {
     for (const Branch& branch : branches_) {
-        if (truthOf(branch.condition->evaluate(frame)))
+        if (branch.condition->truth(frame))
             return branch.body.run(frame);
     }
     return otherwise_.run(frame);
@@ -880,11 +942,24 @@ Flow ForStatement::execute(Frame& frame) const {
     ScriptValue& counter = counter_->variable(frame);
     counter = from;
     const bool wholeStep = isWholeType(step.type());
+    const qint64 wholeStepValue = wholeStep ? wholeValue(step) : 0;
+    // A whole-number counter passes a bound exactly when it passes the bound's whole part
+    // (rounded towards the direction of counting), so the usual loop compares whole numbers.
+    const bool wholeBound = std::abs(last) < 1e15;
+    const qint64 bound = !wholeBound ? 0
+                         : upwards   ? qint64(std::floor(last))
+                                     : qint64(std::ceil(last));
     while (true) {
-        const double value =
-            isWholeType(counter.type()) ? double(wholeValue(counter)) : numberOf(counter);
-        if (upwards ? value > last : value < last)
-            break;
+        if (wholeBound && isWholeType(counter.type())) {
+            const qint64 value = wholeValue(counter);
+            if (upwards ? value > bound : value < bound)
+                break;
+        } else {
+            const double value =
+                isWholeType(counter.type()) ? double(wholeValue(counter)) : numberOf(counter);
+            if (upwards ? value > last : value < last)
+                break;
+        }
         frame.runtime.tick();
         const Flow flow = body_.run(frame);
         if (flow == Flow::ExitFor)
@@ -894,7 +969,7 @@ Flow ForStatement::execute(Frame& frame) const {
         // The body may have given the counter another value, even another type.
         if (wholeStep && isWholeType(counter.type()))
             counter =
-                wholeNumber(wholeValue(counter) + wholeValue(step),
+                wholeNumber(wholeValue(counter) + wholeStepValue,
                             counter.type() == ScriptType::Long || step.type() == ScriptType::Long);
         else
             counter = add(counter, step);
@@ -924,18 +999,18 @@ Flow ForEachStatement::execute(Frame& frame) const {
 Flow DoStatement::execute(Frame& frame) const {
     while (true) {
         frame.runtime.tick();
-        if (test_ == LoopTest::WhileBefore && !truthOf(condition_->evaluate(frame)))
+        if (test_ == LoopTest::WhileBefore && !condition_->truth(frame))
             break;
-        if (test_ == LoopTest::UntilBefore && truthOf(condition_->evaluate(frame)))
+        if (test_ == LoopTest::UntilBefore && condition_->truth(frame))
             break;
         const Flow flow = body_.run(frame);
         if (flow == Flow::ExitDo)
             break;
         if (flow != Flow::Next)
             return flow;
-        if (test_ == LoopTest::WhileAfter && !truthOf(condition_->evaluate(frame)))
+        if (test_ == LoopTest::WhileAfter && !condition_->truth(frame))
             break;
-        if (test_ == LoopTest::UntilAfter && truthOf(condition_->evaluate(frame)))
+        if (test_ == LoopTest::UntilAfter && condition_->truth(frame))
             break;
     }
     return Flow::Next;

@@ -61,7 +61,7 @@ public:
     // Where the value is stored, when the expression names a local variable, a parameter or
     // a constant; null when it must be evaluated. The value found follows the variable, so
     // use it before evaluating anything that could assign to it.
-    const ScriptValue* inPlace(Frame& frame) const {
+    Q_ALWAYS_INLINE const ScriptValue* inPlace(Frame& frame) const {
         switch (storage_) {
         case Storage::Local:
             return &frame.locals[storageIndex_];
@@ -73,6 +73,8 @@ public:
             return implicitSymbol_->kind == GlobalSymbol::Kind::Unused
                        ? &frame.locals[storageIndex_]
                        : nullptr;
+        case Storage::LocalElement:
+            return elementInPlace(frame);
         case Storage::Evaluated:
             break;
         }
@@ -91,6 +93,7 @@ public:
                        ? &frame.locals[storageIndex_]
                        : nullptr;
         case Storage::Constant:
+        case Storage::LocalElement:
         case Storage::Evaluated:
             break;
         }
@@ -125,13 +128,35 @@ public:
         return storage_ == Storage::Local || storage_ == Storage::Reference ||
                storage_ == Storage::Constant ||
                (storage_ == Storage::ImplicitLocal &&
-                implicitSymbol_->kind == GlobalSymbol::Kind::Unused);
+                implicitSymbol_->kind == GlobalSymbol::Kind::Unused) ||
+               (storage_ == Storage::LocalElement && indexVariable_->readsInPlace());
+    }
+    // The truth of the expression as a condition (If, While): its value by the language's
+    // rules, worked out without making the value where it can be.
+    virtual bool truth(Frame& frame) const;
+    // An index written as a variable, or a variable plus or minus a whole-number constant
+    // (a(i), a(j + 1)): the variable and the constant, so that the element can be found
+    // without evaluating the index; false for any other index.
+    virtual bool variablePlusConstant(const Expression*& variable, qint64& offset) const {
+        if (storage_ != Storage::Local && storage_ != Storage::Reference &&
+            storage_ != Storage::ImplicitLocal)
+            return false;
+        variable = this;
+        offset = 0;
+        return true;
     }
 
     const SourceLocation location;
 
 protected:
-    enum class Storage : quint8 { Evaluated, Local, Reference, Constant, ImplicitLocal };
+    enum class Storage : quint8 {
+        Evaluated,
+        Local,
+        Reference,
+        Constant,
+        ImplicitLocal,
+        LocalElement
+    };
     // Where `read` finds the value without evaluating: the slot of a local or of a reference,
     // the constant, or the symbol whose being unused makes the slot the variable.
     void storedAt(Storage storage, int index, const ScriptValue* constant = nullptr,
@@ -141,12 +166,52 @@ protected:
         storedConstant_ = constant;
         implicitSymbol_ = symbol;
     }
+    // An element of the array in a local slot, at a variable's whole-number value plus an
+    // offset; read in place while the index is a whole number in range.
+    void elementStoredAt(int arraySlot, const Expression* indexVariable, qint32 offset) {
+        storage_ = Storage::LocalElement;
+        storageIndex_ = arraySlot;
+        indexVariable_ = indexVariable;
+        indexOffset_ = offset;
+    }
+    // The element `elementStoredAt` names, or null when it must be evaluated (the slot holds
+    // no array, the index is no whole number, or it is out of range).
+    const ScriptValue* elementInPlace(Frame& frame) const;
+    // The index of the element `elementStoredAt` names, when it is a whole number of the
+    // Long range; false otherwise, and for any other expression.
+    bool elementIndexInPlace(Frame& frame, qint32& index) const {
+        qint64 whole = 0;
+        if (storage_ != Storage::LocalElement || !indexVariable_->storedWholeNumber(frame, whole))
+            return false;
+        whole += indexOffset_;
+        if (whole < -2147483648LL || whole > 2147483647LL)
+            return false;
+        index = qint32(whole);
+        return true;
+    }
+    // The whole-number value of the variable the expression names, without evaluating.
+    bool storedWholeNumber(Frame& frame, qint64& result) const {
+        const ScriptValue* stored = variableInPlace(frame);
+        if (!stored)
+            return false;
+        if (stored->type() == ScriptType::Long) {
+            result = stored->longValue();
+            return true;
+        }
+        if (stored->type() == ScriptType::Integer) {
+            result = stored->integerValue();
+            return true;
+        }
+        return false;
+    }
 
 private:
     Storage storage_ = Storage::Evaluated;
     int storageIndex_ = -1;
     const ScriptValue* storedConstant_ = nullptr;
     const GlobalSymbol* implicitSymbol_ = nullptr;
+    const Expression* indexVariable_ = nullptr; // LocalElement
+    qint32 indexOffset_ = 0;                    // LocalElement
 };
 using ExpressionPtr = std::unique_ptr<Expression>;
 
@@ -155,6 +220,9 @@ using ExpressionPtr = std::unique_ptr<Expression>;
 struct Argument {
     ExpressionPtr expression;
     bool byValue = false;
+    // The expression may name an array element (a(i), f(1)(2)), which a by-reference
+    // parameter receives by copy-in and copy-out; false lets a call skip that look.
+    bool mayNameElement = true;
 };
 
 class Statement {
@@ -345,7 +413,13 @@ public:
     LocalElementExpression(SourceLocation location, int slot, ExpressionPtr index)
         : Expression(location)
         , slot_(slot)
-        , index_(std::move(index)) {}
+        , index_(std::move(index)) {
+        const Expression* variable = nullptr;
+        qint64 offset = 0;
+        if (index_->variablePlusConstant(variable, offset) && offset >= -2147483648LL &&
+            offset <= 2147483647LL)
+            elementStoredAt(slot, variable, qint32(offset));
+    }
     ScriptValue evaluate(Frame& frame) const override;
     void assign(Frame& frame, ScriptValue value) const override;
     bool element(Frame& frame, ElementReference& out) const override;
@@ -463,6 +537,23 @@ protected:
     // when it must be evaluated and held.
     const ScriptValue* leftInPlace(Frame& frame) const {
         return right_->readsInPlace() ? left_->inPlace(frame) : nullptr;
+    }
+    // Applies `operation` to the two operands, read where they are stored when both can be
+    // (no value is made), evaluated in order otherwise.
+    template <typename Operation>
+    auto withOperands(Frame& frame, Operation&& operation) const {
+        if (right_->readsInPlace()) {
+            if (const ScriptValue* left = left_->inPlace(frame)) {
+                if (const ScriptValue* right = right_->inPlace(frame))
+                    return operation(*left, *right);
+            }
+        }
+        const ScriptValue* leftStored = leftInPlace(frame);
+        const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
+        const ScriptValue* rightStored = right_->inPlace(frame);
+        const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
+        return operation(leftStored ? *leftStored : leftValue,
+                         rightStored ? *rightStored : rightValue);
     }
 
     const Operator op_;

@@ -20,6 +20,7 @@ ScriptArray::ScriptArray(std::vector<Dimension> dimensions, std::shared_ptr<Gaug
     }
     reserveElements(count);
     items_.resize(size_t(count));
+    noteShape();
 }
 
 ScriptArray::ScriptArray(const ScriptArray& other)
@@ -28,6 +29,13 @@ ScriptArray::ScriptArray(const ScriptArray& other)
     , nestingDepth_(other.nestingDepth_) {
     reserveElements(other.size());
     items_ = other.items_;
+    noteShape();
+}
+
+void ScriptArray::noteShape() {
+    const bool single = dimensions_.size() == 1;
+    firstLower_ = single ? dimensions_[0].lower : 0;
+    singleLength_ = single ? qint64(items_.size()) : 0;
 }
 
 ScriptArray::~ScriptArray() {
@@ -102,6 +110,7 @@ void ScriptArray::preserveResize(const std::vector<Dimension>& dimensions) {
         gauge_->elements += growth;
     items_.resize(size_t(count));
     dimensions_ = dimensions;
+    noteShape();
 }
 
 void ScriptArray::clearItems() {

@@ -48,6 +48,12 @@ public:
     const ScriptValue& at(std::span<const qint32> indexes) const;
     // The same for an array of one dimension, the common case.
     const ScriptValue& at(qint32 index) const { return items_[size_t(offsetOf(index))]; }
+    // The element of an array of one dimension, or null when the index is out of range or
+    // the array has other dimensions; for reading without raising an error.
+    const ScriptValue* find(qint32 index) const {
+        const quint64 offset = quint64(qint64(index) - firstLower_);
+        return offset < quint64(singleLength_) ? &items_[size_t(offset)] : nullptr;
+    }
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
     void store(std::span<const qint32> indexes, ScriptValue value);
     // Elements in storage order, for For Each and for copying.
@@ -69,16 +75,21 @@ public:
 private:
     qint64 offsetOf(std::span<const qint32> indexes) const;
     qint64 offsetOf(qint32 index) const {
-        if (dimensions_.size() != 1 || index < dimensions_[0].lower || index > dimensions_[0].upper)
+        const quint64 offset = quint64(qint64(index) - firstLower_);
+        if (offset >= quint64(singleLength_))
             outOfRange();
-        return qint64(index) - dimensions_[0].lower;
+        return qint64(offset);
     }
+    // Keeps the bounds of an array of one dimension where indexing reads them in one step.
+    void noteShape();
     [[noreturn]] static void outOfRange();
     void noteNesting(const ScriptValue& value);
     void reserveElements(qint64 count);
 
     std::vector<Dimension> dimensions_;
     std::vector<ScriptValue> items_;
+    qint64 firstLower_ = 0;   // the lower bound, for one dimension
+    qint64 singleLength_ = 0; // the elements of one dimension; 0 for other shapes
     std::shared_ptr<Gauge> gauge_;
     int nestingDepth_ = 1;
 };

@@ -521,6 +521,19 @@ void TestScriptLanguage::statements_data() {
                                                 << "4";
     QTest::newRow("For with fractional step") << "For x = 0 To 1 Step 0.25: Show x: Next"
                                               << "0|0.25|0.5|0.75|1";
+    // A whole-number counter stops at the whole part of a fractional bound, rounded in the
+    // direction of counting.
+    QTest::newRow("For counters and fractional or huge bounds")
+        << "For i = 1 To 2.5: Show i: Next\nFor i = 3 To 1.5 Step -1: Show i: Next\n"
+           "For i = -3 To -1.5: Show i: Next\nFor i = 1 To 1E20: If i = 3 Then Exit For\nNext\n"
+           "Show i"
+        << "1|2|3|2|-3|-2|3";
+    QTest::newRow("For counter made fractional in the body")
+        << "For i = 1 To 3: i = i + 0.5: Show i: Next: Show i"
+        << "1.5|3|4";
+    QTest::newRow("For counter widens from Integer to Long")
+        << "For i = 32766 To 32768: Show TypeName(i): Next"
+        << "Integer|Integer|Long";
     QTest::newRow("Exit For") << "For i = 1 To 10\nIf i = 3 Then Exit For\nShow i\nNext"
                               << "1|2";
     QTest::newRow("nested For") << "For i = 1 To 2\nFor j = 1 To 2\nShow i & j\nNext\nNext"
@@ -717,6 +730,40 @@ void TestScriptLanguage::procedures_data() {
            "Sub T()\nb = 1\nDim c\nc = 1\nShow (b + G(b)) & \" \" & (c - G(c)) & \" \" & b & c\n"
            "End Sub\nT"
         << "2 0 1010";
+    // Elements of a procedure's own arrays, read where they are stored when the index is a
+    // variable or a variable plus or minus a constant: every other index takes the general
+    // path, with the same rounding and the same errors.
+    QTest::newRow("a local array read at i, i + 1, 1 + i and i - 1")
+        << "Sub S()\nDim a(3)\nFor i = 0 To 3: a(i) = i * 10: Next\nj = 1\n"
+           "Show a(j) & \" \" & a(j + 1) & \" \" & a(1 + j) & \" \" & a(j - 1)\nEnd Sub\nS"
+        << "10 20 20 0";
+    QTest::newRow("a local array read one past its end")
+        << "Sub S()\nDim a(2)\ni = 2\nx = a(i + 1)\nEnd Sub\nS"
+        << "Error 9 at 4";
+    QTest::newRow("a local array index past the Long range")
+        << "Sub S()\nDim a(2)\ni = 2147483647\nx = a(i + 1)\nEnd Sub\nS"
+        << "Error 6 at 4";
+    QTest::newRow("local array indexes that are no whole numbers")
+        << "Sub S()\nDim a(3)\nFor k = 0 To 3: a(k) = k: Next\ni = 1.6\nr = a(i)\ni = 2.5\n"
+           "r = r & a(i)\ni = \"1\"\nr = r & a(i)\ni = 0.5\nShow r & a(i + 1)\nEnd Sub\nS"
+        << "2212";
+    QTest::newRow("local array elements compared as conditions")
+        << "Sub S()\nDim a(2)\na(0) = \"10\"\na(1) = \"9\"\nj = 0\n"
+           "If a(j) > a(j + 1) Then r = \"gt\" Else r = \"le\"\n"
+           "If a(j) > Null Then r = r & \"T\" Else r = r & \"F\"\n"
+           "If a(2) = a(j + 2) Then r = r & \"E\"\nShow r\nEnd Sub\nS"
+        << "leFE";
+    QTest::newRow("a local array variable assigned its own element")
+        << "Sub S()\nDim a()\nReDim a(1)\na(1) = 7\ni = 1\na = a(i)\nShow a\nEnd Sub\nS"
+        << "7";
+    QTest::newRow("a local array element held while a call changes the array")
+        << "Function G(x)\nx(0) = 10\nG = 1\nEnd Function\nSub S()\nDim a(1)\ni = 0\n"
+           "a(0) = 1\nShow a(i) + G(a) & \" \" & a(i) & \" \" & (G(a) + a(i))\nEnd Sub\nS"
+        << "2 10 11";
+    QTest::newRow("a local array element by reference, and in brackets by value")
+        << "Sub Inc(n)\nn = n + 1\nEnd Sub\nSub S()\nDim a(1)\ni = 0\na(0) = 1\nInc a(i)\n"
+           "Inc (a(i))\nInc a(i + 1)\nShow a(0) & a(1)\nEnd Sub\nS"
+        << "21";
     QTest::newRow("a local array element past its bounds")
         << "Sub S()\nDim a(2)\na(3) = 1\nEnd Sub\nS"
         << "Error 9 at 3";
