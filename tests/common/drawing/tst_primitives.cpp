@@ -51,6 +51,8 @@ private Q_SLOTS:
     void polarRadiusRefusesNonStandardColour();
     void phasorNegativeLengthPointsBack();
     void phasorKeepsTrueLengthUnderYScale();
+    void phasorAtExactAngles_data();
+    void phasorAtExactAngles();
     void phasorCurrentPointFrames_data();
     void phasorCurrentPointFrames();
     void phasorSkipsAngleOverflow();
@@ -443,6 +445,32 @@ void TestPrimitives::phasorKeepsTrueLengthUnderYScale() {
     YScale = 1.28f;
     DrawPhasor(0, 100, 200, 100, 90, 0, 0);
     QCOMPARE(lines(fixture.picture()), QStringList{"L(100,256)-(100,156) #000000"});
+}
+
+// A phasor along an axis or at a half-sine angle ends exactly where it should: no residue of a
+// rounded degree factor moves it off the axis.
+void TestPrimitives::phasorAtExactAngles_data() {
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QPointF>("end");
+    QTest::newRow("0") << 0.0 << QPointF(150, 100);
+    QTest::newRow("90: straight up") << 90.0 << QPointF(100, 50);
+    QTest::newRow("180") << 180.0 << QPointF(50, 100);
+    QTest::newRow("270") << 270.0 << QPointF(100, 150);
+    QTest::newRow("360") << 360.0 << QPointF(150, 100);
+    QTest::newRow("-90") << -90.0 << QPointF(100, 150);
+    QTest::newRow("450: a turn past 90") << 450.0 << QPointF(100, 50);
+}
+
+void TestPrimitives::phasorAtExactAngles() {
+    QFETCH(double, angle);
+    QFETCH(QPointF, end);
+    DrawingFixture fixture;
+    DrawPhasor(0, 100, 100, 50, static_cast<float>(angle), 0, 0);
+    const std::vector<vb::LineShape> drawn = fixture.picture().drawList().lines();
+    QCOMPARE(drawn.size(), std::size_t{1});
+    // Exact comparisons: a residue of a millionth is a fault here.
+    QCOMPARE(drawn[0].to.x(), end.x());
+    QCOMPARE(drawn[0].to.y(), end.y());
 }
 
 void TestPrimitives::phasorCurrentPointFrames_data() {
