@@ -3,6 +3,7 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/rich_text.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
@@ -14,8 +15,6 @@ using namespace drawing_test;
 
 namespace {
 
-constexpr double Degree = 0.017453292;
-
 int roundEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
@@ -23,8 +22,9 @@ int roundEven(double value) {
 QString arrowHead(double x, double y, int size, double fromDegrees, double toDegrees,
                   const QString& colour) {
     return "C" + point({x, y}) + " r" + QString::number(size) + " arc -" +
-           num(static_cast<float>(Degree * fromDegrees)) + "..-" +
-           num(static_cast<float>(Degree * toDegrees)) + " " + colour + " fill " + colour;
+           num(static_cast<float>(vb::radiansFromDegrees(fromDegrees))) + "..-" +
+           num(static_cast<float>(vb::radiansFromDegrees(toDegrees))) + " " + colour + " fill " +
+           colour;
 }
 
 // The lines of a drawing longer than `minimum`: the shafts, without the arrowheads' strokes.
@@ -168,8 +168,8 @@ void TestDiagramHelpers::vectorLabelPlacement() {
     XOffset = 60;
     std::int16_t bold = 0;
     DrawVectorLabelled(0, 200, 200, 50, static_cast<float>(angle), 4, 1, "Fr", bold);
-    const int tx = roundEven(200 + 50 * std::cos(static_cast<float>(angle * Degree)));
-    const int ty = roundEven(200 - 50 * std::sin(static_cast<float>(angle * Degree)));
+    const int tx = roundEven(200 + 50 * vb::cosDegrees(angle));
+    const int ty = roundEven(200 - 50 * vb::sinDegrees(angle));
     const int w = printedWidth(picture, "Fr", 9);
     double x = tx + offset.x();
     if (alignment == 1)

@@ -2,6 +2,7 @@
 // polar arrowheads and phasors: what each draws, in which frame, and the pen it leaves.
 #include "common/drawing/primitives.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
@@ -23,10 +24,8 @@ static_assert(requires { DrawCircle(0, 0, 0, 1, 0, 0, 0, 0.0f); });
 
 namespace {
 
-constexpr double Degree = 0.017453292;
-
 QString rad(double degrees) {
-    return num(static_cast<float>(Degree * degrees));
+    return num(static_cast<float>(vb::radiansFromDegrees(degrees)));
 }
 
 } // namespace
@@ -406,7 +405,7 @@ void TestPrimitives::polarRadiusFansAroundCurrentPoint() {
         QVERIFY(std::abs(QLineF(line.from, line.to).length() - 10) < 1e-4);
     }
     QCOMPARE(point(drawn.front().to),
-             point(QPointF(100 + 10 * std::cos(160 * Degree), 100 - 10 * std::sin(160 * Degree))));
+             point(QPointF(100 + 10 * vb::cosDegrees(160), 100 - 10 * vb::sinDegrees(160))));
     QCOMPARE(point(QPointF(picture.CurrentX(), picture.CurrentY())), point(QPointF(100, 100)));
     QCOMPARE(picture.DrawWidth(), 3); // the pen is not touched
 }
@@ -424,7 +423,7 @@ void TestPrimitives::phasorNegativeLengthPointsBack() {
     QCOMPARE(drawn.size(), std::size_t{42});
     // the line runs 50 towards 210 degrees
     QCOMPARE(describe(drawn.front()),
-             "L(100,200)-(" + num(100 - 50 * std::cos(30 * Degree)) + ",225) #800000");
+             "L(100,200)-(" + num(100 - 50 * vb::cosDegrees(30)) + ",225) #800000");
     // the head's lines start at the rounded tip and lean back towards 30 degrees: the head
     // points towards 210 degrees, away from the start
     QPointF sum;
@@ -433,7 +432,7 @@ void TestPrimitives::phasorNegativeLengthPointsBack() {
         QVERIFY(std::abs(QLineF(drawn[i].from, drawn[i].to).length() - 9) < 1e-3);
         sum += drawn[i].to - drawn[i].from;
     }
-    const double direction = std::atan2(-sum.y(), sum.x()) / Degree;
+    const double direction = vb::atan2Degrees(-sum.y(), sum.x());
     QVERIFY2(std::abs(direction - 30) < 0.5, qPrintable(QString::number(direction)));
     QCOMPARE(point(QPointF(fixture.picture().CurrentX(), fixture.picture().CurrentY())),
              point(QPointF(57, 225)));
