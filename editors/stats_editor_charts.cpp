@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "editors/StatsEditor.h"
 #include "editors/stats_calculations.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
@@ -32,8 +33,6 @@ constexpr double TickLength = 5;
 constexpr double FrequencyCalcboxHeight = 148;
 constexpr double CumulativeCalcboxHeight = 300;
 constexpr double PieCalcboxHeight = 267;
-
-constexpr float RadiansPerDegree = 0.017453292f;
 
 const QString FrequencyAxes = QStringLiteral("c0 d370 r480");
 const QString DensityTitle = QStringLiteral("Frequency density");
@@ -396,16 +395,14 @@ void StatsEditor::DrawStatsPie() {
     const QList<PieSector> sectors = total > 0 ? pieSectors(frequencies) : QList<PieSector>();
     for (int i = 0; i < sectors.size(); ++i) {
         const PieSector& sector = sectors[i];
-        const float direction = static_cast<float>(sector.labelAngle) * RadiansPerDegree;
-        const std::int16_t lx = at(CentreX + LabelDistance * std::cos(direction));
-        const std::int16_t ly = at(CentreY - LabelDistance * std::sin(direction));
+        const std::int16_t lx = at(CentreX + LabelDistance * vb::cosDegrees(sector.labelAngle));
+        const std::int16_t ly = at(CentreY - LabelDistance * vb::sinDegrees(sector.labelAngle));
         const TextStyle label = plainText(Black, 7);
         draw::textCentred(lx, static_cast<std::int16_t>(ly - 7), Values[i].Caption(), label);
         draw::textCentred(lx, static_cast<std::int16_t>(ly + 7), vb::CStr(frequencies[i]), label);
         // Each row's sector in the standard colour of its number.
-        draw::circle(-4, CentreX, CentreY, Radius, i,
-                     static_cast<float>(sector.from) * RadiansPerDegree,
-                     static_cast<float>(sector.end) * RadiansPerDegree);
+        draw::circle(-4, CentreX, CentreY, Radius, i, vb::radiansFromDegrees(sector.from),
+                     vb::radiansFromDegrees(sector.end));
     }
     draw::circle(0, CentreX, CentreY, Radius, Black);
     closeChart();

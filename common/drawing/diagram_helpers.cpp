@@ -7,6 +7,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
@@ -16,6 +17,15 @@ namespace {
 
 std::int16_t sum16(std::int64_t a, std::int64_t b) {
     return vb::checkedInteger(a + b);
+}
+
+// The sine and cosine of an angle in degrees, held as Singles like the drawing's coordinates.
+float sineOf(float degrees) {
+    return static_cast<float>(vb::sinDegrees(degrees));
+}
+
+float cosineOf(float degrees) {
+    return static_cast<float>(vb::cosDegrees(degrees));
 }
 
 void drawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
@@ -112,9 +122,8 @@ void DrawVectorLabelled(std::int16_t Style, std::int16_t X, std::int16_t Y, std:
         lineColour = 15;
     else
         skip([&] { lineColour = vb::checkedInteger(Colour); });
-    const float radians = Angle * DegreesToRadians;
-    const float dY = std::sin(radians) * static_cast<float>(Length) / YScale;
-    const float dX = std::cos(radians) * static_cast<float>(Length);
+    const float dY = sineOf(Angle) * static_cast<float>(Length) / YScale;
+    const float dX = cosineOf(Angle) * static_cast<float>(Length);
     skip([&] { DrawLine(Style, X, Y, 0, dX, -dY, lineColour, QString()); });
     std::int16_t tx = 0;
     std::int16_t ty = 0;
@@ -148,14 +157,11 @@ void DrawVectorResolution(std::int16_t X, std::int16_t Y, float Length, float Fo
         DrawVectorLabelled(0, X, Y, 100, 270, 0, 0, "-90" + degree, std::int16_t{0});
         DrawVectorLabelled(0, X, Y, 100, 0, 0, 0, "0" + degree, std::int16_t{0});
     }
-    const float radians1 = Angle1 * DegreesToRadians;
-    const float radians2 = Angle2 * DegreesToRadians;
-    const float horizontal = Force1 * std::cos(radians1) + Force2 * std::cos(radians2);
-    const float vertical = Force1 * std::sin(radians1) + Force2 * std::sin(radians2);
+    const float horizontal = Force1 * cosineOf(Angle1) + Force2 * cosineOf(Angle2);
+    const float vertical = Force1 * sineOf(Angle1) + Force2 * sineOf(Angle2);
     const float resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
-    float bearing = 0;
-    if (horizontal != 0 || vertical != 0)
-        bearing = std::atan2(vertical, horizontal) / DegreesToRadians;
+    // Equal and opposite forces cancel exactly, and a resultant of nothing points along 0°.
+    const auto bearing = static_cast<float>(vb::atan2Degrees(vertical, horizontal));
 
     vb::PictureBox& picture = TargetPicture();
     const auto drawForce = [&](float force, float angle, std::int32_t colour,
@@ -210,7 +216,7 @@ void DrawSignalWave(std::int16_t X, std::int16_t Y, double Amplitude, std::int32
     std::int16_t previousI = 0;
     float previousV = 0;
     for (std::int16_t i = 1; i <= 45; ++i) {
-        const float v = std::sin(-8.0f * i * DegreesToRadians) * static_cast<float>(Amplitude);
+        const float v = sineOf(-8.0f * i) * static_cast<float>(Amplitude);
         DrawLine(0, sum16(X, previousI), Y + previousV, -1, sum16(X, i), Y + v, Colour, QString());
         previousI = i;
         previousV = v;

@@ -3,6 +3,7 @@
 
 #include "common/drawing/drawing_target.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
@@ -284,8 +285,8 @@ namespace {
 // One member of the dot and arrowhead family: a circle of the given style, angles in degrees.
 void drawMark(float style, std::int16_t x, std::int16_t y, float radius, std::int32_t colour,
               float startDegrees, float endDegrees) {
-    DrawCircle(style, x, y, radius, colour, DegreesToRadians * startDegrees,
-               DegreesToRadians * endDegrees, 0.0f);
+    DrawCircle(style, x, y, radius, colour, vb::radiansFromDegrees(startDegrees),
+               vb::radiansFromDegrees(endDegrees), 0.0f);
 }
 
 } // namespace
@@ -316,8 +317,8 @@ void DrawArrowRight(std::int16_t X, std::int16_t Y, std::int32_t Colour, std::in
 
 void DrawArrowHeadAt(std::int16_t X, std::int16_t Y, float Angle, std::int32_t Colour,
                      std::int16_t Size) {
-    DrawCircle(-4, X, Y, Size, Colour, Angle * DegreesToRadians, (Angle + 45) * DegreesToRadians,
-               0.0f);
+    DrawCircle(-4, X, Y, Size, Colour, vb::radiansFromDegrees(Angle),
+               vb::radiansFromDegrees(Angle + 45), 0.0f);
 }
 
 void DrawPolarRadius(float Angle, std::int32_t Colour, std::int16_t Radius) {
@@ -326,8 +327,9 @@ void DrawPolarRadius(float Angle, std::int32_t Colour, std::int16_t Radius) {
     const double cy = picture.CurrentY();
     const float length = vb::checkedInteger(std::int64_t{Radius} + 3);
     for (int d = 160; d <= 200; d += 2) {
-        const float theta = (static_cast<float>(d) + Angle) * DegreesToRadians;
-        picture.Line(at(cx, cy), vb::Step(length * std::cos(theta), -length * std::sin(theta)),
+        const float theta = static_cast<float>(d) + Angle;
+        picture.Line(at(cx, cy),
+                     vb::Step(length * vb::cosDegrees(theta), -length * vb::sinDegrees(theta)),
                      vb::standardColour(Colour));
     }
     picture.SetCurrentX(cx);
@@ -341,11 +343,9 @@ void DrawPhasorArrowHead(std::int16_t TipX, std::int16_t TipY, float Angle, std:
         vb::skipOnError([&] { a = vb::CInt(Angle + static_cast<float>(i)); });
         if (Length < 0)
             vb::skipOnError([&] { a = vb::checkedInteger(std::int64_t{a} + 180); });
-        const float radians = static_cast<float>(a) * DegreesToRadians;
-        vb::skipOnError([&] {
-            DrawLine(0, TipX, TipY, 0, 9 * std::cos(radians), -9 * std::sin(radians) / YScale,
-                     Colour, QString());
-        });
+        const auto dX = static_cast<float>(9 * vb::cosDegrees(a));
+        const auto dY = static_cast<float>(-9 * vb::sinDegrees(a) / YScale);
+        vb::skipOnError([&] { DrawLine(0, TipX, TipY, 0, dX, dY, Colour, QString()); });
     }
 }
 
@@ -353,9 +353,9 @@ void DrawPhasor(std::int16_t Style, std::int16_t X, std::int16_t Y, std::int16_t
                 float Angle, std::int32_t Colour, std::int16_t Arrow) {
     const auto skip = [](auto&& step) { vb::skipOnError(step); };
     skip([&] { SetDrawColour(Colour); });
-    const float radians = Angle * DegreesToRadians;
-    const float dY = std::sin(radians) * static_cast<float>(Length) / YScale;
-    const float dX = std::cos(radians) * static_cast<float>(Length);
+    const float dY =
+        static_cast<float>(vb::sinDegrees(Angle)) * static_cast<float>(Length) / YScale;
+    const float dX = static_cast<float>(vb::cosDegrees(Angle)) * static_cast<float>(Length);
     skip([&] { DrawLine(Style, X, Y, 0, dX, -dY, Colour, QString()); });
     std::int16_t tx = 0;
     std::int16_t ty = 0;

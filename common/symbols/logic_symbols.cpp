@@ -5,11 +5,11 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/text_printing.h"
 #include "common/symbols/symbol_steps.h"
+#include "platform/values/degree_trigonometry.h"
 
 #include <QString>
 
 using symbol_steps::Anchor;
-using symbol_steps::radians;
 
 namespace {
 
@@ -24,8 +24,8 @@ constexpr float BlackArc = -9;
 // aspect (height over width) of its ellipse.
 void curve(const Anchor& at, float style, int a, int b, float radius, std::int32_t colour,
            float startDegrees, float endDegrees, float aspect = 1) {
-    DrawCircle(style, at.x(a), at.y(b), radius, colour, radians(startDegrees), radians(endDegrees),
-               aspect);
+    DrawCircle(style, at.x(a), at.y(b), radius, colour, vb::radiansFromDegrees(startDegrees),
+               vb::radiansFromDegrees(endDegrees), aspect);
 }
 
 void logicDigit(const Anchor& at, std::int64_t boxLeft, float boxWidth, float boxHeight,

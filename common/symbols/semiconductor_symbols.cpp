@@ -8,11 +8,11 @@
 #include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
 #include "common/symbols/symbol_steps.h"
+#include "platform/values/degree_trigonometry.h"
 
 #include <array>
 
 using symbol_steps::Anchor;
-using symbol_steps::radians;
 
 namespace {
 
@@ -23,8 +23,8 @@ constexpr float FilledPie = -4;
 void tipAtCurrentPoint(float startDegrees, float endDegrees) {
     const vb::PictureBox& picture = TargetPicture();
     DrawCircle(FilledPie, static_cast<float>(picture.CurrentX() - XOffset),
-               static_cast<float>(picture.CurrentY() / YScale), 3, Blue, radians(startDegrees),
-               radians(endDegrees), 0.0f);
+               static_cast<float>(picture.CurrentY() / YScale), 3, Blue,
+               vb::radiansFromDegrees(startDegrees), vb::radiansFromDegrees(endDegrees), 0.0f);
 }
 
 // The zig-zag resistor body the LDR and the variable resistor share, after a colour command.

@@ -5,6 +5,7 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/text_printing.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
@@ -24,10 +25,6 @@ constexpr float FilledPie = -4;
 constexpr float SteppedThickCircle = -6;
 
 } // namespace
-
-float radians(float degrees) {
-    return degrees * DegreesToRadians;
-}
 
 float divide(float a, float b) {
     if (b == 0)
@@ -66,8 +63,8 @@ void Anchor::circle(std::int64_t a, std::int64_t b, float r, std::int32_t colour
 
 void Anchor::arc(std::int64_t a, std::int64_t b, float r, std::int32_t colour, float startDegrees,
                  float endDegrees) const {
-    DrawCircle(PlainCircle, x(a), y(b), r, colour, radians(startDegrees), radians(endDegrees),
-               0.0f);
+    DrawCircle(PlainCircle, x(a), y(b), r, colour, vb::radiansFromDegrees(startDegrees),
+               vb::radiansFromDegrees(endDegrees), 0.0f);
 }
 
 void Anchor::disc(std::int64_t a, std::int64_t b, float r, std::int32_t colour) const {
@@ -80,7 +77,8 @@ void Anchor::outlinedDisc(std::int64_t a, std::int64_t b, float r, std::int32_t 
 
 void Anchor::pie(std::int64_t a, std::int64_t b, float r, std::int32_t colour, float startDegrees,
                  float endDegrees) const {
-    DrawCircle(FilledPie, x(a), y(b), r, colour, radians(startDegrees), radians(endDegrees), 0.0f);
+    DrawCircle(FilledPie, x(a), y(b), r, colour, vb::radiansFromDegrees(startDegrees),
+               vb::radiansFromDegrees(endDegrees), 0.0f);
 }
 
 void Anchor::draw(std::int64_t a, std::int64_t b, const QString& commands) const {
@@ -108,13 +106,14 @@ void Anchor::arrowhead(std::int64_t a, std::int64_t b, float angleDegrees, std::
 
 void steppedArc(float dx, float dy, float r, std::int32_t colour, float startDegrees,
                 float endDegrees) {
-    DrawCircle(SteppedCircle, dx, dy, r, colour, radians(startDegrees), radians(endDegrees), 0.0f);
+    DrawCircle(SteppedCircle, dx, dy, r, colour, vb::radiansFromDegrees(startDegrees),
+               vb::radiansFromDegrees(endDegrees), 0.0f);
 }
 
 void steppedThickArc(float dx, float dy, float r, std::int32_t colour, float startDegrees,
                      float endDegrees) {
-    DrawCircle(SteppedThickCircle, dx, dy, r, colour, radians(startDegrees), radians(endDegrees),
-               0.0f);
+    DrawCircle(SteppedThickCircle, dx, dy, r, colour, vb::radiansFromDegrees(startDegrees),
+               vb::radiansFromDegrees(endDegrees), 0.0f);
 }
 
 void moveCurrentPoint(double dx, double dy) {

@@ -8,9 +8,6 @@
 
 namespace symbol_steps {
 
-// Degrees to the radians DrawCircle takes, in single precision.
-float radians(float degrees);
-
 // a / b, raising error 11 (Division by zero) when b is 0.
 float divide(float a, float b);
 

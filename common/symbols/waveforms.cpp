@@ -12,6 +12,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/symbol_steps.h"
 #include "platform/forms/convert.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 
 #include <QPoint>
@@ -19,7 +20,6 @@
 #include <cmath>
 
 using symbol_steps::divide;
-using symbol_steps::radians;
 
 namespace {
 
@@ -33,23 +33,6 @@ constexpr std::int16_t PlainStyle = 0;
 // The phase-angle sign and the degree sign.
 const QString PhaseSign = QString(QChar(0x00F8));
 const QString DegreeSign = QString(QChar(0x00B0));
-
-// The trigonometry of the waveforms runs in double precision on the degree factor, and its
-// results are held as Singles: a phasor at 90 degrees then has a cosine just above 0, never
-// just below it, so two opposite phasors at +90 and -90 add up to one pointing the right way.
-constexpr double DegreeFactor = 0.017453292;
-
-float sinDegrees(double degrees) {
-    return static_cast<float>(std::sin(degrees * DegreeFactor));
-}
-
-float cosDegrees(double degrees) {
-    return static_cast<float>(std::cos(degrees * DegreeFactor));
-}
-
-float arctanDegrees(double ratio) {
-    return static_cast<float>(std::atan(ratio) / DegreeFactor);
-}
 
 // Rounded to a whole 16-bit number, halves to even; error 6 when it does not fit.
 std::int16_t whole(double value) {
@@ -111,13 +94,13 @@ void printCentred(std::int16_t x, std::int16_t y, const QString& text, std::int3
 float sineWaveOffset(std::int16_t kind, float amplitude, int i) {
     switch (kind) {
     case 1:
-        return -amplitude * sinDegrees(4 * i);
+        return -amplitude * vb::sinDegrees(4 * i);
     case 2:
-        return amplitude * sinDegrees(4 * i);
+        return amplitude * vb::sinDegrees(4 * i);
     case 3:
-        return amplitude * cosDegrees(4 * i);
+        return amplitude * vb::cosDegrees(4 * i);
     default: // 4
-        return -amplitude * cosDegrees(4 * i);
+        return -amplitude * vb::cosDegrees(4 * i);
     }
 }
 
@@ -131,7 +114,7 @@ void DrawSineSymbol(std::int16_t X, std::int16_t Y, float Amplitude, std::int32_
     const float direction = Inverted == 0 ? -1.0f : 1.0f;
     QPointF previous = origin;
     for (int i = 1; i <= 90; ++i) {
-        const float v = Amplitude * YScale * sinDegrees(4 * i);
+        const float v = Amplitude * YScale * vb::sinDegrees(4 * i);
         const QPointF next(origin.x() + i / 3.0, origin.y() + direction * v);
         picture.Line(at(previous.x(), previous.y()), at(next.x(), next.y()), colour);
         previous = next;
@@ -168,7 +151,7 @@ void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::in
     DrawMacro(X, Y, QStringLiteral("C0 U50 D100 U50 R50"));
     double previous = 0;
     for (int i = 1; i <= 45; ++i) {
-        const double next = std::clamp(Amplitude * sinDegrees(8 * i), -50.0, 50.0);
+        const double next = std::clamp(Amplitude * vb::sinDegrees(8 * i), -50.0, 50.0);
         DrawLine(SolidLine, vb::checkedInteger(X + i - 1), static_cast<float>(Y + previous),
                  AbsoluteEnd, vb::checkedInteger(X + i), static_cast<float>(Y + next), Colour,
                  QString());
@@ -227,11 +210,11 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     // The phase-angle sign stands beside a white guide line halfway along the angle, above the
     // right phasor when the up phasor is the larger and below it otherwise.
     const bool resultantUp = Up > Down;
-    const float guideAngle = resultantUp ? arctanDegrees(divide(Up, Right)) / 2
-                                         : -arctanDegrees(divide(Down, Right)) / 2;
+    const float guideAngle = resultantUp ? vb::atanDegrees(divide(Up, Right)) / 2
+                                         : -vb::atanDegrees(divide(Down, Right)) / 2;
     const int signRaise = resultantUp ? 8 : 4;
     const float sense = resultantUp ? -1.0f : 1.0f;
-    const float theta = arctanDegrees(divide(std::abs(Up - Down), Right));
+    const float theta = vb::atanDegrees(divide(std::abs(Up - Down), Right));
 
     DrawPhasor(SolidLine, X, Y, 10, guideAngle, White, 0);
     vb::PictureBox& picture = TargetPicture();
@@ -275,9 +258,10 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
 
     for (int k = 0; k <= 20; ++k) {
         const double angle = theta + 160 + 2 * k;
-        picture.Line(at(tip.x(), tip.y()),
-                     vb::Step(9 * cosDegrees(angle), sense * 9 * sinDegrees(angle) * YScale),
-                     resultantColour);
+        picture.Line(
+            at(tip.x(), tip.y()),
+            vb::Step(9 * vb::cosDegrees(angle), sense * 9 * vb::sinDegrees(angle) * YScale),
+            resultantColour);
     }
 }
 
@@ -310,7 +294,7 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
         printRight(whole(X + h / 2), whole(Y + v / 2), HypotenuseLabel, HypotenuseColour);
     }
 
-    const float angle = arctanDegrees(divide(std::abs(v), h));
+    const float angle = vb::atanDegrees(divide(std::abs(v), h));
     DrawPhasor(SolidLine, X, Y, whole(h / 5), above ? angle / 2 : -angle / 2, White, 0);
     const vb::PictureBox& picture = TargetPicture();
     printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - (above ? 10 : 5)), PhaseSign,
@@ -319,8 +303,8 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
 
 void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
                       const QString& RealText, const QString& ImaginaryText, std::int32_t Colour) {
-    const float real = Magnitude * sinDegrees(90.0 - Angle) * Scale;
-    const float imaginary = Magnitude * cosDegrees(90.0 - Angle) * Scale / YScale;
+    const float real = Magnitude * vb::sinDegrees(90.0 - Angle) * Scale;
+    const float imaginary = Magnitude * vb::cosDegrees(90.0 - Angle) * Scale / YScale;
 
     DrawLine(SolidLine, X, Y, RelativeEnd, real, -imaginary, Colour, QString());
     DrawPolarRadius(Magnitude < 0 ? Angle + 180 : Angle, Colour, 7);
@@ -357,12 +341,12 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
     printLeft(vb::checkedInteger(X + 155), vb::checkedInteger(Y - 6), "0" + DegreeSign, Black, 8);
     printLeft(markX, vb::checkedInteger(Y + 95), "-90" + DegreeSign, Black, 8);
 
-    const float horizontal = A * cosDegrees(AngleA) + B * cosDegrees(AngleB);
-    const float vertical = A * sinDegrees(AngleA) + B * sinDegrees(AngleB);
+    const float horizontal = A * vb::cosDegrees(AngleA) + B * vb::cosDegrees(AngleB);
+    const float vertical = A * vb::sinDegrees(AngleA) + B * vb::sinDegrees(AngleB);
     const float resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
     // The resultant's angle from both of its components, so that it points into its own
-    // quadrant and a zero horizontal sum needs no stand-in value.
-    const float theta = static_cast<float>(std::atan2(vertical, horizontal) / DegreeFactor);
+    // quadrant; two equal and opposite phasors cancel exactly and leave it at 0.
+    const auto theta = static_cast<float>(vb::atan2Degrees(vertical, horizontal));
 
     // Draws one phasor with its arrowhead and returns its tip in the caller's frame.
     const auto phasor = [&](float length, float angle, std::int32_t colour) {
@@ -403,7 +387,8 @@ void DrawForceArrow(std::int16_t X, std::int16_t Y, std::int32_t Colour, const Q
     vb::PictureBox& picture = TargetPicture();
     picture.SetFillColor(vb::standardColour(Colour));
     picture.SetFillStyle(vb::FillStyle::Solid);
-    DrawCircle(0, X, Y, 30, Colour, -radians(headStart), -radians(headStart + 40), 0.0f);
+    DrawCircle(0, X, Y, 30, Colour, -vb::radiansFromDegrees(headStart),
+               -vb::radiansFromDegrees(headStart + 40), 0.0f);
     picture.SetFillStyle(vb::FillStyle::Transparent);
     DrawLine(SolidLine, vb::checkedInteger(X - 3), vb::checkedInteger(Y + shaftTop), RelativeEnd, 6,
              25, Colour, QStringLiteral("BF"));

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "editors/StatsEditor.h"
 #include "platform/graphics/clipboard.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/random.h"
 #include "shell/input_form.h"
 #include "tests/editors/editor_session.h"
@@ -563,9 +564,9 @@ void TestStatsEditor::pieOfThirteenEqualRows() {
     for (int i = 0; i < 13; ++i) {
         const vb::CircleShape& sector = circles[static_cast<std::size_t>(i)];
         QVERIFY(sector.arc.has_value());
-        QVERIFY2(std::abs(std::abs(sector.arc->start) - start * 0.017453292) < 1e-5,
+        QVERIFY2(std::abs(std::abs(sector.arc->start) - vb::radiansFromDegrees(start)) < 1e-5,
                  qPrintable(QString::number(i)));
-        QVERIFY2(std::abs(std::abs(sector.arc->end) - ends[i] * 0.017453292) < 1e-5,
+        QVERIFY2(std::abs(std::abs(sector.arc->end) - vb::radiansFromDegrees(ends[i])) < 1e-5,
                  qPrintable(QString::number(i)));
         QCOMPARE(sector.radius, 180.0);
         start = ends[i];
@@ -574,8 +575,7 @@ void TestStatsEditor::pieOfThirteenEqualRows() {
     QCOMPARE(circles[1].fillColour, vb::standardColour(1));
     QVERIFY(!circles.back().arc.has_value());
     // Row 0's label about 14.8 degrees round, 200 from the centre.
-    const QPointF label = {300 + 200 * std::cos(14.846 * M_PI / 180),
-                           220 - 200 * std::sin(14.846 * M_PI / 180)};
+    const QPointF label = {300 + 200 * vb::cosDegrees(14.846), 220 - 200 * vb::sinDegrees(14.846)};
     bool labelFound = false;
     for (const vb::TextShape& text : drawn(*editor).texts()) {
         if (text.text == QStringLiteral("JAN 06")) {
@@ -643,8 +643,8 @@ void TestStatsEditor::frequencyIsLimitedTo32Bits() {
     QCOMPARE(shownBoxes(session), QStringList());
     const std::vector<vb::CircleShape> circles = drawn(*editor).circles();
     QCOMPARE(circles.size(), std::size_t(3));
-    QVERIFY(std::abs(std::abs(circles[0].arc->end) - 181 * 0.017453292) < 1e-5);
-    QVERIFY(std::abs(std::abs(circles[1].arc->end) - 360 * 0.017453292) < 1e-5);
+    QVERIFY(std::abs(std::abs(circles[0].arc->end) - vb::radiansFromDegrees(181)) < 1e-5);
+    QVERIFY(std::abs(std::abs(circles[1].arc->end) - vb::radiansFromDegrees(360)) < 1e-5);
 }
 
 void TestStatsEditor::classEndingBelowItsStartIsRefused_data() {

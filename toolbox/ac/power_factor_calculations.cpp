@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "toolbox/calculator_constants.h"
 
 #include <cmath>
@@ -17,8 +18,8 @@ PowerTriangle powerTriangle(ReactivePart part, double f, double CorL, double R, 
     const double VX = X * I;
     const double VR = R * I;
     const double V = std::sqrt(std::pow(VX, 2) + std::pow(VR, 2));
-    const double phi = std::atan(X / R) / RadiansPerDegree;
-    return {V, phi, V * I, std::sin(phi * RadiansPerDegree) * V * I};
+    const double phi = vb::atanDegrees(X / R);
+    return {V, phi, V * I, vb::sinDegrees(phi) * V * I};
 }
 
 CalculatorResults truePowerResults(ReactivePart part, double I, double R) {

@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "toolbox/calculator_constants.h"
 
 #include <cmath>
@@ -25,19 +26,6 @@ const QString PeakName = QStringLiteral("Peak Vpk");
 const QString RmsName = QStringLiteral("RMS Vrms");
 const QString PeakToPeakName = QStringLiteral("Peak-to-Peak Vpp");
 const QString InstantaneousName = QStringLiteral("Instantaneous v");
-
-// sin of an angle in degrees, exact at the multiples of 90° (where sin(180° × a Single's radians
-// per degree) would leave a few microvolts on a 100V wave).
-double sineOfDegrees(double degrees) {
-    const double turn = std::remainder(degrees, 360.0);
-    if (turn == 0 || turn == 180 || turn == -180)
-        return 0;
-    if (turn == 90 || turn == -270)
-        return 1;
-    if (turn == -90 || turn == 270)
-        return -1;
-    return std::sin(turn * RadiansPerDegree);
-}
 
 // A row whose value is shown only once the inputs it needs are set.
 CalculatorResult row(const QString& name, bool set, double value) {
@@ -63,11 +51,11 @@ double sinePeakOf(SineMeasure measure, double value) {
 }
 
 double sineAtAngle(double peak, double degrees) {
-    return peak * sineOfDegrees(degrees);
+    return peak * vb::sinDegrees(degrees);
 }
 
 double sineAtTime(double peak, double f, double t) {
-    return peak * sineOfDegrees(sineAngleAtTime(f, t));
+    return peak * vb::sinDegrees(sineAngleAtTime(f, t));
 }
 
 double sineAngleAtTime(double f, double t) {
@@ -79,7 +67,7 @@ double sineRadiansInCycle(double f, double t) {
     double degrees = std::fmod(sineAngleAtTime(f, t), 360.0);
     if (degrees < 0)
         degrees += 360;
-    return degrees * Pi / 180;
+    return vb::radiansFromDegrees(degrees);
 }
 
 double shiftedAngle(PhaseShift shift, double degrees, double shiftDegrees) {

@@ -2,7 +2,7 @@
 #include "toolbox/unlisted/complex_calculations.h"
 
 #include "common/format/number_format.h"
-#include "toolbox/calculator_constants.h"
+#include "platform/values/degree_trigonometry.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ double complexAngle(double real, double imaginary) {
     }
     if (real < 0 && imaginary == 0)
         return 180;
-    double angle = std::atan(imaginary / real) / RadiansPerDegree;
+    double angle = vb::atanDegrees(imaginary / real);
     if (real < 0)
         angle += imaginary > 0 ? 180 : -180;
     return angle;
@@ -53,8 +53,8 @@ CalculatorResults complexPolarResults(double real, double imaginary) {
 }
 
 ComplexParts complexRectangularParts(double amplitude, double angleDegrees) {
-    return {static_cast<float>(std::cos(angleDegrees * RadiansPerDegree) * amplitude),
-            static_cast<float>(std::sin(angleDegrees * RadiansPerDegree) * amplitude)};
+    return {static_cast<float>(vb::cosDegrees(angleDegrees) * amplitude),
+            static_cast<float>(vb::sinDegrees(angleDegrees) * amplitude)};
 }
 
 CalculatorResults complexRectangularResults(double amplitude, double angleDegrees) {

@@ -3,7 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
-#include "toolbox/calculator_constants.h"
+#include "platform/values/degree_trigonometry.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ double rootOf(double squares) {
 
 // The arctangent of y / x in degrees; a division by 0 leaves the angle at 0.
 double arctangentDegrees(double y, double x) {
-    return x == 0 ? 0 : std::atan(y / x) / RadiansPerDegree;
+    return x == 0 ? 0 : vb::atanDegrees(y / x);
 }
 
 } // namespace

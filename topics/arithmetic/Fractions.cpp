@@ -11,6 +11,7 @@
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
@@ -342,7 +343,8 @@ void Fractions::DrawFractionPie(std::int16_t& x, std::int16_t y, std::int16_t n,
     draw::circle(-2, centreX, y, 20, fillColour);
     // The rest of the disc is covered from the fraction's angle round to just past 0 degrees
     // (a radius is drawn only at a non-zero angle), leaving the fraction's sector from 0.
-    draw::circle(-4, centreX, y, 20, restColour, angle * 0.0174533f, 1.74533E-06f);
+    draw::circle(-4, centreX, y, 20, restColour, vb::radiansFromDegrees(angle),
+                 vb::radiansFromDegrees(0.0001));
     const std::int32_t step = fractionPieRadiusStep(d);
     if (step > 0) {
         for (std::int32_t a = 0; a <= 360; a += step)

@@ -10,6 +10,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/PercentagesNotes.h"
@@ -19,7 +20,6 @@ namespace {
 
 const QString Times = QStringLiteral(" × ");
 const QString TimesHundred = QStringLiteral("× 100");
-constexpr float DegreesToRadians = 0.0174532924f;
 
 // The texts of the drawings: FD with the plain flag on or off, FV, FL and the Str form.
 QString plainDecimal(float value) {
@@ -526,16 +526,16 @@ void Percentages::drawValueChange(bool depreciate) {
                    QStringLiteral(" ×"),
                line);
     const std::int16_t x0 = draw::afterLast();
-    draw::circle(0, static_cast<float>(x0) + 95, 40, 85, LightBlue, 162 * DegreesToRadians,
-                 198 * DegreesToRadians, 1);
+    draw::circle(0, static_cast<float>(x0) + 95, 40, 85, LightBlue, vb::radiansFromDegrees(162),
+                 vb::radiansFromDegrees(198), 1);
     draw::fraction(static_cast<std::int16_t>(x0 + 10), 30, {},
                    (depreciate ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) +
                        plainDecimal(rate),
                    QStringLiteral("100"), line, draw::Equals::Hidden);
     const std::int16_t x1 = draw::afterLast();
     draw::text(static_cast<std::int16_t>(x1 + 15), 15, plainDecimal(period), line);
-    draw::circle(0, static_cast<float>(x1) - 70, 40, 80, LightBlue, 342 * DegreesToRadians,
-                 18 * DegreesToRadians, 1);
+    draw::circle(0, static_cast<float>(x1) - 70, 40, 80, LightBlue, vb::radiansFromDegrees(342),
+                 vb::radiansFromDegrees(18), 1);
     draw::text(static_cast<std::int16_t>(x1 + 20), 30,
                QStringLiteral("= £") + valueText(table.closing), line);
 }

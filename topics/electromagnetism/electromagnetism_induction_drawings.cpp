@@ -58,7 +58,7 @@ void ElectroMagnetism::DrawGalvanometer(float angle) {
     draw::circle(0, 290, 305, 60, LightMagenta, 0.733038f, 2.443461f);
     // The face is the upper half of the disc: the needle only swings above the pivot, and the
     // lower half would reach below the picture.
-    draw::circle(-4, 290, 305, 53, White, 0, 180 * Radians);
+    arc(-4, 290, 305, 53, White, 0, 180);
     text(270, 270, QStringLiteral("Current"), Red);
     draw::step(DrawPhasor, std::int16_t{12}, std::int16_t{290}, std::int16_t{305}, std::int16_t{50},
                angle, Black, std::int16_t{0});

@@ -13,6 +13,7 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/CurvesAngleConversionNotes.h"
@@ -423,7 +424,8 @@ void CurvesAngleConversion::drawAngleDisc(std::int32_t hatchColour, int hatchSty
             picture.SetFillColor(vb::standardColour(sectorColour));
             picture.SetFillStyle(vb::FillStyle::Solid);
         });
-        draw::circle(0, 250, 150, 100, sectorColour, -0.00001f, -(degrees * ::DegreesToRadians), 1);
+        draw::circle(0, 250, 150, 100, sectorColour, -0.00001f, -vb::radiansFromDegrees(degrees),
+                     1);
     }
     draw::line(0, 250, 150, 0, 100, 0, Black);
     vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });

@@ -12,6 +12,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/SlopeTranslationNotes.h"
@@ -234,9 +235,10 @@ void SlopeTranslation::drawGradient(bool falling) {
     if (!std::isnan(result.angle) && result.angleText != vb::UndefinedText && result.angle != 0) {
         const float theta = std::abs(result.angle);
         if (falling)
-            draw::circle(0, ax, ay, 40, Brown, (360 - theta) * DegreesToRadians, 0);
+            draw::circle(0, ax, ay, 40, Brown, vb::radiansFromDegrees(360 - theta), 0);
         else
-            draw::circle(0, ax, ay, 40, Brown, DegreesToRadians, theta * DegreesToRadians);
+            draw::circle(0, ax, ay, 40, Brown, vb::radiansFromDegrees(1),
+                         vb::radiansFromDegrees(theta));
         draw::step([&] {
             DrawPhasor(0, static_cast<std::int16_t>(ax), static_cast<std::int16_t>(ay), 20,
                        result.angle / 2, White, 0);

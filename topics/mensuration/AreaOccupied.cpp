@@ -15,6 +15,7 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/mensuration/AreaOccupiedNotes.h"
 #include "topics/mensuration/area_calculations.h"
@@ -25,10 +26,9 @@
 
 namespace {
 
-constexpr float Radians = MensurationRadiansPerDegree;
-
-float degreesOf(double radians) {
-    return static_cast<float>(radians / Radians);
+// The arc tangent of a ratio in degrees, held as a Single like the figure's coordinates.
+float arcTangentDegrees(float ratio) {
+    return static_cast<float>(vb::atanDegrees(ratio));
 }
 
 ValuePair lengthPair(const QString& caption, float& variable) {
@@ -55,7 +55,7 @@ void lineBetween(std::int16_t style, QPointF from, QPointF to, std::int32_t colo
 // An arc of `radius` about `centre` from `from` to `to` degrees.
 void arc(QPointF centre, float radius, std::int32_t colour, float from, float to) {
     draw::circle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour,
-                 from * Radians, to * Radians);
+                 vb::radiansFromDegrees(from), vb::radiansFromDegrees(to));
 }
 
 void outline(const QPointF corners[4], std::int32_t colour) {
@@ -184,8 +184,8 @@ void AreaOccupied::DrawParallelogramArea() {
     boldLine(20, 110, QStringLiteral("base = ") + FormatLength(b), Brown);
     boldLine(20, 130, QStringLiteral("Area = ") + FormatArea(h * b), Grey);
 
-    const float sine = std::sin(a * Radians);
-    const float cosine = std::cos(a * Radians);
+    const float sine = vb::sinDegrees(a);
+    const float cosine = vb::cosDegrees(a);
     const float slant = h / sine;
     const float offset = slant * cosine;
     const float rise = rootOf(slant * slant - offset * offset);
@@ -204,9 +204,9 @@ void AreaOccupied::DrawParallelogramArea() {
     boldLine(20, 90, QStringLiteral("angle d = ") + FormatAngle(180 - a), Magenta);
 
     // The obtuse angle as drawn; an arctangent of nothing leaves it 0.
-    const float obtuse = std::floor(90 + degreesOf(std::atan(O / D)));
+    const float obtuse = std::floor(90 + arcTangentDegrees(O / D));
     const float E = std::isfinite(obtuse) ? obtuse : 0;
-    const float t = 90 + degreesOf(std::atan(T));
+    const float t = 90 + arcTangentDegrees(T);
     arc(corners[0], 30, Cyan, 1, a);
     arc(corners[1], 30, Green, a + 185, 359);
     arc(corners[2], 30, LightRed, t, t + (180 - E) + 5);
@@ -238,8 +238,8 @@ void AreaOccupied::DrawParallelogramArea() {
         draw::step(DrawPhasor, 0, vb::CInt(x), vb::CInt(380), vb::CInt(50), degrees, colour, 0);
         draw::step(DrawPhasor, 0, vb::CInt(x + width), vb::CInt(380), vb::CInt(50), degrees, colour,
                    0);
-        const float topX = x + 50 * std::cos(degrees * Radians);
-        const float topY = 380 - 50 * std::sin(degrees * Radians);
+        const float topX = x + 50 * vb::cosDegrees(degrees);
+        const float topY = 380 - 50 * vb::sinDegrees(degrees);
         draw::line(0, topX, topY, 0, width, 0, colour);
         draw::line(0, x, 380, -1, x + width, 380, colour);
     };
@@ -290,15 +290,15 @@ void AreaOccupied::DrawTrapeziumArea() {
     const float k = scaleFor(450, b + t + h);
     const float B = k * b;
     const float U = k * t;
-    const float S = k * h / std::sin(a * Radians);
-    const float O = S * std::cos(a * Radians);
+    const float S = k * h / vb::sinDegrees(a);
+    const float O = S * vb::cosDegrees(a);
     const float D = rootOf(S * S - O * O);
     const QPointF corners[4] = {
         {240, 250}, {240 + O, 250 - D}, {240 + O + U, 250 - D}, {240 + B, 250}};
     outline(corners, Black);
 
     // The angles at the right, measured on the drawn figure; a flat figure leaves d at 0.
-    const float measured = std::floor(90 - degreesOf(std::atan((B - (U + O)) / D)));
+    const float measured = std::floor(90 - arcTangentDegrees((B - (U + O)) / D));
     const float angleD = std::isfinite(measured) ? measured : 0;
     const float angleC = 180 - angleD;
     boldLine(20, 40, QStringLiteral("angle a = ") + FormatAngle(a), Blue);
@@ -306,7 +306,7 @@ void AreaOccupied::DrawTrapeziumArea() {
     boldLine(20, 80, QStringLiteral("angle c = ") + FormatAngle(angleC), LightRed);
     boldLine(20, 100, QStringLiteral("angle d = ") + FormatAngle(angleD), Magenta);
 
-    const float topStart = 90 + degreesOf(std::atan(U));
+    const float topStart = 90 + arcTangentDegrees(U);
     arc(corners[0], 30, Blue, 1, a);
     arc(corners[1], 25, Green, a + 180, 359);
     arc(corners[2], 25, LightRed, topStart, topStart + angleC);
@@ -379,8 +379,8 @@ void AreaOccupied::DrawTriangleArea() {
     const float drawnBase = k * b;
     const std::int16_t side = vb::CInt(k * s);
     const std::int16_t halfSide = vb::CInt(side / 2.0);
-    const float cosine = std::cos(a * Radians);
-    const float sine = std::sin(a * Radians);
+    const float cosine = vb::cosDegrees(a);
+    const float sine = vb::sinDegrees(a);
     const QPointF corner{225, 260};
     const QPointF apex{225 + side * cosine, 260 - side * sine};
     const QPointF baseEnd{225 + drawnBase, 260};
@@ -405,15 +405,18 @@ void AreaOccupied::DrawTriangleArea() {
     draw::macro(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
     draw::textCentred(260, 383, QStringLiteral("Right angle"), name);
     draw::macro(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
-    draw::circle(0, 340, 380, 20, LightRed, 0.0001f, 65 * Radians);
-    draw::circle(0, 400, 380, 20, LightRed, 115 * Radians, 180 * Radians);
+    draw::circle(0, 340, 380, 20, LightRed, 0.0001f, vb::radiansFromDegrees(65));
+    draw::circle(0, 400, 380, 20, LightRed, vb::radiansFromDegrees(115),
+                 vb::radiansFromDegrees(180));
     draw::textCentred(370, 383, QStringLiteral("Isosceles"), name);
     draw::step(DrawPhasor, 0, vb::CInt(450), vb::CInt(380), vb::CInt(80), 60.0f, Green, 0);
     draw::step(DrawPhasor, 0, vb::CInt(530), vb::CInt(380), vb::CInt(80), 120.0f, Green, 0);
     draw::line(0, 450, 380, -1, 530, 380, Green);
-    draw::circle(0, 450, 380, 20, LightRed, 0.0001f, 60 * Radians);
-    draw::circle(0, 530, 380, 20, LightRed, 120 * Radians, 180 * Radians);
-    draw::circle(0, 490, 315, 20, LightRed, 235 * Radians, 305 * Radians);
+    draw::circle(0, 450, 380, 20, LightRed, 0.0001f, vb::radiansFromDegrees(60));
+    draw::circle(0, 530, 380, 20, LightRed, vb::radiansFromDegrees(120),
+                 vb::radiansFromDegrees(180));
+    draw::circle(0, 490, 315, 20, LightRed, vb::radiansFromDegrees(235),
+                 vb::radiansFromDegrees(305));
     draw::textCentred(490, 383, QStringLiteral("Equilateral"), name);
 
     boldLine(20, 245,
@@ -511,8 +514,10 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
         draw::circle(-2, 400, static_cast<float>(250 - i), R, LightCyan, 0, 0, 0.5f);
     draw::circle(-2, 400, 250, R, LightCyan, 0, 0, 0.5f);
     draw::circle(-3, 400, 250 - S, R, LightCyan, 0, 0, 0.5f);
-    draw::circle(0, 400, 250, R, Grey, 180 * Radians, 360 * Radians, 0.5f);
-    draw::circle(2, 400, 250, R, Grey, 1 * Radians, 180 * Radians, 0.5f);
+    draw::circle(0, 400, 250, R, Grey, vb::radiansFromDegrees(180), vb::radiansFromDegrees(360),
+                 0.5f);
+    draw::circle(2, 400, 250, R, Grey, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180),
+                 0.5f);
     draw::circle(2, 400, 250 - S, R + 5, Red, 0, 0, 0.5f);
 
     draw::line(0, 400, 250, 0, -R, 0, LightRed);

@@ -14,6 +14,7 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/mensuration/GeometryNotes.h"
@@ -108,8 +109,8 @@ void arc(Point centre, float radius, std::int32_t colour, float from, float to,
          std::int16_t style = Solid) {
     if (from == 0)
         from = 0.001f;
-    draw::circle(style, centre.x, centre.y, radius, colour, from * DegreesToRadians,
-                 to * DegreesToRadians);
+    draw::circle(style, centre.x, centre.y, radius, colour, vb::radiansFromDegrees(from),
+                 vb::radiansFromDegrees(to));
 }
 
 // A construction on a negative angle is drawn as the mirror image, top to bottom, of the one
@@ -169,8 +170,11 @@ private:
 // right of a step list ending at `listRight`, `height` logical units above the vertex: the
 // upright layout's x, or as far right as the arm needs when the angle is steep.
 std::int16_t vertexClearing(std::int16_t uprightX, float degrees, int listRight, int height) {
-    const double run = height * static_cast<double>(TopicWindow::DrawingYScale) /
-                       std::tan(degrees * DegreesToRadians);
+    // An upright arm (90°) runs straight up from the vertex.
+    const double run =
+        vb::tangentDefined(degrees)
+            ? height * static_cast<double>(TopicWindow::DrawingYScale) / vb::tanDegrees(degrees)
+            : 0.0;
     return std::max(uprightX, vb::CInt(listRight - run));
 }
 

@@ -16,6 +16,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/mensuration/SurfaceAreaSymmetryNotes.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr float Radians = MensurationRadiansPerDegree;
 const QString AngleSign = QStringLiteral("ø");
 // The least half-width of the cone's rim that leaves room for its dimension arrow's letter.
 constexpr float MinimumLabelledRadius = 8;
@@ -82,10 +82,8 @@ struct NetPlace {
 NetPlace netPlace(float radius, float degrees) {
     constexpr float Top = 20;
     constexpr float Bottom = 155;
-    const float up = degrees >= 90 ? 1 : std::sin(degrees * Radians);
-    const float down = degrees <= 180   ? 0
-                       : degrees >= 270 ? 1
-                                        : std::sin((degrees - 180) * Radians);
+    const float up = degrees >= 90 ? 1 : vb::sinDegrees(degrees);
+    const float down = degrees <= 180 ? 0 : degrees >= 270 ? 1 : vb::sinDegrees(degrees - 180);
     NetPlace place;
     // A sector of no angle is a line, which fits at any length.
     place.radius = up + down > 0 ? std::min(radius, (Bottom - Top) / (up + down)) : radius;
@@ -267,9 +265,11 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
         const float y = net.centreY;
         draw::line(0, 120, y, 0, N, 0, LightBlue);
         if (a > 0)
-            draw::circle(0, 120, y, N, LightBlue, -0.0001f * Radians, -a * Radians);
+            draw::circle(0, 120, y, N, LightBlue, -vb::radiansFromDegrees(0.0001f),
+                         -vb::radiansFromDegrees(a));
         if (a > 1)
-            draw::circle(0, 120, y, 0.3f * N, LightRed, 1 * Radians, a * Radians);
+            draw::circle(0, 120, y, 0.3f * N, LightRed, vb::radiansFromDegrees(1),
+                         vb::radiansFromDegrees(a));
         draw::step(DrawHorizontalLabelArrow, 120.0f, y + 10, vb::CInt(N / 2), Green,
                    FormatLength(s), 1, 1);
     }
@@ -327,9 +327,11 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     // would draw the whole ellipse), its front half whole.
     for (int start = 0; start <= 180; start += 15) {
         const float from = start == 0 ? 0.0001f : static_cast<float>(start);
-        draw::circle(0, 400, 135, 75, LightBlue, from * Radians, (start + 5) * Radians, 0.25f);
+        draw::circle(0, 400, 135, 75, LightBlue, vb::radiansFromDegrees(from),
+                     vb::radiansFromDegrees(start + 5), 0.25f);
     }
-    draw::circle(0, 400, 135, 75, LightBlue, 180 * Radians, 360 * Radians, 0.25f);
+    draw::circle(0, 400, 135, 75, LightBlue, vb::radiansFromDegrees(180),
+                 vb::radiansFromDegrees(360), 0.25f);
     draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(135), vb::CInt(75), 45.0f, Red, 1);
     // The label stands above the tip and ends left of it, clear of the diameter's line; the
     // phasor leaves its tip's y divided by the vertical scale once more.

@@ -14,6 +14,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/mensuration/VolumeNotes.h"
 #include "topics/mensuration/volume_calculations.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr float LongestLength = 99; // cm
-constexpr float Radians = 0.017453292f;
 
 ValuePair lengthPair(const QString& caption, float& variable) {
     return {.caption = caption,
@@ -61,7 +61,8 @@ void exampleBlock(std::initializer_list<std::pair<std::int16_t, QString>> lines)
 // An ellipse of aspect 0.5, or its arc from `from` to `to` degrees.
 void ellipse(float style, float x, float y, float radius, std::int32_t colour, float from = 0,
              float to = 0) {
-    draw::circle(style, x, y, radius, colour, from * Radians, to * Radians, 0.5f);
+    draw::circle(style, x, y, radius, colour, vb::radiansFromDegrees(from),
+                 vb::radiansFromDegrees(to), 0.5f);
 }
 
 } // namespace

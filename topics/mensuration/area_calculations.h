@@ -7,9 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-// The factor that turns degrees into radians, in single precision as the drawings use it.
-inline constexpr float MensurationRadiansPerDegree = 0.017453292f;
-
 // The vertical height of a side `slant` long leaning at `degrees` from the base.
 float mensurationVerticalHeight(float slant, float degrees);
 float mensurationTrapeziumArea(float base, float top, float height);

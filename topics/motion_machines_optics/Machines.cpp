@@ -21,6 +21,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/MachinesNotes.h"
 #include "topics/motion_machines_optics/machines_calculations.h"
@@ -460,7 +461,8 @@ void Machines::limitBeamEntry(int index) {
 
 void Machines::DrawPivot(std::int16_t X, std::int16_t Y, std::int32_t Colour,
                          const QString& Label) {
-    DrawCircle(-4, X, Y, 30, Colour, 250 * Radians, 290 * Radians, 0.0f);
+    DrawCircle(-4, X, Y, 30, Colour, vb::radiansFromDegrees(250), vb::radiansFromDegrees(290),
+               0.0f);
     DrawLine(0, X - 20, Y + 16, 0, 40, 10, White, QStringLiteral("BF"));
     DrawLine(0, X, Y + 16, 0, 0, 14, Black, QString());
     draw::textCentred(X, Y + 40, Label, plainText(Black));

@@ -14,6 +14,7 @@
 #include "platform/forms/event_handler.h"
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/random.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -261,11 +262,10 @@ QPoint Optics::ray(QPoint from, float length, float angle, std::int32_t colour, 
 }
 
 QPoint Optics::pointFrom(QPoint from, float length, float angle) {
-    const float radians = angle * OpticsRadians;
     QPoint end = from;
     vb::skipOnError([&] {
-        end = QPoint(vb::CInt(static_cast<float>(from.x()) + std::cos(radians) * length),
-                     vb::CInt(static_cast<float>(from.y()) - std::sin(radians) * length));
+        end = QPoint(vb::CInt(static_cast<float>(from.x()) + vb::cosDegrees(angle) * length),
+                     vb::CInt(static_cast<float>(from.y()) - vb::sinDegrees(angle) * length));
     });
     return end;
 }

@@ -18,12 +18,6 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
-// Degrees to radians with the drawings' single-precision factor; the product itself is not
-// rounded to single precision (so the cosine of 90 degrees is a tiny positive number).
-double radians(float degrees) {
-    return double(degrees) * double(0.017453292f);
-}
-
 } // namespace
 
 QString machinesNewtonCentimetres(float moment) {
@@ -168,8 +162,8 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
 
 MachinesIncline machinesIncline(float lengthCm, float angleDegrees, float load) {
     MachinesIncline result;
-    result.sine = float(std::sin(radians(angleDegrees)));
-    result.height = float(lengthCm * std::sin(radians(angleDegrees)));
+    result.sine = float(vb::sinDegrees(angleDegrees));
+    result.height = float(lengthCm * vb::sinDegrees(angleDegrees));
     if (result.height == 0)
         result.height = 1;
     result.advantage = lengthCm / result.height;
@@ -344,7 +338,7 @@ MachinesBeltDrive machinesBeltDrive(std::int16_t driverRpm, std::int16_t driverD
     float d = std::abs(result.drivenRadius - result.driverRadius);
     if (d == 0)
         d = 1;
-    result.tangentAngle = float(std::atan(200.0 / d) / 0.017453292f);
+    result.tangentAngle = float(vb::atanDegrees(200.0 / d));
     if (result.driverRadius < result.drivenRadius) {
         result.leaveAngle1 = result.tangentAngle + 180;
         result.leaveAngle2 = 180 - result.tangentAngle;
@@ -534,7 +528,7 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
 float machinesDirection(float horizontal, float vertical) {
     if (horizontal == 0 && vertical == 0)
         return 0;
-    float angle = float(std::atan2(double(vertical), double(horizontal)) / 0.017453292f);
+    float angle = float(vb::atan2Degrees(vertical, horizontal));
     if (angle <= -180)
         angle += 360;
     return angle;
@@ -635,11 +629,11 @@ float hundredths(double component) {
 } // namespace
 
 float machinesHorizontalComponent(float force, float angleDegrees) {
-    return hundredths(std::cos(radians(angleDegrees)) * force);
+    return hundredths(vb::cosDegrees(angleDegrees) * force);
 }
 
 float machinesVerticalComponent(float force, float angleDegrees) {
-    return hundredths(std::sin(radians(angleDegrees)) * force);
+    return hundredths(vb::sinDegrees(angleDegrees) * force);
 }
 
 MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]) {

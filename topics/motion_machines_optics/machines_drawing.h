@@ -12,9 +12,6 @@
 
 namespace machines_drawing {
 
-// Degrees to radians with the drawings' single-precision factor.
-constexpr float Radians = 0.017453292f;
-
 // The text after a fraction or another item on the same line starts this far after it.
 constexpr double ItemGap = 10;
 

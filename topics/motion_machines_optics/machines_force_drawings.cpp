@@ -14,6 +14,7 @@
 #include "common/symbols/waveforms.h"
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Machines.h"
@@ -62,8 +63,7 @@ void drawVector(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t
 // Where a force of `length` drawing units at `angle` degrees reaches from its origin, in the
 // caller's frame (the vertical part shrunk by YScale, as DrawVectorLabelled draws it).
 QPointF forceTip(float length, float angle) {
-    const float radians = angle * Radians;
-    return {length * std::cos(radians), -length * std::sin(radians) / YScale};
+    return {length * vb::cosDegrees(angle), -length * vb::sinDegrees(angle) / YScale};
 }
 
 // A labelled force: where its arrow reaches from the origin, and the far end of its label,

@@ -12,6 +12,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/waveforms.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Machines.h"
@@ -61,11 +62,15 @@ void Machines::SimpleBeltDrive() {
         draw::circle(12, 400, 150, r2, Red);
         // The belt wraps each pulley on the side away from the other.
         if (r2 > r1) {
-            draw::circle(14, 200, 150, r1 + 4, ButtonFace, a2 * Radians, a1 * Radians);
-            draw::circle(14, 400, 150, r2 + 4, ButtonFace, a1 * Radians, a2 * Radians);
+            draw::circle(14, 200, 150, r1 + 4, ButtonFace, vb::radiansFromDegrees(a2),
+                         vb::radiansFromDegrees(a1));
+            draw::circle(14, 400, 150, r2 + 4, ButtonFace, vb::radiansFromDegrees(a1),
+                         vb::radiansFromDegrees(a2));
         } else {
-            draw::circle(14, 200, 150, r1 + 4, ButtonFace, a1 * Radians, a2 * Radians);
-            draw::circle(14, 400, 150, r2 + 4, ButtonFace, a2 * Radians, a1 * Radians);
+            draw::circle(14, 200, 150, r1 + 4, ButtonFace, vb::radiansFromDegrees(a1),
+                         vb::radiansFromDegrees(a2));
+            draw::circle(14, 400, 150, r2 + 4, ButtonFace, vb::radiansFromDegrees(a2),
+                         vb::radiansFromDegrees(a1));
         }
         draw::line(14, float(ends[0].x()), float(ends[0].y()), -1, float(ends[1].x()),
                    float(ends[1].y()), ButtonFace);
@@ -81,9 +86,11 @@ void Machines::SimpleBeltDrive() {
         draw::dotLarge(400, 150, Red);
 
         // Both pulleys turn clockwise.
-        draw::circle(0, 200, 150, 0.8f * r1, LightBlue, 90 * Radians, 270 * Radians);
+        draw::circle(0, 200, 150, 0.8f * r1, LightBlue, vb::radiansFromDegrees(90),
+                     vb::radiansFromDegrees(270));
         draw::step(DrawArrowRight, 204, vb::CInt(150 - 0.8 * r1), LightBlue, 8);
-        draw::circle(0, 400, 150, 0.8f * r2, LightRed, 270 * Radians, 90 * Radians);
+        draw::circle(0, 400, 150, 0.8f * r2, LightRed, vb::radiansFromDegrees(270),
+                     vb::radiansFromDegrees(90));
         draw::step(DrawArrowLeft, 396, vb::CInt(150 + 0.8 * r2), LightRed, 8);
 
         // The diameters.
@@ -141,18 +148,20 @@ void Machines::DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth,
     // Each tooth tapers: 21 strokes from the centre, the wider ones shorter, all smaller with a
     // wheel drawn smaller. The vertical part is divided by YScale so that the wheel stays round.
     for (float A = 0; A <= 360; A += pitch) {
-        const float angle = (A + offset) * Radians;
+        const float angle = A + offset;
         for (int i = 4; i <= 24; ++i) {
             const float length = R - 2.0f * i * Scale;
             const auto width = std::max<std::int16_t>(1, vb::CInt(i * Scale));
-            DrawLine(std::int16_t(10 + width), X, Y, 0, length * std::cos(angle),
-                     -length * std::sin(angle) / YScale, Colour, QString());
+            DrawLine(std::int16_t(10 + width), X, Y, 0, length * vb::cosDegrees(angle),
+                     -length * vb::sinDegrees(angle) / YScale, Colour, QString());
         }
     }
     DrawCircle(-2, X, Y, 2.5f * Teeth * Scale, Colour, 0, 0, 0.0f);
-    DrawCircle(12, X, Y, R / 2, White, 20 * Radians, 160 * Radians, 0.0f);
-    const float end = (Clockwise != 0 ? 20 : 160) * Radians;
-    DrawLine(0, X, Y, 0, R / 2 * std::cos(end), -R / 2 * std::sin(end) / YScale, Colour, QString());
+    DrawCircle(12, X, Y, R / 2, White, vb::radiansFromDegrees(20), vb::radiansFromDegrees(160),
+               0.0f);
+    const float end = Clockwise != 0 ? 20 : 160;
+    DrawLine(0, X, Y, 0, R / 2 * vb::cosDegrees(end), -R / 2 * vb::sinDegrees(end) / YScale, Colour,
+             QString());
     const double endX = TargetPicture().CurrentX() - XOffset;
     const double endY = TargetPicture().CurrentY() / YScale;
     DrawArrowHeadAt(vb::CInt(endX), vb::CInt(endY), Clockwise != 0 ? 90.0f : 35.0f, White, 10);
@@ -223,7 +232,7 @@ void Machines::DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radiu
         DrawArrowHeadAt(vb::CInt(end.x()), vb::CInt(clockwise ? end.y() : end.y() + 2),
                         clockwise ? 135.0f : 2.0f, Colour, 8);
     }
-    DrawCircle(0, X, Y, arc, Colour, 65 * Radians, 115 * Radians, 0.0f);
+    DrawCircle(0, X, Y, arc, Colour, vb::radiansFromDegrees(65), vb::radiansFromDegrees(115), 0.0f);
     DrawCircle(0, X, Y, Radius + 10, Colour, 0, 0, 0.0f);
     DrawCircle(2, X, Y, Radius, Colour, 0, 0, 0.0f);
     DrawLine(3, X - Radius / 2.0f, Y, 0, Radius, 0, Grey, QString());

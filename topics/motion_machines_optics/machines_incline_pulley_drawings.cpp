@@ -12,6 +12,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/waveforms.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Machines.h"
@@ -26,10 +27,10 @@ using namespace machines_drawing;
 
 void Machines::Ball(float X, float Y) {
     DrawCircle(-2, X, Y, 20, Grey, 0, 0, 0.0f);
-    DrawCircle(0, X, Y, 18, White, 100 * Radians, 180 * Radians, 0.0f);
-    DrawCircle(0, X, Y, 17, White, 105 * Radians, 175 * Radians, 0.0f);
-    DrawCircle(0, X, Y, 16, White, 110 * Radians, 170 * Radians, 0.0f);
-    DrawCircle(0, X, Y, 20, Grey, 290 * Radians, 335 * Radians, 0.0f);
+    DrawCircle(0, X, Y, 18, White, vb::radiansFromDegrees(100), vb::radiansFromDegrees(180), 0.0f);
+    DrawCircle(0, X, Y, 17, White, vb::radiansFromDegrees(105), vb::radiansFromDegrees(175), 0.0f);
+    DrawCircle(0, X, Y, 16, White, vb::radiansFromDegrees(110), vb::radiansFromDegrees(170), 0.0f);
+    DrawCircle(0, X, Y, 20, Grey, vb::radiansFromDegrees(290), vb::radiansFromDegrees(335), 0.0f);
     TargetPicture().SetCurrentY(Y / YScale);
 }
 
@@ -157,7 +158,8 @@ void Machines::ScrewJack() {
                plainText(LightBlue));
     draw::step(DrawForceArrow, 290, 87, Green, QStringLiteral("Load Force"), loadText, 0, -1);
     // The swing of the handle.
-    draw::circle(13, 450, 180, 50, Black, 270 * Radians, 45 * Radians, 0.25f);
+    draw::circle(13, 450, 180, 50, Black, vb::radiansFromDegrees(270), vb::radiansFromDegrees(45),
+                 0.25f);
     draw::step(DrawArrowLeft, 440, 190, Black, 12);
 
     const QString advantage =
@@ -253,7 +255,7 @@ void Machines::SinglePulleyBlockAndTackle() {
     // The rope, tied at the beam, under the pulley and up to the effort.
     draw::circle(12, 245, 155, 5, Black, 0, 0, 1.5f);
     draw::line(12, 245, 155, -1, 245, P, Black);
-    draw::circle(12, 270, P, 26, Black, 180 * Radians, 360 * Radians);
+    draw::circle(12, 270, P, 26, Black, vb::radiansFromDegrees(180), vb::radiansFromDegrees(360));
     draw::line(12, 296, P, -1, 296, T, Black);
     const std::int16_t effortTip = vb::CInt(T - 2 / YScale);
     draw::step(DrawForceArrow, 295, effortTip, LightBlue, QString(), QStringLiteral("Effort"), -1,
@@ -318,8 +320,8 @@ void Machines::MultiplePulleyBlockAndTackle() {
     draw::line(12, 430, 30, 0, 0, 25, Blue);
     draw::line(12, 430, 225, 0, 0, 25, Blue);
     // The upper arc starts at 1 degree: an arc from 0 would be a whole circle.
-    draw::circle(12, 430, 75, 26, Black, 1 * Radians, 180 * Radians);
-    draw::circle(12, 430, 200, 26, Black, 180 * Radians, 360 * Radians);
+    draw::circle(12, 430, 75, 26, Black, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180));
+    draw::circle(12, 430, 200, 26, Black, vb::radiansFromDegrees(180), vb::radiansFromDegrees(360));
     draw::line(12, 405, 75, -1, 405, 200, Black);
     draw::line(12, 456, 75, -1, 456, 200, Black);
     draw::line(12, 430, 75, -1, 456, 200, Black);

@@ -12,6 +12,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/waveforms.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Machines.h"
@@ -33,8 +34,8 @@ void Machines::MomentOfForce() {
                FormatForce(v.AppliedForce), 0, 0);
     draw::step(DrawHorizontalLabelArrow, 110, 137, 172, LightBlue, FormatLength(v.BarLength), -1,
                -1);
-    draw::circle(2, 110, 110, 350, Black, 345 * Radians, 0);
-    draw::circle(2, 460, 100, 50, Brown, 90 * Radians, 180 * Radians);
+    draw::circle(2, 110, 110, 350, Black, vb::radiansFromDegrees(345), 0);
+    draw::circle(2, 460, 100, 50, Brown, vb::radiansFromDegrees(90), vb::radiansFromDegrees(180));
     draw::step(DrawArrowHeadAt, 445, 185, 45.0f, Black, 10);
     draw::text(360, 200, QStringLiteral("Twisting action applied"), plainText(Black));
     draw::text(360, 215, QStringLiteral("on a fixed pivot point."), plainText(Black));

@@ -1,6 +1,7 @@
 // The optics calculations, in single precision as the drawings make them.
 #include "topics/motion_machines_optics/optics_calculations.h"
 
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
@@ -17,18 +18,14 @@ constexpr int ZigzagLength = 700;
 // The glass-to-air index the fibre's refracted ray is worked with.
 constexpr float GlassToAir = 0.6666f;
 
-float degrees(float radians) {
-    return radians / OpticsRadians;
-}
-
 } // namespace
 
 float opticsArcSine(float s) {
-    return degrees(std::atan(s / std::sqrt(-s * s + 1)));
+    return float(vb::atanDegrees(s / std::sqrt(-s * s + 1)));
 }
 
 float opticsRefractionAngle(float incidence, float index) {
-    const float s = std::sin(incidence * OpticsRadians) / index;
+    const float s = vb::sinDegrees(incidence) / index;
     return opticsArcSine(s);
 }
 
@@ -58,27 +55,27 @@ OpticsMirror opticsMirror(int slider1, int slider2) {
     OpticsMirror mirror;
     mirror.distance = 0.75f * static_cast<float>(slider1);
     mirror.spacing = static_cast<float>(slider2) / 5;
-    mirror.angleI = degrees(std::atan(100 / mirror.distance));
-    mirror.angleI2 = degrees(std::atan((100 + mirror.spacing) / mirror.distance));
+    mirror.angleI = float(vb::atanDegrees(100 / mirror.distance));
+    mirror.angleI2 = float(vb::atanDegrees((100 + mirror.spacing) / mirror.distance));
     return mirror;
 }
 
 OpticsRefraction opticsRefraction(float incidence, float index) {
     OpticsRefraction result;
-    result.sine = std::sin(incidence * OpticsRadians) / index;
+    result.sine = vb::sinDegrees(incidence) / index;
     result.angle = opticsArcSine(result.sine);
-    result.exitShift = std::tan(result.angle * OpticsRadians) * 50;
+    result.exitShift = vb::tanDegrees(result.angle) * 50;
     result.rayLength = std::sqrt(50.0f * 50.0f + result.exitShift * result.exitShift);
     result.speedInB = 300000000.0 / vb::asShown(index);
-    result.sineOfAngle = std::sin(result.angle * OpticsRadians);
+    result.sineOfAngle = vb::sinDegrees(result.angle);
     return result;
 }
 
 OpticsApparentDepth opticsApparentDepth(float incidence, float index, float actual) {
     OpticsApparentDepth depth;
     depth.angle = opticsRefractionAngle(incidence, index);
-    depth.dx = 150 * std::cos((90 - depth.angle) * OpticsRadians);
-    depth.dy = 150 * std::sin((90 - depth.angle) * OpticsRadians);
+    depth.dx = 150 * vb::cosDegrees(90 - depth.angle);
+    depth.dy = 150 * vb::sinDegrees(90 - depth.angle);
     depth.apparentDistance = actual / index;
     return depth;
 }
@@ -86,7 +83,7 @@ OpticsApparentDepth opticsApparentDepth(float incidence, float index, float actu
 OpticsFibre opticsFibre(int slider1) {
     OpticsFibre fibre;
     fibre.angle = static_cast<float>(slider1) / 5;
-    const float across = std::tan(fibre.angle * OpticsRadians) * CoreThickness;
+    const float across = vb::tanDegrees(fibre.angle) * CoreThickness;
     fibre.crossing = std::sqrt(CoreThickness * CoreThickness + across * across);
     fibre.totallyReflected = fibre.angle >= CriticalAngleDrawn;
     if (fibre.totallyReflected) {
@@ -96,7 +93,7 @@ OpticsFibre opticsFibre(int slider1) {
             total = vb::CInt(static_cast<float>(total) + fibre.crossing);
         }
     } else {
-        fibre.refractedAngle = opticsArcSine(std::sin(fibre.angle * OpticsRadians) / GlassToAir);
+        fibre.refractedAngle = opticsArcSine(vb::sinDegrees(fibre.angle) / GlassToAir);
     }
     return fibre;
 }
@@ -111,19 +108,17 @@ OpticsPrism opticsPrism(int slider1) {
 
     // The ray from (283, 161) in direction r - 30 meets the right face, which runs from
     // (470, 270) towards 120 degrees.
-    const double along = (prism.refraction - 30) * OpticsRadians;
-    const double face = 120 * OpticsRadians;
-    const double dx = std::cos(along);
-    const double dy = -std::sin(along);
-    const double fx = std::cos(face);
-    const double fy = -std::sin(face);
+    const double dx = vb::cosDegrees(prism.refraction - 30);
+    const double dy = -vb::sinDegrees(prism.refraction - 30);
+    const double fx = vb::cosDegrees(120);
+    const double fy = -vb::sinDegrees(120);
     const double cross = dx * fy - dy * fx;
     prism.insideLength = static_cast<float>(((470 - 283) * fy - (270 - 161) * fx) / cross);
 
     prism.totallyReflected = prism.secondIncidence > prism.criticalAngle;
     if (!prism.totallyReflected) {
         // Snell's law at the right face, whose outward normal points at 30 degrees.
-        const float sine = Index * std::sin(prism.secondIncidence * OpticsRadians);
+        const float sine = Index * vb::sinDegrees(prism.secondIncidence);
         prism.emerging = 30 - opticsArcSine(std::min(sine, 1.0f));
         return prism;
     }
@@ -131,9 +126,9 @@ OpticsPrism opticsPrism(int slider1) {
     // its normal, well below the critical angle, and leaves the glass there.
     prism.reflected = 270 - prism.refraction;
     const float exitY = 161 + prism.insideLength * static_cast<float>(dy);
-    prism.reflectedLength = (270 - exitY) / std::sin((prism.reflected - 180) * OpticsRadians);
+    prism.reflectedLength = (270 - exitY) / vb::sinDegrees(prism.reflected - 180);
     const float baseIncidence = 270 - prism.reflected;
-    prism.baseEmerging = 270 - opticsArcSine(Index * std::sin(baseIncidence * OpticsRadians));
+    prism.baseEmerging = 270 - opticsArcSine(Index * vb::sinDegrees(baseIncidence));
     return prism;
 }
 
@@ -148,7 +143,7 @@ OpticsIllumination opticsIllumination(int slider1, int slider2, int slider3) {
     if (offset == 0)
         offset = 1;
     light.offsetUnits = offset;
-    light.slantAngle = degrees(std::atan(170 / offset));
+    light.slantAngle = float(vb::atanDegrees(170 / offset));
     light.distance = offset / 2.88f * 8 / 100;
     light.slantSquared = light.height * light.height + light.distance * light.distance;
     light.cosine = light.height / std::sqrt(light.slantSquared);

@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// Degrees to radians with the drawings' single-precision factor.
-inline constexpr float OpticsRadians = 0.017453292f;
-
 // The angle of refraction, in degrees, of a ray meeting a surface at `incidence` degrees from
 // the normal, going into a medium of relative index `index`: the arc sine of
 // sin(incidence) / index, worked through the arc tangent.

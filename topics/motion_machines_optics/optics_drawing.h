@@ -1,5 +1,5 @@
-// What the optics drawings share: the signs their labels use, degrees to the radians of the
-// arcs, and coordinates made whole as the drawings make them.
+// What the optics drawings share: the signs their labels use and coordinates made whole as the
+// drawings make them.
 #pragma once
 
 #include "platform/values/vb_error.h"
@@ -14,10 +14,6 @@ namespace optics_drawing {
 inline const QString AngleSign = QStringLiteral("ø");
 inline const QString Times = QStringLiteral("×");
 inline const QString Squared = QStringLiteral("²");
-
-inline float radians(float degrees) {
-    return degrees * OpticsRadians;
-}
 
 // The whole number a coordinate or length becomes (halves to even); 0 when it is beyond the
 // 16-bit range, and the drawing step that uses it then fails on its own.

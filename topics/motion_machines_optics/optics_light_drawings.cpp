@@ -11,6 +11,7 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Optics.h"
@@ -127,10 +128,12 @@ void Optics::DrawRadiation() {
     for (int k = 1; k <= 16; ++k)
         ray(lamp, 100, 22.5f * static_cast<float>(k), filament, false, 3);
     draw::circle(-2, 116, 255, 35, Black);
-    draw::circle(0, 101, 250, 8, filament, radians(1), radians(180), 1.2f);
+    draw::circle(0, 101, 250, 8, filament, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180),
+                 1.2f);
     for (const float x : {108.0f, 116.0f, 124.0f})
         draw::circle(0, x, 250, 8, filament, 0, 0, 1.2f);
-    draw::circle(0, 131, 250, 8, filament, radians(1), radians(180), 1.2f);
+    draw::circle(0, 131, 250, 8, filament, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180),
+                 1.2f);
     draw::macro(94, 249,
                 QStringLiteral("c") + NumText(filament) +
                     QStringLiteral(" d15 m+10,+10 d40 br24 u40 m+10,-10 u15"));
@@ -193,7 +196,8 @@ void Optics::DrawReflection() {
     const QPoint mark = pointFrom(incidence, 20, whole(angle / 2 + 90));
     draw::text(static_cast<std::int16_t>(mark.x() - 5), static_cast<std::int16_t>(mark.y() - 15),
                AngleSign, plainText(Yellow));
-    draw::circle(0, 300, 250, 35, Yellow, radians(90), radians(incident));
+    draw::circle(0, 300, 250, 35, Yellow, vb::radiansFromDegrees(90),
+                 vb::radiansFromDegrees(incident));
 
     const std::int16_t reflected = whole(90 - angle);
     const QPoint reflectedEnd = ray(incidence, 150, reflected, LightCyan, true);
@@ -208,7 +212,8 @@ void Optics::DrawReflection() {
     // The periscope.
     draw::line(0, 595, 215, -1, 632, 357, Cyan, QStringLiteral("BF"));
     draw::macro(595, 215, QStringLiteral("c14 r37 d15 bd20 d108 l37 u15 bu20 u108"));
-    draw::circle(0, 300, 250, 35, LightCyan, radians(reflected), radians(90));
+    draw::circle(0, 300, 250, 35, LightCyan, vb::radiansFromDegrees(reflected),
+                 vb::radiansFromDegrees(90));
     ray(QPoint(600, 350), 40, 45, White);
     ray(QPoint(600, 250), 40, 45, White);
     draw::macro(562, 335, QStringLiteral("c10 r50 u95 r30"));
@@ -276,8 +281,8 @@ void Optics::DrawPlaneMirrorImage() {
         const QPoint rMark = pointFrom(m1, 20, -mirror.angleI / 2);
         draw::text(static_cast<std::int16_t>(rMark.x()), static_cast<std::int16_t>(rMark.y() - 8),
                    QStringLiteral("r"), plainText(LightCyan));
-        draw::circle(0, 350, 200, 35, LightCyan, radians(360 - mirror.angleI),
-                     radians(mirror.angleI));
+        draw::circle(0, 350, 200, 35, LightCyan, vb::radiansFromDegrees(360 - mirror.angleI),
+                     vb::radiansFromDegrees(mirror.angleI));
         draw::line(3, 350, 200, 0, 150, 0, ButtonFace);
         draw::line(0, 500, 200, 0, 0, -20, ButtonFace);
         draw::step(DrawArrowDown, std::int16_t{500}, std::int16_t{200}, ButtonFace,
@@ -303,8 +308,8 @@ void Optics::DrawPlaneMirrorImage() {
         draw::text(static_cast<std::int16_t>(rMark.x() + markShift),
                    static_cast<std::int16_t>(rMark.y() - 8), QStringLiteral("r'"),
                    plainText(Yellow));
-        draw::circle(0, 350, 200 + e, 35, Yellow, radians(360 - mirror.angleI2),
-                     radians(mirror.angleI2));
+        draw::circle(0, 350, 200 + e, 35, Yellow, vb::radiansFromDegrees(360 - mirror.angleI2),
+                     vb::radiansFromDegrees(mirror.angleI2));
         draw::line(3, 350, 200 + e, 0, 150, 0, ButtonFace);
         draw::line(0, 500, 200 + e, 0, 0, 20, ButtonFace);
         draw::step(DrawArrowUp, std::int16_t{500}, whole(200 + e), ButtonFace, std::int16_t{6});
@@ -316,7 +321,7 @@ void Optics::DrawPlaneMirrorImage() {
         // The second ball's rays, to its centre and back from its image.
         const QPoint ball(whole(400 + d), 150);
         const QPoint ballImage(whole(300 - d), 150);
-        const auto angleTo = [&](float rise) { return std::atan(rise / (d + 50)) / OpticsRadians; };
+        const auto angleTo = [&](float rise) { return float(vb::atanDegrees(rise / (d + 50))); };
         drawMirrorRay(QPoint(350, 290), ball, ballImage, angleTo(140), reflectedLength, LightGreen);
         drawMirrorRay(QPoint(350, whole(290 + e)), ball, ballImage, angleTo(140 + e),
                       reflectedLength, LightMagenta);
@@ -340,8 +345,8 @@ void Optics::DrawMirrorObject(std::int16_t X, std::int16_t Y, std::int16_t Mirro
         for (int k = 0; k < 3; ++k) {
             const float from = first + 5.0f * static_cast<float>(k);
             const float to = (mirrored ? 90.0f : 180.0f) - 5.0f * static_cast<float>(k);
-            DrawCircle(0, x, y, static_cast<float>(18 - k), White, radians(from), radians(to),
-                       0.0f);
+            DrawCircle(0, x, y, static_cast<float>(18 - k), White, vb::radiansFromDegrees(from),
+                       vb::radiansFromDegrees(to), 0.0f);
         }
     };
     highlight(X, Y);

@@ -12,6 +12,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/slider.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Optics.h"
@@ -87,7 +88,7 @@ void Optics::DrawPrisms() {
     ray(QPoint(220, 270), 250, 60, White);
     draw::line(0, 220, 270, -1, 470, 270, White);
     ray(QPoint(470, 270), 250, 120, White);
-    draw::circle(0, 345, 55, 35, White, radians(240), radians(300));
+    draw::circle(0, 345, 55, 35, White, vb::radiansFromDegrees(240), vb::radiansFromDegrees(300));
     draw::text(336, 72, QStringLiteral("60°"), plainText(White));
     draw::text(310, 278, QStringLiteral("Glass Prism"), plainText(White));
     const QPoint normalEnd = ray(QPoint(470, 270), 280, 150, LightMagenta, false, 2);
@@ -101,9 +102,11 @@ void Optics::DrawPrisms() {
     draw::text(180, 370, QStringLiteral("Adjust Incident Angle"), plainText(White));
     const QPoint point(283, 161);
     ray(point, 150, prism.incidence + 150, Yellow);
-    draw::circle(0, 283, 161, 35, Yellow, radians(150), radians(prism.incidence + 151));
+    draw::circle(0, 283, 161, 35, Yellow, vb::radiansFromDegrees(150),
+                 vb::radiansFromDegrees(prism.incidence + 151));
     const QPoint exit = ray(point, whole(prism.insideLength), prism.refraction + 330, LightRed);
-    draw::circle(0, 283, 161, 35, LightRed, radians(330), radians(prism.refraction + 330));
+    draw::circle(0, 283, 161, 35, LightRed, vb::radiansFromDegrees(330),
+                 vb::radiansFromDegrees(prism.refraction + 330));
 
     const QPoint exitNormal = ray(exit, 100, 30, LightCyan, false, 2);
     draw::textCentred(static_cast<std::int16_t>(exitNormal.x()),
@@ -112,7 +115,8 @@ void Optics::DrawPrisms() {
     ray(exit, 100, 210, LightCyan, false, 2);
     const auto exitX = static_cast<float>(exit.x());
     const auto exitY = static_cast<float>(exit.y());
-    draw::circle(0, exitX, exitY, 35, LightRed, radians(150 + prism.refraction), radians(210));
+    draw::circle(0, exitX, exitY, 35, LightRed, vb::radiansFromDegrees(150 + prism.refraction),
+                 vb::radiansFromDegrees(210));
     if (prism.totallyReflected) {
         // Beyond the critical angle the right face is a mirror: the ray goes down to the base
         // and leaves the glass there.
@@ -127,7 +131,8 @@ void Optics::DrawPrisms() {
                    static_cast<std::int16_t>(exit.y() + 12), angles, plainText(LightRed));
     } else {
         ray(exit, 150, prism.emerging, LightGreen, true);
-        draw::circle(0, exitX, exitY, 35, LightGreen, radians(360 + prism.emerging), radians(30));
+        draw::circle(0, exitX, exitY, 35, LightGreen, vb::radiansFromDegrees(360 + prism.emerging),
+                     vb::radiansFromDegrees(30));
     }
     useCalcbox();
 }
@@ -300,8 +305,8 @@ void Optics::DrawLenses() {
     draw::text(185, 365, QStringLiteral("Adjust focal length"), plainText(White));
     draw::step(&Optics::DrawLensExamples, this);
 
-    draw::circle(0, 153, 300, 200, White, radians(340), radians(20));
-    draw::circle(0, 527, 300, 200, White, radians(160), radians(200));
+    draw::circle(0, 153, 300, 200, White, vb::radiansFromDegrees(340), vb::radiansFromDegrees(20));
+    draw::circle(0, 527, 300, 200, White, vb::radiansFromDegrees(160), vb::radiansFromDegrees(200));
     draw::line(3, 50, 300, -1, 650, 300, LightCyan);
 
     const OpticsLens lens = opticsLens(focal);
@@ -358,10 +363,14 @@ void Optics::DrawLenses() {
 }
 
 void Optics::DrawLensExamples() {
-    DrawCircle(0, -60, 100, 250, White, radians(340), radians(20), 0.0f);
-    DrawCircle(0, 410, 100, 250, White, radians(160), radians(200), 0.0f);
-    DrawCircle(0, 249, 100, 250, White, radians(340), radians(20), 0.0f);
-    DrawCircle(0, 759, 100, 250, White, radians(160), radians(200), 0.0f);
+    DrawCircle(0, -60, 100, 250, White, vb::radiansFromDegrees(340), vb::radiansFromDegrees(20),
+               0.0f);
+    DrawCircle(0, 410, 100, 250, White, vb::radiansFromDegrees(160), vb::radiansFromDegrees(200),
+               0.0f);
+    DrawCircle(0, 249, 100, 250, White, vb::radiansFromDegrees(340), vb::radiansFromDegrees(20),
+               0.0f);
+    DrawCircle(0, 759, 100, 250, White, vb::radiansFromDegrees(160), vb::radiansFromDegrees(200),
+               0.0f);
     DrawLine(0, 484, 14, -1, 524, 14, White, QString());
     DrawLine(0, 485, 186, -1, 525, 186, White, QString());
 

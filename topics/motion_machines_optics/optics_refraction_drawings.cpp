@@ -10,6 +10,7 @@
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/forms/slider.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -171,9 +172,8 @@ void Optics::DrawApparentDistance() {
     }
 
     const float incident = incidence + 90;
-    const float sourceAngle = incident * OpticsRadians;
-    draw::step(&Optics::DrawLightSource, this, 300 + 240 * std::cos(sourceAngle),
-               250 - 240 * std::sin(sourceAngle), Yellow);
+    draw::step(&Optics::DrawLightSource, this, float(300 + 240 * vb::cosDegrees(incident)),
+               float(250 - 240 * vb::sinDegrees(incident)), Yellow);
     const QPoint incidentEnd = ray(point, 150, incident, Yellow);
     draw::text(static_cast<std::int16_t>(incidentEnd.x() - 40),
                static_cast<std::int16_t>(incidentEnd.y() - 15), QStringLiteral("Incident ray"),
@@ -188,14 +188,16 @@ void Optics::DrawApparentDistance() {
         draw::text(static_cast<std::int16_t>(mark.x() - 5),
                    static_cast<std::int16_t>(mark.y() - 15), QStringLiteral("i"),
                    plainText(Yellow));
-        draw::circle(0, 300, 250, 35, Yellow, radians(90), radians(incidence + 90));
+        draw::circle(0, 300, 250, 35, Yellow, vb::radiansFromDegrees(90),
+                     vb::radiansFromDegrees(incidence + 90));
     }
 
     draw::text(400, 70, QStringLiteral("Refracted ray = ") + FormatAngle(depth.angle),
                plainText(LightCyan));
     ray(point, 150, depth.angle + 270, LightCyan);
     if (slanting) {
-        draw::circle(0, 300, 250, 35, LightCyan, radians(270), radians(270 + depth.angle));
+        draw::circle(0, 300, 250, 35, LightCyan, vb::radiansFromDegrees(270),
+                     vb::radiansFromDegrees(270 + depth.angle));
         const QPoint mark = pointFrom(point, 20, depth.angle / 2 + 270);
         draw::text(static_cast<std::int16_t>(mark.x()), static_cast<std::int16_t>(mark.y()),
                    QStringLiteral("r"), plainText(LightCyan));
@@ -246,7 +248,7 @@ void Optics::DrawTotalInternalReflection() {
     const std::int16_t crossing = whole(fibre.crossing);
     const QPoint surface = ray(QPoint(100, 200), crossing, 90 - angle, LightRed, true);
     draw::circle(0, static_cast<float>(surface.x()), static_cast<float>(surface.y()), 35, LightRed,
-                 radians(270 - angle), radians(270));
+                 vb::radiansFromDegrees(270 - angle), vb::radiansFromDegrees(270));
     if (fibre.totallyReflected) {
         QPoint from = surface;
         for (int k = 0; k < fibre.segments; ++k) {

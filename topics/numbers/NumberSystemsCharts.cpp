@@ -9,6 +9,7 @@
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -20,12 +21,11 @@ namespace {
 // The flowchart's background, which each symbol first paints over its own area so that the
 // connecting lines do not show inside it.
 constexpr std::int32_t FlowchartFillColour = vb::rgb(254, 243, 171);
-constexpr float RadiansPerDegree = 0.017453292f;
 
 void arc(float x, float y, float radius, std::int32_t colour, float fromDegrees, float toDegrees,
          float aspect = 0) {
-    draw::circle(0, x, y, radius, colour, fromDegrees * RadiansPerDegree,
-                 toDegrees * RadiansPerDegree, aspect);
+    draw::circle(0, x, y, radius, colour, vb::radiansFromDegrees(fromDegrees),
+                 vb::radiansFromDegrees(toDegrees), aspect);
 }
 
 QString entryText(std::int16_t entry) {

@@ -12,6 +12,7 @@
 #include "common/framework/main_toolbar.h"
 #include "common/shared_state.h"
 #include "platform/forms/toolbar_button.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/statistics_finance/DataAnalysis.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr float DegreesToRadians = 0.017453292f;
 const QString Sigma = QStringLiteral("σ");
 const QString PlusMinus = QStringLiteral("±");
 const QString AngleSign = QStringLiteral("ø");
@@ -312,8 +312,8 @@ void DataAnalysis::DrawPieChart() {
         const std::int16_t labelY = at(Picture1->CurrentY());
         draw::textCentred(labelX, labelY, QString::number(slice.labelDegrees) + DegreeSign,
                           RemarkText);
-        draw::circle(-4, 450, 120, 120, colour, slice.startDegrees * DegreesToRadians,
-                     static_cast<float>(slice.endDegrees) * DegreesToRadians);
+        draw::circle(-4, 450, 120, 120, colour, vb::radiansFromDegrees(slice.startDegrees),
+                     vb::radiansFromDegrees(slice.endDegrees));
         const std::int16_t y = at(15.0 * static_cast<double>(i + 1));
         draw::line(0, 10, y, 0, 10, 7, colour, QStringLiteral("BF"));
         draw::text(35, y, QString::number(slice.value), plainText(colour));

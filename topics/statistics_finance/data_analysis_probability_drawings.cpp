@@ -5,13 +5,13 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/statistics_finance/DataAnalysis.h"
 
 namespace {
 
-constexpr float DegreesToRadians = 0.017453292f;
 const QString Half = QStringLiteral("½");
 const QString SpacedTimes = QStringLiteral(" × ");
 
@@ -147,8 +147,8 @@ void DataAnalysis::DrawColouredBall(std::int16_t x, std::int16_t y, std::int32_t
     static constexpr std::array<std::array<float, 4>, 4> Arcs = {
         {{20, 35, 330, 30}, {32, 45, 335, 25}, {44, 55, 340, 20}, {56, 70, 345, 15}}};
     for (const auto& arc : Arcs)
-        draw::circle(0, static_cast<float>(x) - arc[0], y, arc[1], White, arc[2] * DegreesToRadians,
-                     arc[3] * DegreesToRadians);
+        draw::circle(0, static_cast<float>(x) - arc[0], y, arc[1], White,
+                     vb::radiansFromDegrees(arc[2]), vb::radiansFromDegrees(arc[3]));
 }
 
 void DataAnalysis::DrawAdditionLaw() {
@@ -220,10 +220,14 @@ void DataAnalysis::DrawDie(std::int16_t x, std::int16_t y, int face) {
     draw::line(0, fx - 5, fy - 29, 0, 50, 58, LightCyan, QStringLiteral("BF"));
     draw::line(0, fx - 15, fy - 20, 0, 10, 40, LightCyan, QStringLiteral("BF"));
     draw::line(0, fx + 55, fy - 20, 0, -10, 40, LightCyan, QStringLiteral("BF"));
-    draw::circle(0, fx - 5, fy - 20, 11, Black, 90 * DegreesToRadians, 180 * DegreesToRadians);
-    draw::circle(0, fx + 45, fy - 20, 11, Black, 1 * DegreesToRadians, 90 * DegreesToRadians);
-    draw::circle(0, fx - 5, fy + 20, 11, Black, 180 * DegreesToRadians, 270 * DegreesToRadians);
-    draw::circle(0, fx + 45, fy + 20, 11, Black, 270 * DegreesToRadians, 1 * DegreesToRadians);
+    draw::circle(0, fx - 5, fy - 20, 11, Black, vb::radiansFromDegrees(90),
+                 vb::radiansFromDegrees(180));
+    draw::circle(0, fx + 45, fy - 20, 11, Black, vb::radiansFromDegrees(1),
+                 vb::radiansFromDegrees(90));
+    draw::circle(0, fx - 5, fy + 20, 11, Black, vb::radiansFromDegrees(180),
+                 vb::radiansFromDegrees(270));
+    draw::circle(0, fx + 45, fy + 20, 11, Black, vb::radiansFromDegrees(270),
+                 vb::radiansFromDegrees(1));
     draw::line(0, fx - 5, fy - 29, 0, 50, 0, Black);
     draw::line(0, fx - 5, fy + 29, 0, 50, 0, Black);
     draw::line(0, fx - 16, fy - 20, 0, 0, 41, Black);

@@ -13,6 +13,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/angle_kind_calculations.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
@@ -29,10 +30,6 @@ const SliderPanel::Layout AngleLayout{
 
 constexpr float CentreX = 340;
 constexpr float CentreY = 200;
-
-float radians(float degrees) {
-    return degrees * TriangleDegreesToRadians;
-}
 
 struct PenPoint {
     std::int16_t x = 0;
@@ -135,7 +132,7 @@ void AnglesParallel::DrawAngleNames() {
     draw::text(330, 360, QStringLiteral("270") + Degree, scale);
     draw::circle(-2, CentreX, CentreY, 150, LightCyan);
     if (v != 0)
-        draw::circle(-4, CentreX, CentreY, 30, LightBlue, 0.0001f, radians(v));
+        draw::circle(-4, CentreX, CentreY, 30, LightBlue, 0.0001f, vb::radiansFromDegrees(v));
     QString first;
     QString second;
     switch (angleKindOf(v)) {
@@ -193,12 +190,16 @@ void AnglesParallel::DrawVerticallyOpposite() {
     draw::step(DrawArrowRight, std::int16_t{600}, std::int16_t{200}, Black, std::int16_t{10});
     phasor(12, 180, v, LightRed, true);
     phasor(12, 180, v + 180, LightRed, false);
-    draw::circle(0, CentreX, CentreY, 40, Brown, radians(1), radians(v));
-    draw::circle(0, CentreX, CentreY, 40, Brown, radians(180), radians(v + 180));
+    draw::circle(0, CentreX, CentreY, 40, Brown, vb::radiansFromDegrees(1),
+                 vb::radiansFromDegrees(v));
+    draw::circle(0, CentreX, CentreY, 40, Brown, vb::radiansFromDegrees(180),
+                 vb::radiansFromDegrees(v + 180));
     draw::text(365, 185, QStringLiteral("a"), plainText(Brown));
     draw::text(313, 200, QStringLiteral("a"), plainText(Brown));
-    draw::circle(0, CentreX, CentreY, 30, Green, radians(v), radians(180));
-    draw::circle(0, CentreX, CentreY, 30, Green, radians(v + 180), radians(1));
+    draw::circle(0, CentreX, CentreY, 30, Green, vb::radiansFromDegrees(v),
+                 vb::radiansFromDegrees(180));
+    draw::circle(0, CentreX, CentreY, 30, Green, vb::radiansFromDegrees(v + 180),
+                 vb::radiansFromDegrees(1));
     draw::text(345, 205, QStringLiteral("b"), plainText(Green));
     draw::text(331, 180, QStringLiteral("b"), plainText(Green));
     draw::text(50, 75, QStringLiteral("Opposite angles 'b' = ") + FormatAngle(180 - v),
@@ -323,14 +324,14 @@ void AnglesParallel::drawParallelLines(const ParallelLesson& lesson) {
     draw::text(static_cast<std::int16_t>(upper.x + lesson.upperLabelDx),
                static_cast<std::int16_t>(upper.y + lesson.upperLabelDy), lesson.upperLabel,
                plainText(lesson.upperColourOfMark));
-    draw::circle(0, upper.x, upper.y, 30, lesson.upperColourOfMark, radians(lesson.upperFrom),
-                 radians(lesson.upperTo));
+    draw::circle(0, upper.x, upper.y, 30, lesson.upperColourOfMark,
+                 vb::radiansFromDegrees(lesson.upperFrom), vb::radiansFromDegrees(lesson.upperTo));
     const PenPoint lower = phasor(0, 80, v + 180, White, false);
     draw::line(12, 50, lower.y, 0, 550, 0, lesson.lowerColour);
     phasor(12, 180, v + 180, lesson.transversalColour, false);
     draw::step(DrawArrowRight, std::int16_t{600}, lower.y, lesson.lowerColour, std::int16_t{9});
-    draw::circle(0, lower.x, lower.y, 30, lesson.lowerArcColour, radians(lesson.lowerFrom),
-                 radians(lesson.lowerTo));
+    draw::circle(0, lower.x, lower.y, 30, lesson.lowerArcColour,
+                 vb::radiansFromDegrees(lesson.lowerFrom), vb::radiansFromDegrees(lesson.lowerTo));
     draw::text(static_cast<std::int16_t>(lower.x + lesson.lowerLabelDx),
                static_cast<std::int16_t>(lower.y + lesson.lowerLabelDy), lesson.lowerLabel,
                plainText(lesson.lowerLabelColour));

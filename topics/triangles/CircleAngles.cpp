@@ -15,6 +15,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
@@ -40,14 +41,10 @@ std::int16_t rounded(double value) {
     return vb::CInt(value);
 }
 
-float radians(float degrees) {
-    return degrees * TriangleDegreesToRadians;
-}
-
 // An arc's start in radians: 0 would make DrawCircle draw the whole circle, so an arc that
 // starts at 0 starts a hair past it.
 float arcStart(float degrees) {
-    const float start = radians(degrees);
+    const auto start = static_cast<float>(vb::radiansFromDegrees(degrees));
     return start == 0 ? 1e-5f : start;
 }
 
@@ -428,9 +425,9 @@ void CircleAngles::DrawArc() {
     draw::text(20, 70, QStringLiteral("Major arc angle ") + str(360 - (e - s)) + Degree,
                boldText(Green));
     draw::circle(-2, X, Y, R, LightCyan);
-    draw::circle(2, X, Y, R, Blue, -arcStart(s), -radians(e));
+    draw::circle(2, X, Y, R, Blue, -arcStart(s), -vb::radiansFromDegrees(e));
     draw::circle(13, X, Y, R, Green);
-    draw::circle(13, X, Y, R, LightRed, arcStart(s), radians(e));
+    draw::circle(13, X, Y, R, LightRed, arcStart(s), vb::radiansFromDegrees(e));
     draw::text(20, 245, QStringLiteral("Minor arc is less than 180") + Degree, boldText(LightRed));
     draw::text(20, 260, QStringLiteral("Major arc is greater than 180") + Degree, boldText(Green));
     draw::text(20, 275, QStringLiteral("Minor arc + Major arc = 360") + Degree, boldText(Brown));
@@ -448,8 +445,8 @@ void CircleAngles::DrawArcLength() {
     draw::text(20, 50, QStringLiteral("Arc angle ") + Phi + QStringLiteral(" = ") + FormatAngle(a),
                boldText(LightBlue));
     draw::text(20, 75, QStringLiteral("Radius. = ") + FormatLength(r), boldText(Magenta));
-    draw::circle(2, X, Y, r, LightRed, -arcStart(s), -radians(e));
-    draw::circle(12, X, Y, r, LightRed, arcStart(s), radians(e));
+    draw::circle(2, X, Y, r, LightRed, -arcStart(s), -vb::radiansFromDegrees(e));
+    draw::circle(12, X, Y, r, LightRed, arcStart(s), vb::radiansFromDegrees(e));
     draw::text(447, 150, Phi, plainText(LightRed));
     const float circumference = 2 * CirclePi * r;
     draw::text(20, 100, QStringLiteral("Circumference = ") + FormatLength(circumference),
@@ -491,7 +488,7 @@ void CircleAngles::DrawSegment() {
     const PenPoint pa = phasor(0, X, Y, r, s, Cyan);
     const PenPoint pb = phasor(0, X, Y, r, e, Cyan);
     draw::line(12, pa.x, pa.y, -1, pb.x, pb.y, White);
-    draw::circle(0, X, Y, r, Green, arcStart(s), radians(e));
+    draw::circle(0, X, Y, r, Green, arcStart(s), vb::radiansFromDegrees(e));
     const PenPoint major = phasor(0, X, Y, r, (e + s + e) / 2, Cyan);
     draw::text(major.x, major.y, QStringLiteral("Major segment "), boldText(LightGreen));
     const PenPoint minor = phasor(0, X, Y, r, s + (e - s) / 2, Cyan);
@@ -520,7 +517,7 @@ void CircleAngles::DrawSegmentArea() {
         Picture1->SetFillColor(vb::standardColour(Cyan));
         Picture1->SetFillStyle(vb::FillStyle::Solid);
     });
-    draw::circle(0, X, Y, r, Cyan, -arcStart(s), -radians(e));
+    draw::circle(0, X, Y, r, Cyan, -arcStart(s), -vb::radiansFromDegrees(e));
     vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
     const PenPoint pa = phasor(13, X, Y, r, s, Cyan);
     const PenPoint pb = phasor(13, X, Y, r, e, Cyan);
@@ -584,7 +581,7 @@ void CircleAngles::DrawSectorArea() {
         Picture1->SetFillColor(vb::standardColour(LightRed));
         Picture1->SetFillStyle(vb::FillStyle::Solid);
     });
-    draw::circle(-4, X, Y, r, LightRed, radians(s), radians(e));
+    draw::circle(-4, X, Y, r, LightRed, vb::radiansFromDegrees(s), vb::radiansFromDegrees(e));
     vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
     const std::int32_t minorAngle = vb::Int(d);
     const float total = circleArea(r);
@@ -640,10 +637,12 @@ void CircleAngles::DrawCircleTheorem() {
     const float side = static_cast<float>(triangleCosine(a)) * 200;
     const PenPoint p = phasor(0, 400, 135, side, a, Blue);
     draw::line(0, p.x, p.y, -1, 600, 135, Blue);
-    draw::circle(0, 400, 135, 30, LightRed, radians(1), radians(a));
-    draw::circle(0, 600, 135, 30, Magenta, radians(180 - (90 - a)), radians(180));
-    draw::circle(0, p.x, p.y, 30, LightBlue, radians(a + 180), radians(a + 270));
-    draw::circle(0, 400, 135, 30, Cyan, arcStart(a), radians(90));
+    draw::circle(0, 400, 135, 30, LightRed, vb::radiansFromDegrees(1), vb::radiansFromDegrees(a));
+    draw::circle(0, 600, 135, 30, Magenta, vb::radiansFromDegrees(180 - (90 - a)),
+                 vb::radiansFromDegrees(180));
+    draw::circle(0, p.x, p.y, 30, LightBlue, vb::radiansFromDegrees(a + 180),
+                 vb::radiansFromDegrees(a + 270));
+    draw::circle(0, 400, 135, 30, Cyan, arcStart(a), vb::radiansFromDegrees(90));
     draw::text(20, 50, QStringLiteral("angle a = ") + FormatAngle(a), boldText(LightRed));
     draw::text(20, 75, QStringLiteral("angle b = 90") + Degree, boldText(LightBlue));
     draw::text(20, 100, QStringLiteral("angle c = ") + str(90 - a) + Degree, boldText(Magenta));
@@ -692,7 +691,8 @@ void CircleAngles::DrawCircumferenceAngle() {
     const PenPoint p2 = phasor(0, X, Y, 115, e, LightRed);
     text(p2.x + 10, p2.y - 5, QStringLiteral("End angle."), plainText(Green));
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
-    draw::circle(0, v.x, v.y, 30, Red, radians(90 + s / 2), radians(90 + s / 2 + d));
+    draw::circle(0, v.x, v.y, 30, Red, vb::radiansFromDegrees(90 + s / 2),
+                 vb::radiansFromDegrees(90 + s / 2 + d));
     text(v.x - 10, v.y - 5, Phi, plainText(Blue));
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
     draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
@@ -737,7 +737,7 @@ void CircleAngles::DrawSubtendedAngle() {
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
     draw::line(0, X, Y, -1, p1.x, p1.y, Cyan);
     draw::line(0, X, Y, -1, p2.x, p2.y, Cyan);
-    draw::circle(0, X, Y, 30, LightRed, radians(s), radians(e));
+    draw::circle(0, X, Y, 30, LightRed, vb::radiansFromDegrees(s), vb::radiansFromDegrees(e));
     draw::text(480, 163, Phi, plainText(LightRed));
     draw::text(20, 270, QStringLiteral("The subtended angle is found by joining "),
                boldText(LightRed));

@@ -13,6 +13,7 @@
 #include "platform/forms/event_handler.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleAnglesNotes.h"
@@ -34,10 +35,6 @@ std::int16_t nearest(double value) {
 
 QString value(float v) {
     return FormatValue(v, 0);
-}
-
-float radians(float degrees) {
-    return degrees * TriangleDegreesToRadians;
 }
 
 const QString ObjectGroup = QStringLiteral("object");
@@ -62,7 +59,7 @@ vb::PictureBox* makeObject(vb::PictureBox* parent) {
 
 // An arc of the angle marks, radius 30.
 void arc(float x, float y, std::int32_t colour, float from, float to) {
-    draw::circle(0, x, y, 30, colour, radians(from), radians(to));
+    draw::circle(0, x, y, 30, colour, vb::radiansFromDegrees(from), vb::radiansFromDegrees(to));
 }
 
 } // namespace
@@ -364,7 +361,7 @@ void TriangleAngles::DrawQuadrilateralAngles() {
     const float arcB = level ? q.b - 1 : q.b;
     const float rise = level ? 1 : q.rise3;
     arc(px, py, Green, q.a + 180, q.a + 180 + arcB);
-    const float e = std::abs(std::atan(q.run3 / rise) / TriangleDegreesToRadians) + 90;
+    const float e = std::abs(float(vb::atanDegrees(q.run3 / rise))) + 90;
     arc(qx, qy, LightRed, e, e + q.c);
     arc(bx, Ay, LightBlue, 180 - q.d, 180);
     for (const float x : {Ax, px, qx, bx})
@@ -490,7 +487,8 @@ void TriangleAngles::DrawOctagonAngles() {
     for (const auto& name : names)
         draw::text(static_cast<std::int16_t>(X + name.dx), static_cast<std::int16_t>(Y + name.dy),
                    QString::fromLatin1(name.name), plainText(Blue));
-    draw::circle(0, X + d, Y + d, d / 3, Brown, radians(70), radians(205));
+    draw::circle(0, X + d, Y + d, d / 3, Brown, vb::radiansFromDegrees(70),
+                 vb::radiansFromDegrees(205));
     draw::text(nearest(201 + d), nearest(126 + d), QStringLiteral("Internal angle."),
                plainText(Brown));
     // One of the eight triangles by itself, its apex at the octagon's centre.
@@ -498,9 +496,11 @@ void TriangleAngles::DrawOctagonAngles() {
     draw::line(0, Tx, Ty, 0, s, 0, LightRed);
     draw::line(0, Tx, Ty, -1, Tx + d, Ty - d, LightRed);
     draw::line(0, Tx + s, Ty, -1, Tx + d, Ty - d, Green);
-    draw::circle(0, Tx, Ty, s / 5, Blue, radians(1), radians(45));
-    draw::circle(0, Tx + s, Ty, s / 5, Brown, radians(111), radians(180));
-    draw::circle(0, Tx + d, Ty - d, s / 5, Brown, radians(227), radians(295));
+    draw::circle(0, Tx, Ty, s / 5, Blue, vb::radiansFromDegrees(1), vb::radiansFromDegrees(45));
+    draw::circle(0, Tx + s, Ty, s / 5, Brown, vb::radiansFromDegrees(111),
+                 vb::radiansFromDegrees(180));
+    draw::circle(0, Tx + d, Ty - d, s / 5, Brown, vb::radiansFromDegrees(227),
+                 vb::radiansFromDegrees(295));
     draw::line(2, Tx, Ty, 0, 0.85f * s, -0.35f * s, Grey);
     draw::text(50, 280, QStringLiteral("Each octagon internal angle = 135") + Degree,
                boldText(Brown));

@@ -64,9 +64,8 @@ PenPoint phasor(std::int16_t x, std::int16_t y, double length, float angle, std:
 // arc from 0 starts at one degree.
 void angleArc(float x, float y, float radius, std::int32_t colour, float fromDegrees,
               float toDegrees) {
-    const float start =
-        fromDegrees == 0 ? TriangleDegreesToRadians : fromDegrees * TriangleDegreesToRadians;
-    draw::circle(0, x, y, radius, colour, start, toDegrees * TriangleDegreesToRadians);
+    const double start = vb::radiansFromDegrees(fromDegrees == 0 ? 1 : fromDegrees);
+    draw::circle(0, x, y, radius, colour, start, vb::radiansFromDegrees(toDegrees));
 }
 
 struct ExampleLine {

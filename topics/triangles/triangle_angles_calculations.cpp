@@ -1,6 +1,7 @@
 // The arithmetic of the random triangles.
 #include "topics/triangles/triangle_angles_calculations.h"
 
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
@@ -28,8 +29,7 @@ ScaledTriangle triangleFromTwoSides(float side1, float side2, std::int16_t a, fl
     const float overhang = t.side1 - t.across;
     t.side3 = std::sqrt(overhang * overhang + t.height * t.height);
     // An apex straight above the base's far end makes a right angle there.
-    t.c = overhang != 0 ? vb::CInt(std::atan(t.height / overhang) / TriangleDegreesToRadians)
-                        : std::int16_t{90};
+    t.c = overhang != 0 ? vb::CInt(vb::atanDegrees(t.height / overhang)) : std::int16_t{90};
     t.b = static_cast<std::int16_t>(180 - (t.a + t.c));
     return t;
 }
@@ -62,9 +62,7 @@ ScaledQuadrilateral triangleQuadrilateral(float side1, float side2, float side3,
     q.height4 = q.height2 - std::abs(q.rise3);
     q.across4 = q.side1 - (q.run3 + q.across2);
     // A top-right corner on the base makes no quadrilateral: the rules reject it.
-    q.d = q.height4 != 0
-              ? vb::CInt(90 - std::atan(q.across4 / q.height4) / TriangleDegreesToRadians)
-              : std::int16_t{0};
+    q.d = q.height4 != 0 ? vb::CInt(90 - vb::atanDegrees(q.across4 / q.height4)) : std::int16_t{0};
     q.c = static_cast<std::int16_t>(360 - a - b - q.d);
     q.side4 = std::sqrt(q.height4 * q.height4 + q.across4 * q.across4);
     return q;

@@ -12,10 +12,6 @@
 // angle.
 std::optional<float> triangleRatioAngle(float opposite, float adjacent);
 
-// The factor the drawings turn degrees into radians with for their arcs (single precision);
-// every value a lesson shows goes through the exact functions below.
-inline constexpr float TriangleDegreesToRadians = 0.017453292f;
-
 // The third side of a right-angled triangle: the hypotenuse from the two short sides, a short
 // side from the hypotenuse and the other short side (0 when the given side is the longer).
 float triangleHypotenuse(float opposite, float adjacent);

@@ -3,6 +3,7 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/rich_text.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
@@ -14,8 +15,6 @@ using namespace drawing_test;
 
 namespace {
 
-constexpr double Degree = 0.017453292;
-
 int roundEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
@@ -23,8 +22,9 @@ int roundEven(double value) {
 QString arrowHead(double x, double y, int size, double fromDegrees, double toDegrees,
                   const QString& colour) {
     return "C" + point({x, y}) + " r" + QString::number(size) + " arc -" +
-           num(static_cast<float>(Degree * fromDegrees)) + "..-" +
-           num(static_cast<float>(Degree * toDegrees)) + " " + colour + " fill " + colour;
+           num(static_cast<float>(vb::radiansFromDegrees(fromDegrees))) + "..-" +
+           num(static_cast<float>(vb::radiansFromDegrees(toDegrees))) + " " + colour + " fill " +
+           colour;
 }
 
 // The lines of a drawing longer than `minimum`: the shafts, without the arrowheads' strokes.
@@ -54,6 +54,8 @@ private Q_SLOTS:
     void vectorResolution();
     void vectorResolutionReferenceLines();
     void vectorResolutionOfNoForces();
+    void vectorResolutionOfOpposingForces_data();
+    void vectorResolutionOfOpposingForces();
     void formulaTriangle_data();
     void formulaTriangle();
     void braceLabels();
@@ -166,8 +168,8 @@ void TestDiagramHelpers::vectorLabelPlacement() {
     XOffset = 60;
     std::int16_t bold = 0;
     DrawVectorLabelled(0, 200, 200, 50, static_cast<float>(angle), 4, 1, "Fr", bold);
-    const int tx = roundEven(200 + 50 * std::cos(static_cast<float>(angle * Degree)));
-    const int ty = roundEven(200 - 50 * std::sin(static_cast<float>(angle * Degree)));
+    const int tx = roundEven(200 + 50 * vb::cosDegrees(angle));
+    const int ty = roundEven(200 - 50 * vb::sinDegrees(angle));
     const int w = printedWidth(picture, "Fr", 9);
     double x = tx + offset.x();
     if (alignment == 1)
@@ -246,6 +248,33 @@ void TestDiagramHelpers::vectorResolutionOfNoForces() {
              }),
              11);
     QVERIFY(fixture.picture().drawList().isEmpty());
+}
+
+void TestDiagramHelpers::vectorResolutionOfOpposingForces_data() {
+    QTest::addColumn<double>("angle1");
+    QTest::newRow("30 and 210") << 30.0;
+    QTest::newRow("0 and 180") << 0.0;
+    QTest::newRow("90 and 270") << 90.0;
+}
+
+// Equal and opposite forces cancel exactly: the resultant has no length and its head points
+// along 0 degrees, not wherever a rounding residue of the components happens to lie.
+void TestDiagramHelpers::vectorResolutionOfOpposingForces() {
+    QFETCH(double, angle1);
+    DrawingFixture fixture;
+    DrawVectorResolution(300, 200, 300, 5, 5, static_cast<float>(angle1),
+                         static_cast<float>(angle1 + 180), "F1", "F2", "R", 4, 2, 12, 0);
+    const std::vector<vb::LineShape> all = fixture.picture().drawList().lines();
+    // Each vector is a shaft and 41 head strokes; the resultant is the third.
+    QCOMPARE(all.size(), std::size_t{3 * 42 + 2});
+    const vb::LineShape& shaft = all[2 * 42];
+    QCOMPARE(shaft.from, QPointF(300, 200));
+    QCOMPARE(shaft.to, QPointF(300, 200));
+    QPointF sum;
+    for (std::size_t i = 2 * 42 + 1; i < 3 * 42; ++i)
+        sum += all[i].to - all[i].from;
+    // The strokes lean back from a head pointing towards 0 degrees.
+    QVERIFY2(sum.x() < 0 && std::abs(sum.y()) < 1e-3 * std::abs(sum.x()), qPrintable(point(sum)));
 }
 
 void TestDiagramHelpers::formulaTriangle_data() {

@@ -8,6 +8,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/korvane_test_main.h"
 
@@ -32,8 +33,8 @@ void drawArrowsAndPhasors() {
                         static_cast<float>(angle), 9, 8);
     for (int i = 0; i < 4; ++i) {
         const float angle = 30.0f + 90.0f * i;
-        DrawLine(0, 70, 110, 0, 40 * std::cos(angle * DegreesToRadians),
-                 -40 * std::sin(angle * DegreesToRadians), 4, "");
+        DrawLine(0, 70, 110, 0, static_cast<float>(40 * vb::cosDegrees(angle)),
+                 static_cast<float>(-40 * vb::sinDegrees(angle)), 4, "");
         DrawPolarRadius(angle, 4, 7);
     }
 

@@ -2,6 +2,7 @@
 // polar arrowheads and phasors: what each draws, in which frame, and the pen it leaves.
 #include "common/drawing/primitives.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
@@ -23,10 +24,8 @@ static_assert(requires { DrawCircle(0, 0, 0, 1, 0, 0, 0, 0.0f); });
 
 namespace {
 
-constexpr double Degree = 0.017453292;
-
 QString rad(double degrees) {
-    return num(static_cast<float>(Degree * degrees));
+    return num(static_cast<float>(vb::radiansFromDegrees(degrees)));
 }
 
 } // namespace
@@ -51,6 +50,8 @@ private Q_SLOTS:
     void polarRadiusRefusesNonStandardColour();
     void phasorNegativeLengthPointsBack();
     void phasorKeepsTrueLengthUnderYScale();
+    void phasorAtExactAngles_data();
+    void phasorAtExactAngles();
     void phasorCurrentPointFrames_data();
     void phasorCurrentPointFrames();
     void phasorSkipsAngleOverflow();
@@ -404,7 +405,7 @@ void TestPrimitives::polarRadiusFansAroundCurrentPoint() {
         QVERIFY(std::abs(QLineF(line.from, line.to).length() - 10) < 1e-4);
     }
     QCOMPARE(point(drawn.front().to),
-             point(QPointF(100 + 10 * std::cos(160 * Degree), 100 - 10 * std::sin(160 * Degree))));
+             point(QPointF(100 + 10 * vb::cosDegrees(160), 100 - 10 * vb::sinDegrees(160))));
     QCOMPARE(point(QPointF(picture.CurrentX(), picture.CurrentY())), point(QPointF(100, 100)));
     QCOMPARE(picture.DrawWidth(), 3); // the pen is not touched
 }
@@ -422,7 +423,7 @@ void TestPrimitives::phasorNegativeLengthPointsBack() {
     QCOMPARE(drawn.size(), std::size_t{42});
     // the line runs 50 towards 210 degrees
     QCOMPARE(describe(drawn.front()),
-             "L(100,200)-(" + num(100 - 50 * std::cos(30 * Degree)) + ",225) #800000");
+             "L(100,200)-(" + num(100 - 50 * vb::cosDegrees(30)) + ",225) #800000");
     // the head's lines start at the rounded tip and lean back towards 30 degrees: the head
     // points towards 210 degrees, away from the start
     QPointF sum;
@@ -431,7 +432,7 @@ void TestPrimitives::phasorNegativeLengthPointsBack() {
         QVERIFY(std::abs(QLineF(drawn[i].from, drawn[i].to).length() - 9) < 1e-3);
         sum += drawn[i].to - drawn[i].from;
     }
-    const double direction = std::atan2(-sum.y(), sum.x()) / Degree;
+    const double direction = vb::atan2Degrees(-sum.y(), sum.x());
     QVERIFY2(std::abs(direction - 30) < 0.5, qPrintable(QString::number(direction)));
     QCOMPARE(point(QPointF(fixture.picture().CurrentX(), fixture.picture().CurrentY())),
              point(QPointF(57, 225)));
@@ -443,6 +444,32 @@ void TestPrimitives::phasorKeepsTrueLengthUnderYScale() {
     YScale = 1.28f;
     DrawPhasor(0, 100, 200, 100, 90, 0, 0);
     QCOMPARE(lines(fixture.picture()), QStringList{"L(100,256)-(100,156) #000000"});
+}
+
+// A phasor along an axis or at a half-sine angle ends exactly where it should: no residue of a
+// rounded degree factor moves it off the axis.
+void TestPrimitives::phasorAtExactAngles_data() {
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QPointF>("end");
+    QTest::newRow("0") << 0.0 << QPointF(150, 100);
+    QTest::newRow("90: straight up") << 90.0 << QPointF(100, 50);
+    QTest::newRow("180") << 180.0 << QPointF(50, 100);
+    QTest::newRow("270") << 270.0 << QPointF(100, 150);
+    QTest::newRow("360") << 360.0 << QPointF(150, 100);
+    QTest::newRow("-90") << -90.0 << QPointF(100, 150);
+    QTest::newRow("450: a turn past 90") << 450.0 << QPointF(100, 50);
+}
+
+void TestPrimitives::phasorAtExactAngles() {
+    QFETCH(double, angle);
+    QFETCH(QPointF, end);
+    DrawingFixture fixture;
+    DrawPhasor(0, 100, 100, 50, static_cast<float>(angle), 0, 0);
+    const std::vector<vb::LineShape> drawn = fixture.picture().drawList().lines();
+    QCOMPARE(drawn.size(), std::size_t{1});
+    // Exact comparisons: a residue of a millionth is a fault here.
+    QCOMPARE(drawn[0].to.x(), end.x());
+    QCOMPARE(drawn[0].to.y(), end.y());
 }
 
 void TestPrimitives::phasorCurrentPointFrames_data() {

@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/symbol_aliases.h"
+#include "platform/values/degree_trigonometry.h"
 #include "tests/common/symbols/symbols_fixture.h"
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
@@ -19,7 +20,7 @@ namespace {
 
 // A number of degrees as the draw list shows the radians it was drawn with.
 QString rad(double degrees) {
-    return num(static_cast<float>(degrees) * DegreesToRadians);
+    return num(static_cast<float>(vb::radiansFromDegrees(degrees)));
 }
 
 // The horizontal centre of a printed text. Centred texts stand within a unit of their centre:
@@ -428,8 +429,10 @@ void TestPassiveSymbols::transformer() {
     }
     QCOMPARE(centres, expectedCentres);
     const auto arcs = picture.drawList().circles();
-    QCOMPARE(arcs.front().arc->start, static_cast<double>(270 * DegreesToRadians));
-    QCOMPARE(arcs.back().arc->start, static_cast<double>(90 * DegreesToRadians));
+    QCOMPARE(arcs.front().arc->start,
+             static_cast<double>(static_cast<float>(vb::radiansFromDegrees(270))));
+    QCOMPARE(arcs.back().arc->start,
+             static_cast<double>(static_cast<float>(vb::radiansFromDegrees(90))));
 
     const QStringList drawnLines = lines(picture);
     const auto line = [&](int x1, int y1, int x2, int y2) {

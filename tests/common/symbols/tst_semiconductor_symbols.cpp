@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/symbol_aliases.h"
+#include "platform/values/degree_trigonometry.h"
 #include "tests/common/symbols/symbols_fixture.h"
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
@@ -20,7 +21,7 @@ namespace {
 using Draw = std::function<void()>;
 
 QString rad(double degrees) {
-    return num(static_cast<float>(degrees) * DegreesToRadians);
+    return num(static_cast<float>(vb::radiansFromDegrees(degrees)));
 }
 
 // The kinds of shape in drawing order: L line, B box, C circle, T text.

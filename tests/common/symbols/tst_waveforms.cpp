@@ -5,6 +5,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/shared_state.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "tests/common/symbols/symbols_fixture.h"
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void argandVector_data();
     void argandVector();
     void argandPartsBracketedOnce();
+    void argandVectorOnAnAxis_data();
+    void argandVectorOnAnAxis();
     void phaseScale();
     void phaseScaleOfOppositePhasors();
     void phaseScaleResultantOnAComponentLabelledBelowIt();
@@ -545,6 +548,28 @@ void TestWaveforms::phaseScaleResultantOnAComponentLabelledBelowIt() {
                  {"'Current Ia.'@(105,195)", "'Current Ib.'@(105,115)", "'Resultant'@(105,126)"}));
 }
 
+void TestWaveforms::argandVectorOnAnAxis_data() {
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<QPointF>("tip");
+    QTest::newRow("0: along the real axis") << 0.0f << QPointF(150, 200);
+    QTest::newRow("90: straight up") << 90.0f << QPointF(100, 150);
+    QTest::newRow("180: straight back") << 180.0f << QPointF(50, 200);
+    QTest::newRow("270: straight down") << 270.0f << QPointF(100, 250);
+    QTest::newRow("-90: straight down") << -90.0f << QPointF(100, 250);
+}
+
+// A vector on an axis has exactly no part along the other: its tip lies on the axis.
+void TestWaveforms::argandVectorOnAnAxis() {
+    QFETCH(float, angle);
+    QFETCH(QPointF, tip);
+    DrawingFixture fixture;
+    DrawArgandVector(100, 200, 10, 5, angle, "5", "j5", 4);
+    const vb::LineShape vector = fixture.picture().drawList().lines().front();
+    QCOMPARE(vector.from, QPointF(100, 200));
+    QCOMPARE(vector.to.x(), tip.x());
+    QCOMPARE(vector.to.y(), tip.y());
+}
+
 void TestWaveforms::phaseScaleOfOppositePhasors() {
     DrawingFixture fixture;
     // A at +90 and B at -90: the resultant, 10 of 70 scaled to 150, points down.
@@ -596,8 +621,8 @@ void TestWaveforms::forceArrow() {
     QCOMPARE(heads.size(), std::size_t{1});
     const double start = up == -1 ? 250 : 70;
     QCOMPARE(heads[0].centre, QPointF(200, 200));
-    QCOMPARE(num(heads[0].arc->start), num(-start * 0.017453292));
-    QCOMPARE(num(heads[0].arc->end), num(-(start + 40) * 0.017453292));
+    QCOMPARE(num(heads[0].arc->start), num(-vb::radiansFromDegrees(start)));
+    QCOMPARE(num(heads[0].arc->end), num(-vb::radiansFromDegrees(start + 40)));
     QCOMPARE(heads[0].radius, 30.0);
     QCOMPARE(heads[0].fillStyle, vb::FillStyle::Solid);
     QCOMPARE(colour(heads[0].fillColour), standard(12));

@@ -23,7 +23,6 @@ using korvane::test::Precision;
 class TestMathsCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void singleConstants();
     void degreesToRadians_data();
     void degreesToRadians();
     void radiansToDegrees_data();
@@ -48,11 +47,6 @@ private Q_SLOTS:
     void rectangularForm();
 };
 
-void TestMathsCalculations::singleConstants() {
-    QCOMPARE(static_cast<float>(AngleDegreesPerRadian), 57.295776f);
-    QCOMPARE(static_cast<float>(RadiansPerDegree), 0.017453292f);
-}
-
 void TestMathsCalculations::degreesToRadians_data() {
     QTest::addColumn<double>("degrees");
     QTest::addColumn<bool>("full");
@@ -61,6 +55,11 @@ void TestMathsCalculations::degreesToRadians_data() {
     QTest::newRow("45 degrees in full") << 45.0 << true << "0.7853982";
     QTest::newRow("180 degrees") << 180.0 << false << "3.14";
     QTest::newRow("180 degrees in full") << 180.0 << true << "3.141593";
+    QTest::newRow("90 degrees in full") << 90.0 << true << "1.570796";
+    // 6.10865238 radians: the Single nearest it reads 6.108653.
+    QTest::newRow("350 degrees in full") << 350.0 << true << "6.108652";
+    QTest::newRow("57 degrees in full: a Single factor read 0.9948376")
+        << 57.0 << true << "0.9948377";
     QTest::newRow("a whole turn") << 360.0 << false << "6.28";
     QTest::newRow("0 shows nothing") << 0.0 << false << "";
     QTest::newRow("beyond 6.29 radians") << 361.0 << false << "error";
@@ -79,8 +78,13 @@ void TestMathsCalculations::radiansToDegrees_data() {
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("value");
     QTest::newRow("1.5 radians") << 1.5 << false << "85.94°";
-    QTest::newRow("1.5 radians in full") << 1.5 << true << "85.94366°";
-    QTest::newRow("2 pi to six places: just inside") << 6.283185 << false << "360.00°";
+    // 85.9436693: a Single factor of 57.295776 degrees per radian read 85.94366.
+    QTest::newRow("1.5 radians in full") << 1.5 << true << "85.94367°";
+    QTest::newRow("0.25 radians in full: the Single nearest would read 14.32395")
+        << 0.25 << true << "14.32394°";
+    QTest::newRow("pi to seven digits is 180 degrees to seven") << 3.141593 << true << "180°";
+    // 359.99998 degrees: 360 to seven digits, yet inside the turn.
+    QTest::newRow("2 pi to six places: just inside") << 6.283185 << false << "360°";
     QTest::newRow("6.2832 is 360.0008 degrees") << 6.2832 << false << "error";
     QTest::newRow("6.3 radians") << 6.3 << false << "error";
     QTest::newRow("0 shows nothing") << 0.0 << false << "";
@@ -336,6 +340,10 @@ void TestMathsCalculations::rectangularForm_data() {
     QTest::newRow("the example: two blanks before the sign") << 55.0 << 15.0 << "53.13  +j14.24";
     QTest::newRow("a negative angle") << 55.0 << -15.0 << "53.13  -j14.24";
     QTest::newRow("a negative real part") << 10.0 << 120.0 << "(-5)  +j8.66";
+    QTest::newRow("straight up: no real residue") << 10.0 << 90.0 << "0  +j10";
+    QTest::newRow("straight back: no imaginary residue") << 10.0 << 180.0 << "(-10)  +j0";
+    QTest::newRow("straight down") << 10.0 << 270.0 << "0  -j10";
+    QTest::newRow("60 degrees: a real part of exactly half") << 10.0 << 60.0 << "5  +j8.66";
     QTest::newRow("nothing entered") << 0.0 << 0.0 << "0  +j0";
 }
 

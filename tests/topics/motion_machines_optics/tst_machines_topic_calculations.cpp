@@ -440,8 +440,7 @@ void TestMachinesCalculations::components_data() {
     QTest::addColumn<float>("angle");
     QTest::addColumn<float>("hc");
     QTest::addColumn<float>("vc");
-    // To the nearest hundredth: cos 90° is a tiny positive number and sin 90° just under 1,
-    // yet straight up is 0 across and the whole force up.
+    // Straight up is exactly 0 across and the whole force up, and so on round the axes.
     QTest::newRow("up") << 10.0f << 90.0f << 0.0f << 10.0f;
     QTest::newRow("down") << 10.0f << 270.0f << 0.0f << -10.0f;
     QTest::newRow("right") << 10.0f << 0.0f << 10.0f << 0.0f;
@@ -493,7 +492,8 @@ void TestMachinesCalculations::forceSums() {
 void TestMachinesCalculations::directions() {
     QCOMPARE(machinesDirection(0, 50), 90.0f);
     QCOMPARE(machinesDirection(0, 0), 0.0f);
-    QVERIFY(qAbs(machinesDirection(-1, 0) - 180) < 1e-4f); // never -180
+    QCOMPARE(machinesDirection(-1, 0), 180.0f); // never -180
+    QCOMPARE(machinesDirection(-5, 5), 135.0f);
     const MachinesResolution r = machinesResolution(150, 50);
     QCOMPARE(r.scale, 1.5f);
     QVERIFY(qAbs(r.resultant - 158.1139f) < 1e-3f);

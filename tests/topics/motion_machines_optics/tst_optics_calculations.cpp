@@ -2,6 +2,7 @@
 // plane mirror's rays, the block, the apparent depth, the fibre, the prism, the illumination
 // and the lens, at their start positions and at the ends of their ranges.
 #include "common/format/number_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
@@ -240,17 +241,17 @@ void TestOpticsCalculations::prism() {
 
     // The ray inside runs from (283, 161) on the left face to a point on the right face, the
     // line from (470, 270) to the apex at 120 degrees.
-    const double along = (prism.refraction - 30) * OpticsRadians;
-    const QPointF exit(283 + prism.insideLength * std::cos(along),
-                       161 - prism.insideLength * std::sin(along));
-    const double face = 120 * OpticsRadians;
-    const double offFace = (exit.x() - 470) * -std::sin(face) - (exit.y() - 270) * std::cos(face);
+    const double along = prism.refraction - 30;
+    const QPointF exit(283 + prism.insideLength * vb::cosDegrees(along),
+                       161 - prism.insideLength * vb::sinDegrees(along));
+    const double offFace =
+        (exit.x() - 470) * -vb::sinDegrees(120) - (exit.y() - 270) * vb::cosDegrees(120);
     QVERIFY2(std::abs(offFace) < 0.01, qPrintable(QString::number(offFace)));
     QVERIFY(exit.y() < 270 && exit.y() > 53);
     if (reflected) {
         // The reflected ray is the mirror image in the face, and it ends on the base.
         QCOMPARE(shown(prism.reflected), shown(270 - prism.refraction));
-        const double down = prism.reflectedLength * -std::sin((prism.reflected) * OpticsRadians);
+        const double down = prism.reflectedLength * -vb::sinDegrees(prism.reflected);
         QCOMPARE(shown(static_cast<float>(exit.y() + down)), QStringLiteral("270"));
     }
 }
