@@ -535,7 +535,7 @@ float machinesDirection(float horizontal, float vertical) {
 }
 
 QString machinesNumberText(float value) {
-    return QString::number(double(value), 'g', 7);
+    return vb::CStr(value);
 }
 
 MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, QPointF wanted,
