@@ -436,7 +436,7 @@ void Capacitance::CapacitorValueCalculation() {
     const PlateDrawing plates = plateDrawing(v.PlateArea, v.PlateSpacing);
     // The plates follow the values up to a size the picture holds (the drawing is not to scale,
     // as the note says): beyond it a huge area or spacing would draw them off the picture.
-    const float l = std::min(plates.length, 110.0f);
+    const float l = std::min(plates.length, 130.0f);
     const float g = std::min(plates.gap, 120.0f);
     float x0 = 480;
     float y0 = 240;
