@@ -25,6 +25,7 @@
 #include "topics/reactive/time_constant_axes.h"
 
 #include <QPointF>
+#include <algorithm>
 
 namespace {
 
@@ -433,8 +434,10 @@ void Capacitance::CapacitorValueCalculation() {
                boldText(Blue));
 
     const PlateDrawing plates = plateDrawing(v.PlateArea, v.PlateSpacing);
-    const float l = plates.length;
-    const float g = plates.gap;
+    // The plates follow the values up to a size the picture holds (the drawing is not to scale,
+    // as the note says): beyond it a huge area or spacing would draw them off the picture.
+    const float l = std::min(plates.length, 130.0f);
+    const float g = std::min(plates.gap, 120.0f);
     float x0 = 480;
     float y0 = 240;
     draw::line(0, x0, y0, 0, l, -2, Red, QStringLiteral("BF"));
