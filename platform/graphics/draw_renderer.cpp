@@ -409,6 +409,18 @@ void renderEntry(QPainter& painter, const DrawEntry& entry, const RenderTarget& 
     if (target.rect.width() == 0 || target.rect.height() == 0)
         return; // nothing of the picture shows
     const Frame frame = frameFor(entry, target);
+    if (const auto* line = std::get_if<LineShape>(&entry.shape);
+        line != nullptr && entry.mode == DrawMode::CopyPen) {
+        // A line changes only the pen and the smoothing. Drawings hold thousands of lines, and
+        // putting those two back by hand costs a fraction of saving the whole painter state.
+        const QPen pen = painter.pen();
+        const bool smoothed = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        renderShape(painter, *line, frame);
+        painter.setRenderHint(QPainter::Antialiasing, smoothed);
+        painter.setPen(pen);
+        return;
+    }
     painter.save();
     // Shapes are drawn without antialiasing: the drawings erase a shape by drawing it again in
     // the background colour, which leaves a fringe of blended pixels when edges are smoothed.
