@@ -58,9 +58,11 @@ public:
     // name in this procedure can reach; null for anything else.
     virtual ScriptValue* ownVariable(Frame&) const { return nullptr; }
 
-    // Where the value is stored, when the expression names a local variable, a parameter or
-    // a constant; null when it must be evaluated. The value found follows the variable, so
-    // use it before evaluating anything that could assign to it.
+    // Where the value is stored, when the expression names a local variable, a parameter, a
+    // constant or an element of a procedure's own array at a variable index; null when it
+    // must be evaluated. The value found follows the variable (or the array), so use it
+    // before evaluating anything that could assign to it. Always inlined: it is the step
+    // every operand read takes.
     Q_ALWAYS_INLINE const ScriptValue* inPlace(Frame& frame) const {
         switch (storage_) {
         case Storage::Local:

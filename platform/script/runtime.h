@@ -69,7 +69,7 @@ public:
     }
     void pop(ScriptValue* values, int count, Mark before) {
         for (int i = 0; i < count; ++i)
-            values[i] = ScriptValue();
+            values[i].reset();
         chunk_ = before.chunk;
         top_ = before.top;
         inUse_ -= count;

@@ -69,6 +69,14 @@ public:
         if (holdsShared(type_))
             release();
     }
+    // Back to Empty, releasing what the value held.
+    void reset() noexcept {
+        if (holdsShared(type_))
+            release();
+        bits_ = 0;
+        type_ = ScriptType::Empty;
+        fixedArray_ = false;
+    }
 
     static ScriptValue null() { return plain(ScriptType::Null, 0); }
     // The plain values are written as one 64-bit word, so that copying one straight after
