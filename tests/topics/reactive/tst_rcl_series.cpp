@@ -50,6 +50,7 @@ private Q_SLOTS:
     void chartOfTheCircuits();
     void chartUnit_data();
     void chartUnit();
+    void chartRowsAtRightAnglesAreExact();
     void theShownChartIsRebuiltOnlyForANewTable();
     void eachSetUpRestoresItsDefaults();
     void redrawsWriteBackTheirResults();
@@ -192,6 +193,21 @@ void TestRclSeries::chartUnit() {
     const PhaseChartUnit u = current ? phaseChartCurrentUnit(value) : phaseChartVoltageUnit(value);
     QCOMPARE(u.unit, unit);
     QCOMPARE(u.multiplier, multiplier);
+}
+
+// The rows at 0°, 90°, 180°, 270° and 360° hold exact zeros and peaks, not a rounded
+// degree's residue.
+void TestRclSeries::chartRowsAtRightAnglesAreExact() {
+    const PhaseChart chart =
+        phaseChart(PhaseChartUnit{1000, QStringLiteral("mV")},
+                   {{.colour = 1, .value = [](double sine, double) { return 0.005 * sine; }},
+                    {.colour = 2, .value = [](double, double cosine) { return 0.005 * cosine; }}});
+    QCOMPARE(chart.rows.size(), std::size_t(PhaseChartRows));
+    const std::vector<std::pair<int, std::vector<float>>> expected{
+        {0, {0, 5}}, {90, {5, 0}}, {180, {0, -5}}, {270, {-5, 0}}, {360, {0, 5}}};
+    for (const auto& [row, values] : expected)
+        QCOMPARE(chart.rows[static_cast<std::size_t>(row)], values);
+    QCOMPARE(chart.rows[30][0], 2.5f);
 }
 
 // Every redraw fills the chart window afresh; the chart on screen is built again only when

@@ -73,6 +73,10 @@ void TestFieldEffectCalculations::negativeBias() {
 void TestFieldEffectCalculations::drainTraceIsClipped() {
     // At setting 0 the half of each cycle that would rise above the 0 V line lies on it.
     QCOMPARE(fetNegativeBiasSample(270, 0).output, 0.0f);
+    // The input crosses its axis exactly at the half and whole cycle.
+    QCOMPARE(fetNegativeBiasSample(180, 0).input, 0.0f);
+    QCOMPARE(fetNegativeBiasSample(360, 0).input, 0.0f);
+    QCOMPARE(fetNegativeBiasSample(90, 0).input, -40.0f);
     QVERIFY(fetNegativeBiasSample(90, 0).output < -39);
     // At setting 20 (offset 80) the tops stop at the supply line.
     QCOMPARE(fetNegativeBiasSample(90, 80).output, -85.0f);
