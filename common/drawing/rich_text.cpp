@@ -89,6 +89,9 @@ std::int16_t sum16(std::int64_t a, std::int64_t b) {
 // below it: enough that the bar never touches a digit, a descender or an accent.
 constexpr double BarClearancePixels = 2.0;
 
+// How far a fraction set under another may be lowered to stand clear of it, in units.
+constexpr int MostRowsLowered = 200;
+
 // Where the numerator and denominator of a fraction stand, in the caller's frame: their ink
 // just clear of the bar at `barY`, measured from the glyphs of the picture's current font.
 struct TermRows {
@@ -202,6 +205,34 @@ std::int16_t FractionWidth(std::int16_t Size, const QString& Label, std::int16_t
     const std::int16_t labelWidth = RichTextWidth(labelText(Label, Equals), Size, Bold);
     const FractionLayout layout = layOutFraction(numeratorWidth, denominatorWidth);
     return sum16(sum16(labelWidth, k), layout.barLength);
+}
+
+std::int16_t FractionRowBelow(std::int16_t AboveY, std::int16_t Y, std::int16_t Size,
+                              std::int16_t Bold, const QString& AboveDen, const QString& Num) {
+    vb::PictureBox& picture = TargetPicture();
+    SetPrinterFont(picture, Size, Bold != 0);
+    const QString denominator = TrimBlanks(AboveDen);
+    const QString numerator = TrimBlanks(Num);
+    const std::int16_t barBelowY = FractionIndent(Size) - 1;
+    const double denominatorInkBottom =
+        termRowsAround(picture, sum16(AboveY, barBelowY), denominator, denominator).denominatorTop *
+            YScale +
+        TextInkRows(picture, denominator).bottom;
+    const double numeratorInkTop = TextInkRows(picture, numerator).top;
+    // Half a line apart, two fractions read as two; nearer, as one continued fraction.
+    const double gap = picture.TextHeight(QStringLiteral("1")) / 2;
+    // Lowered a unit at a time: the rows the terms are rounded to move unevenly with YScale.
+    std::int16_t y = Y;
+    for (int tries = 0; tries < MostRowsLowered; ++tries) {
+        const double top =
+            termRowsAround(picture, sum16(y, barBelowY), numerator, numerator).numeratorTop *
+                YScale +
+            numeratorInkTop;
+        if (top - denominatorInkBottom >= gap)
+            break;
+        y = sum16(y, 1);
+    }
+    return y;
 }
 
 namespace {

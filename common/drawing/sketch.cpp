@@ -3,8 +3,10 @@
 
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/fraction_layout.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "platform/values/whole_numbers.h"
 
@@ -34,6 +36,17 @@ void textCentred(std::int16_t x, std::int16_t y, const QString& text, TextStyle 
     });
 }
 
+void inkCentred(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    vb::skipOnError([&] {
+        vb::PictureBox& picture = TargetPicture();
+        SetPrinterFont(picture, style.size, style.bold);
+        const InkColumns ink = TextInkColumns(picture, TrimBlanks(text));
+        const double left = x - (ink.left + ink.right) / 2;
+        PrintText(vb::CInt(left), y, text, style.colour, style.size, boldFlag(style),
+                  underlineFlag(style));
+    });
+}
+
 void textRight(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
     vb::skipOnError([&] { PrintTextRight(x, y, text, style.colour, style.size, boldFlag(style)); });
 }
@@ -45,6 +58,15 @@ void fraction(std::int16_t x, std::int16_t y, const QString& label, const QStrin
         PrintFraction(x, y, style.size, label, style.colour, equalsFlag, numerator, denominator,
                       boldFlag(style));
     });
+}
+
+std::int16_t fractionRowBelow(std::int16_t aboveY, std::int16_t y, const QString& aboveDenominator,
+                              const QString& numerator, TextStyle style) {
+    std::int16_t row = y;
+    vb::skipOnError([&] {
+        row = FractionRowBelow(aboveY, y, style.size, boldFlag(style), aboveDenominator, numerator);
+    });
+    return row;
 }
 
 void richText(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {

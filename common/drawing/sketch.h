@@ -32,11 +32,18 @@ enum class Equals { Shown, Hidden };
 void text(std::int16_t x, std::int16_t y, const QString& text, TextStyle style);
 // Text centred on x.
 void textCentred(std::int16_t x, std::int16_t y, const QString& text, TextStyle style);
+// Text whose glyphs are centred on x: a sign set midway between two figures, whatever blank
+// its font leaves on either side of it.
+void inkCentred(std::int16_t x, std::int16_t y, const QString& text, TextStyle style);
 // Text ending at x.
 void textRight(std::int16_t x, std::int16_t y, const QString& text, TextStyle style);
 // "label = numerator over denominator", or without " = " (and usually without a label).
 void fraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
               const QString& denominator, TextStyle style, Equals equals = Equals::Shown);
+// Where a fraction with this numerator stands under one at aboveY with this denominator: y, or
+// lower, so that the two stand half a line apart and read as two fractions.
+std::int16_t fractionRowBelow(std::int16_t aboveY, std::int16_t y, const QString& aboveDenominator,
+                              const QString& numerator, TextStyle style);
 // Text with its sub( and sup( groups (PrintRichText).
 void richText(std::int16_t x, std::int16_t y, const QString& text, TextStyle style);
 // "label = √(numerator over denominator)" (PrintRootFraction).

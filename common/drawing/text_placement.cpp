@@ -21,6 +21,15 @@ InkRows TextInkRows(const vb::PictureBox& picture, const QString& text) {
     return InkRows{(baseline + ink.top()) * unitsPerDot, (baseline + ink.bottom()) * unitsPerDot};
 }
 
+InkColumns TextInkColumns(const vb::PictureBox& picture, const QString& text) {
+    const vb::FontSpec font{picture.FontName(), picture.FontSize(), picture.FontBold(),
+                            picture.FontItalic(), picture.FontUnderline()};
+    const QFontMetricsF metrics(vb::layoutFont(font, vb::PictureDotsPerInch, text));
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const double unitsPerDot = std::abs(picture.ScaleWidth()) / std::max(1, picture.width());
+    return InkColumns{ink.left() * unitsPerDot, ink.right() * unitsPerDot};
+}
+
 double PixelHeight(const vb::PictureBox& picture) {
     return std::abs(picture.ScaleHeight()) / std::max(1, picture.height());
 }

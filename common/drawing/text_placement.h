@@ -15,6 +15,14 @@ struct InkRows {
 };
 InkRows TextInkRows(const vb::PictureBox& picture, const QString& text);
 
+// How far right of where it is printed a text's glyphs reach in the picture's current font, in
+// picture units: the left of its first ink and the right of its last.
+struct InkColumns {
+    double left = 0;
+    double right = 0;
+};
+InkColumns TextInkColumns(const vb::PictureBox& picture, const QString& text);
+
 // The height of one of the picture's pixels in its vertical units.
 double PixelHeight(const vb::PictureBox& picture);
 

@@ -34,8 +34,8 @@ void TB_SeriesCap::DrawFormulas() {
                    QStringLiteral("C1 + C2"), Formula);
     draw::text(27, 53, QStringLiteral("or"), Formula);
     draw::text(27, 73, QStringLiteral("Equiv. Capacitance = "), Formula);
-    // Each plus sign stands midway between the bars it joins, whatever the font's spaces
-    // measure.
+    // Each plus sign's glyph stands midway between the bars it joins, whatever blank the font
+    // leaves around it.
     const std::int16_t starts[] = {170, 203, 237};
     const QString terms[] = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")};
     const std::int16_t indent = FractionIndent(Formula.size);
@@ -43,16 +43,16 @@ void TB_SeriesCap::DrawFormulas() {
     std::int16_t end = 0;
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            draw::textCentred(static_cast<std::int16_t>((end + starts[i] + indent) / 2), PlusTop,
-                              QStringLiteral("+"), Formula);
+            draw::inkCentred(static_cast<std::int16_t>((end + starts[i] + indent) / 2), PlusTop,
+                             QStringLiteral("+"), Formula);
         draw::fraction(starts[i], 83, QString(), QStringLiteral("1"), terms[i], Formula,
                        draw::Equals::Hidden);
         end =
             static_cast<std::int16_t>(starts[i] + FractionWidth(Formula.size, QString(), 0,
                                                                 QStringLiteral("1"), terms[i], -1));
     }
-    draw::textCentred(static_cast<std::int16_t>(end + indent), PlusTop, QStringLiteral("+"),
-                      Formula);
+    draw::inkCentred(static_cast<std::int16_t>(end + indent), PlusTop, QStringLiteral("+"),
+                     Formula);
     draw::text(static_cast<std::int16_t>(end + 2 * indent + 6), 83, QStringLiteral("..."), Formula);
     draw::line(0, 170, 1135.0f / 15, 0, 1445.0f / 15, 0, Black);
     draw::text(209, 60, QStringLiteral("1"), Formula);

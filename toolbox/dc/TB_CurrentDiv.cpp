@@ -32,7 +32,9 @@ TB_CurrentDiv::TB_CurrentDiv()
 void TB_CurrentDiv::DrawFormula() {
     draw::fraction(20, 30, QStringLiteral("I1"), QStringLiteral("It × R2"),
                    QStringLiteral("R1 + R2"), Formula);
-    draw::fraction(20, 66, QStringLiteral("I2"), QStringLiteral("It × R1"),
+    const std::int16_t secondRow = draw::fractionRowBelow(30, 66, QStringLiteral("R1 + R2"),
+                                                          QStringLiteral("It × R1"), Formula);
+    draw::fraction(20, secondRow, QStringLiteral("I2"), QStringLiteral("It × R1"),
                    QStringLiteral("R1 + R2"), Formula);
     draw::text(190, 30, QStringLiteral("I1 through R1"), Remark);
     draw::text(190, 50, QStringLiteral("I2 through R2"), Remark);

@@ -32,8 +32,10 @@ TB_VoltsDiv::TB_VoltsDiv()
 void TB_VoltsDiv::DrawFormula() {
     draw::fraction(20, 30, QStringLiteral("Vout"), QStringLiteral("Vin × R2"),
                    QStringLiteral("R1 + R2"), Formula);
-    draw::fraction(20, 66, QStringLiteral("I"), QStringLiteral("Vin"), QStringLiteral("R1 + R2"),
-                   Formula);
+    const std::int16_t secondRow =
+        draw::fractionRowBelow(30, 66, QStringLiteral("R1 + R2"), QStringLiteral("Vin"), Formula);
+    draw::fraction(20, secondRow, QStringLiteral("I"), QStringLiteral("Vin"),
+                   QStringLiteral("R1 + R2"), Formula);
     draw::text(190, 30, QStringLiteral("Vout across R2"), Remark);
     draw::text(190, 50, QStringLiteral("R1 from Vin to Vout"), Remark);
 }

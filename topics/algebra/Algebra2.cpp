@@ -11,6 +11,8 @@
 #include "topics/algebra/Algebra2Notes.h"
 #include "topics/algebra/algebra2_calculations.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -258,26 +260,53 @@ void Algebra2::ShowFurtherDivision() {
     drawDividers(40, 240, Yellow);
     drawValueLines(440, 250, {texts("Variable a = {a}"), texts("Variable b = {b}")}, Red, 20);
     draw::text(50, 60, QStringLiteral("Example."), boldUnderlinedText(Grey));
-    drawDivisionRow(130, 60, draw::Equals::Hidden, QStringLiteral("4a²b"), QStringLiteral("2ab"),
-                    QStringLiteral("9(ab)²"), QStringLiteral("4b"), formula(Brown));
-    drawDivisionRow(120, 100, draw::Equals::Shown, QStringLiteral("4 × (a × a) × b"),
-                    QStringLiteral("2 × a × b"), QStringLiteral("9 × ((a × b) × (a × b))"),
-                    QStringLiteral("4 × b"), formula(Green));
-    drawDivisionRow(120, 130, draw::Equals::Shown, QStringLiteral("4 × a"), QStringLiteral("2"),
-                    QStringLiteral("9 × (a × b) × a"), QStringLiteral("4"), formula(LightRed));
-    drawDivisionRow(120, 170, draw::Equals::Shown, QStringLiteral("4 × a"), QStringLiteral("2"),
-                    QStringLiteral("9 × a² × b"), QStringLiteral("4"), formula(Brown));
-    drawDivisionRow(120, 210, draw::Equals::Shown, QStringLiteral("4"), QStringLiteral("2"),
-                    QStringLiteral("9 × a × b"), QStringLiteral("4"), formula(Blue));
+    // Each row stands where it is laid out, or lower where it would come so near the row
+    // above that their fractions read as one.
+    struct Row {
+        std::int16_t x;
+        std::int16_t y;
+        draw::Equals equals;
+        const char* firstTop;
+        const char* firstBottom;
+        const char* secondTop;
+        const char* secondBottom;
+        std::int32_t colour;
+    };
+    const Row rows[] = {
+        {130, 60, draw::Equals::Hidden, "4a²b", "2ab", "9(ab)²", "4b", Brown},
+        {120, 100, draw::Equals::Shown, "4 × (a × a) × b", "2 × a × b", "9 × ((a × b) × (a × b))",
+         "4 × b", Green},
+        {120, 130, draw::Equals::Shown, "4 × a", "2", "9 × (a × b) × a", "4", LightRed},
+        {120, 170, draw::Equals::Shown, "4 × a", "2", "9 × a² × b", "4", Brown},
+        {120, 210, draw::Equals::Shown, "4", "2", "9 × a × b", "4", Blue},
+    };
+    std::int16_t rowY[std::size(rows)] = {};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        rowY[i] = row.y;
+        if (i > 0) {
+            const Row& above = rows[i - 1];
+            for (const char* bottom : {above.firstBottom, above.secondBottom}) {
+                for (const char* top : {row.firstTop, row.secondTop})
+                    rowY[i] = std::max(rowY[i], draw::fractionRowBelow(
+                                                    rowY[i - 1], row.y, QString::fromUtf8(bottom),
+                                                    QString::fromUtf8(top), formula(row.colour)));
+            }
+        }
+        drawDivisionRow(row.x, rowY[i], row.equals, QString::fromUtf8(row.firstTop),
+                        QString::fromUtf8(row.firstBottom), QString::fromUtf8(row.secondTop),
+                        QString::fromUtf8(row.secondBottom), formula(row.colour));
+    }
     // A zero a × b divides by zero: the row ends after its last fraction.
     if (result)
-        draw::text(draw::afterLast(10), 210, QStringLiteral(" = ") + *result, formula(Magenta));
+        draw::text(draw::afterLast(10), rowY[4], QStringLiteral(" = ") + *result, formula(Magenta));
     draw::text(350, 48, QStringLiteral("Equation could be written above and"), Comment);
     draw::text(350, 60, QStringLiteral("below a line in place of division sign."), Comment);
-    draw::text(420, 110, QStringLiteral("Expand equation."), Comment);
-    draw::text(420, 130, QStringLiteral("Simplify by cancelling."), Comment);
-    draw::text(420, 170, QStringLiteral("Square a, remove brackets."), Comment);
-    draw::text(420, 210, QStringLiteral("Cancel a across ") + Divide + QStringLiteral(" sign."),
+    draw::text(420, static_cast<std::int16_t>(rowY[1] + 10), QStringLiteral("Expand equation."),
+               Comment);
+    draw::text(420, rowY[2], QStringLiteral("Simplify by cancelling."), Comment);
+    draw::text(420, rowY[3], QStringLiteral("Square a, remove brackets."), Comment);
+    draw::text(420, rowY[4], QStringLiteral("Cancel a across ") + Divide + QStringLiteral(" sign."),
                Comment);
     draw::text(20, 250, QStringLiteral("Example."), underlinedText(Grey));
     draw::text(20, 270, QStringLiteral("a = 8 : b = 2"), plainText(Grey));

@@ -1,6 +1,9 @@
 // Formula printing: the one markup group of a label, fractions and their indents, the
 // reciprocal sum, the two roots of a fraction and the square root, with the ends they return.
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/fraction_layout.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/text_placement.h"
 #include "common/shared_state.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/error_number.h"
@@ -25,6 +28,8 @@ private Q_SLOTS:
     void fractionBarClearsItsTerms();
     void reciprocalSumBarsClearTheTerms_data();
     void reciprocalSumBarsClearTheTerms();
+    void stackedFractionsStandApart_data();
+    void stackedFractionsStandApart();
     void squareRootRadical();
     void rootFraction_data();
     void rootFraction();
@@ -344,6 +349,50 @@ void TestRichText::reciprocalSumBarsClearTheTerms() {
         QVERIFY2(clearance.inkAbove && clearance.inkBelow, qPrintable(describe(clearance)));
         QVERIFY2(clearance.above >= 1 && clearance.below >= 1, qPrintable(describe(clearance)));
     }
+}
+
+void TestRichText::stackedFractionsStandApart_data() {
+    addTermCases();
+}
+
+// A fraction set under another is lowered until the clear rows between the first one's
+// denominator and the second one's numerator are half a line; one already that far down stays.
+void TestRichText::stackedFractionsStandApart() {
+    QFETCH(int, size);
+    QFETCH(double, fontStep);
+    QFETCH(double, yScale);
+    QFETCH(bool, bold);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    FontStep = static_cast<float>(fontStep);
+    YScale = static_cast<float>(yScale);
+    const auto size16 = static_cast<std::int16_t>(size);
+    const std::int16_t boldFlag = bold ? -1 : 0;
+    // The dividers' rows: 36 units apart, the second numerator close under the first bar.
+    const std::int16_t below = FractionRowBelow(30, 36, size16, boldFlag, "R1 + R2", "Vin");
+    QVERIFY(below >= 36);
+    PrintFraction(20, 30, size16, "Vout", 1, -1, "Vin × R2", "R1 + R2", std::int16_t{boldFlag});
+    PrintFraction(20, below, size16, "I", 1, -1, "Vin", "R1 + R2", std::int16_t{boldFlag});
+    const std::vector<vb::LineShape> bars = picture.drawList().lines();
+    QCOMPARE(bars.size(), std::size_t{2});
+    const QImage image = picture.toImage();
+    const int left = static_cast<int>(std::ceil(bars[1].from.x()));
+    const int right = static_cast<int>(std::floor(bars[1].to.x())) - 1;
+    int widestClear = 0;
+    int clear = 0;
+    for (int row = static_cast<int>(std::lround(bars[0].from.y())) + 1;
+         row < static_cast<int>(std::lround(bars[1].from.y())); ++row) {
+        clear = rowHasInk(image, row, left, right) ? 0 : clear + 1;
+        widestClear = std::max(widestClear, clear);
+    }
+    SetPrinterFont(picture, size16, bold);
+    const double halfLine = picture.TextHeight("1") / 2 / PixelHeight(picture);
+    QVERIFY2(
+        widestClear >= std::floor(halfLine) - 1,
+        qPrintable(
+            QStringLiteral("%1 clear rows, half a line is %2").arg(widestClear).arg(halfLine)));
+    // Far enough down already: kept where it was asked for.
+    QCOMPARE(FractionRowBelow(30, 150, size16, boldFlag, "R1 + R2", "Vin"), std::int16_t{150});
 }
 
 void TestRichText::squareRootRadical() {
