@@ -4,5 +4,3 @@
 
 // 2 × π formed from Singles (6.2831855).
 inline constexpr double TwoPi = static_cast<double>(2.0f * 3.1415927f);
-// Radians per degree as a Single (0.01745329238474369).
-inline constexpr double RadiansPerDegree = static_cast<double>(0.017453292f);

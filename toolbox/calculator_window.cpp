@@ -19,6 +19,7 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -110,6 +111,34 @@ vb::Label* valueField(QWidget* parent, const QString& name) {
     field->SetBackColor(FieldBackground);
     field->SetAlignment(vb::Label::Center);
     return field;
+}
+
+// The smallest type a long result is set in, to fit the room its field can grow into.
+constexpr double SmallestResultFontSize = 7;
+// Blank above and below a result's rows, in twips.
+constexpr double ResultRowsPadding = 60;
+
+// A result wider than its field is broken over rows, and the field grows down to show them
+// all, to `bottom` (twips, in its panel) at most, in smaller type where the rows need more
+// room than that: a learner reads every digit of a long binary number.
+void fitResultValue(vb::Label& field, double bottom) {
+    field.SetWordWrap(false);
+    field.SetFontSize(ControlFontSize);
+    field.SetHeight(ResultValueHeight);
+    const QString caption = field.Caption();
+    if (QFontMetricsF(field.font()).horizontalAdvance(caption) <= field.width() - 2)
+        return;
+    field.SetWordWrap(true);
+    const double room = bottom - field.Top();
+    for (double points = ControlFontSize;; --points) {
+        field.SetFontSize(points);
+        const double needed = field.TextHeight() + ResultRowsPadding;
+        if (needed <= room || points <= SmallestResultFontSize) {
+            field.SetHeight(
+                std::clamp(needed, ResultValueHeight, std::max(room, ResultValueHeight)));
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -237,6 +266,12 @@ void CalculatorWindow::createOptionControls() {
         auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
         place(*value, {ResultLeft, layout.resultValueTop + ResultRowSpacing * i, valueWidth,
                        ResultValueHeight});
+        // A long result may grow down to the next row's name, the last one to the panel's foot.
+        const double bottom = i + 1 < settings_.resultRows
+                                  ? ResultNameTop + ResultRowSpacing * (i + 1) - ResultRowsPadding
+                                  : ResultPanelHeight - 2 * ResultRowsPadding;
+        connect(value, &vb::Label::Change, this,
+                [value, bottom] { fitResultValue(*value, bottom); });
     }
     formatting = named(new vb::CommandButton(Panel3D1), QStringLiteral("formatting"));
     place(*formatting, {layout.resultPanelWidth - 375, FormattingButton.top, FormattingButton.width,
@@ -304,6 +339,8 @@ void CalculatorWindow::createListControls() {
     name->SetCaption(NoResultName);
     auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
     place(*value, {ResultLeft, ListResultValueTop, ResultValueWidth, ResultValueHeight});
+    const double bottom = ListResultPanel.height - ResultRowsPadding;
+    connect(value, &vb::Label::Change, this, [value, bottom] { fitResultValue(*value, bottom); });
     formatting = named(new vb::CommandButton(Panel3D1), QStringLiteral("formatting"));
     place(*formatting, FormattingButton);
 

@@ -9,9 +9,6 @@
 // CurrentPicture, or error 91 (object variable not set) when no picture is current.
 vb::PictureBox& TargetPicture();
 
-// The degree-to-radian factor every drawing procedure converts with (single precision).
-constexpr float DegreesToRadians = 0.017453292f;
-
 // The text with leading and trailing spaces removed (spaces only, as the language's Trim).
 QString TrimBlanks(const QString& text);
 

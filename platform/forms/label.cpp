@@ -5,8 +5,10 @@
 #include "platform/values/vb_error.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace vb {
 
@@ -21,16 +23,76 @@ Label::Label(QWidget* parent)
 }
 
 QString Label::Caption() const {
-    return text_->text();
+    return caption_;
 }
 
 void Label::writeCaption(const QString& caption) {
-    text_->setText(caption);
+    caption_ = caption;
+    showCaption();
     fitToText();
 }
 
+namespace {
+
+// Break opportunities the text layout honours but never shows.
+constexpr QChar ZeroWidthSpace(0x200B);
+
+// The text with a break opportunity between every two characters of each word wider than
+// `width`, so that wrapping breaks it where its row is full.
+QString breakableWords(const QString& text, const QFontMetricsF& metrics, double width) {
+    QString shown;
+    qsizetype wordStart = 0;
+    const auto addWord = [&](qsizetype end) {
+        const QString word = text.mid(wordStart, end - wordStart);
+        if (metrics.horizontalAdvance(word) <= width) {
+            shown += word;
+            return;
+        }
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (i > 0 && !word[i].isLowSurrogate())
+                shown += ZeroWidthSpace;
+            shown += word[i];
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isSpace())
+            continue;
+        addWord(i);
+        shown += text[i];
+        wordStart = i + 1;
+    }
+    addWord(text.size());
+    return shown;
+}
+
+} // namespace
+
+// What the QLabel shows: the caption, its over-long words made breakable when it wraps.
+void Label::showCaption() {
+    if (!text_->wordWrap()) {
+        text_->setText(caption_);
+        return;
+    }
+    const QMargins margins = text_->contentsMargins();
+    const double room =
+        std::max(1, width() - margins.left() - margins.right() - 2 * text_->margin());
+    text_->setText(breakableWords(caption_, QFontMetricsF(font()), room));
+}
+
+double Label::TextHeight() const {
+    const int pixels =
+        text_->wordWrap() ? text_->heightForWidth(width()) : text_->sizeHint().height();
+    return pixelsToTwips(pixels);
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+    Control::resizeEvent(event);
+    if (text_->wordWrap())
+        showCaption();
+}
+
 void Label::SetCaption(const QString& caption) {
-    if (caption == text_->text())
+    if (caption == caption_)
         return;
     writeCaption(caption);
     Q_EMIT Change();
@@ -66,6 +128,7 @@ bool Label::WordWrap() const {
 
 void Label::SetWordWrap(bool wrap) {
     text_->setWordWrap(wrap);
+    showCaption();
     fitToText();
 }
 
@@ -110,8 +173,10 @@ void Label::applyColours() {
 
 void Label::changeEvent(QEvent* event) {
     Control::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        showCaption();
         fitToText();
+    }
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {

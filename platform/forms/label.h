@@ -24,8 +24,12 @@ public:
 
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
+    // With WordWrap, rows break between words, and a word wider than the label (a long run of
+    // digits) where its row is full rather than past the label's edge.
     bool WordWrap() const;
     void SetWordWrap(bool wrap);
+    // The height the caption takes at the label's width and font, in twips.
+    double TextHeight() const;
     // With AutoSize the label takes the size of its text (with WordWrap, only its height).
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
@@ -43,14 +47,17 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void writeCaption(const QString& caption);
+    void showCaption();
     void applyColours();
     void fitToText();
 
     QLabel* text_;
+    QString caption_;
     int alignment_ = LeftJustify;
     bool autoSize_ = false;
     int backStyle_ = 1;

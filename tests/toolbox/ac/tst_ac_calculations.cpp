@@ -96,7 +96,6 @@ void TestAcCalculations::rcTimeConstant() {
 
 void TestAcCalculations::singleConstants() {
     QCOMPARE(TwoPi, 6.2831854820251465);
-    QCOMPARE(RadiansPerDegree, 0.01745329238474369);
 }
 
 // The inductor's four calculations, by name.

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void loadingFillsTheDigitTable();
     void decimalToBcdAndBinary();
     void bcdLimit();
+    void longResultShowsEveryDigit();
     void binaryDigitsAsTyped();
     void hexadecimalAndOctal();
     void conversionsKeepEveryDigit();
@@ -112,6 +113,25 @@ void TestNumberBaseCalculators::bcdLimit() {
     QVERIFY(boxes.allAnswered());
     QCOMPARE(fieldText(window, 0), QStringLiteral("999999"));
     QCOMPARE(resultValue(window), QStringLiteral(" 1001 1001 1001 1001 1001 1001"));
+}
+
+// Fifty binary digits are wider than the result field: it breaks them over rows and grows to
+// show them all; a short result brings it back to one row.
+void TestNumberBaseCalculators::longResultShowsEveryDigit() {
+    korvane::test::CalculatorFixture<TB_DecimaltoBCD> fixture;
+    TB_DecimaltoBCD& window = fixture.open();
+    chooseOption(window, 1);
+    vb::Label& field = window.Resultvalue[0];
+    const double oneRow = field.Height();
+    QVERIFY(enter(window, 0, QStringLiteral("1000000000000000")));
+    QCOMPARE(resultValue(window),
+             QStringLiteral("11100011010111111010100100110001101000000000000000"));
+    QVERIFY2(field.Height() > oneRow, qPrintable(QString::number(field.Height())));
+    QVERIFY(field.TextHeight() <= field.Height());
+    QVERIFY(field.FontSize() >= 7);
+    QVERIFY(enter(window, 0, QStringLiteral("5")));
+    QCOMPARE(resultValue(window), QStringLiteral("101"));
+    QCOMPARE(field.Height(), oneRow);
 }
 
 void TestNumberBaseCalculators::binaryDigitsAsTyped() {
