@@ -63,7 +63,11 @@ struct IntendedOverlap {
 
 // The overlaps the drawings mean.
 const QList<IntendedOverlap>& intendedOverlaps() {
-    static const QList<IntendedOverlap> overlaps{};
+    static const QList<IntendedOverlap> overlaps{
+        // A power's index is set up against its base, as a superscript is written.
+        {QStringLiteral("PowersIndices"), QRegularExpression(QStringLiteral("^n = ")),
+         QRegularExpression(QStringLiteral("^\\(?-?[0-9.]+\\)?$"))},
+    };
     return overlaps;
 }
 

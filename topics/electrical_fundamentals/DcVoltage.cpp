@@ -62,7 +62,8 @@ void DcVoltage::drawCommonCircuit(std::int32_t supplyColour) {
     draw::macro(107, 70, QStringLiteral("C1 U35 R157 D130 L157 U35"));
     draw::step(DrawResistorV, 280, 50, QStringLiteral("1"), Green, values.R1);
     draw::step(DrawResistorV, 280, 100, QStringLiteral("2"), Green, values.R2);
-    draw::text(130, 40, QStringLiteral("I"), plainText(Blue));
+    // The current's label is written by each sub-topic with its value: a bare "I" here would be
+    // printed over by it.
     draw::text(55, 86, QStringLiteral("Vin"), plainText(supplyColour));
 }
 

@@ -19,6 +19,7 @@
 #include "topics/graphs/CurvesAngleConversionNotes.h"
 #include "topics/graphs/curves_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -29,6 +30,9 @@ const QString Phi = QStringLiteral("ø");
 // The frame of the sine, cosine and tangent curves: 0° at (100, 140), 2 degrees to the unit.
 constexpr float CurveOriginX = 100;
 constexpr float CurveOriginY = 140;
+// The tangent curve's y axis, from its foot to its top.
+constexpr float TangentAxisBottom = 250;
+constexpr float TangentAxisTop = 20;
 
 QString plainValue(float value) {
     return FormatValue(value, 0);
@@ -348,7 +352,7 @@ void CurvesAngleConversion::DrawTangentCurve() {
     const Values& v = values;
     draw::line(0, CurveOriginX, CurveOriginY, 0, 225, 0, Grey);
     draw::text(330, 133, QStringLiteral("x"), plainText(Grey));
-    draw::line(0, CurveOriginX, 250, 0, 0, -230, Grey);
+    draw::line(0, CurveOriginX, TangentAxisBottom, 0, 0, TangentAxisTop - TangentAxisBottom, Grey);
     draw::text(105, 25, QStringLiteral("+y"), plainText(Grey));
     draw::text(105, 238, QStringLiteral("-y"), plainText(Grey));
     draw::line(2, 145, CurveOriginY, 0, 0, -75, Grey);
@@ -366,9 +370,14 @@ void CurvesAngleConversion::DrawTangentCurve() {
                QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
                    readingText,
                boldText(Green));
+    // Near the asymptotes the curve is held to the y axis' ends, so that it climbs to the top
+    // of the axis and not out of the picture.
     drawCycle(
         CurveOriginX, CurveOriginY, 0,
-        [](int i) { return static_cast<float>(-graphsTangentOf(-4.0f * i) * 10); },
+        [](int i) {
+            const float y = static_cast<float>(-graphsTangentOf(-4.0f * i) * 10);
+            return std::clamp(y, TangentAxisTop - CurveOriginY, TangentAxisBottom - CurveOriginY);
+        },
         [](int) { return LightRed; });
     // Paints over the lower ends of the jumps across the asymptotes, below the figure.
     draw::line(0, 100, 280, 0, 150, 75, White, QStringLiteral("BF"));
