@@ -379,8 +379,6 @@ void CurvesAngleConversion::DrawTangentCurve() {
             return std::clamp(y, TangentAxisTop - CurveOriginY, TangentAxisBottom - CurveOriginY);
         },
         [](int) { return LightRed; });
-    // Paints over the lower ends of the jumps across the asymptotes, below the figure.
-    draw::line(0, 100, 280, 0, 150, 75, White, QStringLiteral("BF"));
     drawReading(v.PhaseAngle, reading * 1000);
     const TextStyle note = boldText(Magenta);
     draw::text(320, 255,
