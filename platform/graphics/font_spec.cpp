@@ -76,7 +76,7 @@ QFont buildLayoutFont(const FontSpec& fontSpec, double dotsPerInch, bool standIn
 // measures and draws the same few fonts hundreds of times; building the font, its metrics and
 // the shaping of a text anew each time cost more than drawing it.
 struct LaidOutFont {
-    FontSpec spec;
+    FontSpec requested;
     double dotsPerInch;
     bool standInForText; // the Comic face's stand-in for a text it cannot draw legibly
     QFont font;
@@ -97,18 +97,18 @@ public:
                              [this] { fonts_.clear(); });
     }
 
-    LaidOutFont& find(const FontSpec& spec, double dotsPerInch, const QString& text) {
-        const bool standIn = isComicFace(spec.name) && holdsComicIllegible(text);
+    LaidOutFont& find(const FontSpec& requested, double dotsPerInch, const QString& text) {
+        const bool standIn = isComicFace(requested.name) && holdsComicIllegible(text);
         for (const std::unique_ptr<LaidOutFont>& known : fonts_) {
             if (known->dotsPerInch == dotsPerInch && known->standInForText == standIn &&
-                known->spec == spec)
+                known->requested == requested)
                 return *known;
         }
         if (qsizetype(fonts_.size()) >= MaxCachedFonts)
             fonts_.clear();
-        const QFont font = buildLayoutFont(spec, dotsPerInch, standIn);
+        const QFont font = buildLayoutFont(requested, dotsPerInch, standIn);
         fonts_.push_back(std::unique_ptr<LaidOutFont>(
-            new LaidOutFont{spec, dotsPerInch, standIn, font, QFontMetricsF(font), {}}));
+            new LaidOutFont{requested, dotsPerInch, standIn, font, QFontMetricsF(font), {}}));
         return *fonts_.back();
     }
 

@@ -103,6 +103,19 @@ bool compared(Number a, Number b) {
     }
 }
 
+// Both operands as doubles, when both are numbers (whole or double); false otherwise.
+bool numberPair(const ScriptValue& left, const ScriptValue& right, double& a, double& b) {
+    const ScriptType leftType = left.type();
+    const ScriptType rightType = right.type();
+    const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
+    const bool rightNumber = isWholeType(rightType) || rightType == ScriptType::Double;
+    if (!leftNumber || !rightNumber)
+        return false;
+    a = leftType == ScriptType::Double ? left.doubleValue() : double(wholeValue(left));
+    b = rightType == ScriptType::Double ? right.doubleValue() : double(wholeValue(right));
+    return true;
+}
+
 // A comparison of whole numbers or Doubles without the general rules; false when they must
 // decide (other types).
 template <Operator op>
@@ -114,13 +127,10 @@ bool quickComparison(const ScriptValue& left, const ScriptValue& right, bool& re
         result = compared<op>(wholeValue(left), wholeValue(right));
         return true;
     }
-    const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
-    const bool rightNumber = isWholeType(rightType) || rightType == ScriptType::Double;
-    if (!leftNumber || !rightNumber)
+    double a = 0;
+    double b = 0;
+    if (!numberPair(left, right, a, b))
         return false;
-    const double a = leftType == ScriptType::Double ? left.doubleValue() : double(wholeValue(left));
-    const double b =
-        rightType == ScriptType::Double ? right.doubleValue() : double(wholeValue(right));
     result = compared<op>(a, b);
     return true;
 }
@@ -171,13 +181,10 @@ bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptVal
             return false;
         }
     }
-    const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
-    const bool rightNumber = isWholeType(rightType) || rightType == ScriptType::Double;
-    if (!leftNumber || !rightNumber)
+    double a = 0;
+    double b = 0;
+    if (!numberPair(left, right, a, b))
         return false;
-    const double a = leftType == ScriptType::Double ? left.doubleValue() : double(wholeValue(left));
-    const double b =
-        rightType == ScriptType::Double ? right.doubleValue() : double(wholeValue(right));
     double value = 0;
     switch (op) {
     case Operator::Add:
