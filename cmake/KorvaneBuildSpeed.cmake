@@ -1,5 +1,6 @@
-# What keeps the build fast as the program grows: ccache when it is installed, and
-# precompiled Qt headers shared by the larger libraries and by the tests.
+# What keeps the build fast as the program grows: ccache when it is installed, a faster linker
+# than the default one, and precompiled Qt headers shared by the larger libraries and by the
+# tests.
 
 # ccache, unless a launcher is given or KORVANE_CCACHE is off. The precompiled headers need
 # ccache told that their timestamps and defines may be trusted, also when a launcher of plain
@@ -15,6 +16,21 @@ if(KORVANE_CCACHE AND KORVANE_CCACHE_PROGRAM
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${KORVANE_CCACHE_PROGRAM})
+endif()
+
+# Several hundred test programs each link the program's static libraries: with the default
+# linker that is a quarter of a sanitizer build's time. lld links them about three times as
+# fast, gold about twice; the first the compiler accepts is used.
+option(KORVANE_FAST_LINKER "Link with lld or gold when the compiler accepts it" ON)
+if(KORVANE_FAST_LINKER)
+    include(CheckLinkerFlag)
+    foreach(linker lld gold)
+        check_linker_flag(CXX "-fuse-ld=${linker}" KORVANE_LINKER_${linker})
+        if(KORVANE_LINKER_${linker})
+            add_link_options("-fuse-ld=${linker}")
+            break()
+        endif()
+    endforeach()
 endif()
 
 # The headers most of our widget code includes. Every target that reuses them links the same

@@ -5,7 +5,7 @@ set -euo pipefail
 
 korvane_packages=(
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev libxkbcommon-dev
-    cmake ninja-build g++ ccache fonts-comic-neue fonts-liberation xvfb xauth
+    cmake ninja-build g++ ccache lld fonts-comic-neue fonts-liberation xvfb xauth
 )
 
 ensure_packages() {
