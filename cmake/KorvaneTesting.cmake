@@ -25,13 +25,16 @@ function(korvane_add_test name)
     endif()
     if(ARG_SHARDS)
         # A long table test runs as SHARDS tests, each taking every SHARDS-th row of its
-        # tables (KORVANE_TEST_SHARD=i/n), so that they run side by side.
+        # tables (KORVANE_TEST_SHARD=i/n), so that they run side by side. They are the
+        # longest tests: a high cost starts them first on a fresh build, which has no timings
+        # yet, so that the short tests fill the cores around them instead of a long shard
+        # running alone at the end.
         math(EXPR last "${ARG_SHARDS} - 1")
         foreach(shard RANGE ${last})
             add_test(NAME ${name}_${shard} COMMAND ${name})
             set_tests_properties(${name}_${shard} PROPERTIES
                 ENVIRONMENT "${env};KORVANE_TEST_SHARD=${shard}/${ARG_SHARDS}"
-                TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+                TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}" COST 100)
         endforeach()
     else()
         add_test(NAME ${name} COMMAND ${name})
