@@ -24,10 +24,12 @@
 #include "tests/support/pending_events.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void upDownStepsAndWraps();
     void timerTicksOnlyWhileRunning();
     void treeViewNodesByCreationOrderAndKey();
+    void treeColumnFitsItsWidestShownNodeInItsFont();
     void toolbarButtonsFromOne();
     void statusAndProgressBars();
     void panelRefusesUnknownAlignment();
@@ -561,6 +564,42 @@ void TestControls::treeViewNodesByCreationOrderAndKey() {
     QCOMPARE(tree.NodeCount(), 0);
     tree.AddNode({}, QStringLiteral("Electrical"), QStringLiteral("Electrical"));
     QCOMPARE(tree.Node(1).Index(), 1); // numbering starts again
+}
+
+void TestControls::treeColumnFitsItsWidestShownNodeInItsFont() {
+    vb::TreeView tree(form_.get());
+    tree.Move(120, 120, 2000, 2000);
+    const QString longText = QStringLiteral("Series and parallel resistors: the triangle method");
+    tree.AddNode({}, QStringLiteral("Electrical"), QStringLiteral("Electrical"));
+    vb::TreeNode& topic =
+        tree.AddNode(QStringLiteral("Electrical"), QStringLiteral("Resistors"), longText);
+    form_->show();
+    auto* view = tree.findChild<QTreeWidget*>();
+    QVERIFY(view != nullptr);
+    const auto columnWidth = [view] {
+        vb::test::runPendingEvents();
+        return view->header()->sectionSize(0);
+    };
+    const auto textWidth = [view](const QString& text) {
+        return QFontMetrics(view->font()).horizontalAdvance(text);
+    };
+    const int collapsed = columnWidth();
+    QVERIFY(collapsed >= textWidth(QStringLiteral("Electrical")));
+    QVERIFY(collapsed < textWidth(longText));
+
+    tree.Node(QStringLiteral("Electrical")).SetExpanded(true);
+    const int expanded = columnWidth();
+    QVERIFY(expanded >= textWidth(longText));
+    QVERIFY(view->horizontalScrollBar()->maximum() > 0); // wider than the view: it scrolls
+
+    // Sizes measured in one font are not kept for another.
+    tree.SetFontSize(tree.font().pointSizeF() * 2);
+    const int larger = columnWidth();
+    QVERIFY(larger > expanded);
+    QVERIFY(larger >= textWidth(longText));
+
+    topic.SetText(longText + longText);
+    QVERIFY(columnWidth() >= textWidth(longText + longText));
 }
 
 void TestControls::toolbarButtonsFromOne() {
