@@ -3,7 +3,6 @@
 
 #include "platform/values/windows1252.h"
 
-#include <QBuffer>
 #include <QIODevice>
 
 namespace contents {
@@ -17,38 +16,79 @@ bool isLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
-// Reads the fields of a device one byte at a time, so that reading stops after the last
-// field wanted without loading the rest of the file.
+// Where the field reader takes its bytes from: a device, read one byte at a time so that
+// reading stops after the last field wanted without loading the rest of the file.
+class DeviceBytes {
+public:
+    explicit DeviceBytes(QIODevice& device)
+        : device_(device) {}
+    bool peek(char& c) { return device_.peek(&c, 1) == 1; }
+    bool get(char& c) { return device_.getChar(&c); }
+    void skip() { device_.skip(1); }
+
+private:
+    QIODevice& device_;
+};
+
+// Bytes in memory: read in place, without a device's calls for every byte.
+class MemoryBytes {
+public:
+    explicit MemoryBytes(QByteArrayView bytes)
+        : next_(bytes.data())
+        , end_(bytes.data() + bytes.size()) {}
+    bool peek(char& c) const {
+        if (next_ == end_)
+            return false;
+        c = *next_;
+        return true;
+    }
+    bool get(char& c) {
+        if (!peek(c))
+            return false;
+        ++next_;
+        return true;
+    }
+    void skip() { ++next_; }
+
+private:
+    const char* next_;
+    const char* end_;
+};
+
+// Reads the fields one byte at a time from a source of bytes (DeviceBytes, MemoryBytes).
+template <typename Bytes>
 class FieldReader {
 public:
-    explicit FieldReader(QIODevice& device)
-        : device_(device) {}
+    explicit FieldReader(Bytes bytes)
+        : bytes_(bytes) {}
 
     // The next field, or nothing at the end of the input.
     std::optional<QString> next() {
         skipBlanks();
         char c = 0;
-        if (device_.peek(&c, 1) != 1)
+        if (!bytes_.peek(c))
             return std::nullopt;
         if (c == '"') {
-            device_.skip(1);
+            bytes_.skip();
             return quotedField();
         }
         return unquotedField();
     }
 
+    bool truncated() const { return truncated_; }
+
 private:
     void skipBlanks() {
         char c = 0;
-        while (device_.peek(&c, 1) == 1 && isBlank(c))
-            device_.skip(1);
+        while (bytes_.peek(c) && isBlank(c))
+            bytes_.skip();
     }
 
     // Consumes a line end that has been read: CR LF counts as one.
     void finishLineEnd(char c) {
         char following = 0;
-        if (c == '\r' && device_.peek(&following, 1) == 1 && following == '\n')
-            device_.skip(1);
+        if (c == '\r' && bytes_.peek(following) && following == '\n')
+            bytes_.skip();
     }
 
     // Characters past a field's bound are read and dropped, so that a file without field
@@ -63,7 +103,7 @@ private:
     QString unquotedField() {
         QString text;
         char c = 0;
-        while (device_.getChar(&c)) {
+        while (bytes_.get(c)) {
             if (c == ',')
                 break;
             if (isLineEnd(c)) {
@@ -80,7 +120,7 @@ private:
     QString quotedField() {
         QString text;
         char c = 0;
-        while (device_.getChar(&c)) {
+        while (bytes_.get(c)) {
             if (c == '"') {
                 skipToDelimiter();
                 return text;
@@ -97,7 +137,7 @@ private:
     // Drops what follows a closing quote up to and with the next comma or line end.
     void skipToDelimiter() {
         char c = 0;
-        while (device_.getChar(&c)) {
+        while (bytes_.get(c)) {
             if (c == ',')
                 return;
             if (isLineEnd(c)) {
@@ -107,13 +147,24 @@ private:
         }
     }
 
-public:
-    bool truncated() const { return truncated_; }
-
-private:
-    QIODevice& device_;
+    Bytes bytes_;
     bool truncated_ = false;
 };
+
+template <typename Bytes>
+QStringList readFields(Bytes bytes, int maxFields, bool* truncated) {
+    QStringList fields;
+    FieldReader<Bytes> reader(bytes);
+    while (fields.size() < maxFields) {
+        std::optional<QString> field = reader.next();
+        if (!field)
+            break;
+        fields.append(std::move(*field));
+    }
+    if (truncated)
+        *truncated = reader.truncated();
+    return fields;
+}
 
 bool needsQuotes(const QString& field) {
     if (field.contains(u','))
@@ -127,24 +178,11 @@ bool needsQuotes(const QString& field) {
 } // namespace
 
 QStringList readIndexFields(QIODevice& device, int maxFields, bool* truncated) {
-    QStringList fields;
-    FieldReader reader(device);
-    while (fields.size() < maxFields) {
-        std::optional<QString> field = reader.next();
-        if (!field)
-            break;
-        fields.append(std::move(*field));
-    }
-    if (truncated)
-        *truncated = reader.truncated();
-    return fields;
+    return readFields(DeviceBytes(device), maxFields, truncated);
 }
 
 QStringList parseIndexFields(QByteArrayView bytes, int maxFields, bool* truncated) {
-    QByteArray data = bytes.toByteArray();
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    return readIndexFields(buffer, maxFields, truncated);
+    return readFields(MemoryBytes(bytes), maxFields, truncated);
 }
 
 std::optional<QByteArray> writeIndexFields(const QStringList& fields) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
+#include <optional>
 
 namespace vb {
 
@@ -37,14 +38,29 @@ namespace {
 // Break opportunities the text layout honours but never shows.
 constexpr QChar ZeroWidthSpace(0x200B);
 
+// Whether a word fits in `width` without measuring it, which lays the word out: no
+// character is wider than the font's widest, with a pixel of room each for rounding and a
+// synthetic bold. Characters beyond Latin-1 may come from a fallback font with wider ones.
+bool surelyFits(QStringView word, double widestCharacter, double width) {
+    if (static_cast<double>(word.size()) * (widestCharacter + 1) > width)
+        return false;
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
 // The text with a break opportunity between every two characters of each word wider than
 // `width`, so that wrapping breaks it where its row is full.
 QString breakableWords(const QString& text, const QFontMetricsF& metrics, double width) {
     QString shown;
     qsizetype wordStart = 0;
+    // Asked for once there is a word: asking loads the font, which an empty caption never needs.
+    std::optional<double> widestCharacter;
     const auto addWord = [&](qsizetype end) {
         const QString word = text.mid(wordStart, end - wordStart);
-        if (metrics.horizontalAdvance(word) <= width) {
+        if (word.isEmpty())
+            return;
+        if (!widestCharacter)
+            widestCharacter = metrics.maxWidth();
+        if (surelyFits(word, *widestCharacter, width) || metrics.horizontalAdvance(word) <= width) {
             shown += word;
             return;
         }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace vb {
@@ -16,6 +17,32 @@ namespace {
 constexpr int IndexOutOfBounds = 35600;
 constexpr int ElementNotFound = 35601;
 constexpr int KeyNotUnique = 35602;
+
+// The tree sizes its column to its widest shown node, and lays every shown node's text out
+// again for it at each resize. A node's size depends only on its text, the tree's font and
+// the style, so each text is measured once until the font or style changes.
+class MeasuredOnceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (const auto known = sizes_.constFind(text); known != sizes_.cend())
+            return *known;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        sizes_.insert(text, size);
+        return size;
+    }
+
+    void forget() { sizes_.clear(); }
+
+private:
+    mutable QHash<QString, QSize> sizes_;
+};
+
+void forgetMeasuredSizes(const QTreeWidget& tree) {
+    static_cast<MeasuredOnceDelegate*>(tree.itemDelegate())->forget();
+}
 
 } // namespace
 
@@ -34,6 +61,7 @@ TreeView::TreeView(QWidget* parent)
     // Every node is one line of text in the tree's font, so one row's height serves for all;
     // without this the tree measures each of its hundreds of rows whenever it lays them out.
     tree_->setUniformRowHeights(true);
+    tree_->setItemDelegate(new MeasuredOnceDelegate(tree_));
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (TreeNode* node = nodeOf(item))
             runEventHandler([this, node] { Q_EMIT NodeClick(node); });
@@ -42,6 +70,9 @@ TreeView::TreeView(QWidget* parent)
 }
 
 bool TreeView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        forgetMeasuredSizes(*tree_);
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -100,6 +131,7 @@ TreeNode& TreeView::AddNodeAfter(const QString& siblingKey, const QString& key,
 void TreeView::Clear() {
     const QSignalBlocker blocker(tree_);
     tree_->clear();
+    forgetMeasuredSizes(*tree_);
     byKey_.clear();
     byItem_.clear();
     nodes_.clear();

@@ -24,12 +24,16 @@
 #include "tests/support/pending_events.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 
 using vb::test::errorNumber;
 using vb::test::EventLog;
@@ -43,6 +47,8 @@ private Q_SLOTS:
     void labelChangeOnlyForADifferentCaption_data();
     void labelChangeOnlyForADifferentCaption();
     void labelChangeHandlerRunsInsideTheSetter();
+    void wrappingLabelBreaksOnlyWordsWiderThanItsRoom_data();
+    void wrappingLabelBreaksOnlyWordsWiderThanItsRoom();
     void controlArrayIndexesFromZeroAndRefusesOthers_data();
     void controlArrayIndexesFromZeroAndRefusesOthers();
     void controlArrayHandlersReceiveTheIndex();
@@ -59,6 +65,7 @@ private Q_SLOTS:
     void upDownStepsAndWraps();
     void timerTicksOnlyWhileRunning();
     void treeViewNodesByCreationOrderAndKey();
+    void treeColumnFitsItsWidestShownNodeInItsFont();
     void toolbarButtonsFromOne();
     void statusAndProgressBars();
     void panelRefusesUnknownAlignment();
@@ -121,6 +128,43 @@ void TestControls::labelChangeHandlerRunsInsideTheSetter() {
     label.SetCaption(QStringLiteral("125V"));
     log_.add(QStringLiteral("after"));
     QCOMPARE(log_.take(), QStringLiteral("before change:125V after"));
+}
+
+void TestControls::wrappingLabelBreaksOnlyWordsWiderThanItsRoom_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("slack"); // the room beside the word's width, in pixels
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("short words, wide room")
+        << QStringLiteral("Ohm's law for a resistor") << QStringLiteral("resistor") << 200 << false;
+    QTest::newRow("a word that just fits")
+        << QStringLiteral("SEMICONDUCTORS") << QStringLiteral("SEMICONDUCTORS") << 0 << false;
+    QTest::newRow("a word a pixel too wide")
+        << QStringLiteral("SEMICONDUCTORS") << QStringLiteral("SEMICONDUCTORS") << -1 << true;
+    QTest::newRow("short words around a long one")
+        << QStringLiteral("a SEMICONDUCTORS b") << QStringLiteral("SEMICONDUCTORS") << -1 << true;
+    QTest::newRow("a word beyond Latin-1 that fits")
+        << QStringLiteral("10 \u03a9\u03a9\u03a9") << QStringLiteral("\u03a9\u03a9\u03a9") << 0
+        << false;
+}
+
+void TestControls::wrappingLabelBreaksOnlyWordsWiderThanItsRoom() {
+    QFETCH(QString, caption);
+    QFETCH(QString, word);
+    QFETCH(int, slack);
+    QFETCH(bool, broken);
+    vb::Label label(form_.get());
+    label.SetWordWrap(true);
+    auto* shown = label.findChild<QLabel*>();
+    QVERIFY(shown != nullptr);
+    const QMargins margins = shown->contentsMargins();
+    const int frame = margins.left() + margins.right() + 2 * shown->margin();
+    const double wordWidth = QFontMetricsF(label.font()).horizontalAdvance(word);
+    label.resize(static_cast<int>(std::ceil(wordWidth)) + slack + frame, 200);
+    label.SetCaption(caption);
+    QString text = shown->text();
+    QCOMPARE(text.contains(word), !broken);
+    QCOMPARE(text.remove(QChar(0x200B)), caption); // only break opportunities are added
 }
 
 void TestControls::controlArrayIndexesFromZeroAndRefusesOthers_data() {
@@ -520,6 +564,42 @@ void TestControls::treeViewNodesByCreationOrderAndKey() {
     QCOMPARE(tree.NodeCount(), 0);
     tree.AddNode({}, QStringLiteral("Electrical"), QStringLiteral("Electrical"));
     QCOMPARE(tree.Node(1).Index(), 1); // numbering starts again
+}
+
+void TestControls::treeColumnFitsItsWidestShownNodeInItsFont() {
+    vb::TreeView tree(form_.get());
+    tree.Move(120, 120, 2000, 2000);
+    const QString longText = QStringLiteral("Series and parallel resistors: the triangle method");
+    tree.AddNode({}, QStringLiteral("Electrical"), QStringLiteral("Electrical"));
+    vb::TreeNode& topic =
+        tree.AddNode(QStringLiteral("Electrical"), QStringLiteral("Resistors"), longText);
+    form_->show();
+    auto* view = tree.findChild<QTreeWidget*>();
+    QVERIFY(view != nullptr);
+    const auto columnWidth = [view] {
+        vb::test::runPendingEvents();
+        return view->header()->sectionSize(0);
+    };
+    const auto textWidth = [view](const QString& text) {
+        return QFontMetrics(view->font()).horizontalAdvance(text);
+    };
+    const int collapsed = columnWidth();
+    QVERIFY(collapsed >= textWidth(QStringLiteral("Electrical")));
+    QVERIFY(collapsed < textWidth(longText));
+
+    tree.Node(QStringLiteral("Electrical")).SetExpanded(true);
+    const int expanded = columnWidth();
+    QVERIFY(expanded >= textWidth(longText));
+    QVERIFY(view->horizontalScrollBar()->maximum() > 0); // wider than the view: it scrolls
+
+    // Sizes measured in one font are not kept for another.
+    tree.SetFontSize(tree.font().pointSizeF() * 2);
+    const int larger = columnWidth();
+    QVERIFY(larger > expanded);
+    QVERIFY(larger >= textWidth(longText));
+
+    topic.SetText(longText + longText);
+    QVERIFY(columnWidth() >= textWidth(longText + longText));
 }
 
 void TestControls::toolbarButtonsFromOne() {
