@@ -612,7 +612,9 @@ MachinesResolution machinesResolution(float horizontal, float vertical) {
         result.scale = std::min(result.scale, 170.0f / vertical);
     if (horizontal > 0)
         result.scale = std::min(result.scale, 330.0f / horizontal);
-    result.resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
+    // Squared in double: a force near the top of single precision (1E+30N) squares past it, and
+    // its resultant would read "undefined".
+    result.resultant = float(std::hypot(double(horizontal), double(vertical)));
     result.angle = machinesDirection(horizontal, vertical);
     return result;
 }
@@ -644,8 +646,7 @@ MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles
         result.sumHorizontal += result.horizontal[i];
         result.sumVertical += result.vertical[i];
     }
-    result.resultant = std::sqrt(result.sumHorizontal * result.sumHorizontal +
-                                 result.sumVertical * result.sumVertical);
+    result.resultant = float(std::hypot(double(result.sumHorizontal), double(result.sumVertical)));
     result.angle = machinesDirection(result.sumHorizontal, result.sumVertical);
     return result;
 }
@@ -693,7 +694,7 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
     const float vcB = float(vb::sinDegrees(90.0 + angleB)) * forceB;
     const float d = hcB - hcA; // minus the vertical sum
     const float v = vcA + vcB; // the horizontal sum
-    result.resultant = std::sqrt(d * d + v * v);
+    result.resultant = float(std::hypot(double(d), double(v)));
     result.angle = machinesDirection(v, -d);
     result.cosA = fv(forceA * float(vb::cosDegrees(angleA)));
     result.sinA = fv(forceA * float(vb::sinDegrees(angleA)));
