@@ -89,9 +89,15 @@ MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm) {
         if (!result.forceBDefined)
             result.forceB = 0;
     }
+    // The two radii share 200 units, but a wheel no larger than 150 stays between the top of
+    // the picture and the formulas below it (one radius nearly 0 would give the other all 200).
+    constexpr float LargestDrawnRadius = 150;
     const float radii = radiusACm + radiusBCm;
     if (radii != 0) {
-        const float scale = 200.0f / radii;
+        float scale = 200.0f / radii;
+        const float larger = std::max(std::abs(radiusACm), std::abs(radiusBCm));
+        if (scale * larger > LargestDrawnRadius)
+            scale = LargestDrawnRadius / larger;
         result.drawnA = scale * radiusACm;
         result.drawnB = scale * radiusBCm;
     }
@@ -243,9 +249,15 @@ MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusB
         if (!result.defined)
             result.effort = 0;
     }
+    // The two radii share 200 units, but a wheel no larger than 150 stays between the top of
+    // the picture and the formulas below it (one radius nearly 0 would give the other all 200).
+    constexpr float LargestDrawnRadius = 150;
     const float radii = radiusACm + radiusBCm;
     if (radii != 0) {
-        const float scale = 200.0f / radii;
+        float scale = 200.0f / radii;
+        const float larger = std::max(std::abs(radiusACm), std::abs(radiusBCm));
+        if (scale * larger > LargestDrawnRadius)
+            scale = LargestDrawnRadius / larger;
         result.drawnA = scale * radiusACm;
         result.drawnB = scale * radiusBCm;
     }
@@ -269,6 +281,11 @@ MachinesSinglePulley machinesSinglePulley(float effortMovementCm) {
     // A movement of -250 cm has no scale; the pulley is then drawn at rest.
     if (effortMovementCm + 250 != 0)
         result.drawnMovement = 150.0f / (effortMovementCm + 250) * effortMovementCm;
+    // A small movement is drawn as one of 50 units: lower, the load would hang below the
+    // picture.
+    constexpr float SmallestDrawnMovement = 50;
+    if (effortMovementCm > 0 && result.drawnMovement < SmallestDrawnMovement)
+        result.drawnMovement = SmallestDrawnMovement;
     result.ropeTop = vb::CInt(155 - result.drawnMovement);
     result.pulleyY = vb::CInt(275 - result.drawnMovement / 2);
     return result;
