@@ -281,9 +281,9 @@ MachinesSinglePulley machinesSinglePulley(float effortMovementCm) {
     // A movement of -250 cm has no scale; the pulley is then drawn at rest.
     if (effortMovementCm + 250 != 0)
         result.drawnMovement = 150.0f / (effortMovementCm + 250) * effortMovementCm;
-    // A small movement is drawn as one of 50 units: lower, the load would hang below the
+    // A small movement is drawn as one of 64 units: lower, the load would hang below the
     // picture.
-    constexpr float SmallestDrawnMovement = 50;
+    constexpr float SmallestDrawnMovement = 64;
     if (effortMovementCm > 0 && result.drawnMovement < SmallestDrawnMovement)
         result.drawnMovement = SmallestDrawnMovement;
     result.ropeTop = vb::CInt(155 - result.drawnMovement);
