@@ -209,7 +209,8 @@ void Machines::ResolutionOfForces() {
             std::sqrt((s * v.ForceA) * (s * v.ForceA) + (s * v.ForceB) * (s * v.ForceB));
         // A resultant along one of the components would print its label over the component's:
         // it is then printed below the arrow's tip.
-        const bool alongAComponent = v.ForceA == 0 || v.ForceB == 0;
+        // A component too small beside the other to be drawn counts as none.
+        const bool alongAComponent = vb::CInt(s * v.ForceA) == 0 || vb::CInt(s * v.ForceB) == 0;
         const QString label = QStringLiteral("Resultant ") + resultantText;
         DrawVectorLabelled(0, 150, 200, vb::CInt(length), r.angle, LightRed, -1, QString(),
                            std::int16_t(0));
