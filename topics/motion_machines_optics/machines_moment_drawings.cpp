@@ -93,8 +93,16 @@ void Machines::MomentsInEquilibrium() {
     draw::step(DrawHorizontalLabelArrow, 65, 130, 214, LightBlue,
                QStringLiteral("L1 = ") + FormatLength(v.LengthL1), -1, -1);
     if (e.positionsDrawn) {
-        draw::step(DrawHorizontalLabelArrow, 65, 182, vb::CInt((X1 - 65) / 2.0), Cyan, d1Label, -1,
-                   -1);
+        const std::int16_t d1Half = vb::CInt((X1 - 65) / 2.0);
+        const std::int16_t d1Width = RichTextWidth(d1Label, 8, 0);
+        if (2 * d1Half >= d1Width + 4) {
+            draw::step(DrawHorizontalLabelArrow, 65, 182, d1Half, Cyan, d1Label, -1, -1);
+        } else {
+            // A distance too short beside the beam for its name has no arrow to draw: its
+            // arrow's pieces would only cross the name, which stands where it always does.
+            const std::int16_t nameX = vb::CInt(65 + vb::CInt(d1Half - d1Width / 2.0f) + 2);
+            draw::richText(nameX, 176, d1Label, plainText(Cyan));
+        }
         draw::step(DrawHorizontalLabelArrow, X1, 182, vb::CInt((X2 - X1) / 2.0), LightBlue, d2Label,
                    -1, -1);
     }
