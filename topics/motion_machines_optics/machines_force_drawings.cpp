@@ -207,9 +207,9 @@ void Machines::ResolutionOfForces() {
     vb::skipOnError([&] {
         const float length =
             std::sqrt((s * v.ForceA) * (s * v.ForceA) + (s * v.ForceB) * (s * v.ForceB));
-        // A resultant along one of the components would print its label over the component's:
-        // it is then printed below the arrow's tip.
-        // A component too small beside the other to be drawn counts as none.
+        // A resultant along one of the components (the other none, or too small beside it to
+        // be drawn) would print its label over the component's: it is then printed below the
+        // arrow's tip.
         const bool alongAComponent = vb::CInt(s * v.ForceA) == 0 || vb::CInt(s * v.ForceB) == 0;
         const QString label = QStringLiteral("Resultant ") + resultantText;
         DrawVectorLabelled(0, 150, 200, vb::CInt(length), r.angle, LightRed, -1, QString(),
@@ -218,7 +218,7 @@ void Machines::ResolutionOfForces() {
         const float tipY = float(TargetPicture().CurrentY());
         if (!alongAComponent)
             printForceLabel(vb::CInt(tipX), vb::CInt(tipY), r.angle, label, LightRed);
-        if (alongAComponent)
+        else
             draw::text(vb::CInt(tipX - XOffset + 8), vb::CInt(tipY / YScale + 10), label,
                        plainText(LightRed));
         draw::line(2, tipX, tipY, 0, -s * v.ForceA, 0, Grey);
