@@ -91,23 +91,33 @@ void DrawVerticalLabelArrowB(float X, float Y, float H, std::int32_t Colour, std
     drawVerticalLabelArrow(X, Y, H, Colour, Centre, Label, DownHead, UpHead, Bold);
 }
 
+VectorLabelAnchor VectorLabelPlace(std::int16_t tx, std::int16_t ty, float angle) {
+    using enum VectorLabelAlignment;
+    if (angle == 0)
+        return {sum16(tx, 5), sum16(ty, -8), Left};
+    if (angle == 90)
+        return {tx, sum16(ty, -15), Centred};
+    if (angle == 270)
+        return {tx, sum16(ty, 5), Centred};
+    if (angle > 270)
+        return {sum16(tx, 5), sum16(ty, 5), Left};
+    if (angle > 90 && angle < 270)
+        return {sum16(tx, -5), sum16(ty, -10), Right};
+    return {sum16(tx, 5), sum16(ty, -10), Left};
+}
+
 namespace {
 
 // The label of a vector, placed around its tip (tx, ty) by the vector's angle.
 void printVectorLabel(std::int16_t tx, std::int16_t ty, float angle, const QString& label,
                       std::int32_t colour, std::int16_t& bold) {
-    if (angle == 0)
-        PrintText(sum16(tx, 5), sum16(ty, -8), label, colour, 8, bold, 0);
-    else if (angle == 90)
-        PrintTextCentred(tx, sum16(ty, -15), label, colour, 8, bold, 0);
-    else if (angle == 270)
-        PrintTextCentred(tx, sum16(ty, 5), label, colour, 8, bold, 0);
-    else if (angle > 270)
-        PrintText(sum16(tx, 5), sum16(ty, 5), label, colour, 8, bold, 0);
-    else if (angle > 90 && angle < 270)
-        PrintTextRight(sum16(tx, -5), sum16(ty, -10), label, colour, 8, bold);
+    const VectorLabelAnchor at = VectorLabelPlace(tx, ty, angle);
+    if (at.alignment == VectorLabelAlignment::Centred)
+        PrintTextCentred(at.x, at.y, label, colour, 8, bold, 0);
+    else if (at.alignment == VectorLabelAlignment::Right)
+        PrintTextRight(at.x, at.y, label, colour, 8, bold);
     else
-        PrintText(sum16(tx, 5), sum16(ty, -10), label, colour, 8, bold, 0);
+        PrintText(at.x, at.y, label, colour, 8, bold, 0);
 }
 
 } // namespace

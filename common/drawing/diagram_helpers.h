@@ -28,6 +28,16 @@ void DrawVerticalLabelArrowB(float X, float Y, float H, std::int32_t Colour, std
 void DrawVerticalLabelArrowB(float, float, float, std::int32_t, std::int16_t, const QString&,
                              std::int16_t, std::int16_t, int&) = delete;
 
+// Where DrawVectorLabelled prints a vector's label around its tip (tx, ty): the point and
+// which of the label's edges (or its middle) stands on that point's x.
+enum class VectorLabelAlignment { Left, Right, Centred };
+struct VectorLabelAnchor {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    VectorLabelAlignment alignment = VectorLabelAlignment::Left;
+};
+VectorLabelAnchor VectorLabelPlace(std::int16_t tx, std::int16_t ty, float angle);
+
 // A vector Length long from (X, Y) towards Angle, with a phasor arrowhead when Arrow is not 0
 // and Label (size 8) placed by the angle around the tip. Style 20 draws a white bar 10 wide.
 // Bold receives the label's width, except for the centred labels at 90 and 270 degrees.

@@ -2,6 +2,7 @@
 #include "common/drawing/text_placement.h"
 
 #include "common/drawing/drawing_target.h"
+#include "common/shared_state.h"
 #include "platform/graphics/text_face.h"
 #include "platform/values/whole_numbers.h"
 
@@ -34,6 +35,37 @@ double PixelHeight(const vb::PictureBox& picture) {
     return std::abs(picture.ScaleHeight()) / std::max(1, picture.height());
 }
 
+namespace {
+
+// The box a text would take printed at (X, Y) in the picture's current font, and whether it
+// meets a text already shown. A line's box holds leading above and below the glyphs: its
+// middle is what inks.
+bool rowTaken(vb::PictureBox& picture, double left, std::int16_t y, double width, double height,
+              double clearance = 0) {
+    const auto inked = [](const QRectF& line) {
+        return line.adjusted(0, line.height() / 5, 0, -line.height() / 5);
+    };
+    const double margin = clearance * std::abs(YScale);
+    const QRectF box =
+        inked(QRectF(left, PictureY(y), width, height)).adjusted(0, -margin, 0, margin);
+    for (const vb::TextShape& shown : picture.drawList().texts())
+        if (box.intersects(inked(QRectF(shown.topLeft, QSizeF(shown.width, shown.height)))))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool TextRowTaken(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
+                  std::int16_t Alignment, double Clearance) {
+    vb::PictureBox& picture = TargetPicture();
+    SetPrinterFont(picture, Size, false);
+    const QString trimmed = TrimBlanks(Text);
+    const double width = picture.TextWidth(trimmed);
+    const double left = PictureX(X) - (Alignment == 1 ? width : 0);
+    return rowTaken(picture, left, Y, width, picture.TextHeight(trimmed), Clearance);
+}
+
 std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
                          std::int16_t Alignment, std::int16_t Step, int Tries) {
     vb::PictureBox& picture = TargetPicture();
@@ -42,19 +74,9 @@ std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, st
     const double width = picture.TextWidth(trimmed);
     const double height = picture.TextHeight(trimmed);
     const double left = PictureX(X) - (Alignment == 1 ? width : 0);
-    // A line's box holds leading above and below the glyphs: its middle is what inks.
-    const auto inked = [](const QRectF& line) {
-        return line.adjusted(0, line.height() / 5, 0, -line.height() / 5);
-    };
     for (int row = 0; row < Tries; ++row) {
         const std::int16_t y = vb::checkedInteger(std::int64_t{Y} + std::int64_t{row} * Step);
-        const QRectF box = inked(QRectF(left, PictureY(y), width, height));
-        bool taken = false;
-        for (const vb::TextShape& shown : picture.drawList().texts()) {
-            const QRectF shownBox = inked(QRectF(shown.topLeft, QSizeF(shown.width, shown.height)));
-            taken = taken || box.intersects(shownBox);
-        }
-        if (!taken)
+        if (!rowTaken(picture, left, y, width, height))
             return y;
     }
     return Y;

@@ -26,6 +26,12 @@ InkColumns TextInkColumns(const vb::PictureBox& picture, const QString& text);
 // The height of one of the picture's pixels in its vertical units.
 double PixelHeight(const vb::PictureBox& picture);
 
+// Whether Text, printed at (X, Y) in Size (its left edge at X when Alignment is 0, its right
+// edge when 1), would meet a text the current picture already shows, or come within Clearance
+// units of one above or below. Nothing is printed.
+bool TextRowTaken(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
+                  std::int16_t Alignment, double Clearance = 0);
+
 // Where a label may stand without covering a text the current picture already shows: the
 // first of Y, Y + Step, Y + 2 Step and so on (Tries rows in all) at which Text, printed from
 // X in Size (its left edge when Alignment is 0, its right edge when 1), meets no printed text;

@@ -335,8 +335,9 @@ void MotionForce::DrawVelocityGraph() {
     draw::textRight(static_cast<std::int16_t>(OriginX - 4),
                     static_cast<std::int16_t>(OriginY - uHeight - 6),
                     QStringLiteral("u = ") + FormatVelocity(v.graphU), plainText(Green));
+    // Beside a line that ends on the time axis, v's label stands above the axis's caption.
     draw::text(static_cast<std::int16_t>(OriginX + Width + 6),
-               static_cast<std::int16_t>(OriginY - vHeight - 6),
+               static_cast<std::int16_t>(std::min(OriginY - vHeight - 6, OriginY - 22)),
                QStringLiteral("v = ") + FormatVelocity(v.graphV), plainText(Red));
     draw::textCentred(static_cast<std::int16_t>(OriginX + Width), 236,
                       QStringLiteral("t = ") + FormatTime(v.graphT), plainText(Red));

@@ -89,9 +89,15 @@ MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm) {
         if (!result.forceBDefined)
             result.forceB = 0;
     }
+    // The two radii share 200 units, but a wheel no larger than 150 stays between the top of
+    // the picture and the formulas below it (one radius nearly 0 would give the other all 200).
+    constexpr float LargestDrawnRadius = 150;
     const float radii = radiusACm + radiusBCm;
     if (radii != 0) {
-        const float scale = 200.0f / radii;
+        float scale = 200.0f / radii;
+        const float larger = std::max(std::abs(radiusACm), std::abs(radiusBCm));
+        if (scale * larger > LargestDrawnRadius)
+            scale = LargestDrawnRadius / larger;
         result.drawnA = scale * radiusACm;
         result.drawnB = scale * radiusBCm;
     }
@@ -243,9 +249,15 @@ MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusB
         if (!result.defined)
             result.effort = 0;
     }
+    // The two radii share 200 units, but a wheel no larger than 150 stays between the top of
+    // the picture and the formulas below it (one radius nearly 0 would give the other all 200).
+    constexpr float LargestDrawnRadius = 150;
     const float radii = radiusACm + radiusBCm;
     if (radii != 0) {
-        const float scale = 200.0f / radii;
+        float scale = 200.0f / radii;
+        const float larger = std::max(std::abs(radiusACm), std::abs(radiusBCm));
+        if (scale * larger > LargestDrawnRadius)
+            scale = LargestDrawnRadius / larger;
         result.drawnA = scale * radiusACm;
         result.drawnB = scale * radiusBCm;
     }
@@ -269,6 +281,11 @@ MachinesSinglePulley machinesSinglePulley(float effortMovementCm) {
     // A movement of -250 cm has no scale; the pulley is then drawn at rest.
     if (effortMovementCm + 250 != 0)
         result.drawnMovement = 150.0f / (effortMovementCm + 250) * effortMovementCm;
+    // A small movement is drawn as one of 64 units: lower, the load would hang below the
+    // picture.
+    constexpr float SmallestDrawnMovement = 64;
+    if (effortMovementCm > 0 && result.drawnMovement < SmallestDrawnMovement)
+        result.drawnMovement = SmallestDrawnMovement;
     result.ropeTop = vb::CInt(155 - result.drawnMovement);
     result.pulleyY = vb::CInt(275 - result.drawnMovement / 2);
     return result;
@@ -612,7 +629,9 @@ MachinesResolution machinesResolution(float horizontal, float vertical) {
         result.scale = std::min(result.scale, 170.0f / vertical);
     if (horizontal > 0)
         result.scale = std::min(result.scale, 330.0f / horizontal);
-    result.resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
+    // Squared in double: a force near the top of single precision (1E+30N) squares past it, and
+    // its resultant would read "undefined".
+    result.resultant = float(std::hypot(double(horizontal), double(vertical)));
     result.angle = machinesDirection(horizontal, vertical);
     return result;
 }
@@ -644,8 +663,7 @@ MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles
         result.sumHorizontal += result.horizontal[i];
         result.sumVertical += result.vertical[i];
     }
-    result.resultant = std::sqrt(result.sumHorizontal * result.sumHorizontal +
-                                 result.sumVertical * result.sumVertical);
+    result.resultant = float(std::hypot(double(result.sumHorizontal), double(result.sumVertical)));
     result.angle = machinesDirection(result.sumHorizontal, result.sumVertical);
     return result;
 }
@@ -693,7 +711,7 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
     const float vcB = float(vb::sinDegrees(90.0 + angleB)) * forceB;
     const float d = hcB - hcA; // minus the vertical sum
     const float v = vcA + vcB; // the horizontal sum
-    result.resultant = std::sqrt(d * d + v * v);
+    result.resultant = float(std::hypot(double(d), double(v)));
     result.angle = machinesDirection(v, -d);
     result.cosA = fv(forceA * float(vb::cosDegrees(angleA)));
     result.sinA = fv(forceA * float(vb::sinDegrees(angleA)));

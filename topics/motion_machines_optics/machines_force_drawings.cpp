@@ -7,6 +7,8 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
+#include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -52,11 +54,71 @@ std::int16_t currentX(double gap = 0) {
     return vb::CInt(TargetPicture().CurrentX() - XOffset + gap);
 }
 
-// A labelled vector; a step that fails is skipped.
+// The force diagrams keep clear of the sliders and their captions in the picture's top left
+// corner, and of the formulas below them.
+constexpr QRectF ParallelogramBox(QPointF(60, 40), QPointF(560, 222));
+constexpr QRectF AdditionBox(QPointF(20, 30), QPointF(600, 270));
+constexpr QRectF PolygonBox(QPointF(380, 30), QPointF(690, 265));
+// Labels may reach to the picture's edges, clear of the sliders above.
+constexpr QRectF LabelBox(QPointF(0, 30), QPointF(700, 270));
+// No force arrow drawn from an object is longer than the reference arms of the addition.
+constexpr float LongestArrow = 150;
+// A label moved off another steps a row of size-8 text at a time.
+constexpr std::int16_t LabelRow = 13;
+// Rows closer than this to another label's meet its accents and descenders.
+constexpr double LabelClearance = 3;
+
+// The row nearest to y, a row at a time down then up within the labels' box, where a label of
+// this size printed from x meets no text the picture already shows; y when none is free.
+std::int16_t freeLabelRow(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+                          std::int16_t alignment) {
+    if (!TextRowTaken(x, y, label, size, alignment, LabelClearance))
+        return y;
+    for (int step = 1; step <= 8; ++step)
+        for (const int sign : {1, -1}) {
+            const int row = y + sign * step * LabelRow;
+            if (row < LabelBox.top() || row + LabelRow > LabelBox.bottom())
+                continue;
+            if (!TextRowTaken(x, std::int16_t(row), label, size, alignment, LabelClearance))
+                return std::int16_t(row);
+        }
+    return y;
+}
+
+// A force's label beside its tip (tx, ty), where DrawVectorLabelled prints it; when a text
+// already stands there (the label of a force too short to part from it, an axis's angle at
+// the same tip) on the nearest free row instead, so that neither is lost under the other.
+void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QString& label,
+                     std::int32_t colour) {
+    if (label.isEmpty())
+        return;
+    const VectorLabelAnchor at = VectorLabelPlace(tx, ty, angle);
+    std::int16_t bold = 0;
+    if (at.alignment == VectorLabelAlignment::Centred) {
+        const auto left = vb::CInt(at.x - RichTextWidth(label, 8, 0) / 2);
+        PrintTextCentred(at.x, freeLabelRow(left, at.y, label, 8, 0), label, colour, 8, bold, 0);
+    } else if (at.alignment == VectorLabelAlignment::Right) {
+        PrintTextRight(at.x, freeLabelRow(at.x, at.y, label, 8, 1), label, colour, 8, bold);
+    } else {
+        PrintText(at.x, freeLabelRow(at.x, at.y, label, 8, 0), label, colour, 8, bold, 0);
+    }
+}
+
+// The tip of the vector DrawVectorLabelled has just drawn, in the caller's frame.
+QPoint vectorTip() {
+    return {vb::CInt(TargetPicture().CurrentX()), vb::CInt(TargetPicture().CurrentY())};
+}
+
+// A labelled vector whose label keeps off the texts already shown; a step that fails is
+// skipped.
 void drawVector(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
                 float angle, std::int32_t colour, std::int16_t arrow, const QString& label) {
     vb::skipOnError([&] {
-        DrawVectorLabelled(style, x, y, length, angle, colour, arrow, label, std::int16_t(0));
+        DrawVectorLabelled(style, x, y, length, angle, colour, arrow, QString(), std::int16_t(0));
+        const QPoint tip = vectorTip();
+        vb::skipOnError([&] { printForceLabel(tip.x(), tip.y(), angle, label, colour); });
+        TargetPicture().SetCurrentX(tip.x());
+        TargetPicture().SetCurrentY(tip.y());
     });
 }
 
@@ -99,15 +161,29 @@ QList<MachinesFigurePoint> figurePoints(const QList<LabelledForce>& forces,
     return points;
 }
 
-// The force diagrams keep clear of the sliders and their captions in the picture's top left
-// corner, and of the formulas below them.
-constexpr QRectF ParallelogramBox(QPointF(60, 40), QPointF(560, 222));
-constexpr QRectF AdditionBox(QPointF(20, 30), QPointF(600, 270));
-constexpr QRectF PolygonBox(QPointF(380, 30), QPointF(690, 265));
-// Labels may reach to the picture's edges, clear of the sliders above.
-constexpr QRectF LabelBox(QPointF(0, 30), QPointF(700, 270));
-// No force arrow drawn from an object is longer than the reference arms of the addition.
-constexpr float LongestArrow = 150;
+// The triangle of forces' two figures: the forces drawn from the object, with room for their
+// labels, and the triangle beside it, both clear of the notes below.
+constexpr QRectF TriangleObjectBox(QPointF(60, 45), QPointF(440, 262));
+constexpr QRectF TriangleBox(QPointF(380, 40), QPointF(690, 262));
+
+// The largest factor, at most 1, by which points measured from `origin` can be drawn and all
+// stay within `box`.
+float fitFactor(const QList<QPointF>& points, QPointF origin, const QRectF& box) {
+    double factor = 1;
+    const auto limit = [&factor](double reach, double room) {
+        if (reach > room)
+            factor = std::min(factor, std::max(0.0, room) / reach);
+    };
+    for (const QPointF& point : points) {
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+            continue;
+        limit(point.x(), box.right() - origin.x());
+        limit(-point.x(), origin.x() - box.left());
+        limit(point.y(), box.bottom() - origin.y());
+        limit(-point.y(), origin.y() - box.top());
+    }
+    return float(factor);
+}
 
 QString spacedNumber(float value) {
     return (value >= 0 ? QStringLiteral(" ") : QString()) + machinesNumberText(value);
@@ -131,15 +207,18 @@ void Machines::ResolutionOfForces() {
     vb::skipOnError([&] {
         const float length =
             std::sqrt((s * v.ForceA) * (s * v.ForceA) + (s * v.ForceB) * (s * v.ForceB));
-        // A resultant along one of the components would print its label over the component's:
-        // it is then printed below the arrow's tip.
-        const bool alongAComponent = v.ForceA == 0 || v.ForceB == 0;
+        // A resultant along one of the components (the other none, or too small beside it to
+        // be drawn) would print its label over the component's: it is then printed below the
+        // arrow's tip.
+        const bool alongAComponent = vb::CInt(s * v.ForceA) == 0 || vb::CInt(s * v.ForceB) == 0;
         const QString label = QStringLiteral("Resultant ") + resultantText;
-        DrawVectorLabelled(0, 150, 200, vb::CInt(length), r.angle, LightRed, -1,
-                           alongAComponent ? QString() : label, std::int16_t(0));
+        DrawVectorLabelled(0, 150, 200, vb::CInt(length), r.angle, LightRed, -1, QString(),
+                           std::int16_t(0));
         const float tipX = float(TargetPicture().CurrentX());
         const float tipY = float(TargetPicture().CurrentY());
-        if (alongAComponent)
+        if (!alongAComponent)
+            printForceLabel(vb::CInt(tipX), vb::CInt(tipY), r.angle, label, LightRed);
+        else
             draw::text(vb::CInt(tipX - XOffset + 8), vb::CInt(tipY / YScale + 10), label,
                        plainText(LightRed));
         draw::line(2, tipX, tipY, 0, -s * v.ForceA, 0, Grey);
@@ -193,8 +272,24 @@ void Machines::ParallelogramOfForces() {
     const std::int16_t X0 = vb::CInt(place.origin.x());
     const std::int16_t Y0 = vb::CInt(place.origin.y());
     draw::text(350, 5, ComponentKey, plainText(Grey, 7));
-    draw::step(DrawVectorResolution, X0, Y0, 300.0f * place.scale, v.ForceA, v.ForceB, v.AngleA,
-               v.AngleB, labelA, labelB, labelR, LightBlue, Green, LightRed, std::int16_t(-1));
+    // The forces' labels are printed after the figure, each clear of those before it: a force
+    // too short to part from the anchor or from the resultant would print over their labels.
+    const float length = 300.0f * place.scale;
+    draw::step(DrawVectorResolution, X0, Y0, length, v.ForceA, v.ForceB, v.AngleA, v.AngleB,
+               QString(), QString(), QString(), LightBlue, Green, LightRed, std::int16_t(-1));
+    if (total != 0) {
+        const float perNewton = length / total;
+        const auto label = [&](float force, float angle, const QString& text, std::int32_t colour) {
+            const QPointF tip =
+                QPointF(X0, Y0) + forceTip(float(vb::CInt(perNewton * force)), angle);
+            vb::skipOnError([&] {
+                printForceLabel(vb::CInt(tip.x()), vb::CInt(tip.y()), angle, text, colour);
+            });
+        };
+        label(v.ForceA, v.AngleA, labelA, LightBlue);
+        label(v.ForceB, v.AngleB, labelB, Green);
+        label(p.resultant, p.angle, labelR, LightRed);
+    }
     draw::text(400, 250, QStringLiteral("hcA, hcB, vcA and vcB are temporary variables."),
                plainText(Brown));
     draw::text(20, 232, QStringLiteral("hcA = Force A ") + Times + QStringLiteral(" Cos (angle A)"),
@@ -351,10 +446,12 @@ void Machines::AdditionOfForces() {
     const auto arrow = [&](std::int16_t style, float length, float angle, std::int32_t colour,
                            const QString& label) {
         vb::skipOnError([&] {
-            DrawVectorLabelled(style, X0, Y0, vb::CInt(length), angle, colour, -1, label,
+            DrawVectorLabelled(style, X0, Y0, vb::CInt(length), angle, colour, -1, QString(),
                                std::int16_t(0));
             const float tipX = float(vb::CInt(TargetPicture().CurrentX()));
             const float tipY = float(vb::CInt(TargetPicture().CurrentY()));
+            vb::skipOnError(
+                [&] { printForceLabel(vb::CInt(tipX), vb::CInt(tipY), angle, label, colour); });
             draw::line(2, tipX, tipY, -1, X0, tipY, Grey);
             draw::line(2, tipX, tipY, -1, tipX, Y0, Grey);
         });
@@ -397,7 +494,20 @@ void Machines::TriangleOfForces() {
     const Values& v = values;
     drawObject(250, 150);
     const float total = v.ForceSize[1] + v.ForceSize[2] + v.ForceSize[3];
-    const float s = total != 0 ? 400 / total : 0;
+    float s = total != 0 ? 400 / total : 0;
+    // Both figures shrink together when a force would carry either past its part of the
+    // picture: the forces from the object, and the triangle laid end to end from (550, 180).
+    QList<QPointF> tips;
+    QList<QPointF> corners;
+    QPointF corner(0, 0);
+    for (int i = 1; i <= 3; ++i) {
+        const QPointF tip = forceTip(s * v.ForceSize[i], v.ForceAngle[i]);
+        tips.append(tip);
+        corner += tip;
+        corners.append(corner);
+    }
+    s *= std::min(fitFactor(tips, QPointF(250, 150), TriangleObjectBox),
+                  fitFactor(corners, QPointF(550, 180), TriangleBox));
     for (int i = 1; i <= 3; ++i)
         drawVector(0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
                    QStringLiteral("F%1").arg(i) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'));
@@ -474,8 +584,11 @@ void Machines::PolygonOfForces() {
             DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
                                vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1,
                                QString(), std::int16_t(0));
-            draw::text(vb::CInt(start.x() + 5), vb::CInt(start.y()),
-                       QStringLiteral("F%1").arg(i + 1), plainText(Black, 7));
+            // A side too short to part its corners would print its name over the next one's.
+            const QString name = QStringLiteral("F%1").arg(i + 1);
+            const auto x = vb::CInt(start.x() + 5);
+            draw::text(x, freeLabelRow(x, vb::CInt(start.y()), name, 7, 0), name,
+                       plainText(Black, 7));
         });
     draw::line(1, float(origin.x()), float(origin.y()), -1, float(pen.x()), float(pen.y()),
                LightRed);

@@ -238,7 +238,10 @@ void Machines::DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radiu
     DrawLine(3, X - Radius / 2.0f, Y, 0, Radius, 0, Grey, QString());
     DrawLine(3, X, Y - Radius / 2.0f, 0, 0, Radius, Grey, QString());
     DrawDotLarge(X, Y, Colour);
-    const int labelY = LabelBelow != 0 ? Y + Radius + 20 : Y - (Radius + 40);
+    int labelY = LabelBelow != 0 ? Y + Radius + 20 : Y - (Radius + 40);
+    // A wheel too large to leave room above it carries its name just inside its rim.
+    if (labelY < 0)
+        labelY = Y - Radius + 4;
     draw::textCentred(X, std::int16_t(labelY), Label, plainText(Colour));
 }
 

@@ -59,6 +59,22 @@ std::int16_t resultColumn() {
     return std::max<std::int16_t>(90, afterLastItem(2));
 }
 
+// Where the load stands on the beam: at its distance, or, when d2 is too short beside the
+// beam for d2's label to clear d1's (or the load's labels to clear the pivot's), just far
+// enough along to part them; never past the beam's end.
+std::int16_t loadDrawnAt(std::int16_t pivotX, std::int16_t loadX, const QString& d1Label,
+                         const QString& d2Label) {
+    constexpr double LabelGap = 6;
+    constexpr double PivotLabelReach = 30;
+    const double d1LabelRight = 65 + (pivotX - 65) / 2.0 + RichTextWidth(d1Label, 8, 0) / 2.0;
+    const double clearOfD1 =
+        2 * (d1LabelRight + LabelGap + RichTextWidth(d2Label, 8, 0) / 2.0) - pivotX;
+    const double needed = std::max(clearOfD1, pivotX + PivotLabelReach);
+    if (loadX >= needed)
+        return loadX;
+    return vb::CInt(std::min(needed, 495.0));
+}
+
 } // namespace
 
 void Machines::MomentsInEquilibrium() {
@@ -66,7 +82,9 @@ void Machines::MomentsInEquilibrium() {
     const MachinesBeam beam{v.LengthL1, v.DistanceD1, v.DistanceD2, v.ForceF1, v.LoadF2};
     const MachinesEquilibrium e = machinesEquilibrium(beam);
     const std::int16_t X1 = e.pivotX;
-    const std::int16_t X2 = e.loadX;
+    const QString d1Label = QStringLiteral("d1 = ") + FormatLength(v.DistanceD1);
+    const QString d2Label = QStringLiteral("d2 = ") + FormatLength(v.DistanceD2);
+    const std::int16_t X2 = e.positionsDrawn ? loadDrawnAt(X1, e.loadX, d1Label, d2Label) : 0;
 
     draw::line(0, 42, 147, 0, 480, 10, Black, QStringLiteral("BF"));
     draw::line(0, 40, 145, 0, 480, 10, Magenta, QStringLiteral("BF"));
@@ -75,10 +93,18 @@ void Machines::MomentsInEquilibrium() {
     draw::step(DrawHorizontalLabelArrow, 65, 130, 214, LightBlue,
                QStringLiteral("L1 = ") + FormatLength(v.LengthL1), -1, -1);
     if (e.positionsDrawn) {
-        draw::step(DrawHorizontalLabelArrow, 65, 182, vb::CInt((X1 - 65) / 2.0), Cyan,
-                   QStringLiteral("d1 = ") + FormatLength(v.DistanceD1), -1, -1);
-        draw::step(DrawHorizontalLabelArrow, X1, 182, vb::CInt((X2 - X1) / 2.0), LightBlue,
-                   QStringLiteral("d2 = ") + FormatLength(v.DistanceD2), -1, -1);
+        const std::int16_t d1Half = vb::CInt((X1 - 65) / 2.0);
+        const std::int16_t d1Width = RichTextWidth(d1Label, 8, 0);
+        if (2 * d1Half >= d1Width + 4) {
+            draw::step(DrawHorizontalLabelArrow, 65, 182, d1Half, Cyan, d1Label, -1, -1);
+        } else {
+            // A distance too short beside the beam for its name has no arrow to draw: its
+            // arrow's pieces would only cross the name, which stands where it always does.
+            const std::int16_t nameX = vb::CInt(65 + vb::CInt(d1Half - d1Width / 2.0f) + 2);
+            draw::richText(nameX, 176, d1Label, plainText(Cyan));
+        }
+        draw::step(DrawHorizontalLabelArrow, X1, 182, vb::CInt((X2 - X1) / 2.0), LightBlue, d2Label,
+                   -1, -1);
     }
     draw::line(2, 65, 40, 0, 0, 155, Grey);
     draw::line(2, 495, 40, 0, 0, 105, Grey);

@@ -2,11 +2,13 @@
 // drawings make them.
 #pragma once
 
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 namespace optics_drawing {
@@ -21,6 +23,13 @@ inline std::int16_t whole(double value) {
     std::int16_t result = 0;
     vb::skipOnError([&] { result = vb::CInt(value); });
     return result;
+}
+
+// How far up its incident ray, drawn at `incident` degrees from a surface at y 250, the light
+// source stands: 240 units, or nearer for a steep ray, so that the source's own rays (20
+// long) stay below the top of the picture.
+inline double lightSourceDistance(double incident) {
+    return std::min(240.0, 225.0 / std::max(0.1, vb::sinDegrees(incident)));
 }
 
 } // namespace optics_drawing

@@ -3,6 +3,7 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
@@ -18,6 +19,7 @@
 #include "topics/motion_machines_optics/optics_calculations.h"
 #include "topics/motion_machines_optics/optics_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace optics_drawing;
@@ -182,30 +184,45 @@ void Optics::DrawReflection() {
     draw::text(279, 65, QStringLiteral("Normal"), plainText(LightMagenta));
 
     const std::int16_t incident = whole(angle + 90);
-    const QPoint source = pointFrom(incidence, 240, incident);
+    const QPoint source =
+        pointFrom(incidence, float(lightSourceDistance(double(incident))), incident);
     draw::step(&Optics::DrawLightSource, this, static_cast<float>(source.x()),
                static_cast<float>(source.y()), Yellow);
     const QPoint incidentEnd = ray(incidence, 150, incident, Yellow);
-    draw::text(static_cast<std::int16_t>(incidentEnd.x() - 40),
-               static_cast<std::int16_t>(incidentEnd.y() - 15), QStringLiteral("Incident ray"),
-               plainText(Yellow));
+    const std::int16_t reflected = whole(90 - angle);
+    const QPoint reflectedEnd = pointFrom(incidence, 150, reflected);
+    // Rays close to the normal end too near each other for both names above them: each name
+    // then stands on the far side of its own ray.
+    const QString incidentName = QStringLiteral("Incident ray");
+    const bool raysClose =
+        reflectedEnd.x() - incidentEnd.x() < RichTextWidth(incidentName, 8, 0) + 6;
+    const auto nameY = static_cast<std::int16_t>(incidentEnd.y() - 15);
+    if (raysClose)
+        draw::textRight(static_cast<std::int16_t>(incidentEnd.x() - 6), nameY, incidentName,
+                        plainText(Yellow));
+    else
+        draw::text(static_cast<std::int16_t>(incidentEnd.x() - 40), nameY, incidentName,
+                   plainText(Yellow));
     const QPoint head = pointFrom(incidence, 50, incident);
     draw::step(DrawArrowHeadAt, static_cast<std::int16_t>(head.x()),
                static_cast<std::int16_t>(head.y()), static_cast<float>(incident - 23), Yellow,
                std::int16_t{7});
     const QPoint mark = pointFrom(incidence, 20, whole(angle / 2 + 90));
-    draw::text(static_cast<std::int16_t>(mark.x() - 5), static_cast<std::int16_t>(mark.y() - 15),
-               AngleSign, plainText(Yellow));
+    if (raysClose)
+        draw::textRight(299, static_cast<std::int16_t>(mark.y() - 15), AngleSign,
+                        plainText(Yellow));
+    else
+        draw::text(static_cast<std::int16_t>(mark.x() - 5),
+                   static_cast<std::int16_t>(mark.y() - 15), AngleSign, plainText(Yellow));
     draw::circle(0, 300, 250, 35, Yellow, vb::radiansFromDegrees(90),
                  vb::radiansFromDegrees(incident));
 
-    const std::int16_t reflected = whole(90 - angle);
-    const QPoint reflectedEnd = ray(incidence, 150, reflected, LightCyan, true);
-    draw::text(static_cast<std::int16_t>(reflectedEnd.x() - 40),
+    ray(incidence, 150, reflected, LightCyan, true);
+    draw::text(static_cast<std::int16_t>(raysClose ? reflectedEnd.x() + 6 : reflectedEnd.x() - 40),
                static_cast<std::int16_t>(reflectedEnd.y() - 15), QStringLiteral("Reflected ray"),
                plainText(LightCyan));
     const QPoint reflectedMark = pointFrom(incidence, 20, whole(90 - angle / 2));
-    draw::text(static_cast<std::int16_t>(reflectedMark.x() - 3),
+    draw::text(static_cast<std::int16_t>(raysClose ? 301 : reflectedMark.x() - 3),
                static_cast<std::int16_t>(reflectedMark.y() - 15), AngleSign + QLatin1Char('\''),
                plainText(LightCyan));
 

@@ -172,8 +172,10 @@ void Optics::DrawApparentDistance() {
     }
 
     const float incident = incidence + 90;
-    draw::step(&Optics::DrawLightSource, this, float(300 + 240 * vb::cosDegrees(incident)),
-               float(250 - 240 * vb::sinDegrees(incident)), Yellow);
+    const double sourceDistance = lightSourceDistance(incident);
+    draw::step(&Optics::DrawLightSource, this,
+               float(300 + sourceDistance * vb::cosDegrees(incident)),
+               float(250 - sourceDistance * vb::sinDegrees(incident)), Yellow);
     const QPoint incidentEnd = ray(point, 150, incident, Yellow);
     draw::text(static_cast<std::int16_t>(incidentEnd.x() - 40),
                static_cast<std::int16_t>(incidentEnd.y() - 15), QStringLiteral("Incident ray"),

@@ -64,6 +64,9 @@ bool drawnWithinThePicture(const Machines& window) {
     return true;
 }
 
+// An entry beyond any teaching use, as typed: the dialog takes no exponent.
+const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+
 const QString AtLeast =
     QStringLiteral("Your input value is out of range and must be greater than ");
 const QString Restricted =
@@ -101,6 +104,8 @@ private Q_SLOTS:
     void slidersShiftTheDiagrams();
     void diagramsStayOnThePicture_data();
     void diagramsStayOnThePicture();
+    void labelsStandApart_data();
+    void labelsStandApart();
     void forceLabelsStandClearOfTheWheels_data();
     void forceLabelsStandClearOfTheWheels();
     void unusedForcesHaveNoLabels();
@@ -534,6 +539,52 @@ void TestMachines::diagramsStayOnThePicture_data() {
     QTest::newRow("one force of five")
         << 15 << QStringList{"0=30", "1=150", "2=0", "4=0", "6=0", "8=0"};
     QTest::newRow("five forces one way") << 17 << QStringList{"1=0", "3=0", "5=0", "7=0", "9=0"};
+    QTest::newRow("torque without radius Ra") << 2 << QStringList{"1=0"};
+    QTest::newRow("smallest effort movement") << 7 << QStringList{"0=1"};
+    QTest::newRow("idler gear of 250 teeth") << 12 << QStringList{"2=250"};
+    QTest::newRow("triangle with a huge force") << 16 << QStringList{"0=" + Huge};
+    QTest::newRow("triangle without F2") << 16 << QStringList{"2=0"};
+    QTest::newRow("triangle force along 360") << 16 << QStringList{"3=360"};
+}
+
+void TestMachines::labelsStandApart_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
+    QTest::newRow("beam of huge length") << 1 << QStringList{"0=" + Huge};
+    QTest::newRow("pivot at a tiny distance") << 1 << QStringList{"1=0.000001"};
+    QTest::newRow("tiny horizontal component") << 13 << QStringList{"0=0.000001"};
+    QTest::newRow("huge vertical component") << 13 << QStringList{"1=" + Huge};
+    QTest::newRow("parallelogram without force A") << 14 << QStringList{"0=0"};
+    QTest::newRow("parallelogram without force B") << 14 << QStringList{"2=0"};
+    QTest::newRow("addition with one huge force") << 15 << QStringList{"0=" + Huge};
+    QTest::newRow("addition with a force along 0") << 15 << QStringList{"3=0"};
+    QTest::newRow("addition without F3") << 15 << QStringList{"4=0"};
+    QTest::newRow("triangle with a huge force") << 16 << QStringList{"4=" + Huge};
+    QTest::newRow("polygon with one huge force") << 17 << QStringList{"0=" + Huge};
+    QTest::newRow("polygon with a tiny force") << 17 << QStringList{"0=0.000001"};
+}
+
+// However small or large one force or distance is beside the others, no label is printed
+// over another: each keeps the rows of its glyphs (a line box less its leading) to itself.
+void TestMachines::labelsStandApart() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
+        vb::test::runPendingEvents();
+    }
+    const auto& texts = window.Picture1->drawList().texts();
+    const auto glyphs = [](const vb::TextShape& text) {
+        const QRectF line(text.topLeft, QSizeF(text.width, text.height));
+        return line.adjusted(1, line.height() / 4, -1, -line.height() / 4);
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!glyphs(texts[i]).intersects(glyphs(texts[j])),
+                     qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
 }
 
 // Inputs the window accepts never take a diagram off the picture.

@@ -3,6 +3,7 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -133,7 +134,8 @@ void TestMachinesCalculations::torque_data() {
     QTest::newRow("equal radii") << 60.0f << 40.0f << 40.0f << 100.0f
                                  << "Continuous Torque on Pulley A = 60 × 0.40 = 24 = 24N m"
                                  << "Force required on Pulley B to overcome A = 24/0.40 = 60 = 60N";
-    QTest::newRow("no radius B") << 60.0f << 30.0f << 0.0f << 200.0f
+    // One wheel alone would take all 200 units and run off the picture: it stops at 150.
+    QTest::newRow("no radius B") << 60.0f << 30.0f << 0.0f << 150.0f
                                  << "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m"
                                  << "Force required on Pulley B to overcome A = 18/0 = undefined";
     QTest::newRow("no radii") << 60.0f << 0.0f << 0.0f << 0.0f
@@ -148,7 +150,8 @@ void TestMachinesCalculations::torque() {
     QFETCH(float, drawnA);
     const MachinesTorque t = machinesTorque(forceA, ra, rb);
     QVERIFY(qAbs(t.drawnA - drawnA) < 1e-3f);
-    if (ra + rb != 0)
+    QVERIFY(std::max(t.drawnA, t.drawnB) <= 150);
+    if (ra + rb != 0 && std::max(t.drawnA, t.drawnB) < 150)
         QVERIFY(qAbs(t.drawnA + t.drawnB - 200) < 1e-3f);
     QCOMPARE(t.forceBDefined, rb != 0);
     const QList<WorkedLine> lines = machinesTorqueLines(forceA, ra, rb);
@@ -288,6 +291,9 @@ void TestMachinesCalculations::singlePulley_data() {
     // 275 - 37.5 is 237.5, drawn at the even 238.
     QTest::newRow("defaults") << 250.0f << 125.0f << 75.0f << 80 << 238;
     QTest::newRow("at the limit") << 500.0f << 250.0f << 100.0f << 55 << 225;
+    // Below 64 drawn units the load would hang out of the picture: small movements draw as 64.
+    QTest::newRow("smallest movement") << 1.0f << 0.5f << 64.0f << 91 << 243;
+    QTest::newRow("just drawn to scale") << 200.0f << 100.0f << 150.0f / 450 * 200 << 88 << 242;
     QTest::newRow("no movement") << 0.0f << 0.0f << 0.0f << 155 << 275;
     QTest::newRow("no scale") << -250.0f << -125.0f << 0.0f << 155 << 275;
 }
@@ -499,6 +505,14 @@ void TestMachinesCalculations::directions() {
     QVERIFY(qAbs(r.resultant - 158.1139f) < 1e-3f);
     QVERIFY(qAbs(r.angle - 18.4349f) < 1e-3f);
     QCOMPARE(machinesResolution(0, 0).scale, 0.0f);
+    // Forces near the top of single precision square past it: the resultant is still worked
+    // out, not left infinite ("undefined").
+    QCOMPARE(machinesResolution(1e30f, 150).resultant, 1e30f);
+    QVERIFY(qAbs(machinesResolution(1e30f, 1e30f).resultant / 1.41421356e30f - 1) < 1e-6f);
+    const float sizes[5] = {1e30f, 20, 0, 0, 0};
+    const float angles[5] = {90, 180, 0, 0, 0};
+    QVERIFY(std::isfinite(machinesForceSum(sizes, angles).resultant));
+    QVERIFY(std::isfinite(machinesParallelogram(1e30f, 20, 1e30f, 300).resultant));
     const MachinesParallelogram p = machinesParallelogram(7.5f, 20, 5, 300);
     QVERIFY(qAbs(p.resultant - 9.71f) < 5e-3f);
     QVERIFY(qAbs(p.angle + 10.47f) < 5e-3f);

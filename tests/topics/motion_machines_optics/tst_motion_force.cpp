@@ -54,6 +54,8 @@ private Q_SLOTS:
     void accelerationReadsItsSign();
     void graphsFillTheChartOnlyWhenAValueChanges_data();
     void graphsFillTheChartOnlyWhenAValueChanges();
+    void velocityLabelKeepsAboveTheTimeAxis_data();
+    void velocityLabelKeepsAboveTheTimeAxis();
     void screenshots();
 };
 
@@ -279,6 +281,36 @@ void TestMotionForce::graphsFillTheChartOnlyWhenAValueChanges() {
     const vb::ChartModel& rebuilt = chartWindow(fixture)->MSChart1->model();
     QCOMPARE(rebuilt.rowLabels.back(), QStringLiteral("40s"));
     QVERIFY(vb::Clipboard::GetPicture().isNull());
+}
+
+void TestMotionForce::velocityLabelKeepsAboveTheTimeAxis_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("v of nothing") << 1 << "0";
+    QTest::newRow("u far above v") << 0 << "1000000";
+}
+
+// A line that ends on (or just above) the time axis leaves v's label clear of the axis's
+// caption.
+void TestMotionForce::velocityLabelKeepsAboveTheTimeAxis() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + 2);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QRectF caption;
+    QRectF label;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        const QRectF box(text.topLeft, QSizeF(text.width, text.height));
+        if (text.text == QStringLiteral("Time t (s)"))
+            caption = box;
+        if (text.text.startsWith(QStringLiteral("v = ")))
+            label = box;
+    }
+    QVERIFY(!caption.isEmpty() && !label.isEmpty());
+    QVERIFY2(label.bottom() - label.height() / 4 < caption.top() + caption.height() / 4,
+             qPrintable(QStringLiteral("%1 over %2").arg(label.bottom()).arg(caption.top())));
 }
 
 void TestMotionForce::screenshots() {

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void colourMixingDrawModes();
     void printingAndCopyingKeepTheBlackPicture();
     void reflection();
+    void steepRaysStayLegible_data();
+    void steepRaysStayLegible();
     void planeMirror();
     void refraction();
     void refractionLimits();
@@ -322,6 +324,37 @@ void TestOptics::reflection() {
     QCOMPARE(window.values.IncidentAngle, 10.0f);
     QVERIFY(enterQuietly(window, 0, QStringLiteral("30")));
     QCOMPARE(window.values.IncidentAngle, 30.0f);
+}
+
+void TestOptics::steepRaysStayLegible_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("reflection at the smallest angle") << ReflectionPosition << "10";
+    QTest::newRow("apparent distance straight down") << ApparentPosition << "0";
+}
+
+// A ray close to the normal keeps its light source inside the picture, and the rays' names and
+// angle marks apart (each keeps the rows of its glyphs, a line box less its leading).
+void TestOptics::steepRaysStayLegible() {
+    QFETCH(int, position);
+    QFETCH(QString, angle);
+    OpticsFixture fixture;
+    Optics& window = fixture.openPosition(position);
+    QVERIFY(vb::test::enterValue(window, 0, angle));
+    vb::test::runPendingEvents();
+    const QRectF picture(-1, -1, window.Picture1->ScaleWidth() + 2,
+                         window.Picture1->ScaleHeight() + 2);
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        QVERIFY(picture.contains(line.from) && picture.contains(line.to));
+    const auto& texts = window.Picture1->drawList().texts();
+    const auto glyphs = [](const vb::TextShape& text) {
+        const QRectF line(text.topLeft, QSizeF(text.width, text.height));
+        return line.adjusted(1, line.height() / 4, -1, -line.height() / 4);
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!glyphs(texts[i]).intersects(glyphs(texts[j])),
+                     qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
 }
 
 void TestOptics::planeMirror() {
