@@ -252,8 +252,12 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     downLine();
     printRight(vb::checkedInteger(X - 4), callerY(origin.y() + d / 2), DownLabel, DownColour);
     rightLine();
-    printLeft(callerX(origin.x() + r / 2 - 6), callerY(origin.y() - 17), RightLabel, RightColour,
-              8);
+    // The right phasor's label starts after the phase sign, which a short phasor's middle
+    // would put it on.
+    const double signRight =
+        origin.x() + 10 * vb::cosDegrees(guideAngle) + RichTextWidth(PhaseSign, 7, 0) + 2;
+    printLeft(callerX(std::max(origin.x() + r / 2.0 - 6, signRight)), callerY(origin.y() - 17),
+              RightLabel, RightColour, 8);
     printLeft(callerX(tip.x() + 5), callerY(tip.y() - 4), ResultantLabel, ResultantColour, 8);
 
     for (int k = 0; k <= 20; ++k) {
