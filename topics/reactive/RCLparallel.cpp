@@ -32,6 +32,19 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
+// The capacitive diagram's IC phasor rises from y 250 toward the value lines (down to about
+// y 117): where IC dwarfs IR the diagram is drawn smaller, so that the phasor's tip and the
+// "Resultant" beside it stay below them.
+float capacitiveDiagramLength(float IC, float drawnIR) {
+    constexpr float Length = 250;
+    constexpr float HighestTip = 130;
+    const float tallest = (250 - HighestTip) * YScale;
+    const float total = std::abs(IC) + std::abs(drawnIR);
+    if (!(std::abs(IC) * Length > tallest * total))
+        return Length;
+    return tallest * total / std::abs(IC);
+}
+
 } // namespace
 
 RCLparallel::RCLparallel()
@@ -147,9 +160,9 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
                    Magenta, QString(), QStringLiteral("IL"), QStringLiteral("IR"),
                    QStringLiteral("Resultant"));
     else
-        draw::step(DrawPhasorDiagram, 400, 250, 250, IX, 0, drawnIR, Green, White, LightRed,
-                   LightBlue, QStringLiteral("IC"), QString(), QStringLiteral("IR"),
-                   QStringLiteral("Resultant"));
+        draw::step(DrawPhasorDiagram, 400, 250, capacitiveDiagramLength(IX, drawnIR), IX, 0,
+                   drawnIR, Green, White, LightRed, LightBlue, QStringLiteral("IC"), QString(),
+                   QStringLiteral("IR"), QStringLiteral("Resultant"));
     draw::step(PrintSquareRoot, 40, inductive ? 260 : 270, 8, QStringLiteral("Resultant I"),
                resultantColour, -1,
                xName + Squared + QStringLiteral(" + ") + QStringLiteral("IR") + Squared, -1);

@@ -193,6 +193,20 @@ void TestRclParallel::noResistorCurrentInTheTwoBranchCircuit() {
                 {"Current IR = 0µA", "Resultant I = 85mA", "Resultant ø = 90°", "Resultant"});
     QVERIFY(printedLine(*window.Calcbox).endsWith(QStringLiteral("= 90°")));
     QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("(")));
+    // IC alone rises toward the value lines: its tip and label stay below them, and the short
+    // IR's label stays off the phase sign.
+    const QList<QRectF> resultant = printedTextBoxes(*window.Picture1, QStringLiteral("Resultant"));
+    QCOMPARE(resultant.size(), 1);
+    for (const QString& line :
+         {QStringLiteral("Applied V = 5V"), QStringLiteral("Resultant ø = 90°"),
+          QStringLiteral("Current IR = 0µA")})
+        QVERIFY2(!resultant[0].intersects(printedTextBoxes(*window.Picture1, line).value(0)),
+                 qPrintable(line));
+    const QList<QRectF> signs = printedTextBoxes(*window.Picture1, QStringLiteral("ø"));
+    QVERIFY(!signs.isEmpty());
+    for (const QRectF& label : printedTextBoxes(*window.Picture1, QStringLiteral("IR")))
+        for (const QRectF& sign : signs)
+            QVERIFY(!label.intersects(sign));
     verifyTexts(printedTexts(*fixture.chart()->Picture1), {"Resultant Phase = 90°"});
     window.results();
     QCOMPARE(window.currents.ResistorCurrent, 0.0f);
