@@ -194,6 +194,14 @@ float phasorScaleInside(const vb::PictureBox& picture, QPoint origin, float scal
 
 } // namespace
 
+float PhasorLengthWithin(float Length, float Part, float Total, float Room) {
+    const float part = std::abs(Part);
+    const float total = std::abs(Total);
+    if (!(part * Length > Room * total))
+        return Length;
+    return Room * total / part;
+}
+
 void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, float Down,
                        float Right, std::int32_t UpColour, std::int32_t DownColour,
                        std::int32_t RightColour, std::int32_t ResultantColour,

@@ -33,16 +33,12 @@ QString fv(float value) {
 }
 
 // The capacitive diagram's IC phasor rises from y 250 toward the value lines (down to about
-// y 117): where IC dwarfs IR the diagram is drawn smaller, so that the phasor's tip and the
-// "Resultant" beside it stay below them.
+// y 117): it ends at y 130 at the highest, so that its tip and the "Resultant" beside it stay
+// below them.
 float capacitiveDiagramLength(float IC, float drawnIR) {
-    constexpr float Length = 250;
     constexpr float HighestTip = 130;
-    const float tallest = (250 - HighestTip) * YScale;
-    const float total = std::abs(IC) + std::abs(drawnIR);
-    if (!(std::abs(IC) * Length > tallest * total))
-        return Length;
-    return tallest * total / std::abs(IC);
+    return PhasorLengthWithin(250, IC, std::abs(IC) + std::abs(drawnIR),
+                              (250 - HighestTip) * YScale);
 }
 
 } // namespace
