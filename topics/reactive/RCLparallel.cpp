@@ -22,6 +22,7 @@
 #include "topics/reactive/rcl_parallel_calculations.h"
 #include "topics/reactive/single_result.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -369,15 +370,18 @@ void RCLparallel::DrawRclWaveforms() {
         draw::step(&RCLparallel::DrawPhaseWaveform, this, origins[k], 180.0f, amplitudes[k], 0.0f,
                    kinds[k], colours[k]);
     }
-    // Each label sits 10 right of and 10 above the end of its dotted leader.
+    // Each label sits 10 right of and 10 above the end of its dotted leader. A low wave's
+    // leader climbs further, so that its label stays above the axes' "360°" (at y 168).
     const float leaderX[3] = {70, 170, 340};
     const float leaderLength[3] = {30, 30, 10};
+    constexpr float LowestLeaderEnd = 164;
     for (int k = 0; k < 3; ++k) {
         const float startY = 180 - amplitudes[k];
-        draw::line(2, leaderX[k], startY, 0, leaderLength[k], -7, colours[k]);
+        const float endY = std::min(startY - 7, LowestLeaderEnd);
+        draw::line(2, leaderX[k], startY, -1, leaderX[k] + leaderLength[k], endY, colours[k]);
         draw::step([&] {
-            draw::text(vb::CInt(leaderX[k] + leaderLength[k] + 10), vb::CInt(startY - 7 - 10),
-                       names[k], plainText(colours[k]));
+            draw::text(vb::CInt(leaderX[k] + leaderLength[k] + 10), vb::CInt(endY - 10), names[k],
+                       plainText(colours[k]));
         });
     }
     draw::text(180, 248, QStringLiteral("V"), plainText(Green));

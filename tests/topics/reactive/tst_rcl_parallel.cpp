@@ -57,6 +57,7 @@ private Q_SLOTS:
     void noResistorCurrentInTheTwoBranchCircuit();
     void noResistorCurrentInTheThreeBranchCircuit();
     void waveformsAreRescaledToTheSameSize();
+    void aLowWaveKeepsItsLabelAboveThe360Mark();
     void screenshots();
 };
 
@@ -251,6 +252,21 @@ void TestRclParallel::waveformsAreRescaledToTheSameSize() {
     const vb::ChartModel& model = fixture.chart()->MSChart1->model();
     QCOMPARE(model.yTitle, QStringLiteral("mA"));
     QVERIFY(qAbs(peakOf(model, 0) - 200) < 1e-3);
+}
+
+// R of 1 ohm makes IR a hundred times IC and IL: their waves lie almost on the axes, and
+// their labels still stand clear of the "360°" marks.
+void TestRclParallel::aLowWaveKeepsItsLabelAboveThe360Mark() {
+    ChartFixture fixture;
+    RCLparallel& window = fixture.openPosition(RclParallelPosition + 3);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1")));
+    vb::test::runPendingEvents();
+    const QList<QRectF> marks = printedTextBoxes(*window.Picture1, QStringLiteral("360°"));
+    QCOMPARE(marks.size(), 3);
+    for (const QString& name : {QStringLiteral("IR"), QStringLiteral("IC"), QStringLiteral("IL")})
+        for (const QRectF& label : printedTextBoxes(*window.Picture1, name))
+            for (const QRectF& mark : marks)
+                QVERIFY2(!label.intersects(mark), qPrintable(name));
 }
 
 void TestRclParallel::screenshots() {
