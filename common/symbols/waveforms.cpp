@@ -299,7 +299,6 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
     const float v = Vertical * scale / YScale;
     const bool above = Up != 0;
     const bool flat = std::abs(v) < FlatSide;
-    const float angle = vb::atanDegrees(divide(std::abs(v), h));
     const std::int16_t guideLength = whole(h / 5);
 
     // The hypotenuse's label: under or over its middle, away from the base label.
@@ -348,6 +347,8 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
     else
         printRight(whole(hypotenuseRight), whole(hypotenuseY), HypotenuseLabel, HypotenuseColour);
 
+    // Without a horizontal side the angle is undefined: error 11 once the sides are drawn.
+    const float angle = vb::atanDegrees(divide(std::abs(v), h));
     DrawPhasor(SolidLine, X, Y, guideLength, above ? angle / 2 : -angle / 2, White, 0);
     const vb::PictureBox& picture = TargetPicture();
     printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - (above ? 10 : 5)), PhaseSign,
