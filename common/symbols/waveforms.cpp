@@ -194,6 +194,14 @@ float phasorScaleInside(const vb::PictureBox& picture, QPoint origin, float scal
 
 } // namespace
 
+float PhasorLengthWithin(float Length, float Part, float Total, float Room) {
+    const float part = std::abs(Part);
+    const float total = std::abs(Total);
+    if (!(part * Length > Room * total))
+        return Length;
+    return Room * total / part;
+}
+
 void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, float Down,
                        float Right, std::int32_t UpColour, std::int32_t DownColour,
                        std::int32_t RightColour, std::int32_t ResultantColour,
@@ -252,8 +260,12 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     downLine();
     printRight(vb::checkedInteger(X - 4), callerY(origin.y() + d / 2), DownLabel, DownColour);
     rightLine();
-    printLeft(callerX(origin.x() + r / 2 - 6), callerY(origin.y() - 17), RightLabel, RightColour,
-              8);
+    // The right phasor's label starts after the phase sign, which a short phasor's middle
+    // would put it on.
+    const double signRight =
+        origin.x() + 10 * vb::cosDegrees(guideAngle) + RichTextWidth(PhaseSign, 7, 0) + 2;
+    printLeft(callerX(std::max(origin.x() + r / 2.0 - 6, signRight)), callerY(origin.y() - 17),
+              RightLabel, RightColour, 8);
     printLeft(callerX(tip.x() + 5), callerY(tip.y() - 4), ResultantLabel, ResultantColour, 8);
 
     for (int k = 0; k <= 20; ++k) {
@@ -265,6 +277,17 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     }
 }
 
+namespace {
+
+// A label row at size 8, in caller units.
+constexpr std::int16_t TriangleLabelRow = 12;
+// Below three rows' height a triangle's upright side is too short to hold its label beside
+// its middle: the label would sit on the base's row and reach past the triangle's end into
+// whatever stands there.
+constexpr float FlatSide = 3 * TriangleLabelRow;
+
+} // namespace
+
 void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Horizontal,
                         float Vertical, std::int32_t HorizontalColour, std::int32_t VerticalColour,
                         std::int32_t HypotenuseColour, const QString& HorizontalLabel,
@@ -275,27 +298,58 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
     // Stretched back by YScale, the vertical side keeps the triangle's true shape.
     const float v = Vertical * scale / YScale;
     const bool above = Up != 0;
+    const bool flat = std::abs(v) < FlatSide;
+    const std::int16_t guideLength = whole(h / 5);
 
-    if (above) {
+    // The hypotenuse's label: under or over its middle, away from the base label.
+    const std::int16_t hypotenuseWidth = RichTextWidth(HypotenuseLabel, 8, 0);
+    double hypotenuseRight = above ? X + h / 2 - 5 : X + h / 2;
+    double hypotenuseY = above ? Y - v / 2 - 8 : Y + v / 2;
+    bool hypotenuseOnRight = false;
+    if (std::abs(v) < TriangleLabelRow) {
+        // Along a triangle this flat it would lie on the phase sign: it starts after the sign,
+        // clear of the whole hypotenuse.
+        const double signRight = X + guideLength + RichTextWidth(PhaseSign, 8, 0) + 4;
+        hypotenuseRight = std::max(hypotenuseRight, signRight + hypotenuseWidth);
+        hypotenuseY = above ? Y - std::abs(v) - TriangleLabelRow : Y + std::abs(v) + 1;
+    } else if (pictureOrigin(X, Y).x() + h / 2 - hypotenuseWidth < TargetPicture().ScaleLeft()) {
+        // Beside an upright triangle with no room on its left it stands under the upright
+        // side's label, right of the two lines that all but coincide.
+        hypotenuseOnRight = true;
+        hypotenuseY = (above ? Y - v / 2 : Y + v / 2 - 8) + TriangleLabelRow;
+    }
+
+    if (above)
         DrawLine(SolidLine, X + h, Y, RelativeEnd, 0, -v, VerticalColour, QString());
+    else
+        DrawLine(SolidLine, X + h, Y + v, RelativeEnd, 0, -v, VerticalColour, QString());
+    if (flat) {
+        // A flat triangle's upright side has no room beside it: its label ends at the base's
+        // end, beyond the side's tip and a row beyond the hypotenuse's label, so that it stays
+        // within the triangle's length.
+        const double row = above ? std::min(hypotenuseY - TriangleLabelRow, Y - std::abs(v) - 14.0)
+                                 : std::max(hypotenuseY + TriangleLabelRow, Y + std::abs(v) + 2.0);
+        printRight(whole(X + h), whole(row), VerticalLabel, VerticalColour);
+    } else if (above) {
         printLeft(whole(X + h + 3), whole(Y - v / 2), VerticalLabel, VerticalColour, 8);
     } else {
-        DrawLine(SolidLine, X + h, Y + v, RelativeEnd, 0, -v, VerticalColour, QString());
         printLeft(whole(X + h + 3), whole(Y + v / 2 - 8), VerticalLabel, VerticalColour, 8);
     }
     DrawLine(SolidLine, X, Y, RelativeEnd, h, 0, HorizontalColour, QString());
     printCentred(whole(X + h / 2), vb::checkedInteger(above ? Y + 2 : Y - 12), HorizontalLabel,
                  HorizontalColour);
-    if (above) {
+    if (above)
         DrawLine(SolidLine, X, Y, AbsoluteEnd, X + h, Y - v, HypotenuseColour, QString());
-        printRight(whole(X + h / 2 - 5), whole(Y - v / 2 - 8), HypotenuseLabel, HypotenuseColour);
-    } else {
+    else
         DrawLine(SolidLine, X, Y, AbsoluteEnd, X + h, Y + v, HypotenuseColour, QString());
-        printRight(whole(X + h / 2), whole(Y + v / 2), HypotenuseLabel, HypotenuseColour);
-    }
+    if (hypotenuseOnRight)
+        printLeft(whole(X + h + 3), whole(hypotenuseY), HypotenuseLabel, HypotenuseColour, 8);
+    else
+        printRight(whole(hypotenuseRight), whole(hypotenuseY), HypotenuseLabel, HypotenuseColour);
 
+    // Without a horizontal side the angle is undefined: error 11 once the sides are drawn.
     const float angle = vb::atanDegrees(divide(std::abs(v), h));
-    DrawPhasor(SolidLine, X, Y, whole(h / 5), above ? angle / 2 : -angle / 2, White, 0);
+    DrawPhasor(SolidLine, X, Y, guideLength, above ? angle / 2 : -angle / 2, White, 0);
     const vb::PictureBox& picture = TargetPicture();
     printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - (above ? 10 : 5)), PhaseSign,
               Blue, 8);

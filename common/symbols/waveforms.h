@@ -39,6 +39,12 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
                        const QString& UpLabel, const QString& DownLabel, const QString& RightLabel,
                        const QString& ResultantLabel);
 
+// The Length for DrawPhasorDiagram at which a phasor of `Part` out of the diagram's `Total`
+// (the sum of its phasors' sizes) is drawn no longer than Room picture units: Length itself
+// where it already is, so that a phasor that dwarfs the others stays clear of what the
+// window draws beside the diagram.
+float PhasorLengthWithin(float Length, float Part, float Total, float Room);
+
 // A right-angled triangle on a horizontal base from (X, Y), its two sides scaled together to
 // Length, above the base when Up is not 0 and below it otherwise, with labels and the angle
 // sign. Horizontal and Vertical both 0 raise error 11 before anything is drawn; Horizontal 0

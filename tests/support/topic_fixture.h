@@ -21,7 +21,9 @@
 #include "tests/support/value_entry_fixture.h"
 
 #include <QDir>
+#include <QList>
 #include <QPushButton>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -117,6 +119,15 @@ inline QStringList printedTexts(const vb::PictureBox& picture) {
 }
 inline QString printedLine(const vb::PictureBox& picture) {
     return printedTexts(picture).join(QLatin1Char(' '));
+}
+
+// The boxes, in logical units, of every text a picture printed exactly as `text`.
+inline QList<QRectF> printedTextBoxes(const vb::PictureBox& picture, const QString& text) {
+    QList<QRectF> boxes;
+    for (const vb::TextShape& shape : picture.drawList().texts())
+        if (shape.text == text)
+            boxes.append(QRectF(shape.topLeft, QSizeF(shape.width, shape.height)));
+    return boxes;
 }
 
 // Saves an image of the widget as <name>.png under KORVANE_TEST_OUTPUT (the working directory

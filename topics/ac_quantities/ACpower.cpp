@@ -20,6 +20,7 @@
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/ac_power_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -357,42 +358,65 @@ void ACpower::drawReactivePower(bool inductive) {
     draw::step(DrawSineSymbol, 165, 60, 12.0f, sourceColour, 0);
     const QString voltageLine = QStringLiteral("Vrms = ") + FormatVoltage(power.voltage);
     const QString currentLine = QStringLiteral("Irms = ") + FormatCurrent(power.current);
+    struct ValueLine {
+        std::int16_t y;
+        QString text;
+        std::int32_t colour;
+    };
+    std::vector<ValueLine> valueLines;
     if (inductive) {
-        draw::text(450, 50, currentLine, boldText(Blue));
+        valueLines.push_back({50, currentLine, Blue});
         draw::step(DrawInductorV, 280, 30, 0, Empty, 3, LightRed, values.InductanceL);
-        draw::text(450, 70, QStringLiteral("L = ") + FormatInductance(values.InductanceL),
-                   boldText(LightRed));
+        valueLines.push_back(
+            {70, QStringLiteral("L = ") + FormatInductance(values.InductanceL), LightRed});
     } else {
-        draw::text(450, 50, voltageLine, boldText(Green));
+        valueLines.push_back({50, voltageLine, Green});
         draw::step(DrawCapacitorV, 280, 30, Empty, LightRed, values.CapacitanceC);
-        draw::text(450, 70, QStringLiteral("C = ") + FormatCapacitance(values.CapacitanceC),
-                   boldText(LightRed));
+        valueLines.push_back(
+            {70, QStringLiteral("C = ") + FormatCapacitance(values.CapacitanceC), LightRed});
     }
-    draw::text(450, 90, QStringLiteral("Freq = ") + FormatFrequency(F, 0),
-               boldText(inductive ? Green : Magenta));
-    draw::text(450, 110,
-               (inductive ? QStringLiteral("Reactance L = ") : QStringLiteral("Reactance C = ")) +
-                   FormatResistance(power.reactance),
-               boldText(LightRed));
+    valueLines.push_back(
+        {90, QStringLiteral("Freq = ") + FormatFrequency(F, 0), inductive ? Green : Magenta});
+    valueLines.push_back(
+        {110,
+         (inductive ? QStringLiteral("Reactance L = ") : QStringLiteral("Reactance C = ")) +
+             FormatResistance(power.reactance),
+         LightRed});
     if (inductive)
-        draw::text(450, 130, voltageLine, boldText(LightBlue));
+        valueLines.push_back({130, voltageLine, LightBlue});
     else
-        draw::text(450, 130, currentLine, boldText(Blue));
+        valueLines.push_back({130, currentLine, Blue});
     const std::int32_t formulaColour = inductive ? Grey : Brown;
-    draw::text(450, 150, QStringLiteral("Reactive Power = ") + FormatApparentPower(power.power),
-               boldText(formulaColour));
+    valueLines.push_back({150,
+                          QStringLiteral("Reactive Power = ") + FormatApparentPower(power.power),
+                          formulaColour});
+    // The column moves left only as far as its longest line needs to end inside the picture.
+    int widest = 0;
+    for (const ValueLine& line : valueLines)
+        widest = std::max<int>(widest, RichTextWidth(line.text, 8, -1));
+    const double rightEdge = Picture1->ScaleLeft() + Picture1->ScaleWidth() - XOffset - 5;
+    const auto columnX = static_cast<std::int16_t>(std::min(450.0, rightEdge - widest));
+    for (const ValueLine& line : valueLines)
+        draw::text(columnX, line.y, line.text, boldText(line.colour));
     draw::line(0, 150, 200, 0, 200, 0, Black);
     draw::line(0, 150, 120, 0, 0, 160, Black);
-    // The voltage and current over one cycle, the power at twice their frequency.
+    // The voltage and current over one cycle, the power at twice their frequency, all three
+    // shrunk together where the tallest would leave the 80 units of axis each side.
+    const double powerWave = 0.707 * power.currentWave + power.voltageWave;
+    const double tallest = std::max({std::abs(double(power.currentWave)),
+                                     std::abs(double(power.voltageWave)), std::abs(powerWave)});
+    constexpr double AxisHalfHeight = 80;
+    const double fit = tallest > AxisHalfHeight ? AxisHalfHeight / tallest : 1;
+    const double currentWave = fit * power.currentWave;
+    const double voltageWave = fit * power.voltageWave;
     if (inductive) {
-        drawWave(360, halfUnitSteps, power.currentWave, vb::sinDegrees, Blue);
-        drawWave(360, halfUnitSteps, power.voltageWave, vb::cosDegrees, LightBlue);
+        drawWave(360, halfUnitSteps, currentWave, vb::sinDegrees, Blue);
+        drawWave(360, halfUnitSteps, voltageWave, vb::cosDegrees, LightBlue);
     } else {
-        drawWave(360, halfUnitSteps, power.voltageWave, vb::sinDegrees, Green);
-        drawWave(360, halfUnitSteps, power.currentWave, vb::cosDegrees, Blue);
+        drawWave(360, halfUnitSteps, voltageWave, vb::sinDegrees, Green);
+        drawWave(360, halfUnitSteps, currentWave, vb::cosDegrees, Blue);
     }
-    drawWave(720, quarterUnitSteps, 0.707 * power.currentWave + power.voltageWave, vb::sinDegrees,
-             Red);
+    drawWave(720, quarterUnitSteps, fit * powerWave, vb::sinDegrees, Red);
     const QString reactanceName = inductive ? QStringLiteral("XL") : QStringLiteral("Xc");
     draw::fraction(-20, 240, QStringLiteral("Rp"), QStringLiteral(" Vrms") + Squared, reactanceName,
                    boldText(formulaColour));

@@ -5,6 +5,7 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -297,10 +299,7 @@ void ElectricalMachines::DrawSimpleAcGenerator() {
     box(530, 25, 20, 65, LightRed, QStringLiteral("BF"));
     box(530, 25, 20, 65, Black, QStringLiteral("B"));
     draw::text(535, 50, QStringLiteral("S"), boldText(Yellow, 10));
-    for (int y = 28; y <= 88; y += 10) {
-        draw::line(2, 455, static_cast<float>(y), 0, 70, 0, Grey);
-        draw::step(DrawArrowRight, 520, static_cast<std::int16_t>(y), Grey, 6);
-    }
+    drawEndViewFlux();
     draw::circle(0, 490, 58, 20, Grey, 0, 0, 1);
     draw::text(140, 20, QStringLiteral("Armature rotates on X - X axis."), plainText(Black));
     draw::text(30, 291, QStringLiteral("A single loop consists of two conductors"), plainText(Red));
@@ -357,6 +356,41 @@ void ElectricalMachines::DrawSimpleAcGenerator() {
     draw::workedLine(
         10, 25, machinesSimpleGeneratorLine(v.ConductorLength, v.FluxLines, v.ConductorVelocity),
         CalculationText);
+}
+
+// The flux lines from N to S in the end view, each broken where a conductor's letter stands on
+// it (and without its arrowhead where the letter covers that), so that the letters read.
+void ElectricalMachines::drawEndViewFlux() {
+    const int position = values.RotorPosition;
+    std::vector<Letter> letters;
+    if (position >= 0 && position <= 3)
+        letters = {LoopPositions[position].endFirst, LoopPositions[position].endSecond};
+    std::sort(letters.begin(), letters.end(),
+              [](const Letter& a, const Letter& b) { return a.at.x < b.at.x; });
+    constexpr float LineStart = 455;
+    constexpr float LineEnd = 525;
+    constexpr float ArrowTip = 520;
+    constexpr float ArrowLength = 6;
+    constexpr int LetterHeight = 12;
+    for (int y = 28; y <= 88; y += 10) {
+        float from = LineStart;
+        bool arrow = true;
+        for (const Letter& l : letters) {
+            if (y <= l.at.y || y >= l.at.y + LetterHeight)
+                continue;
+            const float left = l.at.x - 2;
+            const float right = l.at.x + RichTextWidth(l.text, 8, 0) + 2;
+            if (left > from)
+                draw::line(2, from, static_cast<float>(y), -1, left, static_cast<float>(y), Grey);
+            from = std::max(from, right);
+            arrow = arrow && (right < ArrowTip - ArrowLength || left > ArrowTip);
+        }
+        if (from < LineEnd)
+            draw::line(2, from, static_cast<float>(y), -1, LineEnd, static_cast<float>(y), Grey);
+        if (arrow)
+            draw::step(DrawArrowRight, static_cast<std::int16_t>(ArrowTip),
+                       static_cast<std::int16_t>(y), Grey, 6);
+    }
 }
 
 // The loop at its quarter turn, in perspective and end on.

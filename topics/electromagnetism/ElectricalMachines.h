@@ -57,6 +57,7 @@ private:
     void drawFluxGrid(std::int32_t colour);
     void drawPoleLettersAndSlipRings();
     void drawSimpleArmature();
+    void drawEndViewFlux();
     void drawOutputPulses();
     void drawCommutator();
 };

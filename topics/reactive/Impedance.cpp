@@ -248,7 +248,11 @@ void Impedance::RCLSeriesImpedance() {
     const QString angleText = FormatAngle(s.angle);
     draw::text(450, 295, QStringLiteral("Phase Angle = ") + Phi + QLatin1Char(' ') + angleText,
                boldText(Blue));
-    draw::step(DrawPhasorDiagram, 50, 120, 200, s.XL, s.Xc, R, LightRed, Magenta, Brown, Red,
+    // Xc falls toward the formulas from y 175 down: the diagram is held above them.
+    constexpr float LowestTip = 165;
+    const float length = PhasorLengthWithin(
+        200, s.Xc, std::abs(s.XL) + std::abs(s.Xc) + std::abs(R), (LowestTip - 120) * YScale);
+    draw::step(DrawPhasorDiagram, 50, 120, length, s.XL, s.Xc, R, LightRed, Magenta, Brown, Red,
                QStringLiteral("XL"), QStringLiteral("Xc"), QStringLiteral("R"),
                QStringLiteral("Z"));
     draw::text(50, 180,
@@ -499,7 +503,11 @@ void Impedance::RCLParallelImpedance() {
     draw::text(500, 215, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
                boldText(Grey));
     draw::text(500, 230, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(LightBlue));
-    draw::step(DrawPhasorDiagram, 340, 240, 180, p.IC, p.IL, p.IR, Magenta, Red, LightRed, Blue,
+    // IR runs right toward the value lines at x 500: its tip and the "I" beside it stay left
+    // of them.
+    const float length =
+        PhasorLengthWithin(180, p.IR, std::abs(p.IC) + std::abs(p.IL) + std::abs(p.IR), 140);
+    draw::step(DrawPhasorDiagram, 340, 240, length, p.IC, p.IL, p.IR, Magenta, Red, LightRed, Blue,
                QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"),
                QStringLiteral("I"));
 

@@ -22,6 +22,7 @@
 #include "topics/reactive/rcl_parallel_calculations.h"
 #include "topics/reactive/single_result.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,15 @@ const QString Phi = QStringLiteral("ø");
 
 QString fv(float value) {
     return FormatValue(value, 0);
+}
+
+// The capacitive diagram's IC phasor rises from y 250 toward the value lines (down to about
+// y 117): it ends at y 130 at the highest, so that its tip and the "Resultant" beside it stay
+// below them.
+float capacitiveDiagramLength(float IC, float drawnIR) {
+    constexpr float HighestTip = 130;
+    return PhasorLengthWithin(250, IC, std::abs(IC) + std::abs(drawnIR),
+                              (250 - HighestTip) * YScale);
 }
 
 } // namespace
@@ -147,9 +157,9 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
                    Magenta, QString(), QStringLiteral("IL"), QStringLiteral("IR"),
                    QStringLiteral("Resultant"));
     else
-        draw::step(DrawPhasorDiagram, 400, 250, 250, IX, 0, drawnIR, Green, White, LightRed,
-                   LightBlue, QStringLiteral("IC"), QString(), QStringLiteral("IR"),
-                   QStringLiteral("Resultant"));
+        draw::step(DrawPhasorDiagram, 400, 250, capacitiveDiagramLength(IX, drawnIR), IX, 0,
+                   drawnIR, Green, White, LightRed, LightBlue, QStringLiteral("IC"), QString(),
+                   QStringLiteral("IR"), QStringLiteral("Resultant"));
     draw::step(PrintSquareRoot, 40, inductive ? 260 : 270, 8, QStringLiteral("Resultant I"),
                resultantColour, -1,
                xName + Squared + QStringLiteral(" + ") + QStringLiteral("IR") + Squared, -1);
@@ -360,15 +370,18 @@ void RCLparallel::DrawRclWaveforms() {
         draw::step(&RCLparallel::DrawPhaseWaveform, this, origins[k], 180.0f, amplitudes[k], 0.0f,
                    kinds[k], colours[k]);
     }
-    // Each label sits 10 right of and 10 above the end of its dotted leader.
+    // Each label sits 10 right of and 10 above the end of its dotted leader. A low wave's
+    // leader climbs further, so that its label stays above the axes' "360°" (at y 168).
     const float leaderX[3] = {70, 170, 340};
     const float leaderLength[3] = {30, 30, 10};
+    constexpr float LowestLeaderEnd = 164;
     for (int k = 0; k < 3; ++k) {
         const float startY = 180 - amplitudes[k];
-        draw::line(2, leaderX[k], startY, 0, leaderLength[k], -7, colours[k]);
+        const float endY = std::min(startY - 7, LowestLeaderEnd);
+        draw::line(2, leaderX[k], startY, -1, leaderX[k] + leaderLength[k], endY, colours[k]);
         draw::step([&] {
-            draw::text(vb::CInt(leaderX[k] + leaderLength[k] + 10), vb::CInt(startY - 7 - 10),
-                       names[k], plainText(colours[k]));
+            draw::text(vb::CInt(leaderX[k] + leaderLength[k] + 10), vb::CInt(endY - 10), names[k],
+                       plainText(colours[k]));
         });
     }
     draw::text(180, 248, QStringLiteral("V"), plainText(Green));

@@ -17,6 +17,7 @@ namespace {
 constexpr int GainPosition = 149; // sub-topic 0
 constexpr int RcPosition = 151;
 constexpr int CapacitivePosition = 153;
+constexpr int InductivePosition = 154;
 constexpr int CorrectionPosition = 155;
 
 using Fixture = korvane::test::TopicFixture<ACpower>;
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void seriesCircuitsWriteTheSupplyVoltage();
     void aPowerOfZeroIsRefused();
     void capacitiveWarningOncePerEntry();
+    void reactivePowerFigureStaysInside_data();
+    void reactivePowerFigureStaysInside();
     void screenshots();
 };
 
@@ -169,6 +172,51 @@ void TestAcPower::capacitiveWarningOncePerEntry() {
         vb::test::runPendingEvents();
         QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Phase Angle = -17.87°")));
     }
+}
+
+void TestAcPower::reactivePowerFigureStaysInside_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("unit");
+    // A tiny reactance leaves one wave far taller than the other; a tiny capacitance writes
+    // the power in exponent form, the longest line of the value column.
+    const QString tiny = QStringLiteral("0.") + QString(29, u'0') + u'1';
+    QTest::newRow("capacitive, defaults") << CapacitivePosition << QString() << QString();
+    QTest::newRow("capacitive, tiny C") << CapacitivePosition << tiny << QString();
+    QTest::newRow("inductive, defaults") << InductivePosition << QString() << QString();
+    QTest::newRow("inductive, tiny L") << InductivePosition << tiny << QString();
+    QTest::newRow("inductive, 1µH")
+        << InductivePosition << QStringLiteral("1") << QStringLiteral("µH");
+}
+
+// The waves stay within the picture and the value column ends inside it, whatever the
+// component.
+void TestAcPower::reactivePowerFigureStaysInside() {
+    QFETCH(int, position);
+    QFETCH(QString, keys);
+    QFETCH(QString, unit);
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(position);
+    if (!keys.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 1, keys, unit));
+        vb::test::runPendingEvents();
+    }
+    const vb::PictureBox& picture = *window.Picture1;
+    const QRectF inside(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                        picture.ScaleHeight());
+    for (const vb::LineShape& line : picture.drawList().lines())
+        QVERIFY2(inside.contains(line.from) && inside.contains(line.to),
+                 qPrintable(QStringLiteral("line (%1, %2) to (%3, %4)")
+                                .arg(line.from.x())
+                                .arg(line.from.y())
+                                .arg(line.to.x())
+                                .arg(line.to.y())));
+    bool powerShown = false;
+    for (const vb::TextShape& text : picture.drawList().texts()) {
+        QVERIFY2(text.topLeft.x() + text.width <= inside.right(), qPrintable(text.text));
+        powerShown = powerShown || text.text.startsWith(QStringLiteral("Reactive Power = "));
+    }
+    QVERIFY(powerShown);
 }
 
 void TestAcPower::screenshots() {

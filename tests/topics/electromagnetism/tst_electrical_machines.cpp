@@ -2,7 +2,9 @@
 // and the value-entry dialog: each sub-topic's fields, picture and worked lines, the armature
 // and stepper stepping, the marker on the DC output moved by clicks only, the motor's warning
 // shown once, the range limits, and screenshots.
+#include "common/drawing/colour_numbers.h"
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void subTopics_data();
     void subTopics();
     void theArmatureTurnsAQuarterPerClick();
+    void noFluxLineCrossesAConductorsLetter();
     void theDcMarkerMovesOnlyWithClicks();
     void theStepperStepsBothWays();
     void aNegativeBackEmfIsReportedOnce();
@@ -122,6 +125,38 @@ void TestElectricalMachines::theArmatureTurnsAQuarterPerClick() {
         QVERIFY(printedTexts(*window.Picture1)
                     .contains(cutting ? QStringLiteral("max EMF as conductors")
                                       : QStringLiteral("zero EMF as conductors")));
+    }
+}
+
+// In the end view the conductors' letters stand on the flux lines' rows: at every quarter turn
+// each flux line breaks off around them.
+void TestElectricalMachines::noFluxLineCrossesAConductorsLetter() {
+    korvane::test::TopicFixture<ElectricalMachines> fixture;
+    ElectricalMachines& window = fixture.openPosition(MachinesPosition);
+    const vb::ColourValue grey = vb::standardColour(Grey);
+    for (int turn = 0; turn < 4; ++turn) {
+        const vb::PictureBox& picture = *window.Picture1;
+        int letters = 0;
+        for (const QString& name : {QStringLiteral("A"), QStringLiteral("B")}) {
+            for (const QRectF& box : printedTextBoxes(picture, name)) {
+                ++letters;
+                for (const vb::LineShape& line : picture.drawList().lines()) {
+                    if (line.colour != grey || line.from.y() != line.to.y())
+                        continue;
+                    const double left = std::min(line.from.x(), line.to.x());
+                    const double right = std::max(line.from.x(), line.to.x());
+                    const bool across = line.from.y() > box.top() + 1 &&
+                                        line.from.y() < box.bottom() - 1 && left < box.right() &&
+                                        right > box.left();
+                    QVERIFY2(
+                        !across,
+                        qPrintable(
+                            QStringLiteral("turn %1: a flux line through %2").arg(turn).arg(name)));
+                }
+            }
+        }
+        QCOMPARE(letters, 4); // "A" and "B" in perspective and end on
+        korvane::test::clickButton(window.Trigger[0]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/reactive/Impedance.h"
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void rclParallelFractionIsCentredOverItsBar();
     void theTriangleHasRAlongItsBase_data();
     void theTriangleHasRAlongItsBase();
+    void aDominantPhasorStaysClearOfTheTexts_data();
+    void aDominantPhasorStaysClearOfTheTexts();
     void screenshots();
 };
 
@@ -202,6 +205,56 @@ void TestImpedance::theTriangleHasRAlongItsBase() {
     const double markedDegrees = std::atan2(sides.y(), sides.x()) * 180 / M_PI;
     QVERIFY2(std::abs(markedDegrees - phaseDegrees) < 0.5,
              qPrintable(QString::number(markedDegrees)));
+}
+
+void TestImpedance::aDominantPhasorStaysClearOfTheTexts_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("boxTitle");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    // Series: 1 µF makes Xc twenty times XL and R; its phasor falls toward the formulas.
+    QTest::newRow("series, 1µF") << 2 << 1 << "1"
+                                 << ""
+                                 << "Z"
+                                 << "Z =";
+    QTest::newRow("series, 0 put up to 1µF") << 2 << 1 << "0"
+                                             << "Input changed."
+                                             << "Z"
+                                             << "Z =";
+    // Parallel: 1 R makes IR dominate; its phasor runs toward the value lines.
+    QTest::newRow("parallel, 1R") << 5 << 1 << "1"
+                                  << ""
+                                  << "I"
+                                  << "Z = 1R";
+}
+
+void TestImpedance::aDominantPhasorStaysClearOfTheTexts() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, boxTitle);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    korvane::test::TopicFixture<Impedance> fixture;
+    Impedance& window = fixture.openPosition(ImpedancePosition + subTopic);
+    {
+        vb::test::MessageBoxResponder boxes;
+        if (!boxTitle.isEmpty())
+            boxes.expectMessage(boxTitle, vb::vbOK);
+        QVERIFY(vb::test::enterValue(
+            window, field, keys, keys == "1" && subTopic == 2 ? QStringLiteral("µF") : QString()));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    const QList<QRectF> labels = printedTextBoxes(*window.Picture1, label);
+    const QList<QRectF> texts = printedTextBoxes(*window.Picture1, text);
+    QVERIFY(!labels.isEmpty());
+    QVERIFY(!texts.isEmpty());
+    for (const QRectF& box : labels)
+        for (const QRectF& other : texts)
+            QVERIFY2(!box.intersects(other), qPrintable(label + " over " + text));
 }
 
 void TestImpedance::screenshots() {

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void noResistorCurrentInTheTwoBranchCircuit();
     void noResistorCurrentInTheThreeBranchCircuit();
     void waveformsAreRescaledToTheSameSize();
+    void aLowWaveKeepsItsLabelAboveThe360Mark();
     void screenshots();
 };
 
@@ -193,6 +194,20 @@ void TestRclParallel::noResistorCurrentInTheTwoBranchCircuit() {
                 {"Current IR = 0µA", "Resultant I = 85mA", "Resultant ø = 90°", "Resultant"});
     QVERIFY(printedLine(*window.Calcbox).endsWith(QStringLiteral("= 90°")));
     QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("(")));
+    // IC alone rises toward the value lines: its tip and label stay below them, and the short
+    // IR's label stays off the phase sign.
+    const QList<QRectF> resultant = printedTextBoxes(*window.Picture1, QStringLiteral("Resultant"));
+    QCOMPARE(resultant.size(), 1);
+    for (const QString& line :
+         {QStringLiteral("Applied V = 5V"), QStringLiteral("Resultant ø = 90°"),
+          QStringLiteral("Current IR = 0µA")})
+        QVERIFY2(!resultant[0].intersects(printedTextBoxes(*window.Picture1, line).value(0)),
+                 qPrintable(line));
+    const QList<QRectF> signs = printedTextBoxes(*window.Picture1, QStringLiteral("ø"));
+    QVERIFY(!signs.isEmpty());
+    for (const QRectF& label : printedTextBoxes(*window.Picture1, QStringLiteral("IR")))
+        for (const QRectF& sign : signs)
+            QVERIFY(!label.intersects(sign));
     verifyTexts(printedTexts(*fixture.chart()->Picture1), {"Resultant Phase = 90°"});
     window.results();
     QCOMPARE(window.currents.ResistorCurrent, 0.0f);
@@ -237,6 +252,21 @@ void TestRclParallel::waveformsAreRescaledToTheSameSize() {
     const vb::ChartModel& model = fixture.chart()->MSChart1->model();
     QCOMPARE(model.yTitle, QStringLiteral("mA"));
     QVERIFY(qAbs(peakOf(model, 0) - 200) < 1e-3);
+}
+
+// R of 1 ohm makes IR a hundred times IC and IL: their waves lie almost on the axes, and
+// their labels still stand clear of the "360°" marks.
+void TestRclParallel::aLowWaveKeepsItsLabelAboveThe360Mark() {
+    ChartFixture fixture;
+    RCLparallel& window = fixture.openPosition(RclParallelPosition + 3);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1")));
+    vb::test::runPendingEvents();
+    const QList<QRectF> marks = printedTextBoxes(*window.Picture1, QStringLiteral("360°"));
+    QCOMPARE(marks.size(), 3);
+    for (const QString& name : {QStringLiteral("IR"), QStringLiteral("IC"), QStringLiteral("IL")})
+        for (const QRectF& label : printedTextBoxes(*window.Picture1, name))
+            for (const QRectF& mark : marks)
+                QVERIFY2(!label.intersects(mark), qPrintable(name));
 }
 
 void TestRclParallel::screenshots() {

@@ -7,6 +7,7 @@
 #include "platform/graphics/picture_box.h"
 #include "shell/plotform.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/reactive/RCLseries.h"
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void theShownChartIsRebuiltOnlyForANewTable();
     void eachSetUpRestoresItsDefaults();
     void redrawsWriteBackTheirResults();
+    void diagramLabelsStayApartAndInside_data();
+    void diagramLabelsStayApartAndInside();
     void screenshots();
 };
 
@@ -263,6 +266,69 @@ void TestRclSeries::redrawsWriteBackTheirResults() {
     QCOMPARE(window.values.ResistorVoltage, before.ResistorVoltage);
     QCOMPARE(window.values.InductorVoltage, before.InductorVoltage);
     QCOMPARE(window.values.PhaseAngle, 90.0f);
+}
+
+void TestRclSeries::diagramLabelsStayApartAndInside_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("other");
+    const QString huge = QStringLiteral("1") + QString(30, u'0');
+    // A phasor or triangle side all but zero next to a long one.
+    QTest::newRow("RL, VR at its least") << 83 << 0 << "0"
+                                         << "VR"
+                                         << "ø";
+    QTest::newRow("RCL, defaults") << 84 << -1 << ""
+                                   << "VR"
+                                   << "ø";
+    QTest::newRow("RCL, huge VC") << 84 << 1 << huge << "VL"
+                                  << "VR";
+    QTest::newRow("RC voltages, VR at its least") << 85 << 0 << "0"
+                                                  << "Hypotenuse"
+                                                  << "ø";
+    QTest::newRow("RC voltages, huge VR") << 85 << 0 << huge << "Hypotenuse"
+                                          << "ø";
+    QTest::newRow("RC voltages, huge VR, opposite") << 85 << 0 << huge << "Opposite"
+                                                    << "ø";
+    QTest::newRow("RC phase angle, huge R") << 86 << 0 << huge << "Opposite"
+                                            << "ø";
+    QTest::newRow("RC phase angle, huge R, Xc") << 86 << 0 << huge << "Xc"
+                                                << "ø";
+    QTest::newRow("RL phase angle, huge R") << 87 << 0 << huge << "XL"
+                                            << "ø";
+}
+
+// Each label lies inside the picture and clear of the other label's box.
+void TestRclSeries::diagramLabelsStayApartAndInside() {
+    QFETCH(int, position);
+    QFETCH(int, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, label);
+    QFETCH(QString, other);
+    korvane::test::TopicFixture<RCLseries> fixture;
+    RCLseries& window = fixture.openPosition(position);
+    if (field >= 0) {
+        // 0 V is put up to the least voltage, 1 V, with a box saying so.
+        vb::test::MessageBoxResponder boxes;
+        if (keys == QStringLiteral("0"))
+            boxes.expectMessage(QStringLiteral("Input changed."), vb::vbOK);
+        QVERIFY(vb::test::enterValue(window, field, keys));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    const vb::PictureBox& picture = *window.Picture1;
+    const QRectF inside(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                        picture.ScaleHeight());
+    const QList<QRectF> labels = printedTextBoxes(picture, label);
+    const QList<QRectF> others = printedTextBoxes(picture, other);
+    QVERIFY(!labels.isEmpty());
+    QVERIFY(!others.isEmpty());
+    for (const QRectF& box : labels) {
+        QVERIFY2(inside.contains(box), qPrintable(label + " off the picture"));
+        for (const QRectF& otherBox : others)
+            QVERIFY2(!box.intersects(otherBox), qPrintable(label + " over " + other));
+    }
 }
 
 void TestRclSeries::screenshots() {
