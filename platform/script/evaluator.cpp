@@ -103,8 +103,10 @@ bool compared(Number a, Number b) {
     }
 }
 
-// Both operands as doubles, when both are numbers (whole or double); false otherwise.
-bool numberPair(const ScriptValue& left, const ScriptValue& right, double& a, double& b) {
+// Both operands as doubles, when both are numbers (whole or double); false otherwise. Inlined:
+// as a call it costs the arithmetic on Doubles a sixth of its time.
+Q_ALWAYS_INLINE bool numberPair(const ScriptValue& left, const ScriptValue& right, double& a,
+                                double& b) {
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
     const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
@@ -219,24 +221,14 @@ bool truthOf(const ScriptValue& value) {
 
 // --- Blocks and procedures ----------------------------------------------------------------
 
-Flow StatementBlock::run(Frame& frame) const {
-    for (const StatementPtr& statement : statements) {
-        try {
-            frame.runtime.tick();
-            const Flow flow = statement->execute(frame);
-            if (flow != Flow::Next)
-                return flow;
-        } catch (ScriptError& error) {
-            if (!error.hasLocation())
-                error.setLocation(statement->location.line, statement->location.column);
-            if (!frame.resumeNext || error.isFatal())
-                throw;
-            frame.runtime.err.number = error.number();
-            frame.runtime.err.description = error.description();
-            frame.runtime.err.source = QStringLiteral("Script runtime error");
-        }
-    }
-    return Flow::Next;
+void StatementBlock::noteError(Frame& frame, const Statement& statement, ScriptError& error) {
+    if (!error.hasLocation())
+        error.setLocation(statement.location.line, statement.location.column);
+    if (!frame.resumeNext || error.isFatal())
+        throw;
+    frame.runtime.err.number = error.number();
+    frame.runtime.err.description = error.description();
+    frame.runtime.err.source = QStringLiteral("Script runtime error");
 }
 
 ScriptValue makeArray(Runtime& runtime, const std::vector<ScriptArray::Dimension>& dimensions) {
@@ -500,6 +492,23 @@ void LocalElementExpression::assign(Frame& frame, ScriptValue value) const {
     if (!array.isArray())
         throw ScriptError(ScriptErrorNumber::TypeMismatch);
     array.mutableArray().store(index, std::move(value));
+}
+
+bool LocalElementExpression::storeInPlace(Frame& frame, const Expression& value) const {
+    const ScriptValue* stored = value.inPlace(frame);
+    qint32 index = 0;
+    if (!stored || stored->isArray() || !elementIndexInPlace(frame, index))
+        return false;
+    ScriptValue& array = frame.locals[slot_];
+    if (!array.isArray())
+        return false;
+    // Unsharing first is what the general path does too; should it copy the array, `stored`
+    // still points into the copy the other holder keeps.
+    ScriptValue* element = array.mutableArray().find(index);
+    if (!element)
+        return false;
+    *element = *stored;
+    return true;
 }
 
 bool LocalElementExpression::element(Frame& frame, ElementReference& out) const {
@@ -833,6 +842,8 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 // --- Statements ---------------------------------------------------------------------------
 
 Flow AssignLocalElementStatement::execute(Frame& frame) const {
+    if (target_->storeInPlace(frame, *value_))
+        return Flow::Next;
     target_->assign(frame, value_->value(frame)); // a direct call: the target's class is final
     return Flow::Next;
 }

@@ -773,6 +773,30 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("a local array's copy keeps its elements")
         << "Sub S()\nDim a(1)\na(0) = 1\nb = a\na(0) = 2\nShow b(0) & a(0)\nEnd Sub\nS"
         << "12";
+    // a(i) = x with both read in place is stored straight into the element.
+    QTest::newRow("a local array element stored at a variable index past its bounds")
+        << "Sub S()\nDim a(2)\ni = 3\na(i) = 1\nEnd Sub\nS"
+        << "Error 9 at 4";
+    QTest::newRow("a local that is no array given an element at a variable index")
+        << "Sub S()\nDim x\nx = 1\ni = 0\nx(i) = 2\nEnd Sub\nS"
+        << "Error 13 at 5";
+    QTest::newRow("a local array's copy keeps its elements when stored at a variable index")
+        << "Sub S()\nDim a(1)\ni = 0\na(i) = 1\nb = a\na(i) = 2\nb(i + 1) = a(i)\n"
+           "Show b(0) & a(0) & b(1) & a(1)\nEnd Sub\nS"
+        << "122";
+    QTest::newRow("local array elements copied to each other, texts and numbers")
+        << "Sub S()\nDim a(2)\na(0) = \"x\"\na(1) = 2.5\nj = 0\na(j + 2) = a(j)\na(j) = a(j + 1)\n"
+           "a(j + 1) = a(j + 2)\na(j + 2) = a(j + 2)\nShow a(0) & a(1) & a(2) & TypeName(a(0))\n"
+           "End Sub\nS"
+        << "2.5xxDouble";
+    QTest::newRow("a local array element given an array at a variable index")
+        << "Sub S()\nDim a(1)\nDim b(2)\nb(2) = 7\ni = 1\na(i) = b\nb(2) = 8\n"
+           "Show UBound(a(1)) & a(1)(2) & b(2)\nEnd Sub\nS"
+        << "278";
+    QTest::newRow("a store past the bounds under On Error Resume Next")
+        << "Sub S()\nOn Error Resume Next\nDim a(1)\nFor i = 0 To 2\na(i) = i + 5\nNext\n"
+           "Show Err.Number & \" \" & a(0) & a(1)\nEnd Sub\nS"
+        << "9 56";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
