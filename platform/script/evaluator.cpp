@@ -255,6 +255,14 @@ struct CopyBack {
 
 namespace {
 
+// The parameter holds the argument's value; a by-reference parameter names that copy.
+inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
+                      const Argument& argument, ScriptValue* locals, ScriptValue** references) {
+    locals[parameter.slot] = argument.expression->evaluate(caller);
+    if (parameter.referenceIndex >= 0)
+        references[parameter.referenceIndex] = &locals[parameter.slot];
+}
+
 // Binds an argument that is an array element (passed by value, copied back when the call
 // ends) or an expression: the rare cases, kept out of the call's common path.
 void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
@@ -271,9 +279,7 @@ void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
             return;
         }
     }
-    locals[parameter.slot] = argument.expression->evaluate(caller);
-    if (parameter.referenceIndex >= 0)
-        references[parameter.referenceIndex] = &locals[parameter.slot];
+    bindValue(caller, parameter, argument, locals, references);
 }
 
 // Most procedures take few by-reference parameters: their variables' addresses stay on the
@@ -302,7 +308,11 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Procedure::Parameter& parameter = procedure.parameters[i];
         const Argument& argument = arguments[i];
-        if (parameter.referenceIndex >= 0 && !argument.byValue) {
+        if (argument.byValue) {
+            bindValue(caller, parameter, argument, locals, references);
+            continue;
+        }
+        if (parameter.referenceIndex >= 0) {
             ScriptValue* variable = argument.expression->variableInPlace(caller);
             if (!variable)
                 variable = argument.expression->reference(caller);
