@@ -538,6 +538,12 @@ ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
 }
 
 ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
+    if (symbol_->kind == GlobalSymbol::Kind::Procedure)
+        return callProcedure(frame, *symbol_->procedure, arguments_);
+    return evaluateOther(frame);
+}
+
+ScriptValue NamedCallExpression::evaluateOther(Frame& frame) const {
     switch (symbol_->kind) {
     case GlobalSymbol::Kind::Procedure:
         return callProcedure(frame, *symbol_->procedure, arguments_);

@@ -474,6 +474,9 @@ public:
 
 private:
     ScriptValue* arrayVariable(Frame& frame) const;
+    // Everything but a call of a procedure, kept out of line so that a call passes through
+    // `evaluate` without setting up for the rest.
+    Q_NEVER_INLINE ScriptValue evaluateOther(Frame& frame) const;
     GlobalSymbol* const symbol_;
     const int slot_;
     const std::vector<Argument> arguments_;
