@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace bench {
 
@@ -32,26 +33,36 @@ QString readFile(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// Adds the program and runs its Main; the time of both, and Main's result as text.
-double timeEngine(const QString& code, QString& answer) {
-    vb::ScriptEngine engine;
-    QElapsedTimer timer;
-    timer.start();
-    engine.AddCode(code);
-    answer = engine.Run(QStringLiteral("Main")).toText();
-    return double(timer.nsecsElapsed()) / 1e6;
+// The processor time this thread has used, in milliseconds. The three interpreters are timed
+// by processor time, as Lua's os.clock does: on a shared machine, waiting for a processor is
+// the neighbours' work, not the interpreter's.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Runs main() of the python file, timed inside python so that start-up does not count.
+// Adds the program and runs its Main; the time of Main alone (the references do not count
+// reading their program either), and its result as text.
+double timeEngine(const QString& code, QString& answer) {
+    vb::ScriptEngine engine;
+    engine.AddCode(code);
+    const double start = threadMilliseconds();
+    answer = engine.Run(QStringLiteral("Main")).toText();
+    return threadMilliseconds() - start;
+}
+
+// Runs main() of the python file, timed inside python (processor time) so that start-up does
+// not count.
 std::optional<double> timePython(const QString& python, const QString& path, QString& answer) {
     const QString driver =
         QStringLiteral("import importlib.util, sys, time\n"
                        "found = importlib.util.spec_from_file_location('bench', sys.argv[1])\n"
                        "module = importlib.util.module_from_spec(found)\n"
                        "found.loader.exec_module(module)\n"
-                       "start = time.perf_counter()\n"
+                       "start = time.process_time()\n"
                        "result = module.main()\n"
-                       "elapsed = time.perf_counter() - start\n"
+                       "elapsed = time.process_time() - start\n"
                        "print(repr(result), elapsed * 1000.0)\n");
     QProcess process;
     process.start(python, {QStringLiteral("-c"), driver, path});

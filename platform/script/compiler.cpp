@@ -302,7 +302,14 @@ private:
                 dynamic_cast<const IndexExpression*>(expression.get()) ||
                 dynamic_cast<const LocalElementExpression*>(expression.get()) ||
                 dynamic_cast<const NamedCallExpression*>(expression.get());
-            result.push_back({std::move(expression), argument->parenthesized, mayNameElement});
+            const bool mayNameVariable =
+                dynamic_cast<const LocalExpression*>(expression.get()) ||
+                dynamic_cast<const ReferenceParameterExpression*>(expression.get()) ||
+                dynamic_cast<const GlobalExpression*>(expression.get());
+            // An argument that names no variable and no element goes by value whatever the
+            // parameter says: a call then binds it without looking for one.
+            const bool byValue = argument->parenthesized || (!mayNameElement && !mayNameVariable);
+            result.push_back({std::move(expression), byValue, mayNameElement});
         }
         return result;
     }

@@ -103,8 +103,10 @@ bool compared(Number a, Number b) {
     }
 }
 
-// Both operands as doubles, when both are numbers (whole or double); false otherwise.
-bool numberPair(const ScriptValue& left, const ScriptValue& right, double& a, double& b) {
+// Both operands as doubles, when both are numbers (whole or double); false otherwise. Inlined:
+// as a call it costs the arithmetic on Doubles a sixth of its time.
+Q_ALWAYS_INLINE bool numberPair(const ScriptValue& left, const ScriptValue& right, double& a,
+                                double& b) {
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
     const bool leftNumber = isWholeType(leftType) || leftType == ScriptType::Double;
@@ -219,24 +221,14 @@ bool truthOf(const ScriptValue& value) {
 
 // --- Blocks and procedures ----------------------------------------------------------------
 
-Flow StatementBlock::run(Frame& frame) const {
-    for (const StatementPtr& statement : statements) {
-        try {
-            frame.runtime.tick();
-            const Flow flow = statement->execute(frame);
-            if (flow != Flow::Next)
-                return flow;
-        } catch (ScriptError& error) {
-            if (!error.hasLocation())
-                error.setLocation(statement->location.line, statement->location.column);
-            if (!frame.resumeNext || error.isFatal())
-                throw;
-            frame.runtime.err.number = error.number();
-            frame.runtime.err.description = error.description();
-            frame.runtime.err.source = QStringLiteral("Script runtime error");
-        }
-    }
-    return Flow::Next;
+void StatementBlock::noteError(Frame& frame, const Statement& statement, ScriptError& error) {
+    if (!error.hasLocation())
+        error.setLocation(statement.location.line, statement.location.column);
+    if (!frame.resumeNext || error.isFatal())
+        throw;
+    frame.runtime.err.number = error.number();
+    frame.runtime.err.description = error.description();
+    frame.runtime.err.source = QStringLiteral("Script runtime error");
 }
 
 ScriptValue makeArray(Runtime& runtime, const std::vector<ScriptArray::Dimension>& dimensions) {
@@ -263,6 +255,14 @@ struct CopyBack {
 
 namespace {
 
+// The parameter holds the argument's value; a by-reference parameter names that copy.
+inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
+                      const Argument& argument, ScriptValue* locals, ScriptValue** references) {
+    locals[parameter.slot] = argument.expression->evaluate(caller);
+    if (parameter.referenceIndex >= 0)
+        references[parameter.referenceIndex] = &locals[parameter.slot];
+}
+
 // Binds an argument that is an array element (passed by value, copied back when the call
 // ends) or an expression: the rare cases, kept out of the call's common path.
 void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
@@ -279,9 +279,7 @@ void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
             return;
         }
     }
-    locals[parameter.slot] = argument.expression->evaluate(caller);
-    if (parameter.referenceIndex >= 0)
-        references[parameter.referenceIndex] = &locals[parameter.slot];
+    bindValue(caller, parameter, argument, locals, references);
 }
 
 // Most procedures take few by-reference parameters: their variables' addresses stay on the
@@ -310,7 +308,11 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Procedure::Parameter& parameter = procedure.parameters[i];
         const Argument& argument = arguments[i];
-        if (parameter.referenceIndex >= 0 && !argument.byValue) {
+        if (argument.byValue) {
+            bindValue(caller, parameter, argument, locals, references);
+            continue;
+        }
+        if (parameter.referenceIndex >= 0) {
             ScriptValue* variable = argument.expression->variableInPlace(caller);
             if (!variable)
                 variable = argument.expression->reference(caller);
@@ -502,6 +504,23 @@ void LocalElementExpression::assign(Frame& frame, ScriptValue value) const {
     array.mutableArray().store(index, std::move(value));
 }
 
+bool LocalElementExpression::storeInPlace(Frame& frame, const Expression& value) const {
+    const ScriptValue* stored = value.inPlace(frame);
+    qint32 index = 0;
+    if (!stored || stored->isArray() || !elementIndexInPlace(frame, index))
+        return false;
+    ScriptValue& array = frame.locals[slot_];
+    if (!array.isArray())
+        return false;
+    // Unsharing first is what the general path does too; should it copy the array, `stored`
+    // still points into the copy the other holder keeps.
+    ScriptValue* element = array.mutableArray().find(index);
+    if (!element)
+        return false;
+    *element = *stored;
+    return true;
+}
+
 bool LocalElementExpression::element(Frame& frame, ElementReference& out) const {
     if (!frame.locals[slot_].isArray())
         return false;
@@ -519,6 +538,12 @@ ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
 }
 
 ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
+    if (symbol_->kind == GlobalSymbol::Kind::Procedure)
+        return callProcedure(frame, *symbol_->procedure, arguments_);
+    return evaluateOther(frame);
+}
+
+ScriptValue NamedCallExpression::evaluateOther(Frame& frame) const {
     switch (symbol_->kind) {
     case GlobalSymbol::Kind::Procedure:
         return callProcedure(frame, *symbol_->procedure, arguments_);
@@ -833,6 +858,8 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 // --- Statements ---------------------------------------------------------------------------
 
 Flow AssignLocalElementStatement::execute(Frame& frame) const {
+    if (target_->storeInPlace(frame, *value_))
+        return Flow::Next;
     target_->assign(frame, value_->value(frame)); // a direct call: the target's class is final
     return Flow::Next;
 }

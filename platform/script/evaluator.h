@@ -5,6 +5,7 @@
 
 #include "operators.h"
 #include "runtime.h"
+#include "script_error.h"
 #include "syntax_tree.h"
 
 #include <QVarLengthArray>
@@ -245,8 +246,27 @@ using StatementPtr = std::unique_ptr<Statement>;
 // is in force: then the error is noted in Err and the next statement runs.
 class StatementBlock {
 public:
-    Flow run(Frame& frame) const;
+    // Inlined into the loops and calls that run it: a loop's body is short, and a call per
+    // pass would cost as much as the statement itself.
+    Q_ALWAYS_INLINE Flow run(Frame& frame) const {
+        for (const StatementPtr& statement : statements) {
+            try {
+                frame.runtime.tick();
+                const Flow flow = statement->execute(frame);
+                if (flow != Flow::Next)
+                    return flow;
+            } catch (ScriptError& error) {
+                noteError(frame, *statement, error);
+            }
+        }
+        return Flow::Next;
+    }
     std::vector<StatementPtr> statements;
+
+private:
+    // Gives the error the statement's line; rethrows it unless On Error Resume Next is in
+    // force, which notes it in Err instead. Called only inside the handler.
+    static void noteError(Frame& frame, const Statement& statement, ScriptError& error);
 };
 
 // A compiled Sub or Function. Slot 0 holds a Function's result; the parameters and the
@@ -425,6 +445,10 @@ public:
     ScriptValue evaluate(Frame& frame) const override;
     void assign(Frame& frame, ScriptValue value) const override;
     bool element(Frame& frame, ElementReference& out) const override;
+    // a(i) = x where x is read in place and holds no array and i is a whole number in range:
+    // the value is copied straight into the element. False, having changed nothing the
+    // general path would not, when that path must decide (and raise its errors).
+    bool storeInPlace(Frame& frame, const Expression& value) const;
 
 private:
     qint32 indexOf(Frame& frame) const;
@@ -450,6 +474,9 @@ public:
 
 private:
     ScriptValue* arrayVariable(Frame& frame) const;
+    // Everything but a call of a procedure, kept out of line so that a call passes through
+    // `evaluate` without setting up for the rest.
+    Q_NEVER_INLINE ScriptValue evaluateOther(Frame& frame) const;
     GlobalSymbol* const symbol_;
     const int slot_;
     const std::vector<Argument> arguments_;

@@ -54,6 +54,10 @@ public:
         const quint64 offset = quint64(qint64(index) - firstLower_);
         return offset < quint64(singleLength_) ? &items_[size_t(offset)] : nullptr;
     }
+    ScriptValue* find(qint32 index) {
+        const quint64 offset = quint64(qint64(index) - firstLower_);
+        return offset < quint64(singleLength_) ? &items_[size_t(offset)] : nullptr;
+    }
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
     void store(std::span<const qint32> indexes, ScriptValue value);
     // Elements in storage order, for For Each and for copying.

@@ -773,6 +773,58 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("a local array's copy keeps its elements")
         << "Sub S()\nDim a(1)\na(0) = 1\nb = a\na(0) = 2\nShow b(0) & a(0)\nEnd Sub\nS"
         << "12";
+    // a(i) = x with both read in place is stored straight into the element.
+    QTest::newRow("a local array element stored at a variable index past its bounds")
+        << "Sub S()\nDim a(2)\ni = 3\na(i) = 1\nEnd Sub\nS"
+        << "Error 9 at 4";
+    QTest::newRow("a local that is no array given an element at a variable index")
+        << "Sub S()\nDim x\nx = 1\ni = 0\nx(i) = 2\nEnd Sub\nS"
+        << "Error 13 at 5";
+    QTest::newRow("a local array's copy keeps its elements when stored at a variable index")
+        << "Sub S()\nDim a(1)\ni = 0\na(i) = 1\nb = a\na(i) = 2\nb(i + 1) = a(i)\n"
+           "Show b(0) & a(0) & b(1) & a(1)\nEnd Sub\nS"
+        << "122";
+    QTest::newRow("local array elements copied to each other, texts and numbers")
+        << "Sub S()\nDim a(2)\na(0) = \"x\"\na(1) = 2.5\nj = 0\na(j + 2) = a(j)\na(j) = a(j + 1)\n"
+           "a(j + 1) = a(j + 2)\na(j + 2) = a(j + 2)\nShow a(0) & a(1) & a(2) & TypeName(a(0))\n"
+           "End Sub\nS"
+        << "2.5xxDouble";
+    QTest::newRow("a local array element given an array at a variable index")
+        << "Sub S()\nDim a(1)\nDim b(2)\nb(2) = 7\ni = 1\na(i) = b\nb(2) = 8\n"
+           "Show UBound(a(1)) & a(1)(2) & b(2)\nEnd Sub\nS"
+        << "278";
+    QTest::newRow("a store past the bounds under On Error Resume Next")
+        << "Sub S()\nOn Error Resume Next\nDim a(1)\nFor i = 0 To 2\na(i) = i + 5\nNext\n"
+           "Show Err.Number & \" \" & a(0) & a(1)\nEnd Sub\nS"
+        << "9 56";
+    // Calls: arguments that name no variable are bound as values, whatever the parameter.
+    QTest::newRow("too few arguments") << "Function F(a, b)\nF = 1\nEnd Function\nx = F(1)"
+                                       << "Error 450 at 4";
+    QTest::newRow("expressions, constants and results passed to ByRef parameters")
+        << "Const K = 5\nFunction One()\nOne = 1\nEnd Function\n"
+           "Sub Change(a, b, c, d)\na = a + 10: b = b + 10: c = c + 10: d = d + 10\n"
+           "Show a & \" \" & b & \" \" & c & \" \" & d\nEnd Sub\n"
+           "x = 1\nChange x * 2, K, One(), \"7\"\nShow x & \" \" & K & \" \" & One()"
+        << "12 15 11 17|1 5 1";
+    QTest::newRow("an error inside a called procedure reports its own line")
+        << "Function Half(n)\nDim a(1)\nHalf = a(n)\nEnd Function\nSub S()\nx = Half(0)\n"
+           "x = Half(1 + 1)\nEnd Sub\nS"
+        << "Error 9 at 3";
+    QTest::newRow("an element by reference to a procedure that resizes its array")
+        << "Dim a()\nReDim a(2)\na(1) = 5\nSub Grow(n)\nReDim a(0)\nn = n + 1\nEnd Sub\n"
+           "Grow a(1)\nShow UBound(a) & \" \" & IsEmpty(a(0))"
+        << "Error 9 at 8";
+    QTest::newRow("an element by reference to a procedure that empties its array")
+        << "Dim a()\nReDim a(2)\na(1) = 5\nSub Grow(n)\nReDim a(3)\nn = n + 1\nEnd Sub\n"
+           "Grow a(1)\nShow UBound(a) & \" \" & a(1)"
+        << "3 6";
+    QTest::newRow("deep recursion passing an expression")
+        << "Function Down(n)\nIf n = 0 Then Down = 0 Else Down = 1 + Down(n - 1)\nEnd Function\n"
+           "Show Down(500)"
+        << "500";
+    QTest::newRow("endless recursion")
+        << "Function Down(n)\nDown = Down(n + 1)\nEnd Function\nx = Down(0)"
+        << "Error 28 at 2";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
