@@ -404,7 +404,11 @@ void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
     if (auto trimmed =
             withoutShapesHiddenByLast(drawList_, QRectF(QPointF(0, 0), QSizeF(pixelSize()))))
         drawList_ = std::move(*trimmed);
-    if (!backing_.isNull() && shownDrawings().of(*this) == nullptr) {
+    // A redraw in progress asked for the whole picture to be repainted when it cleared it,
+    // and the paint compares the drawings; asking again for each of thousands of shapes cost
+    // more than listing them.
+    const bool redrawing = shownDrawings().of(*this) != nullptr;
+    if (!backing_.isNull() && !redrawing) {
         QPainter& painter = imagePainters().on(*this, backing_);
         const QSize pixels = pixelSize();
         renderEntry(
@@ -412,7 +416,8 @@ void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
             makeRenderTarget(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QSizeF(pixels)));
     }
     flattenIfLong();
-    update();
+    if (!redrawing)
+        update();
 }
 
 void PictureBox::flattenIfLong() {
