@@ -22,6 +22,7 @@
 #include <QSet>
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 namespace bench {
 
@@ -107,11 +108,39 @@ struct UpdateTimes {
     QString name;
     double update = 0;  // median of results and repaint
     double results = 0; // median of results alone
+    // Median of results and repaint after the first value was entered anew, so that the
+    // picture shows a changed drawing; empty for a sub-topic without a value to enter.
+    std::optional<double> changed;
 };
+
+// A visible update after the user entered a value: the first value field takes 2 and 3 in
+// turn (untimed, through the value-entry dialog), then the results and the repaint that shows
+// them are timed. A window that refuses the value draws what it drew before.
+std::optional<double> updateAfterValueChange(probe::WindowSession& session, vb::Form& window,
+                                             PublicMethods& methods, QWidget& shown, int runs) {
+    const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, 0);
+    if (snapshot.values.isEmpty())
+        return std::nullopt;
+    const int field = snapshot.values.first().index;
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QString error;
+        if (!session.enterValue(
+                window, field, run % 2 == 0 ? QStringLiteral("2") : QStringLiteral("3"), {}, error))
+            return std::nullopt;
+        const double start = threadCpuMs();
+        methods.results();
+        shown.repaint();
+        times.append(threadCpuMs() - start);
+    }
+    return median(times);
+}
 
 // The slowest of `times` by `field`, as rows.
 QList<Result> slowestRows(QList<UpdateTimes> times, double UpdateTimes::*field, const QString& what,
                           const QString& size, double target) {
+    if (times.isEmpty())
+        return {};
     std::stable_sort(
         times.begin(), times.end(),
         [field](const UpdateTimes& a, const UpdateTimes& b) { return a.*field > b.*field; });
@@ -187,16 +216,26 @@ QList<Result> runRedrawSection(const Options& options) {
                 shown.repaint();
                 updateTimes.append(threadCpuMs() - start);
             }
+            const std::optional<double> changed =
+                updateAfterValueChange(session, *window, *methods, shown, runs);
             if (size.frame)
                 shown.showNormal();
             measured.append(
-                {caseName(*window, position), median(updateTimes), median(resultsTimes)});
+                {caseName(*window, position), median(updateTimes), median(resultsTimes), changed});
+        }
+        QList<UpdateTimes> changedUpdates;
+        for (const UpdateTimes& one : measured) {
+            if (one.changed)
+                changedUpdates.append({one.name, *one.changed, 0, one.changed});
         }
         const QString sizeName = QString::fromLatin1(size.name);
         results += slowestRows(measured, &UpdateTimes::update, QStringLiteral("update"), sizeName,
                                UpdateMedianTargetMs);
         results += slowestRows(measured, &UpdateTimes::results, QStringLiteral("results()"),
                                sizeName, ResultsMedianTargetMs);
+        results +=
+            slowestRows(changedUpdates, &UpdateTimes::update, QStringLiteral("value-change update"),
+                        sizeName, UpdateMedianTargetMs);
     }
     return results;
 }

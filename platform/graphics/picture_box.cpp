@@ -5,6 +5,7 @@
 #include "platform/graphics/draw_renderer.h"
 #include "platform/graphics/drawing_picture.h"
 #include "platform/graphics/hidden_shapes.h"
+#include "platform/graphics/redraw_damage.h"
 #include "platform/graphics/shape_bounds.h"
 #include "platform/values/vb_error.h"
 
@@ -99,12 +100,74 @@ ImagePainters& imagePainters() {
     return *painters;
 }
 
-// A picture cleared and drawn again (a redraw) keeps its image and draws the new shapes on it
-// as they come, so that the paint that follows has nothing to replay.
-void clearImage(QImage& image, PictureBox& picture) {
-    if (!image.isNull())
-        renderDrawing(imagePainters().on(picture, image), picture, {});
-    picture.update();
+// The drawing a shown picture's image holds while the picture is cleared and drawn again (a
+// redraw): the new shapes are only listed, and the paint that follows rasterises the pixels
+// where they differ from the old ones. A redraw that changes one value then repaints that
+// value, and one that changes nothing repaints nothing.
+struct ShownDrawing {
+    ColourValue backColour = 0;
+    DrawList entries;
+};
+
+class ShownDrawings {
+public:
+    const ShownDrawing* of(const PictureBox& picture) const {
+        const auto found = drawings_.find(&picture);
+        return found != drawings_.end() ? &found->second : nullptr;
+    }
+
+    void keep(const PictureBox& picture, ShownDrawing drawing) {
+        drawings_.insert_or_assign(&picture, std::move(drawing));
+    }
+
+    void drop(const PictureBox& picture) { drawings_.erase(&picture); }
+
+private:
+    std::unordered_map<const PictureBox*, ShownDrawing> drawings_;
+};
+
+ShownDrawings& shownDrawings() {
+    static auto* const drawings = new ShownDrawings;
+    return *drawings;
+}
+
+// The back colour, background picture and those of `entries` that reach into `area`, drawn
+// on the pixels of `area` alone.
+void renderDrawingWithin(QPainter& painter, const PictureBox& picture,
+                         std::span<const DrawEntry> entries, const QRegion& area) {
+    const QSize size(std::max(1, picture.width()), std::max(1, picture.height()));
+    const QSizeF pixels(size);
+    const RenderTarget target = makeRenderTarget(painter, QRectF(QPointF(0, 0), pixels), pixels);
+    painter.setClipRegion(area);
+    renderBackground(painter, picture.BackColor(), picture.Picture(), target);
+    for (const DrawEntry& entry : entries) {
+        if (area.intersects(reachOf(entry, size)))
+            renderEntry(painter, entry, target);
+    }
+}
+
+// Brings a shown picture's image up to its drawing after a redraw, rasterising only what
+// changed.
+void redrawChanges(QImage& image, const PictureBox& picture, const ShownDrawing& shown) {
+    const std::span<const DrawEntry> drawn = picture.drawList().entries();
+    QPainter painter(&image);
+    if (shown.backColour != picture.BackColor()) {
+        renderDrawing(painter, picture, drawn);
+        return;
+    }
+    const QSize size(std::max(1, picture.width()), std::max(1, picture.height()));
+    const QRegion changed = changedPixels(shown.entries.entries(), drawn, size);
+    if (!changed.isEmpty())
+        renderDrawingWithin(painter, picture, drawn, changed);
+}
+
+// Before a shown picture is cleared for a redraw: its image keeps showing the drawing so far
+// until the paint that follows the redraw.
+void keepShownDrawing(const PictureBox& picture, const QImage& image, ColourValue shownBackColour) {
+    if (image.isNull() || shownDrawings().of(picture) != nullptr)
+        return;
+    imagePainters().close(picture);
+    shownDrawings().keep(picture, ShownDrawing{shownBackColour, picture.drawList()});
 }
 
 } // namespace
@@ -117,12 +180,14 @@ PictureBox::PictureBox(QWidget* parent)
 
 PictureBox::~PictureBox() {
     imagePainters().close(*this);
+    shownDrawings().drop(*this);
 }
 
 void PictureBox::SetBackColor(ColourValue colour) {
+    keepShownDrawing(*this, backing_, backColour_);
     backColour_ = colour;
     drawList_.clear();
-    clearImage(backing_, *this);
+    update();
 }
 
 void PictureBox::SetFillStyle(int style) {
@@ -193,10 +258,11 @@ QSize PictureBox::pixelSize() const {
 }
 
 void PictureBox::Cls() {
+    keepShownDrawing(*this, backing_, backColour_);
     drawList_.clear();
     const LogicalScale scale = logicalScale();
     current_ = QPointF(scale.left, scale.top);
-    clearImage(backing_, *this);
+    update();
 }
 
 QPointF PictureBox::resolve(const PicturePoint& point, const QPointF& origin) const {
@@ -338,7 +404,11 @@ void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
     if (auto trimmed =
             withoutShapesHiddenByLast(drawList_, QRectF(QPointF(0, 0), QSizeF(pixelSize()))))
         drawList_ = std::move(*trimmed);
-    if (!backing_.isNull()) {
+    // A redraw in progress asked for the whole picture to be repainted when it cleared it,
+    // and the paint compares the drawings; asking again for each of thousands of shapes cost
+    // more than listing them.
+    const bool redrawing = shownDrawings().of(*this) != nullptr;
+    if (!backing_.isNull() && !redrawing) {
         QPainter& painter = imagePainters().on(*this, backing_);
         const QSize pixels = pixelSize();
         renderEntry(
@@ -346,7 +416,8 @@ void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
             makeRenderTarget(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QSizeF(pixels)));
     }
     flattenIfLong();
-    update();
+    if (!redrawing)
+        update();
 }
 
 void PictureBox::flattenIfLong() {
@@ -364,12 +435,14 @@ void PictureBox::flattenIfLong() {
 
 void PictureBox::invalidateBacking() {
     imagePainters().close(*this);
+    shownDrawings().drop(*this);
     backing_ = QImage();
     update();
 }
 
 void PictureBox::rebuildBacking() {
     imagePainters().close(*this);
+    shownDrawings().drop(*this);
     backing_ = newDrawingImage(pixelSize(), devicePixelRatioF());
     if (backing_.isNull())
         return;
@@ -389,9 +462,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         const QSize expected(static_cast<int>(std::ceil(pixels.width() * ratio)),
                              static_cast<int>(std::ceil(pixels.height() * ratio)));
         if (backing_.isNull() || backing_.size() != expected ||
-            backing_.devicePixelRatio() != ratio)
+            backing_.devicePixelRatio() != ratio) {
             rebuildBacking();
+        } else if (const ShownDrawing* shown = shownDrawings().of(*this)) {
+            redrawChanges(backing_, *this, *shown);
+            shownDrawings().drop(*this);
+        }
     } else {
+        shownDrawings().drop(*this);
         backing_ = QImage();
     }
     QPainter painter(this);

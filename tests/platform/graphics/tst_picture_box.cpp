@@ -2,6 +2,7 @@
 // it refuses.
 #include "platform/graphics/draw_renderer.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/graphics/redraw_damage.h"
 #include "platform/values/vb_error.h"
 #include "tests/support/korvane_test_main.h"
 
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 Q_DECLARE_METATYPE(vb::BoxOption)
@@ -115,6 +117,10 @@ private Q_SLOTS:
     void badGeometryIsRefused();
     void imageAtAnotherSizeAndResolution();
     void screenShowsWhatTheImageShows();
+    void aRedrawShowsWhatItDrew_data();
+    void aRedrawShowsWhatItDrew();
+    void everyShapeInksWithinItsReach_data();
+    void everyShapeInksWithinItsReach();
     void longDrawingsStayBounded();
     void anOpaqueBoxDropsTheShapesBeneathIt_data();
     void anOpaqueBoxDropsTheShapesBeneathIt();
@@ -1108,6 +1114,166 @@ void TestPictureBox::screenShowsWhatTheImageShows() {
     picture.Line({40, 20}, {40, 180}, Blue);
     picture.Print("redrawn");
     QCOMPARE(screen(), fresh());
+}
+
+// What a window's redraw changes between one set of results and the next.
+enum class RedrawChange { Nothing, Text, WideLine, Arc, Added, Removed, BackColour, Merged };
+Q_DECLARE_METATYPE(RedrawChange)
+
+using DrawStep = std::function<void(vb::PictureBox&)>;
+Q_DECLARE_METATYPE(DrawStep)
+
+// A drawing with a dashed line across everything, wide round-capped lines, a hatched pie,
+// italic text and a shape in a raster draw mode, varied by `change`.
+void drawResults(vb::PictureBox& picture, RedrawChange change) {
+    picture.SetDrawWidth(1);
+    picture.SetDrawStyle(vb::DrawStyle::Dash);
+    picture.Line({0, 7}, {400, 193}, Blue);
+    picture.SetDrawStyle(vb::DrawStyle::Solid);
+    picture.SetDrawWidth(5);
+    picture.Line({30, 150}, {change == RedrawChange::WideLine ? 190.0 : 180.0, 40}, Red);
+    picture.SetDrawWidth(1);
+    picture.SetFillStyle(vb::FillStyle::DiagonalCross);
+    picture.SetFillColor(Blue);
+    picture.Circle({300, 100}, 60, Red, -0.5, change == RedrawChange::Arc ? -2.6 : -2.0);
+    picture.SetFillStyle(vb::FillStyle::Transparent);
+    picture.SetFontName("Arial");
+    picture.SetFontSize(14);
+    picture.SetFontItalic(true);
+    picture.SetCurrentX(200);
+    picture.SetCurrentY(20);
+    picture.Print(change == RedrawChange::Text ? "f = 51 Hz" : "f = 50 Hz");
+    picture.SetDrawWidth(4);
+    picture.PSet({60, 60}, Yellow);
+    picture.SetDrawWidth(1);
+    if (change != RedrawChange::Removed)
+        picture.Line({250, 120}, {390, 190}, Yellow, vb::BoxOption::FilledBox);
+    if (change == RedrawChange::Added)
+        picture.Line({10, 190}, {390, 190}, Red);
+    picture.SetDrawMode(change == RedrawChange::Merged ? 15 : 13);
+    picture.Line({20, 100}, {120, 180}, Blue, vb::BoxOption::FilledBox);
+    picture.SetDrawMode(13);
+}
+
+void TestPictureBox::aRedrawShowsWhatItDrew_data() {
+    QTest::addColumn<RedrawChange>("change");
+    QTest::newRow("nothing") << RedrawChange::Nothing;
+    QTest::newRow("a text") << RedrawChange::Text;
+    QTest::newRow("a wide line") << RedrawChange::WideLine;
+    QTest::newRow("a pie's angle") << RedrawChange::Arc;
+    QTest::newRow("a shape added") << RedrawChange::Added;
+    QTest::newRow("a shape left out") << RedrawChange::Removed;
+    QTest::newRow("the back colour") << RedrawChange::BackColour;
+    QTest::newRow("a draw mode") << RedrawChange::Merged;
+}
+
+// A shown picture cleared and drawn again repaints only where the drawing changed: what the
+// screen shows is still the whole new drawing, and none of the old.
+void TestPictureBox::aRedrawShowsWhatItDrew() {
+    QFETCH(RedrawChange, change);
+    vb::PictureBox picture;
+    picture.resize(300, 150);
+    picture.SetScaleWidth(400);
+    picture.SetScaleHeight(200);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    const auto screen = [&] {
+        return picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] { return picture.toImage().convertToFormat(QImage::Format_RGB32); };
+    drawResults(picture, RedrawChange::Nothing);
+    const QImage before = screen();
+    QCOMPARE(before, fresh());
+
+    if (change == RedrawChange::BackColour)
+        picture.SetBackColor(vb::rgb(224, 224, 224));
+    else
+        picture.Cls();
+    drawResults(picture, change);
+    const QImage after = screen();
+    QCOMPARE(after, fresh());
+    QCOMPARE(after == before, change == RedrawChange::Nothing);
+}
+
+void TestPictureBox::everyShapeInksWithinItsReach_data() {
+    QTest::addColumn<DrawStep>("draw");
+    QTest::newRow("wide round-capped line") << DrawStep([](vb::PictureBox& p) {
+        p.SetDrawWidth(9);
+        p.Line({20, 80}, {170, 15}, Red);
+    });
+    QTest::newRow("dashed line") << DrawStep([](vb::PictureBox& p) {
+        p.SetDrawStyle(vb::DrawStyle::DashDot);
+        p.Line({5, 5}, {195, 95}, Red);
+    });
+    QTest::newRow("wide box inside its corners") << DrawStep([](vb::PictureBox& p) {
+        p.SetDrawWidth(7);
+        p.SetDrawStyle(vb::DrawStyle::InsideSolid);
+        p.Line({30, 20}, {120, 70}, Red, vb::BoxOption::Box);
+    });
+    QTest::newRow("wide box") << DrawStep([](vb::PictureBox& p) {
+        p.SetDrawWidth(7);
+        p.Line({30, 20}, {120, 70}, Red, vb::BoxOption::Box);
+    });
+    QTest::newRow("hatched pie") << DrawStep([](vb::PictureBox& p) {
+        p.SetFillStyle(vb::FillStyle::Cross);
+        p.SetFillColor(Blue);
+        p.SetDrawWidth(3);
+        p.Circle({100, 50}, 40, Red, -0.3, -5.5);
+    });
+    QTest::newRow("arc of an ellipse") << DrawStep([](vb::PictureBox& p) {
+        p.SetDrawWidth(4);
+        p.Circle({100, 50}, 60, Red, 1.0, 2.5, 0.4);
+    });
+    QTest::newRow("wide point") << DrawStep([](vb::PictureBox& p) {
+        p.SetDrawWidth(11);
+        p.PSet({100, 50}, Red);
+    });
+    QTest::newRow("italic text with overhangs") << DrawStep([](vb::PictureBox& p) {
+        p.SetFontName("Times New Roman");
+        p.SetFontSize(26);
+        p.SetFontItalic(true);
+        p.SetCurrentX(40);
+        p.SetCurrentY(20);
+        p.Print("fjWf");
+    });
+    QTest::newRow("underlined bold text") << DrawStep([](vb::PictureBox& p) {
+        p.SetFontName("Arial");
+        p.SetFontSize(18);
+        p.SetFontBold(true);
+        p.SetFontUnderline(true);
+        p.SetCurrentX(30);
+        p.SetCurrentY(30);
+        p.Print("gyQ_");
+    });
+}
+
+// A redraw repaints only the pixels a changed shape can reach, so every shape must ink within
+// that reach and nowhere else.
+void TestPictureBox::everyShapeInksWithinItsReach() {
+    QFETCH(DrawStep, draw);
+    PixelPicture p;
+    p.picture.SetBackColor(White);
+    draw(p.picture);
+    const QImage image = p.picture.toImage().convertToFormat(QImage::Format_RGB32);
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != QColor(Qt::white).rgb())
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!inked.isEmpty());
+    const QRect reach = vb::reachOf(p.picture.drawList().entries().back(), image.size());
+    QVERIFY2(reach.contains(inked),
+             qPrintable(QStringLiteral("inked %1,%2 %3x%4 outside %5,%6 %7x%8")
+                            .arg(inked.x())
+                            .arg(inked.y())
+                            .arg(inked.width())
+                            .arg(inked.height())
+                            .arg(reach.x())
+                            .arg(reach.y())
+                            .arg(reach.width())
+                            .arg(reach.height())));
 }
 
 void TestPictureBox::longDrawingsStayBounded() {
