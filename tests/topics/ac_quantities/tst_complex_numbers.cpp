@@ -1,7 +1,9 @@
 // The complex numbers window opened through the contents and worked through the value-entry
 // dialog: each sub-topic's results, the corrections of an impedance's parts, a real part of 0
-// kept, defaults restored at each set-up, and screenshots.
+// kept, defaults restored at each set-up, figures that stay in the picture at extreme values,
+// and screenshots.
 #include "common/shared_state.h"
+#include "platform/graphics/shape_bounds.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
@@ -23,6 +25,32 @@ const QString ZeroMessage =
     QStringLiteral("Zero input could result in calculation errors your input\nhas been increased "
                    "to 1. Numbers less than one are valid.");
 
+// The shapes drawn partly outside the picture, by text or kind, and the pairs of texts whose
+// ink overlaps among `apart`.
+QStringList layoutFaults(const vb::PictureBox& picture, const QStringList& apart) {
+    const QSizeF pixels(picture.width(), picture.height());
+    const QRectF area = QRectF(QPointF(0, 0), pixels).adjusted(-1, -1, 1, 1);
+    QStringList faults;
+    QMap<QString, QRectF> inkOf;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        const QRectF box = text != nullptr ? vb::inkBounds(*text, entry.scale, pixels)
+                                           : vb::pixelBounds(entry, pixels);
+        const QString name = text != nullptr ? text->text : QStringLiteral("a shape");
+        if (!box.isEmpty() && !area.contains(box))
+            faults << name + QStringLiteral(" off the picture");
+        if (text != nullptr && apart.contains(text->text))
+            inkOf.insert(text->text, box);
+    }
+    for (const QString& first : apart) {
+        for (const QString& second : apart) {
+            if (first < second && inkOf.value(first).intersects(inkOf.value(second)))
+                faults << first + QStringLiteral(" over ") + second;
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestComplexNumbers : public QObject {
@@ -35,6 +63,8 @@ private Q_SLOTS:
     void aRealPartOfZeroIsKept();
     void zeroHasNoVector();
     void everySetUpRestoresTheDefaults();
+    void extremeValuesStayInThePicture_data();
+    void extremeValuesStayInThePicture();
     void screenshots();
 };
 
@@ -179,6 +209,48 @@ void TestComplexNumbers::everySetUpRestoresTheDefaults() {
     QCOMPARE(window.values.PolarAmplitude, 6.2f);
     QCOMPARE(window.values.AngleB, 250.0f);
     QCOMPARE(window.values.CircuitCapacitance, 0.00035f);
+}
+
+void TestComplexNumbers::extremeValuesStayInThePicture_data() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("apart");
+    // One number dwarfing the others: the diagram shrinks to keep every tip and label in.
+    QTest::newRow("product, huge negative A")
+        << 138 << 0 << QLatin1Char('-') + huge << QStringList{};
+    QTest::newRow("product, tiny A") << 138 << 0 << tiny << QStringList{};
+    QTest::newRow("product, tiny B") << 138 << 2 << tiny << QStringList{};
+    QTest::newRow("quotient, huge A") << 139 << 0 << huge << QStringList{};
+    QTest::newRow("quotient, tiny B") << 139 << 2 << tiny << QStringList{};
+    QTest::newRow("quotient, huge negative B")
+        << 139 << 2 << QLatin1Char('-') + huge << QStringList{};
+    // A long voltage beside the capacitor's long value.
+    QTest::newRow("RC series, huge C")
+        << 140 << 2 << huge
+        << QStringList{QStringLiteral("1E+24F"), QStringLiteral("2.210485E-20µV")};
+}
+
+void TestComplexNumbers::extremeValuesStayInThePicture() {
+    QFETCH(int, position);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, apart);
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(position);
+    QVERIFY(layoutFaults(*window.Picture1, {}).isEmpty());
+    {
+        vb::test::MessageBoxResponder boxes;
+        QVERIFY(vb::test::enterValue(window, field, entry));
+        vb::test::runPendingEvents();
+    }
+    const QStringList drawn = printedTexts(*window.Picture1);
+    for (const QString& text : apart)
+        QVERIFY2(drawn.contains(text), qPrintable(text + " in " + drawn.join('|')));
+    const QStringList faults = layoutFaults(*window.Picture1, apart);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestComplexNumbers::screenshots() {
