@@ -3,10 +3,10 @@
 // kept, defaults restored at each set-up, figures that stay in the picture at extreme values,
 // and screenshots.
 #include "common/shared_state.h"
-#include "platform/graphics/shape_bounds.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/ac_quantities/ComplexNumbers.h"
@@ -24,32 +24,6 @@ using Fixture = korvane::test::TopicFixture<ComplexNumbers>;
 const QString ZeroMessage =
     QStringLiteral("Zero input could result in calculation errors your input\nhas been increased "
                    "to 1. Numbers less than one are valid.");
-
-// The shapes drawn partly outside the picture, by text or kind, and the pairs of texts whose
-// ink overlaps among `apart`.
-QStringList layoutFaults(const vb::PictureBox& picture, const QStringList& apart) {
-    const QSizeF pixels(picture.width(), picture.height());
-    const QRectF area = QRectF(QPointF(0, 0), pixels).adjusted(-1, -1, 1, 1);
-    QStringList faults;
-    QMap<QString, QRectF> inkOf;
-    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
-        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
-        const QRectF box = text != nullptr ? vb::inkBounds(*text, entry.scale, pixels)
-                                           : vb::pixelBounds(entry, pixels);
-        const QString name = text != nullptr ? text->text : QStringLiteral("a shape");
-        if (!box.isEmpty() && !area.contains(box))
-            faults << name + QStringLiteral(" off the picture");
-        if (text != nullptr && apart.contains(text->text))
-            inkOf.insert(text->text, box);
-    }
-    for (const QString& first : apart) {
-        for (const QString& second : apart) {
-            if (first < second && inkOf.value(first).intersects(inkOf.value(second)))
-                faults << first + QStringLiteral(" over ") + second;
-        }
-    }
-    return faults;
-}
 
 } // namespace
 
@@ -240,7 +214,7 @@ void TestComplexNumbers::extremeValuesStayInThePicture() {
     QFETCH(QStringList, apart);
     Fixture fixture;
     ComplexNumbers& window = fixture.openPosition(position);
-    QVERIFY(layoutFaults(*window.Picture1, {}).isEmpty());
+    QVERIFY(pictureLayoutFaults(*window.Picture1, {}).isEmpty());
     {
         vb::test::MessageBoxResponder boxes;
         QVERIFY(vb::test::enterValue(window, field, entry));
@@ -249,7 +223,7 @@ void TestComplexNumbers::extremeValuesStayInThePicture() {
     const QStringList drawn = printedTexts(*window.Picture1);
     for (const QString& text : apart)
         QVERIFY2(drawn.contains(text), qPrintable(text + " in " + drawn.join('|')));
-    const QStringList faults = layoutFaults(*window.Picture1, apart);
+    const QStringList faults = pictureLayoutFaults(*window.Picture1, apart);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
