@@ -681,10 +681,13 @@ void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top, 
         draw::text(x, top, line, style);
         return;
     }
-    // Two rows fill the strip from its top edge, one small line apart.
+    // Two rows, one small line apart, stand a little above the strip so that the second row's
+    // descenders still end inside the picture; the next redraw clears from the first row.
     constexpr std::int16_t RowStep = 10;
-    draw::text(x, static_cast<std::int16_t>(top - 5), rows[0], style);
-    draw::text(x, static_cast<std::int16_t>(top - 5 + RowStep), rows[1], style);
+    const auto firstTop = static_cast<std::int16_t>(top - 7);
+    shownStripTop_ = std::min(shownStripTop_, firstTop);
+    draw::text(x, firstTop, rows[0], style);
+    draw::text(x, static_cast<std::int16_t>(firstTop + RowStep), rows[1], style);
 }
 
 void CalculatorWindow::formatting_Click() {

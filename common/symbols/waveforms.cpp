@@ -386,21 +386,32 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
                     float AngleB, const QString& LabelA, const QString& LabelB,
                     const QString& LabelR, std::int32_t ColourA, std::int32_t ColourB,
                     std::int32_t ColourR) {
-    const float scale = divide(Length, std::abs(A) + std::abs(B));
-
-    DrawLine(SolidLine, X, Y, RelativeEnd, 150, 0, Black, QString());
-    DrawLine(SolidLine, X, vb::checkedInteger(Y - 100), RelativeEnd, 0, 200, Black, QString());
-    const std::int16_t markX = vb::checkedInteger(X - 30);
-    printLeft(markX, vb::checkedInteger(Y - 105), "+90" + DegreeSign, Black, 8);
-    printLeft(vb::checkedInteger(X + 155), vb::checkedInteger(Y - 6), "0" + DegreeSign, Black, 8);
-    printLeft(markX, vb::checkedInteger(Y + 95), "-90" + DegreeSign, Black, 8);
-
     const float horizontal = A * vb::cosDegrees(AngleA) + B * vb::cosDegrees(AngleB);
     const float vertical = A * vb::sinDegrees(AngleA) + B * vb::sinDegrees(AngleB);
     const float resultant = std::sqrt(horizontal * horizontal + vertical * vertical);
     // The resultant's angle from both of its components, so that it points into its own
     // quadrant; two equal and opposite phasors cancel exactly and leave it at 0.
     const auto theta = static_cast<float>(vb::atan2Degrees(vertical, horizontal));
+    // Two phasors near the same upright direction add up to a resultant far longer than the
+    // scale's half height: the diagram then shrinks so that every tip stays inside.
+    const float rises[] = {A * static_cast<float>(vb::sinDegrees(AngleA)),
+                           B * static_cast<float>(vb::sinDegrees(AngleB)), vertical};
+    const float reaches[] = {A * static_cast<float>(vb::cosDegrees(AngleA)),
+                             B * static_cast<float>(vb::cosDegrees(AngleB)), horizontal};
+    const float scale = phasorScaleInside(
+        TargetPicture(), pictureOrigin(X, Y), divide(Length, std::abs(A) + std::abs(B)),
+        std::max(0.0f, *std::max_element(std::begin(rises), std::end(rises))),
+        std::min(0.0f, *std::min_element(std::begin(rises), std::end(rises))),
+        std::max(0.0f, *std::max_element(std::begin(reaches), std::end(reaches))), LabelR);
+
+    DrawLine(SolidLine, X, Y, RelativeEnd, 150, 0, Black, QString());
+    DrawLine(SolidLine, X, vb::checkedInteger(Y - 100), RelativeEnd, 0, 200, Black, QString());
+    const std::int16_t markX = vb::checkedInteger(X - 30);
+    printLeft(markX, vb::checkedInteger(Y - 105), "+90" + DegreeSign, Black, 8);
+    const QString zeroMark = "0" + DegreeSign;
+    const std::int16_t zeroMarkX = vb::checkedInteger(X + 155);
+    printLeft(zeroMarkX, vb::checkedInteger(Y - 6), zeroMark, Black, 8);
+    printLeft(markX, vb::checkedInteger(Y + 95), "-90" + DegreeSign, Black, 8);
 
     // Draws one phasor with its arrowhead and returns its tip in the caller's frame.
     const auto phasor = [&](float length, float angle, std::int32_t colour) {
@@ -414,15 +425,30 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
         printLeft(vb::checkedInteger(tip.x() + 5),
                   vb::checkedInteger(tip.y() - 5 + rowsDown * LabelRowStep), text, colour, 8);
     };
+    // A label on the 0° mark's row that would reach the mark takes the row below the axis.
+    const auto rowsBelowZeroMark = [&](QPoint tip, const QString& text) {
+        const bool onMarkRow = std::abs(tip.y() - Y) < LabelRowStep;
+        return onMarkRow && tip.x() + 5 < zeroMarkX + RichTextWidth(zeroMark, 8, 0) &&
+                       tip.x() + 5 + RichTextWidth(text, 8, 0) > zeroMarkX
+                   ? 1
+                   : 0;
+    };
     const QPoint tipA = phasor(A * scale, AngleA, ColourA);
-    label(tipA, LabelA, ColourA, 0);
+    const int rowsA = rowsBelowZeroMark(tipA, LabelA);
+    label(tipA, LabelA, ColourA, rowsA);
     const QPoint tipB = phasor(B * scale, AngleB, ColourB);
-    label(tipB, LabelB, ColourB, 0);
+    const int rowsB = rowsBelowZeroMark(tipB, LabelB);
+    label(tipB, LabelB, ColourB, rowsB);
     const QPoint tipR = phasor(resultant * scale, theta, ColourR);
     // Where one current is nothing the resultant ends on the other one's tip: its label then
     // takes the next row rather than covering that phasor's own.
     const auto near = [&](QPoint tip) { return (tip - tipR).manhattanLength() < LabelRowStep; };
-    label(tipR, LabelR, ColourR, near(tipA) || near(tipB) ? 1 : 0);
+    int rowsR = rowsBelowZeroMark(tipR, LabelR);
+    if (near(tipA))
+        rowsR = rowsA + 1;
+    else if (near(tipB))
+        rowsR = rowsB + 1;
+    label(tipR, LabelR, ColourR, rowsR);
 
     DrawLine(DottedLine, tipA.x(), tipA.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
     DrawLine(DottedLine, tipB.x(), tipB.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());

@@ -62,8 +62,9 @@ void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitu
                       const QString& RealText, const QString& ImaginaryText, std::int32_t Colour);
 
 // Axes from (X, Y) marked +90, 0 and -90 degrees; phasors A at AngleA and B at AngleB, scaled
-// together to Length, and their resultant, each with its label, and the dotted sides of the
-// parallelogram. A and B both 0 raise error 11 before anything is drawn.
+// together to Length (less where a tip would leave the picture), and their resultant, each
+// with its label, and the dotted sides of the parallelogram. A and B both 0 raise error 11
+// before anything is drawn.
 void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float B, float AngleA,
                     float AngleB, const QString& LabelA, const QString& LabelB,
                     const QString& LabelR, std::int32_t ColourA, std::int32_t ColourB,

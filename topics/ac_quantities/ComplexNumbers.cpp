@@ -5,6 +5,7 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
+#include "common/drawing/drawing_target.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
@@ -14,6 +15,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ComplexNumbersNotes.h"
@@ -42,6 +44,79 @@ void drawVector(std::int16_t x, std::int16_t y, float scale, float amplitude, fl
     if (length == 0 || !std::isfinite(length))
         return;
     draw::step(DrawArgandVector, x, y, scale, amplitude, angle, realText, imaginaryText, colour);
+}
+
+// The room of the Argand diagram about its origin (200, 140), in drawing units: up to the
+// picture's top, down to the rules under the diagram, right to the column of texts.
+constexpr double ArgandRoomUp = 135;
+constexpr double ArgandRoomDown = 125;
+constexpr double ArgandRoomRight = 195;
+constexpr double ArgandOriginX = 200;
+
+// A number drawn on the Argand diagram, with the text of its real part.
+struct ArgandNumber {
+    float amplitude;
+    float angle;
+    QString realText;
+};
+
+// The width of a vector's real-part label, printed bracketed at size 8.
+double realLabelWidth(const QString& realText) {
+    const QString label = realText.startsWith(QLatin1Char('('))
+                              ? realText
+                              : QLatin1Char('(') + realText + QLatin1Char(')');
+    std::int16_t width = 0;
+    vb::skipOnError([&] { width = RichTextWidth(label, 8, 0); });
+    return width;
+}
+
+// The scale, no larger than `scale`, at which each number's tip and the label beside its real
+// part stay within the diagram's room: a number far larger than the others would otherwise
+// run off the picture or over the texts around the diagram.
+float scaleWithinArgandRoom(float scale, std::initializer_list<ArgandNumber> numbers) {
+    double fitted = scale;
+    const auto limit = [&](double extent, double room) {
+        if (extent > 0 && room > 0 && extent * fitted > room)
+            fitted = room / extent;
+    };
+    const double roomLeft = ArgandOriginX + XOffset - 3;
+    for (const ArgandNumber& number : numbers) {
+        const double real = double(number.amplitude) * vb::cosDegrees(number.angle);
+        const double imaginary =
+            double(number.amplitude) * vb::sinDegrees(number.angle) / double(YScale);
+        const double labelRoom = realLabelWidth(number.realText) + 2;
+        if (real > 0)
+            limit(real, ArgandRoomRight - labelRoom);
+        else
+            limit(-real, roomLeft - labelRoom);
+        limit(imaginary, ArgandRoomUp);
+        limit(-imaginary, ArgandRoomDown);
+    }
+    return static_cast<float>(fitted);
+}
+
+// Text at (x, y) in a smaller size, down to 6, where at its own size it would run past the
+// picture's right edge.
+void textWithinRightEdge(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    vb::skipOnError([&] {
+        const double right = TargetPicture().ScaleWidth() - XOffset - 2;
+        while (style.size > 6 && x + RichTextWidth(text, style.size, style.bold ? -1 : 0) > right)
+            --style.size;
+    });
+    draw::text(x, y, text, style);
+}
+
+// How a component's voltage arrow sets its label: centred on the arrow (-1), or starting at it
+// (0) where centred it would run into the component's value printed at valueX, size 7.
+std::int16_t arrowLabelCentring(float arrowX, const QString& label, float valueX,
+                                const QString& value) {
+    std::int16_t labelWidth = 0;
+    std::int16_t valueWidth = 0;
+    vb::skipOnError([&] {
+        labelWidth = RichTextWidth(label, 8, 0);
+        valueWidth = RichTextWidth(value, 7, 0);
+    });
+    return arrowX - labelWidth / 2.0f < valueX + valueWidth + 3 ? 0 : -1;
 }
 
 QString decimalField(float value) {
@@ -377,6 +452,16 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
     const float B = values.AmplitudeB;
     const float b = values.AngleB;
     const ComplexProduct product = complexProduct(A, a, B, b, divide);
+    const auto realPartText = [this](float amplitude, float angle) {
+        QString text;
+        FormatComplexPart(complexFromPolar(amplitude, angle).real, text, RealPartFlag);
+        return text;
+    };
+    const float scale = scaleWithinArgandRoom(
+        product.scale,
+        {{A, a, realPartText(A, a)},
+         {B, b, realPartText(B, b)},
+         {product.amplitude, product.angle, realPartText(product.amplitude, product.angle)}});
     DrawArgandAxes();
     // One number's lines from y, its polar form in brown, and its vector.
     const auto drawNumber = [&](std::int16_t y, const QString& amplitudeLabel,
@@ -394,10 +479,10 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
                    boldText(colour[1]));
         PrintPolarForm(400, static_cast<std::int16_t>(y + 40), amplitudeText, angle,
                        boldText(Brown));
-        draw::text(400, static_cast<std::int16_t>(y + 60),
-                   QStringLiteral("Rectangular form ") + realText + imaginaryText,
-                   boldText(colour[2]));
-        drawVector(200, 140, product.scale, amplitude, angle, realText, imaginaryText, colour[3]);
+        textWithinRightEdge(400, static_cast<std::int16_t>(y + 60),
+                            QStringLiteral("Rectangular form ") + realText + imaginaryText,
+                            boldText(colour[2]));
+        drawVector(200, 140, scale, amplitude, angle, realText, imaginaryText, colour[3]);
         return amplitudeText;
     };
     drawNumber(20, QStringLiteral("Polar Amplitude A = "), QStringLiteral("Phase Angle A = "), A, a,
@@ -456,8 +541,10 @@ void ComplexNumbers::RCSeriesComplexForm() {
     draw::step(DrawHorizontalLabelArrow, 70, 20, 50, Grey, FormatCurrent(circuit.current), 0, -1);
     const QString vrText = FormatVoltage(circuit.vr);
     const QString vcText = FormatVoltage(circuit.vc);
-    draw::step(DrawVerticalLabelArrow, 271, 80, 18, Brown, -1, vrText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 271, 132, 16, LightRed, -1, vcText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 271, 80, 18, Brown,
+               arrowLabelCentring(271, vrText, 191, FormatResistance(R)), vrText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 271, 132, 16, LightRed,
+               arrowLabelCentring(271, vcText, 195, FormatCapacitance(C)), vcText, 0, -1);
     // The supply voltage lags the current: its angle is negative.
     const float A = circuit.angle;
     draw::text(400, 75, QStringLiteral("Phase Angle ") + FormatAngle(-A), boldText(Blue));

@@ -20,6 +20,7 @@
 #include "topics/power_supplies/three_phase_calculations.h"
 
 #include <QPoint>
+#include <QRect>
 #include <cmath>
 
 namespace {
@@ -875,20 +876,35 @@ void ThreePhase::ShowPhasorOutput() {
     CurrentPicture = Picture1;
     XOffset = 30;
     YScale = 1.0f;
-    const auto phasor = [](std::int16_t length, float angle, std::int32_t colour,
-                           const QString& label, std::int16_t dx, std::int16_t dy) {
+    // Each phasor's label by its tip; the label's box is returned.
+    const auto labelBox = [](std::int16_t x, std::int16_t y, const QString& label) {
+        std::int16_t width = 0;
+        vb::skipOnError([&] { width = RichTextWidth(label, 8, 0); });
+        return QRect(x, y, width, 13);
+    };
+    const auto phasor = [&](std::int16_t length, float angle, std::int32_t colour,
+                            const QString& label, std::int16_t dx, std::int16_t dy,
+                            const QRect& clearOf = {}) {
         draw::step(DrawPhasor, 0, 90, 130, length, angle, colour, 0);
         // The tip's x is in the picture's frame, so the label stands XOffset further right.
         std::int16_t tx = 0;
         std::int16_t ty = 0;
         vb::skipOnError([&] { tx = vb::CInt(TargetPicture().CurrentX()); });
         vb::skipOnError([&] { ty = vb::CInt(TargetPicture().CurrentY()); });
-        draw::text(static_cast<std::int16_t>(tx + dx), static_cast<std::int16_t>(ty + dy), label,
+        QRect box =
+            labelBox(static_cast<std::int16_t>(tx + dx), static_cast<std::int16_t>(ty + dy), label);
+        // A current in phase with a voltage ends on its phasor: its label then stands above
+        // and beyond its own tip, off the line, rather than on the voltage's.
+        if (box.intersects(clearOf))
+            box = labelBox(static_cast<std::int16_t>(tx + 2), static_cast<std::int16_t>(ty - 14),
+                           label);
+        draw::text(static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()), label,
                    plainText(colour));
+        return box;
     };
     phasor(75, 90, White, QStringLiteral("Vyr"), -10, -15);
     phasor(75, 210, White, QStringLiteral("Vrb"), -10, 2);
-    phasor(75, 330, White, QStringLiteral("Vby"), -10, 2);
+    const QRect vbyLabel = phasor(75, 330, White, QStringLiteral("Vby"), -10, 2);
     draw::line(2, 20, 130, 0, 140, 0, Grey);
     draw::line(2, 90, 60, 0, 0, 140, Grey);
     const auto length = [&](float current) {
@@ -900,7 +916,7 @@ void ThreePhase::ShowPhasorOutput() {
     };
     phasor(length(m.ir), 105, LightRed, QStringLiteral("IR"), -10, -10);
     phasor(length(m.iy), static_cast<float>(330 - m.branchAngle), Yellow, QStringLiteral("IY"), -10,
-           2);
+           2, vbyLabel);
     phasor(length(m.ib), 300, LightBlue, QStringLiteral("IB"), -10, 2);
 }
 

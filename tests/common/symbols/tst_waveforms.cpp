@@ -87,6 +87,8 @@ private Q_SLOTS:
     void phaseScaleOfOppositePhasors();
     void phaseScaleResultantOnAComponentLabelledBelowIt();
     void phaseScaleResultantInItsOwnQuadrant();
+    void phaseScaleShrinksToKeepItsTipsInside();
+    void phaseScaleLabelOnTheAxisClearsTheZeroMark();
     void forceArrow_data();
     void forceArrow();
     void positionOverflow_data();
@@ -589,6 +591,35 @@ void TestWaveforms::phaseScaleResultantInItsOwnQuadrant() {
     const QPointF tip = label->topLeft - QPointF(5, -5);
     // Scale 2: the tip lies 100 units from the origin, at (20, 140).
     QVERIFY2(std::abs(tip.x() - 20) <= 2 && std::abs(tip.y() - 140) <= 2, qPrintable(point(tip)));
+}
+
+void TestWaveforms::phaseScaleShrinksToKeepItsTipsInside() {
+    DrawingFixture fixture;
+    // 8.2 at 45 degrees and 12.5 at 90 add up to 19.19 at 72.42 degrees: 185 of the 200 units,
+    // 177 of them upwards from an origin 120 below the picture's top.
+    DrawPhaseScale(100, 120, 200, 8.2f, 12.5f, 45, 90, "A", "B", "R", 2, 12, 1);
+    const vb::PictureBox& picture = fixture.picture();
+    for (const vb::LineShape& line : picture.drawList().lines())
+        QVERIFY2(line.from.y() >= 0 && line.to.y() >= 0, qPrintable(describe(line)));
+    const vb::TextShape* resultant = findText(picture, "R");
+    QVERIFY(resultant);
+    QVERIFY2(resultant->topLeft.y() >= 0, qPrintable(point(resultant->topLeft)));
+    // B keeps its direction: its label still stands over the upright axis.
+    const vb::TextShape* b = findText(picture, "B");
+    QVERIFY(b);
+    QCOMPARE(b->topLeft.x(), 105.0);
+}
+
+void TestWaveforms::phaseScaleLabelOnTheAxisClearsTheZeroMark() {
+    DrawingFixture fixture;
+    // B at 0 degrees ends 121 units along the axis: its label would run through the "0°" mark
+    // at 255, so it takes the row under the axis.
+    DrawPhaseScale(100, 200, 200, 8.2f, 12.5f, 45, 0, "A", "Current Ib.", "R", 2, 12, 1);
+    const vb::TextShape* mark = findText(fixture.picture(), "0°");
+    const vb::TextShape* label = findText(fixture.picture(), "Current Ib.");
+    QVERIFY(mark && label);
+    QVERIFY2(label->topLeft.y() > mark->topLeft.y() + 10, qPrintable(point(label->topLeft)));
+    QVERIFY2(label->topLeft.x() < mark->topLeft.x(), qPrintable(point(label->topLeft)));
 }
 
 void TestWaveforms::forceArrow_data() {

@@ -1,10 +1,12 @@
 // The complex numbers window opened through the contents and worked through the value-entry
 // dialog: each sub-topic's results, the corrections of an impedance's parts, a real part of 0
-// kept, defaults restored at each set-up, and screenshots.
+// kept, defaults restored at each set-up, figures that stay in the picture at extreme values,
+// and screenshots.
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/ac_quantities/ComplexNumbers.h"
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void aRealPartOfZeroIsKept();
     void zeroHasNoVector();
     void everySetUpRestoresTheDefaults();
+    void extremeValuesStayInThePicture_data();
+    void extremeValuesStayInThePicture();
     void screenshots();
 };
 
@@ -179,6 +183,48 @@ void TestComplexNumbers::everySetUpRestoresTheDefaults() {
     QCOMPARE(window.values.PolarAmplitude, 6.2f);
     QCOMPARE(window.values.AngleB, 250.0f);
     QCOMPARE(window.values.CircuitCapacitance, 0.00035f);
+}
+
+void TestComplexNumbers::extremeValuesStayInThePicture_data() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("apart");
+    // One number dwarfing the others: the diagram shrinks to keep every tip and label in.
+    QTest::newRow("product, huge negative A")
+        << 138 << 0 << QLatin1Char('-') + huge << QStringList{};
+    QTest::newRow("product, tiny A") << 138 << 0 << tiny << QStringList{};
+    QTest::newRow("product, tiny B") << 138 << 2 << tiny << QStringList{};
+    QTest::newRow("quotient, huge A") << 139 << 0 << huge << QStringList{};
+    QTest::newRow("quotient, tiny B") << 139 << 2 << tiny << QStringList{};
+    QTest::newRow("quotient, huge negative B")
+        << 139 << 2 << QLatin1Char('-') + huge << QStringList{};
+    // A long voltage beside the capacitor's long value.
+    QTest::newRow("RC series, huge C")
+        << 140 << 2 << huge
+        << QStringList{QStringLiteral("1E+24F"), QStringLiteral("2.210485E-20µV")};
+}
+
+void TestComplexNumbers::extremeValuesStayInThePicture() {
+    QFETCH(int, position);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, apart);
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(position);
+    QVERIFY(pictureLayoutFaults(*window.Picture1, {}).isEmpty());
+    {
+        vb::test::MessageBoxResponder boxes;
+        QVERIFY(vb::test::enterValue(window, field, entry));
+        vb::test::runPendingEvents();
+    }
+    const QStringList drawn = printedTexts(*window.Picture1);
+    for (const QString& text : apart)
+        QVERIFY2(drawn.contains(text), qPrintable(text + " in " + drawn.join('|')));
+    const QStringList faults = pictureLayoutFaults(*window.Picture1, apart);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestComplexNumbers::screenshots() {

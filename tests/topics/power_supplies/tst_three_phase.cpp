@@ -1,11 +1,12 @@
 // The three-phase window opened through the contents and worked through the value-entry
 // dialog and its action button: each sub-topic's results and buttons on the black picture,
 // the coils stepped by Rotate and kept by a resize, the generator's voltage read either way,
-// star and delta swapped, entries stored as magnitudes, and screenshots.
+// star and delta swapped, entries stored as magnitudes, phasor labels apart, and screenshots.
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/power_supplies/ThreePhase.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void starAndDeltaSwapWithTheSameValues();
     void everySubTopicRestoresTheDefaults();
     void entriesAreStoredAsMagnitudes();
+    void aCurrentInPhaseWithItsVoltageIsLabelledApart();
     void screenshots();
 };
 
@@ -185,6 +187,22 @@ void TestThreePhase::entriesAreStoredAsMagnitudes() {
     vb::test::runPendingEvents();
     QCOMPARE(window.values.LoadResistance, 130.0f);
     verifyShows(*window.Picture1, {"= 3.19A", "Ir = 5.53A"});
+}
+
+void TestThreePhase::aCurrentInPhaseWithItsVoltageIsLabelledApart() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(PhasorPosition);
+    QVERIFY(pictureLayoutFaults(*window.Picture1, {"IY", "Vby"}).isEmpty());
+    // Without inductance the Y branch is resistive: IY lies along Vby and ends beyond it.
+    {
+        vb::test::MessageBoxResponder boxes;
+        QVERIFY(vb::test::enterValue(
+            window, 3, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
+        vb::test::runPendingEvents();
+    }
+    verifyShows(*window.Picture1, {"IY", "Vby"});
+    const QStringList faults = pictureLayoutFaults(*window.Picture1, {"IY", "Vby"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestThreePhase::screenshots() {
