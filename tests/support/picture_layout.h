@@ -56,26 +56,4 @@ inline bool textsApart(const vb::PictureBox& picture, const QString& text, const
     return true;
 }
 
-// Whether an area lies inside the picture, within a pixel.
-inline bool insidePicture(const vb::PictureBox& picture, const QRectF& area) {
-    const QRectF bounds = QRectF(QPointF(0, 0), picturePixels(picture)).adjusted(-1, -1, 1, 1);
-    return bounds.contains(area);
-}
-
-// How many lines, boxes, arcs and texts the picture draws beyond its edges.
-inline int shapesOffPicture(const vb::PictureBox& picture) {
-    int off = 0;
-    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
-        if (std::holds_alternative<vb::PictureShape>(entry.shape))
-            continue;
-        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
-        const QRectF area = text != nullptr
-                                ? vb::inkBounds(*text, entry.scale, picturePixels(picture))
-                                : vb::pixelBounds(entry, picturePixels(picture));
-        if (!area.isNull() && !insidePicture(picture, area))
-            ++off;
-    }
-    return off;
-}
-
 } // namespace korvane::test

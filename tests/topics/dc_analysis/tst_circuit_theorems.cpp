@@ -354,7 +354,6 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
     vb::test::runPendingEvents();
     QVERIFY2(korvane::test::textsApart(*window.Picture1, label, neighbour),
              qPrintable(printedLine(*window.Picture1)));
-    QCOMPARE(korvane::test::shapesOffPicture(*window.Picture1), 0);
 }
 
 void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {

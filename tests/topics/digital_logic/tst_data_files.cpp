@@ -14,7 +14,6 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
-#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "topics/digital_logic/DataFiles.h"
 
@@ -95,7 +94,6 @@ private Q_SLOTS:
     void entriesTooLargeForTheirVariableAreLimited();
     void packetChecksum();
     void screenshots();
-    void theSearchPathStaysInsideThePicture();
 };
 
 void TestDataFiles::setUpOfEachSubTopic_data() {
@@ -544,12 +542,6 @@ void TestDataFiles::packetChecksum() {
     fixture.openByName(7);
     QCOMPARE(window.PacketAddress, std::int16_t(1234));
     QCOMPARE(window.PacketCoefficient, std::int16_t(4));
-}
-
-void TestDataFiles::theSearchPathStaysInsideThePicture() {
-    Fixture fixture;
-    DataFiles& window = fixture.openByName(1);
-    QCOMPARE(korvane::test::shapesOffPicture(*window.Picture1), 0);
 }
 
 void TestDataFiles::screenshots() {

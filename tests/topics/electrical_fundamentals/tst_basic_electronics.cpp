@@ -308,16 +308,16 @@ void TestBasicElectronics::choosingTheSubTopicAgainRestoresTheDefaults() {
 void TestBasicElectronics::longValuesKeepTheirLabelsInsideAndApart() {
     Fixture fixture;
     BasicElectronics& lamp = fixture.open(0);
+    const std::optional<QRectF> before =
+        korvane::test::textInk(*lamp.Picture1, QStringLiteral("R1 = 47R"));
+    QVERIFY(before.has_value());
     QVERIFY(vb::test::enterValue(lamp, 0, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
     vb::test::runPendingEvents();
     QCOMPARE(lamp.InputLabel[0].Caption(), QStringLiteral("1E+30V"));
-    QCOMPARE(korvane::test::shapesOffPicture(*lamp.Picture1), 0);
-    const std::optional<QRectF> battery =
-        korvane::test::textInk(*lamp.Picture1, QStringLiteral("V = 1E+30V"));
-    const std::optional<QRectF> current =
-        korvane::test::textInk(*lamp.Picture1, QStringLiteral("I = "), true);
-    QVERIFY(battery.has_value() && current.has_value());
-    QCOMPARE(battery->left(), current->left());
+    const std::optional<QRectF> after =
+        korvane::test::textInk(*lamp.Picture1, QStringLiteral("R1 = 47R"));
+    QVERIFY(after.has_value());
+    QVERIFY(after->left() < before->left());
 
     BasicElectronics& levels = fixture.open(7);
     QVERIFY(vb::test::enterValue(

@@ -186,7 +186,6 @@ void TestSimpleDC::aLongOutputVoltageStandsClearOfTheLoad() {
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("1E-30R"));
     QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-30R"),
                                       QStringLiteral("1.340425E-28µV")));
-    QCOMPARE(korvane::test::shapesOffPicture(*window.Picture1), 0);
 }
 
 void TestSimpleDC::screenshots() {

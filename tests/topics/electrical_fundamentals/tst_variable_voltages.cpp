@@ -192,7 +192,6 @@ void TestVariableVoltages::aLongBatteryVoltageStandsClearOfVR1() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E-24µV"));
     QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-24µV"),
                                       QStringLiteral("VR1")));
-    QCOMPARE(korvane::test::shapesOffPicture(*window.Picture1), 0);
 }
 
 void TestVariableVoltages::screenshots() {

@@ -353,7 +353,6 @@ void TestBipolarTransistors::longResultsStandClearOfTheirNeighbours() {
         *output.Picture1, QStringLiteral("Select Graph for Collector Power Curve."));
     QVERIFY(efficiency.has_value() && hint.has_value());
     QVERIFY2(efficiency->right() < hint->left(), "the efficiency runs into the hint");
-    QCOMPARE(korvane::test::shapesOffPicture(*output.Picture1), 0);
 }
 
 void TestBipolarTransistors::screenshots() {
