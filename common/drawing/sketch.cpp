@@ -8,7 +8,11 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
+#include "common/shared_state.h"
 #include "platform/values/whole_numbers.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace draw {
 namespace {
@@ -113,6 +117,40 @@ std::int16_t afterLast(double gap) {
     std::int16_t x = 0;
     vb::skipOnError([&] { x = vb::CInt(TargetPicture().CurrentX() + gap); });
     return x;
+}
+
+std::int16_t textWidth(const QString& text, TextStyle style) {
+    std::int16_t width = 0;
+    vb::skipOnError([&] { width = RichTextWidth(text, style.size, boldFlag(style)); });
+    return width;
+}
+
+std::int16_t rightEdge() {
+    std::int16_t x = 0;
+    vb::skipOnError([&] {
+        const vb::PictureBox& picture = TargetPicture();
+        x = vb::CInt(picture.ScaleLeft() + picture.ScaleWidth() - XOffset);
+    });
+    return x;
+}
+
+std::int16_t bottomEdge() {
+    std::int16_t y = 0;
+    vb::skipOnError([&] {
+        const vb::PictureBox& picture = TargetPicture();
+        const double bottom = picture.ScaleTop() + picture.ScaleHeight();
+        y = static_cast<std::int16_t>(std::floor(YScale > 0 ? bottom / YScale : bottom));
+    });
+    return y;
+}
+
+std::int16_t columnInside(std::int16_t x, std::span<const QString> texts, TextStyle style) {
+    // A few units short of the edge: the measured width and the drawn ink differ by a pixel.
+    constexpr int Margin = 4;
+    std::int16_t widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, textWidth(text, style));
+    return static_cast<std::int16_t>(std::min<int>(x, rightEdge() - widest - Margin));
 }
 
 void line(std::int16_t style, float x1, float y1, std::int16_t absolute, float x2, float y2,

@@ -60,6 +60,15 @@ void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lin
                  std::int16_t spacing = 25);
 // The x where the last text or fraction ended, plus a gap, in the caller's frame.
 std::int16_t afterLast(double gap = 0);
+// The width of a text printed in this style, with its sub( and sup( groups, in picture units.
+std::int16_t textWidth(const QString& text, TextStyle style);
+// The x of the current picture's right edge, in the caller's frame.
+std::int16_t rightEdge();
+// The y of the current picture's bottom edge, in the caller's frame (before YScale).
+std::int16_t bottomEdge();
+// Where a column of texts meant to start at x starts so that its widest text still ends
+// inside the picture: x, or as far left as that needs.
+std::int16_t columnInside(std::int16_t x, std::span<const QString> texts, TextStyle style);
 
 void line(std::int16_t style, float x1, float y1, std::int16_t absolute, float x2, float y2,
           std::int32_t colour, const QString& option = {});

@@ -289,9 +289,12 @@ void CircuitTheorems::Superposition2() {
     draw::fraction(10, 290, QStringLiteral("VR = V1 ×"), QStringLiteral("R"),
                    QStringLiteral("Ra + R + (R1 || Rb)"), red, draw::Equals::Hidden);
     textAfter(290, " = " + FormatVoltage(c.vrFromV1), red);
-    draw::line(2, draw::afterLast(10), 270, 0, 0, 40, ButtonFace);
-    draw::fraction(270, 290, QStringLiteral("VR = V2 ×"), QStringLiteral("R"),
-                   QStringLiteral("Ra + R"), red, draw::Equals::Hidden);
+    const std::int16_t divider = draw::afterLast(10);
+    draw::line(2, divider, 270, 0, 0, 40, ButtonFace);
+    // A long first result (a tiny or huge value in exponent form) pushes the second past it.
+    draw::fraction(std::max<std::int16_t>(270, static_cast<std::int16_t>(divider + 10)), 290,
+                   QStringLiteral("VR = V2 ×"), QStringLiteral("R"), QStringLiteral("Ra + R"), red,
+                   draw::Equals::Hidden);
     draw::fraction(draw::afterLast(5), 290, QStringLiteral("×"), QStringLiteral("R1 || (R + Ra)"),
                    QStringLiteral("R1 || (R + Ra) + Rb"), red, draw::Equals::Hidden);
     textAfter(290, " = " + FormatVoltage(c.vrFromV2), red);
@@ -550,7 +553,12 @@ void CircuitTheorems::Thevenin1() {
     richText(30, 255, QStringLiteral("Vsub(TH)"), LightBlue);
     draw::fraction(-20, 265, QStringLiteral("Rload"), QString(), QStringLiteral("Iload"),
                    plainText(LightBlue));
-    textAfter(265, " = " + FormatResistance(v.Rload), plainText(LightBlue));
+    // A load too long to show before the equivalent circuit's caption goes on the next row.
+    const QString load = " = " + FormatResistance(v.Rload);
+    if (draw::afterLast(10) + draw::textWidth(load, plainText(LightBlue)) < 150)
+        textAfter(265, load, plainText(LightBlue));
+    else
+        draw::text(10, 290, load, plainText(LightBlue));
 
     useCalcbox();
     const TextStyle calc = CalculationText;
@@ -674,7 +682,11 @@ void CircuitTheorems::NortonTheorem() {
     draw::dotLarge(446, 302, LightMagenta);
     draw::text(430, 214, QStringLiteral("e"), plainText(Grey));
     draw::text(430, 290, QStringLiteral("f"), plainText(Grey));
-    draw::step(DrawVerticalLabelArrow, 446, 298, 34, Grey, 0, FormatVoltage(n.vef), 0, -1);
+    // The voltage stands right of its arrow, or centred on it when it would reach the load's
+    // labels.
+    const QString vef = FormatVoltage(n.vef);
+    const std::int16_t centred = 446 + draw::textWidth(vef, plainText(Grey)) > 515 ? -1 : 0;
+    draw::step(DrawVerticalLabelArrow, 446, 298, 34, Grey, centred, vef, 0, -1);
     for (const auto& [x, y] : {std::pair{188, 40}, {188, 130}, {360, 212}, {360, 302}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
 
@@ -750,8 +762,14 @@ void CircuitTheorems::MaximumPowerTransfer() {
     // The most any load can draw, when it matches Rs and takes half the source voltage.
     draw::fraction(300, 265, QStringLiteral("Max Available Power"), "Vs" + Squared,
                    QStringLiteral("4 × Rs"), plainText(Magenta));
+    const std::int16_t resultX = draw::afterLast(10);
     textAfter(265, " = " + FormatPower(t.maximumPower), plainText(Magenta));
-    textAfter(265, QStringLiteral("(when Rload = Rs)"), plainText(Grey));
+    // Under the result when a long power leaves no room for it on the row.
+    const QString matched = QStringLiteral("(when Rload = Rs)");
+    if (draw::afterLast(10) + draw::textWidth(matched, plainText(Grey)) < draw::rightEdge())
+        textAfter(265, matched, plainText(Grey));
+    else
+        draw::text(resultX, 290, matched, plainText(Grey));
 
     useCalcbox();
     const TextStyle calc = CalculationText;

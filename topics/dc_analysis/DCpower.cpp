@@ -300,8 +300,12 @@ void DCpower::ParallelResistorPower() {
     for (std::size_t k = 0; k < resistors.size(); ++k)
         draw::text(static_cast<std::int16_t>(180 + 50 * k), 140, numbered("I", k),
                    plainText(ParallelColours[k]));
-    draw::macro(254, 47, QStringLiteral("C0 R100 bd120 L101"));
-    draw::step(DrawVerticalLabelArrow, 350, 167, 52, Red, -1, QStringLiteral("V"), -1, -1);
+    // The voltage arrow stands right of R3's value, further out for a long exponent form.
+    const int valueEnd = 311 + draw::textWidth(FormatResistance(values.R3), plainText(Black, 7));
+    const int shift = std::max(0, valueEnd + 10 - 350);
+    draw::macro(254, 47, QStringLiteral("C0 R%1 bd120 L%2").arg(100 + shift).arg(101 + shift));
+    draw::step(DrawVerticalLabelArrow, static_cast<float>(350 + shift), 167, 52, Red, -1,
+               QStringLiteral("V"), -1, -1);
     draw::dot(250, 60, Black);
     draw::dot(250, 156, Black);
     draw::text(450, 30, QStringLiteral("V = ") + FormatVoltage(V), boldText(Red));

@@ -102,7 +102,10 @@ void DataFiles::DrawSequentialSearch() {
     draw::line(0, 250, 140, 0, 200, 50, Green, QStringLiteral("B"));
     draw::text(288, 158, QStringLiteral("Compare keys."), boldText(Green, 10));
 
-    draw::macro(569, 330, QStringLiteral("C9 u162 l117 bl202 c12 l165 u45"));
+    // The key's path comes up from below the picture: it starts at the bottom edge.
+    const int pathBottom = std::min<int>(330, draw::bottomEdge());
+    draw::macro(569, static_cast<float>(pathBottom),
+                QStringLiteral("C9 u%1 l117 bl202 c12 l165 u45").arg(162 - (330 - pathBottom)));
     draw::step(DrawArrowLeft, 452, 168, LightBlue, 7);
     draw::step(DrawArrowRight, 248, 168, LightRed, 7);
 

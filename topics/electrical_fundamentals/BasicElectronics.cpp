@@ -149,14 +149,18 @@ void BasicElectronics::DrawCircuitVoltages() {
 
     draw::text(320, 250, QStringLiteral("Lamp resistance = ") + FormatResistance(LampResistance),
                boldText(LightBlue));
-    draw::text(500, 10, QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage), boldText(Red));
     draw::text(210, 155, FormatVoltage(v.BatteryVoltage), plainText(Red));
-    draw::text(500, 30, QStringLiteral("R1 = ") + FormatResistance(v.R1), boldText(Green));
-    draw::text(500, 50, QStringLiteral("VR1 = ") + FormatVoltage(circuit.resistorVoltage),
-               boldText(LightRed));
-    draw::text(500, 70, QStringLiteral("V Lamp = ") + FormatVoltage(circuit.lampVoltage),
-               boldText(Magenta));
-    draw::text(500, 90, QStringLiteral("I = ") + FormatCurrent(circuit.current), boldText(Blue));
+    const QString results[] = {QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage),
+                               QStringLiteral("R1 = ") + FormatResistance(v.R1),
+                               QStringLiteral("VR1 = ") + FormatVoltage(circuit.resistorVoltage),
+                               QStringLiteral("V Lamp = ") + FormatVoltage(circuit.lampVoltage),
+                               QStringLiteral("I = ") + FormatCurrent(circuit.current)};
+    const std::int32_t colours[] = {Red, Green, LightRed, Magenta, Blue};
+    // A huge or tiny value's long exponent form moves the whole column left.
+    const std::int16_t column = draw::columnInside(500, results, boldText(Black));
+    for (int i = 0; i < 5; ++i)
+        draw::text(column, static_cast<std::int16_t>(10 + 20 * i), results[i],
+                   boldText(colours[i]));
 
     draw::fraction(-20, 255, QStringLiteral("I"), QStringLiteral("Battery Voltage"),
                    QStringLiteral("R1 + Lamp Resistance"), boldText(Blue));
@@ -416,8 +420,13 @@ void BasicElectronics::DrawSubtractingVoltages() {
         draw::line(0, 100, y2, 0, 250, 0, LightRed);
         draw::line(0, 330, y1, -1, 330, y2, Red);
         draw::step(DrawArrowUp, 330, y1, Red, 8);
-        draw::text(30, vb::CInt(y1 - 10), FormatVoltage(v.V1), plainText(LightBlue));
-        draw::text(30, vb::CInt(y2 - 10), FormatVoltage(v.V2), plainText(LightRed));
+        // A level on (or all but on) the 0V line is labelled at the line's other end, clear
+        // of "0V".
+        const auto labelX = [](std::int16_t y) -> std::int16_t {
+            return std::abs(y - 150) < 15 ? 355 : 30;
+        };
+        draw::text(labelX(y1), vb::CInt(y1 - 10), FormatVoltage(v.V1), plainText(LightBlue));
+        draw::text(labelX(y2), vb::CInt(y2 - 10), FormatVoltage(v.V2), plainText(LightRed));
     }
 
     const float difference = std::fabs(v.V1 - v.V2);

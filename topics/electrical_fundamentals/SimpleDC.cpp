@@ -252,8 +252,12 @@ void SimpleDC::DrawLoadedDivider() {
                boldText(Brown));
     draw::line(0, 375, 115, 0, 80, 0, Brown);
     draw::line(0, 375, 170, 0, 80, 0, Brown);
-    draw::step(DrawVerticalLabelArrow, 450, 169, 19, Brown, True, FormatVoltage(divider.output), 0,
-               True);
+    // Centred on its arrow, unless a long exponent form would reach RL's value: then from the
+    // arrow rightwards.
+    const QString output = FormatVoltage(divider.output);
+    const std::int16_t centred =
+        450 - draw::textWidth(output, plainText(Brown)) / 2 < 420 ? 0 : True;
+    draw::step(DrawVerticalLabelArrow, 450, 169, 19, Brown, centred, output, 0, True);
     draw::text(320, 101, QStringLiteral("Iout = ") + FormatCurrent(divider.loadCurrent),
                plainText(Red));
     draw::macro(305, 120, QStringLiteral("c4 r50 d45 l30"));

@@ -191,7 +191,12 @@ void VariableVoltages::DrawVariableDcVoltage() {
     trace.TraceStarted = 0;
     DrawSliderCircuitValues();
     draw::step(DrawBattery, 70, 110, 4, -1);
-    draw::text(90, 135, FormatVoltage(values.BatteryVoltage), plainText(Red));
+    // Between the battery and VR1, or left of the battery when too long to fit there.
+    const QString battery = FormatVoltage(values.BatteryVoltage);
+    if (90 + draw::textWidth(battery, plainText(Red)) < 133)
+        draw::text(90, 135, battery, plainText(Red));
+    else
+        draw::textRight(50, 135, battery, plainText(Red));
     draw::macro(70, 120, QStringLiteral("c0 U50 R110 D50 bd40 d51 r30 l30 L110 U50"));
     draw::text(135, 135, QStringLiteral("VR1"), plainText(Green));
     draw::step(DrawResistorV, 180, 112, QString(), White, 0);

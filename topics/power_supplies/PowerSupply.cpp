@@ -71,6 +71,11 @@ struct ResultLine {
 };
 void resultColumn(std::int16_t x, std::int16_t y, std::int16_t spacing,
                   std::initializer_list<ResultLine> lines, bool bold) {
+    // A huge or tiny value's long exponent form moves the whole column left.
+    QList<QString> texts;
+    for (const ResultLine& line : lines)
+        texts.append(line.text);
+    x = draw::columnInside(x, texts, bold ? boldText(Black) : text(Black));
     for (const ResultLine& line : lines) {
         draw::text(x, y, line.text, bold ? boldText(line.colour) : text(line.colour));
         y = static_cast<std::int16_t>(y + spacing);

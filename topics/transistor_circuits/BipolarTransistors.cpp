@@ -106,8 +106,11 @@ std::vector<SubTopicRow> BipolarTransistors::subTopicRows() {
     return {
         {.heading = QStringLiteral("Signal Clipping."),
          .draw = procedure(&BipolarTransistors::DrawSignalClipping),
-         .values = {{QStringLiteral("Resistor R1"), Q::Resistance, v.R1},
-                    {QStringLiteral("Resistor R2"), Q::Resistance, v.R2}},
+         // Bias resistors from 1 ohm up: below that the base voltage is a long exponent form
+         // of nothing that has no room beside the base.
+         .values = {{QStringLiteral("Resistor R1"), Q::Resistance, v.R1, nullptr, InputLimit{1, 0}},
+                    {QStringLiteral("Resistor R2"), Q::Resistance, v.R2, nullptr,
+                     InputLimit{1, 0}}},
          .toolbar = withoutCalcs,
          .notes = SignalClipping},
         {.heading = QStringLiteral("DC Load Line."),

@@ -238,13 +238,18 @@ void BipolarTransistors::DrawPowerOutputStage() {
         draw::text(draw::afterLast(10), 290,
                    Times + QStringLiteral(" 100 = ") + bipolarEfficiencyText(*stage.efficiency),
                    plainText(Cyan));
+    // The hints stand after a long efficiency (a huge or tiny value in exponent form), as far
+    // as the picture allows.
+    const QString hints[] = {QStringLiteral("Select Graph for Collector Power Curve."),
+                             QStringLiteral("For a suitable heatsink see Toolbox.")};
+    const std::int16_t hintX =
+        draw::columnInside(std::max<std::int16_t>(330, draw::afterLast(10)), hints, RemarkText);
     draw::text(240, 250,
                QStringLiteral("Transistor Power Dissipation = VCE ") + Times +
                    QStringLiteral(" IC = ") + FormatPower(stage.dissipation),
                plainText(Brown));
-    draw::text(330, 290, QStringLiteral("Select Graph for Collector Power Curve."),
-               plainText(Black));
-    draw::text(330, 305, QStringLiteral("For a suitable heatsink see Toolbox."), plainText(Black));
+    draw::text(hintX, 290, hints[0], plainText(Black));
+    draw::text(hintX, 305, hints[1], plainText(Black));
 
     useCalcbox();
     draw::text(10, 25,

@@ -214,7 +214,7 @@ void TestComplexNumbers::extremeValuesStayInThePicture() {
     QFETCH(QStringList, apart);
     Fixture fixture;
     ComplexNumbers& window = fixture.openPosition(position);
-    QVERIFY(pictureLayoutFaults(*window.Picture1, {}).isEmpty());
+    QVERIFY(korvane::test::pictureLayoutFaults(*window.Picture1, {}).isEmpty());
     {
         vb::test::MessageBoxResponder boxes;
         QVERIFY(vb::test::enterValue(window, field, entry));
@@ -223,7 +223,7 @@ void TestComplexNumbers::extremeValuesStayInThePicture() {
     const QStringList drawn = printedTexts(*window.Picture1);
     for (const QString& text : apart)
         QVERIFY2(drawn.contains(text), qPrintable(text + " in " + drawn.join('|')));
-    const QStringList faults = pictureLayoutFaults(*window.Picture1, apart);
+    const QStringList faults = korvane::test::pictureLayoutFaults(*window.Picture1, apart);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 

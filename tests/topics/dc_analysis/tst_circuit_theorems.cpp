@@ -9,6 +9,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void theChartOfLoadPower_data();
     void theChartOfLoadPower();
     void resizingKeepsValuesAndTheToggle();
+    void longValuesKeepLabelsInsideAndApart_data();
+    void longValuesKeepLabelsInsideAndApart();
 };
 
 void TestCircuitTheorems::subTopicsThroughTheContents_data() {
@@ -317,6 +320,42 @@ void TestCircuitTheorems::theChartOfLoadPower() {
 }
 
 // A resize redraws the screen from the values in force: entries and the toggle stay.
+void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("neighbour");
+    QTest::newRow("superposition: the second result after a long first")
+        << 1 << 0 << tiny << "= 5.000899E-25µV"
+        << "VR = V2 ×";
+    QTest::newRow("Thévenin: a huge load under its fraction") << 4 << 0 << huge << "= 1.142857E+32R"
+                                                              << "Thévenin";
+    QTest::newRow("Norton: V(ef) off the load's value") << 6 << 0 << tiny << "2.898551E-26µV"
+                                                        << "500R";
+    QTest::newRow("Norton: V(ef) off a tiny load's value") << 6 << 4 << tiny << "1.612903E-27µV"
+                                                           << "1E-30R";
+    QTest::newRow("power transfer: the remark under the result")
+        << 7 << 1 << tiny << "(when Rload = Rs)"
+        << "= 1.5625E+32W";
+}
+
+void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, label);
+    QFETCH(QString, neighbour);
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY2(korvane::test::textsApart(*window.Picture1, label, neighbour),
+             qPrintable(printedLine(*window.Picture1)));
+}
+
 void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {
     TheoremsFixture fixture;
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition);

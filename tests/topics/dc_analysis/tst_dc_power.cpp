@@ -6,6 +6,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/dc_analysis/DCpower.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void raisingASeriesResistorRaisesItsPower();
     void resizingKeepsTheEnteredValues();
     void screenshots();
+    void theVoltageArrowMakesRoomForALongR3();
 };
 
 void TestDcPower::subTopicsThroughTheContents_data() {
@@ -229,6 +231,16 @@ void TestDcPower::resizingKeepsTheEnteredValues() {
     vb::test::runPendingEvents();
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("60V"));
     verifyShows(*window.Picture1, {"V = 60V", "Total Power = 660W"});
+}
+
+void TestDcPower::theVoltageArrowMakesRoomForALongR3() {
+    DcPowerFixture fixture;
+    DCpower& window = fixture.openPosition(PowerPosition + 4);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("1E+30R"));
+    QVERIFY(
+        korvane::test::textsApart(*window.Picture1, QStringLiteral("V"), QStringLiteral("1E+30R")));
 }
 
 void TestDcPower::screenshots() {

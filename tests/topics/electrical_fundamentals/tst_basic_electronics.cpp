@@ -9,6 +9,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/electrical_fundamentals/BasicElectronics.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void noCurrentsDrawNoBars();
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void screenshots();
+    void longValuesKeepTheirLabelsInsideAndApart();
 };
 
 void TestBasicElectronics::calculations() {
@@ -299,6 +301,31 @@ void TestBasicElectronics::choosingTheSubTopicAgainRestoresTheDefaults() {
     fixture.open(0);
     QCOMPARE(window.values.BatteryVoltage, 6.3f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6.30V"));
+}
+
+// A value in exponent form is long: the results column moves left to end inside the picture,
+// and a level at 0V is labelled clear of "0V".
+void TestBasicElectronics::longValuesKeepTheirLabelsInsideAndApart() {
+    Fixture fixture;
+    BasicElectronics& lamp = fixture.open(0);
+    const std::optional<QRectF> before =
+        korvane::test::textInk(*lamp.Picture1, QStringLiteral("R1 = 47R"));
+    QVERIFY(before.has_value());
+    QVERIFY(vb::test::enterValue(lamp, 0, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
+    vb::test::runPendingEvents();
+    QCOMPARE(lamp.InputLabel[0].Caption(), QStringLiteral("1E+30V"));
+    const std::optional<QRectF> after =
+        korvane::test::textInk(*lamp.Picture1, QStringLiteral("R1 = 47R"));
+    QVERIFY(after.has_value());
+    QVERIFY(after->left() < before->left());
+
+    BasicElectronics& levels = fixture.open(7);
+    QVERIFY(vb::test::enterValue(
+        levels, 0, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
+    vb::test::runPendingEvents();
+    QCOMPARE(levels.InputLabel[0].Caption(), QStringLiteral("1E-24µV"));
+    QVERIFY(korvane::test::textsApart(*levels.Picture1, QStringLiteral("1E-24µV"),
+                                      QStringLiteral("0V")));
 }
 
 void TestBasicElectronics::screenshots() {

@@ -6,6 +6,7 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/electrical_fundamentals/SimpleDC.h"
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void equalLoadHalvesTheLowerArm();
     void switchesFlipAndKeepTheirState();
     void screenshots();
+    void aLongOutputVoltageStandsClearOfTheLoad();
 };
 
 void TestSimpleDC::calculations() {
@@ -171,6 +173,19 @@ void TestSimpleDC::switchesFlipAndKeepTheirState() {
     korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SwitchPressed, std::int16_t(0));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Press Switch"));
+}
+
+// A tiny load gives an output voltage in exponent form, too long to centre on its arrow
+// beside RL's value.
+void TestSimpleDC::aLongOutputVoltageStandsClearOfTheLoad() {
+    Fixture fixture;
+    SimpleDC& window = fixture.open(3);
+    QVERIFY(vb::test::enterValue(
+        window, 3, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("1E-30R"));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-30R"),
+                                      QStringLiteral("1.340425E-28µV")));
 }
 
 void TestSimpleDC::screenshots() {

@@ -12,6 +12,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/electrical_fundamentals/VariableVoltages.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void sliderReadingIsReadable_data();
     void sliderReadingIsReadable();
     void screenshots();
+    void aLongBatteryVoltageStandsClearOfVR1();
 };
 
 void TestVariableVoltages::squareWaveText() {
@@ -179,6 +181,17 @@ void TestVariableVoltages::sliderReadingIsReadable() {
         }
     }
     QVERIFY2(textPixels > 10, qPrintable(QString::number(textPixels)));
+}
+
+void TestVariableVoltages::aLongBatteryVoltageStandsClearOfVR1() {
+    VariableVoltagesFixture fixture;
+    VariableVoltages& window = fixture.openPosition(DcVoltagePosition + 2);
+    QVERIFY(vb::test::enterValue(
+        window, 0, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E-24µV"));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-24µV"),
+                                      QStringLiteral("VR1")));
 }
 
 void TestVariableVoltages::screenshots() {

@@ -103,9 +103,8 @@ void TestVolume::enteredLengths_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("picture");
 
-    QTest::newRow("a radius entered")
-        << 0 << 0 << "3"
-        << "3cm" << QStringList{"radius = 3cm", "Volume = 113.10cm³"};
+    QTest::newRow("a radius entered") << 0 << 0 << "3"
+                                      << "3cm" << QStringList{"radius = 3cm", "Volume = 113.10cm³"};
     QTest::newRow("prism of no length") << 1 << 1 << "0"
                                         << "0cm" << QStringList{"length = 0cm", "Volume = 0cm³"};
     QTest::newRow("sphere of no size")

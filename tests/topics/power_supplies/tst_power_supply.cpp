@@ -7,6 +7,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/power_supplies/PowerSupply.h"
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void theTransformerStepsUp();
     void everySetUpRestoresTheDefaults();
     void screenshots();
+    void aHugeValueKeepsTheResultsInsideThePicture();
 };
 
 void TestPowerSupply::subTopicResults_data() {
@@ -282,6 +284,22 @@ void TestPowerSupply::everySetUpRestoresTheDefaults() {
     fixture.openPosition(SeriesResistorPosition);
     QCOMPARE(window.values.SourceVoltage, 100.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100V"));
+}
+
+// A huge input voltage moves the results column left, so its long lines end inside the picture.
+void TestPowerSupply::aHugeValueKeepsTheResultsInsideThePicture() {
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(HalfWavePosition);
+    const std::optional<QRectF> before =
+        korvane::test::textInk(*window.Picture1, QStringLiteral("Series Resistor = 5R"));
+    QVERIFY(before.has_value());
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E+30V"));
+    const std::optional<QRectF> after =
+        korvane::test::textInk(*window.Picture1, QStringLiteral("Series Resistor = 5R"));
+    QVERIFY(after.has_value());
+    QVERIFY(after->left() < before->left());
 }
 
 void TestPowerSupply::screenshots() {

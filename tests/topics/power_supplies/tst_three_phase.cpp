@@ -192,7 +192,7 @@ void TestThreePhase::entriesAreStoredAsMagnitudes() {
 void TestThreePhase::aCurrentInPhaseWithItsVoltageIsLabelledApart() {
     Fixture fixture;
     ThreePhase& window = fixture.openPosition(PhasorPosition);
-    QVERIFY(pictureLayoutFaults(*window.Picture1, {"IY", "Vby"}).isEmpty());
+    QVERIFY(korvane::test::pictureLayoutFaults(*window.Picture1, {"IY", "Vby"}).isEmpty());
     // Without inductance the Y branch is resistive: IY lies along Vby and ends beyond it.
     {
         vb::test::MessageBoxResponder boxes;
@@ -201,7 +201,7 @@ void TestThreePhase::aCurrentInPhaseWithItsVoltageIsLabelledApart() {
         vb::test::runPendingEvents();
     }
     verifyShows(*window.Picture1, {"IY", "Vby"});
-    const QStringList faults = pictureLayoutFaults(*window.Picture1, {"IY", "Vby"});
+    const QStringList faults = korvane::test::pictureLayoutFaults(*window.Picture1, {"IY", "Vby"});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 

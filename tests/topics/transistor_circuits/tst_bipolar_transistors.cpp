@@ -10,6 +10,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void couplingSetUpGivesWayToTheDefaults();
     void resizeRedrawsTheSamePicture();
     void screenshots();
+    void longResultsStandClearOfTheirNeighbours();
 };
 
 void TestBipolarTransistors::loadLinesThroughTheContents() {
@@ -322,6 +324,35 @@ void TestBipolarTransistors::resizeRedrawsTheSamePicture() {
     vb::test::runPendingEvents();
     window.results();
     QCOMPARE(printedTexts(*window.Calcbox), before);
+}
+
+void TestBipolarTransistors::longResultsStandClearOfTheirNeighbours() {
+    Fixture fixture;
+    // Bias resistors below 1 ohm are held to it.
+    BipolarTransistors& clipping = fixture.open(0);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK);
+        QVERIFY(vb::test::enterValue(
+            clipping, 1, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(clipping.InputLabel[1].Caption(), QStringLiteral("1R"));
+    QVERIFY(korvane::test::textsApart(*clipping.Picture1, QStringLiteral("b"),
+                                      QStringLiteral("66.67µV")));
+
+    // A supply of almost nothing gives an efficiency in exponent form: the hints move after it.
+    BipolarTransistors& output = fixture.open(6);
+    QVERIFY(vb::test::enterValue(
+        output, 0, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
+    vb::test::runPendingEvents();
+    const std::optional<QRectF> efficiency =
+        korvane::test::textInk(*output.Picture1, QStringLiteral("× 100 = "), true);
+    const std::optional<QRectF> hint = korvane::test::textInk(
+        *output.Picture1, QStringLiteral("Select Graph for Collector Power Curve."));
+    QVERIFY(efficiency.has_value() && hint.has_value());
+    QVERIFY2(efficiency->right() < hint->left(), "the efficiency runs into the hint");
 }
 
 void TestBipolarTransistors::screenshots() {
