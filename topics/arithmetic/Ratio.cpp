@@ -13,6 +13,9 @@
 #include "topics/arithmetic/RatioNotes.h"
 #include "topics/arithmetic/ratio_calculations.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QString plainDecimal(float value) {
@@ -156,10 +159,15 @@ void Ratio::DrawProportionalParts() {
                    boldText(colours[k], 10));
     const RatioShares shares = ratioShares(quantity, parts[0], parts[1], parts[2]);
 
-    // The shares as columns standing on y 190, 200 units high together.
+    // The shares as columns standing on y 190, 200 units high together; where one share is
+    // nearly the whole quantity, all are lowered so that its column ends below the top.
+    float tallest = 0;
+    for (const float height : shares.heights)
+        tallest = std::max(tallest, std::fabs(height));
+    const float fit = tallest > 170 ? 170 / tallest : 1;
     for (int k = 0; k < 3; ++k) {
-        draw::line(0, static_cast<float>(245 + 55 * k), 190, 0, 50, -shares.heights[k], colours[k],
-                   QStringLiteral("BFS"));
+        draw::line(0, static_cast<float>(245 + 55 * k), 190, 0, 50, -shares.heights[k] * fit,
+                   colours[k], QStringLiteral("BFS"));
         draw::text(static_cast<std::int16_t>(250 + 55 * k), 175,
                    plainDecimal(parts[k]) + QStringLiteral(" parts"), plainText(LightCyan));
     }

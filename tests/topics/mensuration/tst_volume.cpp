@@ -9,6 +9,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "tests/topics/mensuration/line_checks.h"
 #include "topics/mensuration/Volume.h"
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void enteredLengths();
     void lengthsAreLimitedTo99cm();
     void aWideFlatConeStaysOnThePicture();
+    void aFlatPyramidStaysOnThePicture();
     void choosingASubTopicRestoresTheDefaults();
     void screenshots();
 };
@@ -103,9 +105,8 @@ void TestVolume::enteredLengths_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("picture");
 
-    QTest::newRow("a radius entered")
-        << 0 << 0 << "3"
-        << "3cm" << QStringList{"radius = 3cm", "Volume = 113.10cm³"};
+    QTest::newRow("a radius entered") << 0 << 0 << "3"
+                                      << "3cm" << QStringList{"radius = 3cm", "Volume = 113.10cm³"};
     QTest::newRow("prism of no length") << 1 << 1 << "0"
                                         << "0cm" << QStringList{"length = 0cm", "Volume = 0cm³"};
     QTest::newRow("sphere of no size")
@@ -155,6 +156,17 @@ void TestVolume::aWideFlatConeStaysOnThePicture() {
                  qPrintable(text.text));
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
         QVERIFY(circle.centre.x() - circle.radius > 300); // clear of the formulas on the left
+}
+
+// A pyramid of no height shows its base's back edge above the apex: that edge stays on the
+// picture.
+void TestVolume::aFlatPyramidStaysOnThePicture() {
+    Fixture fixture;
+    Volume& window = fixture.open(2);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, "0", QString()));
+    verifyShows(*window.Picture1, {"vertical height = 0cm"});
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 void TestVolume::choosingASubTopicRestoresTheDefaults() {
