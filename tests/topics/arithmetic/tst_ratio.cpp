@@ -10,6 +10,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/arithmetic/Ratio.h"
 
 #include <QTest>
@@ -28,6 +29,7 @@ struct Fixture : korvane::test::TopicFixture<Ratio> {
 class TestRatio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void oneShareOfNearlyAllStaysOnThePicture();
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void enteredValues_data();
@@ -162,6 +164,17 @@ void TestRatio::screenshots() {
         Ratio& window = fixture.open(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("ratio_%1").arg(k)));
     }
+}
+
+// A share that is nearly the whole quantity stands as a column below the top of the picture.
+void TestRatio::oneShareOfNearlyAllStaysOnThePicture() {
+    Fixture fixture;
+    Ratio& window = fixture.open(1);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
+    vb::test::runPendingEvents();
+    for (const vb::BoxShape& box : window.Picture1->drawList().boxes())
+        QVERIFY2(std::min(box.corner1.y(), box.corner2.y()) >= 0,
+                 qPrintable(QString::number(box.corner1.y())));
 }
 
 KORVANE_TEST_MAIN(TestRatio)
