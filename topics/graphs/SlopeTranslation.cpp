@@ -223,7 +223,9 @@ void SlopeTranslation::drawGradient(bool falling) {
     draw::line(0, ax + w, ay, 0, 0, down * h / YScale, sideBC);
     const float cx = static_cast<float>(TargetPicture().CurrentX());
     const float cy = static_cast<float>(TargetPicture().CurrentY());
-    if (h > 0)
+    // Nor has a side too short for its arrows: on a flat triangle at the longest distance the
+    // label would stand off the right of the picture.
+    if (h / YScale > 12)
         draw::step(DrawVerticalLabelArrow, cx + 20, falling ? ay + h / YScale + 5 : ay,
                    h / YScale / 2 - 6, LightBlue, 0, QStringLiteral("height"), -1, -1);
     draw::line(0, cx, cy / YScale, -1, ax, ay, slope);

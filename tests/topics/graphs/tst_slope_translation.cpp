@@ -9,6 +9,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/SlopeTranslation.h"
 
 #include <QPoint>
@@ -225,6 +226,8 @@ void TestSlopeTranslation::theTriangleFitsThePicture_data() {
                            << "0";
     QTest::newRow("falling level") << 1 << "20"
                                    << "0";
+    QTest::newRow("nearly level, longest distance")
+        << 0 << QStringLiteral("1") + QString(30, QLatin1Char('0')) << "15";
 }
 
 // A side that would run off the picture is drawn at its longest; a level slope has no arc
@@ -246,6 +249,8 @@ void TestSlopeTranslation::theTriangleFitsThePicture() {
                      qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
         QVERIFY(circle.arc.has_value());
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 void TestSlopeTranslation::anUprightOrEmptyTriangle() {
