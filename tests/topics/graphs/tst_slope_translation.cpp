@@ -30,6 +30,7 @@ void verifyTexts(const QStringList& texts, const QStringList& expected) {
 class TestSlopeTranslation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void aPointOnTheTopRowIsNamedClearOfTheAxis();
     void subTopics_data();
     void subTopics();
     void entriesAreHeldToTheGrid_data();
@@ -314,6 +315,16 @@ void TestSlopeTranslation::screenshots() {
         SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("slope_translation_%1").arg(subTopic)));
     }
+}
+
+// A point on the grid's top row has its name below it, clear of the axis name "+y".
+void TestSlopeTranslation::aPointOnTheTopRowIsNamedClearOfTheAxis() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + 3);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("12")));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("(-3),12")));
+    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("+y"), QStringLiteral("(-3),12")));
 }
 
 KORVANE_TEST_MAIN(TestSlopeTranslation)
