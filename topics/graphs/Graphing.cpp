@@ -156,6 +156,16 @@ void drawChordLine(float p1x, float p1y, float p2x, float p2y) {
     lineOnPicture(p2, p2 + (p2 - p1), Blue);
 }
 
+// A point's coordinates above and left of it. Near the left end of the x axis they would
+// stand on its "-x", so they rise a line higher there.
+void pointName(float x, float y, float valueX, float valueY, std::int32_t colour) {
+    const bool onAxisName = x < 200 && std::abs(y - 15 - 156) < 12;
+    draw::textRight(vb::CInt(x - 10), vb::CInt(onAxisName ? y - 29 : y - 15),
+                    QStringLiteral("(") + plainNumber(valueX) + QStringLiteral(", ") +
+                        plainNumber(valueY) + QStringLiteral(")"),
+                    plainText(colour));
+}
+
 // The dotted lines from a point down to the time or x scale and left to the y scale.
 void drawProjections(float x, float y) {
     draw::line(2, x, y, -1, x, 290, Grey);
@@ -626,14 +636,8 @@ void Graphing::DrawChordGradient() {
     drawChordLine(p1x, p1y, p2x, p2y);
     draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
     draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
-    draw::textRight(vb::CInt(p1x - 10), vb::CInt(p1y - 15),
-                    QStringLiteral("(") + plainNumber(v.GraphX1) + QStringLiteral(", ") +
-                        plainNumber(v.GraphY1) + QStringLiteral(")"),
-                    plainText(Red));
-    draw::textRight(vb::CInt(p2x - 10), vb::CInt(p2y - 15),
-                    QStringLiteral("(") + plainNumber(v.GraphX2) + QStringLiteral(", ") +
-                        plainNumber(v.GraphY2) + QStringLiteral(")"),
-                    plainText(Green));
+    pointName(p1x, p1y, v.GraphX1, v.GraphY1, Red);
+    pointName(p2x, p2y, v.GraphX2, v.GraphY2, Green);
     drawProjections(p1x, p1y);
     drawProjections(p2x, p2y);
     drawChangeArrows(p1x, p1y, p2x, p2y, wholeValue(std::abs(p1x - p2x) / 12),

@@ -35,6 +35,7 @@ void enter(Graphing& window, int index, const QString& entry) {
 class TestGraphing : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void aPointAtTheLeftEndIsNamedClearOfTheAxis();
     void chordLinesEndAtThePictureEdges_data();
     void chordLinesEndAtThePictureEdges();
     void subTopics_data();
@@ -358,6 +359,16 @@ void TestGraphing::chordLinesEndAtThePictureEdges() {
                          end.x() <= window.Picture1->ScaleWidth() + 1 &&
                          end.y() <= window.Picture1->ScaleHeight() + 1,
                      qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
+}
+
+// A point at the left end of the x axis has its coordinates a line higher, off the "-x".
+void TestGraphing::aPointAtTheLeftEndIsNamedClearOfTheAxis() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 8);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-12")));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("((-12), (-1))")));
+    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("-x"), QStringLiteral("((-12), (-1))")));
 }
 
 KORVANE_TEST_MAIN(TestGraphing)
