@@ -17,6 +17,7 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
+#include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/algebra/Algebra0Notes.h"
@@ -69,6 +70,17 @@ void textIf(std::int16_t x, std::int16_t y, const Text& text, TextStyle style) {
 void textRightIf(std::int16_t x, std::int16_t y, const Text& text, TextStyle style) {
     if (text)
         draw::textRight(x, y, *text, style);
+}
+
+// A step's note, 20 units after its line. Behind a line lengthened by huge values it is set
+// smaller, down to 6 points, so that it stays on the picture.
+void stepNote(std::int16_t y, const QString& text, std::int32_t colour) {
+    const std::int16_t x = draw::afterLast(20);
+    const double room = TargetPicture().ScaleWidth() - PictureX(x) - 5;
+    TextStyle style = plainText(colour);
+    while (style.size > 6 && RichTextWidth(text, style.size, 0) > room)
+        --style.size;
+    draw::text(x, y, text, style);
 }
 
 // How far a fraction reaches right of its x; 0 when it cannot be measured.
@@ -722,7 +734,8 @@ void Algebra0::DrawComplexEquation() {
     const QString timesA = times() + QStringLiteral("a");
     const TextStyle line = formula(Brown);
     const auto note = [](std::int16_t y, const Text& text) {
-        textIf(draw::afterLast(20), y, text, plainText(LightBlue));
+        if (text)
+            stepNote(y, *text, LightBlue);
     };
     const QString labels[] = {n1, n2, n3, n4, n5, n6};
     for (int i = 0; i < 6; ++i)

@@ -18,6 +18,7 @@
 #include "topics/arithmetic/drawn_field.h"
 #include "topics/arithmetic/power_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +53,41 @@ ValuePair indexPair(const QString& caption, std::int16_t& variable) {
 // A text beside the last one, `gap` after it: a raised index sits a little higher and smaller.
 void textAfter(double gap, std::int16_t y, const QString& text, TextStyle style) {
     draw::text(draw::afterLast(gap), y, text, style);
+}
+
+// The factors of `product` (joined by " × ") in rows no wider than `room`, each row after
+// the first beginning with its "×".
+QStringList productRows(const QString& product, double room, TextStyle style) {
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const QStringList factors = product.split(times);
+    QStringList rows{QStringLiteral(" = ") + factors.first()};
+    for (qsizetype k = 1; k < factors.size(); ++k) {
+        const QString longer = rows.last() + times + factors[k];
+        if (RichTextWidth(longer, style.size, style.bold ? 1 : 0) <= room)
+            rows.last() = longer;
+        else
+            rows.append(Times + QStringLiteral(" ") + factors[k]);
+    }
+    return rows;
+}
+
+// The expanded product from (x, y) on. A long one breaks into rows that stay on the picture;
+// more than two rows are set smaller so that they keep above the rules below. Returns the y
+// of the last row.
+std::int16_t wrappedProduct(std::int16_t x, std::int16_t y, const QString& product,
+                            std::int32_t colour) {
+    const double room = TargetPicture().ScaleWidth() - PictureX(x) - 5;
+    TextStyle style = boldText(colour, 10);
+    std::int16_t rowHeight = 20;
+    QStringList rows = productRows(product, room, style);
+    if (rows.size() > 2) {
+        style = boldText(colour, 8);
+        rowHeight = 15;
+        rows = productRows(product, room, style);
+    }
+    for (qsizetype k = 0; k < rows.size(); ++k)
+        draw::text(x, static_cast<std::int16_t>(y + rowHeight * k), rows[k], style);
+    return static_cast<std::int16_t>(y + rowHeight * (rows.size() - 1));
 }
 
 void squareRoot(std::int16_t x, std::int16_t y, std::int16_t size, std::int32_t colour,
@@ -295,11 +331,12 @@ void PowersIndices::drawIndexLaw(bool divide) {
         draw::fraction(150, 160, {}, QStringLiteral("1"), product, boldText(expandedColour, 10));
     else if (exponent == 0)
         draw::text(150, 160, QStringLiteral(" = 1"), boldText(expandedColour, 10));
-    else
-        draw::text(150, 160, QStringLiteral(" = ") + product, boldText(expandedColour, 10));
+    const std::int16_t lastRow =
+        exponent > 0 ? wrappedProduct(150, 160, product, expandedColour) : std::int16_t{160};
     if (!divide || exponent > 0) {
         if (const std::optional<QString> value = powersValueText(base, exponent))
-            draw::text(150, 200, QStringLiteral(" = ") + *value, boldText(valueColour, 10));
+            draw::text(150, std::max<std::int16_t>(200, lastRow + 20),
+                       QStringLiteral(" = ") + *value, boldText(valueColour, 10));
     }
 
     draw::text(20, 250, QStringLiteral("Number n = base : index = 'to the power of'"),

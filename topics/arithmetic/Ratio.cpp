@@ -3,6 +3,7 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
@@ -12,6 +13,9 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/RatioNotes.h"
 #include "topics/arithmetic/ratio_calculations.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -100,9 +104,11 @@ void Ratio::DrawRatioBar() {
     if (bar.parts > 0)
         draw::step(DrawHorizontalLabelArrow, bar.left, 147.0f, std::int16_t{310}, Black, wholeLabel,
                    std::int16_t{-1}, std::int16_t{-1});
+    // A part dwarfed by another (under a unit of the bar) shows no length: an arrow there
+    // would set its label on its neighbour's.
     x = bar.left;
     for (int k = 0; k < 3; ++k) {
-        if (bar.lengths[k] > 0)
+        if (bar.lengths[k] >= 1)
             vb::skipOnError([&] {
                 DrawHorizontalLabelArrow(x, 80, vb::CInt(bar.lengths[k] / 2 - 1), colours[k],
                                          plainDecimal(parts[k]) + QStringLiteral(" parts"), -1, -1);
@@ -156,12 +162,21 @@ void Ratio::DrawProportionalParts() {
                    boldText(colours[k], 10));
     const RatioShares shares = ratioShares(quantity, parts[0], parts[1], parts[2]);
 
-    // The shares as columns standing on y 190, 200 units high together.
+    // The shares as columns standing on y 190, 200 units high together; where one share is
+    // nearly the whole quantity, all are lowered so that its column ends below the top.
+    float tallest = 0;
+    for (const float height : shares.heights)
+        tallest = std::max(tallest, std::fabs(height));
+    const float fit = tallest > 170 ? 170 / tallest : 1;
     for (int k = 0; k < 3; ++k) {
-        draw::line(0, static_cast<float>(245 + 55 * k), 190, 0, 50, -shares.heights[k], colours[k],
-                   QStringLiteral("BFS"));
-        draw::text(static_cast<std::int16_t>(250 + 55 * k), 175,
-                   plainDecimal(parts[k]) + QStringLiteral(" parts"), plainText(LightCyan));
+        draw::line(0, static_cast<float>(245 + 55 * k), 190, 0, 50, -shares.heights[k] * fit,
+                   colours[k], QStringLiteral("BFS"));
+        // A label wider than its column is set smaller, so that it keeps off its neighbour's.
+        const QString label = plainDecimal(parts[k]) + QStringLiteral(" parts");
+        TextStyle style = plainText(LightCyan);
+        while (style.size > 6 && RichTextWidth(label, style.size, 0) > 52)
+            --style.size;
+        draw::text(static_cast<std::int16_t>(250 + 55 * k), 175, label, style);
     }
 
     const TextStyle rule = boldText(Red);

@@ -181,7 +181,10 @@ void CurvesAngleConversion::DrawSineCurve() {
                QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
                    FormatLength(reading),
                boldText(Green));
-    const float scale = graphsCurveScale(150, v.PeakAmplitude, reading);
+    // Read near 0° or 180°, the peak alone would fill the span: it stays below the top of the
+    // picture and above the lines of text under the curve.
+    const float scale = std::min(graphsCurveScale(150, v.PeakAmplitude, reading),
+                                 graphsCurveScale(120, v.PeakAmplitude, 0));
     const float amplitude = v.PeakAmplitude * scale;
     drawCycle(
         CurveOriginX, CurveOriginY, 0,

@@ -5,6 +5,7 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
+#include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
@@ -14,12 +15,14 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/message_box.h"
+#include "platform/graphics/picture_box.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/GraphingNotes.h"
 #include "topics/graphs/graphing_calculations.h"
 
+#include <QPointF>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -110,6 +113,57 @@ void drawGradientGridAndCurve() {
         previousU = static_cast<float>(u);
         previousV = v;
     }
+}
+
+// The line from `from` to `to`, cut at the picture's edges; nothing where it lies wholly off
+// the picture.
+void lineOnPicture(QPointF from, QPointF to, std::int32_t colour) {
+    const vb::PictureBox& picture = TargetPicture();
+    const double low[2] = {-static_cast<double>(XOffset), 0};
+    const double high[2] = {picture.ScaleWidth() - XOffset, picture.ScaleHeight() / YScale};
+    const double start[2] = {from.x(), from.y()};
+    const double step[2] = {to.x() - from.x(), to.y() - from.y()};
+    double enter = 0;
+    double leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (step[axis] == 0) {
+            if (start[axis] < low[axis] || start[axis] > high[axis])
+                return;
+            continue;
+        }
+        double t1 = (low[axis] - start[axis]) / step[axis];
+        double t2 = (high[axis] - start[axis]) / step[axis];
+        if (t1 > t2)
+            std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+    }
+    if (enter > leave)
+        return;
+    const QPointF a = from + (to - from) * enter;
+    const QPointF b = from + (to - from) * leave;
+    draw::line(0, static_cast<float>(a.x()), static_cast<float>(a.y()), -1,
+               static_cast<float>(b.x()), static_cast<float>(b.y()), colour);
+}
+
+// The line through two points, three chords long: the chord and a chord's length past each
+// point, as far as the picture shows it.
+void drawChordLine(float p1x, float p1y, float p2x, float p2y) {
+    const QPointF p1(p1x, p1y);
+    const QPointF p2(p2x, p2y);
+    lineOnPicture(p1, p2, Blue);
+    lineOnPicture(p1, p1 + (p1 - p2), Blue);
+    lineOnPicture(p2, p2 + (p2 - p1), Blue);
+}
+
+// A point's coordinates above and left of it. Near the left end of the x axis they would
+// stand on its "-x", so they rise a line higher there.
+void pointName(float x, float y, float valueX, float valueY, std::int32_t colour) {
+    const bool onAxisName = x < 200 && std::abs(y - 15 - 156) < 12;
+    draw::textRight(vb::CInt(x - 10), vb::CInt(onAxisName ? y - 29 : y - 15),
+                    QStringLiteral("(") + plainNumber(valueX) + QStringLiteral(", ") +
+                        plainNumber(valueY) + QStringLiteral(")"),
+                    plainText(colour));
 }
 
 // The dotted lines from a point down to the time or x scale and left to the y scale.
@@ -579,20 +633,11 @@ void Graphing::DrawChordGradient() {
     const float p1y = -12 * v.GraphY1 + 164;
     const float p2x = 12 * v.GraphX2 + 295;
     const float p2y = -12 * v.GraphY2 + 164;
-    // The line through the points, three chords long.
-    draw::line(0, p1x, p1y, -1, p2x, p2y, Blue);
-    draw::line(0, p1x, p1y, 0, p1x - p2x, p1y - p2y, Blue);
-    draw::line(0, p2x, p2y, 0, p2x - p1x, p2y - p1y, Blue);
+    drawChordLine(p1x, p1y, p2x, p2y);
     draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
     draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
-    draw::textRight(vb::CInt(p1x - 10), vb::CInt(p1y - 15),
-                    QStringLiteral("(") + plainNumber(v.GraphX1) + QStringLiteral(", ") +
-                        plainNumber(v.GraphY1) + QStringLiteral(")"),
-                    plainText(Red));
-    draw::textRight(vb::CInt(p2x - 10), vb::CInt(p2y - 15),
-                    QStringLiteral("(") + plainNumber(v.GraphX2) + QStringLiteral(", ") +
-                        plainNumber(v.GraphY2) + QStringLiteral(")"),
-                    plainText(Green));
+    pointName(p1x, p1y, v.GraphX1, v.GraphY1, Red);
+    pointName(p2x, p2y, v.GraphX2, v.GraphY2, Green);
     drawProjections(p1x, p1y);
     drawProjections(p2x, p2y);
     drawChangeArrows(p1x, p1y, p2x, p2y, wholeValue(std::abs(p1x - p2x) / 12),
@@ -647,9 +692,7 @@ void Graphing::DrawDistanceTime() {
     const float p1y = -12 * (v.GraphY1 / 10) + 308;
     const float p2x = graphsClockTimeX(v.GraphX2);
     const float p2y = -12 * (v.GraphY2 / 10) + 308;
-    draw::line(0, p1x, p1y, -1, p2x, p2y, Blue);
-    draw::line(0, p1x, p1y, 0, p1x - p2x, p1y - p2y, Blue);
-    draw::line(0, p2x, p2y, 0, p2x - p1x, p2y - p1y, Blue);
+    drawChordLine(p1x, p1y, p2x, p2y);
     draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
     draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
     drawProjections(p1x, p1y);

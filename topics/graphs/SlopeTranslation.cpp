@@ -223,7 +223,9 @@ void SlopeTranslation::drawGradient(bool falling) {
     draw::line(0, ax + w, ay, 0, 0, down * h / YScale, sideBC);
     const float cx = static_cast<float>(TargetPicture().CurrentX());
     const float cy = static_cast<float>(TargetPicture().CurrentY());
-    if (h > 0)
+    // Nor has a side too short for its arrows: on a flat triangle at the longest distance the
+    // label would stand off the right of the picture.
+    if (h / YScale > 12)
         draw::step(DrawVerticalLabelArrow, cx + 20, falling ? ay + h / YScale + 5 : ay,
                    h / YScale / 2 - 6, LightBlue, 0, QStringLiteral("height"), -1, -1);
     draw::line(0, cx, cy / YScale, -1, ax, ay, slope);
@@ -340,10 +342,19 @@ void SlopeTranslation::DrawSlopeOfLine() {
     const GraphsSlope slope = graphsSlope(v.PointX1, v.PointY1, v.PointX2, v.PointY2);
     const GridPoint p1 = gridPoint(296, GridOriginY, v.PointX1, v.PointY1);
     const GridPoint p2 = gridPoint(296, GridOriginY, v.PointX2, v.PointY2);
-    draw::text(vb::CInt(p1.x + 5), vb::CInt(p1.y - 10), graphsPointLabel(v.PointX1, v.PointY1),
-               plainText(Green));
-    draw::text(vb::CInt(p2.x + 5), vb::CInt(p2.y - 10), graphsPointLabel(v.PointX2, v.PointY2),
-               plainText(Blue));
+    // A point's name stands above it; on the grid's top row, where the "+y" stands, below it,
+    // on the side away from the line.
+    const auto pointName = [](GridPoint point, GridPoint other, const QString& name,
+                              std::int32_t colour) {
+        if (point.y - 10 >= 15)
+            draw::text(vb::CInt(point.x + 5), vb::CInt(point.y - 10), name, plainText(colour));
+        else if (other.x >= point.x)
+            draw::textRight(vb::CInt(point.x - 5), vb::CInt(point.y + 3), name, plainText(colour));
+        else
+            draw::text(vb::CInt(point.x + 5), vb::CInt(point.y + 3), name, plainText(colour));
+    };
+    pointName(p1, p2, graphsPointLabel(v.PointX1, v.PointY1), Green);
+    pointName(p2, p1, graphsPointLabel(v.PointX2, v.PointY2), Blue);
     draw::line(0, p1.x, p1.y, -1, p2.x, p2.y, LightRed);
     draw::text(430, 275, QStringLiteral("Slope of line = ") + slope.slopeText,
                boldText(LightRed, 10));

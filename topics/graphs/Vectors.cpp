@@ -17,8 +17,10 @@
 #include "topics/graphs/VectorsNotes.h"
 #include "topics/graphs/vectors_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -46,13 +48,21 @@ Tip currentTip() {
 }
 
 // An arrow from O with its label beside the tip; returns the tip.
-Tip drawVectorArrow(float length, float angle, std::int32_t colour, const QString& label) {
+// The arrow from the origin and its name above its tip. Where the tip meets one already
+// named (a vector of nothing, or one that dwarfs the other, leaves the resultant on it), the
+// name goes below the tip instead.
+Tip drawVectorArrow(float length, float angle, std::int32_t colour, const QString& label,
+                    std::initializer_list<Tip> namedTips = {}) {
     Tip tip{OriginX, OriginY};
     draw::step([&] {
         DrawPhasor(0, OriginX, OriginY, vb::CInt(length), angle, colour, 1);
         tip = currentTip();
     });
-    draw::text(static_cast<std::int16_t>(tip.x + 5), static_cast<std::int16_t>(tip.y - 15), label,
+    const bool shared = std::any_of(namedTips.begin(), namedTips.end(), [&](const Tip& other) {
+        return std::abs(other.x - tip.x) < 60 && std::abs(other.y - tip.y) < 15;
+    });
+    draw::text(static_cast<std::int16_t>(tip.x + 5),
+               static_cast<std::int16_t>(shared ? tip.y + 3 : tip.y - 15), label,
                plainText(colour));
     return tip;
 }
@@ -289,7 +299,7 @@ void Vectors::DrawVectorParallelogram() {
     const Tip tipB =
         drawVectorArrow(v.LengthOB * scale, v.AngleOB, Magenta, QStringLiteral("O to B."));
     const Tip tipR = drawVectorArrow(resultant.length * scale, resultant.phase, LightBlue,
-                                     QStringLiteral("Resultant line."));
+                                     QStringLiteral("Resultant line."), {tipA, tipB});
     draw::line(2, tipA.x, tipA.y, -1, tipR.x, tipR.y, Brown);
     draw::line(2, tipB.x, tipB.y, -1, tipR.x, tipR.y, Brown);
     draw::text(420, 300,

@@ -22,6 +22,7 @@
 #include "topics/mensuration/volume_calculations.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,6 +75,11 @@ void letter(double x, double y, const QString& text, std::int32_t colour) {
 float scaleFor(float room, float sum) {
     const float scale = room / sum;
     return std::isfinite(scale) ? scale : 0;
+}
+
+// The factor (at most 1) that brings a figure's reach from its anchor within the room there.
+float shrinkToFit(float reach, float room) {
+    return reach > room ? room / reach : 1;
 }
 
 // The number of a square root that rounding has taken just below 0.
@@ -189,7 +195,10 @@ void AreaOccupied::DrawParallelogramArea() {
     const float slant = h / sine;
     const float offset = slant * cosine;
     const float rise = rootOf(slant * slant - offset * offset);
-    const float k = scaleFor(400, offset + rise + b);
+    // A short base leaves the slant side to fill the width: the figure keeps below the
+    // example's lines, with its upper corners' letters clear of them.
+    const float fitted = scaleFor(400, offset + rise + b);
+    const float k = fitted * shrinkToFit(fitted * h, 170);
     const float T = k * b;
     const float S = k * slant;
     const float O = S * cosine;
@@ -287,7 +296,13 @@ void AreaOccupied::DrawTrapeziumArea() {
     boldLine(420, 40, QStringLiteral("Area = ") + FormatArea(mensurationTrapeziumArea(b, t, h)),
              Grey);
 
-    const float k = scaleFor(450, b + t + h);
+    // The figure keeps within the picture: below the value lines with room for "top" and the
+    // arcs, and, leaning far to the left, right of the picture's left edge.
+    const float fitted = scaleFor(450, b + t + h);
+    const float lean = h * vb::cosDegrees(a) / vb::sinDegrees(a);
+    const float k =
+        fitted * std::min({shrinkToFit(fitted * h, 200), shrinkToFit(fitted * -lean, 220),
+                           shrinkToFit(fitted * std::max(b, lean + t), 440)});
     const float B = k * b;
     const float U = k * t;
     const float S = k * h / vb::sinDegrees(a);
@@ -456,7 +471,9 @@ void AreaOccupied::DrawAnnulusArea() {
     boldLine(20, 100, QStringLiteral("Area within B = ") + FormatArea(annulus.innerArea), Cyan);
     boldLine(20, 120, QStringLiteral("Annulus area = ") + FormatArea(annulus.area), Grey);
 
-    const float k = scaleFor(150, std::fabs(Ra) + std::fabs(Rb));
+    // The outer circle fills the room about its centre at most, whatever the inner one.
+    const float fitted = scaleFor(150, std::fabs(Ra) + std::fabs(Rb));
+    const float k = fitted * shrinkToFit(fitted * std::fabs(Ra), 120);
     const float a = k * Ra;
     const float b = k * Rb;
     draw::circle(-2, 400, 125, a, LightGreen);
@@ -574,7 +591,10 @@ void AreaOccupied::DrawPyramidNet() {
              Green);
     boldLine(20, 220, QStringLiteral("Surface area = ") + FormatArea(net.surfaceArea), Magenta);
 
-    const float k = scaleFor(200, std::fabs(b) + std::fabs(H));
+    // Each side triangle reaches half the base and its height from the centre: without a base
+    // the height alone would fill the room and the net run off the top.
+    const float fitted = scaleFor(200, std::fabs(b) + std::fabs(H));
+    const float k = fitted * shrinkToFit(fitted * (std::fabs(b) / 2 + std::fabs(H)), 161);
     const float B = k * b;
     const float D = k * H;
     const float half = B / 2;

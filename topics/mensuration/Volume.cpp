@@ -230,10 +230,15 @@ void Volume::DrawPyramidVolume() {
 
     float scale = 0;
     if (scaleFor(280, B, H, scale)) {
-        const float b = scale * B;
-        const float h = scale * H;
         constexpr float ApexX = 450;
         constexpr float ApexY = 50;
+        // A pyramid lower than a fifth of its base shows its back edge above the apex: that
+        // edge stays below the top of the picture.
+        const float backRise = 0.2f * B - H;
+        if (backRise > 0)
+            scale = std::min(scale, (ApexY - 5) / backRise);
+        const float b = scale * B;
+        const float h = scale * H;
         const float frontLeftX = vb::CInt(ApexX - 0.66f * b);
         const float frontLeftY = vb::CInt(ApexY + h);
         const float frontRightX = vb::CInt(frontLeftX + b);

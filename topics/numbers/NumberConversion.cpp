@@ -3,6 +3,8 @@
 #include "topics/numbers/NumberConversion.h"
 
 #include "common/drawing/colour_numbers.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
@@ -13,6 +15,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/graphics/picture_box.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "topics/numbers/NumberConversionNotes.h"
@@ -268,10 +271,18 @@ void NumberConversion::DrawSignificantFigures() {
                boldText(LightBlue, 10));
     draw::text(100, 120, QStringLiteral("No significant figures selected  ") + figures.figuresText,
                boldText(LightRed, 10));
-    draw::text(100, 90,
-               QStringLiteral("Possible range of values ") + figures.low + QStringLiteral(" to ") +
-                   figures.high,
-               plainText(LightBlue));
+    // Two numbers of thirty digits do not fit on one line: the upper end goes on a line of
+    // its own below.
+    const TextStyle rangeStyle = plainText(LightBlue);
+    const QString range = QStringLiteral("Possible range of values ") + figures.low +
+                          QStringLiteral(" to ") + figures.high;
+    if (PictureX(100) + RichTextWidth(range, rangeStyle.size, 0) <=
+        TargetPicture().ScaleWidth() - 5) {
+        draw::text(100, 90, range, rangeStyle);
+    } else {
+        draw::text(100, 90, QStringLiteral("Possible range of values ") + figures.low, rangeStyle);
+        draw::text(100, 104, QStringLiteral("to ") + figures.high, rangeStyle);
+    }
     draw::text(100, 150,
                QStringLiteral("Number corrected to ") + figures.figuresText +
                    QStringLiteral(" significant figures = ") + figures.corrected,

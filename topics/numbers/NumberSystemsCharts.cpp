@@ -16,6 +16,8 @@
 #include "topics/numbers/NumberSystems.h"
 #include "topics/numbers/number_systems_calculations.h"
 
+#include <algorithm>
+
 namespace {
 
 // The flowchart's background, which each symbol first paints over its own area so that the
@@ -42,7 +44,10 @@ void NumberSystems::DrawTemperatureFlowchart() {
     const QString resultText = FormatTemperature(result, celsius ? 0 : -1);
     const std::int32_t leftPath = celsius ? Grey : LightBlue;
     const std::int32_t rightPath = celsius ? LightBlue : Grey;
-    const float mercuryLevel = 100 - (celsius ? values.Temperature : result);
+    // The scale runs from 0 °C to 100 °C: below freezing the column stays at the 0 °C mark
+    // instead of running down off the picture.
+    const float mercuryLevel =
+        std::clamp(100 - (celsius ? values.Temperature : result), 0.0f, 100.0f);
 
     draw::line(0, 10, 15, 0, 470, 295, FlowchartFillColour, QStringLiteral("BF"));
     draw::line(0, 10, 15, 0, 470, 295, Black, QStringLiteral("B"));

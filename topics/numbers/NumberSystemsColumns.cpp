@@ -55,8 +55,11 @@ void NumberSystems::DrawColumnAddition() {
                                                numberTexts[k], colours[k], 10);
         widest = std::max(widest, width);
     }
-    draw::text(static_cast<std::int16_t>(240 - widest), 86, QStringLiteral(" +"),
-               boldText(Black, 10));
+    // The sign stands on c's row: where c is as long as the longest number, it moves clear of
+    // c's first digit.
+    const std::int16_t widthC = static_cast<std::int16_t>(10 * numberTexts[2].size());
+    draw::text(static_cast<std::int16_t>(std::min(240 - widest, 232 - widthC)), 86,
+               QStringLiteral(" +"), boldText(Black, 10));
     const QString labels[] = {QStringLiteral("Value a = "), QStringLiteral("Value b = "),
                               QStringLiteral("Value c = ")};
     for (int k = 0; k < 3; ++k)
@@ -74,7 +77,7 @@ void NumberSystems::DrawColumnAddition() {
 
     // The place-value table, with the digits of each number under their headings.
     draw::text(40, 192, QStringLiteral("Place Value."), boldUnderlinedText(Brown, 10));
-    for (int j = 0; j <= 8; ++j)
+    for (int j = 0; j <= 7; ++j)
         draw::line(0, static_cast<float>(35 + 90 * j), 210, 0, 0, 90, Black);
     for (const int y : {210, 240, 260, 280, 300})
         draw::line(0, 35, static_cast<float>(y), -1, 665, static_cast<float>(y), Black);
@@ -116,8 +119,10 @@ void NumberSystems::DrawColumnSubtraction() {
     const std::int16_t widthB = printDigits(380, 93, numberSystemsDigits(b), Brown, 18);
     if (widthB > widest)
         widest = static_cast<std::int16_t>(widthB + 5);
-    draw::text(static_cast<std::int16_t>(365 - widest), 93, QStringLiteral("-"),
-               boldText(Black, 18));
+    // The sign stands on b's row, clear of b's first digit when b is as long as a.
+    const auto digitsB = static_cast<int>(numberSystemsDigits(b).size());
+    draw::text(static_cast<std::int16_t>(std::min(365 - widest, 364 - 18 * digitsB)), 93,
+               QStringLiteral("-"), boldText(Black, 18));
     draw::line(0, 380, 117, 0, static_cast<float>(-widest), 0, Black);
     std::int32_t difference = 0;
     vb::skipOnError([&] { difference = vb::checkedLong(static_cast<std::int64_t>(a) - b); });
@@ -155,7 +160,12 @@ void NumberSystems::DrawLongMultiplication() {
     std::int64_t product = 0;
     for (const MultiplicationRow& row : rows)
         product += row.value;
-    const auto ruleWidth = static_cast<float>(15 * vb::Str(static_cast<double>(product)).size());
+    // The rules span the product, or the numbers multiplied where the product is shorter (a
+    // factor of 0 or 1), so that the sign stands clear of their digits.
+    const auto operandDigits =
+        std::max(numberSystemsDigits(a).size(), numberSystemsDigits(b).size());
+    const auto ruleWidth = static_cast<float>(
+        std::max(15 * vb::Str(static_cast<double>(product)).size(), 18 * operandDigits + 3));
 
     printDigits(280, 70, numberSystemsDigits(a), LightBlue, 18);
     printDigits(280, 90, numberSystemsDigits(b), LightRed, 18);

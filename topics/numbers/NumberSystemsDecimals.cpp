@@ -499,16 +499,16 @@ void NumberSystems::DrawArithmeticSequence() {
 
     const SequenceTerms sequence =
         numberSystemsSequence(values.FirstTerm, values.TermDifference, count);
+    // Eight terms and the dots after them fit on the picture only set a little closer.
+    const int spacing = count > 7 ? 72 : 80;
     for (qsizetype k = 0; k < sequence.terms.size(); ++k) {
-        const auto i = static_cast<std::int16_t>(k + 1);
-        draw::text(static_cast<std::int16_t>(80 * i + 10), 90, FormatValue(sequence.terms[k], 0),
-                   plainText(LightRed, 12));
+        const auto x = static_cast<std::int16_t>(spacing * (k + 1) + 10);
+        draw::text(x, 90, FormatValue(sequence.terms[k], 0), plainText(LightRed, 12));
         if (k < sequence.steps.size())
-            draw::text(static_cast<std::int16_t>(80 * i + 10),
-                       static_cast<std::int16_t>(11 * i + 120), sequence.steps[k],
+            draw::text(x, static_cast<std::int16_t>(11 * (k + 1) + 120), sequence.steps[k],
                        plainText(Grey, 7));
     }
-    draw::text(static_cast<std::int16_t>(80 * (count + 1) + 10), 90, QStringLiteral("..."),
+    draw::text(static_cast<std::int16_t>(spacing * (count + 1) + 10), 90, QStringLiteral("..."),
                plainText(LightRed, 12));
     draw::text(100, 200, QStringLiteral("Sum of the terms = ") + FormatValue(sequence.sum, 0),
                plainText(Green, 12));

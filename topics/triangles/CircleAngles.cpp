@@ -82,6 +82,14 @@ void drawExample(std::int16_t x, std::initializer_list<std::pair<std::int16_t, Q
     }
 }
 
+// A point's name beside its point on the circle. Within a few degrees of 0° it would stand on
+// the scale's "0°" just outside the circle, so it goes below the point there.
+void pointLabel(PenPoint point, float angle, const QString& words, TextStyle style) {
+    const float fromZero = std::fabs(std::remainder(angle, 360.0f));
+    const float drop = fromZero < 8 ? 12 : -5;
+    text(point.x + 10, point.y + drop, words, style);
+}
+
 // The four scale labels round a circle.
 void scaleLabels(std::int32_t colour, PenPoint zero, PenPoint ninety, PenPoint oneEighty,
                  PenPoint twoSeventy) {
@@ -686,10 +694,10 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
     const PenPoint v = phasor(0, X, Y, 115, 0, LightRed);
     const PenPoint p1 = phasor(0, X, Y, 115, s, LightRed);
-    text(p1.x + 10, p1.y - 5, QStringLiteral("Start angle."), plainText(Red));
+    pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red));
     draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
     const PenPoint p2 = phasor(0, X, Y, 115, e, LightRed);
-    text(p2.x + 10, p2.y - 5, QStringLiteral("End angle."), plainText(Green));
+    pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green));
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
     draw::circle(0, v.x, v.y, 30, Red, vb::radiansFromDegrees(90 + s / 2),
                  vb::radiansFromDegrees(90 + s / 2 + d));
@@ -730,10 +738,10 @@ void CircleAngles::DrawSubtendedAngle() {
     draw::text(20, 125, circleSubtendedKind(d), boldText(LightRed));
     const PenPoint v = phasor(0, X, Y, 100, 0, LightCyan);
     const PenPoint p1 = phasor(0, X, Y, 100, s, White);
-    text(p1.x + 10, p1.y - 5, QStringLiteral("Start angle."), plainText(Red));
+    pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red));
     draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
     const PenPoint p2 = phasor(0, X, Y, 100, e, White);
-    text(p2.x + 10, p2.y - 5, QStringLiteral("End angle."), plainText(Green));
+    pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green));
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
     draw::line(0, X, Y, -1, p1.x, p1.y, Cyan);
     draw::line(0, X, Y, -1, p2.x, p2.y, Cyan);

@@ -21,6 +21,7 @@
 #include "topics/triangles/TriangleRatiosNotes.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -194,7 +195,10 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     if (v.Adjacent == 0)
         return; // the angle's division has no adjacent side to divide by
     v.RatioAngle = static_cast<float>(vb::atanDegrees(double(v.Opposite) / v.Adjacent));
-    const float k = 350 / (std::abs(v.Adjacent) + std::abs(v.Opposite));
+    // A short adjacent side leaves the opposite one to fill the span: it rises no higher than
+    // the top of the picture.
+    const float k =
+        std::min(350 / (std::abs(v.Adjacent) + std::abs(v.Opposite)), 240 / std::abs(v.Opposite));
     const float a = k * v.Adjacent;
     const float o = k * v.Opposite;
     draw::line(0, 250, 260, 0, a, 0, Green);
@@ -252,8 +256,14 @@ void TriangleRatios::DrawPythagoras() {
     draw::text(rounded(220 + b + 5), rounded(200 - a / 2), QStringLiteral("opposite"),
                plainText(LightRed));
     draw::text(rounded(220 + b / 2), 205, QStringLiteral("adjacent"), plainText(Green));
-    draw::text(rounded(220 + b / 4), rounded(200 - a / 2), QStringLiteral("hypotenuse"),
-               plainText(LightBlue));
+    // The hypotenuse's name keeps above "adjacent" when the triangle is flat, and left of
+    // "opposite" when it stands upright with almost no adjacent side.
+    const std::int16_t hypotenuseY = rounded(std::min(200 - a / 2, 188.0f));
+    if (b < 73)
+        draw::textRight(215, hypotenuseY, QStringLiteral("hypotenuse"), plainText(LightBlue));
+    else
+        draw::text(rounded(220 + b / 4), hypotenuseY, QStringLiteral("hypotenuse"),
+                   plainText(LightBlue));
 
     draw::text(20, 340, QStringLiteral("The square on the hypotenuse equals the"), RemarkText);
     draw::text(20, 355, QStringLiteral("sum of the squares of the other two sides."), RemarkText);

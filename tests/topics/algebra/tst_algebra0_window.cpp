@@ -13,6 +13,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/algebra/Algebra0.h"
 #include "topics/algebra/Laws.h"
 
@@ -58,6 +59,7 @@ class TestAlgebra0Window : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { vb::seedRandomForTests(5); }
+    void stepNotesStayOnThePicture();
     void cleanup() { vb::resetRandomForTests(); }
 
     void subTopics_data();
@@ -393,6 +395,20 @@ void TestAlgebra0Window::screenshots() {
         }
         QVERIFY(saveScreenshot(window, QStringLiteral("algebra0_%1").arg(k)));
     }
+}
+
+// Huge values lengthen the steps of the complex equation: the notes after them are set
+// smaller and stay on the picture.
+void TestAlgebra0Window::stepNotesStayOnThePicture() {
+    Fixture fixture;
+    Algebra0& window = fixture.open(7);
+    QVERIFY(vb::test::clickValueButton(window, 5) != nullptr);
+    vb::test::typeKeys(QStringLiteral("1") + QString(30, QLatin1Char('0')));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")) && vb::test::confirm());
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("N6 = (-1E+30)")));
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 KORVANE_TEST_MAIN(TestAlgebra0Window)

@@ -12,9 +12,12 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/arithmetic/PowersIndices.h"
 
 #include <QTest>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -39,6 +42,7 @@ void verifyButtons(PowersIndices& window, const QStringList& captions, const QSt
 class TestPowersIndices : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void aLongExpandedProductBreaksIntoRows();
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void enteredValues_data();
@@ -247,6 +251,31 @@ void TestPowersIndices::screenshots() {
         PowersIndices& window = fixture.open(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("powers_indices_%1").arg(k)));
     }
+}
+
+// The expanded product of a long base breaks into rows that stay on the picture, and the
+// rows together still hold every factor.
+void TestPowersIndices::aLongExpandedProductBreaksIntoRows() {
+    Fixture fixture;
+    PowersIndices& window = fixture.open(2);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
+    vb::test::runPendingEvents();
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+    // The rows stand one under another where the first begins.
+    std::optional<double> rowsX;
+    int factors = 0;
+    int rows = 0;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (text.text.startsWith(QStringLiteral("= 1E+30 ")))
+            rowsX = text.topLeft.x();
+        if (!rowsX || std::abs(text.topLeft.x() - *rowsX) > 1 || !text.text.contains(u'×'))
+            continue;
+        ++rows;
+        factors += static_cast<int>(text.text.count(QStringLiteral("1E+30")));
+    }
+    QVERIFY(rows > 1);
+    QCOMPARE(factors, 11); // 4 + 2 + 5
 }
 
 KORVANE_TEST_MAIN(TestPowersIndices)

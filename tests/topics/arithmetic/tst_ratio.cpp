@@ -10,6 +10,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/arithmetic/Ratio.h"
 
 #include <QTest>
@@ -28,6 +29,9 @@ struct Fixture : korvane::test::TopicFixture<Ratio> {
 class TestRatio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void oneShareOfNearlyAllStaysOnThePicture();
+    void dwarfedPartsKeepTheirLabelsApart_data();
+    void dwarfedPartsKeepTheirLabelsApart();
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void enteredValues_data();
@@ -162,6 +166,44 @@ void TestRatio::screenshots() {
         Ratio& window = fixture.open(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("ratio_%1").arg(k)));
     }
+}
+
+// A share that is nearly the whole quantity stands as a column below the top of the picture.
+void TestRatio::oneShareOfNearlyAllStaysOnThePicture() {
+    Fixture fixture;
+    Ratio& window = fixture.open(1);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
+    vb::test::runPendingEvents();
+    for (const vb::BoxShape& box : window.Picture1->drawList().boxes())
+        QVERIFY2(std::min(box.corner1.y(), box.corner2.y()) >= 0,
+                 qPrintable(QString::number(box.corner1.y())));
+}
+
+void TestRatio::dwarfedPartsKeepTheirLabelsApart_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("bar: a dwarfs b and c") << 0 << 0 << "12 parts"
+                                           << "5 parts";
+    QTest::newRow("columns: a huge b") << 1 << 2 << "1E+30 parts"
+                                       << "25 parts";
+    QTest::newRow("columns: a huge c") << 1 << 3 << "1E+30 parts"
+                                       << "12 parts";
+}
+
+// A part of 1E30 beside parts of 12 and 5: no two parts' labels stand on each other.
+void TestRatio::dwarfedPartsKeepTheirLabelsApart() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    Fixture fixture;
+    Ratio& window = fixture.open(subTopic);
+    QVERIFY(
+        vb::test::enterValue(window, field, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
+    vb::test::runPendingEvents();
+    QVERIFY(!textsOverlap(*window.Picture1, first, second));
 }
 
 KORVANE_TEST_MAIN(TestRatio)

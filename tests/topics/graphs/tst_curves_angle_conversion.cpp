@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 
 #include <QTest>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void anglesAreLimited_data();
     void anglesAreLimited();
     void readingsAtTheTurningPoints();
+    void sineReadNearZeroStaysOnThePicture_data();
+    void sineReadNearZeroStaysOnThePicture();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
     void screenshots();
@@ -174,6 +177,25 @@ void TestCurvesAngleConversion::screenshots() {
         CurvesAngleConversion& window = fixture.openPosition(SinePosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("curves_%1").arg(subTopic)));
     }
+}
+
+void TestCurvesAngleConversion::sineReadNearZeroStaysOnThePicture_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("0°") << "0";
+    QTest::newRow("5°") << "5";
+    QTest::newRow("180°") << "180";
+}
+
+// Read where the sine is 0, the curve alone fills the drawing's span: it stays below the top
+// of the picture.
+void TestCurvesAngleConversion::sineReadNearZeroStaysOnThePicture() {
+    QFETCH(QString, angle);
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition);
+    QVERIFY(vb::test::enterValue(window, 1, angle));
+    vb::test::runPendingEvents();
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 KORVANE_TEST_MAIN(TestCurvesAngleConversion)

@@ -9,6 +9,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/Graphing.h"
 
 #include <QTest>
@@ -34,6 +35,9 @@ void enter(Graphing& window, int index, const QString& entry) {
 class TestGraphing : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void aPointAtTheLeftEndIsNamedClearOfTheAxis();
+    void chordLinesEndAtThePictureEdges_data();
+    void chordLinesEndAtThePictureEdges();
     void subTopics_data();
     void subTopics();
     void theChartTables_data();
@@ -329,6 +333,42 @@ void TestGraphing::screenshots() {
         QVERIFY(
             saveScreenshot(*window.Calcbox, QStringLiteral("graphing_calcbox_%1").arg(subTopic)));
     }
+}
+
+void TestGraphing::chordLinesEndAtThePictureEdges_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("chord from the left edge") << 8 << 0 << "-12";
+    QTest::newRow("chord from the bottom edge") << 8 << 1 << "-12";
+    QTest::newRow("journey ending at 1700") << 9 << 0 << "1700";
+}
+
+// The line through two points runs a chord's length past each, as far as the picture goes.
+void TestGraphing::chordLinesEndAtThePictureEdges() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, field, entry));
+    vb::test::runPendingEvents();
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        for (const QPointF& end : {line.from, line.to})
+            QVERIFY2(end.x() >= -1 && end.y() >= -1 &&
+                         end.x() <= window.Picture1->ScaleWidth() + 1 &&
+                         end.y() <= window.Picture1->ScaleHeight() + 1,
+                     qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
+}
+
+// A point at the left end of the x axis has its coordinates a line higher, off the "-x".
+void TestGraphing::aPointAtTheLeftEndIsNamedClearOfTheAxis() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 8);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-12")));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("((-12), (-1))")));
+    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("-x"), QStringLiteral("((-12), (-1))")));
 }
 
 KORVANE_TEST_MAIN(TestGraphing)

@@ -9,6 +9,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/SlopeTranslation.h"
 
 #include <QPoint>
@@ -29,6 +30,7 @@ void verifyTexts(const QStringList& texts, const QStringList& expected) {
 class TestSlopeTranslation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void aPointOnTheTopRowIsNamedClearOfTheAxis();
     void subTopics_data();
     void subTopics();
     void entriesAreHeldToTheGrid_data();
@@ -225,6 +227,8 @@ void TestSlopeTranslation::theTriangleFitsThePicture_data() {
                            << "0";
     QTest::newRow("falling level") << 1 << "20"
                                    << "0";
+    QTest::newRow("nearly level, longest distance")
+        << 0 << QStringLiteral("1") + QString(30, QLatin1Char('0')) << "15";
 }
 
 // A side that would run off the picture is drawn at its longest; a level slope has no arc
@@ -246,6 +250,8 @@ void TestSlopeTranslation::theTriangleFitsThePicture() {
                      qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
         QVERIFY(circle.arc.has_value());
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 void TestSlopeTranslation::anUprightOrEmptyTriangle() {
@@ -309,6 +315,16 @@ void TestSlopeTranslation::screenshots() {
         SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("slope_translation_%1").arg(subTopic)));
     }
+}
+
+// A point on the grid's top row has its name below it, clear of the axis name "+y".
+void TestSlopeTranslation::aPointOnTheTopRowIsNamedClearOfTheAxis() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + 3);
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("12")));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("(-3),12")));
+    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("+y"), QStringLiteral("(-3),12")));
 }
 
 KORVANE_TEST_MAIN(TestSlopeTranslation)

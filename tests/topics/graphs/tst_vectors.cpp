@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/Vectors.h"
 
 #include <QTest>
@@ -26,6 +27,8 @@ void verifyTexts(const QStringList& texts, const QStringList& expected) {
 class TestVectors : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void theResultantIsNamedApart_data();
+    void theResultantIsNamedApart();
     void subTopics_data();
     void subTopics();
     void pointsAreHeldToTheChart_data();
@@ -212,6 +215,29 @@ void TestVectors::screenshots() {
         QVERIFY(
             saveScreenshot(*window.Calcbox, QStringLiteral("vectors_calcbox_%1").arg(subTopic)));
     }
+}
+
+void TestVectors::theResultantIsNamedApart_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("vector");
+    QTest::newRow("no line O to A") << 0 << "0"
+                                    << "O to B.";
+    QTest::newRow("a huge line O to A")
+        << 0 << QStringLiteral("1") + QString(30, QLatin1Char('0')) << "O to A.";
+}
+
+// Where the resultant ends on a vector's tip, its name stands below the tip, off the vector's.
+void TestVectors::theResultantIsNamedApart() {
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, vector);
+    korvane::test::TopicFixture<Vectors> fixture;
+    Vectors& window = fixture.openPosition(BearingsPosition + 1);
+    QVERIFY(vb::test::enterValue(window, field, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Resultant line.")));
+    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("Resultant line."), vector));
 }
 
 KORVANE_TEST_MAIN(TestVectors)

@@ -11,6 +11,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "tests/topics/mensuration/line_checks.h"
 #include "topics/mensuration/AreaOccupied.h"
 
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void pyramidNetNamesItsSlantHeightAlike();
     void zeroLengthsDrawNoFigure_data();
     void zeroLengthsDrawNoFigure();
+    void figuresStayOnThePicture_data();
+    void figuresStayOnThePicture();
     void screenshots();
 };
 
@@ -244,6 +247,36 @@ void TestAreaOccupied::zeroLengthsDrawNoFigure() {
     verifyShows(*window.Picture1, {area});
     const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);
     QVERIFY2(!all.contains("nan") && !all.contains("inf"), qPrintable(all));
+}
+
+void TestAreaOccupied::figuresStayOnThePicture_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    QTest::newRow("parallelogram without a base") << 0 << 0 << "0";
+    QTest::newRow("parallelogram, a huge slant side") << 0 << 1 << huge;
+    QTest::newRow("trapezium without a base") << 1 << 0 << "0";
+    QTest::newRow("trapezium leaning far left") << 1 << 3 << "170";
+    QTest::newRow("annulus, a huge outer radius") << 3 << 0 << huge;
+    QTest::newRow("pyramid net without a base") << 5 << 0 << "0";
+}
+
+// Entries the window accepts keep every line, arc and label of the figure on the picture.
+void TestAreaOccupied::figuresStayOnThePicture() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(subTopic);
+    QVERIFY(korvane::test::enterLimitedValue(window, field, entry, QString()));
+    // The trapezium example's formula ends at the right edge in a picture of the fixture's
+    // smaller size, where text is wider for the figure; it stands where it stood at any value.
+    const QStringList off =
+        shapesOffThePicture(*window.Picture1, {QStringLiteral("Area = (x + b) × 0.5 × y")});
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 void TestAreaOccupied::screenshots() {

@@ -9,6 +9,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "tests/topics/mensuration/line_checks.h"
 #include "topics/mensuration/Volume.h"
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void enteredLengths();
     void lengthsAreLimitedTo99cm();
     void aWideFlatConeStaysOnThePicture();
+    void aFlatPyramidStaysOnThePicture();
     void choosingASubTopicRestoresTheDefaults();
     void screenshots();
 };
@@ -154,6 +156,17 @@ void TestVolume::aWideFlatConeStaysOnThePicture() {
                  qPrintable(text.text));
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
         QVERIFY(circle.centre.x() - circle.radius > 300); // clear of the formulas on the left
+}
+
+// A pyramid of no height shows its base's back edge above the apex: that edge stays on the
+// picture.
+void TestVolume::aFlatPyramidStaysOnThePicture() {
+    Fixture fixture;
+    Volume& window = fixture.open(2);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, "0", QString()));
+    verifyShows(*window.Picture1, {"vertical height = 0cm"});
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 void TestVolume::choosingASubTopicRestoresTheDefaults() {

@@ -11,6 +11,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/numbers/NumberConversion.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ const QString Restricted = QStringLiteral("Your input value is out of range and 
 class TestNumberConversion : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void hugeNumbersKeepTheirRangeOnThePicture_data();
+    void hugeNumbersKeepTheirRangeOnThePicture();
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void enteredValues_data();
@@ -378,6 +381,31 @@ void TestNumberConversion::screenshots() {
         NumberConversion& window = fixture.open(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("number_conversion_%1").arg(k)));
     }
+}
+
+void TestNumberConversion::hugeNumbersKeepTheirRangeOnThePicture_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("upperEnd");
+    QTest::newRow("1E30") << QStringLiteral("1") + QString(30, QLatin1Char('0'))
+                          << QStringLiteral("to 1") + QString(30, QLatin1Char('0'));
+    QTest::newRow("1E-30") << QStringLiteral("0.") + QString(29, QLatin1Char('0')) + "1"
+                           << QStringLiteral("to .") + QString(29, QLatin1Char('0')) + "15";
+}
+
+// Two numbers of thirty digits do not fit on one line: the range's upper end goes on a line of
+// its own, and both stay on the picture.
+void TestNumberConversion::hugeNumbersKeepTheirRangeOnThePicture() {
+    QFETCH(QString, entry);
+    QFETCH(QString, upperEnd);
+    Fixture fixture;
+    NumberConversion& window = fixture.open(1);
+    QVERIFY(vb::test::enterValue(window, 0, entry));
+    vb::test::runPendingEvents();
+    QVERIFY2(printedTexts(*window.Picture1).contains(upperEnd),
+             qPrintable(printedTexts(*window.Picture1).join(" | ")));
+    for (const QString& text : shapesOffThePicture(*window.Picture1))
+        QVERIFY2(!text.startsWith(QStringLiteral("Possible range")) && text != upperEnd,
+                 qPrintable(text));
 }
 
 KORVANE_TEST_MAIN(TestNumberConversion)

@@ -12,6 +12,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/numbers/NumberSystems.h"
 
 #include <QTest>
@@ -76,6 +77,10 @@ private Q_SLOTS:
     void directedNumbersSwitch();
     void directedMarkersCrossNoLabel_data();
     void directedMarkersCrossNoLabel();
+    void signsStandClearOfTheDigits_data();
+    void signsStandClearOfTheDigits();
+    void picturesStayWithinTheirEdges_data();
+    void picturesStayWithinTheirEdges();
     void temperatureScaleSwitch();
     void matricesKeptByARedrawAndDrawnByNextSet();
     void matrixMultiplicationNumbers();
@@ -448,6 +453,66 @@ void TestNumberSystems::directedMarkersCrossNoLabel() {
             QVERIFY2(!crosses, qPrintable(label.text));
         }
     }
+}
+
+void TestNumberSystems::signsStandClearOfTheDigits_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QStringList>("digits");
+
+    QTest::newRow("addition: c as long as a") << 0 << 2 << "9999999"
+                                              << "+" << QStringList{"9"};
+    QTest::newRow("subtraction: b as long as a") << 1 << 1 << "2700"
+                                                 << "-" << QStringList{"2", "7"};
+    QTest::newRow("multiplication by 0") << 2 << 0 << "0"
+                                         << "×" << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("multiplication by 1") << 2 << 0 << "1"
+                                         << "×" << QStringList{"1", "2", "3", "4"};
+}
+
+// The sign of a column sum stands left of the numbers it joins, also where the number on its
+// row is the longest or the product is shorter than a factor.
+void TestNumberSystems::signsStandClearOfTheDigits() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, sign);
+    QFETCH(QStringList, digits);
+    Fixture fixture;
+    NumberSystems& window = fixture.open(subTopic);
+    QVERIFY(enter(window, field, entry));
+    verifyShows(*window.Picture1, {sign});
+    for (const QString& digit : digits)
+        QVERIFY2(!textsOverlap(*window.Picture1, sign, digit), qPrintable(digit));
+}
+
+void TestNumberSystems::picturesStayWithinTheirEdges_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("addition at its defaults") << 0 << -1 << "";
+    QTest::newRow("a sequence of eight terms") << 10 << 2 << "8";
+    QTest::newRow("eight falling terms") << 10 << 1 << "-99";
+    QTest::newRow("the coldest temperature") << 11 << 0 << "-212";
+}
+
+// Every line and text of the picture lies on it: the place-value table's last rule, the dots
+// after the last term, the thermometer's column below freezing.
+void TestNumberSystems::picturesStayWithinTheirEdges() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    Fixture fixture;
+    NumberSystems& window = fixture.open(subTopic);
+    if (subTopic == 10) // the sequences are drawn with the most terms
+        QVERIFY(enter(window, 2, QStringLiteral("8")));
+    if (field >= 0)
+        QVERIFY(enter(window, field, entry));
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 void TestNumberSystems::temperatureScaleSwitch() {

@@ -9,6 +9,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/triangles/CircleAngles.h"
 
 #include <QRegularExpression>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void anglesAreLimited_data();
     void anglesAreLimited();
     void startAndEndAreOrderedInTheDrawingOnly();
+    void pointNamesStandClearOfTheScale_data();
+    void pointNamesStandClearOfTheScale();
     void segmentAreaOfASeededExample();
     void anExampleChangesOnNextExampleOnly();
     void sectorAnglesOverManyExamples();
@@ -233,6 +236,35 @@ void TestCircleAngles::screenshots() {
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
+}
+
+void TestCircleAngles::pointNamesStandClearOfTheScale_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("circumference, start at 0") << 10 << 0 << "0"
+                                               << "Start angle.";
+    QTest::newRow("circumference, end at 360") << 10 << 1 << "360"
+                                               << "End angle.";
+    QTest::newRow("subtended, start at 0") << 11 << 0 << "0"
+                                           << "Start angle.";
+    QTest::newRow("subtended, end at 360") << 11 << 1 << "360"
+                                           << "End angle.";
+}
+
+// A point at 0° lies beside the scale's "0°": its name goes below it, not over the label.
+void TestCircleAngles::pointNamesStandClearOfTheScale() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, field, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(name));
+    QVERIFY(!textsOverlap(*window.Picture1, name, QStringLiteral("0°")));
 }
 
 KORVANE_TEST_MAIN(TestCircleAngles)

@@ -10,6 +10,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/triangles/TriangleRatios.h"
 
 #include <QRegularExpression>
@@ -46,6 +47,9 @@ bool enterHeldValue(TriangleRatios& window, int index, const QString& entry,
 class TestTriangleRatios : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void sideNamesStandApartOnFlatTriangles_data();
+    void sideNamesStandApartOnFlatTriangles();
+    void anUprightTriangleStaysOnThePicture();
     void eachLessonWithItsDefaults_data();
     void eachLessonWithItsDefaults();
     void sineSidesHoldEachOther();
@@ -279,6 +283,36 @@ void TestTriangleRatios::screenshots() {
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
+}
+
+void TestTriangleRatios::sideNamesStandApartOnFlatTriangles_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("no opposite side") << 0 << "adjacent";
+    QTest::newRow("no adjacent side") << 1 << "opposite";
+}
+
+// A triangle with a side of 0 lies flat or stands upright: the hypotenuse's name stays off the
+// other sides' names.
+void TestTriangleRatios::sideNamesStandApartOnFlatTriangles() {
+    QFETCH(int, field);
+    QFETCH(QString, other);
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition);
+    QVERIFY(vb::test::enterValue(window, field, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("hypotenuse")));
+    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("hypotenuse"), other));
+}
+
+// An adjacent side of almost nothing leaves the cosine's triangle upright, within the picture.
+void TestTriangleRatios::anUprightTriangleStaysOnThePicture() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 2);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0.001")));
+    vb::test::runPendingEvents();
+    const QStringList off = shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 KORVANE_TEST_MAIN(TestTriangleRatios)
