@@ -9,7 +9,6 @@
 #include "platform/graphics/shape_bounds.h"
 
 #include <QList>
-#include <QMap>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -44,44 +43,66 @@ inline std::optional<QRectF> textInk(const vb::PictureBox& picture, const QStrin
     return inks.isEmpty() ? std::nullopt : std::optional<QRectF>(inks.last());
 }
 
-// Whether the ink of `text` stands clear of every printing of `other`.
+// Whether any of the inks `first` shares more than a pixel each way with any of `second`.
+inline bool inksMeet(const QList<QRectF>& first, const QList<QRectF>& second) {
+    for (const QRectF& ink : first) {
+        for (const QRectF& near : second) {
+            const QRectF common = ink.intersected(near);
+            if (common.width() > 1.0 && common.height() > 1.0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the ink of `text` stands clear of every printing of `other` (both must be printed).
 inline bool textsApart(const vb::PictureBox& picture, const QString& text, const QString& other) {
     const QList<QRectF> inks = textInks(picture, text);
     const QList<QRectF> others = textInks(picture, other);
-    if (inks.isEmpty() || others.isEmpty())
-        return false;
-    for (const QRectF& ink : inks) {
-        for (const QRectF& near : others) {
-            const QRectF common = ink.intersected(near);
-            if (common.width() > 1.0 && common.height() > 1.0)
-                return false;
-        }
-    }
-    return true;
+    return !inks.isEmpty() && !others.isEmpty() && !inksMeet(inks, others);
 }
 
-// Every shape drawn partly outside the picture (by its text, or "a shape"), and each pair of
-// the texts in `apart` whose ink overlaps, a pixel's tolerance allowed.
-inline QStringList pictureLayoutFaults(const vb::PictureBox& picture,
-                                       const QStringList& apart = {}) {
-    const QSizeF pixels(picture.width(), picture.height());
+// Whether the glyphs of two printed texts ink any common pixel.
+inline bool textsOverlap(const vb::PictureBox& picture, const QString& first,
+                         const QString& second) {
+    return inksMeet(textInks(picture, first), textInks(picture, second));
+}
+
+// The shapes a picture drew off its edges (more than a pixel out), by name: what the user
+// loses of a figure or a label. The texts `besides` are not looked at.
+inline QStringList shapesOffThePicture(const vb::PictureBox& picture,
+                                       const QStringList& besides = {}) {
+    const QSizeF pixels = picturePixels(picture);
     const QRectF area = QRectF(QPointF(0, 0), pixels).adjusted(-1, -1, 1, 1);
-    QStringList faults;
-    QMap<QString, QRectF> inkOf;
+    QStringList off;
     for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        if (std::holds_alternative<vb::PictureShape>(entry.shape))
+            continue;
         const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (text != nullptr && (text->text.trimmed().isEmpty() || besides.contains(text->text)))
+            continue;
         const QRectF box = text != nullptr ? vb::inkBounds(*text, entry.scale, pixels)
                                            : vb::pixelBounds(entry, pixels);
-        const QString name = text != nullptr ? text->text : QStringLiteral("a shape");
-        if (!box.isEmpty() && !area.contains(box))
-            faults << name + QStringLiteral(" off the picture");
-        if (text != nullptr && apart.contains(text->text))
-            inkOf.insert(text->text, box);
+        // Edge by edge: a straight line's rectangle has no width or no height.
+        if (box.left() < area.left() || box.top() < area.top() || box.right() > area.right() ||
+            box.bottom() > area.bottom())
+            off << (text != nullptr
+                        ? text->text
+                        : QStringLiteral("a shape at %1,%2").arg(box.left()).arg(box.top()));
     }
+    return off;
+}
+
+// Every shape drawn partly outside the picture, and each pair of the texts in `apart` whose
+// ink overlaps.
+inline QStringList pictureLayoutFaults(const vb::PictureBox& picture,
+                                       const QStringList& apart = {}) {
+    QStringList faults;
+    for (const QString& shape : shapesOffThePicture(picture))
+        faults << shape + QStringLiteral(" off the picture");
     for (const QString& first : apart) {
         for (const QString& second : apart) {
-            const QRectF common = inkOf.value(first).intersected(inkOf.value(second));
-            if (first < second && common.width() > 1 && common.height() > 1)
+            if (first < second && textsOverlap(picture, first, second))
                 faults << first + QStringLiteral(" over ") + second;
         }
     }

@@ -10,10 +10,10 @@
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/algebra/Algebra0.h"
 #include "topics/algebra/Laws.h"
 
@@ -407,7 +407,7 @@ void TestAlgebra0Window::stepNotesStayOnThePicture() {
     QVERIFY(vb::test::pressKeypad(QStringLiteral("-")) && vb::test::confirm());
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("N6 = (-1E+30)")));
-    const QStringList off = shapesOffThePicture(*window.Picture1);
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 

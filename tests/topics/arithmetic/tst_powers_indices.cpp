@@ -9,10 +9,10 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/arithmetic/PowersIndices.h"
 
 #include <QTest>
@@ -260,7 +260,7 @@ void TestPowersIndices::aLongExpandedProductBreaksIntoRows() {
     PowersIndices& window = fixture.open(2);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
     vb::test::runPendingEvents();
-    const QStringList off = shapesOffThePicture(*window.Picture1);
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
     // The rows stand one under another where the first begins.
     std::optional<double> rowsX;

@@ -7,10 +7,10 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/arithmetic/Ratio.h"
 
 #include <QTest>
@@ -203,7 +203,7 @@ void TestRatio::dwarfedPartsKeepTheirLabelsApart() {
     QVERIFY(
         vb::test::enterValue(window, field, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
     vb::test::runPendingEvents();
-    QVERIFY(!textsOverlap(*window.Picture1, first, second));
+    QVERIFY(!korvane::test::textsOverlap(*window.Picture1, first, second));
 }
 
 KORVANE_TEST_MAIN(TestRatio)

@@ -6,9 +6,9 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 
 #include <QTest>
@@ -194,7 +194,7 @@ void TestCurvesAngleConversion::sineReadNearZeroStaysOnThePicture() {
     CurvesAngleConversion& window = fixture.openPosition(SinePosition);
     QVERIFY(vb::test::enterValue(window, 1, angle));
     vb::test::runPendingEvents();
-    const QStringList off = shapesOffThePicture(*window.Picture1);
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 

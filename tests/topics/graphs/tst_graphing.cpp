@@ -7,9 +7,9 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/Graphing.h"
 
 #include <QTest>
@@ -368,7 +368,8 @@ void TestGraphing::aPointAtTheLeftEndIsNamedClearOfTheAxis() {
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-12")));
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("((-12), (-1))")));
-    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("-x"), QStringLiteral("((-12), (-1))")));
+    QVERIFY(!korvane::test::textsOverlap(*window.Picture1, QStringLiteral("-x"),
+                                         QStringLiteral("((-12), (-1))")));
 }
 
 KORVANE_TEST_MAIN(TestGraphing)

@@ -7,9 +7,9 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/SlopeTranslation.h"
 
 #include <QPoint>
@@ -250,7 +250,7 @@ void TestSlopeTranslation::theTriangleFitsThePicture() {
                      qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
         QVERIFY(circle.arc.has_value());
-    const QStringList off = shapesOffThePicture(*window.Picture1);
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
@@ -324,7 +324,8 @@ void TestSlopeTranslation::aPointOnTheTopRowIsNamedClearOfTheAxis() {
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("12")));
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("(-3),12")));
-    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("+y"), QStringLiteral("(-3),12")));
+    QVERIFY(!korvane::test::textsOverlap(*window.Picture1, QStringLiteral("+y"),
+                                         QStringLiteral("(-3),12")));
 }
 
 KORVANE_TEST_MAIN(TestSlopeTranslation)

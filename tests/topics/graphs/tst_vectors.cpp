@@ -6,9 +6,9 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/graphs/Vectors.h"
 
 #include <QTest>
@@ -237,7 +237,8 @@ void TestVectors::theResultantIsNamedApart() {
     QVERIFY(vb::test::enterValue(window, field, entry));
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Resultant line.")));
-    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("Resultant line."), vector));
+    QVERIFY(
+        !korvane::test::textsOverlap(*window.Picture1, QStringLiteral("Resultant line."), vector));
 }
 
 KORVANE_TEST_MAIN(TestVectors)

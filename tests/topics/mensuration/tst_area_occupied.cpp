@@ -8,10 +8,10 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "tests/topics/mensuration/line_checks.h"
 #include "topics/mensuration/AreaOccupied.h"
 
@@ -274,8 +274,8 @@ void TestAreaOccupied::figuresStayOnThePicture() {
     QVERIFY(korvane::test::enterLimitedValue(window, field, entry, QString()));
     // The trapezium example's formula ends at the right edge in a picture of the fixture's
     // smaller size, where text is wider for the figure; it stands where it stood at any value.
-    const QStringList off =
-        shapesOffThePicture(*window.Picture1, {QStringLiteral("Area = (x + b) × 0.5 × y")});
+    const QStringList off = korvane::test::shapesOffThePicture(
+        *window.Picture1, {QStringLiteral("Area = (x + b) × 0.5 × y")});
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 

@@ -6,10 +6,10 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "tests/topics/mensuration/line_checks.h"
 #include "topics/mensuration/Volume.h"
 
@@ -165,7 +165,7 @@ void TestVolume::aFlatPyramidStaysOnThePicture() {
     Volume& window = fixture.open(2);
     QVERIFY(korvane::test::enterLimitedValue(window, 1, "0", QString()));
     verifyShows(*window.Picture1, {"vertical height = 0cm"});
-    const QStringList off = shapesOffThePicture(*window.Picture1);
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 

@@ -9,9 +9,9 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/numbers/NumberConversion.h"
 
 #include <QCoreApplication>
@@ -403,7 +403,7 @@ void TestNumberConversion::hugeNumbersKeepTheirRangeOnThePicture() {
     vb::test::runPendingEvents();
     QVERIFY2(printedTexts(*window.Picture1).contains(upperEnd),
              qPrintable(printedTexts(*window.Picture1).join(" | ")));
-    for (const QString& text : shapesOffThePicture(*window.Picture1))
+    for (const QString& text : korvane::test::shapesOffThePicture(*window.Picture1))
         QVERIFY2(!text.startsWith(QStringLiteral("Possible range")) && text != upperEnd,
                  qPrintable(text));
 }

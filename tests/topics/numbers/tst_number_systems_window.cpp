@@ -10,9 +10,9 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/numbers/NumberSystems.h"
 
 #include <QTest>
@@ -485,7 +485,7 @@ void TestNumberSystems::signsStandClearOfTheDigits() {
     QVERIFY(enter(window, field, entry));
     verifyShows(*window.Picture1, {sign});
     for (const QString& digit : digits)
-        QVERIFY2(!textsOverlap(*window.Picture1, sign, digit), qPrintable(digit));
+        QVERIFY2(!korvane::test::textsOverlap(*window.Picture1, sign, digit), qPrintable(digit));
 }
 
 void TestNumberSystems::picturesStayWithinTheirEdges_data() {
@@ -511,7 +511,7 @@ void TestNumberSystems::picturesStayWithinTheirEdges() {
         QVERIFY(enter(window, 2, QStringLiteral("8")));
     if (field >= 0)
         QVERIFY(enter(window, field, entry));
-    const QStringList off = shapesOffThePicture(*window.Picture1);
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 

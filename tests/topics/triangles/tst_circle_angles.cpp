@@ -7,9 +7,9 @@
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/triangles/CircleAngles.h"
 
 #include <QRegularExpression>
@@ -264,7 +264,7 @@ void TestCircleAngles::pointNamesStandClearOfTheScale() {
     QVERIFY(vb::test::enterValue(window, field, entry));
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(name));
-    QVERIFY(!textsOverlap(*window.Picture1, name, QStringLiteral("0°")));
+    QVERIFY(!korvane::test::textsOverlap(*window.Picture1, name, QStringLiteral("0°")));
 }
 
 KORVANE_TEST_MAIN(TestCircleAngles)

@@ -8,9 +8,9 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/arithmetic/picture_layout_checks.h"
 #include "topics/triangles/TriangleRatios.h"
 
 #include <QRegularExpression>
@@ -302,7 +302,7 @@ void TestTriangleRatios::sideNamesStandApartOnFlatTriangles() {
     QVERIFY(vb::test::enterValue(window, field, QStringLiteral("0")));
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("hypotenuse")));
-    QVERIFY(!textsOverlap(*window.Picture1, QStringLiteral("hypotenuse"), other));
+    QVERIFY(!korvane::test::textsOverlap(*window.Picture1, QStringLiteral("hypotenuse"), other));
 }
 
 // An adjacent side of almost nothing leaves the cosine's triangle upright, within the picture.
@@ -311,7 +311,7 @@ void TestTriangleRatios::anUprightTriangleStaysOnThePicture() {
     TriangleRatios& window = fixture.openPosition(PythagorasPosition + 2);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0.001")));
     vb::test::runPendingEvents();
-    const QStringList off = shapesOffThePicture(*window.Picture1);
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
