@@ -109,4 +109,30 @@ inline QStringList pictureLayoutFaults(const vb::PictureBox& picture,
     return faults;
 }
 
+// Each pair of printed texts whose glyph rows meet, as "first / second": each text keeps its
+// line box less a quarter of its height above and below (its leading) and a unit each side,
+// in the picture's own units.
+inline QStringList textsOverEachOther(const vb::PictureBox& picture) {
+    const auto& texts = picture.drawList().texts();
+    const auto glyphs = [](const vb::TextShape& text) {
+        const QRectF line(text.topLeft, QSizeF(text.width, text.height));
+        return line.adjusted(1, line.height() / 4, -1, -line.height() / 4);
+    };
+    QStringList pairs;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (glyphs(texts[i]).intersects(glyphs(texts[j])))
+                pairs << texts[i].text + QStringLiteral(" / ") + texts[j].text;
+    return pairs;
+}
+
+// Whether every line's two ends lie on the picture (a unit's tolerance), in its own units.
+inline bool linesOnThePicture(const vb::PictureBox& picture) {
+    const QRectF area(-1, -1, picture.ScaleWidth() + 2, picture.ScaleHeight() + 2);
+    for (const vb::LineShape& line : picture.drawList().lines())
+        if (!area.contains(line.from) || !area.contains(line.to))
+            return false;
+    return true;
+}
+
 } // namespace korvane::test

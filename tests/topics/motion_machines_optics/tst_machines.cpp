@@ -8,6 +8,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/motion_machines_optics/Machines.h"
@@ -576,15 +577,8 @@ void TestMachines::labelsStandApart() {
         QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
         vb::test::runPendingEvents();
     }
-    const auto& texts = window.Picture1->drawList().texts();
-    const auto glyphs = [](const vb::TextShape& text) {
-        const QRectF line(text.topLeft, QSizeF(text.width, text.height));
-        return line.adjusted(1, line.height() / 4, -1, -line.height() / 4);
-    };
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            QVERIFY2(!glyphs(texts[i]).intersects(glyphs(texts[j])),
-                     qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
 
 // Inputs the window accepts never take a diagram off the picture.

@@ -14,6 +14,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/motion_machines_optics/Optics.h"
@@ -342,19 +343,9 @@ void TestOptics::steepRaysStayLegible() {
     Optics& window = fixture.openPosition(position);
     QVERIFY(vb::test::enterValue(window, 0, angle));
     vb::test::runPendingEvents();
-    const QRectF picture(-1, -1, window.Picture1->ScaleWidth() + 2,
-                         window.Picture1->ScaleHeight() + 2);
-    for (const vb::LineShape& line : window.Picture1->drawList().lines())
-        QVERIFY(picture.contains(line.from) && picture.contains(line.to));
-    const auto& texts = window.Picture1->drawList().texts();
-    const auto glyphs = [](const vb::TextShape& text) {
-        const QRectF line(text.topLeft, QSizeF(text.width, text.height));
-        return line.adjusted(1, line.height() / 4, -1, -line.height() / 4);
-    };
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            QVERIFY2(!glyphs(texts[i]).intersects(glyphs(texts[j])),
-                     qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
+    QVERIFY(korvane::test::linesOnThePicture(*window.Picture1));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
 
 void TestOptics::planeMirror() {
