@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 using namespace symbols_test;
 
@@ -33,14 +34,13 @@ std::vector<vb::LineShape> linesIn(const vb::PictureBox& picture, vb::ColourValu
     return found;
 }
 
-const vb::TextShape* findText(const vb::PictureBox& picture, const QString& text) {
-    static std::vector<vb::TextShape> texts;
-    texts = picture.drawList().texts();
-    for (const vb::TextShape& shape : texts) {
+// A copy of the first printing of `text`: the draw list hands out its texts by value.
+std::optional<vb::TextShape> findText(const vb::PictureBox& picture, const QString& text) {
+    for (const vb::TextShape& shape : picture.drawList().texts()) {
         if (shape.text == text)
-            return &shape;
+            return shape;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The mean direction, as a unit vector, in which a bundle of lines runs from their start.
@@ -276,7 +276,7 @@ void TestWaveforms::phasorDiagramWithTheUpPhasorLarger() {
     QVERIFY(std::abs(guide.to.x() - (100 + 10 * std::cos(half))) < 0.6);
     QVERIFY(std::abs(guide.to.y() - (200 - 10 * std::sin(half))) < 0.6);
     // The phase-angle sign stands 8 above the guide's end.
-    const vb::TextShape* sign = findText(picture, PhaseSign);
+    const std::optional<vb::TextShape> sign = findText(picture, PhaseSign);
     QVERIFY(sign);
     QCOMPARE(sign->topLeft,
              QPointF(std::nearbyint(guide.to.x()), std::nearbyint(guide.to.y()) - 8));
@@ -297,7 +297,7 @@ void TestWaveforms::phasorDiagramWithTheUpPhasorLarger() {
     QCOMPARE(head.size(), std::size_t{21});
     const QPointF back = meanDirection(head);
     QVERIFY(std::abs(back.x() - (-0.6)) < 0.01 && std::abs(back.y() - 0.8) < 0.01);
-    const vb::TextShape* resultant = findText(picture, "Resultant.");
+    const std::optional<vb::TextShape> resultant = findText(picture, "Resultant.");
     QVERIFY(resultant);
     QCOMPARE(resultant->topLeft, QPointF(165, 116));
     QCOMPARE(pen(picture).left(7), QString("style 0"));
@@ -330,7 +330,7 @@ void TestWaveforms::phasorDiagramStaysInsideThePicture() {
     for (const vb::LineShape& line : picture.drawList().lines()) {
         QVERIFY2(area.contains(line.from) && area.contains(line.to), qPrintable(describe(line)));
     }
-    const vb::TextShape* resultant = findText(picture, "Resultant");
+    const std::optional<vb::TextShape> resultant = findText(picture, "Resultant");
     QVERIFY(resultant);
     QVERIFY(area.contains(resultant->topLeft));
     QVERIFY(resultant->topLeft.x() + RichTextWidth("Resultant", 8, 0) <= area.right());
@@ -379,14 +379,14 @@ void TestWaveforms::phasorDiagramLabelsInTopicFrame() {
     const vb::PictureBox& picture = fixture.picture();
     QVERIFY(lines(picture).contains("L(110,230)-(110,170) " + standard(12)));
     // Labels stand where the picture positions say, whatever the frame.
-    const vb::TextShape* up = findText(picture, "VL");
+    const std::optional<vb::TextShape> up = findText(picture, "VL");
     QVERIFY(up);
     QVERIFY(std::abs(up->topLeft.x() + up->width - 106) <= 0.5);
     QVERIFY(std::abs(up->topLeft.y() - (230 - 30 - 10)) <= 1);
-    const vb::TextShape* right = findText(picture, "VR");
+    const std::optional<vb::TextShape> right = findText(picture, "VR");
     QVERIFY(std::abs(right->topLeft.x() - (110 + 45 - 6)) <= 0.5);
     QVERIFY(std::abs(right->topLeft.y() - (230 - 17)) <= 1);
-    const vb::TextShape* resultant = findText(picture, "Resultant.");
+    const std::optional<vb::TextShape> resultant = findText(picture, "Resultant.");
     QVERIFY(std::abs(resultant->topLeft.x() - 205) <= 0.5);
     QVERIFY(std::abs(resultant->topLeft.y() - 166) <= 1);
 }
@@ -446,7 +446,7 @@ void TestWaveforms::vectorTriangle() {
     QCOMPARE(colour(guide.colour), QString("#ffffff"));
     QVERIFY(std::abs(std::hypot(guide.to.x() - 100, guide.to.y() - 200) - 16) < 0.6);
     QCOMPARE(guide.to.y() < 200, up != 0);
-    const vb::TextShape* sign = findText(picture, PhaseSign);
+    const std::optional<vb::TextShape> sign = findText(picture, PhaseSign);
     QVERIFY(sign);
     QCOMPARE(colour(sign->colour), standard(1));
     QCOMPARE(sign->topLeft.y(), std::nearbyint(guide.to.y()) - signAbove);
@@ -576,7 +576,7 @@ void TestWaveforms::phaseScaleOfOppositePhasors() {
     DrawingFixture fixture;
     // A at +90 and B at -90: the resultant, 10 of 70 scaled to 150, points down.
     DrawPhaseScale(100, 200, 150, 30, 40, 90, -90, "A", "B", "R", 2, 12, 1);
-    const vb::TextShape* label = findText(fixture.picture(), "R");
+    const std::optional<vb::TextShape> label = findText(fixture.picture(), "R");
     QVERIFY(label);
     const QPointF tip = label->topLeft - QPointF(5, -5);
     QVERIFY2(tip.y() > 215 && std::abs(tip.x() - 100) <= 3, qPrintable(point(tip)));
@@ -586,7 +586,7 @@ void TestWaveforms::phaseScaleResultantInItsOwnQuadrant() {
     DrawingFixture fixture;
     // A 30 at +90 and B 40 at 180: the resultant, 50 at 143.13 degrees, points up and left.
     DrawPhaseScale(100, 200, 140, 30, 40, 90, 180, "A", "B", "R", 2, 12, 1);
-    const vb::TextShape* label = findText(fixture.picture(), "R");
+    const std::optional<vb::TextShape> label = findText(fixture.picture(), "R");
     QVERIFY(label);
     const QPointF tip = label->topLeft - QPointF(5, -5);
     // Scale 2: the tip lies 100 units from the origin, at (20, 140).
@@ -601,11 +601,11 @@ void TestWaveforms::phaseScaleShrinksToKeepItsTipsInside() {
     const vb::PictureBox& picture = fixture.picture();
     for (const vb::LineShape& line : picture.drawList().lines())
         QVERIFY2(line.from.y() >= 0 && line.to.y() >= 0, qPrintable(describe(line)));
-    const vb::TextShape* resultant = findText(picture, "R");
+    const std::optional<vb::TextShape> resultant = findText(picture, "R");
     QVERIFY(resultant);
     QVERIFY2(resultant->topLeft.y() >= 0, qPrintable(point(resultant->topLeft)));
     // B keeps its direction: its label still stands over the upright axis.
-    const vb::TextShape* b = findText(picture, "B");
+    const std::optional<vb::TextShape> b = findText(picture, "B");
     QVERIFY(b);
     QCOMPARE(b->topLeft.x(), 105.0);
 }
@@ -615,8 +615,8 @@ void TestWaveforms::phaseScaleLabelOnTheAxisClearsTheZeroMark() {
     // B at 0 degrees ends 121 units along the axis: its label would run through the "0°" mark
     // at 255, so it takes the row under the axis.
     DrawPhaseScale(100, 200, 200, 8.2f, 12.5f, 45, 0, "A", "Current Ib.", "R", 2, 12, 1);
-    const vb::TextShape* mark = findText(fixture.picture(), "0°");
-    const vb::TextShape* label = findText(fixture.picture(), "Current Ib.");
+    const std::optional<vb::TextShape> mark = findText(fixture.picture(), "0°");
+    const std::optional<vb::TextShape> label = findText(fixture.picture(), "Current Ib.");
     QVERIFY(mark && label);
     QVERIFY2(label->topLeft.y() > mark->topLeft.y() + 10, qPrintable(point(label->topLeft)));
     QVERIFY2(label->topLeft.x() < mark->topLeft.x(), qPrintable(point(label->topLeft)));
