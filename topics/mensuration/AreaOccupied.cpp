@@ -362,7 +362,7 @@ void AreaOccupied::DrawTrapeziumArea() {
     }
     // A figure flattened by a top far longer than its base and height brings its corners
     // together; a name that would then stand on a corner's letter moves clear of it: "top"
-    // over the middle of the top side, "height" left of "d", "base" a row lower.
+    // over the middle of the top side, "height" left of "d", "base" below "b".
     const Place letterA{245, 236, QStringLiteral("a")};
     const Place letterB{corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b")};
     const Place letterC{corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c")};
@@ -371,11 +371,13 @@ void AreaOccupied::DrawTrapeziumArea() {
     if (centredPlace(topCentre, topY - 15, QStringLiteral("top")).meets(letterA))
         topCentre = corners[1].x() + U / 2;
     Place height{196, 250 - D / 2 - 10, QStringLiteral("height")};
+    // The arcs at b and d then ring the corners too: the names stand outside them.
+    constexpr double ArcRadius = 25;
     if (height.meets(letterD))
-        height.x = letterD.x - 3 - height.width();
+        height.x = std::min(letterD.x, corners[1].x() - ArcRadius) - 3 - height.width();
     double baseY = 255;
     if (centredPlace(240 + B / 2, baseY, QStringLiteral("base")).meets(letterB))
-        baseY += LetterRow;
+        baseY = corners[1].y() + ArcRadius + 3;
     draw::textCentred(vb::CInt(topCentre), vb::CInt(topY - 15), QStringLiteral("top"),
                       plainText(Red));
     letter(height.x, height.y, height.text, Brown);
