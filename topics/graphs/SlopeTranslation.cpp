@@ -63,6 +63,28 @@ void drawLabel(GridPoint point, const QString& text, std::int32_t colour) {
     draw::text(vb::CInt(point.x), vb::CInt(point.y), text, plainText(colour));
 }
 
+// A box's name hangs below and right of its corner. Moved by less than the names' width and
+// height, the translated box's name would stand on the original's: it then goes above its
+// corner when the box moved up or along its row, else (and on the grid's top row, where "+y"
+// stands) under its box and the original's name.
+GridPoint translatedNamePlace(GridPoint start, const QString& startName, GridPoint moved,
+                              const QString& movedName, float boxHeight) {
+    constexpr float NameHeight = 12;
+    constexpr float GridTop = 15;
+    const TextStyle style = plainText(Yellow);
+    const bool rowsMeet = std::abs(moved.y - start.y) < NameHeight;
+    // Names that merely touch read as one: they keep a small gap.
+    constexpr float Gap = 4;
+    const bool columnsMeet = moved.x < start.x + draw::textWidth(startName, style) + Gap &&
+                             start.x < moved.x + draw::textWidth(movedName, style) + Gap;
+    if (!rowsMeet || !columnsMeet)
+        return moved;
+    if (moved.y <= start.y && moved.y - NameHeight >= GridTop)
+        return {moved.x, moved.y - NameHeight};
+    const float below = std::max(GridUnit * boxHeight / YScale, start.y + NameHeight - moved.y);
+    return {moved.x, moved.y + below + 2};
+}
+
 // A grid of 24 x 24 squares of 12 picture units in light grey, its axes in grey through the
 // centre and the axis names around it; `left` is its left edge.
 void DrawCoordinateGrid(std::int16_t left) {
@@ -429,7 +451,6 @@ void SlopeTranslation::DrawTranslation() {
     const GridPoint start = gridPoint(196, GridOriginY, sx, sy);
     drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
     drawCross(start);
-    drawLabel(start, graphsPointLabel(sx, sy), Yellow);
 
     const float tx = v.PointX2;
     const float ty = v.PointY2;
@@ -444,8 +465,14 @@ void SlopeTranslation::DrawTranslation() {
                boldText(Green));
     draw::text(410, 160, QStringLiteral("Translated Position  y + y1 = ") + plainNumber(sy + ty),
                boldText(Green));
-    drawLabel(moved, FormatValue(sx + tx, 0) + QStringLiteral(",") + FormatValue(sy + ty, 0),
-              Yellow);
+    const QString movedName =
+        FormatValue(sx + tx, 0) + QStringLiteral(",") + FormatValue(sy + ty, 0);
+    // The original's name is printed after the translated box, which may cover its corner.
+    const QString startName = graphsPointLabel(sx, sy);
+    drawLabel(start, startName, Yellow);
+    const GridPoint movedNameAt = translatedNamePlace(start, startName, moved, movedName, height);
+    // Outside its box the name takes the box's colour: yellow would not read on the grid.
+    drawLabel(movedNameAt, movedName, movedNameAt.y == moved.y ? Yellow : Red);
 
     const TextStyle note = boldText(Brown);
     draw::text(350, 260, QStringLiteral("All the points are translated to other points"), note);

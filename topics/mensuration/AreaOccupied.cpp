@@ -70,6 +70,29 @@ void letter(double x, double y, const QString& text, std::int32_t colour) {
     draw::text(vb::CInt(x), vb::CInt(y), text, plainText(colour));
 }
 
+// The height of a row of the figure's plain letters and names.
+constexpr double LetterRow = 12;
+
+// Where a plain letter or name of a figure stands, for telling whether two would meet.
+struct Place {
+    double x = 0;
+    double y = 0;
+    QString text;
+
+    double width() const { return draw::textWidth(text, plainText(Black)); }
+    bool meets(const Place& other) const {
+        return x < other.x + other.width() && other.x < x + width() && y < other.y + LetterRow &&
+               other.y < y + LetterRow;
+    }
+};
+
+// A name centred on `x`, placed by its left edge as the centred drawing places it.
+Place centredPlace(double x, double y, const QString& text) {
+    Place place{x, y, text};
+    place.x = vb::CInt(x) - place.width() / 2;
+    return place;
+}
+
 // The drawing scale that makes `sum` fill `room` units; 0 when there is nothing to scale,
 // and the figure then collapses to its first corner.
 float scaleFor(float room, float sum) {
@@ -337,16 +360,35 @@ void AreaOccupied::DrawTrapeziumArea() {
         lineBetween(2, corners[2], {240 + B, topY}, LightCyan);
         lineBetween(2, corners[3], {240 + B, topY}, LightCyan);
     }
-    draw::textCentred(vb::CInt(240 + B / 2), vb::CInt(topY - 15), QStringLiteral("top"),
+    // A figure flattened by a top far longer than its base and height brings its corners
+    // together; a name that would then stand on a corner's letter moves clear of it: "top"
+    // over the middle of the top side, "height" left of "d", "base" below "b".
+    const Place letterA{245, 236, QStringLiteral("a")};
+    const Place letterB{corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b")};
+    const Place letterC{corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c")};
+    const Place letterD{240 + B - 15, 236, QStringLiteral("d")};
+    double topCentre = 240 + B / 2;
+    if (centredPlace(topCentre, topY - 15, QStringLiteral("top")).meets(letterA))
+        topCentre = corners[1].x() + U / 2;
+    Place height{196, 250 - D / 2 - 10, QStringLiteral("height")};
+    // The arcs at b and d then ring the corners too: the names stand outside them.
+    constexpr double ArcRadius = 25;
+    if (height.meets(letterD))
+        height.x = std::min(letterD.x, corners[1].x() - ArcRadius) - 3 - height.width();
+    double baseY = 255;
+    if (centredPlace(240 + B / 2, baseY, QStringLiteral("base")).meets(letterB))
+        baseY = corners[1].y() + ArcRadius + 3;
+    draw::textCentred(vb::CInt(topCentre), vb::CInt(topY - 15), QStringLiteral("top"),
                       plainText(Red));
-    draw::text(196, vb::CInt(250 - D / 2 - 10), QStringLiteral("height"), plainText(Brown));
-    draw::textCentred(vb::CInt(240 + B / 2), 255, QStringLiteral("base"), plainText(LightBlue));
+    letter(height.x, height.y, height.text, Brown);
+    draw::textCentred(vb::CInt(240 + B / 2), vb::CInt(baseY), QStringLiteral("base"),
+                      plainText(LightBlue));
     outline(corners, Grey);
 
-    letter(245, 236, QStringLiteral("a"), Blue);
-    letter(corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b"), Green);
-    letter(corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c"), LightRed);
-    letter(240 + B - 15, 236, QStringLiteral("d"), Magenta);
+    letter(letterA.x, letterA.y, letterA.text, Blue);
+    letter(letterB.x, letterB.y, letterB.text, Green);
+    letter(letterC.x, letterC.y, letterC.text, LightRed);
+    letter(letterD.x, letterD.y, letterD.text, Magenta);
 
     boldLine(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), Cyan);
     boldLine(20, 330,

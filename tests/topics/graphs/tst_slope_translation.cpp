@@ -31,6 +31,8 @@ class TestSlopeTranslation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aPointOnTheTopRowIsNamedClearOfTheAxis();
+    void translatedNamesStandApart_data();
+    void translatedNamesStandApart();
     void subTopics_data();
     void subTopics();
     void entriesAreHeldToTheGrid_data();
@@ -326,6 +328,41 @@ void TestSlopeTranslation::aPointOnTheTopRowIsNamedClearOfTheAxis() {
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("(-3),12")));
     QVERIFY(!korvane::test::textsOverlap(*window.Picture1, QStringLiteral("+y"),
                                          QStringLiteral("(-3),12")));
+}
+
+void TestSlopeTranslation::translatedNamesStandApart_data() {
+    QTest::addColumn<QStringList>("entries"); // (field, entry) pairs, entered in turn
+    QTest::addColumn<QString>("startName");
+    QTest::addColumn<QString>("movedName");
+
+    QTest::newRow("along its row") << QStringList{"5", "0"} << "(-9),(-7)"
+                                   << "(-12),(-7)";
+    QTest::newRow("a row down") << QStringList{"5", "-1"} << "(-9),(-7)"
+                                << "(-12),(-8)";
+    QTest::newRow("a row up, flat boxes") << QStringList{"3", "0", "5", "1"} << "(-9),(-7)"
+                                          << "(-12),(-6)";
+    QTest::newRow("along the top row") << QStringList{"5", "0", "1", "12"} << "(-9),12"
+                                       << "(-12),12";
+    QTest::newRow("one square along") << QStringList{"4", "1", "5", "0"} << "(-9),(-7)"
+                                      << "(-8),(-7)";
+}
+
+// A box moved by less than its name's width keeps both names readable, on the picture.
+void TestSlopeTranslation::translatedNamesStandApart() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, startName);
+    QFETCH(QString, movedName);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + 4);
+    for (int i = 0; i + 1 < entries.size(); i += 2) {
+        QVERIFY(vb::test::enterValue(window, entries[i].toInt(), entries[i + 1]));
+        vb::test::runPendingEvents();
+    }
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(startName) && texts.contains(movedName), qPrintable(texts.join(" | ")));
+    const QStringList faults =
+        korvane::test::pictureLayoutFaults(*window.Picture1, {startName, movedName, "+y"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
 }
 
 KORVANE_TEST_MAIN(TestSlopeTranslation)

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void zeroLengthsDrawNoFigure();
     void figuresStayOnThePicture_data();
     void figuresStayOnThePicture();
+    void aFlatTrapeziumKeepsItsNamesApart_data();
+    void aFlatTrapeziumKeepsItsNamesApart();
     void screenshots();
 };
 
@@ -277,6 +279,36 @@ void TestAreaOccupied::figuresStayOnThePicture() {
     const QStringList off = korvane::test::shapesOffThePicture(
         *window.Picture1, {QStringLiteral("Area = (x + b) × 0.5 × y")});
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+}
+
+void TestAreaOccupied::aFlatTrapeziumKeepsItsNamesApart_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    QTest::newRow("a huge top") << 2 << huge;
+    QTest::newRow("a top a thousand times the base") << 2 << "28000";
+    QTest::newRow("a huge base") << 0 << huge;
+    QTest::newRow("no height") << 1 << "0";
+}
+
+// A trapezium drawn almost flat brings its corners together: the side names and the corner
+// letters still stand apart.
+void TestAreaOccupied::aFlatTrapeziumKeepsItsNamesApart() {
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(1);
+    QVERIFY(korvane::test::enterLimitedValue(window, field, entry, QString()));
+    const QStringList faults = korvane::test::pictureLayoutFaults(
+        *window.Picture1, {"top", "base", "height", "a", "b", "c", "d"});
+    QStringList overlaps;
+    for (const QString& fault : faults) {
+        if (fault.contains(QStringLiteral(" over ")))
+            overlaps << fault;
+    }
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
 }
 
 void TestAreaOccupied::screenshots() {
