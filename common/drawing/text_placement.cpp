@@ -81,3 +81,17 @@ std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, st
     }
     return Y;
 }
+
+QRectF TextInkBox(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size, bool Bold,
+                  std::int16_t Alignment) {
+    vb::PictureBox& picture = TargetPicture();
+    SetPrinterFont(picture, Size, Bold);
+    const QString trimmed = TrimBlanks(Text);
+    const double width = RoundedTextWidth(picture, trimmed);
+    const double left = PictureX(X) - (Alignment == 1 ? width : 0);
+    const double top = PictureY(Y);
+    const InkColumns columns = TextInkColumns(picture, trimmed);
+    const InkRows rows = TextInkRows(picture, trimmed);
+    return QRectF(QPointF(left + columns.left, top + rows.top),
+                  QPointF(left + columns.right, top + rows.bottom));
+}

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/picture_box.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -38,3 +39,9 @@ bool TextRowTaken(std::int16_t X, std::int16_t Y, const QString& Text, std::int1
 // Y when every row is taken. Nothing is printed.
 std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
                          std::int16_t Alignment, std::int16_t Step, int Tries);
+
+// The rectangle Text's glyphs would cover printed at (X, Y) in Size, bold or not (its left edge
+// at X when Alignment is 0, its right edge when 1), in the picture's own units. Nothing is
+// printed; the picture's font is left set for Text.
+QRectF TextInkBox(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size, bool Bold,
+                  std::int16_t Alignment);

@@ -641,6 +641,33 @@ void CircuitTheorems::Thevenin2() {
     textAfter(70, " + " + fv(v.R2) + " = " + fv(t.rth) + " = " + FormatResistance(t.rth), calc);
 }
 
+// The voltage across e-f stands right of its arrow. When it would reach the load's labels it is
+// centred on the arrow, and when that would run over Rn's value it starts just past that value.
+namespace {
+
+void drawLoadVoltage(const TheoremNorton& n) {
+    constexpr std::int16_t ArrowX = 446;
+    constexpr std::int16_t LoadLabels = 515;
+    const QString vef = FormatVoltage(n.vef);
+    const TextStyle style = plainText(Grey);
+    const std::int16_t width = draw::textWidth(vef, style);
+    if (ArrowX + width <= LoadLabels) {
+        draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, vef, 0, -1);
+        return;
+    }
+    // Rn's value is printed small, from x 371, beside its resistor at x 360.
+    const QString rnValue = n.rn == 0 ? QString() : FormatResistance(n.rn);
+    const int rnValueEnd = 371 + draw::textWidth(rnValue, plainText(Black, 7)) + 3;
+    if (ArrowX - width / 2 >= rnValueEnd) {
+        draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, -1, vef, 0, -1);
+        return;
+    }
+    draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, QString(), 0, -1);
+    draw::richText(static_cast<std::int16_t>(rnValueEnd), 251, vef, style);
+}
+
+} // namespace
+
 void CircuitTheorems::NortonTheorem() {
     const TheoremNorton n = theoremNorton(values.V1, values.R1, values.R2, values.R3, values.Rload);
     values.Iload = n.loadCurrent;
@@ -682,11 +709,7 @@ void CircuitTheorems::NortonTheorem() {
     draw::dotLarge(446, 302, LightMagenta);
     draw::text(430, 214, QStringLiteral("e"), plainText(Grey));
     draw::text(430, 290, QStringLiteral("f"), plainText(Grey));
-    // The voltage stands right of its arrow, or centred on it when it would reach the load's
-    // labels.
-    const QString vef = FormatVoltage(n.vef);
-    const std::int16_t centred = 446 + draw::textWidth(vef, plainText(Grey)) > 515 ? -1 : 0;
-    draw::step(DrawVerticalLabelArrow, 446, 298, 34, Grey, centred, vef, 0, -1);
+    drawLoadVoltage(n);
     for (const auto& [x, y] : {std::pair{188, 40}, {188, 130}, {360, 212}, {360, 302}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
 

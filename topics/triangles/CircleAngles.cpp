@@ -7,6 +7,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,44 @@ PenPoint phasor(std::int16_t style, float x, float y, float length, float angle,
     vb::skipOnError([&] { end.x = vb::CInt(TargetPicture().CurrentX() - XOffset); });
     vb::skipOnError([&] { end.y = vb::CInt(TargetPicture().CurrentY()); });
     return end;
+}
+
+// Where a label printed beside a point of the figure may stand without its glyphs meeting
+// those of the texts named in Clear: at (x, y) as the drawing has it when that is clear,
+// else the nearest clear row above or below, left- or right-aligned at x, on the picture.
+struct LabelPlace {
+    std::int16_t y = 0;
+    std::int16_t alignment = 0; // 0: left edge at x; 1: right edge at x
+};
+
+LabelPlace clearLabelPlace(std::int16_t x, std::int16_t y, const QString& label, TextStyle style,
+                           const std::vector<QRectF>& clear) {
+    LabelPlace place{y, 0};
+    vb::skipOnError([&] {
+        const vb::PictureBox& picture = TargetPicture();
+        const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                           picture.ScaleHeight());
+        // A unit of air between glyphs, so that antialiased edges do not touch.
+        const auto meets = [&](const QRectF& ink) {
+            return std::any_of(clear.begin(), clear.end(), [&](const QRectF& other) {
+                return ink.intersects(other.adjusted(-1, -1, 1, 1));
+            });
+        };
+        constexpr int RowStep = 7;
+        constexpr int Rows = 8;
+        for (int row = 0; row <= 2 * Rows; ++row) {
+            const int offset = (row + 1) / 2 * RowStep * (row % 2 == 1 ? 1 : -1);
+            const auto rowY = vb::checkedInteger(std::int64_t{y} + offset);
+            for (const std::int16_t alignment : {std::int16_t{0}, std::int16_t{1}}) {
+                const QRectF ink = TextInkBox(x, rowY, label, style.size, style.bold, alignment);
+                if (shown.contains(ink) && !meets(ink)) {
+                    place = LabelPlace{rowY, alignment};
+                    return;
+                }
+            }
+        }
+    });
+    return place;
 }
 
 void text(float x, float y, const QString& words, TextStyle style) {
@@ -500,7 +540,21 @@ void CircleAngles::DrawSegment() {
     const PenPoint major = phasor(0, X, Y, r, (e + s + e) / 2, Cyan);
     draw::text(major.x, major.y, QStringLiteral("Major segment "), boldText(LightGreen));
     const PenPoint minor = phasor(0, X, Y, r, s + (e - s) / 2, Cyan);
-    draw::text(minor.x, minor.y, QStringLiteral("Minor segment "), boldText(LightRed));
+    // A narrow segment brings A and B close to its label.
+    const TextStyle letters = boldText(Blue);
+    std::vector<QRectF> pointLetters;
+    vb::skipOnError([&] {
+        pointLetters = {TextInkBox(a.x, a.y, QStringLiteral("A"), letters.size, letters.bold, 0),
+                        TextInkBox(b.x, b.y, QStringLiteral("B"), letters.size, letters.bold, 0)};
+    });
+    const QString minorLabel = QStringLiteral("Minor segment ");
+    const TextStyle minorStyle = boldText(LightRed);
+    const LabelPlace place =
+        clearLabelPlace(minor.x, minor.y, minorLabel, minorStyle, pointLetters);
+    if (place.alignment == 1)
+        draw::textRight(minor.x, place.y, minorLabel, minorStyle);
+    else
+        draw::text(minor.x, place.y, minorLabel, minorStyle);
     const std::int32_t minorAngle = vb::Int(e - s);
     draw::text(20, 50, QStringLiteral("Minor segment angle ") + vb::Str(minorAngle) + Degree,
                boldText(LightRed));

@@ -4,6 +4,7 @@
 #include "common/drawing/fraction_layout.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/text_placement.h"
+#include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/error_number.h"
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void markup_data();
     void markup();
     void richTextWidthMatchesPrinted();
+    void textInkBoxMatchesThePrintedInk_data();
+    void textInkBoxMatchesThePrintedInk();
     void fraction_data();
     void fraction();
     void reciprocalSumReturnsBarEnd();
@@ -124,6 +127,54 @@ void TestRichText::richTextWidthMatchesPrinted() {
     PrintRichText(0, 0, label, 0, 8, printed);
     QCOMPARE(measured, printed);
     QVERIFY(measured > 0);
+}
+
+void TestRichText::textInkBoxMatchesThePrintedInk_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("bold label, left edge at x") << "Minor segment " << true << 0;
+    QTest::newRow("bold label, right edge at x") << "Minor segment " << true << 1;
+    QTest::newRow("plain letter with a descender") << "gy" << false << 0;
+    QTest::newRow("plain capital, right edge at x") << "B" << false << 1;
+}
+
+// The box is where the glyphs land once printed, to a pixel, and measuring it prints nothing.
+void TestRichText::textInkBoxMatchesThePrintedInk() {
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(int, alignment);
+    DrawingFixture fixture;
+    constexpr std::int16_t X = 300;
+    constexpr std::int16_t Y = 150;
+    const QRectF box = TextInkBox(X, Y, text, 8, bold, static_cast<std::int16_t>(alignment));
+    QVERIFY(fixture.picture().drawList().isEmpty());
+    if (alignment == 1)
+        PrintTextRight(X, Y, text, 0, 8, bold ? -1 : 0);
+    else
+        PrintText(X, Y, text, 0, 8, bold ? -1 : 0, 0);
+    const QImage image = fixture.picture().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    const QString shown = QStringLiteral("measured %1,%2 to %3,%4; printed %5,%6 to %7,%8")
+                              .arg(box.left())
+                              .arg(box.top())
+                              .arg(box.right())
+                              .arg(box.bottom())
+                              .arg(ink.left())
+                              .arg(ink.top())
+                              .arg(ink.right() + 1)
+                              .arg(ink.bottom() + 1);
+    QVERIFY2(std::abs(box.left() - ink.left()) <= 1.5, qPrintable(shown));
+    QVERIFY2(std::abs(box.right() - (ink.right() + 1)) <= 1.5, qPrintable(shown));
+    QVERIFY2(std::abs(box.top() - ink.top()) <= 1.5, qPrintable(shown));
+    QVERIFY2(std::abs(box.bottom() - (ink.bottom() + 1)) <= 1.5, qPrintable(shown));
 }
 
 void TestRichText::fraction_data() {

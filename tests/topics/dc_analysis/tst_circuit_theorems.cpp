@@ -337,6 +337,11 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
                                                         << "500R";
     QTest::newRow("Norton: V(ef) off a tiny load's value") << 6 << 4 << tiny << "1.612903E-27µV"
                                                            << "1E-30R";
+    QTest::newRow("Norton: V(ef) off Rn's huge value") << 6 << 3 << huge << "3.571429E-21µV"
+                                                       << "1E+30R";
+    QTest::newRow("Norton: V(ef) beside Rn's huge value, off the load's name")
+        << 6 << 3 << huge << "3.571429E-21µV"
+        << "Rload";
     QTest::newRow("power transfer: the remark under the result")
         << 7 << 1 << tiny << "(when Rload = Rs)"
         << "= 1.5625E+32W";

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void segmentAreaOfASeededExample();
     void anExampleChangesOnNextExampleOnly();
     void sectorAnglesOverManyExamples();
+    void segmentLabelStandsClearOfItsEnds();
     void theEditorButtonKeepsTheFigure();
     void screenshots();
 };
@@ -209,6 +210,30 @@ void TestCircleAngles::sectorAnglesOverManyExamples() {
                      qPrintable(pictureLine(window)));
             QCOMPARE(minorAngle + majorAngle, 360);
         }
+    }
+}
+
+// A narrow segment brings its ends' letters A and B close to the segment's label; over many
+// examples the label must keep clear of both and stay on the picture.
+void TestCircleAngles::segmentLabelStandsClearOfItsEnds() {
+    CircleAnglesFixture fixture;
+    vb::seedRandomForTests(23);
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 6);
+    const vb::PictureBox& picture = *window.Picture1;
+    for (int draw = 0; draw < 200; ++draw) {
+        window.Trigger[0].Click();
+        const QString shown = QStringLiteral("example %1: %2").arg(draw).arg(pictureLine(window));
+        QVERIFY2(korvane::test::textInk(picture, QStringLiteral("Minor segment")).has_value(),
+                 qPrintable(shown));
+        QVERIFY2(!korvane::test::textsOverlap(picture, QStringLiteral("Minor segment"),
+                                              QStringLiteral("A")),
+                 qPrintable(shown));
+        QVERIFY2(!korvane::test::textsOverlap(picture, QStringLiteral("Minor segment"),
+                                              QStringLiteral("B")),
+                 qPrintable(shown));
+        QVERIFY2(
+            !korvane::test::shapesOffThePicture(picture).contains(QStringLiteral("Minor segment")),
+            qPrintable(shown));
     }
 }
 
