@@ -26,9 +26,10 @@ QString gridSquares(int units) {
     return FormatValue(static_cast<float>(std::abs(units)) / GridUnit, 0);
 }
 
-// How far a figure reaching `reach` units along the line both ways from the point at picture
-// height `pointY` (and `extraAbove` or `extraBelow` further up or down) must slide along the
-// line, towards `degrees`, to keep off the picture's top and bottom; 0 where it fits.
+// How far a figure reaching `reach` units both ways along a line from the point at picture
+// height `pointY` (and `extraAbove` or `extraBelow` further up or down) must slide along that
+// line to keep off the picture's top and bottom: positive in the line's own direction, whose
+// sine is `rise`; 0 where it fits.
 float slideOntoPicture(float pointY, float rise, float reach, float extraAbove, float extraBelow,
                        float pictureHeight) {
     if (rise == 0)
