@@ -577,12 +577,13 @@ void Graphing::DrawPointGradient() {
     const float angle = v.TangentAngle;
     draw::text(490, 10, QStringLiteral("x = ") + plainNumber(v.GraphX1), boldText(Blue, 10));
     draw::text(490, 35, QStringLiteral("y = ") + plainNumber(v.GraphY1), boldText(Blue, 10));
-    const GraphsTangent t = graphsTangent(v.GraphX1, v.GraphY1, angle);
+    const GraphsTangent t =
+        graphsTangent(v.GraphX1, v.GraphY1, angle, TargetPicture().ScaleHeight() / YScale);
     // The legs of the right-angled triangle whose hypotenuse is the tangent.
-    draw::line(2, t.x1, t.y1, 0, 0, static_cast<float>(2 * (t.pointY - t.y1)), Grey);
-    draw::line(2, t.x2, t.y2, -1, t.x1, static_cast<float>(2 * t.pointY - t.y1), Grey);
-    draw::step(DrawPhasor, 0, t.pointX, t.pointY, 75, angle, Blue, 0);
-    draw::step(DrawPhasor, 0, t.pointX, t.pointY, 75, angle + 180, Blue, 0);
+    draw::line(2, t.x1, t.y1, 0, 0, static_cast<float>(2 * (t.middleY - t.y1)), Grey);
+    draw::line(2, t.x2, t.y2, -1, t.x1, static_cast<float>(2 * t.middleY - t.y1), Grey);
+    draw::step(DrawPhasor, 0, t.pointX, t.pointY, t.forwardLength, angle, Blue, 0);
+    draw::step(DrawPhasor, 0, t.pointX, t.pointY, t.backwardLength, angle + 180, Blue, 0);
     draw::dot(t.pointX, t.pointY, Blue);
 
     const int whole = static_cast<int>(angle);

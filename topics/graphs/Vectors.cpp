@@ -27,6 +27,10 @@ namespace {
 // The chart's centre, the point (0, 0), on the picture; one unit is one mile.
 constexpr std::int16_t ChartCentreX = 290;
 constexpr std::int16_t ChartCentreY = 135;
+// The bottom edge of the chart's white box; the mile scale stands just below it.
+constexpr std::int16_t ChartBottom = 260;
+// The room a point's bold letter takes from its top to the bottom of its ink.
+constexpr std::int16_t PointLetterHeight = 15;
 
 // The origin O of the parallelogram.
 constexpr std::int16_t OriginX = 225;
@@ -34,6 +38,15 @@ constexpr std::int16_t OriginY = 145;
 
 QString wholeMiles(float value) {
     return FormatDecimal(value, -1);
+}
+
+// A point's letter 3 units right of and 5 below the point. A point near the chart's bottom
+// edge would push its letter onto the mile scale, so there the letter stands above it.
+void pointLetter(std::int16_t x, std::int16_t y, const QString& letter, std::int32_t colour) {
+    const bool onScale = y + 5 + PointLetterHeight > ChartBottom;
+    draw::text(static_cast<std::int16_t>(x + 3),
+               static_cast<std::int16_t>(onScale ? y - 5 - PointLetterHeight : y + 5), letter,
+               boldText(colour));
 }
 
 struct Tip {
@@ -147,10 +160,10 @@ void Vectors::DrawBearings() {
 
     // The chart: a grey shadow, the white box, its outline and the two axes.
     draw::line(0, 45, 15, -1, 545, 265, Grey, QStringLiteral("BF"));
-    draw::line(0, 40, 10, -1, 540, 260, White, QStringLiteral("BF"));
-    draw::line(0, 40, 10, -1, 540, 260, LightMagenta, QStringLiteral("B"));
+    draw::line(0, 40, 10, -1, 540, ChartBottom, White, QStringLiteral("BF"));
+    draw::line(0, 40, 10, -1, 540, ChartBottom, LightMagenta, QStringLiteral("B"));
     draw::line(0, 40, ChartCentreY, -1, 540, ChartCentreY, LightMagenta);
-    draw::line(0, ChartCentreX, 10, -1, ChartCentreX, 260, LightMagenta);
+    draw::line(0, ChartCentreX, 10, -1, ChartCentreX, ChartBottom, LightMagenta);
     for (int i = -120; i <= 120; i += 20)
         draw::textRight(35, static_cast<std::int16_t>(i + 130), QString::number(i),
                         plainText(Grey, 7));
@@ -162,12 +175,9 @@ void Vectors::DrawBearings() {
     draw::line(0, ax, ay, -1, bx, by, LightRed);
     draw::line(0, bx, by, -1, cx, cy, Magenta);
     draw::line(0, cx, cy, -1, ax, ay, Green);
-    draw::text(static_cast<std::int16_t>(ax + 3), static_cast<std::int16_t>(ay + 5),
-               QStringLiteral("A"), boldText(LightRed));
-    draw::text(static_cast<std::int16_t>(bx + 3), static_cast<std::int16_t>(by + 5),
-               QStringLiteral("B"), boldText(Magenta));
-    draw::text(static_cast<std::int16_t>(cx + 3), static_cast<std::int16_t>(cy + 5),
-               QStringLiteral("C"), boldText(Green));
+    pointLetter(ax, ay, QStringLiteral("A"), LightRed);
+    pointLetter(bx, by, QStringLiteral("B"), Magenta);
+    pointLetter(cx, cy, QStringLiteral("C"), Green);
 
     const auto coordinateLine = [](const QString& name, std::int32_t x, std::int32_t y) {
         return name + QStringLiteral("  x = ") + graphsSignedText(x) + QStringLiteral(" , y = ") +

@@ -16,9 +16,33 @@ constexpr float GridOriginX = 295;
 constexpr float GridOriginY = 164;
 constexpr float GridUnit = 12;
 constexpr float TipLength = 51;
+constexpr float TangentLength = 75;
+// How far the horizontal dimension arrow and its label reach past the stroke's end on its
+// side, and the gap the figure keeps from the picture's edges.
+constexpr float DimensionArrowReach = 18;
+constexpr float EdgeGap = 2;
 
 QString gridSquares(int units) {
     return FormatValue(static_cast<float>(std::abs(units)) / GridUnit, 0);
+}
+
+// How far a figure reaching `reach` units both ways along a line from the point at picture
+// height `pointY` (and `extraAbove` or `extraBelow` further up or down) must slide along that
+// line to keep off the picture's top and bottom: positive in the line's own direction, whose
+// sine is `rise`; 0 where it fits.
+float slideOntoPicture(float pointY, float rise, float reach, float extraAbove, float extraBelow,
+                       float pictureHeight) {
+    if (rise == 0)
+        return 0;
+    const float top = pointY - std::abs(rise) * reach - extraAbove;
+    const float bottom = pointY + std::abs(rise) * reach + extraBelow;
+    float down = 0;
+    if (top < EdgeGap)
+        down = EdgeGap - top;
+    else if (bottom > pictureHeight - EdgeGap)
+        down = pictureHeight - EdgeGap - bottom;
+    // A step of t along the line moves the figure -t * rise down the picture.
+    return -down / rise;
 }
 
 } // namespace
@@ -31,16 +55,33 @@ float graphsWrappedTangentAngle(float degrees) {
     return degrees;
 }
 
-GraphsTangent graphsTangent(float x, float y, float degrees) {
+GraphsTangent graphsTangent(float x, float y, float degrees, float pictureHeight) {
     GraphsTangent result;
     result.pointX = vb::CInt(GridUnit * x + GridOriginX);
     result.pointY = vb::CInt(-GridUnit * y + GridOriginY);
-    const float across = static_cast<float>(TipLength * vb::cosDegrees(degrees));
-    const float up = static_cast<float>(TipLength * vb::sinDegrees(degrees));
-    result.x1 = vb::CInt(result.pointX + across);
-    result.y1 = vb::CInt(result.pointY - up);
-    result.x2 = vb::CInt(result.pointX - across);
-    result.y2 = vb::CInt(result.pointY + up);
+    const double cosine = vb::cosDegrees(degrees);
+    const double sine = vb::sinDegrees(degrees);
+    const auto rise = static_cast<float>(sine);
+    // The horizontal dimension arrow lies past the second stroke's end: below the figure up
+    // to 180 degrees, above it past that.
+    const bool arrowBelow = static_cast<int>(degrees) <= 180;
+    const float tipSlide =
+        slideOntoPicture(result.pointY, rise, TipLength, arrowBelow ? 0 : DimensionArrowReach,
+                         arrowBelow ? DimensionArrowReach : 0, pictureHeight);
+    const float lineSlide =
+        slideOntoPicture(result.pointY, rise, TangentLength, 0, 0, pictureHeight);
+    result.forwardLength = vb::CInt(TangentLength + lineSlide);
+    result.backwardLength = vb::CInt(TangentLength - lineSlide);
+    const float across = static_cast<float>(TipLength * cosine);
+    const float up = static_cast<float>(TipLength * sine);
+    // The strokes slide by whole units, so that their changes stay those of the unmoved figure.
+    const std::int16_t slideAcross = vb::CInt(tipSlide * cosine);
+    const std::int16_t slideUp = vb::CInt(tipSlide * sine);
+    result.middleY = static_cast<std::int16_t>(result.pointY - slideUp);
+    result.x1 = static_cast<std::int16_t>(vb::CInt(result.pointX + across) + slideAcross);
+    result.y1 = static_cast<std::int16_t>(vb::CInt(result.pointY - up) - slideUp);
+    result.x2 = static_cast<std::int16_t>(vb::CInt(result.pointX - across) + slideAcross);
+    result.y2 = static_cast<std::int16_t>(vb::CInt(result.pointY + up) - slideUp);
     const int dx = std::abs(result.x1 - result.x2);
     const int dy = std::abs(result.y1 - result.y2);
     result.horizontalText = gridSquares(dx);

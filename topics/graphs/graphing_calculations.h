@@ -15,10 +15,20 @@ float graphsWrappedTangentAngle(float degrees);
 // The tangent through the grid point (x, y) at `degrees`: the ends of 51-unit strokes both
 // ways from the rounded point, in whole picture units, and the texts of its horizontal and
 // vertical change in grid squares and of its gradient with its sign ("+1.45"); an upright
-// tangent has no gradient ("undefined").
+// tangent has no gradient ("undefined"). Beside the strokes, the lengths of the drawn tangent
+// from the point along `degrees` and the opposite way (75 units each).
+//
+// A point near the picture's top or bottom edge leaves no room for the whole figure about it,
+// so there the strokes and the drawn tangent slide along the tangent's own line, away from the
+// edge, as far as they must to stay on a picture `pictureHeight` units tall: the figure keeps
+// its size, its changes and its gradient, and the point stays on both.
 struct GraphsTangent {
     std::int16_t pointX = 0;
     std::int16_t pointY = 0;
+    std::int16_t forwardLength = 0;
+    std::int16_t backwardLength = 0;
+    // The height of the strokes' middle: the point's, unless they slid.
+    std::int16_t middleY = 0;
     std::int16_t x1 = 0;
     std::int16_t y1 = 0;
     std::int16_t x2 = 0;
@@ -28,7 +38,7 @@ struct GraphsTangent {
     QString gradientText;
 };
 
-GraphsTangent graphsTangent(float x, float y, float degrees);
+GraphsTangent graphsTangent(float x, float y, float degrees, float pictureHeight);
 
 // The steepness of the chord from (x1, y1) to (x2, y2) in degrees, 0 to 90: an upright chord
 // is 90, two equal points have none.

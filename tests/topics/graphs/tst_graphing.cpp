@@ -45,6 +45,8 @@ private Q_SLOTS:
     void entriesAreLimited_data();
     void entriesAreLimited();
     void theArrowsTurnTheTangent();
+    void aTangentAtTheGridsEdgeStaysOnThePicture_data();
+    void aTangentAtTheGridsEdgeStaysOnThePicture();
     void aChordOfTwoEqualPointsHasNoAngle();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
@@ -224,6 +226,40 @@ void TestGraphing::theArrowsTurnTheTangent() {
     QCOMPARE(window.Label2->Caption(), QStringLiteral("0°"));
     window.UpDown1[1].clickDown();
     QCOMPARE(window.values.TangentAngle, 360.0f);
+}
+
+void TestGraphing::aTangentAtTheGridsEdgeStaysOnThePicture_data() {
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<int>("turns"); // clicks of ten degrees from 56
+    QTest::newRow("top, 56°") << "12" << 0;
+    QTest::newRow("top, 206°") << "12" << 15;
+    QTest::newRow("bottom, 56°") << "-12" << 0;
+    QTest::newRow("bottom, 276°") << "-12" << 22;
+}
+
+// A point on the grid's top or bottom line keeps the whole tangent, its triangle and its
+// dimensions on the picture, with the changes and gradient the same angle shows elsewhere.
+void TestGraphing::aTangentAtTheGridsEdgeStaysOnThePicture() {
+    QFETCH(QString, y);
+    QFETCH(int, turns);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 7);
+    for (int k = 0; k < turns; ++k)
+        window.UpDown1[0].clickUp();
+    vb::test::runPendingEvents();
+    // All but the line naming the point's y.
+    const auto figureTexts = [&window] {
+        QStringList texts = printedTexts(*window.Picture1);
+        texts.removeIf([](const QString& text) {
+            return text.startsWith(QStringLiteral("y = ")) && !text.contains(QLatin1Char('x'));
+        });
+        return texts;
+    };
+    const QStringList before = figureTexts();
+    enter(window, 1, y);
+    const QStringList after = figureTexts();
+    QCOMPARE(after, before);
+    QCOMPARE(korvane::test::shapesOffThePicture(*window.Picture1), QStringList());
 }
 
 void TestGraphing::aChordOfTwoEqualPointsHasNoAngle() {

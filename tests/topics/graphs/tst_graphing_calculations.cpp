@@ -6,6 +6,15 @@
 #include "topics/graphs/graphing_calculations.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// About the height of the graphing window's picture, in its own units.
+constexpr float PictureHeight = 400;
+
+} // namespace
 
 class TestGraphingCalculations : public QObject {
     Q_OBJECT
@@ -13,6 +22,8 @@ private Q_SLOTS:
     void init() { FullPrecision = 0; }
     void tangent_data();
     void tangent();
+    void aTangentNearAnEdgeSlidesOntoThePicture_data();
+    void aTangentNearAnEdgeSlidesOntoThePicture();
     void wrappedAngle();
     void chordAngle();
     void journey_data();
@@ -48,10 +59,53 @@ void TestGraphingCalculations::tangent() {
     QFETCH(QList<int>, tips);
     QFETCH(QStringList, texts);
     // The lesson's point (6.5, -3) lies at (373, 200).
-    const GraphsTangent t = graphsTangent(6.5f, -3.0f, degrees);
+    const GraphsTangent t = graphsTangent(6.5f, -3.0f, degrees, PictureHeight);
     QCOMPARE((QList<int>{t.pointX, t.pointY}), (QList<int>{373, 200}));
+    QCOMPARE((QList<int>{t.forwardLength, t.backwardLength}), (QList<int>{75, 75}));
     QCOMPARE((QList<int>{t.x1, t.y1, t.x2, t.y2}), tips);
     QCOMPARE((QStringList{t.horizontalText, t.verticalText, t.gradientText}), texts);
+}
+
+void TestGraphingCalculations::aTangentNearAnEdgeSlidesOntoThePicture_data() {
+    QTest::addColumn<float>("y");
+    QTest::addColumn<float>("degrees");
+    QTest::newRow("top, 56°") << 12.0f << 56.0f;
+    QTest::newRow("top, upright") << 12.0f << 90.0f;
+    QTest::newRow("top, 120°") << 12.0f << 120.0f;
+    // Past 180 degrees the horizontal arrow lies above the figure.
+    QTest::newRow("top, 200°") << 12.0f << 200.0f;
+    QTest::newRow("top, 359°") << 12.0f << 359.0f;
+    QTest::newRow("top, 0°") << 12.0f << 0.0f;
+    QTest::newRow("bottom, 56°") << -12.0f << 56.0f;
+    QTest::newRow("bottom, 270°") << -12.0f << 270.0f;
+}
+
+// At the grid's top or bottom edge the figure keeps its size, its changes and its gradient but
+// slides along its own line onto the picture, still through the point.
+void TestGraphingCalculations::aTangentNearAnEdgeSlidesOntoThePicture() {
+    QFETCH(float, y);
+    QFETCH(float, degrees);
+    // The same figure about a point in the middle of the grid.
+    const GraphsTangent middle = graphsTangent(0, 0, degrees, PictureHeight);
+    const GraphsTangent t = graphsTangent(0, y, degrees, PictureHeight);
+    QCOMPARE((QStringList{t.horizontalText, t.verticalText, t.gradientText}),
+             (QStringList{middle.horizontalText, middle.verticalText, middle.gradientText}));
+    QCOMPARE(t.forwardLength + t.backwardLength, 150);
+    // The upright leg, twice the first stroke's height above the strokes' middle, meets the
+    // second stroke's end level: the triangle keeps its right angle.
+    QCOMPARE(2 * t.middleY - t.y1, static_cast<int>(t.y2));
+    QVERIFY(t.forwardLength >= 0 && t.backwardLength >= 0);
+
+    // The strokes and the horizontal arrow past the second one stay on the picture.
+    const bool arrowBelow = static_cast<int>(degrees) <= 180;
+    const int top = std::min(t.y1, t.y2) - (arrowBelow ? 0 : 16);
+    const int bottom = std::max(t.y1, t.y2) + (arrowBelow ? 16 : 0);
+    QVERIFY2(top >= 0 && bottom <= PictureHeight,
+             qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+    // So does the drawn tangent, both ways from the point.
+    const double sine = std::sin(degrees * M_PI / 180);
+    for (const double end : {t.pointY - t.forwardLength * sine, t.pointY + t.backwardLength * sine})
+        QVERIFY2(end >= 0 && end <= PictureHeight, qPrintable(QString::number(end)));
 }
 
 void TestGraphingCalculations::wrappedAngle() {

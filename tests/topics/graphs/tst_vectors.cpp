@@ -33,6 +33,8 @@ private Q_SLOTS:
     void subTopics();
     void pointsAreHeldToTheChart_data();
     void pointsAreHeldToTheChart();
+    void aPointOnTheBottomEdgeKeepsItsLetterOffTheScale_data();
+    void aPointOnTheBottomEdgeKeepsItsLetterOffTheScale();
     void pointsOnTopOfEachOther();
     void anglesKeepTheirSignAndLengthsTheirSize();
     void aResultantStraightUpIsNinetyDegrees();
@@ -239,6 +241,41 @@ void TestVectors::theResultantIsNamedApart() {
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Resultant line.")));
     QVERIFY(
         !korvane::test::textsOverlap(*window.Picture1, QStringLiteral("Resultant line."), vector));
+}
+
+void TestVectors::aPointOnTheBottomEdgeKeepsItsLetterOffTheScale_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("scaleLabel");
+    // The default x of A (-80) and of C (-170) lie under the mile labels -90 and -180.
+    QTest::newRow("A") << 1 << "A"
+                       << "-90";
+    QTest::newRow("C") << 5 << "C"
+                       << "-180";
+}
+
+// A point at y 120 sits on the chart's bottom edge; its letter stands above it, clear of the
+// mile scale under the chart.
+void TestVectors::aPointOnTheBottomEdgeKeepsItsLetterOffTheScale() {
+    QFETCH(int, index);
+    QFETCH(QString, letter);
+    QFETCH(QString, scaleLabel);
+    korvane::test::TopicFixture<Vectors> fixture;
+    Vectors& window = fixture.openPosition(BearingsPosition);
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("120")));
+    vb::test::runPendingEvents();
+    QVERIFY(korvane::test::textsApart(*window.Picture1, letter, scaleLabel));
+    // In the chart's own units: the letter ends above the chart's bottom edge at 260.
+    bool found = false;
+    for (const vb::DrawEntry& entry : window.Picture1->drawList().entries()) {
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (text == nullptr || text->text != letter)
+            continue;
+        found = true;
+        QVERIFY2(text->topLeft.y() + text->height <= 260,
+                 qPrintable(QString::number(text->topLeft.y() + text->height)));
+    }
+    QVERIFY(found);
 }
 
 KORVANE_TEST_MAIN(TestVectors)
