@@ -65,9 +65,7 @@ double realLabelWidth(const QString& realText) {
     const QString label = realText.startsWith(QLatin1Char('('))
                               ? realText
                               : QLatin1Char('(') + realText + QLatin1Char(')');
-    std::int16_t width = 0;
-    vb::skipOnError([&] { width = RichTextWidth(label, 8, 0); });
-    return width;
+    return draw::textWidth(label, plainText(Black));
 }
 
 // The scale, no larger than `scale`, at which each number's tip and the label beside its real
@@ -98,11 +96,9 @@ float scaleWithinArgandRoom(float scale, std::initializer_list<ArgandNumber> num
 // Text at (x, y) in a smaller size, down to 6, where at its own size it would run past the
 // picture's right edge.
 void textWithinRightEdge(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
-    vb::skipOnError([&] {
-        const double right = TargetPicture().ScaleWidth() - XOffset - 2;
-        while (style.size > 6 && x + RichTextWidth(text, style.size, style.bold ? -1 : 0) > right)
-            --style.size;
-    });
+    const int right = draw::rightEdge() - 2;
+    while (style.size > 6 && x + draw::textWidth(text, style) > right)
+        --style.size;
     draw::text(x, y, text, style);
 }
 
@@ -110,12 +106,8 @@ void textWithinRightEdge(std::int16_t x, std::int16_t y, const QString& text, Te
 // (0) where centred it would run into the component's value printed at valueX, size 7.
 std::int16_t arrowLabelCentring(float arrowX, const QString& label, float valueX,
                                 const QString& value) {
-    std::int16_t labelWidth = 0;
-    std::int16_t valueWidth = 0;
-    vb::skipOnError([&] {
-        labelWidth = RichTextWidth(label, 8, 0);
-        valueWidth = RichTextWidth(value, 7, 0);
-    });
+    const std::int16_t labelWidth = draw::textWidth(label, plainText(Black));
+    const std::int16_t valueWidth = draw::textWidth(value, plainText(Black, 7));
     return arrowX - labelWidth / 2.0f < valueX + valueWidth + 3 ? 0 : -1;
 }
 

@@ -878,9 +878,7 @@ void ThreePhase::ShowPhasorOutput() {
     YScale = 1.0f;
     // Each phasor's label by its tip; the label's box is returned.
     const auto labelBox = [](std::int16_t x, std::int16_t y, const QString& label) {
-        std::int16_t width = 0;
-        vb::skipOnError([&] { width = RichTextWidth(label, 8, 0); });
-        return QRect(x, y, width, 13);
+        return QRect(x, y, draw::textWidth(label, plainText(Black)), 13);
     };
     const auto phasor = [&](std::int16_t length, float angle, std::int32_t colour,
                             const QString& label, std::int16_t dx, std::int16_t dy,
