@@ -65,6 +65,18 @@ bool drawnWithinThePicture(const Machines& window) {
     return true;
 }
 
+// Enters each "index=value" of `entries` in turn, letting the window redraw after each; false
+// when the window does not take one.
+bool enterEach(Machines& window, const QStringList& entries) {
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        if (!vb::test::enterValue(window, parts[0].toInt(), parts[1]))
+            return false;
+        vb::test::runPendingEvents();
+    }
+    return true;
+}
+
 // An entry beyond any teaching use, as typed: the dialog takes no exponent.
 const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
 
@@ -572,11 +584,7 @@ void TestMachines::labelsStandApart() {
     QFETCH(QStringList, entries);
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + subTopic);
-    for (const QString& entry : entries) {
-        const QStringList parts = entry.split(QLatin1Char('='));
-        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
-        vb::test::runPendingEvents();
-    }
+    QVERIFY(enterEach(window, entries));
     const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
@@ -587,11 +595,7 @@ void TestMachines::diagramsStayOnThePicture() {
     QFETCH(QStringList, entries);
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + subTopic);
-    for (const QString& entry : entries) {
-        const QStringList parts = entry.split(QLatin1Char('='));
-        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
-        vb::test::runPendingEvents();
-    }
+    QVERIFY(enterEach(window, entries));
     QVERIFY2(drawnWithinThePicture(window), qPrintable(printedLine(*window.Picture1)));
 }
 
