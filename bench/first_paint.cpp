@@ -44,14 +44,17 @@ private:
         checkQueued_ = false;
         QGuiApplication::sync();
         const double now = monotonicMilliseconds();
-        if (!firstPainted_)
+        if (!firstPainted_) {
             firstPainted_ = now;
+            firstPaintedSize_ = window_.size();
+        }
         if (!allShownPainted()) {
             QMetaObject::invokeMethod(this, &FirstPaintWatcher::check, Qt::QueuedConnection);
             return;
         }
-        std::printf("painted %.3f %.3f %lld\n", *firstPainted_, now,
-                    static_cast<long long>(peakResidentKilobytes()));
+        std::printf("painted %.3f %.3f %lld %dx%d\n", *firstPainted_, now,
+                    static_cast<long long>(peakResidentKilobytes()), firstPaintedSize_.width(),
+                    firstPaintedSize_.height());
         std::fflush(stdout);
         // Nothing after the paint is measured: the process ends here, without its windows'
         // closing steps (which may ask the user questions).
@@ -68,6 +71,7 @@ private:
     QWidget& window_;
     QSet<const QWidget*> paintedWindows_;
     std::optional<double> firstPainted_;
+    QSize firstPaintedSize_;
     bool checkQueued_ = false;
 };
 

@@ -9,8 +9,9 @@ class QWidget;
 
 namespace bench {
 
-// Prints "painted <first ms> <all ms> <peak resident kB>" on standard output once `window`
-// and every other window shown have painted and the display has them, and ends the process.
+// Prints "painted <first ms> <all ms> <peak resident kB> <width>x<height>" on standard output
+// once `window` and every other window shown have painted and the display has them, and ends
+// the process; the size is `window`'s at its first paint.
 void reportFirstPaint(QWidget& window);
 
 // The steady clock in milliseconds, one clock for every process of the machine.

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTreeWidget>
 
 int main(int argc, char* argv[]) {
@@ -26,7 +27,11 @@ int main(int argc, char* argv[]) {
     }
     area->addSubWindow(tree)->resize(620, 357);
     bench::reportFirstPaint(window);
-    // As Korvane's frame opens: maximised on the screen.
+    // As Korvane's frame opens: maximised on the screen. Without a window manager (the
+    // benchmark's Xvfb has none) nothing maximises a window, so it is given the screen's work
+    // area first, as Korvane's frame is; otherwise it would paint at its default size.
+    if (QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }

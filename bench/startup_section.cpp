@@ -28,6 +28,7 @@ struct StartUp {
     double firstPaint = 0;        // ms from the start of the process to its first paint
     double allPainted = 0;        // to every window it has shown painted
     double residentMegabytes = 0; // peak resident memory by then
+    QString windowSize;           // the main window's size at its first paint, "WxH"
 };
 
 // Starts the program and reads its paint report; nothing when it did not report.
@@ -39,10 +40,20 @@ std::optional<StartUp> timeProcess(const QString& program, const QStringList& ar
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> report = process.readAllStandardOutput().trimmed().split(' ');
-    if (report.size() != 4 || report[0] != "painted")
+    if (report.size() != 5 || report[0] != "painted")
         return std::nullopt;
     return StartUp{report[1].toDouble() - started, report[2].toDouble() - started,
-                   report[3].toDouble() / 1024.0};
+                   report[3].toDouble() / 1024.0, QString::fromLatin1(report[4])};
+}
+
+// The main-window sizes the runs painted at, "WxH" or "WxH, WxH" when they differ.
+QString paintedSizes(const QList<StartUp>& runs) {
+    QStringList sizes;
+    for (const StartUp& run : runs) {
+        if (!sizes.contains(run.windowSize))
+            sizes.append(run.windowSize);
+    }
+    return sizes.join(QStringLiteral(", "));
 }
 
 double median(QList<double> values) {
@@ -101,18 +112,26 @@ QList<Result> runStartUpSection(const Options& options) {
                               .arg(QGuiApplication::platformName())
                               .arg(screen ? screen->size().width() : 0)
                               .arg(screen ? screen->size().height() : 0);
+    // A floor that painted a smaller window than Korvane's did less work: no fair comparison.
+    const QString korvaneSizes = paintedSizes(korvaneRuns);
+    const QString floorSizes = paintedSizes(floorRuns);
+    const bool sameSize = korvaneSizes == floorSizes;
+    const QString sizes = sameSize ? QStringLiteral("; both main windows %1").arg(korvaneSizes)
+                                   : QStringLiteral("; NOT COMPARABLE: Korvane's main window "
+                                                    "painted at %1, the floor's at %2")
+                                         .arg(korvaneSizes, floorSizes);
     const auto compared = [&](const QString& name, double StartUp::*field) {
         const double own = medianOf(korvaneRuns, field);
         const double reference = medianOf(floorRuns, field);
-        const bool onTarget = own <= StartUpTargetRatio * reference;
+        const bool onTarget = sameSize && own <= StartUpTargetRatio * reference;
         return Result{name,
                       own,
                       reference,
                       QStringLiteral("floor"),
                       onTarget,
-                      QStringLiteral("median of %1 processes each, %2; goal ratio %3%4")
+                      QStringLiteral("median of %1 processes each, %2%3; goal ratio %4%5")
                           .arg(runs)
-                          .arg(where)
+                          .arg(where, sizes)
                           .arg(StartUpTargetRatio)
                           .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))};
     };
