@@ -2,6 +2,7 @@
 #include "app/window_list.h"
 #include "contents/contents_search.h"
 #include "platform/forms/application_setup.h"
+#include "platform/forms/font_configuration_preload.h"
 #include "platform/forms/form_registry.h"
 #include "shell/mdi_form1.h"
 #include "shell/toolbar_images.h"
@@ -18,10 +19,12 @@ int main(int argc, char* argv[]) {
                      argv[0]);
         return 2;
     }
+    vb::FontConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     vb::configureApplication();
     QApplication::setWindowIcon(programIcon());
+    fontConfiguration.wait();
 
     // The main window is the start object: showing it loads it and starts the program,
     // closing it ends the program.

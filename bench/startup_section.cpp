@@ -5,6 +5,7 @@
 #include "bench/first_paint.h"
 #include "contents/contents_search.h"
 #include "platform/forms/application_setup.h"
+#include "platform/forms/font_configuration_preload.h"
 #include "platform/forms/form_registry.h"
 #include "shell/mdi_form1.h"
 #include "shell/toolbar_images.h"
@@ -67,10 +68,12 @@ double median(QList<double> values) {
 } // namespace
 
 int runStartUpChild(int argc, char* argv[]) {
+    vb::FontConfigurationPreload fontConfiguration;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     vb::configureApplication();
     QApplication::setWindowIcon(programIcon());
+    fontConfiguration.wait();
     MDIForm1 frame;
     vb::FormRegistry registry(frame);
     registerWindows(registry);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 korvane_packages=(
-    qt6-base-dev libqt6opengl6-dev qt6-charts-dev libxkbcommon-dev
+    qt6-base-dev libqt6opengl6-dev qt6-charts-dev libxkbcommon-dev libfontconfig-dev
     cmake ninja-build g++ ccache lld fonts-comic-neue fonts-liberation xvfb xauth
 )
 
