@@ -258,7 +258,16 @@ namespace {
 // The parameter holds the argument's value; a by-reference parameter names that copy.
 inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
                       const Argument& argument, ScriptValue* locals, ScriptValue** references) {
-    locals[parameter.slot] = argument.expression->evaluate(caller);
+    // The slot is a new frame's, still Empty and holding nothing to release, so the value is
+    // made in it rather than moved there from a temporary. Should the argument raise an
+    // error, the slot is made Empty again for the frame's pop.
+    void* slot = &locals[parameter.slot];
+    try {
+        ::new (slot) ScriptValue(argument.expression->evaluate(caller));
+    } catch (...) {
+        ::new (slot) ScriptValue();
+        throw;
+    }
     if (parameter.referenceIndex >= 0)
         references[parameter.referenceIndex] = &locals[parameter.slot];
 }
@@ -582,6 +591,14 @@ bool NamedCallExpression::element(Frame& frame, ElementReference& out) const {
 }
 
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
+    // Most built-ins take one argument (Sqr(x), Len(s)): a copy of it, read in place where it
+    // is stored, without building a list.
+    if (arguments_.size() == 1) {
+        const Expression& argument = *arguments_.front();
+        const ScriptValue* stored = argument.inPlace(frame);
+        const ScriptValue value = stored ? *stored : argument.evaluate(frame);
+        return builtin_->function(frame.runtime, std::span<const ScriptValue>(&value, 1));
+    }
     QVarLengthArray<ScriptValue, 4> values;
     for (const ExpressionPtr& argument : arguments_)
         values.append(argument->evaluate(frame));

@@ -22,7 +22,8 @@ constexpr std::size_t kStackReserve = 512 * 1024;
 // --- FrameStack ---------------------------------------------------------------------------
 
 void FrameStack::nextChunk(int count) {
-    if (inUse_ + count > MaxValues)
+    const qint64 inUse = chunks_.empty() ? 0 : chunks_[chunk_].valuesBefore + top_;
+    if (inUse + count > MaxValues)
         throw ScriptError(ScriptErrorNumber::OutOfStackSpace);
     auto makeChunk = [](int size) {
         Chunk chunk;
@@ -30,16 +31,24 @@ void FrameStack::nextChunk(int count) {
         chunk.size = size;
         return chunk;
     };
-    if (chunks_.empty()) {
-        chunks_.push_back(makeChunk(std::max(ChunkSize, count)));
-        return;
+    size_t next = 0;
+    if (!chunks_.empty()) {
+        next = chunk_ + 1;
+        if (next < chunks_.size() && chunks_[next].size < count)
+            chunks_[next] = makeChunk(count); // chunks past the current one are unused
     }
-    ++chunk_;
-    if (chunk_ == chunks_.size())
+    if (next == chunks_.size())
         chunks_.push_back(makeChunk(std::max(ChunkSize, count)));
-    else if (chunks_[chunk_].size < count)
-        chunks_[chunk_] = makeChunk(count); // chunks past the current one are unused
+    chunks_[next].valuesBefore = inUse;
+    enterChunk(next);
     top_ = 0;
+}
+
+void FrameStack::enterChunk(size_t chunk) {
+    const Chunk& entered = chunks_[chunk];
+    chunk_ = chunk;
+    base_ = entered.values.get();
+    room_ = int(std::min<qint64>(entered.size, MaxValues - entered.valuesBefore));
 }
 
 // --- RandomGenerator ----------------------------------------------------------------------

@@ -57,37 +57,42 @@ public:
         int top = 0;
     };
 
-    // `count` values, all Empty, until popped in reverse order of pushing.
+    // `count` values, all Empty, until popped in reverse order of pushing. The common push
+    // compares and adds within the current chunk; moving to another chunk and the bound on
+    // all values are worked out once per chunk.
     ScriptValue* push(int count, Mark& before) {
         before = {chunk_, top_};
-        if (chunks_.empty() || top_ + count > chunks_[chunk_].size || inUse_ + count > MaxValues)
+        if (count > room_ - top_)
             nextChunk(count);
-        ScriptValue* values = chunks_[chunk_].values.get() + top_;
+        ScriptValue* values = base_ + top_;
         top_ += count;
-        inUse_ += count;
         return values;
     }
     void pop(ScriptValue* values, int count, Mark before) {
         for (int i = 0; i < count; ++i)
             values[i].reset();
-        chunk_ = before.chunk;
         top_ = before.top;
-        inUse_ -= count;
+        if (before.chunk != chunk_)
+            enterChunk(before.chunk);
     }
 
 private:
     // Moves on to a chunk with room for `count` values (Out of stack space, 28, past the bound).
     void nextChunk(int count);
+    // Makes `chunk` the current one, with the room the bound on all values leaves in it.
+    void enterChunk(size_t chunk);
 
     static constexpr int ChunkSize = 4096;
     struct Chunk {
         std::unique_ptr<ScriptValue[]> values;
         int size = 0;
+        qint64 valuesBefore = 0; // in use in the chunks below, while this one is in use
     };
     std::vector<Chunk> chunks_;
-    size_t chunk_ = 0;
+    ScriptValue* base_ = nullptr; // the current chunk's values
+    int room_ = 0;                // values the current chunk may hold, within the bound
     int top_ = 0;
-    qint64 inUse_ = 0;
+    size_t chunk_ = 0;
 };
 
 // The language's random numbers: a 24-bit generator that the host can seed.

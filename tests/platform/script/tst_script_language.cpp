@@ -825,6 +825,28 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("endless recursion")
         << "Function Down(n)\nDown = Down(n + 1)\nEnd Function\nx = Down(0)"
         << "Error 28 at 2";
+    QTest::newRow("an argument that raises an error, after a text argument, under Resume Next")
+        << "Function Both(a, b)\nBoth = a & b\nEnd Function\nOn Error Resume Next\n"
+           "x = Both(\"t\" & Len(\"ab\"), 1 / 0)\nShow Err.Number & \" \" & Both(\"t\" & 3, 4)"
+        << "11 t34";
+    // Frames of thousands of values fill the frame stack's blocks and pass from one to the
+    // next: each call's variables start Empty, and calling again reuses the blocks.
+    auto manyLocals = [](const QString& prefix, int count) {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names.append(prefix + QString::number(i));
+        return "Dim " + names.join(", ") + "\n";
+    };
+    QTest::newRow("procedures with thousands of variables, nested and called again")
+        << "Function F(n)\n" + manyLocals("f", 3000) +
+               "If Not IsEmpty(f1) Or Not IsEmpty(f3000) Then F = -1000: Exit Function\n"
+               "f1 = n: f3000 = n\nIf n > 0 Then F = G(n) + f1 + f3000 Else F = 0\n"
+               "End Function\nFunction G(n)\n" +
+               manyLocals("g", 5000) +
+               "If Not IsEmpty(g1) Or Not IsEmpty(g5000) Then G = -1000: Exit Function\n"
+               "g5000 = n\nG = F(n - 1) + g5000\nEnd Function\n"
+               "Show F(4) & \" \" & F(4) & \" \" & F(1)"
+        << "30 30 3";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
