@@ -116,7 +116,7 @@ void drawVector(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t
     vb::skipOnError([&] {
         DrawVectorLabelled(style, x, y, length, angle, colour, arrow, QString(), std::int16_t(0));
         const QPoint tip = vectorTip();
-        vb::skipOnError([&] { printForceLabel(tip.x(), tip.y(), angle, label, colour); });
+        draw::step(printForceLabel, tip.x(), tip.y(), angle, label, colour);
         TargetPicture().SetCurrentX(tip.x());
         TargetPicture().SetCurrentY(tip.y());
     });
@@ -282,9 +282,7 @@ void Machines::ParallelogramOfForces() {
         const auto label = [&](float force, float angle, const QString& text, std::int32_t colour) {
             const QPointF tip =
                 QPointF(X0, Y0) + forceTip(float(vb::CInt(perNewton * force)), angle);
-            vb::skipOnError([&] {
-                printForceLabel(vb::CInt(tip.x()), vb::CInt(tip.y()), angle, text, colour);
-            });
+            draw::step(printForceLabel, vb::CInt(tip.x()), vb::CInt(tip.y()), angle, text, colour);
         };
         label(v.ForceA, v.AngleA, labelA, LightBlue);
         label(v.ForceB, v.AngleB, labelB, Green);
@@ -450,8 +448,7 @@ void Machines::AdditionOfForces() {
                                std::int16_t(0));
             const float tipX = float(vb::CInt(TargetPicture().CurrentX()));
             const float tipY = float(vb::CInt(TargetPicture().CurrentY()));
-            vb::skipOnError(
-                [&] { printForceLabel(vb::CInt(tipX), vb::CInt(tipY), angle, label, colour); });
+            draw::step(printForceLabel, vb::CInt(tipX), vb::CInt(tipY), angle, label, colour);
             draw::line(2, tipX, tipY, -1, X0, tipY, Grey);
             draw::line(2, tipX, tipY, -1, tipX, Y0, Grey);
         });
