@@ -54,8 +54,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && qstrcmp(argv[1], bench::StartUpChildOption) == 0)
-        return bench::runStartUpChild(argc, argv);
     QApplication application(argc, argv);
     vb::configureApplication();
     QCommandLineParser parser;

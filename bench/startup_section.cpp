@@ -1,14 +1,7 @@
 // Timing Korvane's start-up and the floor program's as whole processes.
 #include "bench/startup_section.h"
 
-#include "app/window_list.h"
 #include "bench/first_paint.h"
-#include "contents/contents_search.h"
-#include "platform/forms/application_setup.h"
-#include "platform/forms/font_configuration_preload.h"
-#include "platform/forms/form_registry.h"
-#include "shell/mdi_form1.h"
-#include "shell/toolbar_images.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,32 +60,16 @@ double median(QList<double> values) {
 
 } // namespace
 
-int runStartUpChild(int argc, char* argv[]) {
-    vb::FontConfigurationPreload fontConfiguration;
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvane"));
-    vb::configureApplication();
-    QApplication::setWindowIcon(programIcon());
-    fontConfiguration.wait();
-    MDIForm1 frame;
-    vb::FormRegistry registry(frame);
-    registerWindows(registry);
-    frame.setSearchSteps(SearchBack_Click, SearchForward_Click);
-    reportFirstPaint(frame);
-    frame.Show();
-    return QApplication::exec();
-}
-
 QList<Result> runStartUpSection(const Options& options) {
     const QString directory = QCoreApplication::applicationDirPath();
-    const QString korvane = QCoreApplication::applicationFilePath();
+    const QString korvane = QDir(directory).filePath(QStringLiteral("korvane-bench-startup"));
     const QString floor = QDir(directory).filePath(QStringLiteral("korvane-bench-floor"));
     // Side by side: the two alternate, so that a busy moment of the machine hits both.
     QList<StartUp> korvaneRuns;
     QList<StartUp> floorRuns;
     const int runs = std::max(5, options.repetitions);
     for (int run = 0; run < runs; ++run) {
-        if (const auto startUp = timeProcess(korvane, {QString::fromLatin1(StartUpChildOption)}))
+        if (const auto startUp = timeProcess(korvane, {}))
             korvaneRuns.append(*startUp);
         if (const auto startUp = timeProcess(floor, {}))
             floorRuns.append(*startUp);

@@ -9,9 +9,4 @@ namespace bench {
 
 QList<Result> runStartUpSection(const Options& options);
 
-// The child process the section times: Korvane's start-up as its main() does it, reporting
-// the first paint. Called by korvane-bench when started with StartUpChildOption.
-int runStartUpChild(int argc, char* argv[]);
-inline constexpr const char* StartUpChildOption = "--startup-child";
-
 } // namespace bench

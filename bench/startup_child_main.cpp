@@ -1,0 +1,30 @@
+// The start-up child the benchmark times: Korvane starting as its main() starts it, reporting
+// the first paint of its windows and then ending. It is an executable of its own, linked with
+// exactly the program's libraries, so that the libraries it loads and the way its code lies in
+// memory are the program's.
+#include "app/window_list.h"
+#include "bench/first_paint.h"
+#include "contents/contents_search.h"
+#include "platform/forms/application_setup.h"
+#include "platform/forms/font_configuration_preload.h"
+#include "platform/forms/form_registry.h"
+#include "shell/mdi_form1.h"
+#include "shell/toolbar_images.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    vb::FontConfigurationPreload fontConfiguration;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    vb::configureApplication();
+    QApplication::setWindowIcon(programIcon());
+    fontConfiguration.wait();
+    MDIForm1 frame;
+    vb::FormRegistry registry(frame);
+    registerWindows(registry);
+    frame.setSearchSteps(SearchBack_Click, SearchForward_Click);
+    bench::reportFirstPaint(frame);
+    frame.Show();
+    return QApplication::exec();
+}
