@@ -15,12 +15,11 @@ inline const QStringList Rules = {
                    "again in formulae."),
     QStringLiteral("Recognising the shorthand at sight is a great help in solving harder "
                    "problems."),
-    QStringLiteral("Equation: a statement that two expressions are equal. Variable: a letter "
-                   "that stands for a value that can change. Solution: the value of a variable "
-                   "that makes an equation true. Factors: the numbers or letters multiplied "
-                   "together to form a term. Terms: the parts of an expression separated by + "
-                   "or - signs. Constant: a fixed number. Coefficient: the number multiplying a "
-                   "variable, as in 5x") +
-        QStringLiteral("²") + QStringLiteral(". The numeral 5 is the coefficient.")};
+    QStringLiteral(
+        "Equation: a statement that two expressions are equal. Variable: a letter that stands for "
+        "a value that can change. Solution: the value of a variable that makes an equation true. "
+        "Factors: the numbers or letters multiplied together to form a term. Terms: the parts of "
+        "an expression separated by + or - signs. Constant: a fixed number. Coefficient: the "
+        "number multiplying a variable, as in 5x². The numeral 5 is the coefficient.")};
 
 } // namespace AlgebraRulesNotes

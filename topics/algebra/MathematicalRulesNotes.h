@@ -13,9 +13,7 @@ inline const QStringList SignRules = {
     QStringLiteral("Enter values that try the four sign combinations in turn: (+)(+), (-)(-), "
                    "(+)(-) and (-)(+)."),
     QStringLiteral("It is good practice to put negative numbers in brackets, so that two signs "
-                   "never stand side by side: 5 ") +
-        QStringLiteral("×") + QStringLiteral(" -6 = -30 is better written 5 ") +
-        QStringLiteral("×") + QStringLiteral(" (-6) = (-30).")};
+                   "never stand side by side: 5 × -6 = -30 is better written 5 × (-6) = (-30).")};
 
 inline const QStringList IdentityAddition = {
     QStringLiteral("An identity is a fixed value that always stays the same."),
@@ -41,10 +39,9 @@ inline const QStringList Inequalities = {
                    "FALSE. One inequality can have more than one outcome."),
     QStringLiteral("The number line makes the relation of the two values plain, which helps "
                    "most when both values are negative."),
-    QStringLiteral("Negative numbers are those below zero, and decimal parts lie between 0 and ") +
-        QStringLiteral("±") +
-        QStringLiteral("1. The number line of the calculations shows that a negative amount is "
-                       "always less than zero or a positive one. The equation editor can test "
-                       "further inequalities, which give TRUE or FALSE.")};
+    QStringLiteral("Negative numbers are those below zero, and decimal parts lie between 0 and ±1. "
+                   "The number line of the calculations shows that a negative amount is always "
+                   "less than zero or a positive one. The equation editor can test further "
+                   "inequalities, which give TRUE or FALSE.")};
 
 } // namespace MathematicalRulesNotes

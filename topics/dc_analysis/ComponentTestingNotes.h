@@ -43,15 +43,13 @@ inline const QStringList Capacitors{
 };
 
 inline const QStringList Diodes{
-    QStringLiteral("Diodes can be tested with an analogue multimeter on its ") + QChar(0x00D7) +
-        QStringLiteral(
-            "100 ohms range. Digital meters give a less comparative indication, although some "
-            "have a diode test position."),
-    QStringLiteral("A junction must be biased into its operating region, above 0.6 V for "
-                   "silicon, before it conducts. ") +
-        QStringLiteral("On its ohms ranges an analogue meter supplies the current itself, and "
-                       "the positive voltage is on its negative lead, so that the needle moves "
-                       "the same way as on the other ranges."),
+    QStringLiteral(
+        "Diodes can be tested with an analogue multimeter on its ×100 ohms range. Digital meters "
+        "give a less comparative indication, although some have a diode test position."),
+    QStringLiteral("A junction must be biased into its operating region, above 0.6 V for silicon, "
+                   "before it conducts. On its ohms ranges an analogue meter supplies the current "
+                   "itself, and the positive voltage is on its negative lead, so that the needle "
+                   "moves the same way as on the other ranges."),
     QStringLiteral("The resistance values shown are typical of a general-purpose diode. "
                    "Catalogues range from small signal diodes to rectifiers carrying several "
                    "amperes with a high peak inverse voltage (PIV)."),
@@ -81,11 +79,9 @@ inline const QStringList NpnTransistor{
                    "one. One further test finds a collector-emitter short circuit; an open "
                    "collector-emitter shows in the other tests. Junctions of high resistance or "
                    "leaky junctions are hard to trace."),
-    QStringLiteral("The DC current gain (HFE) of a transistor varies from its data-book value, "
-                   "so comparing the collector current with the base current (collector current ") +
-        QChar(0x00F7) +
-        QStringLiteral(" base current) confirms the device. Many digital meters include this "
-                       "test."),
+    QStringLiteral("The DC current gain (HFE) of a transistor varies from its data-book value, so "
+                   "comparing the collector current with the base current (collector current ÷ "
+                   "base current) confirms the device. Many digital meters include this test."),
     QStringLiteral("Under AC conditions, negative feedback compensates for variations in gain."),
 };
 
@@ -96,10 +92,10 @@ inline const QStringList TransistorTypes{
                    "transistor tester."),
     QStringLiteral("The arrow of a diode points in the direction of conventional current: the "
                    "anode must be more positive than the cathode for forward bias."),
-    QStringLiteral("The test shows whether a transistor is NPN or PNP and which lead is its "
-                   "base, but not which of the others is which. ") +
-        QStringLiteral("Reversing the collector and emitter of a small-signal transistor does "
-                       "no harm, because the bias resistors limit the current."),
+    QStringLiteral(
+        "The test shows whether a transistor is NPN or PNP and which lead is its base, but not "
+        "which of the others is which. Reversing the collector and emitter of a small-signal "
+        "transistor does no harm, because the bias resistors limit the current."),
     QStringLiteral("With the transistor's number known, catalogues give its full "
                    "data and ratings. Power transistors and some packages make the connections "
                    "clear: the collector on the case, or a tag beside the emitter."),
@@ -115,17 +111,17 @@ inline const QStringList DiodeProbe{
     QStringLiteral("The example is a triangular (saw-tooth) wave: the diode conducts on the rise "
                    "and charges the capacitor, is cut off on the fall, and the capacitor then "
                    "discharges through the resistance in parallel with it."),
-    QStringLiteral("The voltmeter shows the mean voltage of the capacitor: long ramp-up periods "
-                   "keep the capacitor charged, short ones let it discharge for longer. ") +
-        QStringLiteral("The RC time constant matters for a realistic average, and in practice "
-                       "0.6 V is also lost across the diode."),
+    QStringLiteral(
+        "The voltmeter shows the mean voltage of the capacitor: long ramp-up periods keep the "
+        "capacitor charged, short ones let it discharge for longer. The RC time constant matters "
+        "for a realistic average, and in practice 0.6 V is also lost across the diode."),
 };
 
 inline const QStringList LogicProbe{
-    QStringLiteral("A logic probe is cheap test equipment that shows logic states. ") +
-        QStringLiteral("An LED alone can show a HIGH if the output can supply 10-20 mA, but "
-                       "cannot tell a LOW from an open circuit; the probe avoids this and, with "
-                       "its high input impedance, does not load the circuit."),
+    QStringLiteral(
+        "A logic probe is cheap test equipment that shows logic states. An LED alone can show a "
+        "HIGH if the output can supply 10-20 mA, but cannot tell a LOW from an open circuit; the "
+        "probe avoids this and, with its high input impedance, does not load the circuit."),
     QStringLiteral("The probe shows true high and low levels. It needs a connection across the "
                    "supply rails, and switches select TTL or CMOS levels."),
     QStringLiteral("The pulse facility checks a clock generator: its LED flashes about once a "

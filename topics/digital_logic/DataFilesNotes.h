@@ -40,12 +40,11 @@ inline const QStringList SequentialFiles{
 };
 
 inline const QStringList IndexSequentialFiles{
-    QStringLiteral("An indexed sequential file needs a hard disk. The index is searched by "
-                   "cylinder, then by surface of that cylinder, then by sector on that surface; "
-                   "within the sector a sequential search finds the key. ") +
-        QStringLiteral("Records lie wherever the disk management system finds free space, and "
-                       "the index, kept up to date, points to the next record, as in list "
-                       "indexing."),
+    QStringLiteral(
+        "An indexed sequential file needs a hard disk. The index is searched by cylinder, then by "
+        "surface of that cylinder, then by sector on that surface; within the sector a sequential "
+        "search finds the key. Records lie wherever the disk management system finds free space, "
+        "and the index, kept up to date, points to the next record, as in list indexing."),
     QStringLiteral("A sector is the smallest unit read from the disk: the search ends there and "
                    "the sector is copied into memory."),
     QStringLiteral("The record indexes are stored with the file and loaded into memory for "

@@ -15,12 +15,12 @@ inline const QStringList CircuitVoltages{
                    "current flows through the battery, R1 and the lamp in turn. Break the "
                    "loop anywhere and it becomes an open circuit, in which no current flows "
                    "and the lamp goes out."),
-    QStringLiteral("This simple circuit provides the opportunity to work out the current from "
-                   "the battery voltage and the total resistance, and then the voltage across "
-                   "each component by Ohm's Law. Kirchhoff's Voltage Law says the voltages "
-                   "across R1 and the lamp add up to the battery voltage.") +
-        QStringLiteral(" Found by dividing the sum of the voltages by the sum of the "
-                       "resistances, the current is the same in every part of the loop."),
+    QStringLiteral(
+        "This simple circuit provides the opportunity to work out the current from the battery "
+        "voltage and the total resistance, and then the voltage across each component by Ohm's "
+        "Law. Kirchhoff's Voltage Law says the voltages across R1 and the lamp add up to the "
+        "battery voltage. Found by dividing the sum of the voltages by the sum of the resistances, "
+        "the current is the same in every part of the loop."),
     QStringLiteral("Note: the polarity of the voltage. The end of a component nearer the "
                    "battery's positive terminal is positive. Connect the meter's red lead to "
                    "the positive end and its black lead to the negative end.")};

@@ -1,8 +1,6 @@
 // The topic notes of the conductor and insulator window, one list of paragraphs a sub-topic.
 #pragma once
 
-#include "common/drawing/signs.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +12,7 @@ inline const QStringList Conductor{
                    "switch S1 completes the circuit."),
     QStringLiteral("Electrons leave the negative terminal of the battery and drift through the "
                    "conductor to the lamp. The resistance of the lamp filament makes it heat up, "
-                   "up to as much as 1000") +
-        DegreeSign + QStringLiteral("C which is white hot and emits visible light."),
+                   "up to as much as 1000°C which is white hot and emits visible light."),
     QStringLiteral("Conventional current is shown flowing from the positive terminal to the "
                    "negative, against the electron flow. It was settled on before the electron "
                    "was discovered."),

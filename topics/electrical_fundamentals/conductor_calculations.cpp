@@ -1,7 +1,6 @@
 // The calculations of the conductor window.
 #include "topics/electrical_fundamentals/conductor_calculations.h"
 
-#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -11,7 +10,7 @@ namespace {
 constexpr float CentimetresPerMetre = 100;
 
 // The multiplication sign between two numbers of a worked line.
-const QString SpacedTimes = QLatin1Char(' ') + Times + QLatin1Char(' ');
+const QString SpacedTimes = QStringLiteral(" × ");
 
 } // namespace
 

@@ -1,51 +1,41 @@
 // The topic notes of the curves and angle conversion window.
 #pragma once
 
-#include "common/drawing/signs.h"
-
 #include <QString>
 #include <QStringList>
 
 namespace CurvesAngleConversionNotes {
 
 inline const QStringList Sine = {
-    QStringLiteral("One cycle of a sine curve is drawn through 360") + DegreeSign +
-        QStringLiteral("."),
+    QStringLiteral("One cycle of a sine curve is drawn through 360°."),
     QStringLiteral("In this example 0 to 180 degrees are plotted in a positive direction and 180 "
                    "to 360 degrees negative. Any instantaneous value of amplitude in the cycle "
                    "can be found with the trigonometric function Sin."),
-    QStringLiteral("The two halves of the sine curve are symmetrical, so that 90") + DegreeSign +
-        QStringLiteral(" and 270") + DegreeSign +
-        QStringLiteral(" for example have equal but opposite amplitudes."),
+    QStringLiteral("The two halves of the sine curve are symmetrical, so that 90° and 270° for "
+                   "example have equal but opposite amplitudes."),
 };
 
 inline const QStringList Combining = {
     QStringLiteral("Calculating the resultant amplitude of two combined sine curves requires "
                    "the application of the number sign rules."),
-    QStringLiteral("Instantaneous values are added throughout the 360") + DegreeSign +
-        QStringLiteral(" cycle."),
+    QStringLiteral("Instantaneous values are added throughout the 360° cycle."),
     QStringLiteral("In practice positive and negative amplitudes cancel and leave a resultant "
-                   "amplitude, but here the phase difference is restricted to 90") +
-        DegreeSign +
-        QStringLiteral(". The relative amplitudes of the two curves influence the phase angle "
-                       "of the resultant."),
+                   "amplitude, but here the phase difference is restricted to 90°. The relative "
+                   "amplitudes of the two curves influence the phase angle of the resultant."),
     QStringLiteral("The resultant phase will shift towards the greater amplitude sine curve."),
 };
 
 inline const QStringList Cosine = {
     QStringLiteral("The comments on the sine curve apply to the cosine curve as well; a "
-                   "superimposed sine and cosine curve would be 90") +
-        DegreeSign + QStringLiteral(" apart."),
+                   "superimposed sine and cosine curve would be 90° apart."),
     QStringLiteral("Instantaneous amplitudes of the cosine curve are found with the "
                    "trigonometric function Cos."),
 };
 
 inline const QStringList Tangent = {
     QStringLiteral("The Tan curves are drawn as a series of parallel graphs."),
-    QStringLiteral("The vertical scale theoretically goes to infinity at 90") + DegreeSign +
-        QStringLiteral(" and 270") + DegreeSign +
-        QStringLiteral(", so it cannot be drawn to scale, yet it is close enough to show the "
-                       "principle."),
+    QStringLiteral("The vertical scale theoretically goes to infinity at 90° and 270°, so it "
+                   "cannot be drawn to scale, yet it is close enough to show the principle."),
     QStringLiteral("The values for instantaneous amplitude can be found for each of the phase "
                    "angles."),
 };

@@ -33,8 +33,7 @@ const QString ChartGroup = QStringLiteral("chart");
 const QString RotateGroup = QStringLiteral("rotate");
 const QString RangeCaption = QStringLiteral("±   x range");
 // The curve of the gradient lessons as it is drawn.
-const QString GradientCurveLabel =
-    QStringLiteral("y = 0.12x") + Squared + QStringLiteral(" - 8.08");
+const QString GradientCurveLabel = QStringLiteral("y = 0.12x² - 8.08");
 
 QString plainNumber(float value) {
     return FormatDecimal(value, -1);

@@ -1,8 +1,6 @@
 // The topic notes of the graphing window.
 #pragma once
 
-#include "common/drawing/signs.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +10,9 @@ inline const QStringList Horizontal = {
     QStringLiteral("For this equation the value of variable y will always equal that of n for "
                    "any value of x."),
     QStringLiteral("All values of y are shifted up or down by the amount n."),
-    QStringLiteral("For example y = x") + Squared +
-        QStringLiteral(" + n: with n = 0 the graph is x squared across the ") +
-        QStringLiteral("±") +
-        QStringLiteral("x scale, while n = -5 moves all values down by 5. Likewise 2x + n with "
-                       "n = 3 lifts the graph by 3."),
+    QStringLiteral(
+        "For example y = x² + n: with n = 0 the graph is x squared across the ±x scale, while n = "
+        "-5 moves all values down by 5. Likewise 2x + n with n = 3 lifts the graph by 3."),
     QStringLiteral("A constant or variable appended to a graph's equation usually repositions "
                    "the graph by that amount."),
 };
@@ -53,8 +49,8 @@ inline const QStringList StraightLine = {
 inline const QStringList Quadratic = {
     QStringLiteral("A quadratic graph is a symmetrical curve whose y changes over the range of "
                    "x, with a constant throughout."),
-    QStringLiteral("Select the 'calculations button': y = ax") + Squared +
-        QStringLiteral(" means each x is first squared and then multiplied by a."),
+    QStringLiteral("Select the 'calculations button': y = ax² means each x is first squared and "
+                   "then multiplied by a."),
     QStringLiteral("Inputting a negative value for a will cause the line to curve in the "
                    "opposite direction."),
     QStringLiteral("Use the Graph Editor to explore the quadratic curves of any textbook "
@@ -79,14 +75,12 @@ inline const QStringList Simultaneous = {
     QStringLiteral("You can also calculate this point using the formula shown, y which is equal "
                    "to -x is read off the vertical scale."),
     QStringLiteral("To understand what is happening give constants m and c values of 1 over a "
-                   "range of x values ") +
-        QStringLiteral("±") + QStringLiteral(" 10, then increment each in turn by 1."),
+                   "range of x values ± 10, then increment each in turn by 1."),
 };
 
 inline const QStringList PointGradient = {
-    QStringLiteral("The function is y = 0.12x") + Squared +
-        QStringLiteral(" - 8.08: plotting y against ±x squared, scaled by 0.12, gives the curve "
-                       "shown."),
+    QStringLiteral("The function is y = 0.12x² - 8.08: plotting y against ±x squared, scaled by "
+                   "0.12, gives the curve shown."),
     QStringLiteral("The constant -8.08 moves the curve down into the centre of the grid. The rate "
                    "of change grows on the steeper parts; measuring that rate of change is the "
                    "subject of differential calculus."),
@@ -94,9 +88,8 @@ inline const QStringList PointGradient = {
                    "with the x and y inputs and rotate it, like a ruler on a desk, to the one "
                    "best fit that does not cross the curve. Read off the horizontal and vertical "
                    "values: the scale does not matter, their relationship does."),
-    QStringLiteral("The method applies to any shape, for example a sine waveform changing "
-                   "through 360") +
-        DegreeSign + QStringLiteral("."),
+    QStringLiteral(
+        "The method applies to any shape, for example a sine waveform changing through 360°."),
 };
 
 inline const QStringList ChordGradient = {

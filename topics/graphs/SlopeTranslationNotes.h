@@ -1,8 +1,6 @@
 // The topic notes of the slope and translation window.
 #pragma once
 
-#include "common/drawing/signs.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -24,12 +22,11 @@ inline const QStringList Gradient = {
 };
 
 inline const QStringList Coordinates = {
-    QStringLiteral("X-Y coordinates are pairs of numbers that identify a location in two "
-                   "dimensions. They are based on two number lines, one vertical and one "
-                   "horizontal, that intersect at 90") +
-        DegreeSign +
-        QStringLiteral(". The point of intersection is (0,0) and named the origin. The x-axis "
-                       "follows the horizontal number line and the y-axis the vertical."),
+    QStringLiteral(
+        "X-Y coordinates are pairs of numbers that identify a location in two dimensions. They are "
+        "based on two number lines, one vertical and one horizontal, that intersect at 90°. The "
+        "point of intersection is (0,0) and named the origin. The x-axis follows the horizontal "
+        "number line and the y-axis the vertical."),
     QStringLiteral("The y value always follows the x value, written (x , y). Negative x values "
                    "lie to the left of the vertical zero line and negative y values below the "
                    "horizontal line; positive values lie to the right and above."),

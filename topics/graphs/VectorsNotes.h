@@ -1,8 +1,6 @@
 // The topic notes of the vectors window.
 #pragma once
 
-#include "common/drawing/signs.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +21,8 @@ inline const QStringList Parallelogram = {
                    "bearing."),
     QStringLiteral("Equal and opposite vectors will cancel, whilst those with the same phase "
                    "angle will add together."),
-    QStringLiteral("Proved by giving both vectors the same phase angle, say 12") + DegreeSign +
-        QStringLiteral(" and making lines O-A 2.5cm and O-B 3.5cm long."),
+    QStringLiteral("Proved by giving both vectors the same phase angle, say 12° and making lines "
+                   "O-A 2.5cm and O-B 3.5cm long."),
 };
 
 } // namespace VectorsNotes

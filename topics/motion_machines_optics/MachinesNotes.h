@@ -10,9 +10,9 @@ inline const QStringList MomentOfForce{
     QStringLiteral("The moment of a force about a point is the product of the force and its "
                    "distance from that point. It is measured in newton-metres (N m), or in "
                    "newton-centimetres (N cm) for short distances."),
-    QStringLiteral("The bar is fixed at the pivot, so the force gives a turning moment whether "
-                   "the bar turns or not. The force always acts at 90") +
-        QStringLiteral("° or perpendicular to the line from the fixed point to where it acts."),
+    QStringLiteral("The bar is fixed at the pivot, so the force gives a turning moment whether the "
+                   "bar turns or not. The force always acts at 90° or perpendicular to the line "
+                   "from the fixed point to where it acts."),
 };
 
 inline const QStringList MomentsInEquilibrium{
@@ -34,8 +34,8 @@ inline const QStringList Torque{
     QStringLiteral("A torque need not turn the shaft when friction or another torque opposes it. "
                    "When the torque on one pulley exceeds that on the other, the shaft turns "
                    "the way the larger torque drives it."),
-    QStringLiteral("The aim is equilibrium. Try giving both pulleys the same size (radius ") +
-        QStringLiteral("× 2) and watch how the forces change as one pulley grows."),
+    QStringLiteral("The aim is equilibrium. Try giving both pulleys the same size (radius × 2) and "
+                   "watch how the forces change as one pulley grows."),
     QStringLiteral("Think of force B as a vehicle's brakes holding the wheel: what torque must "
                    "the engine deliver to overcome them?"),
 };

@@ -30,10 +30,10 @@ inline const QStringList Radiation{
                    "change the filament's temperature."),
     QStringLiteral("Colour monitors mix light additively: each colour added makes the mixture "
                    "whiter, and red, green and blue together give white."),
-    QStringLiteral("Pigments mix subtractively: each colour added makes the mixture blacker, and "
-                   "black absorbs all the light energy. ") +
-        QStringLiteral("A green object reflects green light and absorbs the blue and the red; "
-                       "on a dark night, with little light to reflect, vehicles look black."),
+    QStringLiteral(
+        "Pigments mix subtractively: each colour added makes the mixture blacker, and black "
+        "absorbs all the light energy. A green object reflects green light and absorbs the blue "
+        "and the red; on a dark night, with little light to reflect, vehicles look black."),
 };
 
 inline const QStringList Reflection{
@@ -52,10 +52,10 @@ inline const QStringList PlaneMirror{
     QStringLiteral("An object sends imaginary rays out in all directions. Two rays from the "
                    "simple object, the red ball, show why its image lies as far behind the "
                    "mirror as the object is in front of it."),
-    QStringLiteral("The two rays strike the mirror at slightly different angles and reach the "
-                   "observer as if they diverged from one point behind the mirror. ") +
-        QStringLiteral("Tracing the reflected rays back to where they meet locates the image; "
-                       "every point of the object's surface sends such rays."),
+    QStringLiteral(
+        "The two rays strike the mirror at slightly different angles and reach the observer as if "
+        "they diverged from one point behind the mirror. Tracing the reflected rays back to where "
+        "they meet locates the image; every point of the object's surface sends such rays."),
     QStringLiteral("With the complex object the blue sphere is seen further back in the mirror "
                    "than the red one: the image is inverted sideways (lateral inversion), as "
                    "the bold text of a newspaper shows in a mirror."),
@@ -99,12 +99,11 @@ inline const QStringList TotalInternalReflection{
 };
 
 inline const QStringList Prisms{
-    QStringLiteral("A prism bends light by refraction. In the diagrams on the left the incoming "
-                   "beam is totally reflected, its angle of incidence being above the critical "
-                   "angle ø of 42°: through 45° once for a 90° change of direction, and twice "
-                   "to send the beam back. ") +
-        QStringLiteral("A prism avoids the parallax and the precise positioning that a mirror "
-                       "needs."),
+    QStringLiteral(
+        "A prism bends light by refraction. In the diagrams on the left the incoming beam is "
+        "totally reflected, its angle of incidence being above the critical angle ø of 42°: "
+        "through 45° once for a 90° change of direction, and twice to send the beam back. A prism "
+        "avoids the parallax and the precise positioning that a mirror needs."),
     QStringLiteral("The upper right prism splits white light into its colours, because the "
                    "refractive index rises as the wavelength shortens."),
     QStringLiteral("In the main diagram the ray enters glass of refractive index 1.5 and bends "

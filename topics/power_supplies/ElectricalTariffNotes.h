@@ -21,9 +21,8 @@ inline const QStringList Charge{
 };
 
 inline const QStringList Tariff{
-    QStringLiteral("Energy is the ability to do work. Power in watts multiplied by time in "
-                   "seconds gives watt-seconds, or joules. Note there are 60 ") +
-        QStringLiteral("×") + QStringLiteral(" 60 seconds in one hour."),
+    QStringLiteral("Energy is the ability to do work. Power in watts multiplied by time in seconds "
+                   "gives watt-seconds, or joules. Note there are 60 × 60 seconds in one hour."),
     QStringLiteral("To find the energy used we first need the power rating, then how long it is "
                    "used for. The heating element stands for any electrical apparatus."),
     QStringLiteral("Energy is measured so that it can be charged for: the units consumed "

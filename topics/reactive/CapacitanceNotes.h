@@ -1,8 +1,6 @@
 // The topic notes of the capacitance window, one list of paragraphs per sub-topic.
 #pragma once
 
-#include "common/drawing/signs.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +10,8 @@ inline const QStringList Charging{
     QStringLiteral("Connecting a capacitor in series with a resistor across a steady DC supply "
                    "charges the capacitor up to the battery voltage, in a time that the values "
                    "of R and C decide."),
-    QStringLiteral("Normally the capacitor is considered to be charged when it has reached 63% "
-                   "of the supply voltage. This takes one time constant, C ") +
-        Times + QStringLiteral(" R in seconds."),
+    QStringLiteral("Normally the capacitor is considered to be charged when it has reached 63% of "
+                   "the supply voltage. This takes one time constant, C × R in seconds."),
     QStringLiteral("The reason for the exponential waveform shape is that an uncharged "
                    "capacitor is effectively a short circuit: at first a high current flows, "
                    "limited mostly by R. As the capacitor charges, its growing voltage VC "
@@ -28,9 +25,8 @@ inline const QStringList Discharging{
                    "position the fully charged capacitor has a resistor in parallel with it."),
     QStringLiteral("Current will begin to flow through the resistor as the capacitor discharges. "
                    "The discharge time depends on how large C is and how small R is."),
-    QStringLiteral("Time constant is again R ") + Times +
-        QStringLiteral(" C, but this time it is the time taken to discharge to 37% of the full "
-                       "charge: 37% being 100% less 63%."),
+    QStringLiteral("Time constant is again R × C, but this time it is the time taken to discharge "
+                   "to 37% of the full charge: 37% being 100% less 63%."),
     QStringLiteral("Note the discharge is rapid at first and slows down as the charge, and with "
                    "it the voltage across C, falls.")};
 

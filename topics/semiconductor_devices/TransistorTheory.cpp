@@ -5,7 +5,6 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
-#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -56,7 +55,7 @@ void DrawPrincipleCarriers(float x) {
 constexpr std::array<std::int16_t, 11> CarrierColumns{306, 312, 319, 326, 332, 339,
                                                       345, 351, 358, 365, 372};
 
-const QString TimesSpaced = QStringLiteral(" ") + Times + QStringLiteral(" ");
+const QString TimesSpaced = QStringLiteral(" × ");
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
-#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -17,7 +16,7 @@
 
 namespace {
 
-const QString TimesSpaced = QStringLiteral(" ") + Times + QStringLiteral(" ");
+const QString TimesSpaced = QStringLiteral(" × ");
 
 QString v(float value) {
     return FormatValue(value, 0);

@@ -1,7 +1,6 @@
 // The transistor theory window's models and their worked lines.
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
-#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -21,7 +20,7 @@ QString decimal(float value) {
 }
 
 const QString Equals = QStringLiteral(" = ");
-const QString TimesSpaced = QStringLiteral(" ") + Times + QStringLiteral(" ");
+const QString TimesSpaced = QStringLiteral(" × ");
 
 constexpr float CollectorBattery = 9;
 constexpr float BaseBattery = 1.5f;

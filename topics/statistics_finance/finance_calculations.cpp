@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString TimesSpaced = QStringLiteral(" ") + Times + QStringLiteral(" ");
+const QString TimesSpaced = QStringLiteral(" × ");
 
 // A number as its two-decimal text reads back: hours, years and rates are worked with the
 // figures the user sees.

@@ -40,7 +40,7 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
-const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+const QString X = QStringLiteral(" × ");
 const QString Beta = QStringLiteral("ß");
 
 } // namespace

@@ -1,7 +1,6 @@
 // The active transistor circuits window's models and worked lines.
 #include "topics/transistor_circuits/active_circuits_calculations.h"
 
-#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -14,7 +13,7 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
-const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+const QString X = QStringLiteral(" × ");
 
 } // namespace
 

@@ -3,7 +3,6 @@
 // analysis and calculation lines.
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
-#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+const QString X = QStringLiteral(" × ");
 
 // A formula, then its result 10 units after the formula's end, in one colour.
 void printLine(std::int16_t x, std::int16_t y, const BipolarPrintedLine& line, TextStyle style) {

@@ -24,7 +24,7 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
-const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+const QString X = QStringLiteral(" × ");
 
 } // namespace
 

@@ -1,7 +1,6 @@
 // The oscillators window's models and worked lines.
 #include "topics/transistor_circuits/oscillators_calculations.h"
 
-#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -16,7 +15,7 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
-const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+const QString X = QStringLiteral(" × ");
 const QString Beta = QStringLiteral("ß");
 
 } // namespace

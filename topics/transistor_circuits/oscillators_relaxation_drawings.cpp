@@ -5,7 +5,6 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/exponential_curve.h"
 #include "common/drawing/primitives.h"
-#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -31,7 +30,7 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
-const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+const QString X = QStringLiteral(" × ");
 
 // The x where the pen stands, in the drawing's own frame.
 std::int16_t penX() {

@@ -11,7 +11,7 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
-const QString X = QLatin1Char(' ') + Times + QLatin1Char(' ');
+const QString X = QStringLiteral(" × ");
 
 const QString CutOffNote = QStringLiteral(" (below 0.6V: transistor cut off)");
 

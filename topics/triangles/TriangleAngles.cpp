@@ -574,11 +574,10 @@ void TriangleAngles::DrawLocus() {
 namespace {
 
 // The staircase solid: its back edge, its front face and the lines joining them.
-const QString Staircase =
-    QStringLiteral(" M+10,-5 r10 D10 R10 D10 R10 D10 R10 D10 R10 D10 BL60 BD5") +
-    QStringLiteral(" U50 R10 D10 R10 D10 R10 D10 R10 D10 R10 D10 L50") +
-    QStringLiteral(" u50 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5") +
-    QStringLiteral(" R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5");
+const QString Staircase = QStringLiteral(
+    " M+10,-5 r10 D10 R10 D10 R10 D10 R10 D10 R10 D10 BL60 BD5 U50 R10 D10 R10 D10 R10 D10 R10 D10 "
+    "R10 D10 L50 u50 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 "
+    "M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5");
 
 } // namespace
 
