@@ -10,8 +10,11 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,-z,keep-text-section-prefix" KORVANE_LINKER_GROUPS_START_UP_CODE)
 
 # The functions that run while the program starts, listed by scripts/update-start-up-order: lld
-# places them first, each function in a section of its own. Sanitizer and fuzzing builds are
-# never measured, so they keep the compiler's usual layout.
+# places them first, each function in a section of its own. The texts the program reads while
+# starting (the contents tree's captions, the names of the windows it registers) stay beside
+# their own file's other texts: merging equal texts across files, lld spreads every file's texts
+# over the whole read-only data, and starting would read all of it. Sanitizer and fuzzing builds
+# are never measured, so they keep the usual layout.
 set(KORVANE_START_UP_FUNCTIONS ${CMAKE_SOURCE_DIR}/app/start_up_functions.txt)
 if(KORVANE_FAST_LINKER AND KORVANE_LINKER_lld AND NOT KORVANE_SANITIZE AND NOT KORVANE_FUZZ)
     set(KORVANE_ORDER_START_UP_FUNCTIONS ON)
@@ -26,9 +29,11 @@ function(korvane_group_start_up_code target)
     endif()
     if(KORVANE_ORDER_START_UP_FUNCTIONS)
         # A function renamed since the list was made is left where it is, without a warning.
+        # -O0 keeps each file's texts unmerged and together, at the cost of about 100 kB of
+        # file size for texts that several files hold.
         target_link_options(${target} PRIVATE
             "-Wl,--symbol-ordering-file=${KORVANE_START_UP_FUNCTIONS}"
-            "-Wl,--no-warn-symbol-ordering")
+            "-Wl,--no-warn-symbol-ordering" "-Wl,-O0")
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${KORVANE_START_UP_FUNCTIONS})
     endif()
 endfunction()
