@@ -2,6 +2,7 @@
 // of On Error Resume Next.
 #include "evaluator.h"
 
+#include "builtins.h"
 #include "conversions.h"
 #include "operators.h"
 #include "script_error.h"
@@ -590,6 +591,11 @@ bool NamedCallExpression::element(Frame& frame, ElementReference& out) const {
     return true;
 }
 
+const Expression* BuiltinCallExpression::textConversionArgument() const {
+    return arguments_.size() == 1 && isTextConversion(*builtin_) ? arguments_.front().get()
+                                                                 : nullptr;
+}
+
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
     // Most built-ins take one argument (Sqr(x), Len(s)): a copy of it, read in place where it
     // is stored, without building a list.
@@ -893,36 +899,102 @@ Flow AssignStatement::execute(Frame& frame) const {
     return Flow::Next;
 }
 
+AppendStatement::AppendStatement(SourceLocation location, ExpressionPtr target,
+                                 std::vector<ExpressionPtr> pieces, bool piecesNameTarget)
+    : Statement(location)
+    , target_(std::move(target))
+    , pieces_(std::move(pieces))
+    , piecesNameTarget_(piecesNameTarget) {
+    for (const ExpressionPtr& piece : pieces_) {
+        OwnPiece own;
+        own.value = piece.get();
+        if (const ScriptValue* constant = piece->constantValue(); constant && constant->isString())
+            own.constantText = &constant->stringValue();
+        if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(piece.get())) {
+            if (const Expression* argument = call->textConversionArgument()) {
+                own.value = argument;
+                own.textConversion = true;
+            }
+        }
+        ownPieces_.push_back(own);
+    }
+}
+
+namespace {
+
+// Appends `piece` unless the text would grow past `most` characters; its length either way.
+qsizetype appendWithin(QString& text, QStringView piece, qsizetype most) {
+    if (text.size() + piece.size() <= most)
+        text.append(piece);
+    return piece.size();
+}
+
+// The decimal digits of a whole number, as concatenation writes them, without making a text.
+qsizetype appendWholeNumber(QString& text, qint64 value, qsizetype most) {
+    char16_t digits[24];
+    char16_t* end = digits + std::size(digits);
+    char16_t* first = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = u'-';
+    return appendWithin(text, QStringView(first, end), most);
+}
+
+} // namespace
+
+qsizetype AppendStatement::appendOwnPiece(Frame& frame, const OwnPiece& piece, QString& text,
+                                          qsizetype most) {
+    if (piece.constantText)
+        return appendWithin(text, *piece.constantText, most);
+    const ScriptValue* stored = piece.value->inPlace(frame);
+    ScriptValue evaluated;
+    if (!stored) {
+        evaluated = piece.value->evaluate(frame);
+        stored = &evaluated;
+    }
+    switch (stored->type()) {
+    case ScriptType::String:
+        return appendWithin(text, stored->stringValue(), most);
+    case ScriptType::Integer:
+    case ScriptType::Long:
+    case ScriptType::Byte:
+        return appendWholeNumber(text, wholeValue(*stored), most);
+    case ScriptType::Null:
+        if (piece.textConversion)
+            throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+        break;
+    default:
+        break;
+    }
+    return appendWithin(text, textOf(*stored), most);
+}
+
 // A procedure's own text variable, which the pieces do not name, cannot change while they
-// are evaluated: append to it in place without holding on to what it was.
+// are evaluated: each piece's text goes straight onto it, and should a piece raise an error
+// or the text grow too long, the variable is cut back to what it was. Pieces after one that
+// makes it too long are still evaluated, in order, for their errors and what they do.
 bool AppendStatement::appendToOwnVariable(Frame& frame) const {
     if (piecesNameTarget_)
         return false;
     ScriptValue* own = target_->ownVariable(frame);
     if (!own || !own->isString())
         return false;
-    QVarLengthArray<ScriptValue, 4> values;
-    qint64 added = 0;
-    for (const ExpressionPtr& piece : pieces_) {
-        const ScriptValue* constant = piece->constantValue();
-        if (constant && constant->isString()) {
-            added += constant->stringValue().size();
-            continue;
-        }
-        ScriptValue value = piece->evaluate(frame);
-        if (!value.isString())
-            value = ScriptValue::text(textOf(value));
-        added += value.stringValue().size();
-        values.append(std::move(value));
-    }
-    frame.runtime.checkTextLength(own->stringValue().size() + added);
-    frame.runtime.chargeWork(added);
     QString& text = own->mutableString();
-    qsizetype next = 0;
-    for (const ExpressionPtr& piece : pieces_) {
-        const ScriptValue* constant = piece->constantValue();
-        text.append(constant && constant->isString() ? constant->stringValue()
-                                                     : values[next++].stringValue());
+    const qsizetype before = text.size();
+    const qsizetype most = frame.runtime.limits.maxStringLength;
+    qint64 added = 0;
+    try {
+        for (const OwnPiece& piece : ownPieces_)
+            added += appendOwnPiece(frame, piece, text, before + added <= most ? most : -1);
+        frame.runtime.checkTextLength(before + added);
+        frame.runtime.chargeWork(added);
+    } catch (...) {
+        text.truncate(before);
+        throw;
     }
     return true;
 }

@@ -491,6 +491,9 @@ public:
         , builtin_(builtin)
         , arguments_(std::move(arguments)) {}
     ScriptValue evaluate(Frame& frame) const override;
+    // x of CStr(x), whose text is what concatenation makes of x (Null aside); null for any
+    // other call.
+    const Expression* textConversionArgument() const;
 
 private:
     const Builtin* const builtin_;
@@ -721,17 +724,23 @@ private:
 class AppendStatement final : public Statement {
 public:
     AppendStatement(SourceLocation location, ExpressionPtr target,
-                    std::vector<ExpressionPtr> pieces, bool piecesNameTarget)
-        : Statement(location)
-        , target_(std::move(target))
-        , pieces_(std::move(pieces))
-        , piecesNameTarget_(piecesNameTarget) {}
+                    std::vector<ExpressionPtr> pieces, bool piecesNameTarget);
     Flow execute(Frame& frame) const override;
 
 private:
+    // A piece as appending to the procedure's own variable reads it: a text constant as it
+    // is, CStr(x) as x (the same text, without making it), anything else by its value.
+    struct OwnPiece {
+        const Expression* value = nullptr;
+        const QString* constantText = nullptr;
+        bool textConversion = false; // CStr(x): Null is Invalid use of Null (94)
+    };
     bool appendToOwnVariable(Frame& frame) const;
+    static qsizetype appendOwnPiece(Frame& frame, const OwnPiece& piece, QString& text,
+                                    qsizetype most);
     const ExpressionPtr target_;
     const std::vector<ExpressionPtr> pieces_;
+    std::vector<OwnPiece> ownPieces_;
     const bool piecesNameTarget_;
 };
 

@@ -617,6 +617,29 @@ void TestScriptLanguage::statements_data() {
                                                 << "a1.5True";
     QTest::newRow("string building from a number") << "s = 1\ns = s & 2\nShow s & TypeName(s)"
                                                    << "12String";
+    QTest::newRow("whole numbers and CStr appended to a procedure's text")
+        << "Sub Main()\ns = \"[\"\ni = CInt(-32768)\nl = CLng(-2147483647) - 1\nm = "
+           "CLng(2147483647)\nb = CByte(255)\nz = 0\nd = 2.5\ne = Empty\nt = \"t\"\n"
+           "s = s & CStr(i) & \" \" & CStr(l) & \" \" & CStr(m) & \" \" & b & CStr(b) & \" \" & "
+           "CStr(z) & z & \" \" & CStr(-7 Mod (z + 10)) & CStr(d) & CStr(True) & CStr(e) & e & t & "
+           "CStr(t) & \"]\"\nShow s\nEnd Sub\nMain"
+        << "[-32768 -2147483648 2147483647 255255 00 -72.5Truett]";
+    QTest::newRow("CStr of Null appended to a procedure's text leaves the text as it was")
+        << "Sub Main()\nOn Error Resume Next\ns = \"x\"\nn = Null\ns = s & \"a\" & CStr(n) & "
+           "\"b\"\nShow s & \" \" & Err.Number & \" \" & Len(s)\ns = s & n & 1\nShow s\nEnd "
+           "Sub\nMain"
+        << "x 94 1|x1";
+    const qsizetype most = vb::ScriptLimits().maxStringLength;
+    QTest::newRow("a procedure's text grown past the bound keeps what it was, later pieces run")
+        << "Dim g\nFunction F()\ng = g + 1\nF = \"f\"\nEnd Function\nSub Main()\nOn Error "
+           "Resume Next\ns = Space(" +
+               QString::number(most - 2) +
+               ")\ns = s & \"ab\" & F() & 1\nShow Err.Number & \" \" & (Len(s) - " +
+               QString::number(most) +
+               ") & \" \" & g\nErr.Clear\ns = s & \"a\" & F() & \"\"\nShow Err.Number & \" \" "
+               "& (Len(s) - " +
+               QString::number(most) + ") & \" \" & g & Right(s, 2)\nEnd Sub\nMain"
+        << "7 -2 1|0 0 2af";
     QTest::newRow("colons and continuation") << "a = 1: b = 2\nc = a + _\n  b\nShow c"
                                              << "3";
     QTest::newRow("comments") << "' a comment\nREM another\nRem..........dots\nShow 1 ' trailing"
@@ -656,6 +679,10 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("arguments by reference by default")
         << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "2";
+    QTest::newRow("appending to a text passed by reference")
+        << "Sub A(t)\nt = t & CStr(5) & \"x\"\nEnd Sub\nSub Main()\ns = \"a\"\nA s\nA s\nShow "
+           "s\nEnd Sub\nMain"
+        << "a5x5x";
     QTest::newRow("ByVal keeps the caller's variable")
         << "Sub Inc(ByVal n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "1";
