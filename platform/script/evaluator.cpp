@@ -292,31 +292,21 @@ void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
     bindValue(caller, parameter, argument, locals, references);
 }
 
-// Most procedures take few by-reference parameters: their variables' addresses stay on the
-// C++ stack, uninitialised until bound.
-constexpr int InlineReferences = 8;
-
-} // namespace
-
-ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
-                          std::span<const Argument> arguments) {
-    if (arguments.size() != procedure.parameters.size())
-        throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, procedure.name);
+// Binds the arguments and runs the body; `references` has room for the variables the
+// by-reference parameters name. Inlined into the calls that use it.
+Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedure,
+                                         std::span<const Argument> arguments,
+                                         ScriptValue** references) {
     Runtime& runtime = caller.runtime;
     CallGuard call(runtime);
     FrameValues values(runtime.frames, procedure.slotCount);
     ScriptValue* locals = values.data();
-    ScriptValue* inlineReferences[InlineReferences];
-    std::unique_ptr<ScriptValue*[]> moreReferences;
-    ScriptValue** references = inlineReferences;
-    if (procedure.referenceCount > InlineReferences) {
-        moreReferences = std::make_unique<ScriptValue*[]>(size_t(procedure.referenceCount));
-        references = moreReferences.get();
-    }
     std::optional<std::vector<CopyBack>> copyBacks; // made only for an element argument
 
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const Procedure::Parameter& parameter = procedure.parameters[i];
+    const Procedure::Parameter* parameters = procedure.parameters.data();
+    const size_t count = arguments.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Procedure::Parameter& parameter = parameters[i];
         const Argument& argument = arguments[i];
         if (argument.byValue) {
             bindValue(caller, parameter, argument, locals, references);
@@ -345,6 +335,34 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
         }
     }
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
+}
+
+// A procedure with more by-reference parameters than the C++ stack keeps room for.
+Q_NEVER_INLINE ScriptValue runWithManyReferences(Frame& caller, const Procedure& procedure,
+                                                 std::span<const Argument> arguments) {
+    const auto references = std::make_unique<ScriptValue*[]>(size_t(procedure.referenceCount));
+    return runProcedure(caller, procedure, arguments, references.get());
+}
+
+// Most procedures take few by-reference parameters: their variables' addresses stay on the
+// C++ stack, uninitialised until bound.
+constexpr int InlineReferences = 8;
+
+Q_ALWAYS_INLINE ScriptValue callInline(Frame& caller, const Procedure& procedure,
+                                       std::span<const Argument> arguments) {
+    if (arguments.size() != procedure.parameters.size())
+        throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, procedure.name);
+    if (procedure.referenceCount > InlineReferences)
+        return runWithManyReferences(caller, procedure, arguments);
+    ScriptValue* references[InlineReferences];
+    return runProcedure(caller, procedure, arguments, references);
+}
+
+} // namespace
+
+ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
+                          std::span<const Argument> arguments) {
+    return callInline(caller, procedure, arguments);
 }
 
 ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure,
@@ -548,8 +566,10 @@ ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
 }
 
 ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
+    // The call of a script's own procedure, the common case, is made here without a further
+    // call.
     if (symbol_->kind == GlobalSymbol::Kind::Procedure)
-        return callProcedure(frame, *symbol_->procedure, arguments_);
+        return callInline(frame, *symbol_->procedure, arguments_);
     return evaluateOther(frame);
 }
 

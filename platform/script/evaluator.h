@@ -65,6 +65,9 @@ public:
     // before evaluating anything that could assign to it. Always inlined: it is the step
     // every operand read takes.
     Q_ALWAYS_INLINE const ScriptValue* inPlace(Frame& frame) const {
+        // An expression to evaluate answers at once, without a jump through a table.
+        if (storage_ == Storage::Evaluated)
+            return nullptr;
         switch (storage_) {
         case Storage::Local:
             return &frame.locals[storageIndex_];
