@@ -683,6 +683,14 @@ void TestScriptLanguage::procedures_data() {
         << "Sub A(t)\nt = t & CStr(5) & \"x\"\nEnd Sub\nSub Main()\ns = \"a\"\nA s\nA s\nShow "
            "s\nEnd Sub\nMain"
         << "a5x5x";
+    QTest::newRow("more by-reference parameters than most procedures take")
+        << "Sub Ten(a, b, c, d, e, f, g, h, i, j)\na = a + 1: b = b + 1: c = c + 1: d = d + 1: e = "
+           "e + 1\nf = f + 1: g = g + 1: h = h + 1: i = i + 1: j = j + 1\nEnd Sub\nFunction "
+           "Sum9(a, b, c, d, e, f, g, h, i)\nSum9 = a + b + c + d + e + f + g + h + i\ni = 0\n"
+           "End Function\nSub Main()\nDim x(1)\nx(1) = 5\np = 1: q = 2\nTen p, q, 3, p, q, "
+           "x(1), (p), p, q, x(1)\nShow p & \" \" & q & \" \" & x(1)\nShow Sum9(1, 2, 3, 4, 5, "
+           "6, 7, 8, p) & \" \" & p\nEnd Sub\nMain"
+        << "4 5 6|40 0";
     QTest::newRow("ByVal keeps the caller's variable")
         << "Sub Inc(ByVal n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "1";
