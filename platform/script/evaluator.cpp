@@ -122,7 +122,7 @@ Q_ALWAYS_INLINE bool numberPair(const ScriptValue& left, const ScriptValue& righ
 // A comparison of whole numbers or Doubles without the general rules; false when they must
 // decide (other types).
 template <Operator op>
-bool quickComparison(const ScriptValue& left, const ScriptValue& right, bool& result) {
+Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue& right, bool& result) {
     static_assert(isComparison(op));
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
@@ -141,7 +141,7 @@ bool quickComparison(const ScriptValue& left, const ScriptValue& right, bool& re
 // Whole numbers and Doubles, the common case, without the general rules; false when the
 // general rules must decide (other types, division by zero, overflow).
 template <Operator op>
-bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptValue& result) {
+Q_ALWAYS_INLINE bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptValue& result) {
     if constexpr (isComparison(op)) {
         bool truth = false;
         if (!quickComparison<op>(left, right, truth))
@@ -778,7 +778,9 @@ ScriptValue ChainExpression::evaluate(Frame& frame) const {
 
 namespace {
 
-template <Operator op>
+// `bothStored` when both operands are locals, parameters or constants, whose values are
+// always read where they are stored.
+template <Operator op, bool bothStored>
 class QuickBinaryExpression final : public BinaryExpression {
 public:
     using BinaryExpression::BinaryExpression;
@@ -820,22 +822,30 @@ public:
         return false;
     }
     ScriptValue evaluate(Frame& frame) const override {
-        return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+        const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
             ScriptValue result;
             if (quickOperation<op>(left, right, result))
                 return result;
             return general(frame, left, right);
-        });
+        };
+        if constexpr (bothStored)
+            return operation(*left_->inPlace(frame), *right_->inPlace(frame));
+        else
+            return withOperands(frame, operation);
     }
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
         if constexpr (isComparison(op)) {
-            return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+            const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
                 bool result = false;
                 if (quickComparison<op>(left, right, result))
                     return result;
                 return truthOf(general(frame, left, right));
-            });
+            };
+            if constexpr (bothStored)
+                return operation(*left_->inPlace(frame), *right_->inPlace(frame));
+            else
+                return withOperands(frame, operation);
         } else {
             return Expression::truth(frame);
         }
@@ -845,8 +855,11 @@ public:
 template <Operator op>
 ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
                     bool leftLiteral, bool rightLiteral) {
-    return std::make_unique<QuickBinaryExpression<op>>(location, op, std::move(left),
-                                                       std::move(right), leftLiteral, rightLiteral);
+    if (left->alwaysStored() && right->alwaysStored())
+        return std::make_unique<QuickBinaryExpression<op, true>>(
+            location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    return std::make_unique<QuickBinaryExpression<op, false>>(
+        location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
 }
 
 } // namespace

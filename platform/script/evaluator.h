@@ -129,6 +129,12 @@ public:
             return false;
         }
     }
+    // The expression names a local variable, a parameter or a constant: `inPlace` always
+    // finds its value.
+    bool alwaysStored() const {
+        return storage_ == Storage::Local || storage_ == Storage::Reference ||
+               storage_ == Storage::Constant;
+    }
     // Reading the expression evaluates nothing, so it can change no variable.
     bool readsInPlace() const {
         return storage_ == Storage::Local || storage_ == Storage::Reference ||

@@ -691,6 +691,14 @@ void TestScriptLanguage::procedures_data() {
            "x(1), (p), p, q, x(1)\nShow p & \" \" & q & \" \" & x(1)\nShow Sum9(1, 2, 3, 4, 5, "
            "6, 7, 8, p) & \" \" & p\nEnd Sub\nMain"
         << "4 5 6|40 0";
+    QTest::newRow("operators on parameters by the general rules")
+        << "Function F(a, b)\nF = a + b\nEnd Function\nFunction L(a, b)\nIf a < b Then L = "
+           "\"lt\" Else L = \"ge\"\nEnd Function\nFunction D(ByVal a, b)\nDim c\nc = 0\nD = a "
+           "/ (b - c)\nEnd Function\nSub Main()\nOn Error Resume Next\nShow F(\"ab\", \"cd\") & "
+           "\" \" & F(1, \"2\") & \" \" & IsNull(F(Null, 1)) & \" \" & L(\"b\", \"a\") & \" \" & "
+           "L(1, 2) & \" \" & L(Null, 1)\nx = F(1.7E308, 1.7E308)\nShow Err.Number\nErr.Clear\nx "
+           "= D(1, 0)\nShow Err.Number\nEnd Sub\nMain"
+        << "abcd 3 True ge lt ge|6|11";
     QTest::newRow("ByVal keeps the caller's variable")
         << "Sub Inc(ByVal n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "1";
