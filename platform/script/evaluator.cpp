@@ -122,7 +122,8 @@ Q_ALWAYS_INLINE bool numberPair(const ScriptValue& left, const ScriptValue& righ
 // A comparison of whole numbers or Doubles without the general rules; false when they must
 // decide (other types).
 template <Operator op>
-Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue& right, bool& result) {
+Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue& right,
+                                     bool& result) {
     static_assert(isComparison(op));
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
@@ -141,7 +142,8 @@ Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue&
 // Whole numbers and Doubles, the common case, without the general rules; false when the
 // general rules must decide (other types, division by zero, overflow).
 template <Operator op>
-Q_ALWAYS_INLINE bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptValue& result) {
+Q_ALWAYS_INLINE bool quickOperation(const ScriptValue& left, const ScriptValue& right,
+                                    ScriptValue& result) {
     if constexpr (isComparison(op)) {
         bool truth = false;
         if (!quickComparison<op>(left, right, truth))
