@@ -831,7 +831,7 @@ public:
             return general(frame, left, right);
         };
         if constexpr (bothStored)
-            return operation(*left_->inPlace(frame), *right_->inPlace(frame));
+            return operation(left_->storedValue(frame), right_->storedValue(frame));
         else
             return withOperands(frame, operation);
     }
@@ -845,7 +845,7 @@ public:
                 return truthOf(general(frame, left, right));
             };
             if constexpr (bothStored)
-                return operation(*left_->inPlace(frame), *right_->inPlace(frame));
+                return operation(left_->storedValue(frame), right_->storedValue(frame));
             else
                 return withOperands(frame, operation);
         } else {

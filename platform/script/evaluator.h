@@ -135,6 +135,14 @@ public:
         return storage_ == Storage::Local || storage_ == Storage::Reference ||
                storage_ == Storage::Constant;
     }
+    // The value of an expression that is `alwaysStored`, found with two compares.
+    Q_ALWAYS_INLINE const ScriptValue& storedValue(Frame& frame) const {
+        if (storage_ == Storage::Local)
+            return frame.locals[storageIndex_];
+        if (storage_ == Storage::Reference)
+            return *frame.references[storageIndex_];
+        return *storedConstant_;
+    }
     // Reading the expression evaluates nothing, so it can change no variable.
     bool readsInPlace() const {
         return storage_ == Storage::Local || storage_ == Storage::Reference ||
