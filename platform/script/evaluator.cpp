@@ -1124,7 +1124,16 @@ Flow ForStatement::execute(Frame& frame) const {
             break;
         if (flow != Flow::Next)
             return flow;
-        // The body may have given the counter another value, even another type.
+        // The body may have given the counter another value, even another type. A Long
+        // counter that stays a Long, the common case past the first 32767 passes, is stepped
+        // in place.
+        if (wholeStep && counter.type() == ScriptType::Long) {
+            const qint64 next = qint64(counter.longValue()) + wholeStepValue;
+            if (next >= -2147483648LL && next <= 2147483647LL) {
+                counter = ScriptValue::longInteger(qint32(next));
+                continue;
+            }
+        }
         if (wholeStep && isWholeType(counter.type()))
             counter =
                 wholeNumber(wholeValue(counter) + wholeStepValue,

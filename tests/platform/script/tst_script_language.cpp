@@ -534,6 +534,12 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("For counter widens from Integer to Long")
         << "For i = 32766 To 32768: Show TypeName(i): Next"
         << "Integer|Integer|Long";
+    QTest::newRow("Long For counters stepped past the Long range and made Doubles in the body")
+        << "For i = 2147483645 To 2147483647 Step 2: Show i & TypeName(i): Next: Show i & "
+           "TypeName(i)\nFor i = -2147483647 To -2147483648 Step -1: Show TypeName(i): Next: Show "
+           "i & TypeName(i)\nFor i = 40000 To 40002: If i = 40001 Then i = i + 0.5\nShow i: Next"
+        << "2147483645Long|2147483647Long|2147483649Double|Long|Long|-2147483649Double|40000|"
+           "40001.5";
     QTest::newRow("Exit For") << "For i = 1 To 10\nIf i = 3 Then Exit For\nShow i\nNext"
                               << "1|2";
     QTest::newRow("nested For") << "For i = 1 To 2\nFor j = 1 To 2\nShow i & j\nNext\nNext"
