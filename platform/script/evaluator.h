@@ -266,9 +266,10 @@ public:
     // Inlined into the loops and calls that run it: a loop's body is short, and a call per
     // pass would cost as much as the statement itself.
     Q_ALWAYS_INLINE Flow run(Frame& frame) const {
+        Runtime& runtime = frame.runtime;
         for (const StatementPtr& statement : statements) {
             try {
-                frame.runtime.tick();
+                runtime.tick();
                 const Flow flow = statement->execute(frame);
                 if (flow != Flow::Next)
                     return flow;
