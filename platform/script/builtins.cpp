@@ -673,6 +673,10 @@ constexpr int kMany = std::numeric_limits<int>::max();
 
 } // namespace
 
+bool isTextConversion(const Builtin& builtin) {
+    return builtin.function == builtinCStr;
+}
+
 std::vector<Builtin> builtinFunctions() {
     return {
         {"Abs", 1, 1, builtinAbs},

@@ -13,6 +13,8 @@ namespace vb::script {
 // The general built-in functions with their argument counts (the date and formatting ones are
 // in their own lists; the table holds all of them).
 std::vector<Builtin> builtinFunctions();
+// CStr: its value is the text concatenation makes of its argument, Null aside (94).
+bool isTextConversion(const Builtin& builtin);
 // The general named constants.
 std::vector<std::pair<QString, ScriptValue>> builtinConstants();
 

@@ -2,6 +2,7 @@
 // of On Error Resume Next.
 #include "evaluator.h"
 
+#include "builtins.h"
 #include "conversions.h"
 #include "operators.h"
 #include "script_error.h"
@@ -121,7 +122,8 @@ Q_ALWAYS_INLINE bool numberPair(const ScriptValue& left, const ScriptValue& righ
 // A comparison of whole numbers or Doubles without the general rules; false when they must
 // decide (other types).
 template <Operator op>
-bool quickComparison(const ScriptValue& left, const ScriptValue& right, bool& result) {
+Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue& right,
+                                     bool& result) {
     static_assert(isComparison(op));
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
@@ -140,7 +142,8 @@ bool quickComparison(const ScriptValue& left, const ScriptValue& right, bool& re
 // Whole numbers and Doubles, the common case, without the general rules; false when the
 // general rules must decide (other types, division by zero, overflow).
 template <Operator op>
-bool quickOperation(const ScriptValue& left, const ScriptValue& right, ScriptValue& result) {
+Q_ALWAYS_INLINE bool quickOperation(const ScriptValue& left, const ScriptValue& right,
+                                    ScriptValue& result) {
     if constexpr (isComparison(op)) {
         bool truth = false;
         if (!quickComparison<op>(left, right, truth))
@@ -291,31 +294,21 @@ void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
     bindValue(caller, parameter, argument, locals, references);
 }
 
-// Most procedures take few by-reference parameters: their variables' addresses stay on the
-// C++ stack, uninitialised until bound.
-constexpr int InlineReferences = 8;
-
-} // namespace
-
-ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
-                          std::span<const Argument> arguments) {
-    if (arguments.size() != procedure.parameters.size())
-        throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, procedure.name);
+// Binds the arguments and runs the body; `references` has room for the variables the
+// by-reference parameters name. Inlined into the calls that use it.
+Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedure,
+                                         std::span<const Argument> arguments,
+                                         ScriptValue** references) {
     Runtime& runtime = caller.runtime;
     CallGuard call(runtime);
     FrameValues values(runtime.frames, procedure.slotCount);
     ScriptValue* locals = values.data();
-    ScriptValue* inlineReferences[InlineReferences];
-    std::unique_ptr<ScriptValue*[]> moreReferences;
-    ScriptValue** references = inlineReferences;
-    if (procedure.referenceCount > InlineReferences) {
-        moreReferences = std::make_unique<ScriptValue*[]>(size_t(procedure.referenceCount));
-        references = moreReferences.get();
-    }
     std::optional<std::vector<CopyBack>> copyBacks; // made only for an element argument
 
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const Procedure::Parameter& parameter = procedure.parameters[i];
+    const Procedure::Parameter* parameters = procedure.parameters.data();
+    const size_t count = arguments.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Procedure::Parameter& parameter = parameters[i];
         const Argument& argument = arguments[i];
         if (argument.byValue) {
             bindValue(caller, parameter, argument, locals, references);
@@ -344,6 +337,34 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
         }
     }
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
+}
+
+// A procedure with more by-reference parameters than the C++ stack keeps room for.
+Q_NEVER_INLINE ScriptValue runWithManyReferences(Frame& caller, const Procedure& procedure,
+                                                 std::span<const Argument> arguments) {
+    const auto references = std::make_unique<ScriptValue*[]>(size_t(procedure.referenceCount));
+    return runProcedure(caller, procedure, arguments, references.get());
+}
+
+// Most procedures take few by-reference parameters: their variables' addresses stay on the
+// C++ stack, uninitialised until bound.
+constexpr int InlineReferences = 8;
+
+Q_ALWAYS_INLINE ScriptValue callInline(Frame& caller, const Procedure& procedure,
+                                       std::span<const Argument> arguments) {
+    if (arguments.size() != procedure.parameters.size())
+        throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, procedure.name);
+    if (procedure.referenceCount > InlineReferences)
+        return runWithManyReferences(caller, procedure, arguments);
+    ScriptValue* references[InlineReferences];
+    return runProcedure(caller, procedure, arguments, references);
+}
+
+} // namespace
+
+ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
+                          std::span<const Argument> arguments) {
+    return callInline(caller, procedure, arguments);
 }
 
 ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure,
@@ -547,8 +568,10 @@ ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
 }
 
 ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
+    // The call of a script's own procedure, the common case, is made here without a further
+    // call.
     if (symbol_->kind == GlobalSymbol::Kind::Procedure)
-        return callProcedure(frame, *symbol_->procedure, arguments_);
+        return callInline(frame, *symbol_->procedure, arguments_);
     return evaluateOther(frame);
 }
 
@@ -588,6 +611,11 @@ bool NamedCallExpression::element(Frame& frame, ElementReference& out) const {
     out.array = array;
     out.indexes = indexesOf(frame, arguments_);
     return true;
+}
+
+const Expression* BuiltinCallExpression::textConversionArgument() const {
+    return arguments_.size() == 1 && isTextConversion(*builtin_) ? arguments_.front().get()
+                                                                 : nullptr;
 }
 
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
@@ -752,7 +780,9 @@ ScriptValue ChainExpression::evaluate(Frame& frame) const {
 
 namespace {
 
-template <Operator op>
+// `bothStored` when both operands are locals, parameters or constants, whose values are
+// always read where they are stored.
+template <Operator op, bool bothStored>
 class QuickBinaryExpression final : public BinaryExpression {
 public:
     using BinaryExpression::BinaryExpression;
@@ -794,22 +824,30 @@ public:
         return false;
     }
     ScriptValue evaluate(Frame& frame) const override {
-        return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+        const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
             ScriptValue result;
             if (quickOperation<op>(left, right, result))
                 return result;
             return general(frame, left, right);
-        });
+        };
+        if constexpr (bothStored)
+            return operation(left_->storedValue(frame), right_->storedValue(frame));
+        else
+            return withOperands(frame, operation);
     }
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
         if constexpr (isComparison(op)) {
-            return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+            const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
                 bool result = false;
                 if (quickComparison<op>(left, right, result))
                     return result;
                 return truthOf(general(frame, left, right));
-            });
+            };
+            if constexpr (bothStored)
+                return operation(left_->storedValue(frame), right_->storedValue(frame));
+            else
+                return withOperands(frame, operation);
         } else {
             return Expression::truth(frame);
         }
@@ -819,8 +857,11 @@ public:
 template <Operator op>
 ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
                     bool leftLiteral, bool rightLiteral) {
-    return std::make_unique<QuickBinaryExpression<op>>(location, op, std::move(left),
-                                                       std::move(right), leftLiteral, rightLiteral);
+    if (left->alwaysStored() && right->alwaysStored())
+        return std::make_unique<QuickBinaryExpression<op, true>>(
+            location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    return std::make_unique<QuickBinaryExpression<op, false>>(
+        location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
 }
 
 } // namespace
@@ -893,36 +934,102 @@ Flow AssignStatement::execute(Frame& frame) const {
     return Flow::Next;
 }
 
+AppendStatement::AppendStatement(SourceLocation location, ExpressionPtr target,
+                                 std::vector<ExpressionPtr> pieces, bool piecesNameTarget)
+    : Statement(location)
+    , target_(std::move(target))
+    , pieces_(std::move(pieces))
+    , piecesNameTarget_(piecesNameTarget) {
+    for (const ExpressionPtr& piece : pieces_) {
+        OwnPiece own;
+        own.value = piece.get();
+        if (const ScriptValue* constant = piece->constantValue(); constant && constant->isString())
+            own.constantText = &constant->stringValue();
+        if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(piece.get())) {
+            if (const Expression* argument = call->textConversionArgument()) {
+                own.value = argument;
+                own.textConversion = true;
+            }
+        }
+        ownPieces_.push_back(own);
+    }
+}
+
+namespace {
+
+// Appends `piece` unless the text would grow past `most` characters; its length either way.
+qsizetype appendWithin(QString& text, QStringView piece, qsizetype most) {
+    if (text.size() + piece.size() <= most)
+        text.append(piece);
+    return piece.size();
+}
+
+// The decimal digits of a whole number, as concatenation writes them, without making a text.
+qsizetype appendWholeNumber(QString& text, qint64 value, qsizetype most) {
+    char16_t digits[24];
+    char16_t* end = digits + std::size(digits);
+    char16_t* first = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = u'-';
+    return appendWithin(text, QStringView(first, end), most);
+}
+
+} // namespace
+
+qsizetype AppendStatement::appendOwnPiece(Frame& frame, const OwnPiece& piece, QString& text,
+                                          qsizetype most) {
+    if (piece.constantText)
+        return appendWithin(text, *piece.constantText, most);
+    const ScriptValue* stored = piece.value->inPlace(frame);
+    ScriptValue evaluated;
+    if (!stored) {
+        evaluated = piece.value->evaluate(frame);
+        stored = &evaluated;
+    }
+    switch (stored->type()) {
+    case ScriptType::String:
+        return appendWithin(text, stored->stringValue(), most);
+    case ScriptType::Integer:
+    case ScriptType::Long:
+    case ScriptType::Byte:
+        return appendWholeNumber(text, wholeValue(*stored), most);
+    case ScriptType::Null:
+        if (piece.textConversion)
+            throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+        break;
+    default:
+        break;
+    }
+    return appendWithin(text, textOf(*stored), most);
+}
+
 // A procedure's own text variable, which the pieces do not name, cannot change while they
-// are evaluated: append to it in place without holding on to what it was.
+// are evaluated: each piece's text goes straight onto it, and should a piece raise an error
+// or the text grow too long, the variable is cut back to what it was. Pieces after one that
+// makes it too long are still evaluated, in order, for their errors and what they do.
 bool AppendStatement::appendToOwnVariable(Frame& frame) const {
     if (piecesNameTarget_)
         return false;
     ScriptValue* own = target_->ownVariable(frame);
     if (!own || !own->isString())
         return false;
-    QVarLengthArray<ScriptValue, 4> values;
-    qint64 added = 0;
-    for (const ExpressionPtr& piece : pieces_) {
-        const ScriptValue* constant = piece->constantValue();
-        if (constant && constant->isString()) {
-            added += constant->stringValue().size();
-            continue;
-        }
-        ScriptValue value = piece->evaluate(frame);
-        if (!value.isString())
-            value = ScriptValue::text(textOf(value));
-        added += value.stringValue().size();
-        values.append(std::move(value));
-    }
-    frame.runtime.checkTextLength(own->stringValue().size() + added);
-    frame.runtime.chargeWork(added);
     QString& text = own->mutableString();
-    qsizetype next = 0;
-    for (const ExpressionPtr& piece : pieces_) {
-        const ScriptValue* constant = piece->constantValue();
-        text.append(constant && constant->isString() ? constant->stringValue()
-                                                     : values[next++].stringValue());
+    const qsizetype before = text.size();
+    const qsizetype most = frame.runtime.limits.maxStringLength;
+    qint64 added = 0;
+    try {
+        for (const OwnPiece& piece : ownPieces_)
+            added += appendOwnPiece(frame, piece, text, before + added <= most ? most : -1);
+        frame.runtime.checkTextLength(before + added);
+        frame.runtime.chargeWork(added);
+    } catch (...) {
+        text.truncate(before);
+        throw;
     }
     return true;
 }
@@ -1017,7 +1124,16 @@ Flow ForStatement::execute(Frame& frame) const {
             break;
         if (flow != Flow::Next)
             return flow;
-        // The body may have given the counter another value, even another type.
+        // The body may have given the counter another value, even another type. A Long
+        // counter that stays a Long, the common case past the first 32767 passes, is stepped
+        // in place.
+        if (wholeStep && counter.type() == ScriptType::Long) {
+            const qint64 next = qint64(counter.longValue()) + wholeStepValue;
+            if (next >= -2147483648LL && next <= 2147483647LL) {
+                counter = ScriptValue::longInteger(qint32(next));
+                continue;
+            }
+        }
         if (wholeStep && isWholeType(counter.type()))
             counter =
                 wholeNumber(wholeValue(counter) + wholeStepValue,

@@ -65,6 +65,9 @@ public:
     // before evaluating anything that could assign to it. Always inlined: it is the step
     // every operand read takes.
     Q_ALWAYS_INLINE const ScriptValue* inPlace(Frame& frame) const {
+        // An expression to evaluate answers at once, without a jump through a table.
+        if (storage_ == Storage::Evaluated)
+            return nullptr;
         switch (storage_) {
         case Storage::Local:
             return &frame.locals[storageIndex_];
@@ -125,6 +128,20 @@ public:
         default:
             return false;
         }
+    }
+    // The expression names a local variable, a parameter or a constant: `inPlace` always
+    // finds its value.
+    bool alwaysStored() const {
+        return storage_ == Storage::Local || storage_ == Storage::Reference ||
+               storage_ == Storage::Constant;
+    }
+    // The value of an expression that is `alwaysStored`, found with two compares.
+    Q_ALWAYS_INLINE const ScriptValue& storedValue(Frame& frame) const {
+        if (storage_ == Storage::Local)
+            return frame.locals[storageIndex_];
+        if (storage_ == Storage::Reference)
+            return *frame.references[storageIndex_];
+        return *storedConstant_;
     }
     // Reading the expression evaluates nothing, so it can change no variable.
     bool readsInPlace() const {
@@ -249,9 +266,10 @@ public:
     // Inlined into the loops and calls that run it: a loop's body is short, and a call per
     // pass would cost as much as the statement itself.
     Q_ALWAYS_INLINE Flow run(Frame& frame) const {
+        Runtime& runtime = frame.runtime;
         for (const StatementPtr& statement : statements) {
             try {
-                frame.runtime.tick();
+                runtime.tick();
                 const Flow flow = statement->execute(frame);
                 if (flow != Flow::Next)
                     return flow;
@@ -491,6 +509,9 @@ public:
         , builtin_(builtin)
         , arguments_(std::move(arguments)) {}
     ScriptValue evaluate(Frame& frame) const override;
+    // x of CStr(x), whose text is what concatenation makes of x (Null aside); null for any
+    // other call.
+    const Expression* textConversionArgument() const;
 
 private:
     const Builtin* const builtin_;
@@ -721,17 +742,23 @@ private:
 class AppendStatement final : public Statement {
 public:
     AppendStatement(SourceLocation location, ExpressionPtr target,
-                    std::vector<ExpressionPtr> pieces, bool piecesNameTarget)
-        : Statement(location)
-        , target_(std::move(target))
-        , pieces_(std::move(pieces))
-        , piecesNameTarget_(piecesNameTarget) {}
+                    std::vector<ExpressionPtr> pieces, bool piecesNameTarget);
     Flow execute(Frame& frame) const override;
 
 private:
+    // A piece as appending to the procedure's own variable reads it: a text constant as it
+    // is, CStr(x) as x (the same text, without making it), anything else by its value.
+    struct OwnPiece {
+        const Expression* value = nullptr;
+        const QString* constantText = nullptr;
+        bool textConversion = false; // CStr(x): Null is Invalid use of Null (94)
+    };
     bool appendToOwnVariable(Frame& frame) const;
+    static qsizetype appendOwnPiece(Frame& frame, const OwnPiece& piece, QString& text,
+                                    qsizetype most);
     const ExpressionPtr target_;
     const std::vector<ExpressionPtr> pieces_;
+    std::vector<OwnPiece> ownPieces_;
     const bool piecesNameTarget_;
 };
 

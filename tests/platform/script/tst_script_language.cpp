@@ -534,6 +534,12 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("For counter widens from Integer to Long")
         << "For i = 32766 To 32768: Show TypeName(i): Next"
         << "Integer|Integer|Long";
+    QTest::newRow("Long For counters stepped past the Long range and made Doubles in the body")
+        << "For i = 2147483645 To 2147483647 Step 2: Show i & TypeName(i): Next: Show i & "
+           "TypeName(i)\nFor i = -2147483647 To -2147483648 Step -1: Show TypeName(i): Next: Show "
+           "i & TypeName(i)\nFor i = 40000 To 40002: If i = 40001 Then i = i + 0.5\nShow i: Next"
+        << "2147483645Long|2147483647Long|2147483649Double|Long|Long|-2147483649Double|40000|"
+           "40001.5";
     QTest::newRow("Exit For") << "For i = 1 To 10\nIf i = 3 Then Exit For\nShow i\nNext"
                               << "1|2";
     QTest::newRow("nested For") << "For i = 1 To 2\nFor j = 1 To 2\nShow i & j\nNext\nNext"
@@ -617,6 +623,29 @@ void TestScriptLanguage::statements_data() {
                                                 << "a1.5True";
     QTest::newRow("string building from a number") << "s = 1\ns = s & 2\nShow s & TypeName(s)"
                                                    << "12String";
+    QTest::newRow("whole numbers and CStr appended to a procedure's text")
+        << "Sub Main()\ns = \"[\"\ni = CInt(-32768)\nl = CLng(-2147483647) - 1\nm = "
+           "CLng(2147483647)\nb = CByte(255)\nz = 0\nd = 2.5\ne = Empty\nt = \"t\"\n"
+           "s = s & CStr(i) & \" \" & CStr(l) & \" \" & CStr(m) & \" \" & b & CStr(b) & \" \" & "
+           "CStr(z) & z & \" \" & CStr(-7 Mod (z + 10)) & CStr(d) & CStr(True) & CStr(e) & e & t & "
+           "CStr(t) & \"]\"\nShow s\nEnd Sub\nMain"
+        << "[-32768 -2147483648 2147483647 255255 00 -72.5Truett]";
+    QTest::newRow("CStr of Null appended to a procedure's text leaves the text as it was")
+        << "Sub Main()\nOn Error Resume Next\ns = \"x\"\nn = Null\ns = s & \"a\" & CStr(n) & "
+           "\"b\"\nShow s & \" \" & Err.Number & \" \" & Len(s)\ns = s & n & 1\nShow s\nEnd "
+           "Sub\nMain"
+        << "x 94 1|x1";
+    const qsizetype most = vb::ScriptLimits().maxStringLength;
+    QTest::newRow("a procedure's text grown past the bound keeps what it was, later pieces run")
+        << "Dim g\nFunction F()\ng = g + 1\nF = \"f\"\nEnd Function\nSub Main()\nOn Error "
+           "Resume Next\ns = Space(" +
+               QString::number(most - 2) +
+               ")\ns = s & \"ab\" & F() & 1\nShow Err.Number & \" \" & (Len(s) - " +
+               QString::number(most) +
+               ") & \" \" & g\nErr.Clear\ns = s & \"a\" & F() & \"\"\nShow Err.Number & \" \" "
+               "& (Len(s) - " +
+               QString::number(most) + ") & \" \" & g & Right(s, 2)\nEnd Sub\nMain"
+        << "7 -2 1|0 0 2af";
     QTest::newRow("colons and continuation") << "a = 1: b = 2\nc = a + _\n  b\nShow c"
                                              << "3";
     QTest::newRow("comments") << "' a comment\nREM another\nRem..........dots\nShow 1 ' trailing"
@@ -656,6 +685,26 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("arguments by reference by default")
         << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "2";
+    QTest::newRow("appending to a text passed by reference")
+        << "Sub A(t)\nt = t & CStr(5) & \"x\"\nEnd Sub\nSub Main()\ns = \"a\"\nA s\nA s\nShow "
+           "s\nEnd Sub\nMain"
+        << "a5x5x";
+    QTest::newRow("more by-reference parameters than most procedures take")
+        << "Sub Ten(a, b, c, d, e, f, g, h, i, j)\na = a + 1: b = b + 1: c = c + 1: d = d + 1: e = "
+           "e + 1\nf = f + 1: g = g + 1: h = h + 1: i = i + 1: j = j + 1\nEnd Sub\nFunction "
+           "Sum9(a, b, c, d, e, f, g, h, i)\nSum9 = a + b + c + d + e + f + g + h + i\ni = 0\n"
+           "End Function\nSub Main()\nDim x(1)\nx(1) = 5\np = 1: q = 2\nTen p, q, 3, p, q, "
+           "x(1), (p), p, q, x(1)\nShow p & \" \" & q & \" \" & x(1)\nShow Sum9(1, 2, 3, 4, 5, "
+           "6, 7, 8, p) & \" \" & p\nEnd Sub\nMain"
+        << "4 5 6|40 0";
+    QTest::newRow("operators on parameters by the general rules")
+        << "Function F(a, b)\nF = a + b\nEnd Function\nFunction L(a, b)\nIf a < b Then L = "
+           "\"lt\" Else L = \"ge\"\nEnd Function\nFunction D(ByVal a, b)\nDim c\nc = 0\nD = a "
+           "/ (b - c)\nEnd Function\nSub Main()\nOn Error Resume Next\nShow F(\"ab\", \"cd\") & "
+           "\" \" & F(1, \"2\") & \" \" & IsNull(F(Null, 1)) & \" \" & L(\"b\", \"a\") & \" \" & "
+           "L(1, 2) & \" \" & L(Null, 1)\nx = F(1.7E308, 1.7E308)\nShow Err.Number\nErr.Clear\nx "
+           "= D(1, 0)\nShow Err.Number\nEnd Sub\nMain"
+        << "abcd 3 True ge lt ge|6|11";
     QTest::newRow("ByVal keeps the caller's variable")
         << "Sub Inc(ByVal n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "1";
