@@ -33,6 +33,9 @@ struct Edges {
         return left <= other.left && other.right <= right && top <= other.top &&
                other.bottom <= bottom;
     }
+    bool contains(const QPointF& point) const {
+        return left <= point.x() && point.x() <= right && top <= point.y() && point.y() <= bottom;
+    }
 };
 
 Edges pixelEdges(const ScaleMapping& map, const QPointF& a, const QPointF& b) {
@@ -71,6 +74,36 @@ std::optional<Edges> pixelBounds(const Shape& shape, const ScaleMapping& map) {
     return std::nullopt;
 }
 
+// The logical points that fix where a shape lies, each within its pixel bounds; none for the
+// shapes that are never dropped.
+struct AnchorPoints {
+    QPointF points[2];
+    int count = 0;
+};
+
+AnchorPoints anchorPoints(const Shape& shape) {
+    if (const auto* box = std::get_if<BoxShape>(&shape))
+        return {{box->corner1, box->corner2}, 2};
+    if (const auto* line = std::get_if<LineShape>(&shape))
+        return {{line->from, line->to}, 2};
+    if (const auto* point = std::get_if<PointShape>(&shape))
+        return {{point->at}, 1};
+    if (const auto* text = std::get_if<TextShape>(&shape))
+        return {{text->topLeft}, 1};
+    return {};
+}
+
+// The logical rectangle under pixel edges `pixels`, `marginPixels` wider on every side (or
+// narrower, for a negative margin).
+Edges logicalEdges(const ScaleMapping& map, const Edges& pixels, double marginPixels) {
+    const QPointF a = map.toLogical(QPointF(pixels.left, pixels.top));
+    const QPointF b = map.toLogical(QPointF(pixels.right, pixels.bottom));
+    const double dx = marginPixels / std::abs(map.xFactor());
+    const double dy = marginPixels / std::abs(map.yFactor());
+    return {std::min(a.x(), b.x()) - dx, std::min(a.y(), b.y()) - dy, std::max(a.x(), b.x()) + dx,
+            std::max(a.y(), b.y()) + dy};
+}
+
 } // namespace
 
 std::optional<DrawList> withoutShapesHiddenByLast(const DrawList& list, const QRectF& pixelArea) {
@@ -83,9 +116,26 @@ std::optional<DrawList> withoutShapesHiddenByLast(const DrawList& list, const QR
     if (!cover || cover->isEmpty())
         return std::nullopt;
     const Edges picture{pixelArea.left(), pixelArea.top(), pixelArea.right(), pixelArea.bottom()};
+    // Most shapes lie away from the box: a point that fixes where one lies shows on the picture
+    // outside it. That is seen in logical units, without working out the shape's pixels, with
+    // a pixel to spare for rounding: the box's area taken wider and the picture narrower, so
+    // that a shape is only ever kept by this test, never dropped.
+    const bool quickTest = map.xFactor() != 0 && map.yFactor() != 0;
+    const Edges coverArea = quickTest ? logicalEdges(map, *cover, 1) : Edges{};
+    const Edges shownArea = quickTest ? logicalEdges(map, picture, -1) : Edges{};
+    const auto showsOutsideCover = [&](const QPointF& point) {
+        return !coverArea.contains(point) && (scale.uniform || shownArea.contains(point));
+    };
     const auto hidden = [&](const DrawEntry& entry) {
         if (!(entry.scale == scale))
             return false;
+        if (quickTest) {
+            const AnchorPoints anchors = anchorPoints(entry.shape);
+            for (int i = 0; i < anchors.count; ++i) {
+                if (showsOutsideCover(anchors.points[i]))
+                    return false;
+            }
+        }
         std::optional<Edges> bounds = pixelBounds(entry.shape, map);
         if (!bounds)
             return false;

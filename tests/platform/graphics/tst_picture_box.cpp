@@ -124,6 +124,8 @@ private Q_SLOTS:
     void longDrawingsStayBounded();
     void anOpaqueBoxDropsTheShapesBeneathIt_data();
     void anOpaqueBoxDropsTheShapesBeneathIt();
+    void aLineRunningOffThePictureCountsByItsShownPart_data();
+    void aLineRunningOffThePictureCountsByItsShownPart();
     void redrawingOverTheOldDrawingStaysBounded();
     void aPictureBehindAnotherWindowPaintsItsDrawing();
     void mouseEventsInLogicalUnits();
@@ -1341,6 +1343,38 @@ void TestPictureBox::anOpaqueBoxDropsTheShapesBeneathIt() {
     QVERIFY(countNear(image, QRect(20, 10, 40, 14), vb::rgb(0, 0, 0)) > 0);
     if (dropped)
         QCOMPARE(countNear(image, QRect(12, 52, 176, 44), Yellow, 0), 176 * 44);
+}
+
+void TestPictureBox::aLineRunningOffThePictureCountsByItsShownPart_data() {
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<bool>("uniform");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("wholly under the box") << QPointF(20, 60) << QPointF(80, 70) << false << true;
+    QTest::newRow("one end beyond the box")
+        << QPointF(20, 60) << QPointF(120, 70) << false << false;
+    QTest::newRow("off the left edge, the part shown under the box")
+        << QPointF(-50, 60) << QPointF(40, 70) << false << true;
+    QTest::newRow("off the left edge, the part shown reaching past the box")
+        << QPointF(-50, 60) << QPointF(150, 70) << false << false;
+    QTest::newRow("off the left edge, in a uniform scale")
+        << QPointF(-50, 60) << QPointF(40, 70) << true << false;
+}
+
+// What lies beyond the picture never shows, so a line counts as painted over by its part on
+// the picture; with a uniform scale the margins may differ at another size, so all of it counts.
+void TestPictureBox::aLineRunningOffThePictureCountsByItsShownPart() {
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(bool, uniform);
+    QFETCH(bool, dropped);
+    PixelPicture p;
+    p.picture.SetScaleWidth(200);
+    p.picture.SetScaleHeight(100);
+    p.picture.SetUniformScale(uniform);
+    p.picture.Line({from.x(), from.y()}, {to.x(), to.y()}, Red);
+    p.picture.Line({0, 50}, {100, 90}, Yellow, vb::BoxOption::FilledBox);
+    QCOMPARE(p.picture.drawList().lines().size(), dropped ? std::size_t(0) : std::size_t(1));
 }
 
 // A window that clears its worked line by painting the strip over, again and again, keeps
