@@ -303,6 +303,9 @@ void TestComponentTesting::aResizeKeepsTheDirectionAndTheTrace() {
     Fixture fixture;
     ComponentTesting& window = fixture.open(Capacitors);
     click(window);
+    // The test ticks the animation itself: on a slow machine the running timer's own interval
+    // could pass before the resize is handled and add a tick of its own.
+    window.Timer1->SetInterval(60 * 60 * 1000);
     const float capacitance = window.Capacitance;
     for (int tick = 0; tick < 5; ++tick)
         window.Timer1->TriggerTick();
