@@ -62,3 +62,12 @@ QString JoinedNames(const QStringList& names) {
     return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
            names.last();
 }
+
+QString UnknownNamesReason(const QStringList& unknown) {
+    QStringList quoted;
+    for (const QString& name : unknown)
+        quoted.append(QLatin1Char('\'') + name + QLatin1Char('\''));
+    return (unknown.size() == 1 ? QStringLiteral("Name not known: ")
+                                : QStringLiteral("Names not known: ")) +
+           JoinedNames(quoted) + QLatin1Char('.');
+}

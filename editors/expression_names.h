@@ -18,3 +18,7 @@ QStringList UnknownNames(const QString& expression, const QStringList& known);
 
 // "a", "a and b", "a, b and c".
 QString JoinedNames(const QStringList& names);
+
+// The sentence that names the unknown names: "Name not known: 'ab'." or "Names not known:
+// 'ab' and 'foo'."
+QString UnknownNamesReason(const QStringList& unknown);
