@@ -447,13 +447,11 @@ void AlgebraEditor::RefreshAlgebraLines() {
         const vb::Hourglass busy;
         XOffset = 0;
         YScale = 1.0f;
-        // A failing line fails every pass alike: it is reported once for the refresh.
+        // A failing line fails every pass alike: it is reported once for the refresh, as the
+        // last pass, whose results stand, found it.
         std::optional<LineFailure> failed;
-        for (int pass = 0; pass < RefreshPasses; ++pass) {
-            const std::optional<LineFailure> line = EvaluateAlgebraLines();
-            if (line && !failed)
-                failed = line;
-        }
+        for (int pass = 0; pass < RefreshPasses; ++pass)
+            failed = EvaluateAlgebraLines();
         if (failed)
             reportFailure(*failed);
         XOffset = 0;
@@ -472,17 +470,23 @@ std::optional<AlgebraEditor::LineFailure> AlgebraEditor::EvaluateAlgebraLines() 
     }
     // Top to bottom, each line's R as soon as it is worked out: a line sees this pass's
     // results above it, and the results before for itself and the lines below (R8 + 5 counts).
+    // A line that fails for want of another line's result is reported only when no line
+    // failed of itself: the message names the line to change.
     std::optional<LineFailure> first;
+    std::optional<LineFailure> firstDependent;
     for (int line = 1; line <= LineCount; ++line) {
-        const QString reason = evaluateLine(line);
+        bool dependent = false;
+        const QString reason = evaluateLine(line, dependent);
         resultMissing_[static_cast<std::size_t>(line - 1)] = !reason.isEmpty();
-        if (!reason.isEmpty() && !first)
-            first = LineFailure{line, reason};
+        std::optional<LineFailure>& kept = dependent ? firstDependent : first;
+        if (!reason.isEmpty() && !kept)
+            kept = LineFailure{line, reason};
     }
-    return first;
+    return first ? first : firstDependent;
 }
 
-QString AlgebraEditor::evaluateLine(int line) {
+QString AlgebraEditor::evaluateLine(int line, bool& dependent) {
+    dependent = false;
     vb::Label& result = Label4[line - 1];
     result.SetCaption(QString());
     const QString expression = ExpressionTextBox[line - 1].Text();
@@ -491,7 +495,8 @@ QString AlgebraEditor::evaluateLine(int line) {
         return UnknownNamesReason(unknown) + QLatin1Char(' ') + NamesSentence;
     for (const QString& name : NamesRead(expression)) {
         const int used = resultLine(name);
-        if (used > 0 && used != line && resultMissing_[static_cast<std::size_t>(used - 1)])
+        dependent = used > 0 && used != line && resultMissing_[static_cast<std::size_t>(used - 1)];
+        if (dependent)
             return QStringLiteral("R%1 has no result: Expression No. %1 could not be worked out.")
                 .arg(used);
     }

@@ -92,8 +92,9 @@ private:
     // One pass over the lines, top to bottom; the first failure, if a line failed.
     std::optional<LineFailure> EvaluateAlgebraLines();
     // Works out one line, shows its result and gives its R the value; the reason it failed
-    // (the line then shows no result), or nothing.
-    QString evaluateLine(int line);
+    // (the line then shows no result), or nothing. `dependent` tells whether it failed only for
+    // want of another line's result.
+    QString evaluateLine(int line, bool& dependent);
     void reportFailure(const LineFailure& failure);
     void CutSelection();
     void InsertCutText(const QString& text);

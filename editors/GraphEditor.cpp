@@ -324,14 +324,14 @@ void showExpressionResult(vb::Label& label, const vb::ScriptValue& result, bool 
         return;
     }
     const double number = result.toDouble();
-    const QString prefix = number < 0 ? equals : equals + QLatin1Char(' ');
     if (formatted) {
         const QString rounded = vb::Format(number, QStringLiteral("0.00"));
-        if (FitsLabel(label, prefix + rounded)) {
-            label.SetCaption(prefix + rounded);
+        if (FitsLabel(label, equals + rounded)) {
+            label.SetCaption(equals + rounded);
             return;
         }
     }
+    const QString prefix = number < 0 ? equals : equals + QLatin1Char(' ');
     ShowResult(label, vb::ScriptValue::real(number), prefix);
 }
 

@@ -62,7 +62,7 @@ public:
     // dropped rows, a last row says how many.
     void tellDroppedRows(int rowsKept) {
         flush();
-        const qint64 dropped = 1 + rowsShown_ - rowsKept;
+        const qint64 dropped = rowsShown_ - (rowsKept - 1); // the last row is this one
         if (pane.isNull() || dropped <= 0)
             return;
         const QLocale english(QLocale::English);

@@ -492,7 +492,8 @@ void TestStatsEditor::unequalBarAreasAreTheFrequencies() {
     };
     const double perObservation = area(0) / editor->FreqValues[0];
     for (std::size_t i = 0; i < bars.size(); ++i)
-        QVERIFY2(std::abs(area(i) / editor->FreqValues[i] - perObservation) < 1e-9 * perObservation,
+        // (The picture holds its lengths in single precision.)
+        QVERIFY2(std::abs(area(i) / editor->FreqValues[i] - perObservation) < 1e-5 * perObservation,
                  qPrintable(QStringLiteral("bar %1: %2 for %3 observations")
                                 .arg(i)
                                 .arg(area(i))
