@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -299,6 +300,10 @@ qsizetype TextBox::lengthAfterInsertion(const QString& inserted) const {
 }
 
 bool TextBox::admitsInsertion(const QString& inserted) {
+    // Only a box whose window says what was refused refuses: any other keeps the editor's own
+    // behaviour (a single-line box cuts at its length).
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TextBox::LengthRefused)))
+        return true;
     const int limit = multiLine_ != nullptr ? maxLength_
                       : maxLength_ > 0      ? maxLength_
                                             : LineEditLongest;

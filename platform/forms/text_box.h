@@ -30,9 +30,9 @@ public:
 
     // The most characters a box holds (a multi-line box's line breaks count two), 0 for no
     // limit of its own (Qt's line editor still stops at 32767); a negative length raises error
-    // 380. Typing, pasting or dropping that would pass the limit is refused whole, the text
-    // staying as it was, and raises LengthRefused. A single-line box's SetText is cut at the
-    // limit; a multi-line box's SetText and AppendText hold any length.
+    // 380. Where LengthRefused is connected, typing, pasting or dropping that would pass the
+    // limit is refused whole, the text staying as it was, and raises LengthRefused. A single-line
+    // box's SetText is cut at the limit; a multi-line box's SetText and AppendText hold any length.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
 
