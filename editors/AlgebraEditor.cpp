@@ -6,7 +6,9 @@
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "editors/editor_toolbar.h"
+#include "editors/expression_names.h"
 #include "editors/fixed_size_window.h"
+#include "editors/result_label.h"
 #include "editors/script_literal.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/image_list.h"
@@ -46,6 +48,21 @@ const std::array<QString, AlgebraEditor::ValueCount> ValueNames = {
     QStringLiteral("s"), QStringLiteral("t"),
 };
 constexpr int XField = 6;
+constexpr int EnterKeyAscii = 13;
+
+// Every name a line may read besides the engine's functions: the values, the two constants
+// and the results.
+const QStringList KnownNames = {
+    QStringLiteral("a"),  QStringLiteral("b"),  QStringLiteral("c"),  QStringLiteral("d"),
+    QStringLiteral("m"),  QStringLiteral("n"),  QStringLiteral("x"),  QStringLiteral("y"),
+    QStringLiteral("j"),  QStringLiteral("k"),  QStringLiteral("p"),  QStringLiteral("q"),
+    QStringLiteral("s"),  QStringLiteral("t"),  QStringLiteral("pi"), QStringLiteral("r"),
+    QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4"),
+    QStringLiteral("R5"), QStringLiteral("R6"), QStringLiteral("R7"), QStringLiteral("R8"),
+};
+const QString NamesSentence =
+    QStringLiteral("The values are a, b, c, d, m, n, x, y, j, k, p, q, s and t, the constants pi "
+                   "and r, and the results R1 to R8.");
 
 const std::array<QString, AlgebraEditor::ValueCount> SampleValues = {
     QStringLiteral("-4"),   QStringLiteral("6"),     QStringLiteral("-4"), QStringLiteral("25"),
@@ -149,6 +166,14 @@ T* named(T* control, const QString& name) {
 
 QString resultName(int line) {
     return QStringLiteral("R%1").arg(line);
+}
+
+// The line whose result a name is (R1 to R8, any letter case), or 0.
+int resultLine(const QString& name) {
+    if (name.size() != 2 || name.at(0).toLower() != QLatin1Char('r'))
+        return 0;
+    const int line = name.at(1).digitValue();
+    return line >= 1 && line <= AlgebraEditor::LineCount ? line : 0;
 }
 
 QString notesText() {
@@ -294,6 +319,18 @@ void AlgebraEditor::createControls() {
     InputLabel.connect(&vb::Label::Change, this, [this](int index) { InputLabel_Change(index); });
     Clear.connect(&vb::CommandButton::Click, this, [this](int index) { Clear_Click(index); });
     connect(MoveTo, &vb::CommandButton::Click, this, &AlgebraEditor::MoveTo_Click);
+    // A result belongs to its line as it reads: an edit empties it until "=" or Enter works
+    // the lines out.
+    ExpressionTextBox.connect(&vb::TextBox::Change, this,
+                              [this](int index) { Label4[index].SetCaption(QString()); });
+    for (int n = 0; n < LineCount; ++n) {
+        connect(&ExpressionTextBox[n], &vb::TextBox::KeyPress, this, [this](int& keyAscii) {
+            if (keyAscii != EnterKeyAscii)
+                return;
+            keyAscii = 0;
+            ReFreshButton_Click();
+        });
+    }
     connect(ReFreshButton, &vb::CommandButton::Click, this, &AlgebraEditor::ReFreshButton_Click);
 }
 
@@ -410,13 +447,11 @@ void AlgebraEditor::RefreshAlgebraLines() {
         const vb::Hourglass busy;
         XOffset = 0;
         YScale = 1.0f;
-        // A failing line fails every pass alike: it is reported once for the refresh.
-        std::optional<int> failed;
-        for (int pass = 0; pass < RefreshPasses; ++pass) {
-            const std::optional<int> line = EvaluateAlgebraLines();
-            if (line && !failed)
-                failed = line;
-        }
+        // A failing line fails every pass alike: it is reported once for the refresh, as the
+        // last pass, whose results stand, found it.
+        std::optional<LineFailure> failed;
+        for (int pass = 0; pass < RefreshPasses; ++pass)
+            failed = EvaluateAlgebraLines();
         if (failed)
             reportFailure(*failed);
         XOffset = 0;
@@ -426,39 +461,69 @@ void AlgebraEditor::RefreshAlgebraLines() {
     IgnoreInputChange = True;
 }
 
-std::optional<int> AlgebraEditor::EvaluateAlgebraLines() {
+std::optional<AlgebraEditor::LineFailure> AlgebraEditor::EvaluateAlgebraLines() {
     XOffset = 0;
-    int line = 0;
     try {
         ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[XField].Caption());
-        // Every line sees the R values of the pass before: none is assigned until all are
-        // evaluated.
-        std::array<vb::ScriptValue, LineCount> results;
-        for (line = 1; line <= LineCount; ++line) {
-            const auto at = static_cast<std::size_t>(line - 1);
-            results[at] = ScriptControl1.Eval(ExpressionTextBox[line - 1].Text());
-            Label4[line - 1].SetCaption(results[at].toText());
-        }
-        // Each result goes back as the value itself, not as the rounded text the label shows:
-        // 1 / 3 carried into R5 makes R5 * 3 exactly 1, and a text stays a text.
-        for (line = 1; line <= LineCount; ++line)
-            ScriptControl1.ExecuteStatement(
-                resultName(line) + QStringLiteral(" = ") +
-                scriptLiteral(results[static_cast<std::size_t>(line - 1)]));
-    } catch (const vb::Error&) {
-        return line;
+    } catch (const vb::Error& failure) {
+        return LineFailure{0, failure.description()};
     }
-    return std::nullopt;
+    // Top to bottom, each line's R as soon as it is worked out: a line sees this pass's
+    // results above it, and the results before for itself and the lines below (R8 + 5 counts).
+    // A line that fails for want of another line's result is reported only when no line
+    // failed of itself: the message names the line to change.
+    std::optional<LineFailure> first;
+    std::optional<LineFailure> firstDependent;
+    for (int line = 1; line <= LineCount; ++line) {
+        bool dependent = false;
+        const QString reason = evaluateLine(line, dependent);
+        resultMissing_[static_cast<std::size_t>(line - 1)] = !reason.isEmpty();
+        std::optional<LineFailure>& kept = dependent ? firstDependent : first;
+        if (!reason.isEmpty() && !kept)
+            kept = LineFailure{line, reason};
+    }
+    return first ? first : firstDependent;
 }
 
-void AlgebraEditor::reportFailure(int line) {
-    vb::MsgBox(QStringLiteral("Please re-check your entry for Expression No. %1").arg(line),
+QString AlgebraEditor::evaluateLine(int line, bool& dependent) {
+    dependent = false;
+    vb::Label& result = Label4[line - 1];
+    result.SetCaption(QString());
+    const QString expression = ExpressionTextBox[line - 1].Text();
+    const QStringList unknown = UnknownNames(expression, KnownNames);
+    if (!unknown.isEmpty())
+        return UnknownNamesReason(unknown) + QLatin1Char(' ') + NamesSentence;
+    for (const QString& name : NamesRead(expression)) {
+        const int used = resultLine(name);
+        dependent = used > 0 && used != line && resultMissing_[static_cast<std::size_t>(used - 1)];
+        if (dependent)
+            return QStringLiteral("R%1 has no result: Expression No. %1 could not be worked out.")
+                .arg(used);
+    }
+    try {
+        const vb::ScriptValue value = ScriptControl1.Eval(expression);
+        // The result goes back as the value itself, not as the rounded text the label shows:
+        // 1 / 3 carried into R5 makes R5 * 3 exactly 1, and a text stays a text.
+        ScriptControl1.ExecuteStatement(resultName(line) + QStringLiteral(" = ") +
+                                        scriptLiteral(value));
+        ShowResult(result, value);
+    } catch (const vb::Error& failure) {
+        return failure.description().isEmpty() ? QStringLiteral("It cannot be worked out.")
+                                               : failure.description() + QLatin1Char('.');
+    }
+    return {};
+}
+
+void AlgebraEditor::reportFailure(const LineFailure& failure) {
+    vb::MsgBox(QStringLiteral("Please re-check your entry for Expression No. %1.\n\n%2")
+                   .arg(failure.line)
+                   .arg(failure.reason),
                vb::vbOKOnly, QStringLiteral("Expression evaluation error."));
 }
 
 void AlgebraEditor::ReFreshButton_Click() {
-    if (const std::optional<int> line = EvaluateAlgebraLines())
-        reportFailure(*line);
+    if (const std::optional<LineFailure> failure = EvaluateAlgebraLines())
+        reportFailure(*failure);
 }
 
 // ---- lines and keypad ----
@@ -573,10 +638,13 @@ void AlgebraEditor::zeroValuesAndResults() {
         InputLabel[i].SetCaption(QStringLiteral("0"));
         sendStatement(ValueNames[static_cast<std::size_t>(i)] + QStringLiteral(" = 0"));
     }
+    // Every R is 0 again; a line that holds an expression shows no result until "=".
     for (int n = 0; n < LineCount; ++n) {
-        Label4[n].SetCaption(QStringLiteral("0"));
         sendStatement(resultName(n + 1) + QStringLiteral(" = 0"));
+        const bool empty = ExpressionTextBox[n].Text().trimmed().isEmpty();
+        Label4[n].SetCaption(empty ? QStringLiteral("0") : QString());
     }
+    resultMissing_.fill(false);
 }
 
 void AlgebraEditor::Clear_Click(int index) {

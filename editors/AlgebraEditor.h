@@ -16,6 +16,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/script/script_engine.h"
 
+#include <array>
 #include <optional>
 
 class AlgebraEditor : public vb::Form {
@@ -83,9 +84,18 @@ private:
     void createKeypad();
     void SetupAlgebraEditor();
     void RefreshAlgebraLines();
-    // One pass over the lines; the number of the line that failed, if one did.
-    std::optional<int> EvaluateAlgebraLines();
-    void reportFailure(int line);
+    // The first line of a pass that could not be worked out, and why.
+    struct LineFailure {
+        int line = 0;
+        QString reason;
+    };
+    // One pass over the lines, top to bottom; the first failure, if a line failed.
+    std::optional<LineFailure> EvaluateAlgebraLines();
+    // Works out one line, shows its result and gives its R the value; the reason it failed
+    // (the line then shows no result), or nothing. `dependent` tells whether it failed only for
+    // want of another line's result.
+    QString evaluateLine(int line, bool& dependent);
+    void reportFailure(const LineFailure& failure);
     void CutSelection();
     void InsertCutText(const QString& text);
     void SetAlgebraSampleValues();
@@ -97,4 +107,6 @@ private:
 
     DialogScriptHost scriptHost_;
     vb::ScriptEngine ScriptControl1;
+    // The lines whose R holds no result of their expression: the last working out failed.
+    std::array<bool, LineCount> resultMissing_{};
 };

@@ -4,6 +4,8 @@
 #include "common/framework/activation.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/expression_names.h"
+#include "editors/result_label.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/message_box.h"
@@ -84,6 +86,7 @@ constexpr int HighestKey = 59;
 enum KeyIndex {
     AddKey = 45,
     SubtractKey = 46,
+    ModKey = 51,
     DeleteKey = 52,
     ClearKey = 53,
     SpaceKey = 54,
@@ -99,6 +102,8 @@ const std::array<QString, 6> VariableCaptions = {
     QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
     QStringLiteral("d"), QStringLiteral("x"), QStringLiteral("y"),
 };
+const QStringList Variables(VariableCaptions.begin(), VariableCaptions.end());
+const QString VariablesSentence = QStringLiteral("The variables are a, b, c, d, x and y.");
 
 const QString NotesText = QStringLiteral(
     "Notes:  Include numerical operators. :  Radians and degrees multiply or divide by 57.3. ");
@@ -281,16 +286,50 @@ void EquationEditor::results() {
 
 void EquationEditor::EvaluateEquation() {
     XOffset = 0;
-    try {
-        Label4->SetCaption(ScriptControl1.Eval(EquationTextBox->Text()).toText());
-    } catch (const vb::Error& failure) {
-        // The engine's reason ("Division by zero", a name it does not know) tells the learner
-        // what to change.
-        QString prompt = QStringLiteral("Please re-check your entry");
-        if (!failure.description().isEmpty())
-            prompt += QStringLiteral(".\n\n") + failure.description() + QLatin1Char('.');
-        vb::MsgBox(prompt, vb::vbOKOnly, QStringLiteral("Equation evaluation error."));
+    // A result belongs to the expression as it now reads: none unless it is worked out.
+    Label4->SetCaption(QString());
+    const QString expression = EquationTextBox->Text();
+    const QStringList unknown = UnknownNames(expression, Variables);
+    if (!unknown.isEmpty()) {
+        reportEvaluationError(UnknownNamesReason(unknown) + QLatin1Char(' ') + VariablesSentence);
+        return;
     }
+    try {
+        ShowResult(*Label4, ScriptControl1.Eval(expression));
+    } catch (const vb::Error& failure) {
+        // The engine's reason ("Division by zero", a function it does not know) tells the
+        // learner what to change, and so do the variables the expression reads before they
+        // have a value.
+        QString reason;
+        if (!failure.description().isEmpty())
+            reason = failure.description() + QLatin1Char('.');
+        const QStringList empty = variablesWithoutValue(expression);
+        if (!empty.isEmpty())
+            reason += QLatin1Char(' ') + JoinedNames(empty) +
+                      (empty.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +
+                      QStringLiteral(" no value yet.");
+        reportEvaluationError(reason.trimmed());
+    }
+}
+
+QStringList EquationEditor::variablesWithoutValue(const QString& expression) {
+    QStringList empty;
+    for (const QString& name : NamesRead(expression)) {
+        if (!Variables.contains(name, Qt::CaseInsensitive))
+            continue;
+        vb::skipOnError([&] {
+            if (ScriptControl1.Eval(name).isEmpty())
+                empty.append(name);
+        });
+    }
+    return empty;
+}
+
+void EquationEditor::reportEvaluationError(const QString& reason) {
+    QString prompt = QStringLiteral("Please re-check your entry");
+    if (!reason.isEmpty())
+        prompt += QStringLiteral(".\n\n") + reason;
+    vb::MsgBox(prompt, vb::vbOKOnly, QStringLiteral("Equation evaluation error."));
 }
 
 void EquationEditor::Rounding_Click() {
@@ -330,6 +369,10 @@ void EquationEditor::Digits_Click(int index) {
         break;
     case SpaceKey:
         keypad.append(QStringLiteral(" "));
+        break;
+    case ModKey:
+        // An operator between blanks, as " + " and " * " are: "7Mod3" is no expression.
+        keypad.append(QStringLiteral(" Mod "));
         break;
     case ClearKey:
         keypad.clear();

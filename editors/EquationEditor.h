@@ -60,6 +60,9 @@ private:
     void createControls();
     void SetupEquationEditor();
     void EvaluateEquation();
+    void reportEvaluationError(const QString& reason);
+    // The variables the expression reads that have no value yet, as written.
+    QStringList variablesWithoutValue(const QString& expression);
 
     DialogScriptHost scriptHost_;
     vb::ScriptEngine ScriptControl1;

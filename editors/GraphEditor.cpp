@@ -8,7 +8,9 @@
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "editors/editor_toolbar.h"
+#include "editors/expression_names.h"
 #include "editors/fixed_size_window.h"
+#include "editors/result_label.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/image_list.h"
@@ -43,6 +45,18 @@ constexpr int FirstK = 9;
 constexpr int LastK = 15;
 constexpr int FirstQ = 16;
 constexpr int LastQ = 18;
+constexpr int EnterKeyAscii = 13;
+
+// Every name an expression may read besides the engine's functions.
+const QStringList KnownNames = {
+    QStringLiteral("a"),  QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+    QStringLiteral("m"),  QStringLiteral("n"), QStringLiteral("x"), QStringLiteral("x1"),
+    QStringLiteral("x2"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("pi"),
+    QStringLiteral("r"),  QStringLiteral("k"), QStringLiteral("q"),
+};
+const QString NamesSentence =
+    QStringLiteral("The values are a, b, c, d, m, n, x, x1 and x2, the sums g and h, the "
+                   "constants pi and r, and the arrays k(0) to k(6) and q(0) to q(2).");
 
 // The 19 values: button caption, the statement an entry sends (none for the range), the
 // default field text.
@@ -158,6 +172,7 @@ constexpr int HighestKey = 59;
 enum KeyIndex {
     AddKey = 45,
     SubtractKey = 46,
+    ModKey = 51,
     CutKey = 52,
     ClearKey = 53,
     SpaceKey = 54,
@@ -289,16 +304,35 @@ double fieldNumber(const QString& caption) {
     return vb::Val(text);
 }
 
-// A result as the result labels show it after " = ": a number with a blank in place of a
-// plus sign, "0.00" with "Format y" ticked; an empty value as nothing.
-QString resultText(const vb::ScriptValue& result, bool formatted) {
+// A result as a chart cell takes it: a number with a blank in place of a plus sign; an empty
+// value as nothing.
+QString cellText(const vb::ScriptValue& result) {
     if (result.isEmpty())
         return {};
     if (!result.hasNumericType())
         return result.toText();
-    if (formatted)
-        return vb::Format(result.toDouble(), QStringLiteral("0.00"));
     return vb::Str(result.toDouble());
+}
+
+// Shows a result after " = ": a number with a blank in place of a plus sign, whole however
+// long (fewer digits where the label is narrow), "0.00" with "Format y" ticked where that
+// fits; an empty value as nothing.
+void showExpressionResult(vb::Label& label, const vb::ScriptValue& result, bool formatted) {
+    const QString equals = QStringLiteral(" = ");
+    if (result.isEmpty() || !result.hasNumericType()) {
+        label.SetCaption(equals + result.toText());
+        return;
+    }
+    const double number = result.toDouble();
+    if (formatted) {
+        const QString rounded = vb::Format(number, QStringLiteral("0.00"));
+        if (FitsLabel(label, equals + rounded)) {
+            label.SetCaption(equals + rounded);
+            return;
+        }
+    }
+    const QString prefix = number < 0 ? equals : equals + QLatin1Char(' ');
+    ShowResult(label, vb::ScriptValue::real(number), prefix);
 }
 
 template <typename T>
@@ -471,6 +505,18 @@ void GraphEditor::createControls() {
     connect(Combo1, &vb::ComboBox::Click, this, &GraphEditor::Combo1_Click);
     connect(Check1, &vb::CheckBox::Click, this, &GraphEditor::Check1_Click);
     connect(Check2, &vb::CheckBox::Click, this, &GraphEditor::Check2_Click);
+    // A result belongs to its expression as it reads: an edit empties it until "y =" or Enter
+    // works the expressions out.
+    EquationTextBox.connect(&vb::TextBox::Change, this,
+                            [this](int index) { Label4[index].SetCaption(QStringLiteral(" = ")); });
+    for (int n = 0; n < ExpressionCount; ++n) {
+        connect(&EquationTextBox[n], &vb::TextBox::KeyPress, this, [this](int& keyAscii) {
+            if (keyAscii != EnterKeyAscii)
+                return;
+            keyAscii = 0;
+            ReFreshButton_Click();
+        });
+    }
     connect(ReFreshButton, &vb::CommandButton::Click, this, &GraphEditor::ReFreshButton_Click);
     connect(Examples, &vb::CommandButton::Click, this, &GraphEditor::Examples_Click);
     connect(MoveTo, &vb::CommandButton::Click, this, &GraphEditor::MoveTo_Click);
@@ -651,9 +697,15 @@ void GraphEditor::Clear_Click(int index) {
             SetGraphDefaultValues();
             Clear[1].SetCaption(QStringLiteral("Clear Values"));
         }
-        // The results shown were worked out from the values just replaced.
-        evaluateResults();
+        // The range is what its fields now show.
+        RangeX1 = static_cast<std::int32_t>(vb::Val(InputLabel[X1Field].Caption()));
+        RangeX2 = static_cast<std::int32_t>(vb::Val(InputLabel[X2Field].Caption()));
+    } else {
+        return;
     }
+    // The results and the chart shown were worked out from what was just replaced.
+    evaluateResults();
+    plotOrEmptyChart();
 }
 
 void GraphEditor::Combo2_Click() {
@@ -715,26 +767,51 @@ void GraphEditor::RedrawGraph() {
 
 void GraphEditor::EvaluateAndPlot() {
     XOffset = 0;
-    if (const std::optional<int> failed = evaluateResults()) {
-        const QString suffix = *failed > 0 ? QStringLiteral(" No. %1").arg(*failed) : QString();
-        vb::MsgBox(QStringLiteral("Please re-check your entry for Expression") + suffix,
-                   vb::vbOKOnly, QStringLiteral("Expression evaluation error."));
-        return;
+    if (const std::optional<ExpressionFailure> failed = evaluateResults()) {
+        const QString suffix =
+            failed->expression > 0 ? QStringLiteral(" No. %1").arg(failed->expression) : QString();
+        QString prompt = QStringLiteral("Please re-check your entry for Expression") + suffix;
+        if (!failed->reason.isEmpty())
+            prompt += QStringLiteral(".\n\n") + failed->reason;
+        vb::MsgBox(prompt, vb::vbOKOnly, QStringLiteral("Expression evaluation error."));
     }
-    if (RangeX2 <= RangeX1) {
+    // The chart always shows the expressions and the range in force.
+    if (!plotOrEmptyChart())
         vb::MsgBox(QStringLiteral("There is nothing to plot from x1 = %1 to x2 = %2: make x2 "
                                   "greater than x1.")
                        .arg(RangeX1)
                        .arg(RangeX2),
                    vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Range x = x1 to x2"));
-        return;
-    }
-    plotChart();
 }
 
-std::optional<int> GraphEditor::evaluateResults() {
+bool GraphEditor::plotOrEmptyChart() {
+    if (RangeX2 <= RangeX1) {
+        emptyChart();
+        return false;
+    }
+    plotChart();
+    return true;
+}
+
+void GraphEditor::emptyChart() {
+    vb::skipOnError([this] {
+        MSChart1->SetRowCount(1);
+        MSChart1->SetRow(1);
+        MSChart1->SetRowLabel(QString());
+        for (int c = 1; c <= ExpressionCount; ++c) {
+            MSChart1->SetColumn(c);
+            MSChart1->SetData(QString());
+        }
+    });
+}
+
+std::optional<GraphEditor::ExpressionFailure> GraphEditor::evaluateResults() {
+    unplottable_.fill(false);
     try {
         ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[XField].Caption());
+        // The range ends are values an expression may read, as the panel shows them.
+        ScriptControl1.ExecuteStatement(QStringLiteral("x1 = ") + vb::CStr(RangeX1));
+        ScriptControl1.ExecuteStatement(QStringLiteral("x2 = ") + vb::CStr(RangeX2));
         float g = 0;
         for (int i = FirstK; i <= LastK; ++i)
             g += static_cast<float>(fieldNumber(InputLabel[i].Caption()));
@@ -743,22 +820,33 @@ std::optional<int> GraphEditor::evaluateResults() {
         for (int i = FirstQ; i <= LastQ; ++i)
             h += static_cast<float>(fieldNumber(InputLabel[i].Caption()));
         ScriptControl1.ExecuteStatement(QStringLiteral("h = ") + vb::Str(h));
-    } catch (const vb::Error&) {
-        return 0;
+    } catch (const vb::Error& failure) {
+        return ExpressionFailure{0, failure.description()};
     }
     // Every result is worked out from the values in force: one that fails shows none rather
-    // than a result of earlier values, and does not stop the others.
+    // than a result of earlier values, and does not stop the others. A name the editor does
+    // not know is no value at all: that expression is neither worked out nor plotted.
     const bool formatted = Check2->Value() == vb::CheckBox::Checked;
-    std::optional<int> failed;
+    std::optional<ExpressionFailure> failed;
     for (int n = 0; n < ExpressionCount; ++n) {
-        QString shown = QStringLiteral(" = ");
-        try {
-            shown += resultText(ScriptControl1.Eval(EquationTextBox[n].Text()), formatted);
-        } catch (const vb::Error&) {
-            if (!failed)
-                failed = n + 1;
+        const QString expression = EquationTextBox[n].Text();
+        Label4[n].SetCaption(QStringLiteral(" = "));
+        QString reason;
+        const QStringList unknown = UnknownNames(expression, KnownNames);
+        if (!unknown.isEmpty()) {
+            unplottable_[static_cast<std::size_t>(n)] = true;
+            reason = UnknownNamesReason(unknown) + QLatin1Char(' ') + NamesSentence;
+        } else {
+            try {
+                showExpressionResult(Label4[n], ScriptControl1.Eval(expression), formatted);
+                continue;
+            } catch (const vb::Error& failure) {
+                reason = failure.description().isEmpty() ? QString()
+                                                         : failure.description() + QLatin1Char('.');
+            }
         }
-        Label4[n].SetCaption(shown);
+        if (!failed)
+            failed = ExpressionFailure{n + 1, reason};
     }
     return failed;
 }
@@ -781,7 +869,8 @@ void GraphEditor::plotChart() {
     });
     for (int c = 1; c <= ExpressionCount; ++c) {
         MSChart1->SetColumn(c);
-        const QString expression = EquationTextBox[c - 1].Text();
+        const bool plotted = !unplottable_[static_cast<std::size_t>(c - 1)];
+        const QString expression = plotted ? EquationTextBox[c - 1].Text() : QString();
         int row = 1;
         for (std::int32_t i = factor * RangeX1 + 1; i <= factor * RangeX2; ++i, ++row) {
             MSChart1->SetRow(row);
@@ -790,7 +879,7 @@ void GraphEditor::plotChart() {
             QString value;
             try {
                 ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + xText);
-                value = resultText(ScriptControl1.Eval(expression), false);
+                value = cellText(ScriptControl1.Eval(expression));
             } catch (const vb::Error&) {
                 value.clear();
             }
@@ -861,6 +950,10 @@ void GraphEditor::Digits_Click(int index) {
         break;
     case SubtractKey:
         keypad.appendSign(QLatin1Char('-'));
+        break;
+    case ModKey:
+        // An operator between blanks, as " + " and " * " are: "xMod3" is no expression.
+        keypad.append(QStringLiteral(" Mod "));
         break;
     case CutKey:
         CutSelection();

@@ -20,6 +20,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/script/script_engine.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -116,11 +117,22 @@ private:
     void CutSelection();
     void InsertCutText();
     void plotChart();
-    // Works out the three results from the values in force and shows them; the number of the
-    // first expression that failed (0 when the values themselves failed), or none.
-    std::optional<int> evaluateResults();
+    // Plots the expressions over the range in force, or empties the chart when the range holds
+    // nothing to plot (false then).
+    bool plotOrEmptyChart();
+    void emptyChart();
+    // The first expression that failed (0 when the values themselves failed) and why.
+    struct ExpressionFailure {
+        int expression = 0;
+        QString reason;
+    };
+    // Works out the three results from the values in force and shows them; the first failure,
+    // or none.
+    std::optional<ExpressionFailure> evaluateResults();
     void sendStatement(const QString& statement);
 
     DialogScriptHost scriptHost_;
     vb::ScriptEngine ScriptControl1;
+    // The expressions that read a name the editor does not know: they are not plotted.
+    std::array<bool, ExpressionCount> unplottable_{};
 };

@@ -11,6 +11,7 @@ constexpr double ClientWidth = 6870; // twips
 constexpr double ClientHeight = 4605;
 constexpr double KeySize = 255;
 constexpr int DeleteKey = 18;
+constexpr int EnterKey = 13; // the character code of Enter
 constexpr int KeyCount = 51;
 
 // Each key's caption, the piece it appends and its place.
@@ -112,6 +113,13 @@ void InputTextForm::createControls() {
     Label1 = named(new vb::Label(Input_Value_Box), QStringLiteral("Label1"));
     Label1->Move(120, 3240, 5295, 975);
     Label1->SetWordWrap(true);
+    // Enter commits the line, as the default button does.
+    connect(InputValue, &vb::TextBox::KeyPress, this, [this](int& keyAscii) {
+        if (keyAscii != EnterKey)
+            return;
+        keyAscii = 0;
+        OK_Click();
+    });
     connect(OK, &vb::CommandButton::Click, this, &InputTextForm::OK_Click);
     connect(Cancel, &vb::CommandButton::Click, this, &InputTextForm::Cancel_Click);
 }

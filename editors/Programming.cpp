@@ -52,6 +52,26 @@ public:
         pending_.clear();
     }
 
+    // The pane has just been emptied.
+    void restart() {
+        pending_.clear();
+        rowsShown_ = 0;
+    }
+
+    // Once a run has ended: when the pane, which keeps only its last `rowsKept` rows, has
+    // dropped rows, a last row says how many.
+    void tellDroppedRows(int rowsKept) {
+        flush();
+        const qint64 dropped = rowsShown_ - (rowsKept - 1); // the last row is this one
+        if (pane.isNull() || dropped <= 0)
+            return;
+        const QLocale english(QLocale::English);
+        pane->AppendText(QStringLiteral("\r\n(The run pane keeps its last %1 rows: the first %2 "
+                                        "rows the program showed were dropped.)")
+                             .arg(english.toString(rowsKept), english.toString(dropped)));
+        rowsShown_ = 0;
+    }
+
     QStringList memberNames() const override {
         return {QStringLiteral("Show"), QStringLiteral("Clear")};
     }
@@ -64,12 +84,14 @@ public:
         if (pane.isNull())
             return {};
         if (member == 0) {
+            const QString shown = arguments[0].toText();
             pending_ += QStringLiteral("\r\n");
-            pending_ += arguments[0].toText();
+            pending_ += shown;
+            rowsShown_ += 1 + shown.count(QLatin1Char('\n'));
             if (pending_.size() >= LargestBatch)
                 flush();
         } else {
-            pending_.clear();
+            restart();
             pane->SetText(QString());
         }
         return {};
@@ -79,6 +101,8 @@ private:
     // Characters gathered before they go to the pane whatever the time.
     static constexpr qsizetype LargestBatch = 1 << 20;
     QString pending_;
+    // Rows added to the pane since it was last emptied.
+    qint64 rowsShown_ = 0;
 };
 
 namespace {
@@ -92,6 +116,9 @@ constexpr double ToolbarHeight = 420;
 constexpr double LeftMargin = 1000; // twips on the page
 constexpr double TopMargin = 1000;
 constexpr int CommentWidth = 100; // characters
+// The rows the run pane keeps: a program that shows without end neither fills the memory nor
+// makes the next RUN wait while the pane is emptied.
+constexpr int RunPaneRows = 100000;
 
 enum ToolbarButton {
     OpenButton = 1,
@@ -137,8 +164,11 @@ QStringList notesParagraphs() {
             "arrays, and its standard functions for numbers, text, dates and formatting. Dates "
             "are written day first (dd/mm/yyyy) with times on the 24-hour clock, and money in "
             "pounds, whatever the computer's language settings. Left out are the parts that "
-            "work with objects: classes, With blocks, CreateObject, regular expressions, Eval, "
-            "Execute and GetRef. VBScript is a cut-down version of a larger language; its "
+            "work with objects: classes, With blocks, CreateObject, GetObject, LoadPicture, "
+            "regular expressions, Eval, Execute and GetRef; the functions that work on the bytes "
+            "of a text: AscB, ChrB, InStrB, LeftB, LenB, MidB and RightB; and GetLocale, "
+            "SetLocale, ScriptEngine and the ScriptEngine version functions. VBScript is a "
+            "cut-down version of a larger language; its "
             "language reference describes every statement and function, and many tutorials "
             "offer example code that can be copied, pasted here and run."),
         QStringLiteral(
@@ -198,11 +228,16 @@ void Programming::createControls() {
     Program->SetScrollBars(vb::TextBox::ScrollBars::Both);
     Program->SetLineNumbers(true);
     Program->SetText(ProgrammingPaneStart);
+    // Typing and pasting keep to the length Open and Save keep to.
+    Program->SetMaxLength(LongestProgramText);
+    connect(Program, &vb::TextBox::LengthRefused, this, &Programming::refuseLongProgram);
+    connect(Program, &vb::TextBox::Change, this, &Programming::Program_Change);
     RunProg = named(new vb::TextBox(this, vb::TextBox::Lines::Multi), QStringLiteral("RunProg"));
     RunProg->Move(1560, 5880, 10695, 4125);
     RunProg->SetFontName(QStringLiteral("Arial"));
     RunProg->SetFontSize(9);
     RunProg->SetScrollBars(vb::TextBox::ScrollBars::Vertical);
+    RunProg->SetMaxRows(RunPaneRows);
     RunProg->SetText(RunPaneStart);
     Label1 = named(new vb::Label(this), QStringLiteral("Label1"));
     Label1->Move(1560, 480, 10695, 9615);
@@ -293,9 +328,8 @@ void Programming::Form_QueryUnload(bool& cancel, UnloadMode mode) {
         return;
     }
     const SaveReason reason =
-        mode == UnloadMode::MdiFormClosing ? SaveReason::Quitting : SaveReason::Replacing;
-    if (Program->Text().compare(LastOpenedText, Qt::CaseInsensitive) != 0 &&
-        !AskToSaveProgram(reason))
+        mode == UnloadMode::MdiFormClosing ? SaveReason::Quitting : SaveReason::Closing;
+    if (hasUnsavedWork() && !AskToSaveProgram(reason))
         cancel = true;
 }
 
@@ -314,6 +348,7 @@ void Programming::setControlsEnabled(bool enabled) {
 void Programming::RunButton_Click() {
     if (ScriptControl1->isRunning())
         return;
+    programOutput()->restart();
     RunProg->SetText(QString());
     const QString paneText = Program->Text();
     ConvertProg = vb::ConvertProgram(paneText);
@@ -330,9 +365,9 @@ void Programming::RunButton_Click() {
         if (!ConvertProg.isEmpty())
             ScriptControl1->AddCode(ConvertProg);
         ScriptControl1->Run(QStringLiteral("Main"));
-        programOutput()->flush();
+        programOutput()->tellDroppedRows(RunPaneRows);
     } catch (const vb::Error& error) {
-        programOutput()->flush();
+        programOutput()->tellDroppedRows(RunPaneRows);
         const vb::ScriptErrorInfo& info = ScriptControl1->Error();
         if (info.Number == static_cast<int>(vb::ScriptErrorNumber::UserInterrupt)) {
             // The user chose to stop the run: what it showed stays, and nothing more is said.
@@ -375,9 +410,34 @@ void Programming::Combo1_Click() {
     if (index <= 0)
         return;
     showPanes(true);
-    if (!AskToSaveProgram())
+    if (hasUnsavedWork() && !AskToSaveProgram(SaveReason::PickingSample)) {
+        showPickedSample();
         return;
+    }
+    fillingSamples_ = true;
     Program->SetText(SampleProgram(index));
+    fillingSamples_ = false;
+}
+
+void Programming::showPickedSample() {
+    const int index = Combo1->ListIndex();
+    if (index <= 0 || Program->Text() == SampleProgram(index))
+        return;
+    fillingSamples_ = true;
+    vb::skipOnError([this] { Combo1->SetListIndex(0); });
+    fillingSamples_ = false;
+}
+
+void Programming::Program_Change() {
+    if (!fillingSamples_)
+        showPickedSample();
+}
+
+void Programming::refuseLongProgram() {
+    vb::MsgBox(QStringLiteral("The text was not put in: the program would be longer than the "
+                              "%1 characters the workbench holds.")
+                   .arg(QLocale(QLocale::English).toString(LongestProgramText)),
+               vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Program Too Long"));
 }
 
 void Programming::ShowProgrammingNotes() {
@@ -439,8 +499,24 @@ void Programming::Toolbar1_ButtonClick(int index) {
 
 void Programming::InsertProgramText(const QString& text) {
     const int caret = Program->SelStart();
-    Program->SetText(InsertedAtCaret(Program->Text(), caret, text));
+    const QString inserted = InsertedAtCaret(Program->Text(), caret, text);
+    if (ProgramTooLong(inserted)) {
+        refuseLongProgram();
+        return;
+    }
+    Program->SetText(inserted);
     Program->SetSelStart(caret + static_cast<int>(text.size()));
+}
+
+void Programming::insertStatement(const QString& statement) {
+    const PaneInsertion inserted =
+        StatementInserted(Program->Text(), Program->SelStart(), statement);
+    if (ProgramTooLong(inserted.text)) {
+        refuseLongProgram();
+        return;
+    }
+    Program->SetText(inserted.text);
+    Program->SetSelStart(inserted.caret);
 }
 
 void Programming::CutProgramText() {
@@ -473,10 +549,15 @@ void Programming::Functions_Click(int index) {
 
 void Programming::InputLabel_Change(const QString& line) {
     const StatementButton* statement = FindStatementButton(PickedStatement);
-    if (statement != nullptr && statement->action == StatementButton::Action::Block)
-        Program->SetText(BlockAppended(Program->Text(), PickedStatement, line));
-    else
-        InsertProgramText(StatementInsertion(PickedStatement, withoutSurroundingSpaces(line)));
+    if (statement != nullptr && statement->action == StatementButton::Action::Block) {
+        const QString appended = BlockAppended(Program->Text(), PickedStatement, line);
+        if (ProgramTooLong(appended))
+            refuseLongProgram();
+        else
+            Program->SetText(appended);
+    } else {
+        insertStatement(StatementInsertion(PickedStatement, withoutSurroundingSpaces(line)));
+    }
 }
 
 void Programming::OpenProgramLineEntry(int statement) {
@@ -505,17 +586,32 @@ void Programming::OpenProgramLineEntry(int statement) {
 
 // ---- files ----
 
+bool Programming::hasUnsavedWork() const {
+    const QString text = Program->Text();
+    return text != LastOpenedText && SaveQuestionNeeded(text);
+}
+
 bool Programming::AskToSaveProgram(SaveReason reason) {
-    if (!SaveQuestionNeeded(Program->Text()))
-        return true;
-    // Quitting says so: the user is about to leave the program, not to start another one.
-    const int answer =
-        reason == SaveReason::Quitting
-            ? vb::MsgBox(QStringLiteral("Your program has changes that are not saved. Do you "
-                                        "want to save it before Korvane closes?"),
-                         vb::vbYesNoCancel + vb::vbQuestion, QStringLiteral("Quit Korvane?"))
-            : vb::MsgBox(QStringLiteral("Do you want to save your existing program?"),
-                         vb::vbYesNoCancel, QStringLiteral("New Program or Change?"));
+    // The title names what is about to happen to the program.
+    const QString question = QStringLiteral("Do you want to save your existing program?");
+    int answer = vb::vbCancel;
+    switch (reason) {
+    case SaveReason::Quitting:
+        answer = vb::MsgBox(QStringLiteral("Your program has changes that are not saved. Do you "
+                                           "want to save it before Korvane closes?"),
+                            vb::vbYesNoCancel + vb::vbQuestion, QStringLiteral("Quit Korvane?"));
+        break;
+    case SaveReason::Closing:
+        answer =
+            vb::MsgBox(question, vb::vbYesNoCancel, QStringLiteral("Close BASIC Programming?"));
+        break;
+    case SaveReason::Opening:
+        answer = vb::MsgBox(question, vb::vbYesNoCancel, QStringLiteral("Open Program?"));
+        break;
+    case SaveReason::PickingSample:
+        answer = vb::MsgBox(question, vb::vbYesNoCancel, QStringLiteral("New Program or Change?"));
+        break;
+    }
     switch (answer) {
     case vb::vbYes:
         // Work the user wanted kept and that was not saved is not given up.
@@ -549,13 +645,14 @@ bool Programming::SaveProgram() {
                    vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Save Program"));
         return false;
     }
+    LastOpenedText = Program->Text();
     LastProgramFolder = QFileInfo(path).absolutePath();
     return true;
 }
 
 void Programming::OpenProgram() {
     showPanes(true);
-    if (Program->Text().compare(LastOpenedText, Qt::CaseInsensitive) != 0 && !AskToSaveProgram())
+    if (hasUnsavedWork() && !AskToSaveProgram(SaveReason::Opening))
         return;
     vb::FileDialogRequest request;
     request.kind = vb::FileDialogRequest::Kind::Open;

@@ -41,7 +41,8 @@ public:
     // Prints the programming pane (source 0) or the run pane (any other) on the printer.
     void PrintCode(vb::Printer& printer, int source);
 
-    // Kept from one opening of the window to the next.
+    // Kept from one opening of the window to the next. The text last opened or saved: what the
+    // pane is compared with before its text is replaced or the window closes.
     static QString LastOpenedText;
     static QString CopyBuffer;
     // The folder the last program was saved to or opened from, where Save As and Open both
@@ -84,10 +85,20 @@ private:
     void createControls();
     void ShowProgrammingNotes();
     void showPanes(bool panes);
-    // The save question, asked before the program is replaced or before the whole program
-    // quits; false when the user cancelled.
-    enum class SaveReason { Replacing, Quitting };
-    bool AskToSaveProgram(SaveReason reason = SaveReason::Replacing);
+    // The save question, asked before a sample or an opened program replaces the pane's text,
+    // before the window closes or before the whole program quits, when the pane holds work that
+    // is not saved; false when the user cancelled.
+    enum class SaveReason { PickingSample, Opening, Closing, Quitting };
+    bool AskToSaveProgram(SaveReason reason);
+    // True when the pane holds the user's work and differs from the text last opened or saved.
+    bool hasUnsavedWork() const;
+    // The picker shows "Sample Code." once the pane no longer holds the sample it names.
+    void Program_Change();
+    // Says that a text was not put into the pane because the program would be too long.
+    void refuseLongProgram();
+    void showPickedSample();
+    // A committed line or a template: on a row of its own unless the caret's row is blank.
+    void insertStatement(const QString& statement);
     // Save As; false when nothing was saved (cancelled or failed).
     bool SaveProgram();
     void OpenProgram();

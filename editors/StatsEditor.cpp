@@ -163,7 +163,8 @@ void StatsEditor::createControls() {
     createTable();
     Label1 = named(new vb::Label(SSPanel1), QStringLiteral("Label1"));
     Label1->Move(120, 6600, 855, 255);
-    Label1->SetCaption(QStringLiteral("No. Values"));
+    // The list gives the number of the last row shown: rows are numbered from 0.
+    Label1->SetCaption(QStringLiteral("Last Row"));
     Combo2 =
         named(new vb::ComboBox(SSPanel1, vb::ComboBox::DropdownList), QStringLiteral("Combo2"));
     Combo2->Move(1080, 6600, 975, 315);

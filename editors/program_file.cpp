@@ -12,6 +12,7 @@ namespace {
 
 constexpr QChar Quote = QLatin1Char('"');
 const QString CrLf = QStringLiteral("\r\n");
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // Longer files are no programs the workbench wrote or could edit.
 constexpr qint64 LongestProgramFile = 16 * 1024 * 1024;
@@ -45,6 +46,60 @@ QString withProgramLineEnds(const QString& text) {
     return result;
 }
 
+// The control characters no program text holds: the reader takes a file with one for a
+// picture, a document or some other kind of file.
+bool isRefusedControl(char16_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != 0x1A) || c == 0x7F;
+}
+
+bool isBlankOrLineEnd(char byte) {
+    return byte == ' ' || byte == '\r' || byte == '\n';
+}
+
+// A file the workbench wrote: its text, blanks and line ends around it aside, starts and ends
+// with a double quote.
+bool isQuotedProgram(const QByteArray& bytes) {
+    qsizetype first = 0;
+    qsizetype end = bytes.size();
+    while (first < end && isBlankOrLineEnd(bytes.at(first)))
+        ++first;
+    while (end > first && isBlankOrLineEnd(bytes.at(end - 1)))
+        --end;
+    return end - first >= 2 && bytes.at(first) == '"' && bytes.at(end - 1) == '"';
+}
+
+// The UTF-8 text of the bytes, or nothing when they are not valid UTF-8.
+std::optional<QString> utf8Text(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString characterName(char32_t code) {
+    return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'));
+}
+
+// Why the text cannot be written so that it reads back as it is, or nothing.
+std::optional<QString> unwritableCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isRefusedControl(c.unicode()))
+            return QStringLiteral("The control character %1 cannot be written to a program file.")
+                .arg(characterName(c.unicode()));
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            return QStringLiteral("The character %1, half of a pair, cannot be written to a "
+                                  "program file.")
+                .arg(characterName(c.unicode()));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString QuoteProgram(const QString& text) {
@@ -52,24 +107,23 @@ QString QuoteProgram(const QString& text) {
 }
 
 QString UnquoteProgram(const QString& fileText) {
-    QString text = withoutSurroundingSpaces(fileText);
-    if (text.startsWith(Quote))
-        text.remove(0, 1);
-    if (text.endsWith(Quote + CrLf))
-        text.chop(3);
-    else if (text.endsWith(Quote))
-        text.chop(1);
+    const QString text = withoutSurroundingSpaces(fileText);
+    QString quoted = text;
+    if (quoted.endsWith(CrLf))
+        quoted.chop(CrLf.size());
+    if (quoted.size() >= 2 && quoted.startsWith(Quote) && quoted.endsWith(Quote))
+        return quoted.mid(1, quoted.size() - 2);
     return text;
 }
 
 std::optional<QString> WriteProgramFile(const QString& path, const QString& text) {
-    if (const std::optional<QChar> missing = vb::firstCharacterOutsideWindows1252(text)) {
-        const QString code =
-            QString::number(missing->unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-        return QStringLiteral("The character %1 (U+%2) cannot be written to a program file.")
-            .arg(*missing, code);
-    }
-    const std::optional<QByteArray> bytes = vb::encodeWindows1252(QuoteProgram(text));
+    if (const std::optional<QString> unwritable = unwritableCharacter(text))
+        return unwritable;
+    const QString fileText = QuoteProgram(text);
+    // The workbench's own code page where it holds the text; UTF-8, marked, where it does not.
+    std::optional<QByteArray> bytes = vb::encodeWindows1252(fileText);
+    if (!bytes)
+        bytes = Utf8Mark + fileText.toUtf8();
     if (bytes->size() > LongestProgramFile)
         return QStringLiteral("The program is larger than the %1 bytes a program file may hold.")
             .arg(LongestProgramFile);
@@ -90,27 +144,20 @@ std::optional<QString> ReadProgramFile(const QString& path, QString& failure) {
 }
 
 std::optional<QString> ProgramFileText(const QByteArray& bytes) {
-    // Text holds no control characters but tabs and line ends; anything else is a picture,
-    // a document or some other kind of file.
-    for (const char byte : bytes) {
-        const unsigned char c = static_cast<unsigned char>(byte);
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0x1A) || c == 0x7F)
-            return std::nullopt;
-    }
+    if (std::any_of(bytes.begin(), bytes.end(),
+                    [](char byte) { return isRefusedControl(static_cast<unsigned char>(byte)); }))
+        return std::nullopt;
     QString text;
-    // A text written by an editor that saves UTF-8 reads as it was written; the workbench's
-    // own files are Windows-1252.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) {
-        text = utf8.decode(bytes);
-        if (utf8.hasError())
-            text = vb::decodeWindows1252(bytes);
-        else if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
+    if (bytes.startsWith(Utf8Mark)) {
+        const QByteArrayView marked = QByteArrayView(bytes).sliced(Utf8Mark.size());
+        text = utf8Text(marked).value_or(vb::decodeWindows1252(marked));
+    } else if (isQuotedProgram(bytes)) {
+        // What the workbench writes without the mark is Windows-1252, even where its bytes
+        // would also read as UTF-8 ("é€Ÿ" is the UTF-8 of one other character).
+        text = vb::decodeWindows1252(bytes);
     } else {
-        text = QString::fromLatin1(bytes);
+        // A text from another editor: UTF-8 where it is valid UTF-8.
+        text = utf8Text(bytes).value_or(vb::decodeWindows1252(bytes));
     }
     return withProgramLineEnds(text);
 }

@@ -1,6 +1,7 @@
 // The workbench's program files (.QBK): the program's text between double quotes, followed by
-// CR LF, in Windows-1252. A double quote inside the text is written as it is; the reader takes
-// the file's last double quote as the closing one.
+// CR LF. A text every character of which Windows-1252 holds is written in Windows-1252, as the
+// workbench has always written it; any other text in UTF-8 behind the UTF-8 byte order mark,
+// which tells the reader so. A double quote inside the text is written as it is.
 #pragma once
 
 #include <QByteArray>
@@ -10,15 +11,17 @@
 // The text as a file holds it (before encoding).
 QString QuoteProgram(const QString& text);
 
-// The program text of a file's text: the blanks around it, the opening double quote and the
-// closing one with the CR LF after it are dropped, so that a saved program reads back as it
-// was saved. A file without the opening quote keeps its first character.
+// The program text of a file's text: the blanks around it are dropped, and when the rest both
+// starts and ends with a double quote (a closing CR LF aside) those two quotes and the CR LF
+// go too, so that a saved program reads back as it was saved. A file without both quotes is
+// read as it stands.
 QString UnquoteProgram(const QString& fileText);
 
 // Writes the program to the file as a whole: the old file stays as it was until the new one
-// is complete. Only a new name or an existing regular file is written, and no program larger
-// than a program file may be. The reason it failed, naming the file, or nothing when it was
-// written.
+// is complete. Only a new name or an existing regular file is written, no text the reader
+// would refuse (control characters, an unpaired half of a surrogate pair) and no program
+// larger than a program file may be. The reason it failed, naming the file, or nothing when
+// it was written.
 std::optional<QString> WriteProgramFile(const QString& path, const QString& text);
 
 // The program a file holds, or nothing with the reason in `failure`, which names the file:
@@ -27,6 +30,8 @@ std::optional<QString> WriteProgramFile(const QString& path, const QString& text
 std::optional<QString> ReadProgramFile(const QString& path, QString& failure);
 
 // The text of a program file's bytes with its line ends made CR LF (files from other editors
-// may use LF or CR alone): Windows-1252, or UTF-8 where the bytes are valid UTF-8. Nothing
+// may use LF or CR alone). The encoding is the one the workbench wrote: UTF-8 behind its byte
+// order mark, Windows-1252 for a quoted program without the mark. Only a file the workbench
+// did not write (it is not quoted) is read as UTF-8 where its bytes are valid UTF-8. Nothing
 // when the bytes are no text (control characters other than tabs and line ends).
 std::optional<QString> ProgramFileText(const QByteArray& bytes);

@@ -11,11 +11,32 @@ QString InsertedAtCaret(const QString& text, int caret, const QString& inserted)
     return text.left(at) + inserted + text.mid(at);
 }
 
+PaneInsertion StatementInserted(const QString& text, int caret, const QString& statement) {
+    const QString crLf = QStringLiteral("\r\n");
+    const qsizetype at = std::clamp<qsizetype>(caret, 0, text.size());
+    const qsizetype previousEnd = at >= crLf.size() ? text.lastIndexOf(crLf, at - crLf.size()) : -1;
+    const qsizetype rowStart = previousEnd < 0 ? 0 : previousEnd + crLf.size();
+    qsizetype rowEnd = text.indexOf(crLf, at);
+    if (rowEnd < 0)
+        rowEnd = text.size();
+    if (QStringView(text).sliced(rowStart, rowEnd - rowStart).trimmed().isEmpty())
+        return {InsertedAtCaret(text, static_cast<int>(at), statement),
+                static_cast<int>(at + statement.size())};
+    QString row = statement;
+    if (row.endsWith(crLf))
+        row.chop(crLf.size());
+    if (at == rowStart)
+        return {text.left(rowStart) + row + crLf + text.mid(rowStart),
+                static_cast<int>(rowStart + row.size())};
+    return {text.left(rowEnd) + crLf + row + text.mid(rowEnd),
+            static_cast<int>(rowEnd + crLf.size() + row.size())};
+}
+
 bool SaveQuestionNeeded(const QString& paneText) {
     if (paneText.isEmpty() || paneText == ProgrammingPaneStart)
         return false;
     for (int index = 1; index <= SampleCount; ++index) {
-        if (paneText.compare(SampleProgram(index), Qt::CaseInsensitive) == 0)
+        if (paneText == SampleProgram(index))
             return false;
     }
     return true;

@@ -67,8 +67,23 @@ QString ErrorReport(const QString& paneText, const vb::ScriptErrorInfo& error) {
         return error.Description;
     QString text = error.Description + CrLf + QStringLiteral("In Row ") + QString::number(row);
     if (paneText.contains(QStringLiteral("()")))
-        text += QStringLiteral(", column ") + QString::number(error.Column);
+        text += QStringLiteral(", column ") + QString::number(ErrorColumn(paneText, error));
     return text;
+}
+
+int ErrorColumn(const QString& paneText, const vb::ScriptErrorInfo& error) {
+    static const QRegularExpression QuotedName(QStringLiteral("'([^']+)'$"));
+    const QRegularExpressionMatch quoted = QuotedName.match(error.Description);
+    const int row = ErrorRow(paneText, error);
+    if (!quoted.hasMatch() || row == 0)
+        return error.Column;
+    const PaneRow found = RowOfPane(paneText, row);
+    const QString rowText = paneText.mid(found.start, found.length);
+    const QRegularExpression name(
+        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(quoted.captured(1))),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch at = name.match(rowText);
+    return at.hasMatch() ? static_cast<int>(at.capturedStart()) + 1 : error.Column;
 }
 
 PaneRow RowOfPane(const QString& paneText, int row) {

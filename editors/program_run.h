@@ -21,6 +21,11 @@ int ErrorRow(const QString& paneText, const vb::ScriptErrorInfo& error);
 // named as such, at the pane's last row. No row is named for an error without one.
 QString ErrorReport(const QString& paneText, const vb::ScriptErrorInfo& error);
 
+// The column an error names: for an error about a name its description quotes ("Sub or
+// Function not defined: 'Foo'"), where that name stands in the error's row of the pane, from 1;
+// the engine's column for any other error.
+int ErrorColumn(const QString& paneText, const vb::ScriptErrorInfo& error);
+
 // Where a row of the pane (from 1) begins and how long it is, in characters of the CR LF text;
 // the last row for a row past the end.
 struct PaneRow {

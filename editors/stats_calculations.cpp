@@ -24,6 +24,17 @@ RoundedScale roundedScale(const QList<int>& values) {
     return scale;
 }
 
+RoundedScale roundedScale(const QList<double>& values) {
+    double largest = 0;
+    for (const double value : values)
+        largest = std::max(largest, value);
+    const auto top = static_cast<std::int64_t>(std::ceil(largest / 10)) * 10;
+    RoundedScale scale;
+    scale.step = top / 10;
+    scale.top = top == 0 ? 1 : top;
+    return scale;
+}
+
 QList<StatsClass> equalClasses(double x1, double x2, int lastRow) {
     const double width = roundEven(x2 - x1);
     QList<StatsClass> classes{{x1, x2}};
@@ -38,13 +49,11 @@ double classWidth(double x1, double x2) {
     return x2 < x1 ? 1.0 : x2 - x1 + 1.0;
 }
 
-QList<int> frequencyDensities(const QList<double>& x1, const QList<double>& x2,
-                              const QList<int>& frequencies) {
-    QList<int> densities;
-    for (qsizetype i = 0; i < frequencies.size(); ++i) {
-        const double width = classWidth(x1.value(i), x2.value(i));
-        densities.append(static_cast<int>(roundEven(frequencies[i] / width)));
-    }
+QList<double> frequencyDensities(const QList<double>& x1, const QList<double>& x2,
+                                 const QList<int>& frequencies) {
+    QList<double> densities;
+    for (qsizetype i = 0; i < frequencies.size(); ++i)
+        densities.append(frequencies[i] / classWidth(x1.value(i), x2.value(i)));
     return densities;
 }
 

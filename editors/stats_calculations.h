@@ -14,6 +14,9 @@ struct RoundedScale {
     std::int64_t step = 0;
 };
 RoundedScale roundedScale(const QList<int>& values);
+// The same for values that need not be whole: the top is the next multiple of 10 at or above
+// the largest.
+RoundedScale roundedScale(const QList<double>& values);
 
 // One class of the table, from x1 to x2.
 struct StatsClass {
@@ -30,9 +33,10 @@ QList<StatsClass> equalClasses(double x1, double x2, int lastRow);
 // every chart counts a class's width this way. One whose x2 is below its x1 counts one unit
 // wide.
 double classWidth(double x1, double x2);
-// Each class's frequency divided by its width, rounded to a whole number, halves to even.
-QList<int> frequencyDensities(const QList<double>& x1, const QList<double>& x2,
-                              const QList<int>& frequencies);
+// Each class's frequency divided by its width, unrounded, so that a bar's area is its class's
+// frequency.
+QList<double> frequencyDensities(const QList<double>& x1, const QList<double>& x2,
+                                 const QList<int>& frequencies);
 // The widths of the unequal histogram's bars: each class's share of `axisLength` by its width,
 // the widths summed as whole numbers.
 QList<double> unequalBarWidths(const QList<double>& x1, const QList<double>& x2, double axisLength);

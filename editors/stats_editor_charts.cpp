@@ -54,9 +54,9 @@ QString statisticText(double value) {
     return FormatValue(static_cast<float>(value), 0);
 }
 
-// The units above the axis per unit of value, on the rounded scale of `values`.
-double unitsPerValue(const QList<int>& values) {
-    return ValueAxisHeight / static_cast<double>(roundedScale(values).top);
+// The units above the axis per unit of value, on a rounded scale.
+double unitsPerValue(const RoundedScale& rounded) {
+    return ValueAxisHeight / static_cast<double>(rounded.top);
 }
 
 // A title down the vertical axis, one character under another from (x, y).
@@ -91,10 +91,9 @@ int StatsEditor::labelSize() const {
     return LastRow <= 10 ? 8 : 6;
 }
 
-// The twelve labels of the rounded scale of `values`.
-void StatsEditor::drawFrequencyScale(const QList<int>& values) {
-    const RoundedScale rounded = roundedScale(values);
-    for (int j = 0; j <= 11; ++j)
+// The eleven labels of a rounded scale, 0 at the axis to the top at the axis's end.
+void StatsEditor::drawFrequencyScale(const RoundedScale& rounded) {
+    for (int j = 0; j <= 10; ++j)
         draw::textRight(40, at(390 - 37 * j), vb::CStr(static_cast<double>(j * rounded.step)),
                         plainText(Black));
 }
@@ -114,8 +113,9 @@ void StatsEditor::DrawStatsPolygon() {
     PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
     draw::macro(50, 30, FrequencyAxes);
     const QList<int> frequencies = shownFrequencies();
-    drawFrequencyScale(frequencies);
-    const double scale = unitsPerValue(frequencies);
+    const RoundedScale rounded = roundedScale(frequencies);
+    drawFrequencyScale(rounded);
+    const double scale = unitsPerValue(rounded);
     const double w = AxisLength / LastRow;
     drawTicks(w, Black);
     draw::textCentred(300, TitleY, QStringLiteral("Data Values x"), boldText(Black));
@@ -140,8 +140,9 @@ void StatsEditor::DrawStatsGrouped() {
     openChart(QStringLiteral("Frequency Polygon (Grouped Data)."), FrequencyCalcboxHeight);
     PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
     const QList<int> frequencies = shownFrequencies();
-    drawFrequencyScale(frequencies);
-    const double scale = unitsPerValue(frequencies);
+    const RoundedScale rounded = roundedScale(frequencies);
+    drawFrequencyScale(rounded);
+    const double scale = unitsPerValue(rounded);
     const double w = AxisLength / (LastRow + 1);
     const double h = w / 2;
     drawTicks(w, Black);
@@ -176,8 +177,9 @@ void StatsEditor::DrawStatsBar() {
     PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
     draw::macro(50, 30, FrequencyAxes);
     const QList<int> frequencies = shownFrequencies();
-    drawFrequencyScale(frequencies);
-    const double scale = unitsPerValue(frequencies);
+    const RoundedScale rounded = roundedScale(frequencies);
+    drawFrequencyScale(rounded);
+    const double scale = unitsPerValue(rounded);
     const double w = AxisLength / (LastRow + 1);
     const double h = w / 2;
     drawTicks(w, Black);
@@ -211,7 +213,7 @@ void StatsEditor::DrawStatsHistogram() {
     if (top == 0)
         top = 1;
     const double scale = ValueAxisHeight / top;
-    for (int j = 0; j <= 11; ++j)
+    for (int j = 0; j <= 10; ++j)
         draw::textRight(40, at(390 - 37 * j), FormatValue(static_cast<float>(j) * step / cw, 0),
                         plainText(Black));
     const double w = AxisLength / (LastRow + 1);
@@ -249,12 +251,13 @@ void StatsEditor::DrawStatsUnequal() {
     const QList<double> x1(XValues.begin(), XValues.begin() + LastRow + 1);
     const QList<double> x2(X2Values.begin(), X2Values.begin() + LastRow + 1);
     // The bars stand for frequency densities, and share the axis by their classes' widths.
-    const QList<int> densities = frequencyDensities(x1, x2, shownFrequencies());
+    const QList<double> densities = frequencyDensities(x1, x2, shownFrequencies());
     const QList<double> widths = unequalBarWidths(x1, x2, AxisLength);
     PrintAxisTitle(4, 110, QStringLiteral("Frequency Density"), Black);
     draw::macro(50, 30, FrequencyAxes);
-    drawFrequencyScale(densities);
-    const double scale = unitsPerValue(densities);
+    const RoundedScale rounded = roundedScale(densities);
+    drawFrequencyScale(rounded);
+    const double scale = unitsPerValue(rounded);
     // The tick marks are drawn in the picture's own white; they do not follow the bars.
     drawTicks(AxisLength / LastRow, White);
     draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));

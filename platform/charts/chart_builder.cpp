@@ -1,6 +1,8 @@
 // Qt Charts series and axes from the chart model.
 #include "platform/charts/chart_builder.h"
 
+#include "platform/values/number_text.h"
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -11,6 +13,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 namespace vb {
@@ -110,14 +113,29 @@ QCategoryAxis* makeCategoryAxis(const ChartModel& model, double first, double la
     return axis;
 }
 
-// The value axis spans the values; bars stand on zero, so for them it includes zero.
+// A round step for a value axis from `low` to `high`: 1, 2, 2.5 or 5 times a power of ten,
+// the largest that gives at least five intervals (computed without overflow at the ends of the
+// double range).
+double roundStep(double low, double high) {
+    const double rough = (high / 10 - low / 10);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double multiple : {1.0, 2.0, 2.5, 5.0}) {
+        if (multiple * power >= rough)
+            return multiple * power;
+    }
+    return 10 * power;
+}
+
+// The value axis spans the values, its ends on whole steps next to them; bars stand on zero,
+// so for them it includes zero. Its ticks stand at whole multiples of a round step, so that
+// the zero line reads exactly "0", and read as the program writes numbers ("1E+06").
 QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
     double low = 0;
     double high = 0;
     bool any = includeZero;
     for (const auto& row : model.values) {
         for (const auto& value : row) {
-            if (!value)
+            if (!value || !std::isfinite(*value))
                 continue;
             low = any ? std::min(low, *value) : *value;
             high = any ? std::max(high, *value) : *value;
@@ -128,16 +146,30 @@ QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
         low = 0;
         high = 1;
     } else if (low == high) {
-        low -= 1;
-        high += 1;
+        low -= std::max(1.0, std::fabs(low) / 10);
+        high += std::max(1.0, std::fabs(high) / 10);
     }
-    auto* axis = new QValueAxis;
+    const double step = roundStep(low, high);
+    double first = std::floor(low / step) * step;
+    double last = std::ceil(high / step) * step;
+    if (!std::isfinite(first) || !std::isfinite(last)) {
+        first = low;
+        last = high;
+    }
+    auto* axis = new QCategoryAxis;
     axis->setTitleText(model.yTitle);
     axis->setTitleFont(chartFont(TitleFontSize, true));
     axis->setLabelsFont(chartFont(LabelFontSize, false));
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
-    axis->setLabelFormat(QStringLiteral("%.6g"));
+    axis->setRange(first, last);
+    axis->setStartValue(first - step);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    constexpr double MostTicks = 40;
+    const double firstTick = std::ceil(first / step);
+    const double lastTick = std::min(std::floor(last / step), firstTick + MostTicks);
+    for (double tick = firstTick; tick <= lastTick; ++tick) {
+        const double value = tick * step;
+        axis->append(CStr(value), value);
+    }
     return axis;
 }
 

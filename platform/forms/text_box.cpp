@@ -4,15 +4,26 @@
 #include "platform/forms/event_handler.h"
 #include "platform/values/vb_error.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <functional>
+#include <memory>
 
 namespace vb {
 
@@ -109,10 +120,26 @@ public:
         fitMargin();
     }
 
+    // The numbers follow the rows after an edit whose signals were blocked.
+    void refreshMargin() {
+        fitMargin();
+        margin_->update();
+    }
+
+    // Asked before a pasted or dropped text goes in; false leaves the text as it is.
+    std::function<bool(const QString&)> admitsInsertion;
+
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QPlainTextEdit::resizeEvent(event);
         placeMargin();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source != nullptr && source->hasText() && admitsInsertion &&
+            !admitsInsertion(source->text()))
+            return;
+        QPlainTextEdit::insertFromMimeData(source);
     }
 
 private:
@@ -173,7 +200,9 @@ private:
 TextBox::TextBox(QWidget* parent, Lines lines)
     : Control(parent) {
     if (lines == Lines::Multi) {
-        multiLine_ = new NumberedPlainTextEdit;
+        auto* numbered = new NumberedPlainTextEdit;
+        numbered->admitsInsertion = [this](const QString& text) { return admitsInsertion(text); };
+        multiLine_ = numbered;
         multiLine_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         fillWith(multiLine_);
         connect(multiLine_, &QPlainTextEdit::textChanged, this,
@@ -216,8 +245,14 @@ void TextBox::SetText(const QString& text) {
             singleLine_->setText(text);
         }
     }
+    refreshRowNumbers();
     if (Text() != before) // a text cut at the length limit may leave the box as it was
         Q_EMIT Change();
+}
+
+void TextBox::refreshRowNumbers() {
+    if (multiLine_ != nullptr)
+        static_cast<NumberedPlainTextEdit*>(multiLine_)->refreshMargin();
 }
 
 void TextBox::SetLocked(bool locked) {
@@ -241,6 +276,55 @@ void TextBox::SetMaxLength(int length) {
     }
     if (Text() != before) // a limit below the text's length cuts it
         Q_EMIT Change();
+}
+
+void TextBox::SetMaxRows(int rows) {
+    if (rows < 0)
+        throw Error(ErrorNumber::InvalidPropertyValue);
+    maxRows_ = rows;
+    if (multiLine_ != nullptr)
+        multiLine_->setMaximumBlockCount(rows);
+}
+
+qsizetype TextBox::lengthAfterInsertion(const QString& inserted) const {
+    if (multiLine_ == nullptr)
+        return singleLine_->text().size() - singleLine_->selectedText().size() + inserted.size();
+    // Counted in the CR LF text, where each break is two characters: the document holds one
+    // character for each, and one more at its end.
+    const QTextDocument* document = multiLine_->document();
+    const qsizetype length = document->characterCount() - 1 + document->blockCount() - 1;
+    const QString selected = multiLine_->textCursor().selectedText();
+    const qsizetype selectedLength = selected.size() + selected.count(QChar::ParagraphSeparator);
+    const QString lines = editorText(inserted);
+    return length - selectedLength + lines.size() + lines.count(QLatin1Char('\n'));
+}
+
+bool TextBox::admitsInsertion(const QString& inserted) {
+    // Only a box whose window says what was refused refuses: any other keeps the editor's own
+    // behaviour (a single-line box cuts at its length).
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TextBox::LengthRefused)))
+        return true;
+    const int limit = multiLine_ != nullptr ? maxLength_
+                      : maxLength_ > 0      ? maxLength_
+                                            : LineEditLongest;
+    if (limit == 0 || lengthAfterInsertion(inserted) <= limit)
+        return true;
+    runEventHandler([this] { Q_EMIT LengthRefused(); });
+    return false;
+}
+
+void TextBox::showLineMenu(const QPoint& globalPosition) {
+    const std::unique_ptr<QMenu> menu(singleLine_->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] {
+            if (admitsInsertion(QGuiApplication::clipboard()->text()))
+                singleLine_->paste();
+        });
+    }
+    menu->exec(globalPosition);
 }
 
 int TextBox::SelStart() const {
@@ -302,6 +386,7 @@ void TextBox::SetSelText(const QString& text) {
         else
             singleLine_->insert(text);
     }
+    refreshRowNumbers();
     if (Text() != before)
         Q_EMIT Change();
 }
@@ -342,6 +427,7 @@ void TextBox::AppendText(const QString& text) {
         multiLine_->setTextCursor(cursor);
     }
     multiLine_->ensureCursorVisible();
+    refreshRowNumbers();
     Q_EMIT Change();
 }
 
@@ -364,6 +450,9 @@ void TextBox::applyColours() {
 
 void TextBox::enterKey(int keyAscii) {
     if (locked_)
+        return;
+    if (keyAscii != Backspace &&
+        !admitsInsertion(keyAscii == Enter ? QStringLiteral("\n") : QString(QChar(keyAscii))))
         return;
     if (keyAscii == Backspace) {
         if (multiLine_ != nullptr) {
@@ -421,9 +510,24 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         });
         return true;
     }
+    if (watched == singleLine_ && event->type() == QEvent::ContextMenu && !locked_) {
+        showLineMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    if (watched == singleLine_ && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText() && !admitsInsertion(drop->mimeData()->text())) {
+            drop->ignore();
+            return true;
+        }
+    }
     if (watched != editor() || event->type() != QEvent::KeyPress)
         return Control::eventFilter(watched, event);
-    const int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // A multi-line editor asks before it pastes; a single-line one is asked here.
+    if (singleLine_ != nullptr && key->matches(QKeySequence::Paste) && !locked_)
+        return !admitsInsertion(QGuiApplication::clipboard()->text());
+    const int keyAscii = keyAsciiOf(key);
     if (keyAscii == 0)
         return false; // arrows, Delete, shortcuts: the editor handles them
     runEventHandler([this, keyAscii] { typeKey(keyAscii); });

@@ -7,6 +7,7 @@
 #include "platform/forms/convert.h"
 
 class QLineEdit;
+class QPoint;
 class QPlainTextEdit;
 
 namespace vb {
@@ -27,12 +28,18 @@ public:
     bool Locked() const { return locked_; }
     void SetLocked(bool locked);
 
-    // The most characters a single-line box holds, 0 for no limit of its own (Qt's line editor
-    // still stops at 32767); a negative length raises error 380. Typing, pasting and SetText
-    // alike stop at the limit (a longer text is cut). A multi-line box keeps the setting but
-    // holds any length.
+    // The most characters a box holds (a multi-line box's line breaks count two), 0 for no
+    // limit of its own (Qt's line editor still stops at 32767); a negative length raises error
+    // 380. Where LengthRefused is connected, typing, pasting or dropping that would pass the
+    // limit is refused whole, the text staying as it was, and raises LengthRefused. A single-line
+    // box's SetText is cut at the limit; a multi-line box's SetText and AppendText hold any length.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
+
+    // A multi-line box can keep only its last rows, dropping the first as rows are added; 0
+    // keeps every row, a negative count raises error 380.
+    int MaxRows() const { return maxRows_; }
+    void SetMaxRows(int rows);
 
     // The caret position and the selection, in characters from 0. A multi-line box's lines
     // are separated by CR LF (a lone CR or LF given to it becomes one), and a break counts
@@ -69,6 +76,9 @@ Q_SIGNALS:
     void Change();
     // keyAscii may be changed by the handler; 0 cancels the key.
     void KeyPress(int& keyAscii);
+    // The user's typing, paste or drop was refused: the box would have held more than its
+    // MaxLength.
+    void LengthRefused();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +87,14 @@ private:
     QWidget* editor() const;
     void enterKey(int keyAscii);
     void applyColours();
+    // Whether the user may put `inserted` in place of the selection; raises LengthRefused when
+    // the box would then hold more than its limit.
+    bool admitsInsertion(const QString& inserted);
+    qsizetype lengthAfterInsertion(const QString& inserted) const;
+    // Shows the single-line editor's own menu, with a Paste that keeps to the limit.
+    void showLineMenu(const QPoint& globalPosition);
+    // Numbers the rows anew after an edit made with the editor's signals blocked.
+    void refreshRowNumbers();
 
     QLineEdit* singleLine_ = nullptr;
     QPlainTextEdit* multiLine_ = nullptr;
@@ -84,6 +102,7 @@ private:
     bool lineNumbers_ = false;
     ScrollBars scrollBars_ = ScrollBars::None;
     int maxLength_ = 0;
+    int maxRows_ = 0;
     ColourValue foreColor_ = SystemWindowText;
     ColourValue backColor_ = SystemWindowBackground;
 };

@@ -3,15 +3,18 @@
 #pragma once
 
 #include "platform/forms/form_registry.h"
+#include "platform/script/script_engine.h"
 #include "shell/mdi_form1.h"
 #include "shell/menu_array.h"
 #include "tests/support/pending_events.h"
 #include "tools/probe/window_session.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <cmath>
 
 namespace editor_test {
 
@@ -42,6 +45,22 @@ void typeInto(Box& box, const QString& text) {
     auto* editor = box.template findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
     QTest::keyClicks(editor, text);
+}
+
+// The shown text reads as the expression's value to the significant digits it shows.
+inline void expectSameNumber(const QString& shown, const QString& expression) {
+    vb::ScriptEngine engine;
+    const double value = engine.Eval(expression).toDouble();
+    bool read = false;
+    const double number = QString(shown).remove(QLatin1Char(' ')).toDouble(&read);
+    QVERIFY2(read, qPrintable(shown));
+    QString digits = shown.section(QLatin1Char('E'), 0, 0);
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    const double tolerance = std::pow(10.0, 1 - static_cast<int>(digits.size())) * std::abs(value);
+    QVERIFY2(std::abs(number - value) <= tolerance,
+             qPrintable(QStringLiteral("%1 for %2").arg(shown).arg(value, 0, 'g', 17)));
 }
 
 } // namespace editor_test

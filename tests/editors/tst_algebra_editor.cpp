@@ -53,6 +53,13 @@ private Q_SLOTS:
     void samplesInEitherOrder_data();
     void samplesInEitherOrder();
     void failingLineIsNamedOncePerRefresh();
+    void linesAfterAFailingLineAreWorkedOut_data();
+    void linesAfterAFailingLineAreWorkedOut();
+    void enterWorksOutAndAnEditEmptiesTheResult();
+    void oneRefreshShowsAgreeingResults();
+    void unknownNamesAreReported();
+    void longResultsShowWhole_data();
+    void longResultsShowWhole();
     void emptyLinesGiveNoMessage();
     void resultsCountFromPassToPass();
     void comparisonsAndConstants();
@@ -116,9 +123,10 @@ void TestAlgebraEditor::samplesInEitherOrder() {
     QCOMPARE(editor->Clear[0].Caption(), QStringLiteral("Clear Expressions"));
     QCOMPARE(editor->Clear[1].Caption(), QStringLiteral("Clear Values"));
     QCOMPARE(editor->InputLabel[9].Caption(), QStringLiteral("-56.2"));
-    // Clearing the values zeroes fields and results and runs no pass.
+    // Clearing the values zeroes fields and results and runs no pass: a line that holds an
+    // expression shows no result until "=" works it out.
     editor->Clear[1].Click();
-    QCOMPARE(results(*editor), QStringList(AlgebraEditor::LineCount, QStringLiteral("0")));
+    QCOMPARE(results(*editor), QStringList(AlgebraEditor::LineCount, QString()));
     QCOMPARE(editor->ExpressionTextBox[2].Text(), QStringLiteral("a * (b + c)"));
     editor->ReFreshButton->Click();
     QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("0"));
@@ -136,17 +144,142 @@ void TestAlgebraEditor::failingLineIsNamedOncePerRefresh() {
     shownBoxes(session);
     writeLine(*editor, 3, QStringLiteral("a * (b + "));
     const QString message = QStringLiteral(
-        "Expression evaluation error.: Please re-check your entry for Expression No. 3");
-    QCOMPARE(shownBoxes(session), QStringList{message});
-    // Lines before it were evaluated; it and the lines after keep their results.
-    QCOMPARE(results(*editor), SampleResults);
+        "Expression evaluation error.: Please re-check your entry for Expression No. 3.\n\n");
+    QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(message), qPrintable(boxes[0]));
+    // The failing line shows no result, nor does line 2, which adds its R3; the other lines
+    // are worked out.
+    QStringList expected = SampleResults;
+    expected[1] = QString();
+    expected[2] = QString();
+    QCOMPARE(results(*editor), expected);
     writeLine(*editor, 3, QStringLiteral("1 / 0"));
-    QCOMPARE(shownBoxes(session), QStringList{message});
+    boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(message + QStringLiteral("Division by zero")),
+             qPrintable(boxes[0]));
     editor->ReFreshButton->Click();
-    QCOMPARE(shownBoxes(session), QStringList{message});
+    boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(message), qPrintable(boxes[0]));
+    QCOMPARE(results(*editor), expected);
     writeLine(*editor, 3, QStringLiteral("a * (b + c)"));
     QCOMPARE(shownBoxes(session), QStringList());
     QCOMPARE(results(*editor), SampleResults);
+}
+
+void TestAlgebraEditor::linesAfterAFailingLineAreWorkedOut_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("failing");
+    QTest::newRow("a division by zero in line 3")
+        << QStringList{"1 + 1", "", "1 / 0", "5"} << QStringList{"2", "", "", "5"} << 3;
+    QTest::newRow("a line using the failed R")
+        << QStringList{"1 / 0", "R1 + 1", "7"} << QStringList{"", "", "7"} << 1;
+    QTest::newRow("a line using a good R after a failure")
+        << QStringList{"4", "1 / 0", "R1 * 2"} << QStringList{"4", "", "8"} << 2;
+    QTest::newRow("an unknown name") << QStringList{"2 * ab", "3"} << QStringList{"", "3"} << 1;
+}
+
+// A line that fails shows no result, and so does a line that uses its R; every other line is
+// worked out from the values in force.
+void TestAlgebraEditor::linesAfterAFailingLineAreWorkedOut() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, shown);
+    QFETCH(int, failing);
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    for (int n = 0; n < lines.size(); ++n)
+        editor->ExpressionTextBox[n].SetText(lines[n]);
+    shownBoxes(session);
+    editor->ReFreshButton->Click();
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("Expression No. %1.").arg(failing)),
+             qPrintable(boxes[0]));
+    QCOMPARE(results(*editor).mid(0, shown.size()), shown);
+}
+
+void TestAlgebraEditor::enterWorksOutAndAnEditEmptiesTheResult() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->Clear[0].Click();
+    editor->Clear[1].Click();
+    QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("-20"));
+    auto* line = editor->ExpressionTextBox[0].findChild<QLineEdit*>();
+    QVERIFY(line != nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("1 / 4"));
+    // The old result does not stand beside the new expression.
+    QCOMPARE(editor->Label4[0].Caption(), QString());
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("0.25"));
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+// One "=" works the lines out top to bottom, each R as soon as its line is: R2 adds this
+// pass's R1 (the notes' counters still count: R8 + 5 grows by 5 an "=").
+void TestAlgebraEditor::oneRefreshShowsAgreeingResults() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->Clear[0].Click();
+    editor->Clear[1].Click();
+    QCOMPARE(results(*editor), SampleResults);
+    editor->ExpressionTextBox[0].SetText(QStringLiteral("1 / 4"));
+    editor->ReFreshButton->Click();
+    QCOMPARE(editor->Label4[0].Caption(), QStringLiteral("0.25"));
+    QCOMPARE(editor->Label4[1].Caption(), QStringLiteral("-2815.75"));
+    editor->ReFreshButton->Click();
+    QCOMPARE(editor->Label4[1].Caption(), QStringLiteral("-2815.75"));
+}
+
+void TestAlgebraEditor::unknownNamesAreReported() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    writeLine(*editor, 1, QStringLiteral("2 * ab + 1"));
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("Name not known: 'ab'.")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QStringLiteral("the results R1 to R8")), qPrintable(boxes[0]));
+    QCOMPARE(editor->Label4[0].Caption(), QString());
+}
+
+void TestAlgebraEditor::longResultsShowWhole_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("small, with its exponent") << "-1 / 3000000"
+                                              << "E-07";
+    QTest::newRow("large, with its exponent") << "2 ^ 100 / 3"
+                                              << "E+29";
+    QTest::newRow("a long fraction") << "-2 / 3"
+                                     << "7";
+}
+
+// The label shows the whole text of the result, with fewer digits where it is narrow.
+void TestAlgebraEditor::longResultsShowWhole() {
+    QFETCH(QString, expression);
+    QFETCH(QString, ending);
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    writeLine(*editor, 1, expression);
+    const QString shown = editor->Label4[0].Caption();
+    QVERIFY2(QFontMetricsF(editor->Label4[0].font()).horizontalAdvance(shown) <=
+                 editor->Label4[0].width(),
+             qPrintable(shown));
+    QVERIFY2(shown.endsWith(ending), qPrintable(shown));
+    editor_test::expectSameNumber(shown, expression);
 }
 
 void TestAlgebraEditor::emptyLinesGiveNoMessage() {
@@ -202,9 +335,10 @@ void TestAlgebraEditor::resultsCarryTheirValue_data() {
     QTest::addColumn<QString>("line2");
     QTest::addColumn<QString>("shown1");
     QTest::addColumn<QString>("shown2");
+    // ("~": the label shows the number to as many digits as it has room for.)
     QTest::newRow("a third times 3") << "1 / 3"
                                      << "R1 * 3"
-                                     << "0.333333333333333"
+                                     << "~"
                                      << "1";
     QTest::newRow("root 2 squared") << "2 ^ 0.5"
                                     << "R1 ^ 2"
@@ -240,7 +374,10 @@ void TestAlgebraEditor::resultsCarryTheirValue() {
     shownBoxes(session);
     writeLine(*editor, 1, line1);
     writeLine(*editor, 2, line2);
-    QCOMPARE(editor->Label4[0].Caption(), shown1);
+    if (shown1 == QLatin1String("~"))
+        editor_test::expectSameNumber(editor->Label4[0].Caption(), line1);
+    else
+        QCOMPARE(editor->Label4[0].Caption(), shown1);
     QCOMPARE(editor->Label4[1].Caption(), shown2);
     QCOMPARE(shownBoxes(session), QStringList());
 }

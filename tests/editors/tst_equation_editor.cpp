@@ -49,6 +49,12 @@ private Q_SLOTS:
     void aFailureSaysWhy_data();
     void aFailureSaysWhy();
     void enterKeyEvaluatesAndEditingClearsTheResult();
+    void unknownNamesAreReported_data();
+    void unknownNamesAreReported();
+    void variablesWithoutValueAreNamed();
+    void modKeyMakesAnExpression();
+    void longResultsShowWhole_data();
+    void longResultsShowWhole();
     void enteredValueReachesTheEngine();
     void keypadBuildsTheExpression_data();
     void keypadBuildsTheExpression();
@@ -195,6 +201,109 @@ void TestEquationEditor::enterKeyEvaluatesAndEditingClearsTheResult() {
     QCOMPARE(shownBoxes(session), QStringList());
 }
 
+void TestEquationEditor::unknownNamesAreReported_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("two letters") << "2 * ab + 1"
+                                 << "'ab'";
+    QTest::newRow("pi is no variable here") << "2*pi"
+                                            << "'pi'";
+    QTest::newRow("a word") << "foo*2"
+                            << "'foo'";
+    QTest::newRow("letters outside ASCII")
+        << QStringLiteral("2 * \u4e2d\u00e9 + 1") << QStringLiteral("'\u4e2d\u00e9'");
+    QTest::newRow("two of them") << "q + ab"
+                                 << "'q' and 'ab'";
+}
+
+// A name that is not one of the six variables is reported, never taken as 0.
+void TestEquationEditor::unknownNamesAreReported() {
+    QFETCH(QString, expression);
+    QFETCH(QString, named);
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    evaluate(*editor, expression);
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(EvaluationError + QStringLiteral(": Please re-check your entry")),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(named), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QStringLiteral("The variables are a, b, c, d, x and y.")),
+             qPrintable(boxes[0]));
+    QCOMPARE(editor->Label4->Caption(), QString());
+}
+
+// The window's own example fails in a fresh window: the message says which variables have no
+// value yet.
+void TestEquationEditor::variablesWithoutValueAreNamed() {
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    evaluate(*editor, QStringLiteral("a / b = a * b / c"));
+    QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("a, b and c have no value yet.")),
+             qPrintable(boxes[0]));
+    QString error;
+    QVERIFY2(session.enterValue(*editor, 0, QStringLiteral("2"), {}, error), qPrintable(error));
+    QVERIFY2(session.enterValue(*editor, 2, QStringLiteral("4"), {}, error), qPrintable(error));
+    boxes = shownBoxes(session);
+    QVERIFY(!boxes.isEmpty());
+    QVERIFY2(boxes.last().contains(QStringLiteral(" b has no value yet.")),
+             qPrintable(boxes.last()));
+    QVERIFY2(session.enterValue(*editor, 1, QStringLiteral("2"), {}, error), qPrintable(error));
+    // a / b = 1 and a * b / c = 1.
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("True"));
+}
+
+void TestEquationEditor::modKeyMakesAnExpression() {
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    pressKeys(*editor, {QStringLiteral("7"), QStringLiteral("Mod"), QStringLiteral("3")});
+    QCOMPARE(editor->EquationTextBox->Text(), QStringLiteral("7 Mod 3"));
+    editor->Enter->Click();
+    QCOMPARE(editor->Label4->Caption(), QStringLiteral("1"));
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestEquationEditor::longResultsShowWhole_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("exponent"); // the end the label must show
+    QTest::newRow("small, with its exponent") << "-1 / 3000000"
+                                              << "E-07";
+    QTest::newRow("large, with its exponent") << "2 ^ 100 / 3"
+                                              << "E+29";
+    QTest::newRow("a long fraction") << "-2 / 3"
+                                     << "";
+}
+
+// The label shows the whole text of the result, never a cut one: fewer digits where it is
+// narrow, the exponent always.
+void TestEquationEditor::longResultsShowWhole() {
+    QFETCH(QString, expression);
+    QFETCH(QString, exponent);
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    evaluate(*editor, expression);
+    const QString shown = editor->Label4->Caption();
+    QVERIFY2(QFontMetricsF(editor->Label4->font()).horizontalAdvance(shown) <=
+                 editor->Label4->width(),
+             qPrintable(shown));
+    QVERIFY2(shown.endsWith(exponent), qPrintable(shown));
+    // The text shown is the value to its digits.
+    editor_test::expectSameNumber(shown, expression);
+}
+
 void TestEquationEditor::enteredValueReachesTheEngine() {
     probe::WindowSession session;
     session_ = &session;
@@ -224,7 +333,8 @@ void TestEquationEditor::keypadBuildsTheExpression_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("shown");
     QTest::newRow("exponent") << QStringList{"1", ".", "5", "E", "3", " + "} << "1.5E3+";
-    QTest::newRow("Mod without spaces") << QStringList{"7", "Mod", "Space", "2"} << "7Mod 2";
+    QTest::newRow("Mod between blanks, as an operator")
+        << QStringList{"7", "Mod", "Space", "2"} << "7 Mod  2";
     QTest::newRow("delete after a sign") << QStringList{"a", " + ", "<Delete"} << "a +";
     QTest::newRow("delete on empty") << QStringList{"<Delete"} << "";
     QTest::newRow("function keys leave the bracket open")

@@ -34,6 +34,25 @@ std::optional<double> cell(const GraphEditor& editor, int row, int series) {
         .at(static_cast<std::size_t>(series - 1));
 }
 
+// The chart holds nothing: one row, no values.
+bool chartIsEmpty(const GraphEditor& editor) {
+    if (editor.MSChart1->RowCount() != 1)
+        return false;
+    for (int series = 1; series <= GraphEditor::ExpressionCount; ++series) {
+        if (cell(editor, 1, series))
+            return false;
+    }
+    return true;
+}
+
+// The message boxes shown, each cut to its first line.
+QStringList firstLines(const QStringList& boxes) {
+    QStringList lines;
+    for (const QString& box : boxes)
+        lines.append(box.section(QLatin1Char('\n'), 0, 0));
+    return lines;
+}
+
 QString rowLabel(const GraphEditor& editor, int row) {
     return chart(editor).rowLabels.at(static_cast<std::size_t>(row - 1));
 }
@@ -64,7 +83,11 @@ private Q_SLOTS:
     void emptyRangeIsRefusedWithAMessage_data();
     void emptyRangeIsRefusedWithAMessage();
     void clearValuesRecomputesEveryResult();
-    void failingExpressionKeepsTheChart();
+    void failingExpressionIsAGapInTheChart();
+    void enterWorksOutAndAnEditEmptiesTheResult();
+    void unknownNamesAreReportedAndNotPlotted();
+    void longResultsShowWhole();
+    void modKeyMakesAnExpression();
     void failingCellIsAGap();
     void samplesSetExpressionsAndRange();
     void statisticLinesPerSeries();
@@ -215,8 +238,8 @@ void TestGraphEditor::emptyRangeIsRefusedWithAMessage_data() {
                                     "greater than x1.";
 }
 
-// A range with nothing in it says so; the chart keeps the drawing before, and the results
-// are worked out all the same.
+// A range with nothing in it says so and empties the chart: no curve stands for a range no
+// longer in force. The results are worked out all the same.
 void TestGraphEditor::emptyRangeIsRefusedWithAMessage() {
     QFETCH(int, field);
     QFETCH(QString, value);
@@ -228,12 +251,11 @@ void TestGraphEditor::emptyRangeIsRefusedWithAMessage() {
     shownBoxes(session);
     QVERIFY(enter(*editor, field, value));
     QCOMPARE(shownBoxes(session), QStringList{QStringLiteral("Range x = x1 to x2: ") + message});
-    QCOMPARE(editor->MSChart1->RowCount(), 200);
-    QCOMPARE(cell(*editor, 1, 1), std::optional<double>(-25600));
+    QVERIFY(chartIsEmpty(*editor));
     QCOMPARE(results(*editor).first(), QStringLiteral(" =  2560"));
 }
 
-void TestGraphEditor::failingExpressionKeepsTheChart() {
+void TestGraphEditor::failingExpressionIsAGapInTheChart() {
     probe::WindowSession session;
     session_ = &session;
     GraphEditor* editor = open();
@@ -242,14 +264,16 @@ void TestGraphEditor::failingExpressionKeepsTheChart() {
     editor->EquationTextBox[0].SetText(QStringLiteral("x * 2"));
     editor->EquationTextBox[2].SetText(QStringLiteral("(1 +"));
     editor->ReFreshButton->Click();
-    QCOMPARE(shownBoxes(session),
-             QStringList{EvaluationTitle + RecheckPrompt + QStringLiteral("3")});
+    QCOMPARE(firstLines(shownBoxes(session)),
+             QStringList{EvaluationTitle + RecheckPrompt + QStringLiteral("3.")});
     // The failing expression shows no result rather than one of earlier values.
     QCOMPARE(results(*editor),
              (QStringList{QStringLiteral(" =  20"), QStringLiteral(" =  36824.6267231697"),
                           QStringLiteral(" = ")}));
-    // The chart still shows the drawing before: 256 x, not 2 x.
-    QCOMPARE(cell(*editor, 1, 1), std::optional<double>(-25600));
+    // The chart shows the expressions in force: 2 x, not the 256 x of before; the failing one
+    // has no cells.
+    QCOMPARE(cell(*editor, 1, 1), std::optional<double>(-200));
+    QCOMPARE(cell(*editor, 1, 3), std::nullopt);
     // An empty expression shows " = " and plots nothing.
     editor->EquationTextBox[2].SetText(QString());
     editor->ReFreshButton->Click();
@@ -257,6 +281,73 @@ void TestGraphEditor::failingExpressionKeepsTheChart() {
     QCOMPARE(editor->Label4[2].Caption(), QStringLiteral(" = "));
     QCOMPARE(cell(*editor, 1, 1), std::optional<double>(-200));
     QCOMPARE(cell(*editor, 1, 3), std::nullopt);
+}
+
+void TestGraphEditor::enterWorksOutAndAnEditEmptiesTheResult() {
+    probe::WindowSession session;
+    session_ = &session;
+    GraphEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    QCOMPARE(results(*editor).last(), QStringLiteral(" =  456"));
+    auto* line = editor->EquationTextBox[2].findChild<QLineEdit*>();
+    QVERIFY(line != nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("3 * x^2 - 50 * x"));
+    QCOMPARE(results(*editor).last(), QStringLiteral(" = "));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(results(*editor).last(), QStringLiteral(" = -200"));
+    // The chart follows: at x = -100, 30000 + 5000.
+    QCOMPARE(cell(*editor, 1, 3), std::optional<double>(35000));
+    QCOMPARE(shownBoxes(session), QStringList());
+}
+
+void TestGraphEditor::unknownNamesAreReportedAndNotPlotted() {
+    probe::WindowSession session;
+    session_ = &session;
+    GraphEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    editor->EquationTextBox[0].SetText(QStringLiteral("2 * ab + 1"));
+    editor->ReFreshButton->Click();
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("Name not known: 'ab'.")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QStringLiteral("the arrays k(0) to k(6)")), qPrintable(boxes[0]));
+    QCOMPARE(results(*editor).first(), QStringLiteral(" = "));
+    QCOMPARE(cell(*editor, 1, 1), std::nullopt);
+    // The range ends are values an expression may read.
+    editor->EquationTextBox[0].SetText(QStringLiteral("x2 - x1"));
+    editor->ReFreshButton->Click();
+    QCOMPARE(shownBoxes(session), QStringList());
+    QCOMPARE(results(*editor).first(), QStringLiteral(" =  200"));
+}
+
+// The label shows the whole text of the result, its exponent always.
+void TestGraphEditor::longResultsShowWhole() {
+    probe::WindowSession session;
+    session_ = &session;
+    GraphEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->EquationTextBox[0].SetText(QStringLiteral("x / 3000000"));
+    editor->ReFreshButton->Click();
+    const QString shown = results(*editor).first();
+    QVERIFY2(QFontMetricsF(editor->Label4[0].font()).horizontalAdvance(shown) <=
+                 editor->Label4[0].width(),
+             qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("E-06")), qPrintable(shown));
+    editor_test::expectSameNumber(shown.mid(3), QStringLiteral("10 / 3000000"));
+}
+
+void TestGraphEditor::modKeyMakesAnExpression() {
+    probe::WindowSession session;
+    session_ = &session;
+    GraphEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->Examples->Click();
+    pressKeys(*editor, {QStringLiteral("Edit 1."), QStringLiteral("Clear"), QStringLiteral("x"),
+                        QStringLiteral("Mod"), QStringLiteral("3")});
+    QCOMPARE(editor->TextInputBox->Text(), QStringLiteral("x Mod 3"));
 }
 
 void TestGraphEditor::failingCellIsAGap() {
@@ -272,12 +363,14 @@ void TestGraphEditor::failingCellIsAGap() {
     QCOMPARE(cell(*editor, 101, 1), std::nullopt); // not the previous drawing's 0
     QCOMPARE(cell(*editor, 100, 1), std::optional<double>(-1));
     QCOMPARE(cell(*editor, 102, 1), std::optional<double>(1));
-    // With the x field at 0 the first expression fails: its message, the chart as it was.
+    // With the x field at 0 the first expression fails: its message, and the chart of the
+    // expression in force, a gap at 0 again.
     editor->EquationTextBox[0].SetText(QStringLiteral("2 / x"));
     QVERIFY(enter(*editor, 6, QStringLiteral("0")));
-    QCOMPARE(shownBoxes(session),
-             QStringList{EvaluationTitle + RecheckPrompt + QStringLiteral("1")});
-    QCOMPARE(cell(*editor, 100, 1), std::optional<double>(-1));
+    QCOMPARE(shownBoxes(session), QStringList{EvaluationTitle + RecheckPrompt +
+                                              QStringLiteral("1.\n\nDivision by zero.")});
+    QCOMPARE(cell(*editor, 100, 1), std::optional<double>(-2));
+    QCOMPARE(cell(*editor, 101, 1), std::nullopt);
 }
 
 void TestGraphEditor::samplesSetExpressionsAndRange() {
@@ -400,14 +493,17 @@ void TestGraphEditor::clearAndDefaultToggles() {
     editor->EquationTextBox[1].SetText(QStringLiteral("d + m + n + x + k(6) + q(1)"));
     editor->EquationTextBox[2].SetText(QStringLiteral("-a * x^2 + b * x + c + pi"));
     editor->ReFreshButton->Click();
-    // Every variable 0 but pi; the range stays as it was.
+    // Every variable 0 but pi; the range too is 0 to 0, as its fields show: nothing to plot.
     QCOMPARE(results(*editor), (QStringList{QStringLiteral(" =  0"), QStringLiteral(" =  0"),
                                             QStringLiteral(" =  3.142")}));
-    QCOMPARE(editor->MSChart1->RowCount(), 200);
-    QCOMPARE(shownBoxes(session), QStringList());
+    QVERIFY(chartIsEmpty(*editor));
+    QCOMPARE(firstLines(shownBoxes(session)),
+             QStringList{QStringLiteral("Range x = x1 to x2: There is nothing to plot from x1 = 0 "
+                                        "to x2 = 0: make x2 greater than x1.")});
     editor->Clear[1].Click();
     QCOMPARE(editor->Clear[1].Caption(), QStringLiteral("Clear Values"));
     QCOMPARE(editor->InputLabel[7].Caption(), QStringLiteral("-100"));
+    QCOMPARE(editor->MSChart1->RowCount(), 200);
     QCOMPARE(editor->InputLabel[16].Caption(), QStringLiteral("-5.3"));
     editor->Clear[0].Click();
     QCOMPARE(editor->Clear[0].Caption(), QStringLiteral("Default Equat."));
@@ -433,10 +529,14 @@ void TestGraphEditor::clearValuesRecomputesEveryResult() {
     QCOMPARE(results(*editor), (QStringList{QStringLiteral(" =  0"), QStringLiteral(" = "),
                                             QStringLiteral(" =  0")}));
     QCOMPARE(shownBoxes(session), QStringList());
+    QVERIFY(chartIsEmpty(*editor));
     editor->ReFreshButton->Click();
-    QCOMPARE(shownBoxes(session),
-             QStringList{EvaluationTitle + RecheckPrompt + QStringLiteral("2")});
+    QCOMPARE(firstLines(shownBoxes(session)),
+             (QStringList{EvaluationTitle + RecheckPrompt + QStringLiteral("2."),
+                          QStringLiteral("Range x = x1 to x2: There is nothing to plot from x1 = "
+                                         "0 to x2 = 0: make x2 greater than x1.")}));
     QCOMPARE(results(*editor).last(), QStringLiteral(" =  0"));
+    QVERIFY(chartIsEmpty(*editor));
     editor->Clear[1].Click();
     QCOMPARE(results(*editor).last(), QStringLiteral(" =  456"));
     QCOMPARE(shownBoxes(session), QStringList());

@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "editors/InputTextForm.h"
 #include "editors/Programming.h"
+#include "editors/program_file.h"
 #include "editors/program_pane.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/graphics/printer.h"
@@ -15,7 +16,10 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -28,6 +32,8 @@ namespace {
 
 constexpr int ProgrammingItem = 6;
 const QString SaveQuestion = QStringLiteral("New Program or Change?");
+const QString OpenQuestion = QStringLiteral("Open Program?");
+const QString CloseQuestion = QStringLiteral("Close BASIC Programming?");
 const QString QuitQuestion = QStringLiteral("Quit Korvane?");
 
 // Answers the file dialogs with the paths given, in order, and keeps what was asked.
@@ -59,6 +65,14 @@ void pickSample(Programming& workbench, int index) {
     workbench.Combo1->SetListIndex(index);
 }
 
+// Types into the programming pane at its end, as a user does.
+void typeIntoPane(Programming& workbench, const QString& text) {
+    auto* editor = workbench.Program->findChild<QPlainTextEdit*>();
+    QVERIFY(editor != nullptr);
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, text);
+}
+
 } // namespace
 
 class TestProgramming : public QObject {
@@ -85,6 +99,14 @@ private Q_SLOTS:
     void cutCopyAndPaste();
     void printedListing();
     void closingAsksAboutUnsavedWork();
+    void everyChangeIsMeasuredAgainstTheTextOpenedOrSaved_data();
+    void everyChangeIsMeasuredAgainstTheTextOpenedOrSaved();
+    void rowNumbersFollowTheText_data();
+    void rowNumbersFollowTheText();
+    void pasteAndTypingKeepToTheProgramLength();
+    void runPaneKeepsItsLastRows();
+    void pickerNamesTheSampleThePaneHolds();
+    void enterCommitsTheLineEntry();
     void quittingWithAnUnsavedProgramAsksBeforeAnythingCloses();
 
 private:
@@ -357,7 +379,7 @@ void TestProgramming::closingDuringARunStopsItFirst() {
     // Once the run has returned the window closes, asking about the unsaved program first.
     vb::test::runPendingEvents();
     vb::setMessageBoxResponder(previous);
-    QCOMPARE(titles, (QStringList{StopQuestionTitle, SaveQuestion}));
+    QCOMPARE(titles, (QStringList{StopQuestionTitle, CloseQuestion}));
     QVERIFY(workbench.isNull());
 }
 
@@ -382,7 +404,7 @@ void TestProgramming::savedProgramReopens() {
 
     workbench->Program->SetText(QStringLiteral("something else"));
     vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    boxes.expectMessage(OpenQuestion, vb::vbNo);
     files.paths = {path};
     workbench->Toolbar1_ButtonClick(1);
     QVERIFY(boxes.allAnswered());
@@ -449,9 +471,9 @@ void TestProgramming::refusedWriteKeepsTheOldFile() {
     workbench->Toolbar1_ButtonClick(2);
     const QByteArray first = fileBytes(path);
     QCOMPARE(first, QByteArray("\"REM first\"\r\n"));
-    workbench->Program->SetText(QStringLiteral("REM 10 \u03a9"));
+    workbench->Program->SetText(QStringLiteral("REM 10 \u0001"));
     vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Save Program"), vb::vbOK, QStringLiteral("\u03a9"));
+    boxes.expectMessage(QStringLiteral("Save Program"), vb::vbOK, QStringLiteral("U+0001"));
     workbench->Toolbar1_ButtonClick(2);
     QVERIFY(boxes.allAnswered());
     QCOMPARE(fileBytes(path), first);
@@ -489,14 +511,14 @@ void TestProgramming::openAndSaveHoldToOneLengthLimit() {
     file.write("\"" + QByteArray(LongestProgramText + 1, 'y') + "\"\r\n");
     file.close();
     workbench->Program->SetText(QStringLiteral("REM mine"));
-    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    boxes.expectMessage(OpenQuestion, vb::vbNo);
     boxes.expectMessage(QStringLiteral("Open Program"), vb::vbOK,
                         QStringLiteral("The program could not be opened.\r\n") + reason);
     files.paths = {tooLong};
     workbench->Toolbar1_ButtonClick(1);
     QVERIFY(boxes.allAnswered());
     QCOMPARE(workbench->Program->Text(), QStringLiteral("REM mine"));
-    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    boxes.expectMessage(OpenQuestion, vb::vbNo);
     files.paths = {longest};
     workbench->Toolbar1_ButtonClick(1);
     QVERIFY(boxes.allAnswered());
@@ -544,7 +566,8 @@ void TestProgramming::lineEntryDialog() {
     dialog->OK->Click();
     vb::test::runPendingEvents();
     QVERIFY(session.registry().loaded(InputTextForm::formName()) == nullptr);
-    QCOMPARE(workbench->Program->Text(), QStringLiteral("START\r\nINPUT Age, AFINISH"));
+    // At the start of a row the line goes in on a row of its own, above it.
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("START\r\nINPUT Age, A\r\nFINISH"));
 
     // The same line twice goes in twice.
     for (int time = 0; time < 2; ++time) {
@@ -556,7 +579,7 @@ void TestProgramming::lineEntryDialog() {
         dialog->OK->Click();
         vb::test::runPendingEvents();
     }
-    QVERIFY(workbench->Program->Text().contains(QStringLiteral("REM xREM x")));
+    QVERIFY(workbench->Program->Text().contains(QStringLiteral("INPUT Age, A\r\nREM x\r\nREM x")));
 
     // OK on an empty line inserts nothing; Cancel neither.
     const QString before = workbench->Program->Text();
@@ -676,14 +699,14 @@ void TestProgramming::closingAsksAboutUnsavedWork() {
     workbench->Program->SetText(QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
     {
         vb::test::MessageBoxResponder boxes;
-        boxes.expectMessage(SaveQuestion, vb::vbCancel);
+        boxes.expectMessage(CloseQuestion, vb::vbCancel);
         QVERIFY(!workbench->Unload());
         QVERIFY(boxes.allAnswered());
     }
     QCOMPARE(session.registry().loaded(Programming::formName()), workbench);
     {
         vb::test::MessageBoxResponder boxes;
-        boxes.expectMessage(SaveQuestion, vb::vbNo);
+        boxes.expectMessage(CloseQuestion, vb::vbNo);
         QVERIFY(workbench->Unload());
         QVERIFY(boxes.allAnswered());
     }
@@ -696,6 +719,256 @@ void TestProgramming::closingAsksAboutUnsavedWork() {
     workbench->Program->SetText(QStringLiteral("START\r\nPRINT 5\r\nFINISH"));
     workbench->RunButton->Click();
     QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n5"));
+}
+
+void TestProgramming::everyChangeIsMeasuredAgainstTheTextOpenedOrSaved_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("edited"); // empty: the pane left as saved and opened
+    QTest::addColumn<QString>("then");   // "close" or "open"
+    QTest::addColumn<QString>("question");
+    const QString program = QStringLiteral("START\r\nPRINT \"He said \"\"hi\"\"\"\r\nFINISH");
+    QTest::newRow("a case-only edit asks on closing")
+        << program << QStringLiteral("START\r\nprint \"He said \"\"hi\"\"\"\r\nFINISH") << "close"
+        << CloseQuestion;
+    QTest::newRow("a case-only edit asks before Open")
+        << program << QStringLiteral("START\r\nprint \"He said \"\"hi\"\"\"\r\nFINISH") << "open"
+        << OpenQuestion;
+    QTest::newRow("the program as saved closes without a question")
+        << program << QString() << "close" << QString();
+    QTest::newRow("Open after Save As asks nothing") << program << QString() << "open" << QString();
+}
+
+// A program is compared with the text last opened or saved, exactly: letter case is part of
+// the program, and a save brings the two together.
+void TestProgramming::everyChangeIsMeasuredAgainstTheTextOpenedOrSaved() {
+    QFETCH(QString, saved);
+    QFETCH(QString, edited);
+    QFETCH(QString, then);
+    QFETCH(QString, question);
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("myprog.QBK"));
+    FileDialogAnswers files;
+    files.paths = {path};
+    workbench->Program->SetText(saved);
+    workbench->Toolbar1_ButtonClick(2); // Save As
+    QCOMPARE(Programming::LastOpenedText, saved);
+    if (!edited.isEmpty())
+        workbench->Program->SetText(edited);
+    vb::test::MessageBoxResponder boxes;
+    if (!question.isEmpty())
+        boxes.expectMessage(question, vb::vbNo,
+                            QStringLiteral("Do you want to save your existing program?"));
+    if (then == QLatin1String("close")) {
+        QVERIFY(workbench->Unload());
+    } else {
+        files.paths = {path};
+        workbench->Toolbar1_ButtonClick(1);
+        QCOMPARE(workbench->Program->Text(), saved);
+    }
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(boxes.shown().size(), question.isEmpty() ? 0 : 1);
+}
+
+void TestProgramming::rowNumbersFollowTheText_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a sample") << "sample";
+    QTest::newRow("an opened file") << "open";
+    QTest::newRow("a line entry's insert") << "insert";
+}
+
+namespace {
+
+// Records the paint events of the programming pane's row-number margin.
+class MarginPaints : public QObject {
+public:
+    explicit MarginPaints(QWidget* margin)
+        : margin_(margin) {
+        margin_->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == margin_ && event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* margin_;
+};
+
+// The margin beside the pane's rows: the editor's child that stands left of its viewport.
+QWidget* rowMargin(QPlainTextEdit& editor) {
+    for (QWidget* child : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != editor.viewport() && child->isVisible() && child->width() > 0 &&
+            child->geometry().right() < editor.viewport()->geometry().left())
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The row numbers are drawn again whenever the pane's text changes, whoever changes it: a
+// sample, an opened file, a statement put in.
+void TestProgramming::rowNumbersFollowTheText() {
+    QFETCH(QString, change);
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    auto* editor = workbench->Program->findChild<QPlainTextEdit*>();
+    QVERIFY(editor != nullptr);
+    vb::test::runPendingEvents();
+    QWidget* margin = rowMargin(*editor);
+    QVERIFY(margin != nullptr);
+    MarginPaints paints(margin);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rows.QBK"));
+    QString rows;
+    for (int row = 1; row <= 150; ++row)
+        rows += QStringLiteral("REM row %1\r\n").arg(row);
+    QCOMPARE(WriteProgramFile(path, rows), std::nullopt);
+    FileDialogAnswers files;
+    if (change == QLatin1String("sample")) {
+        pickSample(*workbench, 4);
+    } else if (change == QLatin1String("open")) {
+        files.paths = {path};
+        workbench->Toolbar1_ButtonClick(1);
+    } else {
+        workbench->Program->SetText(rows);
+        vb::test::runPendingEvents();
+        paints.count = 0;
+        workbench->Program->SetSelStart(0);
+        workbench->StateMents[20].Click(); // REM
+        vb::test::runPendingEvents();
+        auto* dialog =
+            qobject_cast<InputTextForm*>(session.registry().loaded(InputTextForm::formName()));
+        QVERIFY(dialog != nullptr);
+        dialog->InputValue->SetText(QStringLiteral("REM first"));
+        dialog->OK->Click();
+    }
+    vb::test::runPendingEvents();
+    QVERIFY2(paints.count > 0, "the row numbers were not drawn again");
+    // Wide enough for the numbers of every row.
+    const QString widest = QString::number(editor->blockCount());
+    QVERIFY(margin->width() >= editor->fontMetrics().horizontalAdvance(widest));
+}
+
+// Typing and pasting stop at the length Open and Save keep to, with a message, and the pane
+// stays as it was.
+void TestProgramming::pasteAndTypingKeepToTheProgramLength() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    auto* editor = workbench->Program->findChild<QPlainTextEdit*>();
+    QVERIFY(editor != nullptr);
+    const QString almost(LongestProgramText - 10, QLatin1Char('x'));
+    workbench->Program->SetText(almost);
+    editor->moveCursor(QTextCursor::End);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Program Too Long"), vb::vbOK,
+                        QStringLiteral("262,144 characters"));
+    QGuiApplication::clipboard()->setText(QString(11, QLatin1Char('y')));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text(), almost);
+    // Ten characters fit; the next key does not.
+    QGuiApplication::clipboard()->setText(QString(10, QLatin1Char('y')));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(workbench->Program->Text().size(), LongestProgramText);
+    boxes.expectMessage(QStringLiteral("Program Too Long"), vb::vbOK);
+    QTest::keyClick(editor, Qt::Key_Z);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text().size(), LongestProgramText);
+    // A line break counts two characters, as a saved program holds it.
+    workbench->Program->SetText(QString(LongestProgramText - 1, QLatin1Char('x')));
+    editor->moveCursor(QTextCursor::End);
+    boxes.expectMessage(QStringLiteral("Program Too Long"), vb::vbOK);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text().size(), LongestProgramText - 1);
+    // The toolbar's Paste keeps to it too.
+    Programming::CopyBuffer = QStringLiteral("yy");
+    boxes.expectMessage(QStringLiteral("Program Too Long"), vb::vbOK);
+    workbench->Toolbar1_ButtonClick(7);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text().size(), LongestProgramText - 1);
+}
+
+// A program that shows without end fills the run pane only to its last 100,000 rows, and the
+// pane says how many rows it dropped.
+void TestProgramming::runPaneKeepsItsLastRows() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(
+        QStringLiteral("START\r\nFOR J = 1 TO 100010\r\nPRINT J\r\nNEXT\r\nFINISH"));
+    workbench->RunButton->Click();
+    auto* pane = workbench->RunProg->findChild<QPlainTextEdit*>();
+    QVERIFY(pane != nullptr);
+    QCOMPARE(pane->blockCount(), 100000);
+    const QStringList rows = workbench->RunProg->Text().split(QStringLiteral("\r\n"));
+    QCOMPARE(rows.first(), QStringLiteral("12"));
+    QCOMPARE(rows.at(rows.size() - 2), QStringLiteral("100010"));
+    QCOMPARE(rows.last(), QStringLiteral("(The run pane keeps its last 100,000 rows: the first 11 "
+                                         "rows the program showed were dropped.)"));
+    // The next run starts from an empty pane.
+    workbench->Program->SetText(QStringLiteral("START\r\nPRINT 5\r\nFINISH"));
+    workbench->RunButton->Click();
+    QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n5"));
+}
+
+void TestProgramming::pickerNamesTheSampleThePaneHolds() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    pickSample(*workbench, 6);
+    QCOMPARE(workbench->Combo1->Text(), QStringLiteral("Counting."));
+    typeIntoPane(*workbench, QStringLiteral("x"));
+    QCOMPARE(workbench->Combo1->Text(), QStringLiteral("Sample Code."));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    pickSample(*workbench, 6);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Combo1->Text(), QStringLiteral("Counting."));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.QBK"));
+    QCOMPARE(WriteProgramFile(path, QStringLiteral("REM mine")), std::nullopt);
+    FileDialogAnswers files;
+    files.paths = {path};
+    workbench->Toolbar1_ButtonClick(1);
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("REM mine"));
+    QCOMPARE(workbench->Combo1->Text(), QStringLiteral("Sample Code."));
+}
+
+void TestProgramming::enterCommitsTheLineEntry() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(QStringLiteral("START\r\nFINISH"));
+    workbench->Program->SetSelStart(7);
+    workbench->StateMents[0].Click(); // INPUT
+    vb::test::runPendingEvents();
+    auto* dialog =
+        qobject_cast<InputTextForm*>(session.registry().loaded(InputTextForm::formName()));
+    QVERIFY(dialog != nullptr);
+    auto* line = dialog->InputValue->findChild<QLineEdit*>();
+    QVERIFY(line != nullptr);
+    QTest::keyClicks(line, QStringLiteral("Age, A"));
+    QTest::keyClick(line, Qt::Key_Return);
+    vb::test::runPendingEvents();
+    QVERIFY(session.registry().loaded(InputTextForm::formName()) == nullptr);
+    QCOMPARE(workbench->Program->Text(), QStringLiteral("START\r\nINPUT Age, A\r\nFINISH"));
 }
 
 // The windows in the main window's client area that are shown, by name.

@@ -11,7 +11,7 @@ private Q_SLOTS:
     void roundedScaleTopAndStep();
     void equalClasses_data();
     void equalClasses();
-    void densitiesRoundHalfToEven();
+    void densitiesAreFrequencyOverWidth();
     void unequalDefaults();
     void fiveStatistics_data();
     void fiveStatistics();
@@ -76,12 +76,12 @@ void TestStatsCalculations::equalClasses() {
     QCOMPARE((QList<StatsClass>{classes[0], classes[1], classes[2], classes.last()}), expected);
 }
 
-void TestStatsCalculations::densitiesRoundHalfToEven() {
+void TestStatsCalculations::densitiesAreFrequencyOverWidth() {
     // Widths 2, 2, 1 (14 to 14), 5, and 1 for a class whose x2 is below its x1.
     const QList<double> x1 = {1, 3, 14, 15, 30};
     const QList<double> x2 = {2, 4, 14, 19, 20};
     const QList<int> frequencies = {7, 5, 9, 12, 6};
-    QCOMPARE(frequencyDensities(x1, x2, frequencies), (QList<int>{4, 2, 9, 2, 6}));
+    QCOMPARE(frequencyDensities(x1, x2, frequencies), (QList<double>{3.5, 2.5, 9, 2.4, 6}));
     QCOMPARE(classWidth(15, 19), 5.0);
     QCOMPARE(classWidth(30, 20), 1.0);
 }
@@ -92,7 +92,8 @@ void TestStatsCalculations::unequalDefaults() {
     const QList<double> x2 = {13, 14, 19, 23, 24, 33, 37, 41, 43, 44, 49, 54, 55};
     const QList<int> frequencies = {64, 23, 7, 56, 12, 65, 14, 23, 47, 76, 42, 85, 34};
     QCOMPARE(frequencyDensities(x1, x2, frequencies),
-             (QList<int>{5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34}));
+             (QList<double>{64.0 / 12, 23, 7.0 / 5, 56.0 / 4, 12, 65.0 / 9, 14.0 / 4, 23.0 / 4,
+                            47.0 / 2, 76, 42.0 / 5, 85.0 / 5, 34}));
     const QList<double> widths = unequalBarWidths(x1, x2, 480);
     QCOMPARE(widths.size(), 13);
     QCOMPARE(widths[0], 480.0 * 12 / 54);

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void unequalClassesAreEnteredOneByOne();
     void lockedCellsTakeNoClicks();
     void unequalHistogramOfTheDefaults();
+    void unequalBarAreasAreTheFrequencies();
     void histogramLabelsAndTitles();
     void cumulativeChartOfTheDefaults();
     void pieOfThirteenEqualRows();
@@ -211,11 +212,12 @@ void TestStatsEditor::opensWithTheFrequencyPolygon() {
         QCOMPARE(points[i].x(), 50.0 + 40 * i);
         QCOMPARE(points[i].y(), 400.0 - editor->FreqValues[static_cast<std::size_t>(i)] * 37.0);
     }
-    // Its x labels, and the scale of 0 to 11 on the top of 10.
+    // Its x labels, and the scale of 0 to 10 on the top of 10: the axis ends at its top label.
     QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("0"));
     QCOMPARE(textsAt(*editor, 410).last(), QStringLiteral("12"));
     QCOMPARE(textsAt(*editor, 390), QStringList{QStringLiteral("0")});
-    QCOMPARE(textsAt(*editor, 390 - 37 * 11), QStringList{QStringLiteral("11")});
+    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("10")});
+    QCOMPARE(textsAt(*editor, 390 - 37 * 11), QStringList{});
     QVERIFY(texts(*editor).contains(QStringLiteral("Data Values x")));
     // The last point has no line after it: twelve light red lines.
     int polygonLines = 0;
@@ -446,12 +448,15 @@ void TestStatsEditor::unequalHistogramOfTheDefaults() {
     StatsEditor* editor = open();
     QVERIFY(editor != nullptr);
     chooseChart(*editor, StatsEditor::UnequalHistogram);
-    // Densities 5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34 on the top of 80, step 8.
+    // Densities 64/12, 23, 7/5, 56/4, 12, 65/9, 14/4, 23/4, 47/2, 76, 42/5, 85/5, 34 on the
+    // top of 80, step 8.
     QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("8")});
     QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("80")});
     const std::vector<vb::BoxShape> bars = boxesIn(*editor, LightCyanValue);
     QCOMPARE(bars.size(), std::size_t(13));
-    const QList<int> densities = {5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34};
+    const QList<double> densities = {64.0 / 12, 23,       7.0 / 5,  56.0 / 4, 12,
+                                     65.0 / 9,  14.0 / 4, 23.0 / 4, 47.0 / 2, 76,
+                                     42.0 / 5,  85.0 / 5, 34};
     double x = 50;
     for (int i = 0; i < 13; ++i) {
         const vb::BoxShape& bar = bars[static_cast<std::size_t>(i)];
@@ -468,6 +473,31 @@ void TestStatsEditor::unequalHistogramOfTheDefaults() {
     QVERIFY(hasTextStarting(*editor, QStringLiteral("Frequency density")));
     // The table keeps its frequencies: the densities are the drawing's own.
     QCOMPARE(editor->FreqValues[0], 64);
+}
+
+// Area is frequency: each bar of the unequal histogram, width times height, stands for its
+// class's frequency at one rate for all the bars (a rounded density would draw the class 15-19
+// of 7 observations as 5, and 2-13 of 64 as 60).
+void TestStatsEditor::unequalBarAreasAreTheFrequencies() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::UnequalHistogram);
+    const std::vector<vb::BoxShape> bars = boxesIn(*editor, LightCyanValue);
+    QCOMPARE(bars.size(), std::size_t(13));
+    const auto area = [&](std::size_t i) {
+        const vb::BoxShape& bar = bars[i];
+        return std::abs((bar.corner2.x() - bar.corner1.x()) * (bar.corner2.y() - bar.corner1.y()));
+    };
+    const double perObservation = area(0) / editor->FreqValues[0];
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        // (The picture holds its lengths in single precision.)
+        QVERIFY2(std::abs(area(i) / editor->FreqValues[i] - perObservation) < 1e-5 * perObservation,
+                 qPrintable(QStringLiteral("bar %1: %2 for %3 observations")
+                                .arg(i)
+                                .arg(area(i))
+                                .arg(editor->FreqValues[i])));
 }
 
 void TestStatsEditor::histogramLabelsAndTitles() {
@@ -618,7 +648,7 @@ void TestStatsEditor::everyChartDrawsNothingAtAll() {
         QCOMPARE(textsAt(*editor, 158 + 15 * 15).value(0), QStringLiteral("0"));
     } else {
         QCOMPARE(textsAt(*editor, 390), QStringList{QStringLiteral("0")});
-        QCOMPARE(textsAt(*editor, 390 - 37 * 11), QStringList{QStringLiteral("0")});
+        QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("0")});
     }
     for (const QPointF& point : dots(*editor))
         QCOMPARE(point.y(), 400.0);

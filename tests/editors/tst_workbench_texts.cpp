@@ -21,7 +21,9 @@ private Q_SLOTS:
     void abcIsWrittenByteForByte();
     void filesNotWrittenHereStillRead_data();
     void filesNotWrittenHereStillRead();
-    void characterOutsideTheCodePageIsNamed();
+    void textOutsideTheCodePageIsWrittenMarkedUtf8();
+    void unwritableCharactersAreNamed_data();
+    void unwritableCharactersAreNamed();
     void failedWriteKeepsTheOldFile();
     void filesThatAreNoProgramsAreRefused_data();
     void filesThatAreNoProgramsAreRefused();
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void saveQuestionRule_data();
     void saveQuestionRule();
     void insertionAtTheCaret();
+    void statementsGoOnARowOfTheirOwn_data();
+    void statementsGoOnARowOfTheirOwn();
     void statementInsertions_data();
     void statementInsertions();
     void blocksGoToTheEnd();
@@ -47,6 +51,26 @@ void TestWorkbenchTexts::savedProgramReadsBackAsSaved_data() {
     QTest::newRow("code page characters")
         << QStringLiteral("REM 5 \u00d7 2 = 10 \u00b5s, 30\u00b0 \u20ac");
     QTest::newRow("empty") << "";
+    // Windows-1252 bytes that are also valid UTF-8 (E9 80 9F is the UTF-8 of one character).
+    QTest::newRow("code page bytes that read as UTF-8")
+        << QStringLiteral("PRINT \"\u00e9\u20ac\u0178\"");
+    QTest::newRow("every code page character")
+        << QStringLiteral("REM ") + QString::fromLatin1("\xa0\xa1\xbf\xc0\xd7\xdf\xe9\xf7\xff") +
+               QStringLiteral("\u20ac\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160"
+                              "\u2039\u0152\u017d\u2018\u2019\u201c\u201d\u2022\u2013\u2014"
+                              "\u02dc\u2122\u0161\u203a\u0153\u017e\u0178");
+    // Texts the code page lacks go in UTF-8.
+    QTest::newRow("a Chinese character") << QStringLiteral("PRINT \"\u4e2d\"");
+    QTest::newRow("Greek beside the code page") << QStringLiteral("REM 10 \u03a9 \u00b0 \u20ac");
+    QTest::newRow("a character beyond 16 bits") << QStringLiteral("REM \U0001F600 done");
+    QTest::newRow("the mark's character first") << QStringLiteral("\ufeffREM x");
+    QTest::newRow("the mark's bytes as code page letters")
+        << QStringLiteral("\u00ef\u00bb\u00bfREM");
+    // The quotes and blanks that frame a file stay the program's where it holds them itself.
+    QTest::newRow("quotes at both ends") << "\"A\"";
+    QTest::newRow("blanks at both ends") << "  A = 1  ";
+    QTest::newRow("ends with a line break") << "START\r\nFINISH\r\n";
+    QTest::newRow("a tab") << "\tPRINT 1";
 }
 
 void TestWorkbenchTexts::savedProgramReadsBackAsSaved() {
@@ -78,7 +102,10 @@ void TestWorkbenchTexts::filesNotWrittenHereStillRead_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("program");
     QTest::newRow("no quotes") << QByteArray("PRINT 1\r\n") << "PRINT 1\r\n";
-    QTest::newRow("no opening quote") << QByteArray("PRINT 1\"\r\n") << "PRINT 1";
+    // Only a file that both starts and ends with a quote is unquoted.
+    QTest::newRow("no opening quote")
+        << QByteArray("START\r\nPRINT \"hi\"\r\n") << "START\r\nPRINT \"hi\"\r\n";
+    QTest::newRow("no closing quote") << QByteArray("\"PRINT 1\r\n") << "\"PRINT 1\r\n";
     QTest::newRow("blanks around") << QByteArray("  \"A\"\r\n  ") << "A";
     QTest::newRow("no closing CR LF") << QByteArray("\"A = 2\"") << "A = 2";
     QTest::newRow("inner quotes stay") << QByteArray("\"PRINT \"x\"\"\r\n") << "PRINT \"x\"";
@@ -88,9 +115,13 @@ void TestWorkbenchTexts::filesNotWrittenHereStillRead_data() {
     QTest::newRow("lines with LF only")
         << QByteArray("\"START\nPRINT 1\nFINISH\"\n") << "START\r\nPRINT 1\r\nFINISH";
     QTest::newRow("CR only") << QByteArray("\"A\rB\"\r") << "A\r\nB";
-    // A text saved as UTF-8 reads as it was written, with or without its mark.
-    QTest::newRow("UTF-8") << QByteArray("\"REM 30\xc2\xb0 \xe2\x82\xac\"\n")
-                           << QStringLiteral("REM 30\u00b0 \u20ac");
+    // Another editor's UTF-8 reads as UTF-8 where it is no quoted program; a quoted program
+    // without the mark is the workbench's Windows-1252, whatever its bytes would read as.
+    QTest::newRow("UTF-8 of another editor")
+        << QByteArray("REM 30\xc2\xb0 \xe2\x82\xac\n") << QStringLiteral("REM 30\u00b0 \u20ac\r\n");
+    QTest::newRow("quoted bytes read as the workbench wrote them")
+        << QByteArray("\"PRINT \"\xe9\x80\x9f\"\"\r\n")
+        << QStringLiteral("PRINT \"\u00e9\u20ac\u0178\"");
     QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf\"PRINT 1\"\n") << "PRINT 1";
     QTest::newRow("Windows-1252 stays")
         << QByteArray("\"REM \xb0\x80\"\r\n") << QStringLiteral("REM \u00b0\u20ac");
@@ -109,13 +140,36 @@ void TestWorkbenchTexts::filesNotWrittenHereStillRead() {
     QCOMPARE(ReadProgramFile(path, failure), std::optional<QString>(program));
 }
 
-void TestWorkbenchTexts::characterOutsideTheCodePageIsNamed() {
+void TestWorkbenchTexts::textOutsideTheCodePageIsWrittenMarkedUtf8() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("omega.QBK"));
-    const std::optional<QString> failure =
-        WriteProgramFile(path, QStringLiteral("REM 10 \u03a9\r\nREM \u2192"));
+    QCOMPARE(WriteProgramFile(path, QStringLiteral("REM \u03a9\u00b0")), std::nullopt);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::fromHex("EFBBBF"
+                                                 "2252454D20"
+                                                 "CEA9"
+                                                 "C2B0"
+                                                 "220D0A"));
+}
+
+void TestWorkbenchTexts::unwritableCharactersAreNamed_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a control character") << QStringLiteral("PRINT 1\u0001") << "U+0001";
+    QTest::newRow("delete") << QStringLiteral("A\u007f") << "U+007F";
+    QTest::newRow("half of a pair") << QString(QChar(0xD83D)) + QStringLiteral("A") << "U+D83D";
+}
+
+// What the reader would refuse or change is not written: the old file stays.
+void TestWorkbenchTexts::unwritableCharactersAreNamed() {
+    QFETCH(QString, program);
+    QFETCH(QString, named);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("c.QBK"));
+    const std::optional<QString> failure = WriteProgramFile(path, program);
     QVERIFY(failure.has_value());
-    QVERIFY2(failure->contains(QStringLiteral("\u03a9 (U+03A9)")), qPrintable(*failure));
+    QVERIFY2(failure->contains(named), qPrintable(*failure));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -127,7 +181,7 @@ void TestWorkbenchTexts::failedWriteKeepsTheOldFile() {
     // lacks: in both cases the file there stays whole.
     QVERIFY(WriteProgramFile(folder.filePath(QStringLiteral("none/x.QBK")), QStringLiteral("A"))
                 .has_value());
-    QVERIFY(WriteProgramFile(path, QStringLiteral("NEW \u03a9")).has_value());
+    QVERIFY(WriteProgramFile(path, QStringLiteral("NEW \u0002")).has_value());
     QString failure;
     QCOMPARE(ReadProgramFile(path, failure), std::optional<QString>(QStringLiteral("OLD")));
 }
@@ -186,7 +240,8 @@ void TestWorkbenchTexts::saveQuestionRule_data() {
     QTest::newRow("empty") << "" << false;
     QTest::newRow("untouched pane") << "Programming Pane.\r\n" << false;
     QTest::newRow("a sample") << SampleProgram(10) << false;
-    QTest::newRow("a sample in other letter case") << SampleProgram(3).toLower() << false;
+    // Letter case matters to the language: a sample in other case is the user's work.
+    QTest::newRow("a sample in other letter case") << SampleProgram(3).toLower() << true;
     QTest::newRow("a changed sample") << SampleProgram(3) + " " << true;
     QTest::newRow("Pane in a comment") << "REM Pane\r\nSTART\r\nFINISH" << true;
     QTest::newRow("the pane's text typed on") << "Programming Pane.\r\nSTART" << true;
@@ -203,6 +258,45 @@ void TestWorkbenchTexts::insertionAtTheCaret() {
              QStringLiteral("AB\r\nxCD"));
     QCOMPARE(InsertedAtCaret(QStringLiteral("AB"), 99, QStringLiteral("x")), QStringLiteral("ABx"));
     QCOMPARE(InsertedAtCaret(QStringLiteral("AB"), 0, QString()), QStringLiteral("AB"));
+}
+
+void TestWorkbenchTexts::statementsGoOnARowOfTheirOwn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("caretAfter");
+    const QString rows = QStringLiteral("START\r\nREM Counting.\r\n\r\nFINISH");
+    QTest::newRow("at the start of a row: above it")
+        << rows << 7 << "INPUT Age, A"
+        << "START\r\nINPUT Age, A\r\nREM Counting.\r\n\r\nFINISH" << 19;
+    QTest::newRow("inside a row: below it")
+        << rows << 10 << "INPUT Age, A"
+        << "START\r\nREM Counting.\r\nINPUT Age, A\r\n\r\nFINISH" << 34;
+    QTest::newRow("at the end of a row: below it")
+        << rows << 5 << "LET X = 1"
+        << "START\r\nLET X = 1\r\nREM Counting.\r\n\r\nFINISH" << 16;
+    QTest::newRow("in an empty row: at the caret")
+        << rows << 22 << "PRINT X"
+        << "START\r\nREM Counting.\r\nPRINT X\r\nFINISH" << 29;
+    QTest::newRow("a template's closing break is not doubled")
+        << rows << 7 << "FOR    =   TO\r\n\r\nNEXT\r\n"
+        << "START\r\nFOR    =   TO\r\n\r\nNEXT\r\nREM Counting.\r\n\r\nFINISH" << 28;
+    QTest::newRow("an empty pane") << "" << 0 << "REM x"
+                                   << "REM x" << 5;
+    QTest::newRow("at the very end, after text") << "START" << 5 << "FINISH"
+                                                 << "START\r\nFINISH" << 13;
+}
+
+void TestWorkbenchTexts::statementsGoOnARowOfTheirOwn() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, statement);
+    QFETCH(QString, result);
+    QFETCH(int, caretAfter);
+    const PaneInsertion inserted = StatementInserted(text, caret, statement);
+    QCOMPARE(inserted.text, result);
+    QCOMPARE(inserted.caret, caretAfter);
 }
 
 void TestWorkbenchTexts::statementInsertions_data() {

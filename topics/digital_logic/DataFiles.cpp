@@ -302,10 +302,11 @@ void DataFiles::packetTrigger(int index) {
 // ---- entry limits ----
 
 // A key below 1 is read as 1, without a message.
+// Keys start at 1: 0 is limited to 1 with the range message, so that the field shows the key
+// the drawing finds.
 void DataFiles::limitIndexKey(int index) {
     Q_UNUSED(index);
-    if (values.IndexKey < 1)
-        values.IndexKey = 1;
+    LimitInput(values.IndexKey, 1, 2);
 }
 
 void DataFiles::limitSearchKey(int index) {

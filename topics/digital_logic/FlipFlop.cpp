@@ -119,7 +119,14 @@ void FlipFlop::Trigger_Click(int index) {
     results();
 }
 
+// A pulse in progress completes at once when the user turns to another window: a JK with
+// J = K = 1 toggles on every pulse, and a pulse half done would leave the master and the slave
+// apart, so that the next pulse would not toggle.
 void FlipFlop::Form_Deactivate() {
+    if (Timer1->Enabled())
+        Timer1_Timer();
+    if (Timer2->Enabled())
+        Timer2_Timer();
     Timer1->SetEnabled(false);
     Timer2->SetEnabled(false);
 }

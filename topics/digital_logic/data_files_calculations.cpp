@@ -11,23 +11,18 @@ namespace {
 constexpr int KeysPerCylinder = 200;
 constexpr int KeysPerSurface = 20;
 constexpr int SurfacesPerCylinder = 10;
-constexpr double SectorStep = 2.4; // added in double precision, the sum kept in single
-
-// Nearest whole number, halves to even, as the language converts a single to an integer.
-int roundedHalfEven(float value) {
-    return static_cast<int>(std::nearbyint(value));
-}
 
 } // namespace
 
 std::array<DataFilesSector, 8> dataFilesSectors(int surfaceFirstKey) {
+    // The 20 keys of a surface go to the eight sectors 3, 2, 3, 2, ... at a time, so that
+    // every key has its sector (2.5 keys a sector on average).
     std::array<DataFilesSector, 8> sectors{};
-    float position = static_cast<float>(surfaceFirstKey + 1);
+    int first = surfaceFirstKey;
     for (std::size_t k = 0; k < sectors.size(); ++k) {
-        const float before = position;
-        position = static_cast<float>(double(position) + SectorStep);
-        sectors[k].firstKey = k == 0 ? surfaceFirstKey : roundedHalfEven(before);
-        sectors[k].lastKey = static_cast<int>(std::floor(position)) - 1;
+        const int keys = k % 2 == 0 ? 3 : 2;
+        sectors[k] = {first, first + keys - 1};
+        first += keys;
     }
     return sectors;
 }

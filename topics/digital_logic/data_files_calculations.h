@@ -28,11 +28,11 @@ struct DataFilesIndexLocation {
     int surface = 0;
     int surfaceFirstKey = 0; // S
     std::array<DataFilesSector, 8> sectors{};
-    std::optional<int> sector; // none: the key falls between two sectors
+    std::optional<int> sector; // none only for a key outside 1 to 2000
 };
 
-// The sectors of the surface whose first key is S. The running position is held in single
-// precision, so the gaps between sectors fall where its rounding puts them.
+// The sectors of the surface whose first key is S: S to S + 2, S + 3 to S + 4, and so on,
+// three and two keys in turn, the 20 keys of the surface each in exactly one sector.
 std::array<DataFilesSector, 8> dataFilesSectors(int surfaceFirstKey);
 // The location of a whole-number key from 1 to 2000.
 DataFilesIndexLocation dataFilesIndexLocation(int key);

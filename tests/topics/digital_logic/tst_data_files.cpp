@@ -54,6 +54,8 @@ bool enterCorrected(DataFiles& window, int index, const QString& entry, const QS
     return entered && boxes.allAnswered();
 }
 
+const QString AtLeast =
+    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 const QString RaisedTo =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 const QString RestrictedTo =
@@ -150,18 +152,23 @@ void TestDataFiles::indexSequentialEntries_data() {
                              << ""
                              << "452"
                              << "Record ' 452 ' found in cylinder  2, surface  2, sector  4.";
-    QTest::newRow("451 between two sectors") << "451"
-                                             << ""
-                                             << "451"
-                                             << "";
-    QTest::newRow("13 in no sector") << "13"
-                                     << ""
-                                     << "13"
-                                     << "";
-    QTest::newRow("0 reads as 1 without a message")
-        << "0"
+    QTest::newRow("451 first of sector 4")
+        << "451"
         << ""
-        << "0"
+        << "451"
+        << "Record ' 451 ' found in cylinder  2, surface  2, sector  4.";
+    QTest::newRow("446 last of sector 2")
+        << "446"
+        << ""
+        << "446"
+        << "Record ' 446 ' found in cylinder  2, surface  2, sector  2.";
+    QTest::newRow("13 in sector 4") << "13"
+                                    << ""
+                                    << "13"
+                                    << "Record ' 13 ' found in cylinder  0, surface  0, sector  4.";
+    QTest::newRow("0 limited to 1 with the message")
+        << "0" << AtLeast + "1"
+        << "1"
         << "Record ' 1 ' found in cylinder  0, surface  0, sector  0.";
     QTest::newRow("200 last of cylinder 0")
         << "200"

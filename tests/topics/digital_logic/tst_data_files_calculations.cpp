@@ -9,6 +9,7 @@ class TestDataFilesCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sectorsOfOneSurface();
+    void everyKeyIsInExactlyOneSector();
     void indexLocation_data();
     void indexLocation();
     void bucketLocation_data();
@@ -50,15 +51,31 @@ void TestDataFilesCalculations::sectorsOfOneSurface() {
     const std::array<DataFilesSector, 8> sectors = dataFilesSectors(441);
     const std::array<std::pair<int, int>, 8> expected{{{441, 443},
                                                        {444, 445},
-                                                       {447, 448},
+                                                       {446, 448},
                                                        {449, 450},
-                                                       {452, 452},
+                                                       {451, 453},
                                                        {454, 455},
-                                                       {456, 457},
+                                                       {456, 458},
                                                        {459, 460}}};
     for (std::size_t k = 0; k < sectors.size(); ++k) {
         QCOMPARE(sectors[k].firstKey, expected[k].first);
         QCOMPARE(sectors[k].lastKey, expected[k].second);
+    }
+}
+
+// Every stored record can be found: each key from 1 to 2000 lies in exactly one sector of its
+// surface, and that is the sector its location names.
+void TestDataFilesCalculations::everyKeyIsInExactlyOneSector() {
+    for (int key = 1; key <= 2000; ++key) {
+        const DataFilesIndexLocation found = dataFilesIndexLocation(key);
+        int holding = 0;
+        for (const DataFilesSector& sector : found.sectors)
+            holding += key >= sector.firstKey && key <= sector.lastKey ? 1 : 0;
+        QVERIFY2(holding == 1,
+                 qPrintable(QStringLiteral("key %1 in %2 sectors").arg(key).arg(holding)));
+        QVERIFY2(found.sector.has_value(), qPrintable(QString::number(key)));
+        const DataFilesSector& named = found.sectors[static_cast<std::size_t>(*found.sector)];
+        QVERIFY(key >= named.firstKey && key <= named.lastKey);
     }
 }
 
@@ -68,10 +85,11 @@ void TestDataFilesCalculations::indexLocation_data() {
     QTest::addColumn<int>("surface");
     QTest::addColumn<int>("sector"); // -1 in no sector
     QTest::newRow("default 452") << 452 << 2 << 2 << 4;
-    QTest::newRow("451 between sectors") << 451 << 2 << 2 << -1;
+    QTest::newRow("451 first of sector 4") << 451 << 2 << 2 << 4;
+    QTest::newRow("446 last of sector 2") << 446 << 2 << 2 << 2;
     QTest::newRow("first key") << 1 << 0 << 0 << 0;
-    QTest::newRow("13 in no sector") << 13 << 0 << 0 << -1;
-    QTest::newRow("6 in no sector") << 6 << 0 << 0 << -1;
+    QTest::newRow("13 in sector 4") << 13 << 0 << 0 << 4;
+    QTest::newRow("6 in sector 2") << 6 << 0 << 0 << 2;
     QTest::newRow("20 last of surface 0") << 20 << 0 << 0 << 7;
     QTest::newRow("21 first of surface 1") << 21 << 0 << 1 << 0;
     QTest::newRow("200") << 200 << 0 << 9 << 7;

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void jkFirstTogglePulseShowsTheGatesThatSetIt();
     void jkKeepsItsMasterAndSlaveBits();
     void timersStopOnDeactivationAndInOtherSubTopics();
+    void jkPulseCutShortStillToggles_data();
+    void jkPulseCutShortStillToggles();
     void screenshots();
 };
 
@@ -320,6 +322,42 @@ void TestFlipFlop::timersStopOnDeactivationAndInOtherSubTopics() {
     QVERIFY(window.Timer2->TriggerTick());
     QVERIFY(!window.Timer2->Enabled());
     QCOMPARE(texts(window), before);
+}
+
+void TestFlipFlop::jkPulseCutShortStillToggles_data() {
+    QTest::addColumn<bool>("risingEdgeDrawn");
+    QTest::newRow("cut before the rising edge") << false;
+    QTest::newRow("cut between the edges") << true;
+}
+
+// A clock pulse cut short by turning to another window completes at once, so that with
+// J = K = 1 the output toggles on every pulse, the cut one included.
+void TestFlipFlop::jkPulseCutShortStillToggles() {
+    QFETCH(bool, risingEdgeDrawn);
+    Fixture fixture;
+    FlipFlop& window = fixture.openByName(6);
+    click(window, 1); // J = K = 1
+    QList<std::int16_t> outputs;
+    const auto fullPulse = [&] {
+        click(window, 2);
+        pulse(window);
+        outputs.append(window.ToggleState[1]);
+    };
+    fullPulse();
+    fullPulse();
+    click(window, 2);
+    if (risingEdgeDrawn)
+        QVERIFY(window.Timer1->TriggerTick());
+    fixture.addLoggingForm(QStringLiteral("Other"), vb::Form::Kind::Child);
+    fixture.registry.form(QStringLiteral("Other"))->Show();
+    vb::test::runPendingEvents();
+    QVERIFY(!window.Timer1->Enabled() && !window.Timer2->Enabled());
+    outputs.append(window.ToggleState[1]);
+    window.Show();
+    vb::test::runPendingEvents();
+    fullPulse();
+    fullPulse();
+    QCOMPARE(outputs, (QList<std::int16_t>{-1, 0, -1, 0, -1}));
 }
 
 void TestFlipFlop::screenshots() {
