@@ -303,7 +303,7 @@ void PowerSupply::HalfWaveRectifier() {
     draw::text(-20, 210, QStringLiteral("Ignore diode forward resistance."), boldText(Grey));
     draw::text(-20, 225, QStringLiteral("Peak load voltage = Vin - (Vrs + 0.6)"),
                boldText(LightBlue));
-    draw::fraction(-20, 247, QStringLiteral("Peak Current"), QStringLiteral("Vin"),
+    draw::fraction(-20, 247, QStringLiteral("Peak Current"), QStringLiteral("Vin - 0.6"),
                    QStringLiteral("Rload + Rs"), boldText(Grey));
     draw::fraction(-20, 275, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
                    QStringLiteral("50Hz ") + Times + QStringLiteral(" C"), boldText(Brown));
@@ -326,7 +326,8 @@ void PowerSupply::HalfWaveRectifier() {
                    QStringLiteral(" - (") + fv(r.seriesDrop) + QStringLiteral(" + 0.6) = ") +
                    fv(r.peakLoadVoltage) + QStringLiteral(" = ") + FormatVoltage(r.peakLoadVoltage),
                CalculationText);
-    workedFraction(10, 90, QStringLiteral("Peak Current"), fv(v.SourceVoltage),
+    workedFraction(10, 90, QStringLiteral("Peak Current"),
+                   fv(v.SourceVoltage) + QStringLiteral(" - 0.6"),
                    fv(v.RectifierLoadResistance) + QStringLiteral(" + ") + fv(v.SeriesResistance),
                    QStringLiteral(" = ") + fv(r.peakCurrent) + QStringLiteral(" = ") +
                        FormatCurrent(r.peakCurrent),

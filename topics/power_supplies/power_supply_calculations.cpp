@@ -17,9 +17,13 @@ constexpr float ZenerSeriesOhms = 1000;
 PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
                                          float farads) {
     PowerSupplyRectifier r;
-    r.peakCurrent = source / (loadOhms + seriesOhms);
+    if (!(source > PowerSupplyDiodeDrop))
+        return r;
+    // The diode's drop comes off the source before the current divides it between Rs and
+    // the load, so the load's voltage is never negative and the two drops add up to the rest.
+    r.peakCurrent = (source - PowerSupplyDiodeDrop) / (loadOhms + seriesOhms);
     r.seriesDrop = r.peakCurrent * seriesOhms;
-    r.peakLoadVoltage = source - r.seriesDrop - PowerSupplyDiodeDrop;
+    r.peakLoadVoltage = r.peakCurrent * loadOhms;
     r.ripple = r.peakCurrent / (farads * 50);
     return r;
 }

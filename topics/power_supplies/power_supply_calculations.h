@@ -15,6 +15,8 @@ struct PowerSupplyRectifier {
     // The ripple is more than the load has: smoothing fails.
     bool rippleTooLarge() const { return ripple > peakLoadVoltage; }
 };
+// The diode conducts once the source passes its drop; the current then divides the rest
+// between Rs and the load.
 PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
                                          float farads);
 // Two diodes conduct in series at a time: a source no higher than their two drops leaves the

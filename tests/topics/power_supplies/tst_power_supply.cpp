@@ -71,11 +71,11 @@ void TestPowerSupply::subTopicResults_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calcs");
     QTest::newRow("half wave") << HalfWavePosition << QStringList{"100V", "5R", "1.50k", "100µF"}
-                               << QStringList{"Peak Current Load = 66.45mA",
-                                              "Voltage Ripple p-p = 13.29V",
+                               << QStringList{"Peak Current Load = 66.05mA",
+                                              "Voltage Ripple p-p = 13.21V",
                                               "Peak voltage Load = 99.07V"}
-                               << QStringList{"Voltage drop Rs = 0.066 × 5 = 0.33 = 332.23mV",
-                                              "= 13.29 = 13.29V"};
+                               << QStringList{"Voltage drop Rs = 0.066 × 5 = 0.33 = 330.23mV",
+                                              "= 13.21 = 13.21V"};
     QTest::newRow("bridge") << BridgePosition << QStringList{"100V", "1.50k", "100µF"}
                             << QStringList{"V load peak = 98.80V", "V Ripple p-p = 6.59V"}
                             << QStringList{"Vload = 100 - (2 × 0.6) = 98.80 = 98.80V"};
