@@ -188,9 +188,10 @@ PowerSupply::PowerSupply()
     });
 }
 
-// The ranges the values set each other: a regulator's input no lower than its Zener or output
-// voltage, a Zener current no more than the load's, a minimum load no more than the maximum;
-// and, whatever was entered, an input of at least 1 volt.
+// The ranges the values set each other: a regulator's input no lower than its Zener voltage, a
+// Zener current no more than the load's, a minimum load no more than the maximum; the power
+// rating's input, output and minimum load held so that its Zener still conducts at the smallest
+// load; and, whatever was entered, an input of at least 1 volt.
 void PowerSupply::limitEntry(int index) {
     Values& v = values;
     const int subTopic = SubTopic[FormNumber];
@@ -208,11 +209,14 @@ void PowerSupply::limitEntry(int index) {
     else if (at(DiodeCurrent, 2))
         limitLoadToTotalCurrent();
     else if (at(PowerRating, 0))
-        LimitInput(v.SourceVoltage, v.RegulatedOutputVoltage, 0);
+        LimitInput(v.SourceVoltage,
+                   powerSupplyZenerLowestInput(v.RegulatedOutputVoltage, v.MinimumLoadResistance),
+                   0);
     else if (at(PowerRating, 1))
-        LimitInput(v.RegulatedOutputVoltage, v.SourceVoltage, -1);
+        LimitInput(v.RegulatedOutputVoltage,
+                   powerSupplyZenerHighestOutput(v.SourceVoltage, v.MinimumLoadResistance), -1);
     else if (at(PowerRating, 2))
-        LimitInput(v.MinimumLoadResistance, v.MaximumLoadResistance, -1);
+        limitMinimumLoad();
     else if (at(PowerRating, 3))
         LimitInput(v.MaximumLoadResistance, v.MinimumLoadResistance, 0);
     LimitInput(v.SourceVoltage, 1, 0);
@@ -227,6 +231,14 @@ void PowerSupply::limitLoadToTotalCurrent() {
     CurrentInputLabel = &InputLabel[3];
     InputType = keywordOf(Quantity::Current);
     LimitInput(v.LoadCurrent, v.LoadOrTotalCurrent, -1);
+}
+
+// The smallest load must leave the Zener some of R1's current, and may not pass the largest.
+void PowerSupply::limitMinimumLoad() {
+    Values& v = values;
+    const float lowest = powerSupplyZenerLowestLoad(v.SourceVoltage, v.RegulatedOutputVoltage);
+    LimitInputBetween(v.MinimumLoadResistance, std::min(lowest, v.MaximumLoadResistance),
+                      v.MaximumLoadResistance);
 }
 
 void PowerSupply::warnOfRipple() {

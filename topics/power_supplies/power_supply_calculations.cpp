@@ -85,6 +85,18 @@ PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minim
     return z;
 }
 
+float powerSupplyZenerLowestLoad(float vin, float vout) {
+    return vout * ZenerSeriesOhms / (vin - vout);
+}
+
+float powerSupplyZenerHighestOutput(float vin, float minimumLoad) {
+    return vin * minimumLoad / (ZenerSeriesOhms + minimumLoad);
+}
+
+float powerSupplyZenerLowestInput(float vout, float minimumLoad) {
+    return vout * (ZenerSeriesOhms + minimumLoad) / minimumLoad;
+}
+
 PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt) {
     PowerSupplyTurns t;
     t.primary = primaryVolts * turnsPerVolt;

@@ -59,6 +59,12 @@ struct PowerSupplyZenerRating {
 // A regulator with R1 of 1000 ohms feeding a load between its two resistances.
 PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minimumLoad,
                                               float maximumLoad);
+// The Zener of that regulator keeps conducting at the smallest load only while the load takes
+// no more than R1 supplies: Vout / Rload(min) <= (Vin - Vout) / R1. Each bound holds two of the
+// three values and gives the limit of the third.
+float powerSupplyZenerLowestLoad(float vin, float vout); // Vout × R1 / (Vin - Vout)
+float powerSupplyZenerHighestOutput(float vin, float minimumLoad);
+float powerSupplyZenerLowestInput(float vout, float minimumLoad);
 
 struct PowerSupplyTurns {
     float primary = 0;

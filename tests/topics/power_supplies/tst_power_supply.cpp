@@ -176,8 +176,16 @@ void TestPowerSupply::valuesLimitEachOther_data() {
         << SeriesResistorPosition << 3 << "0.1" << QStringList{"72mA"} << "72mA";
     QTest::newRow("load above total")
         << DiodeCurrentPosition << 3 << "0.09" << QStringList{"72mA"} << "72mA";
+    // The power rating's Zener must still conduct at the smallest load (1k): R1 then supplies
+    // (Vin - Vout) / 1000 and the load takes Vout / 1000.
     QTest::newRow("output above input")
-        << RatingPosition << 1 << "120" << QStringList{"100V"} << "100V";
+        << RatingPosition << 1 << "120" << QStringList{"50V"} << "50V";
+    QTest::newRow("output the smallest load would starve")
+        << RatingPosition << 1 << "60" << QStringList{"50V"} << "50V";
+    QTest::newRow("input too low for the output at the smallest load")
+        << RatingPosition << 0 << "20" << QStringList{"+24V"} << "24V";
+    QTest::newRow("minimum load that would take more than R1 supplies")
+        << RatingPosition << 2 << "100" << QStringList{"136.36R"} << "136.36R";
     QTest::newRow("minimum above maximum")
         << RatingPosition << 2 << "6000" << QStringList{"5k"} << "5k";
     QTest::newRow("maximum below minimum")

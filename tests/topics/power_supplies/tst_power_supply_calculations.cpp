@@ -27,6 +27,8 @@ private Q_SLOTS:
     void zenerRegulators();
     void zenerRating_data();
     void zenerRating();
+    void zenerBounds_data();
+    void zenerBounds();
     void turns_data();
     void turns();
 };
@@ -156,6 +158,41 @@ void TestPowerSupplyCalculations::zenerRating() {
     QVERIFY(near(z.zenerMaximum, zenerMaximum, 1e-6f));
     QVERIFY(near(z.rating, rating, 1e-5f));
     QVERIFY(near(z.loadMinimum, 0.0024f, 1e-7f));
+}
+
+// Each bound is where the Zener's current at the smallest load falls to 0: at it the regulator
+// just holds, past it the page would show a negative Zener current.
+void TestPowerSupplyCalculations::zenerBounds_data() {
+    QTest::addColumn<float>("vin");
+    QTest::addColumn<float>("vout");
+    QTest::addColumn<float>("minimumLoad");
+    QTest::addColumn<QString>("lowestLoad");
+    QTest::addColumn<QString>("highestOutput");
+    QTest::addColumn<QString>("lowestInput");
+    QTest::newRow("defaults") << 100.0f << 12.0f << 1000.0f << "136.36R"
+                              << "50V"
+                              << "24V";
+    QTest::newRow("small headroom") << 15.0f << 12.0f << 5000.0f << "4k"
+                                    << "12.50V"
+                                    << "14.40V";
+}
+
+void TestPowerSupplyCalculations::zenerBounds() {
+    QFETCH(float, vin);
+    QFETCH(float, vout);
+    QFETCH(float, minimumLoad);
+    QFETCH(QString, lowestLoad);
+    QFETCH(QString, highestOutput);
+    QFETCH(QString, lowestInput);
+    const float load = powerSupplyZenerLowestLoad(vin, vout);
+    const float output = powerSupplyZenerHighestOutput(vin, minimumLoad);
+    const float input = powerSupplyZenerLowestInput(vout, minimumLoad);
+    QCOMPARE(FormatResistance(load), lowestLoad);
+    QCOMPARE(FormatVoltage(output), highestOutput);
+    QCOMPARE(FormatVoltage(input), lowestInput);
+    QVERIFY(near(powerSupplyZenerRating(vin, vout, load, 10000).zenerMinimum, 0, 1e-6f));
+    QVERIFY(near(powerSupplyZenerRating(vin, output, minimumLoad, 10000).zenerMinimum, 0, 1e-6f));
+    QVERIFY(near(powerSupplyZenerRating(input, vout, minimumLoad, 10000).zenerMinimum, 0, 1e-6f));
 }
 
 void TestPowerSupplyCalculations::turns_data() {
