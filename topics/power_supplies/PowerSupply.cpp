@@ -139,6 +139,8 @@ PowerSupply::PowerSupply()
     ValuePair turnsPerVolt = magnitude(pair(
         QStringLiteral("Pri Turns/Volt"), Quantity::PositiveDecimalNumber, v.PrimaryTurnsPerVolt));
     turnsPerVolt.format = plainDecimal;
+    // Without turns there is no transformer and no ratio.
+    turnsPerVolt.above = 0;
     setSubTopics({
         {.heading = QStringLiteral("Half Wave Rectifier."),
          .draw = procedure(&PowerSupply::HalfWaveRectifier),

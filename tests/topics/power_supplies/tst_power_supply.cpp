@@ -60,6 +60,8 @@ private Q_SLOTS:
     void theZenerCurrentIsNeverNegative_data();
     void theZenerCurrentIsNeverNegative();
     void theTransformerStepsUp();
+    void turnsPerVoltEntries_data();
+    void turnsPerVoltEntries();
     void everySetUpRestoresTheDefaults();
     void screenshots();
     void aHugeValueKeepsTheResultsInsideThePicture();
@@ -277,9 +279,41 @@ void TestPowerSupply::theTransformerStepsUp() {
     vb::test::runPendingEvents();
     verifyShows(*window.Picture1,
                 {"Secondary Turns = 1500", "Primary-to-Secondary Turns Ratio = 5 : 6", "300V"});
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+}
+
+// No turns a volt leaves no transformer and no ratio: the entry is refused and the field keeps
+// the value in force; a huge one still reduces to the voltages' ratio.
+void TestPowerSupply::turnsPerVoltEntries_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("ratio");
+    QTest::newRow("0 refused") << "0" << true << "5"
+                               << "125 : 19";
+    QTest::newRow("0.00 refused") << "0.00" << true << "5"
+                                  << "125 : 19";
+    QTest::newRow("a fraction of a turn") << "0.5" << false << "0.50"
+                                          << "125 : 19";
+    QTest::newRow("1E+30") << "1000000000000000000000000000000" << false << "1E+30"
+                           << "125 : 19";
+}
+
+void TestPowerSupply::turnsPerVoltEntries() {
+    QFETCH(QString, entry);
+    QFETCH(bool, refused);
+    QFETCH(QString, field);
+    QFETCH(QString, ratio);
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(TurnsPosition);
+    vb::test::MessageBoxResponder boxes;
+    if (refused)
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            limitMessage(QStringLiteral("+0")));
+    QVERIFY(vb::test::enterValue(window, 2, entry));
     vb::test::runPendingEvents();
-    verifyShows(*window.Picture1, {"Primary-to-Secondary Turns Ratio = 0 : 0"});
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[2].Caption(), field);
+    verifyShows(*window.Picture1, {"Primary-to-Secondary Turns Ratio = " + ratio});
 }
 
 void TestPowerSupply::everySetUpRestoresTheDefaults() {

@@ -209,6 +209,11 @@ void TestPowerSupplyCalculations::turns_data() {
     // Turns cut to whole numbers (375 and 18) before they are reduced.
     QTest::newRow("fractional") << 250.0f << 12.5f << 1.5f
                                 << "Primary-to-Secondary Turns Ratio = 125 : 6";
+    // Past the whole numbers a Single holds, the shown digits are reduced.
+    QTest::newRow("1E+30 turns a volt")
+        << 250.0f << 38.0f << 1e30f << "Primary-to-Secondary Turns Ratio = 125 : 19";
+    QTest::newRow("1E+20 turns a volt, step-up")
+        << 250.0f << 300.0f << 1e20f << "Primary-to-Secondary Turns Ratio = 5 : 6";
     QTest::newRow("no turns") << 250.0f << 38.0f << 0.0f
                               << "Primary-to-Secondary Turns Ratio = 0 : 0";
 }
