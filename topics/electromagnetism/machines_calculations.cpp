@@ -4,7 +4,6 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
-#include "platform/values/whole_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,12 +45,12 @@ MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16
     const std::int32_t quartersPerMinute = 4 * std::int32_t{rpm};
     if (quartersPerMinute == 0)
         return q;
-    q.time = vb::Round(static_cast<float>(60.0 / quartersPerMinute), 4);
-    if (q.time == 0)
-        return q;
-    q.perSecond = vb::Round(static_cast<float>(1.0 / q.time), 4);
-    const double product = static_cast<long double>(fluxLines) * turns * q.perSecond;
-    q.averageEmf = vb::Round(static_cast<float>(2 * (product / 1e8)), 4);
+    // Unrounded: a time cut to four places would be a tenth of itself wrong at high speeds.
+    const double time = 60.0 / quartersPerMinute;
+    const double perSecond = quartersPerMinute / 60.0;
+    q.time = static_cast<float>(time);
+    q.perSecond = static_cast<float>(perSecond);
+    q.averageEmf = static_cast<float>(2 * (double{fluxLines} * turns * perSecond / 1e8));
     return q;
 }
 

@@ -16,9 +16,9 @@ WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float ve
 
 // A multi-turn armature over one quarter revolution.
 struct MachinesQuarterTurn {
-    float time = 0;       // t = 60 / (4 × rpm), to four places; 0 at standstill
-    float perSecond = 0;  // 1 / t, to four places
-    float averageEmf = 0; // 2 × flux lines × turns × (1 / t) / 10^8, to four places
+    float time = 0;       // t = 60 / (4 × rpm); 0 at standstill
+    float perSecond = 0;  // 1 / t
+    float averageEmf = 0; // 2 × flux lines × turns × (1 / t) / 10^8
 };
 MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16_t rpm);
 // The second line: "Average EMF = 2 × 2000000 × 100 × 200/100000000 = 800 = 800V".

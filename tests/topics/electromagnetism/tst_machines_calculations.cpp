@@ -1,6 +1,8 @@
 // The machines' sums: a single loop's EMF, the multi-turn generator over a quarter turn (with
 // speeds beyond 16 bits when multiplied by four), the marker's walk along the DC output, the
 // DC motor's speed rounded down, and the stepper's coil sequence both ways round.
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "topics/electromagnetism/machines_calculations.h"
 
@@ -42,30 +44,43 @@ void TestMachinesCalculations::simpleGenerator() {
     QCOMPARE(machinesSimpleGeneratorLine(length, 2000000, velocity).flattened(), line);
 }
 
+// The quarter turn's time is used as it is: rounded to four places first, 7000 rpm would
+// give 1/476.19 and 2.10ms for 1/466.67 and 2.14ms.
 void TestMachinesCalculations::quarterTurn_data() {
     QTest::addColumn<int>("rpm");
-    QTest::addColumn<float>("time");
-    QTest::addColumn<float>("perSecond");
-    QTest::addColumn<float>("emf");
-    QTest::newRow("defaults") << 3000 << 0.005f << 200.0f << 800.0f;
-    QTest::newRow("1500 rpm") << 1500 << 0.01f << 100.0f << 400.0f;
-    // Each step rounded to four places.
-    QTest::newRow("7 rpm") << 7 << 2.1429f << 0.4667f << 1.8668f;
-    QTest::newRow("10000 rpm, four times beyond 16 bits")
-        << 10000 << 0.0015f << 666.6667f << 2666.6668f;
-    QTest::newRow("32767 rpm") << 32767 << 0.0005f << 2000.0f << 8000.0f;
-    QTest::newRow("standing still") << 0 << 0.0f << 0.0f << 0.0f;
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("perSecond");
+    QTest::addColumn<QString>("emf");
+    QTest::newRow("defaults") << 3000 << "5ms"
+                              << "200"
+                              << "800V";
+    QTest::newRow("1500 rpm") << 1500 << "10ms"
+                              << "100"
+                              << "400V";
+    QTest::newRow("7 rpm") << 7 << "2.14s"
+                           << "0.47"
+                           << "1.87V";
+    QTest::newRow("7000 rpm") << 7000 << "2.14ms"
+                              << "466.67"
+                              << "1.87kV";
+    QTest::newRow("10000 rpm, four times beyond 16 bits") << 10000 << "1.50ms"
+                                                          << "666.67"
+                                                          << "2.67kV";
+    QTest::newRow("32767 rpm") << 32767 << "457.78µs"
+                               << "2184.47"
+                               << "8.74kV";
+    QTest::newRow("standing still") << 0 << FormatTime(0.0f) << "0" << FormatVoltage(0.0f);
 }
 
 void TestMachinesCalculations::quarterTurn() {
     QFETCH(int, rpm);
-    QFETCH(float, time);
-    QFETCH(float, perSecond);
-    QFETCH(float, emf);
+    QFETCH(QString, time);
+    QFETCH(QString, perSecond);
+    QFETCH(QString, emf);
     const MachinesQuarterTurn q = machinesQuarterTurn(100, 2000000, static_cast<std::int16_t>(rpm));
-    QCOMPARE(q.time, time);
-    QCOMPARE(q.perSecond, perSecond);
-    QCOMPARE(q.averageEmf, emf);
+    QCOMPARE(FormatTime(q.time), time);
+    QCOMPARE(FormatValue(q.perSecond, 0), perSecond);
+    QCOMPARE(FormatVoltage(q.averageEmf), emf);
 }
 
 void TestMachinesCalculations::theMarkerWalksAlongTheOutput() {
