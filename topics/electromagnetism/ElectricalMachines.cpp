@@ -683,8 +683,8 @@ void ElectricalMachines::DrawDcMotor() {
                    QStringLiteral("New Back-EMF"), QStringLiteral("Design Back-EMF"),
                    plainText(Cyan), draw::Equals::Hidden);
     draw::text(58, 295,
-               QStringLiteral(" = ") + FormatDecimal(static_cast<float>(m.revsPerSecond), -1) +
-                   QStringLiteral(" revs/sec or ") + FormatDecimal(static_cast<float>(m.rpm), -1) +
+               QStringLiteral(" = ") + FormatDecimal(m.revsPerSecond, -1) +
+                   QStringLiteral(" revs/sec or ") + FormatDecimal(m.rpm, -1) +
                    QStringLiteral(" rpm"),
                plainText(Cyan));
 

@@ -5,9 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -74,19 +72,15 @@ std::int16_t machinesNextDcMarker(std::int16_t markerX) {
 MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armature, float series) {
     MachinesMotorSpeed m;
     m.backEmf = supply - (series + armature) * current;
-    const float ratio = m.backEmf / MachinesDesignBackEmf * 25;
-    // Held to what a whole number of revolutions a minute can hold, so that extreme values
-    // give the largest speed rather than an overflow.
-    constexpr double Fastest = std::numeric_limits<std::int32_t>::max() / 60;
-    const double revs = std::isnan(ratio) ? 0.0 : std::floor(static_cast<double>(ratio));
-    m.revsPerSecond = static_cast<std::int32_t>(std::clamp(revs, -Fastest, Fastest));
+    const double ratio = double{m.backEmf} / MachinesDesignBackEmf * 25;
+    m.revsPerSecond = std::isfinite(ratio) ? std::floor(ratio) : 0.0;
     m.rpm = m.revsPerSecond * 60;
     return m;
 }
 
 QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float armature, float series,
                                           const MachinesMotorSpeed& m) {
-    const QString speed = FormatDecimal(static_cast<float>(m.revsPerSecond), -1);
+    const QString speed = FormatDecimal(m.revsPerSecond, -1);
     return {
         {.text = QStringLiteral("New Back-EMF = ") + fv(supply) + QStringLiteral(" - (") +
                  fv(current) + QLatin1Char(' ') + Times + QStringLiteral(" ( ") + fv(series) +
@@ -98,8 +92,7 @@ QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float arm
          .text = QStringLiteral(" = ") + speed + QStringLiteral(" revs/sec"),
          .labelEquals = false},
         {.text = QStringLiteral("rpm = 60 ") + Times + QLatin1Char(' ') + speed +
-                 QStringLiteral(" = ") + FormatDecimal(static_cast<float>(m.rpm), -1) +
-                 QStringLiteral("rpm")},
+                 QStringLiteral(" = ") + FormatDecimal(m.rpm, -1) + QStringLiteral("rpm")},
     };
 }
 

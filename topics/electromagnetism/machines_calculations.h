@@ -32,8 +32,8 @@ std::int16_t machinesNextDcMarker(std::int16_t markerX);
 inline constexpr float MachinesDesignBackEmf = 500 - (200 + 0.5f) * 2;
 struct MachinesMotorSpeed {
     float backEmf = 0;
-    std::int32_t revsPerSecond = 0; // rounded down
-    std::int32_t rpm = 0;
+    double revsPerSecond = 0; // rounded down; in double, so that no supply caps it
+    double rpm = 0;
 };
 MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armature, float series);
 // "New Back-EMF = ...", "New speed = 25 × 188.88/99 = 47 revs/sec", "rpm = 60 × 47 = 2820rpm".

@@ -98,33 +98,41 @@ void TestMachinesCalculations::motorSpeed_data() {
     QTest::addColumn<float>("supply");
     QTest::addColumn<float>("series");
     QTest::addColumn<float>("backEmf");
-    QTest::addColumn<int>("revs");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("defaults") << 200.0f << 22.0f << 188.875f << 47
-                              << "New Back-EMF = 200 - (0.50 × ( 22 + 0.25)) = 188.88 = 188.88V";
-    QTest::newRow("series at its limit") << 200.0f << 200.0f << 99.875f << 25
-                                         << "New Back-EMF = 200 - (0.50 × ( 200 + 0.25)) = "
-                                            "99.88 = 99.88V";
+    QTest::addColumn<QString>("speedLines");
+    QTest::newRow("defaults") << 200.0f << 22.0f << 188.875f
+                              << "New Back-EMF = 200 - (0.50 × ( 22 + 0.25)) = 188.88 = 188.88V"
+                              << "New speed = 25 × 188.88/99 = 47 revs/sec rpm = 60 × 47 = 2820rpm";
+    QTest::newRow("series at its limit")
+        << 200.0f << 200.0f << 99.875f
+        << "New Back-EMF = 200 - (0.50 × ( 200 + 0.25)) = 99.88 = 99.88V"
+        << "New speed = 25 × 99.88/99 = 25 revs/sec rpm = 60 × 25 = 1500rpm";
     // Negative: rounded down, not towards zero.
     QTest::newRow("back-EMF above the supply")
-        << 10.0f << 22.0f << -1.125f << -1
-        << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13) = -1.13V";
-    QTest::newRow("back-EMF exactly 0") << 11.125f << 22.0f << 0.0f << 0
-                                        << "New Back-EMF = 11.13 - (0.50 × ( 22 + 0.25)) = 0 = 0µV";
+        << 10.0f << 22.0f << -1.125f
+        << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13) = -1.13V"
+        << "New speed = 25 × (-1.13)/99 = (-1) revs/sec rpm = 60 × (-1) = (-60)rpm";
+    QTest::newRow("back-EMF exactly 0")
+        << 11.125f << 22.0f << 0.0f << "New Back-EMF = 11.13 - (0.50 × ( 22 + 0.25)) = 0 = 0µV"
+        << "New speed = 25 × 0/99 = 0 revs/sec rpm = 60 × 0 = 0rpm";
+    // No whole-number cap: the speed of a huge supply is worked in double.
+    QTest::newRow("1E+30V") << 1e30f << 22.0f << 1e30f
+                            << "New Back-EMF = 1E+30 - (0.50 × ( 22 + 0.25)) = 1E+30 = 1E+30V"
+                            << "New speed = 25 × 1E+30/99 = 2.525253E+29 revs/sec rpm = 60 × "
+                               "2.525253E+29 = 1.515152E+31rpm";
 }
 
 void TestMachinesCalculations::motorSpeed() {
     QFETCH(float, supply);
     QFETCH(float, series);
     QFETCH(float, backEmf);
-    QFETCH(int, revs);
     QFETCH(QString, firstLine);
+    QFETCH(QString, speedLines);
     const MachinesMotorSpeed m = machinesMotorSpeed(supply, 0.5f, 0.25f, series);
     QCOMPARE(m.backEmf, backEmf);
-    QCOMPARE(m.revsPerSecond, revs);
-    QCOMPARE(m.rpm, revs * 60);
     const QList<WorkedLine> lines = machinesMotorSpeedLines(supply, 0.5f, 0.25f, series, m);
     QCOMPARE(lines[0].text, firstLine);
+    QCOMPARE(lines[1].flattened() + u' ' + lines[2].flattened(), speedLines);
 }
 
 void TestMachinesCalculations::stepperSequence_data() {
