@@ -22,6 +22,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cmath>
+#include <concepts>
 
 namespace {
 
@@ -34,6 +35,12 @@ const QString DeltaOutline =
     QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24");
 
 QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+// A result worked in double; a template, so that a whole number still picks the Single form.
+template <std::same_as<double> Double>
+QString fv(Double value) {
     return FormatValue(value, 0);
 }
 
@@ -716,7 +723,7 @@ void ThreePhase::ShowStarDeltaTransformation() {
     draw::text(311, 188, QStringLiteral("Zc = ") + FormatResistance(delta.c), white);
 
     useCalcbox();
-    const auto result = [](float value) {
+    const auto result = [](double value) {
         return QStringLiteral(" = ") + fv(value) + QStringLiteral(" = ") + FormatResistance(value);
     };
     if (starToDelta) {

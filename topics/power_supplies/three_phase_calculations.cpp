@@ -66,13 +66,13 @@ ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms) {
     return d;
 }
 
-ThreePhaseImpedances threePhaseStarToDelta(float z1, float z2, float z3) {
-    const float sum = z1 * z2 + z1 * z3 + z2 * z3;
+ThreePhaseImpedances threePhaseStarToDelta(double z1, double z2, double z3) {
+    const double sum = z1 * z2 + z1 * z3 + z2 * z3;
     return {sum / z2, sum / z3, sum / z1};
 }
 
-ThreePhaseImpedances threePhaseDeltaToStar(float za, float zb, float zc) {
-    const float total = za + zb + zc;
+ThreePhaseImpedances threePhaseDeltaToStar(double za, double zb, double zc) {
+    const double total = za + zb + zc;
     return {za * zb / total, zb * zc / total, za * zc / total};
 }
 
