@@ -29,6 +29,7 @@ private Q_SLOTS:
     void subTopics_data();
     void subTopics();
     void aZeroSecondaryCurrentIsRefused();
+    void theSecondaryIsHeldToThePrimaryVoltage_data();
     void theSecondaryIsHeldToThePrimaryVoltage();
     void aRedrawChangesNothing();
     void theContentsRestoresTheDefaults();
@@ -105,17 +106,49 @@ void TestTransformers::aZeroSecondaryCurrentIsRefused() {
     QCOMPARE(printedLine(*window.Picture1), picture);
 }
 
+// The auto transformer's secondary is tapped from its primary: whichever of the two is
+// entered, the secondary ends no higher than the primary, with the range message in its field,
+// so the lower winding never carries a negative current.
+void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("restrictedTo");
+    QTest::addColumn<QString>("primaryField");
+    QTest::addColumn<QString>("secondaryField");
+    QTest::addColumn<QStringList>("picture");
+    QTest::newRow("V2 above V1") << 1 << "300"
+                                 << "250V"
+                                 << "250V"
+                                 << "250V"
+                                 << QStringList{"Secondary = 100 turns", "Current in lower winding "
+                                                                         "= I2 - I1 = 0µA"};
+    QTest::newRow("V2 below V1") << 1 << "50" << QString() << "250V"
+                                 << "50V" << QStringList{"Secondary = 20 turns"};
+    QTest::newRow("V1 lowered below V2")
+        << 0 << "50"
+        << "50V"
+        << "50V"
+        << "50V" << QStringList{"Secondary = 100 turns", "Current in lower winding = I2 - I1 = 0µA"};
+    QTest::newRow("V1 lowered, still above V2")
+        << 0 << "150" << QString() << "150V"
+        << "100V"
+        << QStringList{"Secondary = 67 turns", "Current in lower winding = I2 - I1 = 66.67A"};
+}
+
 void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, restrictedTo);
+    QFETCH(QString, primaryField);
+    QFETCH(QString, secondaryField);
+    QFETCH(QStringList, picture);
     korvane::test::TopicFixture<Transformers> fixture;
     Transformers& window = fixture.openPosition(TransformersPosition + 3);
-    QVERIFY(
-        korvane::test::enterLimitedValue(window, 1, QStringLiteral("300"), QStringLiteral("250V")));
-    QCOMPARE(window.values.SecondaryVoltage, 250.0f);
-    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("250V"));
-    verifyTexts(printedTexts(*window.Picture1), {"Current in lower winding = I2 - I1 = 0µA"});
-    // Below the primary nothing is said.
-    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("50"), QString()));
-    QCOMPARE(window.values.SecondaryVoltage, 50.0f);
+    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
+    QCOMPARE(window.InputLabel[0].Caption(), primaryField);
+    QCOMPARE(window.InputLabel[1].Caption(), secondaryField);
+    QVERIFY(window.values.SecondaryVoltage <= window.values.PrimaryVoltage);
+    verifyTexts(printedTexts(*window.Picture1), picture);
 }
 
 void TestTransformers::aRedrawChangesNothing() {
