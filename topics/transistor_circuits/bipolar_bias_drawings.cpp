@@ -193,7 +193,7 @@ void BipolarTransistors::drawLoadLine(bool ac) {
         draw::fraction(50, 295, QStringLiteral("AC Slope"), QStringLiteral("1"),
                        QStringLiteral("RC"), boldText(Magenta));
         draw::text(draw::afterLast(10), 295,
-                   QStringLiteral("AC Slope = ") + number(design.slope) + QStringLiteral(" mA/V"),
+                   QStringLiteral(" = ") + number(design.slope) + QStringLiteral(" mA/V"),
                    boldText(Magenta));
     } else {
         draw::macro(80, 60, QStringLiteral("c2 m+235,+155"));
