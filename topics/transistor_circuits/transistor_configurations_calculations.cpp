@@ -66,22 +66,54 @@ ConfigurationsCommonEmitter configurationsCommonEmitter(float r1, float r2, floa
     a.vr3 = a.emitterI * r3;
     a.vce = Supply - (a.vr3 + a.emitterV);
     if (a.vce < 0) {
+        // Saturated, the transistor is a closed switch: the supply drives one current through
+        // R3 and R4 in series (the small base current aside), and their drops add up to 12 V.
         a.saturated = true;
         a.vce = 0;
-        a.vr3 = Supply - a.emitterV;
+        a.emitterI = Supply / (r3 + r4);
+        a.emitterV = a.emitterI * r4;
+        a.vr3 = a.emitterI * r3;
     }
     a.collectorV = a.vce + a.emitterV;
     return a;
 }
 
+namespace {
+
+WorkedLine baseVoltageLine(float r1, float r2, const ConfigurationsCommonEmitter& a) {
+    return {.label = QStringLiteral("Base V"),
+            .numerator = QStringLiteral("12"),
+            .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
+            .text = X + number(r2) + QStringLiteral(" = ") + number(a.baseV) +
+                    QStringLiteral(" = ") + FormatVoltage(a.baseV)};
+}
+
+// Saturated, the collector circuit sets the current, and the emitter follows from it.
+QList<WorkedLine> saturatedLines(float r1, float r2, float r3, float r4,
+                                 const ConfigurationsCommonEmitter& a) {
+    return {
+        baseVoltageLine(r1, r2, a),
+        {.label = QStringLiteral("Emitter I"),
+         .numerator = QStringLiteral("12"),
+         .denominator = number(r3) + QStringLiteral(" + ") + number(r4),
+         .text = QStringLiteral(" = ") + number(a.emitterI) + QStringLiteral(" = ") +
+                 FormatCurrent(a.emitterI) + QStringLiteral(" (transistor saturated)")},
+        {.text = QStringLiteral("Emitter V = ") + number(a.emitterI) + X + number(r4) +
+                 QStringLiteral(" = ") + number(a.emitterV) + QStringLiteral(" = ") +
+                 FormatVoltage(a.emitterV)},
+        {.text = QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
+                 QStringLiteral(" (transistor saturated)")},
+    };
+}
+
+} // namespace
+
 QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3, float r4,
                                                    const ConfigurationsCommonEmitter& a) {
+    if (a.saturated)
+        return saturatedLines(r1, r2, r3, r4, a);
     return {
-        {.label = QStringLiteral("Base V"),
-         .numerator = QStringLiteral("12"),
-         .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
-         .text = X + number(r2) + QStringLiteral(" = ") + number(a.baseV) + QStringLiteral(" = ") +
-                 FormatVoltage(a.baseV)},
+        baseVoltageLine(r1, r2, a),
         {.text = a.cutOff ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
                           : QStringLiteral("Emitter V = ") + number(a.baseV) +
                                 QStringLiteral(" - 0.6 = ") + number(a.emitterV) +
@@ -91,12 +123,9 @@ QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3,
          .denominator = number(r4),
          .text = QStringLiteral(" = ") + number(a.emitterI) + QStringLiteral(" = ") +
                  FormatCurrent(a.emitterI)},
-        {.text = a.saturated
-                     ? QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
-                           QStringLiteral(" (transistor saturated)")
-                     : QStringLiteral("Collector V = 12 - (") + number(a.emitterI) + X +
-                           number(r3) + QStringLiteral(") = ") + number(a.collectorV) +
-                           QStringLiteral(" = ") + FormatVoltage(a.collectorV)},
+        {.text = QStringLiteral("Collector V = 12 - (") + number(a.emitterI) + X + number(r3) +
+                 QStringLiteral(") = ") + number(a.collectorV) + QStringLiteral(" = ") +
+                 FormatVoltage(a.collectorV)},
     };
 }
 

@@ -145,7 +145,10 @@ void TestTransistorConfigurations::clampsAreShownWithTheirNote_data() {
         << "Transistor Cut Off." << QStringList{"Output = 12V", "Ie = " + FormatCurrent(0), "12V"};
     QTest::newRow("amplifier with R3 of 20k")
         << 4 << 2 << "20000"
-        << "Transistor Saturated." << QStringList{"Output = 965.22mV", "Ie = 965.22µA", "11.03V"};
+        << "Transistor Saturated." << QStringList{"Output = 571.43mV", "Ie = 571.43µA", "11.43V"};
+    QTest::newRow("amplifier with R4 of 1R")
+        << 4 << 3 << "1"
+        << "Transistor Saturated." << QStringList{"Output = 2.14mV", "Ie = 2.14mA", "12V"};
 }
 
 void TestTransistorConfigurations::clampsAreShownWithTheirNote() {
