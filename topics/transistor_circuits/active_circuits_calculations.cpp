@@ -45,9 +45,8 @@ QList<WorkedLine> activeDividerLines(float sensor, const ActiveDivider& d) {
                      QStringLiteral("10000 = ") + FormatVoltage(d.outputB)}};
 }
 
-float activeSwitchJunction(bool bright) {
-    // The dark junction is the figure the teaching text quotes, 4.985 V.
-    return bright ? 0.4545455f : 4.985f;
+float activeSwitchJunction(float sensor) {
+    return static_cast<float>(5.0 / (double{DividerR1} + double{sensor}) * double{sensor});
 }
 
 WorkedLine activeSwitchLine(float sensor, float junction) {

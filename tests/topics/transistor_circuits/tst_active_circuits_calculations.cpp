@@ -9,6 +9,7 @@ class TestActiveCircuitsCalculations : public QObject {
 private Q_SLOTS:
     void sensorDividers_data();
     void sensorDividers();
+    void switchJunction_data();
     void switchJunction();
     void relayJunctions_data();
     void relayJunctions();
@@ -51,11 +52,25 @@ void TestActiveCircuitsCalculations::sensorDividers() {
     QVERIFY(std::fabs(divider.outputA + divider.outputB - 12) < 1e-4f);
 }
 
+// The junction is what its printed expression gives: 5 / (10000 + 10^7) × 10^7 is 4.995 V,
+// "5V" to two decimals, not a fixed 4.985 V shown as 4.99V.
+void TestActiveCircuitsCalculations::switchJunction_data() {
+    QTest::addColumn<float>("sensor");
+    QTest::addColumn<float>("junction");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("dark: LDR 10M")
+        << 1E7f << 4.995005f << "Junction Voltage = 5V/10000 + 10000000 × 10000000 = 5V";
+    QTest::newRow("light: LDR 1k")
+        << 1000.0f << 0.4545455f << "Junction Voltage = 5V/10000 + 1000 × 1000 = 454.55mV";
+}
+
 void TestActiveCircuitsCalculations::switchJunction() {
-    QCOMPARE(activeSwitchLine(1E7f, activeSwitchJunction(false)).flattened(),
-             QStringLiteral("Junction Voltage = 5V/10000 + 10000000 × 10000000 = 4.99V"));
-    QCOMPARE(activeSwitchLine(1000, activeSwitchJunction(true)).flattened(),
-             QStringLiteral("Junction Voltage = 5V/10000 + 1000 × 1000 = 454.55mV"));
+    QFETCH(float, sensor);
+    QFETCH(float, junction);
+    QFETCH(QString, line);
+    const float worked = activeSwitchJunction(sensor);
+    QVERIFY2(std::fabs(worked - junction) < 1e-6f, qPrintable(QString::number(worked, 'g', 9)));
+    QCOMPARE(activeSwitchLine(sensor, worked).flattened(), line);
 }
 
 void TestActiveCircuitsCalculations::relayJunctions_data() {
