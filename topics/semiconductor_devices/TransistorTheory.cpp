@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -71,7 +72,6 @@ TransistorTheory::TransistorTheory()
     using Q = Quantity;
     using namespace TransistorTheoryNotes;
     Values& v = values;
-    const InputLimit upTo18{18, -1};
     // The h parameters and the gains divide by each voltage and current of the model.
     const auto divisor = [](ValuePair pair) {
         pair.above = 0;
@@ -131,16 +131,17 @@ TransistorTheory::TransistorTheory()
          .notes = SignalAmplifier},
         {.heading = QStringLiteral("DC Transistor Amplifier."),
          .draw = procedure(&TransistorTheory::DcAmplifier),
+         // The design needs a supply of 6 V and a current of 1 mA at least.
          .values = {{.caption = QStringLiteral("Supply Vcc"),
                      .quantity = Q::PositiveVoltage,
                      .variable = v.SupplyVcc,
-                     .limit = upTo18,
-                     .magnitude = true},
+                     .magnitude = true,
+                     .limitByWindow = procedure(&TransistorTheory::limitDesignEntry)},
                     {.caption = QStringLiteral("Emitter IE"),
                      .quantity = Q::Current,
                      .variable = v.EmitterCurrent,
-                     .limit = InputLimit{0.02, -1},
-                     .magnitude = true}},
+                     .magnitude = true,
+                     .limitByWindow = procedure(&TransistorTheory::limitDesignEntry)}},
          .notes = DcAmplifierNotes,
          .calcboxHeight = 300},
         {.heading = QStringLiteral("AC Transistor Amplifier."),
@@ -210,6 +211,17 @@ QStringList TransistorTheory::biasCaptions() const {
 
 QStringList TransistorTheory::switchCaptions() const {
     return {Trigger0State != 0 ? QStringLiteral("Open S1") : QStringLiteral("Close S1")};
+}
+
+// The DC amplifier's supply and emitter current are held to the design's ranges, the field
+// showing the value in force with the range message.
+void TransistorTheory::limitDesignEntry(int index) {
+    if (index == 0)
+        LimitInputBetween(values.SupplyVcc, TransistorDesignLeastSupply,
+                          TransistorDesignMostSupply);
+    else
+        LimitInputBetween(values.EmitterCurrent, TransistorDesignLeastCurrent,
+                          TransistorDesignMostCurrent);
 }
 
 // A value field rewritten with the value the drawing works with, without taking it as an

@@ -53,7 +53,9 @@ TransistorCurrents transistorPrincipleCurrents(std::int16_t biasLevel) {
     const float m = 0.2f * static_cast<float>(std::max<std::int16_t>(level, 1));
     TransistorCurrents currents;
     currents.collector = 0.01f * m;
-    currents.base = currents.collector * 0.02f;
+    // In double on the current as written, so that 2% of 0.004 reads 8E-05, not the
+    // 8.000001E-05 of Single arithmetic.
+    currents.base = static_cast<float>(vb::asShown(currents.collector) * 0.02);
     currents.emitter = currents.collector + currents.base;
     return currents;
 }
@@ -153,11 +155,11 @@ WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
 
 TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent) {
     TransistorAmplifierDesign d;
-    d.supply = std::max(supply, 6.0f);
+    d.supply = std::max(supply, TransistorDesignLeastSupply);
     d.collectorVoltage = d.supply - d.supply / 3.33f;
     d.emitterVoltage = d.supply / 6.66f;
     d.collectorEmitterVoltage = d.collectorVoltage - d.emitterVoltage;
-    d.emitterCurrent = std::max(emitterCurrent, 0.001f);
+    d.emitterCurrent = std::max(emitterCurrent, TransistorDesignLeastCurrent);
     d.collectorResistor = (d.supply - d.collectorVoltage) / (d.emitterCurrent * 0.98f);
     d.emitterResistor = d.emitterVoltage / d.emitterCurrent;
     d.baseVoltage = d.emitterVoltage + 0.6f;

@@ -195,10 +195,15 @@ void TestTransistorTheory::entriesAreLimitedOrRaised() {
     QVERIFY(
         korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"), QStringLiteral("18V")));
     QCOMPARE(window.values.SupplyVcc, 18.0f);
-    // A supply below the design's least is raised, and the field shows the supply in use.
-    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("3"), QString()));
+    // Below the design's least, a supply or current is raised with the range message, and the
+    // field shows the value in use.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("3"), QStringLiteral("6V")));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6V"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Vcc = 6V")));
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("0.0005"),
+                                             QStringLiteral("1mA")));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1mA"));
+    QCOMPARE(window.values.EmitterCurrent, 0.001f);
     QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("0.03"),
                                              QStringLiteral("20mA")));
     QCOMPARE(window.values.EmitterCurrent, 0.02f);

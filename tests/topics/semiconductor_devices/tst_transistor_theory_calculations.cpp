@@ -31,22 +31,28 @@ private Q_SLOTS:
     void workedLines();
 };
 
+// The base current is 2% of the collector's as written: the lines show a single residue
+// (8E-05), not Single arithmetic's 8.000001E-05.
 void TestTransistorTheoryCalculations::principleCurrents_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<float>("collector");
-    QTest::newRow("level 0 as level 1") << 0 << 0.002f;
-    QTest::newRow("level 1") << 1 << 0.002f;
-    QTest::newRow("level 5") << 5 << 0.01f;
-    QTest::newRow("level 11, the top") << 11 << 0.022f;
+    QTest::addColumn<QString>("emitterLine");
+    QTest::newRow("level 0 as level 1") << 0 << 0.002f << "IE = 0.002 + 4E-05 = 2.04mA";
+    QTest::newRow("level 1") << 1 << 0.002f << "IE = 0.002 + 4E-05 = 2.04mA";
+    QTest::newRow("level 2") << 2 << 0.004f << "IE = 0.004 + 8E-05 = 4.08mA";
+    QTest::newRow("level 5") << 5 << 0.01f << "IE = 0.01 + 0.0002 = 10.20mA";
+    QTest::newRow("level 11, the top") << 11 << 0.022f << "IE = 0.022 + 0.00044 = 22.44mA";
 }
 
 void TestTransistorTheoryCalculations::principleCurrents() {
     QFETCH(int, level);
     QFETCH(float, collector);
+    QFETCH(QString, emitterLine);
     const TransistorCurrents c = transistorPrincipleCurrents(static_cast<std::int16_t>(level));
     QVERIFY(near(c.collector, collector));
     QVERIFY(near(c.base, collector * 0.02));
     QVERIFY(near(c.emitter, collector * 1.02));
+    QCOMPARE(transistorPrincipleLines(c).first().text, emitterLine);
     QCOMPARE(transistorClampedBiasLevel(12), std::int16_t(11));
     QCOMPARE(transistorClampedBiasLevel(-1), std::int16_t(0));
 }
