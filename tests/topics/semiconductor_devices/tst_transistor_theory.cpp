@@ -7,6 +7,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/semiconductor_devices/printed_text_search.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void saturationIsWarnedOncePerEntry();
     void entriesAreLimitedOrRaised();
     void zeroInputCurrentIsRefused();
+    void theInputWaveStaysInItsArea_data();
+    void theInputWaveStaysInItsArea();
     void screenshots();
 };
 
@@ -227,6 +230,29 @@ void TestTransistorTheory::zeroInputCurrentIsRefused() {
         QCOMPARE(YScale, 1.25f);
         QCOMPARE(XOffset, std::int16_t(0));
     }
+}
+
+// Up to its 0.5 V limit, the simple amplifier's input sine stays between the circuit and the
+// note on the current gain.
+void TestTransistorTheory::theInputWaveStaysInItsArea_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("default 150mV") << QString();
+    QTest::newRow("500mV, the limit") << "0.5";
+}
+
+void TestTransistorTheory::theInputWaveStaysInItsArea() {
+    QFETCH(QString, input);
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(5);
+    if (!input.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 0, input));
+        vb::test::runPendingEvents();
+    }
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1,
+                                             QStringLiteral("Transistor current gain uses the "
+                                                            "symbol h")),
+             0);
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("Input")), 0);
 }
 
 void TestTransistorTheory::screenshots() {
