@@ -54,6 +54,8 @@ private Q_SLOTS:
     void loadLinesThroughTheContents();
     void loadLineEntriesAreHeldToTheDesign_data();
     void loadLineEntriesAreHeldToTheDesign();
+    void theCurveLabelsStandClearOfTheInputWave_data();
+    void theCurveLabelsStandClearOfTheInputWave();
     void noBaseCurrentIsRefused();
     void panelsAndToolbarOfEachSubTopic_data();
     void panelsAndToolbarOfEachSubTopic();
@@ -125,6 +127,28 @@ void TestBipolarTransistors::loadLineEntriesAreHeldToTheDesign() {
     QCOMPARE(window.InputLabel[index].Caption(), field);
     for (const QString& text : picture)
         QVERIFY2(shows(window, text), qPrintable(text));
+}
+
+// The input current wave and its projections leave the curves' base-current labels clear, up
+// to the largest base current.
+void TestBipolarTransistors::theCurveLabelsStandClearOfTheInputWave_data() {
+    QTest::addColumn<QString>("baseCurrent");
+    QTest::newRow("200µA") << QString();
+    QTest::newRow("240µA, by the limit") << "0.00024";
+    QTest::newRow("50µA") << "0.00005";
+}
+
+void TestBipolarTransistors::theCurveLabelsStandClearOfTheInputWave() {
+    QFETCH(QString, baseCurrent);
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(3);
+    if (!baseCurrent.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, 0, baseCurrent, QString()));
+    for (const char* label : {"300µA", "250µA", "200µA", "150µA", "100µA"}) {
+        QVERIFY2(shows(window, QString::fromUtf8(label)), label);
+        QVERIFY2(korvane::test::linesThroughText(*window.Picture1, QString::fromUtf8(label)) == 0,
+                 label);
+    }
 }
 
 // The stage gain is Ic over Ib: no base current is refused, and the page keeps its values.
