@@ -114,20 +114,25 @@ void drawEmfWave(float x0, int n, bool inverted, std::int32_t colour) {
     }
 }
 
+constexpr std::int16_t AngleLabelY = 192;
+
 // The generator's axes, angle marks and captions, `dx` to the right of the single-phase one.
-void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes,
-                        std::int16_t waveCaptionX) {
+void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes, QPoint waveCaption) {
     draw::circle(0, 140 + dx, 20, 20, White, vb::radiansFromDegrees(20),
                  vb::radiansFromDegrees(240));
     draw::text(static_cast<std::int16_t>(140 + dx), 25, QStringLiteral("Direction of rotation"),
                text(White));
     draw::macro(axisX, 100, axes);
+    // The angles under the waves' troughs (y 190): by the axis every zero crossing ran through
+    // them.
     const std::int16_t labelX[] = {52, 89, 127, 172, 215};
     const char* const angles[] = {"0", "90", "180", "270", "360"};
     for (int i = 0; i < 5; ++i)
-        draw::text(static_cast<std::int16_t>(labelX[i] + (axisX - 50)), 152,
+        draw::text(static_cast<std::int16_t>(labelX[i] + (axisX - 50)), AngleLabelY,
                    QString::fromLatin1(angles[i]) + DegreeSign, text(White));
-    draw::text(waveCaptionX, 125, QStringLiteral("Induced EMF"), text(White));
+    draw::text(static_cast<std::int16_t>(waveCaption.x()),
+               static_cast<std::int16_t>(waveCaption.y()), QStringLiteral("Induced EMF"),
+               text(White));
 }
 
 // The bold letters and the dots of a network's three terminals, R, Y and B in their colours.
@@ -282,7 +287,7 @@ void ThreePhase::ShowEmfGeneration() {
     drawCoilSides(140, false);
     draw::circle(0, 140, 65, 22, Brown);
     draw::step(DrawArrowHeadAt, 130, 34, 115.0f, White, 8);
-    drawGeneratorFrame(0, 50, QStringLiteral("c15 d50 nr180 d50"), 150);
+    drawGeneratorFrame(0, 50, QStringLiteral("c15 d50 nr180 d50"), {150, 125});
     drawEmfWave(50, 90, false, Brown);
     draw::text(60, 210, QStringLiteral("Single Phase System."), boldUnderlinedText(White));
     // Three phase, on the right.
@@ -292,17 +297,19 @@ void ThreePhase::ShowEmfGeneration() {
     draw::text(485, 58, QStringLiteral("S"), boldText(Grey));
     drawCoilSides(440, true);
     draw::step(DrawArrowHeadAt, 430, 33, 116.0f, White, 8);
-    drawGeneratorFrame(300, 330, QStringLiteral("c15 d50 nr220 d50"), 430);
+    // The three waves fill their graph: its caption stands beyond the axis's end.
+    drawGeneratorFrame(300, 330, QStringLiteral("c15 d50 nr220 d50"), {555, 138});
     drawEmfWave(330, 100, false, LightRed);
     drawEmfWave(300, 120, true, Yellow);
     drawEmfWave(270, 130, false, LightBlue);
     draw::text(360, 250, QStringLiteral("Three Phase System."), boldUnderlinedText(White));
     // The lead-in of the yellow and blue waves is covered, so all three start at x 330.
     draw::line(0, 330, 100, 0, -60, 100, Black, QStringLiteral("BF"));
+    // The 120° spacing, below the angles.
     for (std::int16_t x = 345; x <= 525; x += 60)
-        stroke(x, 200, 0, 20, Grey);
+        stroke(x, 212, 0, 20, Grey);
     for (std::int16_t x = 345; x <= 465; x += 60)
-        draw::step(DrawHorizontalLabelArrow, float(x), 220.0f, 28, Cyan,
+        draw::step(DrawHorizontalLabelArrow, float(x), 232.0f, 28, Cyan,
                    QStringLiteral("120") + DegreeSign, -1, -1);
 }
 

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void everySubTopicRestoresTheDefaults();
     void entriesAreStoredAsMagnitudes();
     void aCurrentInPhaseWithItsVoltageIsLabelledApart();
+    void theWavesLeaveTheirLabelsClear();
     void screenshots();
 };
 
@@ -203,6 +204,23 @@ void TestThreePhase::aCurrentInPhaseWithItsVoltageIsLabelledApart() {
     verifyShows(*window.Picture1, {"IY", "Vby"});
     const QStringList faults = korvane::test::pictureLayoutFaults(*window.Picture1, {"IY", "Vby"});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+}
+
+// The generation graphs' waves cross the axis at every zero: the angles stand under the
+// troughs and the three-phase caption beyond the axis, where no wave runs through them, in
+// every position of the coils.
+void TestThreePhase::theWavesLeaveTheirLabelsClear() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(EmfPosition);
+    for (int turn = 0; turn < 4; ++turn) {
+        for (const QString label : {"0°", "90°", "180°", "270°", "360°", "Induced EMF"}) {
+            QVERIFY2(korvane::test::textInk(*window.Picture1, label).has_value(),
+                     qPrintable(label));
+            QVERIFY2(korvane::test::linesThroughText(*window.Picture1, label) == 0,
+                     qPrintable(label));
+        }
+        korvane::test::clickButton(window.Trigger[0]);
+    }
 }
 
 void TestThreePhase::screenshots() {
