@@ -423,8 +423,9 @@ void ThreePhase::ShowStarGenerator() {
     if (!lineEntered)
         draw::text(10, 50, threePhaseLineVoltageLine(v), CalculationText);
     else
-        fractionResult(10, 50, QStringLiteral("Phase Voltage"), fv(v.line), ThreePhaseRootThreeText,
-                       QStringLiteral(" = ") + phaseText, LightBlue);
+        fractionResult(10, 50, QStringLiteral("Phase Voltage"), fv(v.line),
+                       threePhaseRootThree(phaseText), QStringLiteral(" = ") + phaseText,
+                       LightBlue);
 }
 
 void ThreePhase::ShowBalancedStarLoad() {
@@ -479,11 +480,15 @@ void ThreePhase::ShowBalancedStarLoad() {
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(
-        10, 55, QStringLiteral("Phase Voltage"), fv(lineVoltage), ThreePhaseRootThreeText,
-        QStringLiteral(" = ") + fv(s.phase) + QStringLiteral(" = ") + phaseText, LightBlue);
-    fractionResult(10, 90, QStringLiteral("Phase Current"), fv(s.phase), fv(load),
-                   QStringLiteral(" = ") + fv(s.current) + QStringLiteral(" = ") + currentText,
+    fractionResult(10, 55, QStringLiteral("Phase Voltage"), fv(lineVoltage),
+                   threePhaseRootThree(phaseText),
+                   QStringLiteral(" = ") + threePhaseCarried(s.phase, phaseText) +
+                       QStringLiteral(" = ") + phaseText,
+                   LightBlue);
+    fractionResult(10, 90, QStringLiteral("Phase Current"), threePhaseCarried(s.phase, currentText),
+                   fv(load),
+                   QStringLiteral(" = ") + threePhaseCarried(s.current, currentText) +
+                       QStringLiteral(" = ") + currentText,
                    LightBlue);
     draw::text(10, 115, threePhaseStarPowerLine(load, s), CalculationText);
     draw::text(10, 140, threePhaseTotalPowerLine(s), CalculationText);
@@ -563,20 +568,28 @@ void ThreePhase::ShowUnbalancedStarLoad() {
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(
-        10, 55, QStringLiteral("Phase Voltage"), fv(v.SupplyVoltage), ThreePhaseRootThreeText,
-        QStringLiteral(" = ") + fv(u.phase) + QStringLiteral(" = ") + phaseText, LightBlue);
-    fractionResult(10, 85, QStringLiteral("Ir"), fv(v.LoadPowerRed), fv(u.phase),
-                   QStringLiteral(" = ") + fv(u.ir) + QStringLiteral(" = ") + irText, LightBlue);
-    fractionResult(10, 115, QStringLiteral("Iy"), fv(v.LoadPowerYellow), fv(u.phase),
-                   QStringLiteral(" = ") + fv(u.iy) + QStringLiteral(" = ") + iyText, LightBlue);
-    fractionResult(10, 150, QStringLiteral("Ib"), fv(v.LoadPowerBlue), fv(u.phase),
-                   QStringLiteral(" = ") + fv(u.ib) + QStringLiteral(" = ") + ibText, LightBlue);
+    fractionResult(10, 55, QStringLiteral("Phase Voltage"), fv(v.SupplyVoltage),
+                   threePhaseRootThree(phaseText),
+                   QStringLiteral(" = ") + threePhaseCarried(u.phase, phaseText) +
+                       QStringLiteral(" = ") + phaseText,
+                   LightBlue);
+    // Each phase's current over the phase voltage, restated with the figures of its result.
+    const auto phaseCurrent = [&](std::int16_t y, const QString& name, float power, float current,
+                                  const QString& currentText) {
+        fractionResult(10, y, name, fv(power), threePhaseCarried(u.phase, currentText),
+                       QStringLiteral(" = ") + threePhaseCarried(current, currentText) +
+                           QStringLiteral(" = ") + currentText,
+                       LightBlue);
+    };
+    phaseCurrent(85, QStringLiteral("Ir"), v.LoadPowerRed, u.ir, irText);
+    phaseCurrent(115, QStringLiteral("Iy"), v.LoadPowerYellow, u.iy, iyText);
+    phaseCurrent(150, QStringLiteral("Ib"), v.LoadPowerBlue, u.ib, ibText);
     draw::text(10, 180, threePhaseRealLine(u), CalculationText);
     draw::text(10, 205, threePhaseImaginaryLine(u), CalculationText);
-    draw::step(
-        PrintSquareRoot, 10, 230, 8, QStringLiteral("In"), LightBlue, -1,
-        fv(u.real) + u' ' + Squared + QStringLiteral(" + ") + fv(u.imaginary) + u' ' + Squared, 0);
+    draw::step(PrintSquareRoot, 10, 230, 8, QStringLiteral("In"), LightBlue, -1,
+               threePhaseCarried(u.real, neutralText) + u' ' + Squared + QStringLiteral(" + ") +
+                   threePhaseCarried(u.imaginary, neutralText) + u' ' + Squared,
+               0);
     draw::text(afterMacro(10), 230, QStringLiteral(" = ") + neutralText, CalculationText);
 }
 
@@ -655,7 +668,9 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     rootThreeHeading();
     fractionResult(10, 55, QStringLiteral("IP"), fv(lineVoltage), fv(values.LoadResistance),
                    QStringLiteral(" = ") + ipText, LightBlue);
-    draw::text(10, 80, QStringLiteral("IL = 1.732 ") + Times + u' ' + fv(d.phaseCurrent),
+    draw::text(10, 80,
+               QStringLiteral("IL = ") + threePhaseRootThree(ilText) + u' ' + Times + u' ' +
+                   threePhaseCarried(d.phaseCurrent, ilText),
                CalculationText);
     draw::text(after(10), 80, QStringLiteral(" = ") + ilText, CalculationText);
     draw::text(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText,

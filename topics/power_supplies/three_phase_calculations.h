@@ -5,8 +5,13 @@
 
 #include <QString>
 
-// The square root of 3 the texts show.
+// The square root of 3 the heading shows.
 inline const QString ThreePhaseRootThreeText = QStringLiteral("1.732");
+// The square root of 3 as a step works with it: with a figure more than the step's result
+// shows, so that 415/1.73205 gives the 239.60 printed after it.
+QString threePhaseRootThree(const QString& result);
+// An earlier result carried into a step, with as many figures as the step's result shows.
+QString threePhaseCarried(float value, const QString& result);
 
 struct ThreePhaseVoltages {
     float phase = 0;

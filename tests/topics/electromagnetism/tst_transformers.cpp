@@ -58,7 +58,7 @@ void TestTransformers::subTopics_data() {
         << 2 << "Maximum Power Transfer." << QStringList{"250V", "500R", "100", "200"}
         << QStringList{"= 125mA", "= 250mA", "= 2k", "Output power = I2² × Rload = 31.25W",
                        "Input power = I1² × Rin = 31.25W"}
-        << QStringList{"= 0.13 = 125mA", "Output power = 0.13² × 2000 = 31.25 = 31.25W"};
+        << QStringList{"= 0.125 = 125mA", "Output power = 0.125² × 2000 = 31.25 = 31.25W"};
     QTest::newRow("auto transformer")
         << 3 << "Auto Transformer." << QStringList{"250V", "100V", "20kVA"}
         << QStringList{"Current in lower winding = I2 - I1 = 120A", "= 80A", "= 200A",
@@ -128,7 +128,8 @@ void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage_data() {
         << 0 << "50"
         << "50V"
         << "50V"
-        << "50V" << QStringList{"Secondary = 100 turns", "Current in lower winding = I2 - I1 = 0µA"};
+        << "50V"
+        << QStringList{"Secondary = 100 turns", "Current in lower winding = I2 - I1 = 0µA"};
     QTest::newRow("V1 lowered, still above V2")
         << 0 << "150" << QString() << "150V"
         << "100V"

@@ -38,7 +38,7 @@ void TestThreePhaseCalculations::starGenerator_data() {
     QTest::addColumn<float>("line");
     QTest::addColumn<QString>("worked");
     QTest::newRow("phase 240") << 240.0f << false << 240.0f << 415.692f
-                               << "Line Voltage = 1.732 × 240 = 415.69 = 415.69V";
+                               << "Line Voltage = 1.73205 × 240 = 415.69 = 415.69V";
     QTest::newRow("line 240") << 240.0f << true << 138.564f << 240.0f
                               << "Line Voltage = 1.732 × 138.56 = 240 = 240V";
     QTest::newRow("phase 1") << 1.0f << false << 1.0f << 1.732f
