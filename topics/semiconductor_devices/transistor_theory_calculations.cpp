@@ -1,6 +1,7 @@
 // The transistor theory window's models and their worked lines.
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -17,6 +18,12 @@ QString v(float value) {
 
 QString decimal(float value) {
     return FormatDecimal(value, -1);
+}
+
+// An earlier result carried into a step, with a figure more than the step's result shows, so
+// that working the step from the printed numbers gives that result.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result) + 1);
 }
 
 const QString Equals = QStringLiteral(" = ");
@@ -61,13 +68,17 @@ TransistorCurrents transistorPrincipleCurrents(std::int16_t biasLevel) {
 }
 
 QList<WorkedLine> transistorPrincipleLines(const TransistorCurrents& c) {
+    // Each current carried with the figures its line's result shows.
+    const auto line = [](const QString& name, float first, const QString& sign, float second,
+                         float result) {
+        const QString shown = FormatCurrent(result);
+        return WorkedLine{.text = name + carried(first, shown) + sign + carried(second, shown) +
+                                  Equals + shown};
+    };
     return {
-        {.text = QStringLiteral("IE = ") + v(c.collector) + QStringLiteral(" + ") + v(c.base) +
-                 Equals + FormatCurrent(c.emitter)},
-        {.text = QStringLiteral("IC = ") + v(c.emitter) + QStringLiteral(" - ") + v(c.base) +
-                 Equals + FormatCurrent(c.collector)},
-        {.text = QStringLiteral("IB = ") + v(c.emitter) + QStringLiteral(" - ") + v(c.collector) +
-                 Equals + FormatCurrent(c.base)},
+        line(QStringLiteral("IE = "), c.collector, QStringLiteral(" + "), c.base, c.emitter),
+        line(QStringLiteral("IC = "), c.emitter, QStringLiteral(" - "), c.base, c.collector),
+        line(QStringLiteral("IB = "), c.emitter, QStringLiteral(" - "), c.collector, c.base),
     };
 }
 
@@ -99,6 +110,23 @@ TransistorOperatingPoint transistorOperatingPoint(float baseResistor, float coll
     return point;
 }
 
+namespace {
+
+// 10.5 V less the drop across Rc; a drop beyond the supply saturates the transistor, and the
+// line says so rather than setting a negative difference equal to 0 V.
+WorkedLine collectorVoltageLine(float collectorResistor, const TransistorOperatingPoint& p) {
+    const QString shown = FormatVoltage(p.collectorVoltage);
+    const QString difference = QStringLiteral("Collector voltage = 10.5 - (") +
+                               v(collectorResistor) + TimesSpaced +
+                               carried(p.collectorCurrent, shown) + QStringLiteral(") = ");
+    if (!p.saturated)
+        return {.text = difference + shown};
+    const float unclamped = CollectorBattery + BaseBattery - collectorResistor * p.collectorCurrent;
+    return {.text = difference + v(unclamped) + QStringLiteral(", below 0: saturated at ") + shown};
+}
+
+} // namespace
+
 QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collectorResistor,
                                                 const TransistorOperatingPoint& p) {
     return {
@@ -106,9 +134,7 @@ QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collec
          v(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
         {.text = QStringLiteral("Collector current IC = ") + v(p.baseCurrent) + TimesSpaced +
                  QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
-        {.text = QStringLiteral("Collector voltage = 10.5 - (") + v(collectorResistor) +
-                 TimesSpaced + v(p.collectorCurrent) + QStringLiteral(") = ") +
-                 FormatVoltage(p.collectorVoltage)},
+        collectorVoltageLine(collectorResistor, p),
     };
 }
 
@@ -149,8 +175,14 @@ TransistorSignalOutput transistorSignalOutput(float input, std::int16_t gain) {
 }
 
 WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
-    return {.text = QStringLiteral("Output amplitude = ") + v(input) + TimesSpaced + decimal(gain) +
-                    Equals + v(output) + Equals + FormatVoltage(output)};
+    const float amplified = static_cast<float>(gain) * input;
+    const QString line =
+        QStringLiteral("Output amplitude = ") + v(input) + TimesSpaced + decimal(gain) + Equals;
+    // Beyond the supply the product is not what comes out: the line says where it is held.
+    if (output != amplified)
+        return {.text = line + FormatVoltage(amplified) + QStringLiteral(", held at the supply: ") +
+                        FormatVoltage(output)};
+    return {.text = line + v(amplified) + Equals + FormatVoltage(output)};
 }
 
 TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent) {
@@ -262,8 +294,9 @@ QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage,
                                         float outputCurrent, const TransistorHParameters& h,
                                         const TransistorHybridCircuit& c) {
     return {
-        {.text = QStringLiteral("Vsub(ce) = ") + v(h.reverse) + TimesSpaced + v(outputVoltage) +
-                 Equals + FormatVoltage(c.feedbackVoltage)},
+        {.text = QStringLiteral("Vsub(ce) = ") +
+                 carried(h.reverse, FormatVoltage(c.feedbackVoltage)) + TimesSpaced +
+                 v(outputVoltage) + Equals + FormatVoltage(c.feedbackVoltage)},
         {.text = QStringLiteral("Isub(b) = ") + v(h.forward) + TimesSpaced + v(inputCurrent) +
                  Equals + FormatCurrent(c.controlledCurrent)},
         {QStringLiteral("Rsub(out)"), v(outputVoltage), v(outputCurrent),

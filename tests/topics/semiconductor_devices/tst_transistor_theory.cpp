@@ -58,14 +58,14 @@ void TestTransistorTheory::subTopicsThroughTheContents_data() {
     QTest::newRow("operating point")
         << 3 << "DC Operating Conditions." << QStringList{"100k", "3.30k"}
         << QStringList{"Base current = 9µA", "VC = 7.53V"}
-        << "Collector voltage = 10.5 - (3300 × 0.001) = 7.53V";
+        << "Collector voltage = 10.5 - (3300 × 0.0009) = 7.53V";
     QTest::newRow("switch open") << 4 << "Transistor Switch." << QStringList{}
                                  << QStringList{"Collector voltage = 12V"}
                                  << "Collector voltage = 1.2E-06 × 10000000 = 12V";
     QTest::newRow("signal amplifier")
         << 5 << "Simple Signal Amplifier." << QStringList{"150mV", "100"}
         << QStringList{"Output Distorted.", "Output = 12Vp-p"}
-        << "Output amplitude = 0.15 × 100 = 12 = 12V";
+        << "Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V";
     QTest::newRow("DC amplifier") << 6 << "DC Transistor Amplifier." << QStringList{"12V", "5mA"}
                                   << QStringList{"RC = 735.43R", "R2 = 2.40k"}
                                   << "VB = 1.80 + .6 = 2.40 = 2.40V";

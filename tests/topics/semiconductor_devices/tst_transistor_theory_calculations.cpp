@@ -1,6 +1,7 @@
 // The transistor theory models: the bias steps, the configuration gains with a zero current,
 // the operating point and its saturation, the switch, the amplifier stages and the h-parameter
 // models.
+#include "common/format/unit_format.h"
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
 #include <QTest>
@@ -174,7 +175,12 @@ void TestTransistorTheoryCalculations::workedLines() {
     const TransistorOperatingPoint p = transistorOperatingPoint(100000, 20000);
     const QList<WorkedLine> lines = transistorOperatingPointLines(100000, 20000, p);
     QCOMPARE(lines[2].flattened(),
-             QStringLiteral("Collector voltage = 10.5 - (20000 × 0.001) = 0µV"));
+             QStringLiteral("Collector voltage = 10.5 - (20000 × 0.0009) = (-7.50), below 0: "
+                            "saturated at ") +
+                 FormatVoltage(0.0f));
+    QCOMPARE(transistorOperatingPointLines(100000, 3300, transistorOperatingPoint(100000, 3300))[2]
+                 .flattened(),
+             QStringLiteral("Collector voltage = 10.5 - (3300 × 0.0009) = 7.53V"));
     const QList<WorkedLine> switchLines = transistorSwitchLines(transistorSwitchState(true));
     QCOMPARE(switchLines[0].flattened(),
              QStringLiteral("Collector current IC = 12/250 + 10 = 46.15mA"));
@@ -184,7 +190,7 @@ void TestTransistorTheoryCalculations::workedLines() {
     QCOMPARE(twoPort[2].text, QStringLiteral("= 416.67µS"));
     QCOMPARE(twoPort[3].text, QStringLiteral("= 0.13"));
     QCOMPARE(transistorSignalLine(0.15f, 100, 12).text,
-             QStringLiteral("Output amplitude = 0.15 × 100 = 12 = 12V"));
+             QStringLiteral("Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V"));
 }
 
 QTEST_APPLESS_MAIN(TestTransistorTheoryCalculations)
