@@ -2,6 +2,7 @@
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -12,6 +13,18 @@ QString number(float value) {
 }
 
 const QString X = QStringLiteral(" × ");
+
+// An earlier result carried into a step, with a figure more than the step's result shows, so
+// that working the step from the printed numbers gives that result.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result) + 1);
+}
+
+// " = number = text": the number restates the result with the figures its text shows.
+QString restated(float value, const QString& text) {
+    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
+           QStringLiteral(" = ") + text;
+}
 
 const QString CutOffNote = QStringLiteral(" (below 0.6V: transistor cut off)");
 
@@ -84,8 +97,7 @@ WorkedLine baseVoltageLine(float r1, float r2, const ConfigurationsCommonEmitter
     return {.label = QStringLiteral("Base V"),
             .numerator = QStringLiteral("12"),
             .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
-            .text = X + number(r2) + QStringLiteral(" = ") + number(a.baseV) +
-                    QStringLiteral(" = ") + FormatVoltage(a.baseV)};
+            .text = X + number(r2) + restated(a.baseV, FormatVoltage(a.baseV))};
 }
 
 // Saturated, the collector circuit sets the current, and the emitter follows from it.
@@ -96,11 +108,10 @@ QList<WorkedLine> saturatedLines(float r1, float r2, float r3, float r4,
         {.label = QStringLiteral("Emitter I"),
          .numerator = QStringLiteral("12"),
          .denominator = number(r3) + QStringLiteral(" + ") + number(r4),
-         .text = QStringLiteral(" = ") + number(a.emitterI) + QStringLiteral(" = ") +
-                 FormatCurrent(a.emitterI) + QStringLiteral(" (transistor saturated)")},
-        {.text = QStringLiteral("Emitter V = ") + number(a.emitterI) + X + number(r4) +
-                 QStringLiteral(" = ") + number(a.emitterV) + QStringLiteral(" = ") +
-                 FormatVoltage(a.emitterV)},
+         .text = restated(a.emitterI, FormatCurrent(a.emitterI)) +
+                 QStringLiteral(" (transistor saturated)")},
+        {.text = QStringLiteral("Emitter V = ") + carried(a.emitterI, FormatVoltage(a.emitterV)) +
+                 X + number(r4) + restated(a.emitterV, FormatVoltage(a.emitterV))},
         {.text = QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
                  QStringLiteral(" (transistor saturated)")},
     };
@@ -114,18 +125,18 @@ QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3,
         return saturatedLines(r1, r2, r3, r4, a);
     return {
         baseVoltageLine(r1, r2, a),
-        {.text = a.cutOff ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
-                          : QStringLiteral("Emitter V = ") + number(a.baseV) +
-                                QStringLiteral(" - 0.6 = ") + number(a.emitterV) +
-                                QStringLiteral(" = ") + FormatVoltage(a.emitterV)},
+        {.text = a.cutOff
+                     ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
+                     : QStringLiteral("Emitter V = ") +
+                           carried(a.baseV, FormatVoltage(a.emitterV)) + QStringLiteral(" - 0.6") +
+                           restated(a.emitterV, FormatVoltage(a.emitterV))},
         {.label = QStringLiteral("Emitter I"),
-         .numerator = number(a.emitterV),
+         .numerator = carried(a.emitterV, FormatCurrent(a.emitterI)),
          .denominator = number(r4),
-         .text = QStringLiteral(" = ") + number(a.emitterI) + QStringLiteral(" = ") +
-                 FormatCurrent(a.emitterI)},
-        {.text = QStringLiteral("Collector V = 12 - (") + number(a.emitterI) + X + number(r3) +
-                 QStringLiteral(") = ") + number(a.collectorV) + QStringLiteral(" = ") +
-                 FormatVoltage(a.collectorV)},
+         .text = restated(a.emitterI, FormatCurrent(a.emitterI))},
+        {.text = QStringLiteral("Collector V = 12 - (") +
+                 carried(a.emitterI, FormatVoltage(a.collectorV)) + X + number(r3) +
+                 QStringLiteral(")") + restated(a.collectorV, FormatVoltage(a.collectorV))},
     };
 }
 

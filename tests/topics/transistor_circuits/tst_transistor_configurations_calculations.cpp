@@ -90,9 +90,10 @@ void TestTransistorConfigurationsCalculations::commonEmitterDesign() {
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0].flattened(),
              QStringLiteral("Base V = 12/100000 + 15000 × 15000 = 1.57 = 1.57V"));
-    QCOMPARE(lines[1].text, QStringLiteral("Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("Emitter I = 0.97/1000 = 0.001 = 965.22µA"));
-    QCOMPARE(lines[3].text, QStringLiteral("Collector V = 12 - (0.001 × 5600) = 6.59 = 6.59V"));
+    QCOMPARE(lines[1].text, QStringLiteral("Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV"));
+    QCOMPARE(lines[2].flattened(),
+             QStringLiteral("Emitter I = 0.965217/1000 = 0.00096522 = 965.22µA"));
+    QCOMPARE(lines[3].text, QStringLiteral("Collector V = 12 - (0.0009652 × 5600) = 6.59 = 6.59V"));
 }
 
 // Nothing conducts below the junction's drop, and no collector leaves the 0 to 12 V supply.
@@ -115,9 +116,9 @@ void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
         << "965.22mV"
         << "6.59V"
         << "5.41V"
-        << QStringList{"Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV",
-                       "Emitter I = 0.97/1000 = 0.001 = 965.22µA",
-                       "Collector V = 12 - (0.001 × 5600) = 6.59 = 6.59V"};
+        << QStringList{"Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV",
+                       "Emitter I = 0.965217/1000 = 0.00096522 = 965.22µA",
+                       "Collector V = 12 - (0.0009652 × 5600) = 6.59 = 6.59V"};
     QTest::newRow("R2 of 1k: base 118.81mV, cut off")
         << 1000.0f << 5600.0f << 1000.0f << true << false << FormatCurrent(0) << FormatVoltage(0)
         << "12V" << FormatVoltage(0)
@@ -129,16 +130,16 @@ void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
         << "571.43mV"
         << "571.43mV"
         << "11.43V"
-        << QStringList{"Emitter I = 12/20000 + 1000 = 0.001 = 571.43µA (transistor saturated)",
-                       "Emitter V = 0.001 × 1000 = 0.57 = 571.43mV",
+        << QStringList{"Emitter I = 12/20000 + 1000 = 0.00057143 = 571.43µA (transistor saturated)",
+                       "Emitter V = 0.000571429 × 1000 = 0.57143 = 571.43mV",
                        "Collector V = Emitter V = 571.43mV (transistor saturated)"};
     QTest::newRow("R4 of 1R: saturated")
         << 15000.0f << 5600.0f << 1.0f << false << true << "2.14mA"
         << "2.14mV"
         << "2.14mV"
         << "12V"
-        << QStringList{"Emitter I = 12/5600 + 1 = 0.002 = 2.14mA (transistor saturated)",
-                       "Emitter V = 0.002 × 1 = 0.002 = 2.14mV",
+        << QStringList{"Emitter I = 12/5600 + 1 = 0.00214 = 2.14mA (transistor saturated)",
+                       "Emitter V = 0.002142 × 1 = 0.00214 = 2.14mV",
                        "Collector V = Emitter V = 2.14mV (transistor saturated)"};
 }
 
