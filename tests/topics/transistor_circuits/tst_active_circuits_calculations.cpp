@@ -15,6 +15,7 @@ private Q_SLOTS:
     void relayJunctions();
 };
 
+// The current is carried into each output with a figure more than that output shows.
 void TestActiveCircuitsCalculations::sensorDividers_data() {
     QTest::addColumn<float>("sensor");
     QTest::addColumn<QString>("currentLine");
@@ -25,17 +26,17 @@ void TestActiveCircuitsCalculations::sensorDividers_data() {
                               << "A. Voltage Out = 1.198801E-06 × 10000000 = 11.99V"
                               << "B. Voltage Out = 1.198801E-06 × 10000 = 11.99mV";
     QTest::newRow("bright LDR") << activeLdrResistance(true)
-                                << "I = 12/10000 + 1000 = 0.001 = 1.09mA"
-                                << "A. Voltage Out = 0.001 × 1000 = 1.09V"
-                                << "B. Voltage Out = 0.001 × 10000 = 10.91V";
+                                << "I = 12/10000 + 1000 = 0.00109 = 1.09mA"
+                                << "A. Voltage Out = 0.001091 × 1000 = 1.09V"
+                                << "B. Voltage Out = 0.0010909 × 10000 = 10.91V";
     QTest::newRow("hot thermistor")
-        << activeThermistorResistance(true) << "I = 12/10000 + 150 = 0.001 = 1.18mA"
-        << "A. Voltage Out = 0.001 × 150 = 177.34mV"
-        << "B. Voltage Out = 0.001 × 10000 = 11.82V";
+        << activeThermistorResistance(true) << "I = 12/10000 + 150 = 0.00118 = 1.18mA"
+        << "A. Voltage Out = 0.00118227 × 150 = 177.34mV"
+        << "B. Voltage Out = 0.0011823 × 10000 = 11.82V";
     QTest::newRow("cold thermistor")
-        << activeThermistorResistance(false) << "I = 12/10000 + 4700 = 0.001 = 816.33µA"
-        << "A. Voltage Out = 0.001 × 4700 = 3.84V"
-        << "B. Voltage Out = 0.001 × 10000 = 8.16V";
+        << activeThermistorResistance(false) << "I = 12/10000 + 4700 = 0.00081633 = 816.33µA"
+        << "A. Voltage Out = 0.0008163 × 4700 = 3.84V"
+        << "B. Voltage Out = 0.0008163 × 10000 = 8.16V";
 }
 
 void TestActiveCircuitsCalculations::sensorDividers() {
@@ -83,7 +84,7 @@ void TestActiveCircuitsCalculations::relayJunctions_data() {
     QTest::newRow("dark") << false << activeLdrResistance(false)
                           << "Junction Voltage = 5V/1000 + 10000000 × 1000 = 0.00049995 = 499.95µV";
     QTest::newRow("hot") << true << activeThermistorResistance(true)
-                         << "Junction Voltage = 5V/1000 + 150 × 150 = 0.65 = 652.17mV";
+                         << "Junction Voltage = 5V/1000 + 150 × 150 = 0.65217 = 652.17mV";
     QTest::newRow("cold") << true << activeThermistorResistance(false)
                           << "Junction Voltage = 5V/1000 + 4700 × 4700 = 4.12 = 4.12V";
 }
