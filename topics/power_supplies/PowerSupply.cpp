@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
@@ -42,6 +43,18 @@ enum SubTopicNumber {
 
 QString fv(float value) {
     return FormatValue(value, 0);
+}
+
+// An earlier result carried into a step, with a figure more than the step's result shows, so
+// that working the step from the printed numbers gives that result.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result) + 1);
+}
+
+// " = number = text": the number restates the result with the figures its text shows.
+QString restated(float value, const QString& text) {
+    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
+           QStringLiteral(" = ") + text;
 }
 
 TextStyle text(std::int32_t colour) {
@@ -330,27 +343,25 @@ void PowerSupply::HalfWaveRectifier() {
         warnOfRipple();
 
     useCalcbox();
+    const QString drop = FormatVoltage(r.seriesDrop);
+    const QString peakLoad = FormatVoltage(r.peakLoadVoltage);
+    const QString rippleText = FormatVoltage(r.ripple);
     draw::text(10, 30,
-               QStringLiteral("Voltage drop Rs = ") + fv(r.peakCurrent) + u' ' + Times + u' ' +
-                   fv(v.SeriesResistance) + QStringLiteral(" = ") + fv(r.seriesDrop) +
-                   QStringLiteral(" = ") + FormatVoltage(r.seriesDrop),
+               QStringLiteral("Voltage drop Rs = ") + carried(r.peakCurrent, drop) + u' ' + Times +
+                   u' ' + fv(v.SeriesResistance) + restated(r.seriesDrop, drop),
                CalculationText);
     draw::text(10, 60,
                QStringLiteral("Peak load Voltage = ") + fv(v.SourceVoltage) +
-                   QStringLiteral(" - (") + fv(r.seriesDrop) + QStringLiteral(" + 0.6) = ") +
-                   fv(r.peakLoadVoltage) + QStringLiteral(" = ") + FormatVoltage(r.peakLoadVoltage),
+                   QStringLiteral(" - (") + carried(r.seriesDrop, peakLoad) +
+                   QStringLiteral(" + 0.6)") + restated(r.peakLoadVoltage, peakLoad),
                CalculationText);
     workedFraction(10, 90, QStringLiteral("Peak Current"),
                    fv(v.SourceVoltage) + QStringLiteral(" - 0.6"),
                    fv(v.RectifierLoadResistance) + QStringLiteral(" + ") + fv(v.SeriesResistance),
-                   QStringLiteral(" = ") + fv(r.peakCurrent) + QStringLiteral(" = ") +
-                       FormatCurrent(r.peakCurrent),
-                   CalculationText);
-    workedFraction(10, 120, QStringLiteral("Ripple Voltage"), fv(r.peakCurrent),
+                   restated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
+    workedFraction(10, 120, QStringLiteral("Ripple Voltage"), carried(r.peakCurrent, rippleText),
                    QStringLiteral("50 ") + Times + u' ' + fv(v.SmoothingCapacitance),
-                   QStringLiteral(" = ") + fv(r.ripple) + QStringLiteral(" = ") +
-                       FormatVoltage(r.ripple),
-                   CalculationText);
+                   restated(r.ripple, rippleText), CalculationText);
 }
 
 // ---- sub-topic 1: the bridge rectifier ----
@@ -438,16 +449,13 @@ void PowerSupply::BridgeRectifier() {
                    : QStringLiteral("Vload = ") + FormatVoltage(0) + QStringLiteral(" (below 2 ") +
                          Times + QStringLiteral(" 0.6V no diode conducts)"),
                CalculationText);
+    const QString rippleText = FormatVoltage(r.ripple);
     workedFraction(10, 50, QStringLiteral("Iload"), fv(r.peakLoadVoltage),
                    fv(v.RectifierLoadResistance),
-                   QStringLiteral(" = ") + fv(r.peakCurrent) + QStringLiteral(" = ") +
-                       FormatCurrent(r.peakCurrent),
-                   CalculationText);
-    workedFraction(10, 75, QStringLiteral("Ripple voltage"), fv(r.peakCurrent),
+                   restated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
+    workedFraction(10, 75, QStringLiteral("Ripple voltage"), carried(r.peakCurrent, rippleText),
                    QStringLiteral("100 ") + Times + u' ' + fv(v.SmoothingCapacitance),
-                   QStringLiteral(" = ") + fv(r.ripple) + QStringLiteral(" = ") +
-                       FormatVoltage(r.ripple),
-                   CalculationText);
+                   restated(r.ripple, rippleText), CalculationText);
 }
 
 // ---- sub-topic 2: the Zener diode's characteristic ----
@@ -554,11 +562,10 @@ void PowerSupply::ZenerVoltageRegulation() {
                    QStringLiteral(" - ") + fv(v.ZenerVoltage) + QStringLiteral(" = ") + fv(z.drop) +
                    QStringLiteral(" = ") + FormatVoltage(z.drop),
                CalculationText);
-    workedFraction(
-        10, 50, QStringLiteral("I"),
-        fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage), fv(v.SeriesResistorR1),
-        QStringLiteral(" = ") + fv(z.current) + QStringLiteral(" = ") + FormatCurrent(z.current),
-        CalculationText);
+    workedFraction(10, 50, QStringLiteral("I"),
+                   fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
+                   fv(v.SeriesResistorR1), restated(z.current, FormatCurrent(z.current)),
+                   CalculationText);
 }
 
 // ---- sub-topic 4: the series resistor ----
@@ -614,8 +621,7 @@ void PowerSupply::ZenerSeriesResistor() {
     useCalcbox();
     draw::text(10, 25,
                QStringLiteral("Total current Iin = ") + fv(loadCurrent) + QStringLiteral(" + ") +
-                   fv(v.ZenerCurrent) + QStringLiteral(" = ") + fv(s.inputCurrent) +
-                   QStringLiteral(" = ") + FormatCurrent(s.inputCurrent),
+                   fv(v.ZenerCurrent) + restated(s.inputCurrent, FormatCurrent(s.inputCurrent)),
                CalculationText);
     workedFraction(10, 50, QStringLiteral("Series R"),
                    fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
@@ -666,13 +672,12 @@ void PowerSupply::ZenerDiodeCurrent() {
                    CalculationText);
     draw::text(10, 50,
                QStringLiteral("Zener Current = ") + fv(total) + QStringLiteral(" - ") +
-                   fv(v.LoadCurrent) + QStringLiteral(" = ") + fv(c.zenerCurrent) +
-                   QStringLiteral(" = ") + FormatCurrent(c.zenerCurrent),
+                   fv(v.LoadCurrent) + restated(c.zenerCurrent, FormatCurrent(c.zenerCurrent)),
                CalculationText);
+    const QString zenerPower = FormatPower(c.zenerPower);
     draw::text(10, 75,
                QStringLiteral("Zener Power = ") + fv(v.ZenerVoltage) + u' ' + Times + u' ' +
-                   fv(c.zenerCurrent) + QStringLiteral(" = ") + fv(c.zenerPower) +
-                   QStringLiteral(" = ") + FormatPower(c.zenerPower),
+                   carried(c.zenerCurrent, zenerPower) + restated(c.zenerPower, zenerPower),
                CalculationText);
 }
 
@@ -750,15 +755,20 @@ void PowerSupply::ZenerPowerRating() {
                    QStringLiteral("= ") + FormatCurrent(z.loadMinimum), CalculationText);
     workedFraction(10, 120, QStringLiteral("IL(max)"), fv(vout), fv(rmin),
                    QStringLiteral("= ") + FormatCurrent(z.loadMaximum), CalculationText);
+    // Each current carried with the figures its own line shows it with, at least three.
+    const auto current = [](float value) {
+        return FormatCarried(value, FiguresShown(FormatCurrent(value)));
+    };
     draw::text(10, 150,
-               QStringLiteral("Check ..Total I = ") + fv(z.zenerMinimum) + QStringLiteral(" + ") +
-                   fv(z.loadMaximum) + QStringLiteral(" or...") + fv(z.zenerMaximum) +
-                   QStringLiteral(" + ") + fv(z.loadMinimum) + QStringLiteral(" = ") +
-                   FormatCurrent(z.zenerMaximum + z.loadMinimum),
+               QStringLiteral("Check ..Total I = ") + current(z.zenerMinimum) +
+                   QStringLiteral(" + ") + current(z.loadMaximum) + QStringLiteral(" or...") +
+                   current(z.zenerMaximum) + QStringLiteral(" + ") + current(z.loadMinimum) +
+                   QStringLiteral(" = ") + FormatCurrent(z.zenerMaximum + z.loadMinimum),
                CalculationText);
+    const QString rating = FormatPower(z.rating);
     draw::text(10, 180,
                QStringLiteral("Power rating ZD1 = ") + fv(vout) + u' ' + Times + u' ' +
-                   fv(z.zenerMaximum) + QStringLiteral(" = ") + FormatPower(z.rating),
+                   carried(z.zenerMaximum, rating) + QStringLiteral(" = ") + rating,
                CalculationText);
 }
 

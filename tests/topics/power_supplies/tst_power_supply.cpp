@@ -76,30 +76,35 @@ void TestPowerSupply::subTopicResults_data() {
                                << QStringList{"Peak Current Load = 66.05mA",
                                               "Voltage Ripple p-p = 13.21V",
                                               "Peak voltage Load = 99.07V"}
-                               << QStringList{"Voltage drop Rs = 0.066 × 5 = 0.33 = 330.23mV",
-                                              "= 13.21 = 13.21V"};
+                               << QStringList{
+                                      "Voltage drop Rs = 0.0660465 × 5 = 0.33023 = 330.23mV",
+                                      "Peak load Voltage = 100 - (0.33023 + 0.6) = 99.07 = "
+                                      "99.07V",
+                                      "= 0.06605 = 66.05mA", "0.066047", "= 13.21 = 13.21V"};
     QTest::newRow("bridge") << BridgePosition << QStringList{"100V", "1.50k", "100µF"}
                             << QStringList{"V load peak = 98.80V", "V Ripple p-p = 6.59V"}
-                            << QStringList{"Vload = 100 - (2 × 0.6) = 98.80 = 98.80V"};
+                            << QStringList{"Vload = 100 - (2 × 0.6) = 98.80 = 98.80V",
+                                           "= 0.06587 = 65.87mA", "0.06587", "= 6.59 = 6.59V"};
     QTest::newRow("characteristics") << CharacteristicsPosition << QStringList{"5.10V"}
                                      << QStringList{"Zener Diode Symbol.", "25mA", "8V"}
                                      << QStringList{"Volts drop across R1 = 12 - 5.10 = 6.90V"};
     QTest::newRow("regulation") << RegulationPosition << QStringList{"100V", "500R", "5.10V"}
                                 << QStringList{"I = 189.80mA", "R1 voltage drop = 94.90V"}
-                                << QStringList{"= 0.19 = 189.80mA"};
+                                << QStringList{"= 0.1898 = 189.80mA"};
     QTest::newRow("series resistor")
         << SeriesResistorPosition << QStringList{"100V", "5.10V", "72mA", "47mA"}
         << QStringList{"Resistor value = 797.48R", "Total Current Iin = 119mA"}
-        << QStringList{"= 797.48 = 797.48R"};
+        << QStringList{"Total current Iin = 0.072 + 0.047 = 0.119 = 119mA", "= 797.48 = 797.48R"};
     QTest::newRow("diode current")
         << DiodeCurrentPosition << QStringList{"100V", "5.10V", "72mA", "25mA"}
         << QStringList{"Zener Current = 47mA", "Zener Power = 239.70mW"}
-        << QStringList{"= 1318.06 = 1.32k"};
+        << QStringList{"= 1318.06 = 1.32k", "Zener Power = 5.10 × 0.047 = 0.2397 = 239.70mW"};
     QTest::newRow("rating") << RatingPosition << QStringList{"100V", "12V", "1k", "5k"}
                             << QStringList{"Power rating ZD1 = 1.03W", "Iz(max) = 85.60mA",
                                            "Iload(min) = 2.40mA"}
-                            << QStringList{"Check ..Total I = 0.076 + 0.012 or...0.086 + 0.002 = "
-                                           "88mA"};
+                            << QStringList{"Check ..Total I = 0.076 + 0.012 or...0.0856 + 0.0024 "
+                                           "= 88mA",
+                                           "Power rating ZD1 = 12 × 0.0856 = 1.03W"};
     QTest::newRow("turns") << TurnsPosition << QStringList{"250V", "38V", "5"}
                            << QStringList{"Primary-to-Secondary Turns Ratio = 125 : 19",
                                           "Primary Turns = 1250"}
