@@ -6,6 +6,7 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
@@ -405,24 +406,36 @@ void TransistorTheory::ThreeConfigurations() {
 
     useCalcbox();
     const QString equals = QStringLiteral(" = ");
+    // The emitter current is the sum worked out first: carried on with a figure more than
+    // each step's result shows, so that the steps hold from the printed numbers.
+    const QString emitterText = FormatCurrent(emitterCurrent);
+    const auto emitter = [&](const QString& result) {
+        return FormatCarried(emitterCurrent, FiguresShown(result) + 1);
+    };
+    const QString commonBaseGain = decimal(gains.commonBase);
+    const QString commonCollectorGain = decimal(gains.commonCollector);
     calculationLine(20, {.text = QStringLiteral("Common emitter.")});
     calculationLine(45, {QStringLiteral("hsub(FE)"), v(collectorCurrent), v(baseCurrent),
                          QStringLiteral("= ") + decimal(gains.commonEmitter)});
     calculationLine(70, {.text = QStringLiteral("IE = ") + v(collectorCurrent) +
                                  QStringLiteral(" + ") + v(baseCurrent) + equals +
-                                 v(emitterCurrent) + equals + FormatCurrent(emitterCurrent)});
+                                 FormatCarried(emitterCurrent, FiguresShown(emitterText)) + equals +
+                                 emitterText});
     calculationLine(100, {.text = QStringLiteral("Common base.")});
-    calculationLine(125, {QStringLiteral("hsub(FB)"), v(collectorCurrent), v(emitterCurrent),
-                          QStringLiteral("= ") + decimal(gains.commonBase)});
-    calculationLine(150, {.text = QStringLiteral("IB = ") + v(emitterCurrent) +
+    calculationLine(125, {QStringLiteral("hsub(FB)"), v(collectorCurrent), emitter(commonBaseGain),
+                          QStringLiteral("= ") + commonBaseGain});
+    calculationLine(150, {.text = QStringLiteral("IB = ") + emitter(FormatCurrent(baseCurrent)) +
                                   QStringLiteral(" - ") + v(collectorCurrent) + equals +
                                   v(baseCurrent) + equals + FormatCurrent(baseCurrent)});
     calculationLine(175, {.text = QStringLiteral("Common collector.")});
-    calculationLine(200, {QStringLiteral("hsub(FC)"), v(emitterCurrent), v(baseCurrent),
-                          QStringLiteral("= ") + decimal(gains.commonCollector)});
-    calculationLine(225, {.text = QStringLiteral("IC = ") + v(emitterCurrent) +
-                                  QStringLiteral(" - ") + v(baseCurrent) + equals +
-                                  v(collectorCurrent) + equals + FormatCurrent(collectorCurrent)});
+    calculationLine(200, {QStringLiteral("hsub(FC)"), emitter(commonCollectorGain), v(baseCurrent),
+                          QStringLiteral("= ") + commonCollectorGain});
+    calculationLine(
+        225,
+        {.text = QStringLiteral("IC = ") + emitter(FormatCurrent(collectorCurrent)) +
+                 QStringLiteral(" - ") + v(baseCurrent) + equals +
+                 FormatCarried(collectorCurrent, FiguresShown(FormatCurrent(collectorCurrent))) +
+                 equals + FormatCurrent(collectorCurrent)});
 }
 
 void TransistorTheory::DcOperatingConditions() {

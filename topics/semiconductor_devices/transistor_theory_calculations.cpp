@@ -202,29 +202,40 @@ TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterC
 }
 
 QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
+    // Each step's number as the page prints it; the voltages worked out before it are carried
+    // in with a figure more, so that each step holds from the printed numbers.
+    const QString collectorEmitter = v(d.collectorEmitterVoltage);
+    const QString emitterResistor = v(d.emitterResistor);
+    const QString collectorResistor = v(d.collectorResistor);
+    const QString baseVoltage = v(d.baseVoltage);
+    const QString biasResistor1 = v(d.biasResistor1);
+    const QString biasResistor2 = v(d.biasResistor2);
+    const QString emitterVoltage = FormatVoltage(d.emitterVoltage);
     return {
         {QStringLiteral("VE"), v(d.supply), QStringLiteral("6.66"),
-         QStringLiteral("= ") + v(d.emitterVoltage) + Equals + FormatVoltage(d.emitterVoltage)},
-        {.text = QStringLiteral("VCE = ") + v(d.collectorVoltage) + QStringLiteral(" - ") +
-                 v(d.emitterVoltage) + Equals + v(d.collectorEmitterVoltage) + Equals +
-                 FormatVoltage(d.collectorEmitterVoltage)},
-        {QStringLiteral("RE"), v(d.emitterVoltage), v(d.emitterCurrent),
-         Equals + v(d.emitterResistor) + Equals + FormatResistance(d.emitterResistor)},
-        {QStringLiteral("RC"), v(d.supply) + QStringLiteral(" - ") + v(d.collectorVoltage),
+         QStringLiteral("= ") + FormatCarried(d.emitterVoltage, FiguresShown(emitterVoltage)) +
+             Equals + emitterVoltage},
+        {.text = QStringLiteral("VCE = ") + carried(d.collectorVoltage, collectorEmitter) +
+                 QStringLiteral(" - ") + carried(d.emitterVoltage, collectorEmitter) + Equals +
+                 collectorEmitter + Equals + FormatVoltage(d.collectorEmitterVoltage)},
+        {QStringLiteral("RE"), carried(d.emitterVoltage, emitterResistor), v(d.emitterCurrent),
+         Equals + emitterResistor + Equals + FormatResistance(d.emitterResistor)},
+        {QStringLiteral("RC"),
+         v(d.supply) + QStringLiteral(" - ") + carried(d.collectorVoltage, collectorResistor),
          v(d.emitterCurrent) + TimesSpaced + QStringLiteral(".98"),
-         QStringLiteral("= ") + v(d.collectorResistor) + Equals +
-             FormatResistance(d.collectorResistor)},
-        {.text = QStringLiteral("VB = ") + v(d.emitterVoltage) + QStringLiteral(" + .6 = ") +
-                 v(d.baseVoltage) + Equals + FormatVoltage(d.baseVoltage)},
+         QStringLiteral("= ") + collectorResistor + Equals + FormatResistance(d.collectorResistor)},
+        {.text = QStringLiteral("VB = ") + carried(d.emitterVoltage, baseVoltage) +
+                 QStringLiteral(" + .6 = ") + baseVoltage + Equals + FormatVoltage(d.baseVoltage)},
         {.text = QStringLiteral("IB = ") + v(d.emitterCurrent) + TimesSpaced +
                  QStringLiteral(".02 = ") + v(d.baseCurrent) + Equals +
                  FormatCurrent(d.baseCurrent)},
-        {QStringLiteral("R1"), v(d.supply) + QStringLiteral(" - ") + v(d.baseVoltage),
+        {QStringLiteral("R1"),
+         v(d.supply) + QStringLiteral(" - ") + carried(d.baseVoltage, biasResistor1),
          v(d.baseCurrent) + TimesSpaced + QStringLiteral("11"),
-         Equals + v(d.biasResistor1) + Equals + FormatResistance(d.biasResistor1)},
-        {QStringLiteral("R2"), v(d.baseVoltage),
+         Equals + biasResistor1 + Equals + FormatResistance(d.biasResistor1)},
+        {QStringLiteral("R2"), carried(d.baseVoltage, biasResistor2),
          v(d.baseCurrent) + TimesSpaced + QStringLiteral("10"),
-         QStringLiteral("= ") + v(d.biasResistor2) + Equals + FormatResistance(d.biasResistor2)},
+         QStringLiteral("= ") + biasResistor2 + Equals + FormatResistance(d.biasResistor2)},
     };
 }
 

@@ -54,7 +54,7 @@ void TestTransistorTheory::subTopicsThroughTheContents_data() {
     QTest::newRow("configurations")
         << 2 << "Transistor Configurations." << QStringList{"10µA", "1mA"}
         << QStringList{"Current gain = 100", "Current gain = 0.99", "Current gain = 101"}
-        << "IE = 0.001 + 1E-05 = 0.001 = 1.01mA";
+        << "IB = 0.00101 - 0.001 = 1E-05 = 10µA";
     QTest::newRow("operating point")
         << 3 << "DC Operating Conditions." << QStringList{"100k", "3.30k"}
         << QStringList{"Base current = 9µA", "VC = 7.53V"}
@@ -68,7 +68,7 @@ void TestTransistorTheory::subTopicsThroughTheContents_data() {
         << "Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V";
     QTest::newRow("DC amplifier") << 6 << "DC Transistor Amplifier." << QStringList{"12V", "5mA"}
                                   << QStringList{"RC = 735.43R", "R2 = 2.40k"}
-                                  << "VB = 1.80 + .6 = 2.40 = 2.40V";
+                                  << "VCE = 8.396 - 1.802 = 6.59 = 6.59V";
     QTest::newRow("AC amplifier") << 7 << "AC Transistor Amplifier."
                                   << QStringList{"3kHz", "1µF", "10µF", "100µF"}
                                   << QStringList{"Xc in = 53.08R", "Xc out = 5.31R"}

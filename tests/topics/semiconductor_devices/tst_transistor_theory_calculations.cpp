@@ -30,6 +30,8 @@ private Q_SLOTS:
     void reactances();
     void hParametersAndModels();
     void workedLines();
+    void amplifierLinesHoldFromTheirPrintedNumbers_data();
+    void amplifierLinesHoldFromTheirPrintedNumbers();
 };
 
 // The base current is 2% of the collector's as written: the lines show a single residue
@@ -191,6 +193,43 @@ void TestTransistorTheoryCalculations::workedLines() {
     QCOMPARE(twoPort[3].text, QStringLiteral("= 0.13"));
     QCOMPARE(transistorSignalLine(0.15f, 100, 12).text,
              QStringLiteral("Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V"));
+}
+
+// The design's voltages are worked out one from another: each carried into a later step shows
+// enough figures that the step gives the result printed after it.
+void TestTransistorTheoryCalculations::amplifierLinesHoldFromTheirPrintedNumbers_data() {
+    QTest::addColumn<float>("supply");
+    QTest::addColumn<float>("emitterCurrent");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("12V, 5mA") << 12.0f << 0.005f
+                              << QStringList{"VE = 12/6.66 = 1.80 = 1.80V",
+                                             "VCE = 8.396 - 1.802 = 6.59 = 6.59V",
+                                             "RE = 1.8018/0.005 = 360.36 = 360.36R",
+                                             "RC = 12 - 8.3964/0.005 × .98 = 735.43 = 735.43R",
+                                             "VB = 1.802 + .6 = 2.40 = 2.40V",
+                                             "IB = 0.005 × .02 = 1E-04 = 100µA",
+                                             "R1 = 12 - 2.401802/1E-04 × 11 = 8725.63 = 8.73k",
+                                             "R2 = 2.401802/1E-04 × 10 = 2401.80 = 2.40k"};
+    QTest::newRow("6V, 1mA") << 6.0f << 0.001f
+                             << QStringList{"VE = 6/6.66 = 0.9009 = 900.90mV",
+                                            "VCE = 4.198 - 0.9009 = 3.30 = 3.30V",
+                                            "RE = 0.900901/0.001 = 900.90 = 900.90R",
+                                            "RC = 6 - 4.198198/0.001 × .98 = 1838.57 = 1.84k",
+                                            "VB = 0.9009 + .6 = 1.50 = 1.50V",
+                                            "IB = 0.001 × .02 = 2E-05 = 20µA",
+                                            "R1 = 6 - 1.500901/2E-05 × 11 = 20450.45 = 20.45k",
+                                            "R2 = 1.500901/2E-05 × 10 = 7504.50 = 7.50k"};
+}
+
+void TestTransistorTheoryCalculations::amplifierLinesHoldFromTheirPrintedNumbers() {
+    QFETCH(float, supply);
+    QFETCH(float, emitterCurrent);
+    QFETCH(QStringList, lines);
+    const QList<WorkedLine> worked =
+        transistorAmplifierLines(transistorAmplifierDesign(supply, emitterCurrent));
+    QCOMPARE(worked.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(worked[i].flattened(), lines[i]);
 }
 
 QTEST_APPLESS_MAIN(TestTransistorTheoryCalculations)
