@@ -2,6 +2,7 @@
 #include "topics/transistor_circuits/bipolar_transistors_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -18,6 +19,18 @@ QString number(float value) {
 
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
+}
+
+// A term carried into a sum or difference: a decimal place more than the result shows, which
+// a term larger than the result needs more significant figures for.
+QString carriedTerm(float term, float result, const QString& resultText) {
+    const auto magnitude = [](float value) {
+        return value == 0 || !std::isfinite(value)
+                   ? 0
+                   : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    };
+    const int larger = std::max(0, magnitude(term) - magnitude(result));
+    return FormatCarried(term, FiguresShown(resultText) + 1 + larger);
 }
 
 constexpr float TwoPi = 6.2831855f;
@@ -59,9 +72,11 @@ BipolarLoadLine bipolarLoadLine(float vcc, float emitterCurrent, bool ac, float 
 }
 
 WorkedLine bipolarVceLine(const BipolarLoadLine& d) {
-    return {.text = QStringLiteral("VCE = ") + number(d.collectorVoltage) + QStringLiteral(" - ") +
-                    number(d.emitterVoltage) + QStringLiteral(" = ") + number(d.vce) +
-                    QStringLiteral(" = ") + FormatVoltage(d.vce)};
+    // VC and VE are worked out from the supply first: carried with a figure more than VCE shows.
+    const QString vce = number(d.vce);
+    return {.text = QStringLiteral("VCE = ") + carriedTerm(d.collectorVoltage, d.vce, vce) +
+                    QStringLiteral(" - ") + carriedTerm(d.emitterVoltage, d.vce, vce) +
+                    QStringLiteral(" = ") + vce + QStringLiteral(" = ") + FormatVoltage(d.vce)};
 }
 
 WorkedLine bipolarSlopeLine(const BipolarLoadLine& d, bool ac) {
@@ -226,6 +241,20 @@ QString equalsNumberAndText(float value, const QString& text) {
     return QStringLiteral(" = ") + number(value) + QStringLiteral(" = ") + text;
 }
 
+// " = number = text", the number restating the result with the figures its text shows.
+QString equalsRestated(float value, const QString& text) {
+    if (!std::isfinite(value))
+        return QStringLiteral(" = ") + number(value);
+    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
+           QStringLiteral(" = ") + text;
+}
+
+// An earlier result carried into a step, with a figure more than the step's result shows, so
+// that working the step from the printed numbers gives that result.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result) + 1);
+}
+
 // A resistance worked from h-parameters, whose sign odd parameters can turn.
 QString equalsResistance(float value) {
     return equalsNumberAndText(value, FormatSignedResistance(value));
@@ -282,17 +311,19 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
     switch (page) {
     case 0: {
+        // The gains and V2 come from the earlier pages and lines.
+        const QString v2 = FormatVoltage(c.V2);
         const QString v3 = FormatVoltage(c.V3);
-        return {bipolarTextLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") +
-                                    Times + QLatin1Char(' ') + number(c.Av1) +
-                                    equalsNumberAndText(c.V2, FormatVoltage(c.V2)),
-                                {}),
-                bipolarTextLine(QStringLiteral("V3 = ") + number(c.V2) + x + number(c.Av2) +
-                                    equalsNumberAndText(c.V3, v3),
-                                {}),
-                bipolarTextLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + number(c.Av1) +
-                                    x + number(c.Av2) + equalsNumberAndText(c.V3, v3),
-                                {})};
+        return {
+            bipolarTextLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") + Times +
+                                QLatin1Char(' ') + carried(c.Av1, v2) + equalsRestated(c.V2, v2),
+                            {}),
+            bipolarTextLine(QStringLiteral("V3 = ") + carried(c.V2, v3) + x + carried(c.Av2, v3) +
+                                equalsRestated(c.V3, v3),
+                            {}),
+            bipolarTextLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + carried(c.Av1, v3) +
+                                x + carried(c.Av2, v3) + equalsRestated(c.V3, v3),
+                            {})};
     }
     case 1: {
         QList<BipolarPrintedLine> lines{

@@ -80,7 +80,7 @@ void TestBipolarTransistors::loadLinesThroughTheContents() {
     for (const char* text : {"VC = 8.40V", "VE = 1.80V", "IE = 50mA", "RC = 73.54R", "RE = 36.04R",
                              "VCE = VC - VE = 6.59V", "= 9.13 mA/V"})
         QVERIFY2(shows(window, QString::fromUtf8(text)), text);
-    QVERIFY(calcsShow(window, QStringLiteral("VCE = 8.40 - 1.80 = 6.59 = 6.59V")));
+    QVERIFY(calcsShow(window, QStringLiteral("VCE = 8.396 - 1.802 = 6.59 = 6.59V")));
     // Twelve volts put the voltage labels 0 to 12 on the axis.
     QVERIFY(shows(window, QStringLiteral("12")) && !shows(window, QStringLiteral("13")));
 

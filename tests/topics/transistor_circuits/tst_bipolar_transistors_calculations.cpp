@@ -79,13 +79,16 @@ void TestBipolarTransistorsCalculations::loadLineDesign_data() {
     QTest::addColumn<QString>("slopeLine");
     QTest::addColumn<float>("rc");
     QTest::addColumn<float>("ieUsed");
-    QTest::newRow("dc defaults") << 12.0f << 0.05f << false << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
+    QTest::newRow("dc defaults") << 12.0f << 0.05f << false << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
                                  << "DC Slope = 1/73.54 + 36.04 = 9.13 mA/V" << 73.54f << 0.05f;
-    QTest::newRow("ac defaults") << 12.0f << 0.05f << true << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
+    QTest::newRow("ac defaults") << 12.0f << 0.05f << true << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
                                  << "AC Slope = 1/73.54 = 13.60 mA/V" << 73.54f << 0.05f;
     QTest::newRow("no current raised to 1 mA")
-        << 12.0f << 0.0f << false << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
+        << 12.0f << 0.0f << false << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
         << "DC Slope = 1/3677.15 + 1801.80 = 0.18 mA/V" << 3677.15f << 0.001f;
+    // VC is larger than VCE by a place: it carries a figure more to keep VCE's last decimal.
+    QTest::newRow("15 V") << 15.0f << 0.05f << false << "VCE = 10.495 - 2.252 = 8.24 = 8.24V"
+                          << "DC Slope = 1/91.93 + 45.05 = 7.30 mA/V" << 91.93f << 0.05f;
 }
 
 void TestBipolarTransistorsCalculations::loadLineDesign() {
@@ -322,11 +325,13 @@ void TestBipolarTransistorsCalculations::cascadeCalculationLines() {
     const BipolarCascade c = bipolarCascade(in);
     const QList<BipolarPrintedLine> page0 = bipolarCascadeLines(in, c, 0);
     QCOMPARE(page0.size(), 3);
-    QVERIFY2(page0[0].flattened().startsWith(
-                 QStringLiteral("V2 = 0.002  × (-24.89) = (-0.05) = -49.78mV")),
-             qPrintable(page0[0].flattened()));
-    QVERIFY2(page0[1].flattened().endsWith(QStringLiteral("= -49.35mV")),
-             qPrintable(page0[1].flattened()));
+    // The gains and V2, carried from earlier steps, hold each product to its printed result.
+    QCOMPARE(page0[0].flattened(),
+             QStringLiteral("V2 = 0.002  × (-24.891) = (-0.04978) = -49.78mV"));
+    QCOMPARE(page0[1].flattened(),
+             QStringLiteral("V3 = (-0.049782) × 0.99125 = (-0.04935) = -49.35mV"));
+    QCOMPARE(page0[2].flattened(),
+             QStringLiteral("or   V3 = 0.002 × (-24.891) × 0.99125 = (-0.04935) = -49.35mV"));
     const QList<BipolarPrintedLine> page1 = bipolarCascadeLines(in, c, 1);
     QCOMPARE(page1.size(), 7);
     QCOMPARE(page1[1].formula.numerator, QStringLiteral("(-50)"));
