@@ -420,6 +420,11 @@ QString FormatResistance(Double value) {
 }
 template QString FormatResistance<double>(double value);
 
+QString FormatSignedResistance(float value) {
+    const QString text = resistanceText(value);
+    return value < 0 && std::isfinite(value) ? u'-' + text : text;
+}
+
 QString FormatVoltage(float value) {
     return voltageText(value);
 }

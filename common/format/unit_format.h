@@ -27,6 +27,9 @@ void FormatResistance(float value, QString& result); // T G M k R, dropped; full
 QString FormatResistance(float value);
 template <std::same_as<double> Double>
 QString FormatResistance(Double value);
+// FormatResistance with a negative value's minus kept (-120k), for a worked result that can be
+// negative, as a transistor stage's output resistance from its h-parameters.
+QString FormatSignedResistance(float value);
 void FormatVoltage(float value, QString& result); // kV V mV µV, minus; full: V
 QString FormatVoltage(float value);
 template <std::same_as<double> Double>

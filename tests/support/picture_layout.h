@@ -126,6 +126,48 @@ inline QStringList textsOverEachOther(const vb::PictureBox& picture) {
     return pairs;
 }
 
+// Whether the segment from `a` to `b` passes through `box` (clipped to it, Liang-Barsky).
+inline bool segmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
+    double enter = 0;
+    double leave = 1;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double towards[] = {-dx, dx, -dy, dy};
+    const double room[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
+                           box.bottom() - a.y()};
+    for (int side = 0; side < 4; ++side) {
+        if (towards[side] == 0) {
+            if (room[side] < 0)
+                return false; // parallel to this side and outside it
+            continue;
+        }
+        const double t = room[side] / towards[side];
+        if (towards[side] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+// The lines drawn through the glyphs of every printing of `text` (its line box less a quarter of
+// its height above and below and a unit each side), in the picture's own units: a wire or a
+// trace that crosses a label.
+inline int linesThroughText(const vb::PictureBox& picture, const QString& text) {
+    int crossings = 0;
+    for (const vb::TextShape& shape : picture.drawList().texts()) {
+        if (shape.text != text)
+            continue;
+        const QRectF line(shape.topLeft, QSizeF(shape.width, shape.height));
+        const QRectF glyphs = line.adjusted(1, line.height() / 4, -1, -line.height() / 4);
+        for (const vb::LineShape& drawn : picture.drawList().lines())
+            crossings += segmentMeetsBox(drawn.from, drawn.to, glyphs) ? 1 : 0;
+    }
+    return crossings;
+}
+
 // Whether every line's two ends lie on the picture (a unit's tolerance), in its own units.
 inline bool linesOnThePicture(const vb::PictureBox& picture) {
     const QRectF area(-1, -1, picture.ScaleWidth() + 2, picture.ScaleHeight() + 2);

@@ -164,8 +164,13 @@ ElectricalMachines::ElectricalMachines()
                      InputLimit{.limit = 32000, .mode = -1}, true},
                     {QStringLiteral("No Flux Lines"), Q::PositiveIntegerNumber, v.FluxLines, plain,
                      std::nullopt, true},
-                    {QStringLiteral("Revolutions R"), Q::PositiveIntegerNumber, v.RevsPerMinute,
-                     plain, std::nullopt, true}},
+                    // At standstill a quarter turn takes no finite time.
+                    {.caption = QStringLiteral("Revolutions R"),
+                     .quantity = Q::PositiveIntegerNumber,
+                     .variable = v.RevsPerMinute,
+                     .format = plain,
+                     .magnitude = true,
+                     .above = 0}},
          .toolbar = withCalculations,
          .notes = ElectricalMachinesNotes::GreaterEmf},
         {.heading = QStringLiteral("Generator with DC Output."),
@@ -678,8 +683,8 @@ void ElectricalMachines::DrawDcMotor() {
                    QStringLiteral("New Back-EMF"), QStringLiteral("Design Back-EMF"),
                    plainText(Cyan), draw::Equals::Hidden);
     draw::text(58, 295,
-               QStringLiteral(" = ") + FormatDecimal(static_cast<float>(m.revsPerSecond), -1) +
-                   QStringLiteral(" revs/sec or ") + FormatDecimal(static_cast<float>(m.rpm), -1) +
+               QStringLiteral(" = ") + FormatDecimal(m.revsPerSecond, -1) +
+                   QStringLiteral(" revs/sec or ") + FormatDecimal(m.rpm, -1) +
                    QStringLiteral(" rpm"),
                plainText(Cyan));
 

@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -15,6 +16,8 @@
 #include "platform/values/degree_trigonometry.h"
 #include "topics/electromagnetism/TransformersNotes.h"
 #include "topics/electromagnetism/transformer_calculations.h"
+
+#include <cmath>
 
 namespace {
 
@@ -112,8 +115,11 @@ Transformers::Transformers()
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Auto Transformer."),
          .draw = procedure(&Transformers::DrawAutoTransformer),
-         .values = {{QStringLiteral("V1"), Q::PositiveVoltage, v.PrimaryVoltage, nullptr,
-                     std::nullopt, true},
+         .values = {{.caption = QStringLiteral("V1"),
+                     .quantity = Q::PositiveVoltage,
+                     .variable = v.PrimaryVoltage,
+                     .magnitude = true,
+                     .limitByWindow = procedure(&Transformers::holdSecondaryToPrimary)},
                     // The secondary can be no higher than the primary it is tapped from.
                     {QStringLiteral("V2"), Q::PositiveVoltage, v.SecondaryVoltage, nullptr,
                      InputLimit{.mode = -1, .limitValue = &v.PrimaryVoltage}, true},
@@ -122,6 +128,18 @@ Transformers::Transformers()
          .notes = TransformersNotes::AutoTransformer,
          .calcboxHeight = 148},
     });
+}
+
+// A primary lowered below the secondary it is tapped from brings the secondary down with it,
+// in its own field with the range message, as an entry of the secondary itself would be.
+void Transformers::holdSecondaryToPrimary(int index) {
+    Q_UNUSED(index);
+    Values& v = values;
+    if (std::fabs(v.SecondaryVoltage) <= std::fabs(v.PrimaryVoltage))
+        return;
+    CurrentInputLabel = &InputLabel[1];
+    InputType = keywordOf(Quantity::PositiveVoltage);
+    LimitInput(v.SecondaryVoltage, v.PrimaryVoltage, -1);
 }
 
 void Transformers::Form_Load() {

@@ -36,4 +36,5 @@ private:
     void DrawInputImpedance();
     void DrawMaximumPowerTransfer();
     void DrawAutoTransformer();
+    void holdSecondaryToPrimary(int index);
 };

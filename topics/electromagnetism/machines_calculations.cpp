@@ -4,11 +4,8 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
-#include "platform/values/whole_numbers.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -46,12 +43,12 @@ MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16
     const std::int32_t quartersPerMinute = 4 * std::int32_t{rpm};
     if (quartersPerMinute == 0)
         return q;
-    q.time = vb::Round(static_cast<float>(60.0 / quartersPerMinute), 4);
-    if (q.time == 0)
-        return q;
-    q.perSecond = vb::Round(static_cast<float>(1.0 / q.time), 4);
-    const double product = static_cast<long double>(fluxLines) * turns * q.perSecond;
-    q.averageEmf = vb::Round(static_cast<float>(2 * (product / 1e8)), 4);
+    // Unrounded: a time cut to four places would be a tenth of itself wrong at high speeds.
+    const double time = 60.0 / quartersPerMinute;
+    const double perSecond = quartersPerMinute / 60.0;
+    q.time = static_cast<float>(time);
+    q.perSecond = static_cast<float>(perSecond);
+    q.averageEmf = static_cast<float>(2 * (double{fluxLines} * turns * perSecond / 1e8));
     return q;
 }
 
@@ -75,19 +72,15 @@ std::int16_t machinesNextDcMarker(std::int16_t markerX) {
 MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armature, float series) {
     MachinesMotorSpeed m;
     m.backEmf = supply - (series + armature) * current;
-    const float ratio = m.backEmf / MachinesDesignBackEmf * 25;
-    // Held to what a whole number of revolutions a minute can hold, so that extreme values
-    // give the largest speed rather than an overflow.
-    constexpr double Fastest = std::numeric_limits<std::int32_t>::max() / 60;
-    const double revs = std::isnan(ratio) ? 0.0 : std::floor(static_cast<double>(ratio));
-    m.revsPerSecond = static_cast<std::int32_t>(std::clamp(revs, -Fastest, Fastest));
+    const double ratio = double{m.backEmf} / MachinesDesignBackEmf * 25;
+    m.revsPerSecond = std::isfinite(ratio) ? std::floor(ratio) : 0.0;
     m.rpm = m.revsPerSecond * 60;
     return m;
 }
 
 QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float armature, float series,
                                           const MachinesMotorSpeed& m) {
-    const QString speed = FormatDecimal(static_cast<float>(m.revsPerSecond), -1);
+    const QString speed = FormatDecimal(m.revsPerSecond, -1);
     return {
         {.text = QStringLiteral("New Back-EMF = ") + fv(supply) + QStringLiteral(" - (") +
                  fv(current) + QLatin1Char(' ') + Times + QStringLiteral(" ( ") + fv(series) +
@@ -99,8 +92,7 @@ QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float arm
          .text = QStringLiteral(" = ") + speed + QStringLiteral(" revs/sec"),
          .labelEquals = false},
         {.text = QStringLiteral("rpm = 60 ") + Times + QLatin1Char(' ') + speed +
-                 QStringLiteral(" = ") + FormatDecimal(static_cast<float>(m.rpm), -1) +
-                 QStringLiteral("rpm")},
+                 QStringLiteral(" = ") + FormatDecimal(m.rpm, -1) + QStringLiteral("rpm")},
     };
 }
 

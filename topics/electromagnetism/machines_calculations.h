@@ -16,9 +16,9 @@ WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float ve
 
 // A multi-turn armature over one quarter revolution.
 struct MachinesQuarterTurn {
-    float time = 0;       // t = 60 / (4 × rpm), to four places; 0 at standstill
-    float perSecond = 0;  // 1 / t, to four places
-    float averageEmf = 0; // 2 × flux lines × turns × (1 / t) / 10^8, to four places
+    float time = 0;       // t = 60 / (4 × rpm); 0 at standstill
+    float perSecond = 0;  // 1 / t
+    float averageEmf = 0; // 2 × flux lines × turns × (1 / t) / 10^8
 };
 MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16_t rpm);
 // The second line: "Average EMF = 2 × 2000000 × 100 × 200/100000000 = 800 = 800V".
@@ -32,8 +32,8 @@ std::int16_t machinesNextDcMarker(std::int16_t markerX);
 inline constexpr float MachinesDesignBackEmf = 500 - (200 + 0.5f) * 2;
 struct MachinesMotorSpeed {
     float backEmf = 0;
-    std::int32_t revsPerSecond = 0; // rounded down
-    std::int32_t rpm = 0;
+    double revsPerSecond = 0; // rounded down; in double, so that no supply caps it
+    double rpm = 0;
 };
 MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armature, float series);
 // "New Back-EMF = ...", "New speed = 25 × 188.88/99 = 47 revs/sec", "rpm = 60 × 47 = 2820rpm".

@@ -2,6 +2,7 @@
 #include "topics/electromagnetism/transformer_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -31,6 +32,16 @@ QString timesLabel(const QString& label) {
 
 float square(float value) {
     return static_cast<float>(static_cast<double>(value) * value);
+}
+
+// An earlier result carried into a step, with as many figures as the step's result shows.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result));
+}
+
+// " = number = text": the number restates the result with the figures its text shows.
+QString restated(float value, const QString& text) {
+    return QStringLiteral(" = ") + carried(value, text) + QStringLiteral(" = ") + text;
 }
 
 } // namespace
@@ -176,11 +187,13 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
          .denominator = fv(rin) + QStringLiteral(" + ") + fv(rin),
          .text = QStringLiteral(" = ") + fv(r.primaryCurrent) + QStringLiteral(" = ") +
                  FormatCurrent(r.primaryCurrent)},
-        {.label = timesLabel(QStringLiteral("Secondary current I2 = ") + fv(r.primaryCurrent)),
+        {.label = timesLabel(QStringLiteral("Secondary current I2 = ") +
+                             carried(r.primaryCurrent, FormatCurrent(r.secondaryCurrent))),
          .numerator = turns(n1),
          .denominator = turns(n2),
-         .text = QStringLiteral(" = ") + fv(r.secondaryCurrent) + QStringLiteral(" = ") +
-                 FormatCurrent(r.secondaryCurrent),
+         // Without secondary turns the ratio has no value, whatever I2 was before.
+         .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
+                         : restated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent)),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("Rload = ") + fv(rin)),
          .numerator = turns(n2) + Squared,
@@ -188,12 +201,15 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
          .text =
              QStringLiteral(" = ") + fv(r.load) + QStringLiteral(" = ") + FormatResistance(r.load),
          .labelEquals = false},
-        {.text = QStringLiteral("Input power = ") + fv(r.primaryCurrent) + Squared +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(rin) + QStringLiteral(" = ") +
-                 fv(r.inputPower) + QStringLiteral(" = ") + FormatPower(r.inputPower)},
-        {.text = QStringLiteral("Output power = ") + fv(r.secondaryCurrent) + Squared +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(r.load) + QStringLiteral(" = ") +
-                 fv(r.outputPower) + QStringLiteral(" = ") + FormatPower(r.outputPower)},
+        {.text = QStringLiteral("Input power = ") +
+                 carried(r.primaryCurrent, FormatPower(r.inputPower)) + Squared + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') + fv(rin) +
+                 restated(r.inputPower, FormatPower(r.inputPower))},
+        {.text = QStringLiteral("Output power = ") +
+                 carried(r.secondaryCurrent, FormatPower(r.outputPower)) + Squared +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                 carried(r.load, FormatPower(r.outputPower)) +
+                 restated(r.outputPower, FormatPower(r.outputPower))},
     };
 }
 

@@ -9,8 +9,8 @@ namespace ElectricalTariffNotes {
 
 inline const QStringList Charge{
     QStringLiteral("Electrical charge Q, measured in coulombs, is the product of current and "
-                   "time. The same product could equally describe the energy a heater takes over "
-                   "that time."),
+                   "time. Multiplied by the voltage, the same product gives the energy a heater "
+                   "takes over that time."),
     QStringLiteral("The circuit charges a battery pack made of cells in series and parallel, "
                    "treated here as one battery of around 1.2V a cell. Its voltage and the "
                    "current it can deliver are not considered."),
@@ -45,10 +45,10 @@ inline const QStringList WaterHeating{
     QStringLiteral("The heating element works best when it is immersed in the water, so that all "
                    "its heat goes into the water."),
     QStringLiteral("A unit of heat is the quantity required to raise the temperature of the mass "
-                   "of water through 1°C.  Water has the highest known specific heat and for "
-                   "most calculations can be assumed to be unity. The unit of 'specific heat "
-                   "capacity' symbol (c) is the joule and the constant 4200J/kg/°C applies to "
-                   "water."),
+                   "of water through 1°C.  Water has one of the highest specific heats of common "
+                   "substances and for most calculations can be assumed to be unity. The unit of "
+                   "'specific heat capacity' symbol (c) is the joule per kilogram per °C "
+                   "(J/kg/°C) and the constant 4200J/kg/°C applies to water."),
     QStringLiteral("Heating water is never 100% efficient: some heat is always lost. Lagging the "
                    "tank and plastic pipes improve the efficiency."),
 };

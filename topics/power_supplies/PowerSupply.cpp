@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
@@ -42,6 +43,18 @@ enum SubTopicNumber {
 
 QString fv(float value) {
     return FormatValue(value, 0);
+}
+
+// An earlier result carried into a step, with a figure more than the step's result shows, so
+// that working the step from the printed numbers gives that result.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result) + 1);
+}
+
+// " = number = text": the number restates the result with the figures its text shows.
+QString restated(float value, const QString& text) {
+    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
+           QStringLiteral(" = ") + text;
 }
 
 TextStyle text(std::int32_t colour) {
@@ -139,6 +152,8 @@ PowerSupply::PowerSupply()
     ValuePair turnsPerVolt = magnitude(pair(
         QStringLiteral("Pri Turns/Volt"), Quantity::PositiveDecimalNumber, v.PrimaryTurnsPerVolt));
     turnsPerVolt.format = plainDecimal;
+    // Without turns there is no transformer and no ratio.
+    turnsPerVolt.above = 0;
     setSubTopics({
         {.heading = QStringLiteral("Half Wave Rectifier."),
          .draw = procedure(&PowerSupply::HalfWaveRectifier),
@@ -188,9 +203,10 @@ PowerSupply::PowerSupply()
     });
 }
 
-// The ranges the values set each other: a regulator's input no lower than its Zener or output
-// voltage, a Zener current no more than the load's, a minimum load no more than the maximum;
-// and, whatever was entered, an input of at least 1 volt.
+// The ranges the values set each other: a regulator's input no lower than its Zener voltage, a
+// Zener current no more than the load's, a minimum load no more than the maximum; the power
+// rating's input, output and minimum load held so that its Zener still conducts at the smallest
+// load; and, whatever was entered, an input of at least 1 volt.
 void PowerSupply::limitEntry(int index) {
     Values& v = values;
     const int subTopic = SubTopic[FormNumber];
@@ -208,11 +224,14 @@ void PowerSupply::limitEntry(int index) {
     else if (at(DiodeCurrent, 2))
         limitLoadToTotalCurrent();
     else if (at(PowerRating, 0))
-        LimitInput(v.SourceVoltage, v.RegulatedOutputVoltage, 0);
+        LimitInput(v.SourceVoltage,
+                   powerSupplyZenerLowestInput(v.RegulatedOutputVoltage, v.MinimumLoadResistance),
+                   0);
     else if (at(PowerRating, 1))
-        LimitInput(v.RegulatedOutputVoltage, v.SourceVoltage, -1);
+        LimitInput(v.RegulatedOutputVoltage,
+                   powerSupplyZenerHighestOutput(v.SourceVoltage, v.MinimumLoadResistance), -1);
     else if (at(PowerRating, 2))
-        LimitInput(v.MinimumLoadResistance, v.MaximumLoadResistance, -1);
+        limitMinimumLoad();
     else if (at(PowerRating, 3))
         LimitInput(v.MaximumLoadResistance, v.MinimumLoadResistance, 0);
     LimitInput(v.SourceVoltage, 1, 0);
@@ -227,6 +246,14 @@ void PowerSupply::limitLoadToTotalCurrent() {
     CurrentInputLabel = &InputLabel[3];
     InputType = keywordOf(Quantity::Current);
     LimitInput(v.LoadCurrent, v.LoadOrTotalCurrent, -1);
+}
+
+// The smallest load must leave the Zener some of R1's current, and may not pass the largest.
+void PowerSupply::limitMinimumLoad() {
+    Values& v = values;
+    const float lowest = powerSupplyZenerLowestLoad(v.SourceVoltage, v.RegulatedOutputVoltage);
+    LimitInputBetween(v.MinimumLoadResistance, std::min(lowest, v.MaximumLoadResistance),
+                      v.MaximumLoadResistance);
 }
 
 void PowerSupply::warnOfRipple() {
@@ -303,7 +330,7 @@ void PowerSupply::HalfWaveRectifier() {
     draw::text(-20, 210, QStringLiteral("Ignore diode forward resistance."), boldText(Grey));
     draw::text(-20, 225, QStringLiteral("Peak load voltage = Vin - (Vrs + 0.6)"),
                boldText(LightBlue));
-    draw::fraction(-20, 247, QStringLiteral("Peak Current"), QStringLiteral("Vin"),
+    draw::fraction(-20, 247, QStringLiteral("Peak Current"), QStringLiteral("Vin - 0.6"),
                    QStringLiteral("Rload + Rs"), boldText(Grey));
     draw::fraction(-20, 275, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
                    QStringLiteral("50Hz ") + Times + QStringLiteral(" C"), boldText(Brown));
@@ -316,26 +343,25 @@ void PowerSupply::HalfWaveRectifier() {
         warnOfRipple();
 
     useCalcbox();
+    const QString drop = FormatVoltage(r.seriesDrop);
+    const QString peakLoad = FormatVoltage(r.peakLoadVoltage);
+    const QString rippleText = FormatVoltage(r.ripple);
     draw::text(10, 30,
-               QStringLiteral("Voltage drop Rs = ") + fv(r.peakCurrent) + u' ' + Times + u' ' +
-                   fv(v.SeriesResistance) + QStringLiteral(" = ") + fv(r.seriesDrop) +
-                   QStringLiteral(" = ") + FormatVoltage(r.seriesDrop),
+               QStringLiteral("Voltage drop Rs = ") + carried(r.peakCurrent, drop) + u' ' + Times +
+                   u' ' + fv(v.SeriesResistance) + restated(r.seriesDrop, drop),
                CalculationText);
     draw::text(10, 60,
                QStringLiteral("Peak load Voltage = ") + fv(v.SourceVoltage) +
-                   QStringLiteral(" - (") + fv(r.seriesDrop) + QStringLiteral(" + 0.6) = ") +
-                   fv(r.peakLoadVoltage) + QStringLiteral(" = ") + FormatVoltage(r.peakLoadVoltage),
+                   QStringLiteral(" - (") + carried(r.seriesDrop, peakLoad) +
+                   QStringLiteral(" + 0.6)") + restated(r.peakLoadVoltage, peakLoad),
                CalculationText);
-    workedFraction(10, 90, QStringLiteral("Peak Current"), fv(v.SourceVoltage),
+    workedFraction(10, 90, QStringLiteral("Peak Current"),
+                   fv(v.SourceVoltage) + QStringLiteral(" - 0.6"),
                    fv(v.RectifierLoadResistance) + QStringLiteral(" + ") + fv(v.SeriesResistance),
-                   QStringLiteral(" = ") + fv(r.peakCurrent) + QStringLiteral(" = ") +
-                       FormatCurrent(r.peakCurrent),
-                   CalculationText);
-    workedFraction(10, 120, QStringLiteral("Ripple Voltage"), fv(r.peakCurrent),
+                   restated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
+    workedFraction(10, 120, QStringLiteral("Ripple Voltage"), carried(r.peakCurrent, rippleText),
                    QStringLiteral("50 ") + Times + u' ' + fv(v.SmoothingCapacitance),
-                   QStringLiteral(" = ") + fv(r.ripple) + QStringLiteral(" = ") +
-                       FormatVoltage(r.ripple),
-                   CalculationText);
+                   restated(r.ripple, rippleText), CalculationText);
 }
 
 // ---- sub-topic 1: the bridge rectifier ----
@@ -423,16 +449,13 @@ void PowerSupply::BridgeRectifier() {
                    : QStringLiteral("Vload = ") + FormatVoltage(0) + QStringLiteral(" (below 2 ") +
                          Times + QStringLiteral(" 0.6V no diode conducts)"),
                CalculationText);
+    const QString rippleText = FormatVoltage(r.ripple);
     workedFraction(10, 50, QStringLiteral("Iload"), fv(r.peakLoadVoltage),
                    fv(v.RectifierLoadResistance),
-                   QStringLiteral(" = ") + fv(r.peakCurrent) + QStringLiteral(" = ") +
-                       FormatCurrent(r.peakCurrent),
-                   CalculationText);
-    workedFraction(10, 75, QStringLiteral("Ripple voltage"), fv(r.peakCurrent),
+                   restated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
+    workedFraction(10, 75, QStringLiteral("Ripple voltage"), carried(r.peakCurrent, rippleText),
                    QStringLiteral("100 ") + Times + u' ' + fv(v.SmoothingCapacitance),
-                   QStringLiteral(" = ") + fv(r.ripple) + QStringLiteral(" = ") +
-                       FormatVoltage(r.ripple),
-                   CalculationText);
+                   restated(r.ripple, rippleText), CalculationText);
 }
 
 // ---- sub-topic 2: the Zener diode's characteristic ----
@@ -539,11 +562,10 @@ void PowerSupply::ZenerVoltageRegulation() {
                    QStringLiteral(" - ") + fv(v.ZenerVoltage) + QStringLiteral(" = ") + fv(z.drop) +
                    QStringLiteral(" = ") + FormatVoltage(z.drop),
                CalculationText);
-    workedFraction(
-        10, 50, QStringLiteral("I"),
-        fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage), fv(v.SeriesResistorR1),
-        QStringLiteral(" = ") + fv(z.current) + QStringLiteral(" = ") + FormatCurrent(z.current),
-        CalculationText);
+    workedFraction(10, 50, QStringLiteral("I"),
+                   fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
+                   fv(v.SeriesResistorR1), restated(z.current, FormatCurrent(z.current)),
+                   CalculationText);
 }
 
 // ---- sub-topic 4: the series resistor ----
@@ -599,8 +621,7 @@ void PowerSupply::ZenerSeriesResistor() {
     useCalcbox();
     draw::text(10, 25,
                QStringLiteral("Total current Iin = ") + fv(loadCurrent) + QStringLiteral(" + ") +
-                   fv(v.ZenerCurrent) + QStringLiteral(" = ") + fv(s.inputCurrent) +
-                   QStringLiteral(" = ") + FormatCurrent(s.inputCurrent),
+                   fv(v.ZenerCurrent) + restated(s.inputCurrent, FormatCurrent(s.inputCurrent)),
                CalculationText);
     workedFraction(10, 50, QStringLiteral("Series R"),
                    fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
@@ -651,13 +672,12 @@ void PowerSupply::ZenerDiodeCurrent() {
                    CalculationText);
     draw::text(10, 50,
                QStringLiteral("Zener Current = ") + fv(total) + QStringLiteral(" - ") +
-                   fv(v.LoadCurrent) + QStringLiteral(" = ") + fv(c.zenerCurrent) +
-                   QStringLiteral(" = ") + FormatCurrent(c.zenerCurrent),
+                   fv(v.LoadCurrent) + restated(c.zenerCurrent, FormatCurrent(c.zenerCurrent)),
                CalculationText);
+    const QString zenerPower = FormatPower(c.zenerPower);
     draw::text(10, 75,
                QStringLiteral("Zener Power = ") + fv(v.ZenerVoltage) + u' ' + Times + u' ' +
-                   fv(c.zenerCurrent) + QStringLiteral(" = ") + fv(c.zenerPower) +
-                   QStringLiteral(" = ") + FormatPower(c.zenerPower),
+                   carried(c.zenerCurrent, zenerPower) + restated(c.zenerPower, zenerPower),
                CalculationText);
 }
 
@@ -735,15 +755,20 @@ void PowerSupply::ZenerPowerRating() {
                    QStringLiteral("= ") + FormatCurrent(z.loadMinimum), CalculationText);
     workedFraction(10, 120, QStringLiteral("IL(max)"), fv(vout), fv(rmin),
                    QStringLiteral("= ") + FormatCurrent(z.loadMaximum), CalculationText);
+    // Each current carried with the figures its own line shows it with, at least three.
+    const auto current = [](float value) {
+        return FormatCarried(value, FiguresShown(FormatCurrent(value)));
+    };
     draw::text(10, 150,
-               QStringLiteral("Check ..Total I = ") + fv(z.zenerMinimum) + QStringLiteral(" + ") +
-                   fv(z.loadMaximum) + QStringLiteral(" or...") + fv(z.zenerMaximum) +
-                   QStringLiteral(" + ") + fv(z.loadMinimum) + QStringLiteral(" = ") +
-                   FormatCurrent(z.zenerMaximum + z.loadMinimum),
+               QStringLiteral("Check ..Total I = ") + current(z.zenerMinimum) +
+                   QStringLiteral(" + ") + current(z.loadMaximum) + QStringLiteral(" or...") +
+                   current(z.zenerMaximum) + QStringLiteral(" + ") + current(z.loadMinimum) +
+                   QStringLiteral(" = ") + FormatCurrent(z.zenerMaximum + z.loadMinimum),
                CalculationText);
+    const QString rating = FormatPower(z.rating);
     draw::text(10, 180,
                QStringLiteral("Power rating ZD1 = ") + fv(vout) + u' ' + Times + u' ' +
-                   fv(z.zenerMaximum) + QStringLiteral(" = ") + FormatPower(z.rating),
+                   carried(z.zenerMaximum, rating) + QStringLiteral(" = ") + rating,
                CalculationText);
 }
 

@@ -58,5 +58,6 @@ private:
 
     void limitEntry(int index);
     void limitLoadToTotalCurrent();
+    void limitMinimumLoad();
     void warnOfRipple();
 };

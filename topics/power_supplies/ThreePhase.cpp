@@ -22,6 +22,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cmath>
+#include <concepts>
 
 namespace {
 
@@ -34,6 +35,12 @@ const QString DeltaOutline =
     QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24");
 
 QString fv(float value) {
+    return FormatValue(value, 0);
+}
+
+// A result worked in double; a template, so that a whole number still picks the Single form.
+template <std::same_as<double> Double>
+QString fv(Double value) {
     return FormatValue(value, 0);
 }
 
@@ -107,20 +114,25 @@ void drawEmfWave(float x0, int n, bool inverted, std::int32_t colour) {
     }
 }
 
+constexpr std::int16_t AngleLabelY = 192;
+
 // The generator's axes, angle marks and captions, `dx` to the right of the single-phase one.
-void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes,
-                        std::int16_t waveCaptionX) {
+void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes, QPoint waveCaption) {
     draw::circle(0, 140 + dx, 20, 20, White, vb::radiansFromDegrees(20),
                  vb::radiansFromDegrees(240));
     draw::text(static_cast<std::int16_t>(140 + dx), 25, QStringLiteral("Direction of rotation"),
                text(White));
     draw::macro(axisX, 100, axes);
+    // The angles under the waves' troughs (y 190): by the axis every zero crossing ran through
+    // them.
     const std::int16_t labelX[] = {52, 89, 127, 172, 215};
     const char* const angles[] = {"0", "90", "180", "270", "360"};
     for (int i = 0; i < 5; ++i)
-        draw::text(static_cast<std::int16_t>(labelX[i] + (axisX - 50)), 152,
+        draw::text(static_cast<std::int16_t>(labelX[i] + (axisX - 50)), AngleLabelY,
                    QString::fromLatin1(angles[i]) + DegreeSign, text(White));
-    draw::text(waveCaptionX, 125, QStringLiteral("Induced EMF"), text(White));
+    draw::text(static_cast<std::int16_t>(waveCaption.x()),
+               static_cast<std::int16_t>(waveCaption.y()), QStringLiteral("Induced EMF"),
+               text(White));
 }
 
 // The bold letters and the dots of a network's three terminals, R, Y and B in their colours.
@@ -275,7 +287,7 @@ void ThreePhase::ShowEmfGeneration() {
     drawCoilSides(140, false);
     draw::circle(0, 140, 65, 22, Brown);
     draw::step(DrawArrowHeadAt, 130, 34, 115.0f, White, 8);
-    drawGeneratorFrame(0, 50, QStringLiteral("c15 d50 nr180 d50"), 150);
+    drawGeneratorFrame(0, 50, QStringLiteral("c15 d50 nr180 d50"), {150, 125});
     drawEmfWave(50, 90, false, Brown);
     draw::text(60, 210, QStringLiteral("Single Phase System."), boldUnderlinedText(White));
     // Three phase, on the right.
@@ -285,17 +297,19 @@ void ThreePhase::ShowEmfGeneration() {
     draw::text(485, 58, QStringLiteral("S"), boldText(Grey));
     drawCoilSides(440, true);
     draw::step(DrawArrowHeadAt, 430, 33, 116.0f, White, 8);
-    drawGeneratorFrame(300, 330, QStringLiteral("c15 d50 nr220 d50"), 430);
+    // The three waves fill their graph: its caption stands beyond the axis's end.
+    drawGeneratorFrame(300, 330, QStringLiteral("c15 d50 nr220 d50"), {555, 138});
     drawEmfWave(330, 100, false, LightRed);
     drawEmfWave(300, 120, true, Yellow);
     drawEmfWave(270, 130, false, LightBlue);
     draw::text(360, 250, QStringLiteral("Three Phase System."), boldUnderlinedText(White));
     // The lead-in of the yellow and blue waves is covered, so all three start at x 330.
     draw::line(0, 330, 100, 0, -60, 100, Black, QStringLiteral("BF"));
+    // The 120° spacing, below the angles.
     for (std::int16_t x = 345; x <= 525; x += 60)
-        stroke(x, 200, 0, 20, Grey);
+        stroke(x, 212, 0, 20, Grey);
     for (std::int16_t x = 345; x <= 465; x += 60)
-        draw::step(DrawHorizontalLabelArrow, float(x), 220.0f, 28, Cyan,
+        draw::step(DrawHorizontalLabelArrow, float(x), 232.0f, 28, Cyan,
                    QStringLiteral("120") + DegreeSign, -1, -1);
 }
 
@@ -409,8 +423,9 @@ void ThreePhase::ShowStarGenerator() {
     if (!lineEntered)
         draw::text(10, 50, threePhaseLineVoltageLine(v), CalculationText);
     else
-        fractionResult(10, 50, QStringLiteral("Phase Voltage"), fv(v.line), ThreePhaseRootThreeText,
-                       QStringLiteral(" = ") + phaseText, LightBlue);
+        fractionResult(10, 50, QStringLiteral("Phase Voltage"), fv(v.line),
+                       threePhaseRootThree(phaseText), QStringLiteral(" = ") + phaseText,
+                       LightBlue);
 }
 
 void ThreePhase::ShowBalancedStarLoad() {
@@ -465,11 +480,15 @@ void ThreePhase::ShowBalancedStarLoad() {
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(
-        10, 55, QStringLiteral("Phase Voltage"), fv(lineVoltage), ThreePhaseRootThreeText,
-        QStringLiteral(" = ") + fv(s.phase) + QStringLiteral(" = ") + phaseText, LightBlue);
-    fractionResult(10, 90, QStringLiteral("Phase Current"), fv(s.phase), fv(load),
-                   QStringLiteral(" = ") + fv(s.current) + QStringLiteral(" = ") + currentText,
+    fractionResult(10, 55, QStringLiteral("Phase Voltage"), fv(lineVoltage),
+                   threePhaseRootThree(phaseText),
+                   QStringLiteral(" = ") + threePhaseCarried(s.phase, phaseText) +
+                       QStringLiteral(" = ") + phaseText,
+                   LightBlue);
+    fractionResult(10, 90, QStringLiteral("Phase Current"), threePhaseCarried(s.phase, currentText),
+                   fv(load),
+                   QStringLiteral(" = ") + threePhaseCarried(s.current, currentText) +
+                       QStringLiteral(" = ") + currentText,
                    LightBlue);
     draw::text(10, 115, threePhaseStarPowerLine(load, s), CalculationText);
     draw::text(10, 140, threePhaseTotalPowerLine(s), CalculationText);
@@ -549,20 +568,28 @@ void ThreePhase::ShowUnbalancedStarLoad() {
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(
-        10, 55, QStringLiteral("Phase Voltage"), fv(v.SupplyVoltage), ThreePhaseRootThreeText,
-        QStringLiteral(" = ") + fv(u.phase) + QStringLiteral(" = ") + phaseText, LightBlue);
-    fractionResult(10, 85, QStringLiteral("Ir"), fv(v.LoadPowerRed), fv(u.phase),
-                   QStringLiteral(" = ") + fv(u.ir) + QStringLiteral(" = ") + irText, LightBlue);
-    fractionResult(10, 115, QStringLiteral("Iy"), fv(v.LoadPowerYellow), fv(u.phase),
-                   QStringLiteral(" = ") + fv(u.iy) + QStringLiteral(" = ") + iyText, LightBlue);
-    fractionResult(10, 150, QStringLiteral("Ib"), fv(v.LoadPowerBlue), fv(u.phase),
-                   QStringLiteral(" = ") + fv(u.ib) + QStringLiteral(" = ") + ibText, LightBlue);
+    fractionResult(10, 55, QStringLiteral("Phase Voltage"), fv(v.SupplyVoltage),
+                   threePhaseRootThree(phaseText),
+                   QStringLiteral(" = ") + threePhaseCarried(u.phase, phaseText) +
+                       QStringLiteral(" = ") + phaseText,
+                   LightBlue);
+    // Each phase's current over the phase voltage, restated with the figures of its result.
+    const auto phaseCurrent = [&](std::int16_t y, const QString& name, float power, float current,
+                                  const QString& currentText) {
+        fractionResult(10, y, name, fv(power), threePhaseCarried(u.phase, currentText),
+                       QStringLiteral(" = ") + threePhaseCarried(current, currentText) +
+                           QStringLiteral(" = ") + currentText,
+                       LightBlue);
+    };
+    phaseCurrent(85, QStringLiteral("Ir"), v.LoadPowerRed, u.ir, irText);
+    phaseCurrent(115, QStringLiteral("Iy"), v.LoadPowerYellow, u.iy, iyText);
+    phaseCurrent(150, QStringLiteral("Ib"), v.LoadPowerBlue, u.ib, ibText);
     draw::text(10, 180, threePhaseRealLine(u), CalculationText);
     draw::text(10, 205, threePhaseImaginaryLine(u), CalculationText);
-    draw::step(
-        PrintSquareRoot, 10, 230, 8, QStringLiteral("In"), LightBlue, -1,
-        fv(u.real) + u' ' + Squared + QStringLiteral(" + ") + fv(u.imaginary) + u' ' + Squared, 0);
+    draw::step(PrintSquareRoot, 10, 230, 8, QStringLiteral("In"), LightBlue, -1,
+               threePhaseCarried(u.real, neutralText) + u' ' + Squared + QStringLiteral(" + ") +
+                   threePhaseCarried(u.imaginary, neutralText) + u' ' + Squared,
+               0);
     draw::text(afterMacro(10), 230, QStringLiteral(" = ") + neutralText, CalculationText);
 }
 
@@ -641,7 +668,9 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     rootThreeHeading();
     fractionResult(10, 55, QStringLiteral("IP"), fv(lineVoltage), fv(values.LoadResistance),
                    QStringLiteral(" = ") + ipText, LightBlue);
-    draw::text(10, 80, QStringLiteral("IL = 1.732 ") + Times + u' ' + fv(d.phaseCurrent),
+    draw::text(10, 80,
+               QStringLiteral("IL = ") + threePhaseRootThree(ilText) + u' ' + Times + u' ' +
+                   threePhaseCarried(d.phaseCurrent, ilText),
                CalculationText);
     draw::text(after(10), 80, QStringLiteral(" = ") + ilText, CalculationText);
     draw::text(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText,
@@ -716,7 +745,7 @@ void ThreePhase::ShowStarDeltaTransformation() {
     draw::text(311, 188, QStringLiteral("Zc = ") + FormatResistance(delta.c), white);
 
     useCalcbox();
-    const auto result = [](float value) {
+    const auto result = [](double value) {
         return QStringLiteral(" = ") + fv(value) + QStringLiteral(" = ") + FormatResistance(value);
     };
     if (starToDelta) {

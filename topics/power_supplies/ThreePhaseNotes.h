@@ -9,8 +9,8 @@ namespace ThreePhaseNotes {
 inline const QStringList Generation{
     QStringLiteral("Domestic consumers are fed from a 240V single-phase supply, which a "
                    "single-turn coil rotating between two permanent magnet poles generates. A "
-                   "rotation of the coil through 180° produces the familiar sinusoidal "
-                   "waveform."),
+                   "rotation of the coil through 360° produces one cycle of the familiar "
+                   "sinusoidal waveform."),
     QStringLiteral("An alternative source of a single phase 240V can be found by tapping off a "
                    "3-phase national grid supply as we shall now explore."),
     QStringLiteral("When three coils are placed 120° out of phase to each other and rotated "

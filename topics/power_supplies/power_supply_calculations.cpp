@@ -6,6 +6,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,9 +18,13 @@ constexpr float ZenerSeriesOhms = 1000;
 PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
                                          float farads) {
     PowerSupplyRectifier r;
-    r.peakCurrent = source / (loadOhms + seriesOhms);
+    if (!(source > PowerSupplyDiodeDrop))
+        return r;
+    // The diode's drop comes off the source before the current divides it between Rs and
+    // the load, so the load's voltage is never negative and the two drops add up to the rest.
+    r.peakCurrent = (source - PowerSupplyDiodeDrop) / (loadOhms + seriesOhms);
     r.seriesDrop = r.peakCurrent * seriesOhms;
-    r.peakLoadVoltage = source - r.seriesDrop - PowerSupplyDiodeDrop;
+    r.peakLoadVoltage = r.peakCurrent * loadOhms;
     r.ripple = r.peakCurrent / (farads * 50);
     return r;
 }
@@ -81,12 +86,65 @@ PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minim
     return z;
 }
 
+float powerSupplyZenerLowestLoad(float vin, float vout) {
+    return vout * ZenerSeriesOhms / (vin - vout);
+}
+
+float powerSupplyZenerHighestOutput(float vin, float minimumLoad) {
+    return vin * minimumLoad / (ZenerSeriesOhms + minimumLoad);
+}
+
+float powerSupplyZenerLowestInput(float vout, float minimumLoad) {
+    return vout * (ZenerSeriesOhms + minimumLoad) / minimumLoad;
+}
+
+namespace {
+
+// A whole number shown with seven significant digits, as its digits and the power of ten
+// after them (2.5E+32 is 25 and 31).
+struct ShownDigits {
+    double digits = 0;
+    int exponent = 0;
+};
+
+ShownDigits shownDigits(float value) {
+    const double magnitude = std::fabs(static_cast<double>(value));
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude))) - 6;
+    double digits = std::round(magnitude / std::pow(10.0, exponent));
+    while (digits >= 10 && std::fmod(digits, 10) == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    return {digits, exponent};
+}
+
+// Turn counts too large to be reduced as whole numbers are first divided by the power of ten
+// their shown digits have in common, so that 2.5E+32 : 3.8E+31 reduces as 250 : 38 does.
+void divideBySharedPowerOfTen(float& a, float& b) {
+    constexpr float LargestExact = 16777216; // 2^24: every whole number up to it is a Single
+    if (a == 0 || b == 0 || !std::isfinite(a) || !std::isfinite(b) ||
+        std::max(std::fabs(a), std::fabs(b)) <= LargestExact)
+        return;
+    const ShownDigits first = shownDigits(a);
+    const ShownDigits second = shownDigits(b);
+    const int shared = std::min(first.exponent, second.exponent);
+    if (shared <= 0)
+        return;
+    a = std::copysign(static_cast<float>(first.digits * std::pow(10.0, first.exponent - shared)),
+                      a);
+    b = std::copysign(static_cast<float>(second.digits * std::pow(10.0, second.exponent - shared)),
+                      b);
+}
+
+} // namespace
+
 PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt) {
     PowerSupplyTurns t;
     t.primary = primaryVolts * turnsPerVolt;
     t.secondary = secondaryVolts * turnsPerVolt;
     t.ratioPrimary = std::floor(t.primary);
     t.ratioSecondary = std::floor(t.secondary);
+    divideBySharedPowerOfTen(t.ratioPrimary, t.ratioSecondary);
     // No primary turns: nothing to reduce, the pair stays 0 : 0.
     vb::skipOnError([&] { ReduceRatio(t.ratioSecondary, t.ratioPrimary); });
     return t;

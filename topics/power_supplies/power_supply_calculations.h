@@ -15,6 +15,8 @@ struct PowerSupplyRectifier {
     // The ripple is more than the load has: smoothing fails.
     bool rippleTooLarge() const { return ripple > peakLoadVoltage; }
 };
+// The diode conducts once the source passes its drop; the current then divides the rest
+// between Rs and the load.
 PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
                                          float farads);
 // Two diodes conduct in series at a time: a source no higher than their two drops leaves the
@@ -57,6 +59,12 @@ struct PowerSupplyZenerRating {
 // A regulator with R1 of 1000 ohms feeding a load between its two resistances.
 PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minimumLoad,
                                               float maximumLoad);
+// The Zener of that regulator keeps conducting at the smallest load only while the load takes
+// no more than R1 supplies: Vout / Rload(min) <= (Vin - Vout) / R1. Each bound holds two of the
+// three values and gives the limit of the third.
+float powerSupplyZenerLowestLoad(float vin, float vout); // Vout × R1 / (Vin - Vout)
+float powerSupplyZenerHighestOutput(float vin, float minimumLoad);
+float powerSupplyZenerLowestInput(float vout, float minimumLoad);
 
 struct PowerSupplyTurns {
     float primary = 0;

@@ -2,11 +2,13 @@
 // draws with.
 #include "topics/power_supplies/three_phase_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,13 +68,13 @@ ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms) {
     return d;
 }
 
-ThreePhaseImpedances threePhaseStarToDelta(float z1, float z2, float z3) {
-    const float sum = z1 * z2 + z1 * z3 + z2 * z3;
+ThreePhaseImpedances threePhaseStarToDelta(double z1, double z2, double z3) {
+    const double sum = z1 * z2 + z1 * z3 + z2 * z3;
     return {sum / z2, sum / z3, sum / z1};
 }
 
-ThreePhaseImpedances threePhaseDeltaToStar(float za, float zb, float zc) {
-    const float total = za + zb + zc;
+ThreePhaseImpedances threePhaseDeltaToStar(double za, double zb, double zc) {
+    const double total = za + zb + zc;
     return {za * zb / total, zb * zc / total, za * zc / total};
 }
 
@@ -106,15 +108,27 @@ int threePhasePhasorLength(float current, double phasorScale) {
     return vb::CInt(current * phasorScale);
 }
 
+QString threePhaseRootThree(const QString& result) {
+    return FormatCarried(std::sqrt(3.0), std::max(FiguresShown(result) + 1, 4));
+}
+
+QString threePhaseCarried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result));
+}
+
 QString threePhaseLineVoltageLine(const ThreePhaseVoltages& v) {
-    return QStringLiteral("Line Voltage = 1.732 ") + Times + u' ' + fv(v.phase) +
-           QStringLiteral(" = ") + fv(v.line) + QStringLiteral(" = ") + FormatVoltage(v.line);
+    const QString line = FormatVoltage(v.line);
+    return QStringLiteral("Line Voltage = ") + threePhaseRootThree(line) + u' ' + Times + u' ' +
+           fv(v.phase) + QStringLiteral(" = ") + threePhaseCarried(v.line, line) +
+           QStringLiteral(" = ") + line;
 }
 
 QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s) {
-    return QStringLiteral("Power in single phase = ") + fv(s.current) + Squared + u' ' + Times +
-           u' ' + fv(loadOhms) + QStringLiteral(" = ") + fv(s.phasePower) + QStringLiteral(" = ") +
-           FormatPower(s.phasePower);
+    // A squared current doubles its rounding: it carries a figure more than the power shows.
+    const QString power = FormatPower(s.phasePower);
+    return QStringLiteral("Power in single phase = ") +
+           FormatCarried(s.current, FiguresShown(power) + 1) + Squared + u' ' + Times + u' ' +
+           fv(loadOhms) + QStringLiteral(" = ") + fv(s.phasePower) + QStringLiteral(" = ") + power;
 }
 
 QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
@@ -124,13 +138,17 @@ QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
 }
 
 QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u) {
-    return QStringLiteral("Real = ") + fv(u.ir) + u' ' + Times + u' ' + fv(u.redCosine) +
-           QStringLiteral(" + ") + fv(u.iy) + u' ' + Times + QStringLiteral(" .866 + ") + fv(u.ib) +
-           u' ' + Times + QStringLiteral(" -0.866 = ") + FormatDecimal(u.real, -1);
+    const QString real = FormatDecimal(u.real, -1);
+    const auto carried = [&](float current) { return threePhaseCarried(current, real); };
+    return QStringLiteral("Real = ") + carried(u.ir) + u' ' + Times + u' ' + fv(u.redCosine) +
+           QStringLiteral(" + ") + carried(u.iy) + u' ' + Times + QStringLiteral(" .866 + ") +
+           carried(u.ib) + u' ' + Times + QStringLiteral(" -0.866 = ") + real;
 }
 
 QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u) {
-    return QStringLiteral("Imaginary = ") + fv(u.ir) + u' ' + Times + QStringLiteral(" 1 + ") +
-           fv(u.iy) + u' ' + Times + QStringLiteral(" -0.5 + ") + fv(u.ib) + u' ' + Times +
-           QStringLiteral(" -0.5 = ") + FormatDecimal(u.imaginary, -1);
+    const QString imaginary = FormatDecimal(u.imaginary, -1);
+    const auto carried = [&](float current) { return threePhaseCarried(current, imaginary); };
+    return QStringLiteral("Imaginary = ") + carried(u.ir) + u' ' + Times + QStringLiteral(" 1 + ") +
+           carried(u.iy) + u' ' + Times + QStringLiteral(" -0.5 + ") + carried(u.ib) + u' ' +
+           Times + QStringLiteral(" -0.5 = ") + imaginary;
 }

@@ -5,8 +5,13 @@
 
 #include <QString>
 
-// The square root of 3 the texts show.
+// The square root of 3 the heading shows.
 inline const QString ThreePhaseRootThreeText = QStringLiteral("1.732");
+// The square root of 3 as a step works with it: with a figure more than the step's result
+// shows, so that 415/1.73205 gives the 239.60 printed after it.
+QString threePhaseRootThree(const QString& result);
+// An earlier result carried into a step, with as many figures as the step's result shows.
+QString threePhaseCarried(float value, const QString& result);
 
 struct ThreePhaseVoltages {
     float phase = 0;
@@ -42,12 +47,14 @@ struct ThreePhaseDelta {
 };
 ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms);
 
+// In double: the products of three huge impedances pass the Single range although the
+// transformed impedances do not.
 struct ThreePhaseImpedances {
-    float a = 0, b = 0, c = 0; // Z1, Z2, Z3 of a star or Za, Zb, Zc of a delta
+    double a = 0, b = 0, c = 0; // Z1, Z2, Z3 of a star or Za, Zb, Zc of a delta
 };
 // Za joins R and B, Zb R and Y, Zc B and Y; Z1 is the star limb of R, Z2 of Y, Z3 of B.
-ThreePhaseImpedances threePhaseStarToDelta(float z1, float z2, float z3);
-ThreePhaseImpedances threePhaseDeltaToStar(float za, float zb, float zc);
+ThreePhaseImpedances threePhaseStarToDelta(double z1, double z2, double z3);
+ThreePhaseImpedances threePhaseDeltaToStar(double za, double zb, double zc);
 
 struct ThreePhaseMixedDelta {
     float xc = 0, xl = 0;

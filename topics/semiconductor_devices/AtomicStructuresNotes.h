@@ -48,8 +48,9 @@ inline const QStringList Copper{
                    "transformer uses.")};
 
 inline const QStringList Germanium{
-    QStringLiteral("Germanium releases its outer electrons less readily for controlled "
-                   "conduction and has largely been replaced by silicon."),
+    QStringLiteral("Germanium releases its outer electrons more readily than silicon, which makes "
+                   "its conduction harder to control, and it has largely been replaced by "
+                   "silicon."),
     QStringLiteral("Germanium diodes have a forward voltage of only about 0.2V."),
     QStringLiteral("The number of free carriers grows with temperature, more current warms the "
                    "device further and it can run away with itself: thermal runaway."),

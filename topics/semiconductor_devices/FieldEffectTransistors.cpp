@@ -181,7 +181,8 @@ void FieldEffectTransistors::ShowBasicJfet() {
     draw::line(0, 325, 197, 0, 120, 25, Green);
     draw::text(400, 228, QStringLiteral("n-type channel (-)"), boldText(Green));
     draw::macro(300, 70, QStringLiteral("c7 u10 r30"));
-    draw::text(390, 55, QStringLiteral("Electron flow."), boldText(Grey));
+    // Over the pointer's hook, inside the VDD loop (wire at y 40, x 420), clear of both.
+    draw::text(305, 46, QStringLiteral("Electron flow."), boldText(Grey));
     draw::dot(233, 140, Black);
     draw::dot(290, 265, Black);
 }

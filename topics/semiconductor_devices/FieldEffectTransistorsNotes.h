@@ -47,9 +47,10 @@ inline const QStringList NegativeBiasing{
 inline const QStringList AutomaticBiasing{
     QStringLiteral("Automatic DC bias: the current in RS takes the source above the gate, and the "
                    "very high input impedance leaves a negligible gate current."),
-    QStringLiteral("To demonstrate the principle, assume a 100µV across RG (in practice its almost "
-                   "zero). Subtracting the gate voltage from the source voltage leaves the gate "
-                   "effectively negative, the same principle as the grid bias of a valve."),
+    QStringLiteral(
+        "To demonstrate the principle, assume a 100µV across RG (in practice it's almost "
+        "zero). Subtracting the gate voltage from the source voltage leaves the gate "
+        "effectively negative, the same principle as the grid bias of a valve."),
     QStringLiteral("RS causes negative feedback, which reduces the gain; the source decoupling "
                    "capacitor CS shorts RS for the AC signal and restores the gain.")};
 

@@ -6,8 +6,10 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -71,7 +73,6 @@ TransistorTheory::TransistorTheory()
     using Q = Quantity;
     using namespace TransistorTheoryNotes;
     Values& v = values;
-    const InputLimit upTo18{18, -1};
     // The h parameters and the gains divide by each voltage and current of the model.
     const auto divisor = [](ValuePair pair) {
         pair.above = 0;
@@ -131,16 +132,17 @@ TransistorTheory::TransistorTheory()
          .notes = SignalAmplifier},
         {.heading = QStringLiteral("DC Transistor Amplifier."),
          .draw = procedure(&TransistorTheory::DcAmplifier),
+         // The design needs a supply of 6 V and a current of 1 mA at least.
          .values = {{.caption = QStringLiteral("Supply Vcc"),
                      .quantity = Q::PositiveVoltage,
                      .variable = v.SupplyVcc,
-                     .limit = upTo18,
-                     .magnitude = true},
+                     .magnitude = true,
+                     .limitByWindow = procedure(&TransistorTheory::limitDesignEntry)},
                     {.caption = QStringLiteral("Emitter IE"),
                      .quantity = Q::Current,
                      .variable = v.EmitterCurrent,
-                     .limit = InputLimit{0.02, -1},
-                     .magnitude = true}},
+                     .magnitude = true,
+                     .limitByWindow = procedure(&TransistorTheory::limitDesignEntry)}},
          .notes = DcAmplifierNotes,
          .calcboxHeight = 300},
         {.heading = QStringLiteral("AC Transistor Amplifier."),
@@ -210,6 +212,17 @@ QStringList TransistorTheory::biasCaptions() const {
 
 QStringList TransistorTheory::switchCaptions() const {
     return {Trigger0State != 0 ? QStringLiteral("Open S1") : QStringLiteral("Close S1")};
+}
+
+// The DC amplifier's supply and emitter current are held to the design's ranges, the field
+// showing the value in force with the range message.
+void TransistorTheory::limitDesignEntry(int index) {
+    if (index == 0)
+        LimitInputBetween(values.SupplyVcc, TransistorDesignLeastSupply,
+                          TransistorDesignMostSupply);
+    else
+        LimitInputBetween(values.EmitterCurrent, TransistorDesignLeastCurrent,
+                          TransistorDesignMostCurrent);
 }
 
 // A value field rewritten with the value the drawing works with, without taking it as an
@@ -393,24 +406,36 @@ void TransistorTheory::ThreeConfigurations() {
 
     useCalcbox();
     const QString equals = QStringLiteral(" = ");
+    // The emitter current is the sum worked out first: carried on with a figure more than
+    // each step's result shows, so that the steps hold from the printed numbers.
+    const QString emitterText = FormatCurrent(emitterCurrent);
+    const auto emitter = [&](const QString& result) {
+        return FormatCarried(emitterCurrent, FiguresShown(result) + 1);
+    };
+    const QString commonBaseGain = decimal(gains.commonBase);
+    const QString commonCollectorGain = decimal(gains.commonCollector);
     calculationLine(20, {.text = QStringLiteral("Common emitter.")});
     calculationLine(45, {QStringLiteral("hsub(FE)"), v(collectorCurrent), v(baseCurrent),
                          QStringLiteral("= ") + decimal(gains.commonEmitter)});
     calculationLine(70, {.text = QStringLiteral("IE = ") + v(collectorCurrent) +
                                  QStringLiteral(" + ") + v(baseCurrent) + equals +
-                                 v(emitterCurrent) + equals + FormatCurrent(emitterCurrent)});
+                                 FormatCarried(emitterCurrent, FiguresShown(emitterText)) + equals +
+                                 emitterText});
     calculationLine(100, {.text = QStringLiteral("Common base.")});
-    calculationLine(125, {QStringLiteral("hsub(FB)"), v(collectorCurrent), v(emitterCurrent),
-                          QStringLiteral("= ") + decimal(gains.commonBase)});
-    calculationLine(150, {.text = QStringLiteral("IB = ") + v(emitterCurrent) +
+    calculationLine(125, {QStringLiteral("hsub(FB)"), v(collectorCurrent), emitter(commonBaseGain),
+                          QStringLiteral("= ") + commonBaseGain});
+    calculationLine(150, {.text = QStringLiteral("IB = ") + emitter(FormatCurrent(baseCurrent)) +
                                   QStringLiteral(" - ") + v(collectorCurrent) + equals +
                                   v(baseCurrent) + equals + FormatCurrent(baseCurrent)});
     calculationLine(175, {.text = QStringLiteral("Common collector.")});
-    calculationLine(200, {QStringLiteral("hsub(FC)"), v(emitterCurrent), v(baseCurrent),
-                          QStringLiteral("= ") + decimal(gains.commonCollector)});
-    calculationLine(225, {.text = QStringLiteral("IC = ") + v(emitterCurrent) +
-                                  QStringLiteral(" - ") + v(baseCurrent) + equals +
-                                  v(collectorCurrent) + equals + FormatCurrent(collectorCurrent)});
+    calculationLine(200, {QStringLiteral("hsub(FC)"), emitter(commonCollectorGain), v(baseCurrent),
+                          QStringLiteral("= ") + commonCollectorGain});
+    calculationLine(
+        225,
+        {.text = QStringLiteral("IC = ") + emitter(FormatCurrent(collectorCurrent)) +
+                 QStringLiteral(" - ") + v(baseCurrent) + equals +
+                 FormatCarried(collectorCurrent, FiguresShown(FormatCurrent(collectorCurrent))) +
+                 equals + FormatCurrent(collectorCurrent)});
 }
 
 void TransistorTheory::DcOperatingConditions() {

@@ -50,6 +50,7 @@ protected:
 private:
     void takeBiasRequests();
     void stepBias(int index);
+    void limitDesignEntry(int index);
     void flipSwitch(int index);
     QStringList biasCaptions() const;
     QStringList switchCaptions() const;

@@ -109,7 +109,8 @@ void FieldEffectTransistors::ShowAutomaticBiasing() {
                boldText(Grey));
     draw::text(10, 240, QStringLiteral("VRS = ID ") + Times + QStringLiteral(" RS"),
                boldText(LightRed));
-    draw::text(10, 260, QStringLiteral("Gate to Source voltage = Source - Gate"), boldText(Grey));
+    draw::text(10, 260, QStringLiteral("Gate to Source voltage = -(Source - Gate)"),
+               boldText(Grey));
 
     useCalcbox();
     draw::workedLines(10, 25, fetAutomaticBiasLines(drainCurrent, sourceResistance, bias),

@@ -63,14 +63,18 @@ FetAutomaticBias fetAutomaticBias(float drainCurrent, float sourceResistance) {
 QList<WorkedLine> fetAutomaticBiasLines(float drainCurrent, float sourceResistance,
                                         const FetAutomaticBias& b) {
     const auto v = [](float value) { return FormatValue(value, 0); };
+    // The minus is written before the difference; a negative difference brings its own
+    // brackets.
+    const float difference = b.sourceVoltage - b.gateVoltage;
+    const QString negated =
+        difference < 0 ? u'-' + v(difference) : QStringLiteral("-(") + v(difference) + u')';
     return {
         {.text = QStringLiteral("VRS = ") + v(drainCurrent) + QLatin1Char(' ') + Times +
                  QLatin1Char(' ') + v(sourceResistance) + QStringLiteral(" = ") +
                  v(b.sourceVoltage) + QStringLiteral(" = ") + FormatVoltage(b.sourceVoltage)},
-        {.text = QStringLiteral("Gate to Source voltage = ") + v(b.sourceVoltage) +
-                 QStringLiteral(" - ") + v(b.gateVoltage) + QStringLiteral(" = -(") +
-                 v(b.sourceVoltage - b.gateVoltage) + QStringLiteral(") = ") +
-                 FormatVoltage(b.gateSourceVoltage)},
+        {.text = QStringLiteral("Gate to Source voltage = -(") + v(b.sourceVoltage) +
+                 QStringLiteral(" - ") + v(b.gateVoltage) + QStringLiteral(") = ") + negated +
+                 QStringLiteral(" = ") + FormatVoltage(b.gateSourceVoltage)},
     };
 }
 
@@ -81,5 +85,6 @@ FetBiasPoint fetDepletionEnhancementPoint(float vgs) {
 
 FetBiasPoint fetEnhancementPoint(float vgs) {
     const float held = std::clamp(vgs, 3.0f, 9.0f);
-    return {held, held - 2, vb::CInt(10 * (held - 6))};
+    // The scale's volts stand 12 units apart: the marker moves as far, and stands on each.
+    return {held, held - 2, vb::CInt(12 * (held - 6))};
 }

@@ -92,7 +92,9 @@ void TransistorTheory::SimpleSignalAmplifier() {
 
     draw::text(400, 40, QStringLiteral("Input = ") + FormatVoltage(input) + QStringLiteral("p-p"),
                plainText(LightBlue));
-    draw::step(DrawSignalWave, 50, 250, static_cast<double>(input * 100), LightBlue);
+    // 50 units a volt: the largest input, 0.5 V, swings 25 units about y 250, clear of the
+    // circuit above and the note on the current gain below.
+    draw::step(DrawSignalWave, 50, 250, static_cast<double>(input * 50), LightBlue);
     const TransistorSignalOutput output = transistorSignalOutput(input, gain);
     if (output.distorted)
         draw::text(380, 150, QStringLiteral("Output Distorted."), plainText(Green));

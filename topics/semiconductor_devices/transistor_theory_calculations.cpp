@@ -1,6 +1,7 @@
 // The transistor theory window's models and their worked lines.
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -17,6 +18,24 @@ QString v(float value) {
 
 QString decimal(float value) {
     return FormatDecimal(value, -1);
+}
+
+// An earlier result carried into a step, with a figure more than the step's result shows, so
+// that working the step from the printed numbers gives that result.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result) + 1);
+}
+
+// A term carried into a sum or difference: a decimal place more than the result shows, which
+// a term larger than the result needs more significant figures for.
+QString carriedTerm(float term, float result, const QString& resultText) {
+    const auto magnitude = [](float value) {
+        return value == 0 || !std::isfinite(value)
+                   ? 0
+                   : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    };
+    const int larger = std::max(0, magnitude(term) - magnitude(result));
+    return FormatCarried(term, FiguresShown(resultText) + 1 + larger);
 }
 
 const QString Equals = QStringLiteral(" = ");
@@ -53,19 +72,25 @@ TransistorCurrents transistorPrincipleCurrents(std::int16_t biasLevel) {
     const float m = 0.2f * static_cast<float>(std::max<std::int16_t>(level, 1));
     TransistorCurrents currents;
     currents.collector = 0.01f * m;
-    currents.base = currents.collector * 0.02f;
+    // In double on the current as written, so that 2% of 0.004 reads 8E-05, not the
+    // 8.000001E-05 of Single arithmetic.
+    currents.base = static_cast<float>(vb::asShown(currents.collector) * 0.02);
     currents.emitter = currents.collector + currents.base;
     return currents;
 }
 
 QList<WorkedLine> transistorPrincipleLines(const TransistorCurrents& c) {
+    // Each current carried with the figures its line's result shows.
+    const auto line = [](const QString& name, float first, const QString& sign, float second,
+                         float result) {
+        const QString shown = FormatCurrent(result);
+        return WorkedLine{.text = name + carried(first, shown) + sign + carried(second, shown) +
+                                  Equals + shown};
+    };
     return {
-        {.text = QStringLiteral("IE = ") + v(c.collector) + QStringLiteral(" + ") + v(c.base) +
-                 Equals + FormatCurrent(c.emitter)},
-        {.text = QStringLiteral("IC = ") + v(c.emitter) + QStringLiteral(" - ") + v(c.base) +
-                 Equals + FormatCurrent(c.collector)},
-        {.text = QStringLiteral("IB = ") + v(c.emitter) + QStringLiteral(" - ") + v(c.collector) +
-                 Equals + FormatCurrent(c.base)},
+        line(QStringLiteral("IE = "), c.collector, QStringLiteral(" + "), c.base, c.emitter),
+        line(QStringLiteral("IC = "), c.emitter, QStringLiteral(" - "), c.base, c.collector),
+        line(QStringLiteral("IB = "), c.emitter, QStringLiteral(" - "), c.collector, c.base),
     };
 }
 
@@ -97,6 +122,23 @@ TransistorOperatingPoint transistorOperatingPoint(float baseResistor, float coll
     return point;
 }
 
+namespace {
+
+// 10.5 V less the drop across Rc; a drop beyond the supply saturates the transistor, and the
+// line says so rather than setting a negative difference equal to 0 V.
+WorkedLine collectorVoltageLine(float collectorResistor, const TransistorOperatingPoint& p) {
+    const QString shown = FormatVoltage(p.collectorVoltage);
+    const QString difference = QStringLiteral("Collector voltage = 10.5 - (") +
+                               v(collectorResistor) + TimesSpaced +
+                               carried(p.collectorCurrent, shown) + QStringLiteral(") = ");
+    if (!p.saturated)
+        return {.text = difference + shown};
+    const float unclamped = CollectorBattery + BaseBattery - collectorResistor * p.collectorCurrent;
+    return {.text = difference + v(unclamped) + QStringLiteral(", below 0: saturated at ") + shown};
+}
+
+} // namespace
+
 QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collectorResistor,
                                                 const TransistorOperatingPoint& p) {
     return {
@@ -104,9 +146,7 @@ QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collec
          v(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
         {.text = QStringLiteral("Collector current IC = ") + v(p.baseCurrent) + TimesSpaced +
                  QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
-        {.text = QStringLiteral("Collector voltage = 10.5 - (") + v(collectorResistor) +
-                 TimesSpaced + v(p.collectorCurrent) + QStringLiteral(") = ") +
-                 FormatVoltage(p.collectorVoltage)},
+        collectorVoltageLine(collectorResistor, p),
     };
 }
 
@@ -147,17 +187,23 @@ TransistorSignalOutput transistorSignalOutput(float input, std::int16_t gain) {
 }
 
 WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
-    return {.text = QStringLiteral("Output amplitude = ") + v(input) + TimesSpaced + decimal(gain) +
-                    Equals + v(output) + Equals + FormatVoltage(output)};
+    const float amplified = static_cast<float>(gain) * input;
+    const QString line =
+        QStringLiteral("Output amplitude = ") + v(input) + TimesSpaced + decimal(gain) + Equals;
+    // Beyond the supply the product is not what comes out: the line says where it is held.
+    if (output != amplified)
+        return {.text = line + FormatVoltage(amplified) + QStringLiteral(", held at the supply: ") +
+                        FormatVoltage(output)};
+    return {.text = line + v(amplified) + Equals + FormatVoltage(output)};
 }
 
 TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent) {
     TransistorAmplifierDesign d;
-    d.supply = std::max(supply, 6.0f);
+    d.supply = std::max(supply, TransistorDesignLeastSupply);
     d.collectorVoltage = d.supply - d.supply / 3.33f;
     d.emitterVoltage = d.supply / 6.66f;
     d.collectorEmitterVoltage = d.collectorVoltage - d.emitterVoltage;
-    d.emitterCurrent = std::max(emitterCurrent, 0.001f);
+    d.emitterCurrent = std::max(emitterCurrent, TransistorDesignLeastCurrent);
     d.collectorResistor = (d.supply - d.collectorVoltage) / (d.emitterCurrent * 0.98f);
     d.emitterResistor = d.emitterVoltage / d.emitterCurrent;
     d.baseVoltage = d.emitterVoltage + 0.6f;
@@ -168,29 +214,42 @@ TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterC
 }
 
 QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
+    // Each step's number as the page prints it; the voltages worked out before it are carried
+    // in with a figure more, so that each step holds from the printed numbers.
+    const QString collectorEmitter = v(d.collectorEmitterVoltage);
+    const QString emitterResistor = v(d.emitterResistor);
+    const QString collectorResistor = v(d.collectorResistor);
+    const QString baseVoltage = v(d.baseVoltage);
+    const QString biasResistor1 = v(d.biasResistor1);
+    const QString biasResistor2 = v(d.biasResistor2);
+    const QString emitterVoltage = FormatVoltage(d.emitterVoltage);
     return {
         {QStringLiteral("VE"), v(d.supply), QStringLiteral("6.66"),
-         QStringLiteral("= ") + v(d.emitterVoltage) + Equals + FormatVoltage(d.emitterVoltage)},
-        {.text = QStringLiteral("VCE = ") + v(d.collectorVoltage) + QStringLiteral(" - ") +
-                 v(d.emitterVoltage) + Equals + v(d.collectorEmitterVoltage) + Equals +
-                 FormatVoltage(d.collectorEmitterVoltage)},
-        {QStringLiteral("RE"), v(d.emitterVoltage), v(d.emitterCurrent),
-         Equals + v(d.emitterResistor) + Equals + FormatResistance(d.emitterResistor)},
-        {QStringLiteral("RC"), v(d.supply) + QStringLiteral(" - ") + v(d.collectorVoltage),
+         QStringLiteral("= ") + FormatCarried(d.emitterVoltage, FiguresShown(emitterVoltage)) +
+             Equals + emitterVoltage},
+        {.text = QStringLiteral("VCE = ") +
+                 carriedTerm(d.collectorVoltage, d.collectorEmitterVoltage, collectorEmitter) +
+                 QStringLiteral(" - ") +
+                 carriedTerm(d.emitterVoltage, d.collectorEmitterVoltage, collectorEmitter) +
+                 Equals + collectorEmitter + Equals + FormatVoltage(d.collectorEmitterVoltage)},
+        {QStringLiteral("RE"), carried(d.emitterVoltage, emitterResistor), v(d.emitterCurrent),
+         Equals + emitterResistor + Equals + FormatResistance(d.emitterResistor)},
+        {QStringLiteral("RC"),
+         v(d.supply) + QStringLiteral(" - ") + carried(d.collectorVoltage, collectorResistor),
          v(d.emitterCurrent) + TimesSpaced + QStringLiteral(".98"),
-         QStringLiteral("= ") + v(d.collectorResistor) + Equals +
-             FormatResistance(d.collectorResistor)},
-        {.text = QStringLiteral("VB = ") + v(d.emitterVoltage) + QStringLiteral(" + .6 = ") +
-                 v(d.baseVoltage) + Equals + FormatVoltage(d.baseVoltage)},
+         QStringLiteral("= ") + collectorResistor + Equals + FormatResistance(d.collectorResistor)},
+        {.text = QStringLiteral("VB = ") + carried(d.emitterVoltage, baseVoltage) +
+                 QStringLiteral(" + .6 = ") + baseVoltage + Equals + FormatVoltage(d.baseVoltage)},
         {.text = QStringLiteral("IB = ") + v(d.emitterCurrent) + TimesSpaced +
                  QStringLiteral(".02 = ") + v(d.baseCurrent) + Equals +
                  FormatCurrent(d.baseCurrent)},
-        {QStringLiteral("R1"), v(d.supply) + QStringLiteral(" - ") + v(d.baseVoltage),
+        {QStringLiteral("R1"),
+         v(d.supply) + QStringLiteral(" - ") + carried(d.baseVoltage, biasResistor1),
          v(d.baseCurrent) + TimesSpaced + QStringLiteral("11"),
-         Equals + v(d.biasResistor1) + Equals + FormatResistance(d.biasResistor1)},
-        {QStringLiteral("R2"), v(d.baseVoltage),
+         Equals + biasResistor1 + Equals + FormatResistance(d.biasResistor1)},
+        {QStringLiteral("R2"), carried(d.baseVoltage, biasResistor2),
          v(d.baseCurrent) + TimesSpaced + QStringLiteral("10"),
-         QStringLiteral("= ") + v(d.biasResistor2) + Equals + FormatResistance(d.biasResistor2)},
+         QStringLiteral("= ") + biasResistor2 + Equals + FormatResistance(d.biasResistor2)},
     };
 }
 
@@ -260,8 +319,9 @@ QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage,
                                         float outputCurrent, const TransistorHParameters& h,
                                         const TransistorHybridCircuit& c) {
     return {
-        {.text = QStringLiteral("Vsub(ce) = ") + v(h.reverse) + TimesSpaced + v(outputVoltage) +
-                 Equals + FormatVoltage(c.feedbackVoltage)},
+        {.text = QStringLiteral("Vsub(ce) = ") +
+                 carried(h.reverse, FormatVoltage(c.feedbackVoltage)) + TimesSpaced +
+                 v(outputVoltage) + Equals + FormatVoltage(c.feedbackVoltage)},
         {.text = QStringLiteral("Isub(b) = ") + v(h.forward) + TimesSpaced + v(inputCurrent) +
                  Equals + FormatCurrent(c.controlledCurrent)},
         {QStringLiteral("Rsub(out)"), v(outputVoltage), v(outputCurrent),

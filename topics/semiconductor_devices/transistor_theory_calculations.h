@@ -79,6 +79,11 @@ struct TransistorAmplifierDesign {
     float biasResistor1 = 0;
     float biasResistor2 = 0;
 };
+// The design's ranges: a supply and an emitter current below the least are raised to it.
+inline constexpr float TransistorDesignLeastSupply = 6;
+inline constexpr float TransistorDesignMostSupply = 18;
+inline constexpr float TransistorDesignLeastCurrent = 0.001f;
+inline constexpr float TransistorDesignMostCurrent = 0.02f;
 TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent);
 QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& design);
 

@@ -188,7 +188,7 @@ void ActiveTransistorCircuits::drawSensorDividers(bool thermistor) {
 void ActiveTransistorCircuits::DrawLightOperatedSwitch() {
     const bool bright = kept().BrightOrHot;
     const float sensor = activeLdrResistance(bright);
-    const float junction = activeSwitchJunction(bright);
+    const float junction = activeSwitchJunction(sensor);
     const QString junctionText = FormatVoltage(junction);
     const std::int32_t textColour = bright ? LightRed : Black;
     draw::line(0, 145, 40, 0, 300, 0, Black);

@@ -25,10 +25,12 @@
 
 namespace {
 
-constexpr std::int16_t LoadLineSubTopics[] = {1, 2};
 constexpr std::int16_t CascadeSubTopic = 8;
 constexpr std::int16_t CouplingSubTopic = 9;
 constexpr float MinimumLoadLineSupply = 6;
+constexpr float MaximumLoadLineSupply = 15;
+constexpr float MinimumLoadLineCurrent = 0.001f;
+constexpr float MaximumLoadLineCurrent = 0.1f;
 
 QString plainDecimal(float value) {
     return FormatDecimal(value, 0);
@@ -92,16 +94,17 @@ std::vector<SubTopicRow> BipolarTransistors::subTopicRows() {
     using namespace BipolarTransistorsNotes;
     Values& v = values;
     const int withoutCalcs = PrintBit | CopyBit | NotesBit;
+    const EntryLimitProcedure designRange = procedure(&BipolarTransistors::limitLoadLineEntry);
     const ValuePair loadLineSupply{.caption = QStringLiteral("Voltage Vcc"),
                                    .quantity = Q::PositiveVoltage,
                                    .variable = v.Vcc,
-                                   .limit = InputLimit{15, -1},
-                                   .magnitude = true};
+                                   .magnitude = true,
+                                   .limitByWindow = designRange};
     const ValuePair emitterCurrent{.caption = QStringLiteral("Current IE"),
                                    .quantity = Q::Current,
                                    .variable = v.IE,
-                                   .limit = InputLimit{0.1, -1},
-                                   .magnitude = true};
+                                   .magnitude = true,
+                                   .limitByWindow = designRange};
     const std::vector<ValuePair> cascade = cascadePairs();
     return {
         {.heading = QStringLiteral("Signal Clipping."),
@@ -123,10 +126,12 @@ std::vector<SubTopicRow> BipolarTransistors::subTopicRows() {
          .notes = AcLoadLine},
         {.heading = QStringLiteral("AC Current Gain."),
          .draw = procedure(&BipolarTransistors::DrawAcCurrentGain),
+         // The stage gain is Ic over Ib: without a base current there is none.
          .values = {{.caption = QStringLiteral("Input current Ib"),
                      .quantity = Q::Current,
                      .variable = v.Ib,
-                     .limit = InputLimit{0.00025, -1}},
+                     .limit = InputLimit{0.00025, -1},
+                     .above = 0},
                     {QStringLiteral("Resistor RL"), Q::Resistance, v.RL}},
          .notes = AcCurrentGain},
         {.heading = QStringLiteral("Push Pull Output Stage."),
@@ -249,18 +254,15 @@ void BipolarTransistors::InputLabel_Change(int index) {
         }
     }
     TopicWindow::InputLabel_Change(index);
-    // The load lines hold the supply to 6 V at least as well as to 15 V at most.
-    const std::int16_t subTopic = SubTopic[FormNumber];
-    const bool loadLine = std::find(std::begin(LoadLineSubTopics), std::end(LoadLineSubTopics),
-                                    subTopic) != std::end(LoadLineSubTopics);
-    if (loadLine && index == 0 && values.Vcc < MinimumLoadLineSupply) {
-        vb::skipOnError([&] {
-            CurrentInputLabel = &InputLabel[0];
-            InputType = keywordOf(Quantity::PositiveVoltage);
-            LimitInput(values.Vcc, MinimumLoadLineSupply, 0);
-        });
-        results();
-    }
+}
+
+// The load lines' class A design holds its supply to 6 to 15 V and its emitter current to
+// 1 mA to 100 mA: a value outside is set to the nearer end, which the field then shows.
+void BipolarTransistors::limitLoadLineEntry(int index) {
+    if (index == 0)
+        LimitInputBetween(values.Vcc, MinimumLoadLineSupply, MaximumLoadLineSupply);
+    else
+        LimitInputBetween(values.IE, MinimumLoadLineCurrent, MaximumLoadLineCurrent);
 }
 
 // ---- the cascade's pages ----

@@ -57,6 +57,7 @@ private:
     std::vector<ValuePair> cascadePairs();
     void setUpCouplingValues();
     QStringList cascadeCaptions() const;
+    void limitLoadLineEntry(int index);
     bool convertedEntry(int index) const;
 
     void DrawSignalClipping();

@@ -234,8 +234,10 @@ void TransistorConfigurations::DrawBiasingVoltage() {
     const float bias = values.BiasVoltage;
     draw::line(0, 115, 50, 0, 300, 30, LightCyan, QStringLiteral("BF"));
     draw::line(0, 115, 152, 0, 300, 30, LightCyan, QStringLiteral("BF"));
-    draw::text(160, 58, QStringLiteral("Output Waveform Saturation Region."), plainText(Red));
-    draw::text(160, 160, QStringLiteral("Output Waveform Clipping Region."), plainText(Red));
+    // Each region's name just outside its band: over the range of bias voltages the input
+    // trace reaches into both bands.
+    draw::text(160, 37, QStringLiteral("Output Waveform Saturation Region."), plainText(Red));
+    draw::text(160, 185, QStringLiteral("Output Waveform Clipping Region."), plainText(Red));
     draw::line(0, 114, 80, 0, 0, 72, Black);
     draw::text(87, 80, QStringLiteral("+5V"), plainText(LightBlue));
     draw::text(90, 145, QStringLiteral("0V"), plainText(LightBlue));

@@ -1,6 +1,7 @@
 // The active transistor circuits window's models and worked lines.
 #include "topics/transistor_circuits/active_circuits_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -34,20 +35,26 @@ ActiveDivider activeDivider(float sensor) {
 }
 
 QList<WorkedLine> activeDividerLines(float sensor, const ActiveDivider& d) {
+    // The current carried into each output with a figure more than that output shows.
+    const QString current = FormatCurrent(d.current);
+    const QString outputA = FormatVoltage(d.outputA);
+    const QString outputB = FormatVoltage(d.outputB);
+    const auto carried = [&](const QString& result) {
+        return FormatCarried(d.current, FiguresShown(result) + 1);
+    };
     return {{.label = QStringLiteral("I"),
              .numerator = QStringLiteral("12"),
              .denominator = QStringLiteral("10000 + ") + number(sensor),
-             .text = QStringLiteral(" = ") + number(d.current) + QStringLiteral(" = ") +
-                     FormatCurrent(d.current)},
-            {.text = QStringLiteral("A. Voltage Out = ") + number(d.current) + X + number(sensor) +
-                     QStringLiteral(" = ") + FormatVoltage(d.outputA)},
-            {.text = QStringLiteral("B. Voltage Out = ") + number(d.current) + X +
-                     QStringLiteral("10000 = ") + FormatVoltage(d.outputB)}};
+             .text = QStringLiteral(" = ") + FormatCarried(d.current, FiguresShown(current)) +
+                     QStringLiteral(" = ") + current},
+            {.text = QStringLiteral("A. Voltage Out = ") + carried(outputA) + X + number(sensor) +
+                     QStringLiteral(" = ") + outputA},
+            {.text = QStringLiteral("B. Voltage Out = ") + carried(outputB) + X +
+                     QStringLiteral("10000 = ") + outputB}};
 }
 
-float activeSwitchJunction(bool bright) {
-    // The dark junction is the figure the teaching text quotes, 4.985 V.
-    return bright ? 0.4545455f : 4.985f;
+float activeSwitchJunction(float sensor) {
+    return static_cast<float>(5.0 / (double{DividerR1} + double{sensor}) * double{sensor});
 }
 
 WorkedLine activeSwitchLine(float sensor, float junction) {
@@ -70,6 +77,7 @@ WorkedLine activeRelayLine(bool thermistor, float sensor, float junction) {
     return {.label = QStringLiteral("Junction Voltage"),
             .numerator = QStringLiteral("5V"),
             .denominator = QStringLiteral("1000 + ") + number(sensor),
-            .text = X + multiplier + QStringLiteral(" = ") + number(junction) +
+            .text = X + multiplier + QStringLiteral(" = ") +
+                    FormatCarried(junction, FiguresShown(FormatVoltage(junction))) +
                     QStringLiteral(" = ") + FormatVoltage(junction)};
 }

@@ -21,8 +21,9 @@ struct ActiveDivider {
 ActiveDivider activeDivider(float sensor);
 QList<WorkedLine> activeDividerLines(float sensor, const ActiveDivider& divider);
 
-// The light operated switch's junction on 5 V, a fixed voltage for each condition.
-float activeSwitchJunction(bool bright);
+// The light operated switch's junction: R1 of 10k and the LDR dividing 5 V, worked in
+// double as its line prints it.
+float activeSwitchJunction(float sensor);
 WorkedLine activeSwitchLine(float sensor, float junction);
 
 // The relay circuits on 5 V with VR1 set to 1 kilohm: below the LDR (light switches on) or

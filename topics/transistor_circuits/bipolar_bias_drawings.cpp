@@ -193,7 +193,7 @@ void BipolarTransistors::drawLoadLine(bool ac) {
         draw::fraction(50, 295, QStringLiteral("AC Slope"), QStringLiteral("1"),
                        QStringLiteral("RC"), boldText(Magenta));
         draw::text(draw::afterLast(10), 295,
-                   QStringLiteral("AC Slope = ") + number(design.slope) + QStringLiteral(" mA/V"),
+                   QStringLiteral(" = ") + number(design.slope) + QStringLiteral(" mA/V"),
                    boldText(Magenta));
     } else {
         draw::macro(80, 60, QStringLiteral("c2 m+235,+155"));
@@ -246,9 +246,11 @@ void BipolarTransistors::DrawAcCurrentGain() {
         draw::line(0, static_cast<float>(195 - k), static_cast<float>(52 + 20 * k), 0, 130, -5,
                    Black);
     }
+    // Each curve's base current, on its row beyond the input current wave, whose loop reaches
+    // x 366 at the largest base current.
     const int curveCurrents[] = {300, 250, 200, 150, 100};
     for (int k = 0; k < 5; ++k)
-        draw::text(330, static_cast<std::int16_t>(42 + 20 * k),
+        draw::text(372, static_cast<std::int16_t>(42 + 20 * k),
                    QString::number(curveCurrents[k]) + Micro + QStringLiteral("A"),
                    plainText(Green));
     draw::text(165, 40, QStringLiteral("Ic"), plainText(LightRed));

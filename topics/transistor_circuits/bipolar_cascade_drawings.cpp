@@ -110,13 +110,14 @@ void BipolarTransistors::drawEquivalentCircuit(const BipolarCascade& c) {
         bool leftHead;
     };
     std::vector<Arrow> arrows;
-    const QString ri2 = FormatResistance(c.Ri2);
-    const QString zo1 = QStringLiteral("Zo = ") + FormatResistance(c.Zo1);
+    const QString ri2 = FormatSignedResistance(c.Ri2);
+    const QString zo1 = QStringLiteral("Zo = ") + FormatSignedResistance(c.Zo1);
     switch (values.CascadePage) {
     case 1:
         arrows = {
-            {10, 127, 48, Green, QStringLiteral("i1 = ") + FormatResistance(c.Ri1), false},
-            {160, 189, 48, LightMagenta, QStringLiteral("o = ") + FormatResistance(c.Ro1), true},
+            {10, 127, 48, Green, QStringLiteral("i1 = ") + FormatSignedResistance(c.Ri1), false},
+            {160, 189, 48, LightMagenta, QStringLiteral("o = ") + FormatSignedResistance(c.Ro1),
+             true},
             {245, 175, 48, LightRed, zo1, true},
             {230, 130, 50, Blue, QStringLiteral("i2 = ") + ri2, false}};
         break;
@@ -124,10 +125,11 @@ void BipolarTransistors::drawEquivalentCircuit(const BipolarCascade& c) {
         arrows = {{230, 130, 50, Blue, QStringLiteral("i = ") + ri2, false}};
         break;
     default:
-        arrows = {{230, 130, 50, Blue, QStringLiteral("i = ") + ri2, false},
-                  {440, 90, 55, Cyan, QStringLiteral("Ro = ") + FormatResistance(c.Ro2), true},
-                  {440, 170, 55, LightBlue, QStringLiteral("Z = ") + FormatResistance(c.Zo2), true},
-                  {245, 175, 48, LightRed, zo1, true}};
+        arrows = {
+            {230, 130, 50, Blue, QStringLiteral("i = ") + ri2, false},
+            {440, 90, 55, Cyan, QStringLiteral("Ro = ") + FormatSignedResistance(c.Ro2), true},
+            {440, 170, 55, LightBlue, QStringLiteral("Z = ") + FormatSignedResistance(c.Zo2), true},
+            {245, 175, 48, LightRed, zo1, true}};
         break;
     }
     for (const Arrow& a : arrows)
@@ -179,7 +181,8 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
         printLine(20, 20,
                   bipolarFractionLine(QStringLiteral("Equivalent TR1 load resistance RL"), true,
                                       QStringLiteral("Rc") + X + QStringLiteral("Ri2"),
-                                      QStringLiteral("Rc + Ri2"), equals(FormatResistance(c.RL1))),
+                                      QStringLiteral("Rc + Ri2"),
+                                      equals(FormatSignedResistance(c.RL1))),
                   plainText(Blue));
         printLine(20, 50,
                   bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true,
@@ -190,7 +193,7 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
         printLine(20, 80,
                   bipolarTextLine(QStringLiteral("TR1 input impedance Ri1 = hie + hre") + X +
                                       QStringLiteral("Ai1") + X + QStringLiteral("RL"),
-                                  equals(FormatResistance(c.Ri1))),
+                                  equals(FormatSignedResistance(c.Ri1))),
                   plainText(Green));
         printLine(20, 230,
                   bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
@@ -206,12 +209,16 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
         printLine(20, 290,
                   bipolarFractionLine(QStringLiteral("Output resistance Ro"), true,
                                       QStringLiteral("1"), QStringLiteral("yo1"),
-                                      equals(FormatResistance(c.Ro1))),
+                                      equals(FormatSignedResistance(c.Ro1))),
                   plainText(LightMagenta));
+        // Without output admittance Ro has no finite value: Rc alone is the output impedance.
         printLine(290, 290,
-                  bipolarFractionLine(QStringLiteral("Output Impedance Zo"), true,
-                                      QStringLiteral("Rc") + X + QStringLiteral("Ro"),
-                                      QStringLiteral("Rc + Ro"), equals(FormatResistance(c.Zo1))),
+                  c.Yo1 == 0 ? bipolarTextLine(QStringLiteral("Output Impedance Zo = Rc"),
+                                               equals(FormatSignedResistance(c.Zo1)))
+                             : bipolarFractionLine(QStringLiteral("Output Impedance Zo"), true,
+                                                   QStringLiteral("Rc") + X + QStringLiteral("Ro"),
+                                                   QStringLiteral("Rc + Ro"),
+                                                   equals(FormatSignedResistance(c.Zo1))),
                   plainText(LightRed));
         break;
     case 2:
@@ -228,7 +235,7 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
         printLine(100, 240,
                   bipolarTextLine(QStringLiteral("Input impedance Ri = hic + hrc") + X +
                                       QStringLiteral("Ai2") + X + QStringLiteral("Re"),
-                                  equals(FormatResistance(c.Ri2))),
+                                  equals(FormatSignedResistance(c.Ri2))),
                   plainText(Blue));
         printLine(100, 280,
                   bipolarFractionLine(QStringLiteral("Voltage gain Av2 = Ai2") + X, false,
@@ -250,12 +257,15 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
         printLine(250, 50,
                   bipolarFractionLine(QStringLiteral("Output Resistance Ro"), true,
                                       QStringLiteral("1"), QStringLiteral("Yo"),
-                                      equals(FormatResistance(c.Ro2))),
+                                      equals(FormatSignedResistance(c.Ro2))),
                   plainText(Cyan));
         printLine(300, 280,
-                  bipolarFractionLine(QStringLiteral("Output impedance Z"), true,
-                                      QStringLiteral("R") + X + QStringLiteral("Re"),
-                                      QStringLiteral("Ro + Re"), equals(FormatResistance(c.Zo2))),
+                  c.Yo2 == 0 ? bipolarTextLine(QStringLiteral("Output impedance Z = Re"),
+                                               equals(FormatSignedResistance(c.Zo2)))
+                             : bipolarFractionLine(QStringLiteral("Output impedance Z"), true,
+                                                   QStringLiteral("R") + X + QStringLiteral("Re"),
+                                                   QStringLiteral("Ro + Re"),
+                                                   equals(FormatSignedResistance(c.Zo2))),
                   plainText(LightBlue));
         printLine(20, 230,
                   bipolarFractionLine(QStringLiteral("Current gain Ai = Ai2") + X +
@@ -271,12 +281,16 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
         break;
     }
 
-    static const double calcboxHeights[] = {148, 267, 167, 234};
-    vb::skipOnError([&] { Calcbox->SetHeight(calcboxHeights[page]); });
-    useCalcbox();
-    static const std::int16_t lineYs[4][7] = {
-        {25, 50, 75}, {20, 55, 90, 125, 160, 195, 230}, {20, 55, 90}, {20, 55, 90, 125, 170}};
     const QList<BipolarPrintedLine> lines = bipolarCascadeLines(in, c, page);
-    for (int k = 0; k < lines.size() && k < 7; ++k)
+    // The first page's note of a stage without positive output admittance needs a taller box.
+    static const double calcboxHeights[] = {148, 267, 167, 234};
+    const double calcboxHeight = page == 1 && lines.size() > 7 ? 300 : calcboxHeights[page];
+    vb::skipOnError([&] { Calcbox->SetHeight(calcboxHeight); });
+    useCalcbox();
+    static const std::int16_t lineYs[4][8] = {{25, 50, 75},
+                                              {20, 55, 90, 125, 160, 195, 230, 265},
+                                              {20, 55, 90},
+                                              {20, 55, 90, 125, 170, 205}};
+    for (int k = 0; k < lines.size() && k < 8; ++k)
         printLine(10, lineYs[page][k], lines[k], CalculationText);
 }

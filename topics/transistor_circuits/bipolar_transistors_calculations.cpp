@@ -2,8 +2,10 @@
 #include "topics/transistor_circuits/bipolar_transistors_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
@@ -17,6 +19,18 @@ QString number(float value) {
 
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
+}
+
+// A term carried into a sum or difference: a decimal place more than the result shows, which
+// a term larger than the result needs more significant figures for.
+QString carriedTerm(float term, float result, const QString& resultText) {
+    const auto magnitude = [](float value) {
+        return value == 0 || !std::isfinite(value)
+                   ? 0
+                   : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    };
+    const int larger = std::max(0, magnitude(term) - magnitude(result));
+    return FormatCarried(term, FiguresShown(resultText) + 1 + larger);
 }
 
 constexpr float TwoPi = 6.2831855f;
@@ -53,17 +67,16 @@ BipolarLoadLine bipolarLoadLine(float vcc, float emitterCurrent, bool ac, float 
     d.emitterCurrent = emitterCurrent < 0.001f ? 0.001f : emitterCurrent;
     d.rc = static_cast<float>((vcc - d.collectorVoltage) / (d.emitterCurrent * 0.98));
     d.re = ac ? previousRe : d.emitterVoltage / d.emitterCurrent;
-    if (ac)
-        d.slope = vb::CInt(vb::Int((1.0f / d.rc) * 1000000.0f) / 1000.0f);
-    else
-        d.slope = vb::CInt((1.0f / (d.rc + d.re)) * 1000000.0f / 1000.0f);
+    d.slope = 1000.0f / (ac ? d.rc : d.rc + d.re);
     return d;
 }
 
 WorkedLine bipolarVceLine(const BipolarLoadLine& d) {
-    return {.text = QStringLiteral("VCE = ") + number(d.collectorVoltage) + QStringLiteral(" - ") +
-                    number(d.emitterVoltage) + QStringLiteral(" = ") + number(d.vce) +
-                    QStringLiteral(" = ") + FormatVoltage(d.vce)};
+    // VC and VE are worked out from the supply first: carried with a figure more than VCE shows.
+    const QString vce = number(d.vce);
+    return {.text = QStringLiteral("VCE = ") + carriedTerm(d.collectorVoltage, d.vce, vce) +
+                    QStringLiteral(" - ") + carriedTerm(d.emitterVoltage, d.vce, vce) +
+                    QStringLiteral(" = ") + vce + QStringLiteral(" = ") + FormatVoltage(d.vce)};
 }
 
 WorkedLine bipolarSlopeLine(const BipolarLoadLine& d, bool ac) {
@@ -83,12 +96,13 @@ std::int16_t bipolarVoltageLabelSpacing(float vce) {
 // ---- AC current gain ----
 
 WorkedLine bipolarStageGainLine(float collectorCurrent, float baseCurrent) {
-    WorkedLine line{.label = QStringLiteral("Stage Gain"),
-                    .numerator = number(collectorCurrent),
-                    .denominator = number(baseCurrent)};
-    if (baseCurrent != 0)
-        line.text = QStringLiteral(" = ") + number(collectorCurrent / baseCurrent);
-    return line;
+    // Without a base current there is no gain to speak of: the line says so and stops.
+    return {.label = QStringLiteral("Stage Gain"),
+            .numerator = number(collectorCurrent),
+            .denominator = number(baseCurrent),
+            .text = baseCurrent != 0
+                        ? QStringLiteral(" = ") + number(collectorCurrent / baseCurrent)
+                        : QStringLiteral(" = ") + vb::UndefinedText};
 }
 
 WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance) {
@@ -180,6 +194,18 @@ WorkedLine bipolarOverallGainLine(std::int16_t gain1, std::int16_t gain2) {
 
 // ---- cascade amplifier ----
 
+namespace {
+
+// A stage's output resistance in parallel with its load resistor. Without output admittance
+// the output resistance has no finite value and the load resistor is all there is.
+float outputImpedance(float admittance, float outputResistance, float load) {
+    if (admittance == 0)
+        return load;
+    return outputResistance * load / (outputResistance + load);
+}
+
+} // namespace
+
 BipolarCascade bipolarCascade(const BipolarCascadeInputs& in) {
     BipolarCascade c;
     c.Ai2 = -in.T2Hfc / (in.T2Hoc * in.Re2 + 1);
@@ -191,11 +217,11 @@ BipolarCascade bipolarCascade(const BipolarCascadeInputs& in) {
     c.Av1 = c.Ai1 * c.RL1 / c.Ri1;
     c.Yo1 = in.T1Hoe - in.T1Hfe * in.T1Hre / (in.T1Hie + in.Rs);
     c.Ro1 = 1 / c.Yo1;
-    c.Zo1 = c.Ro1 * in.Rc1 / (c.Ro1 + in.Rc1);
+    c.Zo1 = outputImpedance(c.Yo1, c.Ro1, in.Rc1);
     c.V2 = c.Av1 * in.V1;
     c.Yo2 = in.T2Hoc - in.T2Hfc * in.T2Hrc / (c.Zo1 + in.T2Hic);
     c.Ro2 = 1 / c.Yo2;
-    c.Zo2 = c.Ro2 * in.Re2 / (c.Ro2 + in.Re2);
+    c.Zo2 = outputImpedance(c.Yo2, c.Ro2, in.Re2);
     c.Ai = c.Ai1 * c.Ai2 * (in.Rc1 / (in.Rc1 + c.Ri2));
     c.Av = in.Re2 / c.Ri1 * c.Ai;
     c.V3 = c.V2 * c.Av2;
@@ -208,11 +234,64 @@ QString bipolarRatioText(float value) {
 
 namespace {
 
+// An undefined step is said once, and the line stops there.
 QString equalsNumberAndText(float value, const QString& text) {
+    if (!std::isfinite(value))
+        return QStringLiteral(" = ") + number(value);
     return QStringLiteral(" = ") + number(value) + QStringLiteral(" = ") + text;
 }
 
+// " = number = text", the number restating the result with the figures its text shows.
+QString equalsRestated(float value, const QString& text) {
+    if (!std::isfinite(value))
+        return QStringLiteral(" = ") + number(value);
+    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
+           QStringLiteral(" = ") + text;
+}
+
+// An earlier result carried into a step, with a figure more than the step's result shows, so
+// that working the step from the printed numbers gives that result.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result) + 1);
+}
+
+// A resistance worked from h-parameters, whose sign odd parameters can turn.
+QString equalsResistance(float value) {
+    return equalsNumberAndText(value, FormatSignedResistance(value));
+}
+
+// The output impedance's line: the parallel of the two resistances, in the order given, or
+// the load resistor alone where there is no output admittance.
+struct ParallelPair {
+    float first;
+    float second;
+};
+BipolarPrintedLine outputImpedanceLine(const QString& label, const QString& loadName,
+                                       float admittance, ParallelPair pair, float impedance) {
+    const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    if (admittance == 0)
+        return bipolarTextLine(label + QStringLiteral(" = ") + loadName,
+                               equalsResistance(impedance));
+    return bipolarFractionLine(label, true, number(pair.first) + x + number(pair.second),
+                               number(pair.first) + QStringLiteral(" + ") + number(pair.second),
+                               equalsResistance(impedance));
+}
+
 } // namespace
+
+QString bipolarOutputAdmittanceNote(float admittance, float impedance, float load,
+                                    const QString& impedanceName, const QString& loadName) {
+    if (admittance > 0 || std::isnan(admittance))
+        return {};
+    if (admittance == 0)
+        return QStringLiteral("With Yo = 0 the output resistance has no finite value, so ") +
+               impedanceName + QStringLiteral(" = ") + loadName + QLatin1Char('.');
+    if (std::isfinite(impedance) && impedance > load)
+        return QStringLiteral("These h-parameters give a negative output resistance, so ") +
+               impedanceName + QStringLiteral(" exceeds ") + loadName + QLatin1Char('.');
+    return QStringLiteral("These h-parameters give a negative output resistance no larger than ") +
+           loadName + QStringLiteral(": the stage has no stable output impedance.");
+}
 
 BipolarPrintedLine bipolarFractionLine(const QString& label, bool equals, const QString& numerator,
                                        const QString& denominator, const QString& result) {
@@ -232,31 +311,32 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
     switch (page) {
     case 0: {
+        // The gains and V2 come from the earlier pages and lines.
+        const QString v2 = FormatVoltage(c.V2);
         const QString v3 = FormatVoltage(c.V3);
-        return {bipolarTextLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") +
-                                    Times + QLatin1Char(' ') + number(c.Av1) +
-                                    equalsNumberAndText(c.V2, FormatVoltage(c.V2)),
-                                {}),
-                bipolarTextLine(QStringLiteral("V3 = ") + number(c.V2) + x + number(c.Av2) +
-                                    equalsNumberAndText(c.V3, v3),
-                                {}),
-                bipolarTextLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + number(c.Av1) +
-                                    x + number(c.Av2) + equalsNumberAndText(c.V3, v3),
-                                {})};
-    }
-    case 1:
         return {
-            bipolarFractionLine(QStringLiteral("Equ. TR1 load RL"), true,
-                                number(in.Rc1) + x + number(c.Ri2),
-                                number(in.Rc1) + QStringLiteral(" + ") + number(c.Ri2),
-                                equalsNumberAndText(c.RL1, FormatResistance(c.RL1))),
+            bipolarTextLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") + Times +
+                                QLatin1Char(' ') + carried(c.Av1, v2) + equalsRestated(c.V2, v2),
+                            {}),
+            bipolarTextLine(QStringLiteral("V3 = ") + carried(c.V2, v3) + x + carried(c.Av2, v3) +
+                                equalsRestated(c.V3, v3),
+                            {}),
+            bipolarTextLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + carried(c.Av1, v3) +
+                                x + carried(c.Av2, v3) + equalsRestated(c.V3, v3),
+                            {})};
+    }
+    case 1: {
+        QList<BipolarPrintedLine> lines{
+            bipolarFractionLine(
+                QStringLiteral("Equ. TR1 load RL"), true, number(in.Rc1) + x + number(c.Ri2),
+                number(in.Rc1) + QStringLiteral(" + ") + number(c.Ri2), equalsResistance(c.RL1)),
             bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true, number(-in.T1Hfe),
                                 QStringLiteral("1 + ") + number(in.T1Hoe) + x + number(c.RL1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Ai1)),
             bipolarTextLine(QStringLiteral("TR1 input impedance Ri = ") + number(in.T1Hie) +
                                 QStringLiteral(" + ") + number(in.T1Hre) + x + number(c.Ai1) + x +
                                 number(c.RL1),
-                            QStringLiteral(" = ") + FormatResistance(c.Ri1)),
+                            QStringLiteral(" = ") + FormatSignedResistance(c.Ri1)),
             bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
                                 number(c.Ai1) + x + number(c.RL1), number(c.Ri1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av1)),
@@ -266,12 +346,16 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                 number(in.T1Hie) + QStringLiteral(" + ") + number(in.Rs),
                                 equalsNumberAndText(c.Yo1, FormatTransconductance(c.Yo1))),
             bipolarFractionLine(QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"),
-                                number(c.Yo1), equalsNumberAndText(c.Ro1, FormatResistance(c.Ro1))),
-            bipolarFractionLine(QStringLiteral("Output Impedance Zo"), true,
-                                number(in.Rc1) + x + number(c.Ro1),
-                                number(in.Rc1) + QStringLiteral(" + ") + number(c.Ro1),
-                                equalsNumberAndText(c.Zo1, FormatResistance(c.Zo1))),
+                                number(c.Yo1), equalsResistance(c.Ro1)),
+            outputImpedanceLine(QStringLiteral("Output Impedance Zo"), QStringLiteral("Rc"), c.Yo1,
+                                {in.Rc1, c.Ro1}, c.Zo1),
         };
+        const QString note = bipolarOutputAdmittanceNote(c.Yo1, c.Zo1, in.Rc1, QStringLiteral("Zo"),
+                                                         QStringLiteral("Rc"));
+        if (!note.isEmpty())
+            lines.append(bipolarTextLine(note, {}));
+        return lines;
+    }
     case 2:
         return {
             bipolarFractionLine(QStringLiteral("Current gain Ai2"), true, number(-in.T2Hfc),
@@ -280,24 +364,22 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
             bipolarTextLine(QStringLiteral("Input impedance Ri = ") + number(in.T2Hic) +
                                 QStringLiteral(" + ") + number(in.T2Hrc) + x + number(c.Ai2) + x +
                                 number(in.Re2),
-                            QStringLiteral(" = ") + FormatResistance(c.Ri2)),
+                            QStringLiteral(" = ") + FormatSignedResistance(c.Ri2)),
             bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + number(c.Ai2) + x, false,
                                 number(in.Re2), number(c.Ri2),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av2)),
         };
-    case 3:
-        return {
+    case 3: {
+        QList<BipolarPrintedLine> lines{
             bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T2Hoc) +
                                     QStringLiteral(" - "),
                                 false, number(in.T2Hfc) + x + number(in.T2Hrc),
                                 number(in.T2Hic) + QStringLiteral(" + ") + number(c.Zo1),
                                 equalsNumberAndText(c.Yo2, FormatTransconductance(c.Yo2))),
             bipolarFractionLine(QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
-                                number(c.Yo2), equalsNumberAndText(c.Ro2, FormatResistance(c.Ro2))),
-            bipolarFractionLine(QStringLiteral("Output impedance Z"), true,
-                                number(c.Ro2) + x + number(in.Re2),
-                                number(c.Ro2) + QStringLiteral(" + ") + number(in.Re2),
-                                equalsNumberAndText(c.Zo2, FormatResistance(c.Zo2))),
+                                number(c.Yo2), equalsResistance(c.Ro2)),
+            outputImpedanceLine(QStringLiteral("Output impedance Z"), QStringLiteral("Re"), c.Yo2,
+                                {c.Ro2, in.Re2}, c.Zo2),
             bipolarFractionLine(
                 QStringLiteral("Current gain Ai = ") + number(c.Ai2) + x + number(c.Ai1) + x, false,
                 number(in.Rc1), number(c.Ri2) + QStringLiteral(" + ") + number(in.Rc1),
@@ -306,6 +388,12 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                 number(in.Re2), number(c.Ri1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av)),
         };
+        const QString note = bipolarOutputAdmittanceNote(c.Yo2, c.Zo2, in.Re2, QStringLiteral("Z"),
+                                                         QStringLiteral("Re"));
+        if (!note.isEmpty())
+            lines.append(bipolarTextLine(note, {}));
+        return lines;
+    }
     default:
         return {};
     }

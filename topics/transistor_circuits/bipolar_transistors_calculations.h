@@ -33,8 +33,8 @@ struct BipolarLoadLine {
     float vce = 0;
     float emitterCurrent = 0; // IE, raised to 1 mA
     float rc = 0;
-    float re = 0;           // the DC design only; the AC one keeps the value it is given
-    std::int16_t slope = 0; // mA/V
+    float re = 0;    // the DC design only; the AC one keeps the value it is given
+    float slope = 0; // mA/V, unrounded: 1 / 5478.95 ohms is 0.18 mA/V, not 0
 };
 // The class A design for a supply and emitter current; `ac` gives the AC load line's slope
 // 1 / RC in place of the DC one 1 / (RC + RE).
@@ -131,7 +131,13 @@ BipolarPrintedLine bipolarFractionLine(const QString& label, bool equals, const 
                                        const QString& denominator, const QString& result);
 BipolarPrintedLine bipolarTextLine(const QString& text, const QString& result);
 
-// The calculation lines of a cascade page (0 to 3), the numbers written in.
+// What an output admittance of 0 or below does to a stage's output impedance (its name and
+// its load resistor's), in words; empty for a positive admittance.
+QString bipolarOutputAdmittanceNote(float admittance, float impedance, float load,
+                                    const QString& impedanceName, const QString& loadName);
+
+// The calculation lines of a cascade page (0 to 3), the numbers written in; a page whose
+// stage has no positive output admittance ends with its note.
 QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                               const BipolarCascade& c, int page);
 

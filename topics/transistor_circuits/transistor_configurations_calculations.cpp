@@ -2,6 +2,7 @@
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -12,6 +13,18 @@ QString number(float value) {
 }
 
 const QString X = QStringLiteral(" × ");
+
+// An earlier result carried into a step, with a figure more than the step's result shows, so
+// that working the step from the printed numbers gives that result.
+QString carried(float value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result) + 1);
+}
+
+// " = number = text": the number restates the result with the figures its text shows.
+QString restated(float value, const QString& text) {
+    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
+           QStringLiteral(" = ") + text;
+}
 
 const QString CutOffNote = QStringLiteral(" (below 0.6V: transistor cut off)");
 
@@ -66,37 +79,64 @@ ConfigurationsCommonEmitter configurationsCommonEmitter(float r1, float r2, floa
     a.vr3 = a.emitterI * r3;
     a.vce = Supply - (a.vr3 + a.emitterV);
     if (a.vce < 0) {
+        // Saturated, the transistor is a closed switch: the supply drives one current through
+        // R3 and R4 in series (the small base current aside), and their drops add up to 12 V.
         a.saturated = true;
         a.vce = 0;
-        a.vr3 = Supply - a.emitterV;
+        a.emitterI = Supply / (r3 + r4);
+        a.emitterV = a.emitterI * r4;
+        a.vr3 = a.emitterI * r3;
     }
     a.collectorV = a.vce + a.emitterV;
     return a;
 }
 
+namespace {
+
+WorkedLine baseVoltageLine(float r1, float r2, const ConfigurationsCommonEmitter& a) {
+    return {.label = QStringLiteral("Base V"),
+            .numerator = QStringLiteral("12"),
+            .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
+            .text = X + number(r2) + restated(a.baseV, FormatVoltage(a.baseV))};
+}
+
+// Saturated, the collector circuit sets the current, and the emitter follows from it.
+QList<WorkedLine> saturatedLines(float r1, float r2, float r3, float r4,
+                                 const ConfigurationsCommonEmitter& a) {
+    return {
+        baseVoltageLine(r1, r2, a),
+        {.label = QStringLiteral("Emitter I"),
+         .numerator = QStringLiteral("12"),
+         .denominator = number(r3) + QStringLiteral(" + ") + number(r4),
+         .text = restated(a.emitterI, FormatCurrent(a.emitterI)) +
+                 QStringLiteral(" (transistor saturated)")},
+        {.text = QStringLiteral("Emitter V = ") + carried(a.emitterI, FormatVoltage(a.emitterV)) +
+                 X + number(r4) + restated(a.emitterV, FormatVoltage(a.emitterV))},
+        {.text = QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
+                 QStringLiteral(" (transistor saturated)")},
+    };
+}
+
+} // namespace
+
 QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3, float r4,
                                                    const ConfigurationsCommonEmitter& a) {
+    if (a.saturated)
+        return saturatedLines(r1, r2, r3, r4, a);
     return {
-        {.label = QStringLiteral("Base V"),
-         .numerator = QStringLiteral("12"),
-         .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
-         .text = X + number(r2) + QStringLiteral(" = ") + number(a.baseV) + QStringLiteral(" = ") +
-                 FormatVoltage(a.baseV)},
-        {.text = a.cutOff ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
-                          : QStringLiteral("Emitter V = ") + number(a.baseV) +
-                                QStringLiteral(" - 0.6 = ") + number(a.emitterV) +
-                                QStringLiteral(" = ") + FormatVoltage(a.emitterV)},
+        baseVoltageLine(r1, r2, a),
+        {.text = a.cutOff
+                     ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
+                     : QStringLiteral("Emitter V = ") +
+                           carried(a.baseV, FormatVoltage(a.emitterV)) + QStringLiteral(" - 0.6") +
+                           restated(a.emitterV, FormatVoltage(a.emitterV))},
         {.label = QStringLiteral("Emitter I"),
-         .numerator = number(a.emitterV),
+         .numerator = carried(a.emitterV, FormatCurrent(a.emitterI)),
          .denominator = number(r4),
-         .text = QStringLiteral(" = ") + number(a.emitterI) + QStringLiteral(" = ") +
-                 FormatCurrent(a.emitterI)},
-        {.text = a.saturated
-                     ? QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
-                           QStringLiteral(" (transistor saturated)")
-                     : QStringLiteral("Collector V = 12 - (") + number(a.emitterI) + X +
-                           number(r3) + QStringLiteral(") = ") + number(a.collectorV) +
-                           QStringLiteral(" = ") + FormatVoltage(a.collectorV)},
+         .text = restated(a.emitterI, FormatCurrent(a.emitterI))},
+        {.text = QStringLiteral("Collector V = 12 - (") +
+                 carried(a.emitterI, FormatVoltage(a.collectorV)) + X + number(r3) +
+                 QStringLiteral(")") + restated(a.collectorV, FormatVoltage(a.collectorV))},
     };
 }
 

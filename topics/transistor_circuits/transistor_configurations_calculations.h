@@ -35,7 +35,8 @@ QString configurationsBiasStatus(float biasVoltage);
 
 // The amplifier on its 12 V supply. A base below the junction's drop cuts the transistor off:
 // no current flows and the collector stands at the supply. An emitter current that would take
-// the collector below the emitter saturates it: the collector is clamped to the emitter.
+// the collector below the emitter saturates it: the collector meets the emitter, and the
+// supply drives one current, 12 / (R3 + R4), through both resistors.
 struct ConfigurationsCommonEmitter {
     float baseV = 0;
     float emitterV = 0;

@@ -17,6 +17,7 @@ using Formatter = std::function<void(float, QString&)>;
 const QMap<QString, Formatter>& formatters() {
     static const QMap<QString, Formatter> table{
         {"Resistance", [](float v, QString& r) { FormatResistance(v, r); }},
+        {"SignedResistance", [](float v, QString& r) { r = FormatSignedResistance(v); }},
         {"Voltage", [](float v, QString& r) { FormatVoltage(v, r); }},
         {"Current", [](float v, QString& r) { FormatCurrent(v, r); }},
         {"Transconductance", [](float v, QString& r) { FormatTransconductance(v, r); }},
@@ -104,6 +105,10 @@ void TestUnitFormat::numberFormatters_data() {
     row("resistance drops the sign", "Resistance", -220, false, "220R");
     row("resistance full precision", "Resistance", 4700, true, "4700ohms");
     row("resistance full precision drops the sign", "Resistance", -4.7f, true, "4.7ohms");
+    row("signed resistance keeps the minus", "SignedResistance", -120000, false, "-120k");
+    row("signed resistance below 1", "SignedResistance", -0.5f, false, "-0.50R");
+    row("signed resistance positive", "SignedResistance", 4700, false, "4.70k");
+    row("signed resistance full precision", "SignedResistance", -4.7f, true, "-4.7ohms");
 
     row("voltage 0 takes the micro prefix", "Voltage", 0, false, "0µV");
     row("voltage -0.005", "Voltage", -0.005f, false, "-5mV");
@@ -293,6 +298,7 @@ void TestUnitFormat::nonFiniteValues_data() {
     // An infinity is no answer a learner can use: every formatter says so, without a unit.
     QTest::newRow("resistance") << "Resistance" << infinity << false << "undefined";
     QTest::newRow("resistance full") << "Resistance" << infinity << true << "undefined";
+    QTest::newRow("signed resistance") << "SignedResistance" << -infinity << false << "undefined";
     QTest::newRow("voltage, minus infinity") << "Voltage" << -infinity << false << "undefined";
     QTest::newRow("capacitance") << "Capacitance" << infinity << false << "undefined";
     QTest::newRow("length, minus infinity") << "Length" << -infinity << false << "undefined";

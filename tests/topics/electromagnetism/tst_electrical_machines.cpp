@@ -52,6 +52,7 @@ private Q_SLOTS:
     void rangeLimits_data();
     void rangeLimits();
     void aSpeedBeyondSixteenBitsKeepsTheValueInForce();
+    void aStandstillIsRefused();
     void screenshots();
 };
 
@@ -273,11 +274,28 @@ void TestElectricalMachines::aSpeedBeyondSixteenBitsKeepsTheValueInForce() {
     ElectricalMachines& window = fixture.openPosition(MachinesPosition + 1);
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("32767")));
     vb::test::runPendingEvents();
-    verifyTexts(printedTexts(*window.Picture1), {"= 500µs", "= 8kV"});
+    verifyTexts(printedTexts(*window.Picture1), {"= 457.78µs", "= 8.74kV"});
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("40000")));
     vb::test::runPendingEvents();
     QCOMPARE(window.values.RevsPerMinute, 32767);
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("32767"));
+}
+
+// At standstill a quarter turn takes no finite time: 0 revolutions are refused and the field
+// and the drawing keep the speed in force.
+void TestElectricalMachines::aStandstillIsRefused() {
+    korvane::test::TopicFixture<ElectricalMachines> fixture;
+    ElectricalMachines& window = fixture.openPosition(MachinesPosition + 1);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.RevsPerMinute, 3000);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("3000"));
+    verifyTexts(printedTexts(*window.Calcbox), {"= 5ms", "= 800 = 800V"});
 }
 
 void TestElectricalMachines::screenshots() {

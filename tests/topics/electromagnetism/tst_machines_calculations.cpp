@@ -1,6 +1,8 @@
 // The machines' sums: a single loop's EMF, the multi-turn generator over a quarter turn (with
 // speeds beyond 16 bits when multiplied by four), the marker's walk along the DC output, the
 // DC motor's speed rounded down, and the stepper's coil sequence both ways round.
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "topics/electromagnetism/machines_calculations.h"
 
@@ -42,30 +44,43 @@ void TestMachinesCalculations::simpleGenerator() {
     QCOMPARE(machinesSimpleGeneratorLine(length, 2000000, velocity).flattened(), line);
 }
 
+// The quarter turn's time is used as it is: rounded to four places first, 7000 rpm would
+// give 1/476.19 and 2.10ms for 1/466.67 and 2.14ms.
 void TestMachinesCalculations::quarterTurn_data() {
     QTest::addColumn<int>("rpm");
-    QTest::addColumn<float>("time");
-    QTest::addColumn<float>("perSecond");
-    QTest::addColumn<float>("emf");
-    QTest::newRow("defaults") << 3000 << 0.005f << 200.0f << 800.0f;
-    QTest::newRow("1500 rpm") << 1500 << 0.01f << 100.0f << 400.0f;
-    // Each step rounded to four places.
-    QTest::newRow("7 rpm") << 7 << 2.1429f << 0.4667f << 1.8668f;
-    QTest::newRow("10000 rpm, four times beyond 16 bits")
-        << 10000 << 0.0015f << 666.6667f << 2666.6668f;
-    QTest::newRow("32767 rpm") << 32767 << 0.0005f << 2000.0f << 8000.0f;
-    QTest::newRow("standing still") << 0 << 0.0f << 0.0f << 0.0f;
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("perSecond");
+    QTest::addColumn<QString>("emf");
+    QTest::newRow("defaults") << 3000 << "5ms"
+                              << "200"
+                              << "800V";
+    QTest::newRow("1500 rpm") << 1500 << "10ms"
+                              << "100"
+                              << "400V";
+    QTest::newRow("7 rpm") << 7 << "2.14s"
+                           << "0.47"
+                           << "1.87V";
+    QTest::newRow("7000 rpm") << 7000 << "2.14ms"
+                              << "466.67"
+                              << "1.87kV";
+    QTest::newRow("10000 rpm, four times beyond 16 bits") << 10000 << "1.50ms"
+                                                          << "666.67"
+                                                          << "2.67kV";
+    QTest::newRow("32767 rpm") << 32767 << "457.78µs"
+                               << "2184.47"
+                               << "8.74kV";
+    QTest::newRow("standing still") << 0 << FormatTime(0.0f) << "0" << FormatVoltage(0.0f);
 }
 
 void TestMachinesCalculations::quarterTurn() {
     QFETCH(int, rpm);
-    QFETCH(float, time);
-    QFETCH(float, perSecond);
-    QFETCH(float, emf);
+    QFETCH(QString, time);
+    QFETCH(QString, perSecond);
+    QFETCH(QString, emf);
     const MachinesQuarterTurn q = machinesQuarterTurn(100, 2000000, static_cast<std::int16_t>(rpm));
-    QCOMPARE(q.time, time);
-    QCOMPARE(q.perSecond, perSecond);
-    QCOMPARE(q.averageEmf, emf);
+    QCOMPARE(FormatTime(q.time), time);
+    QCOMPARE(FormatValue(q.perSecond, 0), perSecond);
+    QCOMPARE(FormatVoltage(q.averageEmf), emf);
 }
 
 void TestMachinesCalculations::theMarkerWalksAlongTheOutput() {
@@ -83,33 +98,41 @@ void TestMachinesCalculations::motorSpeed_data() {
     QTest::addColumn<float>("supply");
     QTest::addColumn<float>("series");
     QTest::addColumn<float>("backEmf");
-    QTest::addColumn<int>("revs");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("defaults") << 200.0f << 22.0f << 188.875f << 47
-                              << "New Back-EMF = 200 - (0.50 × ( 22 + 0.25)) = 188.88 = 188.88V";
-    QTest::newRow("series at its limit") << 200.0f << 200.0f << 99.875f << 25
-                                         << "New Back-EMF = 200 - (0.50 × ( 200 + 0.25)) = "
-                                            "99.88 = 99.88V";
+    QTest::addColumn<QString>("speedLines");
+    QTest::newRow("defaults") << 200.0f << 22.0f << 188.875f
+                              << "New Back-EMF = 200 - (0.50 × ( 22 + 0.25)) = 188.88 = 188.88V"
+                              << "New speed = 25 × 188.88/99 = 47 revs/sec rpm = 60 × 47 = 2820rpm";
+    QTest::newRow("series at its limit")
+        << 200.0f << 200.0f << 99.875f
+        << "New Back-EMF = 200 - (0.50 × ( 200 + 0.25)) = 99.88 = 99.88V"
+        << "New speed = 25 × 99.88/99 = 25 revs/sec rpm = 60 × 25 = 1500rpm";
     // Negative: rounded down, not towards zero.
     QTest::newRow("back-EMF above the supply")
-        << 10.0f << 22.0f << -1.125f << -1
-        << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13) = -1.13V";
-    QTest::newRow("back-EMF exactly 0") << 11.125f << 22.0f << 0.0f << 0
-                                        << "New Back-EMF = 11.13 - (0.50 × ( 22 + 0.25)) = 0 = 0µV";
+        << 10.0f << 22.0f << -1.125f
+        << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13) = -1.13V"
+        << "New speed = 25 × (-1.13)/99 = (-1) revs/sec rpm = 60 × (-1) = (-60)rpm";
+    QTest::newRow("back-EMF exactly 0")
+        << 11.125f << 22.0f << 0.0f << "New Back-EMF = 11.13 - (0.50 × ( 22 + 0.25)) = 0 = 0µV"
+        << "New speed = 25 × 0/99 = 0 revs/sec rpm = 60 × 0 = 0rpm";
+    // No whole-number cap: the speed of a huge supply is worked in double.
+    QTest::newRow("1E+30V") << 1e30f << 22.0f << 1e30f
+                            << "New Back-EMF = 1E+30 - (0.50 × ( 22 + 0.25)) = 1E+30 = 1E+30V"
+                            << "New speed = 25 × 1E+30/99 = 2.525253E+29 revs/sec rpm = 60 × "
+                               "2.525253E+29 = 1.515152E+31rpm";
 }
 
 void TestMachinesCalculations::motorSpeed() {
     QFETCH(float, supply);
     QFETCH(float, series);
     QFETCH(float, backEmf);
-    QFETCH(int, revs);
     QFETCH(QString, firstLine);
+    QFETCH(QString, speedLines);
     const MachinesMotorSpeed m = machinesMotorSpeed(supply, 0.5f, 0.25f, series);
     QCOMPARE(m.backEmf, backEmf);
-    QCOMPARE(m.revsPerSecond, revs);
-    QCOMPARE(m.rpm, revs * 60);
     const QList<WorkedLine> lines = machinesMotorSpeedLines(supply, 0.5f, 0.25f, series, m);
     QCOMPARE(lines[0].text, firstLine);
+    QCOMPARE(lines[1].flattened() + u' ' + lines[2].flattened(), speedLines);
 }
 
 void TestMachinesCalculations::stepperSequence_data() {

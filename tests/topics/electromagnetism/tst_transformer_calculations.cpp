@@ -123,16 +123,17 @@ void TestTransformerCalculations::powerTransfer_data() {
     QTest::addColumn<QString>("i2Line");
     // The currents go inversely as the turns, so the power out is the power in.
     QTest::newRow("defaults") << 100.0f << 200.0f << 0.125f << 2000.0f
-                              << "Secondary current I2 = 0.25 × 100/200 = 0.13 = 125mA";
+                              << "Secondary current I2 = 0.25 × 100/200 = 0.125 = 125mA";
     QTest::newRow("equal turns: the load is Rin")
         << 100.0f << 100.0f << 0.25f << 500.0f
         << "Secondary current I2 = 0.25 × 100/100 = 0.25 = 250mA";
     QTest::newRow("N2 = 1.5 N1: 2.25 Rin") << 100.0f << 150.0f << 0.25f * 100 / 150 << 1125.0f
-                                           << "Secondary current I2 = 0.25 × 100/150 = 0.17 = "
+                                           << "Secondary current I2 = 0.25 × 100/150 = 0.16667 = "
                                               "166.67mA";
-    // No secondary turns: I2 keeps its last value (here 3), the load is 0.
+    // No secondary turns: I2 keeps its last value (here 3), the load is 0, and the line stops
+    // at the division by 0.
     QTest::newRow("no secondary turns")
-        << 100.0f << 0.0f << 3.0f << 0.0f << "Secondary current I2 = 0.25 × 100/0 = 3 = 3A";
+        << 100.0f << 0.0f << 3.0f << 0.0f << "Secondary current I2 = 0.25 × 100/0 = undefined";
 }
 
 void TestTransformerCalculations::powerTransfer() {
@@ -150,6 +151,8 @@ void TestTransformerCalculations::powerTransfer() {
         QVERIFY(qAbs(r.outputPower - r.inputPower) < 1e-3f);
     const QList<WorkedLine> lines = transformerPowerTransferLines(250, 500, n1, n2, r);
     QCOMPARE(lines[1].flattened(), i2Line);
+    if (n2 == 200)
+        QCOMPARE(lines[4].text, QStringLiteral("Output power = 0.125² × 2000 = 31.25 = 31.25W"));
 }
 
 void TestTransformerCalculations::autoTransformerTurns_data() {

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void subTopics_data();
     void subTopics();
     void aZeroSecondaryCurrentIsRefused();
+    void theSecondaryIsHeldToThePrimaryVoltage_data();
     void theSecondaryIsHeldToThePrimaryVoltage();
     void aRedrawChangesNothing();
     void theContentsRestoresTheDefaults();
@@ -57,7 +58,7 @@ void TestTransformers::subTopics_data() {
         << 2 << "Maximum Power Transfer." << QStringList{"250V", "500R", "100", "200"}
         << QStringList{"= 125mA", "= 250mA", "= 2k", "Output power = I2² × Rload = 31.25W",
                        "Input power = I1² × Rin = 31.25W"}
-        << QStringList{"= 0.13 = 125mA", "Output power = 0.13² × 2000 = 31.25 = 31.25W"};
+        << QStringList{"= 0.125 = 125mA", "Output power = 0.125² × 2000 = 31.25 = 31.25W"};
     QTest::newRow("auto transformer")
         << 3 << "Auto Transformer." << QStringList{"250V", "100V", "20kVA"}
         << QStringList{"Current in lower winding = I2 - I1 = 120A", "= 80A", "= 200A",
@@ -105,17 +106,50 @@ void TestTransformers::aZeroSecondaryCurrentIsRefused() {
     QCOMPARE(printedLine(*window.Picture1), picture);
 }
 
+// The auto transformer's secondary is tapped from its primary: whichever of the two is
+// entered, the secondary ends no higher than the primary, with the range message in its field,
+// so the lower winding never carries a negative current.
+void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("restrictedTo");
+    QTest::addColumn<QString>("primaryField");
+    QTest::addColumn<QString>("secondaryField");
+    QTest::addColumn<QStringList>("picture");
+    QTest::newRow("V2 above V1") << 1 << "300"
+                                 << "250V"
+                                 << "250V"
+                                 << "250V"
+                                 << QStringList{"Secondary = 100 turns", "Current in lower winding "
+                                                                         "= I2 - I1 = 0µA"};
+    QTest::newRow("V2 below V1") << 1 << "50" << QString() << "250V"
+                                 << "50V" << QStringList{"Secondary = 20 turns"};
+    QTest::newRow("V1 lowered below V2")
+        << 0 << "50"
+        << "50V"
+        << "50V"
+        << "50V"
+        << QStringList{"Secondary = 100 turns", "Current in lower winding = I2 - I1 = 0µA"};
+    QTest::newRow("V1 lowered, still above V2")
+        << 0 << "150" << QString() << "150V"
+        << "100V"
+        << QStringList{"Secondary = 67 turns", "Current in lower winding = I2 - I1 = 66.67A"};
+}
+
 void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, restrictedTo);
+    QFETCH(QString, primaryField);
+    QFETCH(QString, secondaryField);
+    QFETCH(QStringList, picture);
     korvane::test::TopicFixture<Transformers> fixture;
     Transformers& window = fixture.openPosition(TransformersPosition + 3);
-    QVERIFY(
-        korvane::test::enterLimitedValue(window, 1, QStringLiteral("300"), QStringLiteral("250V")));
-    QCOMPARE(window.values.SecondaryVoltage, 250.0f);
-    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("250V"));
-    verifyTexts(printedTexts(*window.Picture1), {"Current in lower winding = I2 - I1 = 0µA"});
-    // Below the primary nothing is said.
-    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("50"), QString()));
-    QCOMPARE(window.values.SecondaryVoltage, 50.0f);
+    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
+    QCOMPARE(window.InputLabel[0].Caption(), primaryField);
+    QCOMPARE(window.InputLabel[1].Caption(), secondaryField);
+    QVERIFY(window.values.SecondaryVoltage <= window.values.PrimaryVoltage);
+    verifyTexts(printedTexts(*window.Picture1), picture);
 }
 
 void TestTransformers::aRedrawChangesNothing() {

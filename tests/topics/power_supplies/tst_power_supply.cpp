@@ -61,6 +61,8 @@ private Q_SLOTS:
     void theZenerCurrentIsNeverNegative_data();
     void theZenerCurrentIsNeverNegative();
     void theTransformerStepsUp();
+    void turnsPerVoltEntries_data();
+    void turnsPerVoltEntries();
     void everySetUpRestoresTheDefaults();
     void screenshots();
     void aHugeValueKeepsTheResultsInsideThePicture();
@@ -72,33 +74,38 @@ void TestPowerSupply::subTopicResults_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calcs");
     QTest::newRow("half wave") << HalfWavePosition << QStringList{"100V", "5R", "1.50k", "100µF"}
-                               << QStringList{"Peak Current Load = 66.45mA",
-                                              "Voltage Ripple p-p = 13.29V",
+                               << QStringList{"Peak Current Load = 66.05mA",
+                                              "Voltage Ripple p-p = 13.21V",
                                               "Peak voltage Load = 99.07V"}
-                               << QStringList{"Voltage drop Rs = 0.066 × 5 = 0.33 = 332.23mV",
-                                              "= 13.29 = 13.29V"};
+                               << QStringList{
+                                      "Voltage drop Rs = 0.0660465 × 5 = 0.33023 = 330.23mV",
+                                      "Peak load Voltage = 100 - (0.33023 + 0.6) = 99.07 = "
+                                      "99.07V",
+                                      "= 0.06605 = 66.05mA", "0.066047", "= 13.21 = 13.21V"};
     QTest::newRow("bridge") << BridgePosition << QStringList{"100V", "1.50k", "100µF"}
                             << QStringList{"V load peak = 98.80V", "V Ripple p-p = 6.59V"}
-                            << QStringList{"Vload = 100 - (2 × 0.6) = 98.80 = 98.80V"};
+                            << QStringList{"Vload = 100 - (2 × 0.6) = 98.80 = 98.80V",
+                                           "= 0.06587 = 65.87mA", "0.06587", "= 6.59 = 6.59V"};
     QTest::newRow("characteristics") << CharacteristicsPosition << QStringList{"5.10V"}
                                      << QStringList{"Zener Diode Symbol.", "25mA", "8V"}
                                      << QStringList{"Volts drop across R1 = 12 - 5.10 = 6.90V"};
     QTest::newRow("regulation") << RegulationPosition << QStringList{"100V", "500R", "5.10V"}
                                 << QStringList{"I = 189.80mA", "R1 voltage drop = 94.90V"}
-                                << QStringList{"= 0.19 = 189.80mA"};
+                                << QStringList{"= 0.1898 = 189.80mA"};
     QTest::newRow("series resistor")
         << SeriesResistorPosition << QStringList{"100V", "5.10V", "72mA", "47mA"}
         << QStringList{"Resistor value = 797.48R", "Total Current Iin = 119mA"}
-        << QStringList{"= 797.48 = 797.48R"};
+        << QStringList{"Total current Iin = 0.072 + 0.047 = 0.119 = 119mA", "= 797.48 = 797.48R"};
     QTest::newRow("diode current")
         << DiodeCurrentPosition << QStringList{"100V", "5.10V", "72mA", "25mA"}
         << QStringList{"Zener Current = 47mA", "Zener Power = 239.70mW"}
-        << QStringList{"= 1318.06 = 1.32k"};
+        << QStringList{"= 1318.06 = 1.32k", "Zener Power = 5.10 × 0.047 = 0.2397 = 239.70mW"};
     QTest::newRow("rating") << RatingPosition << QStringList{"100V", "12V", "1k", "5k"}
                             << QStringList{"Power rating ZD1 = 1.03W", "Iz(max) = 85.60mA",
                                            "Iload(min) = 2.40mA"}
-                            << QStringList{"Check ..Total I = 0.076 + 0.012 or...0.086 + 0.002 = "
-                                           "88mA"};
+                            << QStringList{"Check ..Total I = 0.076 + 0.012 or...0.0856 + 0.0024 "
+                                           "= 88mA",
+                                           "Power rating ZD1 = 12 × 0.0856 = 1.03W"};
     QTest::newRow("turns") << TurnsPosition << QStringList{"250V", "38V", "5"}
                            << QStringList{"Primary-to-Secondary Turns Ratio = 125 : 19",
                                           "Primary Turns = 1250"}
@@ -177,8 +184,16 @@ void TestPowerSupply::valuesLimitEachOther_data() {
         << SeriesResistorPosition << 3 << "0.1" << QStringList{"72mA"} << "72mA";
     QTest::newRow("load above total")
         << DiodeCurrentPosition << 3 << "0.09" << QStringList{"72mA"} << "72mA";
+    // The power rating's Zener must still conduct at the smallest load (1k): R1 then supplies
+    // (Vin - Vout) / 1000 and the load takes Vout / 1000.
     QTest::newRow("output above input")
-        << RatingPosition << 1 << "120" << QStringList{"100V"} << "100V";
+        << RatingPosition << 1 << "120" << QStringList{"50V"} << "50V";
+    QTest::newRow("output the smallest load would starve")
+        << RatingPosition << 1 << "60" << QStringList{"50V"} << "50V";
+    QTest::newRow("input too low for the output at the smallest load")
+        << RatingPosition << 0 << "20" << QStringList{"+24V"} << "24V";
+    QTest::newRow("minimum load that would take more than R1 supplies")
+        << RatingPosition << 2 << "100" << QStringList{"136.36R"} << "136.36R";
     QTest::newRow("minimum above maximum")
         << RatingPosition << 2 << "6000" << QStringList{"5k"} << "5k";
     QTest::newRow("maximum below minimum")
@@ -270,9 +285,41 @@ void TestPowerSupply::theTransformerStepsUp() {
     vb::test::runPendingEvents();
     verifyShows(*window.Picture1,
                 {"Secondary Turns = 1500", "Primary-to-Secondary Turns Ratio = 5 : 6", "300V"});
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+}
+
+// No turns a volt leaves no transformer and no ratio: the entry is refused and the field keeps
+// the value in force; a huge one still reduces to the voltages' ratio.
+void TestPowerSupply::turnsPerVoltEntries_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("ratio");
+    QTest::newRow("0 refused") << "0" << true << "5"
+                               << "125 : 19";
+    QTest::newRow("0.00 refused") << "0.00" << true << "5"
+                                  << "125 : 19";
+    QTest::newRow("a fraction of a turn") << "0.5" << false << "0.50"
+                                          << "125 : 19";
+    QTest::newRow("1E+30") << "1000000000000000000000000000000" << false << "1E+30"
+                           << "125 : 19";
+}
+
+void TestPowerSupply::turnsPerVoltEntries() {
+    QFETCH(QString, entry);
+    QFETCH(bool, refused);
+    QFETCH(QString, field);
+    QFETCH(QString, ratio);
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(TurnsPosition);
+    vb::test::MessageBoxResponder boxes;
+    if (refused)
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            limitMessage(QStringLiteral("+0")));
+    QVERIFY(vb::test::enterValue(window, 2, entry));
     vb::test::runPendingEvents();
-    verifyShows(*window.Picture1, {"Primary-to-Secondary Turns Ratio = 0 : 0"});
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[2].Caption(), field);
+    verifyShows(*window.Picture1, {"Primary-to-Secondary Turns Ratio = " + ratio});
 }
 
 void TestPowerSupply::everySetUpRestoresTheDefaults() {

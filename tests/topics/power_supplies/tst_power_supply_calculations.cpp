@@ -1,6 +1,7 @@
 // Power supply formulas as tables: both rectifiers with their ripple and its warning, the end
 // of the capacitor's discharge, the Zener regulator's currents, resistor and rating, and the
 // transformer's turns reduced to a ratio.
+#include "common/format/unit_format.h"
 #include "topics/power_supplies/power_supply_calculations.h"
 
 #include <QTest>
@@ -19,34 +20,67 @@ class TestPowerSupplyCalculations : public QObject {
 private Q_SLOTS:
     void halfWave_data();
     void halfWave();
+    void halfWaveBelowTheDiodeDrop();
     void bridge_data();
     void bridge();
     void rippleEnd();
     void zenerRegulators();
     void zenerRating_data();
     void zenerRating();
+    void zenerBounds_data();
+    void zenerBounds();
     void turns_data();
     void turns();
 };
 
+// The diode's 0.6 V comes off the source before Rs and the load share the rest, so the load
+// never sees a negative peak and the drops add up to the source.
 void TestPowerSupplyCalculations::halfWave_data() {
+    QTest::addColumn<float>("seriesOhms");
     QTest::addColumn<float>("farads");
-    QTest::addColumn<float>("ripple");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("seriesDrop");
+    QTest::addColumn<QString>("loadVoltage");
+    QTest::addColumn<QString>("ripple");
     QTest::addColumn<bool>("tooLarge");
-    QTest::newRow("100µF") << 1e-4f << 13.289f << false;
-    QTest::newRow("1µF") << 1e-6f << 1328.9f << true;
+    QTest::newRow("defaults") << 5.0f << 1e-4f << "66.05mA"
+                              << "330.23mV"
+                              << "99.07V"
+                              << "13.21V" << false;
+    QTest::newRow("Rs 1M: a small positive load voltage, no warning") << 1e6f << 1e-4f << "99.25µA"
+                                                                      << "99.25V"
+                                                                      << "148.88mV"
+                                                                      << "19.85mV" << false;
+    QTest::newRow("1µF: the ripple passes the load's voltage") << 5.0f << 1e-6f << "66.05mA"
+                                                               << "330.23mV"
+                                                               << "99.07V"
+                                                               << "1.32kV" << true;
 }
 
 void TestPowerSupplyCalculations::halfWave() {
+    QFETCH(float, seriesOhms);
     QFETCH(float, farads);
-    QFETCH(float, ripple);
+    QFETCH(QString, current);
+    QFETCH(QString, seriesDrop);
+    QFETCH(QString, loadVoltage);
+    QFETCH(QString, ripple);
     QFETCH(bool, tooLarge);
-    const PowerSupplyRectifier r = powerSupplyHalfWave(100, 5, 1500, farads);
-    QVERIFY(near(r.peakCurrent, 0.066445f, 1e-5f));
-    QVERIFY(near(r.seriesDrop, 0.33223f, 1e-4f));
-    QVERIFY(near(r.peakLoadVoltage, 99.0678f, 1e-3f));
-    QVERIFY2(near(r.ripple, ripple, ripple * 1e-4f), qPrintable(QString::number(r.ripple)));
+    const PowerSupplyRectifier r = powerSupplyHalfWave(100, seriesOhms, 1500, farads);
+    QCOMPARE(FormatCurrent(r.peakCurrent), current);
+    QCOMPARE(FormatVoltage(r.seriesDrop), seriesDrop);
+    QCOMPARE(FormatVoltage(r.peakLoadVoltage), loadVoltage);
+    QCOMPARE(FormatVoltage(r.ripple), ripple);
     QCOMPARE(r.rippleTooLarge(), tooLarge);
+    // The current through the load gives its voltage, and the drops add up to the source.
+    QVERIFY(near(r.peakCurrent * 1500, r.peakLoadVoltage, 1e-4f));
+    QVERIFY(near(r.seriesDrop + r.peakLoadVoltage + PowerSupplyDiodeDrop, 100, 1e-3f));
+}
+
+void TestPowerSupplyCalculations::halfWaveBelowTheDiodeDrop() {
+    const PowerSupplyRectifier r = powerSupplyHalfWave(0.5f, 5, 1500, 1e-4f);
+    QCOMPARE(r.peakCurrent, 0.0f);
+    QCOMPARE(r.peakLoadVoltage, 0.0f);
+    QCOMPARE(r.rippleTooLarge(), false);
 }
 
 void TestPowerSupplyCalculations::bridge_data() {
@@ -126,6 +160,41 @@ void TestPowerSupplyCalculations::zenerRating() {
     QVERIFY(near(z.loadMinimum, 0.0024f, 1e-7f));
 }
 
+// Each bound is where the Zener's current at the smallest load falls to 0: at it the regulator
+// just holds, past it the page would show a negative Zener current.
+void TestPowerSupplyCalculations::zenerBounds_data() {
+    QTest::addColumn<float>("vin");
+    QTest::addColumn<float>("vout");
+    QTest::addColumn<float>("minimumLoad");
+    QTest::addColumn<QString>("lowestLoad");
+    QTest::addColumn<QString>("highestOutput");
+    QTest::addColumn<QString>("lowestInput");
+    QTest::newRow("defaults") << 100.0f << 12.0f << 1000.0f << "136.36R"
+                              << "50V"
+                              << "24V";
+    QTest::newRow("small headroom") << 15.0f << 12.0f << 5000.0f << "4k"
+                                    << "12.50V"
+                                    << "14.40V";
+}
+
+void TestPowerSupplyCalculations::zenerBounds() {
+    QFETCH(float, vin);
+    QFETCH(float, vout);
+    QFETCH(float, minimumLoad);
+    QFETCH(QString, lowestLoad);
+    QFETCH(QString, highestOutput);
+    QFETCH(QString, lowestInput);
+    const float load = powerSupplyZenerLowestLoad(vin, vout);
+    const float output = powerSupplyZenerHighestOutput(vin, minimumLoad);
+    const float input = powerSupplyZenerLowestInput(vout, minimumLoad);
+    QCOMPARE(FormatResistance(load), lowestLoad);
+    QCOMPARE(FormatVoltage(output), highestOutput);
+    QCOMPARE(FormatVoltage(input), lowestInput);
+    QVERIFY(near(powerSupplyZenerRating(vin, vout, load, 10000).zenerMinimum, 0, 1e-6f));
+    QVERIFY(near(powerSupplyZenerRating(vin, output, minimumLoad, 10000).zenerMinimum, 0, 1e-6f));
+    QVERIFY(near(powerSupplyZenerRating(input, vout, minimumLoad, 10000).zenerMinimum, 0, 1e-6f));
+}
+
 void TestPowerSupplyCalculations::turns_data() {
     QTest::addColumn<float>("primaryVolts");
     QTest::addColumn<float>("secondaryVolts");
@@ -140,6 +209,11 @@ void TestPowerSupplyCalculations::turns_data() {
     // Turns cut to whole numbers (375 and 18) before they are reduced.
     QTest::newRow("fractional") << 250.0f << 12.5f << 1.5f
                                 << "Primary-to-Secondary Turns Ratio = 125 : 6";
+    // Past the whole numbers a Single holds, the shown digits are reduced.
+    QTest::newRow("1E+30 turns a volt")
+        << 250.0f << 38.0f << 1e30f << "Primary-to-Secondary Turns Ratio = 125 : 19";
+    QTest::newRow("1E+20 turns a volt, step-up")
+        << 250.0f << 300.0f << 1e20f << "Primary-to-Secondary Turns Ratio = 5 : 6";
     QTest::newRow("no turns") << 250.0f << 38.0f << 0.0f
                               << "Primary-to-Secondary Turns Ratio = 0 : 0";
 }

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void everySubTopicRestoresTheDefaults();
     void entriesAreStoredAsMagnitudes();
     void aCurrentInPhaseWithItsVoltageIsLabelledApart();
+    void theWavesLeaveTheirLabelsClear();
     void screenshots();
 };
 
@@ -65,20 +66,20 @@ void TestThreePhase::subTopicResults_data() {
                          << QStringList{};
     QTest::newRow("generator") << GeneratorPosition << 15 << 1 << true
                                << QStringList{"Vry line = 415.69V", "= 415.69V"}
-                               << QStringList{"Line Voltage = 1.732 × 240 = 415.69 = 415.69V"};
+                               << QStringList{"Line Voltage = 1.73205 × 240 = 415.69 = 415.69V"};
     QTest::newRow("balanced star")
         << BalancedStarPosition << 15 << 2 << false
         << QStringList{"= 239.60V", "= 3.69A",
                        "Total 3-phase power = 3 × single phase power = 2.65kW"}
-        << QStringList{"Power in single phase = 3.69² × 65 = 883.21 = 883.21W"};
+        << QStringList{"Power in single phase = 3.68616² × 65 = 883.21 = 883.21W"};
     QTest::newRow("unbalanced star")
         << 201 << 15 << 4 << false << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA"}
-        << QStringList{"= 276.06mA", "= 0.10 = 104.34mA",
-                       "Real = 0.21 × 0 + 0.42 × .866 + 0.10 × -0.866 = 0.27"};
+        << QStringList{"= 276.06mA", "= 0.10434 = 104.34mA",
+                       "Real = 0.209 × 0 + 0.417 × .866 + 0.104 × -0.866 = 0.27"};
     QTest::newRow("delta") << DeltaPosition << 15 << 2 << false
                            << QStringList{"Ir = 11.06A", "Vbr = 415V", "= 6.38A",
                                           "Phase Voltage = Line Voltage = 415V"}
-                           << QStringList{"IL = 1.732 × 6.38", "= 11.06A",
+                           << QStringList{"IL = 1.7321 × 6.385", "= 11.06A",
                                           "Phase Voltage = Line Voltage = 415V"};
     QTest::newRow("star to delta") << StarDeltaPosition << 15 << 3 << true
                                    << QStringList{"Star to Delta", "Za = 55R", "Zb = 36.67R"}
@@ -148,7 +149,7 @@ void TestThreePhase::theGeneratorReadsItsVoltageEitherWay() {
     korvane::test::clickButton(window.Trigger[0]);
     vb::test::runPendingEvents();
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Line Voltage"));
-    verifyShows(*window.Calcbox, {"Line Voltage = 1.732 × 240 = 415.69 = 415.69V"});
+    verifyShows(*window.Calcbox, {"Line Voltage = 1.73205 × 240 = 415.69 = 415.69V"});
 }
 
 void TestThreePhase::starAndDeltaSwapWithTheSameValues() {
@@ -203,6 +204,23 @@ void TestThreePhase::aCurrentInPhaseWithItsVoltageIsLabelledApart() {
     verifyShows(*window.Picture1, {"IY", "Vby"});
     const QStringList faults = korvane::test::pictureLayoutFaults(*window.Picture1, {"IY", "Vby"});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+}
+
+// The generation graphs' waves cross the axis at every zero: the angles stand under the
+// troughs and the three-phase caption beyond the axis, where no wave runs through them, in
+// every position of the coils.
+void TestThreePhase::theWavesLeaveTheirLabelsClear() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(EmfPosition);
+    for (int turn = 0; turn < 4; ++turn) {
+        for (const QString label : {"0°", "90°", "180°", "270°", "360°", "Induced EMF"}) {
+            QVERIFY2(korvane::test::textInk(*window.Picture1, label).has_value(),
+                     qPrintable(label));
+            QVERIFY2(korvane::test::linesThroughText(*window.Picture1, label) == 0,
+                     qPrintable(label));
+        }
+        korvane::test::clickButton(window.Trigger[0]);
+    }
 }
 
 void TestThreePhase::screenshots() {

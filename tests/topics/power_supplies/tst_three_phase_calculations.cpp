@@ -1,6 +1,7 @@
 // Three-phase formulas as tables: star generator both ways, balanced star and delta loads,
 // the unbalanced star's neutral current, star-delta transformations and their round trip, and
 // the mixed delta load's angles, line currents and phasor lengths.
+#include "common/format/unit_format.h"
 #include "topics/power_supplies/three_phase_calculations.h"
 
 #include <QTest>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void unbalancedStar();
     void transformations_data();
     void transformations();
+    void hugeImpedancesTransform();
     void mixedDelta_data();
     void mixedDelta();
     void phasorLengthsAddUpTo200();
@@ -36,7 +38,7 @@ void TestThreePhaseCalculations::starGenerator_data() {
     QTest::addColumn<float>("line");
     QTest::addColumn<QString>("worked");
     QTest::newRow("phase 240") << 240.0f << false << 240.0f << 415.692f
-                               << "Line Voltage = 1.732 × 240 = 415.69 = 415.69V";
+                               << "Line Voltage = 1.73205 × 240 = 415.69 = 415.69V";
     QTest::newRow("line 240") << 240.0f << true << 138.564f << 240.0f
                               << "Line Voltage = 1.732 × 138.56 = 240 = 240V";
     QTest::newRow("phase 1") << 1.0f << false << 1.0f << 1.732f
@@ -129,6 +131,15 @@ void TestThreePhaseCalculations::transformations() {
     QVERIFY(near(fromDelta.a, 3.3333f, 1e-3f));
     QVERIFY(near(fromDelta.b, 10.0f, 1e-4f));
     QVERIFY(near(fromDelta.c, 5.0f, 1e-4f));
+}
+
+// Three impedances of 1E+30 ohms: their products pass the Single range, the results do not.
+void TestThreePhaseCalculations::hugeImpedancesTransform() {
+    const ThreePhaseImpedances delta = threePhaseStarToDelta(1e30f, 1e30f, 1e30f);
+    QCOMPARE(FormatResistance(delta.a), QStringLiteral("3E+30R"));
+    QCOMPARE(FormatResistance(delta.c), QStringLiteral("3E+30R"));
+    const ThreePhaseImpedances star = threePhaseDeltaToStar(3e30f, 3e30f, 3e30f);
+    QCOMPARE(FormatResistance(star.b), QStringLiteral("1E+30R"));
 }
 
 void TestThreePhaseCalculations::mixedDelta_data() {

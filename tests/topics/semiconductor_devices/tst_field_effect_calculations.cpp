@@ -14,6 +14,8 @@ private Q_SLOTS:
     void negativeBias();
     void drainTraceIsClipped();
     void automaticBias();
+    void gateToSourceLine_data();
+    void gateToSourceLine();
     void biasPoints_data();
     void biasPoints();
 };
@@ -93,6 +95,24 @@ void TestFieldEffectCalculations::automaticBias() {
     QVERIFY(qFuzzyCompare(none.gateSourceVoltage, 1e-4f));
 }
 
+// The gate-to-source voltage is minus the source-to-gate difference: the minus stands before
+// the bracket of the difference, and a negative difference is bracketed once.
+void TestFieldEffectCalculations::gateToSourceLine_data() {
+    QTest::addColumn<float>("drainCurrent");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("defaults: 1mA")
+        << 0.001f << "Gate to Source voltage = -(5 - 1E-04) = -(5) = -5V";
+    QTest::newRow("no drain current")
+        << 0.0f << "Gate to Source voltage = -(0 - 1E-04) = -(-1E-04) = 100µV";
+}
+
+void TestFieldEffectCalculations::gateToSourceLine() {
+    QFETCH(float, drainCurrent);
+    QFETCH(QString, line);
+    const FetAutomaticBias bias = fetAutomaticBias(drainCurrent, 5000);
+    QCOMPARE(fetAutomaticBiasLines(drainCurrent, 5000, bias)[1].text, line);
+}
+
 void TestFieldEffectCalculations::biasPoints_data() {
     QTest::addColumn<bool>("enhancementOnly");
     QTest::addColumn<float>("vgs");
@@ -103,8 +123,10 @@ void TestFieldEffectCalculations::biasPoints_data() {
     QTest::newRow("D/E beyond +3 V") << false << 3.5f << 3.0f << 7.0f << 30;
     QTest::newRow("D/E at -3 V") << false << -3.0f << -3.0f << 1.0f << -30;
     QTest::newRow("E at 6 V") << true << 6.0f << 6.0f << 4.0f << 0;
-    QTest::newRow("E below 3 V") << true << 2.5f << 3.0f << 1.0f << -30;
-    QTest::newRow("E at 9 V") << true << 9.0f << 9.0f << 7.0f << 30;
+    // The enhancement scale's volts stand 12 units apart.
+    QTest::newRow("E below 3 V") << true << 2.5f << 3.0f << 1.0f << -36;
+    QTest::newRow("E at 4.5 V") << true << 4.5f << 4.5f << 2.5f << -18;
+    QTest::newRow("E at 9 V") << true << 9.0f << 9.0f << 7.0f << 36;
 }
 
 void TestFieldEffectCalculations::biasPoints() {

@@ -6,11 +6,14 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/semiconductor_devices/FieldEffectTransistors.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +32,19 @@ bool shows(const FieldEffectTransistors& window, const QString& text) {
     return printedTexts(*window.Picture1).contains(text);
 }
 
+// The x of the bias point's marker, the last dotted upright line drawn that ends just above
+// the scale's labels (whose tops are at `labelTop`), or NaN.
+double biasMarkerX(const vb::PictureBox& picture, double labelTop) {
+    double x = std::nan("");
+    for (const vb::LineShape& line : picture.drawList().lines()) {
+        const double bottom = std::max(line.from.y(), line.to.y());
+        if (line.style == vb::DrawStyle::Dot && line.from.x() == line.to.x() &&
+            bottom <= labelTop && bottom > labelTop - 15)
+            x = line.from.x();
+    }
+    return x;
+}
+
 } // namespace
 
 class TestFieldEffectTransistors : public QObject {
@@ -40,6 +56,9 @@ private Q_SLOTS:
     void mosfetModeFollowsTheGate();
     void negativeBiasClipsAtEitherEnd();
     void biasPointsStepAndLastForTheWindowsLife();
+    void theBiasMarkerStandsOnItsVoltage_data();
+    void theBiasMarkerStandsOnItsVoltage();
+    void noWireCrossesTheElectronFlowLabel();
     void automaticBiasTakesEnteredValues();
     void screenshots();
 };
@@ -155,6 +174,56 @@ void TestFieldEffectTransistors::biasPointsStepAndLastForTheWindowsLife() {
     vb::test::runPendingEvents();
     FieldEffectTransistors& reloaded = fixture.open(5);
     QVERIFY(shows(reloaded, QStringLiteral("VGS = 6V")));
+}
+
+// Stepped to a numbered volt, the bias point's marker stands within that number's label.
+void TestFieldEffectTransistors::theBiasMarkerStandsOnItsVoltage_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("enhancement at 6V") << 5 << 0 << 0 << "6";
+    QTest::newRow("enhancement at 5V") << 5 << 1 << 2 << "5";
+    QTest::newRow("enhancement at 3V") << 5 << 1 << 6 << "3";
+    QTest::newRow("enhancement at 9V") << 5 << 0 << 6 << "9";
+    QTest::newRow("depletion/enhancement at 0V") << 4 << 0 << 0 << "0";
+    QTest::newRow("depletion/enhancement at 2V") << 4 << 0 << 4 << "2";
+    QTest::newRow("depletion/enhancement at -2V") << 4 << 1 << 4 << "-2";
+}
+
+void TestFieldEffectTransistors::theBiasMarkerStandsOnItsVoltage() {
+    QFETCH(int, subTopic);
+    QFETCH(int, button);
+    QFETCH(int, presses);
+    QFETCH(QString, label);
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(subTopic);
+    press(window, button, presses);
+    bool found = false;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (text.text != label)
+            continue;
+        const double x = biasMarkerX(*window.Picture1, text.topLeft.y());
+        if (std::isnan(x))
+            continue; // a number elsewhere in the picture
+        found = true;
+        QVERIFY2(x >= text.topLeft.x() && x <= text.topLeft.x() + text.width,
+                 qPrintable(QStringLiteral("marker at %1, label %2 from %3 to %4")
+                                .arg(x)
+                                .arg(label)
+                                .arg(text.topLeft.x())
+                                .arg(text.topLeft.x() + text.width)));
+    }
+    QVERIFY(found);
+}
+
+// The JFET's "Electron flow." stands beside its pointer, clear of the VDD wire.
+void TestFieldEffectTransistors::noWireCrossesTheElectronFlowLabel() {
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(0);
+    QVERIFY(shows(window, QStringLiteral("Electron flow.")));
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("Electron flow.")),
+             0);
 }
 
 void TestFieldEffectTransistors::automaticBiasTakesEnteredValues() {

@@ -7,6 +7,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/semiconductor_devices/printed_text_search.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void saturationIsWarnedOncePerEntry();
     void entriesAreLimitedOrRaised();
     void zeroInputCurrentIsRefused();
+    void theInputWaveStaysInItsArea_data();
+    void theInputWaveStaysInItsArea();
     void screenshots();
 };
 
@@ -51,21 +54,21 @@ void TestTransistorTheory::subTopicsThroughTheContents_data() {
     QTest::newRow("configurations")
         << 2 << "Transistor Configurations." << QStringList{"10µA", "1mA"}
         << QStringList{"Current gain = 100", "Current gain = 0.99", "Current gain = 101"}
-        << "IE = 0.001 + 1E-05 = 0.001 = 1.01mA";
+        << "IB = 0.00101 - 0.001 = 1E-05 = 10µA";
     QTest::newRow("operating point")
         << 3 << "DC Operating Conditions." << QStringList{"100k", "3.30k"}
         << QStringList{"Base current = 9µA", "VC = 7.53V"}
-        << "Collector voltage = 10.5 - (3300 × 0.001) = 7.53V";
+        << "Collector voltage = 10.5 - (3300 × 0.0009) = 7.53V";
     QTest::newRow("switch open") << 4 << "Transistor Switch." << QStringList{}
                                  << QStringList{"Collector voltage = 12V"}
                                  << "Collector voltage = 1.2E-06 × 10000000 = 12V";
     QTest::newRow("signal amplifier")
         << 5 << "Simple Signal Amplifier." << QStringList{"150mV", "100"}
         << QStringList{"Output Distorted.", "Output = 12Vp-p"}
-        << "Output amplitude = 0.15 × 100 = 12 = 12V";
+        << "Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V";
     QTest::newRow("DC amplifier") << 6 << "DC Transistor Amplifier." << QStringList{"12V", "5mA"}
                                   << QStringList{"RC = 735.43R", "R2 = 2.40k"}
-                                  << "VB = 1.80 + .6 = 2.40 = 2.40V";
+                                  << "VCE = 8.396 - 1.802 = 6.59 = 6.59V";
     QTest::newRow("AC amplifier") << 7 << "AC Transistor Amplifier."
                                   << QStringList{"3kHz", "1µF", "10µF", "100µF"}
                                   << QStringList{"Xc in = 53.08R", "Xc out = 5.31R"}
@@ -195,10 +198,15 @@ void TestTransistorTheory::entriesAreLimitedOrRaised() {
     QVERIFY(
         korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"), QStringLiteral("18V")));
     QCOMPARE(window.values.SupplyVcc, 18.0f);
-    // A supply below the design's least is raised, and the field shows the supply in use.
-    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("3"), QString()));
+    // Below the design's least, a supply or current is raised with the range message, and the
+    // field shows the value in use.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("3"), QStringLiteral("6V")));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6V"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Vcc = 6V")));
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("0.0005"),
+                                             QStringLiteral("1mA")));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1mA"));
+    QCOMPARE(window.values.EmitterCurrent, 0.001f);
     QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("0.03"),
                                              QStringLiteral("20mA")));
     QCOMPARE(window.values.EmitterCurrent, 0.02f);
@@ -222,6 +230,29 @@ void TestTransistorTheory::zeroInputCurrentIsRefused() {
         QCOMPARE(YScale, 1.25f);
         QCOMPARE(XOffset, std::int16_t(0));
     }
+}
+
+// Up to its 0.5 V limit, the simple amplifier's input sine stays between the circuit and the
+// note on the current gain.
+void TestTransistorTheory::theInputWaveStaysInItsArea_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("default 150mV") << QString();
+    QTest::newRow("500mV, the limit") << "0.5";
+}
+
+void TestTransistorTheory::theInputWaveStaysInItsArea() {
+    QFETCH(QString, input);
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(5);
+    if (!input.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 0, input));
+        vb::test::runPendingEvents();
+    }
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1,
+                                             QStringLiteral("Transistor current gain uses the "
+                                                            "symbol h")),
+             0);
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("Input")), 0);
 }
 
 void TestTransistorTheory::screenshots() {

@@ -1,6 +1,7 @@
 // The transistor theory models: the bias steps, the configuration gains with a zero current,
 // the operating point and its saturation, the switch, the amplifier stages and the h-parameter
 // models.
+#include "common/format/unit_format.h"
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
 #include <QTest>
@@ -29,24 +30,32 @@ private Q_SLOTS:
     void reactances();
     void hParametersAndModels();
     void workedLines();
+    void amplifierLinesHoldFromTheirPrintedNumbers_data();
+    void amplifierLinesHoldFromTheirPrintedNumbers();
 };
 
+// The base current is 2% of the collector's as written: the lines show a single residue
+// (8E-05), not Single arithmetic's 8.000001E-05.
 void TestTransistorTheoryCalculations::principleCurrents_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<float>("collector");
-    QTest::newRow("level 0 as level 1") << 0 << 0.002f;
-    QTest::newRow("level 1") << 1 << 0.002f;
-    QTest::newRow("level 5") << 5 << 0.01f;
-    QTest::newRow("level 11, the top") << 11 << 0.022f;
+    QTest::addColumn<QString>("emitterLine");
+    QTest::newRow("level 0 as level 1") << 0 << 0.002f << "IE = 0.002 + 4E-05 = 2.04mA";
+    QTest::newRow("level 1") << 1 << 0.002f << "IE = 0.002 + 4E-05 = 2.04mA";
+    QTest::newRow("level 2") << 2 << 0.004f << "IE = 0.004 + 8E-05 = 4.08mA";
+    QTest::newRow("level 5") << 5 << 0.01f << "IE = 0.01 + 0.0002 = 10.20mA";
+    QTest::newRow("level 11, the top") << 11 << 0.022f << "IE = 0.022 + 0.00044 = 22.44mA";
 }
 
 void TestTransistorTheoryCalculations::principleCurrents() {
     QFETCH(int, level);
     QFETCH(float, collector);
+    QFETCH(QString, emitterLine);
     const TransistorCurrents c = transistorPrincipleCurrents(static_cast<std::int16_t>(level));
     QVERIFY(near(c.collector, collector));
     QVERIFY(near(c.base, collector * 0.02));
     QVERIFY(near(c.emitter, collector * 1.02));
+    QCOMPARE(transistorPrincipleLines(c).first().text, emitterLine);
     QCOMPARE(transistorClampedBiasLevel(12), std::int16_t(11));
     QCOMPARE(transistorClampedBiasLevel(-1), std::int16_t(0));
 }
@@ -168,7 +177,12 @@ void TestTransistorTheoryCalculations::workedLines() {
     const TransistorOperatingPoint p = transistorOperatingPoint(100000, 20000);
     const QList<WorkedLine> lines = transistorOperatingPointLines(100000, 20000, p);
     QCOMPARE(lines[2].flattened(),
-             QStringLiteral("Collector voltage = 10.5 - (20000 × 0.001) = 0µV"));
+             QStringLiteral("Collector voltage = 10.5 - (20000 × 0.0009) = (-7.50), below 0: "
+                            "saturated at ") +
+                 FormatVoltage(0.0f));
+    QCOMPARE(transistorOperatingPointLines(100000, 3300, transistorOperatingPoint(100000, 3300))[2]
+                 .flattened(),
+             QStringLiteral("Collector voltage = 10.5 - (3300 × 0.0009) = 7.53V"));
     const QList<WorkedLine> switchLines = transistorSwitchLines(transistorSwitchState(true));
     QCOMPARE(switchLines[0].flattened(),
              QStringLiteral("Collector current IC = 12/250 + 10 = 46.15mA"));
@@ -178,7 +192,54 @@ void TestTransistorTheoryCalculations::workedLines() {
     QCOMPARE(twoPort[2].text, QStringLiteral("= 416.67µS"));
     QCOMPARE(twoPort[3].text, QStringLiteral("= 0.13"));
     QCOMPARE(transistorSignalLine(0.15f, 100, 12).text,
-             QStringLiteral("Output amplitude = 0.15 × 100 = 12 = 12V"));
+             QStringLiteral("Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V"));
+}
+
+// The design's voltages are worked out one from another: each carried into a later step shows
+// enough figures that the step gives the result printed after it.
+void TestTransistorTheoryCalculations::amplifierLinesHoldFromTheirPrintedNumbers_data() {
+    QTest::addColumn<float>("supply");
+    QTest::addColumn<float>("emitterCurrent");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("12V, 5mA") << 12.0f << 0.005f
+                              << QStringList{"VE = 12/6.66 = 1.80 = 1.80V",
+                                             "VCE = 8.396 - 1.802 = 6.59 = 6.59V",
+                                             "RE = 1.8018/0.005 = 360.36 = 360.36R",
+                                             "RC = 12 - 8.3964/0.005 × .98 = 735.43 = 735.43R",
+                                             "VB = 1.802 + .6 = 2.40 = 2.40V",
+                                             "IB = 0.005 × .02 = 1E-04 = 100µA",
+                                             "R1 = 12 - 2.401802/1E-04 × 11 = 8725.63 = 8.73k",
+                                             "R2 = 2.401802/1E-04 × 10 = 2401.80 = 2.40k"};
+    QTest::newRow("18V, VC a place above VCE")
+        << 18.0f << 0.005f
+        << QStringList{"VE = 18/6.66 = 2.70 = 2.70V",
+                       "VCE = 12.595 - 2.703 = 9.89 = 9.89V",
+                       "RE = 2.70270/0.005 = 540.54 = 540.54R",
+                       "RC = 18 - 12.59459/0.005 × .98 = 1103.14 = 1.10k",
+                       "VB = 2.703 + .6 = 3.30 = 3.30V",
+                       "IB = 0.005 × .02 = 1E-04 = 100µA",
+                       "R1 = 18 - 3.3027029/1E-04 × 11 = 13361.18 = 13.36k",
+                       "R2 = 3.302703/1E-04 × 10 = 3302.70 = 3.30k"};
+    QTest::newRow("6V, 1mA") << 6.0f << 0.001f
+                             << QStringList{"VE = 6/6.66 = 0.9009 = 900.90mV",
+                                            "VCE = 4.198 - 0.9009 = 3.30 = 3.30V",
+                                            "RE = 0.900901/0.001 = 900.90 = 900.90R",
+                                            "RC = 6 - 4.198198/0.001 × .98 = 1838.57 = 1.84k",
+                                            "VB = 0.9009 + .6 = 1.50 = 1.50V",
+                                            "IB = 0.001 × .02 = 2E-05 = 20µA",
+                                            "R1 = 6 - 1.500901/2E-05 × 11 = 20450.45 = 20.45k",
+                                            "R2 = 1.500901/2E-05 × 10 = 7504.50 = 7.50k"};
+}
+
+void TestTransistorTheoryCalculations::amplifierLinesHoldFromTheirPrintedNumbers() {
+    QFETCH(float, supply);
+    QFETCH(float, emitterCurrent);
+    QFETCH(QStringList, lines);
+    const QList<WorkedLine> worked =
+        transistorAmplifierLines(transistorAmplifierDesign(supply, emitterCurrent));
+    QCOMPARE(worked.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(worked[i].flattened(), lines[i]);
 }
 
 QTEST_APPLESS_MAIN(TestTransistorTheoryCalculations)

@@ -9,11 +9,13 @@ class TestActiveCircuitsCalculations : public QObject {
 private Q_SLOTS:
     void sensorDividers_data();
     void sensorDividers();
+    void switchJunction_data();
     void switchJunction();
     void relayJunctions_data();
     void relayJunctions();
 };
 
+// The current is carried into each output with a figure more than that output shows.
 void TestActiveCircuitsCalculations::sensorDividers_data() {
     QTest::addColumn<float>("sensor");
     QTest::addColumn<QString>("currentLine");
@@ -24,17 +26,17 @@ void TestActiveCircuitsCalculations::sensorDividers_data() {
                               << "A. Voltage Out = 1.198801E-06 × 10000000 = 11.99V"
                               << "B. Voltage Out = 1.198801E-06 × 10000 = 11.99mV";
     QTest::newRow("bright LDR") << activeLdrResistance(true)
-                                << "I = 12/10000 + 1000 = 0.001 = 1.09mA"
-                                << "A. Voltage Out = 0.001 × 1000 = 1.09V"
-                                << "B. Voltage Out = 0.001 × 10000 = 10.91V";
+                                << "I = 12/10000 + 1000 = 0.00109 = 1.09mA"
+                                << "A. Voltage Out = 0.001091 × 1000 = 1.09V"
+                                << "B. Voltage Out = 0.0010909 × 10000 = 10.91V";
     QTest::newRow("hot thermistor")
-        << activeThermistorResistance(true) << "I = 12/10000 + 150 = 0.001 = 1.18mA"
-        << "A. Voltage Out = 0.001 × 150 = 177.34mV"
-        << "B. Voltage Out = 0.001 × 10000 = 11.82V";
+        << activeThermistorResistance(true) << "I = 12/10000 + 150 = 0.00118 = 1.18mA"
+        << "A. Voltage Out = 0.00118227 × 150 = 177.34mV"
+        << "B. Voltage Out = 0.0011823 × 10000 = 11.82V";
     QTest::newRow("cold thermistor")
-        << activeThermistorResistance(false) << "I = 12/10000 + 4700 = 0.001 = 816.33µA"
-        << "A. Voltage Out = 0.001 × 4700 = 3.84V"
-        << "B. Voltage Out = 0.001 × 10000 = 8.16V";
+        << activeThermistorResistance(false) << "I = 12/10000 + 4700 = 0.00081633 = 816.33µA"
+        << "A. Voltage Out = 0.0008163 × 4700 = 3.84V"
+        << "B. Voltage Out = 0.0008163 × 10000 = 8.16V";
 }
 
 void TestActiveCircuitsCalculations::sensorDividers() {
@@ -51,11 +53,25 @@ void TestActiveCircuitsCalculations::sensorDividers() {
     QVERIFY(std::fabs(divider.outputA + divider.outputB - 12) < 1e-4f);
 }
 
+// The junction is what its printed expression gives: 5 / (10000 + 10^7) × 10^7 is 4.995 V,
+// "5V" to two decimals, not a fixed 4.985 V shown as 4.99V.
+void TestActiveCircuitsCalculations::switchJunction_data() {
+    QTest::addColumn<float>("sensor");
+    QTest::addColumn<float>("junction");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("dark: LDR 10M")
+        << 1E7f << 4.995005f << "Junction Voltage = 5V/10000 + 10000000 × 10000000 = 5V";
+    QTest::newRow("light: LDR 1k")
+        << 1000.0f << 0.4545455f << "Junction Voltage = 5V/10000 + 1000 × 1000 = 454.55mV";
+}
+
 void TestActiveCircuitsCalculations::switchJunction() {
-    QCOMPARE(activeSwitchLine(1E7f, activeSwitchJunction(false)).flattened(),
-             QStringLiteral("Junction Voltage = 5V/10000 + 10000000 × 10000000 = 4.99V"));
-    QCOMPARE(activeSwitchLine(1000, activeSwitchJunction(true)).flattened(),
-             QStringLiteral("Junction Voltage = 5V/10000 + 1000 × 1000 = 454.55mV"));
+    QFETCH(float, sensor);
+    QFETCH(float, junction);
+    QFETCH(QString, line);
+    const float worked = activeSwitchJunction(sensor);
+    QVERIFY2(std::fabs(worked - junction) < 1e-6f, qPrintable(QString::number(worked, 'g', 9)));
+    QCOMPARE(activeSwitchLine(sensor, worked).flattened(), line);
 }
 
 void TestActiveCircuitsCalculations::relayJunctions_data() {
@@ -68,7 +84,7 @@ void TestActiveCircuitsCalculations::relayJunctions_data() {
     QTest::newRow("dark") << false << activeLdrResistance(false)
                           << "Junction Voltage = 5V/1000 + 10000000 × 1000 = 0.00049995 = 499.95µV";
     QTest::newRow("hot") << true << activeThermistorResistance(true)
-                         << "Junction Voltage = 5V/1000 + 150 × 150 = 0.65 = 652.17mV";
+                         << "Junction Voltage = 5V/1000 + 150 × 150 = 0.65217 = 652.17mV";
     QTest::newRow("cold") << true << activeThermistorResistance(false)
                           << "Junction Voltage = 5V/1000 + 4700 × 4700 = 4.12 = 4.12V";
 }

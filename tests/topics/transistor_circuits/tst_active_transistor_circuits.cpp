@@ -49,7 +49,7 @@ void TestActiveTransistorCircuits::conditionsOfEachSubTopic_data() {
                                          << "Hot"
                                          << "Temperature HOT"
                                          << "Cold";
-    QTest::newRow("light switch") << 2 << "Dark Junction = 4.99V"
+    QTest::newRow("light switch") << 2 << "Dark Junction = 5V"
                                   << "Light"
                                   << "Light Junction = 454.55mV"
                                   << "Dark";

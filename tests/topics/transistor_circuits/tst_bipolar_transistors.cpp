@@ -52,7 +52,11 @@ class TestBipolarTransistors : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void loadLinesThroughTheContents();
-    void loadLineSupplyIsHeldBetweenSixAndFifteenVolts();
+    void loadLineEntriesAreHeldToTheDesign_data();
+    void loadLineEntriesAreHeldToTheDesign();
+    void theCurveLabelsStandClearOfTheInputWave_data();
+    void theCurveLabelsStandClearOfTheInputWave();
+    void noBaseCurrentIsRefused();
     void panelsAndToolbarOfEachSubTopic_data();
     void panelsAndToolbarOfEachSubTopic();
     void currentGainAndPushPull();
@@ -74,38 +78,89 @@ void TestBipolarTransistors::loadLinesThroughTheContents() {
     BipolarTransistors& window = fixture.open(1);
     QCOMPARE(window.Caption(), QStringLiteral("BIPOLAR TRANSISTOR:   DC Load Line."));
     for (const char* text : {"VC = 8.40V", "VE = 1.80V", "IE = 50mA", "RC = 73.54R", "RE = 36.04R",
-                             "VCE = VC - VE = 6.59V", "= 9 mA/V"})
+                             "VCE = VC - VE = 6.59V", "= 9.13 mA/V"})
         QVERIFY2(shows(window, QString::fromUtf8(text)), text);
-    QVERIFY(calcsShow(window, QStringLiteral("VCE = 8.40 - 1.80 = 6.59 = 6.59V")));
+    QVERIFY(calcsShow(window, QStringLiteral("VCE = 8.396 - 1.802 = 6.59 = 6.59V")));
     // Twelve volts put the voltage labels 0 to 12 on the axis.
     QVERIFY(shows(window, QStringLiteral("12")) && !shows(window, QStringLiteral("13")));
 
     fixture.open(2);
-    QVERIFY(shows(window, QStringLiteral("AC Slope = 14 mA/V")));
+    // The slope 1 / RC in mA/V, unrounded, after its fraction alone.
+    QVERIFY(shows(window, QStringLiteral("= 13.60 mA/V")));
+    QVERIFY(!shows(window, QStringLiteral("AC Slope = 13.60 mA/V")));
     QVERIFY(!shows(window, QStringLiteral("RE = 36.04R")));
-    // No emitter current is taken as 1 mA.
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("IE = 1mA")));
-    QVERIFY(shows(window, QStringLiteral("RC = 3.68k")));
 }
 
-void TestBipolarTransistors::loadLineSupplyIsHeldBetweenSixAndFifteenVolts() {
+// The class A design holds its supply to 6 to 15 V and its emitter current to 1 mA to 100 mA:
+// a value outside becomes the nearer end, which the field shows with the range message.
+void TestBipolarTransistors::loadLineEntriesAreHeldToTheDesign_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("restrictedTo");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("picture");
+    QTest::newRow("no emitter current")
+        << 1 << "0"
+        << "1mA"
+        << "1mA" << QStringList{"IE = 1mA", "RC = 3.68k", "= 0.18 mA/V"};
+    QTest::newRow("emitter current above 100mA") << 1 << "0.2"
+                                                 << "100mA"
+                                                 << "100mA" << QStringList{"IE = 100mA"};
+    QTest::newRow("supply below 6V") << 0 << "3"
+                                     << "6V"
+                                     << "6V" << QStringList{"Vcc = 6V", "= 18.25 mA/V"};
+    QTest::newRow("supply above 15V") << 0 << "20"
+                                      << "15V"
+                                      << "15V" << QStringList{"Vcc = 15V", "= 7.30 mA/V"};
+    QTest::newRow("supply in range") << 0 << "9" << QString() << "9V" << QStringList{"Vcc = 9V"};
+}
+
+void TestBipolarTransistors::loadLineEntriesAreHeldToTheDesign() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, restrictedTo);
+    QFETCH(QString, field);
+    QFETCH(QStringList, picture);
     Fixture fixture;
     BipolarTransistors& window = fixture.open(1);
+    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    for (const QString& text : picture)
+        QVERIFY2(shows(window, text), qPrintable(text));
+}
+
+// The input current wave and its projections leave the curves' base-current labels clear, up
+// to the largest base current.
+void TestBipolarTransistors::theCurveLabelsStandClearOfTheInputWave_data() {
+    QTest::addColumn<QString>("baseCurrent");
+    QTest::newRow("200µA") << QString();
+    QTest::newRow("240µA, by the limit") << "0.00024";
+    QTest::newRow("50µA") << "0.00005";
+}
+
+void TestBipolarTransistors::theCurveLabelsStandClearOfTheInputWave() {
+    QFETCH(QString, baseCurrent);
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(3);
+    if (!baseCurrent.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, 0, baseCurrent, QString()));
+    for (const char* label : {"300µA", "250µA", "200µA", "150µA", "100µA"}) {
+        QVERIFY2(shows(window, QString::fromUtf8(label)), label);
+        QVERIFY2(korvane::test::linesThroughText(*window.Picture1, QString::fromUtf8(label)) == 0,
+                 label);
+    }
+}
+
+// The stage gain is Ic over Ib: no base current is refused, and the page keeps its values.
+void TestBipolarTransistors::noBaseCurrentIsRefused() {
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(3);
     QVERIFY(enterExpectingLimit(
-        window, 0, QStringLiteral("3"),
-        QStringLiteral("Your input value is out of range and must be greater than 6V")));
-    QCOMPARE(window.values.Vcc, 6.0f);
-    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6V"));
-    QVERIFY(shows(window, QStringLiteral("Vcc = 6V")));
-    QVERIFY(
-        korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"), QStringLiteral("15V")));
-    QCOMPARE(window.values.Vcc, 15.0f);
-    // Within the range, without a message.
-    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("9"), QString()));
-    QCOMPARE(window.values.Vcc, 9.0f);
-    QVERIFY(shows(window, QStringLiteral("Vcc = 9V")));
+        window, 0, QStringLiteral("0"),
+        QStringLiteral("Your input value is out of range and must be greater than 0")));
+    QCOMPARE(window.values.Ib, 0.0002f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("200µA"));
+    QVERIFY(calcsShow(window, QStringLiteral("= 170")));
 }
 
 void TestBipolarTransistors::panelsAndToolbarOfEachSubTopic_data() {

@@ -32,6 +32,9 @@ private Q_SLOTS:
     void twoStageGainIsA32BitProduct();
     void cascadeAnalysisDefaults();
     void cascadeCarriesOnPastADivisionByZero();
+    void cascadeOutputImpedance_data();
+    void cascadeOutputImpedance();
+    void cascadeSecondStageWithoutOutputAdmittance();
     void cascadeCalculationLines();
     void couplingCapacitors();
 };
@@ -76,13 +79,16 @@ void TestBipolarTransistorsCalculations::loadLineDesign_data() {
     QTest::addColumn<QString>("slopeLine");
     QTest::addColumn<float>("rc");
     QTest::addColumn<float>("ieUsed");
-    QTest::newRow("dc defaults") << 12.0f << 0.05f << false << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
-                                 << "DC Slope = 1/73.54 + 36.04 = 9 mA/V" << 73.54f << 0.05f;
-    QTest::newRow("ac defaults") << 12.0f << 0.05f << true << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
-                                 << "AC Slope = 1/73.54 = 14 mA/V" << 73.54f << 0.05f;
+    QTest::newRow("dc defaults") << 12.0f << 0.05f << false << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
+                                 << "DC Slope = 1/73.54 + 36.04 = 9.13 mA/V" << 73.54f << 0.05f;
+    QTest::newRow("ac defaults") << 12.0f << 0.05f << true << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
+                                 << "AC Slope = 1/73.54 = 13.60 mA/V" << 73.54f << 0.05f;
     QTest::newRow("no current raised to 1 mA")
-        << 12.0f << 0.0f << false << "VCE = 8.40 - 1.80 = 6.59 = 6.59V"
-        << "DC Slope = 1/3677.15 + 1801.80 = 0 mA/V" << 3677.15f << 0.001f;
+        << 12.0f << 0.0f << false << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
+        << "DC Slope = 1/3677.15 + 1801.80 = 0.18 mA/V" << 3677.15f << 0.001f;
+    // VC is larger than VCE by a place: it carries a figure more to keep VCE's last decimal.
+    QTest::newRow("15 V") << 15.0f << 0.05f << false << "VCE = 10.495 - 2.252 = 8.24 = 8.24V"
+                          << "DC Slope = 1/91.93 + 45.05 = 7.30 mA/V" << 91.93f << 0.05f;
 }
 
 void TestBipolarTransistorsCalculations::loadLineDesign() {
@@ -123,8 +129,8 @@ void TestBipolarTransistorsCalculations::currentGainLines() {
              QStringLiteral("Stage Gain = 0.034/0.0002 = 170"));
     QCOMPARE(bipolarVoltageOutputLine(ic, 1500).flattened(),
              QStringLiteral("Voltage Output = 0.034 × 1500 = 51 = 51V"));
-    // No base current: the gain's result is left out, the fraction stays.
-    QCOMPARE(bipolarStageGainLine(0, 0).text, QString());
+    // No base current: the gain is undefined, and the line stops there.
+    QCOMPARE(bipolarStageGainLine(0, 0).text, QStringLiteral(" = undefined"));
     QVERIFY(bipolarStageGainLine(0, 0).hasFraction());
 }
 
@@ -250,16 +256,82 @@ void TestBipolarTransistorsCalculations::cascadeCarriesOnPastADivisionByZero() {
     }
 }
 
+// TR1's output resistance keeps its sign; with no output admittance Rc alone is the output
+// impedance; and a page says in words what an admittance of 0 or below does.
+// (A fraction's line reads "numerator/denominator" then its result after two blanks.)
+void TestBipolarTransistorsCalculations::cascadeOutputImpedance_data() {
+    QTest::addColumn<float>("hfe");
+    QTest::addColumn<float>("hre");
+    QTest::addColumn<float>("hoe");
+    QTest::addColumn<QString>("outputResistance");
+    QTest::addColumn<QString>("outputImpedance");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("defaults") << 50.0f << 0.001f << 2.5e-5f << "= 120000 = 120k"
+                              << "Output Impedance Zo = 1000 × 120000/1000 + 120000  = 991.74 = "
+                                 "991.74R"
+                              << QString();
+    QTest::newRow("hfe 100: negative, Zo above Rc")
+        << 100.0f << 0.001f << 2.5e-5f << "= (-120000) = -120k"
+        << "Output Impedance Zo = 1000 × (-120000)/1000 + (-120000)  = 1008.40 = 1.01k"
+        << "These h-parameters give a negative output resistance, so Zo exceeds Rc.";
+    QTest::newRow("hre 0, hoe 0: no output admittance")
+        << 50.0f << 0.0f << 0.0f << "= undefined"
+        << "Output Impedance Zo = Rc = 1000 = 1k"
+        << "With Yo = 0 the output resistance has no finite value, so Zo = Rc.";
+    QTest::newRow("hfe 200, hre 0.1: negative and below Rc")
+        << 200.0f << 0.1f << 2.5e-5f << "= (-150.56) = -150.56R"
+        << "Output Impedance Zo = 1000 × (-150.56)/1000 + (-150.56)  = (-177.25) = -177.25R"
+        << "These h-parameters give a negative output resistance no larger than Rc: the stage "
+           "has no stable output impedance.";
+}
+
+void TestBipolarTransistorsCalculations::cascadeOutputImpedance() {
+    QFETCH(float, hfe);
+    QFETCH(float, hre);
+    QFETCH(float, hoe);
+    QFETCH(QString, outputResistance);
+    QFETCH(QString, outputImpedance);
+    QFETCH(QString, note);
+    BipolarCascadeInputs in;
+    in.T1Hfe = hfe;
+    in.T1Hre = hre;
+    in.T1Hoe = hoe;
+    const BipolarCascade c = bipolarCascade(in);
+    const QList<BipolarPrintedLine> lines = bipolarCascadeLines(in, c, 1);
+    QCOMPARE(lines[5].result.trimmed(), outputResistance);
+    QCOMPARE(lines[6].flattened(), outputImpedance);
+    QCOMPARE(lines.size(), note.isEmpty() ? 7 : 8);
+    if (!note.isEmpty())
+        QCOMPARE(lines[7].flattened(), note);
+    // TR2 works from TR1's output impedance: it stays defined.
+    QVERIFY(std::isfinite(c.V3));
+}
+
+void TestBipolarTransistorsCalculations::cascadeSecondStageWithoutOutputAdmittance() {
+    BipolarCascadeInputs in;
+    in.T2Hoc = 0;
+    in.T2Hrc = 0;
+    const BipolarCascade c = bipolarCascade(in);
+    const QList<BipolarPrintedLine> lines = bipolarCascadeLines(in, c, 3);
+    QCOMPARE(lines[1].result.trimmed(), QStringLiteral("= undefined"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Output impedance Z = Re = 5000 = 5k"));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[5].flattened(),
+             QStringLiteral("With Yo = 0 the output resistance has no finite value, so Z = Re."));
+}
+
 void TestBipolarTransistorsCalculations::cascadeCalculationLines() {
     const BipolarCascadeInputs in;
     const BipolarCascade c = bipolarCascade(in);
     const QList<BipolarPrintedLine> page0 = bipolarCascadeLines(in, c, 0);
     QCOMPARE(page0.size(), 3);
-    QVERIFY2(page0[0].flattened().startsWith(
-                 QStringLiteral("V2 = 0.002  × (-24.89) = (-0.05) = -49.78mV")),
-             qPrintable(page0[0].flattened()));
-    QVERIFY2(page0[1].flattened().endsWith(QStringLiteral("= -49.35mV")),
-             qPrintable(page0[1].flattened()));
+    // The gains and V2, carried from earlier steps, hold each product to its printed result.
+    QCOMPARE(page0[0].flattened(),
+             QStringLiteral("V2 = 0.002  × (-24.891) = (-0.04978) = -49.78mV"));
+    QCOMPARE(page0[1].flattened(),
+             QStringLiteral("V3 = (-0.049782) × 0.99125 = (-0.04935) = -49.35mV"));
+    QCOMPARE(page0[2].flattened(),
+             QStringLiteral("or   V3 = 0.002 × (-24.891) × 0.99125 = (-0.04935) = -49.35mV"));
     const QList<BipolarPrintedLine> page1 = bipolarCascadeLines(in, c, 1);
     QCOMPARE(page1.size(), 7);
     QCOMPARE(page1[1].formula.numerator, QStringLiteral("(-50)"));

@@ -10,6 +10,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void stabilisationCurrentsAndLimits();
     void chartStepsCycleAndStay();
     void switchSurvivesReopening();
+    void theRegionNamesStandClearOfTheTraces_data();
+    void theRegionNamesStandClearOfTheTraces();
     void screenshots();
 };
 
@@ -123,7 +126,7 @@ void TestTransistorConfigurations::biasingVoltageStatus() {
 void TestTransistorConfigurations::commonEmitterWorkedLines() {
     Fixture fixture;
     TransistorConfigurations& window = fixture.open(4);
-    QVERIFY(calcsShow(window, QStringLiteral("Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV")));
+    QVERIFY(calcsShow(window, QStringLiteral("Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV")));
     QVERIFY(shows(window, QStringLiteral("Output = 6.59V")));
 }
 
@@ -145,7 +148,10 @@ void TestTransistorConfigurations::clampsAreShownWithTheirNote_data() {
         << "Transistor Cut Off." << QStringList{"Output = 12V", "Ie = " + FormatCurrent(0), "12V"};
     QTest::newRow("amplifier with R3 of 20k")
         << 4 << 2 << "20000"
-        << "Transistor Saturated." << QStringList{"Output = 965.22mV", "Ie = 965.22µA", "11.03V"};
+        << "Transistor Saturated." << QStringList{"Output = 571.43mV", "Ie = 571.43µA", "11.43V"};
+    QTest::newRow("amplifier with R4 of 1R")
+        << 4 << 3 << "1"
+        << "Transistor Saturated." << QStringList{"Output = 2.14mV", "Ie = 2.14mA", "12V"};
 }
 
 void TestTransistorConfigurations::clampsAreShownWithTheirNote() {
@@ -238,6 +244,25 @@ void TestTransistorConfigurations::switchSurvivesReopening() {
     window = &fixture.open(3);
     QCOMPARE(window->Trigger[0].Caption(), QStringLiteral("S1 DOWN"));
     QCOMPARE(printedTexts(*window->Picture1).count(QStringLiteral("6.8")), 2);
+}
+
+// Whatever the bias, the input and output traces leave the two regions' names clear.
+void TestTransistorConfigurations::theRegionNamesStandClearOfTheTraces_data() {
+    QTest::addColumn<QString>("bias");
+    QTest::newRow("5V, the limit") << "5";
+    QTest::newRow("3V") << "3";
+    QTest::newRow("1V") << "1";
+}
+
+void TestTransistorConfigurations::theRegionNamesStandClearOfTheTraces() {
+    QFETCH(QString, bias);
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(2);
+    QVERIFY(vb::test::enterValue(window, 0, bias));
+    vb::test::runPendingEvents();
+    for (const QString& name : {QStringLiteral("Output Waveform Saturation Region."),
+                                QStringLiteral("Output Waveform Clipping Region.")})
+        QVERIFY2(korvane::test::linesThroughText(*window.Picture1, name) == 0, qPrintable(name));
 }
 
 void TestTransistorConfigurations::screenshots() {

@@ -90,39 +90,57 @@ void TestTransistorConfigurationsCalculations::commonEmitterDesign() {
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0].flattened(),
              QStringLiteral("Base V = 12/100000 + 15000 × 15000 = 1.57 = 1.57V"));
-    QCOMPARE(lines[1].text, QStringLiteral("Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("Emitter I = 0.97/1000 = 0.001 = 965.22µA"));
-    QCOMPARE(lines[3].text, QStringLiteral("Collector V = 12 - (0.001 × 5600) = 6.59 = 6.59V"));
+    QCOMPARE(lines[1].text, QStringLiteral("Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV"));
+    QCOMPARE(lines[2].flattened(),
+             QStringLiteral("Emitter I = 0.965217/1000 = 0.00096522 = 965.22µA"));
+    QCOMPARE(lines[3].text, QStringLiteral("Collector V = 12 - (0.0009652 × 5600) = 6.59 = 6.59V"));
 }
 
 // Nothing conducts below the junction's drop, and no collector leaves the 0 to 12 V supply.
+// Saturated, the transistor is a closed switch: one current, 12 / (R3 + R4), flows through
+// both resistors, and their drops add up to the supply.
 void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
     QTest::addColumn<float>("r2");
     QTest::addColumn<float>("r3");
     QTest::addColumn<float>("r4");
     QTest::addColumn<bool>("cutOff");
     QTest::addColumn<bool>("saturated");
-    QTest::addColumn<float>("emitterI");
-    QTest::addColumn<float>("collectorV");
-    QTest::addColumn<QString>("emitterLine");
-    QTest::addColumn<QString>("collectorLine");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("emitter");
+    QTest::addColumn<QString>("collector");
+    QTest::addColumn<QString>("acrossR3");
+    QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("defaults: in the active region")
-        << 15000.0f << 5600.0f << 1000.0f << false << false << 0.00096522f << 6.5948f
-        << "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"
-        << "Collector V = 12 - (0.001 × 5600) = 6.59 = 6.59V";
+        << 15000.0f << 5600.0f << 1000.0f << false << false << "965.22µA"
+        << "965.22mV"
+        << "6.59V"
+        << "5.41V"
+        << QStringList{"Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV",
+                       "Emitter I = 0.965217/1000 = 0.00096522 = 965.22µA",
+                       "Collector V = 12 - (0.0009652 × 5600) = 6.59 = 6.59V"};
     QTest::newRow("R2 of 1k: base 118.81mV, cut off")
-        << 1000.0f << 5600.0f << 1000.0f << true << false << 0.0f << 12.0f
-        << "Emitter V = " + FormatVoltage(0) + " (below 0.6V: transistor cut off)"
-        << "Collector V = 12 - (0 × 5600) = 12 = 12V";
-    QTest::newRow("R3 of 20k: saturated, collector at the emitter")
-        << 15000.0f << 20000.0f << 1000.0f << false << true << 0.00096522f << 0.96522f
-        << "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"
-        << "Collector V = Emitter V = 965.22mV (transistor saturated)";
+        << 1000.0f << 5600.0f << 1000.0f << true << false << FormatCurrent(0) << FormatVoltage(0)
+        << "12V" << FormatVoltage(0)
+        << QStringList{"Emitter V = " + FormatVoltage(0) + " (below 0.6V: transistor cut off)",
+                       "Emitter I = 0/1000 = 0 = " + FormatCurrent(0),
+                       "Collector V = 12 - (0 × 5600) = 12 = 12V"};
+    QTest::newRow("R3 of 20k: saturated")
+        << 15000.0f << 20000.0f << 1000.0f << false << true << "571.43µA"
+        << "571.43mV"
+        << "571.43mV"
+        << "11.43V"
+        << QStringList{"Emitter I = 12/20000 + 1000 = 0.00057143 = 571.43µA (transistor saturated)",
+                       "Emitter V = 0.000571429 × 1000 = 0.57143 = 571.43mV",
+                       "Collector V = Emitter V = 571.43mV (transistor saturated)"};
     QTest::newRow("R4 of 1R: saturated")
-        << 15000.0f << 5600.0f << 1.0f << false << true << 0.96522f << 0.96522f
-        << "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV"
-        << "Collector V = Emitter V = 965.22mV (transistor saturated)";
+        << 15000.0f << 5600.0f << 1.0f << false << true << "2.14mA"
+        << "2.14mV"
+        << "2.14mV"
+        << "12V"
+        << QStringList{"Emitter I = 12/5600 + 1 = 0.00214 = 2.14mA (transistor saturated)",
+                       "Emitter V = 0.002142 × 1 = 0.00214 = 2.14mV",
+                       "Collector V = Emitter V = 2.14mV (transistor saturated)"};
 }
 
 void TestTransistorConfigurationsCalculations::commonEmitterClamps() {
@@ -131,21 +149,28 @@ void TestTransistorConfigurationsCalculations::commonEmitterClamps() {
     QFETCH(float, r4);
     QFETCH(bool, cutOff);
     QFETCH(bool, saturated);
-    QFETCH(float, emitterI);
-    QFETCH(float, collectorV);
-    QFETCH(QString, emitterLine);
-    QFETCH(QString, collectorLine);
+    QFETCH(QString, current);
+    QFETCH(QString, emitter);
+    QFETCH(QString, collector);
+    QFETCH(QString, acrossR3);
+    QFETCH(QStringList, lines);
     const ConfigurationsCommonEmitter amp = configurationsCommonEmitter(100000, r2, r3, r4);
     QCOMPARE(amp.cutOff, cutOff);
     QCOMPARE(amp.saturated, saturated);
-    QVERIFY2(near(amp.emitterI, emitterI, 1e-4f), qPrintable(QString::number(amp.emitterI)));
-    QVERIFY2(near(amp.collectorV, collectorV, 1e-4f), qPrintable(QString::number(amp.collectorV)));
-    // The drops across R3, the transistor and R4 share the supply, none of them negative.
+    QCOMPARE(FormatCurrent(amp.emitterI), current);
+    QCOMPARE(FormatVoltage(amp.emitterV), emitter);
+    QCOMPARE(FormatVoltage(amp.collectorV), collector);
+    QCOMPARE(FormatVoltage(amp.vr3), acrossR3);
+    // The drops across R3, the transistor and R4 share the supply, none of them negative, and
+    // one current makes both resistors' drops.
     QVERIFY(amp.emitterV >= 0 && amp.vce >= 0 && amp.vr3 >= 0);
     QVERIFY(near(amp.vr3 + amp.vce + amp.emitterV, 12, 1e-5f));
-    const QList<WorkedLine> lines = configurationsCommonEmitterLines(100000, r2, r3, r4, amp);
-    QCOMPARE(lines[1].text, emitterLine);
-    QCOMPARE(lines[3].text, collectorLine);
+    QVERIFY(near(amp.vr3, amp.emitterI * r3, 1e-5f));
+    QVERIFY(near(amp.emitterV, amp.emitterI * r4, 1e-5f));
+    const QList<WorkedLine> worked = configurationsCommonEmitterLines(100000, r2, r3, r4, amp);
+    QCOMPARE(worked.size(), 4);
+    QCOMPARE((QStringList{worked[1].flattened(), worked[2].flattened(), worked[3].flattened()}),
+             lines);
 }
 
 void TestTransistorConfigurationsCalculations::biasCircuitCurrents_data() {
