@@ -264,6 +264,7 @@ void InputForm::Form_Activate() {
         else if (keyword_->keypadOn.contains(caption))
             Digits[key].SetEnabled(true);
     }
+    applyFieldSignRule();
 }
 
 void InputForm::EnableMultipliers(bool enabled) {
@@ -347,9 +348,30 @@ void InputForm::previewKeypadText(const QString& text) {
 // ---- typing ----
 
 bool InputForm::acceptsTyped(QChar c) const {
+    if (c == u'-' && fieldSignRuleApplies())
+        return *fieldTakesSign_;
     if (keyword_ == nullptr)
         return QStringLiteral("0123456789.-").contains(c);
     return keyword_->typedCharacters.contains(c);
+}
+
+bool InputForm::fieldSignRuleApplies() const {
+    return fieldTakesSign_.has_value() &&
+           (keyword_ == nullptr || keyword_->preview != QuantityPreview::Scientific);
+}
+
+void InputForm::SetFieldTakesSign(bool takesSign) {
+    fieldTakesSign_ = takesSign;
+    applyFieldSignRule();
+}
+
+void InputForm::SetFieldTakesZero() {
+    fieldTakesZero_ = true;
+}
+
+void InputForm::applyFieldSignRule() {
+    if (fieldSignRuleApplies())
+        Digits[MinusKey].SetEnabled(*fieldTakesSign_);
 }
 
 int InputForm::unitButtonForPrefix(QChar c) const {
@@ -488,6 +510,10 @@ void InputForm::Digits_Click(int index) {
         if (index == MinusKey && keyword_ != nullptr &&
             keyword_->preview == QuantityPreview::Scientific)
             text += QStringLiteral("-");
+        else if (index == MinusKey && fieldSignRuleApplies() && text.isEmpty())
+            text = QStringLiteral("-"); // the start of a negative number
+        else if (index == MinusKey && fieldSignRuleApplies() && text == QStringLiteral("-"))
+            text.clear();
         else if (index == MinusKey)
             text = negatedText(text);
         else if (index == DeleteKey)
@@ -610,6 +636,8 @@ bool InputForm::refuseUnusableNumber() {
 
 void InputForm::correctZero() {
     if (keyword_ == nullptr)
+        return;
+    if (fieldTakesZero_)
         return;
     const QString message = zeroMessage(keyword_->preview);
     // A number too small for a Single reaches the window as zero, so it counts as zero.

@@ -17,6 +17,7 @@
 #include "platform/forms/text_box.h"
 
 #include <QString>
+#include <optional>
 #include <variant>
 
 struct QuantityKeyword;
@@ -59,6 +60,14 @@ public:
 
     // Confirms the entry (the OK button and Enter in the value box).
     void CommitInput();
+    // The rules of the value field being filled, where they differ from its keyword's, set by
+    // the opener once the dialog is shown; each load starts from the keyword's. A field that
+    // takes a sign takes a typed "-", and the keypad's "-" on an empty box starts a negative
+    // number; a field that takes none refuses a typed "-" and has its keypad "-" off. (An
+    // exponent's "-" is always the keyword's.) A field that takes 0 keeps an entered 0 instead
+    // of having it replaced by 1.
+    void SetFieldTakesSign(bool takesSign);
+    void SetFieldTakesZero();
     // Sets the enabled state of the unit buttons; enabling puts the focus in the value box.
     void EnableMultipliers(bool enabled);
 
@@ -112,6 +121,10 @@ private:
     // The corrections of the commit: zero replaced by 1, microfarads to farads, angle limits.
     void correctZero();
     void correctUnits();
+    // Whether the value field's own sign rule decides about "-" (not for exponents).
+    bool fieldSignRuleApplies() const;
+    // The keypad's "-" switched on or off by the field's sign rule.
+    void applyFieldSignRule();
 
     const QuantityKeyword* keyword_ = nullptr;
     vb::CommandButton* multOption_[3] = {};
@@ -126,4 +139,6 @@ private:
     bool editingBox_ = false; // the dialog itself is changing the value box
     QChar refusedKey_;        // the last key refused since the box was last corrected
     bool committing_ = false;
+    std::optional<bool> fieldTakesSign_; // nothing: the keyword's rule
+    bool fieldTakesZero_ = false;
 };

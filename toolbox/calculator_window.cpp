@@ -18,6 +18,9 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "shell/input_form.h"
+#include "toolbox/calculator_field_text.h"
+#include "toolbox/plain_number_text.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -110,21 +113,23 @@ vb::Label* valueField(QWidget* parent, const QString& name) {
     auto* field = named(new vb::Label(parent), name);
     field->SetBackColor(FieldBackground);
     field->SetAlignment(vb::Label::Center);
+    field->SetCentredVertically(true);
     return field;
 }
 
-// The smallest type a long result is set in, to fit the room its field can grow into.
-constexpr double SmallestResultFontSize = 7;
-// Blank above and below a result's rows, in twips.
-constexpr double ResultRowsPadding = 60;
+// The smallest type a long value is set in, to fit the room its field can grow into.
+constexpr double SmallestValueFontSize = 7;
+// Blank above and below a value's rows, in twips.
+constexpr double ValueRowsPadding = 60;
 
-// A result wider than its field is broken over rows, and the field grows down to show them
-// all, to `bottom` (twips, in its panel) at most, in smaller type where the rows need more
-// room than that: a learner reads every digit of a long binary number.
-void fitResultValue(vb::Label& field, double bottom) {
+// A value wider than its field (of `height` twips) is broken over rows, and the field grows
+// down to show them all, to `bottom` (twips, in its panel or frame) at most, in smaller type
+// where the rows need more room than that: a learner reads every digit of a long binary number,
+// typed or worked out.
+void fitValueField(vb::Label& field, double height, double bottom) {
     field.SetWordWrap(false);
     field.SetFontSize(ControlFontSize);
-    field.SetHeight(ResultValueHeight);
+    field.SetHeight(height);
     const QString caption = field.Caption();
     if (QFontMetricsF(field.font()).horizontalAdvance(caption) <= field.width() - 2)
         return;
@@ -132,10 +137,9 @@ void fitResultValue(vb::Label& field, double bottom) {
     const double room = bottom - field.Top();
     for (double points = ControlFontSize;; --points) {
         field.SetFontSize(points);
-        const double needed = field.TextHeight() + ResultRowsPadding;
-        if (needed <= room || points <= SmallestResultFontSize) {
-            field.SetHeight(
-                std::clamp(needed, ResultValueHeight, std::max(room, ResultValueHeight)));
+        const double needed = field.TextHeight() + ValueRowsPadding;
+        if (needed <= room || points <= SmallestValueFontSize) {
+            field.SetHeight(std::clamp(needed, height, std::max(room, height)));
             return;
         }
     }
@@ -162,13 +166,13 @@ std::optional<double> CalculatorWindow::listEntry(int index) const {
     return ListValue[index];
 }
 
-QString plainDecimalField(float value) {
-    return FormatDecimal(value, -1);
+QString plainDecimalField(double value) {
+    return plainNumberText(value, -1);
 }
 
 QString CalculatorInput::fieldText() const {
-    const auto value = static_cast<float>(variable.value());
-    return format != nullptr ? format(value) : fieldTextOf(quantity, value);
+    const double value = variable.value();
+    return format != nullptr ? format(value) : calculatorFieldText(quantity, value);
 }
 
 CalculatorWindow::CalculatorWindow(Settings settings)
@@ -268,10 +272,10 @@ void CalculatorWindow::createOptionControls() {
                        ResultValueHeight});
         // A long result may grow down to the next row's name, the last one to the panel's foot.
         const double bottom = i + 1 < settings_.resultRows
-                                  ? ResultNameTop + ResultRowSpacing * (i + 1) - ResultRowsPadding
-                                  : ResultPanelHeight - 2 * ResultRowsPadding;
+                                  ? ResultNameTop + ResultRowSpacing * (i + 1) - ValueRowsPadding
+                                  : ResultPanelHeight - 2 * ValueRowsPadding;
         connect(value, &vb::Label::Change, this,
-                [value, bottom] { fitResultValue(*value, bottom); });
+                [value, bottom] { fitValueField(*value, ResultValueHeight, bottom); });
     }
     formatting = named(new vb::CommandButton(Panel3D1), QStringLiteral("formatting"));
     place(*formatting, {layout.resultPanelWidth - 375, FormattingButton.top, FormattingButton.width,
@@ -292,6 +296,7 @@ void CalculatorWindow::createOptionControls() {
         place(*button, {InputButtonLeft, inputTop + spacing * i, layout.buttonWidth, height});
         auto* field = InputLabel.add(valueField(Frame3D3, QStringLiteral("InputLabel")));
         place(*field, {layout.fieldLeft, inputTop + spacing * i, layout.fieldWidth, height});
+        fitsEntries(*field, height);
     }
 
     Panel3D3 = named(new vb::Panel3D(this), QStringLiteral("Panel3D3"));
@@ -323,6 +328,7 @@ void CalculatorWindow::createListControls() {
                                            : list.buttonPrefix + QString::number(i));
         auto* field = InputLabel.add(valueField(Frame3D3, list.fieldName));
         place(*field, {ListFieldLeft, top, ListFieldWidth, height});
+        fitsEntries(*field, height);
     }
 
     Panel3D2 = named(new vb::Panel3D(this), QStringLiteral("Panel3D2"));
@@ -339,8 +345,9 @@ void CalculatorWindow::createListControls() {
     name->SetCaption(NoResultName);
     auto* value = Resultvalue.add(valueField(Panel3D1, QStringLiteral("Resultvalue")));
     place(*value, {ResultLeft, ListResultValueTop, ResultValueWidth, ResultValueHeight});
-    const double bottom = ListResultPanel.height - ResultRowsPadding;
-    connect(value, &vb::Label::Change, this, [value, bottom] { fitResultValue(*value, bottom); });
+    const double bottom = ListResultPanel.height - ValueRowsPadding;
+    connect(value, &vb::Label::Change, this,
+            [value, bottom] { fitValueField(*value, ResultValueHeight, bottom); });
     formatting = named(new vb::CommandButton(Panel3D1), QStringLiteral("formatting"));
     place(*formatting, FormattingButton);
 
@@ -352,6 +359,21 @@ void CalculatorWindow::createListControls() {
 
     Panel3D3 = named(new vb::Panel3D(this), QStringLiteral("Panel3D3"));
     place(*Panel3D3, ListBottomPanel);
+}
+
+void CalculatorWindow::fitsEntries(vb::Label& field, double height) {
+    connect(&field, &vb::Label::Change, this,
+            [this, &field, height] { fitValueField(field, height, entryFieldBottom(field)); });
+}
+
+double CalculatorWindow::entryFieldBottom(const vb::Label& field) const {
+    double bottom = Frame3D3->Height() - 2 * ValueRowsPadding;
+    for (int i = 0; i < InputLabel.Count(); ++i) {
+        const vb::Label& other = InputLabel[i];
+        if (other.Visible() && other.Top() > field.Top())
+            bottom = std::min(bottom, other.Top() - ValueRowsPadding);
+    }
+    return bottom;
 }
 
 // ---- load and set-up ----
@@ -507,16 +529,32 @@ void CalculatorWindow::SelectButton_Click(int index) {
         const CalculatorInput* pair = listPairOf(index);
         OpenInputForm(keywordOf(pair != nullptr ? pair->quantity : settings_.list->quantity),
                       static_cast<std::int16_t>(index));
+        if (pair != nullptr)
+            setEntryRules(!pair->magnitude, pair->takesZero);
+        else
+            setEntryRules(!settings_.list->magnitude, false);
     } else {
         CurrentInputLabel = &InputLabel[index];
         fieldBeforeEntry_ = InputLabel[index].Caption();
-        if (const CalculatorInput* input = inputOf(index))
+        const CalculatorInput* input = inputOf(index);
+        if (input != nullptr)
             InputType = keywordOf(input->quantity);
         OpenInputForm(InputType, static_cast<std::int16_t>(index));
+        if (input != nullptr)
+            setEntryRules(!input->magnitude, input->takesZero);
     }
     if (settings_.buttonRecalculates)
         Proc_1();
     IgnoreInputChange = False;
+}
+
+void CalculatorWindow::setEntryRules(bool takesSign, bool takesZero) {
+    InputForm* dialog = InputForm::loadedInstance();
+    if (dialog == nullptr)
+        return;
+    dialog->SetFieldTakesSign(takesSign);
+    if (takesZero)
+        dialog->SetFieldTakesZero();
 }
 
 void CalculatorWindow::InputLabel_Change(int index) {
@@ -545,9 +583,9 @@ void CalculatorWindow::InputLabel_Change(int index) {
         });
         if (!taken)
             return;
-        const auto value = static_cast<float>(stored);
-        InputLabel[index].SetCaption(list.format != nullptr ? list.format(value)
-                                                            : fieldTextOf(list.quantity, value));
+        InputLabel[index].SetCaption(list.format != nullptr
+                                         ? list.format(stored)
+                                         : calculatorFieldText(list.quantity, stored));
         Proc_1();
         return;
     }
@@ -608,23 +646,27 @@ bool CalculatorWindow::showResults(const CalculatorResults& rows) {
 
 namespace {
 
-// The line in two rows, broken at the last " = ", " + " or ", " at which the first row fits
-// `room` in the picture's current font (a comma ends the first row, a sign starts the second);
-// the whole line when no break fits.
+// The line in two rows, broken where the first row fits `room` in the picture's current font:
+// at the last ", " that lets it (a comma ends a clause, so "R = 2.54k" stays whole on the
+// second row), else at the last " = " or " + " (a sign starts the second row); the whole
+// line when no break fits.
 QStringList brokenInTwo(const vb::PictureBox& picture, const QString& line, double room) {
-    qsizetype from = line.size();
-    while (from > 0) {
-        qsizetype at = -1;
-        for (const QString& gap :
-             {QStringLiteral(" = "), QStringLiteral(" + "), QStringLiteral(", ")})
-            at = std::max(at, line.lastIndexOf(gap, from - 1));
-        if (at <= 0)
-            break;
-        const bool comma = line.at(at) == QLatin1Char(',');
-        const QString first = line.left(comma ? at + 1 : at);
-        if (picture.TextWidth(first) <= room)
-            return {first, line.mid(at + (comma ? 2 : 1))};
-        from = at;
+    const QList<QStringList> gapsByPreference = {{QStringLiteral(", ")},
+                                                 {QStringLiteral(" = "), QStringLiteral(" + ")}};
+    for (const QStringList& gaps : gapsByPreference) {
+        qsizetype from = line.size();
+        while (from > 0) {
+            qsizetype at = -1;
+            for (const QString& gap : gaps)
+                at = std::max(at, line.lastIndexOf(gap, from - 1));
+            if (at <= 0)
+                break;
+            const bool comma = line.at(at) == QLatin1Char(',');
+            const QString first = line.left(comma ? at + 1 : at);
+            if (picture.TextWidth(first) <= room)
+                return {first, line.mid(at + (comma ? 2 : 1))};
+            from = at;
+        }
     }
     return {line};
 }
@@ -632,9 +674,12 @@ QStringList brokenInTwo(const vb::PictureBox& picture, const QString& line, doub
 } // namespace
 
 // The strip, one line high for each line it holds, is cleared first from where the last lines
-// began, so lines that get fewer, shorter or empty leave nothing behind. A line too long for the
-// note area at size 8 is printed smaller, down to size 6; a lone line still too long then takes
-// two rows, so that its result is never cut off.
+// began, so lines that get fewer, shorter or empty leave nothing behind. Its rows stand a text
+// height apart, the last one inside the picture; the strip starts no higher than the notes
+// leave room for (WorkedLineTop, WorkedLineSpacing higher for each further line), so several
+// lines take smaller type where they need it. A line too long for the note area is printed
+// smaller too, down to size 6; a lone line still too long then takes two rows, so that its
+// result is never cut off.
 void CalculatorWindow::drawWorkedLine() {
     WorkedLineProcedure procedure = nullptr;
     if (settings_.list)
@@ -653,23 +698,45 @@ void CalculatorWindow::drawWorkedLine() {
     draw::line(0, 0, std::min(stripTop, shownStripTop_), -1, width,
                static_cast<float>(NoteHeightUnits), ButtonFace, QStringLiteral("BF"));
     shownStripTop_ = stripTop;
+    if (lines.isEmpty())
+        return;
+    const double room = NoteHeightUnits - 1 - (stripTop + 1);
+    std::int16_t size = WorkedLineLargestSize;
+    while (size > WorkedLineSmallestSize && rowsHeight(lines, size) > room)
+        --size;
+    const double rowHeight = rowsHeight(lines, size) / static_cast<double>(lines.size());
+    const double firstTop = std::max<double>(
+        stripTop + 1, NoteHeightUnits - 1 - rowHeight * static_cast<double>(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        drawWorkedLineRow(lines[i], static_cast<std::int16_t>(stripTop + 3 + WorkedLineSpacing * i),
-                          lines.size() == 1);
+        drawWorkedLineRow(lines[i], static_cast<std::int16_t>(std::floor(firstTop + rowHeight * i)),
+                          size, lines.size() == 1);
 }
 
-void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top, bool mayBreak) {
+double CalculatorWindow::rowsHeight(const QStringList& lines, std::int16_t size) const {
+    double height = 0;
+    vb::skipOnError([&] {
+        SetPrinterFont(*Picture1, size, true);
+        double tallest = 0;
+        for (const QString& line : lines)
+            tallest = std::max(tallest, Picture1->TextHeight(line));
+        height = tallest * static_cast<double>(lines.size());
+    });
+    return height;
+}
+
+void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top,
+                                         std::int16_t largestSize, bool mayBreak) {
     constexpr int Margin = 2;
     const float width = Picture1->ScaleWidth();
     TextStyle style = boldText(Blue);
     QStringList rows{line};
-    for (std::int16_t size = 8; size >= 6; --size) {
+    for (std::int16_t size = largestSize; size >= WorkedLineSmallestSize; --size) {
         style.size = size;
         int lineWidth = 0;
         vb::skipOnError([&] {
             SetPrinterFont(*Picture1, size, true);
             lineWidth = RoundedTextWidth(*Picture1, line);
-            if (mayBreak && size == 6 && lineWidth > width - 2 * Margin)
+            if (mayBreak && size == WorkedLineSmallestSize && lineWidth > width - 2 * Margin)
                 rows = brokenInTwo(*Picture1, line, width - 2 * Margin);
         });
         if (lineWidth <= width - 2 * Margin)
@@ -681,13 +748,14 @@ void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top, 
         draw::text(x, top, line, style);
         return;
     }
-    // Two rows, one small line apart, stand a little above the strip so that the second row's
-    // descenders still end inside the picture; the next redraw clears from the first row.
-    constexpr std::int16_t RowStep = 10;
-    const auto firstTop = static_cast<std::int16_t>(top - 7);
+    // Two rows, a text height apart, stand a little above the strip so that the second row
+    // still ends inside the picture; the next redraw clears from the first row.
+    const double rowHeight = rowsHeight(rows, style.size) / 2;
+    const auto firstTop = static_cast<std::int16_t>(
+        std::floor(std::min<double>(top, NoteHeightUnits - 1 - 2 * rowHeight)));
     shownStripTop_ = std::min(shownStripTop_, firstTop);
     draw::text(x, firstTop, rows[0], style);
-    draw::text(x, static_cast<std::int16_t>(firstTop + RowStep), rows[1], style);
+    draw::text(x, static_cast<std::int16_t>(std::floor(firstTop + rowHeight)), rows[1], style);
 }
 
 void CalculatorWindow::formatting_Click() {

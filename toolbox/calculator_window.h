@@ -98,20 +98,25 @@ WorkedLineProcedure worked(QString (Window::*procedure)() const) {
     return static_cast<WorkedLineProcedure>(procedure);
 }
 
-// Writes a value for its field when the quantity's own text is not wanted.
-using FieldFormatter = QString (*)(float value);
+// Writes a value for its field when the quantity's own text is not wanted: the value as the
+// member holds it, a Single widened or a Double.
+using FieldFormatter = QString (*)(double value);
 // A plain decimal field: the number with two decimals at most, bracketed when negative
-// ((-30.14)), every digit in full precision.
-QString plainDecimalField(float value);
+// ((-30.14)), a whole number with all its digits, every digit in full precision.
+QString plainDecimalField(double value);
 
 // One input of a calculation: SelectButton(i) and InputLabel(i), i its place in the option.
 struct CalculatorInput {
     QString caption = {};                        // the button's caption
     Quantity quantity = Quantity::DecimalNumber; // the dialog's keyword and the field's text
     ValueRef variable;
-    // The field stores the entered value's magnitude; a signed input says false.
+    // The field stores the entered value's magnitude; a signed input says false. The dialog
+    // follows it: a signed field takes a "-", a magnitude field refuses one.
     bool magnitude = true;
     FieldFormatter format = nullptr;
+    // An addend that no formula divides by takes 0 as entered: the dialog's rule that replaces
+    // a zero voltage by 1V is for the divisors.
+    bool takesZero = false;
 
     QString fieldText() const;
 };
@@ -191,6 +196,9 @@ public:
     // it starts for each further line.
     static constexpr std::int16_t WorkedLineTop = 94;
     static constexpr std::int16_t WorkedLineSpacing = 13;
+    // The worked lines' type sizes: the largest, and the smallest they shrink to.
+    static constexpr std::int16_t WorkedLineLargestSize = 8;
+    static constexpr std::int16_t WorkedLineSmallestSize = 6;
 
     explicit CalculatorWindow(Settings settings);
     ~CalculatorWindow() override;
@@ -267,13 +275,22 @@ private:
     void createControls();
     void createOptionControls();
     void createListControls();
+    // A value field wider entries are fitted into, as results are: broken over rows, growing
+    // down to the next value field shown (or the frame's foot), in smaller type where needed.
+    void fitsEntries(vb::Label& field, double height);
+    double entryFieldBottom(const vb::Label& field) const;
     void loadOptionMember();
     void loadListMember();
     void setUpList();
     // Writes the rows; true when a row ended the calculation early.
     bool showResults(const CalculatorResults& rows);
     void drawWorkedLine();
-    void drawWorkedLineRow(const QString& line, std::int16_t top, bool mayBreak);
+    // The height of the lines' rows at a size (of bold lettering), each as tall as the tallest.
+    double rowsHeight(const QStringList& lines, std::int16_t size) const;
+    void drawWorkedLineRow(const QString& line, std::int16_t top, std::int16_t largestSize,
+                           bool mayBreak);
+    // Gives the open value-entry dialog the sign and zero rules of the field it fills.
+    static void setEntryRules(bool takesSign, bool takesZero);
     const CalculatorInput* inputOf(int index) const;
     const CalculatorInput* listPairOf(int button) const;
     int listButtons() const;

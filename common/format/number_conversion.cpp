@@ -93,11 +93,15 @@ QString integerPartDigits(const QString& integerText, int groupSize) {
     return digitsOfBits(bits, groupSize);
 }
 
-// The digits of the fraction text (the "." and what follows): its value, held as a Double, is
-// doubled bit by bit until nothing is left or 3 bits per character of the text are taken.
-// More than `maxGroups` groups is error 9, as the groups no longer fit their table.
+// The digits of the fraction text (the "." and what follows): as many digits as 3 bits for
+// each character of the text fill, in whole groups, each digit from the fraction's own bits (its
+// value, held as a Double, doubled bit by bit), so that every digit shown is a true digit, cut
+// and not rounded: 0.1 is 0.19 in hexadecimal. A fraction that runs out first ends there, its
+// last group completed with zeros (0.5 is 0.8). More than `maxGroups` groups is error 9, as
+// the groups no longer fit their table.
 QString fractionPartDigits(const QString& fractionText, int groupSize, int maxGroups) {
-    const qsizetype maxBits = 3 * fractionText.size();
+    const qsizetype groups = (3 * fractionText.size() + groupSize - 1) / groupSize;
+    const qsizetype maxBits = groups * groupSize;
     double f = vb::Val(fractionText);
     QString bits;
     while (bits.size() < maxBits) {

@@ -27,9 +27,10 @@ QString DecimalToBinary(const QString& text, std::int16_t width);
 
 // The hexadecimal digits of the magnitude of a decimal text (a typed number, or the text of
 // a number), with "." and fraction digits when it has a fraction: "10.5" gives A.8, "255"
-// FF, "0.1" 0.18. The integer part is read digit by digit as a 64-bit whole number, so that
+// FF, "0.1" 0.19. The integer part is read digit by digit as a 64-bit whole number, so that
 // none is lost (123456789 gives 75BCD15); beyond 64 bits is error 6 (Overflow). The fraction
-// is a Double, worked to 3 bits for each of its characters; more than 16 digits is error 9
+// is a Double, given as many digits as 3 bits for each of its characters fill, each digit
+// cut from the fraction's own bits (156.7589 gives 9C.C247); more than 16 digits is error 9
 // (Subscript out of range).
 QString DecimalToHex(const QString& text);
 

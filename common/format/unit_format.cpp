@@ -7,13 +7,15 @@
 #include "common/shared_state.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
+#include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
 #include <concepts>
-#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,8 @@ struct PrefixStep {
     QString unit;
 };
 
+using PrefixSteps = std::vector<PrefixStep>;
+
 bool meets(const PrefixStep& step, double compared) {
     switch (step.test) {
     case Test::AtLeast:
@@ -44,50 +48,96 @@ bool meets(const PrefixStep& step, double compared) {
     return true;
 }
 
-const PrefixStep& chosenStep(std::initializer_list<PrefixStep> steps, double compared) {
-    for (const PrefixStep& step : steps) {
-        if (meets(step, compared))
-            return step;
+// The place in the table of the first step the value meets (the last when it meets none).
+std::size_t chosenStep(const PrefixSteps& steps, double compared) {
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        if (meets(steps[k], compared))
+            return k;
     }
-    return *(steps.end() - 1);
+    return steps.size() - 1;
+}
+
+// The bounds are Single constants: a double within the Single range meets them as its Single
+// does, so that 0.001 A is 1mA, not 1000µA below the Single 0.001.
+double comparedValue(double value) {
+    const bool single = std::fabs(value) <= std::numeric_limits<float>::max();
+    return single ? static_cast<double>(static_cast<float>(value)) : value;
+}
+
+// The number of a value in one prefix step by FormatValue, or nothing where it has no plain
+// text there: too large for the prefix (or, for a Single, beyond its range) or too small for
+// the digits shown, where FormatValue would turn to exponent form (5E-05).
+template <typename Number>
+std::optional<QString> numberInStep(Number shown, const PrefixStep& step, std::int16_t plain) {
+    const double product = static_cast<double>(shown) * step.factor;
+    // A Single's product is judged as the Single it is shown as: an entered 1E18 V is 1E15 kV.
+    if (!std::is_same_v<Number, double> && std::fabs(product) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    const auto shownProduct = static_cast<Number>(product);
+    if (NeedsExponentForm(shownProduct))
+        return std::nullopt;
+    QString number = FormatValue(shownProduct, plain);
+    if (number.contains(u'E'))
+        return std::nullopt;
+    return number;
+}
+
+// The value a number text of FormatValue reads as (its brackets around a minus read too).
+double readNumber(const QString& number) {
+    if (number.startsWith(QStringLiteral("(-")))
+        return -vb::Val(number.mid(2));
+    return vb::Val(number);
 }
 
 // The shared rule of the prefix formatters with FullPrecision off, for a Single or for a result
-// computed in double (its number written by FormatValue's double form). A value whose prefixed
-// number would be too large for its plain text even in the largest prefix (or would not fit a
-// Single, as a huge negative capacitance in pF) is written in the base unit instead, where
-// FormatValue gives a number that large its exponent form: 5.773503E+29V, not 27 digits of kV.
+// computed in double (its number written by FormatValue's double form). The prefix is chosen
+// for the number as it reads once rounded: 999.996 ohms reads 1000 as ohms, so it is 1k. A
+// value with no plain text in its prefix is written in the base unit instead, where FormatValue
+// gives it its exponent form: a huge one (5.773503E+29V, not 27 digits of kV, and a huge
+// negative capacitance that no Single holds in pF) and one below the smallest prefix's digits
+// (1E-16A, never a prefix and an exponent together).
 template <typename Number>
-QString prefixedText(Number value, Sign sign, const QString& baseUnit,
-                     std::initializer_list<PrefixStep> steps, std::int16_t plain = 0) {
+QString prefixedText(Number value, Sign sign, const QString& baseUnit, const PrefixSteps& steps,
+                     std::int16_t plain = 0) {
     if (!std::isfinite(value))
         return vb::UndefinedText;
     const Number shown = sign == Sign::Signed ? value : std::fabs(value);
-    // The bounds are Single constants: a double within the Single range meets them as its
-    // Single does, so that 0.001 A is 1mA, not 1000µA below the Single 0.001.
-    const bool single = std::fabs(static_cast<double>(shown)) <= std::numeric_limits<float>::max();
-    const PrefixStep& step =
-        chosenStep(steps, single ? static_cast<double>(static_cast<float>(shown)) : shown);
-    const double product = static_cast<double>(shown) * step.factor;
-    const bool fits =
-        std::is_same_v<Number, double> || std::fabs(product) <= std::numeric_limits<float>::max();
-    // A Single's product is judged as the Single it is shown as: an entered 1E18 V is 1E15 kV.
-    const Number shownProduct = fits ? static_cast<Number>(product) : Number{};
-    QString text;
-    if (!fits || NeedsExponentForm(shownProduct))
-        text = FormatValue(shown, plain) + baseUnit;
-    else
-        text = FormatValue(shownProduct, plain) + step.unit;
+    std::size_t step = chosenStep(steps, comparedValue(shown));
+    std::optional<QString> number = numberInStep(shown, steps[step], plain);
+    if (number) {
+        const double rounded = readNumber(*number) / steps[step].factor;
+        const std::size_t larger = chosenStep(steps, comparedValue(rounded));
+        if (larger < step) {
+            step = larger;
+            number = numberInStep(shown, steps[step], plain);
+        }
+    }
+    const QString text = number ? *number + steps[step].unit : FormatValue(shown, plain) + baseUnit;
     return sign == Sign::Minus && value < 0 ? u'-' + text : text;
 }
 
-// The three-prefix quantities: the unit from 1, milli from 0.001, micro below.
+// The smallest pico value read with two decimals (0.10p); below it FormatValue would keep only
+// one or two figures (0.014pV), so such a value is written in the base unit in exponent form.
+constexpr float SmallestPico = 1e-13f;
+
+// The steps below milli: micro, nano and pico, then the base unit below what pico shows;
+// 0 itself reads in micro (0µV).
+PrefixSteps withSmallPrefixes(PrefixSteps steps, const QString& unit) {
+    steps.push_back({Test::AtLeast, 1e-6f, 1e6, Micro + unit});
+    steps.push_back({Test::AtLeast, 1e-9f, 1e9, u'n' + unit});
+    steps.push_back({Test::AtLeast, SmallestPico, 1e12, u'p' + unit});
+    steps.push_back({Test::Above, 0.0f, 1.0, unit});
+    steps.push_back({Test::Otherwise, 0.0f, 1e6, Micro + unit});
+    return steps;
+}
+
+// The quantities of the unit from 1, milli from 0.001, then micro, nano and pico.
 template <typename Number>
 QString unitMilliMicroText(Number value, Sign sign, const QString& unit) {
-    return prefixedText(value, sign, unit,
-                        {{Test::AtLeast, 1.0f, 1.0, unit},
-                         {Test::AtLeast, 1e-3f, 1e3, u'm' + unit},
-                         {Test::Otherwise, 0.0f, 1e6, Micro + unit}});
+    return prefixedText(
+        value, sign, unit,
+        withSmallPrefixes(
+            {{Test::AtLeast, 1.0f, 1.0, unit}, {Test::AtLeast, 1e-3f, 1e3, u'm' + unit}}, unit));
 }
 
 bool fullPrecision() {
@@ -144,10 +194,10 @@ QString voltageText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("V"));
     return prefixedText(value, Sign::Minus, QStringLiteral("V"),
-                        {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kV")},
-                         {Test::AtLeast, 1.0f, 1.0, QStringLiteral("V")},
-                         {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mV")},
-                         {Test::Otherwise, 0.0f, 1e6, Micro + u'V'}});
+                        withSmallPrefixes({{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kV")},
+                                           {Test::AtLeast, 1.0f, 1.0, QStringLiteral("V")},
+                                           {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mV")}},
+                                          QStringLiteral("V")));
 }
 
 template <typename Number>
@@ -176,11 +226,11 @@ QString apparentPowerText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Minus, QStringLiteral("VA"));
     return prefixedText(value, Sign::Minus, QStringLiteral("VA"),
-                        {{Test::AtLeast, 1e6f, 1e-6, QStringLiteral("MVA")},
-                         {Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kVA")},
-                         {Test::AtLeast, 1.0f, 1.0, QStringLiteral("VA")},
-                         {Test::Above, 1e-3f, 1e3, QStringLiteral("mVA")},
-                         {Test::Otherwise, 0.0f, 1e6, Micro + QStringLiteral("VA")}});
+                        withSmallPrefixes({{Test::AtLeast, 1e6f, 1e-6, QStringLiteral("MVA")},
+                                           {Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kVA")},
+                                           {Test::AtLeast, 1.0f, 1.0, QStringLiteral("VA")},
+                                           {Test::Above, 1e-3f, 1e3, QStringLiteral("mVA")}},
+                                          QStringLiteral("VA")));
 }
 
 template <typename Number>
@@ -188,10 +238,10 @@ QString powerText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("W"));
     return prefixedText(value, Sign::Dropped, QStringLiteral("W"),
-                        {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kW")},
-                         {Test::AtLeast, 1.0f, 1.0, QStringLiteral("W")},
-                         {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mW")},
-                         {Test::Otherwise, 0.0f, 1e6, Micro + u'W'}});
+                        withSmallPrefixes({{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kW")},
+                                           {Test::AtLeast, 1.0f, 1.0, QStringLiteral("W")},
+                                           {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mW")}},
+                                          QStringLiteral("W")));
 }
 
 template <typename Number>
@@ -242,6 +292,8 @@ QString capacitanceText(Number value) {
     return prefixedText(value, Sign::Signed, QStringLiteral("F"),
                         {{Test::AtLeast, 1e-6f, 1e6, Micro + u'F'},
                          {Test::AtLeast, 1e-9f, 1e9, QStringLiteral("nF")},
+                         {Test::AtLeast, SmallestPico, 1e12, QStringLiteral("pF")},
+                         {Test::Above, 0.0f, 1.0, QStringLiteral("F")},
                          {Test::Otherwise, 0.0f, 1e12, QStringLiteral("pF")}});
 }
 
@@ -267,12 +319,13 @@ QString timeText(Number value) {
             return vb::UndefinedText;
         return digitsInFull(std::fabs(value)) + u's';
     }
-    QString text = prefixedText(value, Sign::Dropped, QStringLiteral("s"),
-                                {{Test::AtLeast, 3600.0f, 1.0 / 3600.0, QStringLiteral("hours")},
-                                 {Test::AtLeast, 60.0f, 1.0 / 60.0, QStringLiteral("mins")},
-                                 {Test::Above, 1.0f, 1.0, QStringLiteral("s")},
-                                 {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("ms")},
-                                 {Test::Otherwise, 0.0f, 1e6, Micro + u's'}});
+    QString text = prefixedText(
+        value, Sign::Dropped, QStringLiteral("s"),
+        withSmallPrefixes({{Test::AtLeast, 3600.0f, 1.0 / 3600.0, QStringLiteral("hours")},
+                           {Test::AtLeast, 60.0f, 1.0 / 60.0, QStringLiteral("mins")},
+                           {Test::Above, 1.0f, 1.0, QStringLiteral("s")},
+                           {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("ms")}},
+                          QStringLiteral("s")));
     // A count of exactly one hour or minute reads in the singular.
     if (text == QLatin1String("1hours") || text == QLatin1String("1mins"))
         text.chop(1);

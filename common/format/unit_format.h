@@ -8,8 +8,11 @@
 //   signed       the value itself picks the prefix (a negative one takes the smallest) and
 //                FormatValue brackets it ((-500)cm).
 // Every formatter writes "undefined", alone, for an infinite value or one that is not a number;
-// a value whose prefixed number would reach 10^15 or not fit a Single is written in the base
-// unit, a number that large in exponent form (5.773503E+29V, (-1E+36)H): no formatter fails.
+// a value whose prefixed number would reach 10^15 or not fit a Single, or be too small for the
+// digits of the smallest prefix, is written in the base unit in exponent form (5.773503E+29V,
+// (-1E+36)H, 1E-16A): a prefix and an exponent never stand together, and no formatter fails.
+// The prefix is chosen for the number as it reads once rounded: 999.996 ohms is 1k, not 1000R.
+// Where a row ends in "µ n p", the value 0 reads in micro (0µV).
 // Each comes in two forms: the Result argument written back, and the text returned.
 //
 // Each text form also takes a result computed in double (a double argument picks it): within
@@ -30,47 +33,47 @@ QString FormatResistance(Double value);
 // FormatResistance with a negative value's minus kept (-120k), for a worked result that can be
 // negative, as a transistor stage's output resistance from its h-parameters.
 QString FormatSignedResistance(float value);
-void FormatVoltage(float value, QString& result); // kV V mV µV, minus; full: V
+void FormatVoltage(float value, QString& result); // kV V mV µV nV pV, minus; full: V
 QString FormatVoltage(float value);
 template <std::same_as<double> Double>
 QString FormatVoltage(Double value);
-void FormatCurrent(float value, QString& result); // A mA µA, minus; full: A
+void FormatCurrent(float value, QString& result); // A mA µA nA pA, minus; full: A
 QString FormatCurrent(float value);
 template <std::same_as<double> Double>
 QString FormatCurrent(Double value);
-void FormatTransconductance(float value, QString& result); // A/V mA/V µA/V, minus
+void FormatTransconductance(float value, QString& result); // A/V mA/V µA/V nA/V pA/V, minus
 QString FormatTransconductance(float value);
 template <std::same_as<double> Double>
 QString FormatTransconductance(Double value);
-void FormatAmpHours(float value, QString& result); // Ah mAh µAh, minus
+void FormatAmpHours(float value, QString& result); // Ah mAh µAh nAh pAh, minus
 QString FormatAmpHours(float value);
 template <std::same_as<double> Double>
 QString FormatAmpHours(Double value);
-void FormatApparentPower(float value, QString& result); // MVA kVA VA mVA µVA (0.001 is µVA)
+void FormatApparentPower(float value, QString& result); // MVA kVA VA mVA µVA nVA pVA (0.001 is µVA)
 QString FormatApparentPower(float value);
 template <std::same_as<double> Double>
 QString FormatApparentPower(Double value);
-void FormatPower(float value, QString& result); // kW W mW µW, dropped
+void FormatPower(float value, QString& result); // kW W mW µW nW pW, dropped
 QString FormatPower(float value);
 template <std::same_as<double> Double>
 QString FormatPower(Double value);
-void FormatEnergy(float value, QString& result); // J mJ µJ, dropped; full: Joules.
+void FormatEnergy(float value, QString& result); // J mJ µJ nJ pJ, dropped; full: Joules.
 QString FormatEnergy(float value);
 template <std::same_as<double> Double>
 QString FormatEnergy(Double value);
-void FormatCharge(float value, QString& result); // C mC µC, dropped; full: Coulombs.
+void FormatCharge(float value, QString& result); // C mC µC nC pC, dropped; full: Coulombs.
 QString FormatCharge(float value);
 template <std::same_as<double> Double>
 QString FormatCharge(Double value);
-void FormatConductance(float value, QString& result); // S mS µS, dropped; full: Siemen.
+void FormatConductance(float value, QString& result); // S mS µS nS pS, dropped; full: Siemen.
 QString FormatConductance(float value);
 template <std::same_as<double> Double>
 QString FormatConductance(Double value);
-void FormatFlux(float value, QString& result); // Wb mWb µWb, dropped; full: weber.
+void FormatFlux(float value, QString& result); // Wb mWb µWb nWb pWb, dropped; full: weber.
 QString FormatFlux(float value);
 template <std::same_as<double> Double>
 QString FormatFlux(Double value);
-void FormatInductance(float value, QString& result); // H mH µH, signed
+void FormatInductance(float value, QString& result); // H mH µH nH pH, signed
 QString FormatInductance(float value);
 template <std::same_as<double> Double>
 QString FormatInductance(Double value);
@@ -83,7 +86,7 @@ void FormatFrequency(float value, QString& result, std::int16_t plain); // GHz M
 QString FormatFrequency(float value, std::int16_t plain);
 template <std::same_as<double> Double>
 QString FormatFrequency(Double value, std::int16_t plain);
-// hours from 3600, mins from 60, s above 1, ms from 0.001 (1 itself included), µs below;
+// hours from 3600, mins from 60, s above 1, ms from 0.001 (1 itself included), then µs, ns, ps;
 // full precision: every digit of the seconds (0.000001s).
 void FormatTime(float value, QString& result);
 QString FormatTime(float value);

@@ -135,7 +135,12 @@ void Label::SetAlignment(int alignment) {
         throw Error(ErrorNumber::InvalidPropertyValue);
     }
     alignment_ = alignment;
-    text_->setAlignment(horizontal | Qt::AlignTop);
+    text_->setAlignment(horizontal | (centredVertically_ ? Qt::AlignVCenter : Qt::AlignTop));
+}
+
+void Label::SetCentredVertically(bool centred) {
+    centredVertically_ = centred;
+    SetAlignment(alignment_);
 }
 
 bool Label::WordWrap() const {

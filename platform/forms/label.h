@@ -24,6 +24,10 @@ public:
 
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
+    // The caption stands at the top of the label, or, centred, midway between top and foot
+    // (a value field taller than its text).
+    bool CentredVertically() const { return centredVertically_; }
+    void SetCentredVertically(bool centred);
     // With WordWrap, rows break between words, and a word wider than the label (a long run of
     // digits) where its row is full rather than past the label's edge.
     bool WordWrap() const;
@@ -59,6 +63,7 @@ private:
     QLabel* text_;
     QString caption_;
     int alignment_ = LeftJustify;
+    bool centredVertically_ = false;
     bool autoSize_ = false;
     int backStyle_ = 1;
     ColourValue foreColor_ = SystemButtonText;

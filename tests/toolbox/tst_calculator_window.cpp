@@ -6,12 +6,19 @@
 #include "platform/forms/form.h"
 #include "tests/support/calculator_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
 #include "toolbox/ac/TB_RCcalc.h"
+#include "toolbox/calculator_field_text.h"
 
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <cstdlib>
+#include <utility>
+
+Q_DECLARE_METATYPE(Quantity)
 
 using korvane::test::chooseOption;
 using korvane::test::clickFormatting;
@@ -65,6 +72,46 @@ private:
     }
 };
 
+// A member with one field of each sign and zero rule.
+class RulesWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_RulesWindow"); }
+    RulesWindow()
+        : CalculatorWindow({.name = formName()}) {
+        setOptions(
+            {{.caption = QStringLiteral("Only"),
+              .inputs = {{QStringLiteral("Signed I"), Quantity::Current, SignedCurrent, false},
+                         {QStringLiteral("Magnitude I"), Quantity::Current, Magnitude},
+                         {QStringLiteral("Addend V"), Quantity::Voltage, Addend, false, nullptr,
+                          true},
+                         {QStringLiteral("Divisor V"), Quantity::Voltage, Divisor, false}},
+              .results = results(&RulesWindow::none)}});
+    }
+    double SignedCurrent = 0, Magnitude = 0, Addend = 7, Divisor = 7;
+
+private:
+    std::optional<CalculatorResults> none() const { return CalculatorResults{}; }
+};
+
+// The rows of ink in a widget as drawn: the first and the last that differ from its top row.
+std::pair<int, int> inkRows(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
 // A second child window, to take the activation from the calculator.
 class OtherWindow : public vb::Form {
 public:
@@ -90,6 +137,13 @@ private Q_SLOTS:
     void aRecalculatingButtonCalculatesOnItsClick();
     void aFixedSizeWindowOffersNoMaximiseOrBorderSizing();
     void aMaximisedWindowIsSetUpInFull();
+    void fieldsShowTheNumberWorkedWith_data();
+    void fieldsShowTheNumberWorkedWith();
+    void aSignedFieldTakesAMinusFromKeysAndKeypad();
+    void aMagnitudeFieldTakesNoMinus();
+    void anAddendTakesZeroAsEntered();
+    void valuesStandMidwayInTheirFields();
+    void aLongEntryIsBrokenOverRowsInItsField();
 };
 
 void TestCalculatorWindow::rightAfterOpening() {
@@ -137,8 +191,8 @@ void TestCalculatorWindow::anOptionClickEmptiesFieldsAndValues() {
     for (int i = 0; i < 4; ++i)
         QCOMPARE(fieldText(window, i), QString());
     QCOMPARE(resultValue(window), QString());
-    // This member leaves the name until the next entry.
-    QCOMPARE(resultName(window), QStringLiteral("Voltage after 1ms"));
+    // The name goes with its value: "Voltage after 1ms" would name no result here.
+    QCOMPARE(resultName(window), QString());
     QVERIFY(!window.SelectButton[2].isVisibleTo(&window));
     QCOMPARE(window.R, 0.0);
     QCOMPARE(window.C, 0.0);
@@ -160,7 +214,7 @@ void TestCalculatorWindow::anOptionClickIsNoEntryWhenTheFlagWasLeftOff() {
     chooseOption(window, 1);
     // Had the emptied captions been taken as entries, the time constant would have been
     // calculated and named.
-    QCOMPARE(resultName(window), QStringLiteral("Voltage after 1ms"));
+    QCOMPARE(resultName(window), QString());
     QCOMPARE(resultValue(window), QString());
     QCOMPARE(fieldText(window, 0), QString());
 }
@@ -302,6 +356,142 @@ void TestCalculatorWindow::aMaximisedWindowIsSetUpInFull() {
     window.SetWindowState(vb::Form::WindowStates::Normal);
     QCOMPARE(QSize(static_cast<int>(window.Width()), static_cast<int>(window.Height())),
              normalSize);
+}
+
+// A field shows the number the member works with, with every digit, and one value reads alike
+// in its field and in a caption that formats the same value.
+void TestCalculatorWindow::fieldsShowTheNumberWorkedWith_data() {
+    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("whole number past a Single's digits")
+        << Quantity::PositiveIntegerNumber << 123456789.0 << "123456789";
+    QTest::newRow("32-bit whole number")
+        << Quantity::PositiveIntegerNumber << 4294967295.0 << "4294967295";
+    QTest::newRow("negative whole number")
+        << Quantity::IntegerNumber << -123456789.0 << "(-123456789)";
+    QTest::newRow("10^15 in full, not 1E+15")
+        << Quantity::PositiveDecimalNumber << 1e15 << "1000000000000000";
+    QTest::newRow("a Single's fraction as the dialog writes it")
+        << Quantity::PositiveDecimalNumber << double(123.456f) << "123.456";
+    QTest::newRow("a double's fraction") << Quantity::DecimalNumber << 125.479 << "125.479";
+    QTest::newRow("a half at the second decimal, as its captions read it")
+        << Quantity::Frequency << 159.155 << "159.16Hz";
+    QTest::newRow("rounded before the prefix") << Quantity::Resistance << 999.996 << "1k";
+}
+
+void TestCalculatorWindow::fieldsShowTheNumberWorkedWith() {
+    QFETCH(Quantity, quantity);
+    QFETCH(double, value);
+    QFETCH(QString, field);
+    QCOMPARE(calculatorFieldText(quantity, value), field);
+    // A list member's plain field: two decimals, every whole digit.
+    QCOMPARE(plainDecimalField(1000000.123), QStringLiteral("1000000.12"));
+    QCOMPARE(plainDecimalField(1e15), QStringLiteral("1000000000000000"));
+}
+
+void TestCalculatorWindow::aSignedFieldTakesAMinusFromKeysAndKeypad() {
+    korvane::test::CalculatorFixture<RulesWindow> fixture;
+    RulesWindow& window = fixture.open();
+    // The keypad's "-" on an empty box starts a negative number.
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::typeKeys(QStringLiteral(".5")));
+    QCOMPARE(vb::test::openInputForm()->InputValue->Text(), QStringLiteral("-.5"));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QCOMPARE(window.SignedCurrent, -0.5);
+    QCOMPARE(fieldText(window, 0), QStringLiteral("-500mA"));
+    // A typed "-" is taken as well, though the keyword types none elsewhere.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-2")));
+    QCOMPARE(window.SignedCurrent, -2.0);
+    QCOMPARE(fieldText(window, 0), QStringLiteral("-2A"));
+    // After digits the keypad's "-" changes the number's sign, and a second press on a lone
+    // "-" takes it away again.
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QCOMPARE(vb::test::openInputForm()->InputValue->Text(), QString());
+    QVERIFY(vb::test::typeKeys(QStringLiteral("3")));
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QCOMPARE(window.SignedCurrent, -3.0);
+}
+
+void TestCalculatorWindow::aMagnitudeFieldTakesNoMinus() {
+    korvane::test::CalculatorFixture<RulesWindow> fixture;
+    RulesWindow& window = fixture.open();
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("2")));
+    QVERIFY(vb::test::clickValueButton(window, 1) != nullptr);
+    QVERIFY(!vb::test::pressKeypad(QStringLiteral("-"))); // switched off
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        QStringLiteral("The key \"-\" could not be typed here"));
+    QVERIFY(vb::test::typeKeys(QStringLiteral("-5")));
+    QVERIFY(vb::test::confirm());
+    QVERIFY(boxes.allAnswered());
+    QVERIFY(vb::test::cancel());
+    vb::test::runPendingEvents();
+    QCOMPARE(window.Magnitude, 2.0);
+    QCOMPARE(fieldText(window, 1), QStringLiteral("2A"));
+}
+
+// 0 V is replaced by 1 V only where a formula divides by the voltage.
+void TestCalculatorWindow::anAddendTakesZeroAsEntered() {
+    korvane::test::CalculatorFixture<RulesWindow> fixture;
+    RulesWindow& window = fixture.open();
+    {
+        vb::test::MessageBoxResponder noBoxes;
+        QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
+        QVERIFY(noBoxes.shown().isEmpty());
+    }
+    QCOMPARE(window.Addend, 0.0);
+    QCOMPARE(fieldText(window, 2), QStringLiteral("0µV"));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input changed."), vb::vbOK,
+                        QStringLiteral("adjusted to 1V"));
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.Divisor, 1.0);
+}
+
+// A value and a result stand midway between the top and the foot of their fields.
+void TestCalculatorWindow::valuesStandMidwayInTheirFields() {
+    RCFixture fixture;
+    TB_RCcalc& window = fixture.open();
+    QVERIFY(enterGrowthExample(window));
+    for (vb::Label* field :
+         {&window.InputLabel[0], &window.InputLabel[2], &window.Resultvalue[0]}) {
+        const auto [first, last] = inkRows(*field);
+        QVERIFY2(first >= 0, qPrintable(field->Caption()));
+        const int above = first;
+        const int below = field->height() - 1 - last;
+        QVERIFY2(std::abs(above - below) <= 2,
+                 qPrintable(QStringLiteral("%1: %2 rows above, %3 below")
+                                .arg(field->Caption())
+                                .arg(above)
+                                .arg(below)));
+    }
+}
+
+// An entry wider than its field is broken over rows, as a long result is: nothing is cut. (A
+// field of a window with several shows at most a 64-bit whole number with its sign and
+// brackets; thirty digits are more than that.)
+void TestCalculatorWindow::aLongEntryIsBrokenOverRowsInItsField() {
+    korvane::test::CalculatorFixture<RulesWindow> fixture;
+    RulesWindow& window = fixture.open();
+    vb::Label& field = window.InputLabel[0];
+    const double normalHeight = field.Height();
+    field.SetCaption(QString(30, u'7'));
+    QVERIFY(field.WordWrap());
+    QVERIFY(field.Height() > normalHeight);
+    QVERIFY(field.TextHeight() <= field.Height());
+    // It grows no further than the next field's top.
+    QVERIFY(field.Top() + field.Height() <= window.InputLabel[1].Top());
+    field.SetCaption(QStringLiteral("2A"));
+    QVERIFY(!field.WordWrap());
+    QCOMPARE(field.Height(), normalHeight);
 }
 
 KORVANE_TEST_MAIN(TestCalculatorWindow)

@@ -13,9 +13,8 @@ constexpr TextStyle Remark = plainText(Black);
 } // namespace
 
 TB_RCcalc::TB_RCcalc()
-    : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Charge on 'C' and RC Time Constant."),
-                        .optionClearsNames = false}) {
+    : CalculatorWindow(
+          {.name = formName(), .caption = QStringLiteral("Charge on 'C' and RC Time Constant.")}) {
     setOptions({
         {.caption = QStringLiteral("Growth of Voltage"),
          .title = QStringLiteral("Voltage Charge Across C at Any Instant."),

@@ -22,7 +22,7 @@ TB_RLcalc::TB_RLcalc()
         {.caption = QStringLiteral("Current Growth"),
          .title = QStringLiteral("Current at Any Instant After Switch Closed."),
          .draw = note(&TB_RLcalc::DrawCurrentGrowth),
-         .example = QStringLiteral("I = 100mA : L = 250mH : R = 100ohms : t = 2.5mS"),
+         .example = QStringLiteral("I = 100mA : L = 250mH : R = 100ohms : t = 2.5ms"),
          .inputs = {{QStringLiteral("Current I"), Quantity::Current, I, false},
                     {QStringLiteral("Inductance L"), Quantity::Inductance, L},
                     {QStringLiteral("Resistance R"), Quantity::Resistance, R},
@@ -69,7 +69,7 @@ void TB_RLcalc::DrawTimeConstant() {
 
 // 1 over 2 × pi √(L × C), the bar drawn by itself between numerator and root.
 void TB_RLcalc::DrawResonance() {
-    draw::text(33, 47, QStringLiteral("Resonate Frequency = "), Formula);
+    draw::text(33, 47, QStringLiteral("Resonant Frequency = "), Formula);
     draw::text(200, 43, QStringLiteral("1"), Formula);
     draw::line(0, 2500.0f / 15, 60, 0, 1280.0f / 15, 0, Black);
     draw::step(PrintSquareRoot, 167, 67, 8, QStringLiteral("2 × pi "), Black, 0,

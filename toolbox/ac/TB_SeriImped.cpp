@@ -41,38 +41,41 @@ TB_SeriImped::TB_SeriImped()
          .example = QStringLiteral("R = 50ohms : C = 0.1µF : Freq = 20kHz"),
          .inputs = {resistance, capacitance, frequency},
          .results = results(&TB_SeriImped::rc),
-         .resultRows = 2},
+         .resultRows = 2,
+         .workedLine = worked(&TB_SeriImped::rcLine)},
         {.caption = QStringLiteral("R and L"),
          .title = QStringLiteral("Impedance Z of R & L."),
          .draw = note(&TB_SeriImped::DrawRL),
          .example = QStringLiteral("R = 33Ohms : L = 250mH : Freq = 50Hz"),
          .inputs = {resistance, inductance, frequency},
          .results = results(&TB_SeriImped::rl),
-         .resultRows = 2},
+         .resultRows = 2,
+         .workedLine = worked(&TB_SeriImped::rlLine)},
         {.caption = QStringLiteral("R,C and L"),
          .title = QStringLiteral("Impedance Z of RCL."),
          .draw = note(&TB_SeriImped::DrawRCL),
          .example = QStringLiteral("R = 25Ohms : C = 30µF : L = 250mH : Freq = 33Hz"),
          .inputs = {resistance, capacitance, inductance, frequency},
          .results = results(&TB_SeriImped::rcl),
-         .resultRows = 3},
+         .resultRows = 3,
+         .workedLine = worked(&TB_SeriImped::rclLine)},
     });
 }
 
 void TB_SeriImped::DrawRC() {
     drawImpedance(47, QStringLiteral("R² + Xc²"));
-    draw::text(67, 93, QStringLiteral("Xc = reactance of C at applied frequency"), Remark);
+    draw::text(67, 75, QStringLiteral("Xc = reactance of C at applied frequency"), Remark);
 }
 
 void TB_SeriImped::DrawRL() {
     drawImpedance(47, QStringLiteral("R² + XL²"));
-    draw::text(67, 93, QStringLiteral("XL = reactance of L at applied frequency"), Remark);
+    draw::text(67, 75, QStringLiteral("XL = reactance of L at applied frequency"), Remark);
 }
 
 void TB_SeriImped::DrawRCL() {
     drawImpedance(33, QStringLiteral("R² + (Xc - XL)²"));
-    draw::text(13, 83, QStringLiteral("Xc = reactance of C"), Remark);
-    draw::text(13, 97, QStringLiteral("XL = reactance of L"), Remark);
+    draw::text(13, 66, QStringLiteral("Xc = reactance of C"), Remark);
+    draw::text(13, 79, QStringLiteral("XL = reactance of L"), Remark);
 }
 
 std::optional<CalculatorResults> TB_SeriImped::rc() const {
@@ -85,6 +88,18 @@ std::optional<CalculatorResults> TB_SeriImped::rl() const {
 
 std::optional<CalculatorResults> TB_SeriImped::rcl() const {
     return rclImpedanceResults(R, C, L, F);
+}
+
+QString TB_SeriImped::rcLine() const {
+    return rcImpedanceLine(R, C, F);
+}
+
+QString TB_SeriImped::rlLine() const {
+    return rlImpedanceLine(R, L, F);
+}
+
+QString TB_SeriImped::rclLine() const {
+    return rclImpedanceLine(R, C, L, F);
 }
 
 KORVANE_WINDOW_FACTORY(TB_SeriImped)

@@ -25,4 +25,7 @@ private:
     std::optional<CalculatorResults> rc() const;
     std::optional<CalculatorResults> rl() const;
     std::optional<CalculatorResults> rcl() const;
+    QString rcLine() const;
+    QString rlLine() const;
+    QString rclLine() const;
 };

@@ -12,12 +12,17 @@ double log10Of(double ratio) {
     return std::log(ratio) / std::log(10.0);
 }
 
+// A gain or a loss by its size: "Voltage Loss" "6.02dB", never a loss of minus 6 dB; a ratio
+// of 1 is neither.
 CalculatorResults ratioRow(const QString& prefix, bool blank, double decibels) {
     if (blank)
         return {{prefix, QString()}};
+    const QString size =
+        FormatDecimal(static_cast<float>(std::fabs(decibels)), -1) + QStringLiteral("dB");
+    if (size == QStringLiteral("0dB"))
+        return {{QStringLiteral("No ") + prefix + QStringLiteral("Gain or Loss"), size}};
     const QString word = decibels > 0 ? QStringLiteral("Gain") : QStringLiteral("Loss");
-    return {
-        {prefix + word, FormatDecimal(static_cast<float>(decibels), -1) + QStringLiteral("dB")}};
+    return {{prefix + word, size}};
 }
 
 } // namespace

@@ -10,8 +10,9 @@ double currentRatioDecibels(double Iin, double Rin, double Iout, double Rout);
 // 10 log10(Pout / Pin).
 double powerRatioDecibels(double Pin, double Pout);
 
-// "Voltage Gain", "Voltage Loss" (0 dB too) and the decibels; while an input is 0 the name
-// is "Voltage " and the value empty. The same for "Current " and "Power ".
+// "Voltage Gain" or "Voltage Loss" and the size of the gain or loss in decibels ("6.02dB"), or
+// "No Voltage Gain or Loss" and "0dB"; while an input is 0 the name is "Voltage " and the value
+// empty. The same for "Current " and "Power ".
 CalculatorResults voltageRatioResults(double Vin, double Rin, double Vout, double Rout);
 CalculatorResults currentRatioResults(double Iin, double Rin, double Iout, double Rout);
 CalculatorResults powerRatioResults(double Pin, double Pout);

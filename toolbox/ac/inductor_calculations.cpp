@@ -37,7 +37,7 @@ CalculatorResults rlTimeConstantResults(double L, double R) {
 
 CalculatorResults resonanceResults(double L, double C) {
     const bool blank = C == 0 || L == 0;
-    return {{QStringLiteral("Resonate frequency L,C"),
+    return {{QStringLiteral("Resonant frequency L,C"),
              blank ? QString() : FormatFrequency(resonantFrequency(L, C), 0)}};
 }
 

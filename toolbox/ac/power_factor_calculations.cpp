@@ -36,14 +36,21 @@ CalculatorResults apparentPowerResults(ReactivePart part, double f, double CorL,
              blank ? QString() : FormatApparentPower(triangle.apparentPower)}};
 }
 
+// Reactive power in var (volt-ampere reactive), with the prefixes of the apparent power's VA.
+QString reactivePowerText(double vars) {
+    QString text = FormatApparentPower(vars);
+    if (text.endsWith(QStringLiteral("VA")))
+        text = text.chopped(2) + QStringLiteral("var");
+    return text;
+}
+
 CalculatorResults reactivePowerResults(ReactivePart part, double f, double CorL, double R,
                                        double I) {
     const bool blank = f == 0 || CorL == 0 || I == 0 || R == 0;
     const PowerTriangle triangle = powerTriangle(part, f, CorL, R, I);
     auto shown = [blank](const QString& text) { return blank ? QString() : text; };
-    return {
-        {QStringLiteral("Applied voltage"), shown(FormatVoltage(triangle.appliedVoltage))},
-        {QStringLiteral("Phase angle"),
-         shown(FormatAngle(static_cast<float>(triangle.phaseAngle)))},
-        {QStringLiteral("Reactive Power "), shown(FormatApparentPower(triangle.reactivePower))}};
+    return {{QStringLiteral("Applied voltage"), shown(FormatVoltage(triangle.appliedVoltage))},
+            {QStringLiteral("Phase angle"),
+             shown(FormatAngle(static_cast<float>(triangle.phaseAngle)))},
+            {QStringLiteral("Reactive Power "), shown(reactivePowerText(triangle.reactivePower))}};
 }

@@ -1,6 +1,7 @@
 // The series impedance formulas and result rows.
 #include "toolbox/ac/series_impedance_calculations.h"
 
+#include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "toolbox/calculator_constants.h"
 
@@ -26,6 +27,15 @@ QString inductorName(double L, double F) {
 }
 
 const QString ImpedanceName = QStringLiteral("Impedance Z");
+
+// An operand of a worked line: the number of ohms, without the unit the result carries.
+QString number(double value) {
+    return FormatValue(value, 0);
+}
+
+QString impedanceLine(double R, const QString& reactanceTerm, double Z) {
+    return QStringLiteral("Z = √(%1² + %2²) = %3").arg(number(R), reactanceTerm, ohms(Z));
+}
 
 } // namespace
 
@@ -65,4 +75,27 @@ CalculatorResults rclImpedanceResults(double R, double C, double L, double F) {
     return {{capacitorName(C, F), ohms(Xc)},
             {inductorName(L, F), ohms(XL)},
             {ImpedanceName, ohms(seriesImpedance(R, XL - Xc))}};
+}
+
+QString rcImpedanceLine(double R, double C, double F) {
+    if (C == 0 || F == 0)
+        return {};
+    const double Xc = capacitiveReactance(F, C);
+    return impedanceLine(R, number(Xc), seriesImpedance(R, Xc));
+}
+
+QString rlImpedanceLine(double R, double L, double F) {
+    if (L == 0 || F == 0)
+        return {};
+    const double XL = inductiveReactance(F, L);
+    return impedanceLine(R, number(XL), seriesImpedance(R, XL));
+}
+
+QString rclImpedanceLine(double R, double C, double L, double F) {
+    if (C == 0 || L == 0 || F == 0)
+        return {};
+    const double Xc = capacitiveReactance(F, C);
+    const double XL = inductiveReactance(F, L);
+    return impedanceLine(R, QStringLiteral("(%1 - %2)").arg(number(Xc), number(XL)),
+                         seriesImpedance(R, XL - Xc));
 }

@@ -82,6 +82,11 @@ double shiftedAngle(PhaseShift shift, double degrees, double shiftDegrees) {
     return degrees + shiftDegrees;
 }
 
+double angleInCycle(double degrees) {
+    const double reduced = std::fmod(degrees, 360.0);
+    return reduced < 0 ? reduced + 360.0 : reduced + 0.0; // + 0.0: no "-0°"
+}
+
 CalculatorResults sineAverageResults(SineMeasure from, double value) {
     return {row(AverageName, value != 0, sineAverageOfPeak(sinePeakOf(from, value)))};
 }
@@ -163,7 +168,7 @@ CalculatorResults phaseShiftResults(PhaseShift shift, double peak, double degree
                                                             : QStringLiteral("Shifted v at ");
     const bool set = peak != 0;
     return {row(QStringLiteral("v at ") + angleText(degrees), set, sineAtAngle(peak, degrees)),
-            row(shiftName + angleText(shifted), set, sineAtAngle(peak, shifted))};
+            row(shiftName + angleText(angleInCycle(shifted)), set, sineAtAngle(peak, shifted))};
 }
 
 QString phaseShiftWorkedLine(PhaseShift shift, double peak, double degrees, double shiftDegrees) {

@@ -27,6 +27,8 @@ double sineAngleAtTime(double f, double t);
 double sineRadiansInCycle(double f, double t);
 // The angle of a shifted wave: θ + φ, θ - φ or θ + 180°.
 double shiftedAngle(PhaseShift shift, double degrees, double shiftDegrees);
+// An angle within one cycle, from 0 to below 360°: 405° is 45°, -340° is 20°.
+double angleInCycle(double degrees);
 
 // "Average Vav", empty while the value is 0.
 CalculatorResults sineAverageResults(SineMeasure from, double value);

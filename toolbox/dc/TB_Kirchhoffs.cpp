@@ -10,9 +10,10 @@ namespace {
 constexpr TextStyle Formula = boldText(Black, 10);
 constexpr TextStyle Remark = plainText(Black);
 
-// A signed value: a current into the node or a voltage round the loop may be negative.
+// A signed value: a current into the node or a voltage round the loop may be negative, and 0
+// is taken as entered, as no formula divides by it.
 CalculatorInput signedInput(const QString& caption, Quantity quantity, double& variable) {
-    return {caption, quantity, variable, false};
+    return {caption, quantity, variable, false, nullptr, true};
 }
 
 } // namespace

@@ -41,19 +41,44 @@ TB_Binadd::TB_Binadd()
          .example = QStringLiteral("Integer No. A = 23 : B = 10"),
          .inputs = operands,
          .results = results(&TB_Binadd::difference),
-         .resultRows = 3},
+         .resultRows = 3,
+         .workedLine = worked(&TB_Binadd::differenceNote)},
     });
 }
 
+void TB_Binadd::clearInputs() {
+    WholeA = WholeB = 0;
+    NumberA = NumberB = 0;
+}
+
+// The digits are read as typed: a Double would drop the low digits of a number above 2^53.
 void TB_Binadd::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0)
         return;
     if (index == 0 || index == 1) {
+        bool refused = false;
         vb::skipOnError([&] {
-            double& operand = index == 0 ? NumberA : NumberB;
-            operand = std::fabs(enteredValue());
-            InputLabel[index].SetCaption(FormatDecimal(static_cast<float>(operand), -1));
+            const BaseNumber number = readDecimalNumber(enteredText());
+            if (number.reading == BaseNumber::Reading::TooLarge) {
+                refuseEntry(index, QStringLiteral("This number is too large to work with exactly. "
+                                                  "The largest whole number is %1.")
+                                       .arg(largestWholeNumberText()));
+                refused = true;
+                return;
+            }
+            if (number.reading != BaseNumber::Reading::Number || number.fraction != 0) {
+                refuseEntry(
+                    index,
+                    QStringLiteral("\"%1\" is not a whole number.").arg(enteredText().trimmed()));
+                refused = true;
+                return;
+            }
+            (index == 0 ? WholeA : WholeB) = number.integer;
+            (index == 0 ? NumberA : NumberB) = static_cast<double>(number.integer);
+            InputLabel[index].SetCaption(decimalNumberText(number));
         });
+        if (refused)
+            return;
     }
     Proc_1();
 }
@@ -74,11 +99,15 @@ void TB_Binadd::DrawSubtractionRules() {
 }
 
 std::optional<CalculatorResults> TB_Binadd::sum() const {
-    return binarySumResults(NumberA, NumberB);
+    return binarySumResults(WholeA, WholeB);
 }
 
 std::optional<CalculatorResults> TB_Binadd::difference() const {
-    return binaryDifferenceResults(std::max(NumberA, NumberB), std::min(NumberA, NumberB));
+    return binaryDifferenceResults(std::max(WholeA, WholeB), std::min(WholeA, WholeB));
+}
+
+QString TB_Binadd::differenceNote() const {
+    return exchangedOperandsNote(WholeA, WholeB);
 }
 
 KORVANE_WINDOW_FACTORY(TB_Binadd)

@@ -4,14 +4,17 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
+#include "common/shared_state.h"
+#include "platform/values/vb_error.h"
+#include "toolbox/plain_number_text.h"
 #include "toolbox/unlisted/number_base_calculations.h"
 
 namespace {
 
 constexpr TextStyle Rule = boldText(Black);
 
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
+QString plainNumber(double value) {
+    return plainNumberText(value, -1);
 }
 
 } // namespace
@@ -41,6 +44,45 @@ TB_Complement::TB_Complement()
     });
 }
 
+void TB_Complement::clearInputs() {
+    Negative = false;
+    Magnitude = 0;
+    SignedInteger = 0;
+}
+
+// The digits are read as typed: a Double would drop the low digits of a number above 2^53.
+void TB_Complement::InputLabel_Change(int index) {
+    if (IgnoreInputChange != 0 || index != 0)
+        return;
+    bool refused = false;
+    vb::skipOnError([&] {
+        QString typed = enteredText().trimmed();
+        const bool negative = typed.startsWith(u'-');
+        if (negative)
+            typed.remove(0, 1);
+        const BaseNumber number = readDecimalNumber(typed);
+        if (number.reading == BaseNumber::Reading::TooLarge) {
+            refuseEntry(0, QStringLiteral("This number is too large to work with exactly. The "
+                                          "largest whole number is %1.")
+                               .arg(largestWholeNumberText()));
+            refused = true;
+            return;
+        }
+        if (number.reading != BaseNumber::Reading::Number || number.fraction != 0) {
+            refuseEntry(0, QStringLiteral("\"%1\" is not a whole number.").arg(enteredText()));
+            refused = true;
+            return;
+        }
+        Negative = negative && number.integer != 0;
+        Magnitude = number.integer;
+        SignedInteger = Negative ? -static_cast<double>(Magnitude) : static_cast<double>(Magnitude);
+        InputLabel[0].SetCaption(Negative ? QStringLiteral("(-") + decimalNumberText(number) + u')'
+                                          : decimalNumberText(number));
+    });
+    if (!refused)
+        Proc_1();
+}
+
 void TB_Complement::DrawOnesRule() {
     draw::text(33, 33, QStringLiteral("To find 1s Complement of negative No."), Rule);
     draw::text(33, 50, QStringLiteral("change all 0s to 1s and 1s to 0s."), Rule);
@@ -54,11 +96,11 @@ void TB_Complement::DrawTwosRule() {
 }
 
 std::optional<CalculatorResults> TB_Complement::ones() const {
-    return CalculatorResults{complementRow(SignedInteger, Complement::Ones)};
+    return CalculatorResults{complementRow(Negative, Magnitude, Complement::Ones)};
 }
 
 std::optional<CalculatorResults> TB_Complement::twos() const {
-    return CalculatorResults{complementRow(SignedInteger, Complement::Twos)};
+    return CalculatorResults{complementRow(Negative, Magnitude, Complement::Twos)};
 }
 
 KORVANE_WINDOW_FACTORY(TB_Complement)

@@ -4,16 +4,23 @@
 
 #include "toolbox/calculator_window.h"
 
+#include <cstdint>
+
 class TB_Complement : public CalculatorWindow {
     Q_OBJECT
 public:
     static QString formName() { return QStringLiteral("TB_Complement"); }
     TB_Complement();
 
-    double SignedInteger = 0; // as entered, sign kept
+    // The number as typed: its sign and every digit of its magnitude (64 bits at most); the
+    // Double nearest it is the value button's variable.
+    bool Negative = false;
+    std::uint64_t Magnitude = 0;
+    double SignedInteger = 0;
 
 protected:
-    void clearInputs() override { SignedInteger = 0; }
+    void clearInputs() override;
+    void InputLabel_Change(int index) override;
 
 private:
     void DrawOnesRule();

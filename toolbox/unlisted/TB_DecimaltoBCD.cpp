@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/hourglass.h"
 #include "platform/values/vb_error.h"
+#include "toolbox/plain_number_text.h"
 #include "toolbox/unlisted/number_base_calculations.h"
 
 #include <cmath>
@@ -91,6 +92,7 @@ TB_DecimaltoBCD::TB_DecimaltoBCD()
 
 void TB_DecimaltoBCD::clearInputs() {
     DecimalValue = 0;
+    DecimalDigits.clear();
     BinaryDigits.clear();
 }
 
@@ -109,11 +111,11 @@ void TB_DecimaltoBCD::InputLabel_Change(int index) {
             case 0:
                 DecimalValue = std::floor(std::fabs(enteredValue()));
                 LimitInput(DecimalValue, BcdLimit, -1);
-                InputLabel[0].SetCaption(FormatDecimal(static_cast<float>(DecimalValue), -1));
+                InputLabel[0].SetCaption(plainNumberText(DecimalValue, -1));
                 break;
             case 1:
-                DecimalValue = std::fabs(enteredValue());
-                InputLabel[0].SetCaption(FormatDecimal(static_cast<float>(DecimalValue), -1));
+                // The digits as typed: a Double would drop the low digits above 2^53.
+                refused = !takeDecimalDigits(enteredText());
                 break;
             case 2:
                 // The digits as typed: a Double would round long ones.
@@ -147,6 +149,24 @@ bool TB_DecimaltoBCD::takeBinaryDigits(const QString& typed) {
     return true;
 }
 
+bool TB_DecimaltoBCD::takeDecimalDigits(const QString& typed) {
+    const BaseNumber number = readDecimalNumber(typed);
+    if (number.reading == BaseNumber::Reading::NotANumber) {
+        refuseEntry(0, QStringLiteral("\"%1\" is not a decimal number.").arg(typed.trimmed()));
+        return false;
+    }
+    if (number.reading == BaseNumber::Reading::TooLarge) {
+        refuseEntry(0, QStringLiteral("This number is too large to convert exactly. The largest "
+                                      "whole number it converts is %1.")
+                           .arg(largestWholeNumberText()));
+        return false;
+    }
+    DecimalDigits = decimalNumberText(number);
+    DecimalValue = static_cast<double>(number.integer) + number.fraction;
+    InputLabel[0].SetCaption(DecimalDigits);
+    return true;
+}
+
 void TB_DecimaltoBCD::DrawBcdTable() {
     drawHeadings(43, 79, 137, 172, 230, 265);
     drawColumn({0, 4, 47, 82, Black, LightRed});
@@ -175,8 +195,8 @@ std::optional<CalculatorResults> TB_DecimaltoBCD::bcd() const {
 }
 
 std::optional<CalculatorResults> TB_DecimaltoBCD::decimalToBinary() const {
-    return CalculatorResults{
-        {QStringLiteral("Binary equivalent"), decimalToBinaryText(DecimalValue)}};
+    return CalculatorResults{{QStringLiteral("Binary equivalent"),
+                              decimalToBinaryText(readDecimalNumber(DecimalDigits))}};
 }
 
 std::optional<CalculatorResults> TB_DecimaltoBCD::binaryToDecimal() const {

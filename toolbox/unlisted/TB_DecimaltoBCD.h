@@ -11,6 +11,7 @@ public:
     TB_DecimaltoBCD();
 
     double DecimalValue = 0; // the decimal number; whole, 0 to 999999, for BCD
+    QString DecimalDigits;   // the decimal number to convert to binary, every digit as typed
     QString BinaryDigits;    // the binary number as typed
 
 protected:
@@ -23,6 +24,9 @@ private:
     // Stores typed binary digits and shows them; false (refused, with the message) for a text
     // that is no binary number or too long to convert exactly.
     bool takeBinaryDigits(const QString& typed);
+    // Stores a typed decimal number with every digit and shows it; false (refused, with the
+    // message) for a text that is no decimal number or a whole part beyond 64 bits.
+    bool takeDecimalDigits(const QString& typed);
     void DrawBcdTable();
     void DrawBinaryTable();
     void DrawBitPositions();

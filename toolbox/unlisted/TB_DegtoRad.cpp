@@ -34,7 +34,8 @@ TB_DegtoRad::TB_DegtoRad()
          .title = QStringLiteral("Degrees to Radians."),
          .draw = note(&TB_DegtoRad::DrawDegreesToRadians),
          .example = QStringLiteral("45° = 0.8 radians."),
-         .inputs = {{QStringLiteral("Degrees"), Quantity::Angle, DegreeValue}},
+         // An angle keeps its sign: -5° is -0.087 radians.
+         .inputs = {{QStringLiteral("Degrees"), Quantity::Angle, DegreeValue, false}},
          .results = results(&TB_DegtoRad::radians)},
         {.caption = QStringLiteral("Rad to Deg"),
          .title = QStringLiteral("Radians to Degrees."),

@@ -10,6 +10,11 @@ namespace {
 constexpr TextStyle Formula = boldText(Black);
 constexpr TextStyle Remark = plainText(Black);
 
+// An input voltage: it keeps its sign, and 0 V is taken as entered, as no formula divides by it.
+CalculatorInput signedVoltage(const QString& caption, double& variable) {
+    return {caption, Quantity::Voltage, variable, false, nullptr, true};
+}
+
 // The slope under the integrator's and the differentiator's formula.
 void drawSlope() {
     draw::fraction(100, 60, QStringLiteral("Slope"), QStringLiteral("dVout"), QStringLiteral("dt"),
@@ -26,7 +31,7 @@ TB_Diff::TB_Diff()
                         .choiceTitle = QStringLiteral("Op-Amp."),
                         .resultRows = 2}) {
     const std::vector<CalculatorInput> circuitInputs = {
-        {QStringLiteral("Input voltage Vin"), Quantity::PositiveVoltage, InputVoltage, false},
+        signedVoltage(QStringLiteral("Input voltage Vin"), InputVoltage),
         {QStringLiteral("Time t"), Quantity::Time, TimeInterval},
         {QStringLiteral("Resistor R"), Quantity::Resistance, InputResistance},
         {QStringLiteral("Capacitor C"), Quantity::Capacitance, CapacitorValue}};
@@ -38,8 +43,8 @@ TB_Diff::TB_Diff()
          .inputs =
              {{QStringLiteral("Input resistors Ra, Rb"), Quantity::Resistance, InputResistance},
               {QStringLiteral("Feedback resistor Rf"), Quantity::Resistance, FeedbackResistance},
-              {QStringLiteral("Voltage input Va"), Quantity::PositiveVoltage, VoltageA, false},
-              {QStringLiteral("Voltage input Vb"), Quantity::PositiveVoltage, VoltageB, false}},
+              signedVoltage(QStringLiteral("Voltage input Va"), VoltageA),
+              signedVoltage(QStringLiteral("Voltage input Vb"), VoltageB)},
          .results = results(&TB_Diff::difference)},
         {.caption = QStringLiteral("Integrator"),
          .title = QStringLiteral("Integrator Output Voltage and Waveform Slope."),
@@ -59,8 +64,8 @@ TB_Diff::TB_Diff()
 }
 
 void TB_Diff::clearInputs() {
-    InputResistance = FeedbackResistance = InputVoltage = VoltageA = VoltageB = CapacitorValue =
-        TimeInterval = 0;
+    InputResistance = FeedbackResistance = CapacitorValue = TimeInterval = 0;
+    InputVoltage = VoltageA = VoltageB = VoltageNotEntered;
 }
 
 void TB_Diff::SelectButton_Click(int index) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolbox/calculator_window.h"
+#include "toolbox/unlisted/opamp_calculations.h"
 
 class TB_Diff : public CalculatorWindow {
     Q_OBJECT
@@ -13,11 +14,12 @@ public:
 
     double InputResistance = 0;    // Ra and Rb, or R; ohms
     double FeedbackResistance = 0; // Rf, ohms
-    double InputVoltage = 0;       // Vin, volts, as entered
-    double VoltageA = 0;           // Va, volts, as entered
-    double VoltageB = 0;           // Vb, volts, as entered
-    double CapacitorValue = 0;     // C, farads
-    double TimeInterval = 0;       // t, seconds
+    // The voltages keep their sign and may be 0; VoltageNotEntered until entered.
+    double InputVoltage = VoltageNotEntered; // Vin, volts
+    double VoltageA = VoltageNotEntered;     // Va, volts
+    double VoltageB = VoltageNotEntered;     // Vb, volts
+    double CapacitorValue = 0;               // C, farads
+    double TimeInterval = 0;                 // t, seconds
 
 protected:
     void clearInputs() override;

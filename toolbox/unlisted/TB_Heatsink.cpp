@@ -5,8 +5,10 @@
 #include "common/format/unit_format.h"
 #include "common/framework/activation.h"
 #include "common/framework/shared_windows.h"
+#include "common/framework/toolbar_action.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/forms/event_handler.h"
 #include "platform/values/vb_error.h"
 #include "toolbox/unlisted/heatsink_calculations.h"
 
@@ -15,13 +17,23 @@ namespace {
 constexpr TextStyle Formula = boldText(Black);
 constexpr TextStyle Legend = plainText(Black, 7);
 constexpr std::int16_t Celsius = -1;
+// The notes button under the results, in twips (left, top, width, height), and the toolbar
+// action it stands in for.
+struct ButtonPlace {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+constexpr ButtonPlace NotesButtonPlace = {120, 1800, 1095, 375};
+constexpr int NotesToolbarButton = 3;
 
-QString celsiusField(float value) {
-    return FormatTemperature(value, Celsius);
+QString celsiusField(double value) {
+    return FormatTemperature(static_cast<float>(value), Celsius);
 }
 
-QString thermalResistanceField(float value) {
-    return FormatTemperature(value, Celsius) + QStringLiteral("/W");
+QString thermalResistanceField(double value) {
+    return FormatTemperature(static_cast<float>(value), Celsius) + QStringLiteral("/W");
 }
 
 CalculatorInput temperatureInput(const QString& caption, float& variable) {
@@ -65,7 +77,8 @@ TB_Heatsink::TB_Heatsink()
                     resistanceInput(QStringLiteral("Øjc"), ThetaJC),
                     resistanceInput(QStringLiteral("Øch"), ThetaCH),
                     resistanceInput(QStringLiteral("Ømw"), ThetaMW)},
-         .results = ::results(&TB_Heatsink::thermalResistance)},
+         .results = ::results(&TB_Heatsink::thermalResistance),
+         .workedLine = worked(&TB_Heatsink::thermalResistanceLine)},
         {.caption = QStringLiteral("Temperatures"),
          .title = QStringLiteral("Junction and heatsink temperatures."),
          .draw = note(&TB_Heatsink::DrawTemperatures),
@@ -74,7 +87,8 @@ TB_Heatsink::TB_Heatsink()
                     resistanceInput(QStringLiteral("Øca"), ThetaCH), powerInput(PowerDissipation),
                     temperatureInput(QStringLiteral("Ta"), Ta)},
          .results = ::results(&TB_Heatsink::temperatures),
-         .resultRows = 2},
+         .resultRows = 2,
+         .workedLine = worked(&TB_Heatsink::temperaturesLine)},
         {.caption = QStringLiteral("Maximum Power"),
          .title = QStringLiteral("Maximum Safe Operating Power."),
          .draw = note(&TB_Heatsink::DrawMaximumPower),
@@ -86,7 +100,21 @@ TB_Heatsink::TB_Heatsink()
                     resistanceInput(QStringLiteral("Øch"), ThetaCH),
                     resistanceInput(QStringLiteral("Ømw"), ThetaMW),
                     resistanceInput(QStringLiteral("Øha"), ThetaHA)},
-         .results = ::results(&TB_Heatsink::maximumSafePower)},
+         .results = ::results(&TB_Heatsink::maximumSafePower),
+         .workedLine = worked(&TB_Heatsink::maximumSafePowerLine)},
+    });
+    NotesButton = new vb::CommandButton(Panel3D1);
+    NotesButton->SetName(QStringLiteral("NotesButton"));
+    NotesButton->SetFontName(QStringLiteral("Arial"));
+    NotesButton->SetFontSize(8);
+    NotesButton->SetCaption(QStringLiteral("Notes"));
+    NotesButton->Move(NotesButtonPlace.left, NotesButtonPlace.top, NotesButtonPlace.width,
+                      NotesButtonPlace.height);
+    connect(NotesButton, &vb::CommandButton::Click, this, [this] {
+        vb::runEventHandler([this] {
+            CurrentForm = this;
+            ToolbarAction(NotesToolbarButton);
+        });
     });
 }
 
@@ -140,28 +168,29 @@ void TB_Heatsink::TheoryButton() {
         "very large heat sinks.");
 }
 
+// Each note ends above the worked line's strip at the foot of the note area.
 void TB_Heatsink::DrawThermalResistance() {
     draw::fraction(47, 20, QStringLiteral("Øha"), QStringLiteral("Tj - Ta   "), QStringLiteral("P"),
                    Formula);
     draw::text(167, 20, QStringLiteral("- (Øjc + Øch + Ømw)"), Formula);
-    legend(3, 53, QStringLiteral("Øha = heatsink to ambient"));
-    legend(3, 67, QStringLiteral("Tj = junction temperature°C"));
-    legend(3, 80, QStringLiteral("Ta = ambient temperature°C"));
-    legendColumn(193, {42, 53, 67, 80},
+    legend(3, 48, QStringLiteral("Øha = heatsink to ambient"));
+    legend(3, 59, QStringLiteral("Tj = junction temperature°C"));
+    legend(3, 70, QStringLiteral("Ta = ambient temperature°C"));
+    legendColumn(193, {37, 48, 59, 70},
                  {QStringLiteral("Ø = thermal resistance °C/W"),
                   QStringLiteral("Øjc = junction to case"),
                   QStringLiteral("Øch = case to heatsink"),
                   QStringLiteral("Ømw = mica washer (if fitted)")});
-    legend(3, 95, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
+    legend(3, 81, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
 }
 
 void TB_Heatsink::DrawTemperatures() {
-    draw::text(51, 20, QStringLiteral("ØT = Øjc + Øca"), Formula);
-    draw::text(51, 40, QStringLiteral("dT = P × ØT"), Formula);
-    draw::text(51, 60, QStringLiteral("Tj = dT + Ta"), Formula);
-    draw::text(51, 80, QStringLiteral("Tha = Tj - (Øjc × P)"), Formula);
+    draw::text(51, 8, QStringLiteral("ØT = Øjc + Øca"), Formula);
+    draw::text(51, 27, QStringLiteral("dT = P × ØT"), Formula);
+    draw::text(51, 46, QStringLiteral("Tj = dT + Ta"), Formula);
+    draw::text(51, 65, QStringLiteral("Tha = Tj - (Øjc × P)"), Formula);
     legendColumn(
-        213, {3, 17, 30, 43, 57, 70, 83, 97},
+        213, {2, 13, 24, 35, 46, 57, 68, 79},
         {QStringLiteral("Ø = thermal resistance °C/W"), QStringLiteral("Øjc = junction to case"),
          QStringLiteral("Øca = case to ambient"), QStringLiteral("heatsink °C = case °C"),
          QStringLiteral("dT temperature change"), QStringLiteral("Tj = junction temperature"),
@@ -171,11 +200,11 @@ void TB_Heatsink::DrawTemperatures() {
 void TB_Heatsink::DrawMaximumPower() {
     draw::fraction(16, 20, QStringLiteral("Maximum Power P"), QStringLiteral("Tj - Ta"),
                    QStringLiteral("Øjc + Øch + Ømw + Øha"), Formula);
-    legend(3, 60, QStringLiteral("P = Power dissipation"));
-    legend(3, 73, QStringLiteral("Tj = junction temperature°C"));
-    legend(3, 87, QStringLiteral("Ta = ambient temperature°C"));
-    legend(3, 100, QStringLiteral("Ø = thermal resistance°C/W"));
-    legendColumn(193, {60, 73, 87, 100},
+    legend(3, 45, QStringLiteral("P = Power dissipation"));
+    legend(3, 56, QStringLiteral("Tj = junction temperature°C"));
+    legend(3, 67, QStringLiteral("Ta = ambient temperature°C"));
+    legend(3, 78, QStringLiteral("Ø = thermal resistance°C/W"));
+    legendColumn(193, {45, 56, 67, 78},
                  {QStringLiteral("Øjc = junction to case"),
                   QStringLiteral("Øch = case to heatsink"),
                   QStringLiteral("Ømw = mica washer (if fitted)"),
@@ -199,6 +228,18 @@ std::optional<CalculatorResults> TB_Heatsink::temperatures() const {
 
 std::optional<CalculatorResults> TB_Heatsink::maximumSafePower() const {
     return maximumPowerResults(Tj, Ta, ThetaJC, ThetaCH, ThetaMW, ThetaHA);
+}
+
+QString TB_Heatsink::thermalResistanceLine() const {
+    return heatsinkResistanceLine(Tj, Ta, PowerDissipation, ThetaJC, ThetaCH, ThetaMW);
+}
+
+QString TB_Heatsink::temperaturesLine() const {
+    return heatsinkTemperatureLine(ThetaJC, ThetaCH, PowerDissipation, Ta);
+}
+
+QString TB_Heatsink::maximumSafePowerLine() const {
+    return maximumPowerLine(Tj, Ta, ThetaJC, ThetaCH, ThetaMW, ThetaHA);
 }
 
 KORVANE_WINDOW_FACTORY(TB_Heatsink)

@@ -30,6 +30,9 @@ public:
     // The topic notes on heat sinks, for the notes panel.
     void TheoryButton() override;
 
+    // Shows the topic notes: the main toolbar stays off while a calculator is active.
+    vb::CommandButton* NotesButton;
+
 protected:
     void clearInputs() override;
     void Form_Load() override;
@@ -48,4 +51,7 @@ private:
     std::optional<CalculatorResults> thermalResistance() const;
     std::optional<CalculatorResults> temperatures() const;
     std::optional<CalculatorResults> maximumSafePower() const;
+    QString thermalResistanceLine() const;
+    QString temperaturesLine() const;
+    QString maximumSafePowerLine() const;
 };

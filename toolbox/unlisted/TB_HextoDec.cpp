@@ -69,7 +69,6 @@ TB_HextoDec::TB_HextoDec()
     : CalculatorWindow({.name = formName(),
                         .caption = QStringLiteral("Decimal, Hexadecimal and Octal Number "
                                                   "Conversion."),
-                        .optionClearsNames = false,
                         .fillsDigitArray = true}) {
     formatting->SetVisible(false);
     setOptions({

@@ -76,9 +76,8 @@ void TB_Rounding::Form_Load() {
 void TB_Rounding::SelectOption_Click(int index) {
     Combo1->Clear();
     fillPlacesBox();
-    Resultsbox[0].SetCaption(index == 0
-                                 ? QStringLiteral("Square root of N ")
-                                 : QStringLiteral("To %1 decimal places").arg(DecimalPlaces));
+    Resultsbox[0].SetCaption(index == 0 ? QStringLiteral("Square root of N ")
+                                        : roundingName(DecimalPlaces));
     CalculatorWindow::SelectOption_Click(index);
 }
 
@@ -138,7 +137,7 @@ std::optional<CalculatorResults> TB_Rounding::squareRoot() const {
 std::optional<CalculatorResults> TB_Rounding::rounded() const {
     YScale = 1;
     if (!NumberEntered)
-        return CalculatorResults{{QStringLiteral("To %1 decimal places").arg(DecimalPlaces), {}}};
+        return CalculatorResults{{roundingName(DecimalPlaces), {}}};
     return roundingResults(DecimalNumber, DecimalPlaces);
 }
 

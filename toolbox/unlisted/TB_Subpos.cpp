@@ -26,7 +26,7 @@ TB_Subpos::TB_Subpos()
 }
 
 void TB_Subpos::DrawDifference() {
-    drawSignedNumberNote(QStringLiteral("Total = (-n1)  -  (-n2)  -  n3  + ....."));
+    drawSignedNumberNote(QStringLiteral("Total = (-n1)  -  (-n2)  -  n3  - ....."));
 }
 
 // Any count but 2 to 6 leaves the result as it was.

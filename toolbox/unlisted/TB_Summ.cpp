@@ -29,16 +29,20 @@ TB_Summ::TB_Summ()
                .example =
                    QStringLiteral("R1 = 2kOhms : R2 = 5kOhms : Rf = 10kOhms V1 = 1.1V : V2 = 2.2V"),
                .results = results(&TB_Summ::output),
-               // Resistances by their magnitude; each voltage keeps its sign.
+               // Resistances by their magnitude; each voltage keeps its sign and may be 0.
                .pairs = {{QStringLiteral("R1"), Quantity::Resistance, ResistorValue[0]},
                          {QStringLiteral("R2"), Quantity::Resistance, ResistorValue[1]},
                          {QStringLiteral("R3"), Quantity::Resistance, ResistorValue[2]},
                          {QStringLiteral("R4"), Quantity::Resistance, ResistorValue[3]},
                          {QStringLiteral("Rf"), Quantity::Resistance, FeedbackResistor},
-                         {QStringLiteral("V1"), Quantity::Voltage, VoltageValue[0], false},
-                         {QStringLiteral("V2"), Quantity::Voltage, VoltageValue[1], false},
-                         {QStringLiteral("V3"), Quantity::Voltage, VoltageValue[2], false},
-                         {QStringLiteral("V4"), Quantity::Voltage, VoltageValue[3], false}},
+                         {QStringLiteral("V1"), Quantity::Voltage, VoltageValue[0], false, nullptr,
+                          true},
+                         {QStringLiteral("V2"), Quantity::Voltage, VoltageValue[1], false, nullptr,
+                          true},
+                         {QStringLiteral("V3"), Quantity::Voltage, VoltageValue[2], false, nullptr,
+                          true},
+                         {QStringLiteral("V4"), Quantity::Voltage, VoltageValue[3], false, nullptr,
+                          true}},
                .fewestValues = 2,
                .mostValues = MostInputs,
                .countTitle = QStringLiteral("No. of inputs.")}}) {

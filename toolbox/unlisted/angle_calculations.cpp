@@ -5,6 +5,8 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 
+#include <cmath>
+
 namespace {
 
 // The Single a converted angle is shown as: the double result rounded to a Single's 7
@@ -26,7 +28,7 @@ CalculatorResults angleRadiansResults(double degrees) {
     QString text = FormatDecimal(shownSingle(radians), -1);
     if (degrees == 0)
         text.clear();
-    if (radians > 6.29)
+    if (std::fabs(radians) > 6.29)
         text = QStringLiteral("error");
     return {{QStringLiteral("Radians "), text}};
 }

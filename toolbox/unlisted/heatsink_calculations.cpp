@@ -1,6 +1,7 @@
-// The heat-sink formulas and their result rows.
+// The heat-sink formulas, their result rows and worked lines.
 #include "toolbox/unlisted/heatsink_calculations.h"
 
+#include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -9,8 +10,37 @@ namespace {
 
 constexpr std::int16_t Celsius = -1;
 
+const QString NoCoolerAmbient = QStringLiteral("none: Ta is not below Tj");
+const QString NoHeatsinkEnough = QStringLiteral("none: no heat sink keeps Tj at this power");
+
 QString perWatt(float resistance) {
     return FormatTemperature(resistance, Celsius) + QStringLiteral("/W");
+}
+
+QString celsius(float temperature) {
+    return FormatTemperature(temperature, Celsius);
+}
+
+// An operand of a worked line: a number with its sign, bracketed when negative.
+QString operand(float value) {
+    return FormatValue(value, 0);
+}
+
+// A power with its sign: FormatPower writes the magnitude.
+QString signedPower(float watts) {
+    return watts < 0 ? u'-' + FormatPower(watts) : FormatPower(watts);
+}
+
+bool resistanceComplete(float Tj, float Ta, float P, float jc, float ch) {
+    return temperatureEntered(Tj) && temperatureEntered(Ta) && P != 0 && jc != 0 && ch != 0;
+}
+
+bool temperaturesComplete(float jc, float ca, float P, float Ta) {
+    return jc != 0 && ca != 0 && P != 0 && temperatureEntered(Ta);
+}
+
+bool powerComplete(float Tj, float Ta, float jc, float ch, float ha) {
+    return temperatureEntered(Tj) && temperatureEntered(Ta) && jc != 0 && ch != 0 && ha != 0;
 }
 
 } // namespace
@@ -37,24 +67,51 @@ float maximumPower(float Tj, float Ta, float jc, float ch, float mw, float ha) {
 
 CalculatorResults heatsinkResistanceResults(float Tj, float Ta, float P, float jc, float ch,
                                             float mw) {
-    const bool complete =
-        temperatureEntered(Tj) && temperatureEntered(Ta) && P != 0 && jc != 0 && ch != 0;
-    return {{QStringLiteral("Heatsink to ambient thermal resistance"),
-             complete ? perWatt(heatsinkResistance(Tj, Ta, P, jc, ch, mw)) : QString()}};
+    QString value;
+    if (resistanceComplete(Tj, Ta, P, jc, ch)) {
+        const float resistance = heatsinkResistance(Tj, Ta, P, jc, ch, mw);
+        value = Tj <= Ta          ? NoCoolerAmbient
+                : resistance <= 0 ? NoHeatsinkEnough
+                                  : perWatt(resistance);
+    }
+    return {{QStringLiteral("Heatsink to ambient thermal resistance"), value}};
 }
 
 CalculatorResults heatsinkTemperatureResults(float jc, float ca, float P, float Ta) {
-    const bool complete = jc != 0 && ca != 0 && P != 0 && temperatureEntered(Ta);
-    return {
-        {QStringLiteral("Junction temperature Tj  °C"),
-         complete ? FormatTemperature(junctionTemperature(jc, ca, P, Ta), Celsius) : QString()},
-        {QStringLiteral("Heatsink temperature Tha °C"),
-         complete ? FormatTemperature(heatsinkTemperature(jc, ca, P, Ta), Celsius) : QString()}};
+    const bool complete = temperaturesComplete(jc, ca, P, Ta);
+    return {{QStringLiteral("Junction temperature Tj  °C"),
+             complete ? celsius(junctionTemperature(jc, ca, P, Ta)) : QString()},
+            {QStringLiteral("Heatsink temperature Tha °C"),
+             complete ? celsius(heatsinkTemperature(jc, ca, P, Ta)) : QString()}};
 }
 
 CalculatorResults maximumPowerResults(float Tj, float Ta, float jc, float ch, float mw, float ha) {
-    const bool complete =
-        temperatureEntered(Tj) && temperatureEntered(Ta) && jc != 0 && ch != 0 && ha != 0;
-    return {{QStringLiteral("Maximum Power dissipation P"),
-             complete ? FormatPower(maximumPower(Tj, Ta, jc, ch, mw, ha)) : QString()}};
+    QString value;
+    if (powerComplete(Tj, Ta, jc, ch, ha))
+        value = Tj <= Ta ? NoCoolerAmbient : FormatPower(maximumPower(Tj, Ta, jc, ch, mw, ha));
+    return {{QStringLiteral("Maximum Power dissipation P"), value}};
+}
+
+QString heatsinkResistanceLine(float Tj, float Ta, float P, float jc, float ch, float mw) {
+    if (!resistanceComplete(Tj, Ta, P, jc, ch))
+        return {};
+    return QStringLiteral("Øha = (%1 - %2)/%3 - (%4 + %5 + %6) = %7")
+        .arg(operand(Tj), operand(Ta), operand(P), operand(jc), operand(ch), operand(mw),
+             perWatt(heatsinkResistance(Tj, Ta, P, jc, ch, mw)));
+}
+
+QString heatsinkTemperatureLine(float jc, float ca, float P, float Ta) {
+    if (!temperaturesComplete(jc, ca, P, Ta))
+        return {};
+    return QStringLiteral("Tj = %1 + %2 × (%3 + %4) = %5")
+        .arg(operand(Ta), operand(P), operand(jc), operand(ca),
+             celsius(junctionTemperature(jc, ca, P, Ta)));
+}
+
+QString maximumPowerLine(float Tj, float Ta, float jc, float ch, float mw, float ha) {
+    if (!powerComplete(Tj, Ta, jc, ch, ha))
+        return {};
+    return QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
+        .arg(operand(Tj), operand(Ta), operand(jc), operand(ch), operand(mw), operand(ha),
+             signedPower(maximumPower(Tj, Ta, jc, ch, mw, ha)));
 }

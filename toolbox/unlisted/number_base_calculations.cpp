@@ -1,6 +1,7 @@
 // The number-base conversions and the binary arithmetic.
 #include "toolbox/unlisted/number_base_calculations.h"
 
+#include "common/format/digits_in_full.h"
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -42,56 +43,63 @@ QString plusOne(QString digits) {
     return u'1' + digits;
 }
 
-// The integer part and the fraction of a decimal value as its text of 15 significant digits
-// reads them, so that 125.479 has the fraction .479 and not the Double's nearest neighbour.
-void splitDecimal(double value, double& integer, double& fraction) {
-    const QString text = QString::number(value, 'g', 15);
-    const qsizetype point = text.indexOf(u'.');
-    if (text.contains(u'e') || point < 0) {
-        integer = std::floor(value);
-        fraction = value - integer;
-        return;
-    }
-    integer = text.left(point).toDouble();
-    fraction = (QStringLiteral("0") + text.mid(point)).toDouble();
-}
-
-// The binary digits of a whole number, by halving (exact for every Double).
-QString wholeBinaryDigits(double whole) {
+// The binary digits of a whole number, by halving.
+QString wholeBinaryDigits(std::uint64_t whole) {
     QString digits;
     do {
-        digits.prepend(std::fmod(whole, 2.0) >= 1 ? u'1' : u'0');
-        whole = std::floor(whole / 2);
-    } while (whole >= 1);
+        digits.prepend(whole % 2 == 1 ? u'1' : u'0');
+        whole /= 2;
+    } while (whole > 0);
     return digits;
 }
 
-// The fewest of 8, 16 and 32 binary digits that hold the number (a larger one takes as many
-// as it needs).
-std::int16_t binaryWidth(double largest) {
-    if (largest <= 255)
+// The fewest of 8, 16 and 32 binary digits that hold a number of `bits` digits (a larger one
+// takes as many as it needs).
+qsizetype binaryWidth(qsizetype bits) {
+    if (bits <= 8)
         return 8;
-    if (largest <= 65535)
+    if (bits <= 16)
         return 16;
     return 32;
 }
 
-// The binary digits of the magnitude of a whole number, padded to `width`: by DecimalToBinary
-// within its 32-bit range, and beyond it every bit, so that no digit is lost.
-QString paddedBinary(double n, std::int16_t width) {
-    constexpr double LargestLong = 2147483647;
-    const double magnitude = std::fabs(n);
-    if (magnitude <= LargestLong)
-        return DecimalToBinary(vb::CStr(n), width);
-    return wholeBinaryDigits(std::nearbyint(magnitude)).rightJustified(width, u'0');
+// The decimal digits of the sum of two whole numbers written in decimal digits.
+QString decimalSum(const QString& a, const QString& b) {
+    QString sum;
+    int carry = 0;
+    for (qsizetype i = a.size() - 1, j = b.size() - 1; i >= 0 || j >= 0 || carry > 0; --i, --j) {
+        int digit = carry;
+        if (i >= 0)
+            digit += a.at(i).unicode() - u'0';
+        if (j >= 0)
+            digit += b.at(j).unicode() - u'0';
+        sum.prepend(QChar(u'0' + digit % 10));
+        carry = digit / 10;
+    }
+    return sum;
 }
 
-CalculatorResults binaryRows(double A, double B, double result, const QString& resultName) {
-    const std::int16_t width = binaryWidth(std::max({A, B, std::fabs(result)}));
-    return {
-        {QStringLiteral("Binary (") + vb::CStr(A) + u')', paddedBinary(A, width)},
-        {QStringLiteral("Binary (") + vb::CStr(B) + u')', paddedBinary(B, width)},
-        {resultName + QStringLiteral(" (") + vb::CStr(result) + u')', paddedBinary(result, width)}};
+// A whole number of up to 65 binary digits (the sum of two 64-bit numbers): its decimal and
+// its binary digits.
+struct WholeDigits {
+    QString decimal;
+    QString binary;
+};
+
+WholeDigits digitsOf(std::uint64_t n) {
+    return {QString::number(n), wholeBinaryDigits(n)};
+}
+
+CalculatorResults binaryRows(const WholeDigits& A, const WholeDigits& B, const WholeDigits& result,
+                             const QString& resultName) {
+    const qsizetype width =
+        binaryWidth(std::max({A.binary.size(), B.binary.size(), result.binary.size()}));
+    const auto row = [width](const QString& name, const WholeDigits& n) {
+        return CalculatorResult{name + QStringLiteral(" (") + n.decimal + u')',
+                                n.binary.rightJustified(width, u'0')};
+    };
+    return {row(QStringLiteral("Binary"), A), row(QStringLiteral("Binary"), B),
+            row(resultName, result)};
 }
 
 } // namespace
@@ -100,11 +108,9 @@ QString bcdText(double whole) {
     return DecimalToBcd(vb::CStr(whole));
 }
 
-QString decimalToBinaryText(double value) {
-    double integer = 0;
-    double fraction = 0;
-    splitDecimal(std::fabs(value), integer, fraction);
-    const QString integerDigits = wholeBinaryDigits(integer);
+QString decimalToBinaryText(const BaseNumber& number) {
+    const QString integerDigits = wholeBinaryDigits(number.integer);
+    double fraction = number.fraction;
     if (fraction == 0)
         return integerDigits;
     const int fractionBits = std::max<int>(
@@ -153,6 +159,24 @@ BaseNumber readBaseNumber(const QString& text, int base) {
         return {};
     number.reading = beyond64Bits ? BaseNumber::Reading::TooLarge : BaseNumber::Reading::Number;
     return number;
+}
+
+BaseNumber readDecimalNumber(const QString& typed) {
+    BaseNumber number = readBaseNumber(WithoutExponent(typed.trimmed()), 10);
+    // Digit by digit in tenths, hundredths, ... the fraction would gather the rounding of each
+    // step; read whole, it is the Double nearest the digits (0.479, not 0.47900000000000004).
+    if (number.reading == BaseNumber::Reading::Number && !number.fractionDigits.isEmpty())
+        number.fraction = (QStringLiteral("0.") + number.fractionDigits).toDouble();
+    return number;
+}
+
+QString decimalNumberText(const BaseNumber& number) {
+    const QString integer = QString::number(number.integer);
+    return number.fractionDigits.isEmpty() ? integer : integer + u'.' + number.fractionDigits;
+}
+
+QString largestWholeNumberText() {
+    return QString::number(std::numeric_limits<std::uint64_t>::max());
 }
 
 CalculatorResult binaryToDecimalRow(const QString& typed) {
@@ -208,20 +232,32 @@ QString octalText(const QString& decimalText) {
     return digits + u'o';
 }
 
-CalculatorResults binarySumResults(double A, double B) {
-    return binaryRows(A, B, A + B, QStringLiteral("Binary Sum"));
+CalculatorResults binarySumResults(std::uint64_t A, std::uint64_t B) {
+    const std::uint64_t low = A + B; // modulo 2^64; a carry beyond it is the 65th digit
+    WholeDigits sum = digitsOf(low);
+    if (low < A) {
+        sum.decimal = decimalSum(sum.decimal, QStringLiteral("18446744073709551616"));
+        sum.binary = u'1' + sum.binary.rightJustified(64, u'0');
+    }
+    return binaryRows(digitsOf(A), digitsOf(B), sum, QStringLiteral("Binary Sum"));
 }
 
-CalculatorResults binaryDifferenceResults(double A, double B) {
-    return binaryRows(A, B, A - B, QStringLiteral("Binary Difference"));
+CalculatorResults binaryDifferenceResults(std::uint64_t A, std::uint64_t B) {
+    return binaryRows(digitsOf(A), digitsOf(B), digitsOf(A - B),
+                      QStringLiteral("Binary Difference"));
 }
 
-CalculatorResult complementRow(double n, Complement kind) {
-    const std::int16_t width = binaryWidth(std::fabs(n));
-    QString bits = paddedBinary(n, width);
+QString exchangedOperandsNote(std::uint64_t A, std::uint64_t B) {
+    if (A >= B)
+        return {};
+    return QStringLiteral("A is less than B: the numbers are exchanged, and A is taken from B.");
+}
+
+CalculatorResult complementRow(bool negative, std::uint64_t magnitude, Complement kind) {
+    QString bits = wholeBinaryDigits(magnitude);
+    bits = bits.rightJustified(binaryWidth(bits.size()), u'0');
     QChar sign = u'0';
-    const bool inverted = kind == Complement::Ones ? n <= 0 : n < 0;
-    if (inverted) {
+    if (negative && magnitude != 0) {
         sign = u'1';
         for (QChar& bit : bits)
             bit = bit == u'1' ? u'0' : u'1';
@@ -230,5 +266,6 @@ CalculatorResult complementRow(double n, Complement kind) {
     }
     const QString name = kind == Complement::Ones ? QStringLiteral("Ones Complement No. ")
                                                   : QStringLiteral("Twos Complement No. ");
-    return {name + vb::CStr(n), sign + u' ' + bits};
+    const QString digits = QString::number(magnitude);
+    return {name + (negative && magnitude != 0 ? u'-' + digits : digits), sign + u' ' + bits};
 }

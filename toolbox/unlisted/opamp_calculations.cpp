@@ -5,6 +5,7 @@
 #include "common/format/unit_format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,6 +20,10 @@ CalculatorResults changeAndSlope(bool blank, double Vout, double t) {
 }
 
 } // namespace
+
+bool voltageEntered(double volts) {
+    return !std::isnan(volts);
+}
 
 double differenceOutput(double Ra, double Rf, double Va, double Vb) {
     return -(Rf / Ra) * (Va - Vb);
@@ -43,18 +48,18 @@ double summingOutput(std::span<const double> R, double Rf, std::span<const doubl
 }
 
 CalculatorResults differenceResults(double Ra, double Rf, double Va, double Vb) {
-    const bool blank = Ra == 0 || Rf == 0 || Va == 0 || Vb == 0;
+    const bool blank = Ra == 0 || Rf == 0 || !voltageEntered(Va) || !voltageEntered(Vb);
     return {{QStringLiteral("Voltage difference ") + Times + QStringLiteral(" Av"),
              blank ? QString() : FormatVoltage(differenceOutput(Ra, Rf, Va, Vb))}};
 }
 
 CalculatorResults integratorResults(double Vin, double t, double R, double C) {
-    const bool blank = Vin == 0 || t == 0 || R == 0 || C == 0;
+    const bool blank = !voltageEntered(Vin) || t == 0 || R == 0 || C == 0;
     return changeAndSlope(blank, blank ? 0.0 : integratorOutput(Vin, t, R, C), t);
 }
 
 CalculatorResults differentiatorResults(double Vin, double t, double R, double C) {
-    const bool blank = Vin == 0 || t == 0 || R == 0 || C == 0;
+    const bool blank = !voltageEntered(Vin) || t == 0 || R == 0 || C == 0;
     return changeAndSlope(blank, blank ? 0.0 : differentiatorOutput(Vin, t, R, C), t);
 }
 

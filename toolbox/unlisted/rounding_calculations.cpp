@@ -3,11 +3,17 @@
 
 #include "common/format/number_format.h"
 #include "platform/values/format.h"
+#include "platform/values/val.h"
 
 #include <cmath>
 
 QString roundingPattern(int places) {
-    return QStringLiteral("#.") + QString(places, QLatin1Char('#'));
+    return QStringLiteral("0.") + QString(places, QLatin1Char('0'));
+}
+
+QString roundingName(int places) {
+    return places == 1 ? QStringLiteral("To 1 decimal place")
+                       : QStringLiteral("To %1 decimal places").arg(places);
 }
 
 CalculatorResults roundingSquareRootResults(double number) {
@@ -16,6 +22,8 @@ CalculatorResults roundingSquareRootResults(double number) {
 }
 
 CalculatorResults roundingResults(double number, int places) {
-    return {{QStringLiteral("To %1 decimal places").arg(places),
-             vb::Format(number, roundingPattern(places))}};
+    QString rounded = vb::Format(number, roundingPattern(places));
+    if (rounded.startsWith(u'-') && vb::Val(rounded) == 0)
+        rounded.remove(0, 1);
+    return {{roundingName(places), rounded}};
 }

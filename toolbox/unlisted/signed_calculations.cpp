@@ -1,7 +1,7 @@
 // The signed-number sums and differences and their rows.
 #include "toolbox/unlisted/signed_calculations.h"
 
-#include "common/format/number_format.h"
+#include "toolbox/plain_number_text.h"
 
 double signedSum(std::span<const double> values) {
     double sum = 0;
@@ -22,10 +22,10 @@ double signedDifference(std::span<const std::optional<double>> values) {
 }
 
 CalculatorResults signedSumResults(std::span<const double> values) {
-    return {{QStringLiteral("Total"), FormatDecimal(static_cast<float>(signedSum(values)), -1)}};
+    return {{QStringLiteral("Total"), plainNumberText(signedSum(values), -1)}};
 }
 
 CalculatorResults signedDifferenceResults(std::span<const std::optional<double>> values) {
     return {{QStringLiteral("Number of values ") + QString::number(values.size()),
-             FormatDecimal(static_cast<float>(signedDifference(values)), -1)}};
+             plainNumberText(signedDifference(values), -1)}};
 }

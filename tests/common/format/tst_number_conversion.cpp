@@ -158,14 +158,22 @@ void TestNumberConversion::decimalToHex_data() {
                           << "A.8" << 0;
     QTest::newRow("255") << "255"
                          << "FF" << 0;
-    QTest::newRow("0.1: six bits, padded") << "0.1"
-                                           << "0.18" << 0;
+    // A fraction has as many digits as 3 bits per character of its text fill, every one of
+    // them cut from the fraction's own bits, none padded.
+    QTest::newRow("0.1: two true digits") << "0.1"
+                                          << "0.19" << 0;
+    QTest::newRow("10.7") << "10.7"
+                          << "A.B3" << 0;
+    QTest::newRow("255.9") << "255.9"
+                           << "FF.E6" << 0;
+    QTest::newRow("1234567.89") << "1234567.89"
+                                << "12D687.E3D" << 0;
     QTest::newRow("negative converts its magnitude") << "-10.5"
                                                      << "A.8" << 0;
     QTest::newRow("Str text of 10.5") << " 10.5"
                                       << "A.8" << 0;
     QTest::newRow("156.7589") << "156.7589"
-                              << "9C.C246" << 0;
+                              << "9C.C247" << 0;
     QTest::newRow("0.5") << "0.5"
                          << "0.8" << 0;
     QTest::newRow("0") << "0"
@@ -205,6 +213,8 @@ void TestNumberConversion::decimalToOctal_data() {
                                  << "14.4" << 0;
     QTest::newRow("459.12") << "459.12"
                             << "713.075" << 0;
+    QTest::newRow("0.1") << "0.1"
+                         << "0.06" << 0;
     QTest::newRow("8") << "8"
                        << "10" << 0;
     QTest::newRow("0.5") << "0.5"

@@ -191,6 +191,38 @@ void TestUnitFormat::numberFormatters_data() {
     row("money: huge negative", "Money", -1e20f, false, "£-1E+20");
     row("torque: huge", "Torque", 1e30f, false, "1E+30N m");
 
+    // Small values: nano and pico below micro, two decimals as usual; below what pico shows,
+    // the base unit in exponent form, never a prefix and an exponent together.
+    row("charge 22nF at 9V", "Charge", 1.98e-7f, false, "198nC");
+    row("charge 10pF at 1V", "Charge", 1e-11f, false, "10pC");
+    row("time 47 ohms and 22pF", "Time", 1.034e-9f, false, "1.03ns");
+    row("time 10 ohms and 10pF", "Time", 1e-10f, false, "100ps");
+    row("energy of 1µH at 10mA", "Energy", 5e-11f, false, "50pJ");
+    row("voltage nano", "Voltage", -4.7e-7f, false, "-470nV");
+    row("current pico", "Current", 2.5e-13f, false, "0.25pA");
+    row("power pico", "Power", 2.5e-10f, false, "250pW");
+    row("apparent power nano", "ApparentPower", 5e-8f, false, "50nVA");
+    row("flux nano", "Flux", 3e-9f, false, "3nWb");
+    row("inductance nano", "Inductance", 5e-9f, false, "5nH");
+    row("current below pico", "Current", 9e-38f, false, "9E-38A");
+    row("current under a tenth of a pico", "Current", 5e-14f, false, "5E-14A");
+    row("capacitance under a tenth of a pico", "Capacitance", 5e-14f, false, "5E-14F");
+    row("capacitance 0.15pF", "Capacitance", 1.5e-13f, false, "0.15pF");
+    row("voltage below pico keeps its minus", "Voltage", -1.421085e-14f, false, "-1.421085E-14V");
+    row("time below pico", "Time", 2e-32f, false, "2E-32s");
+    row("capacitance below pico", "Capacitance", 1e-20f, false, "1E-20F");
+    row("flux below pico", "Flux", 1e-26f, false, "1E-26Wb");
+    row("current 0 stays micro", "Current", 0, false, "0µA");
+
+    // The prefix follows the number as it reads once rounded.
+    row("resistance just under 1k", "Resistance", 999.996f, false, "1k");
+    row("voltage just under 1V", "Voltage", 0.999996f, false, "1V");
+    row("current just under 1mA", "Current", 0.000999996f, false, "1mA");
+    row("time just under a minute", "Time", 59.999f, false, "1min");
+    row("frequency just under 1kHz", "Frequency", 999.999f, false, "1kHz");
+    row("capacitance just under 1nF", "Capacitance", 9.99999e-10f, false, "1nF");
+    row("plain frequency keeps its digits", "FrequencyPlain", 999.999f, false, "999.999Hz");
+
     row("frequency 1500", "Frequency", 1500, false, "1.50kHz");
     row("frequency 1000", "Frequency", 1000, false, "1kHz");
     row("frequency 0", "Frequency", 0, false, "0Hz");
@@ -353,7 +385,11 @@ void TestUnitFormat::resultsComputedInDouble_data() {
     QTest::newRow("within a Single, just below 10^15 kV")
         << "Voltage" << 999999900000000e3 << "999999900000000kV";
     QTest::newRow("signed length bracketed") << "Length" << -1e50 << "(-1E+50)cm";
-    QTest::newRow("below the Single range") << "Current" << 2.5e-50 << "2.5E-44µA";
+    QTest::newRow("below the Single range") << "Current" << 2.5e-50 << "2.5E-50A";
+    QTest::newRow("below pico, in the base unit") << "Capacitance" << 1.99215e-49 << "1.99215E-49F";
+    // One value, one text: 159.155 Hz rounds once, as the double it is.
+    QTest::newRow("a half at the second decimal") << "Frequency" << 159.155 << "159.16Hz";
+    QTest::newRow("just under 1k ohms") << "Resistance" << 999.99589 << "1k";
     QTest::newRow("the double's own digits") << "Volume" << 220893.23 << "220893.23cm³";
     QTest::newRow("money") << "Money" << 4e40 << "£4E+40";
     QTest::newRow("infinity still undefined")
@@ -372,6 +408,8 @@ void TestUnitFormat::resultsComputedInDouble() {
         {"Resistance", [](double v) { return FormatResistance(v); }},
         {"Money", [](double v) { return FormatMoney(v); }},
         {"Volume", [](double v) { return FormatVolume(v); }},
+        {"Capacitance", [](double v) { return FormatCapacitance(v); }},
+        {"Frequency", [](double v) { return FormatFrequency(v, 0); }},
     };
     QCOMPARE(doubleForms.value(formatter)(value), text);
     // A whole-number argument still picks the Single form.

@@ -121,9 +121,9 @@ void TestAcCalculations::inductor_data() {
     QTest::newRow("time constant: R 0 blanks") << "time constant" << 0.5 << 0.0 << 0.0 << 0.0
                                                << CalculatorResults{{"RL time constant ", ""}};
     QTest::newRow("resonance example") << "resonance" << 0.5 << 470e-9 << 0.0 << 0.0
-                                       << CalculatorResults{{"Resonate frequency L,C", "328.31Hz"}};
+                                       << CalculatorResults{{"Resonant frequency L,C", "328.31Hz"}};
     QTest::newRow("resonance: C 0 blanks") << "resonance" << 0.5 << 0.0 << 0.0 << 0.0
-                                           << CalculatorResults{{"Resonate frequency L,C", ""}};
+                                           << CalculatorResults{{"Resonant frequency L,C", ""}};
     QTest::newRow("energy example")
         << "energy" << 1.0 << 0.3 << 0.0 << 0.0 << CalculatorResults{{"Inductance energy", "45mJ"}};
     QTest::newRow("energy: a negative current stores the same")
@@ -186,11 +186,11 @@ void TestAcCalculations::powerFactors_data() {
     QTest::newRow("RC reactive example") << C << 2 << 1500.0 << 470e-9 << 1000.0 << 0.02 << false
                                          << CalculatorResults{{"Applied voltage", "20.50V"},
                                                               {"Phase angle", "12.72°"},
-                                                              {"Reactive Power ", "90.30mVA"}};
+                                                              {"Reactive Power ", "90.30mvar"}};
     QTest::newRow("RL reactive example") << L << 2 << 1500.0 << 0.1 << 1000.0 << 0.02 << false
                                          << CalculatorResults{{"Applied voltage", "27.48V"},
                                                               {"Phase angle", "43.30°"},
-                                                              {"Reactive Power ", "376.99mVA"}};
+                                                              {"Reactive Power ", "376.99mvar"}};
     QTest::newRow("reactive: R 0 blanks all three")
         << C << 2 << 1500.0 << 470e-9 << 0.0 << 0.02 << false
         << CalculatorResults{{"Applied voltage", ""}, {"Phase angle", ""}, {"Reactive Power ", ""}};
@@ -308,13 +308,13 @@ void TestAcCalculations::decibelRatios_data() {
         << CalculatorResults{{"Voltage Gain", "20dB"}};
     QTest::newRow("power gain") << 2 << 0.2 << 0.0 << 5.0 << 0.0 << false
                                 << CalculatorResults{{"Power Gain", "13.98dB"}};
-    QTest::newRow("power loss in brackets") << 2 << 5.0 << 0.0 << 0.2 << 0.0 << false
-                                            << CalculatorResults{{"Power Loss", "(-13.98)dB"}};
+    QTest::newRow("power loss by its size")
+        << 2 << 5.0 << 0.0 << 0.2 << 0.0 << false << CalculatorResults{{"Power Loss", "13.98dB"}};
     QTest::newRow("power loss, full precision")
-        << 2 << 5.0 << 0.0 << 0.2 << 0.0 << true
-        << CalculatorResults{{"Power Loss", "(-13.9794)dB"}};
-    QTest::newRow("0 dB reads Loss")
-        << 2 << 1.0 << 0.0 << 1.0 << 0.0 << false << CalculatorResults{{"Power Loss", "0dB"}};
+        << 2 << 5.0 << 0.0 << 0.2 << 0.0 << true << CalculatorResults{{"Power Loss", "13.9794dB"}};
+    QTest::newRow("0 dB is neither a gain nor a loss")
+        << 2 << 1.0 << 0.0 << 1.0 << 0.0 << false
+        << CalculatorResults{{"No Power Gain or Loss", "0dB"}};
     QTest::newRow("a zero input: the prefix alone")
         << 0 << 0.2 << 10e3 << 0.0 << 5.0 << false << CalculatorResults{{"Voltage ", ""}};
     QTest::newRow("current: Iin 0")

@@ -147,7 +147,7 @@ private Q_SLOTS:
     void rcCharge();
     void inductor();
     void powerFactors();
-    void aNegativeRmsCurrentCountsAsItsMagnitude();
+    void anRmsCurrentTakesNoSign();
     void formattingRightAfterOpening();
     void fullPrecisionShowsEveryDigit();
     void seriesCapacitors();
@@ -192,7 +192,9 @@ void TestAcCalculators::rcCharge() {
     QCOMPARE(fieldText(window, 1), QStringLiteral("1µF"));
     QCOMPARE(resultName(window), QStringLiteral("Voltage after 1ms"));
     QCOMPARE(resultValue(window), QStringLiteral("63.21V"));
+    // The growth's caption goes with its result when the time constant is chosen.
     chooseOption(window, 1);
+    QCOMPARE(resultName(window), QString());
     QVERIFY(enterAll(window, {{0, "5", "kOhms"}, {1, "0.1"}}));
     QCOMPARE(resultName(window), QStringLiteral("RC time constant"));
     QCOMPARE(resultValue(window), QStringLiteral("500µs"));
@@ -225,7 +227,7 @@ void TestAcCalculators::inductor() {
 
     chooseOption(window, 2);
     QVERIFY(enterAll(window, {{0, "500", "mH"}, {1, "0.47"}}));
-    QCOMPARE(resultName(window), QStringLiteral("Resonate frequency L,C"));
+    QCOMPARE(resultName(window), QStringLiteral("Resonant frequency L,C"));
     QCOMPARE(resultValue(window), QStringLiteral("328.31Hz"));
 
     chooseOption(window, 3);
@@ -252,7 +254,7 @@ void TestAcCalculators::powerFactors() {
             enterAll(window, {{0, "1.5", "kHz"}, {1, "0.47"}, {2, "1", "kOhms"}, {3, "20", "mA"}}));
         QCOMPARE(resultValue(window, 0), QStringLiteral("20.50V"));
         QCOMPARE(resultValue(window, 1), QStringLiteral("12.72°"));
-        QCOMPARE(resultValue(window, 2), QStringLiteral("90.30mVA"));
+        QCOMPARE(resultValue(window, 2), QStringLiteral("90.30mvar"));
     }
     {
         korvane::test::CalculatorFixture<TB_RLpower> rl;
@@ -265,18 +267,19 @@ void TestAcCalculators::powerFactors() {
         QCOMPARE(resultName(inductive, 2), QStringLiteral("Reactive Power "));
         QCOMPARE(resultValue(inductive, 0), QStringLiteral("27.48V"));
         QCOMPARE(resultValue(inductive, 1), QStringLiteral("43.30°"));
-        QCOMPARE(resultValue(inductive, 2), QStringLiteral("376.99mVA"));
+        QCOMPARE(resultValue(inductive, 2), QStringLiteral("376.99mvar"));
     }
 }
 
-void TestAcCalculators::aNegativeRmsCurrentCountsAsItsMagnitude() {
+void TestAcCalculators::anRmsCurrentTakesNoSign() {
     korvane::test::CalculatorFixture<TB_RCpower> fixture;
     TB_RCpower& window = fixture.open();
     chooseOption(window, 1);
     QVERIFY(enterAll(window, {{0, "5", "kHz"}, {1, "0.1"}, {2, "1", "kOhms"}}));
     QVERIFY(vb::test::clickValueButton(window, 3) != nullptr);
     QVERIFY(vb::test::typeKeys(QStringLiteral("20")));
-    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    // The current is a magnitude: its keypad "-" is off, so no sign can be entered.
+    QVERIFY(!vb::test::pressKeypad(QStringLiteral("-")));
     QVERIFY(vb::test::pressUnit(QStringLiteral("mA")));
     QVERIFY(vb::test::confirm());
     vb::test::runPendingEvents();
@@ -310,7 +313,7 @@ void TestAcCalculators::fullPrecisionShowsEveryDigit() {
                                QStringLiteral("0.00001s"));
     checkEveryDigit<TB_SeriesCap>(-1, {{1, "47", "nF"}, {2, "5.6"}}, QStringLiteral("46.61nF"),
                                   QStringLiteral("0.04660882µF"));
-    checkEveryDigit<TB_Capscalc>(0, {{0, "0.33"}, {1, "1.2"}}, QStringLiteral("0.40µC"),
+    checkEveryDigit<TB_Capscalc>(0, {{0, "0.33"}, {1, "1.2"}}, QStringLiteral("396nC"),
                                  QStringLiteral("0.000000396Coulombs."));
 }
 
@@ -390,9 +393,9 @@ void TestAcCalculators::decibelRatios() {
     QVERIFY(!window.SelectButton[2].isVisibleTo(&window));
     QVERIFY(enterAll(window, {{0, "5"}, {1, "200", "mWatt"}}));
     QCOMPARE(resultName(window), QStringLiteral("Power Loss"));
-    QCOMPARE(resultValue(window), QStringLiteral("(-13.98)dB"));
+    QCOMPARE(resultValue(window), QStringLiteral("13.98dB"));
     QVERIFY(enterAll(window, {{0, "1"}, {1, "1"}}));
-    QCOMPARE(resultName(window), QStringLiteral("Power Loss"));
+    QCOMPARE(resultName(window), QStringLiteral("No Power Gain or Loss"));
     QCOMPARE(resultValue(window), QStringLiteral("0dB"));
 }
 
@@ -486,7 +489,7 @@ void TestAcCalculators::phaseShifts() {
     chooseOption(window, 1);
     QVERIFY(enterAll(window, {{0, "100"}, {1, "30"}, {2, "60"}}));
     QCOMPARE(resultValue(window, 0), QStringLiteral("50V"));
-    QCOMPARE(resultName(window, 1), QStringLiteral("Retarded v at -30°"));
+    QCOMPARE(resultName(window, 1), QStringLiteral("Retarded v at 330°"));
     QCOMPARE(resultValue(window, 1), QStringLiteral("-50V"));
     chooseOption(window, 2);
     QVERIFY(!window.SelectButton[2].isVisibleTo(&window));

@@ -197,7 +197,7 @@ void TestSinewaveCalculations::phaseShift_data() {
         << "v = 100V × sin(30° + 60°) = 100V";
     QTest::newRow("retard 30° by 60°: below zero")
         << PhaseShift::Retard << 100.0 << 30.0 << 60.0
-        << CalculatorResults{{"v at 30°", "50V"}, {"Retarded v at -30°", "-50V"}}
+        << CalculatorResults{{"v at 30°", "50V"}, {"Retarded v at 330°", "-50V"}}
         << "v = 100V × sin(30° - 60°) = -50V";
     QTest::newRow("180° turns the value over")
         << PhaseShift::Reverse << 100.0 << 30.0 << 0.0
@@ -213,7 +213,16 @@ void TestSinewaveCalculations::phaseShift_data() {
         << "v = 100V × sin(30° + 0°) = 50V";
     QTest::newRow("no peak: names, no values")
         << PhaseShift::Retard << 0.0 << 30.0 << 60.0
-        << CalculatorResults{{"v at 30°", ""}, {"Retarded v at -30°", ""}} << "";
+        << CalculatorResults{{"v at 30°", ""}, {"Retarded v at 330°", ""}} << "";
+    // The shifted angle is named within one cycle; the worked line shows the sum as it is.
+    QTest::newRow("advance past a whole turn")
+        << PhaseShift::Advance << 50.0 << 360.0 << 45.0
+        << CalculatorResults{{"v at 360°", "0µV"}, {"Advanced v at 45°", "35.36V"}}
+        << "v = 50V × sin(360° + 45°) = 35.36V";
+    QTest::newRow("retard below a whole turn back")
+        << PhaseShift::Retard << 50.0 << 20.0 << 360.0
+        << CalculatorResults{{"v at 20°", "17.10V"}, {"Retarded v at 20°", "17.10V"}}
+        << "v = 50V × sin(20° - 360°) = 17.10V";
 }
 
 void TestSinewaveCalculations::phaseShift() {

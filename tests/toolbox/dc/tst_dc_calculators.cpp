@@ -5,7 +5,9 @@
 #include "common/shared_state.h"
 #include "tests/support/calculator_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "toolbox/dc/TB_CurrentDiv.h"
@@ -25,6 +27,7 @@
 
 #include <QComboBox>
 #include <QTest>
+#include <cmath>
 #include <variant>
 #include <vector>
 
@@ -152,6 +155,22 @@ void chooseBand(TB_ResistorColourCodes& window, int band, int item) {
     vb::test::runPendingEvents();
 }
 
+// The first printing of `upper` (the upper fraction's denominator) and the last of `lower`
+// (the lower fraction's numerator) stand at least a third of a line apart, ink to ink.
+void checkFractionsApart(const CalculatorWindow& window, const QString& upper,
+                         const QString& lower) {
+    const QList<QRectF> uppers = korvane::test::textInks(*window.Picture1, upper);
+    const std::optional<QRectF> below = korvane::test::textInk(*window.Picture1, lower);
+    QVERIFY(!uppers.isEmpty() && below.has_value());
+    const QRectF above = uppers.first();
+    QVERIFY(above.bottom() < below->top());
+    const double lineHeight = above.height();
+    QVERIFY2(below->top() - above.bottom() >= lineHeight / 3,
+             qPrintable(QStringLiteral("%1 pixels apart, a line %2")
+                            .arg(below->top() - above.bottom())
+                            .arg(lineHeight)));
+}
+
 } // namespace
 
 class TestDcCalculators : public QObject {
@@ -196,12 +215,25 @@ void TestDcCalculators::kirchhoff() {
         {0, {{0, "2"}, {1, "-0.5"}, {2, "1"}}, 0, "2.50A", "I out = 2A + (-500mA) + 1A = 2.50A"},
         {1, {{0, "12"}, {1, "10"}, {2, "5"}}, 0, "-3V", "V3 = 12V - 10V - 5V = -3V"},
     });
-    // A negative entry keeps its sign in the field.
+    // A negative entry keeps its sign in the field, typed or from the keypad's "-".
     korvane::test::CalculatorFixture<TB_Kirchhoffs> fixture;
     TB_Kirchhoffs& window = fixture.open();
     QVERIFY(enterAll(window, {{1, "-0.5"}}));
     QCOMPARE(window.I2, -0.5);
     QCOMPARE(fieldText(window, 1), QStringLiteral("-500mA"));
+    QVERIFY(vb::test::clickValueButton(window, 2) != nullptr);
+    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+    QVERIFY(vb::test::typeKeys(QStringLiteral(".25")));
+    QVERIFY(vb::test::confirm());
+    vb::test::runPendingEvents();
+    QCOMPARE(window.I3, -0.25);
+    // No formula divides by a voltage round the loop: 0V is taken as entered, without a message.
+    chooseOption(window, 1);
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(enterAll(window, {{0, "12"}, {1, "5"}, {2, "0"}}));
+    QVERIFY(noBoxes.shown().isEmpty());
+    QCOMPARE(window.V2, 0.0);
+    QCOMPARE(resultValue(window), QStringLiteral("7V"));
 }
 
 void TestDcCalculators::dividersAndBridge() {
@@ -224,6 +256,16 @@ void TestDcCalculators::dividersAndBridge() {
          "20mA",
          "I1 = 100mA × 400R / (100R + 400R) = 80mA"},
     });
+    // The two stacked fractions of each divider's note read as two: a gap of at least a third
+    // of a line between the upper denominator's ink and the lower numerator's.
+    {
+        korvane::test::CalculatorFixture<TB_VoltsDiv> fixture;
+        checkFractionsApart(fixture.open(), QStringLiteral("R1 + R2"), QStringLiteral("Vin"));
+    }
+    {
+        korvane::test::CalculatorFixture<TB_CurrentDiv> fixture;
+        checkFractionsApart(fixture.open(), QStringLiteral("R1 + R2"), QStringLiteral("It × R1"));
+    }
     checkCalculations<TB_Wheatstone>({
         {0,
          {{0, "100"}, {1, "1", "kOhms"}, {2, "470"}},
@@ -255,12 +297,18 @@ void TestDcCalculators::starDelta() {
         QVERIFY2(shown.contains(QString::fromUtf8(line)), line);
     constexpr double StripTop =
         CalculatorWindow::WorkedLineTop - 2 * CalculatorWindow::WorkedLineSpacing;
+    double lastRowBottom = StripTop;
     for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
-        if (text.topLeft.y() < StripTop)
+        if (text.topLeft.y() < StripTop) {
             QVERIFY2(text.topLeft.y() + text.height <= StripTop, qPrintable(text.text));
-        else
-            QVERIFY2(text.topLeft.x() + text.width <= window.Picture1->ScaleWidth(),
-                     qPrintable(text.text));
+            continue;
+        }
+        // The rows stand a text height apart, every one inside the note area.
+        QVERIFY2(text.topLeft.y() >= std::floor(lastRowBottom), qPrintable(text.text));
+        lastRowBottom = text.topLeft.y() + text.height;
+        QVERIFY2(lastRowBottom <= window.Picture1->ScaleHeight(), qPrintable(text.text));
+        QVERIFY2(text.topLeft.x() + text.width <= window.Picture1->ScaleWidth(),
+                 qPrintable(text.text));
     }
 }
 

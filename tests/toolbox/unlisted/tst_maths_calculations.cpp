@@ -63,6 +63,11 @@ void TestMathsCalculations::degreesToRadians_data() {
     QTest::newRow("a whole turn") << 360.0 << false << "6.28";
     QTest::newRow("0 shows nothing") << 0.0 << false << "";
     QTest::newRow("beyond 6.29 radians") << 361.0 << false << "error";
+    // A negative angle keeps its sign.
+    QTest::newRow("-5 degrees") << -5.0 << false << "(-0.087)";
+    QTest::newRow("-180 degrees") << -180.0 << false << "(-3.14)";
+    QTest::newRow("-45 degrees in full") << -45.0 << true << "(-0.7853982)";
+    QTest::newRow("beyond -6.29 radians") << -361.0 << false << "error";
 }
 
 void TestMathsCalculations::degreesToRadians() {
@@ -176,10 +181,14 @@ void TestMathsCalculations::rounding_data() {
     QTest::newRow("5 places") << number << 5 << false << "123.12346";
     QTest::newRow("6 places") << number << 6 << false << "123.123457";
     QTest::newRow("full precision changes nothing") << number << 4 << true << "123.1235";
-    QTest::newRow("below 1: no leading zero") << 0.5 << 2 << false << ".5";
-    QTest::newRow("a whole number keeps its point") << 5.0 << 2 << false << "5.";
+    // Every place asked for, with a leading zero.
+    QTest::newRow("zero to 1 place") << 0.0 << 1 << false << "0.0";
+    QTest::newRow("a half to 2 places") << 0.5 << 2 << false << "0.50";
+    QTest::newRow("a whole number to 2 places") << 5.0 << 2 << false << "5.00";
+    QTest::newRow("rounding up to a whole number") << 1.996 << 2 << false << "2.00";
+    QTest::newRow("negative whole number to 3 places") << -5.0 << 3 << false << "-5.000";
     QTest::newRow("a half away from zero") << -1.25 << 1 << false << "-1.3";
-    QTest::newRow("zero: the point alone") << 0.0 << 1 << false << ".";
+    QTest::newRow("a negative rounding to zero has no minus") << -0.04 << 1 << false << "0.0";
 }
 
 void TestMathsCalculations::rounding() {
@@ -188,8 +197,9 @@ void TestMathsCalculations::rounding() {
     QFETCH(bool, full);
     QFETCH(QString, value);
     const Precision precision(full);
-    COMPARE_ROWS(roundingResults(number, places),
-                 (CalculatorResults{{QStringLiteral("To %1 decimal places").arg(places), value}}));
+    const QString name = places == 1 ? QStringLiteral("To 1 decimal place")
+                                     : QStringLiteral("To %1 decimal places").arg(places);
+    COMPARE_ROWS(roundingResults(number, places), (CalculatorResults{{name, value}}));
 }
 
 void TestMathsCalculations::triangleSides_data() {

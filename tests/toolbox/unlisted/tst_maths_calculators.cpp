@@ -93,6 +93,10 @@ void TestMathsCalculators::degreesAndRadians() {
     QCOMPARE(resultValue(window), QStringLiteral("0.7853982"));
     clickFormatting(window);
     QCOMPARE(resultValue(window), QStringLiteral("0.79"));
+    // The sign is kept, in the field and the result.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-5")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("-5°"));
+    QCOMPARE(resultValue(window), QStringLiteral("(-0.087)"));
 
     chooseOption(window, 1);
     QCOMPARE(resultName(window), QString());
@@ -184,7 +188,7 @@ void TestMathsCalculators::roundingPlacesBox() {
     QVERIFY(window.Label1->isVisibleTo(&window));
     // The set-up's "1" is a choice: box, name and value agree.
     QCOMPARE(window.Combo1->Text(), QStringLiteral("1"));
-    QCOMPARE(resultName(window), QStringLiteral("To 1 decimal places"));
+    QCOMPARE(resultName(window), QStringLiteral("To 1 decimal place"));
     QCOMPARE(resultValue(window), QString()); // nothing entered, nothing rounded
     // The value button recomputes at once, still with nothing to round.
     QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
@@ -206,11 +210,11 @@ void TestMathsCalculators::roundingPlacesBox() {
     chooseOption(window, 1);
     QCOMPARE(window.Combo1->ListCount(), 6);
     QCOMPARE(window.DecimalPlaces, 1);
-    QCOMPARE(resultName(window), QStringLiteral("To 1 decimal places"));
+    QCOMPARE(resultName(window), QStringLiteral("To 1 decimal place"));
     QCOMPARE(fieldText(window, 0), QString());
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("5")));
     chooseCount(window, 2);
-    QCOMPARE(resultValue(window), QStringLiteral("5."));
+    QCOMPARE(resultValue(window), QStringLiteral("5.00"));
 }
 
 // Rounding keeps the sign, typed or from the keypad, and rounds a discarded 5 away from zero.

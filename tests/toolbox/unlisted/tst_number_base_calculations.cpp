@@ -5,6 +5,8 @@
 #include "toolbox/unlisted/number_base_calculations.h"
 
 #include <QTest>
+#include <cmath>
+#include <cstdint>
 
 Q_DECLARE_METATYPE(CalculatorResults)
 
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void bcd();
     void decimalToBinary_data();
     void decimalToBinary();
+    void readingDecimals_data();
+    void readingDecimals();
     void binaryToDecimal_data();
     void binaryToDecimal();
     void readingBaseDigits_data();
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void toHexadecimalAndOctal();
     void binaryArithmetic_data();
     void binaryArithmetic();
+    void exchangedOperands();
     void complements_data();
     void complements();
 };
@@ -58,24 +63,67 @@ void TestNumberBaseCalculations::bcd() {
 }
 
 void TestNumberBaseCalculations::decimalToBinary_data() {
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("example: 7 integer bits leave 5 fraction bits") << 125.479 << "1111101.01111";
-    QTest::newRow("whole number") << 5.0 << "101";
-    QTest::newRow("zero") << 0.0 << "0";
-    QTest::newRow("a half") << 0.5 << "0.1";
-    QTest::newRow("fraction alone: 11 fraction bits") << 0.479 << "0.01111010100";
-    QTest::newRow("every integer bit: 20000") << 20000.0 << "100111000100000";
-    QTest::newRow("16384: 15 bits, none cut") << 16384.0 << "100000000000000";
-    QTest::newRow("12 integer bits still get 4 fraction bits") << 3000.479 << "101110111000.0111";
-    QTest::newRow("a fraction that runs out") << 3000.5 << "101110111000.1";
-    QTest::newRow("11 integer bits: at least 4 fraction bits") << 2047.1 << "11111111111.0001";
+    QTest::newRow("example: 7 integer bits leave 5 fraction bits") << "125.479"
+                                                                   << "1111101.01111";
+    QTest::newRow("whole number") << "5"
+                                  << "101";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("a half") << ".5"
+                            << "0.1";
+    QTest::newRow("fraction alone: 11 fraction bits") << "0.479"
+                                                      << "0.01111010100";
+    QTest::newRow("every integer bit: 20000") << "20000"
+                                              << "100111000100000";
+    QTest::newRow("16384: 15 bits, none cut") << "16384"
+                                              << "100000000000000";
+    QTest::newRow("12 integer bits still get 4 fraction bits") << "3000.479"
+                                                               << "101110111000.0111";
+    QTest::newRow("a fraction that runs out") << "3000.5"
+                                              << "101110111000.1";
+    QTest::newRow("11 integer bits: at least 4 fraction bits") << "2047.1"
+                                                               << "11111111111.0001";
+    // Every digit of a whole number up to 64 bits, where a Double holds only 53.
+    QTest::newRow("2^53 + 1") << "9007199254740993"
+                              << "1" + QString(52, '0') + "1";
+    QTest::newRow("2^53 - 1") << "9007199254740991" << QString(53, '1');
+    QTest::newRow("2^64 - 1") << "18446744073709551615" << QString(64, '1');
+    QTest::newRow("exponent text written out")
+        << "1E+15"
+        << "11100011010111111010100100110001101000000000000000";
 }
 
 void TestNumberBaseCalculations::decimalToBinary() {
-    QFETCH(double, value);
+    QFETCH(QString, typed);
     QFETCH(QString, expected);
-    QCOMPARE(decimalToBinaryText(value), expected);
+    QCOMPARE(decimalToBinaryText(readDecimalNumber(typed)), expected);
+}
+
+void TestNumberBaseCalculations::readingDecimals_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("reading");
+    QTest::addColumn<QString>("digits");
+    const int number = int(BaseNumber::Reading::Number);
+    QTest::newRow("every digit") << "9007199254740993" << number << "9007199254740993";
+    QTest::newRow("a fraction") << "125.479" << number << "125.479";
+    QTest::newRow("no integer digits") << ".5" << number << "0.5";
+    QTest::newRow("blanks around") << " 42 " << number << "42";
+    QTest::newRow("exponent text") << "1E+15" << number << "1000000000000000";
+    QTest::newRow("2^64 - 1") << "18446744073709551615" << number << "18446744073709551615";
+    QTest::newRow("2^64") << "18446744073709551616" << int(BaseNumber::Reading::TooLarge) << "";
+    QTest::newRow("not a number") << "abc" << int(BaseNumber::Reading::NotANumber) << "";
+}
+
+void TestNumberBaseCalculations::readingDecimals() {
+    QFETCH(QString, typed);
+    QFETCH(int, reading);
+    QFETCH(QString, digits);
+    const BaseNumber number = readDecimalNumber(typed);
+    QCOMPARE(int(number.reading), reading);
+    if (number.reading == BaseNumber::Reading::Number)
+        QCOMPARE(decimalNumberText(number), digits);
 }
 
 void TestNumberBaseCalculations::binaryToDecimal_data() {
@@ -181,7 +229,7 @@ void TestNumberBaseCalculations::toHexadecimalAndOctal_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
     QTest::newRow("hex example") << true << "156.7589"
-                                 << "9C.C246h";
+                                 << "9C.C247h";
     QTest::newRow("FF") << true << "255"
                         << "FFh";
     QTest::newRow("zero") << true << "0"
@@ -242,6 +290,18 @@ void TestNumberBaseCalculations::binaryArithmetic_data() {
         << CalculatorResults{{"Binary (4294967295)", "11111111111111111111111111111111"},
                              {"Binary (1)", "00000000000000000000000000000001"},
                              {"Binary Sum (4294967296)", "100000000000000000000000000000000"}};
+    // Every digit of an operand up to 64 bits, and of a sum of 65; as above, a number longer
+    // than 32 digits takes as many as it has.
+    QTest::newRow("2^53 + 1 and 1: the last digit kept")
+        << binarySumResults(9007199254740993ULL, 1)
+        << CalculatorResults{{"Binary (9007199254740993)", "1" + QString(52, '0') + "1"},
+                             {"Binary (1)", QString(31, '0') + "1"},
+                             {"Binary Sum (9007199254740994)", "1" + QString(51, '0') + "10"}};
+    QTest::newRow("2^64 - 1 and 1: a 65th digit")
+        << binarySumResults(18446744073709551615ULL, 1)
+        << CalculatorResults{{"Binary (18446744073709551615)", QString(64, '1')},
+                             {"Binary (1)", QString(31, '0') + "1"},
+                             {"Binary Sum (18446744073709551616)", "1" + QString(64, '0')}};
     QTest::newRow("difference") << binaryDifferenceResults(23, 10)
                                 << CalculatorResults{{"Binary (23)", "00010111"},
                                                      {"Binary (10)", "00001010"},
@@ -256,6 +316,14 @@ void TestNumberBaseCalculations::binaryArithmetic() {
     QFETCH(CalculatorResults, rows);
     QFETCH(CalculatorResults, expected);
     COMPARE_ROWS(rows, expected);
+}
+
+// A subtraction of a larger number says that the two were exchanged.
+void TestNumberBaseCalculations::exchangedOperands() {
+    QCOMPARE(exchangedOperandsNote(0, 73),
+             QStringLiteral("A is less than B: the numbers are exchanged, and A is taken from B."));
+    QCOMPARE(exchangedOperandsNote(73, 0), QString());
+    QCOMPARE(exchangedOperandsNote(7, 7), QString());
 }
 
 void TestNumberBaseCalculations::complements_data() {
@@ -275,8 +343,9 @@ void TestNumberBaseCalculations::complements_data() {
                                  << "1 10101000";
     QTest::newRow("twos of -87") << -87.0 << true << "Twos Complement No. -87"
                                  << "1 10101001";
-    QTest::newRow("ones of 0: all ones") << 0.0 << false << "Ones Complement No. 0"
-                                         << "1 11111111";
+    // 0 is taken as the positive number it is, as +87 is.
+    QTest::newRow("ones of 0") << 0.0 << false << "Ones Complement No. 0"
+                               << "0 00000000";
     QTest::newRow("twos of 0") << 0.0 << true << "Twos Complement No. 0"
                                << "0 00000000";
     QTest::newRow("twos of -255: 8 digits") << -255.0 << true << "Twos Complement No. -255"
@@ -293,6 +362,9 @@ void TestNumberBaseCalculations::complements_data() {
     QTest::newRow("twos of -65536: 32 digits, no carry out")
         << -65536.0 << true << "Twos Complement No. -65536"
         << "1 11111111111111110000000000000000";
+    QTest::newRow("ones of -123456789: every digit in the name")
+        << -123456789.0 << false << "Ones Complement No. -123456789"
+        << "1 11111000101001000011001011101010";
 }
 
 void TestNumberBaseCalculations::complements() {
@@ -300,7 +372,8 @@ void TestNumberBaseCalculations::complements() {
     QFETCH(bool, twos);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    const CalculatorResult row = complementRow(n, twos ? Complement::Twos : Complement::Ones);
+    const CalculatorResult row = complementRow(n < 0, static_cast<std::uint64_t>(std::fabs(n)),
+                                               twos ? Complement::Twos : Complement::Ones);
     QCOMPARE(row.name, name);
     QCOMPARE(row.value, value);
 }

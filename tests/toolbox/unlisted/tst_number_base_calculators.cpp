@@ -15,6 +15,7 @@
 #include "toolbox/unlisted/TB_HextoDec.h"
 
 #include <QTest>
+#include <cstdint>
 
 using korvane::test::chooseOption;
 using korvane::test::clickTest;
@@ -76,6 +77,11 @@ private Q_SLOTS:
     void binaryAddition();
     void subtractionExchangesTheOperands();
     void complements();
+    void wholeNumbersKeepEveryDigit();
+    void numbersBeyond64BitsAreRefused();
+    void subtractionSaysItExchangedTheOperands();
+    void longEntriesShowEveryDigit_data();
+    void longEntriesShowEveryDigit();
     void screenshots();
 };
 
@@ -96,7 +102,7 @@ void TestNumberBaseCalculators::decimalToBcdAndBinary() {
     QCOMPARE(resultName(window), QString());
     QCOMPARE(fieldText(window, 0), QString());
     QVERIFY(enter(window, 0, QStringLiteral("125.479")));
-    QCOMPARE(fieldText(window, 0), QStringLiteral("125.48"));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("125.479")); // the number converted
     QCOMPARE(resultName(window), QStringLiteral("Binary equivalent"));
     QCOMPARE(resultValue(window), QStringLiteral("1111101.01111"));
     QVERIFY(enter(window, 0, QStringLiteral("20000")));
@@ -158,11 +164,11 @@ void TestNumberBaseCalculators::hexadecimalAndOctal() {
     TB_HextoDec& window = fixture.open();
     QVERIFY(enter(window, 0, QStringLiteral("156.7589")));
     QCOMPARE(resultName(window), QStringLiteral("Hexadecimal No."));
-    QCOMPARE(resultValue(window), QStringLiteral("9C.C246h"));
+    QCOMPARE(resultValue(window), QStringLiteral("9C.C247h"));
     QVERIFY(enter(window, 0, QStringLiteral("32768")));
     QCOMPARE(resultValue(window), QStringLiteral("8000h"));
     chooseOption(window, 1);
-    QCOMPARE(resultName(window), QStringLiteral("Hexadecimal No.")); // kept until a result
+    QCOMPARE(resultName(window), QString()); // emptied with its result
     QCOMPARE(resultValue(window), QString());
     QVERIFY(enter(window, 0, QStringLiteral("AA23.F1C")));
     QCOMPARE(fieldText(window, 0), QStringLiteral("AA23.F1Ch"));
@@ -308,8 +314,8 @@ void TestNumberBaseCalculators::subtractionExchangesTheOperands() {
     QVERIFY(enter(window, 0, QStringLiteral("5")));
     QCOMPARE(fieldText(window, 0), QStringLiteral("5"));
     QCOMPARE(fieldText(window, 1), QStringLiteral("23"));
-    QCOMPARE(window.NumberA, 5.0);
-    QCOMPARE(window.NumberB, 23.0);
+    QCOMPARE(window.WholeA, std::uint64_t{5});
+    QCOMPARE(window.WholeB, std::uint64_t{23});
     QCOMPARE(resultName(window, 0), QStringLiteral("Binary (23)"));
     QCOMPARE(resultName(window, 1), QStringLiteral("Binary (5)"));
     QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (18)"));
@@ -330,6 +336,122 @@ void TestNumberBaseCalculators::complements() {
     QCOMPARE(resultValue(window), QStringLiteral("1 10101001"));
     QVERIFY(enter(window, 0, QStringLiteral("-64321")));
     QCOMPARE(resultValue(window), QStringLiteral("1 0000010010111111"));
+}
+
+// Fields, names and binary digits show every digit of the number worked with, also past the
+// 53 bits of a Double.
+void TestNumberBaseCalculators::wholeNumbersKeepEveryDigit() {
+    {
+        korvane::test::CalculatorFixture<TB_DecimaltoBCD> fixture;
+        TB_DecimaltoBCD& window = fixture.open();
+        chooseOption(window, 1);
+        QVERIFY(enter(window, 0, QStringLiteral("123456789")));
+        QCOMPARE(fieldText(window, 0), QStringLiteral("123456789"));
+        QVERIFY(enter(window, 0, QStringLiteral("1000000000000000")));
+        QCOMPARE(fieldText(window, 0), QStringLiteral("1000000000000000"));
+        QVERIFY(enter(window, 0, QStringLiteral("9007199254740993")));
+        QCOMPARE(fieldText(window, 0), QStringLiteral("9007199254740993"));
+        QCOMPARE(resultValue(window), QStringLiteral("1") + QString(52, u'0') + u'1');
+    }
+    {
+        korvane::test::CalculatorFixture<TB_Binadd> fixture;
+        TB_Binadd& window = fixture.open();
+        QVERIFY(enter(window, 0, QStringLiteral("4294967295")));
+        QCOMPARE(fieldText(window, 0), QStringLiteral("4294967295"));
+        QVERIFY(enter(window, 0, QStringLiteral("9007199254740993")));
+        QVERIFY(enter(window, 1, QStringLiteral("1")));
+        QCOMPARE(fieldText(window, 0), QStringLiteral("9007199254740993"));
+        QCOMPARE(resultName(window, 0), QStringLiteral("Binary (9007199254740993)"));
+        QCOMPARE(resultName(window, 2), QStringLiteral("Binary Sum (9007199254740994)"));
+        QCOMPARE(resultValue(window, 2), QStringLiteral("1") + QString(51, u'0') + "10");
+    }
+    korvane::test::CalculatorFixture<TB_Complement> fixture;
+    TB_Complement& window = fixture.open();
+    QVERIFY(enter(window, 0, QStringLiteral("-123456789")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("(-123456789)"));
+    QCOMPARE(resultName(window), QStringLiteral("Ones Complement No. -123456789"));
+    // 0 is the positive number it is.
+    QVERIFY(enter(window, 0, QStringLiteral("0")));
+    QCOMPARE(resultValue(window), QStringLiteral("0 00000000"));
+}
+
+// A whole number beyond 64 bits is refused in words; the field keeps the number in force.
+void TestNumberBaseCalculators::numbersBeyond64BitsAreRefused() {
+    korvane::test::CalculatorFixture<TB_Binadd> fixture;
+    TB_Binadd& window = fixture.open();
+    QVERIFY(enter(window, 0, QStringLiteral("18446744073709551615")));
+    QVERIFY(enter(window, 1, QStringLiteral("1")));
+    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Sum (18446744073709551616)"));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        QStringLiteral("The largest whole number is 18446744073709551615."));
+    QVERIFY(enter(window, 0, QStringLiteral("18446744073709551616")));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(fieldText(window, 0), QStringLiteral("18446744073709551615"));
+    QCOMPARE(window.WholeA, std::uint64_t{18446744073709551615ULL});
+}
+
+void TestNumberBaseCalculators::subtractionSaysItExchangedTheOperands() {
+    korvane::test::CalculatorFixture<TB_Binadd> fixture;
+    TB_Binadd& window = fixture.open();
+    chooseOption(window, 1);
+    QVERIFY(enter(window, 0, QStringLiteral("0")));
+    QVERIFY(enter(window, 1, QStringLiteral("73")));
+    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (73)"));
+    const QString note =
+        QStringLiteral("A is less than B: the numbers are exchanged, and A is taken from B.");
+    const auto drawnNote = [&] {
+        QStringList texts;
+        for (const vb::TextShape& text : window.Picture1->drawList().texts())
+            texts.append(text.text);
+        return texts.join(u' ').contains(QStringLiteral("A is less than B"));
+    };
+    QVERIFY2(drawnNote(), qPrintable(note));
+    // With A not below B there is nothing to say, and the note is gone.
+    QVERIFY(enter(window, 0, QStringLiteral("100")));
+    QCOMPARE(resultName(window, 2), QStringLiteral("Binary Difference (27)"));
+    QCOMPARE(window.Picture1->drawList().texts().back().text, QStringLiteral("1 - 1 = 0"));
+}
+
+// An entry wider than its field is broken over rows, every digit shown.
+void TestNumberBaseCalculators::longEntriesShowEveryDigit_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("22 octal digits") << 3 << "1777777777777777777777"
+                                     << "1777777777777777777777o";
+    QTest::newRow("16 hexadecimal digits and 8 more after the point")
+        << 1 << "FFFFFFFFFFFFFFFF.FFFFFFFF"
+        << "FFFFFFFFFFFFFFFF.FFFFFFFFh";
+}
+
+void TestNumberBaseCalculators::longEntriesShowEveryDigit() {
+    QFETCH(int, option);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    {
+        korvane::test::CalculatorFixture<TB_HextoDec> fixture;
+        TB_HextoDec& window = fixture.open();
+        chooseOption(window, option);
+        QVERIFY(enter(window, 0, typed));
+        QCOMPARE(fieldText(window, 0), field);
+        const vb::Label& label = window.InputLabel[0];
+        QVERIFY(label.WordWrap());
+        QVERIFY2(label.TextHeight() <= label.Height(),
+                 qPrintable(QStringLiteral("%1 twips of text in %2")
+                                .arg(label.TextHeight())
+                                .arg(label.Height())));
+    }
+    // 64 whole binary digits, and 32 after the point: the most the binary conversion takes
+    // (the value box holds 64 characters).
+    korvane::test::CalculatorFixture<TB_DecimaltoBCD> binary;
+    TB_DecimaltoBCD& bcd = binary.open();
+    chooseOption(bcd, 2);
+    for (const QString& digits : {QString(64, u'1'), QStringLiteral("0.") + QString(32, u'1')}) {
+        QVERIFY(enter(bcd, 0, digits));
+        QCOMPARE(fieldText(bcd, 0), digits);
+        QVERIFY(bcd.InputLabel[0].TextHeight() <= bcd.InputLabel[0].Height());
+    }
 }
 
 void TestNumberBaseCalculators::screenshots() {

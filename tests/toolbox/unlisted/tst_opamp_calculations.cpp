@@ -43,6 +43,8 @@ private Q_SLOTS:
     void rectifier();
     void heatsink_data();
     void heatsink();
+    void heatsinkLines_data();
+    void heatsinkLines();
 };
 
 void TestOpampCalculations::difference_data() {
@@ -54,7 +56,10 @@ void TestOpampCalculations::difference_data() {
     QTest::newRow("the example") << 10e3 << 10e3 << 0.6 << 0.2 << "-400mV";
     QTest::newRow("gain 10, Vb above Va: positive") << 1e3 << 10e3 << 0.2 << 0.5 << "3V";
     QTest::newRow("equal inputs: zero, still shown") << 10e3 << 10e3 << 0.5 << 0.5 << "0µV";
-    QTest::newRow("Vb not entered: empty") << 10e3 << 10e3 << 0.6 << 0.0 << "";
+    // 0 V is an entry like any other: Vb at 0 V, as the note teaches.
+    QTest::newRow("Vb at 0V") << 10e3 << 10e3 << 0.6 << 0.0 << "-600mV";
+    QTest::newRow("Va at 0V, Vb negative") << 10e3 << 10e3 << 0.0 << -0.2 << "-200mV";
+    QTest::newRow("Vb not entered: empty") << 10e3 << 10e3 << 0.6 << VoltageNotEntered << "";
     QTest::newRow("Ra not entered: empty") << 0.0 << 10e3 << 0.6 << 0.2 << "";
 }
 
@@ -87,6 +92,12 @@ void TestOpampCalculations::integratorAndDifferentiator_data() {
         << "-2.5V/ms";
     QTest::newRow("differentiator") << false << 5.0 << 200e-6 << 10e3 << 10e-6 << false << "-2.50kV"
                                     << "-12.50kV/ms";
+    QTest::newRow("integrator at 0V: no change")
+        << true << 0.0 << 5e-3 << 200e3 << 1e-9 << false << "0µV"
+        << "0µV/ms";
+    QTest::newRow("integrator without Vin: both empty")
+        << true << VoltageNotEntered << 5e-3 << 200e3 << 1e-9 << false << ""
+        << "";
     QTest::newRow("integrator without C: both empty")
         << true << 0.5 << 5e-3 << 200e3 << 0.0 << false << ""
         << "";
@@ -234,9 +245,19 @@ void TestOpampCalculations::heatsink_data() {
                                          << CalculatorResults{{resistance, "3.83°C/W"}};
     QTest::newRow("resistance: no mica washer") << heatsinkResistanceResults(150, 40, 15, 2, 0.5, 0)
                                                 << CalculatorResults{{resistance, "4.83°C/W"}};
-    QTest::newRow("resistance: too much power, negative")
+    // No heat sink has a negative thermal resistance, and none serves with Tj not above Ta.
+    QTest::newRow("resistance: too much power for any heat sink")
         << heatsinkResistanceResults(150, 40, 100, 2, 0.5, 1)
-        << CalculatorResults{{resistance, "(-2.40)°C/W"}};
+        << CalculatorResults{{resistance, "none: no heat sink keeps Tj at this power"}};
+    QTest::newRow("resistance: exactly the device's own resistance")
+        << heatsinkResistanceResults(150, 40, 110.0f / 3.5f, 2, 0.5, 1)
+        << CalculatorResults{{resistance, "none: no heat sink keeps Tj at this power"}};
+    QTest::newRow("resistance: ambient hotter than the junction")
+        << heatsinkResistanceResults(40, 150, 15, 2, 0.5, 1)
+        << CalculatorResults{{resistance, "none: Ta is not below Tj"}};
+    QTest::newRow("resistance: ambient equal to the junction")
+        << heatsinkResistanceResults(40, 40, 15, 2, 0.5, 1)
+        << CalculatorResults{{resistance, "none: Ta is not below Tj"}};
     QTest::newRow("resistance: ambient below zero keeps its sign")
         << heatsinkResistanceResults(150, -30, 15, 2, 0.5, 1)
         << CalculatorResults{{resistance, "8.50°C/W"}};
@@ -267,6 +288,17 @@ void TestOpampCalculations::heatsink_data() {
         << maximumPowerResults(145, 25, 3, 2, 1, 14.2) << CalculatorResults{{power, "5.94W"}};
     QTest::newRow("power: no washer")
         << maximumPowerResults(145, 25, 3, 2, 0, 15) << CalculatorResults{{power, "6W"}};
+    QTest::newRow("power: ambient hotter than the junction")
+        << maximumPowerResults(25, 145, 3, 2, 1, 14.2f)
+        << CalculatorResults{{power, "none: Ta is not below Tj"}};
+    QTest::newRow("power: junction at -5 °C, ambient 25 °C")
+        << maximumPowerResults(-5, 25, 3, 2, 1, 14.2f)
+        << CalculatorResults{{power, "none: Ta is not below Tj"}};
+    QTest::newRow("power: ambient equal to the junction")
+        << maximumPowerResults(25, 25, 3, 2, 1, 14.2f)
+        << CalculatorResults{{power, "none: Ta is not below Tj"}};
+    QTest::newRow("power: junction below 0 °C, ambient colder")
+        << maximumPowerResults(-5, -25, 3, 2, 0, 15) << CalculatorResults{{power, "1W"}};
     QTest::newRow("power: junction not entered")
         << maximumPowerResults(Missing, 25, 3, 2, 1, 14.2) << CalculatorResults{{power, ""}};
     QTest::newRow("power: heatsink resistance not entered")
@@ -277,6 +309,38 @@ void TestOpampCalculations::heatsink() {
     QFETCH(CalculatorResults, rows);
     QFETCH(CalculatorResults, expected);
     COMPARE_ROWS(rows, expected);
+}
+
+// The values put into each formula, and the result with its sign.
+void TestOpampCalculations::heatsinkLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("resistance: example") << heatsinkResistanceLine(150, 40, 15, 2, 0.5, 1)
+                                         << "Øha = (150 - 40)/15 - (2 + 0.50 + 1) = 3.83°C/W";
+    QTest::newRow("resistance: the negative the formula gives")
+        << heatsinkResistanceLine(40, 150, 15, 2, 0.5, 1)
+        << "Øha = (40 - 150)/15 - (2 + 0.50 + 1) = (-10.83)°C/W";
+    QTest::newRow("resistance: an ambient below zero")
+        << heatsinkResistanceLine(150, -30, 15, 2, 0.5, 1)
+        << "Øha = (150 - (-30))/15 - (2 + 0.50 + 1) = 8.50°C/W";
+    QTest::newRow("resistance: not complete")
+        << heatsinkResistanceLine(150, 40, 0, 2, 0.5, 1) << "";
+    QTest::newRow("temperatures: example")
+        << heatsinkTemperatureLine(2, 25, 5, 30) << "Tj = 30 + 5 × (2 + 25) = 165°C";
+    QTest::newRow("temperatures: an ambient below zero")
+        << heatsinkTemperatureLine(2, 25, 5, -10) << "Tj = (-10) + 5 × (2 + 25) = 125°C";
+    QTest::newRow("power: example") << maximumPowerLine(145, 25, 3, 2, 1, 14.2f)
+                                    << "P = (145 - 25)/(3 + 2 + 1 + 14.20) = 5.94W";
+    QTest::newRow("power: ambient hotter keeps its minus")
+        << maximumPowerLine(25, 145, 3, 2, 1, 14.2f)
+        << "P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W";
+    QTest::newRow("power: not complete") << maximumPowerLine(145, 25, 3, 2, 1, 0) << "";
+}
+
+void TestOpampCalculations::heatsinkLines() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
 }
 
 QTEST_GUILESS_MAIN(TestOpampCalculations)

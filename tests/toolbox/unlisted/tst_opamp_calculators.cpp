@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "tests/support/calculator_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
@@ -15,6 +16,7 @@
 #include "toolbox/unlisted/TB_Summ.h"
 
 #include <QTest>
+#include <memory>
 
 using korvane::test::chooseCount;
 using korvane::test::chooseOption;
@@ -105,6 +107,18 @@ void TestOpampCalculators::difference() {
     QCOMPARE(resultValue(window), QStringLiteral("-0.4V"));
     clickFormatting(window);
     QCOMPARE(resultValue(window), QStringLiteral("-400mV"));
+    // Vb at 0V, as the note teaches: taken as entered, without a message.
+    {
+        vb::test::MessageBoxResponder noBoxes;
+        QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0")));
+        QVERIFY(noBoxes.shown().isEmpty());
+    }
+    QCOMPARE(fieldText(window, 3), QStringLiteral("0µV"));
+    QCOMPARE(resultValue(window), QStringLiteral("-600mV"));
+    // The voltages keep their sign.
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-0.2")));
+    QCOMPARE(fieldText(window, 2), QStringLiteral("-200mV"));
+    QCOMPARE(resultValue(window), QStringLiteral("200mV"));
 }
 
 void TestOpampCalculators::integratorAndDifferentiator() {
@@ -122,6 +136,11 @@ void TestOpampCalculators::integratorAndDifferentiator() {
     QCOMPARE(resultValue(window, 0), QStringLiteral("-12.50V"));
     QCOMPARE(resultName(window, 1), QStringLiteral("Slope"));
     QCOMPARE(resultValue(window, 1), QStringLiteral("-2.50V/ms"));
+    // The example's negative input: a positive output and slope.
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-0.5")));
+    QCOMPARE(fieldText(window, 0), QStringLiteral("-500mV"));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("12.50V"));
+    QCOMPARE(resultValue(window, 1), QStringLiteral("2.50V/ms"));
     chooseOption(window, 2);
     QVERIFY(enterAll(window, {{0, "5"}, {1, "200", "µsec"}, {2, "10", "kOhms"}, {3, "10"}}));
     QCOMPARE(resultValue(window, 0), QStringLiteral("-2.50kV"));
@@ -134,7 +153,7 @@ void TestOpampCalculators::invertingAndNonInverting() {
     korvane::test::CalculatorFixture<TB_Invert> fixture;
     TB_Invert& window = fixture.open();
     checkFreshResults(window);
-    checkExampleToggle(window, QStringLiteral("Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2v"));
+    checkExampleToggle(window, QStringLiteral("Rin = 10kOhms : Rf = 100kOhms : Vin = 0.2V"));
     QVERIFY(enterAll(window, {{0, "10", "kOhms"}, {1, "100", "kOhms"}}));
     QCOMPARE(resultName(window, 0), QStringLiteral("Voltage gain -Av"));
     QCOMPARE(resultValue(window, 0), QString());
@@ -259,18 +278,32 @@ void TestOpampCalculators::heatsinkThermalResistance() {
     QVERIFY(vb::test::enterValue(window, 5, QStringLiteral("1")));
     QCOMPARE(fieldText(window, 5), QStringLiteral("1°C/W"));
     QCOMPARE(resultValue(window), QStringLiteral("3.83°C/W"));
+    // No heat sink has a negative thermal resistance: the window says none serves.
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("100")));
-    QCOMPARE(resultValue(window), QStringLiteral("(-2.40)°C/W"));
+    QCOMPARE(resultValue(window), QStringLiteral("none: no heat sink keeps Tj at this power"));
     // An ambient below zero keeps its sign; 0 °C is a temperature like any other.
     QVERIFY(enterAll(window, {{2, "15"}, {1, "-30"}}));
     QCOMPARE(fieldText(window, 1), QStringLiteral("(-30)°C"));
     QCOMPARE(resultValue(window), QStringLiteral("8.50°C/W"));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     QCOMPARE(resultValue(window), QStringLiteral("6.50°C/W"));
-    // A resistance is taken by its magnitude.
-    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-2")));
+    // A thermal resistance takes no sign: the "-" is refused, and the value in force stays.
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                            QStringLiteral("The key \"-\" could not be typed here"));
+        QVERIFY(vb::test::clickValueButton(window, 3) != nullptr);
+        QVERIFY(vb::test::typeKeys(QStringLiteral("-2")));
+        QVERIFY(vb::test::confirm());
+        QVERIFY(boxes.allAnswered());
+        QVERIFY(vb::test::cancel());
+        vb::test::runPendingEvents();
+    }
     QCOMPARE(fieldText(window, 3), QStringLiteral("2°C/W"));
     QCOMPARE(resultValue(window), QStringLiteral("6.50°C/W"));
+    // An ambient as hot as the junction leaves no heat to carry away.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("150")));
+    QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
 }
 
 void TestOpampCalculators::heatsinkTemperaturesAndPower() {
@@ -299,12 +332,35 @@ void TestOpampCalculators::heatsinkTemperaturesAndPower() {
     QVERIFY(enterAll(window, {{0, "145"}, {1, "25"}, {2, "3"}, {3, "2"}, {4, "1"}, {5, "14.2"}}));
     QCOMPARE(resultName(window), QStringLiteral("Maximum Power dissipation P"));
     QCOMPARE(resultValue(window), QStringLiteral("5.94W"));
+    QCOMPARE(window.Picture1->drawList().texts().back().text,
+             QStringLiteral("P = (145 - 25)/(3 + 2 + 1 + 14.20) = 5.94W"));
+    // An ambient hotter than the junction: no power can be dissipated, and the worked line
+    // keeps the minus the formula gives.
+    QVERIFY(enterAll(window, {{0, "25"}, {1, "145"}}));
+    QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
+    QCOMPARE(window.Picture1->drawList().texts().back().text,
+             QStringLiteral("P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W"));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-5")));
+    QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
 }
 
 void TestOpampCalculators::heatsinkNotes() {
     korvane::test::CalculatorFixture<TB_Heatsink> fixture;
+    fixture.registry.add(QStringLiteral("Theory"), [] {
+        return std::make_unique<vb::Form>(QStringLiteral("Theory"), vb::Form::Kind::PopUp);
+    });
+    fixture.registry.add(QStringLiteral("CalcForm"), [] {
+        return std::make_unique<vb::Form>(QStringLiteral("CalcForm"), vb::Form::Kind::PopUp);
+    });
     TB_Heatsink& window = fixture.open();
-    window.TheoryButton();
+    // The window's own button shows the notes: the main toolbar is off while a calculator is
+    // active.
+    QVERIFY(window.NotesButton->isVisibleTo(&window));
+    QCOMPARE(window.NotesButton->Caption(), QStringLiteral("Notes"));
+    korvane::test::click(*window.NotesButton);
+    QVERIFY(vb::forms().loaded(QStringLiteral("Theory")) != nullptr);
+    QVERIFY(vb::forms().loaded(QStringLiteral("Theory"))->isVisible());
+    QCOMPARE(vb::forms().loaded(QStringLiteral("Theory"))->Caption(), window.Caption());
     QCOMPARE(CurrentForm, &window);
     for (const QString* note : {&TopicNotes1, &TopicNotes2, &TopicNotes3, &TopicNotes4})
         QVERIFY(!note->isEmpty());

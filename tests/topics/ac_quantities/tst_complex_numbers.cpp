@@ -204,7 +204,7 @@ void TestComplexNumbers::extremeValuesStayInThePicture_data() {
     // A long voltage beside the capacitor's long value.
     QTest::newRow("RC series, huge C")
         << 140 << 2 << huge
-        << QStringList{QStringLiteral("1E+24F"), QStringLiteral("2.210485E-20µV")};
+        << QStringList{QStringLiteral("1E+24F"), QStringLiteral("2.210485E-26V")};
 }
 
 void TestComplexNumbers::extremeValuesStayInThePicture() {

@@ -329,18 +329,18 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("neighbour");
     QTest::newRow("superposition: the second result after a long first")
-        << 1 << 0 << tiny << "= 5.000899E-25µV"
+        << 1 << 0 << tiny << "= 5.0009E-31V"
         << "VR = V2 ×";
     QTest::newRow("Thévenin: a huge load under its fraction") << 4 << 0 << huge << "= 1.142857E+32R"
                                                               << "Thévenin";
-    QTest::newRow("Norton: V(ef) off the load's value") << 6 << 0 << tiny << "2.898551E-26µV"
+    QTest::newRow("Norton: V(ef) off the load's value") << 6 << 0 << tiny << "2.898551E-32V"
                                                         << "500R";
-    QTest::newRow("Norton: V(ef) off a tiny load's value") << 6 << 4 << tiny << "1.612903E-27µV"
+    QTest::newRow("Norton: V(ef) off a tiny load's value") << 6 << 4 << tiny << "1.612903E-33V"
                                                            << "1E-30R";
-    QTest::newRow("Norton: V(ef) off Rn's huge value") << 6 << 3 << huge << "3.571429E-21µV"
+    QTest::newRow("Norton: V(ef) off Rn's huge value") << 6 << 3 << huge << "3.571429E-27V"
                                                        << "1E+30R";
     QTest::newRow("Norton: V(ef) beside Rn's huge value, off the load's name")
-        << 6 << 3 << huge << "3.571429E-21µV"
+        << 6 << 3 << huge << "3.571429E-27V"
         << "Rload";
     QTest::newRow("power transfer: the remark under the result")
         << 7 << 1 << tiny << "(when Rload = Rs)"

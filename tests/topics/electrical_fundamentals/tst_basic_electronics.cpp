@@ -323,8 +323,8 @@ void TestBasicElectronics::longValuesKeepTheirLabelsInsideAndApart() {
     QVERIFY(vb::test::enterValue(
         levels, 0, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
     vb::test::runPendingEvents();
-    QCOMPARE(levels.InputLabel[0].Caption(), QStringLiteral("1E-24µV"));
-    QVERIFY(korvane::test::textsApart(*levels.Picture1, QStringLiteral("1E-24µV"),
+    QCOMPARE(levels.InputLabel[0].Caption(), QStringLiteral("1E-30V"));
+    QVERIFY(korvane::test::textsApart(*levels.Picture1, QStringLiteral("1E-30V"),
                                       QStringLiteral("0V")));
 }
 

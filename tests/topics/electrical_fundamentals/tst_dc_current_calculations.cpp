@@ -79,12 +79,12 @@ void TestDcCurrentCalculations::currentDivider_data() {
                                                  "I3 = 0.10 × | 718.73 | 5600 | = 0.013 = 12.83mA"}
                                   << "I total = 71.87mA + 15.29mA + 12.83mA = 100mA";
     // In single precision a third of the equivalent resistance times three falls a little
-    // short of 1A, so the unit text reads it in milliamperes.
+    // short of 1A; rounded to its two decimals it reads 1, so the unit text reads it in amperes.
     QTest::newRow("equal branches take a third each, just short of 1A")
         << 3.0f << 30.0f << 30.0f << 30.0f
-        << QStringList{"I1 = 3 × | 10 | 30 | = 1 = 1000mA", "I2 = 3 × | 10 | 30 | = 1 = 1000mA",
-                       "I3 = 3 × | 10 | 30 | = 1 = 1000mA"}
-        << "I total = 1000mA + 1000mA + 1000mA = 3A";
+        << QStringList{"I1 = 3 × | 10 | 30 | = 1 = 1A", "I2 = 3 × | 10 | 30 | = 1 = 1A",
+                       "I3 = 3 × | 10 | 30 | = 1 = 1A"}
+        << "I total = 1A + 1A + 1A = 3A";
 }
 
 void TestDcCurrentCalculations::currentDivider() {

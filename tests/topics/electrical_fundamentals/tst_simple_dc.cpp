@@ -185,7 +185,7 @@ void TestSimpleDC::aLongOutputVoltageStandsClearOfTheLoad() {
     vb::test::runPendingEvents();
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("1E-30R"));
     QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-30R"),
-                                      QStringLiteral("1.340425E-28µV")));
+                                      QStringLiteral("1.340426E-34V")));
 }
 
 void TestSimpleDC::screenshots() {

@@ -189,8 +189,8 @@ void TestVariableVoltages::aLongBatteryVoltageStandsClearOfVR1() {
     QVERIFY(vb::test::enterValue(
         window, 0, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
     vb::test::runPendingEvents();
-    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E-24µV"));
-    QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-24µV"),
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E-30V"));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-30V"),
                                       QStringLiteral("VR1")));
 }
 

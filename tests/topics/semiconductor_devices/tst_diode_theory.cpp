@@ -54,12 +54,12 @@ void TestDiodeTheory::subTopicsThroughTheContents_data() {
         << QStringList{"Forward Biased Diode.", "1N4001", "Symbols"} << QString() << 7;
     QTest::newRow("forward biased at 0.5 mV")
         << 2 << "Forward Biased PN Junction." << QStringList{"500µV"}
-        << QStringList{"+I = 0.023µA", "Forward Bias = 500µV", "Diode Resistance = 22.02k"}
-        << "Diode Forward Current = 0.0005/22016.61 = 2.271013E-08 = 0.023µA" << 15;
+        << QStringList{"+I = 22.71nA", "Forward Bias = 500µV", "Diode Resistance = 22.02k"}
+        << "Diode Forward Current = 0.0005/22016.61 = 2.271013E-08 = 22.71nA" << 15;
     QTest::newRow("reverse biased at 0.5 mV")
         << 3 << "Reverse Biased PN Junction." << QStringList{"500µV"}
-        << QStringList{"-I = -0.01µA", "Reverse Bias = -500µV", "Resistance = 50k"}
-        << "Diode Reverse Current = 0.0005/50000 = -1E-08 = -0.01µA" << 15;
+        << QStringList{"-I = -10nA", "Reverse Bias = -500µV", "Resistance = 50k"}
+        << "Diode Reverse Current = 0.0005/50000 = -1E-08 = -10nA" << 15;
     QTest::newRow("forward resistance")
         << 4 << "Finding the Diode Forward Resistance." << QStringList{"640mV", "3mA"}
         << QStringList{"V = 640mV", "I = 3mA", "= 213.33R"}
