@@ -56,11 +56,13 @@ function(korvane_create_pch_targets)
     foreach(target korvane_library_pch korvane_test_pch)
         target_link_libraries(${target} PRIVATE ${KORVANE_PCH_QT})
         target_precompile_headers(${target} PRIVATE ${KORVANE_PCH_HEADERS})
-        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON AUTOMOC OFF)
     endforeach()
 endfunction()
 
 # korvane_reuse_pch(<target> LIBRARY|TEST)
+#   The target's sources include the precompiled headers, except the file AUTOMOC adds, which
+#   is mostly empty: reading the precompiled file takes seconds of its own.
 function(korvane_reuse_pch target kind)
     if(NOT KORVANE_PCH)
         return()
@@ -71,6 +73,9 @@ function(korvane_reuse_pch target kind)
     else()
         target_precompile_headers(${target} REUSE_FROM korvane_library_pch)
     endif()
+    get_target_property(folder ${target} BINARY_DIR)
+    set_source_files_properties(${folder}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # korvane_precompile_qt_headers()

@@ -1,8 +1,19 @@
-# korvane_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [LABELS <labels...>])
+# korvane_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [LABELS <labels...>]
+#                  [TIMEOUT <seconds>] [SHARDS <count>])
 #
-# One Qt Test executable, registered with CTest to run offscreen so that a plain
-# `ctest` works without a display. With XVFB a second entry runs the same
-# executable on a virtual X11 display, for behaviour that differs between the two.
+# One Qt Test, registered with CTest to run offscreen so that a plain `ctest` works without a
+# display. With XVFB a second entry runs the same test on a virtual X11 display, for behaviour
+# that differs between the two.
+#
+# The tests of a folder (and of its subfolders that have no program of their own) are linked
+# into one program, korvane_tests_<folder>, and each still runs as a process of its own:
+#     korvane_tests_<folder> <name> [Qt Test options]
+# Linking and setting up a program per test cost more than compiling the tests themselves.
+# <name> is also a target, an object library holding the test's own sources, for the test's
+# own settings (target_compile_definitions, target_link_libraries and the like). Its objects
+# are joined into <name>.o with their main() renamed korvane_main_<name>, which the program's
+# main() calls by the test's name. (The name is changed in the object rather than by a macro
+# when compiling: GCC refuses a precompiled header for a file compiled with `main` defined.)
 find_program(KORVANE_XVFB_RUN xvfb-run)
 
 set(KORVANE_SANITIZER_ENV
@@ -10,12 +21,144 @@ set(KORVANE_SANITIZER_ENV
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# The tests' meta-object code is made by calling moc on each test file, rather than by
+# AUTOMOC: AUTOMOC sets up every target with a scan of its own, a run of the compiler for its
+# macros and a source of its own to compile, which for a one-file test cost several seconds.
+# moc reads the test file alone (Q_OBJECT classes of test files are declared there) with the
+# compiler's predefined macros and the test's definitions.
+set(KORVANE_MOC_PREDEFS ${CMAKE_BINARY_DIR}/korvane_moc_predefs.h)
+execute_process(
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} -dM -E -x c++ /dev/null
+    OUTPUT_FILE ${KORVANE_MOC_PREDEFS}.new RESULT_VARIABLE predefs_result)
+if(NOT predefs_result EQUAL 0)
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} did not list its predefined macros")
+endif()
+file(COPY_FILE ${KORVANE_MOC_PREDEFS}.new ${KORVANE_MOC_PREDEFS} ONLY_IF_DIFFERENT)
+file(REMOVE ${KORVANE_MOC_PREDEFS}.new)
+
+define_property(DIRECTORY PROPERTY KORVANE_TEST_PROGRAM INHERITED
+    BRIEF_DOCS "The test program of this folder"
+    FULL_DOCS "The program the tests of this folder and its subfolders are linked into.")
+
+# korvane_test_program(<variable>): the test program of the current folder, made at its first
+# test. A subfolder added after the folder's first test joins the folder's program.
+function(korvane_test_program variable)
+    get_property(program DIRECTORY PROPERTY KORVANE_TEST_PROGRAM)
+    if(NOT program)
+        file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER "${folder}" folder)
+        set(program korvane_tests_${folder})
+        set(main ${CMAKE_CURRENT_BINARY_DIR}/${program}_main.cpp)
+        add_executable(${program} ${main})
+        target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${program} PRIVATE korvane_test_driver korvane_warnings)
+        set_target_properties(${program} PROPERTIES AUTOMOC OFF)
+        korvane_link_modules(${program})
+        set_property(DIRECTORY PROPERTY KORVANE_TEST_PROGRAM ${program})
+        # A deferred call reads its arguments when it runs: they are written in now.
+        cmake_language(EVAL CODE
+            "cmake_language(DEFER CALL korvane_write_test_program_main [[${program}]] [[${main}]])")
+    endif()
+    set(${variable} ${program} PARENT_SCOPE)
+endfunction()
+
+# Writes the program's main(), which runs a test by its name, once the folder has added all
+# its tests.
+function(korvane_write_test_program_main program main)
+    get_target_property(tests ${program} KORVANE_TESTS)
+    set(declarations "")
+    set(rows "")
+    foreach(test IN LISTS tests)
+        string(APPEND declarations "extern \"C\" int korvane_main_${test}(int argc, char* argv[]);\n")
+        string(APPEND rows "        {\"${test}\", korvane_main_${test}},\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${main} @ONLY CONTENT
+"// The tests linked into ${program}, by name (written by cmake/KorvaneTesting.cmake).
+#include \"tests/support/test_driver.h\"
+
+@declarations@
+int main(int argc, char* argv[]) {
+    static const korvane_test::NamedTest tests[] = {
+@rows@    };
+    return korvane_test::runNamedTest(tests, argc, argv);
+}
+")
+endfunction()
+
+# korvane_moc_test_sources(<target> <sources...>): the meta-object code of each test file,
+# <file>.moc, for the file to include at its end.
+function(korvane_moc_test_sources target)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+    foreach(source IN LISTS ARGN)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        get_filename_component(path ${source} ABSOLUTE)
+        get_filename_component(base ${source} NAME_WE)
+        set(output ${folder}/${base}.moc)
+        add_custom_command(OUTPUT ${output}
+            COMMAND Qt6::moc -nn --include ${KORVANE_MOC_PREDEFS}
+                    "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>" ${path} -o ${output}
+            DEPENDS ${path} Qt6::moc ${KORVANE_MOC_PREDEFS}
+            COMMENT "moc ${source}"
+            VERBATIM COMMAND_EXPAND_LISTS)
+        target_sources(${target} PRIVATE ${output})
+    endforeach()
+    target_include_directories(${target} PRIVATE ${folder})
+endfunction()
+
+# korvane_rename_test_main(<test> <program>): the test's objects joined into one, its main()
+# renamed, linked into the program with whatever the test links.
+function(korvane_rename_test_main test program)
+    if(NOT CMAKE_OBJCOPY)
+        message(FATAL_ERROR "the tests need objcopy (binutils)")
+    endif()
+    set(object ${CMAKE_CURRENT_BINARY_DIR}/${test}.o)
+    add_custom_command(OUTPUT ${object}
+        COMMAND ${CMAKE_LINKER} -r -o ${object} $<TARGET_OBJECTS:${test}>
+        COMMAND ${CMAKE_OBJCOPY} --redefine-sym main=korvane_main_${test} ${object}
+        DEPENDS $<TARGET_OBJECTS:${test}>
+        COMMENT "Renaming the main() of ${test}"
+        VERBATIM COMMAND_EXPAND_LISTS)
+    # The program may be a parent folder's: a target of this folder makes the object.
+    add_custom_target(${test}_object DEPENDS ${object})
+    add_dependencies(${program} ${test}_object)
+    target_sources(${program} PRIVATE ${object})
+    target_link_libraries(${program} PRIVATE $<TARGET_PROPERTY:${test},LINK_LIBRARIES>)
+endfunction()
+
 function(korvane_add_test name)
     cmake_parse_arguments(ARG "XVFB" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    if(NOT name MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+        message(FATAL_ERROR "a test's name is a C++ identifier, not \"${name}\"")
+    endif()
+    korvane_test_program(program)
+
+    # A source that several tests of the program list (a helper shared by the folder's sweeps,
+    # say) is compiled once, with the first of them.
+    get_target_property(compiled ${program} KORVANE_TEST_SOURCES)
+    set(sources "")
+    foreach(source IN LISTS ARG_SOURCES)
+        get_filename_component(path ${source} ABSOLUTE)
+        if(path MATCHES "\\.cpp$" AND path IN_LIST compiled)
+            continue()
+        endif()
+        list(APPEND sources ${path})
+        set_property(TARGET ${program} APPEND PROPERTY KORVANE_TEST_SOURCES ${path})
+    endforeach()
+
+    add_library(${name} OBJECT ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test korvane_warnings)
-    korvane_link_modules(${name})
+    get_target_property(program_folder ${program} BINARY_DIR)
+    # korvane_copy_index_file() puts the index file beside the program.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF
+                                             RUNTIME_OUTPUT_DIRECTORY ${program_folder})
     korvane_reuse_pch(${name} TEST)
+    korvane_moc_test_sources(${name} ${sources})
+    korvane_rename_test_main(${name} ${program})
+    set_property(TARGET ${program} APPEND PROPERTY KORVANE_TESTS ${name})
+
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
@@ -31,13 +174,13 @@ function(korvane_add_test name)
         # running alone at the end.
         math(EXPR last "${ARG_SHARDS} - 1")
         foreach(shard RANGE ${last})
-            add_test(NAME ${name}_${shard} COMMAND ${name})
+            add_test(NAME ${name}_${shard} COMMAND ${program} ${name})
             set_tests_properties(${name}_${shard} PROPERTIES
                 ENVIRONMENT "${env};KORVANE_TEST_SHARD=${shard}/${ARG_SHARDS}"
                 TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}" COST 100)
         endforeach()
     else()
-        add_test(NAME ${name} COMMAND ${name})
+        add_test(NAME ${name} COMMAND ${program} ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT}
                                                 LABELS "${ARG_LABELS}")
     endif()
@@ -46,7 +189,7 @@ function(korvane_add_test name)
         if(KORVANE_SANITIZE)
             list(APPEND xenv ${KORVANE_SANITIZER_ENV})
         endif()
-        add_test(NAME ${name}_xvfb COMMAND ${KORVANE_XVFB_RUN} -a $<TARGET_FILE:${name}>)
+        add_test(NAME ${name}_xvfb COMMAND ${KORVANE_XVFB_RUN} -a $<TARGET_FILE:${program}> ${name})
         # xvfb-run -a picks a free display by looking at lock files, which races when two
         # start at once; and an X server starved of CPU delivers focus changes late. The X11
         # runs therefore run alone.
