@@ -2,6 +2,7 @@
 #include "topics/ac_quantities/ac_power_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/phase_angle_line.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
@@ -195,11 +196,10 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
                    QStringLiteral(")") + SquaredSign + QStringLiteral(" + ") + FV(pf.ir) +
                    SquaredSign;
     lines.itResult = Equals + FV(pf.it) + Equals + FormatCurrent(pf.it);
-    lines.angle = {.label = QStringLiteral("Phase Angle ø = tansup(-1) "),
-                   .numerator = FV(pf.il) + QStringLiteral(" - ") + FV(pf.ic),
-                   .denominator = FV(pf.ir),
-                   .text = Equals + FormatAngle(pf.angle),
-                   .labelEquals = false};
+    // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
+    lines.angle = phaseAngleLine(QStringLiteral("Phase Angle ø"),
+                                 FV(pf.ic) + QStringLiteral(" - ") + FV(pf.il), FV(pf.ir), false,
+                                 QStringLiteral("= ") + FormatAngle(pf.angle));
     lines.powerFactor = {.label = QStringLiteral("Power Factor"),
                          .numerator = FV(voltage) + TimesSign + FV(pf.ir),
                          .denominator = FV(voltage) + TimesSign + FV(pf.it)};
