@@ -7,6 +7,7 @@
 #include "platform/values/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,18 @@ QString FV(float value) {
 const QString TimesSign = QStringLiteral(" × ");
 
 } // namespace
+
+QString functionArgumentText(float degrees) {
+    const QString text = FV(degrees);
+    const bool bracketed = text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'));
+    return bracketed ? text.mid(1, text.size() - 2) : text;
+}
+
+double phasorAngle(double y, double x) {
+    if (y == 0 && x == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return vb::atan2Degrees(y, x);
+}
 
 float angleOnOneCycle(float degrees) {
     if (degrees >= 0 && degrees <= 360)
@@ -91,7 +104,7 @@ CombinedVoltages combineVoltages(float v1, float v2, float phaseDegrees) {
     result.va = static_cast<float>(sine * vb::asShown(v2));
     result.vb = static_cast<float>(cosine * vb::asShown(v2) + vb::asShown(v1));
     // The resultant's angle from both of its parts, so every quadrant comes out right.
-    result.resultantPhase = static_cast<float>(vb::atan2Degrees(result.va, result.vb));
+    result.resultantPhase = static_cast<float>(phasorAngle(result.va, result.vb));
     // The magnitude from the two phasors turned by 90 degrees, as the figure adds them: the
     // first along the upright, the second turned on by the phase.
     const double x1 = 0;
@@ -168,7 +181,7 @@ std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float ph
                  FormatTime(angular.timeToAngle),
          .labelEquals = false},
         {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("Sin(") +
-                 FV(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +
+                 functionArgumentText(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +
                  QStringLiteral(" = ") + FormatVoltage(angular.value)},
     };
 }

@@ -101,11 +101,11 @@ std::vector<WorkedLine> instantaneousWorkedLines(ReactiveComponent component, fl
     const QString angle = FormatAngle(phaseDegrees);
     return {
         {.text = QStringLiteral("V @ ") + angle + QStringLiteral(" = ") + FV(peakVoltage) +
-                 QStringLiteral(" ×") + voltageFunction + FV(phaseDegrees) +
+                 QStringLiteral(" ×") + voltageFunction + functionArgumentText(phaseDegrees) +
                  QStringLiteral(") = ") + FV(at.voltage) + QStringLiteral(" = ") +
                  FormatVoltage(at.voltage)},
         {.text = QStringLiteral("I @ ") + angle + QStringLiteral(" = ") + FV(peakCurrent) +
-                 QStringLiteral(" ×") + currentFunction + FV(phaseDegrees) +
+                 QStringLiteral(" ×") + currentFunction + functionArgumentText(phaseDegrees) +
                  QStringLiteral(") = ") + FV(at.current) + QStringLiteral(" = ") +
                  FormatCurrent(at.current)},
     };
@@ -122,7 +122,7 @@ PhasorSum addCurrentPhasors(float currentA, float phaseA, float currentB, float 
     PhasorSum sum;
     sum.resultant = static_cast<float>(std::sqrt(across * across + along * along));
     // The angle from both sums, so a zero sum along the line needs no stand-in value.
-    sum.phase = static_cast<float>(vb::atan2Degrees(across, along));
+    sum.phase = static_cast<float>(phasorAngle(across, along));
     return sum;
 }
 
