@@ -7,6 +7,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -40,16 +41,47 @@ namespace {
 // The box a text would take printed at (X, Y) in the picture's current font, and whether it
 // meets a text already shown. A line's box holds leading above and below the glyphs: its
 // middle is what inks.
+QRectF inked(const QRectF& line) {
+    return line.adjusted(0, line.height() / 5, 0, -line.height() / 5);
+}
+
 bool rowTaken(vb::PictureBox& picture, double left, std::int16_t y, double width, double height,
-              double clearance = 0) {
-    const auto inked = [](const QRectF& line) {
-        return line.adjusted(0, line.height() / 5, 0, -line.height() / 5);
-    };
+              double clearance = 0, double gap = 0) {
     const double margin = clearance * std::abs(YScale);
     const QRectF box =
-        inked(QRectF(left, PictureY(y), width, height)).adjusted(0, -margin, 0, margin);
+        inked(QRectF(left, PictureY(y), width, height)).adjusted(-gap, -margin, gap, margin);
     for (const vb::TextShape& shown : picture.drawList().texts())
         if (box.intersects(inked(QRectF(shown.topLeft, QSizeF(shown.width, shown.height)))))
+            return true;
+    return false;
+}
+
+// Whether a line from `from` to `to` passes through the box.
+bool lineMeets(const QRectF& box, QPointF from, QPointF to) {
+    if (box.contains(from) || box.contains(to))
+        return true;
+    const QLineF line(from, to);
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges)
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// Whether a text's box at this row leaves the picture or meets a line drawn so far.
+bool rowCrossed(const vb::PictureBox& picture, double left, std::int16_t y, double width,
+                double height) {
+    const QRectF box = inked(QRectF(left, PictureY(y), width, height));
+    const QRectF shown =
+        QRectF(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(), picture.ScaleHeight())
+            .normalized();
+    if (!shown.contains(box))
+        return true;
+    for (const vb::LineShape& line : picture.drawList().lines())
+        if (lineMeets(box, line.from, line.to))
             return true;
     return false;
 }
@@ -80,6 +112,24 @@ std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, st
             return y;
     }
     return Y;
+}
+
+std::optional<std::int16_t> ClearTextRow(std::int16_t X, std::int16_t Y, const QString& Text,
+                                         std::int16_t Size, std::int16_t Alignment,
+                                         std::int16_t Step, int Tries, double Gap) {
+    vb::PictureBox& picture = TargetPicture();
+    SetPrinterFont(picture, Size, false);
+    const QString trimmed = TrimBlanks(Text);
+    const double width = picture.TextWidth(trimmed);
+    const double height = picture.TextHeight(trimmed);
+    const double left = PictureX(X) - (Alignment == 1 ? width : 0);
+    for (int row = 0; row < Tries; ++row) {
+        const std::int16_t y = vb::checkedInteger(std::int64_t{Y} + std::int64_t{row} * Step);
+        if (!rowTaken(picture, left, y, width, height, 0, Gap) &&
+            !rowCrossed(picture, left, y, width, height))
+            return y;
+    }
+    return std::nullopt;
 }
 
 QRectF TextInkBox(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size, bool Bold,
