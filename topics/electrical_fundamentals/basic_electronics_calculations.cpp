@@ -127,11 +127,14 @@ QList<WorkedLine> addingPositiveLines(float r1, float r2, float r3) {
     };
 }
 
+// The entered currents flow away from the summing point: each is added as a negative value,
+// as the example "-Itotal = (-I1) + (-I2) + (-I3)" has it, so that the sum keeps its sign.
 WorkedLine addingNegativeLine(float i1, float i2, float i3) {
-    const float total = i1 + i2 + i3;
+    const float total = 0.0f - (i1 + i2 + i3);
     return {.text = QStringLiteral("Itotal = ") +
-                    sumOf({bracketed(i1), bracketed(i2), bracketed(i3)}) + QStringLiteral(" = ") +
-                    bracketed(total) + QStringLiteral(" = ") + FormatCurrent(-total)};
+                    sumOf({bracketed(0.0f - i1), bracketed(0.0f - i2), bracketed(0.0f - i3)}) +
+                    QStringLiteral(" = ") + bracketed(total) + QStringLiteral(" = ") +
+                    FormatCurrent(total)};
 }
 
 QList<WorkedLine> addingSignedLines(float v1, float v2) {

@@ -113,7 +113,7 @@ void TestBasicElectronics::subTopicsThroughTheContents_data() {
     QTest::newRow("adding negative: the total is the negated sum")
         << 4 << "Adding Negative Values." << QStringList{"20mA", "30mA", "40mA"}
         << QStringList{"I1 = 20mA", "I3 = 40mA", "Itotal = -90mA", "-90mA"}
-        << QStringList{"Itotal = 0.02 + 0.03 + 0.04 = 0.09 = -90mA"};
+        << QStringList{"Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = -90mA"};
     QTest::newRow("adding signed")
         << 5 << "Adding Signed Values." << QStringList{"20V", "-50V"}
         << QStringList{"v1 = 20V", "v2 = -50V", "vt = -30V", "v1 = -20V", "v2 = 50V", "vt = 30V"}
