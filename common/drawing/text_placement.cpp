@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 InkRows TextInkRows(const vb::PictureBox& picture, const QString& text) {
     const vb::FontSpec font{picture.FontName(), picture.FontSize(), picture.FontBold(),
@@ -98,8 +99,18 @@ bool TextRowTaken(std::int16_t X, std::int16_t Y, const QString& Text, std::int1
     return rowTaken(picture, left, Y, width, picture.TextHeight(trimmed), Clearance);
 }
 
-std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
-                         std::int16_t Alignment, std::int16_t Step, int Tries) {
+namespace {
+
+// Whether Text's box, its left edge at `left` and its top at row y, may stand there.
+using RowTest = std::function<bool(vb::PictureBox& picture, double left, std::int16_t y,
+                                   double width, double height)>;
+
+// The first of Y, Y + Step, Y + 2 Step ... (Tries rows in all) at which Text, printed from X in
+// Size (its left edge when Alignment is 0, its right edge when 1), passes `fits`; none when no
+// row does.
+std::optional<std::int16_t> firstFittingRow(std::int16_t X, std::int16_t Y, const QString& Text,
+                                            std::int16_t Size, std::int16_t Alignment,
+                                            std::int16_t Step, int Tries, const RowTest& fits) {
     vb::PictureBox& picture = TargetPicture();
     SetPrinterFont(picture, Size, false);
     const QString trimmed = TrimBlanks(Text);
@@ -108,28 +119,31 @@ std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, st
     const double left = PictureX(X) - (Alignment == 1 ? width : 0);
     for (int row = 0; row < Tries; ++row) {
         const std::int16_t y = vb::checkedInteger(std::int64_t{Y} + std::int64_t{row} * Step);
-        if (!rowTaken(picture, left, y, width, height))
+        if (fits(picture, left, y, width, height))
             return y;
     }
-    return Y;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
+                         std::int16_t Alignment, std::int16_t Step, int Tries) {
+    return firstFittingRow(X, Y, Text, Size, Alignment, Step, Tries,
+                           [](vb::PictureBox& picture, double left, std::int16_t y, double width,
+                              double height) { return !rowTaken(picture, left, y, width, height); })
+        .value_or(Y);
 }
 
 std::optional<std::int16_t> ClearTextRow(std::int16_t X, std::int16_t Y, const QString& Text,
                                          std::int16_t Size, std::int16_t Alignment,
                                          std::int16_t Step, int Tries, double Gap) {
-    vb::PictureBox& picture = TargetPicture();
-    SetPrinterFont(picture, Size, false);
-    const QString trimmed = TrimBlanks(Text);
-    const double width = picture.TextWidth(trimmed);
-    const double height = picture.TextHeight(trimmed);
-    const double left = PictureX(X) - (Alignment == 1 ? width : 0);
-    for (int row = 0; row < Tries; ++row) {
-        const std::int16_t y = vb::checkedInteger(std::int64_t{Y} + std::int64_t{row} * Step);
-        if (!rowTaken(picture, left, y, width, height, 0, Gap) &&
-            !rowCrossed(picture, left, y, width, height))
-            return y;
-    }
-    return std::nullopt;
+    return firstFittingRow(
+        X, Y, Text, Size, Alignment, Step, Tries,
+        [Gap](vb::PictureBox& picture, double left, std::int16_t y, double width, double height) {
+            return !rowTaken(picture, left, y, width, height, 0, Gap) &&
+                   !rowCrossed(picture, left, y, width, height);
+        });
 }
 
 QRectF TextInkBox(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size, bool Bold,
