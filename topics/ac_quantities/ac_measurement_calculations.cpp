@@ -1,6 +1,7 @@
 // The AC measurement formulas and their worked lines.
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -168,17 +169,20 @@ CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees
 
 std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees) {
     const AngularValue angular = angularValue(peak, frequency, phaseDegrees);
+    const QString timeText = FormatTime(angular.timeToAngle);
     return {
         {.label = QStringLiteral("t"),
          .numerator = QStringLiteral("1"),
          .denominator = FV(frequency),
          .text = QStringLiteral(" = ") + FV(angular.period) + QStringLiteral(" = ") +
                  FormatTime(angular.period)},
-        {.label = QStringLiteral("t1 = ") + FV(angular.period) + TimesSign,
+        {.label = QStringLiteral("t1 = ") + FormatCarried(angular.period, FiguresShown(timeText)) +
+                  TimesSign,
          .numerator = FV(phaseDegrees),
          .denominator = QStringLiteral("360"),
-         .text = QStringLiteral(" = ") + FV(angular.timeToAngle) + QStringLiteral(" = ") +
-                 FormatTime(angular.timeToAngle),
+         .text = QStringLiteral(" = ") +
+                 FormatCarried(angular.timeToAngle, FiguresShown(timeText)) +
+                 QStringLiteral(" = ") + timeText,
          .labelEquals = false},
         {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("Sin(") +
                  functionArgumentText(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +

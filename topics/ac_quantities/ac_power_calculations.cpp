@@ -1,6 +1,7 @@
 // The AC power formulas and their worked lines.
 #include "topics/ac_quantities/ac_power_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
 #include "common/format/unit_format.h"
@@ -136,16 +137,21 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
 }
 
 std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power) {
-    const QString result = Equals + FV(power.power) + Equals + FormatApparentPower(power.power);
+    const QString powerText = FormatApparentPower(power.power);
+    const QString result = Equals + FormatCarried(power.power, FiguresShown(powerText)) + Equals +
+                           powerText;
+    const auto carried = [&](float value) {
+        return FormatCarried(value, FiguresShown(powerText));
+    };
     return {
         {.label = QStringLiteral("Rp"),
          .numerator = FV(power.voltage) + SquaredSign,
-         .denominator = FV(power.reactance),
+         .denominator = carried(power.reactance),
          .text = result},
         {.text =
-             QStringLiteral("Rp = ") + FV(power.voltage) + TimesSign + FV(power.current) + result},
-        {.text = QStringLiteral("Rp = ") + FV(power.current) + SquaredSign + TimesSign +
-                 FV(power.reactance) + result},
+             QStringLiteral("Rp = ") + FV(power.voltage) + TimesSign + carried(power.current) + result},
+        {.text = QStringLiteral("Rp = ") + carried(power.current) + SquaredSign + TimesSign +
+                 carried(power.reactance) + result},
     };
 }
 
