@@ -27,7 +27,7 @@ QString seriesTotalLine(float r1, float r2, float r3, float total) {
 }
 
 QString seriesDropLine(int index, float r, float current, float drop) {
-    const QString dropText = FormatValue(drop, 0);
+    const QString dropText = FormatCarried(drop, FiguresShown(FormatVoltage(drop)));
     return QStringLiteral("V%1 = ").arg(index) + FormatValue(r, 0) + QLatin1Char(' ') + Times +
            QLatin1Char(' ') + FormatCarried(current, FiguresShown(dropText)) +
            QStringLiteral(" = ") + dropText + QStringLiteral(" = ") + FormatVoltage(drop);
