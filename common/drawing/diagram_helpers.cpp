@@ -5,6 +5,7 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/shared_state.h"
 #include "platform/values/degree_trigonometry.h"
@@ -198,13 +199,24 @@ void DrawFormulaTriangle(std::int16_t X, std::int16_t Y, const QString& Top, con
     PrintTextCentred(X, topRow, Top, TopColour, 20, -1, 0);
     PrintTextCentred(sum16(X, -20), bottomRow, Left, LeftColour, 20, -1, 0);
     PrintTextCentred(sum16(X, 20), bottomRow, Right, RightColour, 20, -1, 0);
-    const std::int16_t discRow = vb::CInt(sum16(Y, 62) - FontStep);
+    // The yellow disc covers the whole of the marked letter at any font step, on the screen
+    // and in print: it is centred on the letter's glyphs and reaches past their corners, with
+    // room for a printer's slightly wider face.
+    const auto cover = [&](std::int16_t x, std::int16_t row, const QString& letter) {
+        const QRectF fromX = TextInkBox(x, row, letter, 20, true, 0);
+        const QRectF toX = TextInkBox(x, row, letter, 20, true, 1);
+        const QRectF ink = fromX.translated((toX.left() - fromX.left()) / 2, 0);
+        const double radius = std::hypot(ink.width(), ink.height()) / 2 * 1.15 + 1;
+        DrawCircle(-2, static_cast<float>(ink.center().x() - XOffset),
+                   static_cast<float>(ink.center().y() / YScale), static_cast<float>(radius), 14,
+                   0, 0, 0.0f);
+    };
     if (Mark == 0)
-        DrawCircle(-2, X, sum16(Y, 20), 10, 14, 0, 0, 0.0f);
+        cover(X, topRow, Top);
     else if (Mark == 1)
-        DrawCircle(-2, sum16(X, -30), discRow, 10, 14, 0, 0, 0.0f);
+        cover(sum16(X, -20), bottomRow, Left);
     else if (Mark == 2)
-        DrawCircle(-2, sum16(X, 25), discRow, 10, 14, 0, 0, 0.0f);
+        cover(sum16(X, 20), bottomRow, Right);
 }
 
 void DrawBraceLabels(std::int16_t X, std::int16_t Y, std::int16_t H, std::int32_t Colour,

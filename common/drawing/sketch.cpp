@@ -113,6 +113,13 @@ void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lin
     }
 }
 
+void phaseAngleLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyle style) {
+    fraction(x, y, line.label, line.numerator, line.denominator, style,
+             line.labelEquals ? Equals::Shown : Equals::Hidden);
+    const bool closesBracket = line.text.startsWith(QLatin1Char(')'));
+    richText(afterLast(closesBracket ? 4 : 10), y, line.text, style);
+}
+
 std::int16_t afterLast(double gap) {
     std::int16_t x = 0;
     vb::skipOnError([&] { x = vb::CInt(TargetPicture().CurrentX() + gap); });

@@ -58,6 +58,10 @@ void workedLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyl
 // Worked lines one under another, the first at (x, y), `spacing` units apart.
 void workedLines(std::int16_t x, std::int16_t y, std::span<const WorkedLine> lines, TextStyle style,
                  std::int16_t spacing = 25);
+// A phase-angle line (phaseAngleLine): its fraction, then the rest of the line as rich text (a
+// further "tansup(-1)" reads tan with a raised -1), a bracket that closes "-(tan⁻¹" set close
+// to the fraction.
+void phaseAngleLine(std::int16_t x, std::int16_t y, const WorkedLine& line, TextStyle style);
 // The x where the last text or fraction ended, plus a gap, in the caller's frame.
 std::int16_t afterLast(double gap = 0);
 // The width of a text printed in this style, with its sub( and sup( groups, in picture units.

@@ -7,9 +7,11 @@
 #include "platform/values/whole_numbers.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 InkRows TextInkRows(const vb::PictureBox& picture, const QString& text) {
     const vb::FontSpec font{picture.FontName(), picture.FontSize(), picture.FontBold(),
@@ -40,16 +42,47 @@ namespace {
 // The box a text would take printed at (X, Y) in the picture's current font, and whether it
 // meets a text already shown. A line's box holds leading above and below the glyphs: its
 // middle is what inks.
+QRectF inked(const QRectF& line) {
+    return line.adjusted(0, line.height() / 5, 0, -line.height() / 5);
+}
+
 bool rowTaken(vb::PictureBox& picture, double left, std::int16_t y, double width, double height,
-              double clearance = 0) {
-    const auto inked = [](const QRectF& line) {
-        return line.adjusted(0, line.height() / 5, 0, -line.height() / 5);
-    };
+              double clearance = 0, double gap = 0) {
     const double margin = clearance * std::abs(YScale);
     const QRectF box =
-        inked(QRectF(left, PictureY(y), width, height)).adjusted(0, -margin, 0, margin);
+        inked(QRectF(left, PictureY(y), width, height)).adjusted(-gap, -margin, gap, margin);
     for (const vb::TextShape& shown : picture.drawList().texts())
         if (box.intersects(inked(QRectF(shown.topLeft, QSizeF(shown.width, shown.height)))))
+            return true;
+    return false;
+}
+
+// Whether a line from `from` to `to` passes through the box.
+bool lineMeets(const QRectF& box, QPointF from, QPointF to) {
+    if (box.contains(from) || box.contains(to))
+        return true;
+    const QLineF line(from, to);
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges)
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// Whether a text's box at this row leaves the picture or meets a line drawn so far.
+bool rowCrossed(const vb::PictureBox& picture, double left, std::int16_t y, double width,
+                double height) {
+    const QRectF box = inked(QRectF(left, PictureY(y), width, height));
+    const QRectF shown =
+        QRectF(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(), picture.ScaleHeight())
+            .normalized();
+    if (!shown.contains(box))
+        return true;
+    for (const vb::LineShape& line : picture.drawList().lines())
+        if (lineMeets(box, line.from, line.to))
             return true;
     return false;
 }
@@ -66,8 +99,18 @@ bool TextRowTaken(std::int16_t X, std::int16_t Y, const QString& Text, std::int1
     return rowTaken(picture, left, Y, width, picture.TextHeight(trimmed), Clearance);
 }
 
-std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
-                         std::int16_t Alignment, std::int16_t Step, int Tries) {
+namespace {
+
+// Whether Text's box, its left edge at `left` and its top at row y, may stand there.
+using RowTest = std::function<bool(vb::PictureBox& picture, double left, std::int16_t y,
+                                   double width, double height)>;
+
+// The first of Y, Y + Step, Y + 2 Step ... (Tries rows in all) at which Text, printed from X in
+// Size (its left edge when Alignment is 0, its right edge when 1), passes `fits`; none when no
+// row does.
+std::optional<std::int16_t> firstFittingRow(std::int16_t X, std::int16_t Y, const QString& Text,
+                                            std::int16_t Size, std::int16_t Alignment,
+                                            std::int16_t Step, int Tries, const RowTest& fits) {
     vb::PictureBox& picture = TargetPicture();
     SetPrinterFont(picture, Size, false);
     const QString trimmed = TrimBlanks(Text);
@@ -76,10 +119,31 @@ std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, st
     const double left = PictureX(X) - (Alignment == 1 ? width : 0);
     for (int row = 0; row < Tries; ++row) {
         const std::int16_t y = vb::checkedInteger(std::int64_t{Y} + std::int64_t{row} * Step);
-        if (!rowTaken(picture, left, y, width, height))
+        if (fits(picture, left, y, width, height))
             return y;
     }
-    return Y;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
+                         std::int16_t Alignment, std::int16_t Step, int Tries) {
+    return firstFittingRow(X, Y, Text, Size, Alignment, Step, Tries,
+                           [](vb::PictureBox& picture, double left, std::int16_t y, double width,
+                              double height) { return !rowTaken(picture, left, y, width, height); })
+        .value_or(Y);
+}
+
+std::optional<std::int16_t> ClearTextRow(std::int16_t X, std::int16_t Y, const QString& Text,
+                                         std::int16_t Size, std::int16_t Alignment,
+                                         std::int16_t Step, int Tries, double Gap) {
+    return firstFittingRow(
+        X, Y, Text, Size, Alignment, Step, Tries,
+        [Gap](vb::PictureBox& picture, double left, std::int16_t y, double width, double height) {
+            return !rowTaken(picture, left, y, width, height, 0, Gap) &&
+                   !rowCrossed(picture, left, y, width, height);
+        });
 }
 
 QRectF TextInkBox(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size, bool Bold,

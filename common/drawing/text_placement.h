@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // How far down from the top of its line a text's glyphs reach in the picture's current font,
 // in picture units: the top of its highest ink and the bottom of its lowest.
@@ -39,6 +40,15 @@ bool TextRowTaken(std::int16_t X, std::int16_t Y, const QString& Text, std::int1
 // Y when every row is taken. Nothing is printed.
 std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size,
                          std::int16_t Alignment, std::int16_t Step, int Tries);
+
+// Where a label may stand clear of all the current picture shows: the first of Y, Y + Step,
+// Y + 2 Step and so on (Tries rows in all) at which Text, printed from X in Size (its left edge
+// when Alignment is 0, its right edge when 1), stays inside the picture, keeps Gap units from
+// every printed text beside it and meets no line drawn so far; none when every row is taken.
+// Nothing is printed.
+std::optional<std::int16_t> ClearTextRow(std::int16_t X, std::int16_t Y, const QString& Text,
+                                         std::int16_t Size, std::int16_t Alignment,
+                                         std::int16_t Step, int Tries, double Gap);
 
 // The rectangle Text's glyphs would cover printed at (X, Y) in Size, bold or not (its left edge
 // at X when Alignment is 0, its right edge when 1), in the picture's own units. Nothing is

@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using symbol_steps::divide;
 
@@ -207,27 +208,34 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
                        std::int32_t RightColour, std::int32_t ResultantColour,
                        const QString& UpLabel, const QString& DownLabel, const QString& RightLabel,
                        const QString& ResultantLabel) {
+    // Without a phasor there is nothing to draw, and a phasor of 0 is drawn as nothing: no
+    // arrowhead, no label.
+    const float total = std::abs(Up) + std::abs(Down) + std::abs(Right);
+    if (total == 0)
+        return;
     const QPoint origin = pictureOrigin(X, Y);
-    const float scale = phasorScaleInside(
-        TargetPicture(), origin, divide(Length, std::abs(Up) + std::abs(Down) + std::abs(Right)),
-        Up, Down, Right, ResultantLabel);
+    const float scale =
+        phasorScaleInside(TargetPicture(), origin, Length / total, Up, Down, Right, ResultantLabel);
     const float u = Up * scale;
     const float d = Down * scale;
     const float r = Right * scale;
+    const bool hasResultant = Right != 0 || Up != Down;
 
     // The phase-angle sign stands beside a white guide line halfway along the angle, above the
     // right phasor when the up phasor is the larger and below it otherwise.
     const bool resultantUp = Up > Down;
-    const float guideAngle = resultantUp ? vb::atanDegrees(divide(Up, Right)) / 2
-                                         : -vb::atanDegrees(divide(Down, Right)) / 2;
+    const float guideAngle =
+        resultantUp ? vb::atan2Degrees(Up, Right) / 2 : -vb::atan2Degrees(Down, Right) / 2;
     const int signRaise = resultantUp ? 8 : 4;
     const float sense = resultantUp ? -1.0f : 1.0f;
-    const float theta = vb::atanDegrees(divide(std::abs(Up - Down), Right));
+    const auto theta = static_cast<float>(vb::atan2Degrees(std::abs(Up - Down), Right));
 
-    DrawPhasor(SolidLine, X, Y, 10, guideAngle, White, 0);
     vb::PictureBox& picture = TargetPicture();
-    printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - signRaise), PhaseSign, Black,
-              7);
+    if (hasResultant) {
+        DrawPhasor(SolidLine, X, Y, 10, guideAngle, White, 0);
+        printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - signRaise), PhaseSign,
+                  Black, 7);
+    }
 
     const vb::PicturePoint start = at(origin.x(), origin.y());
     const auto upLine = [&] { picture.Line(start, vb::Step(0, -u), vb::standardColour(UpColour)); };
@@ -243,29 +251,42 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     downLine();
     if (Down != 0)
         DrawArrowDown(X, callerY(origin.y() + d), DownColour, 7);
-    rightLine();
-    DrawArrowRight(callerX(origin.x() + r), Y, RightColour, 6);
+    if (Right != 0) {
+        rightLine();
+        DrawArrowRight(callerX(origin.x() + r), Y, RightColour, 6);
+    }
 
     const vb::ColourValue resultantColour = vb::standardColour(ResultantColour);
-    picture.Line(start, vb::Step(r, d - u), resultantColour);
     const QPoint tip(whole(origin.x() + r), whole(origin.y() + d - u));
+    if (hasResultant) {
+        picture.Line(start, vb::Step(r, d - u), resultantColour);
+        // The dotted sides of the rectangle, where it has two.
+        if (Right != 0) {
+            picture.SetDrawStyle(vb::DrawStyle::Dot);
+            const vb::ColourValue grey = vb::standardColour(Grey);
+            picture.Line(at(origin.x() + r, origin.y()), vb::Step(0, d - u), grey);
+            picture.Line(at(origin.x() + r, origin.y() + d - u), at(origin.x(), origin.y() + d - u),
+                         grey);
+            picture.SetDrawStyle(vb::DrawStyle::Solid);
+        }
+    }
 
-    picture.SetDrawStyle(vb::DrawStyle::Dot);
-    const vb::ColourValue grey = vb::standardColour(Grey);
-    picture.Line(at(origin.x() + r, origin.y()), vb::Step(0, d - u), grey);
-    picture.Line(at(origin.x() + r, origin.y() + d - u), at(origin.x(), origin.y() + d - u), grey);
-    picture.SetDrawStyle(vb::DrawStyle::Solid);
-
-    printRight(vb::checkedInteger(X - 4), callerY(origin.y() - u / 2 - 10), UpLabel, UpColour);
+    if (Up != 0)
+        printRight(vb::checkedInteger(X - 4), callerY(origin.y() - u / 2 - 10), UpLabel, UpColour);
     downLine();
-    printRight(vb::checkedInteger(X - 4), callerY(origin.y() + d / 2), DownLabel, DownColour);
-    rightLine();
-    // The right phasor's label starts after the phase sign, which a short phasor's middle
-    // would put it on.
-    const double signRight =
-        origin.x() + 10 * vb::cosDegrees(guideAngle) + RichTextWidth(PhaseSign, 7, 0) + 2;
-    printLeft(callerX(std::max(origin.x() + r / 2.0 - 6, signRight)), callerY(origin.y() - 17),
-              RightLabel, RightColour, 8);
+    if (Down != 0)
+        printRight(vb::checkedInteger(X - 4), callerY(origin.y() + d / 2), DownLabel, DownColour);
+    if (Right != 0) {
+        rightLine();
+        // The right phasor's label starts after the phase sign, which a short phasor's middle
+        // would put it on.
+        const double signRight =
+            origin.x() + 10 * vb::cosDegrees(guideAngle) + RichTextWidth(PhaseSign, 7, 0) + 2;
+        printLeft(callerX(std::max(origin.x() + r / 2.0 - 6, signRight)), callerY(origin.y() - 17),
+                  RightLabel, RightColour, 8);
+    }
+    if (!hasResultant)
+        return;
     printLeft(callerX(tip.x() + 5), callerY(tip.y() - 4), ResultantLabel, ResultantColour, 8);
 
     for (int k = 0; k <= 20; ++k) {
@@ -355,6 +376,35 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
               Blue, 8);
 }
 
+namespace {
+
+// Where a projection's label is printed: from x, its left edge there (alignment 0) or its right
+// edge (1), at row y.
+struct LabelPlace {
+    std::int16_t x;
+    std::int16_t y;
+    std::int16_t alignment;
+};
+
+// The place of a projection's label: on its own side of the line it labels, at its own row or
+// one of the next three away from the axis, else on the other side, else on its own side a row
+// back toward the axis (off an arrowhead at its row), wherever it first stays inside the
+// picture, keeps a few units from the labels beside it and crosses no vector or projection
+// line; its own place when none does.
+LabelPlace labelPlace(LabelPlace own, LabelPlace other, const QString& label, std::int16_t step) {
+    constexpr double LabelGap = 5;
+    const LabelPlace back{own.x, vb::checkedInteger(own.y - step), own.alignment};
+    const std::pair<LabelPlace, int> tries[] = {{own, 4}, {other, 4}, {back, 1}};
+    for (const auto& [side, rows] : tries) {
+        if (const auto row =
+                ClearTextRow(side.x, side.y, label, 8, side.alignment, step, rows, LabelGap))
+            return {side.x, *row, side.alignment};
+    }
+    return own;
+}
+
+} // namespace
+
 void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
                       const QString& RealText, const QString& ImaginaryText, std::int32_t Colour) {
     const float real = Magnitude * vb::sinDegrees(90.0 - Angle) * Scale;
@@ -367,19 +417,23 @@ void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitu
     // first row down that no other label holds.
     DrawLine(DottedLine, X + real, Y, RelativeEnd, 0, -imaginary, Grey, QString());
     const QString realLabel = bracketed(RealText);
-    const std::int16_t realAlignment = real < 0 ? 1 : 0;
-    const std::int16_t realX = whole(real < 0 ? X + real - 2 : X + real + 2);
-    PrintTextAligned(realX, FreeTextRow(realX, Y, realLabel, 8, realAlignment, LabelRowStep, 3),
-                     realLabel, Colour, realAlignment);
+    const LabelPlace leftOfLine{whole(X + real - 2), Y, 1};
+    const LabelPlace rightOfLine{whole(X + real + 2), Y, 0};
+    const LabelPlace realPlace = real < 0
+                                     ? labelPlace(leftOfLine, rightOfLine, realLabel, LabelRowStep)
+                                     : labelPlace(rightOfLine, leftOfLine, realLabel, LabelRowStep);
+    PrintTextAligned(realPlace.x, realPlace.y, realLabel, Colour, realPlace.alignment);
     DrawLine(DottedLine, X, Y - imaginary, RelativeEnd, real, 0, Grey, QString());
     const QString imaginaryLabel = bracketed(ImaginaryText);
-    const std::int16_t imaginaryAlignment = real < 0 ? 0 : 1;
-    const std::int16_t imaginaryX = vb::checkedInteger(real < 0 ? X + 2 : X - 2);
     const std::int16_t imaginaryY = whole(Y - imaginary);
-    PrintTextAligned(imaginaryX,
-                     FreeTextRow(imaginaryX, imaginaryY, imaginaryLabel, 8, imaginaryAlignment,
-                                 imaginary < 0 ? LabelRowStep : -LabelRowStep, 3),
-                     imaginaryLabel, Colour, imaginaryAlignment);
+    const LabelPlace leftOfAxis{vb::checkedInteger(X - 2), imaginaryY, 1};
+    const LabelPlace rightOfAxis{vb::checkedInteger(X + 2), imaginaryY, 0};
+    const std::int16_t imaginaryStep = imaginary < 0 ? LabelRowStep : -LabelRowStep;
+    const LabelPlace imaginaryPlace =
+        real < 0 ? labelPlace(rightOfAxis, leftOfAxis, imaginaryLabel, imaginaryStep)
+                 : labelPlace(leftOfAxis, rightOfAxis, imaginaryLabel, imaginaryStep);
+    PrintTextAligned(imaginaryPlace.x, imaginaryPlace.y, imaginaryLabel, Colour,
+                     imaginaryPlace.alignment);
 }
 
 void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float B, float AngleA,
@@ -404,52 +458,81 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
         std::min(0.0f, *std::min_element(std::begin(rises), std::end(rises))),
         std::max(0.0f, *std::max_element(std::begin(reaches), std::end(reaches))), LabelR);
 
-    DrawLine(SolidLine, X, Y, RelativeEnd, 150, 0, Black, QString());
+    // A phasor of no length (a current of 0, or two that cancel) is not drawn: an arrowhead at
+    // the origin would point nowhere in particular.
+    const auto drawn = [&](float length) { return whole(length) != 0; };
+    const float lengthA = A * scale;
+    const float lengthB = B * scale;
+    const float lengthR = resultant * scale;
+    // The 0° axis runs past the tip that reaches furthest along it, its mark beyond that.
+    double reach = 0;
+    for (const auto& [length, angle] :
+         {std::pair{lengthA, AngleA}, std::pair{lengthB, AngleB}, std::pair{lengthR, theta}}) {
+        if (drawn(length))
+            reach = std::max(reach, whole(length) * vb::cosDegrees(angle));
+    }
+    const std::int16_t axisLength = whole(std::max(150.0, std::ceil(reach) + 10));
+    DrawLine(SolidLine, X, Y, RelativeEnd, axisLength, 0, Black, QString());
     DrawLine(SolidLine, X, vb::checkedInteger(Y - 100), RelativeEnd, 0, 200, Black, QString());
     const std::int16_t markX = vb::checkedInteger(X - 30);
     printLeft(markX, vb::checkedInteger(Y - 105), "+90" + DegreeSign, Black, 8);
     const QString zeroMark = "0" + DegreeSign;
-    const std::int16_t zeroMarkX = vb::checkedInteger(X + 155);
-    printLeft(zeroMarkX, vb::checkedInteger(Y - 6), zeroMark, Black, 8);
+    const std::int16_t zeroMarkX = vb::checkedInteger(X + axisLength + 5);
+    const std::int16_t zeroMarkY = vb::checkedInteger(Y - 6);
+    printLeft(zeroMarkX, zeroMarkY, zeroMark, Black, 8);
     printLeft(markX, vb::checkedInteger(Y + 95), "-90" + DegreeSign, Black, 8);
 
     // Draws one phasor with its arrowhead and returns its tip in the caller's frame.
     const auto phasor = [&](float length, float angle, std::int32_t colour) {
+        if (!drawn(length))
+            return QPoint(X, Y);
         DrawPhasor(SolidLine, X, Y, whole(length), angle, colour, 1);
         const vb::PictureBox& picture = TargetPicture();
         // With an arrowhead the phasor leaves its tip's y divided by YScale once more.
         return QPoint(whole(picture.CurrentX()), whole(picture.CurrentY() * YScale));
     };
     // A phasor's label beside its tip, `rowsDown` text rows below the usual place.
+    const auto labelY = [&](QPoint tip, int rowsDown) {
+        return vb::checkedInteger(tip.y() - 5 + rowsDown * LabelRowStep);
+    };
     const auto label = [&](QPoint tip, const QString& text, std::int32_t colour, int rowsDown) {
-        printLeft(vb::checkedInteger(tip.x() + 5),
-                  vb::checkedInteger(tip.y() - 5 + rowsDown * LabelRowStep), text, colour, 8);
+        printLeft(vb::checkedInteger(tip.x() + 5), labelY(tip, rowsDown), text, colour, 8);
     };
-    // A label on the 0° mark's row that would reach the mark takes the row below the axis.
-    const auto rowsBelowZeroMark = [&](QPoint tip, const QString& text) {
-        const bool onMarkRow = std::abs(tip.y() - Y) < LabelRowStep;
-        return onMarkRow && tip.x() + 5 < zeroMarkX + RichTextWidth(zeroMark, 8, 0) &&
-                       tip.x() + 5 + RichTextWidth(text, 8, 0) > zeroMarkX
-                   ? 1
-                   : 0;
+    // A label that would meet the 0° mark moves a row at a time away from the axis, up from a
+    // tip above it and down from one on it or below, until the two stand apart.
+    const int zeroMarkRight = zeroMarkX + RichTextWidth(zeroMark, 8, 0);
+    const auto rowsClearOfZeroMark = [&](QPoint tip, const QString& text, int rows) {
+        const int step = tip.y() < Y ? -1 : 1;
+        const int right = tip.x() + 5 + RichTextWidth(text, 8, 0);
+        const bool reachesMark = tip.x() + 5 < zeroMarkRight && right > zeroMarkX;
+        while (reachesMark && std::abs(labelY(tip, rows) - zeroMarkY) < LabelRowStep)
+            rows += step;
+        return rows;
     };
-    const QPoint tipA = phasor(A * scale, AngleA, ColourA);
-    const int rowsA = rowsBelowZeroMark(tipA, LabelA);
-    label(tipA, LabelA, ColourA, rowsA);
-    const QPoint tipB = phasor(B * scale, AngleB, ColourB);
-    const int rowsB = rowsBelowZeroMark(tipB, LabelB);
-    label(tipB, LabelB, ColourB, rowsB);
-    const QPoint tipR = phasor(resultant * scale, theta, ColourR);
+    const QPoint tipA = phasor(lengthA, AngleA, ColourA);
+    const int rowsA = rowsClearOfZeroMark(tipA, LabelA, 0);
+    if (drawn(lengthA))
+        label(tipA, LabelA, ColourA, rowsA);
+    const QPoint tipB = phasor(lengthB, AngleB, ColourB);
+    const int rowsB = rowsClearOfZeroMark(tipB, LabelB, 0);
+    if (drawn(lengthB))
+        label(tipB, LabelB, ColourB, rowsB);
+    if (!drawn(lengthR))
+        return;
+    const QPoint tipR = phasor(lengthR, theta, ColourR);
     // Where one current is nothing the resultant ends on the other one's tip: its label then
     // takes the next row rather than covering that phasor's own.
     const auto near = [&](QPoint tip) { return (tip - tipR).manhattanLength() < LabelRowStep; };
-    int rowsR = rowsBelowZeroMark(tipR, LabelR);
-    if (near(tipA))
+    int rowsR = 0;
+    if (drawn(lengthA) && near(tipA))
         rowsR = rowsA + 1;
-    else if (near(tipB))
+    else if (drawn(lengthB) && near(tipB))
         rowsR = rowsB + 1;
-    label(tipR, LabelR, ColourR, rowsR);
+    label(tipR, LabelR, ColourR, rowsClearOfZeroMark(tipR, LabelR, rowsR));
 
+    // The parallelogram's far sides, where there are two phasors to make one.
+    if (!drawn(lengthA) || !drawn(lengthB))
+        return;
     DrawLine(DottedLine, tipA.x(), tipA.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
     DrawLine(DottedLine, tipB.x(), tipB.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
 }

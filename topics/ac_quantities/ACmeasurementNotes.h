@@ -49,7 +49,7 @@ inline const QStringList Frequency{
                    "find its frequency. Amplitude is on the vertical scale and time on the "
                    "horizontal scale."),
     QStringLiteral("Frequency is therefore the number of complete cycles in one second. The "
-                   "length of one cycle is also called the wavelength."),
+                   "time of one cycle is called the period, t."),
     QStringLiteral("The formula shows this as the reciprocal of t: a cycle lasting 25ms gives "
                    "1/.025 = 40 cycles in each second, 40Hz."),
     QStringLiteral("If the frequency is increased, how many cycles occur in one second, and "

@@ -374,14 +374,14 @@ void ACtheory::CurrentPhasors() {
     draw::text(380, 100, QStringLiteral("Ib = ") + FormatCurrent(B), boldText(Green));
     draw::text(380, 120, QStringLiteral("Ib angle = ") + FormatAngle(phaseB), boldText(Green));
     const PhasorSum sum = addCurrentPhasors(A, phaseA, B, phaseB);
-    values.PhaseAngle = sum.phase;
+    // A resultant of 0 has no angle: the shared value keeps a number for the other sub-topics.
+    values.PhaseAngle = std::isfinite(sum.phase) ? sum.phase : 0.0f;
     draw::text(380, 140, QStringLiteral("Resultant = ") + FormatCurrent(sum.resultant),
                boldText(LightRed));
     draw::step(DrawPhaseScale, 100, 120, 200.0f, A, B, phaseA, phaseB,
                QStringLiteral("Current Ia."), QStringLiteral("Current Ib."),
                QStringLiteral("Resultant"), LightBlue, Green, LightRed);
-    draw::text(380, 160, QStringLiteral("Phase = ") + FormatAngle(values.PhaseAngle),
-               boldText(Red));
+    draw::text(380, 160, QStringLiteral("Phase = ") + FormatAngle(sum.phase), boldText(Red));
     draw::text(300, 250, QStringLiteral("ra, rb, ia and ib are temporary variables."),
                plainText(Brown));
     draw::text(-20, 232, QStringLiteral("ra = Ia ") + Times + QStringLiteral(" Cos (Ia phase)"),

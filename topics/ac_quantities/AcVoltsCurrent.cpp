@@ -268,14 +268,14 @@ void AcVoltsCurrent::VoltageParallelogram() {
     draw::text(360, 245, QStringLiteral("Voltage Vb angle = ") + FormatAngle(p.PhaseVb),
                boldText(Magenta));
     const PhasedSum sum = addPhasedVoltages(p.VoltageVa, p.PhaseVa, p.VoltageVb, p.PhaseVb);
-    values.RotationAngle = sum.phase;
+    // A resultant of 0 has no angle: the shared value keeps a number for the other sub-topics.
+    values.RotationAngle = std::isfinite(sum.phase) ? sum.phase : 0.0f;
     draw::text(360, 260, QStringLiteral("Resultant Voltage VR = ") + FormatVoltage(sum.magnitude),
                boldText(LightBlue));
     draw::step(DrawPhaseScale, 100, 160, 200, p.VoltageVa, p.VoltageVb, p.PhaseVa, p.PhaseVb,
                QStringLiteral("Va"), QStringLiteral("Vb"), QStringLiteral("Vr"), LightRed, Magenta,
                LightBlue);
-    draw::text(360, 275, QStringLiteral("Phase = ") + FormatAngle(values.RotationAngle),
-               boldText(LightBlue));
+    draw::text(360, 275, QStringLiteral("Phase = ") + FormatAngle(sum.phase), boldText(LightBlue));
 }
 
 KORVANE_WINDOW_FACTORY(AcVoltsCurrent)

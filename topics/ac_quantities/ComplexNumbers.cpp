@@ -259,13 +259,15 @@ void ComplexNumbers::PrintPolarForm(std::int16_t X, std::int16_t Y, const QStrin
     draw::text(static_cast<std::int16_t>(end + 8), Y, FormatAngle(Angle), style);
 }
 
+// The axis names stand beside the axes' ends, off the lines, where a vector along an axis
+// (90°, or a real number) does not run through them.
 void ComplexNumbers::DrawArgandAxes() {
     draw::line(0, 75, 140, 0, 240, 0, Black);
     draw::line(0, 200, 40, 0, 0, 200, Black);
-    draw::text(200, 25, QStringLiteral("+j"), boldText(Black));
-    draw::text(200, 240, QStringLiteral("-j"), boldText(Black));
-    draw::text(60, 135, QStringLiteral("-r"), boldText(Black));
-    draw::text(320, 135, QStringLiteral("+r"), boldText(Black));
+    draw::text(206, 32, QStringLiteral("+j"), boldText(Black));
+    draw::text(206, 236, QStringLiteral("-j"), boldText(Black));
+    draw::text(64, 124, QStringLiteral("-r"), boldText(Black));
+    draw::text(306, 124, QStringLiteral("+r"), boldText(Black));
 }
 
 void ComplexNumbers::drawCircuitArgandAxes() {
@@ -612,7 +614,8 @@ void ComplexNumbers::CircuitValuesFromComplex() {
     draw::step(DrawHorizontalLabelArrow, 184, 100, 99, Red,
                FormatVoltage(V) + QStringLiteral(" @ ") + FormatFrequency(F, 0), -1, -1);
     drawCircuitArgandAxes();
-    PrintPolarForm(-20, 130, vb::CStr(circuit.z), circuit.angle, boldText(Cyan));
+    // The amplitude with the digits "Z = " shows beside it.
+    PrintPolarForm(-20, 130, FormatValue(circuit.z, 0), circuit.angle, boldText(Cyan));
     drawVector(430, 220, 100 / std::abs(circuit.z), circuit.z, circuit.angle, realText,
                imaginaryText, Grey);
     draw::text(-20, 160, QStringLiteral("Resistance R = ") + realText, boldText(LightBlue));

@@ -1,12 +1,14 @@
 // The AC measurement formulas and their worked lines.
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,6 +19,18 @@ QString FV(float value) {
 const QString TimesSign = QStringLiteral(" × ");
 
 } // namespace
+
+QString functionArgumentText(float degrees) {
+    const QString text = FV(degrees);
+    const bool bracketed = text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'));
+    return bracketed ? text.mid(1, text.size() - 2) : text;
+}
+
+double phasorAngle(double y, double x) {
+    if (y == 0 && x == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return vb::atan2Degrees(y, x);
+}
 
 float angleOnOneCycle(float degrees) {
     if (degrees >= 0 && degrees <= 360)
@@ -91,7 +105,7 @@ CombinedVoltages combineVoltages(float v1, float v2, float phaseDegrees) {
     result.va = static_cast<float>(sine * vb::asShown(v2));
     result.vb = static_cast<float>(cosine * vb::asShown(v2) + vb::asShown(v1));
     // The resultant's angle from both of its parts, so every quadrant comes out right.
-    result.resultantPhase = static_cast<float>(vb::atan2Degrees(result.va, result.vb));
+    result.resultantPhase = static_cast<float>(phasorAngle(result.va, result.vb));
     // The magnitude from the two phasors turned by 90 degrees, as the figure adds them: the
     // first along the upright, the second turned on by the phase.
     const double x1 = 0;
@@ -155,20 +169,23 @@ CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees
 
 std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees) {
     const AngularValue angular = angularValue(peak, frequency, phaseDegrees);
+    const QString timeText = FormatTime(angular.timeToAngle);
     return {
         {.label = QStringLiteral("t"),
          .numerator = QStringLiteral("1"),
          .denominator = FV(frequency),
          .text = QStringLiteral(" = ") + FV(angular.period) + QStringLiteral(" = ") +
                  FormatTime(angular.period)},
-        {.label = QStringLiteral("t1 = ") + FV(angular.period) + TimesSign,
+        {.label = QStringLiteral("t1 = ") + FormatCarried(angular.period, FiguresShown(timeText)) +
+                  TimesSign,
          .numerator = FV(phaseDegrees),
          .denominator = QStringLiteral("360"),
-         .text = QStringLiteral(" = ") + FV(angular.timeToAngle) + QStringLiteral(" = ") +
-                 FormatTime(angular.timeToAngle),
+         .text = QStringLiteral(" = ") +
+                 FormatCarried(angular.timeToAngle, FiguresShown(timeText)) +
+                 QStringLiteral(" = ") + timeText,
          .labelEquals = false},
         {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("Sin(") +
-                 FV(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +
+                 functionArgumentText(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +
                  QStringLiteral(" = ") + FormatVoltage(angular.value)},
     };
 }

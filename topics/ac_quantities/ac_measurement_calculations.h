@@ -5,7 +5,17 @@
 
 #include "common/format/worked_line.h"
 
+#include <QString>
 #include <vector>
+
+// The text of an angle inside a function's own brackets, "Sin(-90)": FormatValue's text without
+// the brackets it sets round a negative value, which would double them ("Sin((-90))").
+QString functionArgumentText(float degrees);
+
+// The angle of a phasor from its parts across (y) and along (x) the 0° line, in degrees, in
+// its own quadrant. A phasor of 0 points nowhere: its angle has no value (not a number, which
+// the formatters show as "undefined").
+double phasorAngle(double y, double x);
 
 // Where an angle falls on one drawn cycle of 0° to 360°: angles outside it come round into it,
 // so that -90° marks the 270° point.

@@ -1,7 +1,9 @@
 // The AC power formulas and their worked lines.
 #include "topics/ac_quantities/ac_power_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/phase_angle_line.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
@@ -135,16 +137,21 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
 }
 
 std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power) {
-    const QString result = Equals + FV(power.power) + Equals + FormatApparentPower(power.power);
+    const QString powerText = FormatApparentPower(power.power);
+    const QString result = Equals + FormatCarried(power.power, FiguresShown(powerText)) + Equals +
+                           powerText;
+    const auto carried = [&](float value) {
+        return FormatCarried(value, FiguresShown(powerText));
+    };
     return {
         {.label = QStringLiteral("Rp"),
          .numerator = FV(power.voltage) + SquaredSign,
-         .denominator = FV(power.reactance),
+         .denominator = carried(power.reactance),
          .text = result},
         {.text =
-             QStringLiteral("Rp = ") + FV(power.voltage) + TimesSign + FV(power.current) + result},
-        {.text = QStringLiteral("Rp = ") + FV(power.current) + SquaredSign + TimesSign +
-                 FV(power.reactance) + result},
+             QStringLiteral("Rp = ") + FV(power.voltage) + TimesSign + carried(power.current) + result},
+        {.text = QStringLiteral("Rp = ") + carried(power.current) + SquaredSign + TimesSign +
+                 carried(power.reactance) + result},
     };
 }
 
@@ -195,11 +202,10 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
                    QStringLiteral(")") + SquaredSign + QStringLiteral(" + ") + FV(pf.ir) +
                    SquaredSign;
     lines.itResult = Equals + FV(pf.it) + Equals + FormatCurrent(pf.it);
-    lines.angle = {.label = QStringLiteral("Phase Angle ø = tansup(-1) "),
-                   .numerator = FV(pf.il) + QStringLiteral(" - ") + FV(pf.ic),
-                   .denominator = FV(pf.ir),
-                   .text = Equals + FormatAngle(pf.angle),
-                   .labelEquals = false};
+    // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
+    lines.angle = phaseAngleLine(QStringLiteral("Phase Angle ø"),
+                                 FV(pf.ic) + QStringLiteral(" - ") + FV(pf.il), FV(pf.ir), false,
+                                 QStringLiteral("= ") + FormatAngle(pf.angle));
     lines.powerFactor = {.label = QStringLiteral("Power Factor"),
                          .numerator = FV(voltage) + TimesSign + FV(pf.ir),
                          .denominator = FV(voltage) + TimesSign + FV(pf.it)};

@@ -1,6 +1,7 @@
 // The AC theory formulas and their worked lines.
 #include "topics/ac_quantities/ac_theory_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -23,18 +24,19 @@ QString FV(float value) {
 } // namespace
 
 std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance, float current) {
+    const QString currentText = FormatCurrent(current);
     return {
         {.label = QStringLiteral("Current"),
          .numerator = FV(voltage),
          .denominator = FV(resistance),
-         .text =
-             QStringLiteral(" = ") + FV(current) + QStringLiteral(" = ") + FormatCurrent(current)},
-        {.text = QStringLiteral("Voltage = ") + FV(current) + TimesSign + FV(resistance) +
-                 QStringLiteral(" = ") + FV(voltage) + QStringLiteral(" = ") +
-                 FormatVoltage(voltage)},
+         .text = QStringLiteral(" = ") + FormatCarried(current, FiguresShown(currentText)) +
+                 QStringLiteral(" = ") + currentText},
+        {.text = QStringLiteral("Voltage = ") + FormatCarried(current, FiguresShown(FV(voltage))) +
+                 TimesSign + FV(resistance) + QStringLiteral(" = ") + FV(voltage) +
+                 QStringLiteral(" = ") + FormatVoltage(voltage)},
         {.label = QStringLiteral("Resistance"),
          .numerator = FV(voltage),
-         .denominator = FV(current),
+         .denominator = FormatCarried(current, FiguresShown(FV(resistance))),
          .text = QStringLiteral(" = ") + FV(resistance) + QStringLiteral(" = ") +
                  FormatResistance(resistance)},
     };
@@ -101,13 +103,15 @@ std::vector<WorkedLine> instantaneousWorkedLines(ReactiveComponent component, fl
     const QString angle = FormatAngle(phaseDegrees);
     return {
         {.text = QStringLiteral("V @ ") + angle + QStringLiteral(" = ") + FV(peakVoltage) +
-                 QStringLiteral(" ×") + voltageFunction + FV(phaseDegrees) +
-                 QStringLiteral(") = ") + FV(at.voltage) + QStringLiteral(" = ") +
-                 FormatVoltage(at.voltage)},
+                 QStringLiteral(" ×") + voltageFunction + functionArgumentText(phaseDegrees) +
+                 QStringLiteral(") = ") +
+                 FormatCarried(at.voltage, FiguresShown(FormatVoltage(at.voltage))) +
+                 QStringLiteral(" = ") + FormatVoltage(at.voltage)},
         {.text = QStringLiteral("I @ ") + angle + QStringLiteral(" = ") + FV(peakCurrent) +
-                 QStringLiteral(" ×") + currentFunction + FV(phaseDegrees) +
-                 QStringLiteral(") = ") + FV(at.current) + QStringLiteral(" = ") +
-                 FormatCurrent(at.current)},
+                 QStringLiteral(" ×") + currentFunction + functionArgumentText(phaseDegrees) +
+                 QStringLiteral(") = ") +
+                 FormatCarried(at.current, FiguresShown(FormatCurrent(at.current))) +
+                 QStringLiteral(" = ") + FormatCurrent(at.current)},
     };
 }
 
@@ -122,7 +126,7 @@ PhasorSum addCurrentPhasors(float currentA, float phaseA, float currentB, float 
     PhasorSum sum;
     sum.resultant = static_cast<float>(std::sqrt(across * across + along * along));
     // The angle from both sums, so a zero sum along the line needs no stand-in value.
-    sum.phase = static_cast<float>(vb::atan2Degrees(across, along));
+    sum.phase = static_cast<float>(phasorAngle(across, along));
     return sum;
 }
 

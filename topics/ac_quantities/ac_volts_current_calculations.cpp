@@ -73,6 +73,6 @@ PhasedSum addPhasedVoltages(float va, float phaseA, float vb, float phaseB) {
     const double across = ay + by;
     PhasedSum sum;
     sum.magnitude = static_cast<float>(std::sqrt(down * down + across * across));
-    sum.phase = static_cast<float>(vb::atan2Degrees(-down, across));
+    sum.phase = static_cast<float>(phasorAngle(-down, across));
     return sum;
 }

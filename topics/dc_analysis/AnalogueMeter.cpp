@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -281,7 +282,10 @@ void AnalogueMeter::limitToMovement(int index) {
         else if (index == 1)
             LimitInput(v.fsdCurrent, v.range / v.ra, -1);
         else if (index == 2)
-            LimitInput(v.range, static_cast<double>(v.ra) * v.fsdCurrent, 2);
+            // A range below the movement's own full-scale voltage is raised to it and used
+            // (the multiplier is then 0), so the message says what was done.
+            LimitInputBetween(v.range, static_cast<double>(v.ra) * v.fsdCurrent,
+                              std::numeric_limits<float>::max());
     } else if (subTopic == AmmeterSubTopic) {
         if (index == 1)
             LimitInput(v.fsdCurrent, v.currentRange, -1);
@@ -315,11 +319,15 @@ void AnalogueMeter::MeasuringVoltage() {
     draw::line(0, 468, 80, 0, 0, 70, Grey);
     draw::dotLarge(190, 75, Red);
     draw::dotLarge(468, 75, Red);
-    const std::array<float, 4> rangeResistors{9000, 99000, 999000, 9999000};
+    // The multipliers of the four ranges, their values written in full: 9.999M, which the
+    // resistance format would round to 10M, is what the 1kV range works out to.
+    const std::array<const char*, 4> rangeResistors{"9k", "99k", "999k", "9.999M"};
     const std::array<const char*, 4> rangeNames{"1V", "10V", "100V", "1kV"};
     for (std::size_t k = 0; k < rangeResistors.size(); ++k) {
         const auto y = static_cast<std::int16_t>(180 + 40 * k);
-        draw::step(DrawResistorH, 150, y, QString::number(k + 1), Brown, rangeResistors[k]);
+        draw::step(DrawResistorH, 150, y, QString::number(k + 1), Brown, 0.0f);
+        draw::textCentred(187, static_cast<std::int16_t>(y + 7),
+                          QString::fromLatin1(rangeResistors[k]), plainText(Brown, 7));
     }
     draw::text(30, 200, QStringLiteral("Meter"), boldText(Black));
     draw::text(30, 220, QStringLiteral("Voltage"), boldText(Black));

@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -185,18 +186,19 @@ void SeriesParallelResistors::SeriesResistors() {
     const TextStyle style = CalculationText;
     draw::text(10, 25, seriesTotalLine(values.R1, values.R2, values.R3, circuit.total), style);
     draw::text(10, 50,
-               QStringLiteral("V = ") + valueText(circuit.current) + QLatin1Char(' ') + Times +
+               QStringLiteral("V = ") + FormatCarried(circuit.current) + QLatin1Char(' ') + Times +
                    QLatin1Char(' ') + valueText(circuit.total) + QStringLiteral(" = ") +
                    valueText(values.V) + QStringLiteral(" = ") + FormatVoltage(values.V),
                style);
     draw::fraction(10, 75, QStringLiteral("I"), valueText(values.V), valueText(circuit.total),
                    style);
     draw::text(draw::afterLast(10), 75,
-               QStringLiteral(" = ") + valueText(circuit.current) + QStringLiteral(" = ") +
+               QStringLiteral(" = ") + FormatCarried(circuit.current) + QStringLiteral(" = ") +
                    FormatCurrent(circuit.current),
                style);
+    const QString totalText = valueText(circuit.total);
     draw::fraction(10, 100, QStringLiteral("Total R"), valueText(values.V),
-                   valueText(circuit.current), style);
+                   FormatCarried(circuit.current, FiguresShown(totalText)), style);
     draw::text(draw::afterLast(10), 100, resistanceEnding(circuit.total), style);
     draw::text(10, 125, seriesDropLine(1, values.R1, circuit.current, circuit.v1), style);
     draw::text(10, 150, seriesDropLine(2, values.R2, circuit.current, circuit.v2), style);
@@ -315,12 +317,13 @@ void SeriesParallelResistors::SeriesParallel() {
     draw::fraction(10, 60, QStringLiteral("I"), valueText(values.V), valueText(circuit.total),
                    style);
     draw::text(draw::afterLast(10), 60,
-               QStringLiteral(" = ") + valueText(circuit.current) + QStringLiteral(" = ") +
+               QStringLiteral(" = ") + FormatCarried(circuit.current) + QStringLiteral(" = ") +
                    FormatCurrent(circuit.current),
                style);
+    // R1 takes most of V: the difference keeps its figures only with five in the current.
     const QString numerator = valueText(values.V) + QStringLiteral(" - (") + valueText(values.R1) +
                               QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                              valueText(circuit.current) + QLatin1Char(')');
+                              FormatCarried(circuit.current, 5) + QLatin1Char(')');
     const struct {
         std::int16_t y;
         QString label;
@@ -333,7 +336,7 @@ void SeriesParallelResistors::SeriesParallel() {
         draw::fraction(draw::afterLast(10), branch.y, QString(), numerator, valueText(branch.r),
                        style, draw::Equals::Hidden);
         draw::text(draw::afterLast(10), branch.y,
-                   QStringLiteral(" = ") + valueText(branch.current) + QStringLiteral(" = ") +
+                   QStringLiteral(" = ") + FormatCarried(branch.current) + QStringLiteral(" = ") +
                        FormatCurrent(branch.current),
                    style);
     }

@@ -13,6 +13,8 @@
 #include "common/symbols/passive_symbols.h"
 #include "topics/dc_analysis/WheatstoneNotes.h"
 
+#include <algorithm>
+
 Wheatstone::Wheatstone()
     : TopicWindow({.name = formName(),
                    .title = QStringLiteral("MEASUREMENT"),
@@ -71,9 +73,13 @@ void Wheatstone::drawBridgeCircuit() {
     draw::step(DrawResistorV, 268, 75, QStringLiteral("5"), Blue, values.r5);
     draw::line(0, 200, 50, 0, 136, 0, Black);
     draw::line(0, 200, 158, 0, 136, 0, Black);
-    draw::macro(163, 184, QStringLiteral("c0 u80 r34 br141 r34 d80 BL104 bu27 u30 bu42 u32"));
+    // The supply's right-hand wire runs down beside R3, clear of R3's value.
+    const int supplyX = rightSupplyWireX();
+    draw::macro(
+        163, 184,
+        QStringLiteral("c0 u80 r34 br141 r%1 d80 BL104 bu27 u30 bu42 u32").arg(supplyX - 338));
     draw::dotLarge(163, 185, LightRed);
-    draw::dotLarge(372, 185, LightRed);
+    draw::dotLarge(static_cast<std::int16_t>(supplyX), 185, LightRed);
     draw::dotLarge(200, 103, LightRed);
     draw::dotLarge(336, 103, LightRed);
 
@@ -82,14 +88,25 @@ void Wheatstone::drawBridgeCircuit() {
     draw::text(258, 165, QStringLiteral("Vb"), plainText(Red));
     draw::dotLarge(268, 157, Red);
     draw::text(150, 195, QStringLiteral("(-)"), plainText(LightRed));
-    draw::text(370, 195, QStringLiteral("(+)"), plainText(LightRed));
+    draw::text(static_cast<std::int16_t>(supplyX - 2), 195, QStringLiteral("(+)"),
+               plainText(LightRed));
 
     // R4 is the variable arm: an arrow drawn through it.
     draw::line(0, 180, 145, 0, 40, -40, Green);
     draw::step(DrawArrowHeadAt, 220, 105, 215.0f, Green, 8);
     draw::text(105, 120, QStringLiteral("(variable)."), plainText(Green));
     draw::text(380, 92, QStringLiteral("R5 current balance sensor."), plainText(Blue));
-    draw::step(DrawHorizontalLabelArrow, 168, 185, 99, LightRed, FormatVoltage(values.vcc), 0, -1);
+    // The supply's arrow runs from x 168 to just short of the positive terminal.
+    const auto halfLength = static_cast<std::int16_t>((supplyX - 4 - 168 - 2) / 2);
+    draw::step(DrawHorizontalLabelArrow, 168, 185, halfLength, LightRed, FormatVoltage(values.vcc),
+               0, -1);
+}
+
+// x 372, or further right where R3's value (printed from x 347 at size 7) would reach the wire.
+int Wheatstone::rightSupplyWireX() const {
+    const int valueRight =
+        347 + draw::textWidth(FormatResistance(values.r3), plainText(Magenta, 7));
+    return std::max(372, valueRight + 5);
 }
 
 void Wheatstone::drawBridgeFormulas() {

@@ -23,5 +23,6 @@ protected:
 private:
     void DrawWheatstoneBridge();
     void drawBridgeCircuit();
+    int rightSupplyWireX() const;
     void drawBridgeFormulas();
 };

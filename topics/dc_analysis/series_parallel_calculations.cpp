@@ -2,6 +2,7 @@
 #include "topics/dc_analysis/series_parallel_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -26,9 +27,10 @@ QString seriesTotalLine(float r1, float r2, float r3, float total) {
 }
 
 QString seriesDropLine(int index, float r, float current, float drop) {
+    const QString dropText = FormatCarried(drop, FiguresShown(FormatVoltage(drop)));
     return QStringLiteral("V%1 = ").arg(index) + FormatValue(r, 0) + QLatin1Char(' ') + Times +
-           QLatin1Char(' ') + FormatValue(current, 0) + QStringLiteral(" = ") +
-           FormatValue(drop, 0) + QStringLiteral(" = ") + FormatVoltage(drop);
+           QLatin1Char(' ') + FormatCarried(current, FiguresShown(dropText)) +
+           QStringLiteral(" = ") + dropText + QStringLiteral(" = ") + FormatVoltage(drop);
 }
 
 float pairInParallel(float a, float b) {

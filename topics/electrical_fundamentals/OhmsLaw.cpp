@@ -252,9 +252,20 @@ void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
         QString text;
         std::int32_t colour;
     };
-    const ValueText v{QStringLiteral("V = ") + FormatVoltage(values.V), Red};
-    const ValueText i{QStringLiteral("I = ") + FormatCurrent(values.I), Blue};
-    const ValueText r{QStringLiteral("R = ") + FormatResistance(values.R), Green};
+    // The unknown as worked out in double: a result beyond single precision shows its value.
+    const double worked = ohmsLawResult(values, unknown);
+    const ValueText v{QStringLiteral("V = ") + (unknown == OhmsLawUnknown::Voltage
+                                                    ? FormatVoltage(worked)
+                                                    : FormatVoltage(values.V)),
+                      Red};
+    const ValueText i{QStringLiteral("I = ") + (unknown == OhmsLawUnknown::Current
+                                                    ? FormatCurrent(worked)
+                                                    : FormatCurrent(values.I)),
+                      Blue};
+    const ValueText r{QStringLiteral("R = ") + (unknown == OhmsLawUnknown::Resistance
+                                                    ? FormatResistance(worked)
+                                                    : FormatResistance(values.R)),
+                      Green};
     const ValueText order[3][3] = {{v, r, i}, {i, r, v}, {v, i, r}};
     std::int16_t y = 60;
     for (const ValueText& value : order[static_cast<int>(unknown)]) {

@@ -20,7 +20,7 @@ inline const QStringList Circuit{
         "voltage and V over I for the resistance."),
     QStringLiteral("The graph shows a linear relationship: across a fixed resistance, doubling the "
                    "voltage doubles the current. The slope of the line is set by the resistance; a "
-                   "larger resistance gives a shallower line of current against voltage."),
+                   "larger resistance gives a steeper line of voltage against current."),
     QStringLiteral(
         "The plot Window shows an accurate representation for your chosen values. Change "
         "the values with the buttons below the circuit and the plot is worked out again, "

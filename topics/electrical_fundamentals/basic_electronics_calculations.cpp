@@ -2,6 +2,7 @@
 #include "topics/electrical_fundamentals/basic_electronics_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -28,9 +29,15 @@ QString sumOf(const QList<QString>& terms) {
     return terms.join(QStringLiteral(" + "));
 }
 
-// " = 0.068 = 68.48mA": a result as a number and with its unit.
+// " = 0.06848 = 68.48mA": a result as a number, with the figures it shows with its unit.
 QString equalsResult(float result, const QString& withUnit) {
-    return QStringLiteral(" = ") + number(result) + QStringLiteral(" = ") + withUnit;
+    return QStringLiteral(" = ") + FormatCarried(result, FiguresShown(withUnit)) +
+           QStringLiteral(" = ") + withUnit;
+}
+
+// The lamp current carried into a voltage's step with the figures the voltage shows.
+QString carriedCurrent(float current, float voltage) {
+    return FormatCarried(current, FiguresShown(FormatVoltage(voltage)));
 }
 
 } // namespace
@@ -61,11 +68,13 @@ QList<WorkedLine> circuitVoltagesLines(float batteryVoltage, float r1) {
          .numerator = number(batteryVoltage),
          .denominator = sumOf({number(r1), number(LampResistance)}),
          .text = equalsResult(circuit.current, FormatCurrent(circuit.current))},
-        {.text = QStringLiteral("VR1 = ") + times(number(circuit.current), number(r1)) +
+        {.text = QStringLiteral("VR1 = ") +
+                 times(carriedCurrent(circuit.current, circuit.resistorVoltage), number(r1)) +
                  equalsResult(circuit.resistorVoltage, FormatVoltage(circuit.resistorVoltage))},
-        {.text = QStringLiteral("V Lamp = ") +
-                 times(number(circuit.current), number(LampResistance)) +
-                 equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
+        {.text =
+             QStringLiteral("V Lamp = ") +
+             times(carriedCurrent(circuit.current, circuit.lampVoltage), number(LampResistance)) +
+             equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
     };
 }
 
@@ -76,9 +85,10 @@ QList<WorkedLine> measuringCircuitLines(float batteryVoltage, float r1) {
          .numerator = number(batteryVoltage),
          .denominator = sumOf({number(r1), number(LampResistance)}),
          .text = equalsResult(circuit.current, FormatCurrent(circuit.current))},
-        {.text = QStringLiteral("Voltage across lamp = ") +
-                 times(number(circuit.current), number(LampResistance)) +
-                 equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
+        {.text =
+             QStringLiteral("Voltage across lamp = ") +
+             times(carriedCurrent(circuit.current, circuit.lampVoltage), number(LampResistance)) +
+             equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
     };
 }
 
@@ -127,11 +137,14 @@ QList<WorkedLine> addingPositiveLines(float r1, float r2, float r3) {
     };
 }
 
+// The entered currents flow away from the summing point: each is added as a negative value,
+// as the example "-Itotal = (-I1) + (-I2) + (-I3)" has it, so that the sum keeps its sign.
 WorkedLine addingNegativeLine(float i1, float i2, float i3) {
-    const float total = i1 + i2 + i3;
+    const float total = 0.0f - (i1 + i2 + i3);
     return {.text = QStringLiteral("Itotal = ") +
-                    sumOf({bracketed(i1), bracketed(i2), bracketed(i3)}) + QStringLiteral(" = ") +
-                    bracketed(total) + QStringLiteral(" = ") + FormatCurrent(-total)};
+                    sumOf({bracketed(0.0f - i1), bracketed(0.0f - i2), bracketed(0.0f - i3)}) +
+                    QStringLiteral(" = ") + bracketed(total) + QStringLiteral(" = ") +
+                    FormatCurrent(total)};
 }
 
 QList<WorkedLine> addingSignedLines(float v1, float v2) {

@@ -63,7 +63,7 @@ std::optional<float> magnitudeScale(float a, float b, float span);
 
 // The worked lines of the signed-value sub-topics; a negative number is bracketed.
 //   adding positive   " 25 +  1000 +  5000 =  6025 = 6.03k", "25R + 1k + 5k = 6.03k"
-//   adding negative   "Itotal = 0.02 + 0.03 + 0.04 = 0.09 = -90mA" (the total flows out)
+//   adding negative   "Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = -90mA" (each flows out)
 //   adding signed     "1st half of waveform.", "vt = 20 + (-50) = (-30) = -30V", and the same
 //                     for the 2nd half with both signs changed
 //   algebraic         "Resultant Current = 0.02 + 0.03 = 0.05 = 50mA" (the size of the sum)

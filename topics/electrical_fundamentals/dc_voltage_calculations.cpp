@@ -2,6 +2,7 @@
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -47,25 +48,30 @@ float unloadedOutputVoltage(float inputVoltage, float r1, float r2) {
 DividerWorkedLines voltageDividerWorkedLines(float inputVoltage, float r1, float r2) {
     const DividerResult divider = voltageDividerOutput(inputVoltage, r1, r2);
     const QString Vin = FormatValue(inputVoltage, 0);
-    const QString I = FormatValue(divider.current, 0);
+    const QString totalText = FormatValue(divider.totalResistance, 0);
+    const QString outputText = FormatValue(divider.outputVoltage, 0);
+    // The current is carried into each step with the figures its result shows.
+    const auto I = [&](const QString& resultText) {
+        return FormatCarried(divider.current, FiguresShown(resultText));
+    };
     const QString series = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(r2, 0);
     return {
-        .supply = {.text = QStringLiteral("Vin = ") + I + QLatin1Char(' ') + Times +
+        .supply = {.text = QStringLiteral("Vin = ") + I(Vin) + QLatin1Char(' ') + Times +
                            QStringLiteral(" (") + series + QStringLiteral(") = ") + Vin +
                            QStringLiteral(" = ") + FormatVoltage(inputVoltage)},
         .current = {.label = QStringLiteral("I"),
                     .numerator = Vin,
                     .denominator = series,
-                    .text = QStringLiteral("= ") + I + QStringLiteral(" = ") +
-                            FormatCurrent(divider.current)},
+                    .text = QStringLiteral("= ") + FormatCarried(divider.current) +
+                            QStringLiteral(" = ") + FormatCurrent(divider.current)},
         .total = {.label = QStringLiteral("Rtotal = ") + series + QStringLiteral(" or "),
                   .numerator = Vin,
-                  .denominator = I,
-                  .text = QStringLiteral("= ") + FormatValue(divider.totalResistance, 0) +
-                          QStringLiteral(" = ") + FormatResistance(divider.totalResistance)},
-        .output = {.text = QStringLiteral("Vout = ") + I + QLatin1Char(' ') + Times +
+                  .denominator = I(totalText),
+                  .text = QStringLiteral("= ") + totalText + QStringLiteral(" = ") +
+                          FormatResistance(divider.totalResistance)},
+        .output = {.text = QStringLiteral("Vout = ") + I(outputText) + QLatin1Char(' ') + Times +
                            QLatin1Char(' ') + FormatValue(r2, 0) + QStringLiteral(" = ") +
-                           FormatValue(divider.outputVoltage, 0) + QStringLiteral(" = ") +
+                           outputText + QStringLiteral(" = ") +
                            FormatVoltage(divider.outputVoltage)},
     };
 }

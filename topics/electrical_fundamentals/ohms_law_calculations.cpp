@@ -2,6 +2,7 @@
 #include "topics/electrical_fundamentals/ohms_law_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -74,27 +75,50 @@ void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
     }
 }
 
+double ohmsLawResult(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
+    switch (unknown) {
+    case OhmsLawUnknown::Current:
+        return static_cast<double>(circuit.V) / circuit.R;
+    case OhmsLawUnknown::Voltage:
+        return static_cast<double>(circuit.I) * circuit.R;
+    case OhmsLawUnknown::Resistance:
+        return static_cast<double>(circuit.V) / circuit.I;
+    }
+    return 0;
+}
+
+namespace {
+
+// "= 0.00106 = 1.06mA": the result as a number, with the figures its unit text shows; a
+// result with no value ends the line at "= undefined".
+QString resultSteps(double result, const QString& withUnit) {
+    if (!std::isfinite(result))
+        return QStringLiteral("= undefined");
+    return QStringLiteral("= ") + FormatCarried(result, FiguresShown(withUnit)) +
+           QStringLiteral(" = ") + withUnit;
+}
+
+} // namespace
+
 WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
     const QString Vn = FormatValue(circuit.V, 0);
     const QString In = FormatValue(circuit.I, 0);
     const QString Rn = FormatValue(circuit.R, 0);
+    const double result = ohmsLawResult(circuit, unknown);
     switch (unknown) {
     case OhmsLawUnknown::Current:
         return {.label = QStringLiteral("I"),
                 .numerator = Vn,
                 .denominator = Rn,
-                .text =
-                    QStringLiteral("= ") + In + QStringLiteral(" = ") + FormatCurrent(circuit.I)};
+                .text = resultSteps(result, FormatCurrent(result))};
     case OhmsLawUnknown::Voltage:
         return {.text = QStringLiteral("V = ") + In + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                        Rn + QStringLiteral(" = ") + Vn + QStringLiteral(" = ") +
-                        FormatVoltage(circuit.V)};
+                        Rn + QLatin1Char(' ') + resultSteps(result, FormatVoltage(result))};
     case OhmsLawUnknown::Resistance:
         return {.label = QStringLiteral("R"),
                 .numerator = Vn,
                 .denominator = In,
-                .text = QStringLiteral("= ") + Rn + QStringLiteral(" = ") +
-                        FormatResistance(circuit.R)};
+                .text = resultSteps(result, FormatResistance(result))};
     }
     return {};
 }

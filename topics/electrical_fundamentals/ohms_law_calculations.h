@@ -23,10 +23,16 @@ struct OhmsLawCircuit {
 // gives an infinite resistance.
 void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
 
-// The worked line of the unknown with the circuit's values:
+// The unknown worked out in double from the other two, so that a result beyond single
+// precision (1E+30 V over 1E-30 R) is the number it is; infinite for a division by 0.
+double ohmsLawResult(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
+
+// The worked line of the unknown with the circuit's values, its result from ohmsLawResult; a
+// result with no value ends the line:
 //   current     I = 125/100 = 1.25 = 1.25A
 //   voltage     V = 0.02 × 100 = 2 = 2V
 //   resistance  R = 125/0.02 = 6250 = 6.25k
+//   no current  R = 125/0 = undefined
 WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
 
 // The numbers the transposition's calculations print, as the worked lines write them, and the

@@ -90,15 +90,21 @@ Capacitance::Capacitance()
          .trigger = procedure(&Capacitance::toggleSwitch)},
         {.heading = QStringLiteral("Calculating Capacitor Value."),
          .draw = procedure(&Capacitance::CapacitorValueCalculation),
+         // Spacing and k are sizes, shown in the picture's form: each field is written again
+         // with its own format after an entry ("0.50mm", "2.50"), as it is at the set-up.
          .values = {{QStringLiteral("Plate Area cm") + Squared, Q::Area, v.PlateArea},
                     // The plates' spacing divides: plates that touch are no capacitor.
                     {.caption = QStringLiteral("Spacing mm"),
                      .quantity = Q::PositiveDecimalNumber,
                      .variable = v.PlateSpacing,
                      .format = [](float spacing) { return FormatDecimal(spacing, -1) + "mm"; },
+                     .magnitude = true,
                      .above = 0},
-                    {QStringLiteral("Dielectric k"), Q::PositiveDecimalNumber, v.DielectricK,
-                     [](float k) { return FormatDecimal(k, -1); }}},
+                    {.caption = QStringLiteral("Dielectric k"),
+                     .quantity = Q::PositiveDecimalNumber,
+                     .variable = v.DielectricK,
+                     .format = [](float k) { return FormatDecimal(k, -1); },
+                     .magnitude = true}},
          .notes = PlateValue},
         {.heading = QStringLiteral("Calculating Capacitor Charge."),
          .draw = procedure(&Capacitance::CapacitorChargeCalculation),
@@ -497,7 +503,7 @@ void Capacitance::CapacitorChargeCalculation() {
     draw::text(80, 160, QStringLiteral("Note .5 = Average charge."), plainText(LightBlue));
     draw::text(80, 180, QStringLiteral("= ") + FormatEnergy(sums.energy), boldText(LightBlue));
     draw::text(220, 213, QStringLiteral("To find average Power during charge."), boldText(Green));
-    draw::fraction(220, 240, QStringLiteral("'P'ave"),
+    draw::fraction(220, 240, QStringLiteral("Psub(ave)"),
                    QStringLiteral(".5 ") + Times + QStringLiteral(" C ") + Times +
                        QStringLiteral(" V") + Squared,
                    QStringLiteral("t"), boldText(Green));
@@ -527,6 +533,18 @@ void Capacitance::ChargingWaveforms() {
     v.SwitchS1 = -1;
     for (int k = 0; k < sweep.steps(); ++k)
         vb::skipOnError([&] { takeWaveformStep(WaveformSweep::positionOf(k)); });
+    // The axes and their texts once, over the steps: texts printed over themselves at every
+    // step would thicken.
+    drawTimeConstantAxes({.left = 50,
+                          .top = 170,
+                          .length = 300,
+                          .drawColour = 0,
+                          .markerColour = Red,
+                          .markerTextX = 350,
+                          .upperLabel = QStringLiteral("IC"),
+                          .upperStyle = boldText(LightRed),
+                          .lowerLabel = QStringLiteral("VC"),
+                          .lowerStyle = boldText(LightBlue)});
 
     draw::text(60, 290, QStringLiteral("Capacitor Charging Wave forms and Time Constant."),
                boldText(Green));
@@ -563,7 +581,7 @@ void Capacitance::ChargingWaveforms() {
 }
 
 // One step: the switches change over, the current arrow turns, the area is wiped at the
-// first position, and a discharge or charge step is drawn with its axes.
+// first position, and a discharge or charge step is drawn.
 void Capacitance::takeWaveformStep(int position) {
     Values& v = values;
     if (v.SwitchS1 != 0) {
@@ -584,16 +602,6 @@ void Capacitance::takeWaveformStep(int position) {
     if (position == WaveformSweep::positionOf(0))
         DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
     DrawWaveformStep(v.SwitchS1, static_cast<std::int16_t>(position));
-    drawTimeConstantAxes({.left = 50,
-                          .top = 170,
-                          .length = 300,
-                          .drawColour = 0,
-                          .markerColour = Red,
-                          .markerTextX = 350,
-                          .upperLabel = QStringLiteral("IC"),
-                          .upperStyle = boldText(LightRed),
-                          .lowerLabel = QStringLiteral("VC"),
-                          .lowerStyle = boldText(LightBlue)});
 }
 
 // A charge step (the current jumps to its peak and decays, the voltage rises) or a discharge

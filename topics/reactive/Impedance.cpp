@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/phase_angle_line.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -137,8 +138,9 @@ void Impedance::RCSeriesImpedance() {
                    QStringLiteral("w ") + Times + QStringLiteral(" C"), boldText(LightRed));
     squareRoot(50, 235, QStringLiteral("Z"), Magenta, -1,
                QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
-    draw::fraction(50, 268, Phi + ArcTan, QStringLiteral("Xc"), QStringLiteral("R"), boldText(Blue),
-                   draw::Equals::Hidden);
+    draw::phaseAngleLine(50, 268,
+                         phaseAngleLine(Phi, QStringLiteral("Xc"), QStringLiteral("R"), true, {}),
+                         boldText(Blue));
 
     useCalcbox();
     draw::text(10, 25,
@@ -153,10 +155,9 @@ void Impedance::RCSeriesImpedance() {
     squareRoot(10, 95, QStringLiteral("Z = "), LightBlue, 0, sumOfSquares(fv(s.Xc), fv(R)), 0);
     draw::text(draw::afterLast(10), 95,
                QStringLiteral(" = ") + fv(s.Z) + QStringLiteral(" = ") + zText, CalculationText);
-    draw::text(10, 125, Phi + QStringLiteral(" = "), CalculationText);
-    draw::fraction(draw::afterLast(10), 125, QStringLiteral("-(tansup(-1)"), fv(s.Xc), fv(R),
-                   CalculationText, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 125, QStringLiteral(") = ") + angleText, CalculationText);
+    draw::phaseAngleLine(
+        10, 125, phaseAngleLine(Phi, fv(s.Xc), fv(R), true, QStringLiteral("= ") + angleText),
+        CalculationText);
 }
 
 void Impedance::RLSeriesImpedance() {
@@ -431,8 +432,9 @@ void Impedance::RLParallelImpedance() {
                    QString(17, QLatin1Char(' ')), boldText(LightRed), draw::Equals::Hidden);
     squareRoot(x1, 270, QString(), LightRed, 0,
                QStringLiteral("R") + Squared + QStringLiteral(" + XL") + Squared, -1);
-    draw::fraction(50, 295, Phi + ArcTan, QStringLiteral("IL"), QStringLiteral("IR"),
-                   boldText(Brown), draw::Equals::Hidden);
+    draw::phaseAngleLine(50, 295,
+                         phaseAngleLine(Phi, QStringLiteral("IL"), QStringLiteral("IR"), true, {}),
+                         boldText(Brown));
 
     useCalcbox();
     draw::fraction(10, 30, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
@@ -457,9 +459,9 @@ void Impedance::RLParallelImpedance() {
     draw::text(draw::afterLast(10), 122,
                QStringLiteral(" = ") + fv(p.Z) + QStringLiteral(" = ") + FormatResistance(p.Z),
                CalculationText);
-    draw::fraction(10, 160, Phi + ArcTan, fv(p.IL), fv(p.IR), CalculationText,
-                   draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 160, QStringLiteral(" = ") + angleText, CalculationText);
+    draw::phaseAngleLine(
+        10, 160, phaseAngleLine(Phi, fv(p.IL), fv(p.IR), true, QStringLiteral("= ") + angleText),
+        CalculationText);
 }
 
 void Impedance::RCLParallelImpedance() {

@@ -375,6 +375,18 @@ void Inductance::DrawInductiveWaveforms() {
     S1Closed = sweepStart_;
     for (int k = 0; k < sweep.steps(); ++k)
         vb::skipOnError([&] { takeWaveformSegment(WaveformSweep::positionOf(k)); });
+    // The axes and their texts once, over the segments: texts printed over themselves at every
+    // segment would thicken.
+    drawTimeConstantAxes({.left = 50,
+                          .top = 150,
+                          .length = 300,
+                          .drawColour = 0,
+                          .markerColour = Red,
+                          .markerTextX = 350,
+                          .upperLabel = QStringLiteral("VL"),
+                          .upperStyle = boldText(Magenta),
+                          .lowerLabel = QStringLiteral("IL"),
+                          .lowerStyle = boldText(Green)});
 
     draw::text(110, 250, QStringLiteral("Inductance Wave forms and Time Constant."), boldText(Red));
     draw::macro(80, 75, QStringLiteral("c0 u35 r38 br30 r31"));
@@ -425,7 +437,7 @@ void Inductance::DrawInductiveWaveforms() {
 }
 
 // One segment: the switches change over, the current marker turns, the area is wiped at the
-// first position, and a build-up or decay segment is drawn with its axes.
+// first position, and a build-up or decay segment is drawn.
 void Inductance::takeWaveformSegment(int position) {
     if (S1Closed != 0) {
         S1Closed = 0;
@@ -445,16 +457,6 @@ void Inductance::takeWaveformSegment(int position) {
     if (position == WaveformSweep::positionOf(0))
         DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
     DrawRLSegment(S1Closed, static_cast<std::int16_t>(position));
-    drawTimeConstantAxes({.left = 50,
-                          .top = 150,
-                          .length = 300,
-                          .drawColour = 0,
-                          .markerColour = Red,
-                          .markerTextX = 350,
-                          .upperLabel = QStringLiteral("VL"),
-                          .upperStyle = boldText(Magenta),
-                          .lowerLabel = QStringLiteral("IL"),
-                          .lowerStyle = boldText(Green)});
 }
 
 // A build-up segment (VL jumps up and falls, IL rises) or a decay segment (VL jumps below the

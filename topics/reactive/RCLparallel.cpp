@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
+#include "common/format/phase_angle_line.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -36,10 +37,29 @@ QString fv(float value) {
 // The capacitive diagram's IC phasor rises from y 250 toward the value lines (down to about
 // y 117): it ends at y 130 at the highest, so that its tip and the "Resultant" beside it stay
 // below them.
-float capacitiveDiagramLength(float IC, float drawnIR) {
+float capacitiveDiagramLength(float IC, float IR) {
     constexpr float HighestTip = 130;
-    return PhasorLengthWithin(250, IC, std::abs(IC) + std::abs(drawnIR),
-                              (250 - HighestTip) * YScale);
+    return PhasorLengthWithin(250, IC, std::abs(IC) + std::abs(IR), (250 - HighestTip) * YScale);
+}
+
+// The worked phase line of a resultant current, the arctangent of the reactive current over IR,
+// from (10, y): "name = tan⁻¹ numerator/IR", the ratio step (when there is one) and the angle.
+// Without a resistor current there is no ratio to work: a reactive current alone stands at
+// ±90°, said as such, and no current at all has no angle ("tan⁻¹ 0/0 = undefined").
+void drawResultantPhaseLine(std::int16_t y, const QString& name, const QString& numerator, float IR,
+                            bool negated, const QString& ratioStep, float angle) {
+    const QString angleText = FormatAngle(angle);
+    if (IR == 0 && std::isfinite(angle)) {
+        draw::text(10, y, name + QStringLiteral(" = ") + angleText + QStringLiteral(" (IR = 0)"),
+                   CalculationText);
+        return;
+    }
+    const QString rest =
+        IR == 0 ? QStringLiteral("= ") + angleText : ratioStep + QStringLiteral("= ") + angleText;
+    // An angle with no value has no sign either.
+    draw::phaseAngleLine(
+        10, y, phaseAngleLine(name, numerator, fv(IR), negated && std::isfinite(angle), rest),
+        CalculationText);
 }
 
 } // namespace
@@ -150,21 +170,22 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
                boldText(Blue));
     draw::dot(200, 38, Black);
     draw::dot(200, 94, Black);
-    // Without a resistor current the diagram is drawn with a small one; the value stays 0.
-    const float drawnIR = rclParallelDrawnResistorCurrent(IR);
     if (inductive)
-        draw::step(DrawPhasorDiagram, 400, 170, 250, 0, IX, drawnIR, White, LightBlue, Brown,
-                   Magenta, QString(), QStringLiteral("IL"), QStringLiteral("IR"),
+        draw::step(DrawPhasorDiagram, 400, 170, 250, 0, IX, IR, White, LightBlue, Brown, Magenta,
+                   QString(), QStringLiteral("IL"), QStringLiteral("IR"),
                    QStringLiteral("Resultant"));
     else
-        draw::step(DrawPhasorDiagram, 400, 250, capacitiveDiagramLength(IX, drawnIR), IX, 0,
-                   drawnIR, Green, White, LightRed, LightBlue, QStringLiteral("IC"), QString(),
+        draw::step(DrawPhasorDiagram, 400, 250, capacitiveDiagramLength(IX, IR), IX, 0, IR, Green,
+                   White, LightRed, LightBlue, QStringLiteral("IC"), QString(),
                    QStringLiteral("IR"), QStringLiteral("Resultant"));
     draw::step(PrintSquareRoot, 40, inductive ? 260 : 270, 8, QStringLiteral("Resultant I"),
                resultantColour, -1,
                xName + Squared + QStringLiteral(" + ") + QStringLiteral("IR") + Squared, -1);
-    draw::fraction(40, 290, QStringLiteral("Resultant Phase = tansup(-1)"), xName,
-                   QStringLiteral("IR"), boldText(Blue), draw::Equals::Hidden);
+    // The inductive current lags: its angle is the arctangent's negative.
+    const QString phaseName = QStringLiteral("Resultant Phase");
+    draw::phaseAngleLine(40, 290,
+                         phaseAngleLine(phaseName, xName, QStringLiteral("IR"), inductive, {}),
+                         boldText(Blue));
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant I"), LightBlue, -1,
@@ -172,15 +193,12 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
     draw::text(draw::afterLast(10), 25,
                QStringLiteral(" = ") + fv(c.resultant) + QStringLiteral(" = ") + resultantText,
                CalculationText);
-    const std::int16_t phaseY = inductive ? 50 : 60;
-    draw::fraction(10, phaseY, QStringLiteral("Resultant Phase = tansup(-1)"), fv(IX), fv(IR),
-                   CalculationText, draw::Equals::Hidden);
-    // Without a resistor current there is no ratio to show: the angle follows alone.
-    const QString phaseRest = IR == 0 ? QStringLiteral("= ") + angleText
-                                      : QStringLiteral("= tansup(-1)(") +
-                                            fv(singleOrZero(double(IX) / IR)) +
-                                            QStringLiteral(") = ") + angleText;
-    draw::richText(draw::afterLast(10), phaseY, phaseRest, CalculationText);
+    const QString ratio = fv(singleOrZero(double(IX) / IR));
+    const QString ratioStep =
+        inductive ? QStringLiteral("= -(tansup(-1)(") + ratio + QStringLiteral(")) ")
+                  : QStringLiteral("= tansup(-1)(") + ratio + QStringLiteral(") ");
+    drawResultantPhaseLine(inductive ? 50 : 60, phaseName, fv(IX), IR, inductive, ratioStep,
+                           c.phase);
 
     QList<ChartStripText> strip{
         {30, 2, QStringLiteral("IR = ") + irText, rColour},
@@ -239,25 +257,21 @@ void RCLparallel::DrawRclParallelCircuit() {
         draw::dot(x, 43, Black);
         draw::dot(x, 99, Black);
     }
-    // Without a resistor current the diagram is drawn with a small one; the value stays 0.
-    draw::step(DrawPhasorDiagram, 75, 150, 200, IC, IL, rclParallelDrawnResistorCurrent(IR),
-               LightRed, Magenta, LightBlue, Green, QStringLiteral("IC"), QStringLiteral("IL"),
-               QStringLiteral("IR"), QStringLiteral("Resultant"));
+    draw::step(DrawPhasorDiagram, 75, 150, 200, IC, IL, IR, LightRed, Magenta, LightBlue, Green,
+               QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"),
+               QStringLiteral("Resultant"));
+    // The larger reactive current comes first; a lagging resultant's angle is the arctangent's
+    // negative.
     const bool lagging = IL > IC;
-    if (lagging) {
-        draw::step(PrintSquareRoot, 200, 260, 8, QStringLiteral("Resultant I"), Green, -1,
-                   QStringLiteral("(IL - IC)") + Squared + QStringLiteral(" + IR") + Squared, -1);
-        draw::fraction(
-            200, 285, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = -( tansup(-1)"),
-            QStringLiteral("IL - IC"), QStringLiteral("IR"), boldText(Blue), draw::Equals::Hidden);
-        draw::text(draw::afterLast(5), 285, QStringLiteral(")"), boldText(Blue));
-    } else {
-        draw::step(PrintSquareRoot, 200, 260, 8, QStringLiteral("Resultant I"), Green, -1,
-                   QStringLiteral("(IC - IL)") + Squared + QStringLiteral(" + IR") + Squared, -1);
-        draw::fraction(
-            200, 285, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = tansup(-1)"),
-            QStringLiteral("IC - IL"), QStringLiteral("IR"), boldText(Blue), draw::Equals::Hidden);
-    }
+    const QString difference = lagging ? QStringLiteral("IL - IC") : QStringLiteral("IC - IL");
+    const QString phaseName = QStringLiteral("Resultant ") + Phi;
+    draw::step(PrintSquareRoot, 200, 260, 8, QStringLiteral("Resultant I"), Green, -1,
+               QLatin1Char('(') + difference + QLatin1Char(')') + Squared +
+                   QStringLiteral(" + IR") + Squared,
+               -1);
+    draw::phaseAngleLine(200, 285,
+                         phaseAngleLine(phaseName, difference, QStringLiteral("IR"), lagging, {}),
+                         boldText(Blue));
 
     useCalcbox();
     const float first = lagging ? IL : IC;
@@ -267,14 +281,8 @@ void RCLparallel::DrawRclParallelCircuit() {
                    QStringLiteral(" )") + Squared + QStringLiteral(" + ") + fv(IR) + Squared,
                0);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + resultantText, CalculationText);
-    draw::fraction(
-        10, 50,
-        QStringLiteral("Resultant ") + Phi +
-            (lagging ? QStringLiteral(" = -(tansup(-1)") : QStringLiteral(" = tansup(-1)")),
-        fv(singleOrZero(double(first) - second)), fv(IR), CalculationText, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 50,
-               (lagging ? QStringLiteral(") = ") : QStringLiteral(" = ")) + angleText,
-               CalculationText);
+    drawResultantPhaseLine(50, phaseName, fv(singleOrZero(double(first) - second)), IR, lagging, {},
+                           c.phase);
 
     const QList<ChartStripText> strip{
         {30, 2, QStringLiteral("IC = ") + icText, LightRed},

@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/phase_angle_line.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -25,7 +26,7 @@
 namespace {
 
 const QString Phi = QStringLiteral("ø");
-const QString PhaseLabel = QStringLiteral("Phase Angle ø = tansup(-1) ");
+const QString PhaseName = QStringLiteral("Phase Angle ø");
 
 QString fv(float value) {
     return FormatValue(value, 0);
@@ -247,8 +248,11 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
                    squareOf(QStringLiteral("VC")) + QStringLiteral(" + ") +
                        squareOf(QStringLiteral("VR")),
                    -1);
-        draw::fraction(20, 280, PhaseLabel, QStringLiteral("VC"), QStringLiteral("VR"),
-                       boldText(Brown), draw::Equals::Hidden);
+        // The voltage lags: the angle is the arctangent's negative.
+        draw::phaseAngleLine(
+            20, 280,
+            phaseAngleLine(PhaseName, QStringLiteral("VC"), QStringLiteral("VR"), true, {}),
+            boldText(Brown));
     } else if (circuit == Circuit::RL) {
         draw::step(DrawPhasorDiagram, 50, 180, 150, VL, 0, VR, LightRed, White, Green, Brown,
                    QStringLiteral("VL"), QString(), QStringLiteral("VR"),
@@ -257,8 +261,10 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
                    squareOf(QStringLiteral("VL")) + QStringLiteral(" + ") +
                        squareOf(QStringLiteral("VR")),
                    -1);
-        draw::fraction(20, 280, PhaseLabel, QStringLiteral("VL"), QStringLiteral("VR"),
-                       boldText(Red), draw::Equals::Hidden);
+        draw::phaseAngleLine(
+            20, 280,
+            phaseAngleLine(PhaseName, QStringLiteral("VL"), QStringLiteral("VR"), false, {}),
+            boldText(Red));
     } else {
         draw::step(DrawPhasorDiagram, 50, 160, 230, VL, VC, VR, LightRed, Magenta, Green, LightBlue,
                    QStringLiteral("VL"), QStringLiteral("VC"), QStringLiteral("VR"),
@@ -269,8 +275,11 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
                    squareOf(QLatin1Char('(') + difference + QLatin1Char(')')) +
                        QStringLiteral(" + ") + squareOf(QStringLiteral("VR")),
                    -1);
-        draw::fraction(fx, 290, PhaseLabel, difference, QStringLiteral("VR"), boldText(Red),
-                       draw::Equals::Hidden);
+        // VL - VC carries the angle's sign, whichever voltage is the larger.
+        draw::phaseAngleLine(
+            fx, 290,
+            phaseAngleLine(PhaseName, QStringLiteral("VL - VC"), QStringLiteral("VR"), false, {}),
+            boldText(Red));
     }
 
     // The worked calculation.
@@ -289,15 +298,16 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
         term = squareOf(QLatin1Char('(') + fv(first) + QStringLiteral(" - ") + fv(second) +
                         QLatin1Char(')')) +
                QStringLiteral(" + ") + squareOf(fv(VR));
-        numerator = rclSeriesShortText(first) + QStringLiteral(" - ") + rclSeriesShortText(second);
+        numerator = rclSeriesShortText(VL) + QStringLiteral(" - ") + rclSeriesShortText(VC);
     }
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant"), LightBlue, -1, term, 0);
     draw::text(draw::afterLast(10), 25,
                QStringLiteral(" = ") + fv(c.resultant) + QStringLiteral(" = ") + resultantText,
                CalculationText);
-    draw::fraction(10, 50, PhaseLabel, numerator, rclSeriesShortText(VR), CalculationText,
-                   draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 50, QStringLiteral(" = ") + angleText, CalculationText);
+    draw::phaseAngleLine(10, 50,
+                         phaseAngleLine(PhaseName, numerator, rclSeriesShortText(VR), rc,
+                                        QStringLiteral("= ") + angleText),
+                         CalculationText);
 
     // The chart window: its strip and one cycle of the voltages.
     QList<ChartStripText> strip{{30, 2, QStringLiteral("VR = ") + FormatVoltage(VR), Green}};
@@ -369,9 +379,10 @@ void RCLseries::DrawSeriesRcVoltages() {
                NoTriangleUp);
     draw::step(DrawVectorTriangle, 250, 200, 150, VR, VC, LightRed, LightBlue, Brown,
                QStringLiteral("Vr"), QStringLiteral("Vc"), QStringLiteral("V"), NoTriangleUp);
-    draw::fraction(450, 205, QStringLiteral("Phase angle ") + Phi + QStringLiteral(" = tansup(-1)"),
-                   QStringLiteral("VC"), QStringLiteral("VR"), boldText(Magenta),
-                   draw::Equals::Hidden);
+    draw::phaseAngleLine(450, 205,
+                         phaseAngleLine(QStringLiteral("Phase angle ") + Phi, QStringLiteral("VC"),
+                                        QStringLiteral("VR"), true, {}),
+                         boldText(Magenta));
     squareRoot(450, 230, QStringLiteral("V"), Brown,
                squareOf(QStringLiteral("VR")) + QStringLiteral(" + ") +
                    squareOf(QStringLiteral("VC")),
@@ -388,17 +399,21 @@ void RCLseries::DrawSeriesRcVoltages() {
     draw::text(draw::afterLast(10), 25,
                QStringLiteral(" = ") + fv(t.hypotenuse) + QStringLiteral(" = ") + vText,
                CalculationText);
-    draw::fraction(10, 55, QStringLiteral("Phase angle ") + Phi + QStringLiteral("= tansup(-1)"),
-                   fv(VC), fv(VR), CalculationText, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 55, QStringLiteral(" = ") + angleText, CalculationText);
+    // VC lags: the angle is the arctangent's negative.
+    draw::phaseAngleLine(10, 55,
+                         phaseAngleLine(QStringLiteral("Phase angle ") + Phi, fv(VC), fv(VR), true,
+                                        QStringLiteral("= ") + angleText),
+                         CalculationText);
     draw::text(10, 80, QStringLiteral("Check"), CalculationText);
-    // The check lines show the formula with the entered voltages; they compute nothing.
+    // The check lines show the formula with the entered voltages; they compute nothing. They
+    // work with the angle's size, as the voltages they give back are sizes.
+    const QString angleSize = QStringLiteral(" (") + fv(std::fabs(t.angle)) + QLatin1Char(')');
     draw::text(10, 105,
-               QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos ") + fv(t.angle) +
+               QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos") + angleSize +
                    QStringLiteral(" = ") + fv(VR) + QStringLiteral(" = ") + FormatVoltage(VR),
                CalculationText);
     draw::text(10, 125,
-               QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin ") + fv(t.angle) +
+               QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin") + angleSize +
                    QStringLiteral(" = ") + fv(VC) + QStringLiteral(" = ") + FormatVoltage(VC),
                CalculationText);
 }
@@ -458,16 +473,11 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
                up);
     squareRoot(20, 250, QStringLiteral("Z"), Brown,
                squareOf(QStringLiteral("R")) + QStringLiteral(" + ") + squareOf(xName), -1);
-    if (inductive) {
-        draw::fraction(20, 280,
-                       QStringLiteral("Phase angle ") + Phi + QStringLiteral(" = tansup(-1)"),
-                       xName, QStringLiteral("R"), boldText(LightBlue), draw::Equals::Hidden);
-    } else {
-        draw::fraction(20, 280,
-                       QStringLiteral("Phase angle ") + Phi + QStringLiteral(" = - ( tansup(-1)"),
-                       xName, QStringLiteral("R"), boldText(LightBlue), draw::Equals::Hidden);
-        draw::text(draw::afterLast(5), 280, QStringLiteral(")"), boldText(LightBlue));
-    }
+    // The capacitive angle is the arctangent's negative.
+    const QString phaseName = QStringLiteral("Phase angle ") + Phi;
+    draw::phaseAngleLine(20, 280,
+                         phaseAngleLine(phaseName, xName, QStringLiteral("R"), !inductive, {}),
+                         boldText(LightBlue));
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Z"), LightBlue, -1,
@@ -475,17 +485,10 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
     draw::text(draw::afterLast(10), 25,
                QStringLiteral("= ") + fv(t.hypotenuse) + QStringLiteral(" = ") + zText,
                CalculationText);
-    if (inductive) {
-        draw::fraction(10, 55,
-                       QStringLiteral("Phase angle ") + Phi + QStringLiteral(" = tansup(-1)"),
-                       fv(X), fv(R), CalculationText, draw::Equals::Hidden);
-        draw::text(draw::afterLast(10), 55, QStringLiteral("= ") + angleText, CalculationText);
-    } else {
-        draw::fraction(10, 60,
-                       QStringLiteral("Phase angle ") + Phi + QStringLiteral(" = - (tansup(-1)"),
-                       fv(X), fv(R), CalculationText, draw::Equals::Hidden);
-        draw::text(draw::afterLast(5), 60, QStringLiteral(") = ") + angleText, CalculationText);
-    }
+    draw::phaseAngleLine(
+        10, inductive ? 55 : 60,
+        phaseAngleLine(phaseName, fv(X), fv(R), !inductive, QStringLiteral("= ") + angleText),
+        CalculationText);
 }
 
 // ---- sub-topic 6: VR and VL by sine and cosine ----

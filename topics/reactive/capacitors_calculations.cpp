@@ -2,6 +2,7 @@
 #include "topics/reactive/capacitors_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -87,8 +88,10 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
                          .denominator = fv(c.totalReactance),
                          .text = QStringLiteral("= ") + FormatCurrent(c.current)});
     for (int k = 0; k < 3; ++k)
-        result.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) + fv(c.reactances[k]) +
-                                     QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(c.current) +
+        result.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) +
+                                     FormatCarried(c.reactances[k], FiguresShown(c.partTexts[k])) +
+                                     QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                                     FormatCarried(c.current, FiguresShown(c.partTexts[k])) +
                                      QStringLiteral(" = ") + c.partTexts[k]});
     return result;
 }

@@ -2,6 +2,7 @@
 #include "topics/reactive/inductors_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -72,18 +73,23 @@ QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, 
                              .numerator = fv(voltage),
                              .denominator = fv(c.totalReactance),
                              .text = QStringLiteral(" = ") + FormatCurrent(c.current)}};
-    for (int k = 0; k < 3; ++k)
-        lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) + fv(c.current) +
-                              QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(c.reactances[k]) +
-                              QStringLiteral(" = ") + FormatVoltage(c.parts[k])});
+    for (int k = 0; k < 3; ++k) {
+        const QString part = FormatVoltage(c.parts[k]);
+        lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) +
+                              FormatCarried(c.current, FiguresShown(part)) + QLatin1Char(' ') +
+                              Times + QLatin1Char(' ') +
+                              FormatCarried(c.reactances[k], FiguresShown(part)) +
+                              QStringLiteral(" = ") + part});
+    }
     return lines;
 }
 
 ParallelLines parallelInductorLines(float voltage, float frequency, float l1, float l2, float l3) {
     const InductorsCircuit c = inductorsInParallel(voltage, frequency, l1, l2, l3);
     ParallelLines lines;
-    lines.totalText =
-        QStringLiteral(" = ") + fv(c.total) + QStringLiteral(" = ") + FormatInductance(c.total);
+    const QString totalText = FormatInductance(c.total);
+    lines.totalText = QStringLiteral(" = ") + FormatCarried(c.total, FiguresShown(totalText)) +
+                      QStringLiteral(" = ") + totalText;
     lines.currents.append({.label = QStringLiteral("I"),
                            .numerator = fv(voltage),
                            .denominator = fv(c.totalReactance),

@@ -4,6 +4,7 @@
 #include "topics/reactive/single_result.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -11,10 +12,11 @@ float shownVoltage(float currentSum) {
     return currentSum < 100 ? 5.0f : 10.0f;
 }
 
-// Atn(reactive / IR) in degrees, and ±90° in place of it without a resistor current.
+// Atn(reactive / IR) in degrees, and ±90° in place of it without a resistor current. A
+// resultant of 0 points nowhere: its angle has no value.
 float branchAngle(double reactive, float IR) {
     if (IR == 0)
-        return reactive == 0 ? 0.0f : 90.0f;
+        return reactive == 0 ? std::numeric_limits<float>::quiet_NaN() : 90.0f;
     return phaseDegrees(reactive, IR);
 }
 
@@ -37,10 +39,6 @@ RclParallelCurrents rclParallelThreeBranches(float IR, float IC, float IL) {
     const float angle = branchAngle(std::fabs(reactive), IR);
     c.phase = IC >= IL ? angle : -angle;
     return c;
-}
-
-float rclParallelDrawnResistorCurrent(float IR) {
-    return IR == 0 ? 0.01f : IR;
 }
 
 RclParallelBranchCurrents rclParallelBranchCurrents(float V, float R, float Xc, float XL) {

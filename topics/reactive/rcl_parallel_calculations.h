@@ -3,8 +3,9 @@
 // fails leaves its result 0.
 #pragma once
 
-// Two or three branch currents combined. With no resistor current the phase is ±90° (0° when
-// the reactive currents cancel or are absent).
+// Two or three branch currents combined. With no resistor current the phase is ±90°; with no
+// resultant at all (no resistor current, and the reactive currents cancel or are absent) it has
+// no value (not a number, shown "undefined").
 struct RclParallelCurrents {
     float appliedVoltage = 0; // shown only: 5 V, or 10 V once the currents add up to 100 A
     float resultant = 0;
@@ -13,10 +14,6 @@ struct RclParallelCurrents {
 // IR with a capacitor (leading) or an inductor (lagging) current IX.
 RclParallelCurrents rclParallelTwoBranches(float IR, float IX, bool inductive);
 RclParallelCurrents rclParallelThreeBranches(float IR, float IC, float IL);
-
-// The resistor current the phasor diagram is drawn with: 0.01 in place of 0, so that it can
-// draw.
-float rclParallelDrawnResistorCurrent(float IR);
 
 // V over R, Xc and XL, and the waveform scale that makes the three amplitudes 75 units.
 struct RclParallelBranchCurrents {

@@ -8,6 +8,8 @@
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
 
+#include <QColor>
+#include <QImage>
 #include <QTest>
 #include <cmath>
 
@@ -280,20 +282,20 @@ void TestDiagramHelpers::vectorResolutionOfOpposingForces() {
 void TestDiagramHelpers::formulaTriangle_data() {
     QTest::addColumn<int>("mark");
     QTest::addColumn<double>("fontStep");
-    QTest::addColumn<QStringList>("discs");
-    QTest::newRow("mark 0 hides the top")
-        << 0 << 0.0 << QStringList{"C(300,120) r10 #ffff00 fill #ffff00"};
-    QTest::newRow("mark 1 hides the left, raised by the font step")
-        << 1 << 2.0 << QStringList{"C(270,160) r10 #ffff00 fill #ffff00"};
-    QTest::newRow("mark 2 hides the right")
-        << 2 << 0.0 << QStringList{"C(325,162) r10 #ffff00 fill #ffff00"};
-    QTest::newRow("mark 3: no disc") << 3 << 0.0 << QStringList{};
+    QTest::addColumn<QString>("hidden"); // the colour of the letter the disc covers
+    QTest::newRow("mark 0 hides the top") << 0 << 0.0 << "#800000";
+    QTest::newRow("mark 1 hides the left, raised by the font step") << 1 << 2.0 << "#008000";
+    QTest::newRow("mark 1 at a small font step") << 1 << -4.0 << "#008000";
+    QTest::newRow("mark 2 hides the right") << 2 << 0.0 << "#000080";
+    QTest::newRow("mark 2 at a large font step") << 2 << 6.0 << "#000080";
+    QTest::newRow("mark 0 at a large font step") << 0 << 6.0 << "#800000";
+    QTest::newRow("mark 3: no disc") << 3 << 0.0 << QString();
 }
 
 void TestDiagramHelpers::formulaTriangle() {
     QFETCH(int, mark);
     QFETCH(double, fontStep);
-    QFETCH(QStringList, discs);
+    QFETCH(QString, hidden);
     DrawingFixture fixture;
     vb::PictureBox& picture = fixture.picture();
     FontStep = static_cast<float>(fontStep);
@@ -319,10 +321,23 @@ void TestDiagramHelpers::formulaTriangle() {
     for (const vb::TextShape& text : picture.drawList().texts())
         texts << describe(text);
     QCOMPARE(texts, expected);
-    QStringList circles;
-    for (const vb::CircleShape& circle : picture.drawList().circles())
-        circles << describe(circle);
-    QCOMPARE(circles, discs);
+    QCOMPARE(picture.drawList().circles().size(), hidden.isEmpty() ? 0u : 1u);
+    // No pixel of the covered letter's colour is left showing; the other letters show.
+    const QImage image = picture.toImage();
+    const auto pixelsOf = [&](const QString& colour) {
+        const QRgb rgb = QColor(colour).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == rgb ? 1 : 0;
+        return count;
+    };
+    for (const QString colour : {"#800000", "#008000", "#000080"}) {
+        if (colour == hidden)
+            QCOMPARE(pixelsOf(colour), 0);
+        else
+            QVERIFY2(pixelsOf(colour) > 0, qPrintable(colour));
+    }
 }
 
 void TestDiagramHelpers::braceLabels() {

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void argandVectorOnAnAxis();
     void phaseScale();
     void phaseScaleOfOppositePhasors();
+    void phasorDiagramOfNothingDrawsNothing();
+    void phasorDiagramWithoutARightPhasor();
     void phaseScaleResultantOnAComponentLabelledBelowIt();
     void phaseScaleResultantInItsOwnQuadrant();
     void phaseScaleShrinksToKeepItsTipsInside();
@@ -393,10 +395,6 @@ void TestWaveforms::phasorDiagramLabelsInTopicFrame() {
 
 void TestWaveforms::degenerateValuesDrawNothing_data() {
     QTest::addColumn<Draw>("draw");
-    QTest::newRow("phasor diagram, all phasors 0")
-        << Draw([] { DrawPhasorDiagram(100, 100, 150, 0, 0, 0, 12, 15, 2, 6, "", "", "", ""); });
-    QTest::newRow("phasor diagram, right phasor 0")
-        << Draw([] { DrawPhasorDiagram(100, 100, 150, 3, 1, 0, 12, 15, 2, 6, "", "", "", ""); });
     QTest::newRow("vector triangle, both sides 0")
         << Draw([] { DrawVectorTriangle(100, 100, 150, 0, 0, 2, 12, 1, "R", "X", "Z", -1); });
     QTest::newRow("phase scale, both phasors 0")
@@ -541,13 +539,47 @@ void TestWaveforms::phaseScale() {
     QVERIFY(drawn.contains("L(100,120)-(160,120) #808080 s2"));
 }
 
+// A phasor diagram of nothing draws nothing, and raises no error.
+void TestWaveforms::phasorDiagramOfNothingDrawsNothing() {
+    DrawingFixture fixture;
+    QCOMPARE(vb::test::errorNumber(
+                 [] { DrawPhasorDiagram(100, 100, 150, 0, 0, 0, 12, 15, 2, 6, "", "", "", ""); }),
+             0);
+    QVERIFY(fixture.picture().drawList().isEmpty());
+}
+
+// Without a right phasor the resultant stands upright; a phasor of 0 has no arrow or label,
+// and up and down that cancel leave no resultant at all.
+void TestWaveforms::phasorDiagramWithoutARightPhasor() {
+    {
+        DrawingFixture fixture;
+        DrawPhasorDiagram(100, 200, 150, 3, 1, 0, 12, 15, 2, 6, "VL", "VC", "VR", "Resultant.");
+        const vb::PictureBox& picture = fixture.picture();
+        QVERIFY(!findText(picture, "VR"));
+        QVERIFY(findText(picture, "Resultant."));
+        int fromOrigin = 0;
+        for (const vb::LineShape& line : picture.drawList().lines()) {
+            if (line.colour == vb::standardColour(6) && line.from == QPointF(100, 200)) {
+                QCOMPARE(line.to.x(), 100.0); // the resultant, upright
+                ++fromOrigin;
+            }
+        }
+        QCOMPARE(fromOrigin, 1);
+    }
+    DrawingFixture fixture;
+    DrawPhasorDiagram(100, 200, 150, 2, 2, 0, 12, 15, 2, 6, "VL", "VC", "VR", "Resultant.");
+    QVERIFY(!findText(fixture.picture(), "Resultant."));
+    QVERIFY(!findText(fixture.picture(), "VR"));
+    QVERIFY(findText(fixture.picture(), "VL") && findText(fixture.picture(), "VC"));
+}
+
 void TestWaveforms::phaseScaleResultantOnAComponentLabelledBelowIt() {
     DrawingFixture fixture;
     // A is nothing: the resultant is B, 80 long at 90 degrees, and ends on B's tip.
     DrawPhaseScale(100, 200, 80, 0, 40, 0, 90, "Current Ia.", "Current Ib.", "Resultant", 2, 12, 1);
+    // A current of nothing has no arrow and no label.
     QCOMPARE(placedTexts(fixture.picture()).mid(3),
-             QStringList(
-                 {"'Current Ia.'@(105,195)", "'Current Ib.'@(105,115)", "'Resultant'@(105,126)"}));
+             QStringList({"'Current Ib.'@(105,115)", "'Resultant'@(105,126)"}));
 }
 
 void TestWaveforms::argandVectorOnAnAxis_data() {
@@ -612,14 +644,18 @@ void TestWaveforms::phaseScaleShrinksToKeepItsTipsInside() {
 
 void TestWaveforms::phaseScaleLabelOnTheAxisClearsTheZeroMark() {
     DrawingFixture fixture;
-    // B at 0 degrees ends 121 units along the axis: its label would run through the "0°" mark
-    // at 255, so it takes the row under the axis.
+    // B at 0 degrees ends 121 units along the axis, its label on the axis row; the axis runs
+    // past the furthest tip, so that the "0°" mark stands clear of every label.
     DrawPhaseScale(100, 200, 200, 8.2f, 12.5f, 45, 0, "A", "Current Ib.", "R", 2, 12, 1);
     const std::optional<vb::TextShape> mark = findText(fixture.picture(), "0°");
-    const std::optional<vb::TextShape> label = findText(fixture.picture(), "Current Ib.");
-    QVERIFY(mark && label);
-    QVERIFY2(label->topLeft.y() > mark->topLeft.y() + 10, qPrintable(point(label->topLeft)));
-    QVERIFY2(label->topLeft.x() < mark->topLeft.x(), qPrintable(point(label->topLeft)));
+    QVERIFY(mark);
+    const QRectF markBox(mark->topLeft, QSizeF(mark->width, mark->height));
+    for (const QString label : {"A", "Current Ib.", "R"}) {
+        const std::optional<vb::TextShape> text = findText(fixture.picture(), label);
+        QVERIFY(text);
+        const QRectF box(text->topLeft, QSizeF(text->width, text->height));
+        QVERIFY2(!box.intersects(markBox), qPrintable(label + " at " + point(text->topLeft)));
+    }
 }
 
 void TestWaveforms::forceArrow_data() {

@@ -59,7 +59,7 @@ void TestAcMeasurement::subTopicResults_data() {
                                               "= 40.89°"};
     QTest::newRow("angular") << 63 << "Angular Values."
                              << QStringList{"V(ø) = 86.60V", "t = 20ms", "t1 = 3.33ms"}
-                             << QStringList{"= 0.02 = 20ms", "= 0.003 = 3.33ms",
+                             << QStringList{"= 0.02 = 20ms", "= 0.00333 = 3.33ms",
                                             "V(ø) = 100 × Sin(60) = 86.60 = 86.60V"};
     QTest::newRow("frequency") << 64 << "Frequency Measurement."
                                << QStringList{"Period t = 2ms", "Frequency = 500Hz"}

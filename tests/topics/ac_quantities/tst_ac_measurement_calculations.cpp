@@ -154,7 +154,7 @@ void TestAcMeasurementCalculations::angularValues_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("defaults") << 60.0f
                               << QStringList{"t = 1/50 = 0.02 = 20ms",
-                                             "t1 = 0.02 × 60/360 = 0.003 = 3.33ms",
+                                             "t1 = 0.02 × 60/360 = 0.00333 = 3.33ms",
                                              "V(ø) = 100 × Sin(60) = 86.60 = 86.60V"};
     QTest::newRow("zero phase") << 0.0f
                                 << QStringList{"t = 1/50 = 0.02 = 20ms",

@@ -69,10 +69,10 @@ void TestAcPower::subTopicResults_data() {
                         << QStringList{"Reactive = Sin (54.56) × 34.49 × 0.02 = 562.06mVA"};
     QTest::newRow("capacitive") << 153 << 15 << 3
                                 << QStringList{"Irms = 56.21mA", "Reactive Power = 5.62VA"}
-                                << QStringList{"Rp = 100 × 0.056 = 5.62 = 5.62VA"};
+                                << QStringList{"Rp = 100 × 0.0562 = 5.62 = 5.62VA"};
     QTest::newRow("inductive") << 154 << 15 << 3
                                << QStringList{"Vrms = 28.10V", "Reactive Power = 562.06mVA"}
-                               << QStringList{"Rp = 0.02² × 1405.15 = 0.56 = 562.06mVA"};
+                               << QStringList{"Rp = 0.02² × 1405.15 = 0.56206 = 562.06mVA"};
     QTest::newRow("correction") << 155 << 15 << 5
                                 << QStringList{"Resultant IT = 554.52mA", "Phase Angle = -25.62°",
                                                "125W", "= 0.90"}

@@ -139,9 +139,9 @@ void TestAcPowerCalculations::reactivePower_data() {
     QTest::addColumn<float>("currentWave");
     QTest::addColumn<QString>("middleLine");
     QTest::newRow("capacitor") << false << 100.0f << 1779.17f << 5.62f << 44.81f << 25.19f
-                               << "Rp = 100 × 0.056 = 5.62 = 5.62VA";
+                               << "Rp = 100 × 0.0562 = 5.62 = 5.62VA";
     QTest::newRow("inductor") << true << 0.02f << 1405.15f << 0.562f << 24.98f << 17.78f
-                              << "Rp = 28.10 × 0.02 = 0.56 = 562.06mVA";
+                              << "Rp = 28.10 × 0.02 = 0.56206 = 562.06mVA";
     // No current: no power, and no finite wave scale, so the waves are flat.
     QTest::newRow("inductor without current")
         << true << 0.0f << 1405.15f << 0.0f << 0.0f << 0.0f << "Rp = 0 × 0 = 0 = 0µVA";
@@ -208,7 +208,9 @@ void TestAcPowerCalculations::powerFactorLines() {
     QCOMPARE(lines.fractions.size(), std::size_t(4));
     QCOMPARE(lines.fractions[1].flattened(), QStringLiteral("IR = 250/500 = 0.50 = 500mA"));
     QCOMPARE(lines.itResult, QStringLiteral(" = 0.55 = 554.52mA"));
-    QCOMPARE(lines.angle.text, QStringLiteral(" = -25.62°"));
+    // IC - IL over IR: the difference carries the angle's sign.
+    QCOMPARE(lines.angle.flattened(),
+             QStringLiteral("Phase Angle ø = tansup(-1) 0.079 - 0.32/0.50 = -25.62°"));
     QCOMPARE(lines.currentRatio.text, QStringLiteral(" = 0.90"));
 }
 

@@ -56,7 +56,7 @@ void TestAcTheory::subTopicResults_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calcs");
     QTest::newRow("Ohm's law") << 74 << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
-                               << QStringList{"Voltage = 0.033 × 1500 = 50 = 50V"};
+                               << QStringList{"Voltage = 0.0333 × 1500 = 50 = 50V"};
     QTest::newRow("combining") << 75
                                << QStringList{"Combined I = 18.06mA", "Resultant Phase = 36.84°"}
                                << QStringList{"Ia = 0.012 × Sin 60 = 0.011"};
@@ -137,14 +137,15 @@ void TestAcTheory::phasorsWriteTheResultantPhase() {
     QVERIFY(qAbs(window.values.PhaseAngle - (-32.23f)) < 0.01f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("8.20mA"));
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("-72°"));
-    // Equal currents at +90 and -90 cancel: no resultant, at 0 degrees.
+    // Equal currents at +90 and -90 cancel: no resultant, and no angle.
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("10"), QStringLiteral("mA")));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("90")));
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("10"), QStringLiteral("mA")));
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-90")));
     vb::test::runPendingEvents();
     const QStringList drawn = printedTexts(*window.Picture1);
-    QVERIFY2(drawn.contains(QStringLiteral("Phase = 0°")), qPrintable(drawn.join('|')));
+    QVERIFY2(drawn.contains(QStringLiteral("Phase = undefined")), qPrintable(drawn.join('|')));
+    QCOMPARE(window.values.PhaseAngle, 0.0f);
     // The rounding of the two sines leaves a remainder far below a microampere.
     QVERIFY2(drawn.contains(QStringLiteral("Resultant = 0µA")), qPrintable(drawn.join('|')));
 }

@@ -4,6 +4,7 @@
 #include "topics/ac_quantities/ac_theory_calculations.h"
 
 #include <QTest>
+#include <limits>
 
 class TestAcTheoryCalculations : public QObject {
     Q_OBJECT
@@ -27,9 +28,9 @@ private Q_SLOTS:
 void TestAcTheoryCalculations::ohmsLawLines() {
     const std::vector<WorkedLine> lines = acOhmsLawWorkedLines(50, 1500, 50.0f / 1500);
     QCOMPARE(lines.size(), std::size_t(3));
-    QCOMPARE(lines[0].flattened(), QStringLiteral("Current = 50/1500 = 0.033 = 33.33mA"));
-    QCOMPARE(lines[1].flattened(), QStringLiteral("Voltage = 0.033 × 1500 = 50 = 50V"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("Resistance = 50/0.033 = 1500 = 1.50k"));
+    QCOMPARE(lines[0].flattened(), QStringLiteral("Current = 50/1500 = 0.03333 = 33.33mA"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("Voltage = 0.0333 × 1500 = 50 = 50V"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Resistance = 50/0.03333 = 1500 = 1.50k"));
 }
 
 void TestAcTheoryCalculations::combiningCurrents_data() {
@@ -70,10 +71,10 @@ void TestAcTheoryCalculations::instantaneous_data() {
     QTest::addColumn<QString>("currentLine");
     QTest::newRow("R") << int(ReactiveComponent::Resistor) << 60.0f
                        << "V @ 60° = 50 × Sin(60) = 43.30 = 43.30V"
-                       << "I @ 60° = 0.02 × Sin(60) = 0.017 = 17.32mA";
+                       << "I @ 60° = 0.02 × Sin(60) = 0.01732 = 17.32mA";
     QTest::newRow("C") << int(ReactiveComponent::Capacitor) << 60.0f
                        << "V @ 60° = 50 × -Cos(60) = (-25) = -25V"
-                       << "I @ 60° = 0.02 × Sin(60) = 0.017 = 17.32mA";
+                       << "I @ 60° = 0.02 × Sin(60) = 0.01732 = 17.32mA";
     QTest::newRow("L") << int(ReactiveComponent::Inductor) << 60.0f
                        << "V @ 60° = 50 × Sin(60) = 43.30 = 43.30V"
                        << "I @ 60° = 0.02 × -Cos(60) = (-0.01) = -10mA";
@@ -123,7 +124,9 @@ void TestAcTheoryCalculations::phasors_data() {
     QTest::addColumn<float>("resultant");
     QTest::addColumn<float>("phase");
     QTest::newRow("defaults") << 0.0082f << 45.0f << 0.0125f << -72.0f << 0.011419f << -32.23f;
-    QTest::newRow("cancelling") << 0.01f << 90.0f << 0.01f << -90.0f << 0.0f << 0.0f;
+    // Two that cancel leave nothing, which points nowhere: the angle has no value.
+    QTest::newRow("cancelling") << 0.01f << 90.0f << 0.01f << -90.0f << 0.0f
+                                << std::numeric_limits<float>::quiet_NaN();
     // No part along the 0-degree line: the angle still follows the sum, +90.
     QTest::newRow("both capacitive") << 0.01f << 90.0f << 0.005f << 90.0f << 0.015f << 90.0f;
     QTest::newRow("equal at 0 and 90") << 0.01f << 0.0f << 0.01f << 90.0f << 0.014142f << 45.0f;
@@ -140,7 +143,10 @@ void TestAcTheoryCalculations::phasors() {
     QFETCH(float, phase);
     const PhasorSum sum = addCurrentPhasors(a, phaseA, b, phaseB);
     QVERIFY2(qAbs(sum.resultant - resultant) < 1e-5, qPrintable(QString::number(sum.resultant)));
-    QVERIFY2(qAbs(sum.phase - phase) < 0.01, qPrintable(QString::number(sum.phase)));
+    if (qIsNaN(phase))
+        QVERIFY2(qIsNaN(sum.phase), qPrintable(QString::number(sum.phase)));
+    else
+        QVERIFY2(qAbs(sum.phase - phase) < 0.01, qPrintable(QString::number(sum.phase)));
 }
 
 void TestAcTheoryCalculations::phasorLines() {

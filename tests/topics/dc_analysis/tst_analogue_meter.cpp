@@ -169,12 +169,12 @@ void TestAnalogueMeter::noRangeBelowTheMovementsOwn_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("shown");
 
-    const QString atLeast =
-        QStringLiteral("Your input value is out of range and must be greater than or equal to ");
     const QString atMost =
         QStringLiteral("Your input value is out of range and has been restricted to ");
+    // A range below the movement's own full-scale voltage is raised to it and used: the
+    // message says so.
     QTest::newRow("voltage range of 50mV") << 0 << 2 << "50"
-                                           << "mVolts" << atLeast + "100mV"
+                                           << "mVolts" << atMost + "100mV"
                                            << "100mV"
                                            << "Voltage range 100mV";
     QTest::newRow("voltage range of 1V passes") << 0 << 2 << "1" << QString() << QString() << "1V"
@@ -187,7 +187,7 @@ void TestAnalogueMeter::noRangeBelowTheMovementsOwn_data() {
                                                   << "100mA"
                                                   << "= 0R";
     QTest::newRow("ohmmeter cell of 50mV") << 2 << 2 << "50"
-                                           << "mVolts" << atLeast + "100mV"
+                                           << "mVolts" << atMost + "100mV"
                                            << "100mV"
                                            << "= 0R";
     // A current range at or below the movement's has no shunt at all: refused, the 10mA kept.

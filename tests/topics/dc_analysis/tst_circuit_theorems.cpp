@@ -92,7 +92,7 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
         << QStringList{"= 1.20k",    "= 4.84V",
                        "Vb = 4.84V", "= Va + Vb = 20.32V",
                        "= 6.77mA",   "Equivalent circuit with V2 shorted."}
-        << "Voltage across R3 = 15.48 +  4.84 = 20.32 = 20.32V";
+        << "Voltage across R3 = 15.48 +  4.839 = 20.32 = 20.32V";
     QTest::newRow("superposition 2")
         << 1 << "Superposition Theorem 2."
         << QStringList{"V1=25V", "V2=32V", "R1=5k", "Ra=2R", "Rb=3R"} << "Voltage Aiding"
@@ -103,18 +103,18 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
         << QString()
         << QStringList{"= 5.95A", "= 49.58mA", "Vload = Rload × Iload = 24.79V",
                        "Voltage appearing across Rs = Vs - Vload = 208.25mV"}
-        << "Voltage appearing across Rs = 25 - 24.79 = 0.21 = 208.25mV";
+        << "Voltage appearing across Rs = 25 - 24.792 = 0.20825 = 208.25mV";
     QTest::newRow("current generator")
         << 3 << "Constant Current Generator." << QStringList{"Is=300mA", "Rp=0.25R", "Rload=500R"}
         << QString()
         << QStringList{"= 74.96mV", "= 149.93µA", "= 299.85mA", "Open circuit current = 300mA",
                        "Total generator current Is = IRp + Iload = 300mA"}
-        << "Total generator current Is = 0.30 + 0.000149925 = 0.30 = 300mA";
+        << "Total generator current Is = 0.300 + 0.000149925 = 0.30 = 300mA";
     QTest::newRow("thevenin 1") << 4 << "Thévenin's Theorem 1."
                                 << QStringList{"Vin=25V", "R1=5k", "R2=2k", "Iload=2.50mA"}
                                 << QString()
                                 << QStringList{"= 7.14V", "= 1.43k", "3.57V", "Iload = 2.50mA"}
-                                << "Rload = 3.57 0.002 = 1428.57 = 1.43k";
+                                << "Rload = 3.57143 0.0025 = 1428.57 = 1.43k";
     QTest::newRow("thevenin 2") << 5 << "Thévenin's Theorem 2."
                                 << QStringList{"V=25V", "Rs=4.20R", "R1=5k", "R2=2k"} << QString()
                                 << QStringList{"24.98V", "= 24.98V", "+ R2 = 2k", "Generator."}
@@ -124,7 +124,7 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
                             << QString()
                             << QStringList{"= 6.20k",  "I = 4.03mA",   "In = 1.61mA", "= 724.64mV",
                                            "= 1.45mA", "+ R3 = 4.43k", "V(ef)"}
-                            << "Iload = 0.72 500 = 0.001 = 1.45mA";
+                            << "Iload = 0.725 500 = 0.00145 = 1.45mA";
     QTest::newRow("maximum power")
         << 7 << "Maximum Power Transfer." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
         << QString()

@@ -42,7 +42,10 @@ void TestSeriesParallelCalculations::workedLinesOfTheDefaults() {
     QCOMPARE(seriesTotalLine(4700, 2500, 100, circuit.total),
              QStringLiteral("Total R = 4700 + 2500 + 100 = 7300 = 7.30k"));
     QCOMPARE(seriesDropLine(1, 4700, circuit.current, circuit.v1),
-             QStringLiteral("V1 = 4700 × 0.003 = 16.10 = 16.10V"));
+             QStringLiteral("V1 = 4700 × 0.003425 = 16.10 = 16.10V"));
+    // A drop below a volt restates its millivolts with all their figures.
+    QCOMPARE(seriesDropLine(3, 100, circuit.current, circuit.v3),
+             QStringLiteral("V3 = 100 × 0.0034247 = 0.34247 = 342.47mV"));
     QCOMPARE(resistanceEnding(pairInParallel(4700, 2500)), QStringLiteral(" = 1631.94 = 1.63k"));
 }
 

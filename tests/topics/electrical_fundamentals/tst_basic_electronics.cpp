@@ -94,13 +94,13 @@ void TestBasicElectronics::subTopicsThroughTheContents_data() {
         << QStringList{"I =",
                        "6.30",
                        "47 + 45",
-                       "= 0.068 = 68.48mA",
-                       "VR1 = 0.068 × 47 = 3.22 = 3.22V",
-                       "V Lamp = 0.068 × 45 = 3.08 = 3.08V"};
+                       "= 0.06848 = 68.48mA",
+                       "VR1 = 0.0685 × 47 = 3.22 = 3.22V",
+                       "V Lamp = 0.0685 × 45 = 3.08 = 3.08V"};
     QTest::newRow("measuring, the meter rounds to four places")
         << 1 << "Measuring Voltage and Current." << QStringList{"6.30V", "47R"}
         << QStringList{"I = 68.50mA", "R1 = 47R", "Ammeter", "Voltmeter", "3.08V"}
-        << QStringList{"= 0.068 = 68.50mA", "Voltage across lamp = 0.068 × 45 = 3.08 = 3.08V"};
+        << QStringList{"= 0.0685 = 68.50mA", "Voltage across lamp = 0.0685 × 45 = 3.08 = 3.08V"};
     QTest::newRow("variable resistance, wiper at the bottom")
         << 2 << "Variable Resistance." << QStringList{"6V", "16k"}
         << QStringList{"Battery Voltage = 6V", "VR1 = 16k", "VR1 slider position = 0R",
@@ -113,7 +113,7 @@ void TestBasicElectronics::subTopicsThroughTheContents_data() {
     QTest::newRow("adding negative: the total is the negated sum")
         << 4 << "Adding Negative Values." << QStringList{"20mA", "30mA", "40mA"}
         << QStringList{"I1 = 20mA", "I3 = 40mA", "Itotal = -90mA", "-90mA"}
-        << QStringList{"Itotal = 0.02 + 0.03 + 0.04 = 0.09 = -90mA"};
+        << QStringList{"Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = -90mA"};
     QTest::newRow("adding signed")
         << 5 << "Adding Signed Values." << QStringList{"20V", "-50V"}
         << QStringList{"v1 = 20V", "v2 = -50V", "vt = -30V", "v1 = -20V", "v2 = 50V", "vt = 30V"}

@@ -68,12 +68,12 @@ void TestBasicElectronicsCalculations::workedLines_data() {
 
     QTest::newRow("circuit voltages at the defaults")
         << Sheet::CircuitVoltages << 6.3f << 47.0f << 0.0f
-        << QStringList{"I = 6.30/47 + 45 = 0.068 = 68.48mA", "VR1 = 0.068 × 47 = 3.22 = 3.22V",
-                       "V Lamp = 0.068 × 45 = 3.08 = 3.08V"};
+        << QStringList{"I = 6.30/47 + 45 = 0.06848 = 68.48mA", "VR1 = 0.0685 × 47 = 3.22 = 3.22V",
+                       "V Lamp = 0.0685 × 45 = 3.08 = 3.08V"};
     QTest::newRow("measuring: the meter's reading is rounded to four places")
         << Sheet::MeasuringCircuit << 6.3f << 47.0f << 0.0f
-        << QStringList{"Current I = 6.30/47 + 45 = 0.068 = 68.50mA",
-                       "Voltage across lamp = 0.068 × 45 = 3.08 = 3.08V"};
+        << QStringList{"Current I = 6.30/47 + 45 = 0.0685 = 68.50mA",
+                       "Voltage across lamp = 0.0685 × 45 = 3.08 = 3.08V"};
     QTest::newRow("measuring with no R1: the lamp takes the whole battery voltage")
         << Sheet::MeasuringCircuit << 6.3f << 0.0f << 0.0f
         << QStringList{"Current I = 6.30/0 + 45 = 0.14 = 140mA",
@@ -87,12 +87,15 @@ void TestBasicElectronicsCalculations::workedLines_data() {
     QTest::newRow("adding positive: a blank stands for the plus sign")
         << Sheet::AddingPositive << 25.0f << 1000.0f << 5000.0f
         << QStringList{" 25 +  1000 +  5000 =  6025 = 6.03k", "25R + 1k + 5k = 6.03k"};
-    QTest::newRow("adding negative: the total flows out of the point")
+    QTest::newRow("adding negative: each current flows out, the sum keeps its sign")
         << Sheet::AddingNegative << 0.02f << 0.03f << 0.04f
-        << QStringList{"Itotal = 0.02 + 0.03 + 0.04 = 0.09 = -90mA"};
-    QTest::newRow("adding negative with a negative entry brackets it")
+        << QStringList{"Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = -90mA"};
+    QTest::newRow("adding negative: a negative entry flows in")
         << Sheet::AddingNegative << -0.02f << 0.03f << 0.04f
-        << QStringList{"Itotal = (-0.02) + 0.03 + 0.04 = 0.05 = -50mA"};
+        << QStringList{"Itotal = 0.02 + (-0.03) + (-0.04) = (-0.05) = -50mA"};
+    QTest::newRow("adding negative: no current is no sign")
+        << Sheet::AddingNegative << 0.0f << 0.0f << 0.0f
+        << QStringList{"Itotal = 0 + 0 + 0 = 0 = 0µA"};
     QTest::newRow("adding signed: the second half cycle changes every sign")
         << Sheet::AddingSigned << 20.0f << -50.0f << 0.0f
         << QStringList{"1st half of waveform.", "vt = 20 + (-50) = (-30) = -30V",

@@ -25,11 +25,11 @@ void TestDcVoltageCalculations::dividerLines_data() {
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("the defaults: a small current rounds to three decimals")
-        << 30.0f << 10000.0f << 4700.0f << "Vin = 0.002 × (10000 + 4700) = 30 = 30V"
-        << "I = 30/10000 + 4700 = 0.002 = 2.04mA"
-        << "Rtotal = 10000 + 4700 or  = 30/0.002 = 14700 = 14.70k"
-        << "Vout = 0.002 × 4700 = 9.59 = 9.59V";
+    QTest::newRow("the defaults: the small current carries the figures each step needs")
+        << 30.0f << 10000.0f << 4700.0f << "Vin = 0.00204 × (10000 + 4700) = 30 = 30V"
+        << "I = 30/10000 + 4700 = 0.00204 = 2.04mA"
+        << "Rtotal = 10000 + 4700 or  = 30/0.0020408 = 14700 = 14.70k"
+        << "Vout = 0.00204 × 4700 = 9.59 = 9.59V";
     QTest::newRow("equal resistors halve the supply")
         << 10.0f << 5.0f << 5.0f << "Vin = 1 × (5 + 5) = 10 = 10V"
         << "I = 10/5 + 5 = 1 = 1A"

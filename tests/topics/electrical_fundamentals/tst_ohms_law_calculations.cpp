@@ -40,9 +40,13 @@ void TestOhmsLawCalculations::workedLine_data() {
     QTest::newRow("resistance from the defaults")
         << U::Resistance << 100.0f << 125.0f << 0.02f << 6250.0f << "R = 125/0.02 = 6250 = 6.25k";
     QTest::newRow("a current of 0 leaves the resistance undefined")
-        << U::Resistance << 100.0f << 125.0f << 0.0f << inf << "R = 125/0 = undefined = undefined";
-    QTest::newRow("a small current rounds to three decimals in the line")
-        << U::Current << 4700.0f << 5.0f << 0.0f << 5.0f / 4700.0f << "I = 5/4700 = 0.001 = 1.06mA";
+        << U::Resistance << 100.0f << 125.0f << 0.0f << inf << "R = 125/0 = undefined";
+    QTest::newRow("a small current carries three figures in the line")
+        << U::Current << 4700.0f << 5.0f << 0.0f << 5.0f / 4700.0f
+        << "I = 5/4700 = 0.00106 = 1.06mA";
+    // Beyond single precision the stored current is infinite; the line shows the number.
+    QTest::newRow("a current beyond single precision is worked in double")
+        << U::Current << 1e-30f << 1e30f << 0.0f << inf << "I = 1E+30/1E-30 = 1E+60 = 1E+60A";
     QTest::newRow("a negative current brackets its numbers, the unit text keeps a minus")
         << U::Voltage << 10.0f << 0.0f << -0.5f << -5.0f << "V = (-0.50) × 10 = (-5) = -5V";
 }

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void waveformsStepOnAndWipeAfterTheSixth();
     void redrawsRepeatTheStepsSinceTheLastWipe();
     void anEntryRestartsTheWaveforms();
+    void axisTextsArePrintedOnceWhateverTheSteps();
     void t1IsCutToFiveTimeConstants();
     void theContentsRestoresTheDefaults();
     void screenshots();
@@ -258,6 +259,19 @@ void TestCapacitance::anEntryRestartsTheWaveforms() {
     vb::test::runPendingEvents();
     QCOMPARE(waveformSteps(*window.Picture1), sweepOf(1));
     verifyTexts(printedTexts(*window.Picture1), {"IC = 10mA", "C,R Time constant 10ms"});
+}
+
+// Each marker's caption stands once on the picture however many steps the sweep has drawn:
+// printed again at each step it would lie over itself and thicken.
+void TestCapacitance::axisTextsArePrintedOnceWhateverTheSteps() {
+    Fixture fixture;
+    Capacitance& window = fixture.open(5);
+    for (int clicks = 0; clicks < 6; ++clicks) {
+        if (clicks > 0)
+            korvane::test::clickButton(window.Trigger[0]);
+        const QStringList texts = printedTexts(*window.Picture1);
+        QCOMPARE(texts.count(QStringLiteral("1 Time Constant.")), 2);
+    }
 }
 
 void TestCapacitance::t1IsCutToFiveTimeConstants() {

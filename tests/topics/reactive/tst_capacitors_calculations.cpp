@@ -45,7 +45,7 @@ void TestCapacitorsCalculations::series() {
     const SeriesCapacitorLines lines = seriesCapacitorLines(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
     QCOMPARE(lines.totalText, QStringLiteral("= 24.23nF"));
     QCOMPARE(lines.lines[0].flattened(), QStringLiteral("I = 10/6572.71 = 1.52mA"));
-    QCOMPARE(lines.lines[1].flattened(), QStringLiteral("V1 = 1592.36 × 0.002 = 2.42V"));
+    QCOMPARE(lines.lines[1].flattened(), QStringLiteral("V1 = 1592.36 × 0.00152 = 2.42V"));
 }
 
 void TestCapacitorsCalculations::parallel() {

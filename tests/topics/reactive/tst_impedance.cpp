@@ -105,7 +105,7 @@ void TestImpedance::subTopics_data() {
     QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance."
                                  << QStringList{"50V", "100R", "500mH", "50Hz"}
                                  << QStringList{"Phase ø = -32.49°", "XL = 157R", "Z = 84.34R"}
-                                 << QStringList{"= -32.49°", "= 0.32 = 318.47mA"};
+                                 << QStringList{"ø = -(tan", ") = -32.49°", "= 0.32 = 318.47mA"};
     QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
                                   << QStringList{"50V", "100R", "100µF", "500mH", "50Hz"}
                                   << QStringList{"Z = 37.08R", "Phase ø = 68.24°", "Xc = 31.83R",

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void ticksDrawOnlyOnThisWindow();
     void waveformsStepOnFromABuildUp();
     void anEntryStartsTheSweepWithADecay();
+    void axisTextsArePrintedOnceWhateverTheSteps();
     void t1IsCutToFiveTimeConstants();
     void screenshots();
 };
@@ -256,6 +257,19 @@ void TestInductance::anEntryStartsTheSweepWithADecay() {
     QCOMPARE(segments(*window.Picture1), sweepOf(1, false));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("S1 ON : S2 OFF"));
     verifyTexts(printedTexts(*window.Picture1), {"IL = 100mA"});
+}
+
+// Each marker's caption stands once on the picture however many steps the sweep has drawn:
+// printed again at each step it would lie over itself and thicken.
+void TestInductance::axisTextsArePrintedOnceWhateverTheSteps() {
+    Fixture fixture;
+    Inductance& window = fixture.open(3);
+    for (int clicks = 0; clicks < 6; ++clicks) {
+        if (clicks > 0)
+            korvane::test::clickButton(window.Trigger[0]);
+        const QStringList texts = printedTexts(*window.Picture1);
+        QCOMPARE(texts.count(QStringLiteral("1 Time Constant.")), 2);
+    }
 }
 
 void TestInductance::t1IsCutToFiveTimeConstants() {

@@ -44,7 +44,7 @@ void TestInductorsCalculations::series() {
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("I = 25/533.80 = 46.83mA"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.047 × 157 = 7.35V"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.0468 × 157 = 7.35V"));
 }
 
 void TestInductorsCalculations::parallel() {
@@ -55,7 +55,7 @@ void TestInductorsCalculations::parallel() {
     QVERIFY(qAbs(c.parts[0] - 0.1592f) < 1e-4f);
     QVERIFY(qAbs(c.parts[0] + c.parts[1] + c.parts[2] - c.current) < 1e-5f);
     const ParallelLines lines = parallelInductorLines(25, 10000, 0.0025f, 0.005f, 0.001f);
-    QCOMPARE(lines.totalText, QStringLiteral(" = 0.001 = 625µH"));
+    QCOMPARE(lines.totalText, QStringLiteral(" = 0.000625 = 625µH"));
     QCOMPARE(lines.currents.size(), 4);
     QCOMPARE(lines.currents[0].flattened(), QStringLiteral("I = 25/39.25 = 636.94mA"));
     QCOMPARE(lines.currents[3].text, QStringLiteral("= 398.09mA"));

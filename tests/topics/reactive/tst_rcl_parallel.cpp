@@ -192,8 +192,11 @@ void TestRclParallel::noResistorCurrentInTheTwoBranchCircuit() {
     QCOMPARE(window.currents.ResistorCurrent, 0.0f);
     verifyTexts(printedTexts(*window.Picture1),
                 {"Current IR = 0µA", "Resultant I = 85mA", "Resultant ø = 90°", "Resultant"});
-    QVERIFY(printedLine(*window.Calcbox).endsWith(QStringLiteral("= 90°")));
-    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("(")));
+    // No ratio over an IR of 0 is worked: the angle is said as it stands.
+    QVERIFY2(
+        printedLine(*window.Calcbox).endsWith(QStringLiteral("Resultant Phase = 90° (IR = 0)")),
+        qPrintable(printedLine(*window.Calcbox)));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("= tan")));
     // IC alone rises toward the value lines: its tip and label stay below them, and the short
     // IR's label stays off the phase sign.
     const QList<QRectF> resultant = printedTextBoxes(*window.Picture1, QStringLiteral("Resultant"));
@@ -229,7 +232,8 @@ void TestRclParallel::noResistorCurrentInTheThreeBranchCircuit() {
     QCOMPARE(window.currents.ResistorCurrent, 0.0f);
     const QStringList texts = printedTexts(*window.Picture1);
     verifyTexts(texts, {"Resultant ø = -90°", "Resultant I = 95mA", "Resultant", "IC", "IL"});
-    QVERIFY(printedLine(*window.Calcbox).endsWith(QStringLiteral(") = -90°")));
+    QVERIFY2(printedLine(*window.Calcbox).endsWith(QStringLiteral("Resultant ø = -90° (IR = 0)")),
+             qPrintable(printedLine(*window.Calcbox)));
     verifyTexts(printedTexts(*fixture.chart()->Picture1), {"Resultant Phase = -90°"});
 }
 

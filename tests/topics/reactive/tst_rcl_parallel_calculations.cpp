@@ -4,6 +4,7 @@
 #include "topics/reactive/rcl_parallel_calculations.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -38,7 +39,9 @@ void TestRclParallelCalculations::branches_data() {
     QTest::newRow("RC without IX: IR alone") << 0 << 0.2f << 0.0f << 0.0f << 5.0f << 0.2f << 0.0f;
     QTest::newRow("RC without IR: +90") << 0 << 0.0f << 0.085f << 0.0f << 5.0f << 0.085f << 90.0f;
     QTest::newRow("RL without IR: -90") << 1 << 0.0f << 0.0f << 0.18f << 5.0f << 0.18f << -90.0f;
-    QTest::newRow("RC without any current") << 0 << 0.0f << 0.0f << 0.0f << 5.0f << 0.0f << 0.0f;
+    // No current at all points nowhere: the angle has no value.
+    QTest::newRow("RC without any current")
+        << 0 << 0.0f << 0.0f << 0.0f << 5.0f << 0.0f << std::numeric_limits<float>::quiet_NaN();
     QTest::newRow("RCL defaults: lags")
         << 2 << 0.2f << 0.085f << 0.18f << 5.0f << 0.22142f << -25.41f;
     QTest::newRow("RCL IC larger: leads")
@@ -48,7 +51,8 @@ void TestRclParallelCalculations::branches_data() {
         << 2 << 0.0f << 0.085f << 0.18f << 5.0f << 0.095f << -90.0f;
     QTest::newRow("RCL without IR, IC larger")
         << 2 << 0.0f << 0.18f << 0.085f << 5.0f << 0.095f << 90.0f;
-    QTest::newRow("RCL without IR, equal") << 2 << 0.0f << 0.1f << 0.1f << 5.0f << 0.0f << 0.0f;
+    QTest::newRow("RCL without IR, equal")
+        << 2 << 0.0f << 0.1f << 0.1f << 5.0f << 0.0f << std::numeric_limits<float>::quiet_NaN();
 }
 
 void TestRclParallelCalculations::branches() {
@@ -65,7 +69,10 @@ void TestRclParallelCalculations::branches() {
     QCOMPARE(c.appliedVoltage, voltage);
     QVERIFY2(near(c.resultant, resultant, resultant * 1e-4f + 1e-6f),
              qPrintable(QString::number(c.resultant)));
-    QVERIFY2(near(c.phase, phase, 0.005f), qPrintable(QString::number(c.phase)));
+    if (qIsNaN(phase))
+        QVERIFY2(qIsNaN(c.phase), qPrintable(QString::number(c.phase)));
+    else
+        QVERIFY2(near(c.phase, phase, 0.005f), qPrintable(QString::number(c.phase)));
 }
 
 void TestRclParallelCalculations::waveformCurrents_data() {

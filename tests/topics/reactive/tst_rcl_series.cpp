@@ -71,7 +71,7 @@ void TestRclSeries::subTopics_data() {
     QTest::newRow("RC circuit") << 0 << "RC Series Circuit." << QStringList{"5V", "10V"}
                                 << QStringList{"Resultant Voltage = 11.18V",
                                                "Resultant Phase = -63.43°", "I = 500µA"}
-                                << QStringList{"= 11.18 = 11.18V", "10² + 5²", "= -63.43°"} << 31;
+                                << QStringList{"= 11.18 = 11.18V", "10² + 5²", ") = -63.43°"} << 31;
     QTest::newRow("RL circuit") << 1 << "RL Series Circuit." << QStringList{"5V", "8V"}
                                 << QStringList{"Resultant Voltage = 9.43V", "Resultant Phase = 58°"}
                                 << QStringList{"= 9.43 = 9.43V", "= 58°"} << 31;
@@ -82,8 +82,8 @@ void TestRclSeries::subTopics_data() {
                                  << QStringList{"(25 - 10)² + 5²", "= 71.57°"} << 31;
     QTest::newRow("RC voltages") << 3 << "Series RC Voltages." << QStringList{"45V", "60V"}
                                  << QStringList{"Applied Voltage V = 75V", "Angle ø = -53.13°"}
-                                 << QStringList{"VR = V × Cos (-53.13) = 45 = 45V",
-                                                "VC = V × Sin (-53.13) = 60 = 60V"}
+                                 << QStringList{"VR = V × Cos (53.13) = 45 = 45V",
+                                                "VC = V × Sin (53.13) = 60 = 60V"}
                                  << 15;
     QTest::newRow("RC phase angle") << 4 << "Series RC Phase Angle." << QStringList{"3k", "5k"}
                                     << QStringList{"Impedance Z = 5.83k", "Angle ø = -59.04°"}

@@ -100,11 +100,11 @@ void TestReactors::inductorsSubTopics_data() {
     QTest::newRow("series") << 1 << "Inductors in Series."
                             << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
                             << QStringList{"Total XL = 533.80R", "I = 46.83mA", "Total L = 8.50mH"}
-                            << QStringList{"= 46.83mA", "V1 = 0.047 × 157 = 7.35V"} << 15;
+                            << QStringList{"= 46.83mA", "V1 = 0.0468 × 157 = 7.35V"} << 15;
     QTest::newRow("parallel") << 2 << "Inductors in Parallel."
                               << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
                               << QStringList{"Total L = 625µH", "Total XL = 39.25R", "I = 636.94mA"}
-                              << QStringList{"= 0.001 = 625µH", "= 398.09mA"} << 15;
+                              << QStringList{"= 0.000625 = 625µH", "= 398.09mA"} << 15;
 }
 
 void TestReactors::inductorsSubTopics() {
@@ -147,7 +147,7 @@ void TestReactors::capacitorsSubTopics_data() {
     QTest::newRow("series") << 1 << "Capacitors in Series."
                             << QStringList{"10V", "1kHz", "100nF", "47nF", "100nF"}
                             << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V"}
-                            << QStringList{"= 24.23nF", "V1 = 1592.36 × 0.002 = 2.42V"} << 15;
+                            << QStringList{"= 24.23nF", "V1 = 1592.36 × 0.00152 = 2.42V"} << 15;
     QTest::newRow("parallel") << 2 << "Capacitors in Parallel."
                               << QStringList{"10V", "1kHz", "100nF", "47nF", "100nF"}
                               << QStringList{"Total Xc = 644.68R", "Total C = 247nF", "I = 15.51mA",
