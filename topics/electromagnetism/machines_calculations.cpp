@@ -73,7 +73,8 @@ MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armatur
     MachinesMotorSpeed m;
     m.backEmf = supply - (series + armature) * current;
     const double ratio = double{m.backEmf} / MachinesDesignBackEmf * 25;
-    m.revsPerSecond = std::isfinite(ratio) ? std::floor(ratio) : 0.0;
+    m.exactRevsPerSecond = std::isfinite(ratio) ? ratio : 0.0;
+    m.revsPerSecond = std::floor(m.exactRevsPerSecond);
     m.rpm = m.revsPerSecond * 60;
     return m;
 }
@@ -81,6 +82,10 @@ MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armatur
 QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float armature, float series,
                                           const MachinesMotorSpeed& m) {
     const QString speed = FormatDecimal(m.revsPerSecond, -1);
+    // The speed is counted in whole turns a second: the quotient is shown before it is cut.
+    const QString quotient = m.exactRevsPerSecond == m.revsPerSecond
+                                 ? QString()
+                                 : fv(m.exactRevsPerSecond) + QStringLiteral(", rounded down: ");
     return {
         {.text = QStringLiteral("New Back-EMF = ") + fv(supply) + QStringLiteral(" - (") +
                  fv(current) + QLatin1Char(' ') + Times + QStringLiteral(" ( ") + fv(series) +
@@ -89,7 +94,7 @@ QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float arm
         {.label = QStringLiteral("New speed = 25 ") + Times,
          .numerator = fv(m.backEmf),
          .denominator = QStringLiteral("99"),
-         .text = QStringLiteral(" = ") + speed + QStringLiteral(" revs/sec"),
+         .text = QStringLiteral(" = ") + quotient + speed + QStringLiteral(" revs/sec"),
          .labelEquals = false},
         {.text = QStringLiteral("rpm = 60 ") + Times + QLatin1Char(' ') + speed +
                  QStringLiteral(" = ") + FormatDecimal(m.rpm, -1) + QStringLiteral("rpm")},

@@ -32,11 +32,13 @@ std::int16_t machinesNextDcMarker(std::int16_t markerX);
 inline constexpr float MachinesDesignBackEmf = 500 - (200 + 0.5f) * 2;
 struct MachinesMotorSpeed {
     float backEmf = 0;
-    double revsPerSecond = 0; // rounded down; in double, so that no supply caps it
+    double exactRevsPerSecond = 0; // the back-EMF's share of the design speed, unrounded
+    double revsPerSecond = 0;      // rounded down; in double, so that no supply caps it
     double rpm = 0;
 };
 MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armature, float series);
-// "New Back-EMF = ...", "New speed = 25 × 188.88/99 = 47 revs/sec", "rpm = 60 × 47 = 2820rpm".
+// "New Back-EMF = ...", "New speed = 25 × 188.88/99 = 47.70, rounded down: 47 revs/sec",
+// "rpm = 60 × 47 = 2820rpm".
 QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float armature, float series,
                                           const MachinesMotorSpeed& m);
 

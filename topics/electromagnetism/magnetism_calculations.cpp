@@ -2,6 +2,7 @@
 #include "topics/electromagnetism/magnetism_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -167,10 +168,13 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
          .numerator = fv(flux),
          .denominator = fv(time),
          .text = QStringLiteral(" = ") + FormatFlux(m.rate) + QStringLiteral("/sec")},
-        {.text = QStringLiteral("EMF across coil = -") + fv(turns) + times() + fv(m.rate) +
+        // The rate is carried with a figure more than the EMF shows, so that the product holds.
+        {.text = QStringLiteral("EMF across coil = -") + fv(turns) + times() +
+                 FormatCarried(m.rate, FiguresShown(FormatVoltage(m.emf)) + 1) +
                  QStringLiteral(" = -") + FormatVoltage(m.emf)},
+        // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
-         .numerator = fv(m.emf),
+         .numerator = fv(m.emf == 0 ? 0.0f : -m.emf),
          .denominator = fv(coilResistance) + QStringLiteral(" + 5"),
          .text = QStringLiteral(" = -") + FormatCurrent(m.current)},
     };

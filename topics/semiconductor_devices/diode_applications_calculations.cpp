@@ -1,6 +1,7 @@
 // The diode applications window's models and worked lines.
 #include "topics/semiconductor_devices/diode_applications_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -41,7 +42,8 @@ QList<WorkedLine> diodeBatteryLedLines(float batteryVolts, float seriesR1,
     return {
         resistorLine,
         {QStringLiteral("If"), FormatValue(led.resistorVoltage, 0), FormatValue(seriesR1, 0),
-         equals + FormatValue(led.current, 0) + equals + FormatCurrent(led.current)},
+         equals + FormatCarried(led.current, FiguresShown(FormatCurrent(led.current))) + equals +
+             FormatCurrent(led.current)},
     };
 }
 

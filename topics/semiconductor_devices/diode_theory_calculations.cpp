@@ -1,6 +1,7 @@
 // The diode theory window's teaching models and their worked lines.
 #include "topics/semiconductor_devices/diode_theory_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/whole_numbers.h"
@@ -61,18 +62,28 @@ bool diodeColumnDepleted(std::int16_t columnX, float halfWidth) {
     return std::abs(columnX - 200) < halfWidth;
 }
 
+namespace {
+
+// The current in amperes with the figures its own text shows, as the line goes on to print it.
+QString restatedCurrent(float current) {
+    return FormatCarried(current, FiguresShown(FormatCurrent(current)));
+}
+
+} // namespace
+
 WorkedLine diodeForwardCurrentLine(float bias, const DiodeForwardJunction& junction) {
     return {QStringLiteral("Diode Forward Current"), FormatValue(bias, 0),
             FormatValue(junction.resistance, 0),
-            QStringLiteral(" = ") + FormatValue(junction.current, 0) + QStringLiteral(" = ") +
+            QStringLiteral(" = ") + restatedCurrent(junction.current) + QStringLiteral(" = ") +
                 FormatCurrent(junction.current)};
 }
 
 WorkedLine diodeReverseCurrentLine(float bias, const DiodeReverseJunction& junction) {
-    return {QStringLiteral("Diode Reverse Current"), FormatValue(bias, 0),
+    // A reverse bias drives a negative current: the bias is written with its minus.
+    return {QStringLiteral("Diode Reverse Current"), FormatValue(bias == 0 ? 0.0f : -bias, 0),
             FormatValue(junction.resistance, 0),
-            QStringLiteral(" = -") + FormatValue(junction.current, 0).trimmed() +
-                QStringLiteral(" = -") + FormatCurrent(junction.current).trimmed()};
+            QStringLiteral(" = -") + restatedCurrent(junction.current) + QStringLiteral(" = -") +
+                FormatCurrent(junction.current).trimmed()};
 }
 
 float diodePointResistance(float voltage, float current) {

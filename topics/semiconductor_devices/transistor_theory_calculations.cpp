@@ -171,7 +171,8 @@ QList<WorkedLine> transistorSwitchLines(const TransistorSwitchState& s) {
         {QStringLiteral("Collector current IC"), QStringLiteral("12"),
          QStringLiteral("250 + ") + v(s.switchResistance),
          QStringLiteral(" = ") + FormatCurrent(s.collectorCurrent)},
-        {.text = QStringLiteral("Collector voltage = ") + v(s.collectorCurrent) + TimesSpaced +
+        {.text = QStringLiteral("Collector voltage = ") +
+                 carried(s.collectorCurrent, FormatVoltage(s.collectorVoltage)) + TimesSpaced +
                  v(s.switchResistance) + Equals + FormatVoltage(s.collectorVoltage)},
     };
 }

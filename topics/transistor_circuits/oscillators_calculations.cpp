@@ -1,6 +1,7 @@
 // The oscillators window's models and worked lines.
 #include "topics/transistor_circuits/oscillators_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -58,9 +59,12 @@ QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbac
              QStringLiteral("1 - (") + number(gain) + X + number(fraction) + QStringLiteral(")"),
          .text = QStringLiteral("= ") + number(f.newGain)},
         {.text = QStringLiteral("Effective Input = ") + number(input) + QStringLiteral(" + ") +
-                 number(f.feedback) + QStringLiteral(" = ") + number(f.effectiveInput) +
+                 number(f.feedback) + QStringLiteral(" = ") +
+                 FormatCarried(f.effectiveInput, FiguresShown(FormatVoltage(f.effectiveInput))) +
                  QStringLiteral(" = ") + FormatVoltage(f.effectiveInput)},
-        {.text = QStringLiteral("New Output = ") + number(input) + X + number(f.newGain) +
+        // The new gain, worked out above, carried with a figure more than the output shows.
+        {.text = QStringLiteral("New Output = ") + number(input) + X +
+                 FormatCarried(f.newGain, FiguresShown(FormatVoltage(f.newOutput)) + 1) +
                  QStringLiteral(" = ") + number(f.newGain * input) + QStringLiteral(" = ") +
                  FormatVoltage(f.newOutput)},
     };
@@ -121,13 +125,16 @@ OscillatorAstable oscillatorAstable(float r1, float c1, float r2, float c2) {
 
 QList<WorkedLine> oscillatorAstableLines(float r1, float c1, float r2, float c2,
                                          const OscillatorAstable& a) {
+    const int periodFigures = FiguresShown(FormatFrequency(a.frequency, 0)) + 1;
     return {{.text = QStringLiteral("Period t1 = 0.7") + X + number(c1) + X + number(r1) +
                      QStringLiteral("  = ") + FormatTime(a.t1)},
             {.text = QStringLiteral("Period t2 = 0.7") + X + number(c2) + X + number(r2) +
                      QStringLiteral("  = ") + FormatTime(a.t2)},
             {.label = QStringLiteral("Frequency"),
              .numerator = QStringLiteral("1"),
-             .denominator = number(a.t1) + QStringLiteral(" +  ") + number(a.t2),
+             // Each period carried with a figure more than the frequency shows.
+             .denominator = FormatCarried(a.t1, periodFigures) + QStringLiteral(" +  ") +
+                            FormatCarried(a.t2, periodFigures),
              .text = QStringLiteral(" = ") + FormatFrequency(a.frequency, 0)}};
 }
 

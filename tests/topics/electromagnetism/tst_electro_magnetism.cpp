@@ -106,7 +106,7 @@ void TestElectroMagnetism::subTopics_data() {
         << 7 << "Permanent Magnet Induction." << QStringList{"10mWb", "3ms", "280", "20R"}
         << QStringList{"= 3.33Wb/sec", "= -37.33A",
                        "EMF across coil = -No.turns × rate of flux change = -933.33V"}
-        << QStringList{"EMF across coil = -280 × 3.33 = -933.33V"} << 15;
+        << QStringList{"EMF across coil = -280 × 3.33333 = -933.33V"} << 15;
     QTest::newRow("electromagnetic induction")
         << 8 << "Electro-magnetic Induction." << QStringList{}
         << QStringList{"Increasing current.", "expanding across the"} << QStringList{} << 7;

@@ -100,18 +100,20 @@ void TestMachinesCalculations::motorSpeed_data() {
     QTest::addColumn<float>("backEmf");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("speedLines");
-    QTest::newRow("defaults") << 200.0f << 22.0f << 188.875f
-                              << "New Back-EMF = 200 - (0.50 × ( 22 + 0.25)) = 188.88 = 188.88V"
-                              << "New speed = 25 × 188.88/99 = 47 revs/sec rpm = 60 × 47 = 2820rpm";
+    QTest::newRow("defaults")
+        << 200.0f << 22.0f << 188.875f
+        << "New Back-EMF = 200 - (0.50 × ( 22 + 0.25)) = 188.88 = 188.88V"
+        << "New speed = 25 × 188.88/99 = 47.70, rounded down: 47 revs/sec rpm = 60 × 47 = 2820rpm";
     QTest::newRow("series at its limit")
         << 200.0f << 200.0f << 99.875f
         << "New Back-EMF = 200 - (0.50 × ( 200 + 0.25)) = 99.88 = 99.88V"
-        << "New speed = 25 × 99.88/99 = 25 revs/sec rpm = 60 × 25 = 1500rpm";
+        << "New speed = 25 × 99.88/99 = 25.22, rounded down: 25 revs/sec rpm = 60 × 25 = 1500rpm";
     // Negative: rounded down, not towards zero.
     QTest::newRow("back-EMF above the supply")
         << 10.0f << 22.0f << -1.125f
         << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13) = -1.13V"
-        << "New speed = 25 × (-1.13)/99 = (-1) revs/sec rpm = 60 × (-1) = (-60)rpm";
+        << "New speed = 25 × (-1.13)/99 = (-0.28), rounded down: (-1) revs/sec rpm = 60 × (-1) = "
+           "(-60)rpm";
     QTest::newRow("back-EMF exactly 0")
         << 11.125f << 22.0f << 0.0f << "New Back-EMF = 11.13 - (0.50 × ( 22 + 0.25)) = 0 = 0µV"
         << "New speed = 25 × 0/99 = 0 revs/sec rpm = 60 × 0 = 0rpm";

@@ -132,20 +132,26 @@ void TestMagnetismCalculations::force() {
 void TestMagnetismCalculations::induction_data() {
     QTest::addColumn<float>("time");
     QTest::addColumn<QString>("emfLine");
+    QTest::addColumn<QString>("currentNumerator");
     QTest::addColumn<QString>("currentText");
-    QTest::newRow("defaults") << 0.003f << "EMF across coil = -280 × 3.33 = -933.33V"
+    // The current is the coil's EMF, negative as the line above gives it, over the resistance.
+    QTest::newRow("defaults") << 0.003f << "EMF across coil = -280 × 3.33333 = -933.33V"
+                              << "(-933.33)"
                               << " = -37.33A";
     QTest::newRow("no time") << 0.0f << "EMF across coil = -280 × 0 = -0µV"
+                             << "0"
                              << " = -0µA";
 }
 
 void TestMagnetismCalculations::induction() {
     QFETCH(float, time);
     QFETCH(QString, emfLine);
+    QFETCH(QString, currentNumerator);
     QFETCH(QString, currentText);
     const MagnetismInduction m = magnetismInduction(0.01f, time, 280, 20);
     const QList<WorkedLine> lines = magnetismInductionLines(0.01f, time, 280, 20, m);
     QCOMPARE(lines[1].text, emfLine);
+    QCOMPARE(lines[2].numerator, currentNumerator);
     QCOMPARE(lines[2].text, currentText);
 }
 

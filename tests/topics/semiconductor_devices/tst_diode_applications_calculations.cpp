@@ -33,9 +33,9 @@ void TestDiodeApplicationsCalculations::batteryLedLines_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::newRow("6 V, the default") << 6.0f << "VR = 6 - 1.9 = 4.10 = 4.10V"
-                                      << "If = 4.10/390 = 0.011 = 10.51mA";
+                                      << "If = 4.10/390 = 0.01051 = 10.51mA";
     QTest::newRow("12 V, the limit") << 12.0f << "VR = 12 - 1.9 = 10.10 = 10.10V"
-                                     << "If = 10.10/390 = 0.026 = 25.90mA";
+                                     << "If = 10.10/390 = 0.02590 = 25.90mA";
     QTest::newRow("2 V, just above the drop") << 2.0f << "VR = 2 - 1.9 = 0.10 = 100mV"
                                               << "If = 0.10/390 = 0.0002564102 = 256.41µA";
     QTest::newRow("1 V, below the drop: dark")

@@ -59,7 +59,7 @@ void TestDiodeTheory::subTopicsThroughTheContents_data() {
     QTest::newRow("reverse biased at 0.5 mV")
         << 3 << "Reverse Biased PN Junction." << QStringList{"500µV"}
         << QStringList{"-I = -10nA", "Reverse Bias = -500µV", "Resistance = 50k"}
-        << "Diode Reverse Current = 0.0005/50000 = -1E-08 = -10nA" << 15;
+        << "Diode Reverse Current = (-0.0005)/50000 = -1E-08 = -10nA" << 15;
     QTest::newRow("forward resistance")
         << 4 << "Finding the Diode Forward Resistance." << QStringList{"640mV", "3mA"}
         << QStringList{"V = 640mV", "I = 3mA", "= 213.33R"}

@@ -86,7 +86,7 @@ void TestDiodeTheoryCalculations::workedLines_data() {
     QTest::newRow("forward at 0.6 V")
         << 0 << 0.6f << 0.0f << "Diode Forward Current = 0.60/60 = 0.01 = 10mA";
     QTest::newRow("reverse at 41 V")
-        << 1 << 41.0f << 0.0f << "Diode Reverse Current = 41/410 = -0.10 = -100mA";
+        << 1 << 41.0f << 0.0f << "Diode Reverse Current = (-41)/410 = -0.10 = -100mA";
     QTest::newRow("resistance at the defaults")
         << 2 << 0.64f << 0.003f << "Forward resistance = 0.64/0.003 = 213.33 = 213.33R";
     QTest::newRow("zero current (refused by the window): no number, never inf")

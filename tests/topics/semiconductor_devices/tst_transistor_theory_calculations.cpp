@@ -186,6 +186,9 @@ void TestTransistorTheoryCalculations::workedLines() {
     const QList<WorkedLine> switchLines = transistorSwitchLines(transistorSwitchState(true));
     QCOMPARE(switchLines[0].flattened(),
              QStringLiteral("Collector current IC = 12/250 + 10 = 46.15mA"));
+    // The current is carried with the figures the collector voltage needs.
+    QCOMPARE(switchLines[1].flattened(),
+             QStringLiteral("Collector voltage = 0.0461538 × 10 = 461.54mV"));
     const TransistorHParameters h = transistorHParameters(1.5f, 12, 0.002f, 0.005f);
     const QList<WorkedLine> twoPort = transistorTwoPortLines(1.5f, 12, 0.002f, 0.005f, h);
     QCOMPARE(twoPort[0].text, QStringLiteral("= 750R"));

@@ -338,7 +338,13 @@ void TestBipolarTransistorsCalculations::cascadeCalculationLines() {
     QVERIFY2(page1[4].flattened().contains(QStringLiteral("= 8.33333")),
              qPrintable(page1[4].flattened()));
     QCOMPARE(bipolarCascadeLines(in, c, 2).size(), 3);
-    QCOMPARE(bipolarCascadeLines(in, c, 3).size(), 5);
+    const QList<BipolarPrintedLine> page3 = bipolarCascadeLines(in, c, 3);
+    QCOMPARE(page3.size(), 5);
+    // TR2's output admittance restated, then carried into 1/Yo, with the figures Ro needs.
+    QVERIFY2(page3[0].flattened().endsWith(QStringLiteral("= 0.01707 = 17.07mA/V")),
+             qPrintable(page3[0].flattened()));
+    QCOMPARE(page3[1].flattened(),
+             QStringLiteral("Output Resistance Ro = 1/0.017072  = 58.58 = 58.58R"));
     QVERIFY(bipolarCascadeLines(in, c, 4).isEmpty());
 }
 

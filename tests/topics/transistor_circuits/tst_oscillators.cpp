@@ -49,7 +49,7 @@ void TestOscillators::feedbackAndItsLimit() {
     Oscillators& window = fixture.openByName(0);
     QCOMPARE(window.Caption(), QStringLiteral("OSCILLATORS:   Positive Feedback."));
     QVERIFY(shows(window, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
-    QVERIFY(calcsShow(window, QStringLiteral("New Output = 0.20 × 5.71 = 1.14 = 1.14V")));
+    QVERIFY(calcsShow(window, QStringLiteral("New Output = 0.20 × 5.714 = 1.14 = 1.14V")));
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("2.50%"));
     QVERIFY(
         korvane::test::enterLimitedValue(window, 2, QStringLiteral("150"), QStringLiteral("100")));

@@ -38,8 +38,8 @@ void TestOscillatorsCalculations::positiveFeedbackDefaults() {
     QCOMPARE(lines[0].text, QStringLiteral("Original Output = 0.20 × 5 = 1 = 1V"));
     QCOMPARE(lines[2].text, QStringLiteral("Feedback = 0.20 × 5 × 0.025 = 0.025 = 25mV"));
     QCOMPARE(lines[3].text, QStringLiteral("= 5.71"));
-    QCOMPARE(lines[4].text, QStringLiteral("Effective Input = 0.20 + 0.025 = 0.23 = 225mV"));
-    QCOMPARE(lines[5].text, QStringLiteral("New Output = 0.20 × 5.71 = 1.14 = 1.14V"));
+    QCOMPARE(lines[4].text, QStringLiteral("Effective Input = 0.20 + 0.025 = 0.225 = 225mV"));
+    QCOMPARE(lines[5].text, QStringLiteral("New Output = 0.20 × 5.714 = 1.14 = 1.14V"));
 }
 
 void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
@@ -88,6 +88,8 @@ void TestOscillatorsCalculations::astablePeriods() {
     const QList<WorkedLine> lines = oscillatorAstableLines(10000, 1E-6f, 25000, 1E-5f, a);
     QCOMPARE(lines[0].text, QStringLiteral("Period t1 = 0.7 × 1E-06 × 10000  = 7ms"));
     QCOMPARE(lines[2].text, QStringLiteral(" = 5.49Hz"));
+    // The periods carry the figures the frequency needs: 1/(0.007 + 0.17) would be 5.65.
+    QCOMPARE(lines[2].denominator, QStringLiteral("0.007 +  0.175"));
 }
 
 void TestOscillatorsCalculations::unijunctionValues() {
