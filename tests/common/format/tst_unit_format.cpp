@@ -216,6 +216,11 @@ void TestUnitFormat::numberFormatters_data() {
     row("force kN", "Force", 120000, false, "120kN");
     row("force N", "Force", 50, false, "50N");
     row("force ignores full precision", "Force", 120000, true, "120kN");
+    row("mass negative keeps its minus", "Mass", -500, false, "-500g");
+    row("mass negative in kg keeps its minus", "Mass", -2500, false, "-2.50kg");
+    row("mass negative full keeps its minus", "Mass", -2500, true, "-2500g");
+    row("force negative keeps its minus", "Force", -12, false, "-12N");
+    row("force negative in kN keeps its minus", "Force", -120000, false, "-120kN");
     row("kilowatt hours", "KilowattHours", 1500, false, "1.50kWh");
     row("kilowatt hours 0", "KilowattHours", 0, true, "0kWh");
 
