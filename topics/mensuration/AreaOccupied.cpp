@@ -211,7 +211,8 @@ void AreaOccupied::DrawParallelogramArea() {
     const float a = values.AngleA;
     const float h = mensurationVerticalHeight(s, a);
     boldLine(20, 110, QStringLiteral("base = ") + FormatLength(b), Brown);
-    boldLine(20, 130, QStringLiteral("Area = ") + FormatArea(h * b), Grey);
+    boldLine(20, 130, QStringLiteral("Area = ") + FormatArea(mensurationParallelogramArea(b, s, a)),
+             Grey);
 
     const float sine = vb::sinDegrees(a);
     const float cosine = vb::cosDegrees(a);

@@ -129,8 +129,9 @@ CompoundMeasures::CompoundMeasures()
     const auto speed = [](float& variable) {
         return givenPair(QStringLiteral("Speed"), Quantity::Speed, variable, speedText);
     };
-    // The value a measure is divided by cannot be 0.
-    const auto divisor = [](ValuePair pair) {
+    // The value a measure is divided by cannot be 0, and no matter has a density of 0 or
+    // less: a negative density would give a negative mass.
+    const auto aboveZero = [](ValuePair pair) {
         pair.above = 0;
         return pair;
     };
@@ -139,25 +140,25 @@ CompoundMeasures::CompoundMeasures()
     setSubTopics({
         {.heading = QStringLiteral("Density."),
          .draw = procedure(&CompoundMeasures::DensityFormula),
-         .values = {mass(values.DensityMass), divisor(volume(values.DensityVolume))},
+         .values = {mass(values.DensityMass), aboveZero(volume(values.DensityVolume))},
          .triggers = editorButton,
          .notes = matter,
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Mass."),
          .draw = procedure(&CompoundMeasures::MassFormula),
-         .values = {density(values.MassDensity), volume(values.MassVolume)},
+         .values = {aboveZero(density(values.MassDensity)), volume(values.MassVolume)},
          .triggers = editorButton,
          .notes = matter,
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Volume."),
          .draw = procedure(&CompoundMeasures::VolumeFormula),
-         .values = {mass(values.VolumeMass), divisor(density(values.VolumeDensity))},
+         .values = {mass(values.VolumeMass), aboveZero(density(values.VolumeDensity))},
          .triggers = editorButton,
          .notes = matter,
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Speed."),
          .draw = procedure(&CompoundMeasures::SpeedFormula),
-         .values = {distance(values.SpeedDistance), divisor(time(values.SpeedTime))},
+         .values = {distance(values.SpeedDistance), aboveZero(time(values.SpeedTime))},
          .triggers = editorButton,
          .notes = travel,
          .calcboxHeight = 134},
@@ -169,7 +170,7 @@ CompoundMeasures::CompoundMeasures()
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Time."),
          .draw = procedure(&CompoundMeasures::TimeFormula),
-         .values = {distance(values.TimeDistance), divisor(speed(values.TimeSpeed))},
+         .values = {distance(values.TimeDistance), aboveZero(speed(values.TimeSpeed))},
          .triggers = editorButton,
          .notes = travel,
          .calcboxHeight = 134},

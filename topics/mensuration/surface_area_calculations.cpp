@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "topics/mensuration/volume_calculations.h"
 
 namespace {
@@ -15,21 +16,28 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
+QString number(double value) {
+    return FormatValue(value, 0);
+}
+
 } // namespace
 
 MensurationConeSurface mensurationConeSurface(float diameter, float slantHeight) {
+    constexpr double Pi = MensurationPi;
     MensurationConeSurface cone;
     cone.radius = diameter / 2;
-    cone.sectorAngle = cone.radius / slantHeight * 360;
-    cone.curvedArea = MensurationPi * cone.radius * slantHeight;
-    cone.baseArea = cone.radius * cone.radius * MensurationPi;
+    const double radius = vb::asShown(diameter) / 2;
+    const double slant = vb::asShown(slantHeight);
+    cone.sectorAngle = radius / slant * 360;
+    cone.curvedArea = Pi * radius * slant;
+    cone.baseArea = radius * radius * Pi;
     cone.totalArea = cone.baseArea + cone.curvedArea;
     return cone;
 }
 
-float mensurationSphereSurface(float diameter) {
-    const float radius = diameter / 2;
-    return radius * radius * (4 * MensurationPi);
+double mensurationSphereSurface(float diameter) {
+    const double radius = vb::asShown(diameter) / 2;
+    return radius * radius * (4 * double(MensurationPi));
 }
 
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
@@ -38,11 +46,13 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
     return {{.label = QStringLiteral("Sector angle ø"),
              .numerator = r,
              .denominator = number(slantHeight),
-             .text = Times.trimmed() + QStringLiteral(" 360 = ") + FormatAngle(cone.sectorAngle)},
+             .text = Times.trimmed() + QStringLiteral(" 360 = ") +
+                     FormatAngle(float(cone.sectorAngle))},
             {.text = QStringLiteral("Surface Area of Cone  ") + PrintedPi + Times + r + Times +
-                     number(slantHeight) + QStringLiteral(" = ") + FormatArea(cone.curvedArea)},
+                     number(slantHeight) + QStringLiteral(" = ") +
+                     mensurationCarriedArea(cone.curvedArea)},
             {.text = QStringLiteral("Area of Base = ") + PrintedPi + Times + r +
-                     QStringLiteral("² = ") + FormatArea(cone.baseArea)},
+                     QStringLiteral("² = ") + mensurationCarriedArea(cone.baseArea)},
             {.text = QStringLiteral("Total Surface Area = ") + number(cone.baseArea) +
                      QStringLiteral(" + ") + number(cone.curvedArea) + QStringLiteral(" = ") +
                      FormatArea(cone.totalArea)}};

@@ -5,6 +5,7 @@
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -16,6 +17,14 @@ QString number(float value) {
 }
 
 } // namespace
+
+QString mensurationCarriedArea(double squareCentimetres) {
+    const QString inCentimetres = FormatValue(squareCentimetres, 0) + QStringLiteral("cm²");
+    const QString formatted = FormatArea(squareCentimetres);
+    if (formatted == inCentimetres || !std::isfinite(squareCentimetres))
+        return formatted;
+    return inCentimetres + QStringLiteral(" = ") + formatted;
+}
 
 float mensurationCylinderEndArea(float radius) {
     return radius * radius * MensurationPi;
@@ -53,7 +62,7 @@ double mensurationSphereVolume(float diameter) {
 QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
     const float endArea = mensurationCylinderEndArea(radius);
     return {{.text = QStringLiteral("End Area = ") + number(MensurationPi) + Times +
-                     number(radius) + QStringLiteral("² = ") + FormatArea(endArea)},
+                     number(radius) + QStringLiteral("² = ") + mensurationCarriedArea(endArea)},
             {.text = QStringLiteral("Volume = ") + number(endArea) + Times + number(length) +
                      QStringLiteral(" = ") +
                      FormatVolume(mensurationCylinderVolume(radius, length))}};
@@ -64,7 +73,7 @@ QList<WorkedLine> mensurationPrismWorking(float base, float length) {
     return {{.label = QStringLiteral("End Area"),
              .numerator = number(base) + Times + number(base),
              .denominator = QStringLiteral("2"),
-             .text = QStringLiteral(" = ") + FormatArea(endArea)},
+             .text = QStringLiteral(" = ") + mensurationCarriedArea(endArea)},
             {.text = QStringLiteral("Volume = ") + number(endArea) + Times + number(length) +
                      QStringLiteral(" = ") + FormatVolume(mensurationPrismVolume(base, length))}};
 }
@@ -80,7 +89,7 @@ QList<WorkedLine> mensurationPyramidWorking(float base, float height) {
 QList<WorkedLine> mensurationConeWorking(float radius, float height) {
     const float baseArea = mensurationConeBaseArea(radius);
     return {{.text = QStringLiteral("base area = ") + number(MensurationPi) + Times +
-                     number(radius) + QStringLiteral("² = ") + FormatArea(baseArea)},
+                     number(radius) + QStringLiteral("² = ") + mensurationCarriedArea(baseArea)},
             {.label = QStringLiteral("Volume = ") + number(baseArea) + Times,
              .numerator = number(height),
              .denominator = QStringLiteral("3"),

@@ -262,9 +262,9 @@ void TestSurfaceAreaSymmetry::netStaysClearOfTheTexts_data() {
                              << "90°";
     QTest::newRow("defaults") << "75"
                               << "135°";
-    // 0.65 × 360 in single precision is not quite whole.
+    // 0.65 × 360 is whole, though in single precision it was not quite.
     QTest::newRow("past a half") << "130"
-                                 << "234.00°";
+                                 << "234°";
     QTest::newRow("three quarters") << "150"
                                     << "270°";
     QTest::newRow("whole circle") << "200"

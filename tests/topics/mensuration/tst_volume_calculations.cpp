@@ -54,6 +54,15 @@ void TestVolumeCalculations::workedLines_data() {
     QTest::newRow("cylinder of no length")
         << int(Solid::Cylinder) << 2.5f << 0.0f
         << QStringList{"End Area = 3.14 × 2.50² = 19.63cm²", "Volume = 19.63 × 0 = 0cm³"};
+    // The end area the volume line multiplies is shown in cm², the unit it is worked in.
+    QTest::newRow("cylinder end area in square metres")
+        << int(Solid::Cylinder) << 99.0f << 4.0f
+        << QStringList{"End Area = 3.14 × 99² = 30790.75cm² = 3.08m²",
+                       "Volume = 30790.75 × 4 = 123163cm³"};
+    QTest::newRow("cone base area in square metres")
+        << int(Solid::Cone) << 99.0f << 3.0f
+        << QStringList{"base area = 3.14 × 99² = 30790.75cm² = 3.08m²",
+                       "Volume = 30790.75 ×  3/3 = 30790.75cm³"};
     QTest::newRow("prism defaults")
         << int(Solid::Prism) << 5.0f << 4.0f
         << QStringList{"End Area = 5 × 5/2 = 12.50cm²", "Volume = 12.50 × 4 = 50cm³"};
