@@ -30,6 +30,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace machines_drawing;
@@ -111,6 +112,12 @@ Machines::Machines()
                          .format = count};
     };
     const InputLimit atLeastOne{.limit = 1, .mode = 0};
+    // A radius, pitch, diameter or effort that a result is divided by cannot be 0: the entry is
+    // refused and the value in force kept.
+    const auto divisor = [](ValuePair pair) {
+        pair.above = 0;
+        return pair;
+    };
     setSubTopics({
         {.heading = QStringLiteral("Moment of Force."),
          .draw = procedure(&Machines::MomentOfForce),
@@ -140,7 +147,7 @@ Machines::Machines()
          .draw = procedure(&Machines::Torque),
          .values = {{QStringLiteral("Force A"), Quantity::Newton, v.TorqueForceA},
                     {QStringLiteral("Radius Ra"), Quantity::Length, v.RadiusA},
-                    {QStringLiteral("Radius Rb"), Quantity::Length, v.RadiusB}},
+                    divisor({QStringLiteral("Radius Rb"), Quantity::Length, v.RadiusB})},
          .notes = MachinesNotes::Torque,
          .calcboxHeight = 148},
         {.heading = QStringLiteral("Simple Lever Mechanical Advantage."),
@@ -176,7 +183,7 @@ Machines::Machines()
          .calcboxHeight = 148},
         {.heading = QStringLiteral("The Screw Jack."),
          .draw = procedure(&Machines::ScrewJack),
-         .values = {{QStringLiteral("Thread Pitch"), Quantity::Length, v.ThreadPitch},
+         .values = {divisor({QStringLiteral("Thread Pitch"), Quantity::Length, v.ThreadPitch}),
                     {QStringLiteral("Handle Radius"), Quantity::Length, v.HandleRadius},
                     {QStringLiteral("Applied Effort"), Quantity::Newton, v.Effort}},
          .notes = MachinesNotes::ScrewJack,
@@ -184,7 +191,7 @@ Machines::Machines()
         {.heading = QStringLiteral("Simple Dual Pulley."),
          .draw = procedure(&Machines::SimpleDualPulley),
          .values = {{QStringLiteral("Load"), Quantity::Newton, v.LoadValue},
-                    {QStringLiteral("Radius Ra"), Quantity::Length, v.RadiusA},
+                    divisor({QStringLiteral("Radius Ra"), Quantity::Length, v.RadiusA}),
                     {QStringLiteral("Radius Rb"), Quantity::Length, v.RadiusB}},
          .notes = MachinesNotes::DualPulley,
          .calcboxHeight = 148},
@@ -203,14 +210,14 @@ Machines::Machines()
                      .quantity = Quantity::PositiveIntegerNumber,
                      .variable = v.RopeCount,
                      .format = [](float value) { return FormatDecimal(value, -1); }},
-                    {QStringLiteral("Effort"), Quantity::Newton, v.Effort}},
+                    divisor({QStringLiteral("Effort"), Quantity::Newton, v.Effort})},
          .notes = MachinesNotes::MultiplePulley,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Simple Belt Drive."),
          .draw = procedure(&Machines::SimpleBeltDrive),
          .values = {countPair("Driver r.p.m.", v.DriverRpm),
                     {QStringLiteral("Dia. Driver"), Quantity::Length, v.DriverDiameter},
-                    {QStringLiteral("Dia. Driven"), Quantity::Length, v.DrivenDiameter}},
+                    divisor({QStringLiteral("Dia. Driven"), Quantity::Length, v.DrivenDiameter})},
          .notes = MachinesNotes::BeltDrive,
          .calcboxHeight = 167,
          .yScale = 1.0f},
@@ -415,6 +422,11 @@ bool Machines::holdWholeEntry(int index) {
         double entered = InputFormValue();
         for (const WholeLimit& limit : entry->limits)
             LimitInput(entered, limit.limit, limit.mode);
+        // A divisor refused at its bound keeps the value in force.
+        if (pair.above.has_value() && RefuseUnlessAbove(entered, *pair.above))
+            return;
+        // Beyond what the field's whole number can hold, the entry is held to that.
+        LimitInput(entered, std::numeric_limits<std::int16_t>::max(), -1);
         pair.variable.store(entered);
     });
     IgnoreInputChange = True;

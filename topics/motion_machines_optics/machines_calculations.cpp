@@ -21,7 +21,10 @@ QString fv(float value) {
 } // namespace
 
 QString machinesNewtonCentimetres(float moment) {
-    // The number as a torque shows it; only the unit differs.
+    // The number as a torque shows it; only the unit differs. A negative result keeps its minus
+    // unbracketed, as a result is not an operand.
+    if (moment < 0)
+        return u'-' + machinesNewtonCentimetres(-moment);
     QString text = FormatTorque(moment);
     if (text.endsWith(QStringLiteral("N m")))
         text.chop(1);
@@ -307,13 +310,24 @@ MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort) 
         if (!result.defined)
             result.advantage = result.load = 0;
     }
-    result.pulleysPerBlock = std::int16_t(ropes / 2);
-    if (ropes < 0 && ropes % 2 != 0)
-        --result.pulleysPerBlock; // rounded down, as a whole part
-    result.firstPulleyX = result.pulleysPerBlock == 1
-                              ? std::int16_t(118)
-                              : std::int16_t(120 - 5 * result.pulleysPerBlock);
+    if (ropes > 0) {
+        result.lowerPulleys = std::int16_t(ropes / 2);
+        result.upperPulleys = std::int16_t(ropes - result.lowerPulleys);
+    }
+    result.firstPulleyX =
+        result.upperPulleys == 1 ? std::int16_t(118) : std::int16_t(120 - 5 * result.upperPulleys);
     return result;
+}
+
+QString machinesPulleyCountText(std::int16_t ropes) {
+    const MachinesBlockAndTackle tackle = machinesBlockAndTackle(ropes, 1);
+    const QString half =
+        QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = ") + FormatValue(float(ropes) / 2, -1);
+    if (tackle.upperPulleys == tackle.lowerPulleys)
+        return half;
+    return half + QStringLiteral(" (upper %1, lower %2)")
+                      .arg(tackle.upperPulleys)
+                      .arg(tackle.lowerPulleys);
 }
 
 QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) {
@@ -327,10 +341,12 @@ QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) 
          .numerator = fv(float(ropes)) + QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText,
          .denominator = effortText,
          .text = advantage},
-        {.text = QStringLiteral("Load = ") +
-                 (tackle.defined ? fv(tackle.advantage) : QStringLiteral("undefined")) +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText + QStringLiteral(" = ") +
-                 fv(tackle.load) + QStringLiteral(" = ") + FormatForce(tackle.load)},
+        // Nothing after an undefined advantage is equal to a number.
+        {.text = tackle.defined
+                     ? QStringLiteral("Load = ") + fv(tackle.advantage) + QLatin1Char(' ') + Times +
+                           QLatin1Char(' ') + effortText + QStringLiteral(" = ") + fv(tackle.load) +
+                           QStringLiteral(" = ") + FormatForce(tackle.load)
+                     : QStringLiteral("Load = undefined")},
         {.label = QStringLiteral("MA"),
          .numerator = fv(tackle.load),
          .denominator = effortText,
@@ -381,7 +397,12 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
         .relativeSpeed = {.label = QStringLiteral("Relative driven speed"),
                           .numerator = fv(driverDiameter),
                           .denominator = fv(drivenDiameter)},
-        .speedFraction = {.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
+        // With the driver at rest both speeds are 0, and their quotient has no value: the ratio
+        // is then the diameters' alone.
+        .speedFraction =
+            driverRpm == 0
+                ? WorkedLine{}
+                : WorkedLine{.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
         .relativeSpeedText =
             QStringLiteral(" = ") + machinesDecimalText(belt.relativeSpeed, belt.defined),
         .drivenSpeed = {.text =
@@ -426,9 +447,8 @@ QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTe
     const MachinesGearing gearing = machinesGearing(1, driverTeeth, drivenTeeth);
     if (!gearing.defined)
         return QStringLiteral(" = undefined");
-    const QString inverse = fv(1 / gearing.velocityRatio);
-    return driverTeeth < drivenTeeth ? QStringLiteral(" = ") + inverse + QStringLiteral(" : 1")
-                                     : QStringLiteral(" = 1 : ") + inverse;
+    // Always as so many turns of the driven gear to one of the driver: 1/0.50 is 2 : 1.
+    return QStringLiteral(" = ") + fv(1 / gearing.velocityRatio) + QStringLiteral(" : 1");
 }
 
 QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,

@@ -123,10 +123,16 @@ struct MachinesBlockAndTackle {
     float advantage = 0;  // the number of ropes; only when defined
     float load = 0;       // N
     bool defined = false; // false for an effort of 0, which lifts nothing
-    std::int16_t pulleysPerBlock = 0;
+    // One pulley for each supporting rope, half in each block; an odd rope is tied to the
+    // lower block, so the upper block holds the odd pulley (3 ropes: 2 above, 1 below).
+    std::int16_t upperPulleys = 0;
+    std::int16_t lowerPulleys = 0;
     std::int16_t firstPulleyX = 0; // where the edge-on pulleys of a block start
 };
 MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort);
+// "No. Pulleys = No. Ropes ÷ 2 = 2", or for an odd count the half and its split:
+// "No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)".
+QString machinesPulleyCountText(std::int16_t ropes);
 // The advantage from the ropes, the load, and the advantage checked from the load.
 QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort);
 
@@ -147,7 +153,7 @@ MachinesBeltDrive machinesBeltDrive(std::int16_t driverRpm, std::int16_t driverD
 // The relative speed, the driven speed and the r.p.m. fraction.
 struct MachinesBeltDriveLines {
     WorkedLine relativeSpeed; // diameters, then "= driven/driver" and " = q"
-    WorkedLine speedFraction; // driven r.p.m. over driver r.p.m.
+    WorkedLine speedFraction; // driven r.p.m. over driver r.p.m.; none with the driver at rest
     QString relativeSpeedText;
     WorkedLine drivenSpeed;
     WorkedLine drivenFraction;
@@ -173,8 +179,8 @@ MachinesGearing machinesGearing(std::int16_t driverRpm, std::int16_t driverTeeth
                                 std::int16_t drivenTeeth);
 // A gear wheel's radius to its teeth's tips, drawn at full size.
 float machinesGearRadius(std::int16_t teeth);
-// The revolutions ratio as it reads after its fraction: " = 0.50 : 1", or " = 1 : 2" when the
-// driver has at least as many teeth as the driven gear.
+// The revolutions ratio as it reads after its fraction, 1 over the velocity ratio to 1:
+// " = 0.50 : 1" for a driven gear of twice the driver's teeth, " = 2 : 1" for one of half.
 QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTeeth);
 // The driven speed, velocity ratio, revolutions ratio and speed ratio lines.
 QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,

@@ -132,8 +132,9 @@ void Machines::SimpleBeltDrive() {
     const MachinesBeltDriveLines lines =
         machinesBeltDriveLines(v.DriverRpm, v.DriverDiameter, v.DrivenDiameter);
     draw::workedLine(10, 30, lines.relativeSpeed, CalculationText);
-    draw::fraction(afterLastItem(5), 30, QString(), lines.speedFraction.numerator,
-                   lines.speedFraction.denominator, CalculationText);
+    if (!lines.speedFraction.numerator.isEmpty())
+        draw::fraction(afterLastItem(5), 30, QString(), lines.speedFraction.numerator,
+                       lines.speedFraction.denominator, CalculationText);
     draw::text(afterLastItem(), 30, lines.relativeSpeedText, CalculationText);
     draw::workedLine(10, 60, lines.drivenSpeed, CalculationText);
     draw::workedLine(10, 90, lines.drivenFraction, CalculationText);

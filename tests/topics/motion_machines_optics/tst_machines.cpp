@@ -77,6 +77,16 @@ bool enterEach(Machines& window, const QStringList& entries) {
     return true;
 }
 
+// The edge-on pulleys of the block whose cheeks start at `top`, by their filled magenta boxes.
+int pulleysDrawn(const Machines& window, double top) {
+    int count = 0;
+    for (const vb::BoxShape& box : window.Picture1->drawList().boxes())
+        if (box.colour == vb::standardColour(13) &&
+            std::abs(std::min(box.corner1.y(), box.corner2.y()) - (top + 5) * YScale) < 1)
+            ++count;
+    return count;
+}
+
 // An entry beyond any teaching use, as typed: the dialog takes no exponent.
 const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
 
@@ -100,6 +110,9 @@ private Q_SLOTS:
     void inclineAngleLimits();
     void entriesOfNothingAreRefused_data();
     void entriesOfNothingAreRefused();
+    void zeroDivisorsAreRefused_data();
+    void zeroDivisorsAreRefused();
+    void aPullSmallerThanF1IsAPush();
     void screwJack();
     void dualPulley();
     void singlePulley();
@@ -190,13 +203,6 @@ void TestMachines::torque() {
         window, QStringLiteral("Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m")));
     QVERIFY(shows(window, QStringLiteral("30N")));
     QVERIFY(shows(window, QStringLiteral("= 30N")));
-    // No radius B: no force on the rim can hold the torque.
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("= undefined")));
-    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
-    for (const QString& text : printedTexts(*window.Picture1))
-        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
 }
 
 void TestMachines::lever() {
@@ -283,6 +289,67 @@ void TestMachines::entriesOfNothingAreRefused() {
                         printedTexts(*window.Calcbox).join('|')));
 }
 
+// A radius, pitch, diameter or effort that a result is divided by is refused at 0: the value
+// in force stays in the field and the lines.
+void TestMachines::zeroDivisorsAreRefused_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("torque: radius Rb") << 2 << 2 << "60cm";
+    QTest::newRow("screw jack: pitch") << 5 << 0 << "1.50cm";
+    QTest::newRow("dual pulley: radius Ra") << 6 << 1 << "50cm";
+    QTest::newRow("block and tackle: effort") << 8 << 1 << "10kN";
+    QTest::newRow("belt drive: driven diameter") << 9 << 2 << "8cm";
+}
+
+void TestMachines::zeroDivisorsAreRefused() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, field);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    const QString working = printedLine(*window.Calcbox);
+    const QStringList picture = printedTexts(*window.Picture1);
+    QVERIFY(enterExpectingLimit(window, index, QStringLiteral("0"), AtLeast + QStringLiteral("0")));
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    QCOMPARE(printedLine(*window.Calcbox), working);
+    QCOMPARE(printedTexts(*window.Picture1), picture);
+    QVERIFY(!working.contains(QStringLiteral("undefined")));
+}
+
+// F3 = F2 - F1 balances the beam: with F1 above the load it is negative, a push down on the
+// right end, drawn pointing down and named so, and every text keeps its sign.
+void TestMachines::aPullSmallerThanF1IsAPush() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 1);
+    // The filled head of F3's arrow: the rightmost closed pie (negative angles) with its point
+    // at the centre; the head lies below the point of an arrow that points up.
+    const auto arrowPointsUp = [&]() -> std::optional<bool> {
+        std::optional<vb::CircleShape> head;
+        for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+            if (circle.radius == 30 && circle.arc.has_value() && circle.arc->start < 0 &&
+                (!head || circle.centre.x() > head->centre.x()))
+                head = circle;
+        if (!head)
+            return std::nullopt;
+        return std::sin(-head->arc->start) < 0;
+    };
+    QCOMPARE(arrowPointsUp(), std::optional<bool>(true));
+    QVERIFY(shows(window, QStringLiteral("Pull F3")));
+    QVERIFY(shows(window, QStringLiteral("38N")));
+
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("60")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= -12N")));
+    QVERIFY(shows(window, QStringLiteral("Push F3")));
+    QVERIFY(shows(window, QStringLiteral("12N")));
+    QVERIFY(!shows(window, QStringLiteral("Pull F3")));
+    QCOMPARE(arrowPointsUp(), std::optional<bool>(false));
+    QVERIFY(calculationsShow(window, QStringLiteral("F3 = 48 - 60 = (-12) = -12N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= (-2880) = -2880N cm")));
+    QVERIFY(shows(window, QStringLiteral("Anti-Clockwise Moment = F3 × (L1 - d1) = -2880N cm")));
+}
+
 void TestMachines::screwJack() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 5);
@@ -291,11 +358,6 @@ void TestMachines::screwJack() {
     QVERIFY(shows(window, QStringLiteral("3.14kN")));
     QVERIFY(shows(window, QStringLiteral("= 125.66")));
     QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.66 = 3141.59 = 3.14kN")));
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("= undefined")));
-    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
-        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
 }
 
 void TestMachines::dualPulley() {
@@ -307,10 +369,6 @@ void TestMachines::dualPulley() {
     QVERIFY(shows(window, QStringLiteral("= 60kN")));
     // The drawing keeps the effort it worked out.
     QCOMPARE(window.values.Effort, 60000.0f);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("= undefined")));
-    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
 }
 
 void TestMachines::singlePulley() {
@@ -344,9 +402,14 @@ void TestMachines::blockAndTackle() {
     QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 120kN")));
     QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("1"), AtLeast + QStringLiteral("2")));
     QCOMPARE(window.values.RopeCount, std::int16_t{2});
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    // Three supporting ropes: three pulleys, the odd one in the upper block.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("3"), QString()));
+    QVERIFY(shows(window, QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)")));
+    QCOMPARE(pulleysDrawn(window, 55), 2);
+    QCOMPARE(pulleysDrawn(window, 175), 1);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("4"), QString()));
+    QCOMPARE(pulleysDrawn(window, 55), 2);
+    QCOMPARE(pulleysDrawn(window, 175), 2);
 }
 
 void TestMachines::wholeNumberEntries() {
@@ -379,15 +442,16 @@ void TestMachines::beltDrive() {
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("7.5")));
     vb::test::runPendingEvents();
     QCOMPARE(window.values.DrivenDiameter, std::int16_t{8});
-    // A driver speed of 0 is accepted here.
+    // A driver speed of 0 is accepted here; its 0/0 speed ratio is left out of the line.
     QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0"), QString()));
     QCOMPARE(window.values.DriverRpm, std::int16_t{0});
-    // No driven pulley: the speed cannot be worked out.
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("Driven = undefined")));
-    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
-        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+    QCOMPARE(printedLine(*window.Calcbox).section(QStringLiteral(" Driven"), 0, 0),
+             QStringLiteral("Relative driven speed = 5 8 = 0.63"));
+    // A speed beyond the whole-number field is held to its largest, with the message.
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("99999999999999999999"),
+                                Restricted + QStringLiteral("32767")));
+    QCOMPARE(window.values.DriverRpm, std::int16_t{32767});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("32767"));
 }
 
 void TestMachines::gearing() {
@@ -397,6 +461,10 @@ void TestMachines::gearing() {
     QVERIFY(shows(window, QStringLiteral("= 0.50 : 1")));
     QVERIFY(shows(window, QStringLiteral("60 r.p.m.")));
     QVERIFY(shows(window, QStringLiteral("= 2 : 1")));
+    // A driver of more teeth than the driven gear: 1/0.50 is 2 : 1, the form the default uses.
+    QVERIFY(enterEach(window, {"0=100", "1=50", "2=25"}));
+    QVERIFY(calculationsShow(window, QStringLiteral("Revolutions Ratio = 1 0.50 = 2 : 1")));
+    QVERIFY(enterEach(window, {"0=120", "1=20", "2=40"}));
     QVERIFY(
         enterExpectingLimit(window, 1, QStringLiteral("70"), Restricted + QStringLiteral("60")));
     QCOMPARE(window.values.GearingDriverTeeth, std::int16_t{60});

@@ -112,9 +112,11 @@ void TestMachinesCalculations::beamWorkedLines() {
                                  "Clockwise Moment about pivot = 10 × 240 + 48 × 140 = 9120 = "
                                  "9120N cm",
                                  "Anti-Clockwise Moment = 38 × (480 - 240) = 9120 = 9120N cm"}));
-    // A pull larger than the load: the force reads without its sign, the working with it.
+    // A pull larger than the load: F3 is negative, a push, and reads with its sign throughout.
     const QList<WorkedLine> reversed = machinesEquilibriumLines({480, 240, 140, 60, 48});
-    QCOMPARE(reversed.at(2).flattened(), QStringLiteral("F3 = 48 - 60 = (-12) = 12N"));
+    QCOMPARE(reversed.at(2).flattened(), QStringLiteral("F3 = 48 - 60 = (-12) = -12N"));
+    QCOMPARE(reversed.at(4).flattened(),
+             QStringLiteral("Anti-Clockwise Moment = (-12) × (480 - 240) = (-2880) = -2880N cm"));
     // A beam of no length has no scale to place the pivot and the load on.
     const MachinesEquilibrium empty = machinesEquilibrium({0, 0, 0, 10, 48});
     QVERIFY(!empty.positionsDrawn);
@@ -312,12 +314,21 @@ void TestMachinesCalculations::singlePulley() {
 void TestMachinesCalculations::blockAndTackle_data() {
     QTest::addColumn<int>("ropes");
     QTest::addColumn<float>("load");
-    QTest::addColumn<int>("pulleys");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<int>("lower");
     QTest::addColumn<int>("firstX");
-    QTest::newRow("defaults") << 4 << 40000.0f << 2 << 110;
-    QTest::newRow("two ropes") << 2 << 20000.0f << 1 << 118;
-    QTest::newRow("three ropes, rounded down") << 3 << 30000.0f << 1 << 118;
-    QTest::newRow("twelve ropes") << 12 << 120000.0f << 6 << 90;
+    QTest::addColumn<QString>("count");
+    QTest::newRow("defaults") << 4 << 40000.0f << 2 << 2 << 110
+                              << "No. Pulleys = No. Ropes ÷ 2 = 2";
+    QTest::newRow("two ropes") << 2 << 20000.0f << 1 << 1 << 118
+                               << "No. Pulleys = No. Ropes ÷ 2 = 1";
+    // Three supporting ropes need three pulleys: the odd one in the upper block.
+    QTest::newRow("three ropes") << 3 << 30000.0f << 2 << 1 << 110
+                                 << "No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)";
+    QTest::newRow("eleven ropes") << 11 << 110000.0f << 6 << 5 << 90
+                                  << "No. Pulleys = No. Ropes ÷ 2 = 5.5 (upper 6, lower 5)";
+    QTest::newRow("twelve ropes") << 12 << 120000.0f << 6 << 6 << 90
+                                  << "No. Pulleys = No. Ropes ÷ 2 = 6";
 }
 
 void TestMachinesCalculations::blockAndTackle() {
@@ -326,8 +337,10 @@ void TestMachinesCalculations::blockAndTackle() {
     QVERIFY(tackle.defined);
     QCOMPARE(tackle.advantage, float(ropes));
     QTEST(tackle.load, "load");
-    QTEST(int(tackle.pulleysPerBlock), "pulleys");
+    QTEST(int(tackle.upperPulleys), "upper");
+    QTEST(int(tackle.lowerPulleys), "lower");
     QTEST(int(tackle.firstPulleyX), "firstX");
+    QTEST(machinesPulleyCountText(std::int16_t(ropes)), "count");
 }
 
 void TestMachinesCalculations::blockAndTackleWorkedLines() {
@@ -341,6 +354,8 @@ void TestMachinesCalculations::blockAndTackleWorkedLines() {
     QVERIFY(!none.defined);
     QCOMPARE(none.load, 0.0f);
     QCOMPARE(machinesBlockAndTackleLines(4, 0).at(0).text, QStringLiteral(" = undefined"));
+    // The load line stops there: nothing is equal to a number after "undefined".
+    QCOMPARE(machinesBlockAndTackleLines(4, 0).at(1).text, QStringLiteral("Load = undefined"));
 }
 
 void TestMachinesCalculations::beltDrive_data() {
@@ -397,7 +412,7 @@ void TestMachinesCalculations::gearing_data() {
     // A driver of 40 teeth would reach down over the formulas: both wheels are drawn smaller.
     QTest::newRow("driver larger")
         << 40 << 20 << 170 << 343 << "Driven Gear r.p.m = 120 × 40/20 = 240"
-        << " = 1 : 2";
+        << " = 2 : 1"; // 1/0.50: the driven gear turns twice to the driver's once
     QTest::newRow("equal") << 30 << 30 << 180 << 390 << "Driven Gear r.p.m = 120 × 30/30 = 120"
                            << " = 1 : 1";
 }
@@ -414,6 +429,10 @@ void TestMachinesCalculations::gearing() {
     QTEST(lines.at(0).flattened(), "drivenLine");
     QTEST(machinesRevolutionsRatio(std::int16_t(driverTeeth), std::int16_t(drivenTeeth)),
           "revolutions");
+    // The revolutions ratio line ends with the text above after 1 over the velocity ratio.
+    QCOMPARE(lines.at(2).label, QStringLiteral("Revolutions Ratio"));
+    QCOMPARE(lines.at(2).numerator, QStringLiteral("1"));
+    QTEST(lines.at(2).text, "revolutions");
 }
 
 void TestMachinesCalculations::gearTrains() {
