@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 using namespace machines_drawing;
@@ -58,6 +59,9 @@ enum SubTopicNumber : std::int16_t {
 };
 
 const QString SliderGroup = QStringLiteral("shift");
+// The sliders' full travel each way, before a drawing limits it to what its figure can move in.
+constexpr int SliderRangeAcross = 200;
+constexpr int SliderRangeUpAndDown = 150;
 
 // A limit a whole-number value is held to, as LimitInput takes it.
 struct WholeLimit {
@@ -82,7 +86,8 @@ Machines::Machines()
     Values& v = values;
     const auto beamLimit = procedure(&Machines::limitBeamEntry);
     const ValueFormatter count = [](float value) { return FormatDecimal(value, -1); };
-    // Forces of the diagrams, and the angles of 15 to 17, are kept as magnitudes.
+    // Forces of the diagrams are kept as magnitudes; their angles keep their sign, so that
+    // -132° is the direction 228°, as the notes' "± 180°" turns a push into a pull.
     const auto forcePair = [](const char* caption, float& variable) {
         return ValuePair{.caption = QString::fromUtf8(caption),
                          .quantity = Quantity::Newton,
@@ -90,10 +95,7 @@ Machines::Machines()
                          .magnitude = true};
     };
     const auto anglePair = [](const QString& caption, float& variable) {
-        return ValuePair{.caption = caption,
-                         .quantity = Quantity::Angle,
-                         .variable = variable,
-                         .magnitude = true};
+        return ValuePair{.caption = caption, .quantity = Quantity::Angle, .variable = variable};
     };
     const auto fivePairs = [&](std::initializer_list<const char*> captions) {
         std::vector<ValuePair> pairs;
@@ -312,8 +314,10 @@ void Machines::createSliders() {
         connect(slider, &vb::Slider::Change, this, redraw);
         return slider;
     };
-    Slider1 = make(QStringLiteral("Slider1"), 0, 200, QStringLiteral("Horizontal shift"));
-    Slider2 = make(QStringLiteral("Slider2"), 255, 150, QStringLiteral("Vertical shift"));
+    Slider1 =
+        make(QStringLiteral("Slider1"), 0, SliderRangeAcross, QStringLiteral("Horizontal shift"));
+    Slider2 = make(QStringLiteral("Slider2"), 255, SliderRangeUpAndDown,
+                   QStringLiteral("Vertical shift"));
     // Each slider's caption stands beside it; the diagrams keep clear of the corner.
     const auto caption = [this](const QString& name, double top, const QString& text) {
         auto* label = new vb::Label(Picture1);
@@ -508,10 +512,16 @@ void Machines::labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool
 }
 
 void Machines::Proc_1() {
-    // The diagrams start unshifted; the sliders' own redraws wait for the set-up's.
+    // The diagrams start unshifted, the sliders at their full travel until the drawing limits
+    // it to what its figure can move in; their own redraws wait for the set-up's.
     settingUp_ = true;
-    vb::skipOnError([this] { Slider1->SetValue(0); });
-    vb::skipOnError([this] { Slider2->SetValue(0); });
+    for (auto [slider, range] :
+         {std::pair{Slider1, SliderRangeAcross}, std::pair{Slider2, SliderRangeUpAndDown}})
+        vb::skipOnError([&] {
+            slider->SetMin(-range);
+            slider->SetMax(range);
+            slider->SetValue(0);
+        });
     settingUp_ = false;
     TopicWindow::Proc_1();
     vb::skipOnError([this] { layOutValuePairs(); });

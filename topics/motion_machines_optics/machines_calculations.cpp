@@ -571,6 +571,11 @@ float machinesDirection(float horizontal, float vertical) {
     return angle;
 }
 
+float machinesTurn(float degrees) {
+    const float turn = std::fmod(degrees, 360.0f);
+    return turn < 0 ? turn + 360.0f : turn;
+}
+
 QString machinesNumberText(float value) {
     return vb::CStr(value);
 }
@@ -615,27 +620,30 @@ MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, 
     const QRectF labels = extent(factor, true);
     // The origins that keep the figure in its box, narrowed to those that keep the labels in
     // theirs when there are any.
-    const auto place = [](double wantedAt, double low, double high, double labelLow,
-                          double labelHigh) {
+    struct Span {
+        double low;
+        double high;
+    };
+    const auto span = [](double low, double high, double labelLow, double labelHigh) {
         if (high < low)
-            return low;
+            return Span{low, low};
         const double narrowLow = std::max(low, labelLow);
         const double narrowHigh = std::min(high, labelHigh);
-        if (narrowLow <= narrowHigh) {
-            low = narrowLow;
-            high = narrowHigh;
-        }
-        return std::clamp(wantedAt, low, high);
+        if (narrowLow <= narrowHigh)
+            return Span{narrowLow, narrowHigh};
+        return Span{low, high};
     };
     const bool hasLabels = std::any_of(points.begin(), points.end(),
                                        [](const MachinesFigurePoint& p) { return p.label; });
-    placement.origin =
-        QPointF(place(wanted.x(), box.left() - figure.left(), box.right() - figure.right(),
-                      hasLabels ? labelBox.left() - labels.left() : -1e9,
-                      hasLabels ? labelBox.right() - labels.right() : 1e9),
-                place(wanted.y(), box.top() - figure.top(), box.bottom() - figure.bottom(),
-                      hasLabels ? labelBox.top() - labels.top() : -1e9,
-                      hasLabels ? labelBox.bottom() - labels.bottom() : 1e9));
+    const Span across = span(box.left() - figure.left(), box.right() - figure.right(),
+                             hasLabels ? labelBox.left() - labels.left() : -1e9,
+                             hasLabels ? labelBox.right() - labels.right() : 1e9);
+    const Span down = span(box.top() - figure.top(), box.bottom() - figure.bottom(),
+                           hasLabels ? labelBox.top() - labels.top() : -1e9,
+                           hasLabels ? labelBox.bottom() - labels.bottom() : 1e9);
+    placement.reach = QRectF(QPointF(across.low, down.low), QPointF(across.high, down.high));
+    placement.origin = QPointF(std::clamp(wanted.x(), across.low, across.high),
+                               std::clamp(wanted.y(), down.low, down.high));
     return placement;
 }
 
@@ -677,14 +685,26 @@ float machinesVerticalComponent(float force, float angleDegrees) {
 
 MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]) {
     MachinesForceSum result;
+    double horizontal = 0;
+    double vertical = 0;
     for (int i = 0; i < 5; ++i) {
         result.horizontal[i] = machinesHorizontalComponent(forces[i], angles[i]);
         result.vertical[i] = machinesVerticalComponent(forces[i], angles[i]);
         result.sumHorizontal += result.horizontal[i];
         result.sumVertical += result.vertical[i];
+        horizontal += vb::cosDegrees(angles[i]) * forces[i];
+        vertical += vb::sinDegrees(angles[i]) * forces[i];
     }
-    result.resultant = float(std::hypot(double(result.sumHorizontal), double(result.sumVertical)));
-    result.angle = machinesDirection(result.sumHorizontal, result.sumVertical);
+    // The resultant and its direction come from the components in full: sums of components
+    // already rounded to hundredths drift by a hundredth or two (61.85N for 61.86N, 30.00° for
+    // 30°). The rounded sums are what the lines print, and decide whether any force is left.
+    if (result.hasDirection()) {
+        result.resultant = float(std::hypot(horizontal, vertical));
+        double angle = vb::atan2Degrees(vertical, horizontal);
+        if (angle <= -180)
+            angle += 360;
+        result.angle = float(angle);
+    }
     return result;
 }
 
@@ -701,10 +721,12 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
         const QString n = QString::number(i + 1);
         const QString rest =
             QStringLiteral(") ") + Times + QLatin1Char(' ') + fv(forces[i]) + QStringLiteral(" = ");
-        lines.horizontal.append(QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") +
-                                fv(angles[i]) + rest + fv(sum.horizontal[i]));
-        lines.vertical.append(QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") +
-                              fv(angles[i]) + rest + fv(sum.vertical[i]));
+        // The function's own brackets hold a negative angle: Cos(-48), not Cos((-48)).
+        const QString angle = angles[i] < 0 ? u'-' + fv(-angles[i]) : fv(angles[i]);
+        lines.horizontal.append(QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + angle +
+                                rest + fv(sum.horizontal[i]));
+        lines.vertical.append(QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + angle +
+                              rest + fv(sum.vertical[i]));
         hc.append(fv(sum.horizontal[i]));
         vc.append(fv(sum.vertical[i]));
     }

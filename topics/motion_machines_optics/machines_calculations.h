@@ -218,6 +218,8 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
 // A direction in degrees, in (-180, 180], of the force with these horizontal and vertical
 // components; 0 for no force at all.
 float machinesDirection(float horizontal, float vertical);
+// The same direction as a turn from 0 up to 360 degrees: -132 is 228, 450 is 90.
+float machinesTurn(float degrees);
 // "Number text": a value's plain decimal form with up to seven significant digits (7.5).
 QString machinesNumberText(float value);
 
@@ -235,6 +237,9 @@ struct MachinesFigurePoint {
 struct MachinesPlacement {
     float scale = 1;
     QPointF origin;
+    // The origins it can stand at, from the top left to the bottom right: every origin the
+    // sliders ask for between them is taken as asked, any other is moved to the nearest.
+    QRectF reach;
 };
 MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, QPointF wanted,
                                       const QRectF& box, const QRectF& labelBox);
@@ -255,10 +260,10 @@ float machinesVerticalComponent(float force, float angleDegrees);
 struct MachinesForceSum {
     float horizontal[5] = {};
     float vertical[5] = {};
-    float sumHorizontal = 0;
+    float sumHorizontal = 0; // the sums of the rounded components, as the lines add them
     float sumVertical = 0;
-    float resultant = 0;
-    float angle = 0; // by the signs of both sums, in (-180, 180]
+    float resultant = 0; // from the components in full, not the rounded sums
+    float angle = 0;     // likewise, in (-180, 180]
     // Balanced forces have no resultant, and so no direction: tan-1 of 0 / 0 has no value.
     bool hasDirection() const { return sumHorizontal != 0 || sumVertical != 0; }
     // The direction as the lines write it, or "undefined".

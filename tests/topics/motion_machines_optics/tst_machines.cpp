@@ -128,6 +128,8 @@ private Q_SLOTS:
     void triangleOfForces();
     void polygonOfForces();
     void slidersShiftTheDiagrams();
+    void everySliderStepMovesTheFigure_data();
+    void everySliderStepMovesTheFigure();
     void diagramsStayOnThePicture_data();
     void diagramsStayOnThePicture();
     void labelsStandApart_data();
@@ -550,10 +552,12 @@ void TestMachines::additionOfForces() {
     QVERIFY(shows(window, QStringLiteral("= 20.85N")));
     QVERIFY(shows(window, QStringLiteral("= -51.70°")));
     QVERIFY(shows(window, QStringLiteral("F1 = 15N @ 48°")));
-    // A negative angle is kept as its magnitude.
+    // A negative angle keeps its sign: -48° is the direction 312°.
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-48")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.ForceAngle[0], 48.0f);
+    QCOMPARE(window.values.ForceAngle[0], -48.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("-48°"));
+    QVERIFY(calculationsShow(window, QStringLiteral("vc F1 = Sin(-48) × 15 = (-11.15)")));
 }
 
 void TestMachines::triangleOfForces() {
@@ -575,10 +579,10 @@ void TestMachines::polygonOfForces() {
         calculationsShow(
             window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N")),
         qPrintable(printedLine(*window.Calcbox)));
-    QVERIFY(shows(window, QStringLiteral("= -140.44°")));
+    QVERIFY(shows(window, QStringLiteral("= -140.45°")));
     QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.69)N")));
-    QVERIFY(shows(window, QStringLiteral("= 61.85N")));
-    QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
+    QVERIFY(shows(window, QStringLiteral("= 61.86N")));
+    QCOMPARE(qRound(window.values.InclineAngle * 100), -14045);
     // Setting up the incline gives its angle back.
     fixture.openPosition(MomentPosition + 4);
     QCOMPARE(window.values.InclineAngle, 20.0f);
@@ -587,20 +591,21 @@ void TestMachines::polygonOfForces() {
 void TestMachines::slidersShiftTheDiagrams() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 15);
-    QCOMPARE(window.Slider1->Min(), -200);
-    QCOMPARE(window.Slider2->Max(), 150);
     QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
     // Moving a slider redraws at once, the figure shifted by the slider's value.
     window.Slider1->SetValue(-20);
     vb::test::runPendingEvents();
     QCOMPARE(anchorOfAddition(window), QPointF(230, 150 * 1.28));
-    // As far as the figure stays on the picture, clear of the sliders and the formulas.
-    window.Slider1->SetValue(-200);
-    window.Slider2->SetValue(-150);
+    // As far as the figure stays on the picture, clear of the sliders and the formulas: the
+    // sliders reach no further.
+    QVERIFY(window.Slider1->Min() > -200 && window.Slider1->Max() <= 200);
+    window.Slider1->SetValue(window.Slider1->Min());
+    window.Slider2->SetValue(window.Slider2->Min());
     vb::test::runPendingEvents();
     const QPointF held = anchorOfAddition(window);
-    QVERIFY(held.x() < 230 && held.x() > 150);
-    QVERIFY(held.y() < 150 * 1.28);
+    QCOMPARE(held.x(), 250.0 + window.Slider1->Min());
+    QVERIFY2(std::abs(held.y() - (150.0 + window.Slider2->Min()) * 1.28) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2").arg(held.y()).arg(window.Slider2->Min())));
     QVERIFY2(drawnWithinThePicture(window), qPrintable(printedLine(*window.Picture1)));
     // Choosing the sub-topic again puts the sliders back.
     fixture.openPosition(MomentPosition + 15);
@@ -609,6 +614,64 @@ void TestMachines::slidersShiftTheDiagrams() {
     QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
 }
 
+void TestMachines::everySliderStepMovesTheFigure_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("slider");
+    QTest::newRow("parallelogram across") << 14 << 1;
+    QTest::newRow("parallelogram up and down") << 14 << 2;
+    QTest::newRow("addition across") << 15 << 1;
+    QTest::newRow("addition up and down") << 15 << 2;
+    QTest::newRow("polygon across") << 17 << 1;
+    QTest::newRow("polygon up and down") << 17 << 2;
+}
+
+// The sliders reach only as far as the figure can move: between their ends each step moves the
+// figure's lines by one unit that way, and none is left standing still.
+void TestMachines::everySliderStepMovesTheFigure() {
+    QFETCH(int, subTopic);
+    QFETCH(int, slider);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    vb::Slider* moved = slider == 1 ? window.Slider1 : window.Slider2;
+    QVERIFY(moved->Max() > moved->Min());
+    const QPointF step = slider == 1 ? QPointF(1, 0) : QPointF(0, 1.28);
+    const auto lines = [&] { return window.Picture1->drawList().lines(); };
+    const auto same = [](const vb::LineShape& a, const vb::LineShape& b, QPointF by) {
+        const auto near = [](QPointF p, QPointF q) {
+            return std::abs(p.x() - q.x()) < 1e-3 && std::abs(p.y() - q.y()) < 1e-3;
+        };
+        return a.colour == b.colour && near(a.from + by, b.from) && near(a.to + by, b.to);
+    };
+    const int middle = (moved->Min() + moved->Max()) / 2;
+    for (const int from : {moved->Min(), middle, moved->Max() - 1}) {
+        moved->SetValue(from);
+        vb::test::runPendingEvents();
+        const std::vector<vb::LineShape> before = lines();
+        moved->SetValue(from + 1);
+        vb::test::runPendingEvents();
+        const std::vector<vb::LineShape> after = lines();
+        QCOMPARE(after.size(), before.size());
+        int shifted = 0;
+        for (const vb::LineShape& line : after) {
+            const bool stayed = std::any_of(before.begin(), before.end(), [&](const auto& b) {
+                return same(b, line, QPointF());
+            });
+            if (stayed)
+                continue;
+            const bool movedByAStep = std::any_of(
+                before.begin(), before.end(), [&](const auto& b) { return same(b, line, step); });
+            QVERIFY2(movedByAStep, qPrintable(QStringLiteral("%1 at %2: (%3, %4)-(%5, %6)")
+                                                  .arg(slider)
+                                                  .arg(from)
+                                                  .arg(line.from.x())
+                                                  .arg(line.from.y())
+                                                  .arg(line.to.x())
+                                                  .arg(line.to.y())));
+            ++shifted;
+        }
+        QVERIFY2(shifted > 0, qPrintable(QStringLiteral("no line moved from %1").arg(from)));
+    }
+}
 void TestMachines::diagramsStayOnThePicture_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<QStringList>("entries"); // "index=value", entered in order

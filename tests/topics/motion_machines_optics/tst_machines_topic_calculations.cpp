@@ -42,6 +42,8 @@ private Q_SLOTS:
     void components_data();
     void components();
     void forceSums();
+    void resultantFromComponentsInFull_data();
+    void resultantFromComponentsInFull();
     void directions();
 };
 
@@ -510,8 +512,47 @@ void TestMachinesCalculations::forceSums() {
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
     QCOMPARE(polygonLines.sumHorizontal,
              QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"));
-    QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.44°"));
-    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.85N"));
+    QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.45°"));
+    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.86N"));
+}
+
+void TestMachinesCalculations::resultantFromComponentsInFull_data() {
+    QTest::addColumn<QList<float>>("forces");
+    QTest::addColumn<QList<float>>("angles");
+    QTest::addColumn<QString>("resultant");
+    QTest::addColumn<QString>("angle");
+    // The rounded components sum to 61.85N and -140.44°.
+    QTest::newRow("polygon defaults")
+        << QList<float>{70, 20, 90, 40, 50} << QList<float>{90, 180, 210, 280, 330} << " = 61.86N"
+        << " = -140.45°";
+    // Equal forces 10° apart: their resultant lies exactly along the middle one.
+    QTest::newRow("equal forces 10° apart")
+        << QList<float>{10, 10, 10, 10, 10} << QList<float>{10, 20, 30, 40, 50} << " = 48.49N"
+        << " = 30°";
+    QTest::newRow("one force at 150°")
+        << QList<float>{30, 0, 0, 0, 0} << QList<float>{150, 10, 210, 160, 320} << " = 30N"
+        << " = 150°";
+    // A negative angle is the same direction as its turn: -132° is 228°.
+    QTest::newRow("-132° is 228°")
+        << QList<float>{15, 28, 36, 20, 33} << QList<float>{-132, 10, 210, 160, 320} << " = 39.31N"
+        << " = -100.48°";
+    QTest::newRow("228°") << QList<float>{15, 28, 36, 20, 33}
+                          << QList<float>{228, 10, 210, 160, 320} << " = 39.31N"
+                          << " = -100.48°";
+}
+
+void TestMachinesCalculations::resultantFromComponentsInFull() {
+    QFETCH(QList<float>, forces);
+    QFETCH(QList<float>, angles);
+    float f[5];
+    float a[5];
+    for (int i = 0; i < 5; ++i) {
+        f[i] = forces.at(i);
+        a[i] = angles.at(i);
+    }
+    const MachinesForceSumLines lines = machinesForceSumLines(f, a);
+    QTEST(lines.resultant, "resultant");
+    QTEST(lines.angle, "angle");
 }
 
 void TestMachinesCalculations::directions() {
