@@ -664,6 +664,10 @@ MachinesResolution machinesResolution(float horizontal, float vertical) {
     return result;
 }
 
+QString MachinesResolution::angleText() const {
+    return hasDirection() ? FormatAngle(angle) : vb::UndefinedText;
+}
+
 namespace {
 
 // To the nearest hundredth: rounding down made a component of 70N straight up 69.99N, and one
@@ -760,4 +764,8 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
     result.cosB = fv(forceB * float(vb::cosDegrees(angleB)));
     result.sinB = fv(forceB * float(vb::sinDegrees(angleB)));
     return result;
+}
+
+QString MachinesParallelogram::angleText() const {
+    return hasDirection() ? FormatAngle(angle) : vb::UndefinedText;
 }

@@ -249,6 +249,10 @@ struct MachinesResolution {
     float scale = 0; // drawing units per newton, fitting the picture; 0 when both forces are 0
     float resultant = 0;
     float angle = 0;
+    // No force at all has no direction: tan-1 of 0 / 0 has no value.
+    bool hasDirection() const { return resultant != 0; }
+    // The direction as the lines write it, or "undefined".
+    QString angleText() const;
 };
 MachinesResolution machinesResolution(float horizontal, float vertical);
 
@@ -291,5 +295,9 @@ struct MachinesParallelogram {
     float resultant = 0;
     float angle = 0;
     QString cosA, sinA, cosB, sinB;
+    // Two forces that cancel leave no resultant, and so no direction.
+    bool hasDirection() const { return resultant != 0; }
+    // The direction as the lines write it, or "undefined".
+    QString angleText() const;
 };
 MachinesParallelogram machinesParallelogram(float forceA, float angleA, float forceB, float angleB);

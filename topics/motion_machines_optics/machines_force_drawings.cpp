@@ -302,15 +302,19 @@ void Machines::ResolutionOfForces() {
     const MachinesResolution r = machinesResolution(v.ForceA, v.ForceB);
     const float s = r.scale;
     drawObject(150, 200);
-    drawVector(0, 150, 200, vb::CInt(s * v.ForceA), 0.0f, Green, -1,
-               QStringLiteral("Horizontal Component ") + FormatForce(v.ForceA) +
-                   QStringLiteral(" @ ") + FormatAngle(0));
-    drawVector(0, 150, 200, vb::CInt(s * v.ForceB), 90.0f, Blue, -1,
-               QStringLiteral("Vertical Component ") + FormatForce(v.ForceB) +
-                   QStringLiteral(" @ ") + FormatAngle(90));
-    const QString resultantText =
-        FormatForce(r.resultant) + QStringLiteral(" @ ") + FormatAngle(r.angle);
+    // A component of no force has no arrow, and no label piled on the object.
+    if (v.ForceA != 0)
+        drawVector(0, 150, 200, vb::CInt(s * v.ForceA), 0.0f, Green, -1,
+                   QStringLiteral("Horizontal Component ") + FormatForce(v.ForceA) +
+                       QStringLiteral(" @ ") + FormatAngle(0));
+    if (v.ForceB != 0)
+        drawVector(0, 150, 200, vb::CInt(s * v.ForceB), 90.0f, Blue, -1,
+                   QStringLiteral("Vertical Component ") + FormatForce(v.ForceB) +
+                       QStringLiteral(" @ ") + FormatAngle(90));
+    const QString resultantText = FormatForce(r.resultant) + QStringLiteral(" @ ") + r.angleText();
     vb::skipOnError([&] {
+        if (!r.hasDirection())
+            return;
         const float length =
             std::sqrt((s * v.ForceA) * (s * v.ForceA) + (s * v.ForceB) * (s * v.ForceB));
         // A resultant along one of the components (the other none, or too small beside it to
@@ -339,7 +343,7 @@ void Machines::ResolutionOfForces() {
         380, 295,
         QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" =  tansup(-1) "),
         QStringLiteral("vc"), QStringLiteral("hc"), plainText(LightRed, 7), draw::Equals::Hidden);
-    draw::text(afterLastItem(5), 295, QStringLiteral(" = ") + FormatAngle(r.angle),
+    draw::text(afterLastItem(5), 295, QStringLiteral(" = ") + r.angleText(),
                plainText(LightRed, 7));
 
     useCalcbox();
@@ -353,7 +357,7 @@ void Machines::ResolutionOfForces() {
         10, 50, QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" = tansup(-1) "),
         FormatValue(v.ForceB, 0), FormatValue(v.ForceA, 0), plainText(LightBlue, 7),
         draw::Equals::Hidden);
-    draw::text(afterLastItem(5), 50, QStringLiteral(" = ") + FormatAngle(r.angle),
+    draw::text(afterLastItem(5), 50, QStringLiteral(" = ") + r.angleText(),
                plainText(LightBlue, 7));
 }
 
@@ -368,7 +372,7 @@ void Machines::ParallelogramOfForces() {
     const QString labelB = QStringLiteral("Force B = ") + FormatForce(v.ForceB) +
                            QStringLiteral(" @ ") + FormatAngle(v.AngleB);
     const QString labelR = QStringLiteral("Resultant = ") + FormatForce(p.resultant) +
-                           QStringLiteral(" @ ") + FormatAngle(p.angle);
+                           QStringLiteral(" @ ") + p.angleText();
     const MachinesPlacement place =
         placeBySliders(figurePoints({{s * v.ForceA, v.AngleA, labelA},
                                      {s * v.ForceB, v.AngleB, labelB},
@@ -382,8 +386,18 @@ void Machines::ParallelogramOfForces() {
     // before it: a force too short to part from the anchor or from the resultant would print
     // over their labels.
     const float length = 300.0f * place.scale;
-    draw::step(DrawVectorResolution, X0, Y0, length, v.ForceA, v.ForceB, v.AngleA, v.AngleB,
-               QString(), QString(), QString(), LightBlue, Green, LightRed, std::int16_t(-1));
+    if (p.hasDirection()) {
+        draw::step(DrawVectorResolution, X0, Y0, length, v.ForceA, v.ForceB, v.AngleA, v.AngleB,
+                   QString(), QString(), QString(), LightBlue, Green, LightRed, std::int16_t(-1));
+    } else if (total != 0) {
+        // Forces that cancel: the reference lines and the two forces, with no resultant arrow.
+        for (const auto& [angle, reference] :
+             {std::pair{90, "+90°"}, std::pair{270, "-90°"}, std::pair{0, "0°"}})
+            drawVector(0, X0, Y0, 100, float(angle), Black, 0, QString::fromUtf8(reference));
+        drawVector(0, X0, Y0, vb::CInt(length / total * v.ForceA), v.AngleA, LightBlue, -1,
+                   QString());
+        drawVector(0, X0, Y0, vb::CInt(length / total * v.ForceB), v.AngleB, Green, -1, QString());
+    }
     draw::text(400, 250, QStringLiteral("hcA, hcB, vcA and vcB are temporary variables."),
                plainText(Brown));
     draw::text(20, 232, QStringLiteral("hcA = Force A ") + Times + QStringLiteral(" Cos (angle A)"),
@@ -401,7 +415,7 @@ void Machines::ParallelogramOfForces() {
     draw::fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"),
                    QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), boldText(Red),
                    draw::Equals::Hidden);
-    draw::text(afterLastItem(), 285, QStringLiteral(" = ") + FormatAngle(p.angle), boldText(Red));
+    draw::text(afterLastItem(), 285, QStringLiteral(" = ") + p.angleText(), boldText(Red));
     // The forces' labels come last, each on the nearest row clear of the texts and lines.
     if (total != 0) {
         const float perNewton = length / total;
@@ -412,7 +426,10 @@ void Machines::ParallelogramOfForces() {
         };
         label(v.ForceA, v.AngleA, labelA, LightBlue);
         label(v.ForceB, v.AngleB, labelB, Green);
-        label(p.resultant, p.angle, labelR, LightRed);
+        if (p.hasDirection())
+            label(p.resultant, p.angle, labelR, LightRed);
+        else
+            draw::text(350, 22, labelR, plainText(LightRed));
     }
 
     useCalcbox();
@@ -447,7 +464,7 @@ void Machines::ParallelogramOfForces() {
     draw::fraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"),
                    p.sinA + QStringLiteral(" + ") + p.sinB, p.cosA + QStringLiteral(" + ") + p.cosB,
                    CalculationText, draw::Equals::Hidden);
-    draw::text(afterLastItem(), 160, QStringLiteral(" = ") + FormatAngle(p.angle), CalculationText);
+    draw::text(afterLastItem(), 160, QStringLiteral(" = ") + p.angleText(), CalculationText);
 }
 
 // The root and angle fraction of the resultant of five forces, and the two sums above them.

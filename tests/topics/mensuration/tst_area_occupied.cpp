@@ -230,11 +230,25 @@ void TestAreaOccupied::zeroLengthsDrawNoFigure_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("area");
 
-    QTest::newRow("parallelogram") << 0 << QStringList{"0", "0"} << "Area = 0cm²";
-    QTest::newRow("trapezium") << 1 << QStringList{"0", "0", "0"} << "Area = 0cm²";
-    QTest::newRow("triangle") << 2 << QStringList{"0"} << "Area = 0cm²";
-    QTest::newRow("cylinder") << 4 << QStringList{"0", "0"} << "Total surface area = 0cm²";
-    QTest::newRow("pyramid net") << 5 << QStringList{"0", "0"} << "Surface area = 0cm²";
+    QTest::addColumn<QStringList>("marks"); // the figure's names, left out with no figure
+
+    const QStringList corners{"a", "b", "c", "d", "height", "base"};
+    QTest::newRow("parallelogram") << 0 << QStringList{"0", "0"} << "Area = 0cm²" << corners;
+    QTest::newRow("parallelogram without a base")
+        << 0 << QStringList{"0"} << "Area = 0cm²" << corners;
+    QTest::newRow("trapezium") << 1 << QStringList{"0", "0", "0"} << "Area = 0cm²"
+                               << (corners + QStringList{"top"});
+    // Entered by index: only the height is 0 (base 28, top 13 stay).
+    QTest::newRow("trapezium without a height")
+        << 1 << QStringList{"", "0"} << "Area = 0cm²" << (corners + QStringList{"top"});
+    QTest::newRow("triangle") << 2 << QStringList{"0"} << "Area = 0cm²"
+                              << QStringList{"side 1.", "ø", "base", "height"};
+    QTest::newRow("annulus") << 3 << QStringList{"", "0"} << "Annulus area = 3421.19cm²"
+                             << QStringList{"B"};
+    QTest::newRow("cylinder") << 4 << QStringList{"0", "0"} << "Total surface area = 0cm²"
+                              << QStringList{"radius", "circumference", "length"};
+    QTest::newRow("pyramid net") << 5 << QStringList{"0", "0"} << "Surface area = 0cm²"
+                                 << QStringList{"a", "b", "c", "d"};
 }
 
 void TestAreaOccupied::zeroLengthsDrawNoFigure() {
@@ -242,13 +256,23 @@ void TestAreaOccupied::zeroLengthsDrawNoFigure() {
     QFETCH(QStringList, entries);
     QFETCH(QString, area);
 
+    QFETCH(QStringList, marks);
+
     Fixture fixture;
     AreaOccupied& window = fixture.open(subTopic);
     for (int i = 0; i < entries.size(); ++i)
-        QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
+        if (!entries[i].isEmpty())
+            QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
     verifyShows(*window.Picture1, {area});
     const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);
     QVERIFY2(!all.contains("nan") && !all.contains("inf"), qPrintable(all));
+    // A figure with nothing to show leaves its names out rather than piling them on one point.
+    const QStringList texts = printedTexts(*window.Picture1);
+    for (const QString& mark : marks)
+        QVERIFY2(!texts.contains(mark),
+                 qPrintable(mark + QStringLiteral(" in ") + texts.join('|')));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('|')));
 }
 
 void TestAreaOccupied::figuresStayOnThePicture_data() {

@@ -138,6 +138,8 @@ private Q_SLOTS:
     void forceLabelsStandClearOfTheWheels();
     void unusedForcesHaveNoLabels();
     void balancedForcesHaveNoDirection();
+    void noResultantHasNoDirection_data();
+    void noResultantHasNoDirection();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -793,6 +795,40 @@ void TestMachines::unusedForcesHaveNoLabels() {
 
 // Four equal forces a quarter turn apart balance: no resultant, no equilibrant, and the angle
 // of a resultant of nothing has no value.
+void TestMachines::noResultantHasNoDirection_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("resultant"); // the resultant's label, or none
+    QTest::newRow("resolution of no force") << 13 << QStringList{"0=0", "1=0"} << QString();
+    QTest::newRow("parallelogram of opposite forces")
+        << 14 << QStringList{"2=7.5", "3=200"} << "Resultant = 0N @ undefined";
+}
+
+// Forces that leave no resultant give it no direction: its angle reads "undefined" (not 0°),
+// and no resultant arrow or arrowhead is drawn.
+void TestMachines::noResultantHasNoDirection() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, resultant);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(enterEach(window, entries));
+    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("= 0°")));
+    if (!resultant.isEmpty())
+        QVERIFY(shows(window, resultant));
+    // Nothing is drawn in the resultant's light red above the formulas (whose root signs are).
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        QVERIFY2(line.colour != vb::standardColour(12) ||
+                     std::max(line.from.y(), line.to.y()) > 270 * 1.28,
+                 qPrintable(QStringLiteral("(%1, %2)-(%3, %4)")
+                                .arg(line.from.x())
+                                .arg(line.from.y())
+                                .arg(line.to.x())
+                                .arg(line.to.y())));
+    QVERIFY(korvane::test::textsOverEachOther(*window.Picture1).isEmpty());
+}
+
 void TestMachines::balancedForcesHaveNoDirection() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 15);
