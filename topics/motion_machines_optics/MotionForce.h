@@ -61,7 +61,6 @@ protected:
 
 private:
     void limitOutputToInput(int index);
-    void showInPageUnit(int index);
     void DrawAcceleration();
     void DrawDisplacementGraph();
     void DrawVelocityGraph();
