@@ -341,7 +341,9 @@ QString speedMphText(Number value) {
 
 template <typename Number>
 QString milesText(Number value) {
-    return singleUnitText(value, QStringLiteral("miles"));
+    // Exactly one mile reads in the singular, as one hour does.
+    const QString text = singleUnitText(value, QStringLiteral("miles"));
+    return text == QLatin1String("1miles") ? QStringLiteral("1mile") : text;
 }
 
 template <typename Number>

@@ -124,7 +124,7 @@ void FormatSpeedMph(float value, QString& result); // mph
 QString FormatSpeedMph(float value);
 template <std::same_as<double> Double>
 QString FormatSpeedMph(Double value);
-void FormatMiles(float value, QString& result); // miles
+void FormatMiles(float value, QString& result); // miles; exactly one: 1mile
 QString FormatMiles(float value);
 template <std::same_as<double> Double>
 QString FormatMiles(Double value);

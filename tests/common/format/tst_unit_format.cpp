@@ -242,6 +242,8 @@ void TestUnitFormat::numberFormatters_data() {
     row("density", "Density", 7.85f, false, "7.85g/cm³");
     row("speed", "SpeedMph", 30, false, "30mph");
     row("miles", "Miles", 2.5f, false, "2.50miles");
+    row("one mile in the singular", "Miles", 1, false, "1mile");
+    row("miles just over one", "Miles", 1.25f, false, "1.25miles");
     row("metres per second", "MetresPerSec", 3.5f, false, "3.50Mtrs/sec");
     row("metres per second full", "MetresPerSec", 3.5f, true, "3.5Mtrs/sec");
     row("torque whole", "Torque", 3, false, "3N m");
