@@ -75,11 +75,11 @@ double mensurationParallelogramArea(float base, float slant, float degrees) {
 
 QStringList mensurationParallelogramWorking(float base, float slant, float degrees) {
     const float height = mensurationVerticalHeight(slant, degrees);
+    const QString area = FormatArea(mensurationParallelogramArea(base, slant, degrees));
     return {QStringLiteral("height = Sin(") + number(degrees) + QStringLiteral(") × ") +
                 number(slant) + QStringLiteral(" = ") + FormatLength(height),
-            QStringLiteral("Area = ") + number(base) + QStringLiteral(" × ") + number(height) +
-                QStringLiteral(" = ") +
-                FormatArea(mensurationParallelogramArea(base, slant, degrees))};
+            QStringLiteral("Area = ") + number(base) + QStringLiteral(" × ") +
+                mensurationOperand(height, area) + QStringLiteral(" = ") + area};
 }
 
 QString mensurationTrapeziumWorking(float base, float top, float height) {
@@ -98,30 +98,33 @@ MensurationTriangleArea mensurationTriangleArea(float base, float slant, float d
     const float height = mensurationVerticalHeight(slant, degrees);
     MensurationTriangleArea triangle;
     triangle.area = shown(base) * shown(height) / 2;
-    triangle.numerator = number(base) + QStringLiteral(" × ") + number(height);
     triangle.result = QStringLiteral(" = ") + FormatArea(triangle.area);
+    triangle.numerator =
+        number(base) + QStringLiteral(" × ") + mensurationOperand(height, triangle.result);
     return triangle;
 }
 
 QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
     const MensurationAnnulus annulus = mensurationAnnulus(outerRadius, innerRadius);
-    const QString pi = number(MensurationPi);
-    return {QStringLiteral("Area within A = ") + pi + QStringLiteral(" × ") + number(outerRadius) +
-                QStringLiteral("² = ") + mensurationCarriedArea(annulus.outerArea),
-            QStringLiteral("Area within B = ") + pi + QStringLiteral(" × ") + number(innerRadius) +
-                QStringLiteral("² = ") + mensurationCarriedArea(annulus.innerArea),
+    const QString areaA = mensurationCarriedArea(annulus.outerArea);
+    const QString areaB = mensurationCarriedArea(annulus.innerArea);
+    return {QStringLiteral("Area within A = ") + mensurationOperand(MensurationPi, areaA) +
+                QStringLiteral(" × ") + number(outerRadius) + QStringLiteral("² = ") + areaA,
+            QStringLiteral("Area within B = ") + mensurationOperand(MensurationPi, areaB) +
+                QStringLiteral(" × ") + number(innerRadius) + QStringLiteral("² = ") + areaB,
             QStringLiteral("Annulus area = ") + number(annulus.outerArea) + QStringLiteral(" - ") +
                 number(annulus.innerArea) + QStringLiteral(" = ") + FormatArea(annulus.area)};
 }
 
 QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
     const MensurationCylinderSurface surface = mensurationCylinderSurface(radius, length);
-    const QString pi = number(MensurationPi);
-    return {QStringLiteral("End Area = ") + pi + QStringLiteral(" × ") + number(radius) +
-                QStringLiteral("² = ") + mensurationCarriedArea(surface.endArea),
-            QStringLiteral("Curved area = 2 × ") + pi + QStringLiteral(" × ") + number(radius) +
-                QStringLiteral(" × ") + number(length) + QStringLiteral(" = ") +
-                mensurationCarriedArea(surface.curvedArea),
+    const QString endArea = mensurationCarriedArea(surface.endArea);
+    const QString curvedArea = mensurationCarriedArea(surface.curvedArea);
+    return {QStringLiteral("End Area = ") + mensurationOperand(MensurationPi, endArea) +
+                QStringLiteral(" × ") + number(radius) + QStringLiteral("² = ") + endArea,
+            QStringLiteral("Curved area = 2 × ") + mensurationOperand(MensurationPi, curvedArea) +
+                QStringLiteral(" × ") + number(radius) + QStringLiteral(" × ") + number(length) +
+                QStringLiteral(" = ") + curvedArea,
             QStringLiteral("Total surface area = ") + number(surface.curvedArea) +
                 QStringLiteral(" + (") + number(surface.endArea) + QStringLiteral(" × 2) = ") +
                 FormatArea(surface.totalArea)};

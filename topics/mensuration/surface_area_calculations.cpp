@@ -9,8 +9,6 @@
 namespace {
 
 const QString Times = QStringLiteral(" × ");
-// π as the worked lines print it; the sums use MensurationPi.
-const QString PrintedPi = QStringLiteral("3.142");
 
 QString number(float value) {
     return FormatValue(value, 0);
@@ -43,23 +41,27 @@ double mensurationSphereSurface(float diameter) {
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
     const MensurationConeSurface cone = mensurationConeSurface(diameter, slantHeight);
     const QString r = number(cone.radius);
+    // π with the figures each area shows, so that each product holds as printed.
+    const QString curved = mensurationCarriedArea(cone.curvedArea);
+    const QString base = mensurationCarriedArea(cone.baseArea);
     return {{.label = QStringLiteral("Sector angle ø"),
              .numerator = r,
              .denominator = number(slantHeight),
              .text = Times.trimmed() + QStringLiteral(" 360 = ") +
                      FormatAngle(float(cone.sectorAngle))},
-            {.text = QStringLiteral("Surface Area of Cone  ") + PrintedPi + Times + r + Times +
-                     number(slantHeight) + QStringLiteral(" = ") +
-                     mensurationCarriedArea(cone.curvedArea)},
-            {.text = QStringLiteral("Area of Base = ") + PrintedPi + Times + r +
-                     QStringLiteral("² = ") + mensurationCarriedArea(cone.baseArea)},
+            {.text = QStringLiteral("Surface Area of Cone  ") +
+                     mensurationOperand(MensurationPi, curved) + Times + r + Times +
+                     number(slantHeight) + QStringLiteral(" = ") + curved},
+            {.text = QStringLiteral("Area of Base = ") + mensurationOperand(MensurationPi, base) +
+                     Times + r + QStringLiteral("² = ") + base},
             {.text = QStringLiteral("Total Surface Area = ") + number(cone.baseArea) +
                      QStringLiteral(" + ") + number(cone.curvedArea) + QStringLiteral(" = ") +
                      FormatArea(cone.totalArea)}};
 }
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
-    return {.text = QStringLiteral("Surface Area =  4") + Times + PrintedPi + Times +
-                    number(diameter / 2) + QStringLiteral("² = ") +
-                    FormatArea(mensurationSphereSurface(diameter))};
+    const QString area = FormatArea(mensurationSphereSurface(diameter));
+    return {.text = QStringLiteral("Surface Area =  4") + Times +
+                    mensurationOperand(MensurationPi, area) + Times + number(diameter / 2) +
+                    QStringLiteral("² = ") + area};
 }

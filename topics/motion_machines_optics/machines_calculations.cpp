@@ -1,6 +1,7 @@
 // The machines topic's calculations and worked lines.
 #include "topics/motion_machines_optics/machines_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -16,6 +17,11 @@ const QString Times = QStringLiteral("×");
 
 QString fv(float value) {
     return FormatValue(value, 0);
+}
+
+// An operand carried from an earlier result, with the figures the step's result shows.
+QString carried(double value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result));
 }
 
 } // namespace
@@ -122,7 +128,7 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
                  QStringLiteral(" = ") + fv(t.torqueA) + QStringLiteral(" = ") +
                  FormatTorque(t.torqueA)},
         {.label = QStringLiteral("Force required on Pulley B to overcome A"),
-         .numerator = fv(t.torqueA),
+         .numerator = carried(t.torqueA, forceB),
          .denominator = fv(radiusBCm / 100.0f),
          .text = QStringLiteral(" = ") + forceB},
     };
@@ -153,13 +159,14 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
          .denominator = QStringLiteral("1000"),
          .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
         {.label = QStringLiteral("Effort"),
-         .numerator = fv(lever.weight) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(d1),
+         .numerator = carried(lever.weight, fv(lever.effort)) + QLatin1Char(' ') + Times +
+                      QLatin1Char(' ') + fv(d1),
          .denominator = fv(d2),
          .text = QStringLiteral(" = ") + fv(lever.effort) + QStringLiteral(" = ") +
                  FormatForce(lever.effort)},
         {.label = QStringLiteral("Mechanical Advantage"),
-         .numerator = fv(lever.weight),
-         .denominator = fv(lever.effort),
+         .numerator = carried(lever.weight, advantage),
+         .denominator = carried(lever.effort, advantage),
          .text = QStringLiteral(" = ") + advantage},
         {.label = QStringLiteral(" or "),
          .numerator = fv(d2),
@@ -195,7 +202,8 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
                                                      : QStringLiteral("undefined");
     return {
         .height = {.text = QStringLiteral("Height of inclined = ") + fv(lengthCm) +
-                           QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(incline.sine) +
+                           QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                           carried(incline.sine, FormatLength(incline.height)) +
                            QStringLiteral(" = ") + FormatLength(incline.height)},
         .advantage = {.label = QStringLiteral("Mechanical Advantage "),
                       .numerator = fv(load),
@@ -207,7 +215,7 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
                               .text = QStringLiteral(" = ") + advantage},
         .effort = {.label = QStringLiteral("Effort = ") + fv(load) + QLatin1Char(' ') + Times,
                    .numerator = QStringLiteral("1"),
-                   .denominator = fv(incline.advantage),
+                   .denominator = carried(incline.advantage, effortText),
                    .text = QStringLiteral(" = ") + effortText,
                    .labelEquals = false},
     };
@@ -239,7 +247,7 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
          .denominator = fv(pitchCm),
          .text = QStringLiteral(" = ") + advantage},
         {.text = QStringLiteral("Load = ") + fv(effort) + QLatin1Char(' ') + Times +
-                 QLatin1Char(' ') + (jack.defined ? fv(jack.advantage) : advantage) +
+                 QLatin1Char(' ') + (jack.defined ? carried(jack.advantage, load) : advantage) +
                  QStringLiteral(" = ") + load},
     };
 }
@@ -405,11 +413,11 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
                 : WorkedLine{.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
         .relativeSpeedText =
             QStringLiteral(" = ") + machinesDecimalText(belt.relativeSpeed, belt.defined),
-        .drivenSpeed = {.text =
-                            QStringLiteral("Driven speed = ") + fv(driverRpm) + QLatin1Char(' ') +
-                            Times + QLatin1Char(' ') +
-                            (belt.defined ? fv(belt.relativeSpeed) : QStringLiteral("undefined")) +
-                            QStringLiteral(" = ") + drivenSpeed},
+        .drivenSpeed = {.text = QStringLiteral("Driven speed = ") + fv(driverRpm) +
+                                QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                                (belt.defined ? carried(belt.relativeSpeed, drivenSpeed)
+                                              : QStringLiteral("undefined")) +
+                                QStringLiteral(" = ") + drivenSpeed},
         .drivenFraction = {.label = QStringLiteral("r.p.m. driven"),
                            .numerator = fv(driverRpm) + QLatin1Char(' ') + Times +
                                         QLatin1Char(' ') + fv(driverDiameter),
@@ -517,7 +525,9 @@ QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t d
          .text = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined)},
         {.text = QStringLiteral("Driven speed r.p.m. = ") + fv(driverRpm) + QLatin1Char(' ') +
                  Times + QLatin1Char(' ') +
-                 (train.defined ? fv(train.speedRatio) : QStringLiteral("undefined")) +
+                 (train.defined ? carried(train.speedRatio,
+                                          machinesDecimalText(train.drivenRpm, train.defined))
+                                : QStringLiteral("undefined")) +
                  QStringLiteral(" = ") + machinesDecimalText(train.drivenRpm, train.defined)},
     };
 }

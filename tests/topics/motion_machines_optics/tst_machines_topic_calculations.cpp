@@ -198,7 +198,7 @@ void TestMachinesCalculations::leverWorkedLines() {
         lines.append(line.flattened());
     QCOMPARE(lines, QStringList({"Downward Force of Load (Weight) = 125 × 9.81/1000 = 1.23N",
                                  "Effort = 1.23 × 100/200 = 0.61 = 0.61N",
-                                 "Mechanical Advantage = 1.23/0.61 = 2", " or  200/100 = 2"}));
+                                 "Mechanical Advantage = 1.23/0.613 = 2", " or  200/100 = 2"}));
 }
 
 void TestMachinesCalculations::incline_data() {
@@ -231,12 +231,12 @@ void TestMachinesCalculations::incline() {
 
 void TestMachinesCalculations::inclineWorkedLines() {
     const MachinesInclineLines lines = machinesInclineLines(500, 20, 256);
-    QCOMPARE(lines.height.flattened(), QStringLiteral("Height of inclined = 500 × 0.34 = 1.71m"));
+    QCOMPARE(lines.height.flattened(), QStringLiteral("Height of inclined = 500 × 0.342 = 1.71m"));
     QCOMPARE(lines.advantage.flattened(),
              QStringLiteral("Mechanical Advantage  = 256/87.56 = 2.92"));
     QCOMPARE(lines.advantageByLength.numerator, QStringLiteral("500"));
     QCOMPARE(lines.advantageByLength.denominator, QStringLiteral("171.01"));
-    QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.92 = 87.56 = 87.56N"));
+    QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.924 = 87.56 = 87.56N"));
     // An incline of no length gives no advantage and no effort to work out.
     const MachinesIncline none = machinesIncline(0, 20, 256);
     QVERIFY(!none.effortDefined);
@@ -251,10 +251,10 @@ void TestMachinesCalculations::screwJack_data() {
     QTest::addColumn<QString>("loadLine");
     QTest::newRow("defaults") << 1.5f << 30.0f << 25.0f
                               << "Mechanical Advantage = 2 × 3.14 × 30/1.50 = 125.66"
-                              << "Load = 25 × 125.66 = 3141.59 = 3.14kN";
+                              << "Load = 25 × 125.664 = 3141.59 = 3.14kN";
     QTest::newRow("coarse thread")
         << 10.0f << 20.0f << 100.0f << "Mechanical Advantage = 2 × 3.14 × 20/10 = 12.57"
-        << "Load = 100 × 12.57 = 1256.64 = 1.26kN";
+        << "Load = 100 × 12.5664 = 1256.64 = 1.26kN";
     QTest::newRow("no pitch") << 0.0f << 30.0f << 25.0f
                               << "Mechanical Advantage = 2 × 3.14 × 30/0 = undefined"
                               << "Load = 25 × undefined = undefined";
@@ -369,7 +369,7 @@ void TestMachinesCalculations::beltDrive_data() {
     QTest::addColumn<float>("a2");
     QTest::addColumn<QString>("drivenSpeed");
     QTest::newRow("defaults") << 5 << 8 << 46.15f << 82.1f << 262.1f << 97.9f
-                              << "Driven speed = 300 × 0.63 = 187.50 r.p.m.";
+                              << "Driven speed = 300 × 0.625 = 187.50 r.p.m.";
     // Equal pulleys: the difference is taken as 1.
     QTest::newRow("equal") << 8 << 8 << 60.0f << 89.7f << 89.7f << 270.3f
                            << "Driven speed = 300 × 1 = 300 r.p.m.";
@@ -445,7 +445,7 @@ void TestMachinesCalculations::gearTrains() {
     const QList<WorkedLine> idlerLines = machinesIdlerTrainLines(300, 180, 100, 130);
     QCOMPARE(idlerLines.at(0).flattened(), QStringLiteral("Speed Ratio = 180/130 = 1.38"));
     QCOMPARE(idlerLines.at(1).flattened(),
-             QStringLiteral("Driven speed r.p.m. = 300 × 1.38 = 415.38"));
+             QStringLiteral("Driven speed r.p.m. = 300 × 1.3846 = 415.38"));
     // Whatever the idler, equal driver and driven wheels turn at one speed.
     QCOMPARE(machinesIdlerTrain(300, 60, 200, 60).drivenRpm, 300.0f);
 
