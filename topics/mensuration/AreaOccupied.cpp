@@ -132,6 +132,10 @@ AreaOccupied::AreaOccupied()
     ValuePair inner = lengthPair(QStringLiteral("radius Rb"), values.InnerRadius);
     outer.limitByWindow = inner.limitByWindow = procedure(&AreaOccupied::limitRadius);
     const ValuePair base = lengthPair(QStringLiteral("base"), values.BaseLength);
+    ValuePair pyramidBase = lengthPair(QStringLiteral("base side"), values.BaseLength);
+    ValuePair pyramidSlant = lengthPair(QStringLiteral("slant height"), values.VerticalHeight);
+    pyramidBase.limitByWindow = pyramidSlant.limitByWindow =
+        procedure(&AreaOccupied::limitPyramidNet);
     setSubTopics({
         {.heading = QStringLiteral("Parallelogram Area."),
          .draw = procedure(&AreaOccupied::DrawParallelogramArea),
@@ -162,8 +166,7 @@ AreaOccupied::AreaOccupied()
          .notes = AreaOccupiedNotes::CylinderSurface},
         {.heading = QStringLiteral("Pyramid Net and Surface Area."),
          .draw = procedure(&AreaOccupied::DrawPyramidNet),
-         .values = {lengthPair(QStringLiteral("base side"), values.BaseLength),
-                    lengthPair(QStringLiteral("slant height"), values.VerticalHeight)},
+         .values = {pyramidBase, pyramidSlant},
          .triggers = editorButton,
          .notes = AreaOccupiedNotes::PyramidNet,
          .setUp = procedure(&AreaOccupied::setUpPyramidNet)},
@@ -203,6 +206,15 @@ void AreaOccupied::limitRadius(int index) {
         LimitInput(values.OuterRadius, values.InnerRadius, 0);
     else
         LimitInput(values.InnerRadius, values.OuterRadius, -1);
+}
+
+// A side triangle reaches its apex only if its slant height is at least half the base side:
+// the slant height is held at that or more, the base side at twice the slant height or less.
+void AreaOccupied::limitPyramidNet(int index) {
+    if (index == 0)
+        LimitInput(values.BaseLength, 2.0 * values.VerticalHeight, -1);
+    else
+        LimitInput(values.VerticalHeight, values.BaseLength / 2.0, 0);
 }
 
 void AreaOccupied::DrawParallelogramArea() {
@@ -324,13 +336,14 @@ void AreaOccupied::DrawTrapeziumArea() {
     boldLine(420, 40, QStringLiteral("Area = ") + FormatArea(mensurationTrapeziumArea(b, t, h)),
              Grey);
 
-    // The figure keeps within the picture: below the value lines with room for "top" and the
-    // arcs, and, leaning far to the left, right of the picture's left edge.
+    // The figure keeps its scale as long as it stays clear of the texts around it: below the
+    // value lines and the area with room for "top" and the arcs, right of the angles, and left
+    // of the example; a figure that would reach any of them is made smaller to fit.
     const float fitted = scaleFor(450, b + t + h);
     const float lean = h * vb::cosDegrees(a) / vb::sinDegrees(a);
     const float k =
-        fitted * std::min({shrinkToFit(fitted * h, 200), shrinkToFit(fitted * -lean, 220),
-                           shrinkToFit(fitted * std::max(b, lean + t), 440)});
+        fitted * std::min({shrinkToFit(fitted * h, 175), shrinkToFit(fitted * -lean, 90),
+                           shrinkToFit(fitted * std::max(b, lean + t), 320)});
     const float B = k * b;
     const float U = k * t;
     const float S = k * h / vb::sinDegrees(a);
@@ -441,7 +454,11 @@ void AreaOccupied::DrawTriangleArea() {
     boldLine(30, 100, QStringLiteral("height = ") + FormatLength(h), Magenta);
     boldLine(30, 120, QStringLiteral("Area = ") + FormatArea(triangle.area), LightRed);
 
-    const float k = scaleFor(250, b);
+    // The base is drawn 250 long; a side 1. that would then reach up into the example above
+    // or across the height's arrow on the right makes the whole triangle smaller to fit.
+    const float fitted = scaleFor(250, b);
+    const float k = fitted * std::min(shrinkToFit(fitted * s * vb::sinDegrees(a), 185),
+                                      shrinkToFit(fitted * s * vb::cosDegrees(a), 255));
     const float drawnBase = k * b;
     const std::int16_t side = vb::CInt(k * s);
     const std::int16_t halfSide = vb::CInt(side / 2.0);
