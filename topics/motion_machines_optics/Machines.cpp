@@ -493,22 +493,40 @@ void Machines::DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std
     DrawPhasor(0, X, Y, vb::CInt(Radius), LabelRight != 0 ? Angle : Angle + 180.0f, Black, -1);
 }
 
-// The name and size of a force whose arrow hangs from a wheel drawn about (370, 150), reaching
-// `wheelReach` from its centre: beside the arrowhead, on the side away from the wheels, so that
-// neither the rope nor a wheel runs through them.
+// The name and size of a force whose arrow hangs from a wheel drawn about (370, 150), the
+// larger wheel reaching `wheelReach` from its centre: beside the arrowhead on the side away from
+// the wheels; where the larger wheel still stands there (the arrow hangs in front of it), beyond
+// the arrow's tip; where that would leave the picture, beside the arrowhead clear of the wheel's
+// side. Neither the rope nor a wheel runs through them.
 void Machines::labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool toTheRight,
                                float wheelReach, const QString& name, const QString& force) {
     const double firstY = pointsUp ? arrowY + 2 : arrowY - 28;
     const TextStyle style = plainText(Black);
-    if (toTheRight) {
-        const auto x = vb::CInt(std::max(arrowX + 14, 370.0 + wheelReach + 8));
-        draw::text(x, vb::CInt(firstY), name, style);
-        draw::text(x, vb::CInt(firstY + 13), force, style);
-    } else {
-        const auto x = vb::CInt(std::min(arrowX - 14, 370.0 - wheelReach - 8));
-        draw::textRight(x, vb::CInt(firstY), name, style);
-        draw::textRight(x, vb::CInt(firstY + 13), force, style);
+    constexpr double RowHeight = 13;
+    const double width = std::max(draw::textWidth(name, style), draw::textWidth(force, style));
+    const auto printAt = [&](double left, double top) {
+        draw::text(vb::CInt(left), vb::CInt(top), name, style);
+        draw::text(vb::CInt(left), vb::CInt(top + RowHeight), force, style);
+    };
+    const double besideX = toTheRight ? arrowX + 14 : arrowX - 14 - width;
+    // The wheel is round on the page: in the drawing's units its height is its width / YScale.
+    const auto meetsTheWheel = [&](double left, double top) {
+        const double dx = std::clamp(370.0, left, left + width) - 370.0;
+        const double dy = (std::clamp(150.0, top, top + 2 * RowHeight) - 150.0) * YScale;
+        return dx * dx + dy * dy < double(wheelReach) * wheelReach;
+    };
+    if (!meetsTheWheel(besideX, firstY)) {
+        printAt(besideX, firstY);
+        return;
     }
+    const double beyondY = pointsUp ? arrowY - 2 * RowHeight - 4 : arrowY + 4;
+    if (beyondY >= 0 && beyondY + 2 * RowHeight <= draw::bottomEdge()) {
+        printAt(arrowX - width / 2, beyondY);
+        return;
+    }
+    const double clearX = toTheRight ? std::max(besideX, 370.0 + wheelReach + 8)
+                                     : std::min(besideX, 370.0 - wheelReach - 8 - width);
+    printAt(clearX, firstY);
 }
 
 void Machines::Proc_1() {

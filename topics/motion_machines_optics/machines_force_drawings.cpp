@@ -260,6 +260,24 @@ float fitFactor(const QList<QPointF>& points, QPointF origin, const QRectF& box)
     return float(factor);
 }
 
+// The notes of the triangle of forces fill the picture's lower left corner: the largest factor,
+// at most 1, by which forces drawn from `origin` stay out of it, each tip either right of the
+// notes or above them.
+float clearOfTheNotes(const QList<QPointF>& tips, QPointF origin) {
+    constexpr double NotesRight = 165;
+    constexpr double NotesTop = 182;
+    double factor = 1;
+    for (const QPointF& tip : tips) {
+        const QPointF at = origin + tip;
+        if (at.x() >= NotesRight || at.y() <= NotesTop)
+            continue;
+        const double towardsRight = tip.x() < 0 ? (origin.x() - NotesRight) / -tip.x() : 1;
+        const double towardsTop = tip.y() > 0 ? (NotesTop - origin.y()) / tip.y() : 1;
+        factor = std::min(factor, std::max(towardsRight, towardsTop));
+    }
+    return float(factor);
+}
+
 QString spacedNumber(float value) {
     return (value >= 0 ? QStringLiteral(" ") : QString()) + machinesNumberText(value);
 }
@@ -624,6 +642,21 @@ void Machines::AdditionOfForces() {
 
 void Machines::TriangleOfForces() {
     const Values& v = values;
+    // The notes first, so that the forces' labels, printed last, keep clear of them.
+    const TextStyle note = plainText(Grey, 7);
+    draw::text(10, 190, QStringLiteral("Example in equilibrium."), underlinedText(Grey, 7));
+    draw::text(10, 205, QStringLiteral("F1 = 10.8N angle = 157°"), note);
+    draw::text(10, 220, QStringLiteral("F2 = 5N angle = 300°"), note);
+    draw::text(10, 235, QStringLiteral("F3 = 7.5N angle = 0°"), note);
+    draw::text(10, 255, QStringLiteral("Example producing resultant."), underlinedText(Grey, 7));
+    draw::text(10, 270, QStringLiteral("F1 = 113N angle = 95°"), note);
+    draw::text(10, 285, QStringLiteral("F2 = 75N angle = 132°"), note);
+    draw::text(10, 300, QStringLiteral("F3 = 156N angle = 230°"), note);
+    draw::text(450, 295, QStringLiteral("Red line when present indicates resultant"),
+               plainText(LightRed, 7));
+    draw::text(450, 305, QStringLiteral("or 'equilibrant' required to balance."),
+               plainText(LightRed, 7));
+
     drawObject(250, 150);
     const float total = v.ForceSize[1] + v.ForceSize[2] + v.ForceSize[3];
     float s = total != 0 ? 400 / total : 0;
@@ -638,11 +671,12 @@ void Machines::TriangleOfForces() {
         corner += tip;
         corners.append(corner);
     }
-    s *= std::min(fitFactor(tips, QPointF(250, 150), TriangleObjectBox),
-                  fitFactor(corners, QPointF(550, 180), TriangleBox));
+    s *= std::min({fitFactor(tips, QPointF(250, 150), TriangleObjectBox),
+                   fitFactor(corners, QPointF(550, 180), TriangleBox),
+                   clearOfTheNotes(tips, QPointF(250, 150))});
     for (int i = 1; i <= 3; ++i)
         drawVector(0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
-                   QStringLiteral("F%1").arg(i) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'));
+                   QString());
     QPointF pen(550, 180);
     for (int i = 1; i <= 3; ++i)
         vb::skipOnError([&] {
@@ -656,19 +690,14 @@ void Machines::TriangleOfForces() {
                                QString(), std::int16_t(0));
         });
     draw::line(1, 550, 180, -1, float(pen.x()), float(pen.y()), LightRed);
-    const TextStyle note = plainText(Grey, 7);
-    draw::text(10, 190, QStringLiteral("Example in equilibrium."), underlinedText(Grey, 7));
-    draw::text(10, 205, QStringLiteral("F1 = 10.8N angle = 157°"), note);
-    draw::text(10, 220, QStringLiteral("F2 = 5N angle = 300°"), note);
-    draw::text(10, 235, QStringLiteral("F3 = 7.5N angle = 0°"), note);
-    draw::text(10, 255, QStringLiteral("Example producing resultant."), underlinedText(Grey, 7));
-    draw::text(10, 270, QStringLiteral("F1 = 113N angle = 95°"), note);
-    draw::text(10, 285, QStringLiteral("F2 = 75N angle = 132°"), note);
-    draw::text(10, 300, QStringLiteral("F3 = 156N angle = 230°"), note);
-    draw::text(450, 295, QStringLiteral("Red line when present indicates resultant"),
-               plainText(LightRed, 7));
-    draw::text(450, 305, QStringLiteral("or 'equilibrant' required to balance."),
-               plainText(LightRed, 7));
+    // The forces' labels once every line stands, each where it meets no line or text.
+    for (int i = 1; i <= 3; ++i) {
+        const QPointF tip =
+            QPointF(250, 150) + forceTip(float(vb::CInt(s * v.ForceSize[i])), v.ForceAngle[i]);
+        draw::step(printForceLabel, vb::CInt(tip.x()), vb::CInt(tip.y()), v.ForceAngle[i],
+                   QStringLiteral("F%1").arg(i) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'),
+                   std::int32_t(i));
+    }
     useCalcbox();
 }
 

@@ -275,7 +275,7 @@ void TestMachines::entriesOfNothingAreRefused_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("worked");
-    QTest::newRow("incline length") << 4 << 0 << "Height of inclined = 1 × 0.34 = 0.34cm";
+    QTest::newRow("incline length") << 4 << 0 << "Height of inclined = 1 × 0.342 = 0.34cm";
     QTest::newRow("effort movement") << 7 << 0 << "Movement of load = 0.50cm";
 }
 
@@ -361,7 +361,7 @@ void TestMachines::screwJack() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.50cm"));
     QVERIFY(shows(window, QStringLiteral("3.14kN")));
     QVERIFY(shows(window, QStringLiteral("= 125.66")));
-    QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.66 = 3141.59 = 3.14kN")));
+    QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.664 = 3141.59 = 3.14kN")));
 }
 
 void TestMachines::dualPulley() {
@@ -734,24 +734,36 @@ void TestMachines::diagramsStayOnThePicture() {
 
 void TestMachines::forceLabelsStandClearOfTheWheels_data() {
     QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("torque") << 2 << QStringList{"Force A", "Force B"};
-    QTest::newRow("dual pulley") << 6 << QStringList{"Effort", "Load"};
+    QTest::newRow("torque") << 2 << QStringList{} << QStringList{"Force A", "Force B"};
+    QTest::newRow("torque without radius Ra")
+        << 2 << QStringList{"1=0"} << QStringList{"Force A", "Force B"};
+    QTest::newRow("dual pulley") << 6 << QStringList{} << QStringList{"Effort", "Load"};
+    QTest::newRow("dual pulley, load wheel four times the effort wheel")
+        << 6 << QStringList{"0=500", "1=40", "2=10"} << QStringList{"Effort", "Load"};
+    QTest::newRow("dual pulley, effort wheel three times the load wheel")
+        << 6 << QStringList{"1=15", "2=45"} << QStringList{"Effort", "Load"};
 }
 
-// A force's name and size stand beside its arrow, outside every wheel, where no rope runs.
+// A force's name and size stand by its arrow, outside every wheel, where no rope runs: at the
+// defaults, and with a load wheel three or four times the effort wheel, where the label once
+// stood far off beyond the larger wheel.
 void TestMachines::forceLabelsStandClearOfTheWheels() {
     QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
     QFETCH(QStringList, labels);
     MachinesFixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
     Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(enterEach(window, entries));
     // The wheels: the largest circles, about one centre.
     double reach = 0;
-    double centre = 0;
+    QPointF centre;
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
         if (circle.radius > reach) {
             reach = circle.radius;
-            centre = circle.centre.x();
+            centre = circle.centre;
         }
     QVERIFY(reach > 50);
     int found = 0;
@@ -760,12 +772,25 @@ void TestMachines::forceLabelsStandClearOfTheWheels() {
             continue;
         ++found;
         const QRectF box(text.topLeft, QSizeF(text.width, text.height));
-        QVERIFY2(box.left() > centre + reach || box.right() < centre - reach,
-                 qPrintable(text.text));
+        const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
+                              std::clamp(centre.y(), box.top(), box.bottom()));
+        QVERIFY2(QLineF(centre, nearest).length() > reach, qPrintable(text.text));
+        for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
+            if (line.from.x() != line.to.x() || line.colour != vb::standardColour(0))
+                continue;
+            const bool acrossTheBox = line.from.x() >= box.left() && line.from.x() <= box.right() &&
+                                      std::max(line.from.y(), line.to.y()) > box.top() &&
+                                      std::min(line.from.y(), line.to.y()) < box.bottom();
+            QVERIFY2(!acrossTheBox, qPrintable(text.text));
+        }
+        // Beside its arrow: no farther from its rope than its own width and a margin.
+        double nearestRope = 1e9;
         for (const vb::LineShape& line : window.Picture1->drawList().lines())
             if (line.from.x() == line.to.x() && line.colour == vb::standardColour(0))
-                QVERIFY2(line.from.x() < box.left() || line.from.x() > box.right(),
-                         qPrintable(text.text));
+                nearestRope =
+                    std::min(nearestRope, std::min(std::abs(line.from.x() - box.left()),
+                                                   std::abs(line.from.x() - box.right())));
+        QVERIFY2(nearestRope < box.width() + 20, qPrintable(text.text));
     }
     QCOMPARE(found, labels.size());
 }
