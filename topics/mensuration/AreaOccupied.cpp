@@ -24,6 +24,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -85,6 +86,62 @@ struct Place {
                other.y < y + LetterRow;
     }
 };
+
+// How far `point` lies from the nearest of the figure's four sides.
+double nearestSide(const QPointF corners[4], const QPointF& point) {
+    double nearest = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const QPointF from = corners[i];
+        const QPointF side = corners[(i + 1) % 4] - from;
+        const double squared = side.x() * side.x() + side.y() * side.y();
+        const QPointF offset = point - from;
+        const double t =
+            squared > 0
+                ? std::clamp((offset.x() * side.x() + offset.y() * side.y()) / squared, 0.0, 1.0)
+                : 0.0;
+        const QPointF away = point - (from + side * t);
+        nearest = std::min(nearest, std::hypot(away.x(), away.y()));
+    }
+    return nearest;
+}
+
+// A corner's letter, on the line that halves the corner, as far in as keeps the letter off both
+// sides: near the corner where the angle is wide, farther in where it is sharp; `outside`, as
+// far out on that line beyond the corner.
+Place cornerLetter(const QPointF corners[4], int corner, const QString& text,
+                   bool outside = false) {
+    const QPointF at = corners[corner];
+    const auto towards = [&](const QPointF& other) {
+        const QPointF d = other - at;
+        const double length = std::hypot(d.x(), d.y());
+        return length > 0 ? d / length : QPointF();
+    };
+    const QPointF first = towards(corners[(corner + 3) % 4]);
+    const QPointF second = towards(corners[(corner + 1) % 4]);
+    QPointF inward = first + second;
+    double length = std::hypot(inward.x(), inward.y());
+    if (length < 1e-6) {
+        // A straight corner: in at right angles to its side, towards the figure's middle.
+        inward = towards((corners[0] + corners[1] + corners[2] + corners[3]) / 4);
+        length = std::hypot(inward.x(), inward.y());
+    }
+    const double cosine = first.x() * second.x() + first.y() * second.y();
+    const double halfSine = std::sqrt(std::max(0.0, (1 - cosine) / 2));
+    constexpr double LetterReach = 7;
+    // A letter pushed as far as the corner's arc (25 to 30 from the corner) goes on beyond it.
+    constexpr double BeyondTheArc = 38;
+    double distance = std::clamp(LetterReach / std::max(halfSine, 0.01), 12.0, 80.0);
+    if (distance > 16)
+        distance = std::max(distance, BeyondTheArc);
+    const double along = outside ? -distance : distance;
+    const QPointF centre = length > 0 ? at + inward / length * along : at;
+    // A figure too thin for the letter inside: it stands outside the corner instead.
+    if (!outside && nearestSide(corners, centre) < LetterReach - 1)
+        return cornerLetter(corners, corner, text, true);
+    Place place{centre.x(), centre.y() - 8, text};
+    place.x -= place.width() / 2;
+    return place;
+}
 
 // A name centred on `x`, placed by its left edge as the centred drawing places it.
 Place centredPlace(double x, double y, const QString& text) {
@@ -384,10 +441,13 @@ void AreaOccupied::DrawTrapeziumArea() {
         // A figure flattened by a top far longer than its base and height brings its corners
         // together; a name that would then stand on a corner's letter moves clear of it: "top"
         // over the middle of the top side, "height" left of "d", "base" below "b".
-        const Place letterA{245, 236, QStringLiteral("a")};
-        const Place letterB{corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b")};
-        const Place letterC{corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c")};
-        const Place letterD{240 + B - 15, 236, QStringLiteral("d")};
+        const Place letterA = cornerLetter(corners, 0, QStringLiteral("a"));
+        const Place letterC = cornerLetter(corners, 2, QStringLiteral("c"));
+        // A short top brings b and c together: b, the wider corner, then stands outside it.
+        Place letterB = cornerLetter(corners, 1, QStringLiteral("b"));
+        if (letterB.meets(letterC))
+            letterB = cornerLetter(corners, 1, QStringLiteral("b"), true);
+        const Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
         double topCentre = 240 + B / 2;
         if (centredPlace(topCentre, topY - 15, QStringLiteral("top")).meets(letterA))
             topCentre = corners[1].x() + U / 2;

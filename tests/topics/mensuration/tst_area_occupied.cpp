@@ -44,8 +44,8 @@ class TestAreaOccupied : public QObject {
 private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
-    void anglesAreHeldToTheirRanges_data();
-    void anglesAreHeldToTheirRanges();
+    void valuesAreHeldToTheirRanges_data();
+    void valuesAreHeldToTheirRanges();
     void annulusRadiiLimitEachOther();
     void everySetUpRestoresTheDefaults();
     void pyramidNetNamesItsSlantHeightAlike();
@@ -53,6 +53,8 @@ private Q_SLOTS:
     void zeroLengthsDrawNoFigure();
     void figuresStayOnThePicture_data();
     void figuresStayOnThePicture();
+    void figuresKeepClearOfTheTexts_data();
+    void figuresKeepClearOfTheTexts();
     void aFlatTrapeziumKeepsItsNamesApart_data();
     void aFlatTrapeziumKeepsItsNamesApart();
     void screenshots();
@@ -134,7 +136,7 @@ void TestAreaOccupied::subTopicsThroughTheContents() {
     QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes2.isEmpty());
 }
 
-void TestAreaOccupied::anglesAreHeldToTheirRanges_data() {
+void TestAreaOccupied::valuesAreHeldToTheirRanges_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("entry");
@@ -178,9 +180,23 @@ void TestAreaOccupied::anglesAreHeldToTheirRanges_data() {
                                    << ""
                                    << ""
                                    << "0°";
+    // A pyramid's side triangle reaches its apex only with a slant height of at least half the
+    // base side (28cm, slant height 43cm at the start).
+    QTest::newRow("pyramid slant height below half the base") << 5 << 1 << "5"
+                                                              << ""
+                                                              << "14cm"
+                                                              << "14cm";
+    QTest::newRow("pyramid slant height of half the base") << 5 << 1 << "14"
+                                                           << ""
+                                                           << ""
+                                                           << "14cm";
+    QTest::newRow("pyramid base beyond twice the slant height") << 5 << 0 << "100"
+                                                                << "86cm"
+                                                                << ""
+                                                                << "86cm";
 }
 
-void TestAreaOccupied::anglesAreHeldToTheirRanges() {
+void TestAreaOccupied::valuesAreHeldToTheirRanges() {
     QFETCH(int, subTopic);
     QFETCH(int, index);
     QFETCH(QString, entry);
@@ -303,6 +319,33 @@ void TestAreaOccupied::figuresStayOnThePicture() {
     const QStringList off = korvane::test::shapesOffThePicture(
         *window.Picture1, {QStringLiteral("Area = (x + b) × 0.5 × y")});
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+}
+
+void TestAreaOccupied::figuresKeepClearOfTheTexts_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // by field; empty ones are left as they are
+
+    QTest::newRow("trapezium") << 1 << QStringList{};
+    QTest::newRow("trapezium, tall and leaning back") << 1 << QStringList{"", "80", "", "30"};
+    QTest::newRow("triangle") << 2 << QStringList{};
+    QTest::newRow("triangle, a long side") << 2 << QStringList{"", "100"};
+}
+
+// A figure keeps its scale until it would reach a text around it, then shrinks to the free
+// area: no line of it runs through a text and no label lands on another.
+void TestAreaOccupied::figuresKeepClearOfTheTexts() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(subTopic);
+    for (int i = 0; i < entries.size(); ++i)
+        if (!entries[i].isEmpty())
+            QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
 }
 
 void TestAreaOccupied::aFlatTrapeziumKeepsItsNamesApart_data() {

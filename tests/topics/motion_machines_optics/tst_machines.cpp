@@ -134,6 +134,8 @@ private Q_SLOTS:
     void diagramsStayOnThePicture();
     void labelsStandApart_data();
     void labelsStandApart();
+    void noLineRunsThroughALabel_data();
+    void noLineRunsThroughALabel();
     void forceLabelsStandClearOfTheWheels_data();
     void forceLabelsStandClearOfTheWheels();
     void unusedForcesHaveNoLabels();
@@ -718,6 +720,45 @@ void TestMachines::labelsStandApart() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + subTopic);
     QVERIFY(enterEach(window, entries));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
+}
+
+void TestMachines::noLineRunsThroughALabel_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
+    QTest::addColumn<QStringList>("allowed"); // texts a line may meet, and why in the row
+    QTest::newRow("parallelogram, forces 20° apart")
+        << 14 << QStringList{"0=5", "1=150", "2=5", "3=170"} << QStringList{};
+    // An axis ends on its own angle.
+    QTest::newRow("addition of five equal forces 10° apart")
+        << 15 << QStringList{"0=10", "1=10", "2=10", "3=20", "4=10",
+                             "5=30", "6=10", "7=40", "8=10", "9=50"}
+        << QStringList{"270°"};
+    QTest::newRow("triangle, the example producing a resultant")
+        << 16 << QStringList{"0=113", "1=95", "2=75", "3=132", "4=156", "5=230"} << QStringList{};
+    // A force pointing down and to the right leaves the object through its name.
+    QTest::newRow("triangle, the example in equilibrium")
+        << 16 << QStringList{"0=10.8", "1=157", "2=5", "3=300", "4=7.5", "5=0"}
+        << QStringList{"Object"};
+    // The large wheel's rows stand on its solid middle, which its own teeth lines fill; the
+    // small driver's rows, too wide for it, stand under it where no line runs.
+    QTest::newRow("gears, a small driver")
+        << 10 << QStringList{"1=15", "2=60"} << QStringList{"Driven B", "60 Teeth", "30 r.p.m."};
+}
+
+// The labels of the force diagrams and gears stand where no line of the figure runs through
+// them and apart from each other, at the values the notes suggest and at close angles.
+void TestMachines::noLineRunsThroughALabel() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, allowed);
+    MachinesFixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(enterEach(window, entries));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, allowed);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(", "))));
     const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
