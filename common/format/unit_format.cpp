@@ -335,15 +335,15 @@ QString timeText(Number value) {
 template <typename Number>
 QString massText(Number value) {
     if (fullPrecision())
-        return fullText(value, Sign::Dropped, QStringLiteral("g"));
-    return prefixedText(value, Sign::Dropped, QStringLiteral("g"),
+        return fullText(value, Sign::Minus, QStringLiteral("g"));
+    return prefixedText(value, Sign::Minus, QStringLiteral("g"),
                         {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kg")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("g")}});
 }
 
 template <typename Number>
 QString forceText(Number value) {
-    return prefixedText(value, Sign::Dropped, QStringLiteral("N"),
+    return prefixedText(value, Sign::Minus, QStringLiteral("N"),
                         {{Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kN")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("N")}});
 }
@@ -394,7 +394,9 @@ QString speedMphText(Number value) {
 
 template <typename Number>
 QString milesText(Number value) {
-    return singleUnitText(value, QStringLiteral("miles"));
+    // Exactly one mile reads in the singular, as one hour does.
+    const QString text = singleUnitText(value, QStringLiteral("miles"));
+    return text == QLatin1String("1miles") ? QStringLiteral("1mile") : text;
 }
 
 template <typename Number>

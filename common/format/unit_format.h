@@ -92,11 +92,11 @@ void FormatTime(float value, QString& result);
 QString FormatTime(float value);
 template <std::same_as<double> Double>
 QString FormatTime(Double value);
-void FormatMass(float value, QString& result); // grams in: kg g, dropped; full: g
+void FormatMass(float value, QString& result); // grams in: kg g, minus; full: g
 QString FormatMass(float value);
 template <std::same_as<double> Double>
 QString FormatMass(Double value);
-void FormatForce(float value, QString& result); // kN N, dropped; no full precision
+void FormatForce(float value, QString& result); // kN N, minus; no full precision
 QString FormatForce(float value);
 template <std::same_as<double> Double>
 QString FormatForce(Double value);
@@ -130,7 +130,7 @@ void FormatSpeedMph(float value, QString& result); // mph
 QString FormatSpeedMph(float value);
 template <std::same_as<double> Double>
 QString FormatSpeedMph(Double value);
-void FormatMiles(float value, QString& result); // miles
+void FormatMiles(float value, QString& result); // miles; exactly one: 1mile
 QString FormatMiles(float value);
 template <std::same_as<double> Double>
 QString FormatMiles(Double value);

@@ -177,4 +177,45 @@ inline bool linesOnThePicture(const vb::PictureBox& picture) {
     return true;
 }
 
+// Each line that runs through a printed text's glyph rows (its line box less its leading, as
+// textsOverEachOther counts them), as "text / from-to"; texts named in `allowed` (an axis
+// label a line may end on) are passed over.
+inline QStringList linesThroughTexts(const vb::PictureBox& picture,
+                                     const QStringList& allowed = {}) {
+    QStringList crossings;
+    for (const vb::TextShape& text : picture.drawList().texts()) {
+        if (allowed.contains(text.text) || text.text.trimmed().isEmpty())
+            continue;
+        const QRectF line(text.topLeft, QSizeF(text.width, text.height));
+        const QRectF glyphs = line.adjusted(1, line.height() / 4, -1, -line.height() / 4);
+        for (const vb::LineShape& shape : picture.drawList().lines()) {
+            // Clipped to the glyph rows (Liang-Barsky): any part left means the line runs there.
+            const QPointF d = shape.to - shape.from;
+            double enter = 0;
+            double leave = 1;
+            const auto clip = [&](double p, double q) {
+                if (p == 0)
+                    return q >= 0;
+                const double t = q / p;
+                if (p < 0)
+                    enter = std::max(enter, t);
+                else
+                    leave = std::min(leave, t);
+                return enter <= leave;
+            };
+            if (clip(-d.x(), shape.from.x() - glyphs.left()) &&
+                clip(d.x(), glyphs.right() - shape.from.x()) &&
+                clip(-d.y(), shape.from.y() - glyphs.top()) &&
+                clip(d.y(), glyphs.bottom() - shape.from.y()) && leave - enter > 1e-9)
+                crossings << QStringLiteral("%1 / (%2,%3)-(%4,%5)")
+                                 .arg(text.text)
+                                 .arg(shape.from.x())
+                                 .arg(shape.from.y())
+                                 .arg(shape.to.x())
+                                 .arg(shape.to.y());
+        }
+    }
+    return crossings;
+}
+
 } // namespace korvane::test

@@ -24,6 +24,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -86,6 +87,62 @@ struct Place {
     }
 };
 
+// How far `point` lies from the nearest of the figure's four sides.
+double nearestSide(const QPointF corners[4], const QPointF& point) {
+    double nearest = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const QPointF from = corners[i];
+        const QPointF side = corners[(i + 1) % 4] - from;
+        const double squared = side.x() * side.x() + side.y() * side.y();
+        const QPointF offset = point - from;
+        const double t =
+            squared > 0
+                ? std::clamp((offset.x() * side.x() + offset.y() * side.y()) / squared, 0.0, 1.0)
+                : 0.0;
+        const QPointF away = point - (from + side * t);
+        nearest = std::min(nearest, std::hypot(away.x(), away.y()));
+    }
+    return nearest;
+}
+
+// A corner's letter, on the line that halves the corner, as far in as keeps the letter off both
+// sides: near the corner where the angle is wide, farther in where it is sharp; `outside`, as
+// far out on that line beyond the corner.
+Place cornerLetter(const QPointF corners[4], int corner, const QString& text,
+                   bool outside = false) {
+    const QPointF at = corners[corner];
+    const auto towards = [&](const QPointF& other) {
+        const QPointF d = other - at;
+        const double length = std::hypot(d.x(), d.y());
+        return length > 0 ? d / length : QPointF();
+    };
+    const QPointF first = towards(corners[(corner + 3) % 4]);
+    const QPointF second = towards(corners[(corner + 1) % 4]);
+    QPointF inward = first + second;
+    double length = std::hypot(inward.x(), inward.y());
+    if (length < 1e-6) {
+        // A straight corner: in at right angles to its side, towards the figure's middle.
+        inward = towards((corners[0] + corners[1] + corners[2] + corners[3]) / 4);
+        length = std::hypot(inward.x(), inward.y());
+    }
+    const double cosine = first.x() * second.x() + first.y() * second.y();
+    const double halfSine = std::sqrt(std::max(0.0, (1 - cosine) / 2));
+    constexpr double LetterReach = 7;
+    // A letter pushed as far as the corner's arc (25 to 30 from the corner) goes on beyond it.
+    constexpr double BeyondTheArc = 38;
+    double distance = std::clamp(LetterReach / std::max(halfSine, 0.01), 12.0, 80.0);
+    if (distance > 16)
+        distance = std::max(distance, BeyondTheArc);
+    const double along = outside ? -distance : distance;
+    const QPointF centre = length > 0 ? at + inward / length * along : at;
+    // A figure too thin for the letter inside: it stands outside the corner instead.
+    if (!outside && nearestSide(corners, centre) < LetterReach - 1)
+        return cornerLetter(corners, corner, text, true);
+    Place place{centre.x(), centre.y() - 8, text};
+    place.x -= place.width() / 2;
+    return place;
+}
+
 // A name centred on `x`, placed by its left edge as the centred drawing places it.
 Place centredPlace(double x, double y, const QString& text) {
     Place place{x, y, text};
@@ -132,6 +189,10 @@ AreaOccupied::AreaOccupied()
     ValuePair inner = lengthPair(QStringLiteral("radius Rb"), values.InnerRadius);
     outer.limitByWindow = inner.limitByWindow = procedure(&AreaOccupied::limitRadius);
     const ValuePair base = lengthPair(QStringLiteral("base"), values.BaseLength);
+    ValuePair pyramidBase = lengthPair(QStringLiteral("base side"), values.BaseLength);
+    ValuePair pyramidSlant = lengthPair(QStringLiteral("slant height"), values.VerticalHeight);
+    pyramidBase.limitByWindow = pyramidSlant.limitByWindow =
+        procedure(&AreaOccupied::limitPyramidNet);
     setSubTopics({
         {.heading = QStringLiteral("Parallelogram Area."),
          .draw = procedure(&AreaOccupied::DrawParallelogramArea),
@@ -162,8 +223,7 @@ AreaOccupied::AreaOccupied()
          .notes = AreaOccupiedNotes::CylinderSurface},
         {.heading = QStringLiteral("Pyramid Net and Surface Area."),
          .draw = procedure(&AreaOccupied::DrawPyramidNet),
-         .values = {lengthPair(QStringLiteral("base side"), values.BaseLength),
-                    lengthPair(QStringLiteral("slant height"), values.VerticalHeight)},
+         .values = {pyramidBase, pyramidSlant},
          .triggers = editorButton,
          .notes = AreaOccupiedNotes::PyramidNet,
          .setUp = procedure(&AreaOccupied::setUpPyramidNet)},
@@ -205,13 +265,23 @@ void AreaOccupied::limitRadius(int index) {
         LimitInput(values.InnerRadius, values.OuterRadius, -1);
 }
 
+// A side triangle reaches its apex only if its slant height is at least half the base side:
+// the slant height is held at that or more, the base side at twice the slant height or less.
+void AreaOccupied::limitPyramidNet(int index) {
+    if (index == 0)
+        LimitInput(values.BaseLength, 2.0 * values.VerticalHeight, -1);
+    else
+        LimitInput(values.VerticalHeight, values.BaseLength / 2.0, 0);
+}
+
 void AreaOccupied::DrawParallelogramArea() {
     const float b = values.BaseLength;
     const float s = values.SlantHeight;
     const float a = values.AngleA;
     const float h = mensurationVerticalHeight(s, a);
     boldLine(20, 110, QStringLiteral("base = ") + FormatLength(b), Brown);
-    boldLine(20, 130, QStringLiteral("Area = ") + FormatArea(h * b), Grey);
+    boldLine(20, 130, QStringLiteral("Area = ") + FormatArea(mensurationParallelogramArea(b, s, a)),
+             Grey);
 
     const float sine = vb::sinDegrees(a);
     const float cosine = vb::cosDegrees(a);
@@ -235,28 +305,32 @@ void AreaOccupied::DrawParallelogramArea() {
     boldLine(20, 70, QStringLiteral("angle c = ") + FormatAngle(a), LightRed);
     boldLine(20, 90, QStringLiteral("angle d = ") + FormatAngle(180 - a), Magenta);
 
-    // The obtuse angle as drawn; an arctangent of nothing leaves it 0.
-    const float obtuse = std::floor(90 + arcTangentDegrees(O / D));
-    const float E = std::isfinite(obtuse) ? obtuse : 0;
-    const float t = 90 + arcTangentDegrees(T);
-    arc(corners[0], 30, Cyan, 1, a);
-    arc(corners[1], 30, Green, a + 185, 359);
-    arc(corners[2], 30, LightRed, t, t + (180 - E) + 5);
-    arc(corners[3], 30, Magenta, 180 - E, 180);
+    // A figure of no base or no height is a line or a point: it has no corners to mark, and
+    // its arcs and names would pile up on one another and on the texts around it.
+    if (T > 0 && D > 0) {
+        // The obtuse angle as drawn; an arctangent of nothing leaves it 0.
+        const float obtuse = std::floor(90 + arcTangentDegrees(O / D));
+        const float E = std::isfinite(obtuse) ? obtuse : 0;
+        const float t = 90 + arcTangentDegrees(T);
+        arc(corners[0], 30, Cyan, 1, a);
+        arc(corners[1], 30, Green, a + 185, 359);
+        arc(corners[2], 30, LightRed, t, t + (180 - E) + 5);
+        arc(corners[3], 30, Magenta, 180 - E, 180);
 
-    const double topY = corners[1].y();
-    lineBetween(2, corners[0], {250, topY}, LightMagenta);
-    lineBetween(2, corners[1], {250, topY}, LightMagenta);
-    lineBetween(2, corners[2], {corners[2].x(), 240}, LightMagenta);
-    lineBetween(2, {corners[2].x(), 240}, corners[3], LightMagenta);
-    draw::text(210, vb::CInt(240 - D / 2 - 10), QStringLiteral("height"), plainText(LightBlue));
-    draw::textCentred(vb::CInt(250 + T / 2), 245, QStringLiteral("base"), plainText(Brown));
-    outline(corners, Black);
+        const double topY = corners[1].y();
+        lineBetween(2, corners[0], {250, topY}, LightMagenta);
+        lineBetween(2, corners[1], {250, topY}, LightMagenta);
+        lineBetween(2, corners[2], {corners[2].x(), 240}, LightMagenta);
+        lineBetween(2, {corners[2].x(), 240}, corners[3], LightMagenta);
+        draw::text(210, vb::CInt(240 - D / 2 - 10), QStringLiteral("height"), plainText(LightBlue));
+        draw::textCentred(vb::CInt(250 + T / 2), 245, QStringLiteral("base"), plainText(Brown));
+        outline(corners, Black);
 
-    letter(255, 226, QStringLiteral("a"), Cyan);
-    letter(corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b"), Green);
-    letter(corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c"), LightRed);
-    letter(250 + T - 15, 226, QStringLiteral("d"), Magenta);
+        letter(255, 226, QStringLiteral("a"), Cyan);
+        letter(corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b"), Green);
+        letter(corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c"), LightRed);
+        letter(250 + T - 15, 226, QStringLiteral("d"), Magenta);
+    }
     draw::text(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"),
                plainText(Grey, 7));
 
@@ -319,13 +393,14 @@ void AreaOccupied::DrawTrapeziumArea() {
     boldLine(420, 40, QStringLiteral("Area = ") + FormatArea(mensurationTrapeziumArea(b, t, h)),
              Grey);
 
-    // The figure keeps within the picture: below the value lines with room for "top" and the
-    // arcs, and, leaning far to the left, right of the picture's left edge.
+    // The figure keeps its scale as long as it stays clear of the texts around it: below the
+    // value lines and the area with room for "top" and the arcs, right of the angles, and left
+    // of the example; a figure that would reach any of them is made smaller to fit.
     const float fitted = scaleFor(450, b + t + h);
     const float lean = h * vb::cosDegrees(a) / vb::sinDegrees(a);
     const float k =
-        fitted * std::min({shrinkToFit(fitted * h, 200), shrinkToFit(fitted * -lean, 220),
-                           shrinkToFit(fitted * std::max(b, lean + t), 440)});
+        fitted * std::min({shrinkToFit(fitted * h, 175), shrinkToFit(fitted * -lean, 90),
+                           shrinkToFit(fitted * std::max(b, lean + t), 320)});
     const float B = k * b;
     const float U = k * t;
     const float S = k * h / vb::sinDegrees(a);
@@ -344,51 +419,58 @@ void AreaOccupied::DrawTrapeziumArea() {
     boldLine(20, 80, QStringLiteral("angle c = ") + FormatAngle(angleC), LightRed);
     boldLine(20, 100, QStringLiteral("angle d = ") + FormatAngle(angleD), Magenta);
 
-    const float topStart = 90 + arcTangentDegrees(U);
-    arc(corners[0], 30, Blue, 1, a);
-    arc(corners[1], 25, Green, a + 180, 359);
-    arc(corners[2], 25, LightRed, topStart, topStart + angleC);
-    arc(corners[3], 25, Magenta, 180 - angleD, 180);
+    // A figure of no height (or no width) is a line: it has no corners to mark, and its arcs
+    // and names would pile up on one another.
+    if (D > 0 && (B > 0 || U > 0)) {
+        const float topStart = 90 + arcTangentDegrees(U);
+        arc(corners[0], 30, Blue, 1, a);
+        arc(corners[1], 25, Green, a + 180, 359);
+        arc(corners[2], 25, LightRed, topStart, topStart + angleC);
+        arc(corners[3], 25, Magenta, 180 - angleD, 180);
 
-    const double topY = corners[1].y();
-    lineBetween(2, corners[1], {240, topY}, LightCyan);
-    lineBetween(2, corners[0], {240, topY}, LightCyan);
-    if (U >= B) {
-        lineBetween(2, corners[2], {corners[2].x(), 250}, LightCyan);
-        lineBetween(2, corners[3], {corners[2].x(), 250}, LightCyan);
-    } else {
-        lineBetween(2, corners[2], {240 + B, topY}, LightCyan);
-        lineBetween(2, corners[3], {240 + B, topY}, LightCyan);
+        const double topY = corners[1].y();
+        lineBetween(2, corners[1], {240, topY}, LightCyan);
+        lineBetween(2, corners[0], {240, topY}, LightCyan);
+        if (U >= B) {
+            lineBetween(2, corners[2], {corners[2].x(), 250}, LightCyan);
+            lineBetween(2, corners[3], {corners[2].x(), 250}, LightCyan);
+        } else {
+            lineBetween(2, corners[2], {240 + B, topY}, LightCyan);
+            lineBetween(2, corners[3], {240 + B, topY}, LightCyan);
+        }
+        // A figure flattened by a top far longer than its base and height brings its corners
+        // together; a name that would then stand on a corner's letter moves clear of it: "top"
+        // over the middle of the top side, "height" left of "d", "base" below "b".
+        const Place letterA = cornerLetter(corners, 0, QStringLiteral("a"));
+        const Place letterC = cornerLetter(corners, 2, QStringLiteral("c"));
+        // A short top brings b and c together: b, the wider corner, then stands outside it.
+        Place letterB = cornerLetter(corners, 1, QStringLiteral("b"));
+        if (letterB.meets(letterC))
+            letterB = cornerLetter(corners, 1, QStringLiteral("b"), true);
+        const Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
+        double topCentre = 240 + B / 2;
+        if (centredPlace(topCentre, topY - 15, QStringLiteral("top")).meets(letterA))
+            topCentre = corners[1].x() + U / 2;
+        Place height{196, 250 - D / 2 - 10, QStringLiteral("height")};
+        // The arcs at b and d then ring the corners too: the names stand outside them.
+        constexpr double ArcRadius = 25;
+        if (height.meets(letterD))
+            height.x = std::min(letterD.x, corners[1].x() - ArcRadius) - 3 - height.width();
+        double baseY = 255;
+        if (centredPlace(240 + B / 2, baseY, QStringLiteral("base")).meets(letterB))
+            baseY = corners[1].y() + ArcRadius + 3;
+        draw::textCentred(vb::CInt(topCentre), vb::CInt(topY - 15), QStringLiteral("top"),
+                          plainText(Red));
+        letter(height.x, height.y, height.text, Brown);
+        draw::textCentred(vb::CInt(240 + B / 2), vb::CInt(baseY), QStringLiteral("base"),
+                          plainText(LightBlue));
+        outline(corners, Grey);
+
+        letter(letterA.x, letterA.y, letterA.text, Blue);
+        letter(letterB.x, letterB.y, letterB.text, Green);
+        letter(letterC.x, letterC.y, letterC.text, LightRed);
+        letter(letterD.x, letterD.y, letterD.text, Magenta);
     }
-    // A figure flattened by a top far longer than its base and height brings its corners
-    // together; a name that would then stand on a corner's letter moves clear of it: "top"
-    // over the middle of the top side, "height" left of "d", "base" below "b".
-    const Place letterA{245, 236, QStringLiteral("a")};
-    const Place letterB{corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b")};
-    const Place letterC{corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c")};
-    const Place letterD{240 + B - 15, 236, QStringLiteral("d")};
-    double topCentre = 240 + B / 2;
-    if (centredPlace(topCentre, topY - 15, QStringLiteral("top")).meets(letterA))
-        topCentre = corners[1].x() + U / 2;
-    Place height{196, 250 - D / 2 - 10, QStringLiteral("height")};
-    // The arcs at b and d then ring the corners too: the names stand outside them.
-    constexpr double ArcRadius = 25;
-    if (height.meets(letterD))
-        height.x = std::min(letterD.x, corners[1].x() - ArcRadius) - 3 - height.width();
-    double baseY = 255;
-    if (centredPlace(240 + B / 2, baseY, QStringLiteral("base")).meets(letterB))
-        baseY = corners[1].y() + ArcRadius + 3;
-    draw::textCentred(vb::CInt(topCentre), vb::CInt(topY - 15), QStringLiteral("top"),
-                      plainText(Red));
-    letter(height.x, height.y, height.text, Brown);
-    draw::textCentred(vb::CInt(240 + B / 2), vb::CInt(baseY), QStringLiteral("base"),
-                      plainText(LightBlue));
-    outline(corners, Grey);
-
-    letter(letterA.x, letterA.y, letterA.text, Blue);
-    letter(letterB.x, letterB.y, letterB.text, Green);
-    letter(letterC.x, letterC.y, letterC.text, LightRed);
-    letter(letterD.x, letterD.y, letterD.text, Magenta);
 
     boldLine(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), Cyan);
     boldLine(20, 330,
@@ -432,7 +514,11 @@ void AreaOccupied::DrawTriangleArea() {
     boldLine(30, 100, QStringLiteral("height = ") + FormatLength(h), Magenta);
     boldLine(30, 120, QStringLiteral("Area = ") + FormatArea(triangle.area), LightRed);
 
-    const float k = scaleFor(250, b);
+    // The base is drawn 250 long; a side 1. that would then reach up into the example above
+    // or across the height's arrow on the right makes the whole triangle smaller to fit.
+    const float fitted = scaleFor(250, b);
+    const float k = fitted * std::min(shrinkToFit(fitted * s * vb::sinDegrees(a), 185),
+                                      shrinkToFit(fitted * s * vb::cosDegrees(a), 255));
     const float drawnBase = k * b;
     const std::int16_t side = vb::CInt(k * s);
     const std::int16_t halfSide = vb::CInt(side / 2.0);
@@ -441,19 +527,23 @@ void AreaOccupied::DrawTriangleArea() {
     const QPointF corner{225, 260};
     const QPointF apex{225 + side * cosine, 260 - side * sine};
     const QPointF baseEnd{225 + drawnBase, 260};
-    draw::textRight(vb::CInt(225 + halfSide * cosine - 10), vb::CInt(260 - halfSide * sine),
-                    QStringLiteral("side 1."), plainText(Blue));
-    draw::line(2, 225, 260, 0, drawnBase, static_cast<float>(apex.y() - 260), Grey,
-               QStringLiteral("B"));
-    draw::step(DrawPhasor, 0, vb::CInt(225), vb::CInt(260), side, a, Blue, 0);
-    lineBetween(0, corner, baseEnd, Green);
-    lineBetween(0, apex, baseEnd, Brown);
-    draw::text(240, 245, angleSign, plainText(Red));
-    arc(corner, 30, Red, 1, a);
-    draw::text(vb::CInt(205 + drawnBase / 2), 268, QStringLiteral("base"), plainText(Green));
-    draw::step(DrawVerticalLabelArrow, 500.0f, 260.0f,
-               static_cast<float>((260 - apex.y() - 15) / 2), Magenta, -1, QStringLiteral("height"),
-               1, 1);
+    // A triangle of no base or no height is a line or a point: its sides, arc and names would
+    // pile up on one another.
+    if (drawnBase > 0 && side * sine > 0) {
+        draw::textRight(vb::CInt(225 + halfSide * cosine - 10), vb::CInt(260 - halfSide * sine),
+                        QStringLiteral("side 1."), plainText(Blue));
+        draw::line(2, 225, 260, 0, drawnBase, static_cast<float>(apex.y() - 260), Grey,
+                   QStringLiteral("B"));
+        draw::step(DrawPhasor, 0, vb::CInt(225), vb::CInt(260), side, a, Blue, 0);
+        lineBetween(0, corner, baseEnd, Green);
+        lineBetween(0, apex, baseEnd, Brown);
+        draw::text(240, 245, angleSign, plainText(Red));
+        arc(corner, 30, Red, 1, a);
+        draw::text(vb::CInt(205 + drawnBase / 2), 268, QStringLiteral("base"), plainText(Green));
+        draw::step(DrawVerticalLabelArrow, 500.0f, 260.0f,
+                   static_cast<float>((260 - apex.y() - 15) / 2), Magenta, -1,
+                   QStringLiteral("height"), 1, 1);
+    }
     draw::text(450, 270, QStringLiteral("Height is also known as"), plainText(Magenta, 7));
     draw::text(450, 285, QStringLiteral("'vertical height'"), plainText(Magenta, 7));
 
@@ -518,15 +608,22 @@ void AreaOccupied::DrawAnnulusArea() {
     const float k = fitted * shrinkToFit(fitted * std::fabs(Ra), 120);
     const float a = k * Ra;
     const float b = k * Rb;
-    draw::circle(-2, 400, 125, a, LightGreen);
-    draw::circle(-2, 400, 125, b, Cyan);
-    const vb::PictureBox& picture = TargetPicture();
-    draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(125), vb::CInt(b), 40.0f, LightRed, 1);
-    letter(vb::CInt(picture.CurrentX()) - 10, vb::CInt(picture.CurrentY()) + 10,
-           QStringLiteral("B"), LightRed);
-    draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(125), vb::CInt(a), 145.0f, LightBlue, 1);
-    letter(vb::CInt(picture.CurrentX()) + 1, vb::CInt(picture.CurrentY()) + 10, QStringLiteral("A"),
-           LightBlue);
+    // No outer circle, no figure: the radii's names would pile up at the centre.
+    if (a > 0) {
+        draw::circle(-2, 400, 125, a, LightGreen);
+        const vb::PictureBox& picture = TargetPicture();
+        // No inner circle: no radius B to point to.
+        if (b > 0) {
+            draw::circle(-2, 400, 125, b, Cyan);
+            draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(125), vb::CInt(b), 40.0f, LightRed,
+                       1);
+            letter(vb::CInt(picture.CurrentX()) - 10, vb::CInt(picture.CurrentY()) + 10,
+                   QStringLiteral("B"), LightRed);
+        }
+        draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(125), vb::CInt(a), 145.0f, LightBlue, 1);
+        letter(vb::CInt(picture.CurrentX()) + 1, vb::CInt(picture.CurrentY()) + 10,
+               QStringLiteral("A"), LightBlue);
+    }
 
     boldLine(20, 300, QStringLiteral("Area bounded by two concentric circles."), Grey);
     boldLine(20, 320,
@@ -568,26 +665,29 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     const float k = scaleFor(150, std::fabs(r) + std::fabs(L));
     const float R = k * r;
     const float S = k * L / YScale;
-    // The body, stacked ellipses; the faces and edges over it.
-    for (int i = 1; i <= S; ++i)
-        draw::circle(-2, 400, static_cast<float>(250 - i), R, LightCyan, 0, 0, 0.5f);
-    draw::circle(-2, 400, 250, R, LightCyan, 0, 0, 0.5f);
-    draw::circle(-3, 400, 250 - S, R, LightCyan, 0, 0, 0.5f);
-    draw::circle(0, 400, 250, R, Grey, vb::radiansFromDegrees(180), vb::radiansFromDegrees(360),
-                 0.5f);
-    draw::circle(2, 400, 250, R, Grey, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180),
-                 0.5f);
-    draw::circle(2, 400, 250 - S, R + 5, Red, 0, 0, 0.5f);
+    // A cylinder of no radius or no length has no body to draw: its names would pile up.
+    if (R > 0 && S > 0) {
+        // The body, stacked ellipses; the faces and edges over it.
+        for (int i = 1; i <= S; ++i)
+            draw::circle(-2, 400, static_cast<float>(250 - i), R, LightCyan, 0, 0, 0.5f);
+        draw::circle(-2, 400, 250, R, LightCyan, 0, 0, 0.5f);
+        draw::circle(-3, 400, 250 - S, R, LightCyan, 0, 0, 0.5f);
+        draw::circle(0, 400, 250, R, Grey, vb::radiansFromDegrees(180), vb::radiansFromDegrees(360),
+                     0.5f);
+        draw::circle(2, 400, 250, R, Grey, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180),
+                     0.5f);
+        draw::circle(2, 400, 250 - S, R + 5, Red, 0, 0, 0.5f);
 
-    draw::line(0, 400, 250, 0, -R, 0, LightRed);
-    const std::int16_t tip = vb::CInt(400 - R);
-    draw::step(DrawArrowLeft, tip, vb::CInt(250), LightRed, vb::CInt(5));
-    draw::text(static_cast<std::int16_t>(tip - 45), 245, QStringLiteral("radius"),
-               plainText(LightRed));
-    draw::textCentred(400, vb::CInt(250 - (S + R / 2) - 20), QStringLiteral("circumference"),
-                      plainText(Red));
-    draw::step(DrawVerticalLabelArrow, 400 + R + 14, 250.0f, S / 2, LightBlue, 0,
-               QStringLiteral("length"), 1, 1);
+        draw::line(0, 400, 250, 0, -R, 0, LightRed);
+        const std::int16_t tip = vb::CInt(400 - R);
+        draw::step(DrawArrowLeft, tip, vb::CInt(250), LightRed, vb::CInt(5));
+        draw::text(static_cast<std::int16_t>(tip - 45), 245, QStringLiteral("radius"),
+                   plainText(LightRed));
+        draw::textCentred(400, vb::CInt(250 - (S + R / 2) - 20), QStringLiteral("circumference"),
+                          plainText(Red));
+        draw::step(DrawVerticalLabelArrow, 400 + R + 14, 250.0f, S / 2, LightBlue, 0,
+                   QStringLiteral("length"), 1, 1);
+    }
 
     boldLine(20, 290, QStringLiteral("Surface Area = outer surface including ends."), Magenta);
     boldLine(20, 310, QStringLiteral("End area = pi ") + Times + QStringLiteral(" r") + Squared,
@@ -640,27 +740,40 @@ void AreaOccupied::DrawPyramidNet() {
     const float B = k * b;
     const float D = k * H;
     const float half = B / 2;
-    draw::line(2, 400 - half, 160 - half, 0, B, B, LightBlue, QStringLiteral("B"));
-    struct Side {
-        QPointF middle, end1, end2, outwards;
-        QString name;
-        double lift;
-    };
-    const Side sides[] = {
-        {{400, 160 - half}, {400 - half, 160 - half}, {400 + half, 160 - half}, {0, -1}, "a", 0},
-        {{400, 160 + half}, {400 - half, 160 + half}, {400 + half, 160 + half}, {0, 1}, "c", 5},
-        {{400 - half, 160}, {400 - half, 160 - half}, {400 - half, 160 + half}, {-1, 0}, "b", 5},
-        {{400 + half, 160}, {400 + half, 160 - half}, {400 + half, 160 + half}, {1, 0}, "d", 5},
-    };
-    for (const Side& side : sides) {
-        const QPointF apex = side.middle + side.outwards * D;
-        const QPointF halfway = side.middle + side.outwards * (D / 2);
-        lineBetween(0, side.middle, apex, White);
-        lineBetween(0, side.end1, apex, Black);
-        lineBetween(0, side.end2, apex, Black);
-        lineBetween(0, side.middle, halfway, White);
-        draw::textCentred(vb::CInt(halfway.x()), vb::CInt(halfway.y() - side.lift), side.name,
-                          plainText(LightBlue));
+    // A net of no base or no slant height has no triangles: their names would pile up.
+    if (B > 0 && D > 0) {
+        draw::line(2, 400 - half, 160 - half, 0, B, B, LightBlue, QStringLiteral("B"));
+        struct Side {
+            QPointF middle, end1, end2, outwards;
+            QString name;
+            double lift;
+        };
+        const Side sides[] = {
+            {{400, 160 - half},
+             {400 - half, 160 - half},
+             {400 + half, 160 - half},
+             {0, -1},
+             "a",
+             0},
+            {{400, 160 + half}, {400 - half, 160 + half}, {400 + half, 160 + half}, {0, 1}, "c", 5},
+            {{400 - half, 160},
+             {400 - half, 160 - half},
+             {400 - half, 160 + half},
+             {-1, 0},
+             "b",
+             5},
+            {{400 + half, 160}, {400 + half, 160 - half}, {400 + half, 160 + half}, {1, 0}, "d", 5},
+        };
+        for (const Side& side : sides) {
+            const QPointF apex = side.middle + side.outwards * D;
+            const QPointF halfway = side.middle + side.outwards * (D / 2);
+            lineBetween(0, side.middle, apex, White);
+            lineBetween(0, side.end1, apex, Black);
+            lineBetween(0, side.end2, apex, Black);
+            lineBetween(0, side.middle, halfway, White);
+            draw::textCentred(vb::CInt(halfway.x()), vb::CInt(halfway.y() - side.lift), side.name,
+                              plainText(LightBlue));
+        }
     }
 
     boldLine(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."),

@@ -44,4 +44,5 @@ private:
     void setUpPyramidNet();
     void limitAngle(int index);
     void limitRadius(int index);
+    void limitPyramidNet(int index);
 };

@@ -9,7 +9,10 @@
 #include "common/drawing/text_style.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
+#include "common/shared_state.h"
 #include "topics/mensuration/CompoundMeasuresNotes.h"
+
+#include <QPointF>
 
 namespace {
 
@@ -77,6 +80,19 @@ QString givenText(MensurationMeasure measure, int index, float value) {
     return index == 0 ? FormatMiles(value) : FormatSpeedMph(value);
 }
 
+// The formula triangle's mark that draws no disc.
+constexpr std::int16_t NoDisc = 3;
+
+// The middle of the letter a mark names (0 top, 1 left, 2 right) in a formula triangle with its
+// apex at (x, y), where the letters' 20-point glyphs stand.
+QPointF discCentre(double x, double y, std::int16_t mark) {
+    constexpr double TopMiddle = 24;
+    constexpr double BottomMiddle = 57;
+    if (mark == 0)
+        return {x, y + TopMiddle + FontStep};
+    return {mark == 1 ? x - 20 : x + 20, y + BottomMiddle + FontStep};
+}
+
 ValuePair givenPair(const QString& caption, Quantity quantity, float& variable,
                     ValueFormatter format) {
     return {.caption = caption, .quantity = quantity, .variable = variable, .format = format};
@@ -129,8 +145,9 @@ CompoundMeasures::CompoundMeasures()
     const auto speed = [](float& variable) {
         return givenPair(QStringLiteral("Speed"), Quantity::Speed, variable, speedText);
     };
-    // The value a measure is divided by cannot be 0.
-    const auto divisor = [](ValuePair pair) {
+    // The value a measure is divided by cannot be 0, and no matter has a density of 0 or
+    // less: a negative density would give a negative mass.
+    const auto aboveZero = [](ValuePair pair) {
         pair.above = 0;
         return pair;
     };
@@ -139,25 +156,25 @@ CompoundMeasures::CompoundMeasures()
     setSubTopics({
         {.heading = QStringLiteral("Density."),
          .draw = procedure(&CompoundMeasures::DensityFormula),
-         .values = {mass(values.DensityMass), divisor(volume(values.DensityVolume))},
+         .values = {mass(values.DensityMass), aboveZero(volume(values.DensityVolume))},
          .triggers = editorButton,
          .notes = matter,
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Mass."),
          .draw = procedure(&CompoundMeasures::MassFormula),
-         .values = {density(values.MassDensity), volume(values.MassVolume)},
+         .values = {aboveZero(density(values.MassDensity)), volume(values.MassVolume)},
          .triggers = editorButton,
          .notes = matter,
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Volume."),
          .draw = procedure(&CompoundMeasures::VolumeFormula),
-         .values = {mass(values.VolumeMass), divisor(density(values.VolumeDensity))},
+         .values = {mass(values.VolumeMass), aboveZero(density(values.VolumeDensity))},
          .triggers = editorButton,
          .notes = matter,
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Speed."),
          .draw = procedure(&CompoundMeasures::SpeedFormula),
-         .values = {distance(values.SpeedDistance), divisor(time(values.SpeedTime))},
+         .values = {distance(values.SpeedDistance), aboveZero(time(values.SpeedTime))},
          .triggers = editorButton,
          .notes = travel,
          .calcboxHeight = 134},
@@ -169,7 +186,7 @@ CompoundMeasures::CompoundMeasures()
          .calcboxHeight = 134},
         {.heading = QStringLiteral("Time."),
          .draw = procedure(&CompoundMeasures::TimeFormula),
-         .values = {distance(values.TimeDistance), divisor(speed(values.TimeSpeed))},
+         .values = {distance(values.TimeDistance), aboveZero(speed(values.TimeSpeed))},
          .triggers = editorButton,
          .notes = travel,
          .calcboxHeight = 134},
@@ -207,8 +224,12 @@ void CompoundMeasures::drawMeasure(MensurationMeasure measure, float first, floa
     draw::text(50, 20, layout.formula, boldText(layout.formulaColour));
     draw::step(DrawDivider, 50, layout.ruleColour);
     draw::step(DrawDivider, 220, layout.ruleColour);
+    // The sought quantity's yellow disc stands behind its letter, so that the letter reads
+    // whole on it; the triangle itself is drawn without a disc of its own.
+    const QPointF disc = discCentre(150, 80, layout.mark);
+    draw::circle(-2, float(disc.x()), float(disc.y()), 14, Yellow);
     draw::step(DrawFormulaTriangle, 150, 80, layout.top, layout.left, layout.right, Red, Blue,
-               Green, layout.mark);
+               Green, NoDisc);
 
     const QString result = mensurationCompoundResultText(measure, first, second);
     draw::text(360, 80, layout.firstGiven + givenText(measure, 0, first),

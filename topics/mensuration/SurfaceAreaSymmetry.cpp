@@ -228,7 +228,7 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     const float s = values.ConeSlantHeight;
     const MensurationConeSurface cone = mensurationConeSurface(values.Diameter, s);
     const float r = cone.radius;
-    const float a = cone.sectorAngle;
+    const auto a = float(cone.sectorAngle);
     // Above and left of the net, where no size of sector reaches.
     draw::text(-50, 30, QStringLiteral("Shape of cone"), plainText(LightBlue, 7));
     draw::text(-50, 40, QStringLiteral("when folded flat."), plainText(LightBlue, 7));

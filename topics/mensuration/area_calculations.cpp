@@ -15,9 +15,20 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
-// A plain number joined to the unit, as the lines that do not switch to m² print it.
-QString squareCentimetres(float value) {
-    return number(value) + QStringLiteral("cm²");
+QString number(double value) {
+    return FormatValue(value, 0);
+}
+
+// π and the lengths as the lines print them, for areas worked out in double: a length of
+// 3.3cm is 3.3, not the Single's 3.2999999523.
+constexpr double Pi = MensurationPi;
+
+double shown(float length) {
+    return vb::asShown(length);
+}
+
+double squared(float length) {
+    return shown(length) * shown(length);
 }
 
 } // namespace
@@ -26,44 +37,49 @@ float mensurationVerticalHeight(float slant, float degrees) {
     return static_cast<float>(vb::asShown(slant) * vb::sinDegrees(degrees));
 }
 
-float mensurationTrapeziumArea(float base, float top, float height) {
-    return (base + top) * 0.5f * height;
+double mensurationTrapeziumArea(float base, float top, float height) {
+    return (shown(base) + shown(top)) * 0.5 * shown(height);
 }
 
 MensurationAnnulus mensurationAnnulus(float outerRadius, float innerRadius) {
     MensurationAnnulus annulus;
-    annulus.outerArea = outerRadius * outerRadius * MensurationPi;
-    annulus.innerArea = innerRadius * innerRadius * MensurationPi;
+    annulus.outerArea = squared(outerRadius) * Pi;
+    annulus.innerArea = squared(innerRadius) * Pi;
     annulus.area = annulus.outerArea - annulus.innerArea;
     return annulus;
 }
 
 MensurationCylinderSurface mensurationCylinderSurface(float radius, float length) {
     MensurationCylinderSurface surface;
-    surface.endArea = radius * radius * MensurationPi;
-    surface.curvedArea = 2 * MensurationPi * radius * length;
+    surface.endArea = squared(radius) * Pi;
+    surface.curvedArea = 2 * Pi * shown(radius) * shown(length);
     surface.totalArea = 2 * surface.endArea + surface.curvedArea;
     return surface;
 }
 
 MensurationPyramidNet mensurationPyramidNet(float baseSide, float height) {
     MensurationPyramidNet net;
-    net.baseArea = baseSide * baseSide;
-    net.triangleArea = baseSide / 2 * height;
+    net.baseArea = squared(baseSide);
+    net.triangleArea = shown(baseSide) / 2 * shown(height);
     // The sum is held at the figure the line prints, so that the parts add up on the screen.
-    const float surface = baseSide * baseSide + baseSide / 2 * height * 4;
+    const double surface = net.baseArea + net.triangleArea * 4;
     bool read = false;
-    const float printed = number(surface).toFloat(&read);
+    const double printed = number(surface).toDouble(&read);
     net.surfaceArea = read ? printed : surface;
     return net;
 }
 
+double mensurationParallelogramArea(float base, float slant, float degrees) {
+    return shown(mensurationVerticalHeight(slant, degrees)) * shown(base);
+}
+
 QStringList mensurationParallelogramWorking(float base, float slant, float degrees) {
     const float height = mensurationVerticalHeight(slant, degrees);
+    const QString area = FormatArea(mensurationParallelogramArea(base, slant, degrees));
     return {QStringLiteral("height = Sin(") + number(degrees) + QStringLiteral(") × ") +
                 number(slant) + QStringLiteral(" = ") + FormatLength(height),
-            QStringLiteral("Area = ") + number(base) + QStringLiteral(" × ") + number(height) +
-                QStringLiteral(" = ") + FormatArea(height * base)};
+            QStringLiteral("Area = ") + number(base) + QStringLiteral(" × ") +
+                mensurationOperand(height, area) + QStringLiteral(" = ") + area};
 }
 
 QString mensurationTrapeziumWorking(float base, float top, float height) {
@@ -81,31 +97,34 @@ QString mensurationTriangleHeightWorking(float slant, float degrees) {
 MensurationTriangleArea mensurationTriangleArea(float base, float slant, float degrees) {
     const float height = mensurationVerticalHeight(slant, degrees);
     MensurationTriangleArea triangle;
-    triangle.area = base * height / 2;
-    triangle.numerator = number(base) + QStringLiteral(" × ") + number(height);
+    triangle.area = shown(base) * shown(height) / 2;
     triangle.result = QStringLiteral(" = ") + FormatArea(triangle.area);
+    triangle.numerator =
+        number(base) + QStringLiteral(" × ") + mensurationOperand(height, triangle.result);
     return triangle;
 }
 
 QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
     const MensurationAnnulus annulus = mensurationAnnulus(outerRadius, innerRadius);
-    const QString pi = number(MensurationPi);
-    return {QStringLiteral("Area within A = ") + pi + QStringLiteral(" × ") + number(outerRadius) +
-                QStringLiteral("² = ") + squareCentimetres(annulus.outerArea),
-            QStringLiteral("Area within B = ") + pi + QStringLiteral(" × ") + number(innerRadius) +
-                QStringLiteral("² = ") + squareCentimetres(annulus.innerArea),
+    const QString areaA = mensurationCarriedArea(annulus.outerArea);
+    const QString areaB = mensurationCarriedArea(annulus.innerArea);
+    return {QStringLiteral("Area within A = ") + mensurationOperand(MensurationPi, areaA) +
+                QStringLiteral(" × ") + number(outerRadius) + QStringLiteral("² = ") + areaA,
+            QStringLiteral("Area within B = ") + mensurationOperand(MensurationPi, areaB) +
+                QStringLiteral(" × ") + number(innerRadius) + QStringLiteral("² = ") + areaB,
             QStringLiteral("Annulus area = ") + number(annulus.outerArea) + QStringLiteral(" - ") +
                 number(annulus.innerArea) + QStringLiteral(" = ") + FormatArea(annulus.area)};
 }
 
 QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
     const MensurationCylinderSurface surface = mensurationCylinderSurface(radius, length);
-    const QString pi = number(MensurationPi);
-    return {QStringLiteral("End Area = ") + pi + QStringLiteral(" × ") + number(radius) +
-                QStringLiteral("² = ") + squareCentimetres(surface.endArea),
-            QStringLiteral("Curved area = 2 × ") + pi + QStringLiteral(" × ") + number(radius) +
-                QStringLiteral(" × ") + number(length) + QStringLiteral(" = ") +
-                FormatArea(surface.curvedArea),
+    const QString endArea = mensurationCarriedArea(surface.endArea);
+    const QString curvedArea = mensurationCarriedArea(surface.curvedArea);
+    return {QStringLiteral("End Area = ") + mensurationOperand(MensurationPi, endArea) +
+                QStringLiteral(" × ") + number(radius) + QStringLiteral("² = ") + endArea,
+            QStringLiteral("Curved area = 2 × ") + mensurationOperand(MensurationPi, curvedArea) +
+                QStringLiteral(" × ") + number(radius) + QStringLiteral(" × ") + number(length) +
+                QStringLiteral(" = ") + curvedArea,
             QStringLiteral("Total surface area = ") + number(surface.curvedArea) +
                 QStringLiteral(" + (") + number(surface.endArea) + QStringLiteral(" × 2) = ") +
                 FormatArea(surface.totalArea)};
@@ -114,10 +133,10 @@ QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
 QStringList mensurationPyramidNetWorking(float baseSide, float height) {
     const MensurationPyramidNet net = mensurationPyramidNet(baseSide, height);
     return {QStringLiteral("Area base = ") + number(baseSide) + QStringLiteral(" × ") +
-                number(baseSide) + QStringLiteral(" = ") + FormatArea(net.baseArea),
+                number(baseSide) + QStringLiteral(" = ") + mensurationCarriedArea(net.baseArea),
             QStringLiteral("Area triangle a, b, c or d = (") + number(baseSide) +
                 QStringLiteral(" ÷ 2) × ") + number(height) + QStringLiteral(" = ") +
-                FormatArea(net.triangleArea),
+                mensurationCarriedArea(net.triangleArea),
             QStringLiteral("Surface area = ") + number(net.baseArea) + QStringLiteral(" + (") +
                 number(net.triangleArea) + QStringLiteral(" × 4) = ") +
                 FormatArea(net.surfaceArea)};

@@ -1,7 +1,8 @@
 // The calculations of the area topic: the parallelogram, trapezium and triangle from lengths
 // and an angle in whole degrees, the annulus, the closed cylinder's surface and the square
-// pyramid's net, in single precision with lengths in centimetres, and the worked lines of the
-// calculations picture.
+// pyramid's net, with lengths in centimetres, and the worked lines of the calculations
+// picture. The lengths are Singles; the areas are worked out in double, so that the square of
+// a length beyond 10^19 cm is a number (in exponent form), not "undefined".
 #pragma once
 
 #include <QString>
@@ -9,27 +10,28 @@
 
 // The vertical height of a side `slant` long leaning at `degrees` from the base.
 float mensurationVerticalHeight(float slant, float degrees);
-float mensurationTrapeziumArea(float base, float top, float height);
+double mensurationParallelogramArea(float base, float slant, float degrees);
+double mensurationTrapeziumArea(float base, float top, float height);
 
 struct MensurationAnnulus {
-    float outerArea = 0;
-    float innerArea = 0;
-    float area = 0; // outer less inner
+    double outerArea = 0;
+    double innerArea = 0;
+    double area = 0; // outer less inner
 };
 MensurationAnnulus mensurationAnnulus(float outerRadius, float innerRadius);
 
 struct MensurationCylinderSurface {
-    float endArea = 0;
-    float curvedArea = 0;
-    float totalArea = 0; // both ends and the curved side
+    double endArea = 0;
+    double curvedArea = 0;
+    double totalArea = 0; // both ends and the curved side
 };
 MensurationCylinderSurface mensurationCylinderSurface(float radius, float length);
 
 // A square pyramid's net; its side triangles take `height` as their height.
 struct MensurationPyramidNet {
-    float baseArea = 0;
-    float triangleArea = 0;
-    float surfaceArea = 0; // rounded to the figure the worked line prints
+    double baseArea = 0;
+    double triangleArea = 0;
+    double surfaceArea = 0; // rounded to the figure the worked line prints
 };
 MensurationPyramidNet mensurationPyramidNet(float baseSide, float height);
 
@@ -39,6 +41,8 @@ MensurationPyramidNet mensurationPyramidNet(float baseSide, float height);
 //   triangle       "height = Sin(60) × 14 = 12.12cm" (its area line is a fraction, below)
 //   annulus        "Area within A = 3.14 × 33² = 3421.19cm²", "Area within B = ...",
 //                  "Annulus area = 3421.19 - 1520.53 = 1900.66cm²"
+// An area a later line works from ends its own line in cm² too where it reads in m²
+// ("= 30790.75cm² = 3.08m²").
 //   cylinder       "End Area = 3.14 × 10² = 314.16cm²", "Curved area = 2 × 3.14 × 10 × 15 =
 //                  942.48cm²", "Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²"
 //   pyramid net    "Area base = 28 × 28 = 784cm²", "Area triangle a, b, c or d = (28 ÷ 2) ×
@@ -48,7 +52,7 @@ QString mensurationTrapeziumWorking(float base, float top, float height);
 QString mensurationTriangleHeightWorking(float slant, float degrees);
 // The triangle's area fraction: numerator "28 × 12.12" and the text after it " = 169.74cm²".
 struct MensurationTriangleArea {
-    float area = 0;
+    double area = 0;
     QString numerator;
     QString result;
 };

@@ -3,53 +3,65 @@
 
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "topics/mensuration/volume_calculations.h"
 
 namespace {
 
 const QString Times = QStringLiteral(" × ");
-// π as the worked lines print it; the sums use MensurationPi.
-const QString PrintedPi = QStringLiteral("3.142");
 
 QString number(float value) {
+    return FormatValue(value, 0);
+}
+
+QString number(double value) {
     return FormatValue(value, 0);
 }
 
 } // namespace
 
 MensurationConeSurface mensurationConeSurface(float diameter, float slantHeight) {
+    constexpr double Pi = MensurationPi;
     MensurationConeSurface cone;
     cone.radius = diameter / 2;
-    cone.sectorAngle = cone.radius / slantHeight * 360;
-    cone.curvedArea = MensurationPi * cone.radius * slantHeight;
-    cone.baseArea = cone.radius * cone.radius * MensurationPi;
+    const double radius = vb::asShown(diameter) / 2;
+    const double slant = vb::asShown(slantHeight);
+    cone.sectorAngle = radius / slant * 360;
+    cone.curvedArea = Pi * radius * slant;
+    cone.baseArea = radius * radius * Pi;
     cone.totalArea = cone.baseArea + cone.curvedArea;
     return cone;
 }
 
-float mensurationSphereSurface(float diameter) {
-    const float radius = diameter / 2;
-    return radius * radius * (4 * MensurationPi);
+double mensurationSphereSurface(float diameter) {
+    const double radius = vb::asShown(diameter) / 2;
+    return radius * radius * (4 * double(MensurationPi));
 }
 
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
     const MensurationConeSurface cone = mensurationConeSurface(diameter, slantHeight);
     const QString r = number(cone.radius);
+    // π with the figures each area shows, so that each product holds as printed.
+    const QString curved = mensurationCarriedArea(cone.curvedArea);
+    const QString base = mensurationCarriedArea(cone.baseArea);
     return {{.label = QStringLiteral("Sector angle ø"),
              .numerator = r,
              .denominator = number(slantHeight),
-             .text = Times.trimmed() + QStringLiteral(" 360 = ") + FormatAngle(cone.sectorAngle)},
-            {.text = QStringLiteral("Surface Area of Cone  ") + PrintedPi + Times + r + Times +
-                     number(slantHeight) + QStringLiteral(" = ") + FormatArea(cone.curvedArea)},
-            {.text = QStringLiteral("Area of Base = ") + PrintedPi + Times + r +
-                     QStringLiteral("² = ") + FormatArea(cone.baseArea)},
+             .text = Times.trimmed() + QStringLiteral(" 360 = ") +
+                     FormatAngle(float(cone.sectorAngle))},
+            {.text = QStringLiteral("Surface Area of Cone  ") +
+                     mensurationOperand(MensurationPi, curved) + Times + r + Times +
+                     number(slantHeight) + QStringLiteral(" = ") + curved},
+            {.text = QStringLiteral("Area of Base = ") + mensurationOperand(MensurationPi, base) +
+                     Times + r + QStringLiteral("² = ") + base},
             {.text = QStringLiteral("Total Surface Area = ") + number(cone.baseArea) +
                      QStringLiteral(" + ") + number(cone.curvedArea) + QStringLiteral(" = ") +
                      FormatArea(cone.totalArea)}};
 }
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
-    return {.text = QStringLiteral("Surface Area =  4") + Times + PrintedPi + Times +
-                    number(diameter / 2) + QStringLiteral("² = ") +
-                    FormatArea(mensurationSphereSurface(diameter))};
+    const QString area = FormatArea(mensurationSphereSurface(diameter));
+    return {.text = QStringLiteral("Surface Area =  4") + Times +
+                    mensurationOperand(MensurationPi, area) + Times + number(diameter / 2) +
+                    QStringLiteral("² = ") + area};
 }

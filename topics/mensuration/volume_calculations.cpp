@@ -1,10 +1,12 @@
 // The volume topic's formulas and worked lines.
 #include "topics/mensuration/volume_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -16,6 +18,18 @@ QString number(float value) {
 }
 
 } // namespace
+
+QString mensurationCarriedArea(double squareCentimetres) {
+    const QString inCentimetres = FormatValue(squareCentimetres, 0) + QStringLiteral("cm²");
+    const QString formatted = FormatArea(squareCentimetres);
+    if (formatted == inCentimetres || !std::isfinite(squareCentimetres))
+        return formatted;
+    return inCentimetres + QStringLiteral(" = ") + formatted;
+}
+
+QString mensurationOperand(double value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result));
+}
 
 float mensurationCylinderEndArea(float radius) {
     return radius * radius * MensurationPi;
@@ -52,21 +66,25 @@ double mensurationSphereVolume(float diameter) {
 
 QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
     const float endArea = mensurationCylinderEndArea(radius);
-    return {{.text = QStringLiteral("End Area = ") + number(MensurationPi) + Times +
-                     number(radius) + QStringLiteral("² = ") + FormatArea(endArea)},
-            {.text = QStringLiteral("Volume = ") + number(endArea) + Times + number(length) +
-                     QStringLiteral(" = ") +
-                     FormatVolume(mensurationCylinderVolume(radius, length))}};
+    const QString area = mensurationCarriedArea(endArea);
+    const QString volume = FormatVolume(mensurationCylinderVolume(radius, length));
+    return {{.text = QStringLiteral("End Area = ") + mensurationOperand(MensurationPi, area) +
+                     Times + number(radius) + QStringLiteral("² = ") + area},
+            {.text = QStringLiteral("Volume = ") + mensurationOperand(endArea, volume) + Times +
+                     number(length) + QStringLiteral(" = ") + volume}};
 }
 
 QList<WorkedLine> mensurationPrismWorking(float base, float length) {
     const float endArea = mensurationPrismEndArea(base);
-    return {{.label = QStringLiteral("End Area"),
-             .numerator = number(base) + Times + number(base),
-             .denominator = QStringLiteral("2"),
-             .text = QStringLiteral(" = ") + FormatArea(endArea)},
-            {.text = QStringLiteral("Volume = ") + number(endArea) + Times + number(length) +
-                     QStringLiteral(" = ") + FormatVolume(mensurationPrismVolume(base, length))}};
+    return {
+        {.label = QStringLiteral("End Area"),
+         .numerator = number(base) + Times + number(base),
+         .denominator = QStringLiteral("2"),
+         .text = QStringLiteral(" = ") + mensurationCarriedArea(endArea)},
+        {.text = QStringLiteral("Volume = ") +
+                 mensurationOperand(endArea, FormatVolume(mensurationPrismVolume(base, length))) +
+                 Times + number(length) + QStringLiteral(" = ") +
+                 FormatVolume(mensurationPrismVolume(base, length))}};
 }
 
 QList<WorkedLine> mensurationPyramidWorking(float base, float height) {
@@ -79,9 +97,11 @@ QList<WorkedLine> mensurationPyramidWorking(float base, float height) {
 
 QList<WorkedLine> mensurationConeWorking(float radius, float height) {
     const float baseArea = mensurationConeBaseArea(radius);
-    return {{.text = QStringLiteral("base area = ") + number(MensurationPi) + Times +
-                     number(radius) + QStringLiteral("² = ") + FormatArea(baseArea)},
-            {.label = QStringLiteral("Volume = ") + number(baseArea) + Times,
+    const QString area = mensurationCarriedArea(baseArea);
+    const QString volume = FormatVolume(mensurationConeVolume(radius, height));
+    return {{.text = QStringLiteral("base area = ") + mensurationOperand(MensurationPi, area) +
+                     Times + number(radius) + QStringLiteral("² = ") + area},
+            {.label = QStringLiteral("Volume = ") + mensurationOperand(baseArea, volume) + Times,
              .numerator = number(height),
              .denominator = QStringLiteral("3"),
              .text = QStringLiteral(" = ") + FormatVolume(mensurationConeVolume(radius, height)),
@@ -89,9 +109,12 @@ QList<WorkedLine> mensurationConeWorking(float radius, float height) {
 }
 
 QList<WorkedLine> mensurationSphereWorking(float diameter) {
+    // π with the figures the volume shows, so that the product holds as printed.
+    const QString volume = FormatVolume(mensurationSphereVolume(diameter));
     return {{.label = QStringLiteral("Volume"),
              .numerator = QStringLiteral("4"),
              .denominator = QStringLiteral("3"),
-             .text = QStringLiteral("× 3.142 × ") + number(diameter / 2) + QStringLiteral("³ = ") +
-                     FormatVolume(mensurationSphereVolume(diameter))}};
+             .text = QStringLiteral("× ") + mensurationOperand(std::numbers::pi, volume) +
+                     QStringLiteral(" × ") + number(diameter / 2) + QStringLiteral("³ = ") +
+                     volume}};
 }

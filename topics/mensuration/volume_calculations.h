@@ -5,9 +5,19 @@
 #include "common/format/worked_line.h"
 
 #include <QList>
+#include <QString>
 
 // π as the volume drawings use it, in single precision.
 inline constexpr float MensurationPi = 3.1415927f;
+
+// An area in cm² that a later step of the worked lines works from, as the line that finds it
+// ends: in cm², the unit the later step uses, and then in m² where the area formatter writes
+// it so ("314.16cm²", "30790.75cm² = 3.08m²").
+QString mensurationCarriedArea(double squareCentimetres);
+
+// An operand carried into a step from an earlier result (or π), with as many figures as the
+// step's result shows and at least three: "3.142 × 2.50² = 19.63cm²".
+QString mensurationOperand(double value, const QString& result);
 
 float mensurationCylinderEndArea(float radius);
 float mensurationCylinderVolume(float radius, float length);
@@ -23,6 +33,7 @@ double mensurationSphereVolume(float diameter);
 
 // The worked lines, one after the other, as the calculations picture prints them:
 //   cylinder  "End Area = 3.14 × 2.50² = 19.63cm²", "Volume = 19.63 × 4 = 78.54cm³"
+//             ("End Area = 3.14 × 99² = 30790.75cm² = 3.08m²" where the area reaches m²)
 //   prism     "End Area = 5 × 5/2 = 12.50cm²", "Volume = 12.50 × 4 = 50cm³"
 //   pyramid   "Volume = 1/3 × 25 × 10 = 83.33cm³"
 //   cone      "base area = 3.14 × 2.50² = 19.63cm²", "Volume = 19.63 × 10/3 = 65.45cm³"

@@ -30,6 +30,8 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 using namespace machines_drawing;
@@ -57,6 +59,9 @@ enum SubTopicNumber : std::int16_t {
 };
 
 const QString SliderGroup = QStringLiteral("shift");
+// The sliders' full travel each way, before a drawing limits it to what its figure can move in.
+constexpr int SliderRangeAcross = 200;
+constexpr int SliderRangeUpAndDown = 150;
 
 // A limit a whole-number value is held to, as LimitInput takes it.
 struct WholeLimit {
@@ -81,7 +86,8 @@ Machines::Machines()
     Values& v = values;
     const auto beamLimit = procedure(&Machines::limitBeamEntry);
     const ValueFormatter count = [](float value) { return FormatDecimal(value, -1); };
-    // Forces of the diagrams, and the angles of 15 to 17, are kept as magnitudes.
+    // Forces of the diagrams are kept as magnitudes; their angles keep their sign, so that
+    // -132° is the direction 228°, as the notes' "± 180°" turns a push into a pull.
     const auto forcePair = [](const char* caption, float& variable) {
         return ValuePair{.caption = QString::fromUtf8(caption),
                          .quantity = Quantity::Newton,
@@ -89,10 +95,7 @@ Machines::Machines()
                          .magnitude = true};
     };
     const auto anglePair = [](const QString& caption, float& variable) {
-        return ValuePair{.caption = caption,
-                         .quantity = Quantity::Angle,
-                         .variable = variable,
-                         .magnitude = true};
+        return ValuePair{.caption = caption, .quantity = Quantity::Angle, .variable = variable};
     };
     const auto fivePairs = [&](std::initializer_list<const char*> captions) {
         std::vector<ValuePair> pairs;
@@ -111,6 +114,12 @@ Machines::Machines()
                          .format = count};
     };
     const InputLimit atLeastOne{.limit = 1, .mode = 0};
+    // A radius, pitch, diameter or effort that a result is divided by cannot be 0: the entry is
+    // refused and the value in force kept.
+    const auto divisor = [](ValuePair pair) {
+        pair.above = 0;
+        return pair;
+    };
     setSubTopics({
         {.heading = QStringLiteral("Moment of Force."),
          .draw = procedure(&Machines::MomentOfForce),
@@ -140,7 +149,7 @@ Machines::Machines()
          .draw = procedure(&Machines::Torque),
          .values = {{QStringLiteral("Force A"), Quantity::Newton, v.TorqueForceA},
                     {QStringLiteral("Radius Ra"), Quantity::Length, v.RadiusA},
-                    {QStringLiteral("Radius Rb"), Quantity::Length, v.RadiusB}},
+                    divisor({QStringLiteral("Radius Rb"), Quantity::Length, v.RadiusB})},
          .notes = MachinesNotes::Torque,
          .calcboxHeight = 148},
         {.heading = QStringLiteral("Simple Lever Mechanical Advantage."),
@@ -176,7 +185,7 @@ Machines::Machines()
          .calcboxHeight = 148},
         {.heading = QStringLiteral("The Screw Jack."),
          .draw = procedure(&Machines::ScrewJack),
-         .values = {{QStringLiteral("Thread Pitch"), Quantity::Length, v.ThreadPitch},
+         .values = {divisor({QStringLiteral("Thread Pitch"), Quantity::Length, v.ThreadPitch}),
                     {QStringLiteral("Handle Radius"), Quantity::Length, v.HandleRadius},
                     {QStringLiteral("Applied Effort"), Quantity::Newton, v.Effort}},
          .notes = MachinesNotes::ScrewJack,
@@ -184,7 +193,7 @@ Machines::Machines()
         {.heading = QStringLiteral("Simple Dual Pulley."),
          .draw = procedure(&Machines::SimpleDualPulley),
          .values = {{QStringLiteral("Load"), Quantity::Newton, v.LoadValue},
-                    {QStringLiteral("Radius Ra"), Quantity::Length, v.RadiusA},
+                    divisor({QStringLiteral("Radius Ra"), Quantity::Length, v.RadiusA}),
                     {QStringLiteral("Radius Rb"), Quantity::Length, v.RadiusB}},
          .notes = MachinesNotes::DualPulley,
          .calcboxHeight = 148},
@@ -203,14 +212,14 @@ Machines::Machines()
                      .quantity = Quantity::PositiveIntegerNumber,
                      .variable = v.RopeCount,
                      .format = [](float value) { return FormatDecimal(value, -1); }},
-                    {QStringLiteral("Effort"), Quantity::Newton, v.Effort}},
+                    divisor({QStringLiteral("Effort"), Quantity::Newton, v.Effort})},
          .notes = MachinesNotes::MultiplePulley,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Simple Belt Drive."),
          .draw = procedure(&Machines::SimpleBeltDrive),
          .values = {countPair("Driver r.p.m.", v.DriverRpm),
                     {QStringLiteral("Dia. Driver"), Quantity::Length, v.DriverDiameter},
-                    {QStringLiteral("Dia. Driven"), Quantity::Length, v.DrivenDiameter}},
+                    divisor({QStringLiteral("Dia. Driven"), Quantity::Length, v.DrivenDiameter})},
          .notes = MachinesNotes::BeltDrive,
          .calcboxHeight = 167,
          .yScale = 1.0f},
@@ -305,8 +314,10 @@ void Machines::createSliders() {
         connect(slider, &vb::Slider::Change, this, redraw);
         return slider;
     };
-    Slider1 = make(QStringLiteral("Slider1"), 0, 200, QStringLiteral("Horizontal shift"));
-    Slider2 = make(QStringLiteral("Slider2"), 255, 150, QStringLiteral("Vertical shift"));
+    Slider1 =
+        make(QStringLiteral("Slider1"), 0, SliderRangeAcross, QStringLiteral("Horizontal shift"));
+    Slider2 = make(QStringLiteral("Slider2"), 255, SliderRangeUpAndDown,
+                   QStringLiteral("Vertical shift"));
     // Each slider's caption stands beside it; the diagrams keep clear of the corner.
     const auto caption = [this](const QString& name, double top, const QString& text) {
         auto* label = new vb::Label(Picture1);
@@ -415,6 +426,11 @@ bool Machines::holdWholeEntry(int index) {
         double entered = InputFormValue();
         for (const WholeLimit& limit : entry->limits)
             LimitInput(entered, limit.limit, limit.mode);
+        // A divisor refused at its bound keeps the value in force.
+        if (pair.above.has_value() && RefuseUnlessAbove(entered, *pair.above))
+            return;
+        // Beyond what the field's whole number can hold, the entry is held to that.
+        LimitInput(entered, std::numeric_limits<std::int16_t>::max(), -1);
         pair.variable.store(entered);
     });
     IgnoreInputChange = True;
@@ -477,29 +493,53 @@ void Machines::DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std
     DrawPhasor(0, X, Y, vb::CInt(Radius), LabelRight != 0 ? Angle : Angle + 180.0f, Black, -1);
 }
 
-// The name and size of a force whose arrow hangs from a wheel drawn about (370, 150), reaching
-// `wheelReach` from its centre: beside the arrowhead, on the side away from the wheels, so that
-// neither the rope nor a wheel runs through them.
+// The name and size of a force whose arrow hangs from a wheel drawn about (370, 150), the
+// larger wheel reaching `wheelReach` from its centre: beside the arrowhead on the side away from
+// the wheels; where the larger wheel still stands there (the arrow hangs in front of it), beyond
+// the arrow's tip; where that would leave the picture, beside the arrowhead clear of the wheel's
+// side. Neither the rope nor a wheel runs through them.
 void Machines::labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool toTheRight,
                                float wheelReach, const QString& name, const QString& force) {
     const double firstY = pointsUp ? arrowY + 2 : arrowY - 28;
     const TextStyle style = plainText(Black);
-    if (toTheRight) {
-        const auto x = vb::CInt(std::max(arrowX + 14, 370.0 + wheelReach + 8));
-        draw::text(x, vb::CInt(firstY), name, style);
-        draw::text(x, vb::CInt(firstY + 13), force, style);
-    } else {
-        const auto x = vb::CInt(std::min(arrowX - 14, 370.0 - wheelReach - 8));
-        draw::textRight(x, vb::CInt(firstY), name, style);
-        draw::textRight(x, vb::CInt(firstY + 13), force, style);
+    constexpr double RowHeight = 13;
+    const double width = std::max(draw::textWidth(name, style), draw::textWidth(force, style));
+    const auto printAt = [&](double left, double top) {
+        draw::text(vb::CInt(left), vb::CInt(top), name, style);
+        draw::text(vb::CInt(left), vb::CInt(top + RowHeight), force, style);
+    };
+    const double besideX = toTheRight ? arrowX + 14 : arrowX - 14 - width;
+    // The wheel is round on the page: in the drawing's units its height is its width / YScale.
+    const auto meetsTheWheel = [&](double left, double top) {
+        const double dx = std::clamp(370.0, left, left + width) - 370.0;
+        const double dy = (std::clamp(150.0, top, top + 2 * RowHeight) - 150.0) * YScale;
+        return dx * dx + dy * dy < double(wheelReach) * wheelReach;
+    };
+    if (!meetsTheWheel(besideX, firstY)) {
+        printAt(besideX, firstY);
+        return;
     }
+    const double beyondY = pointsUp ? arrowY - 2 * RowHeight - 4 : arrowY + 4;
+    if (beyondY >= 0 && beyondY + 2 * RowHeight <= draw::bottomEdge()) {
+        printAt(arrowX - width / 2, beyondY);
+        return;
+    }
+    const double clearX = toTheRight ? std::max(besideX, 370.0 + wheelReach + 8)
+                                     : std::min(besideX, 370.0 - wheelReach - 8 - width);
+    printAt(clearX, firstY);
 }
 
 void Machines::Proc_1() {
-    // The diagrams start unshifted; the sliders' own redraws wait for the set-up's.
+    // The diagrams start unshifted, the sliders at their full travel until the drawing limits
+    // it to what its figure can move in; their own redraws wait for the set-up's.
     settingUp_ = true;
-    vb::skipOnError([this] { Slider1->SetValue(0); });
-    vb::skipOnError([this] { Slider2->SetValue(0); });
+    for (auto [slider, range] :
+         {std::pair{Slider1, SliderRangeAcross}, std::pair{Slider2, SliderRangeUpAndDown}})
+        vb::skipOnError([&] {
+            slider->SetMin(-range);
+            slider->SetMax(range);
+            slider->SetValue(0);
+        });
     settingUp_ = false;
     TopicWindow::Proc_1();
     vb::skipOnError([this] { layOutValuePairs(); });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/framework/topic_window.h"
+#include "topics/motion_machines_optics/machines_calculations.h"
 
 #include <cstdint>
 
@@ -74,7 +75,8 @@ protected:
 
 public:
     void Proc_1() override;
-    // The horizontal (-200 to 200) and vertical (-150 to 150) shift of the force diagrams.
+    // The horizontal (-200 to 200) and vertical (-150 to 150) shift of the force diagrams, each
+    // limited by the drawing to what its figure can move in.
     vb::Slider* Slider1;
     vb::Slider* Slider2;
     vb::Label* SliderCaption1;
@@ -115,6 +117,8 @@ private:
     void layOutValuePairs();
     void createSliders();
     int sliderValue(int which) const;
+    MachinesPlacement placeBySliders(const QList<MachinesFigurePoint>& points, QPointF base,
+                                     const QRectF& box);
     void DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radius, std::int32_t Colour,
                         std::int16_t Direction, std::int16_t LabelBelow, const QString& Label);
 

@@ -40,6 +40,34 @@ void arrowRight(float x, float y, float length, std::int32_t colour) {
                colour, ArrowSize);
 }
 
+// The pages work in metres and metres per second: a zero, which has no prefix of its own,
+// takes that unit rather than the formatters' base unit (0m/s, not 0cm/s).
+QString velocityText(float cmPerS) {
+    return cmPerS == 0 ? QStringLiteral("0m/s") : FormatVelocity(cmPerS);
+}
+
+QString displacementText(float cm) {
+    return cm == 0 ? QStringLiteral("0m") : FormatLength(cm);
+}
+
+// The velocity arrows above the two cars: the faster velocity drawn 90 units long and the
+// other in proportion, though never so short that its arrowhead hides it; no velocity has no
+// arrow.
+constexpr float LongestVelocityArrow = 90;
+constexpr float ShortestVelocityArrow = 2.5f * ArrowSize;
+
+float velocityArrowLength(float velocity, float faster) {
+    if (velocity <= 0 || faster <= 0)
+        return 0;
+    return std::max(ShortestVelocityArrow, LongestVelocityArrow * velocity / faster);
+}
+
+void velocityArrow(float x, float velocity, float faster, std::int32_t colour) {
+    const float length = velocityArrowLength(velocity, faster);
+    if (length > 0)
+        arrowRight(x, 120, length, colour);
+}
+
 void arrowLeft(float x, float y, float length, std::int32_t colour) {
     draw::line(12, x, y, 0, -length, 0, colour);
     draw::step(DrawArrowLeft, static_cast<std::int16_t>(x - length), static_cast<std::int16_t>(y),
@@ -143,12 +171,20 @@ MotionForce::MotionForce()
                          .limitByWindow = procedure(&MotionForce::limitOutputToInput),
                          .above = above};
     };
+    // A velocity or displacement field shows a zero in the page's unit, also once entered.
+    const auto inPageUnit = [](const QString& caption, Quantity quantity, float& variable) {
+        return ValuePair{.caption = caption,
+                         .quantity = quantity,
+                         .variable = variable,
+                         .format = quantity == Quantity::Velocity ? velocityText : displacementText,
+                         .limitByWindow = procedure(&MotionForce::showFieldInPageForm)};
+    };
     setSubTopics({
         // A time, area, length or power that a quantity is divided by cannot be 0.
         {.heading = QStringLiteral("Speed, Velocity and Acceleration."),
          .draw = procedure(&MotionForce::DrawAcceleration),
-         .values = {{QStringLiteral("u"), Quantity::Velocity, v.accelerationU},
-                    {QStringLiteral("v"), Quantity::Velocity, v.accelerationV},
+         .values = {inPageUnit(QStringLiteral("u"), Quantity::Velocity, v.accelerationU),
+                    inPageUnit(QStringLiteral("v"), Quantity::Velocity, v.accelerationV),
                     {.caption = QStringLiteral("t"),
                      .quantity = Quantity::Time,
                      .variable = v.accelerationT,
@@ -156,7 +192,7 @@ MotionForce::MotionForce()
          .notes = MotionForceNotes::Acceleration},
         {.heading = QStringLiteral("Displacement / Time Graph."),
          .draw = procedure(&MotionForce::DrawDisplacementGraph),
-         .values = {{QStringLiteral("s"), Quantity::Length, v.displacementS},
+         .values = {inPageUnit(QStringLiteral("s"), Quantity::Length, v.displacementS),
                     {.caption = QStringLiteral("t"),
                      .quantity = Quantity::Time,
                      .variable = v.displacementT,
@@ -165,8 +201,8 @@ MotionForce::MotionForce()
          .notes = MotionForceNotes::DisplacementGraph},
         {.heading = QStringLiteral("Velocity / Time Graph."),
          .draw = procedure(&MotionForce::DrawVelocityGraph),
-         .values = {{QStringLiteral("u"), Quantity::Velocity, v.graphU},
-                    {QStringLiteral("v"), Quantity::Velocity, v.graphV},
+         .values = {inPageUnit(QStringLiteral("u"), Quantity::Velocity, v.graphU),
+                    inPageUnit(QStringLiteral("v"), Quantity::Velocity, v.graphV),
                     {.caption = QStringLiteral("t"),
                      .quantity = Quantity::Time,
                      .variable = v.graphT,
@@ -175,13 +211,17 @@ MotionForce::MotionForce()
          .notes = MotionForceNotes::VelocityGraph},
         {.heading = QStringLiteral("Mass (Density and Relative Density)."),
          .draw = procedure(&MotionForce::DrawDensity),
+         // No matter has a density of 0 or less: a negative one would give a negative mass.
          .values = {{QStringLiteral("V"), Quantity::Volume, v.volume},
-                    {QStringLiteral("ρ"), Quantity::Density, v.density}},
+                    {.caption = QStringLiteral("ρ"),
+                     .quantity = Quantity::Density,
+                     .variable = v.density,
+                     .above = 0}},
          .notes = MotionForceNotes::Density},
         {.heading = QStringLiteral("Momentum."),
          .draw = procedure(&MotionForce::DrawMomentum),
          .values = {{QStringLiteral("m"), Quantity::Weight, v.momentumMass},
-                    {QStringLiteral("v"), Quantity::Velocity, v.momentumV}},
+                    inPageUnit(QStringLiteral("v"), Quantity::Velocity, v.momentumV)},
          .notes = MotionForceNotes::Momentum},
         {.heading = QStringLiteral("Weight."),
          .draw = procedure(&MotionForce::DrawWeight),
@@ -249,21 +289,22 @@ void MotionForce::DrawAcceleration() {
     surface(20, 190, 560);
     car(40, 190, Blue);
     car(430, 190, Blue);
-    arrowRight(40, 120, 60, Green);
-    draw::text(40, 95, QStringLiteral("u = ") + FormatVelocity(v.accelerationU), plainText(Green));
-    arrowRight(430, 120, 90, Red);
-    draw::text(430, 95, QStringLiteral("v = ") + FormatVelocity(v.accelerationV), plainText(Red));
+    const float faster = std::max(v.accelerationU, v.accelerationV);
+    velocityArrow(40, v.accelerationU, faster, Green);
+    draw::text(40, 95, QStringLiteral("u = ") + velocityText(v.accelerationU), plainText(Green));
+    velocityArrow(430, v.accelerationV, faster, Red);
+    draw::text(430, 95, QStringLiteral("v = ") + velocityText(v.accelerationV), plainText(Red));
     const MotionUniformAcceleration result =
         motionUniformAcceleration(v.accelerationU, v.accelerationV, v.accelerationT);
     dimension(75, 465, 225, Brown,
-              QStringLiteral("s = ") + motionNumber(result.distance) + QStringLiteral("m in t = ") +
+              QStringLiteral("s = ") + motionResult(result.distance) + QStringLiteral("m in t = ") +
                   FormatTime(v.accelerationT));
     draw::text(170, 20, QStringLiteral("a = (v - u) / t"), FormulaText);
     draw::text(170, 45, QStringLiteral("s = (u + v) / 2 ") + QStringLiteral("× t"), FormulaText);
     draw::text(360, 20,
-               QStringLiteral("a = ") + motionNumber(result.acceleration) + QStringLiteral("m/s²"),
+               QStringLiteral("a = ") + motionResult(result.acceleration) + QStringLiteral("m/s²"),
                ResultText);
-    draw::text(360, 45, QStringLiteral("s = ") + motionNumber(result.distance) + QLatin1Char('m'),
+    draw::text(360, 45, QStringLiteral("s = ") + motionResult(result.distance) + QLatin1Char('m'),
                ResultText);
     const QString motion = result.acceleration > 0   ? QStringLiteral("accelerating steadily")
                            : result.acceleration < 0 ? QStringLiteral("decelerating steadily")
@@ -293,7 +334,7 @@ void MotionForce::DrawDisplacementGraph() {
     draw::line(2, OriginX, endY, -1, endX, endY, Grey);
     draw::line(2, endX, endY, -1, endX, OriginY, Grey);
     draw::textRight(static_cast<std::int16_t>(OriginX - 4), static_cast<std::int16_t>(endY - 6),
-                    FormatLength(v.displacementS), plainText(Red));
+                    displacementText(v.displacementS), plainText(Red));
     draw::textCentred(static_cast<std::int16_t>(endX), 236, FormatTime(v.displacementT),
                       plainText(Red));
     draw::text(210, 190, QStringLiteral("gradient = velocity"), RemarkText);
@@ -301,16 +342,16 @@ void MotionForce::DrawDisplacementGraph() {
     resultLines(
         30, {QStringLiteral("v = s / t"), QStringLiteral("A straight line: a steady velocity.")},
         FormulaText);
-    draw::text(380, 100, QStringLiteral("v = ") + motionNumber(velocity) + QStringLiteral("m/s"),
+    draw::text(380, 100, QStringLiteral("v = ") + motionResult(velocity) + QStringLiteral("m/s"),
                ResultText);
 
     useCalcbox();
     draw::workedLine(10, 30, motionVelocityLine(v.displacementS, v.displacementT), CalculationText);
     fillChart(motionDisplacementChart(v.displacementS, v.displacementT),
               QStringLiteral("Displacement / Time Graph."),
-              QStringLiteral("s = ") + FormatLength(v.displacementS) + QStringLiteral("   t = ") +
-                  FormatTime(v.displacementT) + QStringLiteral("   v = ") + motionNumber(velocity) +
-                  QStringLiteral("m/s"));
+              QStringLiteral("s = ") + displacementText(v.displacementS) +
+                  QStringLiteral("   t = ") + FormatTime(v.displacementT) +
+                  QStringLiteral("   v = ") + motionResult(velocity) + QStringLiteral("m/s"));
 }
 
 void MotionForce::DrawVelocityGraph() {
@@ -334,11 +375,11 @@ void MotionForce::DrawVelocityGraph() {
     draw::line(2, OriginX + Width, OriginY - vHeight, 0, 0, vHeight, Grey);
     draw::textRight(static_cast<std::int16_t>(OriginX - 4),
                     static_cast<std::int16_t>(OriginY - uHeight - 6),
-                    QStringLiteral("u = ") + FormatVelocity(v.graphU), plainText(Green));
+                    QStringLiteral("u = ") + velocityText(v.graphU), plainText(Green));
     // Beside a line that ends on the time axis, v's label stands above the axis's caption.
     draw::text(static_cast<std::int16_t>(OriginX + Width + 6),
                static_cast<std::int16_t>(std::min(OriginY - vHeight - 6, OriginY - 22)),
-               QStringLiteral("v = ") + FormatVelocity(v.graphV), plainText(Red));
+               QStringLiteral("v = ") + velocityText(v.graphV), plainText(Red));
     draw::textCentred(static_cast<std::int16_t>(OriginX + Width), 236,
                       QStringLiteral("t = ") + FormatTime(v.graphT), plainText(Red));
     draw::text(120, 250, QStringLiteral("area under the line = distance"), RemarkText);
@@ -349,9 +390,9 @@ void MotionForce::DrawVelocityGraph() {
         30, {QStringLiteral("gradient = (v - u) / t"), QStringLiteral("area = (u + v) / 2 × t")},
         FormulaText);
     draw::text(380, 110,
-               QStringLiteral("a = ") + motionNumber(result.acceleration) + QStringLiteral("m/s²"),
+               QStringLiteral("a = ") + motionResult(result.acceleration) + QStringLiteral("m/s²"),
                ResultText);
-    draw::text(380, 135, QStringLiteral("s = ") + motionNumber(result.distance) + QLatin1Char('m'),
+    draw::text(380, 135, QStringLiteral("s = ") + motionResult(result.distance) + QLatin1Char('m'),
                ResultText);
 
     useCalcbox();
@@ -359,8 +400,8 @@ void MotionForce::DrawVelocityGraph() {
                       CalculationText, 35);
     fillChart(motionVelocityChart(v.graphU, v.graphV, v.graphT),
               QStringLiteral("Velocity / Time Graph."),
-              QStringLiteral("u = ") + FormatVelocity(v.graphU) + QStringLiteral("   v = ") +
-                  FormatVelocity(v.graphV) + QStringLiteral("   t = ") + FormatTime(v.graphT));
+              QStringLiteral("u = ") + velocityText(v.graphU) + QStringLiteral("   v = ") +
+                  velocityText(v.graphV) + QStringLiteral("   t = ") + FormatTime(v.graphT));
 }
 
 void MotionForce::DrawDensity() {
@@ -398,12 +439,12 @@ void MotionForce::DrawMomentum() {
     box(80, 140, 100, 60, Blue);
     draw::textCentred(130, 163, QStringLiteral("m = ") + FormatMass(v.momentumMass), LabelText);
     arrowRight(190, 170, 110, Red);
-    draw::text(200, 145, QStringLiteral("v = ") + FormatVelocity(v.momentumV), plainText(Red));
+    draw::text(200, 145, QStringLiteral("v = ") + velocityText(v.momentumV), plainText(Red));
     draw::text(60, 230, QStringLiteral("momentum acts in the direction of v"), RemarkText);
 
     resultLines(30, {QStringLiteral("p = m × v")}, FormulaText);
     draw::text(380, 80,
-               QStringLiteral("p = ") + motionNumber(motionMomentum(v.momentumMass, v.momentumV)) +
+               QStringLiteral("p = ") + motionResult(motionMomentum(v.momentumMass, v.momentumV)) +
                    QStringLiteral("kg m/s"),
                ResultText);
 
@@ -422,13 +463,13 @@ void MotionForce::DrawWeight() {
     draw::textCentred(160, 113, QStringLiteral("m = ") + FormatMass(v.weightMass), LabelText);
     arrowDown(160, 150, 70, Red);
     draw::text(170, 195,
-               QStringLiteral("W = ") + motionNumber(motionWeight(v.weightMass)) + QLatin1Char('N'),
+               QStringLiteral("W = ") + motionResult(motionWeight(v.weightMass)) + QLatin1Char('N'),
                plainText(Red));
     draw::text(30, 245, QStringLiteral("g = 9.81N/kg towards the earth's centre"), RemarkText);
 
     resultLines(30, {QStringLiteral("W = m × g")}, FormulaText);
     draw::text(380, 80,
-               QStringLiteral("W = ") + motionNumber(motionWeight(v.weightMass)) + QLatin1Char('N'),
+               QStringLiteral("W = ") + motionResult(motionWeight(v.weightMass)) + QLatin1Char('N'),
                ResultText);
 
     useCalcbox();
@@ -447,12 +488,12 @@ void MotionForce::DrawFriction() {
     draw::text(250, 118, QStringLiteral("pull"), plainText(Blue));
     const double friction = motionFriction(v.reaction, v.frictionCoefficient);
     arrowLeft(130, 165, 90, Red);
-    draw::text(30, 140, QStringLiteral("F = ") + motionNumber(friction) + QLatin1Char('N'),
+    draw::text(30, 140, QStringLiteral("F = ") + motionResult(friction) + QLatin1Char('N'),
                plainText(Red));
     draw::text(30, 200, QStringLiteral("friction opposes the sliding"), RemarkText);
 
     resultLines(30, {QStringLiteral("F = μ × R")}, FormulaText);
-    draw::text(380, 80, QStringLiteral("F = ") + motionNumber(friction) + QLatin1Char('N'),
+    draw::text(380, 80, QStringLiteral("F = ") + motionResult(friction) + QLatin1Char('N'),
                ResultText);
 
     useCalcbox();
@@ -475,7 +516,7 @@ void MotionForce::DrawStress() {
     resultLines(30, {QStringLiteral("Stress = F / A")}, FormulaText);
     draw::text(380, 80,
                QStringLiteral("Stress = ") +
-                   motionNumber(motionStress(v.stressForce, v.stressArea)) +
+                   motionResult(motionStress(v.stressForce, v.stressArea)) +
                    QStringLiteral("N/mm²"),
                ResultText);
 
@@ -499,7 +540,7 @@ void MotionForce::DrawStrain() {
     resultLines(30, {QStringLiteral("Strain = x / L")}, FormulaText);
     draw::text(380, 80,
                QStringLiteral("Strain = ") +
-                   motionNumber(motionStrain(v.strainLength, v.strainExtension)),
+                   motionResult(motionStrain(v.strainLength, v.strainExtension)),
                ResultText);
 
     useCalcbox();
@@ -526,12 +567,12 @@ void MotionForce::DrawWorkAndPower() {
                 {QStringLiteral("Work = F × d"), QStringLiteral("Power = Work / t"),
                  QStringLiteral("Efficiency = Pout / Pin")},
                 FormulaText);
-    draw::text(380, 100, QStringLiteral("Work = ") + motionNumber(result.work) + QLatin1Char('J'),
+    draw::text(380, 100, QStringLiteral("Work = ") + motionResult(result.work) + QLatin1Char('J'),
                ResultText);
-    draw::text(380, 125, QStringLiteral("Power = ") + motionNumber(result.power) + QLatin1Char('W'),
+    draw::text(380, 125, QStringLiteral("Power = ") + motionResult(result.power) + QLatin1Char('W'),
                ResultText);
     draw::text(380, 150,
-               QStringLiteral("Efficiency = ") + motionNumber(result.efficiency) + QLatin1Char('%'),
+               QStringLiteral("Efficiency = ") + motionResult(result.efficiency) + QLatin1Char('%'),
                ResultText);
 
     useCalcbox();

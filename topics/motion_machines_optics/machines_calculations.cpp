@@ -1,6 +1,7 @@
 // The machines topic's calculations and worked lines.
 #include "topics/motion_machines_optics/machines_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -18,10 +19,18 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
+// An operand carried from an earlier result, with the figures the step's result shows.
+QString carried(double value, const QString& result) {
+    return FormatCarried(value, FiguresShown(result));
+}
+
 } // namespace
 
 QString machinesNewtonCentimetres(float moment) {
-    // The number as a torque shows it; only the unit differs.
+    // The number as a torque shows it; only the unit differs. A negative result keeps its minus
+    // unbracketed, as a result is not an operand.
+    if (moment < 0)
+        return u'-' + machinesNewtonCentimetres(-moment);
     QString text = FormatTorque(moment);
     if (text.endsWith(QStringLiteral("N m")))
         text.chop(1);
@@ -119,7 +128,7 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
                  QStringLiteral(" = ") + fv(t.torqueA) + QStringLiteral(" = ") +
                  FormatTorque(t.torqueA)},
         {.label = QStringLiteral("Force required on Pulley B to overcome A"),
-         .numerator = fv(t.torqueA),
+         .numerator = carried(t.torqueA, forceB),
          .denominator = fv(radiusBCm / 100.0f),
          .text = QStringLiteral(" = ") + forceB},
     };
@@ -150,13 +159,14 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
          .denominator = QStringLiteral("1000"),
          .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
         {.label = QStringLiteral("Effort"),
-         .numerator = fv(lever.weight) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(d1),
+         .numerator = carried(lever.weight, fv(lever.effort)) + QLatin1Char(' ') + Times +
+                      QLatin1Char(' ') + fv(d1),
          .denominator = fv(d2),
          .text = QStringLiteral(" = ") + fv(lever.effort) + QStringLiteral(" = ") +
                  FormatForce(lever.effort)},
         {.label = QStringLiteral("Mechanical Advantage"),
-         .numerator = fv(lever.weight),
-         .denominator = fv(lever.effort),
+         .numerator = carried(lever.weight, advantage),
+         .denominator = carried(lever.effort, advantage),
          .text = QStringLiteral(" = ") + advantage},
         {.label = QStringLiteral(" or "),
          .numerator = fv(d2),
@@ -192,7 +202,8 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
                                                      : QStringLiteral("undefined");
     return {
         .height = {.text = QStringLiteral("Height of inclined = ") + fv(lengthCm) +
-                           QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(incline.sine) +
+                           QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                           carried(incline.sine, FormatLength(incline.height)) +
                            QStringLiteral(" = ") + FormatLength(incline.height)},
         .advantage = {.label = QStringLiteral("Mechanical Advantage "),
                       .numerator = fv(load),
@@ -204,7 +215,7 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
                               .text = QStringLiteral(" = ") + advantage},
         .effort = {.label = QStringLiteral("Effort = ") + fv(load) + QLatin1Char(' ') + Times,
                    .numerator = QStringLiteral("1"),
-                   .denominator = fv(incline.advantage),
+                   .denominator = carried(incline.advantage, effortText),
                    .text = QStringLiteral(" = ") + effortText,
                    .labelEquals = false},
     };
@@ -236,7 +247,7 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
          .denominator = fv(pitchCm),
          .text = QStringLiteral(" = ") + advantage},
         {.text = QStringLiteral("Load = ") + fv(effort) + QLatin1Char(' ') + Times +
-                 QLatin1Char(' ') + (jack.defined ? fv(jack.advantage) : advantage) +
+                 QLatin1Char(' ') + (jack.defined ? carried(jack.advantage, load) : advantage) +
                  QStringLiteral(" = ") + load},
     };
 }
@@ -307,13 +318,24 @@ MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort) 
         if (!result.defined)
             result.advantage = result.load = 0;
     }
-    result.pulleysPerBlock = std::int16_t(ropes / 2);
-    if (ropes < 0 && ropes % 2 != 0)
-        --result.pulleysPerBlock; // rounded down, as a whole part
-    result.firstPulleyX = result.pulleysPerBlock == 1
-                              ? std::int16_t(118)
-                              : std::int16_t(120 - 5 * result.pulleysPerBlock);
+    if (ropes > 0) {
+        result.lowerPulleys = std::int16_t(ropes / 2);
+        result.upperPulleys = std::int16_t(ropes - result.lowerPulleys);
+    }
+    result.firstPulleyX =
+        result.upperPulleys == 1 ? std::int16_t(118) : std::int16_t(120 - 5 * result.upperPulleys);
     return result;
+}
+
+QString machinesPulleyCountText(std::int16_t ropes) {
+    const MachinesBlockAndTackle tackle = machinesBlockAndTackle(ropes, 1);
+    const QString half =
+        QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = ") + FormatValue(float(ropes) / 2, -1);
+    if (tackle.upperPulleys == tackle.lowerPulleys)
+        return half;
+    return half + QStringLiteral(" (upper %1, lower %2)")
+                      .arg(tackle.upperPulleys)
+                      .arg(tackle.lowerPulleys);
 }
 
 QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) {
@@ -327,10 +349,12 @@ QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) 
          .numerator = fv(float(ropes)) + QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText,
          .denominator = effortText,
          .text = advantage},
-        {.text = QStringLiteral("Load = ") +
-                 (tackle.defined ? fv(tackle.advantage) : QStringLiteral("undefined")) +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText + QStringLiteral(" = ") +
-                 fv(tackle.load) + QStringLiteral(" = ") + FormatForce(tackle.load)},
+        // Nothing after an undefined advantage is equal to a number.
+        {.text = tackle.defined
+                     ? QStringLiteral("Load = ") + fv(tackle.advantage) + QLatin1Char(' ') + Times +
+                           QLatin1Char(' ') + effortText + QStringLiteral(" = ") + fv(tackle.load) +
+                           QStringLiteral(" = ") + FormatForce(tackle.load)
+                     : QStringLiteral("Load = undefined")},
         {.label = QStringLiteral("MA"),
          .numerator = fv(tackle.load),
          .denominator = effortText,
@@ -381,14 +405,19 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
         .relativeSpeed = {.label = QStringLiteral("Relative driven speed"),
                           .numerator = fv(driverDiameter),
                           .denominator = fv(drivenDiameter)},
-        .speedFraction = {.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
+        // With the driver at rest both speeds are 0, and their quotient has no value: the ratio
+        // is then the diameters' alone.
+        .speedFraction =
+            driverRpm == 0
+                ? WorkedLine{}
+                : WorkedLine{.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
         .relativeSpeedText =
             QStringLiteral(" = ") + machinesDecimalText(belt.relativeSpeed, belt.defined),
-        .drivenSpeed = {.text =
-                            QStringLiteral("Driven speed = ") + fv(driverRpm) + QLatin1Char(' ') +
-                            Times + QLatin1Char(' ') +
-                            (belt.defined ? fv(belt.relativeSpeed) : QStringLiteral("undefined")) +
-                            QStringLiteral(" = ") + drivenSpeed},
+        .drivenSpeed = {.text = QStringLiteral("Driven speed = ") + fv(driverRpm) +
+                                QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                                (belt.defined ? carried(belt.relativeSpeed, drivenSpeed)
+                                              : QStringLiteral("undefined")) +
+                                QStringLiteral(" = ") + drivenSpeed},
         .drivenFraction = {.label = QStringLiteral("r.p.m. driven"),
                            .numerator = fv(driverRpm) + QLatin1Char(' ') + Times +
                                         QLatin1Char(' ') + fv(driverDiameter),
@@ -426,9 +455,8 @@ QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTe
     const MachinesGearing gearing = machinesGearing(1, driverTeeth, drivenTeeth);
     if (!gearing.defined)
         return QStringLiteral(" = undefined");
-    const QString inverse = fv(1 / gearing.velocityRatio);
-    return driverTeeth < drivenTeeth ? QStringLiteral(" = ") + inverse + QStringLiteral(" : 1")
-                                     : QStringLiteral(" = 1 : ") + inverse;
+    // Always as so many turns of the driven gear to one of the driver: 1/0.50 is 2 : 1.
+    return QStringLiteral(" = ") + fv(1 / gearing.velocityRatio) + QStringLiteral(" : 1");
 }
 
 QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,
@@ -497,7 +525,9 @@ QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t d
          .text = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined)},
         {.text = QStringLiteral("Driven speed r.p.m. = ") + fv(driverRpm) + QLatin1Char(' ') +
                  Times + QLatin1Char(' ') +
-                 (train.defined ? fv(train.speedRatio) : QStringLiteral("undefined")) +
+                 (train.defined ? carried(train.speedRatio,
+                                          machinesDecimalText(train.drivenRpm, train.defined))
+                                : QStringLiteral("undefined")) +
                  QStringLiteral(" = ") + machinesDecimalText(train.drivenRpm, train.defined)},
     };
 }
@@ -551,6 +581,11 @@ float machinesDirection(float horizontal, float vertical) {
     return angle;
 }
 
+float machinesTurn(float degrees) {
+    const float turn = std::fmod(degrees, 360.0f);
+    return turn < 0 ? turn + 360.0f : turn;
+}
+
 QString machinesNumberText(float value) {
     return vb::CStr(value);
 }
@@ -595,27 +630,30 @@ MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, 
     const QRectF labels = extent(factor, true);
     // The origins that keep the figure in its box, narrowed to those that keep the labels in
     // theirs when there are any.
-    const auto place = [](double wantedAt, double low, double high, double labelLow,
-                          double labelHigh) {
+    struct Span {
+        double low;
+        double high;
+    };
+    const auto span = [](double low, double high, double labelLow, double labelHigh) {
         if (high < low)
-            return low;
+            return Span{low, low};
         const double narrowLow = std::max(low, labelLow);
         const double narrowHigh = std::min(high, labelHigh);
-        if (narrowLow <= narrowHigh) {
-            low = narrowLow;
-            high = narrowHigh;
-        }
-        return std::clamp(wantedAt, low, high);
+        if (narrowLow <= narrowHigh)
+            return Span{narrowLow, narrowHigh};
+        return Span{low, high};
     };
     const bool hasLabels = std::any_of(points.begin(), points.end(),
                                        [](const MachinesFigurePoint& p) { return p.label; });
-    placement.origin =
-        QPointF(place(wanted.x(), box.left() - figure.left(), box.right() - figure.right(),
-                      hasLabels ? labelBox.left() - labels.left() : -1e9,
-                      hasLabels ? labelBox.right() - labels.right() : 1e9),
-                place(wanted.y(), box.top() - figure.top(), box.bottom() - figure.bottom(),
-                      hasLabels ? labelBox.top() - labels.top() : -1e9,
-                      hasLabels ? labelBox.bottom() - labels.bottom() : 1e9));
+    const Span across = span(box.left() - figure.left(), box.right() - figure.right(),
+                             hasLabels ? labelBox.left() - labels.left() : -1e9,
+                             hasLabels ? labelBox.right() - labels.right() : 1e9);
+    const Span down = span(box.top() - figure.top(), box.bottom() - figure.bottom(),
+                           hasLabels ? labelBox.top() - labels.top() : -1e9,
+                           hasLabels ? labelBox.bottom() - labels.bottom() : 1e9);
+    placement.reach = QRectF(QPointF(across.low, down.low), QPointF(across.high, down.high));
+    placement.origin = QPointF(std::clamp(wanted.x(), across.low, across.high),
+                               std::clamp(wanted.y(), down.low, down.high));
     return placement;
 }
 
@@ -634,6 +672,10 @@ MachinesResolution machinesResolution(float horizontal, float vertical) {
     result.resultant = float(std::hypot(double(horizontal), double(vertical)));
     result.angle = machinesDirection(horizontal, vertical);
     return result;
+}
+
+QString MachinesResolution::angleText() const {
+    return hasDirection() ? FormatAngle(angle) : vb::UndefinedText;
 }
 
 namespace {
@@ -657,14 +699,26 @@ float machinesVerticalComponent(float force, float angleDegrees) {
 
 MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles)[5]) {
     MachinesForceSum result;
+    double horizontal = 0;
+    double vertical = 0;
     for (int i = 0; i < 5; ++i) {
         result.horizontal[i] = machinesHorizontalComponent(forces[i], angles[i]);
         result.vertical[i] = machinesVerticalComponent(forces[i], angles[i]);
         result.sumHorizontal += result.horizontal[i];
         result.sumVertical += result.vertical[i];
+        horizontal += vb::cosDegrees(angles[i]) * forces[i];
+        vertical += vb::sinDegrees(angles[i]) * forces[i];
     }
-    result.resultant = float(std::hypot(double(result.sumHorizontal), double(result.sumVertical)));
-    result.angle = machinesDirection(result.sumHorizontal, result.sumVertical);
+    // The resultant and its direction come from the components in full: sums of components
+    // already rounded to hundredths drift by a hundredth or two (61.85N for 61.86N, 30.00° for
+    // 30°). The rounded sums are what the lines print, and decide whether any force is left.
+    if (result.hasDirection()) {
+        result.resultant = float(std::hypot(horizontal, vertical));
+        double angle = vb::atan2Degrees(vertical, horizontal);
+        if (angle <= -180)
+            angle += 360;
+        result.angle = float(angle);
+    }
     return result;
 }
 
@@ -681,10 +735,12 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
         const QString n = QString::number(i + 1);
         const QString rest =
             QStringLiteral(") ") + Times + QLatin1Char(' ') + fv(forces[i]) + QStringLiteral(" = ");
-        lines.horizontal.append(QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") +
-                                fv(angles[i]) + rest + fv(sum.horizontal[i]));
-        lines.vertical.append(QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") +
-                              fv(angles[i]) + rest + fv(sum.vertical[i]));
+        // The function's own brackets hold a negative angle: Cos(-48), not Cos((-48)).
+        const QString angle = angles[i] < 0 ? u'-' + fv(-angles[i]) : fv(angles[i]);
+        lines.horizontal.append(QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + angle +
+                                rest + fv(sum.horizontal[i]));
+        lines.vertical.append(QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + angle +
+                              rest + fv(sum.vertical[i]));
         hc.append(fv(sum.horizontal[i]));
         vc.append(fv(sum.vertical[i]));
     }
@@ -718,4 +774,8 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
     result.cosB = fv(forceB * float(vb::cosDegrees(angleB)));
     result.sinB = fv(forceB * float(vb::sinDegrees(angleB)));
     return result;
+}
+
+QString MachinesParallelogram::angleText() const {
+    return hasDirection() ? FormatAngle(angle) : vb::UndefinedText;
 }

@@ -123,10 +123,16 @@ struct MachinesBlockAndTackle {
     float advantage = 0;  // the number of ropes; only when defined
     float load = 0;       // N
     bool defined = false; // false for an effort of 0, which lifts nothing
-    std::int16_t pulleysPerBlock = 0;
+    // One pulley for each supporting rope, half in each block; an odd rope is tied to the
+    // lower block, so the upper block holds the odd pulley (3 ropes: 2 above, 1 below).
+    std::int16_t upperPulleys = 0;
+    std::int16_t lowerPulleys = 0;
     std::int16_t firstPulleyX = 0; // where the edge-on pulleys of a block start
 };
 MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort);
+// "No. Pulleys = No. Ropes ÷ 2 = 2", or for an odd count the half and its split:
+// "No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)".
+QString machinesPulleyCountText(std::int16_t ropes);
 // The advantage from the ropes, the load, and the advantage checked from the load.
 QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort);
 
@@ -147,7 +153,7 @@ MachinesBeltDrive machinesBeltDrive(std::int16_t driverRpm, std::int16_t driverD
 // The relative speed, the driven speed and the r.p.m. fraction.
 struct MachinesBeltDriveLines {
     WorkedLine relativeSpeed; // diameters, then "= driven/driver" and " = q"
-    WorkedLine speedFraction; // driven r.p.m. over driver r.p.m.
+    WorkedLine speedFraction; // driven r.p.m. over driver r.p.m.; none with the driver at rest
     QString relativeSpeedText;
     WorkedLine drivenSpeed;
     WorkedLine drivenFraction;
@@ -173,8 +179,8 @@ MachinesGearing machinesGearing(std::int16_t driverRpm, std::int16_t driverTeeth
                                 std::int16_t drivenTeeth);
 // A gear wheel's radius to its teeth's tips, drawn at full size.
 float machinesGearRadius(std::int16_t teeth);
-// The revolutions ratio as it reads after its fraction: " = 0.50 : 1", or " = 1 : 2" when the
-// driver has at least as many teeth as the driven gear.
+// The revolutions ratio as it reads after its fraction, 1 over the velocity ratio to 1:
+// " = 0.50 : 1" for a driven gear of twice the driver's teeth, " = 2 : 1" for one of half.
 QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTeeth);
 // The driven speed, velocity ratio, revolutions ratio and speed ratio lines.
 QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,
@@ -212,6 +218,8 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
 // A direction in degrees, in (-180, 180], of the force with these horizontal and vertical
 // components; 0 for no force at all.
 float machinesDirection(float horizontal, float vertical);
+// The same direction as a turn from 0 up to 360 degrees: -132 is 228, 450 is 90.
+float machinesTurn(float degrees);
 // "Number text": a value's plain decimal form with up to seven significant digits (7.5).
 QString machinesNumberText(float value);
 
@@ -229,6 +237,9 @@ struct MachinesFigurePoint {
 struct MachinesPlacement {
     float scale = 1;
     QPointF origin;
+    // The origins it can stand at, from the top left to the bottom right: every origin the
+    // sliders ask for between them is taken as asked, any other is moved to the nearest.
+    QRectF reach;
 };
 MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, QPointF wanted,
                                       const QRectF& box, const QRectF& labelBox);
@@ -238,6 +249,10 @@ struct MachinesResolution {
     float scale = 0; // drawing units per newton, fitting the picture; 0 when both forces are 0
     float resultant = 0;
     float angle = 0;
+    // No force at all has no direction: tan-1 of 0 / 0 has no value.
+    bool hasDirection() const { return resultant != 0; }
+    // The direction as the lines write it, or "undefined".
+    QString angleText() const;
 };
 MachinesResolution machinesResolution(float horizontal, float vertical);
 
@@ -249,10 +264,10 @@ float machinesVerticalComponent(float force, float angleDegrees);
 struct MachinesForceSum {
     float horizontal[5] = {};
     float vertical[5] = {};
-    float sumHorizontal = 0;
+    float sumHorizontal = 0; // the sums of the rounded components, as the lines add them
     float sumVertical = 0;
-    float resultant = 0;
-    float angle = 0; // by the signs of both sums, in (-180, 180]
+    float resultant = 0; // from the components in full, not the rounded sums
+    float angle = 0;     // likewise, in (-180, 180]
     // Balanced forces have no resultant, and so no direction: tan-1 of 0 / 0 has no value.
     bool hasDirection() const { return sumHorizontal != 0 || sumVertical != 0; }
     // The direction as the lines write it, or "undefined".
@@ -280,5 +295,9 @@ struct MachinesParallelogram {
     float resultant = 0;
     float angle = 0;
     QString cosA, sinA, cosB, sinB;
+    // Two forces that cancel leave no resultant, and so no direction.
+    bool hasDirection() const { return resultant != 0; }
+    // The direction as the lines write it, or "undefined".
+    QString angleText() const;
 };
 MachinesParallelogram machinesParallelogram(float forceA, float angleA, float forceB, float angleB);

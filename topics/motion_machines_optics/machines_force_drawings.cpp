@@ -28,6 +28,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace machines_drawing;
 
@@ -68,20 +69,79 @@ constexpr std::int16_t LabelRow = 13;
 // Rows closer than this to another label's meet its accents and descenders.
 constexpr double LabelClearance = 3;
 
+// Whether the segment from a to b passes through the box (clipped against its four sides).
+bool segmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double towards[4] = {-dx, dx, -dy, dy};
+    const double room[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
+                            box.bottom() - a.y()};
+    double enter = 0;
+    double leave = 1;
+    for (int side = 0; side < 4; ++side) {
+        if (towards[side] == 0) {
+            if (room[side] < 0)
+                return false;
+            continue;
+        }
+        const double t = room[side] / towards[side];
+        if (towards[side] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+// Whether a line the picture already shows runs through where the label would stand.
+bool lineThroughLabel(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+                      std::int16_t alignment) {
+    const QRectF ink = TextInkBox(x, y, label, size, false, alignment);
+    for (const vb::LineShape& line : TargetPicture().drawList().lines())
+        if (segmentMeetsBox(line.from, line.to, ink))
+            return true;
+    return false;
+}
+
+bool labelRowTaken(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+                   std::int16_t alignment) {
+    return TextRowTaken(x, y, label, size, alignment, LabelClearance) ||
+           lineThroughLabel(x, y, label, size, alignment);
+}
+
 // The row nearest to y, a row at a time down then up within the labels' box, where a label of
-// this size printed from x meets no text the picture already shows; y when none is free.
-std::int16_t freeLabelRow(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
-                          std::int16_t alignment) {
-    if (!TextRowTaken(x, y, label, size, alignment, LabelClearance))
+// this size printed from x meets nothing the picture already shows (no text, and with
+// `clearOfLines` no line either); none when every row is taken.
+std::optional<std::int16_t> nearestFreeRow(std::int16_t x, std::int16_t y, const QString& label,
+                                           std::int16_t size, std::int16_t alignment,
+                                           bool clearOfLines) {
+    const auto taken = [&](int row) {
+        return clearOfLines
+                   ? labelRowTaken(x, std::int16_t(row), label, size, alignment)
+                   : TextRowTaken(x, std::int16_t(row), label, size, alignment, LabelClearance);
+    };
+    if (!taken(y))
         return y;
     for (int step = 1; step <= 8; ++step)
         for (const int sign : {1, -1}) {
             const int row = y + sign * step * LabelRow;
             if (row < LabelBox.top() || row + LabelRow > LabelBox.bottom())
                 continue;
-            if (!TextRowTaken(x, std::int16_t(row), label, size, alignment, LabelClearance))
+            if (!taken(row))
                 return std::int16_t(row);
         }
+    return std::nullopt;
+}
+
+// The nearest row clear of texts and lines; failing that, the nearest clear of texts; y when
+// none is.
+std::int16_t freeLabelRow(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+                          std::int16_t alignment) {
+    for (const bool clearOfLines : {true, false})
+        if (const auto row = nearestFreeRow(x, y, label, size, alignment, clearOfLines))
+            return *row;
     return y;
 }
 
@@ -92,16 +152,30 @@ void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QStrin
                      std::int32_t colour) {
     if (label.isEmpty())
         return;
-    const VectorLabelAnchor at = VectorLabelPlace(tx, ty, angle);
+    const VectorLabelAnchor at = VectorLabelPlace(tx, ty, machinesTurn(angle));
     std::int16_t bold = 0;
     if (at.alignment == VectorLabelAlignment::Centred) {
         const auto left = vb::CInt(at.x - RichTextWidth(label, 8, 0) / 2);
         PrintTextCentred(at.x, freeLabelRow(left, at.y, label, 8, 0), label, colour, 8, bold, 0);
-    } else if (at.alignment == VectorLabelAlignment::Right) {
-        PrintTextRight(at.x, freeLabelRow(at.x, at.y, label, 8, 1), label, colour, 8, bold);
-    } else {
-        PrintText(at.x, freeLabelRow(at.x, at.y, label, 8, 0), label, colour, 8, bold, 0);
+        return;
     }
+    // Beside the tip on the side the arrow points to, or, where a line or text takes the rows
+    // near it there, on the other side of the tip if a nearer row is free.
+    const bool right = at.alignment == VectorLabelAlignment::Right;
+    const auto otherX = vb::CInt(right ? tx + 5 : tx - 5);
+    const std::int16_t alignment = right ? 1 : 0;
+    const auto side = nearestFreeRow(at.x, at.y, label, 8, alignment, true);
+    const auto other = nearestFreeRow(otherX, at.y, label, 8, std::int16_t(1 - alignment), true);
+    const auto distance = [&](std::int16_t row) { return std::abs(row - at.y); };
+    const bool flip = other && (!side || distance(*other) < distance(*side));
+    const std::int16_t x = flip ? otherX : at.x;
+    const bool printRight = right != flip;
+    const std::int16_t y =
+        flip ? *other : (side ? *side : freeLabelRow(at.x, at.y, label, 8, alignment));
+    if (printRight)
+        PrintTextRight(x, y, label, colour, 8, bold);
+    else
+        PrintText(x, y, label, colour, 8, bold, 0);
 }
 
 // The tip of the vector DrawVectorLabelled has just drawn, in the caller's frame.
@@ -149,8 +223,9 @@ QList<MachinesFigurePoint> figurePoints(const QList<LabelledForce>& forces,
         if (force.label.isEmpty())
             continue;
         const double width = RichTextWidth(force.label, 8, 0) + 5;
-        const bool centred = force.angle == 90 || force.angle == 270;
-        const bool toTheLeft = force.angle > 90 && force.angle < 270;
+        const float turn = machinesTurn(force.angle);
+        const bool centred = turn == 90 || turn == 270;
+        const bool toTheLeft = turn > 90 && turn < 270;
         if (centred || toTheLeft)
             points.append(
                 {.scaled = tip, .fixed = {centred ? -width / 2 : -width, 0}, .label = true});
@@ -185,26 +260,79 @@ float fitFactor(const QList<QPointF>& points, QPointF origin, const QRectF& box)
     return float(factor);
 }
 
+// The notes of the triangle of forces fill the picture's lower left corner: the largest factor,
+// at most 1, by which forces drawn from `origin` stay out of it, each tip either right of the
+// notes or above them.
+float clearOfTheNotes(const QList<QPointF>& tips, QPointF origin) {
+    constexpr double NotesRight = 165;
+    constexpr double NotesTop = 182;
+    double factor = 1;
+    for (const QPointF& tip : tips) {
+        const QPointF at = origin + tip;
+        if (at.x() >= NotesRight || at.y() <= NotesTop)
+            continue;
+        const double towardsRight = tip.x() < 0 ? (origin.x() - NotesRight) / -tip.x() : 1;
+        const double towardsTop = tip.y() > 0 ? (NotesTop - origin.y()) / tip.y() : 1;
+        factor = std::min(factor, std::max(towardsRight, towardsTop));
+    }
+    return float(factor);
+}
+
 QString spacedNumber(float value) {
     return (value >= 0 ? QStringLiteral(" ") : QString()) + machinesNumberText(value);
 }
 
 } // namespace
 
+// The figure stands at its base point shifted by the sliders, as near to it as it can within
+// its box. Each slider's range is then what the figure can move in: a step of either moves it,
+// and no part of the travel leaves it standing still.
+MachinesPlacement Machines::placeBySliders(const QList<MachinesFigurePoint>& points, QPointF base,
+                                           const QRectF& box) {
+    const auto placed = [&] {
+        return machinesPlaceFigure(points, base + QPointF(sliderValue(1), sliderValue(2)), box,
+                                   LabelBox);
+    };
+    const MachinesPlacement reach = placed();
+    const auto travel = [](vb::Slider* slider, double low, double high) {
+        int lowest = int(std::ceil(low));
+        int highest = int(std::floor(high));
+        if (highest < lowest)
+            lowest = highest = int(std::lround((low + high) / 2));
+        slider->SetMin(lowest);
+        slider->SetMax(highest);
+    };
+    // A thumb the new range moves raises no redraw of its own: this drawing follows it below.
+    const bool wasSettingUp = settingUp_;
+    settingUp_ = true;
+    vb::skipOnError([&] {
+        travel(Slider1, reach.reach.left() - base.x(), reach.reach.right() - base.x());
+        travel(Slider2, reach.reach.top() - base.y(), reach.reach.bottom() - base.y());
+    });
+    settingUp_ = wasSettingUp;
+    // Placed again from the sliders as the new range holds them, so the figure stands where
+    // their thumbs show.
+    return placed();
+}
+
 void Machines::ResolutionOfForces() {
     const Values& v = values;
     const MachinesResolution r = machinesResolution(v.ForceA, v.ForceB);
     const float s = r.scale;
     drawObject(150, 200);
-    drawVector(0, 150, 200, vb::CInt(s * v.ForceA), 0.0f, Green, -1,
-               QStringLiteral("Horizontal Component ") + FormatForce(v.ForceA) +
-                   QStringLiteral(" @ ") + FormatAngle(0));
-    drawVector(0, 150, 200, vb::CInt(s * v.ForceB), 90.0f, Blue, -1,
-               QStringLiteral("Vertical Component ") + FormatForce(v.ForceB) +
-                   QStringLiteral(" @ ") + FormatAngle(90));
-    const QString resultantText =
-        FormatForce(r.resultant) + QStringLiteral(" @ ") + FormatAngle(r.angle);
+    // A component of no force has no arrow, and no label piled on the object.
+    if (v.ForceA != 0)
+        drawVector(0, 150, 200, vb::CInt(s * v.ForceA), 0.0f, Green, -1,
+                   QStringLiteral("Horizontal Component ") + FormatForce(v.ForceA) +
+                       QStringLiteral(" @ ") + FormatAngle(0));
+    if (v.ForceB != 0)
+        drawVector(0, 150, 200, vb::CInt(s * v.ForceB), 90.0f, Blue, -1,
+                   QStringLiteral("Vertical Component ") + FormatForce(v.ForceB) +
+                       QStringLiteral(" @ ") + FormatAngle(90));
+    const QString resultantText = FormatForce(r.resultant) + QStringLiteral(" @ ") + r.angleText();
     vb::skipOnError([&] {
+        if (!r.hasDirection())
+            return;
         const float length =
             std::sqrt((s * v.ForceA) * (s * v.ForceA) + (s * v.ForceB) * (s * v.ForceB));
         // A resultant along one of the components (the other none, or too small beside it to
@@ -233,7 +361,7 @@ void Machines::ResolutionOfForces() {
         380, 295,
         QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" =  tansup(-1) "),
         QStringLiteral("vc"), QStringLiteral("hc"), plainText(LightRed, 7), draw::Equals::Hidden);
-    draw::text(afterLastItem(5), 295, QStringLiteral(" = ") + FormatAngle(r.angle),
+    draw::text(afterLastItem(5), 295, QStringLiteral(" = ") + r.angleText(),
                plainText(LightRed, 7));
 
     useCalcbox();
@@ -247,7 +375,7 @@ void Machines::ResolutionOfForces() {
         10, 50, QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" = tansup(-1) "),
         FormatValue(v.ForceB, 0), FormatValue(v.ForceA, 0), plainText(LightBlue, 7),
         draw::Equals::Hidden);
-    draw::text(afterLastItem(5), 50, QStringLiteral(" = ") + FormatAngle(r.angle),
+    draw::text(afterLastItem(5), 50, QStringLiteral(" = ") + r.angleText(),
                plainText(LightBlue, 7));
 }
 
@@ -262,31 +390,31 @@ void Machines::ParallelogramOfForces() {
     const QString labelB = QStringLiteral("Force B = ") + FormatForce(v.ForceB) +
                            QStringLiteral(" @ ") + FormatAngle(v.AngleB);
     const QString labelR = QStringLiteral("Resultant = ") + FormatForce(p.resultant) +
-                           QStringLiteral(" @ ") + FormatAngle(p.angle);
-    const MachinesPlacement place = machinesPlaceFigure(
-        figurePoints({{s * v.ForceA, v.AngleA, labelA},
-                      {s * v.ForceB, v.AngleB, labelB},
-                      {s * p.resultant, p.angle, labelR}},
-                     {forceTip(100, 0), forceTip(100, 90), forceTip(100, 270)}),
-        QPointF(sliderValue(1) + 100, sliderValue(2) + 120), ParallelogramBox, LabelBox);
+                           QStringLiteral(" @ ") + p.angleText();
+    const MachinesPlacement place =
+        placeBySliders(figurePoints({{s * v.ForceA, v.AngleA, labelA},
+                                     {s * v.ForceB, v.AngleB, labelB},
+                                     {s * p.resultant, p.angle, labelR}},
+                                    {forceTip(100, 0), forceTip(100, 90), forceTip(100, 270)}),
+                       QPointF(100, 120), ParallelogramBox);
     const std::int16_t X0 = vb::CInt(place.origin.x());
     const std::int16_t Y0 = vb::CInt(place.origin.y());
     draw::text(350, 5, ComponentKey, plainText(Grey, 7));
-    // The forces' labels are printed after the figure, each clear of those before it: a force
-    // too short to part from the anchor or from the resultant would print over their labels.
+    // The forces' labels are printed after the figure and the formulas, each clear of those
+    // before it: a force too short to part from the anchor or from the resultant would print
+    // over their labels.
     const float length = 300.0f * place.scale;
-    draw::step(DrawVectorResolution, X0, Y0, length, v.ForceA, v.ForceB, v.AngleA, v.AngleB,
-               QString(), QString(), QString(), LightBlue, Green, LightRed, std::int16_t(-1));
-    if (total != 0) {
-        const float perNewton = length / total;
-        const auto label = [&](float force, float angle, const QString& text, std::int32_t colour) {
-            const QPointF tip =
-                QPointF(X0, Y0) + forceTip(float(vb::CInt(perNewton * force)), angle);
-            draw::step(printForceLabel, vb::CInt(tip.x()), vb::CInt(tip.y()), angle, text, colour);
-        };
-        label(v.ForceA, v.AngleA, labelA, LightBlue);
-        label(v.ForceB, v.AngleB, labelB, Green);
-        label(p.resultant, p.angle, labelR, LightRed);
+    if (p.hasDirection()) {
+        draw::step(DrawVectorResolution, X0, Y0, length, v.ForceA, v.ForceB, v.AngleA, v.AngleB,
+                   QString(), QString(), QString(), LightBlue, Green, LightRed, std::int16_t(-1));
+    } else if (total != 0) {
+        // Forces that cancel: the reference lines and the two forces, with no resultant arrow.
+        for (const auto& [angle, reference] :
+             {std::pair{90, "+90°"}, std::pair{270, "-90°"}, std::pair{0, "0°"}})
+            drawVector(0, X0, Y0, 100, float(angle), Black, 0, QString::fromUtf8(reference));
+        drawVector(0, X0, Y0, vb::CInt(length / total * v.ForceA), v.AngleA, LightBlue, -1,
+                   QString());
+        drawVector(0, X0, Y0, vb::CInt(length / total * v.ForceB), v.AngleB, Green, -1, QString());
     }
     draw::text(400, 250, QStringLiteral("hcA, hcB, vcA and vcB are temporary variables."),
                plainText(Brown));
@@ -305,7 +433,22 @@ void Machines::ParallelogramOfForces() {
     draw::fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"),
                    QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), boldText(Red),
                    draw::Equals::Hidden);
-    draw::text(afterLastItem(), 285, QStringLiteral(" = ") + FormatAngle(p.angle), boldText(Red));
+    draw::text(afterLastItem(), 285, QStringLiteral(" = ") + p.angleText(), boldText(Red));
+    // The forces' labels come last, each on the nearest row clear of the texts and lines.
+    if (total != 0) {
+        const float perNewton = length / total;
+        const auto label = [&](float force, float angle, const QString& text, std::int32_t colour) {
+            const QPointF tip =
+                QPointF(X0, Y0) + forceTip(float(vb::CInt(perNewton * force)), angle);
+            draw::step(printForceLabel, vb::CInt(tip.x()), vb::CInt(tip.y()), angle, text, colour);
+        };
+        label(v.ForceA, v.AngleA, labelA, LightBlue);
+        label(v.ForceB, v.AngleB, labelB, Green);
+        if (p.hasDirection())
+            label(p.resultant, p.angle, labelR, LightRed);
+        else
+            draw::text(350, 22, labelR, plainText(LightRed));
+    }
 
     useCalcbox();
     const QString times = QLatin1Char(' ') + Times;
@@ -339,7 +482,7 @@ void Machines::ParallelogramOfForces() {
     draw::fraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"),
                    p.sinA + QStringLiteral(" + ") + p.sinB, p.cosA + QStringLiteral(" + ") + p.cosB,
                    CalculationText, draw::Equals::Hidden);
-    draw::text(afterLastItem(), 160, QStringLiteral(" = ") + FormatAngle(p.angle), CalculationText);
+    draw::text(afterLastItem(), 160, QStringLiteral(" = ") + p.angleText(), CalculationText);
 }
 
 // The root and angle fraction of the resultant of five forces, and the two sums above them.
@@ -417,10 +560,10 @@ void Machines::AdditionOfForces() {
     for (int i = 0; i < 5; ++i)
         if (v.ForceSize[i] != 0)
             forces.append({s * v.ForceSize[i], v.ForceAngle[i], forceLabel(i)});
-    const MachinesPlacement place = machinesPlaceFigure(
-        figurePoints(forces,
-                     {forceTip(150, 0), forceTip(150, 90), forceTip(150, 180), forceTip(150, 270)}),
-        QPointF(sliderValue(1) + 250, sliderValue(2) + 150), AdditionBox, LabelBox);
+    const MachinesPlacement place =
+        placeBySliders(figurePoints(forces, {forceTip(150, 0), forceTip(150, 90),
+                                             forceTip(150, 180), forceTip(150, 270)}),
+                       QPointF(250, 150), AdditionBox);
     s *= place.scale;
     const std::int16_t X0 = vb::CInt(place.origin.x());
     const std::int16_t Y0 = vb::CInt(place.origin.y());
@@ -428,7 +571,7 @@ void Machines::AdditionOfForces() {
     // axis's: the force's label names the angle, so the axis's is left out.
     const auto forceEndsAtAxis = [&](int axisAngle) {
         for (int i = 0; i < 5; ++i) {
-            const float turn = std::fmod(std::fmod(v.ForceAngle[i], 360.0f) + 360.0f, 360.0f);
+            const float turn = machinesTurn(v.ForceAngle[i]);
             if (v.ForceSize[i] != 0 && std::abs(turn - float(axisAngle)) < 1 &&
                 std::abs(s * v.ForceSize[i] - 150) < 20)
                 return true;
@@ -440,7 +583,17 @@ void Machines::AdditionOfForces() {
                    forceEndsAtAxis(angle) ? QString() : QString::number(angle) + DegreeSign);
     const float L = sum.resultant * s;
     draw::circle(-3, X0, Y0, 25, Yellow);
-    // An arrow from the anchor with the dotted lines from its tip back to the two axes.
+    // The arrows from the anchor with the dotted lines from their tips back to the two axes,
+    // and then, once every line and formula stands, their labels, each on the nearest row clear
+    // of them: forces short beside the resultant bunch at the anchor, where the axes, the other
+    // arrows and the dotted lines would run through labels printed first.
+    struct Label {
+        QPoint tip;
+        float angle;
+        QString text;
+        std::int32_t colour;
+    };
+    QList<Label> labels;
     const auto arrow = [&](std::int16_t style, float length, float angle, std::int32_t colour,
                            const QString& label) {
         vb::skipOnError([&] {
@@ -448,7 +601,7 @@ void Machines::AdditionOfForces() {
                                std::int16_t(0));
             const float tipX = float(vb::CInt(TargetPicture().CurrentX()));
             const float tipY = float(vb::CInt(TargetPicture().CurrentY()));
-            draw::step(printForceLabel, vb::CInt(tipX), vb::CInt(tipY), angle, label, colour);
+            labels.append({QPoint(vb::CInt(tipX), vb::CInt(tipY)), angle, label, colour});
             draw::line(2, tipX, tipY, -1, X0, tipY, Grey);
             draw::line(2, tipX, tipY, -1, tipX, Y0, Grey);
         });
@@ -461,19 +614,18 @@ void Machines::AdditionOfForces() {
     // force's: it is printed on the line below instead.
     bool alongAForce = false;
     for (int i = 0; i < 5; ++i)
-        alongAForce = alongAForce || (v.ForceSize[i] != 0 && std::abs(v.ForceSize[i] * s - L) < 1 &&
-                                      std::abs(v.ForceAngle[i] - sum.angle) < 1);
+        alongAForce =
+            alongAForce || (v.ForceSize[i] != 0 && std::abs(v.ForceSize[i] * s - L) < 1 &&
+                            std::abs(machinesTurn(v.ForceAngle[i] - sum.angle + 180) - 180) < 1);
     // Balanced forces have no resultant to draw, and no equilibrant.
-    if (!sum.hasDirection()) {
-        printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
-        useCalcbox();
-        printForceSumCalculation();
-        return;
+    if (sum.hasDirection()) {
+        arrow(0, L, sum.angle, LightRed, alongAForce ? QString() : resultantLabel);
+        arrow(2, L, sum.angle + 180, LightRed, equilibrantLabel);
     }
-    arrow(0, L, sum.angle, LightRed, alongAForce ? QString() : resultantLabel);
-    if (alongAForce) {
+    printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
+    if (sum.hasDirection() && alongAForce) {
         const QPointF tip = place.origin + forceTip(L, sum.angle);
-        const bool left = sum.angle > 90 && sum.angle < 270;
+        const bool left = machinesTurn(sum.angle) > 90 && machinesTurn(sum.angle) < 270;
         if (left)
             draw::textRight(vb::CInt(tip.x() - 5), vb::CInt(tip.y() + 4), resultantLabel,
                             plainText(LightRed));
@@ -481,14 +633,30 @@ void Machines::AdditionOfForces() {
             draw::text(vb::CInt(tip.x() + 5), vb::CInt(tip.y() + 4), resultantLabel,
                        plainText(LightRed));
     }
-    arrow(2, L, sum.angle + 180, LightRed, equilibrantLabel);
-    printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
+    for (const Label& label : labels)
+        draw::step(printForceLabel, std::int16_t(label.tip.x()), std::int16_t(label.tip.y()),
+                   label.angle, label.text, label.colour);
     useCalcbox();
     printForceSumCalculation();
 }
 
 void Machines::TriangleOfForces() {
     const Values& v = values;
+    // The notes first, so that the forces' labels, printed last, keep clear of them.
+    const TextStyle note = plainText(Grey, 7);
+    draw::text(10, 190, QStringLiteral("Example in equilibrium."), underlinedText(Grey, 7));
+    draw::text(10, 205, QStringLiteral("F1 = 10.8N angle = 157°"), note);
+    draw::text(10, 220, QStringLiteral("F2 = 5N angle = 300°"), note);
+    draw::text(10, 235, QStringLiteral("F3 = 7.5N angle = 0°"), note);
+    draw::text(10, 255, QStringLiteral("Example producing resultant."), underlinedText(Grey, 7));
+    draw::text(10, 270, QStringLiteral("F1 = 113N angle = 95°"), note);
+    draw::text(10, 285, QStringLiteral("F2 = 75N angle = 132°"), note);
+    draw::text(10, 300, QStringLiteral("F3 = 156N angle = 230°"), note);
+    draw::text(450, 295, QStringLiteral("Red line when present indicates resultant"),
+               plainText(LightRed, 7));
+    draw::text(450, 305, QStringLiteral("or 'equilibrant' required to balance."),
+               plainText(LightRed, 7));
+
     drawObject(250, 150);
     const float total = v.ForceSize[1] + v.ForceSize[2] + v.ForceSize[3];
     float s = total != 0 ? 400 / total : 0;
@@ -503,11 +671,12 @@ void Machines::TriangleOfForces() {
         corner += tip;
         corners.append(corner);
     }
-    s *= std::min(fitFactor(tips, QPointF(250, 150), TriangleObjectBox),
-                  fitFactor(corners, QPointF(550, 180), TriangleBox));
+    s *= std::min({fitFactor(tips, QPointF(250, 150), TriangleObjectBox),
+                   fitFactor(corners, QPointF(550, 180), TriangleBox),
+                   clearOfTheNotes(tips, QPointF(250, 150))});
     for (int i = 1; i <= 3; ++i)
         drawVector(0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
-                   QStringLiteral("F%1").arg(i) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'));
+                   QString());
     QPointF pen(550, 180);
     for (int i = 1; i <= 3; ++i)
         vb::skipOnError([&] {
@@ -521,19 +690,14 @@ void Machines::TriangleOfForces() {
                                QString(), std::int16_t(0));
         });
     draw::line(1, 550, 180, -1, float(pen.x()), float(pen.y()), LightRed);
-    const TextStyle note = plainText(Grey, 7);
-    draw::text(10, 190, QStringLiteral("Example in equilibrium."), underlinedText(Grey, 7));
-    draw::text(10, 205, QStringLiteral("F1 = 10.8N angle = 157°"), note);
-    draw::text(10, 220, QStringLiteral("F2 = 5N angle = 300°"), note);
-    draw::text(10, 235, QStringLiteral("F3 = 7.5N angle = 0°"), note);
-    draw::text(10, 255, QStringLiteral("Example producing resultant."), underlinedText(Grey, 7));
-    draw::text(10, 270, QStringLiteral("F1 = 113N angle = 95°"), note);
-    draw::text(10, 285, QStringLiteral("F2 = 75N angle = 132°"), note);
-    draw::text(10, 300, QStringLiteral("F3 = 156N angle = 230°"), note);
-    draw::text(450, 295, QStringLiteral("Red line when present indicates resultant"),
-               plainText(LightRed, 7));
-    draw::text(450, 305, QStringLiteral("or 'equilibrant' required to balance."),
-               plainText(LightRed, 7));
+    // The forces' labels once every line stands, each where it meets no line or text.
+    for (int i = 1; i <= 3; ++i) {
+        const QPointF tip =
+            QPointF(250, 150) + forceTip(float(vb::CInt(s * v.ForceSize[i])), v.ForceAngle[i]);
+        draw::step(printForceLabel, vb::CInt(tip.x()), vb::CInt(tip.y()), v.ForceAngle[i],
+                   QStringLiteral("F%1").arg(i) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'),
+                   std::int32_t(i));
+    }
     useCalcbox();
 }
 
@@ -564,13 +728,14 @@ void Machines::PolygonOfForces() {
         corner += forceTip(s * v.ForceSize[i], v.ForceAngle[i]);
         corners.append({.scaled = corner, .fixed = {}});
     }
-    const MachinesPlacement place = machinesPlaceFigure(
-        corners, QPointF(sliderValue(1) + 500, sliderValue(2) + 100), PolygonBox, LabelBox);
+    const MachinesPlacement place = placeBySliders(corners, QPointF(500, 100), PolygonBox);
     s *= place.scale;
     const QPointF origin = place.origin;
     QPointF pen = origin;
+    QList<QPointF> starts;
     for (int i = 0; i < 5; ++i)
         vb::skipOnError([&] {
+            starts.append(pen);
             if (v.ForceSize[i] == 0)
                 return;
             const QPointF start = pen;
@@ -581,11 +746,6 @@ void Machines::PolygonOfForces() {
             DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
                                vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1,
                                QString(), std::int16_t(0));
-            // A side too short to part its corners would print its name over the next one's.
-            const QString name = QStringLiteral("F%1").arg(i + 1);
-            const auto x = vb::CInt(start.x() + 5);
-            draw::text(x, freeLabelRow(x, vb::CInt(start.y()), name, 7, 0), name,
-                       plainText(Black, 7));
         });
     draw::line(1, float(origin.x()), float(origin.y()), -1, float(pen.x()), float(pen.y()),
                LightRed);
@@ -595,6 +755,16 @@ void Machines::PolygonOfForces() {
     // The polygon keeps its resultant's direction in the incline's angle.
     v.InclineAngle = sum.angle;
     printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
+    // The sides' names at their first corners, once the sides and the formulas stand: a side
+    // too short to part its corners would print its name over the next one's.
+    for (int i = 0; i < int(starts.size()); ++i) {
+        if (v.ForceSize[i] == 0)
+            continue;
+        const QString name = QStringLiteral("F%1").arg(i + 1);
+        const auto x = vb::CInt(starts.at(i).x() + 5);
+        draw::text(x, freeLabelRow(x, vb::CInt(starts.at(i).y()), name, 7, 0), name,
+                   plainText(Black, 7));
+    }
     useCalcbox();
     printForceSumCalculation();
 }

@@ -132,8 +132,9 @@ void Machines::SimpleBeltDrive() {
     const MachinesBeltDriveLines lines =
         machinesBeltDriveLines(v.DriverRpm, v.DriverDiameter, v.DrivenDiameter);
     draw::workedLine(10, 30, lines.relativeSpeed, CalculationText);
-    draw::fraction(afterLastItem(5), 30, QString(), lines.speedFraction.numerator,
-                   lines.speedFraction.denominator, CalculationText);
+    if (!lines.speedFraction.numerator.isEmpty())
+        draw::fraction(afterLastItem(5), 30, QString(), lines.speedFraction.numerator,
+                       lines.speedFraction.denominator, CalculationText);
     draw::text(afterLastItem(), 30, lines.relativeSpeedText, CalculationText);
     draw::workedLine(10, 60, lines.drivenSpeed, CalculationText);
     draw::workedLine(10, 90, lines.drivenFraction, CalculationText);
@@ -165,10 +166,24 @@ void Machines::DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth,
     const double endX = TargetPicture().CurrentX() - XOffset;
     const double endY = TargetPicture().CurrentY() / YScale;
     DrawArrowHeadAt(vb::CInt(endX), vb::CInt(endY), Clockwise != 0 ? 90.0f : 35.0f, White, 10);
-    draw::textCentred(X, Y - 18, Label, boldText(Yellow));
-    draw::textCentred(X - 2, Y - 5, FormatValue(Teeth, 0) + QStringLiteral(" Teeth"),
-                      boldText(Yellow));
-    draw::textCentred(X, Y + 9, RpmText + QStringLiteral(" r.p.m."), boldText(Yellow));
+    // The three rows stand on the wheel's solid middle where they fit across it; a wheel of
+    // few teeth is too small for them, and they stand under it in its colour instead.
+    const QStringList rows{Label, FormatValue(Teeth, 0) + QStringLiteral(" Teeth"),
+                           RpmText + QStringLiteral(" r.p.m.")};
+    const TextStyle onTheWheel = boldText(Yellow);
+    std::int16_t widest = 0;
+    for (const QString& row : rows)
+        widest = std::max(widest, draw::textWidth(row, onTheWheel));
+    const float middleRadius = 2.5f * Teeth * Scale;
+    if (widest <= 1.6f * middleRadius) {
+        draw::textCentred(X, Y - 18, rows.at(0), onTheWheel);
+        draw::textCentred(X - 2, Y - 5, rows.at(1), onTheWheel);
+        draw::textCentred(X, Y + 9, rows.at(2), onTheWheel);
+        return;
+    }
+    const auto below = static_cast<std::int16_t>(Y + R / YScale + 4);
+    for (int k = 0; k < int(rows.size()); ++k)
+        draw::textCentred(X, std::int16_t(below + 13 * k), rows.at(k), boldText(Colour));
 }
 
 void Machines::Gearing() {

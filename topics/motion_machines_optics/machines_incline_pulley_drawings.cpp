@@ -334,18 +334,20 @@ void Machines::MultiplePulleyBlockAndTackle() {
     draw::macro(140, 255, QStringLiteral("w2 c0 u8 c1 u5 m-45,-10 u33 r89 d33 m-45,10 "));
     draw::step(&Machines::DrawLoadWeight, this, 140, 252, loadText);
     draw::step(&Machines::DrawLoadWeight, this, 430, 252, loadText);
-    const int k = tackle.pulleysPerBlock;
     const float x0 = tackle.firstPulleyX;
     const QString filled = QStringLiteral("BF");
-    for (int i = 1; i <= k + 1; ++i) {
-        draw::line(0, x0 + 12 * i, 55, 0, 2, 45, ButtonFace, filled);
-        draw::line(0, x0 + 12 * i, 175, 0, 2, 45, ButtonFace, filled);
-    }
-    for (int i = 1; i <= k; ++i) {
-        draw::line(0, x0 + 3 + 12 * i, 60, 0, 8, 35, LightMagenta, filled);
-        draw::line(0, x0 + 3 + 12 * i, 180, 0, 8, 35, LightMagenta, filled);
+    // Each block's pulleys between its cheeks; a rope runs down from each upper pulley, the odd
+    // one to the lower block's frame.
+    const auto block = [&](float top, int pulleys) {
+        for (int i = 1; i <= pulleys + 1; ++i)
+            draw::line(0, x0 + 12 * i, top, 0, 2, 45, ButtonFace, filled);
+        for (int i = 1; i <= pulleys; ++i)
+            draw::line(0, x0 + 3 + 12 * i, top + 5, 0, 8, 35, LightMagenta, filled);
+    };
+    block(55, tackle.upperPulleys);
+    block(175, tackle.lowerPulleys);
+    for (int i = 1; i <= tackle.upperPulleys; ++i)
         draw::line(0, x0 + 7 + 12 * i, 57, 0, 2, 160, Black, filled);
-    }
 
     draw::text(10, 303, QStringLiteral("Mechanical Advantage abbreviated to (MA)"),
                plainText(Black));
@@ -353,9 +355,7 @@ void Machines::MultiplePulleyBlockAndTackle() {
                    QStringLiteral("No. Ropes ") + Times + QStringLiteral(" Effort"),
                    QStringLiteral("Effort"), boldText(Red));
     draw::text(afterLastItem(), 100, advantage, boldText(Red));
-    draw::text(350, 303,
-               QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = ") + FormatValue(float(k), 0),
-               plainText(Black));
+    draw::text(350, 303, machinesPulleyCountText(v.RopeCount), plainText(Black));
     draw::text(185, 130,
                QStringLiteral("Load = MA ") + Times + QStringLiteral(" Effort = ") + loadText,
                boldText(Grey));

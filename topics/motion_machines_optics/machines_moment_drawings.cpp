@@ -107,7 +107,6 @@ void Machines::MomentsInEquilibrium() {
                    -1, -1);
     }
     draw::line(2, 65, 40, 0, 0, 155, Grey);
-    draw::line(2, 495, 40, 0, 0, 105, Grey);
     if (e.positionsDrawn)
         draw::line(2, X2, 155, 0, 0, 105, Grey);
     draw::step(DrawForceArrow, 65, 40, LightRed, QStringLiteral("Pull F1"), FormatForce(v.ForceF1),
@@ -115,8 +114,18 @@ void Machines::MomentsInEquilibrium() {
     if (e.positionsDrawn)
         draw::step(DrawForceArrow, X2, 275, LightRed, QStringLiteral("Load F2"),
                    FormatForce(v.LoadF2), 0, 0);
-    draw::step(DrawForceArrow, 495, 40, LightRed, QStringLiteral("Pull F3"), FormatForce(e.f3), -1,
-               0);
+    // F3 balances the others: a load greater than F1 needs a pull up at the right end, a load
+    // smaller than F1 a push down, drawn pressing on the beam with its size.
+    if (e.f3 >= 0) {
+        draw::line(2, 495, 40, 0, 0, 105, Grey);
+        draw::step(DrawForceArrow, 495, 40, LightRed, QStringLiteral("Pull F3"), FormatForce(e.f3),
+                   -1, 0);
+    } else {
+        // Above the length's arrow, pressing on the beam through a line as a pull's rope does.
+        draw::line(2, 495, 122, 0, 0, 23, Grey);
+        draw::step(DrawForceArrow, 495, 122, LightRed, QStringLiteral("Push F3"),
+                   FormatForce(-e.f3), 0, 0);
+    }
     if (e.balanced())
         draw::text(270, 5, QStringLiteral("The resultant forces are in balance."), boldText(Green));
     else
@@ -136,7 +145,7 @@ void Machines::MomentsInEquilibrium() {
                boldText(Brown));
     draw::text(20, 300,
                QStringLiteral("Anti-Clockwise Moment = F3 ") + Times +
-                   QStringLiteral(" (L1 - D1) = ") + machinesNewtonCentimetres(e.anticlockwise),
+                   QStringLiteral(" (L1 - d1) = ") + machinesNewtonCentimetres(e.anticlockwise),
                boldText(Blue));
     useCalcbox();
     const QList<WorkedLine> lines = machinesEquilibriumLines(beam);
@@ -222,7 +231,7 @@ void Machines::sub3() {
                    QStringLiteral("1000"), boldText(LightRed));
     draw::text(afterLastItem(), 230, QStringLiteral(" = ") + FormatForce(lever.weight),
                boldText(LightRed));
-    draw::text(50, 250, QStringLiteral("Note, divide by 1000 to calculate in kgrams"),
+    draw::text(50, 250, QStringLiteral("Note, divide by 1000 to calculate in kg"),
                plainText(Grey, 7));
     draw::fraction(20, 280, QStringLiteral("Effort"),
                    QStringLiteral("Load ") + Times + QStringLiteral(" d1"), QStringLiteral("d2"),

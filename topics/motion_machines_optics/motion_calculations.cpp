@@ -63,6 +63,12 @@ QString motionNumber(double value) {
     return FormatValue(static_cast<float>(value), 0);
 }
 
+QString motionResult(double value) {
+    if (!std::isfinite(value) || value >= 0)
+        return motionNumber(value);
+    return u'-' + motionNumber(-value);
+}
+
 QPointF motionDisplacementGraphEnd(double velocity) {
     constexpr double Across = 260;
     constexpr double Up = 160;
@@ -89,11 +95,11 @@ QList<WorkedLine> motionAccelerationLines(float uCmPerS, float vCmPerS, float se
         {.label = QStringLiteral("a"),
          .numerator = motionNumber(v) + QStringLiteral(" - ") + motionNumber(u),
          .denominator = motionNumber(seconds),
-         .text = QStringLiteral("= ") + motionNumber(result.acceleration) + QStringLiteral("m/s²")},
+         .text = QStringLiteral("= ") + motionResult(result.acceleration) + QStringLiteral("m/s²")},
         {.label = QStringLiteral("s"),
          .numerator = sumText(u, v) + QStringLiteral(" × ") + motionNumber(seconds),
          .denominator = QStringLiteral("2"),
-         .text = QStringLiteral("= ") + motionNumber(result.distance) + QLatin1Char('m')},
+         .text = QStringLiteral("= ") + motionResult(result.distance) + QLatin1Char('m')},
     };
 }
 
@@ -105,7 +111,7 @@ WorkedLine motionVelocityLine(float displacementCm, float seconds) {
     return {.label = QStringLiteral("v"),
             .numerator = motionNumber(metres(displacementCm)),
             .denominator = motionNumber(seconds),
-            .text = QStringLiteral("= ") + motionNumber(motionVelocity(displacementCm, seconds)) +
+            .text = QStringLiteral("= ") + motionResult(motionVelocity(displacementCm, seconds)) +
                     QStringLiteral("m/s")};
 }
 
@@ -130,14 +136,19 @@ double motionMassGrams(float volumeCm3, float densityGPerCm3) {
 
 QList<WorkedLine> motionDensityLines(float volumeCm3, float densityGPerCm3) {
     const double grams = motionMassGrams(volumeCm3, densityGPerCm3);
+    // The mass in grams, then in kilograms where it reaches them ("1950g = 1.95kg"), never the
+    // same text twice ("50g = 50g").
+    const QString inGrams = motionResult(grams) + QLatin1Char('g');
+    const QString formatted = FormatMass(static_cast<float>(grams));
+    const QString mass =
+        formatted == inGrams ? inGrams : inGrams + QStringLiteral(" = ") + formatted;
     return {
         {.text = QStringLiteral("m = ρ × V = ") + productText(densityGPerCm3, volumeCm3) +
-                 QStringLiteral(" = ") + motionNumber(grams) + QStringLiteral("g = ") +
-                 FormatMass(static_cast<float>(grams))},
+                 QStringLiteral(" = ") + mass},
         {.label = QStringLiteral("Relative density"),
          .numerator = motionNumber(densityGPerCm3),
          .denominator = QStringLiteral("1"),
-         .text = QStringLiteral("= ") + motionNumber(densityGPerCm3)},
+         .text = QStringLiteral("= ") + motionResult(densityGPerCm3)},
     };
 }
 
@@ -148,7 +159,7 @@ double motionMomentum(float massGrams, float vCmPerS) {
 WorkedLine motionMomentumLine(float massGrams, float vCmPerS) {
     return {.text = QStringLiteral("p = m × v = ") +
                     productText(kilograms(massGrams), metres(vCmPerS)) + QStringLiteral(" = ") +
-                    motionNumber(motionMomentum(massGrams, vCmPerS)) + QStringLiteral("kg m/s")};
+                    motionResult(motionMomentum(massGrams, vCmPerS)) + QStringLiteral("kg m/s")};
 }
 
 double motionWeight(float massGrams) {
@@ -158,7 +169,7 @@ double motionWeight(float massGrams) {
 WorkedLine motionWeightLine(float massGrams) {
     return {.text = QStringLiteral("W = m × g = ") +
                     productText(kilograms(massGrams), MotionGravity) + QStringLiteral(" = ") +
-                    motionNumber(motionWeight(massGrams)) + QLatin1Char('N')};
+                    motionResult(motionWeight(massGrams)) + QLatin1Char('N')};
 }
 
 double motionFriction(float reactionNewtons, float coefficient) {
@@ -166,9 +177,10 @@ double motionFriction(float reactionNewtons, float coefficient) {
 }
 
 WorkedLine motionFrictionLine(float reactionNewtons, float coefficient) {
-    return {.text = QStringLiteral("F = μ × R = ") + productText(coefficient, reactionNewtons) +
-                    QStringLiteral(" = ") +
-                    motionNumber(motionFriction(reactionNewtons, coefficient)) + QLatin1Char('N')};
+    // The coefficient as its field and the picture show it (0.6, not 0.60).
+    return {.text = QStringLiteral("F = μ × R = ") + FormatDecimal(coefficient, 0) +
+                    QStringLiteral(" × ") + motionNumber(reactionNewtons) + QStringLiteral(" = ") +
+                    motionResult(motionFriction(reactionNewtons, coefficient)) + QLatin1Char('N')};
 }
 
 double motionStress(float forceNewtons, float areaCm2) {
@@ -183,7 +195,7 @@ QList<WorkedLine> motionStressLines(float forceNewtons, float areaCm2) {
         {.label = QStringLiteral("Stress"),
          .numerator = motionNumber(forceNewtons),
          .denominator = motionNumber(squareMillimetres),
-         .text = QStringLiteral("= ") + motionNumber(motionStress(forceNewtons, areaCm2)) +
+         .text = QStringLiteral("= ") + motionResult(motionStress(forceNewtons, areaCm2)) +
                  QStringLiteral("N/mm²")},
     };
 }
@@ -197,7 +209,7 @@ WorkedLine motionStrainLine(float originalLengthCm, float extensionCm) {
             .numerator = motionNumber(extensionCm) + QStringLiteral("cm"),
             .denominator = motionNumber(originalLengthCm) + QStringLiteral("cm"),
             .text =
-                QStringLiteral("= ") + motionNumber(motionStrain(originalLengthCm, extensionCm))};
+                QStringLiteral("= ") + motionResult(motionStrain(originalLengthCm, extensionCm))};
 }
 
 MotionWorkAndPower motionWorkAndPower(float forceNewtons, float distanceCm, float seconds,
@@ -216,14 +228,14 @@ QList<WorkedLine> motionWorkAndPowerLines(float forceNewtons, float distanceCm, 
         motionWorkAndPower(forceNewtons, distanceCm, seconds, inputWatts);
     return {
         {.text = QStringLiteral("Work = F × d = ") + productText(forceNewtons, metres(distanceCm)) +
-                 QStringLiteral(" = ") + motionNumber(result.work) + QLatin1Char('J')},
+                 QStringLiteral(" = ") + motionResult(result.work) + QLatin1Char('J')},
         {.label = QStringLiteral("Power"),
          .numerator = motionNumber(result.work),
          .denominator = motionNumber(seconds),
-         .text = QStringLiteral("= ") + motionNumber(result.power) + QLatin1Char('W')},
+         .text = QStringLiteral("= ") + motionResult(result.power) + QLatin1Char('W')},
         {.label = QStringLiteral("Efficiency"),
          .numerator = motionNumber(result.power),
          .denominator = motionNumber(inputWatts),
-         .text = QStringLiteral("× 100 = ") + motionNumber(result.efficiency) + QLatin1Char('%')},
+         .text = QStringLiteral("× 100 = ") + motionResult(result.efficiency) + QLatin1Char('%')},
     };
 }

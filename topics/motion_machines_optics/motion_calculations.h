@@ -21,8 +21,12 @@ inline constexpr double MotionGravity = 9.81;
 // zero divisors it is given.
 double motionQuotient(double numerator, double denominator);
 
-// A number as the worked lines write it ("2", "2.50", "0.002", "undefined").
+// A number as the worked lines write it ("2", "2.50", "0.002", "undefined"); a negative
+// operand is bracketed: "(-2)".
 QString motionNumber(double value);
+// A result as a line ends with it or a label states it: a negative keeps its minus without
+// brackets ("-2"), as a result is not an operand.
+QString motionResult(double value);
 
 // Sub-topic 0: a = (v − u) ÷ t in m/s² and s = ½(u + v)t in m.
 struct MotionUniformAcceleration {

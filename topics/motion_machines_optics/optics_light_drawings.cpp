@@ -290,8 +290,8 @@ void Optics::DrawPlaneMirrorImage() {
         const QString i = FormatAngle(mirror.angleI);
         draw::text(object.x(), 120, QStringLiteral("Incident ray angle i = ") + i,
                    plainText(LightCyan));
-        draw::text(static_cast<std::int16_t>(end1.x() + 5), static_cast<std::int16_t>(end1.y() - 5),
-                   QStringLiteral("Reflected ray r ") + i, plainText(LightCyan));
+        textInside(end1.x() + 5, end1.y() - 5, QStringLiteral("Reflected ray r ") + i,
+                   plainText(LightCyan));
         const QPoint iMark = pointFrom(m1, 20, mirror.angleI / 2);
         draw::text(static_cast<std::int16_t>(iMark.x()), static_cast<std::int16_t>(iMark.y() - 8),
                    QStringLiteral("i"), plainText(LightCyan));
@@ -315,8 +315,8 @@ void Optics::DrawPlaneMirrorImage() {
         const bool together = std::abs(end2.y() - end1.y()) < 14;
         const int labelY = together ? end1.y() + 9 : end2.y() - 5;
         const int markShift = m2.y() - m1.y() < 14 ? 10 : 0;
-        draw::text(static_cast<std::int16_t>(end2.x() + 5), static_cast<std::int16_t>(labelY),
-                   QStringLiteral("Reflected ray r' ") + i2, plainText(Yellow));
+        textInside(end2.x() + 5, labelY, QStringLiteral("Reflected ray r' ") + i2,
+                   plainText(Yellow));
         const QPoint iMark = pointFrom(m2, 20, mirror.angleI2 / 2);
         draw::text(static_cast<std::int16_t>(iMark.x() + markShift),
                    static_cast<std::int16_t>(iMark.y() - 8), QStringLiteral("i'"),

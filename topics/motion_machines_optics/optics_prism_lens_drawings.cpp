@@ -122,13 +122,14 @@ void Optics::DrawPrisms() {
         // and leaves the glass there.
         const QPoint atBase = ray(exit, whole(prism.reflectedLength), prism.reflected, LightRed);
         ray(atBase, 45, prism.baseEmerging, LightGreen, true);
-        const QString angles = FormatValue(prism.secondIncidence, 0) +
-                               QStringLiteral("° is above the critical angle of ") +
-                               FormatValue(prism.criticalAngle, 0) + QStringLiteral("°");
-        draw::text(static_cast<std::int16_t>(exit.x() + 40), static_cast<std::int16_t>(exit.y()),
-                   QStringLiteral("Total internal reflection:"), plainText(LightRed));
-        draw::text(static_cast<std::int16_t>(exit.x() + 40),
-                   static_cast<std::int16_t>(exit.y() + 12), angles, plainText(LightRed));
+        // Three short rows beside the exit, which fit the picture where one long row did not.
+        const QStringList rows{QStringLiteral("Total internal reflection:"),
+                               FormatValue(prism.secondIncidence, 0) +
+                                   QStringLiteral("° is above the"),
+                               QStringLiteral("critical angle of ") +
+                                   FormatValue(prism.criticalAngle, 0) + QStringLiteral("°")};
+        for (int k = 0; k < int(rows.size()); ++k)
+            textInside(exit.x() + 40, exit.y() + 12 * k, rows.at(k), plainText(LightRed));
     } else {
         ray(exit, 150, prism.emerging, LightGreen, true);
         draw::circle(0, exitX, exitY, 35, LightGreen, vb::radiansFromDegrees(360 + prism.emerging),
@@ -163,10 +164,22 @@ void Optics::DrawIllumination() {
     }
     const int grey = light.grey;
     draw::circle(-2, 170, 300, halfWidth, vb::rgb(grey, grey, grey), 0, 0, 0.25f);
-    draw::step(DrawVerticalLabelArrow, 170.0f, 300.0f, (300 - sourceY) / 2 - 35, LightCyan,
-               std::int16_t{-1}, QStringLiteral("d = ") + FormatLength(light.height * 100),
-               std::int16_t{-1}, std::int16_t{-1});
-    draw::text(163, 301, QStringLiteral("EP"), plainText(LightRed));
+    // d's arrow names its length between its two halves where there is room, and left of the
+    // arrow where the source stands too low for that; EP, the point beneath the source, is
+    // named left of the lit patch.
+    const QString dText = QStringLiteral("d = ") + FormatLength(light.height * 100);
+    const float halfArrow = (300 - sourceY) / 2 - 35;
+    constexpr float RoomForTheName = 20;
+    if (halfArrow >= RoomForTheName) {
+        draw::step(DrawVerticalLabelArrow, 170.0f, 300.0f, halfArrow, LightCyan, std::int16_t{-1},
+                   dText, std::int16_t{-1}, std::int16_t{-1});
+    } else {
+        draw::line(0, 170, sourceY + 30, -1, 170, 300, LightCyan);
+        draw::step(DrawArrowUp, std::int16_t{170}, whole(sourceY + 30), LightCyan, std::int16_t{6});
+        draw::step(DrawArrowDown, std::int16_t{170}, std::int16_t{300}, LightCyan, std::int16_t{6});
+        draw::textRight(162, whole((sourceY + 330) / 2 - 7), dText, plainText(LightCyan));
+    }
+    draw::textRight(whole(170 - halfWidth - 4), 294, QStringLiteral("EP"), plainText(LightRed));
 
     // The cosine rule beside the source.
     draw::text(550, 45, QStringLiteral("Cosine rule"), underlinedText(White));
@@ -180,6 +193,9 @@ void Optics::DrawIllumination() {
     draw::text(static_cast<std::int16_t>(hMark.x()), static_cast<std::int16_t>(hMark.y()),
                QStringLiteral("h"), plainText(LightMagenta));
     draw::text(390, 130, QStringLiteral("d"), plainText(LightCyan));
+    // d is always drawn the same height, whatever its value: the angle drawn is not the angle
+    // worked out.
+    draw::text(405, 200, QStringLiteral("not to scale"), plainText(Grey, 7));
     draw::text(402, 65, AngleSign, plainText(White));
     draw::text(whole(398 + light.offsetUnits), 228, QStringLiteral("EQ"), plainText(LightMagenta));
     draw::step(&Optics::DrawLightSource, this, 400.0f, 50.0f, Yellow);

@@ -18,6 +18,7 @@
 #include "topics/motion_machines_optics/optics_calculations.h"
 #include "topics/motion_machines_optics/optics_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace optics_drawing;
@@ -83,8 +84,12 @@ void Optics::DrawRefraction() {
                QStringLiteral("Emerging ray ") + AngleSign + QStringLiteral("e ") +
                    FormatAngle(incidence),
                plainText(LightRed));
-    ray(QPoint(whole(300 + refraction.exitShift), 250), 100, static_cast<float>(incident + 180),
-        LightRed, true);
+    // The emerging ray leaves the glass at y 250 and stops 60 units lower, clear of the
+    // formulas below, however steeply it falls.
+    const double emergingLength =
+        std::min(100.0, 60.0 / std::max(0.01, std::abs(vb::cosDegrees(incidence))));
+    ray(QPoint(whole(300 + refraction.exitShift), 250), whole(emergingLength),
+        static_cast<float>(incident + 180), LightRed, true);
 
     draw::text(-20, 150, QStringLiteral("Typical n values"), boldUnderlinedText(White));
     const char* const typical[] = {"Free Space 1",   "Air 1.00027", "Water 1.33",

@@ -140,19 +140,14 @@ PersonalFinance::PersonalFinance()
     }
 }
 
-// The entry dialog writes nothing for a sum of exactly 0; the field shows "£0.00" as every
-// other money text does.
+// An entered value's field reads as the page writes that quantity, whatever the entry dialog
+// wrote: a sum of money with its "£" and pence (the dialog writes nothing for exactly 0, and
+// deductions are entered as a plain number), a rate with its two decimals (1.50, not 1.5).
 void PersonalFinance::InputLabel_Change(int index) {
     const bool entering = IgnoreInputChange == 0;
     TopicWindow::InputLabel_Change(index);
-    const SubTopicRow* row = currentRow();
-    if (!entering || row == nullptr || index < 0 || index >= static_cast<int>(row->values.size()))
-        return;
-    const ValuePair& pair = row->values[static_cast<std::size_t>(index)];
-    if (pair.quantity == Quantity::Money && pair.variable.value() == 0) {
-        IgnoreInputChange = True;
-        InputLabel[index].SetCaption(pair.fieldText());
-    }
+    if (entering)
+        showFieldInPageForm(index);
 }
 
 // ---- wages and salaries ----

@@ -13,6 +13,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/statistics_finance/DataAnalysis.h"
@@ -35,6 +36,11 @@ QString number(double value) {
 
 QString twoDecimals(float value) {
     return vb::CStr(vb::Round(value, 2));
+}
+
+// A column of hundredths written alike: 2.50 beside 6.66, not 2.5.
+QString hundredths(float value) {
+    return vb::Format(vb::Round(value, 2), QStringLiteral("0.00"));
 }
 
 // The short text of a number (a sign place, no zero before the point), trimmed where printed
@@ -96,7 +102,10 @@ void DataAnalysis::DrawFrequencyDistribution() {
     draw::fraction(420, 250, QStringLiteral("Mean"), QString::number(table.sumXF),
                    QString::number(table.sumF), RemarkText);
     draw::text(draw::afterLast(10), 250, QStringLiteral(" = ") + number(table.mean), RemarkText);
-    draw::text(420, 275, QStringLiteral("Median = ") + FormatValue(table.estimatedMedian, 0),
+    // The picture's median is the estimate from the mean and the mode, (2 mean + mode) / 3; the
+    // middle value itself is worked out in the calculations.
+    draw::text(420, 275,
+               QStringLiteral("Estimated median = ") + FormatValue(table.estimatedMedian, 0),
                RemarkText);
     draw::text(420, 300, QStringLiteral("Mode = ") + QString::number(table.mode), RemarkText);
     draw::fraction(-20, 250, QStringLiteral("Mean "),
@@ -149,7 +158,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
         draw::text(draw::afterLast(10), 60, QStringLiteral(" = ") + median, calc);
         draw::text(10, 85, QStringLiteral("Median = ") + median, calc);
         draw::text(10, 160, QStringLiteral("or when some skew shows in the distribution."), calc);
-        draw::fraction(10, 190, QStringLiteral("Median"),
+        draw::fraction(10, 190, QStringLiteral("Estimated median"),
                        QStringLiteral("Mode + (2 ") + Times + QStringLiteral(" Mean)"),
                        QStringLiteral("3"), calc);
         draw::fraction(10, 220, {},
@@ -272,7 +281,7 @@ void DataAnalysis::DrawStandardDeviation() {
         draw::text(205, y, number(worked.mean), calc);
         draw::text(240, y, QStringLiteral(" = "), calc);
         draw::textRight(291, y, (d >= 0 ? QStringLiteral("+") : QString()) + number(d), calc);
-        draw::textRight(370, y, twoDecimals(worked.squaredDeviations[i]), calc);
+        draw::textRight(370, y, hundredths(worked.squaredDeviations[i]), calc);
     }
     draw::text(10, 190, QStringLiteral("Total = ") + twoDecimals(worked.total), calc);
     draw::text(20, 220, QStringLiteral("2. Find mean"), heading);
@@ -295,6 +304,16 @@ void DataAnalysis::DrawStandardDeviation() {
 
 // ---- pie chart ----
 
+namespace {
+
+// The standard colours too light to read as text on the white picture.
+bool isPaleOnWhite(std::int32_t colour) {
+    return colour == ButtonFace || colour == LightGreen || colour == LightCyan ||
+           colour == Yellow || colour == White;
+}
+
+} // namespace
+
 void DataAnalysis::DrawPieChart() {
     const DataAnalysisPie pie = dataAnalysisPie(pieValues_);
     draw::text(-20, 205, QStringLiteral("Total values = ") + QString::number(pie.total),
@@ -316,11 +335,16 @@ void DataAnalysis::DrawPieChart() {
                      vb::radiansFromDegrees(slice.endDegrees));
         const std::int16_t y = at(15.0 * static_cast<double>(i + 1));
         draw::line(0, 10, y, 0, 10, 7, colour, QStringLiteral("BF"));
-        draw::text(35, y, QString::number(slice.value), plainText(colour));
+        // A slice colour too pale to read on white is outlined, and its row written in black.
+        const bool pale = isPaleOnWhite(colour);
+        if (pale)
+            draw::line(0, 10, y, 0, 10, 7, Black, QStringLiteral("B"));
+        const TextStyle rowText = plainText(pale ? Black : colour);
+        draw::text(35, y, QString::number(slice.value), rowText);
         draw::text(60, y,
                    AngleSign + QStringLiteral(" = ") + QString::number(slice.labelDegrees) +
                        DegreeSign,
-                   plainText(colour));
+                   rowText);
     }
     draw::fraction(20, 260, QStringLiteral("Slice factor"), QStringLiteral("360") + DegreeSign,
                    QStringLiteral("Total of all values"), boldText(Green));
@@ -491,10 +515,13 @@ void DataAnalysis::DrawCumulativeFrequency() {
     draw::text(202, 197, QStringLiteral("0"), plainText(Blue));
     draw::text(380, 197, shortText(range).trimmed(), plainText(Blue));
     draw::text(188, 193, QStringLiteral("0"), plainText(Green));
-    draw::text(175, 37, QStringLiteral("999"), plainText(Green));
     if (range == 0 || total == 0)
         return;
-    const float scale = 180.0f / static_cast<float>(total);
+    // The last point, the whole count, stands level with its number at the top of the axis,
+    // below the title.
+    constexpr float TopY = 45;
+    draw::textRight(198, at(TopY - 2), shortText(total).trimmed(), plainText(Green));
+    const float scale = (195 - TopY) / static_cast<float>(total);
     float lastX = 200;
     float lastY = 195 - static_cast<float>(classes[0].cumulative) * scale;
     draw::line(0, 200, 195, -1, lastX, lastY, LightMagenta);

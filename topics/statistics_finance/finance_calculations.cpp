@@ -30,6 +30,9 @@ constexpr float LargestExactPence = 1e7f;
 QString financeMoney(float pounds) {
     if (pounds == 0)
         return QStringLiteral("£0.00");
+    // A sum owed reads with its minus before the pound sign: -£541.67.
+    if (pounds < 0)
+        return u'-' + financeMoney(-pounds);
     return FormatMoney(pounds);
 }
 
@@ -68,7 +71,7 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
          .numerator = financeOperand(in.annualSalary),
          .denominator = QStringLiteral("12"),
          .text = QStringLiteral(" = ") + financeMoney(w.grossMonthly)},
-        {.text = QStringLiteral("Nett monthly income = ") + financeOperand(w.grossMonthly) +
+        {.text = QStringLiteral("Net monthly income = ") + financeOperand(w.grossMonthly) +
                  QStringLiteral(" - ") + financeOperand(in.deductions) + QStringLiteral(" = ") +
                  financeMoney(w.netMonthly)},
         {.text = QStringLiteral("Normal weekly wage = ") + financeDecimal(in.basicHours) +

@@ -253,6 +253,11 @@ void TestUnitFormat::numberFormatters_data() {
     row("force kN", "Force", 120000, false, "120kN");
     row("force N", "Force", 50, false, "50N");
     row("force ignores full precision", "Force", 120000, true, "120kN");
+    row("mass negative keeps its minus", "Mass", -500, false, "-500g");
+    row("mass negative in kg keeps its minus", "Mass", -2500, false, "-2.50kg");
+    row("mass negative full keeps its minus", "Mass", -2500, true, "-2500g");
+    row("force negative keeps its minus", "Force", -12, false, "-12N");
+    row("force negative in kN keeps its minus", "Force", -120000, false, "-120kN");
     row("kilowatt hours", "KilowattHours", 1500, false, "1.50kWh");
     row("kilowatt hours 0", "KilowattHours", 0, true, "0kWh");
 
@@ -274,6 +279,8 @@ void TestUnitFormat::numberFormatters_data() {
     row("density", "Density", 7.85f, false, "7.85g/cm³");
     row("speed", "SpeedMph", 30, false, "30mph");
     row("miles", "Miles", 2.5f, false, "2.50miles");
+    row("one mile in the singular", "Miles", 1, false, "1mile");
+    row("miles just over one", "Miles", 1.25f, false, "1.25miles");
     row("metres per second", "MetresPerSec", 3.5f, false, "3.50Mtrs/sec");
     row("metres per second full", "MetresPerSec", 3.5f, true, "3.5Mtrs/sec");
     row("torque whole", "Torque", 3, false, "3N m");

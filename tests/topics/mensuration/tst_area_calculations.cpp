@@ -1,4 +1,4 @@
-// The area formulas in single precision and their worked lines, figure by figure.
+// The area formulas and their worked lines, figure by figure.
 #include "topics/mensuration/area_calculations.h"
 
 #include <QTest>
@@ -18,7 +18,7 @@ void TestAreaCalculations::workedLines_data() {
 
     QTest::newRow("parallelogram defaults")
         << mensurationParallelogramWorking(28, 14, 60)
-        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.12 = 339.48cm²"};
+        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.124 = 339.48cm²"};
     // A right angle: the slant side is the height.
     QTest::newRow("rectangle") << mensurationParallelogramWorking(10, 5, 90)
                                << QStringList{"height = Sin(90) × 5 = 5cm",
@@ -30,24 +30,49 @@ void TestAreaCalculations::workedLines_data() {
     // The Single 3421.1945 is rounded once to two decimals, not first to 7 digits (3421.195).
     QTest::newRow("annulus defaults")
         << mensurationAnnulusWorking(33, 22)
-        << QStringList{"Area within A = 3.14 × 33² = 3421.19cm²",
-                       "Area within B = 3.14 × 22² = 1520.53cm²",
+        << QStringList{"Area within A = 3.14159 × 33² = 3421.19cm²",
+                       "Area within B = 3.14159 × 22² = 1520.53cm²",
                        "Annulus area = 3421.19 - 1520.53 = 1900.66cm²"};
-    // The first two lines join the plain number and cm², the last switches to m².
+    // An area the next line works from is shown in cm², the unit that line uses, before m².
     QTest::newRow("annulus in square metres")
         << mensurationAnnulusWorking(99, 0)
-        << QStringList{"Area within A = 3.14 × 99² = 30790.75cm²",
+        << QStringList{"Area within A = 3.141593 × 99² = 30790.75cm² = 3.08m²",
                        "Area within B = 3.14 × 0² = 0cm²", "Annulus area = 30790.75 - 0 = 3.08m²"};
+    // A radius beyond 10^19 cm squares past single precision: the areas are still numbers.
+    QTest::newRow("annulus huge radius")
+        << mensurationAnnulusWorking(1e20f, 22)
+        << QStringList{"Area within A = 3.141593 × 1E+20² = 3.141593E+40cm²",
+                       "Area within B = 3.14159 × 22² = 1520.53cm²",
+                       "Annulus area = 3.141593E+40 - 1520.53 = 3.141593E+40cm²"};
     QTest::newRow("cylinder defaults")
         << mensurationCylinderSurfaceWorking(10, 15)
-        << QStringList{"End Area = 3.14 × 10² = 314.16cm²",
-                       "Curved area = 2 × 3.14 × 10 × 15 = 942.48cm²",
+        << QStringList{"End Area = 3.1416 × 10² = 314.16cm²",
+                       "Curved area = 2 × 3.1416 × 10 × 15 = 942.48cm²",
                        "Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²"};
+    QTest::newRow("cylinder in square metres")
+        << mensurationCylinderSurfaceWorking(99, 20)
+        << QStringList{"End Area = 3.141593 × 99² = 30790.75cm² = 3.08m²",
+                       "Curved area = 2 × 3.141593 × 99 × 20 = 12440.71cm² = 1.24m²",
+                       "Total surface area = 12440.71 + (30790.75 × 2) = 7.40m²"};
+    QTest::newRow("cylinder huge radius")
+        << mensurationCylinderSurfaceWorking(1e20f, 15)
+        << QStringList{"End Area = 3.141593 × 1E+20² = 3.141593E+40cm²",
+                       "Curved area = 2 × 3.141593 × 1E+20 × 15 = 9.424778E+21cm²",
+                       "Total surface area = 9.424778E+21 + (3.141593E+40 × 2) = "
+                       "6.283185E+40cm²"};
     QTest::newRow("pyramid net defaults")
         << mensurationPyramidNetWorking(28, 43)
         << QStringList{"Area base = 28 × 28 = 784cm²",
                        "Area triangle a, b, c or d = (28 ÷ 2) × 43 = 602cm²",
                        "Surface area = 784 + (602 × 4) = 3192cm²"};
+    QTest::newRow("pyramid net in square metres")
+        << mensurationPyramidNetWorking(100, 60)
+        << QStringList{"Area base = 100 × 100 = 10000cm² = 1m²",
+                       "Area triangle a, b, c or d = (100 ÷ 2) × 60 = 3000cm²",
+                       "Surface area = 10000 + (3000 × 4) = 2.20m²"};
+    QTest::newRow("parallelogram huge")
+        << mensurationParallelogramWorking(1e20f, 1e20f, 90)
+        << QStringList{"height = Sin(90) × 1E+20 = 1E+20cm", "Area = 1E+20 × 1E+20 = 1E+40cm²"};
 }
 
 void TestAreaCalculations::workedLines() {
@@ -58,18 +83,19 @@ void TestAreaCalculations::workedLines() {
 
 void TestAreaCalculations::triangleArea() {
     const MensurationTriangleArea triangle = mensurationTriangleArea(28, 14, 60);
-    QCOMPARE(triangle.numerator, QStringLiteral("28 × 12.12"));
+    QCOMPARE(triangle.numerator, QStringLiteral("28 × 12.124"));
     QCOMPARE(triangle.result, QStringLiteral(" = 169.74cm²"));
     // Side 1 along the base: no height, no area.
-    QCOMPARE(mensurationTriangleArea(28, 14, 0).area, 0.0f);
+    QCOMPARE(mensurationTriangleArea(28, 14, 0).area, 0.0);
+    QCOMPARE(mensurationTriangleArea(1e20f, 1e20f, 90).result, QStringLiteral(" = 5E+39cm²"));
 }
 
 // The surface is held at the figure printed for it, so base plus four triangles adds up.
 void TestAreaCalculations::pyramidSurfaceIsTheSumItPrints() {
     const MensurationPyramidNet net = mensurationPyramidNet(2.5f, 3.3f);
-    QCOMPARE(net.baseArea, 6.25f);
-    QCOMPARE(net.triangleArea, 4.125f);
-    QCOMPARE(net.surfaceArea, 22.75f);
+    QCOMPARE(net.baseArea, 6.25);
+    QCOMPARE(net.triangleArea, 4.125);
+    QCOMPARE(net.surfaceArea, 22.75);
 }
 
 QTEST_GUILESS_MAIN(TestAreaCalculations)

@@ -44,8 +44,8 @@ class TestAreaOccupied : public QObject {
 private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
-    void anglesAreHeldToTheirRanges_data();
-    void anglesAreHeldToTheirRanges();
+    void valuesAreHeldToTheirRanges_data();
+    void valuesAreHeldToTheirRanges();
     void annulusRadiiLimitEachOther();
     void everySetUpRestoresTheDefaults();
     void pyramidNetNamesItsSlantHeightAlike();
@@ -53,6 +53,8 @@ private Q_SLOTS:
     void zeroLengthsDrawNoFigure();
     void figuresStayOnThePicture_data();
     void figuresStayOnThePicture();
+    void figuresKeepClearOfTheTexts_data();
+    void figuresKeepClearOfTheTexts();
     void aFlatTrapeziumKeepsItsNamesApart_data();
     void aFlatTrapeziumKeepsItsNamesApart();
     void screenshots();
@@ -85,7 +87,7 @@ void TestAreaOccupied::subTopicsThroughTheContents_data() {
         << 0 << "AREA:   Parallelogram Area." << QStringList{"28cm", "14cm", "60°"}
         << QStringList{"base = 28cm", "Area = 339.48cm²", "angle a = 60°", "angle b = 120°",
                        "= 12.12cm"}
-        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.12 = 339.48cm²"};
+        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.124 = 339.48cm²"};
     QTest::newRow("trapezium") << 1 << "AREA:   Trapezium Area."
                                << QStringList{"28cm", "19cm", "13cm", "60°"}
                                << QStringList{"Area = 389.50cm²", "angle a = 60°", "angle b = 120°",
@@ -94,7 +96,7 @@ void TestAreaOccupied::subTopicsThroughTheContents_data() {
     QTest::newRow("triangle") << 2 << "AREA:   Triangle Area." << QStringList{"28cm", "14cm", "60°"}
                               << QStringList{"height = 12.12cm", "Area = 169.74cm²",
                                              "angle ø = 60°"}
-                              << QStringList{"height = Sin(60) × 14 = 12.12cm", "28 × 12.12",
+                              << QStringList{"height = Sin(60) × 14 = 12.12cm", "28 × 12.124",
                                              " = 169.74cm²"};
     QTest::newRow("annulus") << 3 << "AREA:   Annulus Area." << QStringList{"33cm", "22cm"}
                              << QStringList{"Area within A = 3421.19cm²",
@@ -134,7 +136,7 @@ void TestAreaOccupied::subTopicsThroughTheContents() {
     QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes2.isEmpty());
 }
 
-void TestAreaOccupied::anglesAreHeldToTheirRanges_data() {
+void TestAreaOccupied::valuesAreHeldToTheirRanges_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("entry");
@@ -178,9 +180,23 @@ void TestAreaOccupied::anglesAreHeldToTheirRanges_data() {
                                    << ""
                                    << ""
                                    << "0°";
+    // A pyramid's side triangle reaches its apex only with a slant height of at least half the
+    // base side (28cm, slant height 43cm at the start).
+    QTest::newRow("pyramid slant height below half the base") << 5 << 1 << "5"
+                                                              << ""
+                                                              << "14cm"
+                                                              << "14cm";
+    QTest::newRow("pyramid slant height of half the base") << 5 << 1 << "14"
+                                                           << ""
+                                                           << ""
+                                                           << "14cm";
+    QTest::newRow("pyramid base beyond twice the slant height") << 5 << 0 << "100"
+                                                                << "86cm"
+                                                                << ""
+                                                                << "86cm";
 }
 
-void TestAreaOccupied::anglesAreHeldToTheirRanges() {
+void TestAreaOccupied::valuesAreHeldToTheirRanges() {
     QFETCH(int, subTopic);
     QFETCH(int, index);
     QFETCH(QString, entry);
@@ -230,11 +246,25 @@ void TestAreaOccupied::zeroLengthsDrawNoFigure_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("area");
 
-    QTest::newRow("parallelogram") << 0 << QStringList{"0", "0"} << "Area = 0cm²";
-    QTest::newRow("trapezium") << 1 << QStringList{"0", "0", "0"} << "Area = 0cm²";
-    QTest::newRow("triangle") << 2 << QStringList{"0"} << "Area = 0cm²";
-    QTest::newRow("cylinder") << 4 << QStringList{"0", "0"} << "Total surface area = 0cm²";
-    QTest::newRow("pyramid net") << 5 << QStringList{"0", "0"} << "Surface area = 0cm²";
+    QTest::addColumn<QStringList>("marks"); // the figure's names, left out with no figure
+
+    const QStringList corners{"a", "b", "c", "d", "height", "base"};
+    QTest::newRow("parallelogram") << 0 << QStringList{"0", "0"} << "Area = 0cm²" << corners;
+    QTest::newRow("parallelogram without a base")
+        << 0 << QStringList{"0"} << "Area = 0cm²" << corners;
+    QTest::newRow("trapezium") << 1 << QStringList{"0", "0", "0"} << "Area = 0cm²"
+                               << (corners + QStringList{"top"});
+    // Entered by index: only the height is 0 (base 28, top 13 stay).
+    QTest::newRow("trapezium without a height")
+        << 1 << QStringList{"", "0"} << "Area = 0cm²" << (corners + QStringList{"top"});
+    QTest::newRow("triangle") << 2 << QStringList{"0"} << "Area = 0cm²"
+                              << QStringList{"side 1.", "ø", "base", "height"};
+    QTest::newRow("annulus") << 3 << QStringList{"", "0"} << "Annulus area = 3421.19cm²"
+                             << QStringList{"B"};
+    QTest::newRow("cylinder") << 4 << QStringList{"0", "0"} << "Total surface area = 0cm²"
+                              << QStringList{"radius", "circumference", "length"};
+    QTest::newRow("pyramid net") << 5 << QStringList{"0", "0"} << "Surface area = 0cm²"
+                                 << QStringList{"a", "b", "c", "d"};
 }
 
 void TestAreaOccupied::zeroLengthsDrawNoFigure() {
@@ -242,13 +272,23 @@ void TestAreaOccupied::zeroLengthsDrawNoFigure() {
     QFETCH(QStringList, entries);
     QFETCH(QString, area);
 
+    QFETCH(QStringList, marks);
+
     Fixture fixture;
     AreaOccupied& window = fixture.open(subTopic);
     for (int i = 0; i < entries.size(); ++i)
-        QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
+        if (!entries[i].isEmpty())
+            QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
     verifyShows(*window.Picture1, {area});
     const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);
     QVERIFY2(!all.contains("nan") && !all.contains("inf"), qPrintable(all));
+    // A figure with nothing to show leaves its names out rather than piling them on one point.
+    const QStringList texts = printedTexts(*window.Picture1);
+    for (const QString& mark : marks)
+        QVERIFY2(!texts.contains(mark),
+                 qPrintable(mark + QStringLiteral(" in ") + texts.join('|')));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('|')));
 }
 
 void TestAreaOccupied::figuresStayOnThePicture_data() {
@@ -279,6 +319,33 @@ void TestAreaOccupied::figuresStayOnThePicture() {
     const QStringList off = korvane::test::shapesOffThePicture(
         *window.Picture1, {QStringLiteral("Area = (x + b) × 0.5 × y")});
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+}
+
+void TestAreaOccupied::figuresKeepClearOfTheTexts_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // by field; empty ones are left as they are
+
+    QTest::newRow("trapezium") << 1 << QStringList{};
+    QTest::newRow("trapezium, tall and leaning back") << 1 << QStringList{"", "80", "", "30"};
+    QTest::newRow("triangle") << 2 << QStringList{};
+    QTest::newRow("triangle, a long side") << 2 << QStringList{"", "100"};
+}
+
+// A figure keeps its scale until it would reach a text around it, then shrinks to the free
+// area: no line of it runs through a text and no label lands on another.
+void TestAreaOccupied::figuresKeepClearOfTheTexts() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(subTopic);
+    for (int i = 0; i < entries.size(); ++i)
+        if (!entries[i].isEmpty())
+            QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
 }
 
 void TestAreaOccupied::aFlatTrapeziumKeepsItsNamesApart_data() {

@@ -1,7 +1,7 @@
 // The compound measures window opened through the contents and worked through the
 // value-entry dialog: each sub-topic's buttons, fields, picture and worked line, entries taken
-// as they are (zero and negative), the defaults a set-up restores, its own contents entries
-// beside the Ohm's law window's, and screenshots of every sub-topic.
+// as they are or refused (a zero divisor, a density of 0 or less), the defaults a set-up restores,
+// its own contents entries beside the Ohm's law window's, and screenshots of every sub-topic.
 #include "common/shared_state.h"
 #include "platform/forms/label.h"
 #include "platform/graphics/picture_box.h"
@@ -119,6 +119,13 @@ void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre_data() {
                               << "= 4g/cm³" << false;
     QTest::newRow("no speed") << 5 << 1 << "0"
                               << "" << true;
+    // No matter has a negative density: the mass it would give is refused with it.
+    QTest::newRow("negative density of a mass") << 1 << 0 << "-3"
+                                                << "M = D × V = 192g" << true;
+    QTest::newRow("no density of a mass") << 1 << 0 << "0"
+                                          << "M = D × V = 192g" << true;
+    QTest::newRow("negative density of a volume") << 2 << 1 << "-2.5"
+                                                  << "= 0.84cm³" << true;
 }
 
 void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre() {
@@ -131,6 +138,8 @@ void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre() {
     Fixture fixture;
     CompoundMeasures& window = fixture.open(subTopic);
     const QString before = printedLine(*window.Picture1);
+    const QString fieldBefore = window.InputLabel[index].Caption();
+    const QString workingBefore = printedLine(*window.Calcbox);
     vb::test::MessageBoxResponder boxes;
     if (refused)
         boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
@@ -139,8 +148,11 @@ void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre() {
     QVERIFY(vb::test::enterValue(window, index, entry));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    if (refused)
+    if (refused) {
         QCOMPARE(printedLine(*window.Picture1), before);
+        QCOMPARE(window.InputLabel[index].Caption(), fieldBefore);
+        QCOMPARE(printedLine(*window.Calcbox), workingBefore);
+    }
     if (!result.isEmpty())
         verifyShows(*window.Picture1, {result});
 }

@@ -27,8 +27,9 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
                                         << "D = 0/0 = undefined = undefined";
     QTest::newRow("mass") << int(M::Mass) << 15.36f << 12.5f << "192g"
                           << "M = 15.36 × 12.50 = 192 = 192g";
-    QTest::newRow("negative mass") << int(M::Mass) << -2.0f << 3.0f << "6g"
-                                   << "M = (-2) × 3 = (-6) = 6g";
+    // The window refuses a negative density; the sum itself keeps the sign.
+    QTest::newRow("negative mass") << int(M::Mass) << -2.0f << 3.0f << "-6g"
+                                   << "M = (-2) × 3 = (-6) = -6g";
     QTest::newRow("volume") << int(M::Volume) << 19.55f << 23.36f << "0.84cm³"
                             << "V = 19.55/23.36 = 0.84 = 0.84cm³";
     QTest::newRow("speed") << int(M::Speed) << 125.0f << 12560.0f << "35.83mph"

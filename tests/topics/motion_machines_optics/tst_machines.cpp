@@ -77,6 +77,16 @@ bool enterEach(Machines& window, const QStringList& entries) {
     return true;
 }
 
+// The edge-on pulleys of the block whose cheeks start at `top`, by their filled magenta boxes.
+int pulleysDrawn(const Machines& window, double top) {
+    int count = 0;
+    for (const vb::BoxShape& box : window.Picture1->drawList().boxes())
+        if (box.colour == vb::standardColour(13) &&
+            std::abs(std::min(box.corner1.y(), box.corner2.y()) - (top + 5) * YScale) < 1)
+            ++count;
+    return count;
+}
+
 // An entry beyond any teaching use, as typed: the dialog takes no exponent.
 const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
 
@@ -100,6 +110,9 @@ private Q_SLOTS:
     void inclineAngleLimits();
     void entriesOfNothingAreRefused_data();
     void entriesOfNothingAreRefused();
+    void zeroDivisorsAreRefused_data();
+    void zeroDivisorsAreRefused();
+    void aPullSmallerThanF1IsAPush();
     void screwJack();
     void dualPulley();
     void singlePulley();
@@ -115,14 +128,20 @@ private Q_SLOTS:
     void triangleOfForces();
     void polygonOfForces();
     void slidersShiftTheDiagrams();
+    void everySliderStepMovesTheFigure_data();
+    void everySliderStepMovesTheFigure();
     void diagramsStayOnThePicture_data();
     void diagramsStayOnThePicture();
     void labelsStandApart_data();
     void labelsStandApart();
+    void noLineRunsThroughALabel_data();
+    void noLineRunsThroughALabel();
     void forceLabelsStandClearOfTheWheels_data();
     void forceLabelsStandClearOfTheWheels();
     void unusedForcesHaveNoLabels();
     void balancedForcesHaveNoDirection();
+    void noResultantHasNoDirection_data();
+    void noResultantHasNoDirection();
     void choosingAgainRestoresDefaults();
     void notes();
     void screenshots();
@@ -190,13 +209,6 @@ void TestMachines::torque() {
         window, QStringLiteral("Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m")));
     QVERIFY(shows(window, QStringLiteral("30N")));
     QVERIFY(shows(window, QStringLiteral("= 30N")));
-    // No radius B: no force on the rim can hold the torque.
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("= undefined")));
-    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
-    for (const QString& text : printedTexts(*window.Picture1))
-        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
 }
 
 void TestMachines::lever() {
@@ -265,7 +277,7 @@ void TestMachines::entriesOfNothingAreRefused_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("worked");
-    QTest::newRow("incline length") << 4 << 0 << "Height of inclined = 1 × 0.34 = 0.34cm";
+    QTest::newRow("incline length") << 4 << 0 << "Height of inclined = 1 × 0.342 = 0.34cm";
     QTest::newRow("effort movement") << 7 << 0 << "Movement of load = 0.50cm";
 }
 
@@ -283,6 +295,67 @@ void TestMachines::entriesOfNothingAreRefused() {
                         printedTexts(*window.Calcbox).join('|')));
 }
 
+// A radius, pitch, diameter or effort that a result is divided by is refused at 0: the value
+// in force stays in the field and the lines.
+void TestMachines::zeroDivisorsAreRefused_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("torque: radius Rb") << 2 << 2 << "60cm";
+    QTest::newRow("screw jack: pitch") << 5 << 0 << "1.50cm";
+    QTest::newRow("dual pulley: radius Ra") << 6 << 1 << "50cm";
+    QTest::newRow("block and tackle: effort") << 8 << 1 << "10kN";
+    QTest::newRow("belt drive: driven diameter") << 9 << 2 << "8cm";
+}
+
+void TestMachines::zeroDivisorsAreRefused() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, field);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    const QString working = printedLine(*window.Calcbox);
+    const QStringList picture = printedTexts(*window.Picture1);
+    QVERIFY(enterExpectingLimit(window, index, QStringLiteral("0"), AtLeast + QStringLiteral("0")));
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    QCOMPARE(printedLine(*window.Calcbox), working);
+    QCOMPARE(printedTexts(*window.Picture1), picture);
+    QVERIFY(!working.contains(QStringLiteral("undefined")));
+}
+
+// F3 = F2 - F1 balances the beam: with F1 above the load it is negative, a push down on the
+// right end, drawn pointing down and named so, and every text keeps its sign.
+void TestMachines::aPullSmallerThanF1IsAPush() {
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 1);
+    // The filled head of F3's arrow: the rightmost closed pie (negative angles) with its point
+    // at the centre; the head lies below the point of an arrow that points up.
+    const auto arrowPointsUp = [&]() -> std::optional<bool> {
+        std::optional<vb::CircleShape> head;
+        for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+            if (circle.radius == 30 && circle.arc.has_value() && circle.arc->start < 0 &&
+                (!head || circle.centre.x() > head->centre.x()))
+                head = circle;
+        if (!head)
+            return std::nullopt;
+        return std::sin(-head->arc->start) < 0;
+    };
+    QCOMPARE(arrowPointsUp(), std::optional<bool>(true));
+    QVERIFY(shows(window, QStringLiteral("Pull F3")));
+    QVERIFY(shows(window, QStringLiteral("38N")));
+
+    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("60")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, QStringLiteral("= -12N")));
+    QVERIFY(shows(window, QStringLiteral("Push F3")));
+    QVERIFY(shows(window, QStringLiteral("12N")));
+    QVERIFY(!shows(window, QStringLiteral("Pull F3")));
+    QCOMPARE(arrowPointsUp(), std::optional<bool>(false));
+    QVERIFY(calculationsShow(window, QStringLiteral("F3 = 48 - 60 = (-12) = -12N")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= (-2880) = -2880N cm")));
+    QVERIFY(shows(window, QStringLiteral("Anti-Clockwise Moment = F3 × (L1 - d1) = -2880N cm")));
+}
+
 void TestMachines::screwJack() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 5);
@@ -290,12 +363,7 @@ void TestMachines::screwJack() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.50cm"));
     QVERIFY(shows(window, QStringLiteral("3.14kN")));
     QVERIFY(shows(window, QStringLiteral("= 125.66")));
-    QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.66 = 3141.59 = 3.14kN")));
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("= undefined")));
-    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
-        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+    QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.664 = 3141.59 = 3.14kN")));
 }
 
 void TestMachines::dualPulley() {
@@ -307,10 +375,6 @@ void TestMachines::dualPulley() {
     QVERIFY(shows(window, QStringLiteral("= 60kN")));
     // The drawing keeps the effort it worked out.
     QCOMPARE(window.values.Effort, 60000.0f);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("= undefined")));
-    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
 }
 
 void TestMachines::singlePulley() {
@@ -344,9 +408,14 @@ void TestMachines::blockAndTackle() {
     QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 120kN")));
     QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("1"), AtLeast + QStringLiteral("2")));
     QCOMPARE(window.values.RopeCount, std::int16_t{2});
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("= undefined")));
+    // Three supporting ropes: three pulleys, the odd one in the upper block.
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("3"), QString()));
+    QVERIFY(shows(window, QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)")));
+    QCOMPARE(pulleysDrawn(window, 55), 2);
+    QCOMPARE(pulleysDrawn(window, 175), 1);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("4"), QString()));
+    QCOMPARE(pulleysDrawn(window, 55), 2);
+    QCOMPARE(pulleysDrawn(window, 175), 2);
 }
 
 void TestMachines::wholeNumberEntries() {
@@ -379,15 +448,16 @@ void TestMachines::beltDrive() {
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("7.5")));
     vb::test::runPendingEvents();
     QCOMPARE(window.values.DrivenDiameter, std::int16_t{8});
-    // A driver speed of 0 is accepted here.
+    // A driver speed of 0 is accepted here; its 0/0 speed ratio is left out of the line.
     QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0"), QString()));
     QCOMPARE(window.values.DriverRpm, std::int16_t{0});
-    // No driven pulley: the speed cannot be worked out.
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QVERIFY(shows(window, QStringLiteral("Driven = undefined")));
-    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
-        QVERIFY2(!text.contains(QStringLiteral("inf")), qPrintable(text));
+    QCOMPARE(printedLine(*window.Calcbox).section(QStringLiteral(" Driven"), 0, 0),
+             QStringLiteral("Relative driven speed = 5 8 = 0.63"));
+    // A speed beyond the whole-number field is held to its largest, with the message.
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("99999999999999999999"),
+                                Restricted + QStringLiteral("32767")));
+    QCOMPARE(window.values.DriverRpm, std::int16_t{32767});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("32767"));
 }
 
 void TestMachines::gearing() {
@@ -397,6 +467,10 @@ void TestMachines::gearing() {
     QVERIFY(shows(window, QStringLiteral("= 0.50 : 1")));
     QVERIFY(shows(window, QStringLiteral("60 r.p.m.")));
     QVERIFY(shows(window, QStringLiteral("= 2 : 1")));
+    // A driver of more teeth than the driven gear: 1/0.50 is 2 : 1, the form the default uses.
+    QVERIFY(enterEach(window, {"0=100", "1=50", "2=25"}));
+    QVERIFY(calculationsShow(window, QStringLiteral("Revolutions Ratio = 1 0.50 = 2 : 1")));
+    QVERIFY(enterEach(window, {"0=120", "1=20", "2=40"}));
     QVERIFY(
         enterExpectingLimit(window, 1, QStringLiteral("70"), Restricted + QStringLiteral("60")));
     QCOMPARE(window.values.GearingDriverTeeth, std::int16_t{60});
@@ -482,10 +556,12 @@ void TestMachines::additionOfForces() {
     QVERIFY(shows(window, QStringLiteral("= 20.85N")));
     QVERIFY(shows(window, QStringLiteral("= -51.70°")));
     QVERIFY(shows(window, QStringLiteral("F1 = 15N @ 48°")));
-    // A negative angle is kept as its magnitude.
+    // A negative angle keeps its sign: -48° is the direction 312°.
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("-48")));
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.ForceAngle[0], 48.0f);
+    QCOMPARE(window.values.ForceAngle[0], -48.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("-48°"));
+    QVERIFY(calculationsShow(window, QStringLiteral("vc F1 = Sin(-48) × 15 = (-11.15)")));
 }
 
 void TestMachines::triangleOfForces() {
@@ -507,10 +583,10 @@ void TestMachines::polygonOfForces() {
         calculationsShow(
             window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N")),
         qPrintable(printedLine(*window.Calcbox)));
-    QVERIFY(shows(window, QStringLiteral("= -140.44°")));
+    QVERIFY(shows(window, QStringLiteral("= -140.45°")));
     QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.69)N")));
-    QVERIFY(shows(window, QStringLiteral("= 61.85N")));
-    QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
+    QVERIFY(shows(window, QStringLiteral("= 61.86N")));
+    QCOMPARE(qRound(window.values.InclineAngle * 100), -14045);
     // Setting up the incline gives its angle back.
     fixture.openPosition(MomentPosition + 4);
     QCOMPARE(window.values.InclineAngle, 20.0f);
@@ -519,20 +595,21 @@ void TestMachines::polygonOfForces() {
 void TestMachines::slidersShiftTheDiagrams() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 15);
-    QCOMPARE(window.Slider1->Min(), -200);
-    QCOMPARE(window.Slider2->Max(), 150);
     QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
     // Moving a slider redraws at once, the figure shifted by the slider's value.
     window.Slider1->SetValue(-20);
     vb::test::runPendingEvents();
     QCOMPARE(anchorOfAddition(window), QPointF(230, 150 * 1.28));
-    // As far as the figure stays on the picture, clear of the sliders and the formulas.
-    window.Slider1->SetValue(-200);
-    window.Slider2->SetValue(-150);
+    // As far as the figure stays on the picture, clear of the sliders and the formulas: the
+    // sliders reach no further.
+    QVERIFY(window.Slider1->Min() > -200 && window.Slider1->Max() <= 200);
+    window.Slider1->SetValue(window.Slider1->Min());
+    window.Slider2->SetValue(window.Slider2->Min());
     vb::test::runPendingEvents();
     const QPointF held = anchorOfAddition(window);
-    QVERIFY(held.x() < 230 && held.x() > 150);
-    QVERIFY(held.y() < 150 * 1.28);
+    QCOMPARE(held.x(), 250.0 + window.Slider1->Min());
+    QVERIFY2(std::abs(held.y() - (150.0 + window.Slider2->Min()) * 1.28) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2").arg(held.y()).arg(window.Slider2->Min())));
     QVERIFY2(drawnWithinThePicture(window), qPrintable(printedLine(*window.Picture1)));
     // Choosing the sub-topic again puts the sliders back.
     fixture.openPosition(MomentPosition + 15);
@@ -541,6 +618,64 @@ void TestMachines::slidersShiftTheDiagrams() {
     QCOMPARE(anchorOfAddition(window), QPointF(250, 150 * 1.28));
 }
 
+void TestMachines::everySliderStepMovesTheFigure_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("slider");
+    QTest::newRow("parallelogram across") << 14 << 1;
+    QTest::newRow("parallelogram up and down") << 14 << 2;
+    QTest::newRow("addition across") << 15 << 1;
+    QTest::newRow("addition up and down") << 15 << 2;
+    QTest::newRow("polygon across") << 17 << 1;
+    QTest::newRow("polygon up and down") << 17 << 2;
+}
+
+// The sliders reach only as far as the figure can move: between their ends each step moves the
+// figure's lines by one unit that way, and none is left standing still.
+void TestMachines::everySliderStepMovesTheFigure() {
+    QFETCH(int, subTopic);
+    QFETCH(int, slider);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    vb::Slider* moved = slider == 1 ? window.Slider1 : window.Slider2;
+    QVERIFY(moved->Max() > moved->Min());
+    const QPointF step = slider == 1 ? QPointF(1, 0) : QPointF(0, 1.28);
+    const auto lines = [&] { return window.Picture1->drawList().lines(); };
+    const auto same = [](const vb::LineShape& a, const vb::LineShape& b, QPointF by) {
+        const auto near = [](QPointF p, QPointF q) {
+            return std::abs(p.x() - q.x()) < 1e-3 && std::abs(p.y() - q.y()) < 1e-3;
+        };
+        return a.colour == b.colour && near(a.from + by, b.from) && near(a.to + by, b.to);
+    };
+    const int middle = (moved->Min() + moved->Max()) / 2;
+    for (const int from : {moved->Min(), middle, moved->Max() - 1}) {
+        moved->SetValue(from);
+        vb::test::runPendingEvents();
+        const std::vector<vb::LineShape> before = lines();
+        moved->SetValue(from + 1);
+        vb::test::runPendingEvents();
+        const std::vector<vb::LineShape> after = lines();
+        QCOMPARE(after.size(), before.size());
+        int shifted = 0;
+        for (const vb::LineShape& line : after) {
+            const bool stayed = std::any_of(before.begin(), before.end(), [&](const auto& b) {
+                return same(b, line, QPointF());
+            });
+            if (stayed)
+                continue;
+            const bool movedByAStep = std::any_of(
+                before.begin(), before.end(), [&](const auto& b) { return same(b, line, step); });
+            QVERIFY2(movedByAStep, qPrintable(QStringLiteral("%1 at %2: (%3, %4)-(%5, %6)")
+                                                  .arg(slider)
+                                                  .arg(from)
+                                                  .arg(line.from.x())
+                                                  .arg(line.from.y())
+                                                  .arg(line.to.x())
+                                                  .arg(line.to.y())));
+            ++shifted;
+        }
+        QVERIFY2(shifted > 0, qPrintable(QStringLiteral("no line moved from %1").arg(from)));
+    }
+}
 void TestMachines::diagramsStayOnThePicture_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
@@ -589,6 +724,45 @@ void TestMachines::labelsStandApart() {
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
 
+void TestMachines::noLineRunsThroughALabel_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
+    QTest::addColumn<QStringList>("allowed"); // texts a line may meet, and why in the row
+    QTest::newRow("parallelogram, forces 20° apart")
+        << 14 << QStringList{"0=5", "1=150", "2=5", "3=170"} << QStringList{};
+    // An axis ends on its own angle.
+    QTest::newRow("addition of five equal forces 10° apart")
+        << 15 << QStringList{"0=10", "1=10", "2=10", "3=20", "4=10",
+                             "5=30", "6=10", "7=40", "8=10", "9=50"}
+        << QStringList{"270°"};
+    QTest::newRow("triangle, the example producing a resultant")
+        << 16 << QStringList{"0=113", "1=95", "2=75", "3=132", "4=156", "5=230"} << QStringList{};
+    // A force pointing down and to the right leaves the object through its name.
+    QTest::newRow("triangle, the example in equilibrium")
+        << 16 << QStringList{"0=10.8", "1=157", "2=5", "3=300", "4=7.5", "5=0"}
+        << QStringList{"Object"};
+    // The large wheel's rows stand on its solid middle, which its own teeth lines fill; the
+    // small driver's rows, too wide for it, stand under it where no line runs.
+    QTest::newRow("gears, a small driver")
+        << 10 << QStringList{"1=15", "2=60"} << QStringList{"Driven B", "60 Teeth", "30 r.p.m."};
+}
+
+// The labels of the force diagrams and gears stand where no line of the figure runs through
+// them and apart from each other, at the values the notes suggest and at close angles.
+void TestMachines::noLineRunsThroughALabel() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, allowed);
+    MachinesFixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(enterEach(window, entries));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, allowed);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(", "))));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
+}
+
 // Inputs the window accepts never take a diagram off the picture.
 void TestMachines::diagramsStayOnThePicture() {
     QFETCH(int, subTopic);
@@ -601,24 +775,36 @@ void TestMachines::diagramsStayOnThePicture() {
 
 void TestMachines::forceLabelsStandClearOfTheWheels_data() {
     QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("torque") << 2 << QStringList{"Force A", "Force B"};
-    QTest::newRow("dual pulley") << 6 << QStringList{"Effort", "Load"};
+    QTest::newRow("torque") << 2 << QStringList{} << QStringList{"Force A", "Force B"};
+    QTest::newRow("torque without radius Ra")
+        << 2 << QStringList{"1=0"} << QStringList{"Force A", "Force B"};
+    QTest::newRow("dual pulley") << 6 << QStringList{} << QStringList{"Effort", "Load"};
+    QTest::newRow("dual pulley, load wheel four times the effort wheel")
+        << 6 << QStringList{"0=500", "1=40", "2=10"} << QStringList{"Effort", "Load"};
+    QTest::newRow("dual pulley, effort wheel three times the load wheel")
+        << 6 << QStringList{"1=15", "2=45"} << QStringList{"Effort", "Load"};
 }
 
-// A force's name and size stand beside its arrow, outside every wheel, where no rope runs.
+// A force's name and size stand by its arrow, outside every wheel, where no rope runs: at the
+// defaults, and with a load wheel three or four times the effort wheel, where the label once
+// stood far off beyond the larger wheel.
 void TestMachines::forceLabelsStandClearOfTheWheels() {
     QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
     QFETCH(QStringList, labels);
     MachinesFixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
     Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(enterEach(window, entries));
     // The wheels: the largest circles, about one centre.
     double reach = 0;
-    double centre = 0;
+    QPointF centre;
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
         if (circle.radius > reach) {
             reach = circle.radius;
-            centre = circle.centre.x();
+            centre = circle.centre;
         }
     QVERIFY(reach > 50);
     int found = 0;
@@ -627,12 +813,25 @@ void TestMachines::forceLabelsStandClearOfTheWheels() {
             continue;
         ++found;
         const QRectF box(text.topLeft, QSizeF(text.width, text.height));
-        QVERIFY2(box.left() > centre + reach || box.right() < centre - reach,
-                 qPrintable(text.text));
+        const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
+                              std::clamp(centre.y(), box.top(), box.bottom()));
+        QVERIFY2(QLineF(centre, nearest).length() > reach, qPrintable(text.text));
+        for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
+            if (line.from.x() != line.to.x() || line.colour != vb::standardColour(0))
+                continue;
+            const bool acrossTheBox = line.from.x() >= box.left() && line.from.x() <= box.right() &&
+                                      std::max(line.from.y(), line.to.y()) > box.top() &&
+                                      std::min(line.from.y(), line.to.y()) < box.bottom();
+            QVERIFY2(!acrossTheBox, qPrintable(text.text));
+        }
+        // Beside its arrow: no farther from its rope than its own width and a margin.
+        double nearestRope = 1e9;
         for (const vb::LineShape& line : window.Picture1->drawList().lines())
             if (line.from.x() == line.to.x() && line.colour == vb::standardColour(0))
-                QVERIFY2(line.from.x() < box.left() || line.from.x() > box.right(),
-                         qPrintable(text.text));
+                nearestRope =
+                    std::min(nearestRope, std::min(std::abs(line.from.x() - box.left()),
+                                                   std::abs(line.from.x() - box.right())));
+        QVERIFY2(nearestRope < box.width() + 20, qPrintable(text.text));
     }
     QCOMPARE(found, labels.size());
 }
@@ -662,6 +861,40 @@ void TestMachines::unusedForcesHaveNoLabels() {
 
 // Four equal forces a quarter turn apart balance: no resultant, no equilibrant, and the angle
 // of a resultant of nothing has no value.
+void TestMachines::noResultantHasNoDirection_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("resultant"); // the resultant's label, or none
+    QTest::newRow("resolution of no force") << 13 << QStringList{"0=0", "1=0"} << QString();
+    QTest::newRow("parallelogram of opposite forces")
+        << 14 << QStringList{"2=7.5", "3=200"} << "Resultant = 0N @ undefined";
+}
+
+// Forces that leave no resultant give it no direction: its angle reads "undefined" (not 0°),
+// and no resultant arrow or arrowhead is drawn.
+void TestMachines::noResultantHasNoDirection() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, resultant);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(enterEach(window, entries));
+    QVERIFY(calculationsShow(window, QStringLiteral("= undefined")));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("= 0°")));
+    if (!resultant.isEmpty())
+        QVERIFY(shows(window, resultant));
+    // Nothing is drawn in the resultant's light red above the formulas (whose root signs are).
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        QVERIFY2(line.colour != vb::standardColour(12) ||
+                     std::max(line.from.y(), line.to.y()) > 270 * 1.28,
+                 qPrintable(QStringLiteral("(%1, %2)-(%3, %4)")
+                                .arg(line.from.x())
+                                .arg(line.from.y())
+                                .arg(line.to.x())
+                                .arg(line.to.y())));
+    QVERIFY(korvane::test::textsOverEachOther(*window.Picture1).isEmpty());
+}
+
 void TestMachines::balancedForcesHaveNoDirection() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 15);

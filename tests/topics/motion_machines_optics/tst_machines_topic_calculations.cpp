@@ -42,6 +42,8 @@ private Q_SLOTS:
     void components_data();
     void components();
     void forceSums();
+    void resultantFromComponentsInFull_data();
+    void resultantFromComponentsInFull();
     void directions();
 };
 
@@ -112,9 +114,11 @@ void TestMachinesCalculations::beamWorkedLines() {
                                  "Clockwise Moment about pivot = 10 × 240 + 48 × 140 = 9120 = "
                                  "9120N cm",
                                  "Anti-Clockwise Moment = 38 × (480 - 240) = 9120 = 9120N cm"}));
-    // A pull larger than the load: the force reads without its sign, the working with it.
+    // A pull larger than the load: F3 is negative, a push, and reads with its sign throughout.
     const QList<WorkedLine> reversed = machinesEquilibriumLines({480, 240, 140, 60, 48});
-    QCOMPARE(reversed.at(2).flattened(), QStringLiteral("F3 = 48 - 60 = (-12) = 12N"));
+    QCOMPARE(reversed.at(2).flattened(), QStringLiteral("F3 = 48 - 60 = (-12) = -12N"));
+    QCOMPARE(reversed.at(4).flattened(),
+             QStringLiteral("Anti-Clockwise Moment = (-12) × (480 - 240) = (-2880) = -2880N cm"));
     // A beam of no length has no scale to place the pivot and the load on.
     const MachinesEquilibrium empty = machinesEquilibrium({0, 0, 0, 10, 48});
     QVERIFY(!empty.positionsDrawn);
@@ -194,7 +198,7 @@ void TestMachinesCalculations::leverWorkedLines() {
         lines.append(line.flattened());
     QCOMPARE(lines, QStringList({"Downward Force of Load (Weight) = 125 × 9.81/1000 = 1.23N",
                                  "Effort = 1.23 × 100/200 = 0.61 = 0.61N",
-                                 "Mechanical Advantage = 1.23/0.61 = 2", " or  200/100 = 2"}));
+                                 "Mechanical Advantage = 1.23/0.613 = 2", " or  200/100 = 2"}));
 }
 
 void TestMachinesCalculations::incline_data() {
@@ -227,12 +231,12 @@ void TestMachinesCalculations::incline() {
 
 void TestMachinesCalculations::inclineWorkedLines() {
     const MachinesInclineLines lines = machinesInclineLines(500, 20, 256);
-    QCOMPARE(lines.height.flattened(), QStringLiteral("Height of inclined = 500 × 0.34 = 1.71m"));
+    QCOMPARE(lines.height.flattened(), QStringLiteral("Height of inclined = 500 × 0.342 = 1.71m"));
     QCOMPARE(lines.advantage.flattened(),
              QStringLiteral("Mechanical Advantage  = 256/87.56 = 2.92"));
     QCOMPARE(lines.advantageByLength.numerator, QStringLiteral("500"));
     QCOMPARE(lines.advantageByLength.denominator, QStringLiteral("171.01"));
-    QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.92 = 87.56 = 87.56N"));
+    QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.924 = 87.56 = 87.56N"));
     // An incline of no length gives no advantage and no effort to work out.
     const MachinesIncline none = machinesIncline(0, 20, 256);
     QVERIFY(!none.effortDefined);
@@ -247,10 +251,10 @@ void TestMachinesCalculations::screwJack_data() {
     QTest::addColumn<QString>("loadLine");
     QTest::newRow("defaults") << 1.5f << 30.0f << 25.0f
                               << "Mechanical Advantage = 2 × 3.14 × 30/1.50 = 125.66"
-                              << "Load = 25 × 125.66 = 3141.59 = 3.14kN";
+                              << "Load = 25 × 125.664 = 3141.59 = 3.14kN";
     QTest::newRow("coarse thread")
         << 10.0f << 20.0f << 100.0f << "Mechanical Advantage = 2 × 3.14 × 20/10 = 12.57"
-        << "Load = 100 × 12.57 = 1256.64 = 1.26kN";
+        << "Load = 100 × 12.5664 = 1256.64 = 1.26kN";
     QTest::newRow("no pitch") << 0.0f << 30.0f << 25.0f
                               << "Mechanical Advantage = 2 × 3.14 × 30/0 = undefined"
                               << "Load = 25 × undefined = undefined";
@@ -312,12 +316,21 @@ void TestMachinesCalculations::singlePulley() {
 void TestMachinesCalculations::blockAndTackle_data() {
     QTest::addColumn<int>("ropes");
     QTest::addColumn<float>("load");
-    QTest::addColumn<int>("pulleys");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<int>("lower");
     QTest::addColumn<int>("firstX");
-    QTest::newRow("defaults") << 4 << 40000.0f << 2 << 110;
-    QTest::newRow("two ropes") << 2 << 20000.0f << 1 << 118;
-    QTest::newRow("three ropes, rounded down") << 3 << 30000.0f << 1 << 118;
-    QTest::newRow("twelve ropes") << 12 << 120000.0f << 6 << 90;
+    QTest::addColumn<QString>("count");
+    QTest::newRow("defaults") << 4 << 40000.0f << 2 << 2 << 110
+                              << "No. Pulleys = No. Ropes ÷ 2 = 2";
+    QTest::newRow("two ropes") << 2 << 20000.0f << 1 << 1 << 118
+                               << "No. Pulleys = No. Ropes ÷ 2 = 1";
+    // Three supporting ropes need three pulleys: the odd one in the upper block.
+    QTest::newRow("three ropes") << 3 << 30000.0f << 2 << 1 << 110
+                                 << "No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)";
+    QTest::newRow("eleven ropes") << 11 << 110000.0f << 6 << 5 << 90
+                                  << "No. Pulleys = No. Ropes ÷ 2 = 5.5 (upper 6, lower 5)";
+    QTest::newRow("twelve ropes") << 12 << 120000.0f << 6 << 6 << 90
+                                  << "No. Pulleys = No. Ropes ÷ 2 = 6";
 }
 
 void TestMachinesCalculations::blockAndTackle() {
@@ -326,8 +339,10 @@ void TestMachinesCalculations::blockAndTackle() {
     QVERIFY(tackle.defined);
     QCOMPARE(tackle.advantage, float(ropes));
     QTEST(tackle.load, "load");
-    QTEST(int(tackle.pulleysPerBlock), "pulleys");
+    QTEST(int(tackle.upperPulleys), "upper");
+    QTEST(int(tackle.lowerPulleys), "lower");
     QTEST(int(tackle.firstPulleyX), "firstX");
+    QTEST(machinesPulleyCountText(std::int16_t(ropes)), "count");
 }
 
 void TestMachinesCalculations::blockAndTackleWorkedLines() {
@@ -341,6 +356,8 @@ void TestMachinesCalculations::blockAndTackleWorkedLines() {
     QVERIFY(!none.defined);
     QCOMPARE(none.load, 0.0f);
     QCOMPARE(machinesBlockAndTackleLines(4, 0).at(0).text, QStringLiteral(" = undefined"));
+    // The load line stops there: nothing is equal to a number after "undefined".
+    QCOMPARE(machinesBlockAndTackleLines(4, 0).at(1).text, QStringLiteral("Load = undefined"));
 }
 
 void TestMachinesCalculations::beltDrive_data() {
@@ -352,7 +369,7 @@ void TestMachinesCalculations::beltDrive_data() {
     QTest::addColumn<float>("a2");
     QTest::addColumn<QString>("drivenSpeed");
     QTest::newRow("defaults") << 5 << 8 << 46.15f << 82.1f << 262.1f << 97.9f
-                              << "Driven speed = 300 × 0.63 = 187.50 r.p.m.";
+                              << "Driven speed = 300 × 0.625 = 187.50 r.p.m.";
     // Equal pulleys: the difference is taken as 1.
     QTest::newRow("equal") << 8 << 8 << 60.0f << 89.7f << 89.7f << 270.3f
                            << "Driven speed = 300 × 1 = 300 r.p.m.";
@@ -397,7 +414,7 @@ void TestMachinesCalculations::gearing_data() {
     // A driver of 40 teeth would reach down over the formulas: both wheels are drawn smaller.
     QTest::newRow("driver larger")
         << 40 << 20 << 170 << 343 << "Driven Gear r.p.m = 120 × 40/20 = 240"
-        << " = 1 : 2";
+        << " = 2 : 1"; // 1/0.50: the driven gear turns twice to the driver's once
     QTest::newRow("equal") << 30 << 30 << 180 << 390 << "Driven Gear r.p.m = 120 × 30/30 = 120"
                            << " = 1 : 1";
 }
@@ -414,6 +431,10 @@ void TestMachinesCalculations::gearing() {
     QTEST(lines.at(0).flattened(), "drivenLine");
     QTEST(machinesRevolutionsRatio(std::int16_t(driverTeeth), std::int16_t(drivenTeeth)),
           "revolutions");
+    // The revolutions ratio line ends with the text above after 1 over the velocity ratio.
+    QCOMPARE(lines.at(2).label, QStringLiteral("Revolutions Ratio"));
+    QCOMPARE(lines.at(2).numerator, QStringLiteral("1"));
+    QTEST(lines.at(2).text, "revolutions");
 }
 
 void TestMachinesCalculations::gearTrains() {
@@ -424,7 +445,7 @@ void TestMachinesCalculations::gearTrains() {
     const QList<WorkedLine> idlerLines = machinesIdlerTrainLines(300, 180, 100, 130);
     QCOMPARE(idlerLines.at(0).flattened(), QStringLiteral("Speed Ratio = 180/130 = 1.38"));
     QCOMPARE(idlerLines.at(1).flattened(),
-             QStringLiteral("Driven speed r.p.m. = 300 × 1.38 = 415.38"));
+             QStringLiteral("Driven speed r.p.m. = 300 × 1.3846 = 415.38"));
     // Whatever the idler, equal driver and driven wheels turn at one speed.
     QCOMPARE(machinesIdlerTrain(300, 60, 200, 60).drivenRpm, 300.0f);
 
@@ -491,8 +512,47 @@ void TestMachinesCalculations::forceSums() {
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
     QCOMPARE(polygonLines.sumHorizontal,
              QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"));
-    QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.44°"));
-    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.85N"));
+    QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.45°"));
+    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.86N"));
+}
+
+void TestMachinesCalculations::resultantFromComponentsInFull_data() {
+    QTest::addColumn<QList<float>>("forces");
+    QTest::addColumn<QList<float>>("angles");
+    QTest::addColumn<QString>("resultant");
+    QTest::addColumn<QString>("angle");
+    // The rounded components sum to 61.85N and -140.44°.
+    QTest::newRow("polygon defaults")
+        << QList<float>{70, 20, 90, 40, 50} << QList<float>{90, 180, 210, 280, 330} << " = 61.86N"
+        << " = -140.45°";
+    // Equal forces 10° apart: their resultant lies exactly along the middle one.
+    QTest::newRow("equal forces 10° apart")
+        << QList<float>{10, 10, 10, 10, 10} << QList<float>{10, 20, 30, 40, 50} << " = 48.49N"
+        << " = 30°";
+    QTest::newRow("one force at 150°")
+        << QList<float>{30, 0, 0, 0, 0} << QList<float>{150, 10, 210, 160, 320} << " = 30N"
+        << " = 150°";
+    // A negative angle is the same direction as its turn: -132° is 228°.
+    QTest::newRow("-132° is 228°")
+        << QList<float>{15, 28, 36, 20, 33} << QList<float>{-132, 10, 210, 160, 320} << " = 39.31N"
+        << " = -100.48°";
+    QTest::newRow("228°") << QList<float>{15, 28, 36, 20, 33}
+                          << QList<float>{228, 10, 210, 160, 320} << " = 39.31N"
+                          << " = -100.48°";
+}
+
+void TestMachinesCalculations::resultantFromComponentsInFull() {
+    QFETCH(QList<float>, forces);
+    QFETCH(QList<float>, angles);
+    float f[5];
+    float a[5];
+    for (int i = 0; i < 5; ++i) {
+        f[i] = forces.at(i);
+        a[i] = angles.at(i);
+    }
+    const MachinesForceSumLines lines = machinesForceSumLines(f, a);
+    QTEST(lines.resultant, "resultant");
+    QTEST(lines.angle, "angle");
 }
 
 void TestMachinesCalculations::directions() {

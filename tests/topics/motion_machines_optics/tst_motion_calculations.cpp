@@ -63,7 +63,7 @@ void TestMotionCalculations::workedLines_data() {
         << QStringList{"a = 25 - 5/10 = 2m/s²", "s = (5 + 25) × 10/2 = 150m"};
     QTest::newRow("0 slowing down")
         << 0 << QList<float>{2000, 1000, 4}
-        << QStringList{"a = 10 - 20/4 = (-2.50)m/s²", "s = (20 + 10) × 4/2 = 60m"};
+        << QStringList{"a = 10 - 20/4 = -2.50m/s²", "s = (20 + 10) × 4/2 = 60m"};
     QTest::newRow("0 no time") << 0 << QList<float>{500, 2500, 0}
                                << QStringList{"a = 25 - 5/0 = undefinedm/s²",
                                               "s = (5 + 25) × 0/2 = 0m"};
@@ -80,6 +80,10 @@ void TestMotionCalculations::workedLines_data() {
     QTest::newRow("3 water") << 3 << QList<float>{1000, 1}
                              << QStringList{"m = ρ × V = 1 × 1000 = 1000g = 1kg",
                                             "Relative density = 1/1 = 1"};
+    // Below a kilogram the mass has one text, stated once.
+    QTest::newRow("3 under a kilogram")
+        << 3 << QList<float>{100, 0.5f}
+        << QStringList{"m = ρ × V = 0.50 × 100 = 50g", "Relative density = 0.50/1 = 0.50"};
     QTest::newRow("4 the defaults")
         << 4 << QList<float>{2000, 1000} << QStringList{"p = m × v = 2 × 10 = 20kg m/s"};
     QTest::newRow("5 the defaults")
@@ -87,7 +91,7 @@ void TestMotionCalculations::workedLines_data() {
     QTest::newRow("5 a gram") << 5 << QList<float>{1}
                               << QStringList{"W = m × g = 0.001 × 9.81 = 0.01N"};
     QTest::newRow("6 the defaults")
-        << 6 << QList<float>{200, 0.3f} << QStringList{"F = μ × R = 0.30 × 200 = 60N"};
+        << 6 << QList<float>{200, 0.3f} << QStringList{"F = μ × R = 0.3 × 200 = 60N"};
     QTest::newRow("7 the defaults")
         << 7 << QList<float>{5000, 2}
         << QStringList{"A = 2cm² = 200mm²", "Stress = 5000/200 = 25N/mm²"};

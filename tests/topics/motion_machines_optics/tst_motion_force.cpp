@@ -3,6 +3,7 @@
 // charts built once for each set of values, and screenshots of every sub-topic.
 #include "common/framework/activation.h"
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "platform/forms/form_registry.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/clipboard.h"
@@ -56,6 +57,12 @@ private Q_SLOTS:
     void graphsFillTheChartOnlyWhenAValueChanges();
     void velocityLabelKeepsAboveTheTimeAxis_data();
     void velocityLabelKeepsAboveTheTimeAxis();
+    void aDensityOfNoneOrLessIsRefused_data();
+    void aDensityOfNoneOrLessIsRefused();
+    void aZeroTakesThePagesUnit_data();
+    void aZeroTakesThePagesUnit();
+    void velocityArrowsAreInProportion_data();
+    void velocityArrowsAreInProportion();
     void screenshots();
 };
 
@@ -76,8 +83,8 @@ void TestMotionForce::subTopicsThroughTheContents_data() {
         << 1 << "Displacement / Time Graph." << QStringList{"120m", "20s"}
         << QStringList{"v = 6m/s", "120m", "20s"} << QStringList{"= 6m/s"} << int(AllToolbarBits);
     QTest::newRow("2 velocity graph")
-        << 2 << "Velocity / Time Graph." << QStringList{"0cm/s", "20m/s", "8s"}
-        << QStringList{"a = 2.50m/s²", "s = 80m"} << QStringList{"= 2.50m/s²", "= 80m"}
+        << 2 << "Velocity / Time Graph." << QStringList{"0m/s", "20m/s", "8s"}
+        << QStringList{"a = 2.50m/s²", "s = 80m", "u = 0m/s"} << QStringList{"= 2.50m/s²", "= 80m"}
         << int(AllToolbarBits);
     QTest::newRow("3 density") << 3 << "Mass (Density and Relative Density)."
                                << QStringList{"250cm³", "7.80g/cm³"}
@@ -209,7 +216,7 @@ void TestMotionForce::accelerationReadsItsSign_data() {
     QTest::newRow("slower") << "25"
                             << "10"
                             << "decelerating steadily"
-                            << "a = (-1.50)m/s²";
+                            << "a = -1.50m/s²";
     QTest::newRow("the same") << "10"
                               << "10"
                               << "at a steady velocity"
@@ -311,6 +318,102 @@ void TestMotionForce::velocityLabelKeepsAboveTheTimeAxis() {
     QVERIFY(!caption.isEmpty() && !label.isEmpty());
     QVERIFY2(label.bottom() - label.height() / 4 < caption.top() + caption.height() / 4,
              qPrintable(QStringLiteral("%1 over %2").arg(label.bottom()).arg(caption.top())));
+}
+
+void TestMotionForce::aDensityOfNoneOrLessIsRefused_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("none") << "0";
+}
+
+// No matter has a density of 0 or less: the entry is refused with the range message and the
+// density in force stays in the field and the lines.
+void TestMotionForce::aDensityOfNoneOrLessIsRefused() {
+    QFETCH(QString, entry);
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + 3);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than 0"));
+    QVERIFY(vb::test::enterValue(window, 1, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.density, 7.8f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("7.80g/cm³"));
+    QCOMPARE(printedLine(*window.Calcbox),
+             QStringLiteral("m = ρ × V = 7.80 × 250 = 1950g = 1.95kg Relative density = 7.80 1 "
+                            "= 7.80"));
+}
+
+void TestMotionForce::aZeroTakesThePagesUnit_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("u of the acceleration") << 0 << 0 << "0m/s"
+                                           << "u = 0m/s";
+    QTest::newRow("displacement of the graph") << 1 << 0 << "0m"
+                                               << "0m";
+    QTest::newRow("v of the velocity graph") << 2 << 1 << "0m/s"
+                                             << "v = 0m/s";
+    QTest::newRow("v of the momentum") << 4 << 1 << "0m/s"
+                                       << "v = 0m/s";
+}
+
+// The pages work in metres: a zero is written in the page's unit, not the formatter's base unit.
+void TestMotionForce::aZeroTakesThePagesUnit() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(label), qPrintable(texts.join('|')));
+    QVERIFY2(!texts.join('|').contains(QStringLiteral("0cm")), qPrintable(texts.join('|')));
+}
+
+void TestMotionForce::velocityArrowsAreInProportion_data() {
+    QTest::addColumn<QString>("u");
+    QTest::addColumn<QString>("v");
+    QTest::addColumn<double>("uLength");
+    QTest::addColumn<double>("vLength");
+    QTest::newRow("the defaults, 5 and 25") << "5"
+                                            << "25" << 20.0 << 90.0;
+    QTest::newRow("decelerating, 10 and 4") << "10"
+                                            << "4" << 90.0 << 36.0;
+    QTest::newRow("steady") << "10"
+                            << "10" << 90.0 << 90.0;
+    QTest::newRow("from rest: no arrow for u") << "0"
+                                               << "25" << 0.0 << 90.0;
+}
+
+// The arrows over the two cars are as long as their velocities make them, the faster 90 units.
+void TestMotionForce::velocityArrowsAreInProportion() {
+    QFETCH(QString, u);
+    QFETCH(QString, v);
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition);
+    QVERIFY(vb::test::enterValue(window, 0, u));
+    QVERIFY(vb::test::enterValue(window, 1, v));
+    vb::test::runPendingEvents();
+    // The shafts: the horizontal lines in u's green and v's red at the arrows' height.
+    const auto shaftLength = [&](int colour) {
+        double length = 0;
+        for (const vb::LineShape& line : window.Picture1->drawList().lines())
+            if (line.colour == vb::standardColour(colour) && line.from.y() == line.to.y() &&
+                line.from.y() < 200)
+                length = std::max(length, std::abs(line.to.x() - line.from.x()));
+        return length;
+    };
+    QFETCH(double, uLength);
+    QFETCH(double, vLength);
+    QCOMPARE(shaftLength(2), uLength);
+    QCOMPARE(shaftLength(4), vLength);
 }
 
 void TestMotionForce::screenshots() {

@@ -391,11 +391,11 @@ void TestOptics::refraction() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("0°"));
     QVERIFY(shows(window, QStringLiteral("Refracted ray ør 0°")));
     // The emerging ray starts straight below the point of incidence, at (300, 250) shifted
-    // 60 to the right, and runs straight down.
+    // 60 to the right, and runs straight down, stopping above the formulas.
     bool emergingStraightDown = false;
     for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
         if (line.colour == vb::standardColour(12) && line.from == QPointF(360, 250) &&
-            std::abs(line.to.x() - 360) < 0.01 && std::abs(line.to.y() - 350) < 0.01)
+            std::abs(line.to.x() - 360) < 0.01 && std::abs(line.to.y() - 310) < 0.01)
             emergingStraightDown = true;
     }
     QVERIFY(emergingStraightDown);
@@ -473,7 +473,8 @@ void TestOptics::prisms() {
         return false;
     };
     QVERIFY(shows(window, QStringLiteral("Total internal reflection:")));
-    QVERIFY(shows(window, QStringLiteral("43.64° is above the critical angle of 41.81°")));
+    QVERIFY(shows(window, QStringLiteral("43.64° is above the")));
+    QVERIFY(shows(window, QStringLiteral("critical angle of 41.81°")));
     QVERIFY(reachesTheBase());
     QCOMPARE(linesOf(window, vb::standardColour(10), 150), 0);
     // At 42.5 degrees it leaves by the right face.

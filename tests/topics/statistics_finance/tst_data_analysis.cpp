@@ -109,6 +109,7 @@ private Q_SLOTS:
     void diceThrowsAndLimits();
     void quartileViewsAndTheCalculationsButton();
     void cumulativeClassesFollowTheRange();
+    void cumulativeAxisNamesTheWholeCount();
     void evenDistributionKeepsItsFractions();
     void samplingLimitsAndEqualSales();
     void correlationRowsAndScatter();
@@ -235,6 +236,16 @@ void TestDataAnalysis::frequenciesStepThroughTheMeasures() {
     QVERIFY(calcs.contains(QStringLiteral("45")));
     QVERIFY(calcs.contains(QStringLiteral("100")));
     QCOMPARE(calcs.first(), QStringLiteral("Arithmetic Mean."));
+    // The picture's median is the estimate from the mean and the mode, and says so; the middle
+    // value itself is worked out with the button.
+    const QStringList picture = printedTexts(*window.Picture1);
+    QVERIFY(std::any_of(picture.begin(), picture.end(), [](const QString& text) {
+        return text.startsWith(QStringLiteral("Estimated median = "));
+    }));
+    const QRegularExpression unnamedEstimate(QStringLiteral("^Median = \\d"));
+    QVERIFY(std::none_of(picture.begin(), picture.end(), [&](const QString& text) {
+        return unnamedEstimate.match(text).hasMatch();
+    }));
     click(window, 1);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Calculate Mode"));
     QVERIFY(shows(*window.Calcbox, QStringLiteral("Sorted Data.")));
@@ -404,6 +415,38 @@ void TestDataAnalysis::cumulativeClassesFollowTheRange() {
     QVERIFY(
         korvane::test::enterLimitedValue(window, 0, QStringLiteral("1500"), QStringLiteral("999")));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("999"));
+}
+
+// The frequency axis is named at its top with the whole count, level with the polygon's last
+// point, which reaches that count.
+void TestDataAnalysis::cumulativeAxisNamesTheWholeCount() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(7);
+    // The table's cumulative figures, "69 + 36 = 105": the last is the whole count.
+    int total = 0;
+    const QRegularExpression sum(QStringLiteral("\\+ \\d+ = (\\d+)"));
+    for (const QRegularExpressionMatch& match :
+         sum.globalMatch(printedTexts(*window.Calcbox).join(QLatin1Char(' '))))
+        total = std::max(total, match.captured(1).toInt());
+    QVERIFY(total > 0);
+    // The polygon: its first side magenta from the origin, the rest light red.
+    double top = 1e9;
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        if (line.colour == vb::standardColour(13) || line.colour == vb::standardColour(12))
+            top = std::min({top, line.from.y(), line.to.y()});
+    QVERIFY(top < 1e9);
+    bool named = false;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        if (text.text == QString::number(total) && text.topLeft.x() < 260) {
+            named = true;
+            QVERIFY2(text.topLeft.y() <= top && top <= text.topLeft.y() + text.height,
+                     qPrintable(QStringLiteral("%1 at %2, last point at %3")
+                                    .arg(text.text)
+                                    .arg(text.topLeft.y())
+                                    .arg(top)));
+        }
+    QVERIFY(named);
+    QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("999")) || total == 999);
 }
 
 void TestDataAnalysis::evenDistributionKeepsItsFractions() {

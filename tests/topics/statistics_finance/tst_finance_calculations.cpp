@@ -28,7 +28,9 @@ void TestFinanceCalculations::moneyTexts_data() {
     QTest::newRow("zero") << 0.0f << "£0.00";
     QTest::newRow("pence") << 0.05f << "£0.05";
     QTest::newRow("pounds") << 17500.0f << "£17500.00";
-    QTest::newRow("owed") << -3.0f << "£-3.00";
+    // A sum owed: the minus before the pound sign.
+    QTest::newRow("owed") << -3.0f << "-£3.00";
+    QTest::newRow("owed pence") << -541.666f << "-£541.67";
     QTest::newRow("pence rounded once") << 2256.2949f << "£2256.29";
     QTest::newRow("huge") << 6.75e35f << "£6.75E+35";
 }
@@ -46,7 +48,7 @@ void TestFinanceCalculations::wageLines_data() {
     QTest::newRow("defaults") << defaults
                               << QStringList{
                                      " = £1458.33",
-                                     "Nett monthly income = 1458.33 - 230.67 = £1227.66",
+                                     "Net monthly income = 1458.33 - 230.67 = £1227.66",
                                      "Normal weekly wage = 37.50 × £5.90 = £221.25",
                                      "Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95",
                                      "Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00",
@@ -57,7 +59,7 @@ void TestFinanceCalculations::wageLines_data() {
     QTest::newRow("no overtime") << noOvertime
                                  << QStringList{
                                         " = £1458.33",
-                                        "Nett monthly income = 1458.33 - 230.67 = £1227.66",
+                                        "Net monthly income = 1458.33 - 230.67 = £1227.66",
                                         "Normal weekly wage = 37.50 × £5.90 = £221.25",
                                         "Overtime pay at standard rate = 1.50 × 0 × £5.90 = £0.00",
                                         "Overtime pay at higher rate = 2 × 0 × £5.90 = £0.00",
@@ -68,7 +70,7 @@ void TestFinanceCalculations::wageLines_data() {
     QTest::newRow("no basic hours, deductions above pay")
         << noBasic
         << QStringList{" = £1458.33",
-                       "Nett monthly income = 1458.33 - 2000 = £-541.67",
+                       "Net monthly income = 1458.33 - 2000 = -£541.67",
                        "Normal weekly wage = 0 × £5.90 = £0.00",
                        "Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95",
                        "Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00",
@@ -115,7 +117,7 @@ void TestFinanceCalculations::vatAndHirePurchase() {
 void TestFinanceCalculations::creditBelowCashGivesNegativeSaving() {
     const FinanceHirePurchase h = financeHirePurchase({.months = 10});
     QVERIFY(h.cashSaving < 0);
-    QVERIFY(financeMoney(h.cashSaving).startsWith(QStringLiteral("£-")));
+    QVERIFY(financeMoney(h.cashSaving).startsWith(QStringLiteral("-£")));
 }
 
 void TestFinanceCalculations::interestAndCurrency() {

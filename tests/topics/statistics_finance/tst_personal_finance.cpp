@@ -65,7 +65,7 @@ void TestPersonalFinance::subTopicResults_data() {
                        "rate = £59.00",
                        "£342.20",
                        "Total wage for week ="}
-        << QStringList{"Nett monthly income = 1458.33 - 230.67 = £1227.66",
+        << QStringList{"Net monthly income = 1458.33 - 230.67 = £1227.66",
                        "Total wage for week = 221.25 + 61.95 + 59 = £342.20"};
     QTest::newRow("vat") << VatPosition << QStringList{"£125.30", "17.50"}
                          << QStringList{"VAT is charged at 17.50%", "VAT = £21.93",
@@ -209,16 +209,21 @@ void TestPersonalFinance::taxFormulasNameWhatIsTaxed() {
     QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("£-")));
 }
 
-// Deductions are a plain decimal entry: after one the field drops the pound sign.
+// Deductions are a plain decimal entry, but read as money, as their default does; a rate keeps
+// its two decimals; more deductions than income leave a sum owed, its minus before the "£".
 void TestPersonalFinance::deductionsEnteredAsPlainNumber() {
     Fixture fixture;
     vb::test::MessageBoxResponder noBoxes;
     PersonalFinance& window = fixture.openPosition(WagesPosition);
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("2000")));
+    QVERIFY(vb::test::enterValue(window, 5, QStringLiteral("1.5")));
     vb::test::runPendingEvents();
-    QVERIFY(!window.InputLabel[1].Caption().contains(QStringLiteral("£")));
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("£2000.00"));
+    QCOMPARE(window.InputLabel[5].Caption(), QStringLiteral("1.50"));
     QCOMPARE(window.values.Deductions, 2000.0f);
-    verifyShows(*window.Calcbox, {"Nett monthly income = 1458.33 - 2000 = £-541.67"});
+    verifyShows(*window.Calcbox, {"Net monthly income = 1458.33 - 2000 = -£541.67"});
+    verifyShows(*window.Picture1,
+                {"Net monthly income = Gross monthly Income - deductions = -£541.67"});
 }
 
 void TestPersonalFinance::choosingAgainRestoresDefaults() {
@@ -229,7 +234,7 @@ void TestPersonalFinance::choosingAgainRestoresDefaults() {
     vb::test::runPendingEvents();
     QCOMPARE(window.values.RepaymentMonths, 10.0f);
     verifyShows(*window.Picture1, {"No. of Monthly Repayments = 10"});
-    QVERIFY(printedTexts(*window.Calcbox).join('|').contains(QStringLiteral("= £-")));
+    QVERIFY(printedTexts(*window.Calcbox).join('|').contains(QStringLiteral("= -£")));
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-12")));
     vb::test::runPendingEvents();
     QCOMPARE(window.values.RepaymentMonths, 12.0f);
