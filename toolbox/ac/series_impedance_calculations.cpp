@@ -44,6 +44,11 @@ QString impedanceLine(double R, const QString& reactanceTerm, const QString& imp
     return QStringLiteral("Z = √(%1² + %2²) = %3").arg(number(R), reactanceTerm, impedance);
 }
 
+QString oneReactanceLine(double R, double X) {
+    const QString Z = ohms(seriesImpedance(R, X));
+    return impedanceLine(R, carried(X, Z), Z);
+}
+
 } // namespace
 
 double capacitiveReactance(double F, double C) {
@@ -87,17 +92,13 @@ CalculatorResults rclImpedanceResults(double R, double C, double L, double F) {
 QString rcImpedanceLine(double R, double C, double F) {
     if (C == 0 || F == 0)
         return {};
-    const double Xc = capacitiveReactance(F, C);
-    const QString Z = ohms(seriesImpedance(R, Xc));
-    return impedanceLine(R, carried(Xc, Z), Z);
+    return oneReactanceLine(R, capacitiveReactance(F, C));
 }
 
 QString rlImpedanceLine(double R, double L, double F) {
     if (L == 0 || F == 0)
         return {};
-    const double XL = inductiveReactance(F, L);
-    const QString Z = ohms(seriesImpedance(R, XL));
-    return impedanceLine(R, carried(XL, Z), Z);
+    return oneReactanceLine(R, inductiveReactance(F, L));
 }
 
 QString rclImpedanceLine(double R, double C, double L, double F) {
