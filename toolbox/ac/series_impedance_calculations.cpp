@@ -1,6 +1,7 @@
 // The series impedance formulas and result rows.
 #include "toolbox/ac/series_impedance_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "toolbox/calculator_constants.h"
@@ -33,8 +34,19 @@ QString number(double value) {
     return FormatValue(value, 0);
 }
 
-QString impedanceLine(double R, const QString& reactanceTerm, double Z) {
-    return QStringLiteral("Z = √(%1² + %2²) = %3").arg(number(R), reactanceTerm, ohms(Z));
+// A reactance carried from its own result, with as many figures as the impedance shows, so
+// that the step holds however small it is.
+QString carried(double reactance, const QString& impedance) {
+    return FormatCarried(reactance, FiguresShown(impedance));
+}
+
+QString impedanceLine(double R, const QString& reactanceTerm, const QString& impedance) {
+    return QStringLiteral("Z = √(%1² + %2²) = %3").arg(number(R), reactanceTerm, impedance);
+}
+
+QString oneReactanceLine(double R, double X) {
+    const QString Z = ohms(seriesImpedance(R, X));
+    return impedanceLine(R, carried(X, Z), Z);
 }
 
 } // namespace
@@ -80,15 +92,13 @@ CalculatorResults rclImpedanceResults(double R, double C, double L, double F) {
 QString rcImpedanceLine(double R, double C, double F) {
     if (C == 0 || F == 0)
         return {};
-    const double Xc = capacitiveReactance(F, C);
-    return impedanceLine(R, number(Xc), seriesImpedance(R, Xc));
+    return oneReactanceLine(R, capacitiveReactance(F, C));
 }
 
 QString rlImpedanceLine(double R, double L, double F) {
     if (L == 0 || F == 0)
         return {};
-    const double XL = inductiveReactance(F, L);
-    return impedanceLine(R, number(XL), seriesImpedance(R, XL));
+    return oneReactanceLine(R, inductiveReactance(F, L));
 }
 
 QString rclImpedanceLine(double R, double C, double L, double F) {
@@ -96,6 +106,6 @@ QString rclImpedanceLine(double R, double C, double L, double F) {
         return {};
     const double Xc = capacitiveReactance(F, C);
     const double XL = inductiveReactance(F, L);
-    return impedanceLine(R, QStringLiteral("(%1 - %2)").arg(number(Xc), number(XL)),
-                         seriesImpedance(R, XL - Xc));
+    const QString Z = ohms(seriesImpedance(R, XL - Xc));
+    return impedanceLine(R, QStringLiteral("(%1 - %2)").arg(carried(Xc, Z), carried(XL, Z)), Z);
 }

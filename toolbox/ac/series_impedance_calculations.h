@@ -18,7 +18,7 @@ CalculatorResults rlImpedanceResults(double R, double L, double F);
 CalculatorResults rclImpedanceResults(double R, double C, double L, double F);
 
 // The worked lines: R and the reactance put into the formula, "Z = √(100² + 318.31²) =
-// 333.65R", or "Z = √(25² + (160.77 - 51.84)²) = 111.76R" with both; "" while the reactance
+// 333.65R", or "Z = √(25² + (160.76 - 51.836)²) = 111.76R" with both; "" while the reactance
 // they need has no value.
 QString rcImpedanceLine(double R, double C, double F);
 QString rlImpedanceLine(double R, double L, double F);

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void seriesCapacitors();
     void seriesImpedance_data();
     void seriesImpedance();
+    void seriesImpedanceLines_data();
+    void seriesImpedanceLines();
     void decibelRatios_data();
     void decibelRatios();
 };
@@ -285,6 +287,29 @@ void TestAcCalculations::seriesImpedance() {
                                    : option == 1 ? rlImpedanceResults(R, L, F)
                                                  : rclImpedanceResults(R, C, L, F);
     COMPARE_ROWS(rows, expected);
+}
+
+// The worked line puts R and the reactance into the formula; a carried reactance keeps as
+// many figures as the impedance shows, however small it is.
+void TestAcCalculations::seriesImpedanceLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("RC: 100R, 10µF, 50Hz")
+        << rcImpedanceLine(100, 10e-6, 50) << "Z = √(100² + 318.31²) = 333.65R";
+    QTest::newRow("RL: 50R, 250mH, 50Hz")
+        << rlImpedanceLine(50, 0.25, 50) << "Z = √(50² + 78.54²) = 93.10R";
+    QTest::newRow("RCL: the difference of the reactances")
+        << rclImpedanceLine(25, 30e-6, 0.25, 33) << "Z = √(25² + (160.76 - 51.836)²) = 111.76R";
+    QTest::newRow("a tiny reactance keeps its figures")
+        << rcImpedanceLine(1, 1, 1000) << "Z = √(1² + 0.0001591549²) = 1R";
+    QTest::newRow("no capacitance: no line") << rcImpedanceLine(100, 0, 50) << "";
+    QTest::newRow("no frequency: no line") << rclImpedanceLine(25, 30e-6, 0.25, 0) << "";
+}
+
+void TestAcCalculations::seriesImpedanceLines() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
 }
 
 // Option 0 voltage (in, Rin, out, Rout), 1 current, 2 power (in, out).
