@@ -1,6 +1,7 @@
 // Korvane's entry point: sets the process up, lists the windows and shows the main frame.
 #include "app/window_list.h"
 #include "contents/contents_search.h"
+#include "contents/front_topic_position.h"
 #include "platform/forms/application_setup.h"
 #include "platform/forms/font_configuration_preload.h"
 #include "platform/forms/form_registry.h"
@@ -32,12 +33,14 @@ int main(int argc, char* argv[]) {
     vb::FormRegistry registry(frame);
     registerWindows(registry);
     frame.setSearchSteps(SearchBack_Click, SearchForward_Click);
+    FollowTopicWindowInFront(frame);
     QObject::connect(&frame, &vb::MdiForm::Unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
     frame.Show();
     // Lets a check of an installed program see it start up and end by itself.
     if (qEnvironmentVariableIsSet("KORVANE_QUIT_AFTER_START_UP"))
-        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QApplication::exec();
 }

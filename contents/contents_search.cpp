@@ -44,6 +44,7 @@ void carryOut(const QList<contents::SearchAction>& actions) {
         case contents::SearchActionKind::SetUp:
             vb::skipOnError([] { contents::currentForm().Move(0, 0); });
             contents::raiseAndSetUpCurrentForm();
+            ShowPositionInOpenContents(action.position);
             break;
         }
     }

@@ -1,6 +1,7 @@
 // The contents window: its controls, load sequence, search, choosing and the position dispatch.
 #include "contents/korvane_tree_index.h"
 
+#include "common/framework/tool_form.h"
 #include "common/shared_state.h"
 #include "contents/contents_tree.h"
 #include "contents/current_form.h"
@@ -11,7 +12,6 @@
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
-#include "platform/forms/toolbar.h"
 #include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
 #include "platform/values/vb_error.h"
@@ -22,44 +22,8 @@
 
 namespace {
 
-// The main window's toolbar buttons that a window without toolbar actions hides.
-constexpr int ToolbarButtonCount = 7;
 // Sizes are whole pixels: a size within a pixel of the standard size is the standard size.
 constexpr double SizeTolerance = 15;
-
-bool isInsideForm(const QWidget* widget) {
-    for (const QWidget* parent = widget->parentWidget(); parent != nullptr;
-         parent = parent->parentWidget()) {
-        if (qobject_cast<const vb::Form*>(parent) != nullptr)
-            return true;
-    }
-    return false;
-}
-
-// The main window's "Toolbar1", or nullptr while the frame has none. Other windows (the
-// sponsor page) have a toolbar of that name of their own: only the frame's counts.
-vb::Toolbar* mainToolbar(const vb::MdiForm* frame) {
-    if (frame == nullptr)
-        return nullptr;
-    const auto toolbars = frame->findChildren<vb::Toolbar*>(QStringLiteral("Toolbar1"));
-    const auto found =
-        std::find_if(toolbars.begin(), toolbars.end(),
-                     [](const vb::Toolbar* toolbar) { return !isInsideForm(toolbar); });
-    return found != toolbars.end() ? *found : nullptr;
-}
-
-// What activating a window without toolbar actions does: the drawing scale back to 1 and the
-// main window's seven toolbar buttons hidden. The common library's ActivateToolForm does the
-// same for the calculators and editors; until it is in the program the contents window takes
-// the two steps itself.
-void activateToolForm(const vb::MdiForm* frame) {
-    YScale = 1.0f;
-    vb::Toolbar* toolbar = mainToolbar(frame);
-    if (toolbar == nullptr)
-        return;
-    for (int button = 1; button <= std::min(ToolbarButtonCount, toolbar->ButtonCount()); ++button)
-        toolbar->Buttons(button).SetVisible(false);
-}
 
 } // namespace
 
@@ -82,9 +46,12 @@ KorvaneTreeIndex::KorvaneTreeIndex(std::shared_ptr<LoadedTopicIndex> index)
     list1_->SetName(QStringLiteral("List1"));
     list1_->SetSorted(true);
     list1_->Move(4680, 600, 4455, 4050);
-    // The controls take the focus through the Qt widgets inside them.
-    setTabOrder(treeView1_->focusProxy(), list1_->focusProxy());
-    setTabOrder(list1_->focusProxy(), text1_->focusProxy());
+    // Tab goes from the search box to the results, then to the tree, and round again; the
+    // controls take the focus through the Qt widgets inside them. An empty results list is
+    // passed over: there is nothing in it to choose.
+    setTabOrder(text1_->focusProxy(), list1_->focusProxy());
+    setTabOrder(list1_->focusProxy(), treeView1_->focusProxy());
+    offerResultsToTab();
 
     connect(text1_, &vb::TextBox::Change, this, &KorvaneTreeIndex::Text1_Change);
     // A search entry opens when the user picks it (a click, or Enter), not whenever the
@@ -136,7 +103,9 @@ void KorvaneTreeIndex::Form_Load() {
 
 void KorvaneTreeIndex::Form_Activate() {
     FixContentsSize();
-    activateToolForm(frame());
+    // The contents offer no toolbar action: the drawing scale back to 1 and the seven buttons
+    // hidden (nothing to hide while the main window has no toolbar).
+    vb::skipOnError([] { ActivateToolForm(); });
 }
 
 void KorvaneTreeIndex::Form_Resize() {
@@ -198,6 +167,11 @@ void KorvaneTreeIndex::Text1_Change() {
         list1_->AddItem(hit.text);
         list1_->SetItemData(list1_->NewIndex(), hit.position);
     }
+    offerResultsToTab();
+}
+
+void KorvaneTreeIndex::offerResultsToTab() {
+    list1_->focusProxy()->setFocusPolicy(list1_->ListCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 // ---- choosing a position ----
@@ -210,11 +184,33 @@ void KorvaneTreeIndex::List1_Chosen() {
     });
     std::int16_t blank = False;
     Contents(ContentsPosition, blank, True);
+    const int chosen = ContentsPosition;
     // An entry that opens no window (a topic node, the end marker) leaves the current window
-    // as it is: setting it up again would throw away the values the user entered there.
+    // as it is: setting it up again would throw away the values the user entered there. A
+    // topic's entry opens its node in the tree instead, as if the user had gone there.
     if (blank == False)
         contents::raiseAndSetUpCurrentForm();
+    vb::skipOnError([&] {
+        showPosition(chosen);
+        if (blank != False && chosen >= 1 && chosen <= treeView1_->NodeCount())
+            treeView1_->Node(chosen).SetExpanded(true);
+    });
     vb::skipOnError([this] { FixContentsSize(); });
+}
+
+void KorvaneTreeIndex::showPosition(int position) {
+    if (position < 1 || position > treeView1_->NodeCount())
+        return;
+    treeView1_->SetSelectedItem(treeView1_->Node(position));
+}
+
+void ShowPositionInOpenContents(int position) {
+    vb::skipOnError([position] {
+        auto* window = qobject_cast<KorvaneTreeIndex*>(
+            vb::forms().loaded(QString::fromLatin1(KorvaneTreeIndex::FormName)));
+        if (window != nullptr)
+            window->showPosition(position);
+    });
 }
 
 void KorvaneTreeIndex::TreeView1_NodeClick(vb::TreeNode* node) {

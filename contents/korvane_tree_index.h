@@ -51,6 +51,10 @@ public:
     // never cleared: callers pass False.
     void Contents(std::int16_t& ListPosition, std::int16_t& BlankNode, std::int16_t ShowVal);
 
+    // Selects the node of a contents position in the tree and scrolls to it, so that the tree
+    // shows where the user is; a position outside the tree changes nothing.
+    void showPosition(int position);
+
     vb::TreeView& TreeView1() const { return *treeView1_; }
     vb::Label& Label1() const { return *label1_; }
     vb::TextBox& Text1() const { return *text1_; }
@@ -66,6 +70,8 @@ private:
     void List1_Chosen();
     void TreeView1_NodeClick(vb::TreeNode* node);
 
+    // The results list takes part in the Tab order while it has entries.
+    void offerResultsToTab();
     void FixContentsSize();
     void layOutControls();
     void BuildContentsTree(vb::TreeView& tree);
@@ -77,3 +83,7 @@ private:
     vb::TextBox* text1_;
     vb::ListBox* list1_;
 };
+
+// The open contents window selects the node of a contents position (showPosition); a
+// contents window that is not loaded stays closed.
+void ShowPositionInOpenContents(int position);

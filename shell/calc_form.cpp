@@ -6,12 +6,14 @@
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
 #include "shell/panel_centring.h"
+#include "shell/panel_copy_choice.h"
 
 #include <QPixmap>
 
 CalcForm::CalcForm()
     : vb::Form(formName(), Kind::PopUp) {
     SetCaption(QStringLiteral("Calculations."));
+    ForgetPanelWhenHidden(*this, 1); // Copy copies the calculations while they are shown
     CalcPicture = new vb::Image(this);
     CalcPicture->SetName(QStringLiteral("CalcPicture"));
     CalcPicture->Move(120, 120, 6735, 2220);

@@ -35,6 +35,10 @@ constexpr double FormHeight = 3495;
 constexpr double KeySize = 255;
 constexpr double KeyStep = 360;
 constexpr double DeleteKeyWidth = 615;
+// The labels before the value box and the preview: wide enough that "Formatted" stands whole
+// on its line, and clear of the boxes at 1200.
+constexpr double LabelLeft = 120;
+constexpr double LabelWidth = 1035;
 
 const QString ZeroMessageEnd =
     QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");
@@ -160,7 +164,7 @@ void InputForm::createControls() {
     Digits.connect(&vb::CommandButton::Click, this, [this](int index) { Digits_Click(index); });
 
     Label1 = new vb::Label(Input_Value_Box);
-    placeLabel(Label1, QStringLiteral("Label1"), 360, 1800, 735, 375);
+    placeLabel(Label1, QStringLiteral("Label1"), LabelLeft, 1800, LabelWidth, 375);
     Label1->SetWordWrap(true);
     Label1->SetCaption(QStringLiteral("Actual Value"));
 
@@ -177,7 +181,7 @@ void InputForm::createControls() {
     connect(InputValue, &vb::TextBox::Change, this, [this] { InputValue_Change(); });
 
     Label2 = new vb::Label(Input_Value_Box);
-    placeLabel(Label2, QStringLiteral("Label2"), 360, 2280, 735, 375);
+    placeLabel(Label2, QStringLiteral("Label2"), LabelLeft, 2280, LabelWidth, 375);
     Label2->SetWordWrap(true);
     Label2->SetCaption(QStringLiteral("Formatted Value"));
 
@@ -282,7 +286,20 @@ void InputForm::showPreview(const QString& formatted, const QString& source) {
     OutputValue->SetCaption(formattedText_);
 }
 
+bool InputForm::previewNothingUnlessOneNumber(const QString& text) {
+    if (holdsOneNumber(text))
+        return false;
+    // What OK would refuse ("1.2.3", a lone "-", "1E") has no value to show: the preview stays
+    // empty, and the unit buttons find no number to scale.
+    entryValue_ = text;
+    typedValue_ = entryValue_;
+    showPreview({}, text);
+    return true;
+}
+
 void InputForm::previewTypedText(const QString& text) {
+    if (previewNothingUnlessOneNumber(text))
+        return;
     if (keyword_ == nullptr) {
         vb::skipOnError([&] {
             entryValue_ = vb::Val(text);
@@ -314,6 +331,8 @@ QString InputForm::formatAsWindowReads(const QString& text) const {
 }
 
 void InputForm::previewKeypadText(const QString& text) {
+    if (previewNothingUnlessOneNumber(text))
+        return;
     entryValue_ = text;
     const QuantityPreview preview =
         keyword_ != nullptr ? keyword_->preview : QuantityPreview::Decimal;
@@ -574,9 +593,13 @@ bool InputForm::refuseAfterRefusedKey() {
     return true;
 }
 
+bool InputForm::holdsOneNumber(const QString& text) const {
+    return text.count(QLatin1Char('.')) <= 1 && readsAsOneNumber(text);
+}
+
 bool InputForm::refuseTextThatIsNoNumber() {
     const QString text = InputValue->Text();
-    if (text.count(QLatin1Char('.')) <= 1 && readsAsOneNumber(text))
+    if (holdsOneNumber(text))
         return false;
     tellWhyNotAccepted(QStringLiteral("%1 is not a number.").arg(text));
     return true;

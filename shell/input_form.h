@@ -90,6 +90,10 @@ private:
     void OK_Click();
     void Cancel_Click();
 
+    // True when the box text is one number that OK takes (the test the commit makes).
+    bool holdsOneNumber(const QString& text) const;
+    // Empties the preview, and returns true, when the box text is not one number.
+    bool previewNothingUnlessOneNumber(const QString& text);
     // The preview from the box text read by its leading number (the keyboard's reading).
     void previewTypedText(const QString& text);
     // The preview from the box text read as one number (the keypad's reading).

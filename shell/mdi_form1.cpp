@@ -2,12 +2,14 @@
 #include "shell/mdi_form1.h"
 
 #include "common/framework/screen_scaling.h"
+#include "common/framework/tool_window_names.h"
 #include "common/framework/toolbar_action.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/mdi_arrangement.h"
+#include "platform/forms/menu_bar_keyboard.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms/toolbar_button.h"
@@ -21,6 +23,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <span>
 
 namespace {
@@ -141,15 +144,24 @@ void enableRegistered(MenuArray& array, std::span<const MenuEntry> table) {
     }
 }
 
-// Keys that click a toolbar button from any window of the program while the button is shown,
-// named in its tool tip. A focused text field keeps the keys it uses itself (Ctrl+C copies
-// its selection).
-void giveShortcut(vb::ToolbarButton& button, QKeySequence::StandardKey key) {
-    const QKeySequence keys(key);
-    button.action()->setShortcut(keys);
-    button.action()->setShortcutContext(Qt::ApplicationShortcut);
-    button.SetToolTipText(QStringLiteral("%1 (%2)").arg(button.ToolTipText(),
-                                                        keys.toString(QKeySequence::NativeText)));
+// How long a note in the status line stays.
+constexpr int StatusNoteMilliseconds = 6000;
+
+// Why Ctrl+P (button 1) or Ctrl+C (button 2) did nothing: the window in front (none, a
+// calculator, an editor, the contents, the sponsor page, or a topic whose sub-topic does not
+// offer it) has no such action.
+QString nothingDoneNote(int button, const vb::Form* front) {
+    const bool print = button == 1;
+    const QString nothing = print ? QStringLiteral("Nothing was printed")
+                                  : QStringLiteral("Nothing was copied to the clipboard");
+    QString why = QStringLiteral("no topic window is in front.");
+    if (front != nullptr && IsCalculatorName(front->Name()))
+        why = print ? QStringLiteral("calculators have no print.")
+                    : QStringLiteral("calculators have no copy.");
+    else if (front != nullptr && front == CurrentForm.data() && !IsToolWindowName(front->Name()))
+        why = print ? QStringLiteral("this sub-topic has no print.")
+                    : QStringLiteral("this sub-topic has no copy.");
+    return QStringLiteral("%1: %2").arg(nothing, why);
 }
 
 // Shows a window modeless (creating and loading it first if need be) and brings it to the
@@ -207,16 +219,41 @@ void MDIForm1::buildKeys() {
     connect(QuitAction, &QAction::triggered, this, [this] { close(); });
     addAction(QuitAction);
 
+    PrintKeyAction = addButtonKey(1, QKeySequence::Print);
+    CopyKeyAction = addButtonKey(2, QKeySequence::Copy);
+
     MenuKeyAction = new QAction(QStringLiteral("Menus"), this);
     MenuKeyAction->setObjectName(QStringLiteral("MenuKeyAction"));
     MenuKeyAction->setShortcut(QKeySequence(Qt::Key_F10));
     MenuKeyAction->setShortcutContext(Qt::WindowShortcut);
-    connect(MenuKeyAction, &QAction::triggered, this, [this] {
-        const QList<QAction*> menus = menuBar()->actions();
-        if (!menus.isEmpty())
-            menuBar()->setActiveAction(menus.first());
-    });
+    MenuKeyboard = new vb::MenuBarKeyboard(*menuBar());
+    connect(MenuKeyAction, &QAction::triggered, MenuKeyboard, &vb::MenuBarKeyboard::start);
     addAction(MenuKeyAction);
+}
+
+// A key that clicks a toolbar button from any window of the program, named in the button's
+// tool tip. While the button is hidden the key does nothing, and the status line says why. A
+// focused text field keeps the keys it uses itself (Ctrl+C copies its selection).
+QAction* MDIForm1::addButtonKey(int button, QKeySequence::StandardKey key) {
+    const QKeySequence keys(key);
+    auto* action = new QAction(this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, button] { vb::runEventHandler([this, button] { buttonKeyPressed(button); }); });
+    addAction(action);
+    vb::ToolbarButton& shown = Toolbar1->Buttons(button);
+    shown.SetToolTipText(QStringLiteral("%1 (%2)").arg(shown.ToolTipText(),
+                                                       keys.toString(QKeySequence::NativeText)));
+    return action;
+}
+
+void MDIForm1::buttonKeyPressed(int button) {
+    if (Toolbar1->Buttons(button).Visible()) {
+        Toolbar1_ButtonClick(button);
+        return;
+    }
+    statusBar()->showMessage(nothingDoneNote(button, ActiveForm()), StatusNoteMilliseconds);
 }
 
 void MDIForm1::buildToolbar() {
@@ -226,8 +263,6 @@ void MDIForm1::buildToolbar() {
     Toolbar1->SetImageList(mainToolbarImages());
     for (int i = 1; i <= 7; ++i)
         Toolbar1->AddButton(QString(), i).SetToolTipText(QLatin1String(ToolbarTips[i - 1]));
-    giveShortcut(Toolbar1->Buttons(1), QKeySequence::Print);
-    giveShortcut(Toolbar1->Buttons(2), QKeySequence::Copy);
     setToolbar(Toolbar1);
     connect(Toolbar1, &vb::Toolbar::ButtonClick, this,
             [this](int index) { Toolbar1_ButtonClick(index); });
@@ -285,7 +320,6 @@ void MDIForm1::buildMenus() {
     infoMenu->setObjectName(QStringLiteral("InfoSubMenu"));
     CasWindows = new MenuArray(QStringLiteral("CasWindows"), WinMenu);
     CasWindows->add(2, QStringLiteral("&Cascade Windows"));
-    CasWindows->add(1, QStringLiteral("&Tile Windows"));
     CasWindows->add(3, QStringLiteral("-"));
     CasWindows->add(4, QStringLiteral("&About Korvane V9.2 : FREE Download"));
     CasWindows->add(5, QStringLiteral("-"));
@@ -447,9 +481,6 @@ void MDIForm1::Sponsor_Click() {
 
 void MDIForm1::CasWindows_Click(int index) {
     switch (index) {
-    case 1:
-        vb::tileChildren(*mdiArea());
-        break;
     case 2:
         vb::skipOnError([&] { Cascade(); });
         break;

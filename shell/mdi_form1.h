@@ -4,14 +4,16 @@
 
 #include "platform/forms/mdi_form.h"
 
+#include <QKeySequence>
 #include <functional>
 
 class MenuArray;
 class QAction;
 class QMenu;
 namespace vb {
+class MenuBarKeyboard;
 class Toolbar;
-}
+} // namespace vb
 
 class MDIForm1 : public vb::MdiForm {
     Q_OBJECT
@@ -49,9 +51,14 @@ public:
     QAction* Sponsor;
     QAction* SearchBack;
     QAction* SearchForward;
-    // Ctrl+Q quits the program; F10 opens the first menu.
+    // Ctrl+Q quits the program; Ctrl+P and Ctrl+C print and copy as toolbar buttons 1 and 2
+    // do; F10 opens the first menu.
     QAction* QuitAction;
+    QAction* PrintKeyAction;
+    QAction* CopyKeyAction;
     QAction* MenuKeyAction;
+    // The menu bar worked from the keyboard (F10 gives it the keyboard).
+    vb::MenuBarKeyboard* MenuKeyboard;
 
 protected:
     void MDIForm_Load() override;
@@ -63,6 +70,8 @@ private:
     void buildToolbar();
     void buildMenus();
     void buildKeys();
+    QAction* addButtonKey(int button, QKeySequence::StandardKey key);
+    void buttonKeyPressed(int button);
     void editor_Click(int index);
     void toolsubmenu3_Click(int index);
     void toolsubmenu2_Click(int index);

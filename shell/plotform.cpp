@@ -5,6 +5,9 @@
 #include "platform/forms/convert.h"
 #include "platform/values/vb_error.h"
 #include "shell/panel_centring.h"
+#include "shell/panel_copy_choice.h"
+
+#include <QPalette>
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr double Gap = 15;
 Plotform::Plotform()
     : vb::Form(formName(), Kind::PopUp) {
     SetCaption(QString());
+    ForgetPanelWhenHidden(*this, 3); // Copy copies the chart while it is shown
     Picture2 = new vb::PictureBox(this);
     Picture2->SetName(QStringLiteral("Picture2"));
     Picture2->SetBackColor(vb::rgb(255, 255, 255));
@@ -31,6 +35,10 @@ Plotform::Plotform()
     Picture1->SetBackColor(vb::SystemWindowBackground);
     Picture1->SetForeColor(vb::SystemWindowText);
     Picture1->Move(0, 4920, 9500, 615);
+    // White wherever neither the chart nor the caption strip covers the window.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
     SetWidth(SmallWidth);
     SetHeight(SmallHeight);
 }
@@ -60,8 +68,10 @@ void Plotform::Form_Activate() {
     Picture1->SetVisible(true);
     MSChart1->SetHeight(Height() - StripHeight - FrameHeight);
     MSChart1->SetWidth(Width() - FrameWidth);
-    Picture2->SetWidth(ScaleWidth() - Gap);
-    Picture2->SetHeight(ScaleHeight() - Gap);
+    // The backdrop fills the whole window behind the chart and the caption strip, and the
+    // strip runs across it, so that no grey shows beside them at either size.
+    Picture2->Move(0, 0, ScaleWidth(), ScaleHeight());
     Picture1->SetTop(MSChart1->Top() + MSChart1->Height() + Gap);
+    Picture1->SetWidth(ScaleWidth());
     CentreOnMainWindow(*this);
 }

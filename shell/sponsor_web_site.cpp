@@ -1,6 +1,7 @@
 // The sponsor page.
 #include "shell/sponsor_web_site.h"
 
+#include "common/framework/tool_form.h"
 #include "platform/files/shipped_file.h"
 #include "platform/forms/progress_bar.h"
 #include "platform/forms/status_bar.h"
@@ -69,6 +70,8 @@ void SponsorWebSite::Form_Load() {
 // The page opens filling the client area; once the user has restored it, or arranged the
 // windows, activating it again leaves it in the state the user chose.
 void SponsorWebSite::Form_Activate() {
+    // The page has no toolbar action: the topic's buttons would act on a topic hidden behind.
+    vb::skipOnError([] { ActivateToolForm(); });
     if (!maximiseOnActivate_)
         return;
     maximiseOnActivate_ = false;

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "shell/panel_centring.h"
+#include "shell/panel_copy_choice.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr double PanelHeightMargin = 700;
 Theory::Theory()
     : vb::Form(formName(), Kind::PopUp) {
     SetCaption(QStringLiteral("Topic Theory."));
+    ForgetPanelWhenHidden(*this, 2); // Copy copies the notes while they are shown
     Picture1 = new vb::PictureBox(this);
     Picture1->SetName(QStringLiteral("Picture1"));
     Picture1->Move(120, 120, 8355, 2000);

@@ -12,6 +12,7 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/mdi_arrangement.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/vb_error.h"
@@ -127,9 +128,14 @@ void ActivateTopicForm(std::int16_t mask) {
     if (toolForm != 0)
         return;
     // Each size change raises the window's resize handler, which lays it out and redraws it;
-    // the mask is decoded only after those redraws.
-    vb::skipOnError([] { currentForm().SetWidth(TopicWidth); });
-    vb::skipOnError([] { currentForm().SetHeight(TopicHeight); });
+    // the mask is decoded only after those redraws. A window the Window menu arranged keeps
+    // the size the arrangement gave it.
+    bool arranged = false;
+    vb::skipOnError([&] { arranged = vb::KeepsArrangedSize(currentForm()); });
+    if (!arranged) {
+        vb::skipOnError([] { currentForm().SetWidth(TopicWidth); });
+        vb::skipOnError([] { currentForm().SetHeight(TopicHeight); });
+    }
     vb::skipOnError([] { LayoutTopicForm(); });
     clearButtonFlags();
     if ((mask & GraphBit) != 0)
@@ -142,8 +148,12 @@ void ActivateTopicForm(std::int16_t mask) {
         CopyButtonOn = True;
     if ((mask & PrintBit) != 0)
         PrintButtonOn = True;
+    // Closing the panels here is no choice of the user's (the window comes forward again, often
+    // through a click on the main window's toolbar): Copy still copies the panel looked at last.
+    const std::int32_t lookedAtLast = ActiveWindowKind;
     vb::skipOnError([] { UnloadSharedWindow(QStringLiteral("CalcForm")); });
     vb::skipOnError([] { UnloadSharedWindow(QStringLiteral("Theory")); });
+    ActiveWindowKind = lookedAtLast;
     for (int button = 1; button <= MaskButtonCount; ++button)
         vb::skipOnError(
             [button] { MainToolbarButton(button).SetVisible(buttonFlag(button) != 0); });
@@ -181,6 +191,7 @@ void ShowInputButtons(std::int16_t count) {
     for (int i = 0; i <= LastInput; ++i)
         setPair(i, true);
     LastInput = 0;
+    FitValueAndCaptionPanels(); // the value panel holds the pairs now shown
 }
 
 void SetTriggerButtons(std::int16_t show0, std::int16_t show1, std::int16_t show2) {
@@ -192,4 +203,5 @@ void SetTriggerButtons(std::int16_t show0, std::int16_t show1, std::int16_t show
         vb::skipOnError(
             [&] { ControlByName(CurrentForm, QStringLiteral("Trigger"), k).SetVisible(shown); });
     }
+    FitValueAndCaptionPanels(); // the value panel holds the buttons now shown
 }

@@ -1,6 +1,7 @@
 // Copying the current window's picture, chart, calculations or notes to the clipboard.
 #include "common/framework/clipboard_copy.h"
 
+#include "common/framework/calculation_text.h"
 #include "common/framework/controls_by_name.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
@@ -36,6 +37,15 @@ QString copyChartOf(const QObject* window) {
 void copyPictureOf(const QObject* window, const QString& pictureName) {
     vb::Clipboard::SetPicture(
         ControlByName<vb::PictureBox>(window, pictureName).ImageWithControls());
+}
+
+// The calculations as the picture the panel shows and, beside it, as lines of text that a
+// document can take and edit.
+void copyCalculations() {
+    const auto& calcbox =
+        ControlByName<vb::PictureBox>(CurrentForm.data(), QStringLiteral("Calcbox"));
+    vb::Clipboard::SetPicture(calcbox.ImageWithControls(),
+                              CalculationLinesText(calcbox.drawList()));
 }
 
 bool graphEditorShowsChart(const QObject* editor) {
@@ -89,7 +99,7 @@ QString CopyToClipboard() {
         copied = copyCurrentWindow();
         break;
     case 1:
-        copyPictureOf(CurrentForm.data(), QStringLiteral("Calcbox"));
+        copyCalculations();
         copied = QStringLiteral("the calculations");
         break;
     case 2:

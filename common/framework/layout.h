@@ -8,6 +8,12 @@
 // Failing steps (a missing control, a window too small) are skipped. Never draws.
 void LayoutTopicForm();
 
+// Sizes CurrentForm's value panel (Panel3D1) to the controls it shows and fits the caption
+// panel (SSPanel1) beside it. The layout does it at each resize; a set-up that shows or hides
+// value fields or action buttons does it again. Nothing happens while the value panel is
+// hidden or on a window without the two panels.
+void FitValueAndCaptionPanels();
+
 // Sizes CurrentForm's Calcbox from the base height its sub-topic has just given it: as it is
 // on small screens, twice as tall with the same logical height on large ones (FontStep 1 up).
 void SizeCalcBox();

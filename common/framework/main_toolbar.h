@@ -7,8 +7,8 @@ class Toolbar;
 class ToolbarButton;
 } // namespace vb
 
-// The toolbar named "Toolbar1" of the frame that holds the program's windows, or nullptr when
-// there is no frame or the frame has no such toolbar.
+// The toolbar the frame that holds the program's windows was given (Toolbar1), or nullptr when
+// there is no frame or the frame has no toolbar.
 vb::Toolbar* MainToolbar();
 
 // Button `index` (1 to 7) of the main toolbar. No toolbar is error 91; an index outside the

@@ -2,11 +2,13 @@
 #include "common/framework/tool_form.h"
 
 #include "common/framework/main_toolbar.h"
+#include "common/framework/tool_window_names.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/values/vb_error.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -32,20 +34,20 @@ void ActivateToolForm() {
     ToolbarButtonsOff();
 }
 
+bool IsCalculatorName(const QString& name) {
+    return name.left(3) == QLatin1String("TB_");
+}
+
+bool IsToolWindowName(const QString& name) {
+    return IsCalculatorName(name) ||
+           std::find(ToolWindowNames.begin(), ToolWindowNames.end(), name) != ToolWindowNames.end();
+}
+
 std::int16_t IsToolForm() {
     if (CurrentForm.isNull())
         throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-    const QString name = CurrentForm->Name();
-    std::int16_t toolForm = False;
-    if (name.left(3) == QLatin1String("TB_")) {
-        ToolbarButtonsOff();
-        toolForm = True;
-    }
-    for (const QString& toolName : ToolWindowNames) {
-        if (name == toolName) {
-            ToolbarButtonsOff();
-            toolForm = True;
-        }
-    }
-    return toolForm;
+    if (!IsToolWindowName(CurrentForm->Name()))
+        return False;
+    ToolbarButtonsOff();
+    return True;
 }

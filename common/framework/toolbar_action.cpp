@@ -48,8 +48,8 @@ const QString CalculationsPanel = QStringLiteral("CalcForm");
 const QString NotesPanel = QStringLiteral("Theory");
 const QString ChartWindow = QStringLiteral("Plotform");
 
-// How long the note saying what was copied stays in the status line.
-constexpr int CopyNoteMilliseconds = 6000;
+// How long a note of what an action did stays in the status line.
+constexpr int StatusNoteMilliseconds = 6000;
 
 // The footer of a copied picture, in its top-right corner.
 constexpr std::int16_t FooterX = 620;
@@ -62,6 +62,12 @@ QString copyFooter() {
 
 vb::Form& sharedWindow(const QString& name) {
     return *vb::forms().form(name);
+}
+
+// Tells the user in the main window's status line what an action did.
+void showStatusNote(const QString& note) {
+    vb::skipOnError(
+        [&] { vb::forms().frame().statusBar()->showMessage(note, StatusNoteMilliseconds); });
 }
 
 void bringToFront(const QString& name) {
@@ -122,8 +128,7 @@ void copyTopic(vb::Form& window) {
         copied.isEmpty()
             ? QStringLiteral("Nothing was copied to the clipboard.")
             : QStringLiteral("Copied %1 of \"%2\" to the clipboard.").arg(copied, window.Caption());
-    vb::skipOnError(
-        [&] { vb::forms().frame().statusBar()->showMessage(note, CopyNoteMilliseconds); });
+    showStatusNote(note);
 }
 
 void showNotes() {
@@ -168,12 +173,17 @@ void scaleDown(vb::Form& window) {
     calcbox.SetScaleHeight(ScaledDownCalcboxHeight);
     calcbox.SetScaleWidth(ScaledDownCalcboxScaleWidth);
     CallResults(&window);
+    showStatusNote(QStringLiteral("The window is at its standard size; Scale Up enlarges it "
+                                  "again step by step."));
 }
 
 // One step larger, while the window fits three quarters of the main window. Any error ends it.
 void scaleUp(vb::Form& window) {
-    if (vb::forms().frame().Height() * MainWindowShare < window.Height())
+    if (vb::forms().frame().Height() * MainWindowShare < window.Height()) {
+        showStatusNote(QStringLiteral("The window is already at the largest size that fits the "
+                                      "main window."));
         return;
+    }
     window.SetWidth(window.Width() * ScaleUpWidthFactor);
     window.SetHeight(window.Height() * ScaleUpHeightFactor);
     FontStep = FontStep + 1;

@@ -27,8 +27,6 @@ constexpr int PictureLeft = 600;
 constexpr int NotesTopAfterPicture = 8000;
 constexpr int NotesTopAfterChart = 6500;
 constexpr int NotesWidth = 100; // characters
-constexpr int ChartLeft = 6500;
-constexpr int ChartTop = 13000;
 constexpr int ChartWidth = 4200;
 constexpr int ChartHeight = 2568;
 constexpr int LineSpacing = 200;
@@ -87,6 +85,18 @@ void startNewPageUnlessItFits(vb::Printer& printer, int& y, int height) {
         return;
     printer.NewPage();
     y = TitleTop;
+}
+
+// The chart follows what is printed, at the left margin, while it fits on the page; otherwise
+// it starts the next page, across the width of the text, where it can be read.
+void printChartAfter(vb::Printer& printer, const vb::Picture& chart, int y) {
+    if (y + ChartHeight <= printer.ScaleHeight()) {
+        printer.PaintPicture(chart, PictureLeft, y, ChartWidth, ChartHeight);
+        return;
+    }
+    printer.NewPage();
+    const double width = printer.ScaleWidth() - 2 * PictureLeft;
+    printer.PaintPicture(chart, PictureLeft, TitleTop, width, width * ChartHeight / ChartWidth);
 }
 
 void printText(vb::Printer& printer, int x, int y, const QString& text) {
@@ -181,15 +191,10 @@ void PrintTopicPage(vb::Printer& printer) {
         y += height + ParagraphGap;
     }
     // The chart the sub-topic set up on the chart window; none is printed when it set none up.
-    // It stands in the bottom right-hand corner, or below whatever reaches down that far, so
-    // that it covers neither the notes nor the calculations.
     if (GraphButtonOn != 0) {
         if (const vb::Form* chartWindow = vb::forms().loaded(QStringLiteral("Plotform"))) {
             const auto& chart = ControlByName<vb::Chart>(chartWindow, QStringLiteral("MSChart1"));
-            const vb::PictureBox& held = holdOnPrintingPage(chart.Image());
-            int top = std::max(ChartTop, y);
-            startNewPageUnlessItFits(printer, top, ChartHeight);
-            printer.PaintPicture(held.Picture(), ChartLeft, top, ChartWidth, ChartHeight);
+            printChartAfter(printer, holdOnPrintingPage(chart.Image()).Picture(), y);
         }
     }
     printer.EndDoc();

@@ -1,6 +1,7 @@
 // Qt Charts series and axes from the chart model.
 #include "platform/charts/chart_builder.h"
 
+#include "platform/graphics/chart_series_name.h"
 #include "platform/values/number_text.h"
 
 #include <QBarSeries>
@@ -64,11 +65,6 @@ QFont chartFont(double size, bool bold) {
 SeriesStyle styleOf(const ChartModel& model, int column) {
     const auto found = model.series.find(column);
     return found == model.series.end() ? SeriesStyle{} : found->second;
-}
-
-QString seriesName(const ChartModel& model, int column) {
-    const QString& label = model.columnLabels[static_cast<std::size_t>(column - 1)];
-    return label.isEmpty() ? QStringLiteral("C%1").arg(column) : label;
 }
 
 std::optional<double> cell(const ChartModel& model, int row, int column) {

@@ -1,7 +1,9 @@
 // Process-wide settings: locale and font substitutions.
 #include "platform/forms/application_setup.h"
 
+#include "platform/forms/focus_ring.h"
 #include "platform/forms/icon_keeping_style.h"
+#include "platform/forms/program_style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,8 +22,11 @@ void configureApplication() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
-        QApplication::setStyle(new IconKeepingStyle); // the application owns it
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        // The application owns the style.
+        QApplication::setStyle(new ProgramStyle(new IconKeepingStyle));
+        FollowKeyboardFocus();
+    }
 }
 
 bool hasUsableDisplay() {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -283,6 +284,12 @@ void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (sizing_)
         return; // the setter reports it once it has finished resizing
+    // A child the user sizes by dragging its border keeps that size when it is shown again.
+    // Only a drag counts: the client area also resizes a child on its own, as it restores one
+    // from maximised, at times to a bare title bar.
+    if (subWindow_ && subWindow_->isVisible() && !subWindow_->isMaximized() &&
+        !subWindow_->isMinimized() && (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0)
+        normalOuterSize_ = subWindow_->size();
     runEventHandler([this] { reportResize(); });
 }
 

@@ -3,11 +3,14 @@
 
 #include "platform/forms/activation_tracker.h"
 #include "platform/forms/convert.h"
+#include "platform/forms/dialog_frame.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/mdi_arrangement.h"
+#include "platform/forms/pop_up_minimise_guard.h"
 #include "platform/forms/window_border.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +28,41 @@ namespace {
 constexpr double RestoredClientWidth = 11370;
 constexpr double RestoredClientHeight = 7605;
 
+// Whether the keyboard can reach the widget by Tab.
+bool takesTabFocus(const QWidget* widget) {
+    return widget != nullptr && widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// A child brought to the front (a click on its title bar, the Window list, Ctrl+Tab, the
+// program) takes the keyboard, so that its keys (Ctrl+W, Tab, its own shortcuts) work at once:
+// the control that had the focus in it last, else its first control in the tab order.
+void focusFrontChild(QMdiSubWindow* front, QWidget* focusedLast) {
+    if (front == nullptr || front->isHidden() || front->widget() == nullptr)
+        return;
+    QWidget* content = front->widget();
+    QWidget* target = focusedLast;
+    if (!takesTabFocus(target) || !content->isAncestorOf(target)) {
+        // Nothing remembered: a focus the client area gave the child itself stands.
+        if (front->isAncestorOf(QApplication::focusWidget()))
+            return;
+        target = content->focusWidget();
+    }
+    if (!takesTabFocus(target) || !content->isAncestorOf(target)) {
+        target = nullptr;
+        for (QWidget* w = content->nextInFocusChain(); w != content; w = w->nextInFocusChain()) {
+            if (content->isAncestorOf(w) && takesTabFocus(w)) {
+                target = w;
+                break;
+            }
+        }
+    }
+    if (target == nullptr)
+        target = content;
+    if (!target->hasFocus())
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 } // namespace
 
 MdiForm::MdiForm(const QString& name)
@@ -32,7 +70,7 @@ MdiForm::MdiForm(const QString& name)
     , toolbarSlot_(new QWidget)
     , activation_(nullptr) {
     setObjectName(name);
-    setWindowTitle(name);
+    SetCaption(name);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -57,9 +95,30 @@ MdiForm::MdiForm(const QString& name)
     resize(twipsToPixels(RestoredClientWidth), twipsToPixels(RestoredClientHeight));
 
     activation_ = new ActivationTracker(*this);
+    new PopUpMinimiseGuard(*this); // the frame owns it
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MdiForm::updateTitle);
+    // The client area gives an activated child back the control it remembers, which is not
+    // always the one the user left: the frame remembers that one itself.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QWidget* w = now; w != nullptr; w = w->parentWidget()) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(w);
+            if (sub != nullptr && sub->mdiArea() == mdiArea_) {
+                focusedInChild_[sub] = now;
+                return;
+            }
+        }
+    });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* front) { focusFrontChild(front, focusedInChild_.value(front)); });
 }
 
-MdiForm::~MdiForm() = default;
+MdiForm::~MdiForm() {
+    // The client area and its children report activations and state changes while they are
+    // destroyed with the frame, after the frame's own members have gone.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        disconnect(sub, nullptr, this, nullptr);
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
 
 double MdiForm::Left() const {
     return pixelsToTwips(frameGeometry().x());
@@ -78,6 +137,23 @@ double MdiForm::ScaleWidth() const {
 }
 double MdiForm::ScaleHeight() const {
     return pixelsToTwips(mdiArea_->viewport()->height());
+}
+
+void MdiForm::SetCaption(const QString& caption) {
+    caption_ = caption;
+    updateTitle();
+}
+
+void MdiForm::updateTitle() {
+    QString title = caption_;
+    // Only the child in front is named: a maximised child behind a normal one (the sponsor
+    // page behind a topic) is not what the user looks at.
+    const QMdiSubWindow* front = mdiArea_->activeSubWindow();
+    if (front != nullptr && !front->isHidden() && front->isMaximized() &&
+        !front->windowTitle().isEmpty())
+        title += QStringLiteral(" - [%1]").arg(front->windowTitle());
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 Form::WindowStates MdiForm::WindowState() const {
@@ -123,6 +199,10 @@ Form* MdiForm::adopt(std::unique_ptr<Form> owned) {
         // The frame is chosen as the window is made: a window of fixed size never shows the
         // buttons it does not offer.
         QMdiSubWindow* sub = mdiArea_->addSubWindow(form, subWindowFlags(form->Sizable()));
+        // The title bar names the child in front while it is maximised.
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, &MdiForm::updateTitle);
+        connect(sub, &QWidget::windowTitleChanged, this, &MdiForm::updateTitle);
+        sub->installEventFilter(this); // its hiding may leave no child in front
         // The form decides when it goes (its unload handlers), and destroys the sub-window.
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWindowTitle(form->windowTitle());
@@ -134,12 +214,14 @@ Form* MdiForm::adopt(std::unique_ptr<Form> owned) {
         // maximise.
         form->setParent(this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowCloseButtonHint);
+        AskForDialogFrame(*form);
         form->attach(this, nullptr);
     }
     return form;
 }
 
 void MdiForm::setToolbar(QWidget* toolbar) {
+    toolbar_ = toolbar;
     toolbarSlot_->layout()->addWidget(toolbar);
     toolbarSlot_->show();
 }
@@ -194,6 +276,8 @@ void MdiForm::keepChildrenInsideClientArea() {
 }
 
 bool MdiForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(watched) != nullptr)
+        updateTitle();
     // The client area shrank (the frame restored from maximised, a toolbar shown): children
     // left outside it are brought back in.
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)

@@ -6,12 +6,14 @@
 
 #include "platform/forms/form.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
 #include <memory>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 namespace vb {
@@ -25,8 +27,10 @@ public:
     ~MdiForm() override;
 
     QString Name() const { return objectName(); }
-    QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // The frame's own caption. The title bar shows it, followed by " - [" and the caption of
+    // the child in front while that child is maximised.
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
 
     // Outer position and size, and the size of the client area that holds the children,
     // in twips.
@@ -52,8 +56,10 @@ public:
     // pop-up becomes a tool window in front of the frame. Returns the adopted form.
     Form* adopt(std::unique_ptr<Form> form);
 
-    // The widget that holds a toolbar along the top of the client area (takes ownership).
+    // Puts a toolbar along the top of the client area (takes ownership) and keeps it: the
+    // program reaches it through toolbar() at every set-up, never by searching for it.
     void setToolbar(QWidget* toolbar);
+    QWidget* toolbar() const { return toolbar_; }
     // Makes a menu the window list: below its own items it lists the open children by
     // caption, checks the active one, and activates the one the user picks.
     void setWindowListMenu(QMenu* menu);
@@ -81,15 +87,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Gives the title bar the caption, with the child in front named while it is maximised.
+    void updateTitle();
     bool unloadChildren();
     void keepChildrenInsideClientArea();
     void fillWindowList();
 
     QMdiArea* mdiArea_;
     QWidget* toolbarSlot_;
+    QPointer<QWidget> toolbar_;
     QPointer<QMenu> windowListMenu_;
     QList<QAction*> windowListActions_;
     ActivationTracker* activation_;
+    QString caption_;
+    // The control that had the keyboard focus last in each child.
+    QHash<const QMdiSubWindow*, QPointer<QWidget>> focusedInChild_;
     bool loaded_ = false;
     bool unloaded_ = false;
 };

@@ -1,6 +1,8 @@
 // Message and input boxes on QMessageBox and QInputDialog, with the responder hook.
 #include "platform/forms/message_box.h"
 
+#include "platform/forms/dialog_frame.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -154,6 +156,7 @@ int showMessageBox(const QString& prompt, int style, const QString& title) {
         new QMessageBox(iconOf(style), titleOrApplicationName(title), prompt, QMessageBox::NoButton,
                         restorer.owner(), DialogFlags);
     makeRoomForTitle(*box);
+    AskForDialogFrame(*box);
     const QList<ButtonSpec> specs = buttonsOf(style);
     for (const ButtonSpec& buttonSpec : specs)
         box->addButton(buttonSpec.button);
@@ -183,6 +186,7 @@ QString showInputBox(const QString& prompt, const QString& title, const QString&
     // On the heap and watched, as a message box is.
     QPointer<QInputDialog> dialog = new QInputDialog(restorer.owner(), DialogFlags);
     dialog->setWindowTitle(titleOrApplicationName(title));
+    AskForDialogFrame(*dialog);
     dialog->setLabelText(prompt);
     dialog->setTextValue(defaultText);
     // Wide enough for its title, and of one size: nothing to maximise.

@@ -155,6 +155,14 @@ TreeNode* TreeView::SelectedItem() const {
     return nodeOf(tree_->currentItem());
 }
 
+void TreeView::SetSelectedItem(TreeNode& node) {
+    {
+        const QSignalBlocker blocker(tree_);
+        tree_->setCurrentItem(node.item());
+    }
+    node.EnsureVisible();
+}
+
 void TreeView::clickNode(TreeNode& node) {
     {
         const QSignalBlocker blocker(tree_);

@@ -35,6 +35,8 @@ public:
     TreeNode& Node(const QString& key) const;
     // The selected node, or nullptr.
     TreeNode* SelectedItem() const;
+    // Selects the node, expanding its ancestors and scrolling to it, without raising NodeClick.
+    void SetSelectedItem(TreeNode& node);
 
     // What a click on the node does: selects it and raises NodeClick.
     void clickNode(TreeNode& node);

@@ -1,6 +1,8 @@
 // The chart's table and the rules for reading a whole table into it.
 #include "platform/graphics/chart_model.h"
 
+#include "platform/graphics/chart_series_name.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -100,6 +102,31 @@ std::vector<double> valuesOf(const ChartModel& model, int column) {
     return values;
 }
 
+// Whole numbers up to this size are written out in full; they are exact in a double.
+constexpr double LargestWholeNumberInFull = 9007199254740992.0; // 2 to the 53rd
+
+// A value as a spreadsheet should read it. Most charts are filled from single-precision
+// arithmetic: such a value is written to the 6 significant digits a single holds (3.4999995
+// is the 3.5 of 35 mA x 100 ohms), other values to 15; trailing zeros are dropped and whole
+// numbers written in full.
+QString cellText(double value) {
+    if (std::trunc(value) == value && std::abs(value) <= LargestWholeNumberInFull)
+        return QString::number(value, 'f', 0);
+    const bool single = static_cast<double>(static_cast<float>(value)) == value;
+    return QString::number(value, 'g', single ? 6 : 15);
+}
+
+// The heading of a series' column: its label; unlabelled, the value axis title when it is the
+// chart's only series, else the name the legend gives it.
+QString seriesTitle(const ChartModel& model, int column) {
+    const QString& label = model.columnLabels[static_cast<std::size_t>(column - 1)];
+    if (!label.isEmpty())
+        return label;
+    if (model.columnCount == 1 && !model.yTitle.isEmpty())
+        return model.yTitle;
+    return seriesName(model, column);
+}
+
 } // namespace
 
 void resizeChart(ChartModel& model, int rows, int columns) {
@@ -158,16 +185,21 @@ int tickSpacing(const ChartModel& model) {
     return std::max({1, model.categoryScale.divisionsPerTick, readable});
 }
 
+QString seriesName(const ChartModel& model, int column) {
+    const QString& label = model.columnLabels[static_cast<std::size_t>(column - 1)];
+    return label.isEmpty() ? QStringLiteral("C%1").arg(column) : label;
+}
+
 QString chartDataText(const ChartModel& model) {
     QStringList lines;
-    QStringList header{QString()};
-    for (const QString& label : model.columnLabels)
-        header << label;
+    QStringList header{model.xTitle};
+    for (int column = 1; column <= model.columnCount; ++column)
+        header << seriesTitle(model, column);
     lines << header.join('\t');
     for (int r = 0; r < model.rowCount; ++r) {
         QStringList cells{model.rowLabels[static_cast<std::size_t>(r)]};
         for (const auto& value : model.values[static_cast<std::size_t>(r)])
-            cells << (value ? QString::number(*value, 'g', 15) : QString());
+            cells << (value ? cellText(*value) : QString());
         lines << cells.join('\t');
     }
     return lines.join('\n');

@@ -2,7 +2,9 @@
 // windows: what each step opens, sets up and closes.
 #include "common/shared_state.h"
 #include "contents/contents_search.h"
+#include "contents/front_topic_position.h"
 #include "contents/korvane_tree_index.h"
+#include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
 #include "tests/contents/contents_fixture.h"
 #include "tests/support/korvane_test_main.h"
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void stepsGoOnFromAClickedTopicNode();
     void stepsWithoutAnyTopicWindowOpenNothing();
     void stepsBesideAMaximisedWindowEndWithTheTopicInFront();
+    void stepsGoOnFromTheTopicWindowInFront();
 
 private:
     void addStepColumns();
@@ -229,6 +232,43 @@ void TestContentsSearch::stepsBesideAMaximisedWindowEndWithTheTopicInFront() {
     QCOMPARE(fixture.log.take(), QStringLiteral("L:Conductor P:Conductor:3"));
     checkInFront(QStringLiteral("Conductor"));
     QCOMPARE(SubTopic[2], 3);
+}
+
+// Bringing a topic window forward (its title bar, the Window list) makes its sub-topic the
+// contents position: the steps go on from the window the user is looking at, and the open
+// contents tree follows both the window and the steps.
+void TestContentsSearch::stepsGoOnFromTheTopicWindowInFront() {
+    ContentsFixture fixture(ShippedIndex);
+    FollowTopicWindowInFront(fixture.frame);
+    KorvaneTreeIndex& contents = fixture.showContents();
+    vb::TreeView& tree = contents.TreeView1();
+    tree.clickNode(tree.Node(40)); // OHM'S LAW at its second sub-topic
+    tree.clickNode(tree.Node(7));  // then Conductor at its third
+    vb::test::runPendingEvents();
+    QCOMPARE(ContentsPosition, 7);
+    fixture.log.clear();
+
+    vb::Form& ohmsLaw = fixture.window(QStringLiteral("OhmsLaw"));
+    fixture.frame.mdiArea()->setActiveSubWindow(ohmsLaw.subWindow());
+    vb::test::runPendingEvents();
+    QCOMPARE(ContentsPosition, 40);
+    QCOMPARE(tree.SelectedItem()->Index(), 40);
+
+    SearchForward_Click();
+    vb::test::runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("P:OhmsLaw:2"));
+    QCOMPARE(ContentsPosition, 41);
+    QCOMPARE(tree.SelectedItem()->Index(), 41);
+    SearchBack_Click();
+    SearchBack_Click();
+    vb::test::runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("P:OhmsLaw:1 P:OhmsLaw:0"));
+    QCOMPARE(tree.SelectedItem()->Index(), 39);
+
+    // A calculator in front is no sub-topic: the position stays.
+    fixture.window(QStringLiteral("TB_OhmsLaw")).Show();
+    vb::test::runPendingEvents();
+    QCOMPARE(ContentsPosition, 39);
 }
 
 KORVANE_TEST_MAIN(TestContentsSearch)

@@ -5,6 +5,7 @@
 #include "contents/index_file.h"
 #include "contents/korvane_tree_index.h"
 #include "contents/topic_index.h"
+#include "contents/topic_ranges.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/mdi_form.h"
@@ -21,11 +22,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QWindow>
 
 using contents::test::ContentsFixture;
 
@@ -98,7 +101,7 @@ private Q_SLOTS:
     void init();
 
     void loadBuildsTheTreeAndTheControls();
-    void tabOrderIsTreeListSearch();
+    void tabGoesFromTheSearchToTheResultsAndTheTree();
     void laterTopicsStandBesideTheirSubjects();
     void clickingASubTopicOpensItsWindow_data();
     void clickingASubTopicOpensItsWindow();
@@ -119,6 +122,8 @@ private Q_SLOTS:
     void pickingAnEntryOpensItsSubTopic();
     void arrowKeysInTheSearchListSelectWithoutOpening();
     void pickingATopicNodeEntryLeavesTheCurrentWindow();
+    void pickedEntriesAreShownInTheTree();
+    void sizeTheUserGivesIsKept();
     void sizeIsAtLeastTheStandardSize();
     void minimisedOrMaximisedWindowKeepsItsState();
     void activationHidesTheMainToolbar();
@@ -176,16 +181,31 @@ void TestKorvaneTreeIndex::loadBuildsTheTreeAndTheControls() {
     QCOMPARE(window.List1().ListCount(), 0);
 }
 
-void TestKorvaneTreeIndex::tabOrderIsTreeListSearch() {
+void TestKorvaneTreeIndex::tabGoesFromTheSearchToTheResultsAndTheTree() {
     ContentsFixture fixture(ShippedIndex);
     KorvaneTreeIndex& window = fixture.showContents();
-    window.TreeView1().SetFocus();
-    QTRY_VERIFY(window.TreeView1().focusProxy()->hasFocus());
+    window.Text1().SetFocus();
+    QTRY_VERIFY(window.Text1().isAncestorOf(QApplication::focusWidget()));
+    const auto tab = [](Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    };
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(window.List1().focusProxy()->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // An empty results list has nothing to choose: Tab passes it over.
+    tab();
+    QVERIFY(window.TreeView1().focusProxy()->hasFocus());
+    tab();
     QVERIFY(window.Text1().isAncestorOf(QApplication::focusWidget()));
+
+    typeSearch(window, QStringLiteral("Ohm"));
+    QVERIFY(window.List1().ListCount() > 0);
+    tab();
+    QVERIFY(window.List1().focusProxy()->hasFocus());
+    tab();
+    QVERIFY(window.TreeView1().focusProxy()->hasFocus());
+    tab();
+    QVERIFY(window.Text1().isAncestorOf(QApplication::focusWidget()));
+    tab(Qt::ShiftModifier);
+    QVERIFY(window.TreeView1().focusProxy()->hasFocus());
 }
 
 // The topics added after the first 556 positions stand beside the topics they belong with,
@@ -646,6 +666,64 @@ void TestKorvaneTreeIndex::pickingATopicNodeEntryLeavesTheCurrentWindow() {
     }
 }
 
+// The tree shows where a search entry led: a sub-topic's node selected, a topic's node
+// selected and opened (no window opens for a topic).
+void TestKorvaneTreeIndex::pickedEntriesAreShownInTheTree() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    vb::TreeView& tree = window.TreeView1();
+    QVERIFY(!tree.Node(38).Expanded());
+
+    typeSearch(window, QStringLiteral("Ohm"));
+    clickListItem(window, listIndexOfPosition(window.List1(), 40));
+    QCOMPARE(fixture.log.take(), QStringLiteral("L:OhmsLaw P:OhmsLaw:1"));
+    QVERIFY(tree.SelectedItem() != nullptr);
+    QCOMPARE(tree.SelectedItem()->Index(), 40);
+    QVERIFY(tree.Node(38).Expanded());
+
+    const int oscillators = contents::TopicNodePosition[77];
+    QVERIFY(!tree.Node(oscillators).Expanded());
+    typeSearch(window, QStringLiteral("Oscillators"));
+    const int index = listIndexOfPosition(window.List1(), oscillators);
+    QVERIFY(index >= 0);
+    clickListItem(window, index);
+    QCOMPARE(fixture.log.take(), QString());
+    QCOMPARE(tree.SelectedItem()->Index(), oscillators);
+    QVERIFY(tree.Node(oscillators).Expanded());
+}
+
+// The size (and place) the user drags the window to lasts the run: choosing a sub-topic and
+// bringing the contents forward again (Alt+C) keeps it.
+void TestKorvaneTreeIndex::sizeTheUserGivesIsKept() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    QMdiSubWindow* frame = window.subWindow();
+    frame->move(30, 20);
+    QWindow* screenWindow = fixture.frame.windowHandle();
+    const auto inScreenWindow = [&](const QPoint& point) {
+        return frame->mapTo(&fixture.frame, point);
+    };
+    const QPoint corner(frame->width() - 2, frame->height() - 2);
+    const QSize before = frame->size();
+    QTest::mousePress(screenWindow, Qt::LeftButton, {}, inScreenWindow(corner));
+    // Larger, and still inside the client area, where the frame leaves it in place.
+    QTest::mouseMove(screenWindow, inScreenWindow(corner + QPoint(50, 40)));
+    QTest::mouseMove(screenWindow, inScreenWindow(corner + QPoint(100, 80)));
+    QTest::mouseRelease(screenWindow, Qt::LeftButton, {}, inScreenWindow(corner + QPoint(100, 80)));
+    const QSize dragged = frame->size();
+    QVERIFY2(dragged.width() > before.width() + 50, qPrintable(QString::number(dragged.width())));
+    QVERIFY(dragged.height() > before.height() + 50);
+
+    clickNode(window, 40);
+    QVERIFY(fixture.frame.ActiveForm() != &window);
+    window.Show(); // as the Contents menu shows it
+    window.ZOrder(0);
+    vb::test::runPendingEvents();
+    QCOMPARE(fixture.frame.ActiveForm(), &window);
+    QCOMPARE(frame->size(), dragged);
+    QCOMPARE(frame->pos(), QPoint(30, 20));
+}
+
 void TestKorvaneTreeIndex::sizeIsAtLeastTheStandardSize() {
     ContentsFixture fixture(ShippedIndex);
     KorvaneTreeIndex& window = fixture.showContents();
@@ -669,9 +747,13 @@ void TestKorvaneTreeIndex::sizeIsAtLeastTheStandardSize() {
     QCOMPARE(twips(window.TreeView1()), QRect(120, 120, 5955, 7575));
     QCOMPARE(twips(window.List1()), QRect(6180, 600, 5955, 7050));
     QCOMPARE(twips(window.Text1()), QRect(7020, 120, 5055, 375));
+    // The cascade makes it smaller only to fit the client area, never below the standard size.
     fixture.frame.Cascade();
     vb::test::runPendingEvents();
-    QCOMPARE(size(), QSize(12330, 8355));
+    const QSize room = fixture.frame.mdiArea()->viewport()->size();
+    QVERIFY(window.subWindow()->geometry().right() < room.width());
+    QVERIFY(window.subWindow()->geometry().bottom() < room.height());
+    QVERIFY(size().width() >= standard.width() && size().height() >= standard.height());
 }
 
 void TestKorvaneTreeIndex::minimisedOrMaximisedWindowKeepsItsState() {

@@ -2,6 +2,7 @@
 // keypad, unit buttons, the commit with its corrections, and abandoning the entry.
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/quantity_keyword.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
 #include "shell/input_form.h"
@@ -11,6 +12,7 @@
 #include "tests/support/value_entry_fixture.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -72,6 +74,10 @@ private Q_SLOTS:
     void keypadMinusAppendsForExponents();
     void keypadTextThatIsNoNumberIsRefused_data();
     void keypadTextThatIsNoNumberIsRefused();
+    void typedTextThatIsNoNumberShowsNoPreview_data();
+    void typedTextThatIsNoNumberShowsNoPreview();
+    void labelsBreakBetweenWords();
+    void minimisingCancelsTheEntry();
     void refusedKeysAreNeverSilentlyDropped_data();
     void refusedKeysAreNeverSilentlyDropped();
     void enterConfirmsAfterAUnitClick();
@@ -316,10 +322,10 @@ void TestInputForm::typedKeysAreFiltered_data() {
                                                     << "2x5"
                                                     << "25"
                                                     << "2.50E+01";
-    QTest::newRow("exponent shows the last number while the text is unfinished") << "Exponent No."
-                                                                                 << "2e"
-                                                                                 << "2E"
-                                                                                 << "2.00E+00";
+    QTest::newRow("exponent shows nothing while the text is unfinished") << "Exponent No."
+                                                                         << "2e"
+                                                                         << "2E"
+                                                                         << "";
     QTest::newRow("binary takes 0 and 1") << "Binary No."
                                           << "1021"
                                           << "101"
@@ -336,10 +342,10 @@ void TestInputForm::typedKeysAreFiltered_data() {
                                                   << "12\b3"
                                                   << "13"
                                                   << "13V";
-    QTest::newRow("the preview reads the leading number") << "Voltage."
-                                                          << "1.2.3"
-                                                          << "1.2.3"
-                                                          << "1.20V";
+    QTest::newRow("a text OK refuses previews nothing") << "Voltage."
+                                                        << "1.2.3"
+                                                        << "1.2.3"
+                                                        << "";
     QTest::newRow("integer refuses the point") << "Integer No."
                                                << "-1.5"
                                                << "-15"
@@ -609,6 +615,7 @@ void TestInputForm::keypadTextThatIsNoNumberIsRefused() {
     for (const QChar key : keypad)
         QVERIFY(pressKeypad(QString(key)));
     QCOMPARE(dialog->InputValue->Text(), keypad);
+    QCOMPARE(dialog->OutputValue->Caption(), QString()); // no value to show: OK refuses it
     MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
                         keypad + QStringLiteral(" is not a number."));
@@ -617,6 +624,74 @@ void TestInputForm::keypadTextThatIsNoNumberIsRefused() {
     QCOMPARE(openInputForm(), dialog);
     QCOMPARE(window_->value(0), 7.0f);
     QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("7"));
+}
+
+// The preview shows a value only while the box holds a number OK takes: "1.2.3" previews
+// nothing, as OK refuses it, and the number that follows previews again.
+void TestInputForm::typedTextThatIsNoNumberShowsNoPreview_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("two points") << "Resistance."
+                                << "1.2.3"
+                                << ""
+                                << "";
+    QTest::newRow("a point, then a number") << "Resistance."
+                                            << "."
+                                            << "5"
+                                            << "0.50R";
+    QTest::newRow("a sign, then a number") << "Decimal No."
+                                           << "-"
+                                           << "2"
+                                           << "(-2)";
+    QTest::newRow("an exponent without its digits")
+        << "Exponent No."
+        << "3E"
+        << "2" << formatQuantity(QuantityPreview::Scientific, 300);
+}
+
+void TestInputForm::typedTextThatIsNoNumberShowsNoPreview() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, typed);
+    QFETCH(QString, more);
+    QFETCH(QString, preview);
+    window_->setInput(0, QStringLiteral("n"), keyword, 7, QStringLiteral("7"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(typed);
+    QCOMPARE(dialog->InputValue->Text(), typed);
+    QCOMPARE(dialog->OutputValue->Caption(), QString());
+    typeKeys(more);
+    QCOMPARE(dialog->OutputValue->Caption(), preview);
+}
+
+// "Formatted" and "Value" stand whole on their lines, never broken inside the word.
+void TestInputForm::labelsBreakBetweenWords() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    for (const vb::Label* label : {dialog->Label1, dialog->Label2}) {
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : label->Caption().split(QLatin1Char(' ')))
+            QVERIFY2(metrics.horizontalAdvance(word) <= label->width(), qPrintable(word));
+        QVERIFY(label->geometry().right() < dialog->InputValue->geometry().left());
+    }
+}
+
+// A minimise that reaches the dialog (it offers no button for it) cancels the entry.
+void TestInputForm::minimisingCancelsTheEntry() {
+    window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100,
+                      QStringLiteral("100R"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("22"));
+    dialog->setWindowState(Qt::WindowMinimized);
+    runPendingEvents();
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(window_->value(0), 100.0f);
+    QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("100R"));
+    QVERIFY(!fixture_->host.frame.isMinimized());
 }
 
 // A key the box cannot take is signalled at once (a note in the dialog), and the number left

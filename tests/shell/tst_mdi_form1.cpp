@@ -18,8 +18,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 
@@ -422,8 +425,7 @@ private slots:
                            "17:-",
                            "18:Voltage, Current and Power Ratios"};
         QTest::newRow("Window") << "CasWindows"
-                                << QStringList{"1:Tile Windows",
-                                               "2:Cascade Windows",
+                                << QStringList{"2:Cascade Windows",
                                                "3:-",
                                                "4:About Korvane V9.2 : FREE Download",
                                                "5:-",
@@ -524,6 +526,122 @@ private slots:
         main.frame.WinMenu->hide();
     }
 
+    // From F10 on the menu bar has the keyboard: the arrow keys walk all seven items of the
+    // bar, the items without a menu included, and come round from the last to the first.
+    void menuBarKeyboardWalksEveryItem_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("walk");
+        const QStringList items = {QStringLiteral("Editors and Programming"),
+                                   QStringLiteral("Toolbox"),
+                                   QStringLiteral("Contents"),
+                                   QStringLiteral("Window"),
+                                   QStringLiteral("Quillbrook online"),
+                                   QStringLiteral("<"),
+                                   QStringLiteral("Search   >")};
+        QTest::newRow("Right: every item, round to the first")
+            << int(Qt::Key_Right) << items + QStringList{items.first()};
+        QStringList back{items.first()};
+        for (qsizetype i = items.size() - 1; i >= 0; --i)
+            back << items[i];
+        QTest::newRow("Left: round to the last, then back") << int(Qt::Key_Left) << back;
+    }
+
+    void menuBarKeyboardWalksEveryItem() {
+        QFETCH(int, key);
+        QFETCH(QStringList, walk);
+        MainWindowFixture main;
+        main.start();
+        main.frame.setSearchSteps([] {}, [] {});
+        main.frame.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main.frame);
+        QMenuBar* bar = main.frame.menuBar();
+        const auto highlighted = [bar] {
+            return bar->activeAction() != nullptr ? bar->activeAction()->text().remove(u'&')
+                                                  : QString();
+        };
+
+        QTest::keyClick(&main.frame, Qt::Key_F10);
+        QStringList walked{highlighted()};
+        // Each press goes where a user's would: to the open menu, else to the window.
+        for (int press = 0; press < 20 && walked.size() < walk.size(); ++press) {
+            QWidget* receiver = QApplication::activePopupWidget();
+            if (receiver == nullptr)
+                receiver = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                  : &main.frame;
+            QTest::keyClick(receiver, Qt::Key(key));
+            if (highlighted() != walked.last())
+                walked << highlighted();
+        }
+        QCOMPARE(walked, walk);
+        QTest::keyClick(QApplication::activePopupWidget() != nullptr
+                            ? QApplication::activePopupWidget()
+                            : static_cast<QWidget*>(&main.frame),
+                        Qt::Key_Escape);
+    }
+
+    // Enter on an item without a menu runs it, and the control that has the focus in the
+    // window behind never sees the key; Escape takes the highlight away.
+    void menuBarKeyboardRunsItemsWithoutAMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Contents") << "Contents";
+        QTest::newRow("Search   >") << "Search   >";
+    }
+
+    void menuBarKeyboardRunsItemsWithoutAMenu() {
+        QFETCH(QString, item);
+        MainWindowFixture main({Contents, QStringLiteral("Topic")});
+        main.start();
+        int forward = 0;
+        main.frame.setSearchSteps([] {}, [&forward] { ++forward; });
+        Form* topic = main.registry.form(QStringLiteral("Topic"));
+        auto* field = new QLineEdit(topic);
+        int returns = 0;
+        connect(field, &QLineEdit::returnPressed, field, [&returns] { ++returns; });
+        topic->Show();
+        runPendingEvents();
+        main.frame.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main.frame);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        Form* contents = main.loaded(Contents);
+        QVERIFY(main.frame.ActiveForm() != contents);
+
+        QTest::keyClick(&main.frame, Qt::Key_F10);
+        const auto highlighted = [&main] {
+            const QAction* active = main.frame.menuBar()->activeAction();
+            return active != nullptr ? active->text().remove(u'&') : QString();
+        };
+        for (int press = 0; press < 20 && highlighted() != item; ++press) {
+            QWidget* popUp = QApplication::activePopupWidget();
+            QTest::keyClick(popUp != nullptr ? popUp : QApplication::focusWidget(), Qt::Key_Right);
+        }
+        QCOMPARE(highlighted(), item);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        runPendingEvents();
+
+        QCOMPARE(returns, 0);
+        QCOMPARE(field->text(), QString());
+        if (item == QStringLiteral("Contents"))
+            QCOMPARE(main.frame.ActiveForm(), contents);
+        else
+            QCOMPARE(forward, 1);
+        QVERIFY(main.frame.menuBar()->activeAction() == nullptr);
+
+        // Escape on a highlighted item gives the keyboard back, with nothing highlighted.
+        topic->SetFocus();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(&main.frame, Qt::Key_F10);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        if (main.frame.menuBar()->activeAction() != nullptr)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(main.frame.menuBar()->activeAction() == nullptr);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A);
+        QCOMPARE(field->text(), QStringLiteral("a"));
+    }
+
     // Print and copy from anywhere in the program while the toolbar offers them, shown in
     // their tool tips; Ctrl+Q closes the program as its close box does.
     void toolbarShortcutsAndQuit() {
@@ -531,8 +649,8 @@ private slots:
         main.start();
         const vb::ToolbarButton& print = main.frame.Toolbar1->Buttons(1);
         const vb::ToolbarButton& copy = main.frame.Toolbar1->Buttons(2);
-        QCOMPARE(print.action()->shortcut(), QKeySequence(QKeySequence::Print));
-        QCOMPARE(copy.action()->shortcut(), QKeySequence(QKeySequence::Copy));
+        QCOMPARE(main.frame.PrintKeyAction->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(main.frame.CopyKeyAction->shortcut(), QKeySequence(QKeySequence::Copy));
         QCOMPARE(print.ToolTipText(), QStringLiteral("Print. (Ctrl+P)"));
         QCOMPARE(copy.ToolTipText(),
                  QStringLiteral("Copy graphics or text to clipboard. (Ctrl+C)"));
@@ -541,6 +659,96 @@ private slots:
         QSignalSpy ended(&main.frame, &vb::MdiForm::Unloaded);
         main.frame.QuitAction->trigger();
         QCOMPARE(ended.count(), 1);
+    }
+
+    // While the toolbar hides Print or Copy, their keys do nothing but say why in the status
+    // line; the clipboard keeps what it held. The sponsor page hides the topic's buttons as
+    // the contents do, so the keys never reach a topic hidden behind it.
+    void printAndCopyKeysSayWhyNothingHappened_data() {
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("note");
+        const int copy = int(Qt::Key_C);
+        const int print = int(Qt::Key_P);
+        QTest::newRow("Ctrl+C in a calculator")
+            << "TB_OhmsLaw" << copy
+            << "Nothing was copied to the clipboard: calculators have no copy.";
+        QTest::newRow("Ctrl+P in a calculator")
+            << "TB_OhmsLaw" << print << "Nothing was printed: calculators have no print.";
+        QTest::newRow("Ctrl+C with the sponsor page in front")
+            << "SponsorWebSite" << copy
+            << "Nothing was copied to the clipboard: no topic window is in front.";
+        QTest::newRow("Ctrl+P with the contents in front")
+            << Contents << print << "Nothing was printed: no topic window is in front.";
+        QTest::newRow("Ctrl+C on a topic whose sub-topic has no copy")
+            << "Topic" << copy
+            << "Nothing was copied to the clipboard: this sub-topic has no copy.";
+    }
+
+    void printAndCopyKeysSayWhyNothingHappened() {
+        QFETCH(QString, front);
+        QFETCH(int, key);
+        QFETCH(QString, note);
+        MainWindowFixture main({Contents, QStringLiteral("Topic"), QStringLiteral("TB_OhmsLaw")});
+        main.start();
+        main.about()->Timer1->TriggerTick();
+        // The topic is the current window. Before the sponsor page comes in front its
+        // buttons show, as they do while a topic is in front.
+        Form* topic = main.registry.form(QStringLiteral("Topic"));
+        topic->Show();
+        CurrentForm = topic;
+        for (int i = 1; i <= 7; ++i)
+            main.frame.Toolbar1->Buttons(i).SetVisible(front == QStringLiteral("SponsorWebSite"));
+        Form* window = main.registry.form(front);
+        window->Show();
+        window->SetFocus();
+        runPendingEvents();
+        main.frame.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main.frame);
+        QCOMPARE(main.frame.ActiveForm(), window);
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+
+        QWidget* receiver =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &main.frame;
+        QTest::keyClick(receiver, Qt::Key(key), Qt::ControlModifier);
+        runPendingEvents();
+
+        QCOMPARE(main.frame.statusBar()->currentMessage(), note);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    // The title bar names the window in front while it is maximised, and only then: not the
+    // maximised sponsor page behind a topic.
+    void titleNamesTheMaximisedWindowInFront() {
+        MainWindowFixture main({Contents, QStringLiteral("Topic")});
+        main.start();
+        const QString caption = QStringLiteral("Korvane V9.2 : FREE download software.");
+        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [Quillbrook online]"));
+
+        Form* topic = main.registry.form(QStringLiteral("Topic"));
+        topic->SetCaption(QStringLiteral("OHM'S LAW:   Voltage."));
+        topic->Show();
+        runPendingEvents();
+        QCOMPARE(main.frame.ActiveForm(), topic);
+        QCOMPARE(main.frame.windowTitle(), caption);
+
+        topic->SetWindowState(Form::WindowStates::Maximized);
+        runPendingEvents();
+        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [OHM'S LAW:   Voltage.]"));
+        topic->SetCaption(QStringLiteral("OHM'S LAW:   Current."));
+        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [OHM'S LAW:   Current.]"));
+
+        // Maximising the topic returned the sponsor page to its normal state: with the topic
+        // gone, the window in front is not maximised, until it is.
+        topic->Unload();
+        runPendingEvents();
+        Form* front = main.frame.ActiveForm();
+        QVERIFY(front != nullptr);
+        QCOMPARE(front->WindowState(), Form::WindowStates::Normal);
+        QCOMPARE(main.frame.windowTitle(), caption);
+        front->SetWindowState(Form::WindowStates::Maximized);
+        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [%1]").arg(front->Caption()));
+        QCOMPARE(main.frame.Caption(), caption);
     }
 
     void calculatorEntriesComeAliveWhenRegistered() {

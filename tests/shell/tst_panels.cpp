@@ -213,13 +213,20 @@ void TestPanels::chartWindowHasTwoSizes() {
     QVERIFY(nearTwips(chart->Height(), height));
     QVERIFY(nearTwips(chart->MSChart1->Height(), height - 615 - 700));
     QVERIFY(nearTwips(chart->MSChart1->Width(), width - 100));
-    QVERIFY(nearTwips(chart->Picture2->Width(), chart->ScaleWidth() - 15));
-    QVERIFY(nearTwips(chart->Picture2->Height(), chart->ScaleHeight() - 15));
+    // The white backdrop fills the whole window, and the caption strip runs across it: no grey
+    // shows at the right or the foot.
+    QCOMPARE(chart->Picture2->Left(), 0.0);
+    QCOMPARE(chart->Picture2->Top(), 0.0);
+    QVERIFY(nearTwips(chart->Picture2->Width(), chart->ScaleWidth()));
+    QVERIFY(nearTwips(chart->Picture2->Height(), chart->ScaleHeight()));
+    QVERIFY(nearTwips(chart->Picture1->Width(), chart->ScaleWidth()));
     QVERIFY(
         nearTwips(chart->Picture1->Top(), chart->MSChart1->Top() + chart->MSChart1->Height() + 15));
     QVERIFY(chart->Picture1->Visible());
     // The caption strip stands in front of the chart and the backdrop.
-    QCOMPARE(chart->children().last(), chart->Picture1);
+    const QObjectList stacked = chart->children();
+    QVERIFY(stacked.indexOf(chart->Picture1) > stacked.indexOf(chart->MSChart1));
+    QVERIFY(stacked.indexOf(chart->Picture1) > stacked.indexOf(chart->Picture2));
 }
 
 void TestPanels::panelsStandInTheMiddleOfTheMainWindow() {

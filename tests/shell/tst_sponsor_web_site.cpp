@@ -139,6 +139,19 @@ private slots:
         QCOMPARE(web->requests, QStringList{QStringLiteral("/Sponsors.htm")});
     }
 
+    // The page has no toolbar action: coming in front it hides the topic's buttons, as the
+    // contents do, so that none of them acts on a topic hidden behind it.
+    void activationHidesTheMainToolbar() {
+        auto* toolbar = new vb::Toolbar;
+        for (int i = 1; i <= 7; ++i)
+            toolbar->AddButton().SetVisible(true);
+        fixture->frame.setToolbar(toolbar);
+        page()->Show();
+        runPendingEvents();
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY2(!toolbar->Buttons(i).Visible(), qPrintable(QString::number(i)));
+    }
+
     void linksBackForwardAndHome() {
         SponsorWebSite* window = page();
         WebBrowser* browser = window->WebBrowser1;

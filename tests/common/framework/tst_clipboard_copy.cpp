@@ -1,6 +1,9 @@
 // Copying to the clipboard: the topic picture, the calculations picture, the notes text or the
 // chart, as the panel activated last says; the graphs topic and the graph editor copy their
 // chart where they show one; the next copy copies the picture again.
+#include "common/drawing/rich_text.h"
+#include "common/drawing/text_printing.h"
+#include "common/framework/activation.h"
 #include "common/framework/clipboard_copy.h"
 #include "common/shared_state.h"
 #include "platform/graphics/clipboard.h"
@@ -37,6 +40,9 @@ private Q_SLOTS:
     void copiesWhatThePanelActivatedLastHolds();
     void notesCopyIsCaptionSeparatorsAndNotes();
     void notesCopyAfterThePanelClosedKeepsTheNotes();
+    void panelClosedByTheUserIsNoLongerCopied_data();
+    void panelClosedByTheUserIsNoLongerCopied();
+    void calculationsComeAsTextBesideThePicture();
     void graphsTopicCopiesItsChartOrItsPicture_data();
     void graphsTopicCopiesItsChartOrItsPicture();
     void graphEditorCopiesItsChartUnlessItShowsItsKeypad();
@@ -109,14 +115,70 @@ void TestClipboardCopy::notesCopyAfterThePanelClosedKeepsTheNotes() {
     fixture.base.registry.form(Theory::formName())->Show();
     vb::test::runPendingEvents();
     QCOMPARE(ActiveWindowKind, 2);
-    // Activating the topic window closes the panel; a reference by name loads it afresh.
-    fixture.base.registry.unload(Theory::formName());
+    // Activating the topic window (a click on the main window's toolbar can do it) closes the
+    // panel; a reference by name loads it afresh.
+    ActivateTopicForm(0);
+    QVERIFY(fixture.base.registry.loaded(Theory::formName()) == nullptr);
     fixture.base.registry.form(Theory::formName());
     CopyToClipboard();
     const QString lf(QChar(10));
     QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("OHM'S LAW:   Current.") + lf + lf + lf +
                                            QStringLiteral("Current is voltage over resistance.") +
                                            lf + lf + lf + lf + lf + lf);
+}
+
+// Copy copies what is on screen: once the user has closed the panel looked at last (its close
+// box, Escape) or the program hid it (a click on the picture), the picture is copied.
+void TestClipboardCopy::panelClosedByTheUserIsNoLongerCopied_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("hideOnly");
+    QTest::newRow("chart window closed") << Plotform::formName() << false;
+    QTest::newRow("chart window hidden") << Plotform::formName() << true;
+    QTest::newRow("notes closed") << Theory::formName() << false;
+    QTest::newRow("calculations closed") << QStringLiteral("CalcForm") << false;
+}
+
+void TestClipboardCopy::panelClosedByTheUserIsNoLongerCopied() {
+    QFETCH(QString, panel);
+    QFETCH(bool, hideOnly);
+    korvane::test::PanelsFixture fixture;
+    markPicture(*fixture.window->Picture1, vb::rgb(255, 0, 0));
+    fillChart(*fixture.window->MSChart1, QStringLiteral("chart"));
+    vb::Form* shown = fixture.base.registry.form(panel);
+    shown->Show();
+    vb::test::runPendingEvents();
+    QVERIFY(ActiveWindowKind != 0);
+
+    if (hideOnly)
+        shown->Hide();
+    else
+        shown->close();
+    vb::test::runPendingEvents();
+    QCOMPARE(ActiveWindowKind, 0);
+    CopyToClipboard();
+    QCOMPARE(vb::Clipboard::GetText(), QString());
+    QCOMPARE(clipboardPixel(20, 20), QColor(255, 0, 0));
+}
+
+// The calculations come as the picture the panel shows and as lines of text, a fraction
+// written numerator/denominator.
+void TestClipboardCopy::calculationsComeAsTextBesideThePicture() {
+    korvane::test::PanelsFixture fixture;
+    vb::PictureBox& calcbox = *fixture.window->Calcbox;
+    CurrentPicture = &calcbox;
+    PrintText(10, 10, QStringLiteral("V = 0.035 × 100 = 3.50 = 3.50V"), 0, 8, std::int16_t{0}, 0);
+    std::int16_t end = 0;
+    PrintFraction(10, 40, 8, QStringLiteral("I"), 0, 1, QStringLiteral("125"),
+                  QStringLiteral("100"), end);
+    PrintText(static_cast<std::int16_t>(end + 4), 40, QStringLiteral("= 1.25 = 1.25A"), 0, 8,
+              std::int16_t{0}, 0);
+    fixture.base.registry.form(QStringLiteral("CalcForm"))->Show();
+    vb::test::runPendingEvents();
+
+    CopyToClipboard();
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("V = 0.035 × 100 = 3.50 = 3.50V\n"
+                                                      "I = 125/100 = 1.25 = 1.25A"));
+    QCOMPARE(vb::Clipboard::GetPicture().size(), QSize(449, 148));
 }
 
 void TestClipboardCopy::graphsTopicCopiesItsChartOrItsPicture_data() {

@@ -243,6 +243,8 @@ void TestToolbarAction::scaleUpStopsAtThreeQuartersOfTheMainWindow() {
     QCOMPARE(FontStep, 0.0f);
     QCOMPARE(window.Width(), 10875.0);
     QCOMPARE(window.Height(), 8055.0);
+    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(),
+             QStringLiteral("The window is already at the largest size that fits the main window."));
     // The sizes still take the window's.
     QCOMPARE(TopicWidth, std::int16_t(10875));
     QCOMPARE(TopicHeight, std::int16_t(8055));
@@ -254,10 +256,14 @@ void TestToolbarAction::scaleDownRestoresTheStandardSize() {
     ToolbarAction(7);
     ToolbarAction(7);
     QCOMPARE(FontStep, 3.0f);
+    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), QString());
     ToolbarAction(6);
     QCOMPARE(FontStep, 0.0f);
     QCOMPARE(window.Width(), 10875.0);
     QCOMPARE(window.Height(), 8055.0);
+    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(),
+             QStringLiteral("The window is at its standard size; Scale Up enlarges it again step "
+                            "by step."));
     QCOMPARE(TopicWidth, std::int16_t(10875));
     QCOMPARE(TopicHeight, std::int16_t(8055));
     // The calculations picture keeps the logical width scaling down gives it; the redraw at

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using korvane::test::TestTopicWindow;
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void layoutLeavesAToolWindowAlone();
     void layoutOfAWindowTooSmallSkipsWhatFails();
     void layoutNeverDraws();
+    void bothPanelsFitAtTheStandardSize();
     void drawingKeepsItsShapeInATallWindow();
 
     void sizeCalcBox_data();
@@ -145,6 +147,40 @@ void TestTopicLayout::layoutOfAWindowTooSmallSkipsWhatFails() {
     QCOMPARE(window.Panel3D1->Top(), pictureHeight + 20);
     QCOMPARE(window.SSPanel1->Width(), captionWidth);
     QCOMPARE(fixture.shownButtons(), QStringLiteral("1 2 3 4 5 6 7"));
+}
+
+// The value panel is as wide as the controls it shows, so that the caption panel finds room
+// beside it at the standard size too; showing more value fields widens it again.
+void TestTopicLayout::bothPanelsFitAtTheStandardSize() {
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow();
+    window.Move(0, 0, 10875, 8055);
+    CurrentForm = &window;
+    const auto shownRight = [&window] {
+        double right = 0;
+        for (const vb::Control* control :
+             window.Panel3D1->findChildren<vb::Control*>(Qt::FindDirectChildrenOnly)) {
+            if (control->Visible())
+                right = std::max(right, control->Left() + control->Width());
+        }
+        return right;
+    };
+    LastInput = 0;
+    ShowInputButtons(4);
+    LayoutTopicForm();
+    QCOMPARE(window.Panel3D1->Width(), shownRight() + 8);
+    const double innerWidth = window.ScaleWidth();
+    QVERIFY(window.SSPanel1->Width() > innerWidth / 2);
+    QCOMPARE(window.SSPanel1->Left(), window.Panel3D1->Left() + window.Panel3D1->Width() + 10);
+    QCOMPARE(window.SSPanel1->Left() + window.SSPanel1->Width(),
+             window.Panel3D1->Left() + innerWidth - 13);
+
+    const double oneField = window.Panel3D1->Width();
+    LastInput = 1;
+    ShowInputButtons(4);
+    QVERIFY(window.Panel3D1->Width() > oneField);
+    QCOMPARE(window.Panel3D1->Width(), shownRight() + 8);
+    QCOMPARE(window.SSPanel1->Left(), window.Panel3D1->Left() + window.Panel3D1->Width() + 10);
 }
 
 void TestTopicLayout::layoutNeverDraws() {

@@ -4,6 +4,7 @@
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/focus_ring.h"
 #include "platform/forms/form.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/label.h"
@@ -61,6 +62,9 @@ private Q_SLOTS:
     void textBoxMaxLength();
     void textBoxScrollBarsAndAppending();
     void checkAndOptionButtons();
+    void arrowKeysChooseTheNextOption_data();
+    void arrowKeysChooseTheNextOption();
+    void focusedControlIsFramed();
     void sliderChangeAndScroll();
     void upDownStepsAndWraps();
     void timerTicksOnlyWhileRunning();
@@ -447,6 +451,84 @@ void TestControls::checkAndOptionButtons() {
     QVERIFY(other->Value());        // another container, another group
     SelectOption[1].SetValue(true); // already selected
     QCOMPARE(log_.take(), QStringLiteral("option(0) option(1)"));
+}
+
+// As in a radio group: an arrow key moves to the next shown and enabled option of the same
+// container and chooses it (its Click runs); Down and Right go on, Up and Left back, round.
+void TestControls::arrowKeysChooseTheNextOption_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("Down to the next") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Right to the next") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Down past the disabled one") << 1 << int(Qt::Key_Down) << 3;
+    QTest::newRow("Down from the last, round to the first") << 3 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Up from the first, round to the last") << 0 << int(Qt::Key_Up) << 3;
+    QTest::newRow("Left back") << 3 << int(Qt::Key_Left) << 1;
+}
+
+void TestControls::arrowKeysChooseTheNextOption() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+    vb::Panel3D group(form_.get());
+    group.setGeometry(0, 0, 200, 200);
+    vb::ControlArray<vb::OptionButton> SelectOption;
+    for (int i = 0; i < 4; ++i) {
+        auto* option = SelectOption.add(new vb::OptionButton(&group));
+        option->setGeometry(10, 10 + 30 * i, 150, 24);
+    }
+    SelectOption[2].SetEnabled(false);
+    auto* elsewhere = new vb::OptionButton(form_.get()); // another container, another group
+    elsewhere->SetValue(true);
+    SelectOption[from].SetValue(true);
+    SelectOption.connect(&vb::OptionButton::Click, this,
+                         [this](int index) { log_.add(QStringLiteral("option(%1)").arg(index)); });
+    form_->show();
+    SelectOption[from].setFocus();
+    QTRY_VERIFY(SelectOption[from].focusProxy()->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(log_.take(), QStringLiteral("option(%1)").arg(chosen));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(SelectOption[i].Value(), i == chosen);
+    QVERIFY(SelectOption[chosen].focusProxy()->hasFocus());
+    QVERIFY(elsewhere->Value());
+}
+
+// The control with the focus has one clearly visible frame around it, on the window's content,
+// following the focus from control to control.
+void TestControls::focusedControlIsFramed() {
+    form_->resize(400, 300);
+    auto* first = new vb::CommandButton(form_.get());
+    first->setGeometry(20, 20, 100, 30);
+    vb::Panel3D panel(form_.get());
+    panel.setGeometry(20, 100, 300, 100);
+    auto* inPanel = new vb::TextBox(&panel);
+    inPanel->setGeometry(10, 10, 120, 24);
+    form_->show();
+    first->setFocus();
+    QTRY_VERIFY(first->focusProxy()->hasFocus());
+    const auto ring = [this] {
+        return form_->findChild<QWidget*>(QString::fromLatin1(vb::FocusRingName));
+    };
+    QVERIFY(ring() != nullptr);
+    QVERIFY(ring()->isVisible());
+    QCOMPARE(ring()->geometry(), first->geometry().adjusted(-vb::FocusRingWidth, -vb::FocusRingWidth,
+                                                            vb::FocusRingWidth, vb::FocusRingWidth));
+    QVERIFY(ring()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // Inside a panel the frame still stands on the window, round the control.
+    inPanel->SetFocus();
+    QTRY_VERIFY(inPanel->isAncestorOf(QApplication::focusWidget()));
+    const QRect field(inPanel->mapTo(form_.get(), QPoint(0, 0)), inPanel->size());
+    QCOMPARE(ring()->geometry(), field.adjusted(-vb::FocusRingWidth, -vb::FocusRingWidth,
+                                                vb::FocusRingWidth, vb::FocusRingWidth));
+    panel.move(40, 120); // the frame follows a container that moves
+    QCOMPARE(ring()->geometry().topLeft(),
+             inPanel->mapTo(form_.get(), QPoint(0, 0)) -
+                 QPoint(vb::FocusRingWidth, vb::FocusRingWidth));
 }
 
 void TestControls::sliderChangeAndScroll() {

@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/label.h"
+#include "platform/forms/mdi_arrangement.h"
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/message_box.h"
 #include "tests/support/error_number.h"
@@ -15,11 +16,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 using vb::Form;
@@ -126,6 +130,9 @@ private Q_SLOTS:
     void popUpsOfferNeitherMinimiseNorMaximise();
     void sizeGivenBeforeAdoptionIsTheRestoredSize();
     void cascadeArrangesEveryChildInItsNormalState();
+    void cascadeFitsTallChildrenAndTheyKeepTheirArrangedSize();
+    void minimisedPopUpClosesAndTheFrameStaysShown();
+    void activatedChildTakesTheKeyboard();
     void fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing_data();
     void fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing();
     void handlerErrorIsShownToTheUserOneBoxAtATime();
@@ -554,6 +561,12 @@ void TestForm::popUpsOfferNeitherMinimiseNorMaximise() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowTitleHint);
+    // On X11 the window is typed a toolbar, on which no window manager draws minimise or
+    // maximise, whatever hints it ignores.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QVERIFY(dialog->windowHandle() != nullptr);
+        QCOMPARE(dialog->windowHandle()->property("_q_xcb_wm_window_type").toInt(), 0x8);
+    }
 }
 
 // A page that sizes itself in its constructor and maximises itself when first shown (the
@@ -615,6 +628,106 @@ void TestForm::cascadeArrangesEveryChildInItsNormalState() {
         fixture.frame.mdiArea()->subWindowList(QMdiArea::StackingOrder);
     QCOMPARE(stack.last(), children[2]->subWindow());
     QCOMPARE(children[2]->subWindow()->x(), lefts[2]);
+}
+
+// A child too tall to stand at its place in the cascade is made smaller to fit, one of fixed
+// size keeps its size; activating a child keeps the size the cascade gave it until it changes.
+void TestForm::cascadeFitsTallChildrenAndTheyKeepTheirArrangedSize() {
+    vb::test::FormFixture fixture;
+    fixture.frame.setWindowState(Qt::WindowNoState);
+    fixture.frame.resize(800, 600);
+    runPendingEvents();
+    const QSize room = fixture.frame.mdiArea()->viewport()->size();
+    QList<Form*> children;
+    for (const QString& name : {QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3")}) {
+        fixture.addLoggingForm(name, Form::Kind::Child);
+        Form* child = fixture.registry.form(name);
+        child->Show();
+        child->subWindow()->resize(room.width() - 10, room.height() - 10);
+        children.append(child);
+    }
+    children[1]->SetSizable(false);
+    const QSize fixedSize = children[1]->subWindow()->size();
+    children[2]->SetFocus();
+    runPendingEvents();
+
+    fixture.frame.Cascade();
+    runPendingEvents();
+    for (Form* child : children) {
+        const QRect placed = child->subWindow()->geometry();
+        QVERIFY2(placed.right() < room.width() && placed.bottom() < room.height(),
+                 qPrintable(child->Name()));
+    }
+    // The fixed one did not fit one title bar down: it starts the cascade again.
+    QCOMPARE(children[1]->subWindow()->size(), fixedSize);
+    QCOMPARE(children[1]->subWindow()->pos(), QPoint(0, 0));
+    QVERIFY(children[2]->subWindow()->y() > 0);
+    QVERIFY(children[2]->subWindow()->height() < room.height() - 10);
+    QVERIFY(vb::KeepsArrangedSize(*children[2]));
+    children[2]->SetWidth(children[2]->Width() - 300);
+    QVERIFY(!vb::KeepsArrangedSize(*children[2]));
+}
+
+// A minimise that reaches a pop-up (it offers no button for it) closes it as its close box
+// does, and leaves the frame shown; the frame minimised while a pop-up was in use comes back.
+// Minimised by the user from the frame itself, the frame stays minimised.
+void TestForm::minimisedPopUpClosesAndTheFrameStaysShown() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("panel"), Form::Kind::PopUp);
+    Form* panel = fixture.registry.form(QStringLiteral("panel"));
+    panel->Show();
+    runPendingEvents();
+    fixture.log.clear();
+    panel->setWindowState(Qt::WindowMinimized);
+    runPendingEvents();
+    QCOMPARE(fixture.log.take(), QStringLiteral("Q:panel U:panel"));
+    QVERIFY(!fixture.frame.isMinimized());
+
+    panel = fixture.registry.form(QStringLiteral("panel"));
+    panel->Show();
+    panel->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), panel);
+    fixture.frame.setWindowState(fixture.frame.windowState() | Qt::WindowMinimized);
+    runPendingEvents();
+    QVERIFY(!fixture.frame.isMinimized());
+    QVERIFY(fixture.frame.isVisible());
+
+    fixture.registry.unload(QStringLiteral("panel"));
+    fixture.frame.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &fixture.frame);
+    fixture.frame.setWindowState(fixture.frame.windowState() | Qt::WindowMinimized);
+    runPendingEvents();
+    QVERIFY(fixture.frame.isMinimized());
+}
+
+// A child brought to the front (its title bar, the Window list, Ctrl+Tab) takes the keyboard:
+// the control that had the focus in it last, else its first.
+void TestForm::activatedChildTakesTheKeyboard() {
+    vb::test::FormFixture fixture;
+    QList<QLineEdit*> fields;
+    QList<Form*> children;
+    for (const QString& name : {QStringLiteral("c1"), QStringLiteral("c2")}) {
+        fixture.addLoggingForm(name, Form::Kind::Child);
+        Form* child = fixture.registry.form(name);
+        for (int i = 0; i < 2; ++i) {
+            auto* field = new QLineEdit(child);
+            field->move(10, 10 + 30 * i);
+            fields.append(field);
+        }
+        child->Show();
+        children.append(child);
+    }
+    fixture.frame.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &fixture.frame);
+    QMdiArea& area = *fixture.frame.mdiArea();
+
+    area.setActiveSubWindow(children[0]->subWindow());
+    QVERIFY(children[0]->isAncestorOf(QApplication::focusWidget()));
+    fields[1]->setFocus();
+    area.setActiveSubWindow(children[1]->subWindow());
+    QCOMPARE(QApplication::focusWidget(), fields[2]);
+    area.setActiveSubWindow(children[0]->subWindow());
+    QCOMPARE(QApplication::focusWidget(), fields[1]);
 }
 
 // A new icon for every title bar paint would put new pixmaps in Qt's cache each time a window

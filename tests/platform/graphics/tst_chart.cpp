@@ -88,6 +88,8 @@ private Q_SLOTS:
     void refusedValues();
     void statisticLines();
     void copiesItsPictureAndData();
+    void dataTextReadsAsTheChartShows_data();
+    void dataTextReadsAsTheChartShows();
     void printsItsPicture();
     void shownChartFollowsItsModel();
     void refillWithTheSameDataKeepsTheShownChart();
@@ -393,6 +395,53 @@ void TestChart::copiesItsPictureAndData() {
     const QString data = vb::Clipboard::GetText();
     QVERIFY(data.contains("JAN\t10\t4"));
     QVERIFY(data.contains("APR\t30\t7"));
+}
+
+void TestChart::dataTextReadsAsTheChartShows_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("xTitle");
+    QTest::addColumn<QString>("yTitle");
+    QTest::addColumn<QString>("text");
+    const QString header = QStringLiteral("Current\tVoltage V\n");
+    QTest::newRow("a single 0.35 reads 0.35, not 0.349999994039536")
+        << QVariant(0.35f) << "3.50mA"
+        << "Current"
+        << "Voltage V" << header + "3.50mA\t0.35";
+    QTest::newRow("35 mA x 100 ohms in single precision reads 3.5")
+        << QVariant(3.4999995f) << "35mA"
+        << "Current"
+        << "Voltage V" << header + "35mA\t3.5";
+    QTest::newRow("a whole number is written in full") << QVariant(2147483647.0) << "max"
+                                                       << "Current"
+                                                       << "Voltage V" << header + "max\t2147483647";
+    QTest::newRow("a double keeps its 15 digits") << QVariant(0.1 + 0.2) << "sum"
+                                                  << "Current"
+                                                  << "Voltage V" << header + "sum\t0.3";
+    QTest::newRow("a negative single reads to 6 digits") << QVariant(-1.0f / 3.0f) << "third"
+                                                         << ""
+                                                         << "Voltage V"
+                                                         << "\tVoltage V\nthird\t-0.333333";
+    QTest::newRow("no axis titles: the legend's name heads the series") << QVariant(2.5) << "row"
+                                                                        << ""
+                                                                        << ""
+                                                                        << "\tC1\nrow\t2.5";
+    QTest::newRow("an empty cell stays empty") << QVariant() << "gap"
+                                               << "Current"
+                                               << "Voltage V" << header + "gap\t";
+}
+
+void TestChart::dataTextReadsAsTheChartShows() {
+    QFETCH(QVariant, value);
+    QFETCH(QString, label);
+    QFETCH(QString, xTitle);
+    QFETCH(QString, yTitle);
+    QFETCH(QString, text);
+    vb::Chart chart;
+    chart.SetChartData({{QVariant(), label, value}});
+    chart.SetAxisTitle(vb::ChartAxis::X, xTitle);
+    chart.SetAxisTitle(vb::ChartAxis::Y, yTitle);
+    QCOMPARE(vb::chartDataText(chart.model()), text);
 }
 
 void TestChart::printsItsPicture() {

@@ -1,0 +1,149 @@
+// Working the menu bar from the keyboard.
+#include "platform/forms/menu_bar_keyboard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vb {
+
+MenuBarKeyboard::MenuBarKeyboard(QMenuBar& bar)
+    : QObject(&bar)
+    , bar_(bar) {
+    // A menu opened by its letter or by the mouse gives the bar the keyboard too, so that the
+    // arrow keys go on past the items without a menu.
+    for (QAction* item : bar_.actions()) {
+        if (QMenu* menu = item->menu())
+            connect(menu, &QMenu::aboutToShow, this, &MenuBarKeyboard::follow);
+    }
+}
+
+MenuBarKeyboard::~MenuBarKeyboard() {
+    stop();
+}
+
+void MenuBarKeyboard::start() {
+    const QList<QAction*> items = reachableItems();
+    if (items.isEmpty())
+        return;
+    follow();
+    bar_.setActiveAction(items.first());
+}
+
+void MenuBarKeyboard::follow() {
+    if (active_)
+        return;
+    active_ = true;
+    qApp->installEventFilter(this);
+}
+
+void MenuBarKeyboard::stop() {
+    if (!active_)
+        return;
+    active_ = false;
+    qApp->removeEventFilter(this);
+}
+
+QList<QAction*> MenuBarKeyboard::reachableItems() const {
+    QList<QAction*> items;
+    for (QAction* item : bar_.actions()) {
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator())
+            items.append(item);
+    }
+    return items;
+}
+
+void MenuBarKeyboard::move(int step) {
+    const QList<QAction*> items = reachableItems();
+    if (items.isEmpty())
+        return;
+    const qsizetype here = items.indexOf(bar_.activeAction());
+    const qsizetype next = here < 0 ? 0 : (here + step + items.size()) % items.size();
+    bar_.setActiveAction(items[next]); // opens the item's menu, if it has one
+}
+
+void MenuBarKeyboard::enterHighlighted() {
+    QAction* item = bar_.activeAction();
+    if (item == nullptr)
+        return;
+    if (item->menu() != nullptr) {
+        bar_.setActiveAction(item);
+        return;
+    }
+    bar_.setActiveAction(nullptr);
+    stop();
+    item->trigger();
+}
+
+bool MenuBarKeyboard::handleKey(int key) {
+    switch (key) {
+    case Qt::Key_Right:
+        move(1);
+        return true;
+    case Qt::Key_Left:
+        move(-1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+        enterHighlighted();
+        return true;
+    case Qt::Key_Escape:
+        stop();
+        // Closing a menu with Escape gives the bar itself the keyboard: it then takes the
+        // highlight away and hands the keyboard back by itself.
+        if (bar_.hasFocus())
+            return false;
+        bar_.setActiveAction(nullptr);
+        return true;
+    default:
+        return true; // the window behind the bar does not get it
+    }
+}
+
+bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress &&
+        type != QEvent::MouseButtonPress)
+        return false;
+    // The highlight went (an item was chosen, a click closed the menu): the bar has let go.
+    // (It is taken away for a moment as the bar passes from one menu to the next, so this is
+    // looked at only when the user acts.)
+    if (bar_.activeAction() == nullptr) {
+        stop();
+        return false;
+    }
+    // An open menu works its own keys, and hands Left and Right on to the bar.
+    if (QApplication::activePopupWidget() != nullptr)
+        return false;
+    switch (type) {
+    case QEvent::ShortcutOverride: {
+        // Keys of the bar are the bar's: no shortcut of the window behind runs. Alt with a
+        // letter still chooses a menu.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::AltModifier) != 0)
+            return false;
+        key->accept();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::AltModifier) != 0)
+            return false;
+        return handleKey(key->key());
+    }
+    case QEvent::MouseButtonPress:
+        if (watched != &bar_) {
+            bar_.setActiveAction(nullptr);
+            stop();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace vb
