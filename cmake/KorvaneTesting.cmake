@@ -91,10 +91,17 @@ function(korvane_moc_test_sources target)
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
     set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
     foreach(source IN LISTS ARGN)
+        get_filename_component(path ${source} ABSOLUTE)
         if(NOT source MATCHES "\\.cpp$")
+            # Only the test files are given to moc: a class of a header would be left without
+            # its meta-object code and fail to link with no word on why.
+            file(STRINGS ${path} qt_classes REGEX "^[ \t]*(Q_OBJECT|Q_GADGET)")
+            if(qt_classes)
+                message(FATAL_ERROR "${source} of ${target} declares a Q_OBJECT or Q_GADGET "
+                    "class: declare it in the test file, or put it in a helper library")
+            endif()
             continue()
         endif()
-        get_filename_component(path ${source} ABSOLUTE)
         get_filename_component(base ${source} NAME_WE)
         set(output ${folder}/${base}.moc)
         add_custom_command(OUTPUT ${output}
