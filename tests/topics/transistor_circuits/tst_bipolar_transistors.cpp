@@ -95,7 +95,8 @@ void TestBipolarTransistors::loadLineSupplyIsHeldBetweenSixAndFifteenVolts() {
     BipolarTransistors& window = fixture.open(1);
     QVERIFY(enterExpectingLimit(
         window, 0, QStringLiteral("3"),
-        QStringLiteral("Your input value is out of range and must be greater than 6V")));
+        QStringLiteral(
+            "Your input value is out of range and must be greater than or equal to 6V")));
     QCOMPARE(window.values.Vcc, 6.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6V"));
     QVERIFY(shows(window, QStringLiteral("Vcc = 6V")));
@@ -193,7 +194,8 @@ void TestBipolarTransistors::powerStageLimitsNameOtherValues() {
     BipolarTransistors& window = fixture.open(6);
     QVERIFY(enterExpectingLimit(
         window, 1, QStringLiteral("2"),
-        QStringLiteral("Your input value is out of range and must be greater than 3.85A")));
+        QStringLiteral(
+            "Your input value is out of range and must be greater than or equal to 3.85A")));
     QCOMPARE(window.values.AmplifierI, 3.85f);
     QVERIFY(
         korvane::test::enterLimitedValue(window, 2, QStringLiteral("30"), QStringLiteral("12V")));
