@@ -59,7 +59,7 @@ private Q_SLOTS:
     void simpleEquations();
     void answersBeyondSixteenBits();
     void zeroN1IsRefused();
-    void entryBeyondSixteenBitsKeepsTheValue();
+    void entryBeyondSixteenBitsIsHeldToItsRangeInWords();
     void defaultsBackAtEverySetUp();
     void randomExercises_data();
     void randomExercises();
@@ -154,13 +154,19 @@ void TestLinearEquationsWindow::zeroN1IsRefused() {
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("x = 0.033")));
 }
 
-void TestLinearEquationsWindow::entryBeyondSixteenBitsKeepsTheValue() {
+void TestLinearEquationsWindow::entryBeyondSixteenBitsIsHeldToItsRangeInWords() {
     Fixture fixture;
     LinearEquations& window = fixture.open(1);
-    enter(window, 0, QStringLiteral("40000"));
-    QCOMPARE(window.values.NumberN1, std::int16_t{5});
-    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("5"));
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("x = (-3)")));
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(
+            QStringLiteral("Input range limited."), vb::vbOK,
+            QStringLiteral("Your input value is out of range and has been restricted to 32767"));
+        enter(window, 0, QStringLiteral("40000"));
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.values.NumberN1, std::int16_t{32767});
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("32767"));
 }
 
 void TestLinearEquationsWindow::defaultsBackAtEverySetUp() {

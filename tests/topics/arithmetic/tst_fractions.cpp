@@ -36,7 +36,7 @@ private Q_SLOTS:
     void zeroDenominatorsAreRefused();
     void subtractionRefusesALargerSecondFractionOncePerEntry();
     void choosingASubTopicRestoresTheDefaults();
-    void anEntryThatDoesNotFitKeepsThePreviousValue();
+    void aWholeNumberBeyondSixteenBitsIsHeldToItsRangeInWords();
     void screenshots();
 };
 
@@ -262,13 +262,21 @@ void TestFractions::choosingASubTopicRestoresTheDefaults() {
     QCOMPARE(window.values.DecimalNumber, 1.25f);
 }
 
-void TestFractions::anEntryThatDoesNotFitKeepsThePreviousValue() {
+void TestFractions::aWholeNumberBeyondSixteenBitsIsHeldToItsRangeInWords() {
     Fixture fixture;
     Fractions& window = fixture.open(4);
-    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("40000")));
-    vb::test::runPendingEvents();
-    QCOMPARE(window.values.Denominator2, std::int16_t{8});
-    verifyShows(*window.Picture1, {QStringLiteral("5 × 8")});
+    {
+        // Never dropped without a word: held to the largest whole number the field takes.
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(
+            QStringLiteral("Input range limited."), vb::vbOK,
+            QStringLiteral("Your input value is out of range and has been restricted to 32767"));
+        QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("40000")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.values.Denominator2, std::int16_t{32767});
+    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("32767"));
 }
 
 void TestFractions::screenshots() {

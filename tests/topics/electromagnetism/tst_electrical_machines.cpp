@@ -51,7 +51,7 @@ private Q_SLOTS:
     void aNegativeBackEmfIsReportedOnce();
     void rangeLimits_data();
     void rangeLimits();
-    void aSpeedBeyondSixteenBitsKeepsTheValueInForce();
+    void aSpeedBeyondSixteenBitsIsHeldToItsRangeInWords();
     void aStandstillIsRefused();
     void screenshots();
 };
@@ -269,14 +269,21 @@ void TestElectricalMachines::rangeLimits() {
     QCOMPARE(window.InputLabel[index].Caption(), field);
 }
 
-void TestElectricalMachines::aSpeedBeyondSixteenBitsKeepsTheValueInForce() {
+void TestElectricalMachines::aSpeedBeyondSixteenBitsIsHeldToItsRangeInWords() {
     korvane::test::TopicFixture<ElectricalMachines> fixture;
     ElectricalMachines& window = fixture.openPosition(MachinesPosition + 1);
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("32767")));
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*window.Picture1), {"= 457.78µs", "= 8.74kV"});
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("40000")));
-    vb::test::runPendingEvents();
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(
+            QStringLiteral("Input range limited."), vb::vbOK,
+            QStringLiteral("Your input value is out of range and has been restricted to 32767"));
+        QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("40000")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
     QCOMPARE(window.values.RevsPerMinute, 32767);
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("32767"));
 }

@@ -149,7 +149,7 @@ void TestTriangleRatios::sineWithTheOppositeAsHypotenuse() {
     // A hypotenuse shorter than the opposite is raised to it, and the triangle closes.
     QVERIFY(enterHeldValue(window, 1, QStringLiteral("2"),
                            QStringLiteral("Your input value is out of range and must be greater "
-                                          "than 3cm")));
+                                          "than or equal to 3cm")));
     QCOMPARE(window.values.Hypotenuse, 3.0f);
     QCOMPARE(window.values.Adjacent, 0.0f);
     QVERIFY(pictureShows(window, QStringLiteral("angle ø = 90°")));
