@@ -583,11 +583,11 @@ void TestNumberSystems::aColdTemperatureHasItsColumnBelowFreezing() {
 void TestNumberSystems::aLongReadingFitsItsSymbol() {
     Fixture fixture;
     NumberSystems& window = fixture.open(11);
-    QVERIFY(enter(window, 0, QStringLiteral("-300")));
+    QVERIFY(enter(window, 0, QStringLiteral("-212")));
     double readingSize = 0;
     double labelSize = 0;
     for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
-        if (text.text == QStringLiteral("(-184.44)°C"))
+        if (text.text == QStringLiteral("(-135.56)°C"))
             readingSize = text.font.size;
         if (text.text == QStringLiteral("Temp."))
             labelSize = text.font.size;
