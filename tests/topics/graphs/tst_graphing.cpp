@@ -31,6 +31,13 @@ void enter(Graphing& window, int index, const QString& entry) {
     vb::test::runPendingEvents();
 }
 
+// Enters each "index=text" in turn.
+void enterAll(Graphing& window, const QStringList& entries) {
+    for (const QString& entry : entries)
+        enter(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
+              entry.section(QLatin1Char('='), 1));
+}
+
 } // namespace
 
 class TestGraphing : public QObject {
@@ -158,9 +165,7 @@ void TestGraphing::theChartTables() {
     QFETCH(QList<double>, firstRow);
     korvane::test::TopicFixture<Graphing> fixture;
     Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
-    for (const QString& entry : entries)
-        enter(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
-              entry.section(QLatin1Char('='), 1));
+    enterAll(window, entries);
     const vb::ChartModel& chart = window.MSChart1->model();
     QCOMPARE(static_cast<int>(chart.rowLabels.size()), rows);
     QCOMPARE(window.MSChart1->DivisionsPerLabel(), labelEvery);
@@ -199,9 +204,7 @@ void TestGraphing::extremeValuesArePlottedWhole() {
     QFETCH(QList<double>, lastRow);
     korvane::test::TopicFixture<Graphing> fixture;
     Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
-    for (const QString& entry : entries)
-        enter(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
-              entry.section(QLatin1Char('='), 1));
+    enterAll(window, entries);
     const vb::ChartModel& chart = window.MSChart1->model();
     QCOMPARE(static_cast<int>(chart.values.size()), 201);
     for (std::size_t row = 0; row < chart.values.size(); ++row)
@@ -506,9 +509,7 @@ void TestGraphing::aPointOffTheCurveIsSaidToBe() {
     QFETCH(bool, off);
     korvane::test::TopicFixture<Graphing> fixture;
     Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
-    for (const QString& entry : entries)
-        enter(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
-              entry.section(QLatin1Char('='), 1));
+    enterAll(window, entries);
     QCOMPARE(printedLine(*window.Picture1).contains(QStringLiteral("not on the curve")), off);
 }
 
