@@ -275,6 +275,32 @@ void DrawCircle(float Style, float X, float Y, float Radius, std::int32_t Colour
     skip([&] { TargetPicture().SetForeColor(Black); });
 }
 
+void DrawAngleMark(float X, float Y, float Radius, std::int32_t Colour, float FromDegrees,
+                   float ToDegrees) {
+    const auto skip = [](auto&& step) { vb::skipOnError(step); };
+    const double sweep = static_cast<double>(ToDegrees) - FromDegrees;
+    if (!std::isfinite(sweep) || sweep == 0)
+        return;
+    // The picture takes angles from 0 up to a full turn: each end is brought into that range.
+    const auto turned = [](double degrees) {
+        const double within = std::fmod(degrees, 360.0);
+        return within < 0 ? within + 360 : within;
+    };
+    const CircleAngles angles =
+        std::abs(sweep) >= 360 ? CircleAngles{}
+                               : CircleAngles{vb::radiansFromDegrees(turned(FromDegrees)),
+                                              vb::radiansFromDegrees(turned(ToDegrees)), false};
+    if (angles.start && angles.start == angles.end)
+        return; // whole turns apart: no angle
+    X = X + XOffset;
+    Y = Y * YScale;
+    skip([&] { SetDrawColour(Colour); });
+    skip([&] { TargetPicture().SetDrawWidth(1); });
+    skip([&] { TargetPicture().SetDrawStyle(vb::DrawStyle::Solid); });
+    skip([&] { circle(TargetPicture(), X, Y, Radius, std::nullopt, angles, 1.0); });
+    skip([&] { TargetPicture().SetForeColor(Black); });
+}
+
 void DrawRelativeLine(std::int16_t X, std::int16_t Y, std::int16_t DX, std::int16_t DY,
                       std::int32_t Colour) {
     DrawLine(0, X, Y, 0, DX, -static_cast<float>(DY), Colour, QString());

@@ -40,6 +40,14 @@ inline void DrawCircle(float Style, float X, float Y, float Radius, std::int32_t
 void DrawCircle(float, float, float, float, std::int32_t, float, float, double&) = delete;
 void DrawCircle(float, float, float, float, std::int32_t, float, float, int&) = delete;
 
+// The mark of an angle: the arc of a circle of the given radius about (X, Y), from FromDegrees
+// anticlockwise to ToDegrees, solid and one pixel wide, in the caller's frame. An angle of 0
+// (both the same direction) has no mark, and a full turn is the whole circle; any other angle
+// is its true arc, one that starts at 0 degrees too (DrawCircle takes a start angle of 0 for
+// the whole circle). A step that fails is skipped and the next one runs.
+void DrawAngleMark(float X, float Y, float Radius, std::int32_t Colour, float FromDegrees,
+                   float ToDegrees);
+
 // A solid line from (X, Y) running DX to the right and DY upwards.
 void DrawRelativeLine(std::int16_t X, std::int16_t Y, std::int16_t DX, std::int16_t DY,
                       std::int32_t Colour);

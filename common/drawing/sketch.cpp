@@ -170,6 +170,11 @@ void circle(float style, float x, float y, float radius, std::int32_t colour, fl
     vb::skipOnError([&] { DrawCircle(style, x, y, radius, colour, startAngle, endAngle, aspect); });
 }
 
+void angleMark(float x, float y, float radius, std::int32_t colour, float fromDegrees,
+               float toDegrees) {
+    vb::skipOnError([&] { DrawAngleMark(x, y, radius, colour, fromDegrees, toDegrees); });
+}
+
 void macro(float x, float y, const QString& commands) {
     vb::skipOnError([&] { DrawMacro(x, y, commands); });
 }

@@ -78,6 +78,10 @@ void line(std::int16_t style, float x1, float y1, std::int16_t absolute, float x
           std::int32_t colour, const QString& option = {});
 void circle(float style, float x, float y, float radius, std::int32_t colour, float startAngle = 0,
             float endAngle = 0, float aspect = 0);
+// The mark of an angle from `fromDegrees` anticlockwise to `toDegrees` (DrawAngleMark): nothing
+// for an angle of 0, the true arc for any other, from 0 degrees too.
+void angleMark(float x, float y, float radius, std::int32_t colour, float fromDegrees,
+               float toDegrees);
 void macro(float x, float y, const QString& commands);
 void dot(std::int16_t x, std::int16_t y, std::int32_t colour);
 void dotLarge(std::int16_t x, std::int16_t y, std::int32_t colour);

@@ -133,6 +133,20 @@ QString FormatDecimal(Double value, std::int16_t plain) {
 }
 template QString FormatDecimal<double>(double value, std::int16_t plain);
 
+QString FormatDecimalKeepingFigures(float value, std::int16_t plain) {
+    const QString text = FormatDecimal(value, plain);
+    if (!std::isfinite(value))
+        return text;
+    QString magnitudeText = text;
+    if (magnitudeText.startsWith(QStringLiteral("(-")))
+        magnitudeText = magnitudeText.mid(2).chopped(1);
+    const double magnitude = std::fabs(vb::asShown(value));
+    if (vb::Val(magnitudeText) == magnitude)
+        return text;
+    const QString figures = DigitsInFull(std::fabs(value));
+    return value < 0 ? bracketed(figures) : figures;
+}
+
 void FormatDecimal(float value, QString& result, std::int16_t plain) {
     result = FormatDecimal(value, plain);
 }

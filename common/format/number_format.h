@@ -33,6 +33,11 @@ QString FormatDecimal(float value, std::int16_t plain);
 template <std::same_as<double> Double>
 QString FormatDecimal(Double value, std::int16_t plain);
 
+// The text of a plain number a value field shows: FormatDecimal's, unless that reads as another
+// number than the value (0.0025 would read 0.002, 1.001 would read 1), when the value's own
+// figures show (0.0025, 1.001, (-1.001)), so that a field never hides what the page works with.
+QString FormatDecimalKeepingFigures(float value, std::int16_t plain);
+
 // The text of an angle followed by the degree sign; a negative angle keeps its minus.
 // FullPrecision on, or a whole number: every digit (45°, -205°); otherwise "0.00"
 // (33.69°, -12.50°).

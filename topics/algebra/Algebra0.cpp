@@ -34,8 +34,9 @@ namespace {
 
 using Text = std::optional<QString>;
 
+// An entered value, with the figures it was entered with (1.001, not 1).
 QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 // {v}: a value as the worked lines write it.
@@ -127,10 +128,13 @@ void DrawHangingWeight(std::int16_t X, std::int16_t Y, const QString& Label) {
         DrawCircle(0, X, centre, 5, Black, 0, 0, 1.5f);
         DrawLine(0, X, centre, 0, 0, 7, Black, QString());
     }
-    DrawLine(0, X - 15, Y + 5, 0, 30, 40, Grey, QStringLiteral("BF"));
-    for (int j = 1; j <= 15; ++j) {
-        DrawLine(12, X - 15, Y + 5, 0, static_cast<float>(-j), 41, Grey, QString());
-        DrawLine(12, X + 15, Y + 5, 0, static_cast<float>(j), 41, Grey, QString());
+    // The weight, one solid trapezium 30 units wide at its top and 60 at its foot, 41 high:
+    // filled row by row, so that no seam shows between a middle block and sloping sides.
+    constexpr int WeightHeight = 41;
+    for (int row = 0; row <= WeightHeight; ++row) {
+        const float half = 15 + 15 * static_cast<float>(row) / WeightHeight;
+        DrawLine(12, X - half, static_cast<float>(Y + 5 + row), -1, X + half,
+                 static_cast<float>(Y + 5 + row), Grey, QString());
     }
     PrintTextCentred(X, static_cast<std::int16_t>(Y + 25), Label, White, 7, 0, 0);
 }

@@ -22,8 +22,9 @@
 
 namespace {
 
+// An entered value, with the figures it was entered with (1.001, not 1).
 QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 QString times() {
@@ -222,10 +223,10 @@ void Algebra1::DrawFormulaTransformation() {
             if (vb::Form* shared = SharedWindow(panel))
                 shared->SetCaption(Caption());
         });
-    const std::optional<float> area = algebra1Area(values.VariableA, values.VariableB);
+    const double area = algebra1Area(values.VariableA, values.VariableB);
     const QString sideA = FormatLength(values.VariableA);
     const QString sideB = FormatLength(values.VariableB);
-    const QString areaText = area ? FormatLength(*area) + Squared : QString();
+    const QString areaText = FormatLength(area) + Squared;
     const QString a = QStringLiteral("a");
     const QString b = QStringLiteral("b");
     const QString c = QStringLiteral("c");
@@ -249,10 +250,8 @@ void Algebra1::DrawFormulaTransformation() {
     draw::text(100, 120, a + times() + QStringLiteral("b = c"), formula(Magenta));
     draw::text(275, 120, QStringLiteral("Rewrite with the subject on the L.H.S."), Comment);
     draw::text(100, 150, QStringLiteral("c = a") + times() + b, formula(Blue));
-    if (area)
-        draw::text(275, 150, QStringLiteral("Area c = ") + areaText, plainText(Blue));
-    draw::text(area ? draw::afterLast(20) : std::int16_t{275}, 150,
-               QStringLiteral("Side a = ") + sideA, plainText(Grey));
+    draw::text(275, 150, QStringLiteral("Area c = ") + areaText, plainText(Blue));
+    draw::text(draw::afterLast(20), 150, QStringLiteral("Side a = ") + sideA, plainText(Grey));
     draw::text(draw::afterLast(20), 150, QStringLiteral("Side b = ") + sideB, plainText(Grey));
 
     draw::text(100, 210, a + times() + QStringLiteral("b = c"), formula(Magenta));
@@ -262,18 +261,15 @@ void Algebra1::DrawFormulaTransformation() {
     draw::text(275, 240, QStringLiteral("Divide L.H.S and R.H.S by a and cancel."), Comment);
     draw::fraction(100, 270, b, c, a, formula(Red));
     draw::text(275, 270, QStringLiteral("Side b = ") + sideB, plainText(Red));
-    if (area)
-        draw::text(draw::afterLast(20), 270, QStringLiteral("Area c = ") + areaText,
-                   plainText(Grey));
+    draw::text(draw::afterLast(20), 270, QStringLiteral("Area c = ") + areaText, plainText(Grey));
     draw::text(draw::afterLast(20), 270, QStringLiteral("Side a = ") + sideA, plainText(Grey));
 
     useCalcbox();
-    if (area)
-        drawFormulaCalculations(*area);
+    drawFormulaCalculations(area);
 }
 
 // The five steps and the three of the second example with the values written in.
-void Algebra1::drawFormulaCalculations(float area) {
+void Algebra1::drawFormulaCalculations(double area) {
     const QString a = FormatValue(values.VariableA, 0);
     const QString b = FormatValue(values.VariableB, 0);
     const QString c = FormatValue(area, 0);
@@ -312,9 +308,9 @@ void Algebra1::drawLikeTerms(int member) {
             .replace(QLatin1String("{a}"), a)
             .replace(QLatin1String("{b}"), b);
     };
-    const std::optional<float> result =
+    const double result =
         algebra1LikeTermsResult(drawing.example, values.VariableA, values.VariableB);
-    const std::optional<float> calculated =
+    const double calculated =
         algebra1LikeTermsResult(drawing.calculatedResult, values.VariableA, values.VariableB);
 
     draw::step(DrawDivider, std::int16_t{40}, drawing.dividerColour);
@@ -333,9 +329,7 @@ void Algebra1::drawLikeTerms(int member) {
         const WorkedStep& step = drawing.steps[k];
         const auto y = static_cast<std::int16_t>(90 + 30 * k);
         const bool resultLine = k + 1 == drawing.steps.size();
-        if (resultLine && !result)
-            continue; // a result beyond a Single is left out
-        const QString text = resultLine ? QStringLiteral(" = ") + FormatValue(*result, 0)
+        const QString text = resultLine ? QStringLiteral(" = ") + FormatValue(result, 0)
                                         : QString::fromUtf8(step.text);
         draw::text(120, y, text, formula(step.colour));
         if (step.comment != nullptr)
@@ -357,8 +351,7 @@ void Algebra1::drawLikeTerms(int member) {
     for (std::size_t k = 0; k < drawing.calculations.size(); ++k)
         draw::text(10, static_cast<std::int16_t>(25 + 25 * k), withValues(drawing.calculations[k]),
                    CalcboxText);
-    if (calculated)
-        draw::text(10, 100, QStringLiteral(" = ") + FormatValue(*calculated, 0), CalcboxText);
+    draw::text(10, 100, QStringLiteral(" = ") + FormatValue(calculated, 0), CalcboxText);
 }
 
 KORVANE_WINDOW_FACTORY(Algebra1)

@@ -34,5 +34,5 @@ private:
     void DrawLikeTermsAdditionSubtraction();
     void DrawLikeTermsSubtractionAddition();
     void drawLikeTerms(int member);
-    void drawFormulaCalculations(float area);
+    void drawFormulaCalculations(double area);
 };

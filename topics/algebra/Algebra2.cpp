@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
+#include "platform/values/number_text.h"
 #include "topics/algebra/Algebra2Notes.h"
 #include "topics/algebra/algebra2_calculations.h"
 
@@ -23,8 +24,9 @@ const QString TimesLabel = QStringLiteral(" × ");
 const TextStyle Comment = plainText(Grey);
 const TextStyle CalcboxText = plainText(LightBlue);
 
+// An entered value, with the figures it was entered with (1.001, not 1).
 QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 ValuePair variable(char letter, float& value) {
@@ -65,11 +67,9 @@ void drawValueLines(std::int16_t x, std::int16_t y, const QStringList& lines, st
     }
 }
 
-// A result as the drawings print it; none when there is none.
-std::optional<QString> resultText(std::optional<float> result) {
-    if (!result)
-        return std::nullopt;
-    return FormatValue(*result, 0);
+// A result as the drawings print it; "undefined" when it has none (a division by 0).
+QString resultText(std::optional<double> result) {
+    return result ? FormatValue(*result, 0) : vb::UndefinedText;
 }
 
 // One row of the further division: a fraction, "÷" and a second fraction.
@@ -120,7 +120,7 @@ Algebra2::Algebra2()
 void Algebra2::ShowMultiplication() {
     const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
                            plainNumber(values.VariableC)};
-    const std::optional<QString> result = resultText(
+    const QString result = resultText(
         algebra2MultiplicationResult(values.VariableA, values.VariableB, values.VariableC));
     drawDividers(40, 210, LightBlue);
     drawValueLines(
@@ -131,8 +131,7 @@ void Algebra2::ShowMultiplication() {
     draw::text(100, 90, QStringLiteral(" = (8 × a) × (4 × b) × (-2 × c)"), formula(LightRed));
     draw::text(100, 120, QStringLiteral(" = -(8 × 4 × 2) × a × b × c"), formula(Red));
     draw::text(100, 150, QStringLiteral(" = -64 × a × b × c"), formula(Green));
-    if (result)
-        draw::text(100, 180, QStringLiteral(" = ") + *result, formula(LightBlue));
+    draw::text(100, 180, QStringLiteral(" = ") + result, formula(LightBlue));
     draw::text(350, 90, QStringLiteral("Expand equation."), Comment);
     draw::text(350, 120, QStringLiteral("Group constants and align variables."), Comment);
     draw::text(350, 150, QStringLiteral("Multiply constants."), Comment);
@@ -147,15 +146,17 @@ void Algebra2::ShowMultiplication() {
     draw::text(10, 25, texts(" = (8 × {a}) × (4 × {b}) × (-2 × {c})"), CalcboxText);
     draw::text(10, 50, texts(" = -(8 × 4 × 2) × {a} × {b} × {c}"), CalcboxText);
     draw::text(10, 75, texts(" = -64 × {a} × {b} × {c}"), CalcboxText);
-    if (result)
-        draw::text(10, 100, QStringLiteral(" = ") + *result, CalcboxText);
+    draw::text(10, 100, QStringLiteral(" = ") + result, CalcboxText);
 }
 
 void Algebra2::ShowDivision() {
     const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
                            plainNumber(values.VariableC)};
-    const std::optional<QString> result =
-        resultText(algebra2DivisionResult(values.VariableA, values.VariableB));
+    // a, b and c cancel only when none is 0: else the first line divides by 0.
+    const bool cancels = values.VariableA != 0 && values.VariableB != 0 && values.VariableC != 0;
+    const QString result =
+        cancels ? resultText(algebra2DivisionResult(values.VariableA, values.VariableB))
+                : vb::UndefinedText;
     drawDividers(40, 240, Cyan);
     drawValueLines(
         400, 250, {texts("Variable a = {a}"), texts("Variable b = {b}"), texts("Variable c = {c}")},
@@ -169,8 +170,7 @@ void Algebra2::ShowDivision() {
                Comment);
     draw::text(120, 150, QStringLiteral(" = 2 × a × b"), formula(Red));
     draw::text(120, 180, QStringLiteral(" = 2ab"), formula(Green));
-    if (result)
-        draw::text(120, 210, QStringLiteral(" = ") + *result, formula(LightBlue));
+    draw::text(120, 210, QStringLiteral(" = ") + result, formula(LightBlue));
     draw::text(400, 100, QStringLiteral("Expand equation."), Comment);
     draw::text(400, 150, QStringLiteral("c cancels completely."), Comment);
     draw::text(400, 180, QStringLiteral("More compact expression."), Comment);
@@ -185,18 +185,24 @@ void Algebra2::ShowDivision() {
     useCalcbox();
     draw::fraction(10, 25, QString(), texts("2 × ({a} × {a}) × ({b} × {b}) × {c}"),
                    texts("{a} × {b} × {c}"), CalcboxText);
+    if (!cancels) {
+        draw::text(draw::afterLast(10), 25, vb::UndefinedText, CalcboxText);
+        return;
+    }
     draw::text(10, 50, texts(" = 2 × {a} × {b}"), CalcboxText);
     // The last line works from the values as the line above shows them.
-    if (const std::optional<QString> shown =
-            resultText(algebra2DivisionShownResult(texts.a, texts.b)))
-        draw::text(10, 75, QStringLiteral("= ") + *shown, CalcboxText);
+    if (const std::optional<double> shown = algebra2DivisionShownResult(texts.a, texts.b))
+        draw::text(10, 75, QStringLiteral("= ") + resultText(shown), CalcboxText);
 }
 
 void Algebra2::ShowMultiplicationDivision() {
     const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
                            plainNumber(values.VariableC)};
-    const std::optional<QString> result =
-        resultText(algebra2MultiplicationDivisionResult(values.VariableA));
+    // The divisors 4c and 5ab are 0 when c, a or b is: the first line then divides by 0.
+    const bool cancels = values.VariableA != 0 && values.VariableB != 0 && values.VariableC != 0;
+    const QString result = cancels
+                               ? resultText(algebra2MultiplicationDivisionResult(values.VariableA))
+                               : vb::UndefinedText;
     drawDividers(30, 210, LightMagenta);
     drawValueLines(
         400, 220, {texts("Variable a = {a}"), texts("Variable b = {b}"), texts("Variable c = {c}")},
@@ -228,8 +234,7 @@ void Algebra2::ShowMultiplicationDivision() {
                        formula(secondColour),
                        row.secondEquals ? draw::Equals::Shown : draw::Equals::Hidden);
     }
-    if (result)
-        draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + *result, formula(Blue));
+    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + result, formula(Blue));
     draw::text(390, 90, QStringLiteral("Equation expanded, more readable."), Comment);
     draw::text(390, 130, QStringLiteral("b and c cancel completely."), Comment);
     draw::text(390, 175, QStringLiteral("Rewritten and simplified."), Comment);
@@ -243,20 +248,25 @@ void Algebra2::ShowMultiplicationDivision() {
     draw::fraction(10, 25, QString(), texts("3 × {a} × {b}"), texts("4 × {c}"), CalcboxText);
     draw::fraction(draw::afterLast(10), 25, TimesLabel, texts("6 × {a} × {a} × {c}"),
                    texts("5 × {a} × {b}"), CalcboxText, draw::Equals::Hidden);
+    if (!cancels) {
+        draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + vb::UndefinedText, CalcboxText);
+        return;
+    }
     draw::fraction(10, 60, QString(), texts("3 × {a}"), QStringLiteral("4"), CalcboxText);
     draw::fraction(draw::afterLast(10), 60, TimesLabel, texts("6 × {a}"), QStringLiteral("5"),
                    CalcboxText, draw::Equals::Hidden);
     draw::fraction(draw::afterLast(10), 60, QString(), texts("18 × {a} × {a}"),
                    QStringLiteral("20"), CalcboxText);
     draw::fraction(10, 95, QString(), texts("9 × {a}²"), QStringLiteral("10"), CalcboxText);
-    if (result)
-        draw::text(draw::afterLast(10), 95, QStringLiteral("= ") + *result, CalcboxText);
+    draw::text(draw::afterLast(10), 95, QStringLiteral("= ") + result, CalcboxText);
 }
 
 void Algebra2::ShowFurtherDivision() {
     const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB), {}};
-    const std::optional<QString> result =
+    // With a or b 0 the first line already divides by 0: the result has no value.
+    const QString result =
         resultText(algebra2FurtherDivisionResult(values.VariableA, values.VariableB));
+    const bool cancels = result != vb::UndefinedText;
     drawDividers(40, 240, Yellow);
     drawValueLines(440, 250, {texts("Variable a = {a}"), texts("Variable b = {b}")}, Red, 20);
     draw::text(50, 60, QStringLiteral("Example."), boldUnderlinedText(Grey));
@@ -276,9 +286,9 @@ void Algebra2::ShowFurtherDivision() {
         {130, 60, draw::Equals::Hidden, "4a²b", "2ab", "9(ab)²", "4b", Brown},
         {120, 100, draw::Equals::Shown, "4 × (a × a) × b", "2 × a × b", "9 × ((a × b) × (a × b))",
          "4 × b", Green},
-        {120, 130, draw::Equals::Shown, "4 × a", "2", "9 × (a × b) × a", "4", LightRed},
-        {120, 170, draw::Equals::Shown, "4 × a", "2", "9 × a² × b", "4", Brown},
-        {120, 210, draw::Equals::Shown, "4", "2", "9 × a × b", "4", Blue},
+        {120, 140, draw::Equals::Shown, "4 × a", "2", "9 × (a × b) × a", "4", LightRed},
+        {120, 180, draw::Equals::Shown, "4 × a", "2", "9 × a² × b", "4", Brown},
+        {120, 220, draw::Equals::Shown, "4", "2", "9 × a × b", "4", Blue},
     };
     std::int16_t rowY[std::size(rows)] = {};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -293,17 +303,23 @@ void Algebra2::ShowFurtherDivision() {
                                                     QString::fromUtf8(top), formula(row.colour)));
             }
         }
+    }
+    // The rows stand evenly, each as far below the one above as the widest gap needs.
+    int step = 0;
+    for (std::size_t i = 1; i < std::size(rows); ++i)
+        step = std::max(step, rowY[i] - rowY[i - 1]);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        rowY[i] = static_cast<std::int16_t>(rowY[0] + static_cast<int>(i) * step);
         drawDivisionRow(row.x, rowY[i], row.equals, QString::fromUtf8(row.firstTop),
                         QString::fromUtf8(row.firstBottom), QString::fromUtf8(row.secondTop),
                         QString::fromUtf8(row.secondBottom), formula(row.colour));
     }
-    // A zero a × b divides by zero: the row ends after its last fraction.
-    if (result)
-        draw::text(draw::afterLast(10), rowY[4], QStringLiteral(" = ") + *result, formula(Magenta));
+    draw::text(draw::afterLast(10), rowY[4], QStringLiteral(" = ") + result, formula(Magenta));
     draw::text(350, 48, QStringLiteral("Equation could be written above and"), Comment);
     draw::text(350, 60, QStringLiteral("below a line in place of division sign."), Comment);
-    draw::text(420, static_cast<std::int16_t>(rowY[1] + 10), QStringLiteral("Expand equation."),
-               Comment);
+    // Each note stands level with its row, the rows evenly spaced.
+    draw::text(420, rowY[1], QStringLiteral("Expand equation."), Comment);
     draw::text(420, rowY[2], QStringLiteral("Simplify by cancelling."), Comment);
     draw::text(420, rowY[3], QStringLiteral("Square a, remove brackets."), Comment);
     draw::text(420, rowY[4], QStringLiteral("Cancel a across ") + Divide + QStringLiteral(" sign."),
@@ -319,14 +335,17 @@ void Algebra2::ShowFurtherDivision() {
     drawDivisionRow(10, 25, draw::Equals::Shown, texts("4 × ({a} × {a}) × {b}"),
                     texts("2 × {a} × {b}"), texts("9 × (({a} × {b}) × ({a} × {b}))"),
                     texts("4 × {b}"), CalcboxText);
+    if (!cancels) {
+        draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + result, CalcboxText);
+        return;
+    }
     drawDivisionRow(10, 60, draw::Equals::Shown, texts("4 × {a}"), QStringLiteral("2"),
                     texts("9 × ({a} × {b}) × {a}"), QStringLiteral("4"), CalcboxText);
     drawDivisionRow(10, 95, draw::Equals::Shown, texts("4 × {a}"), QStringLiteral("2"),
                     texts("9 × {a}² × {b}"), QStringLiteral("4"), CalcboxText);
     drawDivisionRow(10, 130, draw::Equals::Shown, QStringLiteral("4"), QStringLiteral("2"),
                     texts("9 × {a} × {b}"), QStringLiteral("4"), CalcboxText);
-    if (result)
-        draw::text(draw::afterLast(10), 130, QStringLiteral(" = ") + *result, CalcboxText);
+    draw::text(draw::afterLast(10), 130, QStringLiteral(" = ") + result, CalcboxText);
 }
 
 KORVANE_WINDOW_FACTORY(Algebra2)

@@ -1,25 +1,27 @@
 // The algebra rules window: one row for every step of the page, "Next Example" stepping it,
-// entries stored as magnitudes.
+// negative entries refused.
 #include "topics/algebra/AlgebraRules.h"
 
 #include "common/format/number_format.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/forms/message_box.h"
+#include "platform/values/vb_error.h"
 #include "topics/algebra/AlgebraRulesNotes.h"
 #include "topics/algebra/shorthand_rules.h"
 
 namespace {
 
 QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
-ValuePair magnitude(const QString& caption, float& value) {
+ValuePair variable(const QString& caption, float& value) {
     return {.caption = caption,
             .quantity = Quantity::DecimalNumber,
             .variable = value,
-            .format = plainNumber,
-            .magnitude = true};
+            .format = plainNumber};
 }
 
 } // namespace
@@ -33,8 +35,8 @@ AlgebraRules::AlgebraRules()
     setSubTopics({
         {.heading = QStringLiteral("Algebra Rules."),
          .draw = procedure(&AlgebraRules::DrawRules),
-         .values = {magnitude(QStringLiteral("Variable a"), values.VariableA),
-                    magnitude(QStringLiteral("Variable b"), values.VariableB)},
+         .values = {variable(QStringLiteral("Variable a"), values.VariableA),
+                    variable(QStringLiteral("Variable b"), values.VariableB)},
          .triggers = {.shown = {true, true, false},
                       .captions = {QStringLiteral("Next Example"),
                                    QStringLiteral("Equation Editor")}},
@@ -62,6 +64,19 @@ void AlgebraRules::NextExample(int index) {
 void AlgebraRules::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0)
         return;
+    // The rules are worked for values of 0 and up (a fourth root of a negative value has no
+    // value): a negative entry is refused in words, never made positive behind the user's back.
+    double entered = 0;
+    vb::skipOnError([&] { entered = InputFormValue(); });
+    if (entered < 0) {
+        vb::MsgBox(QStringLiteral("Your input value is out of range and must be greater than or "
+                                  "equal to 0"),
+                   vb::vbOKOnly, QStringLiteral("Input range limited."));
+        IgnoreInputChange = True;
+        const float inForce = index == 0 ? values.VariableA : values.VariableB;
+        vb::skipOnError([&] { InputLabel[index].SetCaption(plainNumber(inForce)); });
+        return;
+    }
     CalcsButtonOn = False;
     AlgebraTopicWindow::InputLabel_Change(index);
 }

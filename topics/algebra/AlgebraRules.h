@@ -17,7 +17,7 @@ public:
 
     AlgebraRules();
 
-    // Set when the window loads; an entry stores its magnitude.
+    // Set when the window loads; a negative entry is refused.
     struct Values {
         float VariableA = 1.3f;
         float VariableB = 2.8f;

@@ -15,8 +15,9 @@ namespace {
 
 const QString Divide = QStringLiteral("÷");
 
+// An entered value, with the figures it was entered with (1.001, not 1).
 QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 ValuePair variable(const QString& caption, float& value) {

@@ -22,8 +22,9 @@ namespace {
 const QString Divide = QStringLiteral("÷");
 const TextStyle Hint = plainText(Black);
 
+// An entered value, with the figures it was entered with (1.001, not 1).
 QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 QString digit(std::int16_t value) {

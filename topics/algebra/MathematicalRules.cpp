@@ -7,13 +7,16 @@
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
 #include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
 #include "topics/algebra/MathematicalRulesNotes.h"
 #include "topics/algebra/algebra_single_calculations.h"
 #include "topics/algebra/mathematical_rules_calculations.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -21,8 +24,9 @@ namespace {
 const QString Divide = QStringLiteral("÷");
 const QString ResultTip = QStringLiteral("Click Calculations tool bar button for result.");
 
+// An entered value as its field shows it, with the figures it was entered with.
 QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 QString times() {
@@ -94,7 +98,7 @@ MathematicalRules::MathematicalRules()
          .notes = MathematicalRulesNotes::IdentityMultiplication},
         {.heading = QStringLiteral("Inverse Addition."),
          .draw = procedure(&MathematicalRules::DrawInverseAddition),
-         .values = {value(QStringLiteral("Identity x"), Quantity::DecimalNumber, values.IdentityX)},
+         .values = {value(QStringLiteral("Value x"), Quantity::DecimalNumber, values.IdentityX)},
          .triggers = editor,
          .notes = MathematicalRulesNotes::InverseAddition},
         {.heading = QStringLiteral("Inverse Multiplication."),
@@ -158,8 +162,8 @@ void MathematicalRules::DrawIdentityAddition() {
     drawWorked(200, 120, QStringLiteral(" 0 + ") + x, Red, QStringLiteral(" = ") + result,
                LightRed);
     drawLines(20, 250,
-              {QStringLiteral("An identity is left unchanged when"),
-               QStringLiteral("combined with other elements."), QStringLiteral("Identity = 0")},
+              {QStringLiteral("An identity leaves other elements unchanged"),
+               QStringLiteral("when combined with them."), QStringLiteral("Identity = 0")},
               boldText(LightBlue), 20);
     drawExampleNote(420, 260, QStringLiteral("Examples."),
                     {QStringLiteral("Numbers = 45.63, 12.96, -(4.5)")});
@@ -190,12 +194,12 @@ void MathematicalRules::DrawInverseAddition() {
     const QString result =
         QStringLiteral(" = ") + (workedValuesShown() ? QStringLiteral("0") : QStringLiteral("?"));
     drawDividers(LightMagenta);
-    draw::text(300, 30, QStringLiteral("Identity x = ") + x, boldText(Blue, 10));
+    draw::text(300, 30, QStringLiteral("Value x = ") + x, boldText(Blue, 10));
     drawWorked(200, 80, x + QStringLiteral(" + ") + negated, LightRed, result, Magenta);
     drawWorked(200, 120, negated + QStringLiteral(" + ") + x, Green, result, Magenta);
     drawLines(20, 250,
-              {QStringLiteral("The identity x will be cancelled when"),
-               QStringLiteral("added to the inverse identity."), QStringLiteral("x + (-x) = 0"),
+              {QStringLiteral("The value x will be cancelled when"),
+               QStringLiteral("added to its inverse (-x)."), QStringLiteral("x + (-x) = 0"),
                QStringLiteral("(-x) + x = 0")},
               boldText(Brown), 15);
     drawExampleNote(420, 260, QStringLiteral("Examples."),
@@ -219,8 +223,9 @@ void MathematicalRules::DrawInverseMultiplication() {
         if (const std::optional<QString> reciprocal = algebraReciprocalText(values.ValueN)) {
             draw::text(20, 150, QStringLiteral("Reciprocal of n = ") + *reciprocal,
                        boldText(Brown));
-            draw::text(20, 170, n + times() + *reciprocal + QStringLiteral(" = 1"),
-                       boldText(Brown));
+            // Carried into the product with the figures that make it 1.
+            const QString carried = FormatCarried(1.0 / vb::asShown(values.ValueN));
+            draw::text(20, 170, n + times() + carried + QStringLiteral(" = 1"), boldText(Brown));
         }
     }
     drawLines(20, 250,
@@ -283,9 +288,26 @@ void MathematicalRules::drawNumberLine() {
     const Marker markers[] = {
         {values.NumberA, QStringLiteral("v1 = ") + texts.v1, 120, 135, 40, Blue},
         {values.NumberB, QStringLiteral("v2 = ") + texts.v2, 140, 155, 20, Red}};
-    for (const Marker& marker : markers) {
-        if (const std::optional<std::int16_t> x = algebraMarkerLabelX(marker.value))
-            draw::text(*x, marker.labelY, marker.text, boldText(marker.colour));
+    // v1's marker runs down past v2's label: where the two values stand close together, v2's
+    // label moves beside both markers, so that the line does not strike through it.
+    const double v1LineX = algebraNumberLineX(values.NumberA);
+    const double v2LineX = algebraNumberLineX(values.NumberB);
+    for (int k = 0; k < 2; ++k) {
+        const Marker& marker = markers[k];
+        if (std::optional<std::int16_t> x = algebraMarkerLabelX(marker.value)) {
+            const TextStyle style = boldText(marker.colour);
+            const double width = draw::textWidth(marker.text, style);
+            if (k == 1 && v1LineX >= *x - 3 && v1LineX <= *x + width + 3) {
+                const double right = std::max(v1LineX, v2LineX) + 5;
+                if (right + width <= draw::rightEdge())
+                    draw::text(vb::CInt(right), marker.labelY, marker.text, style);
+                else
+                    draw::textRight(vb::CInt(std::min(v1LineX, v2LineX) - 5), marker.labelY,
+                                    marker.text, style);
+            } else {
+                draw::text(*x, marker.labelY, marker.text, style);
+            }
+        }
         draw::line(0, algebraToSingle(algebraNumberLineX(marker.value)), marker.lineY, 0, 0,
                    marker.length, marker.colour);
     }

@@ -16,7 +16,8 @@ inline const QStringList SignRules = {
                    "never stand side by side: 5 × -6 = -30 is better written 5 × (-6) = (-30).")};
 
 inline const QStringList IdentityAddition = {
-    QStringLiteral("An identity is a fixed value that always stays the same."),
+    QStringLiteral("An identity is a value that leaves any other value unchanged when combined "
+                   "with it: x + 0 = x."),
     QStringLiteral("For addition the identity is 0, whereas for multiplication it is 1.")};
 
 inline const QStringList IdentityMultiplication = {

@@ -184,7 +184,7 @@ ValuePair variable(char letter, float& value) {
     return {.caption = QStringLiteral("Variable ") + QLatin1Char(letter),
             .quantity = Quantity::DecimalNumber,
             .variable = value,
-            .format = [](float v) { return FormatDecimal(v, -1); }};
+            .format = [](float v) { return FormatDecimalKeepingFigures(v, -1); }};
 }
 
 } // namespace
@@ -252,11 +252,11 @@ void Simplifying::Factorising3() {
 
 void Simplifying::drawSubTopic(int subTopic) const {
     const Drawing& drawing = drawings()[static_cast<std::size_t>(subTopic)];
-    const QString a = FormatDecimal(values.VariableA, -1);
-    const QString b = FormatDecimal(values.VariableB, -1);
-    const QString c = FormatDecimal(values.VariableC, -1);
-    const std::optional<QString> result = algebraSimplifiedResult(
-        drawing.expression, values.VariableA, values.VariableB, values.VariableC);
+    const QString a = FormatDecimalKeepingFigures(values.VariableA, -1);
+    const QString b = FormatDecimalKeepingFigures(values.VariableB, -1);
+    const QString c = FormatDecimalKeepingFigures(values.VariableC, -1);
+    const QString result = algebraSimplifiedResult(drawing.expression, values.VariableA,
+                                                   values.VariableB, values.VariableC);
     const bool shown = workedValuesShown();
 
     draw::step(DrawDivider, std::int16_t{50}, drawing.dividerColour);
@@ -270,12 +270,8 @@ void Simplifying::drawSubTopic(int subTopic) const {
         if (line.shown == Shown::Worked && !shown)
             continue;
         QString text = QString::fromUtf8(line.text);
-        if (text.contains(QLatin1String("{r}"))) {
-            if (!result.has_value())
-                continue; // a result beyond a Single is left out
-            text.replace(QLatin1String("{r}"), *result);
-        }
-        text.replace(QLatin1String("{a}"), a)
+        text.replace(QLatin1String("{r}"), result)
+            .replace(QLatin1String("{a}"), a)
             .replace(QLatin1String("{b}"), b)
             .replace(QLatin1String("{c}"), c);
         draw::text(line.x, line.y, text, {line.colour, line.size, line.bold, false});

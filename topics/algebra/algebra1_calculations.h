@@ -1,11 +1,10 @@
 // The results of the first algebra window: the rectangle's area and the like-terms examples,
-// each worked in Single as the window stores them.
+// each worked in double from the values as entered, so that a result beyond a Single's range
+// is still a number.
 #pragma once
 
-#include <optional>
-
-// c = a × b; none when it leaves the Single range.
-std::optional<float> algebra1Area(float a, float b);
+// c = a × b.
+double algebra1Area(float a, float b);
 
 // The like-terms examples, in the order of their sub-topics.
 enum class Algebra1LikeTerms {
@@ -16,5 +15,5 @@ enum class Algebra1LikeTerms {
     SubtractionCalculation, // -2 × b, the calculations' last line of the subtraction
 };
 
-// The example's value for a and b; none when a step leaves the Single range.
-std::optional<float> algebra1LikeTermsResult(Algebra1LikeTerms example, float a, float b);
+// The example's value for a and b; a zero result is +0, never -0.
+double algebra1LikeTermsResult(Algebra1LikeTerms example, float a, float b);

@@ -2,15 +2,13 @@
 #include "topics/algebra/laws_calculations.h"
 
 #include "common/format/number_format.h"
-#include "topics/algebra/algebra_single_calculations.h"
 
 QString algebraAnswerText(double result, bool shown) {
     if (!shown)
         return QStringLiteral("?");
-    auto single = algebraToSingle(result);
-    if (single == 0)
-        single = 0; // a negative zero reads as 0
-    return FormatDecimal(single, -1);
+    if (result == 0)
+        result = 0; // a negative zero reads as 0
+    return FormatDecimal(result, -1);
 }
 
 AlgebraSumAndProduct algebraSumAndProduct(float a, float b, float c, bool shown) {

@@ -1,12 +1,12 @@
 // The answers of the laws of arithmetic: each side of a law evaluated from the Single values
-// in double precision, rounded to a Single and written as a plain number, or "?" while the
-// worked values are not shown. A zero divisor gives "undefined".
+// in double precision and written as a plain number, or "?" while the worked values are not
+// shown. A zero divisor gives "undefined"; a finite result beyond a Single's range does not
+// (1E+20 × 1E+20 × 4 is 4E+40).
 #pragma once
 
 #include <QString>
 
-// The answer text of a result: "?" unless shown, else the result as a Single, by
-// FormatDecimal (plain).
+// The answer text of a result: "?" unless shown, else the result by FormatDecimal (plain).
 QString algebraAnswerText(double result, bool shown);
 
 // a + (b + c) and (a + b) + c, a(bc) and (ab)c, and every order of the commutative law: one

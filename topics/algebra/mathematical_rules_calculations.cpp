@@ -33,13 +33,12 @@ std::optional<QString> algebraReciprocalText(float n) {
 }
 
 AlgebraInequalityTexts algebraInequalityTexts(float v1, float v2) {
-    const AlgebraInequalityTexts plain{FormatDecimal(v1, -1), FormatDecimal(v2, -1)};
-    if (v1 == v2 || plain.v1 != plain.v2)
-        return plain;
-    // Up to eight decimals, then every digit a Single holds.
-    const AlgebraInequalityTexts decimals{FormatDecimal(v1, 0), FormatDecimal(v2, 0)};
-    if (decimals.v1 != decimals.v2)
-        return decimals;
+    // Each value with the figures it was entered with (1.001, not 1).
+    const AlgebraInequalityTexts entered{FormatDecimalKeepingFigures(v1, -1),
+                                         FormatDecimalKeepingFigures(v2, -1)};
+    if (v1 == v2 || entered.v1 != entered.v2)
+        return entered;
+    // Two values a Single's seven figures do not tell apart: every digit it holds.
     return {QString::number(v1, 'g', 9), QString::number(v2, 'g', 9)};
 }
 

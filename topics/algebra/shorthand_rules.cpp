@@ -1,6 +1,6 @@
 // The rules of shorthand, one function per rule: the number, the shorthand in magenta and,
-// with the working shown, the worked line in light red. A worked element whose result leaves
-// the Single range is left out.
+// with the working shown, the worked line in light red. A worked element whose result has no
+// value (the fourth root of a negative number) is left out.
 #include "topics/algebra/shorthand_rules.h"
 
 #include "common/drawing/colour_numbers.h"
@@ -76,7 +76,8 @@ void rule2(const Page& page) {
              QStringLiteral("-a = -1") + times() + QStringLiteral("a = -1a"));
     if (page.working) {
         drawWorked(40, QStringLiteral(" = -1") + times() + page.a);
-        drawWorked(40, QStringLiteral(" = -") + page.a);
+        // Zero has no sign: -1 × 0 is 0, never "-0".
+        drawWorked(40, page.valueA == 0 ? QStringLiteral(" = 0") : QStringLiteral(" = -") + page.a);
     }
 }
 
@@ -84,9 +85,13 @@ void rule3(const Page& page) {
     drawRule(20, 65, QStringLiteral("3.)"), {});
     draw::fraction(draw::afterLast(1), 65, {}, QStringLiteral("a"), QStringLiteral("2"),
                    ShorthandStyle, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 65,
-               QStringLiteral("= a ") + Divide + QStringLiteral(" 2 = .5") + times() +
-                   QStringLiteral("a"),
+    // The division sign on its own: a text holding it is drawn in a plainer face (the rounded
+    // face draws it too small to read), and the rest of the rule keeps the face of the others.
+    const std::int16_t blank = draw::textWidth(QStringLiteral("a a"), ShorthandStyle) -
+                               draw::textWidth(QStringLiteral("aa"), ShorthandStyle);
+    draw::text(draw::afterLast(10), 65, QStringLiteral("= a"), ShorthandStyle);
+    draw::text(draw::afterLast(blank), 65, Divide, ShorthandStyle);
+    draw::text(draw::afterLast(blank), 65, QStringLiteral("2 = .5") + times() + QStringLiteral("a"),
                ShorthandStyle);
     if (page.working)
         drawWorkedWithResult(3, 65, QStringLiteral(" = .5") + times() + page.a, page);
@@ -204,7 +209,8 @@ void rule12(const Page& page) {
 } // namespace
 
 void DrawShorthandRules(std::int16_t step, float a, float b, bool showWorking) {
-    const Page page{FormatDecimal(a, -1), FormatDecimal(b, -1), a, b, showWorking};
+    const Page page{FormatDecimalKeepingFigures(a, -1), FormatDecimalKeepingFigures(b, -1), a, b,
+                    showWorking};
     const TextStyle definition = plainText(Brown);
     draw::text(20, 278, QStringLiteral("Numbers are constants or fixed amounts."), definition);
     draw::text(20, 290, QStringLiteral("Letters or alpha characters represent variables."),

@@ -2,34 +2,34 @@
 #include "topics/algebra/shorthand_rules_calculations.h"
 
 #include "common/format/number_format.h"
-#include "topics/algebra/algebra_single_calculations.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
 namespace {
 
-std::optional<float> shorthandResult(int rule, float a, float b) {
+std::optional<double> shorthandResult(int rule, double a, double b) {
     switch (rule) {
     case 3:
-        return a * 0.5f;
+        return a * 0.5;
     case 4:
         return a * b;
     case 5:
-        return algebraToSingle(std::pow(static_cast<double>(a), 4.0));
+        return std::pow(a, 4.0);
     case 6:
-        return algebraToSingle(std::pow(static_cast<double>(a), 2.0));
+        return a * a;
     case 7:
-        return 4.0f * a * a;
+        return 4 * a * a;
     case 8:
-        return 3.0f * a * b * b;
+        return 3 * a * b * b;
     case 9:
-        return algebraToSingle(std::pow(static_cast<double>(a), 0.25));
+        return std::pow(a, 0.25);
     case 10:
-        return 2.0f * a;
+        return 2 * a;
     case 11:
-        return 3.0f * a * a;
+        return 3 * a * a;
     case 12:
-        return 5.0f * a * b;
+        return 5 * a * b;
     default:
         return std::nullopt;
     }
@@ -38,8 +38,10 @@ std::optional<float> shorthandResult(int rule, float a, float b) {
 } // namespace
 
 std::optional<QString> algebraShorthandResult(int rule, float a, float b) {
-    const std::optional<float> result = shorthandResult(rule, a, b);
+    std::optional<double> result = shorthandResult(rule, vb::asShown(a), vb::asShown(b));
     if (!result.has_value() || !std::isfinite(*result))
         return std::nullopt;
+    if (*result == 0)
+        result = 0.0; // a negative zero reads as 0
     return FormatValue(*result, 0);
 }

@@ -2,7 +2,7 @@
 #include "topics/algebra/simplifying_calculations.h"
 
 #include "common/format/number_format.h"
-#include "topics/algebra/algebra_single_calculations.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
@@ -28,11 +28,8 @@ double evaluate(AlgebraExpression expression, double a, double b, double c) {
 
 } // namespace
 
-std::optional<QString> algebraSimplifiedResult(AlgebraExpression expression, float a, float b,
-                                               float c) {
-    auto result = algebraToSingle(evaluate(expression, a, b, c));
-    if (!std::isfinite(result))
-        return std::nullopt;
+QString algebraSimplifiedResult(AlgebraExpression expression, float a, float b, float c) {
+    double result = evaluate(expression, vb::asShown(a), vb::asShown(b), vb::asShown(c));
     if (result == 0)
         result = 0; // a negative zero reads as 0
     return FormatValue(result, 0);

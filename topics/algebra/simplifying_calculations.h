@@ -1,9 +1,9 @@
 // The results of simplifying: each sub-topic's expression evaluated for a, b and c in double
-// precision with its constants as written, rounded to a Single and written by FormatValue.
+// precision from the values as entered, with its constants as written, and written by
+// FormatValue: a result beyond a Single's range shows in exponent form (8E+50).
 #pragma once
 
 #include <QString>
-#include <optional>
 
 // The expressions, in the order of the sub-topics.
 enum class AlgebraExpression {
@@ -15,6 +15,5 @@ enum class AlgebraExpression {
     Factorising3,      // 2a + 4b - 8c
 };
 
-// The result's text; none when it leaves the Single range (its line is then left out).
-std::optional<QString> algebraSimplifiedResult(AlgebraExpression expression, float a, float b,
-                                               float c);
+// The result's text.
+QString algebraSimplifiedResult(AlgebraExpression expression, float a, float b, float c);

@@ -19,6 +19,7 @@
 #include "topics/arithmetic/FractionsNotes.h"
 #include "topics/arithmetic/fraction_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,6 +73,39 @@ void drawInputList(std::int16_t y, std::int32_t colour, float n1, float d1, floa
 }
 
 // The grey example block: its underlined heading, then "Equation Editor." and what to type.
+// The bars of a fraction n/d at (30, 190), 15 high, 250 wide together: one bar of d cells for
+// every whole the fraction reaches, a small gap between bars, the first n cells shaded. Cells
+// too narrow to outline are drawn as one shaded and one plain stretch. Returns a cell's width;
+// 0 for a denominator that is not positive.
+float drawWholeBars(float n, float d) {
+    if (!(d > 0))
+        return 0;
+    const int wholes = std::max(1, static_cast<int>(std::ceil(n / d)));
+    const float gap = wholes <= 10 ? 6.0f : 0.0f;
+    const float wholeWidth =
+        (250 - gap * static_cast<float>(wholes - 1)) / static_cast<float>(wholes);
+    const float cell = wholeWidth / d;
+    for (int whole = 0; whole < wholes; ++whole) {
+        const float left = 30 + static_cast<float>(whole) * (wholeWidth + gap);
+        const float before = static_cast<float>(whole) * d; // cells in the bars before
+        if (cell >= 2) {
+            for (float i = 1; i <= d; i += 1) {
+                const float x = left + (i - 1) * cell;
+                const std::int32_t colour = before + i <= n ? LightMagenta : Yellow;
+                draw::line(0, x, 190, 0, cell, 15, colour, QStringLiteral("BF"));
+                draw::line(0, x, 190, 0, cell, 15, LightCyan, QStringLiteral("B"));
+            }
+        } else {
+            const float shaded = std::clamp(n - before, 0.0f, d) * cell;
+            draw::line(0, left, 190, 0, wholeWidth, 15, Yellow, QStringLiteral("BF"));
+            if (shaded > 0)
+                draw::line(0, left, 190, 0, shaded, 15, LightMagenta, QStringLiteral("BF"));
+            draw::line(0, left, 190, 0, wholeWidth, 15, LightCyan, QStringLiteral("B"));
+        }
+    }
+    return cell;
+}
+
 void drawEditorExample(std::int16_t x, const QString& heading, const QString& typed,
                        std::int16_t headingY = 20, std::int16_t editorY = 65,
                        std::int16_t typedY = 85) {
@@ -244,12 +278,12 @@ void Fractions::DrawMixedNumber() {
 
     draw::text(20, 255, QStringLiteral("Numbers with whole and fractional parts."),
                boldText(LightRed));
-    // The drawing's own wording; the notes speak of the highest common factor.
-    draw::text(20, 270, QStringLiteral("Fractions are simplified by finding the Lowest"),
+    // Numerator and denominator are divided by their highest common factor, as the notes say.
+    draw::text(20, 270, QStringLiteral("Fractions are simplified by finding the Highest"),
                boldText(LightRed));
-    draw::text(20, 285, QStringLiteral("Common Multiple for the numerator and the denominator."),
+    draw::text(20, 285, QStringLiteral("Common Factor for the numerator and the denominator."),
                boldText(LightRed));
-    draw::text(350, 180, QStringLiteral("See topic Lowest Common Multiple."), plainText(Grey, 7));
+    draw::text(350, 180, QStringLiteral("See topic Highest Common Factor."), plainText(Grey, 7));
     draw::text(25, 210, QStringLiteral("Example."), underlinedText(Grey));
     draw::text(25, 230, QStringLiteral("Decimal Number = 4.625"), plainText(Grey));
 }
@@ -498,17 +532,11 @@ void Fractions::drawProductOrQuotient(bool divide) {
             draw::text(shifted(answerX, 5), 205, QStringLiteral(" Ans. ") + *answer,
                        plainText(Black));
     } else {
-        // One cell for each unit of d1, the first n1 of them shaded, and a strip n2/d2 of a
-        // cell long.
-        float cellX = 0;
-        for (float i = 1; i <= d1; i += 1) {
-            const std::int32_t colour = i <= n1 ? LightMagenta : Yellow;
-            draw::line(0, 30 + cellX, 190, 0, 250 / d1, 15, colour, QStringLiteral("BF"));
-            draw::line(0, 30 + cellX, 190, 0, 250 / d1, 15, LightCyan, QStringLiteral("B"));
-            cellX += 250 / d1;
-        }
-        if (d1 != 0 && d2 != 0)
-            draw::line(0, 31, 191, 0, 250 / d1 * (n2 / d2), 13, Green, QStringLiteral("BF"));
+        // A bar of d1 cells for every whole that n1/d1 reaches (7/3: two whole bars and a
+        // third), the first n1 cells shaded, and a strip n2/d2 of a cell long.
+        const float cell = drawWholeBars(n1, d1);
+        if (d2 != 0)
+            draw::line(0, 31, 191, 0, cell * (n2 / d2), 13, Green, QStringLiteral("BF"));
         draw::text(28, 210, QStringLiteral("Graphical representation of multiplying fractions."),
                    plainText(Black));
         draw::line(0, 520, 240, 0, 25, 13, LightMagenta, QStringLiteral("BF"));

@@ -34,6 +34,11 @@ QString valueText(float value) {
     return FormatValue(value, 0);
 }
 
+// A sum of money worked in double, with every pound and penny of a large sum.
+QString moneyText(double value) {
+    return FormatValue(value, 0);
+}
+
 QString lengthText(float value) {
     return FormatLength(value);
 }
@@ -52,8 +57,9 @@ ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, Val
             .magnitude = magnitude};
 }
 
+// An entered value, with the figures it was entered with (1.001, not 1).
 QString plainField(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 // The value a percentage is taken of: it divides, so an entered 0 is refused.
@@ -144,7 +150,9 @@ Percentages::Percentages()
          .values = {decimalPair(QStringLiteral("Amount"), values.BaseAmount),
                     pair(
                         QStringLiteral("Change %"), Quantity::DecimalNumber, values.ChangePercent,
-                        [](float v) { return FormatDecimal(v, -1) + QStringLiteral("%"); },
+                        [](float v) {
+                            return FormatDecimalKeepingFigures(v, -1) + QStringLiteral("%");
+                        },
                         InputLimit{100, -1}, false)},
          .triggers = editorButton,
          .notes = PercentagesNotes::PercentageChange},
@@ -270,8 +278,11 @@ void Percentages::DrawMeasureAsPercentage() {
                QStringLiteral("=  (") + strText(m1) + QStringLiteral(" ÷ ") + strText(m2) +
                    QStringLiteral(")") + Times + QStringLiteral("100"),
                boldText(LightRed, 10));
+    // A measurement of 0 divides nothing: the line reads "undefined" and says no more.
     const QString percent = percentageOfText(m1, m2);
-    if (!percent.isEmpty()) {
+    if (percent.isEmpty()) {
+        draw::text(150, 150, vb::UndefinedText, boldText(Green, 10));
+    } else {
         draw::text(150, 150, percent + QStringLiteral("%"), boldText(Green, 10));
         draw::text(draw::afterLast(50), 150,
                    QStringLiteral("Means measure 1. is ") + percent +
@@ -304,9 +315,10 @@ void Percentages::DrawMeasureAsPercentage() {
                             : QStringLiteral("Percentage increase"),
                    valueText(difference), valueText(m1), plainText(colour));
     const QString change = percentageOfText(difference, m1);
-    if (!change.isEmpty())
-        draw::text(draw::afterLast(10), 210,
-                   QStringLiteral("× 100 = ") + change + QStringLiteral("%"), plainText(colour));
+    draw::text(draw::afterLast(10), 210,
+               QStringLiteral("× 100 = ") +
+                   (change.isEmpty() ? vb::UndefinedText : change + QStringLiteral("%")),
+               plainText(colour));
 
     draw::fraction(20, 260, {}, QStringLiteral("n"), QStringLiteral("d"), boldText(Red, 10),
                    draw::Equals::Hidden);
@@ -366,10 +378,14 @@ void Percentages::DrawPercentageError() {
                    lengthText(actual) + QStringLiteral(" - ") + lengthText(correct),
                    lengthText(correct), boldText(LightBlue, 10));
     draw::text(draw::afterLast(10), 90, TimesHundred, boldText(LightBlue, 10));
+    // Against a correct measurement of 0 the error has no value.
     if (correct != 0) {
         const auto error = static_cast<float>((vb::asShown(actual) - vb::asShown(correct)) /
                                               vb::asShown(correct) * 100.0);
         draw::text(150, 130, QStringLiteral("Error. = ") + decimalText(error) + QStringLiteral("%"),
+                   boldText(LightRed, 10));
+    } else {
+        draw::text(150, 130, QStringLiteral("Error. = ") + vb::UndefinedText,
                    boldText(LightRed, 10));
     }
 
@@ -408,18 +424,18 @@ void Percentages::DrawCompoundInterest() {
         const QString yearText = vb::Str(static_cast<std::int32_t>(k));
         draw::text(30, y,
                    QStringLiteral("Principal year.") + yearText + QStringLiteral(".  £") +
-                       valueText(year.opening),
+                       moneyText(year.opening),
                    plainText(LightBlue));
         draw::text(250, y,
                    QStringLiteral("interest year.") + yearText + QStringLiteral(".  =  £") +
-                       valueText(year.change),
+                       moneyText(year.change),
                    plainText(Red));
         y = static_cast<std::int16_t>(y + 20);
     }
     draw::text(80, static_cast<std::int16_t>(y + 5),
                QStringLiteral("Principal plus interest end year ") +
                    vb::Str(static_cast<std::int32_t>(table.years.size())) +
-                   QStringLiteral(".     £") + valueText(table.closing),
+                   QStringLiteral(".     £") + moneyText(table.closing),
                plainText(Blue));
 
     const TextStyle formula = boldText(Black, 10);
@@ -443,7 +459,7 @@ void Percentages::DrawCompoundInterest() {
                    plainDecimal(rate), QStringLiteral("100"), line, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30, QStringLiteral("]"), line);
     draw::text(draw::afterLast(5), 22, plainDecimal(period), plainText(LightBlue, 7));
-    draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + valueText(table.closing), line);
+    draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + moneyText(table.closing), line);
 }
 
 void Percentages::DrawAppreciation() {
@@ -480,11 +496,11 @@ void Percentages::drawValueChange(bool depreciate) {
         draw::text(30, y,
                    QStringLiteral("Value year.") + yearText + QStringLiteral(".") +
                        QString(10, QLatin1Char(' ')) + QStringLiteral("£") +
-                       valueText(year.opening),
+                       moneyText(year.opening),
                    plainText(depreciate ? LightBlue : LightRed));
         draw::text(270, y,
                    change + QStringLiteral(" year.") + yearText + QStringLiteral(".  =  £") +
-                       valueText(year.change),
+                       moneyText(year.change),
                    plainText(depreciate ? LightRed : Magenta));
         y = static_cast<std::int16_t>(y + 20);
     }
@@ -494,15 +510,15 @@ void Percentages::drawValueChange(bool depreciate) {
         draw::text(30, static_cast<std::int16_t>(y + 5),
                    QStringLiteral("Total Depreciation = Initial cost of £") + initialText +
                        QStringLiteral(" - Value end of year ") + lastYear + QStringLiteral(".  £") +
-                       valueText(table.closing) + QStringLiteral(" = £") +
-                       valueText(initial - table.closing),
+                       moneyText(table.closing) + QStringLiteral(" = £") +
+                       moneyText(vb::asShown(initial) - table.closing),
                    plainText(Green));
     } else {
         draw::text(30, static_cast<std::int16_t>(y + 5),
                    QStringLiteral("Total Appreciation = Value end of year ") + lastYear +
-                       QStringLiteral(".  £") + valueText(table.closing) +
+                       QStringLiteral(".  £") + moneyText(table.closing) +
                        QStringLiteral(" - Initial cost of £") + initialText +
-                       QStringLiteral(" = £") + valueText(table.closing - initial),
+                       QStringLiteral(" = £") + moneyText(table.closing - vb::asShown(initial)),
                    plainText(LightBlue));
     }
 
@@ -537,7 +553,7 @@ void Percentages::drawValueChange(bool depreciate) {
     draw::circle(0, static_cast<float>(x1) - 70, 40, 80, LightBlue, vb::radiansFromDegrees(342),
                  vb::radiansFromDegrees(18), 1);
     draw::text(static_cast<std::int16_t>(x1 + 20), 30,
-               QStringLiteral("= £") + valueText(table.closing), line);
+               QStringLiteral("= £") + moneyText(table.closing), line);
 }
 
 // ---- Product of percentages ----

@@ -30,8 +30,9 @@ QString plainDecimal(float value) {
     return FormatDecimal(value, -1);
 }
 
+// An entered value, with the figures it was entered with (1.001, not 1).
 QString plainField(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 ValuePair basePair(const QString& caption, float& variable, bool magnitude) {
@@ -219,8 +220,12 @@ void PowersIndices::DrawPowers() {
         if (const std::optional<QString> power = powersValueText(base, std::abs(index)))
             draw::fraction(100, 140, QStringLiteral("As a simplified fraction."),
                            QStringLiteral("1"), *power, boldText(Magenta, 10));
+        // 0 to a negative index is 1 over 0: it has no value, and the working stops there.
         if (const std::optional<QString> decimal = powersReciprocalText(base, index))
             draw::text(100, 180, QStringLiteral("Decimal = ") + *decimal, boldText(Blue, 10));
+        else if (base == 0)
+            draw::text(draw::afterLast(10), 140, QStringLiteral(" = ") + vb::UndefinedText,
+                       boldText(Magenta, 10));
     }
 
     draw::text(20, 260,
@@ -405,15 +410,25 @@ void PowersIndices::DrawStandardFormProducts() {
     // Each power first, then the product, the quotient and the whole.
     const float baseValues[4] = {bases[0], bases[1], bases[2], bases[3]};
     const int indexValues[4] = {indices[0], indices[1], indices[2], indices[3]};
+    // The steps stop at the first that has no value, which reads "undefined".
     const PowersQuotient powers = powersQuotient(baseValues, indexValues);
-    const bool powersShown = !powers.powers[0].isEmpty() && !powers.powers[1].isEmpty() &&
-                             !powers.powers[2].isEmpty() && !powers.powers[3].isEmpty();
-    if (powersShown)
+    const auto undefinedAt = [](std::int16_t y, std::int32_t colour) {
+        draw::text(180, y, QStringLiteral(" = ") + vb::UndefinedText, boldText(colour, 10));
+    };
+    const bool everyPower =
+        std::none_of(std::begin(powers.powers), std::end(powers.powers),
+                     [](const QString& power) { return power == vb::UndefinedText; });
+    if (!everyPower) {
+        undefinedAt(100, Red);
+    } else {
         draw::fraction(180, 100, {}, powers.powers[0] + QStringLiteral(" × ") + powers.powers[1],
                        powers.powers[2] + QStringLiteral(" ÷ ") + powers.powers[3],
                        boldText(Red, 10));
-    if (!powers.product.isEmpty() && !powers.quotient.isEmpty())
-        draw::fraction(180, 145, {}, powers.product, powers.quotient, boldText(Blue, 10));
+        if (powers.quotient == vb::UndefinedText)
+            undefinedAt(145, Blue);
+        else
+            draw::fraction(180, 145, {}, powers.product, powers.quotient, boldText(Blue, 10));
+    }
     if (!powers.result.isEmpty())
         draw::text(180, 190, QStringLiteral(" = ") + powers.result, boldText(Grey, 10));
     draw::text(20, 245,

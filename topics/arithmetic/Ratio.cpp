@@ -23,6 +23,11 @@ QString plainDecimal(float value) {
     return FormatDecimal(value, -1);
 }
 
+// A number of parts, "1 part" for one.
+QString partsText(const QString& number, float value) {
+    return number + (value == 1 ? QStringLiteral(" part") : QStringLiteral(" parts"));
+}
+
 QString valueText(float value) {
     return FormatValue(value, 0);
 }
@@ -31,7 +36,7 @@ ValuePair partPair(const QString& caption, float& variable) {
     return {.caption = caption,
             .quantity = Quantity::PositiveIntegerNumber,
             .variable = variable,
-            .format = [](float v) { return FormatDecimal(v, -1); },
+            .format = [](float v) { return FormatDecimalKeepingFigures(v, -1); },
             .magnitude = true};
 }
 
@@ -87,8 +92,7 @@ void Ratio::DrawRatioBar() {
                        plainDecimal(parts[k]),
                    boldText(colours[k], 10));
     const RatioBar bar = ratioBar(parts[0], parts[1], parts[2]);
-    draw::text(250, 15,
-               QStringLiteral("a + b + c = ") + valueText(bar.parts) + QStringLiteral(" parts"),
+    draw::text(250, 15, QStringLiteral("a + b + c = ") + partsText(valueText(bar.parts), bar.parts),
                boldText(Grey, 10));
 
     // The bar, and each part's length marked above it; the whole below it. A part of no
@@ -100,7 +104,7 @@ void Ratio::DrawRatioBar() {
         x += bar.lengths[k];
     }
     const QString wholeLabel = (bar.parts < 0 ? QString() : QStringLiteral(" ")) +
-                               vb::CStr(bar.parts) + QStringLiteral(" parts");
+                               partsText(vb::CStr(bar.parts), bar.parts);
     if (bar.parts > 0)
         draw::step(DrawHorizontalLabelArrow, bar.left, 147.0f, std::int16_t{310}, Black, wholeLabel,
                    std::int16_t{-1}, std::int16_t{-1});
@@ -111,7 +115,7 @@ void Ratio::DrawRatioBar() {
         if (bar.lengths[k] >= 1)
             vb::skipOnError([&] {
                 DrawHorizontalLabelArrow(x, 80, vb::CInt(bar.lengths[k] / 2 - 1), colours[k],
-                                         plainDecimal(parts[k]) + QStringLiteral(" parts"), -1, -1);
+                                         partsText(plainDecimal(parts[k]), parts[k]), -1, -1);
             });
         x += bar.lengths[k];
     }
@@ -157,8 +161,7 @@ void Ratio::DrawProportionalParts() {
                boldText(LightBlue, 10));
     for (int k = 0; k < 3; ++k)
         draw::text(30, static_cast<std::int16_t>(45 + 20 * k),
-                   names[k] + QStringLiteral(". = ") + plainDecimal(parts[k]) +
-                       QStringLiteral(" parts"),
+                   names[k] + QStringLiteral(". = ") + partsText(plainDecimal(parts[k]), parts[k]),
                    boldText(colours[k], 10));
     const RatioShares shares = ratioShares(quantity, parts[0], parts[1], parts[2]);
 
@@ -172,7 +175,7 @@ void Ratio::DrawProportionalParts() {
         draw::line(0, static_cast<float>(245 + 55 * k), 190, 0, 50, -shares.heights[k] * fit,
                    colours[k], QStringLiteral("BFS"));
         // A label wider than its column is set smaller, so that it keeps off its neighbour's.
-        const QString label = plainDecimal(parts[k]) + QStringLiteral(" parts");
+        const QString label = partsText(plainDecimal(parts[k]), parts[k]);
         TextStyle style = plainText(LightCyan);
         while (style.size > 6 && RichTextWidth(label, style.size, 0) > 52)
             --style.size;

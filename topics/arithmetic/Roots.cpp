@@ -72,7 +72,7 @@ Roots::Roots()
         return ValuePair{.caption = caption,
                          .quantity = Quantity::PositiveDecimalNumber,
                          .variable = variable,
-                         .format = [](float v) { return FormatDecimal(v, -1); },
+                         .format = [](float v) { return FormatDecimalKeepingFigures(v, -1); },
                          .limit = limit};
     };
     // Beyond a million the three factors under one root run off the picture.

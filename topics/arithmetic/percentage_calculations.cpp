@@ -34,10 +34,11 @@ QString percentageOfText(float part, float whole) {
 
 MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, bool reduce) {
     MoneyTable table;
-    float value = initial;
+    const double yearlyShare = vb::asShown(rate) / 100.0;
+    double value = vb::asShown(initial);
     for (std::int32_t k = 1; k <= years; ++k) {
-        const float opening = value;
-        const float change = vb::Round(rate / 100.0f * opening, 4);
+        const double opening = value;
+        const double change = vb::Round(yearlyShare * opening, 4);
         table.years.append({opening, change});
         value = reduce ? opening - change : opening + change;
     }

@@ -28,15 +28,16 @@ QString percentageOfText(float part, float whole);
 // One year of a money table: the year's opening sum and its change (interest, appreciation or
 // depreciation), the change rounded to four decimals.
 struct MoneyYear {
-    float opening = 0;
-    float change = 0;
+    double opening = 0;
+    double change = 0;
 };
 struct MoneyTable {
     QList<MoneyYear> years;
-    float closing = 0; // the sum at the end of the last year
+    double closing = 0; // the sum at the end of the last year
 };
 // The sum worked forward for `years` years at `rate` percent a year, the change added each
-// year, or taken away when `reduce`.
+// year, or taken away when `reduce`. Worked in double from the values as entered, so that every
+// penny of a sum of a billion pounds shows (£1113025000 at 5.5% earns £61216375).
 MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, bool reduce);
 
 // The reliability of units that must all work: the product of their factors, and the share

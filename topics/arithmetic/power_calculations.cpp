@@ -1,21 +1,25 @@
 // Powers, roots and quotients of powers of the powers and indices window.
 #include "topics/arithmetic/power_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 
 #include <QStringList>
 #include <cmath>
-#include <limits>
 
 namespace {
 
-// The value text of a double once stored into single precision; empty when it does not fit.
-QString singleValueText(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        return {};
-    return FormatValue(static_cast<float>(value), 0);
+// The value text of a step worked in double and carried into the next: with the figures the
+// next step needs (6 to the -3 is 0.00463, not 0.005); "undefined" where it has no value.
+QString stepText(double value) {
+    return std::isfinite(value) ? FormatCarried(value) : vb::UndefinedText;
+}
+
+// The text of the last step, the result: the page's own format.
+QString resultText(double value) {
+    return std::isfinite(value) ? FormatValue(value, 0) : vb::UndefinedText;
 }
 
 } // namespace
@@ -55,17 +59,22 @@ QString powersRootText(float base, int index) {
 PowersQuotient powersQuotient(const float bases[4], const int indices[4]) {
     PowersQuotient result;
     double powers[4];
+    bool everyPower = true;
     for (int k = 0; k < 4; ++k) {
-        powers[k] = std::pow(static_cast<double>(bases[k]), indices[k]);
-        result.powers[k] = singleValueText(powers[k]);
+        powers[k] = std::pow(vb::asShown(bases[k]), indices[k]);
+        result.powers[k] = stepText(powers[k]);
+        everyPower = everyPower && std::isfinite(powers[k]);
     }
+    if (!everyPower)
+        return result;
     const double product = powers[0] * powers[1];
-    result.product = singleValueText(product);
-    if (powers[3] != 0) {
-        const double quotient = powers[2] / powers[3];
-        result.quotient = singleValueText(quotient);
-        if (quotient != 0)
-            result.result = singleValueText(product / quotient);
+    result.product = stepText(product);
+    if (powers[3] == 0) {
+        result.quotient = vb::UndefinedText;
+        return result;
     }
+    const double quotient = powers[2] / powers[3];
+    result.quotient = stepText(quotient);
+    result.result = quotient == 0 ? vb::UndefinedText : resultText(product / quotient);
     return result;
 }

@@ -21,9 +21,11 @@ std::optional<QString> powersReciprocalText(float base, int index);
 // its general text ("1.414214"); "0" for an index of 0, whose root cannot be taken.
 QString powersRootText(float base, int index);
 
-// The powers of four bases with their own indices, and n1 × n2 over n3 ÷ n4, each as its
-// value text; a text is empty where its value cannot be taken (a division by zero, or a value
-// beyond the single-precision range).
+// The powers of four bases with their own indices, and n1 × n2 over n3 ÷ n4, each worked in
+// double from the values as entered and written as its value text (15^9 reads 38443359375,
+// not a Single's 38443360000). A step that has no value reads "undefined" and the steps after
+// it stay empty: a power of 0 to a negative index, the quotient when the fourth power is 0,
+// and the whole when the quotient is 0.
 struct PowersQuotient {
     QString powers[4];
     QString product;

@@ -8,6 +8,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -30,6 +31,9 @@ const QString Phi = QStringLiteral("ø");
 // The frame of the sine, cosine and tangent curves: 0° at (100, 140), 2 degrees to the unit.
 constexpr float CurveOriginX = 100;
 constexpr float CurveOriginY = 140;
+// How far the sine and cosine curves' peaks stand from the axis: to the ends of the dash-dot
+// quarter marks.
+constexpr float CurvePeakHeight = 75;
 // The tangent curve's y axis, from its foot to its top.
 constexpr float TangentAxisBottom = 250;
 constexpr float TangentAxisTop = 20;
@@ -96,6 +100,16 @@ void drawReading(float angle, float scaledValue) {
     draw::line(2, x, CurveOriginY - scaledValue, 0, -angle / 2, 0, Green);
 }
 
+// The facts beside the conversions. The sums use 57.3 degrees to the radian, so the radian
+// is given as about 57.3 degrees: 6.28 × 57.3 is 359.84, and 2 pi radians are exactly 360.
+void drawConversionFacts() {
+    const TextStyle fact = boldText(Brown);
+    draw::text(0, 280, QStringLiteral("1 radian ≈ 57.3") + DegreeSign, fact);
+    draw::text(0, 300,
+               QStringLiteral("2 ") + Times + QStringLiteral(" pi radians = 360") + DegreeSign,
+               fact);
+}
+
 } // namespace
 
 CurvesAngleConversion::CurvesAngleConversion()
@@ -116,7 +130,7 @@ CurvesAngleConversion::CurvesAngleConversion()
                                        .variable = values.PhaseAngle,
                                        .magnitude = true}};
     };
-    const ValueFormatter plainDecimal = [](float v) { return FormatDecimal(v, -1); };
+    const ValueFormatter plainDecimal = [](float v) { return FormatDecimalKeepingFigures(v, -1); };
     setSubTopics({
         {.heading = QStringLiteral("Sine Curve."),
          .draw = procedure(&CurvesAngleConversion::DrawSineCurve),
@@ -181,10 +195,8 @@ void CurvesAngleConversion::DrawSineCurve() {
                QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
                    FormatLength(reading),
                boldText(Green));
-    // Read near 0° or 180°, the peak alone would fill the span: it stays below the top of the
-    // picture and above the lines of text under the curve.
-    const float scale = std::min(graphsCurveScale(150, v.PeakAmplitude, reading),
-                                 graphsCurveScale(120, v.PeakAmplitude, 0));
+    // One size of curve at every angle, its peaks at the dash-dot marks: only the reading moves.
+    const float scale = graphsCurveScale(CurvePeakHeight, v.PeakAmplitude);
     const float amplitude = v.PeakAmplitude * scale;
     drawCycle(
         CurveOriginX, CurveOriginY, 0,
@@ -208,12 +220,14 @@ void CurvesAngleConversion::DrawSineCurve() {
                QStringLiteral(" = Sin(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
                    QStringLiteral(" ") + plainValue(v.PeakAmplitude),
                CalculationText);
+    // The sine is carried into the product with the figures the result needs.
+    const QString readingText = plainValue(reading);
     draw::text(10, 40,
-               QStringLiteral(" = ") + plainValue(static_cast<float>(graphsSineOf(v.PhaseAngle))) +
+               QStringLiteral(" = ") +
+                   FormatCarried(graphsSineOf(v.PhaseAngle), FiguresShown(readingText)) +
                    QStringLiteral(" ") + Times + QStringLiteral(" ") + plainValue(v.PeakAmplitude),
                CalculationText);
-    draw::text(10, 65, QStringLiteral(" = ") + plainValue(reading) + QStringLiteral("cm"),
-               CalculationText);
+    draw::text(10, 65, QStringLiteral(" = ") + readingText + QStringLiteral("cm"), CalculationText);
 }
 
 void CurvesAngleConversion::CombineSineCurves() {
@@ -318,7 +332,7 @@ void CurvesAngleConversion::DrawCosineCurve() {
                QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
                    readingText,
                boldText(Green));
-    const float scale = graphsCurveScale(100, v.PeakAmplitude, reading);
+    const float scale = graphsCurveScale(CurvePeakHeight, v.PeakAmplitude);
     const float amplitude = v.PeakAmplitude * scale;
     // The first segment rises from the origin to the curve's start: drawn in white, unseen.
     drawCycle(
@@ -345,7 +359,8 @@ void CurvesAngleConversion::DrawCosineCurve() {
                    QStringLiteral(" ") + plainValue(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 40,
-               QStringLiteral(" = ") + twoDecimals(graphsCosineOf(v.PhaseAngle)) +
+               QStringLiteral(" = ") +
+                   FormatCarried(graphsCosineOf(v.PhaseAngle), FiguresShown(readingText)) +
                    QStringLiteral(" ") + Times + QStringLiteral(" ") + twoDecimals(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 65, QStringLiteral(" = ") + readingText, CalculationText);
@@ -392,11 +407,15 @@ void CurvesAngleConversion::DrawTangentCurve() {
                QStringLiteral("Instantaneous values of y = tan(") + Phi + QStringLiteral(") ") +
                    Times + QStringLiteral(" Y scale."),
                note);
+    // The entry is held to 0-80 degrees, where the reading stays on the picture: the figure
+    // says so, rather than suggesting any angle but 90 and 270 would do.
     draw::text(320, 285,
-               QStringLiteral("90") + DegreeSign + QStringLiteral(" and 270") + DegreeSign +
-                   QStringLiteral(" are not allowed as the curve "),
+               QStringLiteral("Angles from 0") + DegreeSign + QStringLiteral(" to 80") +
+                   DegreeSign + QStringLiteral(" are read; at 90") + DegreeSign +
+                   QStringLiteral(" and 270") + DegreeSign,
                note);
-    draw::text(320, 300, QStringLiteral("peaks at infinity. Y scale is only a relative value."),
+    draw::text(320, 300,
+               QStringLiteral("the curve peaks at infinity. Y scale is only a relative value."),
                note);
 
     useCalcbox();
@@ -406,7 +425,7 @@ void CurvesAngleConversion::DrawTangentCurve() {
                CalculationText);
     draw::text(10, 40,
                QStringLiteral(" = ") +
-                   plainValue(static_cast<float>(graphsTangentOf(v.PhaseAngle))) +
+                   FormatCarried(graphsTangentOf(v.PhaseAngle), FiguresShown(readingText)) +
                    QStringLiteral(" ") + Times + QStringLiteral(" 10"),
                CalculationText);
     draw::text(10, 65, QStringLiteral(" = ") + readingText, CalculationText);
@@ -451,12 +470,7 @@ void CurvesAngleConversion::DegreesToRadians() {
     drawAngleDisc(Yellow, 7, LightRed, v.Degrees);
     draw::fraction(0, 250, QStringLiteral("Radians "), QStringLiteral("Degrees"),
                    QStringLiteral("57.3"), boldText(LightRed));
-    const TextStyle fact = boldText(Brown);
-    draw::text(0, 280, QStringLiteral("1 radian = 57.3") + DegreeSign, fact);
-    draw::text(0, 300,
-               QStringLiteral("2 ") + Times + QStringLiteral(" pi radians = 6.28 radians = 360") +
-                   DegreeSign,
-               fact);
+    drawConversionFacts();
 
     useCalcbox();
     draw::fraction(10, 25, QStringLiteral("Radians "), plainValue(v.Degrees),
@@ -474,12 +488,7 @@ void CurvesAngleConversion::RadiansToDegrees() {
     drawAngleDisc(LightMagenta, 4, Blue, v.Degrees);
     draw::text(0, 250, QStringLiteral("Degrees = Radians ") + Times + QStringLiteral(" 57.3"),
                boldText(Blue));
-    const TextStyle fact = boldText(Brown);
-    draw::text(0, 280, QStringLiteral("1 radian = 57.3") + DegreeSign, fact);
-    draw::text(0, 300,
-               QStringLiteral("2 ") + Times + QStringLiteral(" pi radians = 6.28 radians = 360") +
-                   DegreeSign,
-               fact);
+    drawConversionFacts();
 
     useCalcbox();
     draw::text(10, 25,

@@ -32,6 +32,8 @@ namespace {
 const QString ChartGroup = QStringLiteral("chart");
 const QString RotateGroup = QStringLiteral("rotate");
 const QString RangeCaption = QStringLiteral("±   x range");
+// The top of the texts at the foot of the gradient lessons: the figure keeps above it.
+constexpr double GradientTextsTop = 352;
 // The curve of the gradient lessons as it is drawn.
 const QString GradientCurveLabel = QStringLiteral("y = 0.12x² - 8.08");
 
@@ -71,6 +73,9 @@ void drawValueGrid(const QString& title, int top, int labelStep) {
 }
 
 // The chart table: row i stands for x = i - range, its text in column 1, the series after it.
+// The series are worked in double from the values as shown (0.45, not 0.449999988): a value
+// of m or N near a Single's largest times x would overflow in single precision, and the chart
+// leaves out a point it cannot plot.
 template <typename SeriesValues>
 vb::ChartTable chartTable(int range, SeriesValues values) {
     vb::ChartTable table;
@@ -165,6 +170,12 @@ void pointName(float x, float y, float valueX, float valueY, std::int32_t colour
                     plainText(colour));
 }
 
+// Two lines under the values, from y, saying that an entered point is not on the curve.
+void drawOffTheCurve(std::int16_t y, const QString& first, const QString& second) {
+    draw::text(490, y, first, boldText(Red));
+    draw::text(490, static_cast<std::int16_t>(y + 14), second, boldText(Red));
+}
+
 // The dotted lines from a point down to the time or x scale and left to the y scale.
 void drawProjections(float x, float y) {
     draw::line(2, x, y, -1, x, 290, Grey);
@@ -216,7 +227,8 @@ Graphing::Graphing()
     vb::placeInTwips(*Label2, 7200, 600, 975, 375);
     addExtraControl(RotateGroup, {&UpDown1[0], &UpDown1[1], Label1, Label2});
 
-    const ValueFormatter plain = plainNumber;
+    // A field shows its value with the figures it was entered with (0.4567, not 0.46).
+    const ValueFormatter plain = [](float value) { return FormatDecimalKeepingFigures(value, -1); };
     const auto decimal = [&](const QString& caption, float& variable,
                              std::optional<InputLimit> limit = std::nullopt) {
         return ValuePair{.caption = caption,
@@ -225,11 +237,13 @@ Graphing::Graphing()
                          .format = plain,
                          .limit = limit};
     };
+    // A range of 0 leaves the chart nothing to plot: it is refused.
     const ValuePair range{.caption = RangeCaption,
                           .quantity = Quantity::PositiveIntegerNumber,
                           .variable = values.XRange,
                           .format = plain,
-                          .limit = InputLimit{100, 1}};
+                          .limit = InputLimit{100, 1},
+                          .above = 0};
     const auto time = [&](const QString& caption, float& variable) {
         return ValuePair{.caption = caption,
                          .quantity = Quantity::PositiveDecimalNumber,
@@ -329,9 +343,11 @@ Graphing::Graphing()
 }
 
 void Graphing::results() {
-    // The chart covers most of the picture, beside a strip on its left.
-    vb::skipOnError(
-        [&] { MSChart1->Move(50, 0, Picture1->ScaleWidth() * 0.85, Picture1->ScaleHeight()); });
+    // The chart covers most of the picture, beside a strip on its left: 0.85 of its width and
+    // all its height at every size of the window. The chart is placed in the form's units, so
+    // the picture's own size is taken in them (its logical scale stays 701 units wide however
+    // large it is drawn).
+    vb::skipOnError([&] { MSChart1->Move(50, 0, Picture1->Width() * 0.85, Picture1->Height()); });
     TopicWindow::results();
 }
 
@@ -370,13 +386,18 @@ void Graphing::setUpDistanceTime() {
 void Graphing::holdToWorkingDay(int index) {
     float& time = index == 0 ? values.GraphX1 : values.GraphX2;
     ValueRef(time).limitTo(900, 0);
-    if (graphsIsClockTime(time)) {
+    QString refusal;
+    if (!graphsIsClockTime(time))
+        refusal = plainNumber(time) +
+                  QStringLiteral(" is not a clock time: the minutes run from 00 to 59.");
+    else if (values.GraphX2 < values.GraphX1)
+        refusal = QStringLiteral("The journey cannot end before it starts: time always moves "
+                                 "forward.");
+    if (refusal.isEmpty()) {
         timesInForce_[index] = time;
         return;
     }
-    vb::MsgBox(plainNumber(time) +
-                   QStringLiteral(" is not a clock time: the minutes run from 00 to 59."),
-               vb::vbOKOnly | vb::vbInformation, QStringLiteral("Incorrect input"));
+    vb::MsgBox(refusal, vb::vbOKOnly | vb::vbInformation, QStringLiteral("Incorrect input"));
     time = timesInForce_[index];
     IgnoreInputChange = True;
     InputLabel[index].SetCaption(plainNumber(time));
@@ -395,7 +416,7 @@ void Graphing::DrawHorizontalLine() {
                    plainText(Blue));
     draw::textRight(320, 330, QStringLiteral("Values of x"), boldText(Blue));
     draw::text(130, 385,
-               QStringLiteral("All values of x will be shifted up or down by the amount n."),
+               QStringLiteral("All values of y will be shifted up or down by the amount n."),
                plainText(Red));
     draw::line(0, 50, 164 - 1.2f * n, 0, 480, 0, LightRed);
     const QString s = plainNumber(n);
@@ -415,7 +436,7 @@ void Graphing::DrawVerticalLine() {
                           plainText(Blue));
     draw::textRight(320, 330, QStringLiteral("Values of n"), boldText(Blue));
     draw::text(130, 385,
-               QStringLiteral("All values of y will be shifted right or left by the amount n."),
+               QStringLiteral("All values of x will be shifted right or left by the amount n."),
                plainText(Blue));
     draw::line(0, 291 + 0.6f * n, 308, 0, 0, -290, LightRed);
     const QString s = plainNumber(n);
@@ -430,7 +451,7 @@ void Graphing::DrawDiagonals() {
     const float n = values.FirstValue;
     fillChart(chartTable(range,
                          [n](int x) {
-                             return QVariantList{x, static_cast<float>(x) * n};
+                             return QVariantList{x, x * vb::asShown(n)};
                          }),
               {LightRed, LightBlue, Black}, range, 3,
               QStringLiteral("Equation 3.    y = x  and  y = Nx"));
@@ -448,10 +469,9 @@ void Graphing::DrawStraightLine() {
     const float m = values.ValueM;
     const float c = values.ValueC;
     fillChart(
-        chartTable(range, [m, c](int x) { return QVariantList{static_cast<float>(x) * m + c}; }),
-        {Brown, Black}, range, 2,
-        m < 0 ? QStringLiteral("Equation 4.   y = -mx + c")
-              : QStringLiteral("Equation 4.   y = mx + c"));
+        chartTable(range,
+                   [m, c](int x) { return QVariantList{x * vb::asShown(m) + vb::asShown(c)}; }),
+        {Brown, Black}, range, 2, QStringLiteral("Equation 4.   y = mx + c"));
     useCalcbox();
     draw::text(10, 25, QStringLiteral("m = ") + plainNumber(m), CalculationText);
     draw::text(10, 50, QStringLiteral("c = ") + plainNumber(c), CalculationText);
@@ -466,25 +486,24 @@ void Graphing::DrawQuadratic() {
     const float a = values.FirstValue;
     fillChart(
         chartTable(range, [a](int x) { return QVariantList{static_cast<double>(x) * x * a}; }),
-        {Red, Black}, range, 2,
-        (a < 0 ? QStringLiteral("Equation 5.    y = -ax")
-               : QStringLiteral("Equation 5.    y = ax")) +
-            Squared);
+        {Red, Black}, range, 2, QStringLiteral("Equation 5.    y = ax") + Squared);
     useCalcbox();
     draw::text(10, 20, QStringLiteral("x values"), plainText(LightRed));
     draw::text(10, 60, QStringLiteral("x") + Squared + QStringLiteral(" values"),
                plainText(LightBlue));
     draw::text(10, 100, QStringLiteral("ax") + Squared, plainText(Red));
     int column = 0;
-    for (const float v : graphsQuadraticColumns(static_cast<std::int16_t>(range))) {
+    for (const float columnValue : graphsQuadraticColumns(static_cast<std::int16_t>(range))) {
         const auto x = static_cast<std::int16_t>(30 + 40 * column);
         const int d = 12 * column;
-        const double squared = static_cast<double>(v) * v;
-        draw::text(x, static_cast<std::int16_t>(d + 35), graphsWholePart(v), plainText(LightRed));
-        draw::text(x, static_cast<std::int16_t>(d + 75), graphsWholePart(squared),
+        // Worked from the values as the learner reads them: x = 2.1, a = 5.6.
+        const double v = vb::asShown(columnValue);
+        const double squared = v * v;
+        draw::text(x, static_cast<std::int16_t>(d + 35), graphsRoundedTerm(v), plainText(LightRed));
+        draw::text(x, static_cast<std::int16_t>(d + 75), graphsRoundedTerm(squared),
                    plainText(LightBlue));
-        draw::text(x, static_cast<std::int16_t>(d + 115), graphsWholePart(squared * a),
-                   plainText(Red));
+        draw::text(x, static_cast<std::int16_t>(d + 115),
+                   graphsRoundedTerm(squared * vb::asShown(a)), plainText(Red));
         ++column;
     }
     draw::text(10, 250, QStringLiteral("Note results have been rounded to avoid overwriting."),
@@ -503,9 +522,7 @@ void Graphing::DrawFullQuadratic() {
                                                  static_cast<double>(x) * b + c};
                          }),
               {LightBlue, Black}, range, 2,
-              (a < 0 ? QStringLiteral("Equation 6.    y = -ax")
-                     : QStringLiteral("Equation 6.    y = ax")) +
-                  Squared + QStringLiteral(" + bx + c"));
+              QStringLiteral("Equation 6.    y = ax") + Squared + QStringLiteral(" + bx + c"));
     useCalcbox();
     draw::text(10, 20, QStringLiteral("x values"), plainText(LightRed));
     draw::text(10, 60, QStringLiteral("ax") + Squared, plainText(Red));
@@ -513,16 +530,19 @@ void Graphing::DrawFullQuadratic() {
     draw::text(10, 140, QStringLiteral("ax") + Squared + QStringLiteral(" + bx + c"),
                plainText(LightBlue));
     int column = 0;
-    for (const float v : graphsQuadraticColumns(static_cast<std::int16_t>(range))) {
+    for (const float columnValue : graphsQuadraticColumns(static_cast<std::int16_t>(range))) {
         const auto x = static_cast<std::int16_t>(30 + 40 * column);
         const int d = 12 * column;
-        const double squaredA = static_cast<double>(v) * v * a;
-        const double linear = static_cast<double>(v) * b;
-        draw::text(x, static_cast<std::int16_t>(d + 35), graphsWholePart(v), plainText(LightRed));
-        draw::text(x, static_cast<std::int16_t>(d + 75), graphsWholePart(squaredA), plainText(Red));
-        draw::text(x, static_cast<std::int16_t>(d + 115), graphsWholePart(linear), plainText(Blue));
-        draw::text(x, static_cast<std::int16_t>(d + 155), graphsWholePart(squaredA + linear + c),
-                   plainText(LightBlue));
+        const double v = vb::asShown(columnValue);
+        const double squaredA = v * v * vb::asShown(a);
+        const double linear = v * vb::asShown(b);
+        draw::text(x, static_cast<std::int16_t>(d + 35), graphsRoundedTerm(v), plainText(LightRed));
+        draw::text(x, static_cast<std::int16_t>(d + 75), graphsRoundedTerm(squaredA),
+                   plainText(Red));
+        draw::text(x, static_cast<std::int16_t>(d + 115), graphsRoundedTerm(linear),
+                   plainText(Blue));
+        draw::text(x, static_cast<std::int16_t>(d + 155),
+                   graphsRoundedTerm(squaredA + linear + vb::asShown(c)), plainText(LightBlue));
         ++column;
     }
     draw::text(10, 275, QStringLiteral("Note results have been rounded to avoid overwriting."),
@@ -536,11 +556,10 @@ void Graphing::DrawSimultaneous() {
     const float c = values.ValueC;
     fillChart(chartTable(range,
                          [m, c](int x) {
-                             return QVariantList{static_cast<float>(x) * m + c, -x};
+                             return QVariantList{x * vb::asShown(m) + vb::asShown(c), -x};
                          }),
               {LightRed, LightBlue, Black}, range, 3,
-              m < 0 ? QStringLiteral("Equation 7.    y = -x   :   y = -mx + c")
-                    : QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
+              QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
     useCalcbox();
     const TextStyle style = CalculationText;
     draw::text(10, 25,
@@ -576,8 +595,13 @@ void Graphing::DrawPointGradient() {
     const float angle = v.TangentAngle;
     draw::text(490, 10, QStringLiteral("x = ") + plainNumber(v.GraphX1), boldText(Blue, 10));
     draw::text(490, 35, QStringLiteral("y = ") + plainNumber(v.GraphY1), boldText(Blue, 10));
-    const GraphsTangent t =
-        graphsTangent(v.GraphX1, v.GraphY1, angle, TargetPicture().ScaleHeight() / YScale);
+    if (!graphsPointOnCurve(v.GraphX1, v.GraphY1))
+        drawOffTheCurve(60, QStringLiteral("The point is not on the curve:"),
+                        QStringLiteral("the gradient is the drawn line's."));
+    // The figure keeps above the gradient's fraction at the foot of the picture.
+    const GraphsTangent t = graphsTangent(
+        v.GraphX1, v.GraphY1, angle,
+        static_cast<float>(std::min(TargetPicture().ScaleHeight() / YScale, GradientTextsTop)));
     // The legs of the right-angled triangle whose hypotenuse is the tangent.
     draw::line(2, t.x1, t.y1, 0, 0, static_cast<float>(2 * (t.middleY - t.y1)), Grey);
     draw::line(2, t.x2, t.y2, -1, t.x1, static_cast<float>(2 * t.middleY - t.y1), Grey);
@@ -629,6 +653,9 @@ void Graphing::DrawChordGradient() {
     draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.GraphY1), boldText(Red, 10));
     draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.GraphX2), boldText(Green, 10));
     draw::text(490, 85, QStringLiteral("y2 = ") + plainNumber(v.GraphY2), boldText(Green, 10));
+    if (!graphsPointOnCurve(v.GraphX1, v.GraphY1) || !graphsPointOnCurve(v.GraphX2, v.GraphY2))
+        drawOffTheCurve(110, QStringLiteral("A point is not on the curve:"),
+                        QStringLiteral("the line is not a chord of it."));
     const float p1x = 12 * v.GraphX1 + 295;
     const float p1y = -12 * v.GraphY1 + 164;
     const float p2x = 12 * v.GraphX2 + 295;

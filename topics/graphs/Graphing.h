@@ -52,8 +52,8 @@ private:
     void setUpChord();
     void setUpDistanceTime();
     void turnTangent(float degrees);
-    // A time no earlier than the working day's start, and a clock time: minutes past 59 are
-    // refused with a message and the time in force stays.
+    // A time no earlier than the working day's start, and a clock time: minutes past 59, and an
+    // end time before the start time, are refused with a message and the time in force stays.
     void holdToWorkingDay(int index);
 
     void DrawHorizontalLine();

@@ -110,7 +110,8 @@ SlopeTranslation::SlopeTranslation()
                    .valuePairs = 6,
                    .xOffset = 0,
                    .yScale = DrawingYScale}) {
-    const ValueFormatter plain = plainNumber;
+    // A field shows its value with the figures it was entered with (0.4567, not 0.46).
+    const ValueFormatter plain = [](float value) { return FormatDecimalKeepingFigures(value, -1); };
     const InputLimit onGrid{12, -1};
     const InputLimit boxSize{5, -1};
     const InputLimit shift{8, -1};
@@ -168,6 +169,10 @@ SlopeTranslation::SlopeTranslation()
                            .limit = shift});
     for (ValuePair& pair : translation)
         pair.limitByWindow = static_cast<EntryLimitProcedure>(&SlopeTranslation::holdBoxesOnGrid);
+    std::vector<ValuePair> reflection = box();
+    for (ValuePair& pair : reflection)
+        pair.limitByWindow =
+            static_cast<EntryLimitProcedure>(&SlopeTranslation::holdReflectionOnGrid);
     const int withoutCalculations = PrintBit | CopyBit | NotesBit;
     setSubTopics({
         {.heading = QStringLiteral("Positive Gradient or Elevation."),
@@ -199,7 +204,7 @@ SlopeTranslation::SlopeTranslation()
          .notes = SlopeTranslationNotes::Translation},
         {.heading = QStringLiteral("Reflection."),
          .draw = procedure(&SlopeTranslation::DrawReflection),
-         .values = box(),
+         .values = reflection,
          .toolbar = withoutCalculations,
          .notes = SlopeTranslationNotes::Reflection},
     });
@@ -236,12 +241,16 @@ void SlopeTranslation::drawGradient(bool falling) {
     draw::text(static_cast<std::int16_t>(ax - 15), static_cast<std::int16_t>(ay - 10),
                QStringLiteral("A"), boldText(Red));
     draw::line(0, ax, ay, 0, w, 0, sideAB);
-    // A side of no length has no dimension arrow: its label would stand struck through.
-    if (w > 0)
+    // A side too short for its label has no dimension arrow: the label would stand struck
+    // through by the arrow. B then stands on the arrow's side of the base, clear of the
+    // height's arrow and the angle's arc beside it.
+    const QString distanceLabel = QStringLiteral("distance");
+    const bool distanceArrow = w >= draw::textWidth(distanceLabel, plainText(Red)) + 16;
+    if (distanceArrow)
         draw::step(DrawHorizontalLabelArrow, ax, ay - 10 * down, vb::CInt(w / 2), Red,
-                   QStringLiteral("distance"), -1, -1);
-    draw::text(vb::CInt(ax + w + 7), static_cast<std::int16_t>(ay - 10), QStringLiteral("B"),
-               boldText(Red));
+                   distanceLabel, -1, -1);
+    const float bLabelY = distanceArrow ? ay - 10 : (falling ? ay - 14 : ay + 3);
+    draw::text(vb::CInt(ax + w + 7), vb::CInt(bLabelY), QStringLiteral("B"), boldText(Red));
     draw::line(0, ax + w, ay, 0, 0, down * h / YScale, sideBC);
     const float cx = static_cast<float>(TargetPicture().CurrentX());
     const float cy = static_cast<float>(TargetPicture().CurrentY());
@@ -255,14 +264,13 @@ void SlopeTranslation::drawGradient(bool falling) {
 
     // The angle at A and its sign ø beside the arc, on the bisector; an angle that cannot be
     // formed has neither.
-    // A level slope (0°) has no angle to mark: an arc from 1° round to 0° would be a circle.
+    // A level slope (0°) has no angle to mark.
     if (!std::isnan(result.angle) && result.angleText != vb::UndefinedText && result.angle != 0) {
         const float theta = std::abs(result.angle);
         if (falling)
-            draw::circle(0, ax, ay, 40, Brown, vb::radiansFromDegrees(360 - theta), 0);
+            draw::angleMark(ax, ay, 40, Brown, -theta, 0);
         else
-            draw::circle(0, ax, ay, 40, Brown, vb::radiansFromDegrees(1),
-                         vb::radiansFromDegrees(theta));
+            draw::angleMark(ax, ay, 40, Brown, 0, theta);
         draw::step([&] {
             DrawPhasor(0, static_cast<std::int16_t>(ax), static_cast<std::int16_t>(ay), 20,
                        result.angle / 2, White, 0);
@@ -284,19 +292,27 @@ void SlopeTranslation::drawGradient(bool falling) {
                falling ? QStringLiteral("A negative gradient or depression slopes downwards.")
                        : QStringLiteral("A positive gradient or elevation slopes upwards."),
                boldText(words));
+    // An upright AC has no gradient to take the arctangent of: its angle is said in words.
+    const bool upright = !signable && result.angleText != vb::UndefinedText;
+    const QString vertical = QStringLiteral(": the line AC is vertical.");
     if (falling) {
         draw::fraction(20, 275, QStringLiteral("Gradient = -("), QStringLiteral("height BC"),
                        QStringLiteral("distance AB"), boldText(words), draw::Equals::Hidden);
         draw::text(draw::afterLast(5), 275, QStringLiteral(")"), boldText(words));
         draw::richText(20, 300,
-                       QStringLiteral("Angle of slope = tansup(-1)Gradient = ") + result.angleText,
+                       upright ? QStringLiteral("Angle of slope = ") + result.angleText + vertical
+                               : QStringLiteral("Angle of slope = tansup(-1)Gradient = ") +
+                                     result.angleText,
                        boldText(Magenta));
     } else {
         draw::fraction(20, 280, QStringLiteral("Gradient"), QStringLiteral("height BC"),
                        QStringLiteral("distance AB"), boldText(words));
         draw::richText(20, 300,
-                       QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient) = ") +
-                           result.angleText,
+                       upright ? QStringLiteral("Angle of slope (elevation) = ") +
+                                     result.angleText + vertical
+                               : QStringLiteral("Angle of slope (elevation) = tansup(-1)"
+                                                "(Gradient) = ") +
+                                     result.angleText,
                        boldText(Red));
     }
     draw::text(25, 110, QStringLiteral("Example."), underlinedText(Grey));
@@ -309,24 +325,28 @@ void SlopeTranslation::drawGradient(bool falling) {
     useCalcbox();
     const QString height = FormatValue(v.HeightBC, 0);
     const QString distance = FormatValue(v.DistanceAB, 0);
+    // Once the gradient has no value the angle line takes nothing from it: a vertical AC is
+    // said in words, and with no sides at all the angle has no value either.
+    const QString angleName = falling ? QStringLiteral("Angle of slope (depression) = ")
+                                      : QStringLiteral("Angle of slope (elevation) = ");
+    const QString angleLine =
+        signable ? angleName + QStringLiteral("tansup(-1)") +
+                       (falling ? result.gradientText
+                                : QStringLiteral("(") + result.gradientText + QStringLiteral(")")) +
+                       QStringLiteral(" = ") + result.angleText
+        : upright ? angleName + result.angleText + vertical
+                  : angleName + vb::UndefinedText;
     if (falling) {
         draw::fraction(10, 25, QStringLiteral("Gradient = -("), height, distance, CalculationText,
                        draw::Equals::Hidden);
         draw::text(draw::afterLast(5), 25, QStringLiteral(") = ") + result.gradientText,
                    CalculationText);
-        draw::richText(10, 50,
-                       QStringLiteral("Angle of slope (depression) = tansup(-1)") +
-                           result.gradientText + QStringLiteral(" = ") + result.angleText,
-                       CalculationText);
     } else {
         draw::fraction(10, 25, QStringLiteral("Gradient"), height, distance, CalculationText);
         draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + result.gradientText,
                    CalculationText);
-        draw::richText(10, 50,
-                       QStringLiteral("Angle of slope (elevation) = tansup(-1)(") +
-                           result.gradientText + QStringLiteral(") = ") + result.angleText,
-                       CalculationText);
     }
+    draw::richText(10, 50, angleLine, CalculationText);
 }
 
 void SlopeTranslation::DrawXYCoordinates() {
@@ -399,13 +419,21 @@ void SlopeTranslation::DrawSlopeOfLine() {
 }
 
 void SlopeTranslation::holdBoxesOnGrid(int index) {
+    holdBoxOnGrid(index, values.PointX2, values.PointY2);
+}
+
+// The mirror images lie where the box does, turned about an axis: the box on the grid keeps
+// them on it too.
+void SlopeTranslation::holdReflectionOnGrid(int index) {
+    holdBoxOnGrid(index, 0, 0);
+}
+
+void SlopeTranslation::holdBoxOnGrid(int index, double dx, double dy) {
     Values& v = values;
     const auto x = static_cast<double>(v.BoxStartX);
     const auto y = static_cast<double>(v.BoxStartY);
     const auto width = static_cast<double>(v.BoxWidth);
     const auto height = static_cast<double>(v.BoxHeight);
-    const auto dx = static_cast<double>(v.PointX2);
-    const auto dy = static_cast<double>(v.PointY2);
     // A box spans x to x + width across and y down to y - height; the grid spans -12 to 12.
     constexpr double Edge = 12;
     switch (index) {

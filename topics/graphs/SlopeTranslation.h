@@ -38,6 +38,10 @@ private:
     // The original and the translated box both stay on the grid: an entry is held to the
     // range the other values leave it, with the usual message.
     void holdBoxesOnGrid(int index);
+    void holdReflectionOnGrid(int index);
+    // Holds the box (index 0 to 3) and its copy moved by (dx, dy) (index 4 and 5: the move) on
+    // the grid, with the range message.
+    void holdBoxOnGrid(int index, double dx, double dy);
 
     void DrawPositiveGradient();
     void DrawNegativeGradient();

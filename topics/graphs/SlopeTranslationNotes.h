@@ -37,8 +37,8 @@ inline const QStringList Coordinates = {
 };
 
 inline const QStringList Slope = {
-    QStringLiteral("The slope of a line is a ratio of distance on the x or horizontal axis to "
-                   "the y or vertical axis."),
+    QStringLiteral("The slope of a line is a ratio of distance on the y or vertical axis to "
+                   "the x or horizontal axis."),
     QStringLiteral("Enter the locations x1, y1 and x2, y2. A positive slope of 2 means twice as "
                    "much vertical travel as horizontal travel."),
     QStringLiteral("The figure uses coordinates that give an accurate graphical scale of the "

@@ -12,15 +12,17 @@
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/VectorsNotes.h"
 #include "topics/graphs/vectors_calculations.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -60,24 +62,53 @@ Tip currentTip() {
     return {vb::CInt(picture.CurrentX()), vb::CInt(picture.CurrentY())};
 }
 
-// An arrow from O with its label beside the tip; returns the tip.
-// The arrow from the origin and its name above its tip. Where the tip meets one already
-// named (a vector of nothing, or one that dwarfs the other, leaves the resultant on it), the
-// name goes below the tip instead.
+// The arrow from the origin and its name by its tip: above it, or where that meets a name
+// already placed (names holds them), below it, then further above or below. A vector of no
+// length has no arrow (an arrowhead alone would point nowhere), only its name at O.
 Tip drawVectorArrow(float length, float angle, std::int32_t colour, const QString& label,
-                    std::initializer_list<Tip> namedTips = {}) {
+                    std::vector<QRectF>& names) {
     Tip tip{OriginX, OriginY};
-    draw::step([&] {
-        DrawPhasor(0, OriginX, OriginY, vb::CInt(length), angle, colour, 1);
-        tip = currentTip();
-    });
-    const bool shared = std::any_of(namedTips.begin(), namedTips.end(), [&](const Tip& other) {
-        return std::abs(other.x - tip.x) < 60 && std::abs(other.y - tip.y) < 15;
-    });
-    draw::text(static_cast<std::int16_t>(tip.x + 5),
-               static_cast<std::int16_t>(shared ? tip.y + 3 : tip.y - 15), label,
-               plainText(colour));
+    if (vb::CInt(length) != 0)
+        draw::step([&] {
+            DrawPhasor(0, OriginX, OriginY, vb::CInt(length), angle, colour, 1);
+            tip = currentTip();
+        });
+    const TextStyle style = plainText(colour);
+    const double width = draw::textWidth(label, style);
+    constexpr double Height = 12;
+    const auto x = static_cast<std::int16_t>(tip.x + 5);
+    std::int16_t y = static_cast<std::int16_t>(tip.y - 15);
+    for (const int offset : {-15, 3, -30, 18, -45, 33}) {
+        y = static_cast<std::int16_t>(tip.y + offset);
+        const QRectF place(x, y, width, Height);
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const QRectF& named) { return named.intersects(place); }))
+            break;
+    }
+    names.emplace_back(x, y, width, Height);
+    draw::text(x, y, label, style);
     return tip;
+}
+
+// The scale of the parallelogram: the three lengths together span 300 units, unless that takes
+// a tip (or the name above it) past the axes' ends, when the longest reach just fits.
+float parallelogramScale(float lengthOA, float angleOA, float lengthOB, float angleOB,
+                         const GraphsResultant& resultant) {
+    float scale = graphsParallelogramScale(lengthOA, lengthOB, resultant.length);
+    const struct {
+        float length;
+        float angle;
+    } vectors[] = {{lengthOA, angleOA}, {lengthOB, angleOB}, {resultant.length, resultant.phase}};
+    // Room from O: up to the axis' top less a name's height, down, left and right.
+    constexpr double Up = 105, Down = 115, Left = 120, Right = 120;
+    for (const auto& vector : vectors) {
+        const double across = vector.length * vb::cosDegrees(vector.angle);
+        const double up = vector.length * vb::sinDegrees(vector.angle);
+        const double room = across > 0 ? Right / across : across < 0 ? Left / -across : INFINITY;
+        const double height = up > 0 ? Up / up : up < 0 ? Down / -up : INFINITY;
+        scale = static_cast<float>(std::min<double>({scale, room, height}));
+    }
+    return scale;
 }
 
 } // namespace
@@ -151,12 +182,13 @@ Vectors::Vectors()
 
 void Vectors::DrawBearings() {
     const Values& v = values;
+    // North (+y) is up the chart, as on every map and grid.
     const std::int16_t ax = static_cast<std::int16_t>(ChartCentreX + v.PointAX);
-    const std::int16_t ay = static_cast<std::int16_t>(ChartCentreY + v.PointAY);
+    const std::int16_t ay = static_cast<std::int16_t>(ChartCentreY - v.PointAY);
     const std::int16_t bx = static_cast<std::int16_t>(ChartCentreX + v.PointBX);
-    const std::int16_t by = static_cast<std::int16_t>(ChartCentreY + v.PointBY);
+    const std::int16_t by = static_cast<std::int16_t>(ChartCentreY - v.PointBY);
     const std::int16_t cx = static_cast<std::int16_t>(ChartCentreX + v.PointCX);
-    const std::int16_t cy = static_cast<std::int16_t>(ChartCentreY + v.PointCY);
+    const std::int16_t cy = static_cast<std::int16_t>(ChartCentreY - v.PointCY);
 
     // The chart: a grey shadow, the white box, its outline and the two axes.
     draw::line(0, 45, 15, -1, 545, 265, Grey, QStringLiteral("BF"));
@@ -165,7 +197,7 @@ void Vectors::DrawBearings() {
     draw::line(0, 40, ChartCentreY, -1, 540, ChartCentreY, LightMagenta);
     draw::line(0, ChartCentreX, 10, -1, ChartCentreX, ChartBottom, LightMagenta);
     for (int i = -120; i <= 120; i += 20)
-        draw::textRight(35, static_cast<std::int16_t>(i + 130), QString::number(i),
+        draw::textRight(35, static_cast<std::int16_t>(i + 130), QString::number(-i),
                         plainText(Grey, 7));
     for (int i = -240; i <= 240; i += 30)
         draw::text(vb::CInt(0.99 * i + ChartCentreX - 2), 268, QString::number(i),
@@ -240,8 +272,8 @@ void Vectors::drawBearingsCalculations() {
     draw::step(&Vectors::PrintMatrixColumn, this, draw::afterLast(10), 100, 8, LightBlue,
                static_cast<float>(sums.sumX()), static_cast<float>(sums.sumY()));
 
-    const QString term = graphsSpacedNumber(sums.sumX()) + Squared + QStringLiteral(" + ") +
-                         graphsSpacedNumber(sums.sumY()) + Squared;
+    const QString term =
+        graphsSquaredTerm(sums.sumX()) + QStringLiteral(" + ") + graphsSquaredTerm(sums.sumY());
     draw::step(PrintSquareRoot, 10, 155, 8, QStringLiteral("C to A is "), LightBlue, -1, term, 0);
     draw::text(vb::CInt(TargetPicture().CurrentX() + 10), 155,
                QStringLiteral(" = ") + graphsSpacedNumber(sums.ca) + QStringLiteral(" miles"),
@@ -301,15 +333,16 @@ void Vectors::DrawVectorParallelogram() {
         graphsVectorResultant(v.LengthOA, v.AngleOA, v.LengthOB, v.AngleOB);
     draw::text(420, 280, QStringLiteral("Resultant line = ") + FormatLength(resultant.length),
                boldText(LightBlue));
-    const float scale = graphsParallelogramScale(v.LengthOA, v.LengthOB, resultant.length);
+    const float scale = parallelogramScale(v.LengthOA, v.AngleOA, v.LengthOB, v.AngleOB, resultant);
 
     draw::text(210, 130, QStringLiteral("O"), plainText(Blue));
+    std::vector<QRectF> names;
     const Tip tipA =
-        drawVectorArrow(v.LengthOA * scale, v.AngleOA, LightRed, QStringLiteral("O to A."));
+        drawVectorArrow(v.LengthOA * scale, v.AngleOA, LightRed, QStringLiteral("O to A."), names);
     const Tip tipB =
-        drawVectorArrow(v.LengthOB * scale, v.AngleOB, Magenta, QStringLiteral("O to B."));
+        drawVectorArrow(v.LengthOB * scale, v.AngleOB, Magenta, QStringLiteral("O to B."), names);
     const Tip tipR = drawVectorArrow(resultant.length * scale, resultant.phase, LightBlue,
-                                     QStringLiteral("Resultant line."), {tipA, tipB});
+                                     QStringLiteral("Resultant line."), names);
     draw::line(2, tipA.x, tipA.y, -1, tipR.x, tipR.y, Brown);
     draw::line(2, tipB.x, tipB.y, -1, tipR.x, tipR.y, Brown);
     draw::text(420, 300,

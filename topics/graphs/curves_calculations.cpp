@@ -23,9 +23,9 @@ double graphsTangentOf(float degrees) {
     return vb::tanDegrees(degrees);
 }
 
-float graphsCurveScale(float span, float amplitude, float reading) {
-    const float total = std::abs(amplitude) + std::abs(reading);
-    return total > 0 ? span / total : 0.0f;
+float graphsCurveScale(float height, float amplitude) {
+    const float peak = std::abs(amplitude);
+    return peak > 0 ? height / peak : 0.0f;
 }
 
 GraphsCombinedCurves graphsCombinedCurves(float amplitudeA, float amplitudeB, float angle) {

@@ -10,9 +10,9 @@ double graphsSineOf(float degrees);
 double graphsCosineOf(float degrees);
 double graphsTangentOf(float degrees);
 
-// The display scale of a curve read at an angle: the peak and the reading together span
-// `span` units; 0 when both are 0.
-float graphsCurveScale(float span, float amplitude, float reading);
+// The display scale of a curve of this peak amplitude drawn with its peak `height` units from
+// the axis, whatever the angle it is read at; 0 for a curve of no amplitude.
+float graphsCurveScale(float height, float amplitude);
 
 // Two sine curves A and B, B shifted by an angle, added: the components a = sin(angle) × A and
 // b = cos(angle) × A + B, the resultant amplitude and its angle, in the user's units, and the

@@ -90,12 +90,19 @@ GraphsTangent graphsTangent(float x, float y, float degrees, float pictureHeight
         result.gradientText = vb::UndefinedText; // an upright tangent has no gradient
         return result;
     }
-    // Rising to the right in the first and third quarters, falling in the other two.
+    // Rising to the right in the first and third quarters, falling in the other two; a level
+    // tangent's gradient is 0, with no sign.
     const int whole = static_cast<int>(degrees);
     const bool rising = whole <= 90 || (whole > 180 && whole <= 270);
-    result.gradientText = (rising ? QStringLiteral("+") : QStringLiteral("-")) +
-                          FormatValue(static_cast<float>(dy) / static_cast<float>(dx), 0);
+    const QString sign = dy == 0 ? QString() : rising ? QStringLiteral("+") : QStringLiteral("-");
+    result.gradientText = sign + FormatValue(static_cast<float>(dy) / static_cast<float>(dx), 0);
     return result;
+}
+
+bool graphsPointOnCurve(float x, float y) {
+    const double u = GridUnit * static_cast<double>(x);
+    const double curveY = -(97 - u * u / 100) / GridUnit;
+    return std::abs(y - curveY) <= 0.5;
 }
 
 std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2) {
@@ -161,6 +168,7 @@ QList<float> graphsQuadraticColumns(std::int16_t range) {
     return columns;
 }
 
-QString graphsWholePart(double term) {
-    return FormatValue(static_cast<float>(std::floor(term)), 0);
+QString graphsRoundedTerm(double term) {
+    // std::round takes halves away from zero, as the learner rounds by hand.
+    return FormatValue(std::round(term), 0);
 }

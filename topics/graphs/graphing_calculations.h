@@ -40,6 +40,10 @@ struct GraphsTangent {
 
 GraphsTangent graphsTangent(float x, float y, float degrees, float pictureHeight);
 
+// Whether the grid point (x, y) lies on the gradient lessons' curve y = 0.12x² - 8.08 (drawn
+// as 97 - u²/100 picture units below O, 12 units to the square), to within half a square.
+bool graphsPointOnCurve(float x, float y);
+
 // The steepness of the chord from (x1, y1) to (x2, y2) in degrees, 0 to 90: an upright chord
 // is 90, two equal points have none.
 std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2);
@@ -78,5 +82,7 @@ GraphsIntersection graphsIntersection(float m, float c);
 // added up in single precision.
 QList<float> graphsQuadraticColumns(std::int16_t range);
 
-// A term of the quadratic tables as printed: its whole part (rounded down).
-QString graphsWholePart(double term);
+// A term of the quadratic tables as printed: rounded to the nearest whole number, halves away
+// from zero (5.6 × 10² is 560, -4.41 is (-4)), so that the narrow columns do not overwrite one
+// another. Computed in double, a term beyond a Single's range still shows (1E+40).
+QString graphsRoundedTerm(double term);

@@ -63,9 +63,11 @@ GraphsSlope graphsSlope(float x1, float y1, float x2, float y2) {
         result.slopeText = vb::UndefinedText;
         return result;
     }
-    // A level line has no direction up or down: it is never "-0".
-    result.sign =
-        (rises == rightwards || result.dy == 0.0f) ? QStringLiteral("+") : QStringLiteral("-");
+    // A level line has no direction up or down: its slope is 0, with no sign.
+    if (result.dy == 0.0f)
+        result.sign.clear();
+    else
+        result.sign = rises == rightwards ? QStringLiteral("+") : QStringLiteral("-");
     result.slopeText = result.sign + plainNumber(result.dy / result.dx);
     return result;
 }

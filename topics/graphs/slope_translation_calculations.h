@@ -28,8 +28,9 @@ inline constexpr float GraphsLongestHeight = 236;
 float graphsTriangleScale(float distanceAB, float heightBC);
 
 // The slope of the line from (x1, y1) to (x2, y2): the vertical and horizontal distances, the
-// sign of its direction and the slope's text with its sign ("-1.50", "+2", "+0"). An upright
-// line (dy over 0) and two equal points have the slope "undefined", without a sign.
+// sign of its direction and the slope's text with its sign ("-1.50", "+2"); a level line's
+// slope is "0", without a sign. An upright line (dy over 0) and two equal points have the
+// slope "undefined", without a sign.
 struct GraphsSlope {
     float dy = 0;
     float dx = 0;

@@ -32,7 +32,13 @@ GraphsBearings graphsBearings(std::int32_t ax, std::int32_t ay, std::int32_t bx,
 
 QString graphsSignedText(double value) {
     const QString digits = vb::Str(value).trimmed();
-    return value >= 0 ? QStringLiteral("+") + digits : digits;
+    return value > 0 ? QStringLiteral("+") + digits : digits;
+}
+
+QString graphsSquaredTerm(std::int32_t value) {
+    const QString base =
+        value < 0 ? QStringLiteral("(") + vb::Str(value) + QStringLiteral(")") : vb::Str(value);
+    return base + QStringLiteral("²");
 }
 
 QString graphsSpacedNumber(std::int32_t value) {

@@ -23,8 +23,11 @@ struct GraphsBearings {
 GraphsBearings graphsBearings(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t by,
                               std::int32_t cx, std::int32_t cy);
 
-// A coordinate with its sign always written: "+100", "-80", "+0".
+// A coordinate with its sign always written: "+100", "-80"; zero has no sign: "0".
 QString graphsSignedText(double value);
+// A whole number squared: " 50²", and a negative one in brackets, "(-90)²", since -90² would
+// read as -(90²).
+QString graphsSquaredTerm(std::int32_t value);
 // A whole number as the language's Str writes it: a blank before a number that is not
 // negative (" 219"), the minus sign otherwise ("-90").
 QString graphsSpacedNumber(std::int32_t value);

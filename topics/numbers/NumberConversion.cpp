@@ -86,13 +86,6 @@ std::optional<HeldToTens> heldToElevenTens(double number, bool zeroWithin) {
     return std::nullopt;
 }
 
-// The ordinary number held to the range of the chain of tens.
-CorrectedValue holdOrdinaryToElevenTens(double entered) {
-    if (const std::optional<HeldToTens> held = heldToElevenTens(entered, true))
-        return {held->number, {held->message}};
-    return {entered};
-}
-
 // "times" or "divided by" ten, count times, each `gap` after the text before.
 void drawTens(std::int16_t count, bool divide, std::int16_t gap, std::int16_t y, TextStyle style) {
     for (int k = 0; k < count; ++k)
@@ -111,10 +104,9 @@ NumberConversion::NumberConversion()
     ValuePair number = pair(QStringLiteral("Number"), Quantity::PositiveDecimalNumber,
                             values.ConversionNumber, generalField);
     number.exactFormat = exactGeneralField;
-    // The corrected number's field reads as the drawing writes it back, so the correction's
-    // message is shown once.
     ValuePair ordinaryForm = exactPair(QStringLiteral("Ordinary Form"), values.OrdinaryValue);
-    ordinaryForm.correction = holdOrdinaryToElevenTens;
+    ordinaryForm.limitByWindow =
+        static_cast<EntryLimitProcedure>(&NumberConversion::holdOrdinaryToElevenTens);
     const TriggerButtons editorButton{.shown = {true, false, false},
                                       .captions = {QStringLiteral("Equation Editor")}};
     setSubTopics({
@@ -230,6 +222,17 @@ bool NumberConversion::rewriteNumberField(const QString& text) {
     return redraws_ != redrawsBefore;
 }
 
+void NumberConversion::holdOrdinaryToElevenTens(int index) {
+    const std::optional<HeldToTens> held = heldToElevenTens(values.OrdinaryValue, true);
+    if (!held)
+        return;
+    values.OrdinaryValue = held->number;
+    vb::MsgBox(held->message, vb::vbOKOnly, QStringLiteral("Input range limited."));
+    // The field reads as the drawing writes it back, so the message is shown once.
+    IgnoreInputChange = True;
+    vb::skipOnError([&] { InputLabel[index].SetCaption(exactGeneralField(values.OrdinaryValue)); });
+}
+
 void NumberConversion::DrawRounding() {
     if (values.ConversionNumber == 0)
         values.ConversionNumber = 1.123456;
@@ -253,10 +256,11 @@ void NumberConversion::DrawRounding() {
         return;
     }
     draw::text(100, 160, rounding.resultLine, boldText(LightBlue));
-    drawRules(20, 280,
-              {QStringLiteral("Fractional part of decimal number rounded to n decimal places."),
-               QStringLiteral("If discarded figure > 5 previous figure increased by one.")},
-              boldText(LightRed));
+    drawRules(
+        20, 280,
+        {QStringLiteral("Fractional part of decimal number rounded to n decimal places."),
+         QStringLiteral("If discarded figure is 5 or more, previous figure increased by one.")},
+        boldText(LightRed));
     draw::text(25, 210, QStringLiteral("Example."), underlinedText(Grey));
     drawRules(25, 230,
               {QStringLiteral("Decimal Number = 1.99567"), QStringLiteral("to 3 decimal places.")},

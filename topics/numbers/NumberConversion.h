@@ -44,6 +44,9 @@ private:
     // handler once, which stores and redraws; the function then says so, and the drawing that
     // wrote it ends, as the picture is already drawn.
     bool rewriteNumberField(const QString& text);
+    // An ordinary number beyond ten to the power 11 either way is held there, with the usual
+    // range message, so that the chain of tens stays on the picture.
+    void holdOrdinaryToElevenTens(int index);
 
     void DrawRounding();
     void DrawSignificantFigures();

@@ -20,8 +20,7 @@ inline const QStringList Rounding = {
 
 inline const QStringList SignificantFigures = {
     QStringLiteral("Significant figures are counted from the first figure that is not zero, "
-                   "across the whole number and its decimal part. Rounding can leave fewer "
-                   "figures than were asked for."),
+                   "across the whole number and its decimal part."),
     QStringLiteral("A product or quotient is no more accurate than the least accurate value in "
                    "it, so rounding all the values to the same number of figures makes the work "
                    "easier."),

@@ -33,8 +33,9 @@ constexpr double MaxDividend = 999999999;
 const QString EditorCaption = QStringLiteral("Equation Editor");
 const QString NextSetCaption = QStringLiteral("Next Set?");
 
+// An entered value, with the figures it was entered with (1.001, not 1).
 QString plainField(float value) {
-    return FormatDecimal(value, -1);
+    return FormatDecimalKeepingFigures(value, -1);
 }
 
 QString decimalField(float value) {

@@ -24,6 +24,11 @@ namespace {
 // connecting lines do not show inside it.
 constexpr std::int32_t FlowchartFillColour = vb::rgb(254, 243, 171);
 
+// The thermometer's ends as mercury levels (100 minus the temperature in °C): 100 °C at the
+// top mark, and the foot of the scale 10 °C below its 0 °C mark.
+constexpr float MercuryTopLevel = 0;
+constexpr float MercuryFootLevel = 110;
+
 void arc(float x, float y, float radius, std::int32_t colour, float fromDegrees, float toDegrees,
          float aspect = 0) {
     draw::circle(0, x, y, radius, colour, vb::radiansFromDegrees(fromDegrees),
@@ -44,10 +49,10 @@ void NumberSystems::DrawTemperatureFlowchart() {
     const QString resultText = FormatTemperature(result, celsius ? 0 : -1);
     const std::int32_t leftPath = celsius ? Grey : LightBlue;
     const std::int32_t rightPath = celsius ? LightBlue : Grey;
-    // The scale runs from 0 °C to 100 °C: below freezing the column stays at the 0 °C mark
-    // instead of running down off the picture.
-    const float mercuryLevel =
-        std::clamp(100 - (celsius ? values.Temperature : result), 0.0f, 100.0f);
+    // The column runs from the 0 °C mark to the temperature, below the mark for a temperature
+    // below freezing; beyond the scale's ends it stops there, with an arrowhead pointing on.
+    const float celsiusValue = celsius ? values.Temperature : result;
+    const float mercuryLevel = std::clamp(100 - celsiusValue, MercuryTopLevel, MercuryFootLevel);
 
     draw::line(0, 10, 15, 0, 470, 295, FlowchartFillColour, QStringLiteral("BF"));
     draw::line(0, 10, 15, 0, 470, 295, Black, QStringLiteral("B"));
@@ -88,7 +93,7 @@ void NumberSystems::DrawTemperatureFlowchart() {
     }
 
     // The thermometer: both scales, and the mercury from the 0 °C mark to the temperature.
-    draw::line(0, 582, 25, 0, 0, 260, Black);
+    draw::line(0, 582, 25, 0, 0, 25 + 2.5f * MercuryFootLevel - 25, Black);
     float fahrenheit = 212;
     for (int i = 0; i <= 100; i += 10) {
         const auto markY = static_cast<float>(25 + 2.5 * i);
@@ -100,7 +105,13 @@ void NumberSystems::DrawTemperatureFlowchart() {
         draw::textRight(635, labelY, FormatValue(fahrenheit, 0) + "°F", plainText(Brown));
         fahrenheit -= 18;
     }
-    draw::line(15, 582, 25 + 2.5f * mercuryLevel, -1, 582, 275, LightRed);
+    const float levelY = 25 + 2.5f * mercuryLevel;
+    draw::line(15, 582, levelY, -1, 582, 275, LightRed);
+    if (100 - celsiusValue > MercuryFootLevel)
+        draw::step(DrawArrowDown, std::int16_t{582}, vb::CInt(levelY + 8), LightRed,
+                   std::int16_t{8});
+    else if (100 - celsiusValue < MercuryTopLevel)
+        draw::step(DrawArrowUp, std::int16_t{582}, vb::CInt(levelY - 8), LightRed, std::int16_t{8});
 
     if (celsius) {
         draw::fraction(280, 265, QStringLiteral("°F = °C ×"), QStringLiteral("9"),
@@ -150,7 +161,12 @@ void NumberSystems::DrawFlowchartSymbol(std::int16_t x, std::int16_t y, const QS
         draw::line(0, x + 10, y - 20, 0, 13, 0, colour);
         draw::line(0, x + 10, y + 20, 0, 13, 0, colour);
         draw::textCentred(x, static_cast<std::int16_t>(y - 12), QStringLiteral("Temp."), lines);
-        draw::textCentred(x, static_cast<std::int16_t>(y + 1), text1, lines);
+        // A long reading is set smaller, so that it stays inside the symbol's sides.
+        constexpr std::int16_t InsideWidth = 56;
+        TextStyle reading = lines;
+        while (reading.size > 6 && draw::textWidth(text1, reading) > InsideWidth)
+            --reading.size;
+        draw::textCentred(x, static_cast<std::int16_t>(y + 1), text1, reading);
         draw::textCentred(static_cast<std::int16_t>(x + 50), static_cast<std::int16_t>(y + 15),
                           QStringLiteral("Output"), label);
     }

@@ -228,8 +228,14 @@ void NumberSystems::DrawLongDivision() {
     draw::line(0, 115, 55, 0, 0, 35, Black);
     draw::textRight(110, 60, divisorText, boldText(LightBlue, 18));
     std::int16_t x = 120;
-    std::int16_t guide = 0;
     const QList<DivisionStage> stages = numberSystemsDivisionStages(divisor, dividend);
+    // Each stage's guide runs down from its digit and across to its explanation.
+    struct Guide {
+        std::int16_t x = 0;
+        std::int16_t length = 0;
+    };
+    QList<Guide> guides;
+    std::int16_t length = 0;
     for (qsizetype k = 0; k < stages.size(); ++k) {
         const DivisionStage& stage = stages[k];
         draw::text(x, 60, stage.broughtDown, boldText(Brown, 18));
@@ -237,16 +243,25 @@ void NumberSystems::DrawLongDivision() {
         draw::textRight(x, 30, QString::number(stage.quotient), boldText(Blue, 18));
         draw::text(x, 55, QString::number(stage.remainder), boldText(LightRed));
         x = draw::afterLast();
-        guide = static_cast<std::int16_t>(k == 0 ? stage.broughtDown.size() + 20 : guide + 20);
-        draw::line(2, static_cast<float>(x - 3), 70, 0, 0, guide, ButtonFace);
-        draw::line(2, static_cast<float>(x - 3), static_cast<float>(70 + guide), 0, guide, 0,
-                   ButtonFace);
+        length = static_cast<std::int16_t>(k == 0 ? stage.broughtDown.size() + 20 : length + 20);
+        guides.append({static_cast<std::int16_t>(x - 3), length});
+    }
+    // Every explanation starts right of the last guide's downward stroke, so that the later
+    // guides, running down past the earlier explanations, cross none of them.
+    const std::int16_t clearOfGuides =
+        guides.isEmpty() ? std::int16_t{0} : static_cast<std::int16_t>(guides.last().x + 8);
+    for (qsizetype k = 0; k < stages.size(); ++k) {
+        const Guide& guide = guides[k];
+        const auto textX =
+            std::max(static_cast<std::int16_t>(guide.x + guide.length + 5), clearOfGuides);
+        draw::line(2, guide.x, 70, 0, 0, guide.length, ButtonFace);
+        draw::line(2, guide.x, static_cast<float>(70 + guide.length), 0,
+                   static_cast<float>(textX - 5 - guide.x), 0, ButtonFace);
         // The explanation stands 8 pixels above the guide's end.
-        const float guideEndY = (70 + guide) * YScale;
+        const float guideEndY = (70 + guide.length) * YScale;
         std::int16_t explanationY = 0;
         vb::skipOnError([&] { explanationY = vb::CInt((guideEndY - 8) / YScale); });
-        draw::text(static_cast<std::int16_t>(x - 3 + guide + 5), explanationY, stage.explanation,
-                   plainText(Black));
+        draw::text(textX, explanationY, stages[k].explanation, plainText(Black));
     }
     draw::line(0, x, 55, -1, 115, 55, Black);
 

@@ -46,24 +46,31 @@ QString valueText(float value) {
     return FormatDecimal(value, 0);
 }
 
+// A result worked in double from the values as entered: every figure of a product shows
+// (63.2 × 51.723 = 3268.8936, where a Single holds 3268.894).
+QString exactValueText(double value) {
+    return FormatDecimal(value, 0);
+}
+
 // One line of the sign rules of multiplication and division: the two values with their signs
-// and the result they give, at its y and in its colour.
+// and the text of the result they give, at its y and in its colour.
 struct SignCombination {
     std::int16_t y;
     float first;
     float second;
-    float result;
+    QString result;
     std::int32_t colour;
 };
 
 // The four combinations of signs of a and b (both positive, both negative, then b and then a
-// negative), 40 units apart from y 20.
-std::array<SignCombination, 4> signCombinations(float a, float b, float result,
+// negative), 40 units apart from y 20, with the texts of the result and of its negative.
+std::array<SignCombination, 4> signCombinations(float a, float b, const QString& result,
+                                                const QString& negatedResult,
                                                 const std::array<std::int32_t, 4>& colours) {
     return {{{20, a, b, result, colours[0]},
              {60, -a, -b, result, colours[1]},
-             {100, a, -b, -result, colours[2]},
-             {140, -a, b, -result, colours[3]}}};
+             {100, a, -b, negatedResult, colours[2]},
+             {140, -a, b, negatedResult, colours[3]}}};
 }
 
 QString plainNumber(float value) {
@@ -293,7 +300,7 @@ void NumberSystems::DrawFurtherSubtraction() {
 void NumberSystems::DrawFurtherMultiplication() {
     const float a = values.ValueA;
     const float b = values.ValueB;
-    const float product = a * b;
+    const double product = vb::asShown(a) * vb::asShown(b);
 
     const DecimalPlaces placesA = numberSystemsDecimalPlaces(a);
     const DecimalPlaces placesB = numberSystemsDecimalPlaces(b);
@@ -311,7 +318,7 @@ void NumberSystems::DrawFurtherMultiplication() {
                    QStringLiteral("Multiply ") + placesA.digits + QLatin1Char(' ') + Times +
                        QLatin1Char(' ') + placesB.digits.trimmed() + QStringLiteral(" = ") +
                        vb::Str(digitsProduct).trimmed(),
-                   QStringLiteral("Insert decimal point = ") + valueText(product)},
+                   QStringLiteral("Insert decimal point = ") + exactValueText(product)},
                   RemarkText);
         draw::text(430, 220, QStringLiteral("Check."), underlinedText(Black));
     }
@@ -319,10 +326,11 @@ void NumberSystems::DrawFurtherMultiplication() {
     draw::text(20, 50, QStringLiteral("Value a. = ") + valueText(a), boldText(LightRed, 10));
     draw::text(20, 75, QStringLiteral("Value b. = ") + valueText(b), boldText(Blue, 10));
     for (const SignCombination& row :
-         signCombinations(a, b, product, {LightBlue, Green, Magenta, Cyan}))
+         signCombinations(a, b, exactValueText(product), exactValueText(-product),
+                          {LightBlue, Green, Magenta, Cyan}))
         draw::text(200, row.y,
                    valueText(row.first) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                       valueText(row.second) + QStringLiteral(" = ") + valueText(row.result),
+                       valueText(row.second) + QStringLiteral(" = ") + row.result,
                    boldText(row.colour, 10));
 
     draw::text(20, 220, QStringLiteral("Rules for Multiplication."), boldUnderlinedText(Red));
@@ -370,10 +378,11 @@ void NumberSystems::DrawFurtherDivision() {
 
     const float quotient = a / b;
     bool first = true;
-    for (const SignCombination& row : signCombinations(a, b, quotient, {Blue, Green, Cyan, Red})) {
+    for (const SignCombination& row : signCombinations(
+             a, b, valueText(quotient), valueText(-quotient), {Blue, Green, Cyan, Red})) {
         const QString firstText = valueText(row.first);
         const QString secondText = valueText(row.second);
-        const QString resultText = valueText(row.result);
+        const QString& resultText = row.result;
         const TextStyle style = boldText(row.colour);
         draw::text(140, row.y, firstText + QLatin1Char(' ') + DividedBy, style);
         draw::text(draw::afterLast(5), row.y, secondText + QStringLiteral(" = ") + resultText,
@@ -460,8 +469,9 @@ void NumberSystems::DrawDirectedNumbers() {
     for (int v = -100; v <= 100; v += 20)
         draw::text(static_cast<std::int16_t>(225 + 5 * v / 2), 275,
                    FormatValue(static_cast<float>(v), 0), plainText(Grey));
-    draw::text(rounded(2.5 * x + 230), 220, QStringLiteral("x = ") + xSigned, boldText(Blue));
-    draw::line(0, 2.5f * x + 228, 235, 0, 0, 40, Blue);
+    // The markers take the key's colours: x red, y light red.
+    draw::text(rounded(2.5 * x + 230), 220, QStringLiteral("x = ") + xSigned, boldText(Red));
+    draw::line(0, 2.5f * x + 228, 235, 0, 0, 40, Red);
     // The x marker runs down through the row of the y label: where it would cross the label,
     // the label stands to the left of its own marker instead.
     const QString yLabel = QStringLiteral("y = ") + ySigned;
@@ -470,10 +480,10 @@ void NumberSystems::DrawDirectedNumbers() {
     std::int16_t yLabelWidth = 0;
     vb::skipOnError([&] { yLabelWidth = RichTextWidth(yLabel, 8, True); });
     if (xMarker >= yLabelLeft - 3 && xMarker <= yLabelLeft + yLabelWidth + 3)
-        draw::textRight(rounded(2.5 * y + 225), 240, yLabel, boldText(Red));
+        draw::textRight(rounded(2.5 * y + 225), 240, yLabel, boldText(LightRed));
     else
-        draw::text(rounded(yLabelLeft), 240, yLabel, boldText(Red));
-    draw::line(0, 2.5f * y + 228, 255, 0, 0, 20, Red);
+        draw::text(rounded(yLabelLeft), 240, yLabel, boldText(LightRed));
+    draw::line(0, 2.5f * y + 228, 255, 0, 0, 20, LightRed);
 
     draw::text(-25, 30, QStringLiteral("Number Rules."), boldUnderlinedText(Brown));
     drawLines(-25, 45, 13,

@@ -106,7 +106,8 @@ NumberTypes::NumberTypes()
                    .toolbarDefaults = PrintBit | CopyBit | NotesBit,
                    .xOffset = 0}) {
     const ValuePair valueN =
-        numberPair(QStringLiteral("Value N"), values.ValueN, InputLimit{1000, -1});
+        numberPair(QStringLiteral("Value N"), values.ValueN, InputLimit{1000, -1},
+                   static_cast<EntryLimitProcedure>(&NumberTypes::holdNToOneOrMore));
     const auto pairOfTwo = [this](const QString& caption, float& variable, double limit) {
         return numberPair(caption, variable, InputLimit{limit, -1},
                           static_cast<EntryLimitProcedure>(&NumberTypes::holdToOneOrMore));
@@ -157,6 +158,11 @@ void NumberTypes::setUpCommonFactorValues() {
 
 void NumberTypes::holdToOneOrMore(int index) {
     ValueRef(index == 0 ? values.ValueN1 : values.ValueN2).limitTo(1, 2);
+}
+
+void NumberTypes::holdNToOneOrMore(int index) {
+    Q_UNUSED(index);
+    ValueRef(values.ValueN).limitTo(1, 2);
 }
 
 void NumberTypes::DrawRationalNumbers() {

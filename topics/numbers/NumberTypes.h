@@ -35,6 +35,8 @@ private:
     // Common multiples and factors are of numbers from 1: a 0 is raised to 1 with the range
     // message.
     void holdToOneOrMore(int index);
+    // The factors and primes of N are of a number from 1 too (every number divides 0).
+    void holdNToOneOrMore(int index);
 
     void DrawRationalNumbers();
     void DrawFactors();

@@ -66,8 +66,9 @@ QString plainText(const Figures& figures) {
     return figures.negative ? QStringLiteral("-") + text : text;
 }
 
-// The figures rounded to `kept` figures, a half going up; a carry past the first figure adds
-// one (999 to 2 figures becomes 1000).
+// The figures rounded to `kept` figures, a half going up. The result keeps `kept` figures, its
+// zeros too, since they are significant (1.2045 to 3 figures is 1.20); a carry past the first
+// figure moves the point (9.9996 to 3 figures is 10.0, 999 to 2 figures 1000).
 Figures roundFigures(Figures figures, int kept) {
     if (figures.digits.size() <= kept)
         return figures;
@@ -84,12 +85,13 @@ Figures roundFigures(Figures figures, int kept) {
         } else {
             head.prepend(QLatin1Char('1'));
             ++figures.exponent;
+            if (kept > 0)
+                head.chop(1);
         }
     }
-    while (head.endsWith(QLatin1Char('0')))
-        head.chop(1);
     figures.digits = head;
-    if (head.isEmpty()) {
+    if (head.count(QLatin1Char('0')) == head.size()) {
+        figures.digits.clear();
         figures.negative = false;
         figures.exponent = 0;
     }
@@ -106,11 +108,19 @@ QString ordinaryText(double value) {
     return plainText(figuresOf(vb::CStr(value)));
 }
 
+// The number's Str-style text in ordinary form, with its sign place: " .00004567", "-2.5".
+QString ordinaryStrText(double value) {
+    const QString ordinary = ordinaryText(value);
+    return value < 0 ? ordinary : u' ' + ordinary;
+}
+
 } // namespace
 
 Rounding roundToPlaces(double number, std::int16_t places) {
     Rounding rounding;
-    rounding.numberText = vb::Str(number);
+    // In ordinary form, as the result is: a small number's decimals are its own, not an
+    // exponent's.
+    rounding.numberText = ordinaryStrText(number);
     const qsizetype point = rounding.numberText.indexOf(QLatin1Char('.'));
     const auto decimalsInText = static_cast<int>(point >= 0 ? rounding.numberText.size() - point - 1
                                                             : rounding.numberText.size());
@@ -137,7 +147,7 @@ Rounding roundToPlaces(double number, std::int16_t places) {
 
 SignificantFigures correctToFigures(double number, std::int16_t figures) {
     SignificantFigures result;
-    result.numberText = vb::Str(number);
+    result.numberText = ordinaryStrText(number);
     result.figuresText = FormatDecimal(figures, -1);
     const Figures exact = figuresOf(vb::CStr(number));
 
@@ -157,9 +167,7 @@ SignificantFigures correctToFigures(double number, std::int16_t figures) {
 }
 
 QString exponentToOrdinaryText(const QString& exponentText) {
-    const double value = vb::Val(exponentText);
-    const QString ordinary = ordinaryText(value);
-    return value < 0 ? ordinary : u' ' + ordinary;
+    return ordinaryStrText(vb::Val(exponentText));
 }
 
 bool hasDecimalPoint(double base) {

@@ -13,7 +13,7 @@ enum class RoundingOutcome {
 };
 
 struct Rounding {
-    QString numberText; // the number with its sign place (" 1.2345")
+    QString numberText; // the number in ordinary form with its sign place (" 1.2345", " .00004567")
     QString placesText; // the places asked for ("3")
     RoundingOutcome outcome = RoundingOutcome::Rounded;
     // "Rounded to  3 Decimal Places = 1.235", with every place asked for ("= 2.00").
@@ -23,14 +23,15 @@ struct Rounding {
 Rounding roundToPlaces(double number, std::int16_t places);
 
 struct SignificantFigures {
-    QString numberText;  // the number with its sign place (" 1.2345")
+    QString numberText;  // the number in ordinary form with its sign place (" 1.2345")
     QString figuresText; // the figures asked for ("3")
     // The range the number stands for, half a unit of its last figure either side.
     QString low;
     QString high;
     // The number corrected, without a zero before the point (".046"), in plain digits
-    // whatever its size (12300000, .000012); a carry past the first figure adds a figure
-    // (9.9996 to 3 figures is 10).
+    // whatever its size (12300000, .000012), with the figures asked for, its significant zeros
+    // too (1.2045 to 3 figures is 1.20; a carry past the first figure moves the point: 9.9996
+    // to 3 figures is 10.0).
     QString corrected;
 };
 SignificantFigures correctToFigures(double number, std::int16_t figures);

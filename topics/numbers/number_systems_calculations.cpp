@@ -218,8 +218,12 @@ QString numberSystemsDirectedAnswer(float x, float y, bool addition) {
     const auto signedText = [](float v) {
         return numberSystemsSignPrefix(v) + FormatDecimal(v, -1);
     };
+    // After the operator a signed operand stands in brackets, so that two signs never stand
+    // together: +5 - (+3), as (-3) is bracketed already.
+    const QString second =
+        y > 0 ? QStringLiteral("(") + signedText(y) + QStringLiteral(")") : signedText(y);
     return QStringLiteral("Answer = ") + signedText(x) +
-           (addition ? QStringLiteral(" + ") : QStringLiteral(" - ")) + signedText(y) +
+           (addition ? QStringLiteral(" + ") : QStringLiteral(" - ")) + second +
            QStringLiteral(" = ") + signedText(answer);
 }
 

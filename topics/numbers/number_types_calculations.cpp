@@ -51,10 +51,10 @@ QString primeProductText(std::int32_t n) {
 }
 
 QString distinctPrimeFactorsText(std::int32_t n) {
-    QString text;
+    QStringList texts;
     for (const std::int32_t p : distinctPrimeFactorsOf(n))
-        text += QString::number(p) + QStringLiteral(", ");
-    return text.trimmed();
+        texts.append(QString::number(p));
+    return texts.join(QStringLiteral(", "));
 }
 
 std::optional<std::int64_t> commonMultipleOf(float n1, float n2) {

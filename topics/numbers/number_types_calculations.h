@@ -29,8 +29,7 @@ QString factorisationLine(std::int32_t n);
 // multiplication signs: "5 × 3 × 2" for 30; empty for 1 and below.
 QString primeProductText(std::int32_t n);
 
-// The distinct prime factors, each followed by a comma: "2, 3, 5," for 30; empty for 1 and
-// below.
+// The distinct prime factors between commas: "2, 3, 5" for 30; empty for 1 and below.
 QString distinctPrimeFactorsText(std::int32_t n);
 
 // The lowest common multiple of two whole numbers of 1 or more; none when either is not.

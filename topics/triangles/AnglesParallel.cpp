@@ -190,16 +190,12 @@ void AnglesParallel::DrawVerticallyOpposite() {
     draw::step(DrawArrowRight, std::int16_t{600}, std::int16_t{200}, Black, std::int16_t{10});
     phasor(12, 180, v, LightRed, true);
     phasor(12, 180, v + 180, LightRed, false);
-    draw::circle(0, CentreX, CentreY, 40, Brown, vb::radiansFromDegrees(1),
-                 vb::radiansFromDegrees(v));
-    draw::circle(0, CentreX, CentreY, 40, Brown, vb::radiansFromDegrees(180),
-                 vb::radiansFromDegrees(v + 180));
+    draw::angleMark(CentreX, CentreY, 40, Brown, 0, v);
+    draw::angleMark(CentreX, CentreY, 40, Brown, 180, v + 180);
     draw::text(365, 185, QStringLiteral("a"), plainText(Brown));
     draw::text(313, 200, QStringLiteral("a"), plainText(Brown));
-    draw::circle(0, CentreX, CentreY, 30, Green, vb::radiansFromDegrees(v),
-                 vb::radiansFromDegrees(180));
-    draw::circle(0, CentreX, CentreY, 30, Green, vb::radiansFromDegrees(v + 180),
-                 vb::radiansFromDegrees(1));
+    draw::angleMark(CentreX, CentreY, 30, Green, v, 180);
+    draw::angleMark(CentreX, CentreY, 30, Green, v + 180, 360);
     draw::text(345, 205, QStringLiteral("b"), plainText(Green));
     draw::text(331, 180, QStringLiteral("b"), plainText(Green));
     draw::text(50, 75, QStringLiteral("Opposite angles 'b' = ") + FormatAngle(180 - v),
@@ -219,7 +215,8 @@ struct AnglesParallel::ParallelLesson {
     QString secondLine; // the supplementary lesson's angle 'b'
     QString instruction;
     std::int32_t upperColour, lowerColour, transversalColour;
-    // The arcs at the two crossings, from and to, in degrees, and their labels.
+    // The angle marks at the two crossings, from and to (anticlockwise), in degrees, and their
+    // labels.
     float upperFrom, upperTo;
     std::int32_t upperColourOfMark;
     QString upperLabel;
@@ -242,7 +239,7 @@ void AnglesParallel::DrawAlternateAngles() {
          LightBlue,
          Black,
          static_cast<float>(v + 180),
-         1,
+         360,
          Green,
          QStringLiteral("a"),
          5,
@@ -269,13 +266,13 @@ void AnglesParallel::DrawCorrespondingAngles() {
          Brown,
          Magenta,
          Green,
-         1,
+         0,
          static_cast<float>(v),
          Blue,
          QStringLiteral("a"),
          15,
          -15,
-         1,
+         0,
          static_cast<float>(v),
          Green,
          Blue,
@@ -296,12 +293,12 @@ void AnglesParallel::DrawSupplementaryAngles() {
                        Red,
                        LightBlue,
                        static_cast<float>(v + 180),
-                       1,
+                       360,
                        Blue,
                        QStringLiteral("a"),
                        5,
                        5,
-                       1,
+                       0,
                        static_cast<float>(v),
                        Green,
                        Blue,
@@ -324,14 +321,13 @@ void AnglesParallel::drawParallelLines(const ParallelLesson& lesson) {
     draw::text(static_cast<std::int16_t>(upper.x + lesson.upperLabelDx),
                static_cast<std::int16_t>(upper.y + lesson.upperLabelDy), lesson.upperLabel,
                plainText(lesson.upperColourOfMark));
-    draw::circle(0, upper.x, upper.y, 30, lesson.upperColourOfMark,
-                 vb::radiansFromDegrees(lesson.upperFrom), vb::radiansFromDegrees(lesson.upperTo));
+    draw::angleMark(upper.x, upper.y, 30, lesson.upperColourOfMark, lesson.upperFrom,
+                    lesson.upperTo);
     const PenPoint lower = phasor(0, 80, v + 180, White, false);
     draw::line(12, 50, lower.y, 0, 550, 0, lesson.lowerColour);
     phasor(12, 180, v + 180, lesson.transversalColour, false);
     draw::step(DrawArrowRight, std::int16_t{600}, lower.y, lesson.lowerColour, std::int16_t{9});
-    draw::circle(0, lower.x, lower.y, 30, lesson.lowerArcColour,
-                 vb::radiansFromDegrees(lesson.lowerFrom), vb::radiansFromDegrees(lesson.lowerTo));
+    draw::angleMark(lower.x, lower.y, 30, lesson.lowerArcColour, lesson.lowerFrom, lesson.lowerTo);
     draw::text(static_cast<std::int16_t>(lower.x + lesson.lowerLabelDx),
                static_cast<std::int16_t>(lower.y + lesson.lowerLabelDy), lesson.lowerLabel,
                plainText(lesson.lowerLabelColour));

@@ -17,6 +17,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
@@ -67,50 +68,23 @@ PenPoint phasor(std::int16_t style, float x, float y, float length, float angle,
     return end;
 }
 
-// Where a label printed beside a point of the figure may stand without its glyphs meeting
-// those of the texts named in Clear: at (x, y) as the drawing has it when that is clear,
-// else the nearest clear row above or below, left- or right-aligned at x, on the picture.
-struct LabelPlace {
-    std::int16_t y = 0;
-    std::int16_t alignment = 0; // 0: left edge at x; 1: right edge at x
-};
-
-LabelPlace clearLabelPlace(std::int16_t x, std::int16_t y, const QString& label, TextStyle style,
-                           const std::vector<QRectF>& clear) {
-    LabelPlace place{y, 0};
-    vb::skipOnError([&] {
-        const vb::PictureBox& picture = TargetPicture();
-        const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
-                           picture.ScaleHeight());
-        // A unit of air between glyphs, so that antialiased edges do not touch.
-        const auto meets = [&](const QRectF& ink) {
-            return std::any_of(clear.begin(), clear.end(), [&](const QRectF& other) {
-                return ink.intersects(other.adjusted(-1, -1, 1, 1));
-            });
-        };
-        constexpr int RowStep = 7;
-        constexpr int Rows = 8;
-        for (int row = 0; row <= 2 * Rows; ++row) {
-            const int offset = (row + 1) / 2 * RowStep * (row % 2 == 1 ? 1 : -1);
-            const auto rowY = vb::checkedInteger(std::int64_t{y} + offset);
-            for (const std::int16_t alignment : {std::int16_t{0}, std::int16_t{1}}) {
-                const QRectF ink = TextInkBox(x, rowY, label, style.size, style.bold, alignment);
-                if (shown.contains(ink) && !meets(ink)) {
-                    place = LabelPlace{rowY, alignment};
-                    return;
-                }
-            }
-        }
-    });
-    return place;
-}
-
 void text(float x, float y, const QString& words, TextStyle style) {
     draw::text(rounded(x), rounded(y), words, style);
 }
 
 QString str(float value) {
     return vb::Str(value);
+}
+
+QString twoDecimals(float value) {
+    return vb::Format(value, QStringLiteral("0.00"));
+}
+
+// An area in cm² in the unit the reference area is shown in: square metres from 10000 cm².
+QString areaInUnitOf(float value, float reference) {
+    if (std::fabs(reference) < 10000)
+        return FormatArea(value);
+    return FormatValue(value / 10000, 0) + QStringLiteral("m²");
 }
 
 void drawExample(std::int16_t x, std::initializer_list<std::pair<std::int16_t, QString>> lines) {
@@ -122,22 +96,174 @@ void drawExample(std::int16_t x, std::initializer_list<std::pair<std::int16_t, Q
     }
 }
 
-// A point's name beside its point on the circle. Within a few degrees of 0° it would stand on
-// the scale's "0°" just outside the circle, so it goes below the point there.
-void pointLabel(PenPoint point, float angle, const QString& words, TextStyle style) {
-    const float fromZero = std::fabs(std::remainder(angle, 360.0f));
-    const float drop = fromZero < 8 ? 12 : -5;
-    text(point.x + 10, point.y + drop, words, style);
+// The four scale labels round a circle; returns the rectangles their glyphs cover, in picture
+// units.
+std::vector<QRectF> scaleLabels(std::int32_t colour, PenPoint zero, PenPoint ninety,
+                                PenPoint oneEighty, PenPoint twoSeventy) {
+    const TextStyle style = plainText(colour);
+    const std::pair<PenPoint, QString> labels[] = {{zero, QStringLiteral("0") + Degree},
+                                                   {ninety, QStringLiteral("90") + Degree},
+                                                   {oneEighty, QStringLiteral("180") + Degree},
+                                                   {twoSeventy, QStringLiteral("270") + Degree}};
+    std::vector<QRectF> inks;
+    for (const auto& [at, words] : labels) {
+        vb::skipOnError(
+            [&] { inks.push_back(TextInkBox(at.x, at.y, words, style.size, style.bold, 0)); });
+        draw::text(at.x, at.y, words, style);
+    }
+    return inks;
 }
 
-// The four scale labels round a circle.
-void scaleLabels(std::int32_t colour, PenPoint zero, PenPoint ninety, PenPoint oneEighty,
-                 PenPoint twoSeventy) {
-    const TextStyle style = plainText(colour);
-    draw::text(zero.x, zero.y, QStringLiteral("0") + Degree, style);
-    draw::text(ninety.x, ninety.y, QStringLiteral("90") + Degree, style);
-    draw::text(oneEighty.x, oneEighty.y, QStringLiteral("180") + Degree, style);
-    draw::text(twoSeventy.x, twoSeventy.y, QStringLiteral("270") + Degree, style);
+// A disc about (x, y), `radius` across, in the caller's frame.
+struct Disc {
+    float x;
+    float y;
+    float radius;
+};
+
+// Whether a rectangle in picture units keeps clear of the disc.
+bool clearOfDisc(const QRectF& ink, const Disc& disc) {
+    const double cx = disc.x + XOffset;
+    const double cy = disc.y * YScale;
+    const double nearestX = std::clamp(cx, ink.left(), ink.right());
+    const double nearestY = std::clamp(cy, ink.top(), ink.bottom());
+    return std::hypot(nearestX - cx, nearestY - cy) > disc.radius + 1;
+}
+
+// A point's name beside its point on the circle, outside the disc: to the right of a point on
+// the right half, ending left of one on the left half, on the nearest row where it meets no
+// text in `taken` (the scale labels and the names placed before it), which it then joins.
+void pointLabel(PenPoint point, float angle, const QString& words, TextStyle style,
+                const Disc& disc, std::vector<QRectF>& taken) {
+    const bool leftHalf = std::cos(vb::radiansFromDegrees(angle)) < -1e-6;
+    const auto x = static_cast<std::int16_t>(leftHalf ? point.x - 8 : point.x + 8);
+    const std::int16_t preferred = leftHalf ? 1 : 0;
+    const auto y = static_cast<std::int16_t>(point.y - 6);
+    vb::skipOnError([&] {
+        const vb::PictureBox& picture = TargetPicture();
+        const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                           picture.ScaleHeight());
+        const auto meets = [&](const QRectF& ink) {
+            return std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) {
+                return ink.intersects(other.adjusted(-2, -2, 2, 2));
+            });
+        };
+        constexpr int RowStep = 7;
+        constexpr int Rows = 12;
+        for (int row = 0; row <= 2 * Rows; ++row) {
+            const int offset = (row + 1) / 2 * RowStep * (row % 2 == 1 ? 1 : -1);
+            const auto rowY = vb::checkedInteger(std::int64_t{y} + offset);
+            for (const std::int16_t alignment :
+                 {preferred, static_cast<std::int16_t>(1 - preferred)}) {
+                const std::int16_t rowX =
+                    alignment == preferred
+                        ? x
+                        : static_cast<std::int16_t>(leftHalf ? point.x + 8 : point.x - 8);
+                const QRectF ink = TextInkBox(rowX, rowY, words, style.size, style.bold, alignment);
+                if (!shown.contains(ink) || meets(ink) || !clearOfDisc(ink, disc))
+                    continue;
+                taken.push_back(ink);
+                if (alignment == 1)
+                    draw::textRight(rowX, rowY, words, style);
+                else
+                    draw::text(rowX, rowY, words, style);
+                return;
+            }
+        }
+        draw::text(x, y, words, style); // no clear place: beside the point as it stands
+    });
+}
+
+// A minor segment as the picture shows it, in picture units (after XOffset and YScale): the
+// circle's centre and radius, the unit vector from the centre towards the middle of the minor
+// arc, and how far from the centre the chord crosses that line.
+struct SegmentGeometry {
+    QPointF centre;
+    double radius = 0;
+    QPointF towardArc;
+    double chordDistance = 0;
+};
+
+SegmentGeometry segmentGeometry(float x, float y, float radius, float startDegrees,
+                                float endDegrees) {
+    const double middle = vb::radiansFromDegrees((startDegrees + endDegrees) / 2.0);
+    const double half = vb::radiansFromDegrees((endDegrees - startDegrees) / 2.0);
+    return {QPointF(x + XOffset, y * YScale), radius, QPointF(std::cos(middle), -std::sin(middle)),
+            radius * std::cos(half)};
+}
+
+// A line between two points given in picture units.
+void pictureLine(std::int16_t style, QPointF from, QPointF to, std::int32_t colour) {
+    draw::line(style, static_cast<float>(from.x() - XOffset), static_cast<float>(from.y() / YScale),
+               -1, static_cast<float>(to.x() - XOffset), static_cast<float>(to.y() / YScale),
+               colour);
+}
+
+// The minor segment filled in a colour: strokes parallel to the chord, a unit apart, from the
+// chord to the arc.
+void fillSegment(const SegmentGeometry& segment, std::int32_t colour) {
+    const QPointF across(-segment.towardArc.y(), segment.towardArc.x());
+    for (double t = segment.chordDistance; t < segment.radius; t += 1) {
+        const double half = std::sqrt(segment.radius * segment.radius - t * t);
+        const QPointF middle = segment.centre + segment.towardArc * t;
+        pictureLine(12, middle - across * half, middle + across * half, colour);
+    }
+}
+
+// Whether a name `width` units wide, centred on `centre`, lies inside the minor segment.
+bool segmentHolds(const SegmentGeometry& segment, QPointF centre, double width) {
+    constexpr double HalfHeight = 7;
+    for (const double dx : {-width / 2, width / 2}) {
+        for (const double dy : {-HalfHeight, HalfHeight}) {
+            const QPointF corner = centre + QPointF(dx, dy) - segment.centre;
+            const double along =
+                corner.x() * segment.towardArc.x() + corner.y() * segment.towardArc.y();
+            if (std::hypot(corner.x(), corner.y()) > segment.radius - 2 ||
+                along < segment.chordDistance + 2)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A text centred on a point in picture units.
+void textCentredOn(QPointF centre, const QString& words, TextStyle style) {
+    constexpr double HalfHeight = 7;
+    draw::textCentred(vb::CInt(centre.x() - XOffset), vb::CInt((centre.y() - HalfHeight) / YScale),
+                      words, style);
+}
+
+// A name outside the middle of the minor arc, reaching away from the circle: just beyond the
+// arc, or further out where the point letters (`clear`, their glyphs in picture units) stand.
+void textBeyondArc(const SegmentGeometry& segment, const QString& words, TextStyle style,
+                   const std::vector<QRectF>& clear) {
+    constexpr double HalfHeight = 7;
+    const std::int16_t alignment = segment.towardArc.x() < 0 ? 1 : 0;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    vb::skipOnError([&] {
+        const vb::PictureBox& picture = TargetPicture();
+        const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                           picture.ScaleHeight());
+        for (double out = 8; out <= 80; out += 6) {
+            const QPointF at = segment.centre + segment.towardArc * (segment.radius + out);
+            x = vb::CInt(at.x() - XOffset);
+            y = vb::CInt((at.y() - HalfHeight + segment.towardArc.y() * HalfHeight) / YScale);
+            const QRectF ink = TextInkBox(x, y, words, style.size, style.bold, alignment);
+            const bool meets = std::any_of(clear.begin(), clear.end(), [&](const QRectF& other) {
+                return ink.intersects(other.adjusted(-1, -1, 1, 1));
+            });
+            if (shown.contains(ink) && !meets)
+                return;
+        }
+        const QPointF at = segment.centre + segment.towardArc * (segment.radius + 8);
+        x = vb::CInt(at.x() - XOffset);
+        y = vb::CInt((at.y() - HalfHeight + segment.towardArc.y() * HalfHeight) / YScale);
+    });
+    if (alignment == 1)
+        draw::textRight(x, y, words, style);
+    else
+        draw::text(x, y, words, style);
 }
 
 } // namespace
@@ -532,29 +658,34 @@ void CircleAngles::DrawSegment() {
     draw::text(a.x, a.y, QStringLiteral("A"), boldText(Blue));
     const PenPoint b = phasor(0, X, Y, r * 1.15f, e, White);
     draw::text(b.x, b.y, QStringLiteral("B"), boldText(Blue));
+    // The major segment in teal, the minor one in yellow, so that the two regions read apart.
     draw::circle(-2, X, Y, r, Cyan);
+    const SegmentGeometry minor = segmentGeometry(X, Y, r, s, e);
+    fillSegment(minor, Yellow);
     const PenPoint pa = phasor(0, X, Y, r, s, Cyan);
     const PenPoint pb = phasor(0, X, Y, r, e, Cyan);
     draw::line(12, pa.x, pa.y, -1, pb.x, pb.y, White);
     draw::circle(0, X, Y, r, Green, arcStart(s), vb::radiansFromDegrees(e));
-    const PenPoint major = phasor(0, X, Y, r, (e + s + e) / 2, Cyan);
-    draw::text(major.x, major.y, QStringLiteral("Major segment "), boldText(LightGreen));
-    const PenPoint minor = phasor(0, X, Y, r, s + (e - s) / 2, Cyan);
-    // A narrow segment brings A and B close to its label.
-    const TextStyle letters = boldText(Blue);
-    std::vector<QRectF> pointLetters;
-    vb::skipOnError([&] {
-        pointLetters = {TextInkBox(a.x, a.y, QStringLiteral("A"), letters.size, letters.bold, 0),
-                        TextInkBox(b.x, b.y, QStringLiteral("B"), letters.size, letters.bold, 0)};
-    });
-    const QString minorLabel = QStringLiteral("Minor segment ");
+    // Each name stands in its own segment, centred; a minor segment too thin for its name has
+    // it just outside its arc.
+    const TextStyle majorStyle = boldText(White);
+    const QPointF majorCentre = minor.centre - minor.towardArc * (r / 2);
+    textCentredOn(majorCentre, QStringLiteral("Major segment"), majorStyle);
     const TextStyle minorStyle = boldText(LightRed);
-    const LabelPlace place =
-        clearLabelPlace(minor.x, minor.y, minorLabel, minorStyle, pointLetters);
-    if (place.alignment == 1)
-        draw::textRight(minor.x, place.y, minorLabel, minorStyle);
-    else
-        draw::text(minor.x, place.y, minorLabel, minorStyle);
+    const QString minorLabel = QStringLiteral("Minor segment");
+    const QPointF inside = minor.centre + minor.towardArc * ((minor.chordDistance + r) / 2);
+    if (segmentHolds(minor, inside, draw::textWidth(minorLabel, minorStyle))) {
+        textCentredOn(inside, minorLabel, minorStyle);
+    } else {
+        const TextStyle letters = boldText(Blue);
+        std::vector<QRectF> pointLetters;
+        vb::skipOnError([&] {
+            pointLetters = {
+                TextInkBox(a.x, a.y, QStringLiteral("A"), letters.size, letters.bold, 0),
+                TextInkBox(b.x, b.y, QStringLiteral("B"), letters.size, letters.bold, 0)};
+        });
+        textBeyondArc(minor, minorLabel, minorStyle, pointLetters);
+    }
     const std::int32_t minorAngle = vb::Int(e - s);
     draw::text(20, 50, QStringLiteral("Minor segment angle ") + vb::Str(minorAngle) + Degree,
                boldText(LightRed));
@@ -625,9 +756,10 @@ void CircleAngles::DrawSegmentArea() {
                    QStringLiteral(" .5 ") + Times + QStringLiteral(" ") + str(radius) + Squared +
                    QStringLiteral(" = ") + FormatArea(triangle),
                CalculationText);
+    // The areas with the two decimals their lines above show.
     draw::text(10, 90,
-               QStringLiteral("Segment Area = ") + str(sector) + QStringLiteral(" - ") +
-                   str(triangle) + QStringLiteral(" = ") + FormatArea(segment),
+               QStringLiteral("Segment Area = ") + twoDecimals(sector) + QStringLiteral(" - ") +
+                   twoDecimals(triangle) + QStringLiteral(" = ") + FormatArea(segment),
                CalculationText);
 }
 
@@ -648,13 +780,15 @@ void CircleAngles::DrawSectorArea() {
     const std::int32_t minorAngle = vb::Int(d);
     const float total = circleArea(r);
     const float sector = circleSectorArea(r, d);
-    draw::text(20, 30, QStringLiteral("Radius.") + FormatLength(r), boldText(Blue));
+    draw::text(20, 30, QStringLiteral("Radius. ") + FormatLength(r), boldText(Blue));
     draw::text(20, 50, QStringLiteral("Minor sector angle ") + vb::Str(minorAngle) + Degree,
                boldText(LightRed));
     draw::text(20, 70, QStringLiteral("Major sector angle ") + vb::Str(360 - minorAngle) + Degree,
                boldText(Green));
+    // The sector is given in the total's unit, so that the two compare at a glance.
+    const QString sectorText = areaInUnitOf(sector, total);
     draw::text(20, 90, QStringLiteral("Total Circle Area = ") + FormatArea(total), boldText(Grey));
-    draw::text(20, 110, QStringLiteral("Sector Area = ") + FormatArea(sector), boldText(LightRed));
+    draw::text(20, 110, QStringLiteral("Sector Area = ") + sectorText, boldText(LightRed));
     draw::text(20, 220, QStringLiteral("Minor sector, area enclosed from the centre to minor arc."),
                boldText(LightRed));
     draw::text(20, 235, QStringLiteral("Major sector is the remainder of the circle area."),
@@ -682,7 +816,7 @@ void CircleAngles::DrawSectorArea() {
     draw::text(draw::afterLast(10), 60,
                QStringLiteral(" ") + Times + QStringLiteral(" ") + str(CirclePi) +
                    QStringLiteral(" ") + Times + QStringLiteral(" ") + str(r) + Squared +
-                   QStringLiteral(" = ") + FormatArea(sector),
+                   QStringLiteral(" = ") + sectorText,
                CalculationText);
 }
 
@@ -699,12 +833,10 @@ void CircleAngles::DrawCircleTheorem() {
     const float side = static_cast<float>(triangleCosine(a)) * 200;
     const PenPoint p = phasor(0, 400, 135, side, a, Blue);
     draw::line(0, p.x, p.y, -1, 600, 135, Blue);
-    draw::circle(0, 400, 135, 30, LightRed, vb::radiansFromDegrees(1), vb::radiansFromDegrees(a));
-    draw::circle(0, 600, 135, 30, Magenta, vb::radiansFromDegrees(180 - (90 - a)),
-                 vb::radiansFromDegrees(180));
-    draw::circle(0, p.x, p.y, 30, LightBlue, vb::radiansFromDegrees(a + 180),
-                 vb::radiansFromDegrees(a + 270));
-    draw::circle(0, 400, 135, 30, Cyan, arcStart(a), vb::radiansFromDegrees(90));
+    draw::angleMark(400, 135, 30, LightRed, 0, a);
+    draw::angleMark(600, 135, 30, Magenta, 180 - (90 - a), 180);
+    draw::angleMark(p.x, p.y, 30, LightBlue, a + 180, a + 270);
+    draw::angleMark(400, 135, 30, Cyan, a, 90);
     draw::text(20, 50, QStringLiteral("angle a = ") + FormatAngle(a), boldText(LightRed));
     draw::text(20, 75, QStringLiteral("angle b = 90") + Degree, boldText(LightBlue));
     draw::text(20, 100, QStringLiteral("angle c = ") + str(90 - a) + Degree, boldText(Magenta));
@@ -738,8 +870,10 @@ void CircleAngles::DrawCircumferenceAngle() {
     const float k = 115 * 1.05f / YScale;
     draw::line(0, X - k, Y, 0, 2 * k, 0, LightCyan);
     draw::line(0, X, Y - k + 5, 0, 0, 2 * k - 10, LightCyan);
-    scaleLabels(Blue, {rounded(X + k + 25), 130}, {495, rounded(Y - k - 10)},
-                {rounded(X - k - 50), 130}, {490, rounded(Y + k)});
+    std::vector<QRectF> taken =
+        scaleLabels(Blue, {rounded(X + k + 25), 130}, {495, rounded(Y - k - 10)},
+                    {rounded(X - k - 50), 130}, {490, rounded(Y + k)});
+    const Disc disc{X, Y, 115};
     // The two points are taken in order for the drawing; the values stay as entered.
     const float s = std::min(values.StartAngle, values.EndAngle);
     const float e = std::max(values.StartAngle, values.EndAngle);
@@ -748,13 +882,12 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
     const PenPoint v = phasor(0, X, Y, 115, 0, LightRed);
     const PenPoint p1 = phasor(0, X, Y, 115, s, LightRed);
-    pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red));
+    pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red), disc, taken);
     draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
     const PenPoint p2 = phasor(0, X, Y, 115, e, LightRed);
-    pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green));
+    pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green), disc, taken);
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
-    draw::circle(0, v.x, v.y, 30, Red, vb::radiansFromDegrees(90 + s / 2),
-                 vb::radiansFromDegrees(90 + s / 2 + d));
+    draw::angleMark(v.x, v.y, 30, Red, 90 + s / 2, 90 + s / 2 + d);
     text(v.x - 10, v.y - 5, Phi, plainText(Blue));
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
     draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
@@ -780,8 +913,9 @@ void CircleAngles::DrawSubtendedAngle() {
     const float k = 100 * 1.2f / YScale;
     draw::line(0, X - k, Y, 0, 2 * k, 0, LightCyan);
     draw::line(0, X, Y - k + 15, 0, 0, 2 * k - 30, LightCyan);
-    scaleLabels(Blue, {rounded(X + k + 15), 125}, {495, rounded(Y - k)}, {rounded(X - k - 35), 130},
-                {490, rounded(Y + k)});
+    std::vector<QRectF> taken = scaleLabels(Blue, {rounded(X + k + 15), 125}, {495, rounded(Y - k)},
+                                            {rounded(X - k - 35), 130}, {490, rounded(Y + k)});
+    const Disc disc{X, Y, 100};
     // The two points are taken in order for the drawing; the values stay as entered.
     const float s = std::min(values.StartAngle, values.EndAngle);
     const float e = std::max(values.StartAngle, values.EndAngle);
@@ -792,14 +926,14 @@ void CircleAngles::DrawSubtendedAngle() {
     draw::text(20, 125, circleSubtendedKind(d), boldText(LightRed));
     const PenPoint v = phasor(0, X, Y, 100, 0, LightCyan);
     const PenPoint p1 = phasor(0, X, Y, 100, s, White);
-    pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red));
+    pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red), disc, taken);
     draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
     const PenPoint p2 = phasor(0, X, Y, 100, e, White);
-    pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green));
+    pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green), disc, taken);
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
     draw::line(0, X, Y, -1, p1.x, p1.y, Cyan);
     draw::line(0, X, Y, -1, p2.x, p2.y, Cyan);
-    draw::circle(0, X, Y, 30, LightRed, vb::radiansFromDegrees(s), vb::radiansFromDegrees(e));
+    draw::angleMark(X, Y, 30, LightRed, s, e);
     draw::text(480, 163, Phi, plainText(LightRed));
     draw::text(20, 270, QStringLiteral("The subtended angle is found by joining "),
                boldText(LightRed));
@@ -840,10 +974,10 @@ void CircleAngles::DrawCyclicQuadrilateral() {
             draw::line(0, points[i - 1].x, points[i - 1].y, -1, points[i].x, points[i].y, Red);
     }
     draw::line(0, points[3].x, points[3].y, -1, points[0].x, points[0].y, Red);
-    const int differences[] = {circleWholeDegreesBetween(v.PositionA, v.PositionB),
-                               circleWholeDegreesBetween(v.PositionB, v.PositionC),
-                               circleWholeDegreesBetween(v.PositionC, v.PositionD),
-                               circleWholeDegreesBetween(v.PositionA, v.PositionD)};
+    const float differences[] = {circleDegreesBetween(v.PositionA, v.PositionB),
+                                 circleDegreesBetween(v.PositionB, v.PositionC),
+                                 circleDegreesBetween(v.PositionC, v.PositionD),
+                                 circleDegreesBetween(v.PositionA, v.PositionD)};
     const QString names[] = {QStringLiteral("A to B"), QStringLiteral("B to C"),
                              QStringLiteral("C to D"), QStringLiteral("D to A")};
     for (int i = 0; i < 4; ++i)
@@ -873,7 +1007,7 @@ void CircleAngles::DrawCyclicQuadrilateral() {
     for (int i = 0; i < 4; ++i) {
         const std::int16_t y = static_cast<std::int16_t>(25 + 35 * i);
         draw::fraction(10, y, QStringLiteral("Distance ") + names[i] + QStringLiteral(" = Sin("),
-                       vb::Str(std::int32_t{differences[i]}), QStringLiteral("2"), CalculationText,
+                       str(differences[i]), QStringLiteral("2"), CalculationText,
                        draw::Equals::Hidden);
         draw::text(draw::afterLast(5), y,
                    QStringLiteral(") ") + Times + QStringLiteral(" 100 ") + Times +

@@ -57,9 +57,9 @@ vb::PictureBox* makeObject(vb::PictureBox* parent) {
     return object;
 }
 
-// An arc of the angle marks, radius 30.
+// An angle's mark, radius 30, from `from` anticlockwise to `to` degrees.
 void arc(float x, float y, std::int32_t colour, float from, float to) {
-    draw::circle(0, x, y, 30, colour, vb::radiansFromDegrees(from), vb::radiansFromDegrees(to));
+    draw::angleMark(x, y, 30, colour, from, to);
 }
 
 } // namespace
@@ -243,7 +243,7 @@ void TriangleAngles::DrawTriangleInteriorAngles() {
     draw::text(520, 50, QStringLiteral("angle a = ") + value(t.a) + Degree, boldText(LightBlue));
     draw::text(520, 80, QStringLiteral("angle b = ") + value(t.b) + Degree, boldText(LightRed));
     draw::text(520, 110, QStringLiteral("angle c = ") + value(t.c) + Degree, boldText(Magenta));
-    arc(Ax, Ay, LightBlue, 1, t.a);
+    arc(Ax, Ay, LightBlue, 0, t.a);
     arc(bx, Ay, Magenta, 180 - t.c, 180);
     arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
     draw::text(215, 185, QStringLiteral("a"), plainText(LightBlue));
@@ -290,7 +290,7 @@ void TriangleAngles::DrawCongruentTriangles() {
     // Triangle A.
     const float cx = xa + t.across;
     const float cy = Y - t.height;
-    arc(xa, Y, LightBlue, 1, t.a);
+    arc(xa, Y, LightBlue, 0, t.a);
     arc(xa + t.side1, Y, Green, 180 - t.c, 180);
     arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
     draw::text(nearest(xa + 15), 180, QStringLiteral("a"), plainText(LightBlue));
@@ -311,7 +311,7 @@ void TriangleAngles::DrawCongruentTriangles() {
     draw::line(0, xb, Y, -1, mx, cy, Red);
     draw::line(0, mx, cy, -1, xb - t.side1, Y, Magenta);
     arc(xb, Y, LightBlue, 180 - t.a, 180);
-    arc(xb - t.side1, Y, Green, 1, t.c);
+    arc(xb - t.side1, Y, Green, 0, t.c);
     arc(mx, cy, LightRed, 180 + t.c, 180 + t.c + t.b);
     draw::text(nearest(xb - 15), 180, QStringLiteral("a"), plainText(LightBlue));
     draw::text(nearest(mx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(LightRed));
@@ -355,7 +355,7 @@ void TriangleAngles::DrawQuadrilateralAngles() {
     draw::text(520, 80, QStringLiteral("angle b = ") + value(q.b) + Degree, boldText(Green));
     draw::text(520, 110, QStringLiteral("angle c = ") + value(q.c) + Degree, boldText(LightRed));
     draw::text(520, 140, QStringLiteral("angle d = ") + value(q.d) + Degree, boldText(LightBlue));
-    arc(Ax, Ay, Magenta, 1, q.a);
+    arc(Ax, Ay, Magenta, 0, q.a);
     // With side 3 level the arc at P stops a degree short, or it would close into a circle.
     const bool level = q.a + q.b == 180;
     const float arcB = level ? q.b - 1 : q.b;
@@ -487,8 +487,7 @@ void TriangleAngles::DrawOctagonAngles() {
     for (const auto& name : names)
         draw::text(static_cast<std::int16_t>(X + name.dx), static_cast<std::int16_t>(Y + name.dy),
                    QString::fromLatin1(name.name), plainText(Blue));
-    draw::circle(0, X + d, Y + d, d / 3, Brown, vb::radiansFromDegrees(70),
-                 vb::radiansFromDegrees(205));
+    draw::angleMark(X + d, Y + d, d / 3, Brown, 70, 205);
     draw::text(nearest(201 + d), nearest(126 + d), QStringLiteral("Internal angle."),
                plainText(Brown));
     // One of the eight triangles by itself, its apex at the octagon's centre.
@@ -496,11 +495,9 @@ void TriangleAngles::DrawOctagonAngles() {
     draw::line(0, Tx, Ty, 0, s, 0, LightRed);
     draw::line(0, Tx, Ty, -1, Tx + d, Ty - d, LightRed);
     draw::line(0, Tx + s, Ty, -1, Tx + d, Ty - d, Green);
-    draw::circle(0, Tx, Ty, s / 5, Blue, vb::radiansFromDegrees(1), vb::radiansFromDegrees(45));
-    draw::circle(0, Tx + s, Ty, s / 5, Brown, vb::radiansFromDegrees(111),
-                 vb::radiansFromDegrees(180));
-    draw::circle(0, Tx + d, Ty - d, s / 5, Brown, vb::radiansFromDegrees(227),
-                 vb::radiansFromDegrees(295));
+    draw::angleMark(Tx, Ty, s / 5, Blue, 0, 45);
+    draw::angleMark(Tx + s, Ty, s / 5, Brown, 111, 180);
+    draw::angleMark(Tx + d, Ty - d, s / 5, Brown, 227, 295);
     draw::line(2, Tx, Ty, 0, 0.85f * s, -0.35f * s, Grey);
     draw::text(50, 280, QStringLiteral("Each octagon internal angle = 135") + Degree,
                boldText(Brown));
@@ -511,7 +508,7 @@ void TriangleAngles::DrawOctagonAngles() {
     useCalcbox();
     draw::text(10, 25,
                QStringLiteral("Octagon interior angles = 135") + Degree +
-                   QStringLiteral("  *  8 sides = 1080") + Degree,
+                   QStringLiteral(" × 8 sides = 1080") + Degree,
                CalculationText);
     draw::text(10, 50,
                QStringLiteral("Sum of angles a...h = 45") + Degree + QStringLiteral(" × 8 = 360") +

@@ -8,6 +8,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -21,7 +22,10 @@
 #include "topics/triangles/TriangleRatiosNotes.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -61,12 +65,10 @@ PenPoint phasor(std::int16_t x, std::int16_t y, double length, float angle, std:
     return penPoint();
 }
 
-// An arc of the lessons: DrawCircle draws the whole circle for a start angle of 0, so an
-// arc from 0 starts at one degree.
+// The mark of an angle of the lessons, from `fromDegrees` anticlockwise to `toDegrees`.
 void angleArc(float x, float y, float radius, std::int32_t colour, float fromDegrees,
               float toDegrees) {
-    const double start = vb::radiansFromDegrees(fromDegrees == 0 ? 1 : fromDegrees);
-    draw::circle(0, x, y, radius, colour, start, vb::radiansFromDegrees(toDegrees));
+    draw::angleMark(x, y, radius, colour, fromDegrees, toDegrees);
 }
 
 struct ExampleLine {
@@ -90,6 +92,131 @@ void squareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString
                 std::int32_t colour, const QString& term, bool bold) {
     draw::step(PrintSquareRoot, x, y, size, label, colour, std::int16_t{-1}, term,
                static_cast<std::int16_t>(bold ? -1 : 0));
+}
+
+// The name of the angle a at C, between the line to the centre (along y) and a tangent: in the
+// angle, left of its arc, where the angle is wide enough to hold it; else just outside the
+// tangent, where no stroke runs through it. `upper` for the angle above the line.
+void angleNameAtC(std::int16_t cx, float y, float arcRadius, float a, const QString& name,
+                  bool upper) {
+    const TextStyle style = plainText(Blue);
+    const double width = draw::textWidth(name, style);
+    constexpr double Height = 10;
+    constexpr double Gap = 2;
+    const double slope = triangleTangent(a);
+    const double right = arcRadius + 4; // from C to the name's right end, inside the angle
+    const bool inside = right * slope >= Height + 2 * Gap;
+    const double left = inside ? cx - right - width : cx - width - 6;
+    // Outside, the name's near corner keeps just off the tangent where it is closest to it.
+    const double offset = inside ? Gap : (width + 6) * slope + Gap;
+    const double top = upper ? y - offset - Height : y + offset;
+    draw::text(rounded(left), rounded(top), name, style);
+}
+
+// The squares on the sides of the Pythagoras figure, the triangle's sides a (up) and b
+// (across) long with the right angle at (220 + b, 200): each square's four corners, the
+// hypotenuse's standing outwards, above and left of it.
+std::array<std::array<QPointF, 4>, 3> sideSquares(float a, float b) {
+    const QPointF start(220, 200);
+    const QPointF corner(220 + b, 200);
+    const QPointF top(220 + b, 200 - a);
+    const QPointF outwards(-a, -b); // square to the hypotenuse from start to top, its length
+    return {{{start, corner, corner + QPointF(0, b), start + QPointF(0, b)},
+             {corner, corner + QPointF(a, 0), top + QPointF(a, 0), top},
+             {start, top, top + outwards, start + outwards}}};
+}
+
+// Whether a point lies inside a convex quadrilateral (either way round). The square on a side
+// of 0 is a single point and holds nothing.
+bool insideQuadrilateral(const std::array<QPointF, 4>& corners, QPointF point) {
+    int sign = 0;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const QPointF edge = corners[(k + 1) % corners.size()] - corners[k];
+        const QPointF to = point - corners[k];
+        const double cross = edge.x() * to.y() - edge.y() * to.x();
+        const int side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (side != 0 && sign != 0 && side != sign)
+            return false;
+        if (side != 0)
+            sign = side;
+    }
+    return sign != 0;
+}
+
+// Whether the outlines of the three squares keep off the texts: no stroke crosses one and no
+// text stands inside a square.
+bool squaresClearOf(float a, float b, const std::vector<QRectF>& texts) {
+    for (const std::array<QPointF, 4>& square : sideSquares(a, b)) {
+        for (const QRectF& text : texts) {
+            const QRectF margin = text.adjusted(-2, -2, 2, 2);
+            for (const QPointF corner :
+                 {margin.topLeft(), margin.topRight(), margin.bottomLeft(), margin.bottomRight()})
+                if (insideQuadrilateral(square, corner))
+                    return false;
+            for (std::size_t k = 0; k < square.size(); ++k) {
+                const QPointF from = square[k];
+                const QPointF step = square[(k + 1) % square.size()] - from;
+                const double length = std::hypot(step.x(), step.y());
+                const int samples = std::max(1, static_cast<int>(length));
+                for (int n = 0; n <= samples; ++n)
+                    if (margin.contains(from + step * (static_cast<double>(n) / samples)))
+                        return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Where the glyphs of the Pythagoras lesson's texts stand, in picture units: the three values
+// at the top left (their texts given), the example, the remarks, the key and the formulas.
+std::vector<QRectF> pythagorasTextInks(const QStringList& valueLines) {
+    struct Placed {
+        std::int16_t x;
+        std::int16_t y;
+        QString text;
+        TextStyle style;
+    };
+    std::vector<Placed> placed;
+    for (qsizetype k = 0; k < valueLines.size(); ++k)
+        placed.push_back(
+            {30, static_cast<std::int16_t>(25 + 20 * k), valueLines[k], boldText(Black)});
+    for (const auto& [y, text] : {std::pair<std::int16_t, const char*>{220, "Example."},
+                                  {240, "a = 1.25cm : b = 2.6cm"},
+                                  {265, "Equation Editor."},
+                                  {285, "Sqr(a^2 + b^2)"}})
+        placed.push_back({25, y, QString::fromUtf8(text), plainText(Grey)});
+    placed.push_back(
+        {20, 340, QStringLiteral("The square on the hypotenuse equals the"), RemarkText});
+    placed.push_back(
+        {20, 355, QStringLiteral("sum of the squares of the other two sides."), RemarkText});
+    for (const auto& [x, text] : {std::pair<std::int16_t, const char*>{150, "a = opposite"},
+                                  {250, "b = adjacent"},
+                                  {350, "c = hypotenuse"}})
+        placed.push_back({x, 380, QString::fromUtf8(text), boldText(Black)});
+    std::vector<QRectF> inks;
+    for (const Placed& text : placed)
+        vb::skipOnError([&] {
+            inks.push_back(
+                TextInkBox(text.x, text.y, text.text, text.style.size, text.style.bold, 0));
+        });
+    // The formulas stand right of x 550, from y 40 down to the last root at 310.
+    inks.emplace_back(550, 35, 200, 290);
+    return inks;
+}
+
+// The hypotenuse's name beside its middle, on the outer side (where its square stands) and
+// clear of the line: the name's nearest corner a few units from it, so that no stroke of the
+// hypotenuse runs through a letter.
+void hypotenuseName(float a, float b, float c) {
+    const QString name = QStringLiteral("hypotenuse");
+    const TextStyle style = plainText(LightBlue);
+    const QPointF middle(220 + b / 2, 200 - a / 2);
+    const QPointF outwards(-a / c, -b / c);
+    const QPointF corner = middle + outwards * 4;
+    std::int16_t height = 12;
+    vb::skipOnError(
+        [&] { height = rounded(TextInkBox(0, 0, name, style.size, style.bold, 0).bottom()); });
+    draw::textRight(rounded(corner.x()), rounded(corner.y() - height), name, style);
 }
 
 } // namespace
@@ -239,7 +366,15 @@ void TriangleRatios::DrawPythagoras() {
         v.RatioAngle = *angle;
 
     const float perimeter = std::abs(v.Adjacent) + std::abs(v.Opposite) + std::abs(v.Hypotenuse);
-    const float k = perimeter != 0 ? 300 / perimeter : 0.0f;
+    float k = perimeter != 0 ? 300 / perimeter : 0.0f;
+    // The squares stay clear of the texts round them: a tall or flat triangle is drawn smaller.
+    const std::vector<QRectF> texts =
+        pythagorasTextInks({QStringLiteral("opposite = ") + FormatLength(v.Opposite),
+                            QStringLiteral("adjacent = ") + FormatLength(v.Adjacent),
+                            QStringLiteral("hypotenuse = ") + FormatLength(v.Hypotenuse)});
+    for (int tries = 0; tries < 30 && !squaresClearOf(k * v.Opposite, k * v.Adjacent, texts);
+         ++tries)
+        k *= 0.9f;
     const float b = k * v.Adjacent;
     const float a = k * v.Opposite;
     const float c = k * v.Hypotenuse;
@@ -253,17 +388,13 @@ void TriangleRatios::DrawPythagoras() {
     const PenPoint startOut = phasor(220, 200, c, v.RatioAngle + 90, LightBlue);
     draw::line(0, startOut.x, startOut.y, -1, cornerOut.x, cornerOut.y, LightBlue);
 
-    draw::text(rounded(220 + b + 5), rounded(200 - a / 2), QStringLiteral("opposite"),
-               plainText(LightRed));
-    draw::text(rounded(220 + b / 2), 205, QStringLiteral("adjacent"), plainText(Green));
-    // The hypotenuse's name keeps above "adjacent" when the triangle is flat, and left of
-    // "opposite" when it stands upright with almost no adjacent side.
-    const std::int16_t hypotenuseY = rounded(std::min(200 - a / 2, 188.0f));
-    if (b < 73)
-        draw::textRight(215, hypotenuseY, QStringLiteral("hypotenuse"), plainText(LightBlue));
-    else
-        draw::text(rounded(220 + b / 4), hypotenuseY, QStringLiteral("hypotenuse"),
-                   plainText(LightBlue));
+    // With no sides there is no triangle to name.
+    if (c > 0) {
+        draw::text(rounded(220 + b + 5), rounded(200 - a / 2), QStringLiteral("opposite"),
+                   plainText(LightRed));
+        draw::text(rounded(220 + b / 2), 205, QStringLiteral("adjacent"), plainText(Green));
+        hypotenuseName(a, b, c);
+    }
 
     draw::text(20, 340, QStringLiteral("The square on the hypotenuse equals the"), RemarkText);
     draw::text(20, 355, QStringLiteral("sum of the squares of the other two sides."), RemarkText);
@@ -570,8 +701,12 @@ void TriangleRatios::DrawTangentProperties() {
     Values& v = values;
     constexpr float CentreX = 150;
     constexpr float CentreY = 150;
-    constexpr float Radius = 80; // the drawn circle; the entered radius only scales d
     const float a = 90 - v.RatioAngle;
+    // The drawn circle (the entered radius only scales d): 80 units across, or less where C
+    // would otherwise reach the texts right of x 405 (at the largest angles).
+    constexpr float FarthestC = 405;
+    const float Radius =
+        std::min(80.0f, (FarthestC - CentreX) * static_cast<float>(triangleSine(a)));
     draw::circle(0, CentreX, CentreY, Radius, Cyan);
     draw::text(420, 20, Phi + QStringLiteral(" = ") + value(v.RatioAngle) + Degree, boldText(Red));
     draw::text(420, 40, QStringLiteral("a = ") + value(a) + Degree, boldText(Blue));
@@ -592,16 +727,16 @@ void TriangleRatios::DrawTangentProperties() {
         angleArc(CentreX, CentreY, Radius / 3, Red, 0, v.RatioAngle);
     draw::text(155, 140, QStringLiteral("+") + Phi, plainText(Red));
     angleArc(cx, CentreY, Radius / 3, Blue, 90 + v.RatioAngle, 180);
-    draw::text(static_cast<std::int16_t>(cx - 20), 140, QStringLiteral("+ a"), plainText(Blue));
+    angleNameAtC(cx, CentreY, Radius / 3, a, QStringLiteral("+ a"), true);
 
     // Lower half, the mirror image.
     const PenPoint t2 = phasor(150, 150, Radius, -v.RatioAngle, Green);
     const PenPoint e2 = phasor(t2.x, t2.y, 40, 270 - v.RatioAngle, Black);
     if (v.RatioAngle != 0)
-        angleArc(CentreX, CentreY, Radius / 3, Red, 360 - v.RatioAngle, 0);
+        angleArc(CentreX, CentreY, Radius / 3, Red, -v.RatioAngle, 0);
     draw::text(157, 148, QStringLiteral("-") + Phi, plainText(Red));
     angleArc(cx, CentreY + 2, Radius / 3, Blue, 180, 270 - v.RatioAngle);
-    draw::text(static_cast<std::int16_t>(cx - 20), 148, QStringLiteral("- a"), plainText(Blue));
+    angleNameAtC(cx, CentreY, Radius / 3, a, QStringLiteral("- a"), false);
 
     draw::line(2, CentreX, 153, 0, 0, 100, Grey);
     draw::line(2, cx, 153, 0, 0, 100, Grey);

@@ -43,10 +43,10 @@ inline const QStringList SideFromAngle{
 
 // The two tangents from a point to a circle.
 inline const QStringList Tangents{
-    QStringLiteral("If two lines are drawn from any two points on a circle circumference and "
-                   "joined the lines will be of equal length."),
+    QStringLiteral("If two tangents are drawn to a circle from a point outside it, the two lines "
+                   "from that point to where they touch the circle will be of equal length."),
     QStringLiteral("The line from the meeting point C of the two tangents to the centre of the "
-                   "circle exactly bisects the two tangent lines."),
+                   "circle exactly bisects the angle between the two tangent lines."),
     QStringLiteral("As one of the angles will always be at 90°, the distance d can be "
                    "calculated once the circle radius and the point of contact are known."),
 };

@@ -26,12 +26,12 @@ float circleTriangleArea(float radius, float degrees) {
     return static_cast<float>(static_cast<double>(radius) * radius * (triangleSine(degrees) * 0.5));
 }
 
-int circleWholeDegreesBetween(float from, float to) {
-    return static_cast<int>(std::floor(std::abs(to - from)));
+float circleDegreesBetween(float from, float to) {
+    return std::abs(to - from);
 }
 
-float circleCyclicSide(int wholeDegrees) {
-    return std::floor(100 * static_cast<float>(triangleSine(wholeDegrees / 2.0f)) * 2);
+double circleCyclicSide(float degrees) {
+    return 200 * triangleSine(degrees / 2);
 }
 
 QString circleSubtendedKind(float degrees) {

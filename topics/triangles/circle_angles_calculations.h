@@ -18,10 +18,11 @@ float circleSectorArea(float radius, float degrees);
 // The isosceles triangle of two radii `degrees` apart: r² × sin(degrees) × 0.5.
 float circleTriangleArea(float radius, float degrees);
 // A side of the cyclic quadrilateral on the circle of radius 100 cm between two position
-// angles: the whole-degree difference (the absolute one, so the positions may come in any
-// order) and the chord across it in whole centimetres.
-int circleWholeDegreesBetween(float from, float to);
-float circleCyclicSide(int wholeDegrees);
+// angles: the difference of the angles (the absolute one, so the positions may come in any
+// order) and the chord across it, 200 sin(degrees / 2) centimetres, unrounded: its text rounds
+// it to the nearest centimetre (70° gives 114.7cm, shown 1.15m).
+float circleDegreesBetween(float from, float to);
+double circleCyclicSide(float degrees);
 
 // "Subtended angle is acute.", "... a right angle.", "... reflex." and so on, by the angle's
 // kind.

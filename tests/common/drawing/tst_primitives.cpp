@@ -43,6 +43,8 @@ private Q_SLOTS:
     void drawCircle();
     void drawCircleWritesAspectBack();
     void drawCirclePlainStyleSevenKeepsPictureStyle();
+    void angleMark_data();
+    void angleMark();
     void dotsAndArrowheads_data();
     void dotsAndArrowheads();
     void relativeLineRunsUpwards();
@@ -313,6 +315,44 @@ void TestPrimitives::drawCircleWritesAspectBack() {
     QCOMPARE(shapes(fixture.picture()),
              (QStringList{"C(70,128) r20 #000000", "C(70,128) r20 a0.5 #000000"}));
     QCOMPARE(fixture.picture().CurrentX(), 70.0);
+}
+
+// An angle's mark is its true arc wherever it starts, and nothing for an angle of 0: the
+// circle primitive takes a start angle of 0 for the whole circle, which marked a 0° angle with a
+// full circle and an angle from 0° with the whole circle too.
+void TestPrimitives::angleMark_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::newRow("0° to 30°: the arc, not the circle")
+        << 0.0 << 30.0 << QStringList{"C(100,100) r20 arc 0.." + rad(30) + " #800000"};
+    QTest::newRow("0° to 285°") << 0.0 << 285.0
+                                << QStringList{"C(100,100) r20 arc 0.." + rad(285) + " #800000"};
+    QTest::newRow("an angle of 0 has no mark") << 0.0 << 0.0 << QStringList{};
+    QTest::newRow("an angle of 0 anywhere") << 120.0 << 120.0 << QStringList{};
+    QTest::newRow("a start past 0")
+        << 40.0 << 100.0
+        << QStringList{"C(100,100) r20 arc " + rad(40) + ".." + rad(100) + " #800000"};
+    QTest::newRow("an angle below the axis, -30° to 0°")
+        << -30.0 << 0.0 << QStringList{"C(100,100) r20 arc " + rad(330) + "..0 #800000"};
+    QTest::newRow("across 360°") << 300.0 << 400.0
+                                 << QStringList{"C(100,100) r20 arc " + rad(300) + ".." + rad(40) +
+                                                " #800000"};
+    QTest::newRow("a full turn: the whole circle")
+        << 0.0 << 360.0 << QStringList{"C(100,100) r20 #800000"};
+}
+
+void TestPrimitives::angleMark() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QStringList, drawn);
+    DrawingFixture fixture;
+    fixture.picture().SetDrawWidth(5);
+    const QString penBefore = pen(fixture.picture());
+    DrawAngleMark(100, 100, 20, 4, static_cast<float>(from), static_cast<float>(to));
+    QCOMPARE(shapes(fixture.picture()), drawn);
+    // A mark is drawn one pixel wide and leaves the standard pen; no mark changes nothing.
+    QCOMPARE(pen(fixture.picture()), drawn.isEmpty() ? penBefore : StandardPen);
 }
 
 void TestPrimitives::drawCirclePlainStyleSevenKeepsPictureStyle() {

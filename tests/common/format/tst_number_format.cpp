@@ -24,6 +24,8 @@ private Q_SLOTS:
     void formatValueOfDouble();
     void formatDecimal_data();
     void formatDecimal();
+    void formatDecimalKeepingFigures_data();
+    void formatDecimalKeepingFigures();
     void formatAngle_data();
     void formatAngle();
     void formatScientific_data();
@@ -168,6 +170,26 @@ void TestNumberFormat::formatDecimal() {
     FormatDecimal(value, result, static_cast<std::int16_t>(plain));
     QCOMPARE(result, text);
     QCOMPARE(FormatDecimal(value, static_cast<std::int16_t>(plain)), text);
+}
+
+// A field's text: FormatDecimal's unless that reads as another number than the value.
+void TestNumberFormat::formatDecimalKeepingFigures_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two decimals would read 0.002") << 0.0025f << "0.0025";
+    QTest::newRow("two decimals would read 1") << 1.001f << "1.001";
+    QTest::newRow("negative, bracketed") << -1.001f << "(-1.001)";
+    QTest::newRow("two decimals that say it all") << 2.5f << "2.50";
+    QTest::newRow("whole") << 7.0f << "7";
+    QTest::newRow("negative whole") << -4.0f << "(-4)";
+    QTest::newRow("exponent form") << 3e38f << "3E+38";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "undefined";
+}
+
+void TestNumberFormat::formatDecimalKeepingFigures() {
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QCOMPARE(FormatDecimalKeepingFigures(value, -1), text);
 }
 
 void TestNumberFormat::formatAngle_data() {

@@ -6,7 +6,10 @@
 #include "common/framework/equation_editor.h"
 #include "common/shared_state.h"
 #include "contents/current_form.h"
+#include "platform/forms/convert.h"
 #include "platform/forms/message_box.h"
+#include "platform/graphics/logical_scale.h"
+#include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -17,7 +20,9 @@
 #include "topics/algebra/Algebra0.h"
 #include "topics/algebra/Laws.h"
 
+#include <QImage>
 #include <QTest>
+#include <variant>
 
 namespace {
 
@@ -66,6 +71,7 @@ private Q_SLOTS:
     void subTopics();
     void rectangle();
     void balance();
+    void aWeightIsOneSolidShape();
     void rulesWorkedLines();
     void orderOfOperations();
     void likeTerms();
@@ -162,6 +168,40 @@ void TestAlgebra0Window::balance() {
     QVERIFY(heavy.y() > light.y());
     QVERIFY(heavy.y() > levelLeft.y());
     QVERIFY(heavy.x() < light.x());
+}
+
+// Each weight is one solid grey trapezium: no seam of the picture's white runs down inside it
+// between a middle block and its sloping sides.
+void TestAlgebra0Window::aWeightIsOneSolidShape() {
+    Fixture fixture;
+    Algebra0& window = fixture.open(1);
+    const vb::PictureBox& picture = *window.Picture1;
+    const QRectF target(0, 0, picture.width(), picture.height());
+    const vb::ColourValue grey = vb::standardColour(8);
+    // The left weight's grey strokes, in pixels.
+    QRectF weight;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        const auto* line = std::get_if<vb::LineShape>(&entry.shape);
+        if (line == nullptr || line->colour != grey)
+            continue;
+        const vb::ScaleMapping mapping(entry.scale, target);
+        const QRectF stroke =
+            QRectF(mapping.toTarget(line->from), mapping.toTarget(line->to)).normalized();
+        if (stroke.left() > picture.width() / 2.0)
+            continue;
+        weight = weight.isNull() ? stroke : weight.united(stroke);
+    }
+    QVERIFY(!weight.isNull());
+    const QImage image = picture.toImage();
+    const QColor shade = vb::toQColor(grey);
+    // A row near the foot, below the weight's label, across all but the sloping edges.
+    const int row = static_cast<int>(weight.bottom()) - 3;
+    for (int x = static_cast<int>(weight.left()) + 6; x <= static_cast<int>(weight.right()) - 6;
+         ++x)
+        QVERIFY2(
+            image.pixelColor(x, row) == shade,
+            qPrintable(
+                QStringLiteral("%1,%2 %3").arg(x).arg(row).arg(image.pixelColor(x, row).name())));
 }
 
 void TestAlgebra0Window::rulesWorkedLines() {

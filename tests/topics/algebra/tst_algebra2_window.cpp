@@ -9,7 +9,9 @@
 #include "tests/topics/algebra/algebra_window_checks.h"
 #include "topics/algebra/Algebra2.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -33,7 +35,9 @@ private Q_SLOTS:
     void subTopics();
     void negativeValue();
     void divisionFromShownValues();
-    void zeroDivisorLeavesResultOut();
+    void aZeroFactorLeavesTheDivisionUndefined_data();
+    void aZeroFactorLeavesTheDivisionUndefined();
+    void furtherDivisionRowsAreEven();
     void defaultsBackAtEverySetUp();
     void screenshots();
 };
@@ -109,10 +113,12 @@ void TestAlgebra2Window::negativeValue() {
 void TestAlgebra2Window::divisionFromShownValues() {
     Fixture fixture;
     Algebra2& window = fixture.open(1);
+    // The value shows with the figures it was entered with, and the last line works from it.
     enter(window, 0, QStringLiteral("2.345"));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("2.345"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("= 18.76")));
-    QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 18.80")));
-    QVERIFY(!printedTexts(*window.Calcbox).contains(QStringLiteral("= 18.76")));
+    QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 2 × 2.345 × 4")));
+    QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 18.76")));
 
     fixture.open(3);
     enter(window, 0, QStringLiteral("8"));
@@ -121,16 +127,60 @@ void TestAlgebra2Window::divisionFromShownValues() {
     QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 0.056")));
 }
 
-void TestAlgebra2Window::zeroDivisorLeavesResultOut() {
+// A zero factor divides by 0 in the first worked line: the line says "undefined" and stops,
+// and the picture's result is "undefined" too, never a number.
+void TestAlgebra2Window::aZeroFactorLeavesTheDivisionUndefined_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("laterLine"); // a calculation line after the first
+    QTest::newRow("division, c of 0") << 1 << 2 << "= 2 × 2 × 4";
+    QTest::newRow("both, a of 0") << 2 << 0 << "9 × 0²";
+    QTest::newRow("further division, a of 0") << 3 << 0 << "9 × 0 × 4";
+    QTest::newRow("further division, b of 0") << 3 << 1 << "9 × 2 × 0";
+}
+
+void TestAlgebra2Window::aZeroFactorLeavesTheDivisionUndefined() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, laterLine);
+    Fixture fixture;
+    Algebra2& window = fixture.open(subTopic);
+    enter(window, index, QStringLiteral("0"));
+    QVERIFY2(printedLine(*window.Calcbox).contains(QStringLiteral("undefined")),
+             qPrintable(printedLine(*window.Calcbox)));
+    QVERIFY2(!printedLine(*window.Calcbox).contains(laterLine),
+             qPrintable(printedLine(*window.Calcbox)));
+    QVERIFY2(printedLine(*window.Picture1).contains(QStringLiteral("= undefined")),
+             qPrintable(printedLine(*window.Picture1)));
+    // No worked value follows: the only "=" steps of the calculations are the first line's.
+    for (const QString& text : printedTexts(*window.Calcbox))
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("^= ?-?[0-9(]"))),
+                 qPrintable(text));
+}
+
+// The rows of the further division stand evenly apart, each note level with its row.
+void TestAlgebra2Window::furtherDivisionRowsAreEven() {
     Fixture fixture;
     Algebra2& window = fixture.open(3);
-    enter(window, 0, QStringLiteral("0"));
-    // The only texts of this drawing that begin "= " are its two result lines.
-    for (const QString& text : printedTexts(*window.Calcbox) + printedTexts(*window.Picture1))
-        QVERIFY2(!text.startsWith(QStringLiteral("= ")), qPrintable(text));
-    // Every fraction row is still drawn.
-    QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("9 × 0 × 4")));
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Variable a = 0")));
+    const vb::PictureBox& picture = *window.Picture1;
+    // Each row's division sign stands on its middle line, whatever the heights of its terms.
+    QList<double> rows;
+    for (const vb::TextShape& shape : picture.drawList().texts())
+        if (shape.text == QStringLiteral("÷"))
+            rows.append(shape.topLeft.y());
+    QCOMPARE(rows.size(), 5);
+    // Two gaps may differ by the rounding of each to whole pixels; rows pushed apart one by one
+    // stood 47 and 52 apart.
+    for (int k = 2; k < rows.size(); ++k)
+        QVERIFY2(
+            std::abs((rows[k] - rows[k - 1]) - (rows[k - 1] - rows[k - 2])) < 2,
+            qPrintable(QStringLiteral("%1 %2 %3").arg(rows[k - 2]).arg(rows[k - 1]).arg(rows[k])));
+    // A note stands level with its row's fractions, not with the gap between two rows.
+    const double note = algebra_test::placeOf(picture, QStringLiteral("Expand equation.")).y();
+    const double label =
+        algebra_test::placeOf(picture, QStringLiteral("Simplify by cancelling.")).y();
+    QVERIFY2(std::abs((label - note) - (rows[2] - rows[1])) < 2,
+             qPrintable(QStringLiteral("%1 %2").arg(note).arg(label)));
 }
 
 void TestAlgebra2Window::defaultsBackAtEverySetUp() {

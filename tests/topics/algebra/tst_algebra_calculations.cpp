@@ -20,7 +20,8 @@ private Q_SLOTS:
     void shorthandResults_data();
     void shorthandResults();
     void shorthandResultsBeyondASingle();
-    void productBeyondASingle();
+    void resultsBeyondASingle_data();
+    void resultsBeyondASingle();
     void signResults_data();
     void signResults();
     void reciprocal_data();
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void numberLine();
     void simplifiedResults_data();
     void simplifiedResults();
+    void simplifiedResultsBeyondASingle_data();
     void simplifiedResultsBeyondASingle();
 };
 
@@ -84,10 +86,30 @@ void TestAlgebraCalculations::lawAnswers() {
     QCOMPARE(got, answers);
 }
 
-void TestAlgebraCalculations::productBeyondASingle() {
-    QCOMPARE(algebraSumAndProduct(1e20f, 1e20f, 1, true).product, QStringLiteral("undefined"));
-    QCOMPARE(algebraSumAndProduct(-1e20f, 1e20f, 1, true).product, QStringLiteral("undefined"));
-    QCOMPARE(algebraDistributiveAnswer(1e20f, 1e20f, 0), QStringLiteral("undefined"));
+// A finite result beyond a Single's range is worked in double and shown in exponent form:
+// it is a number, not "undefined".
+void TestAlgebraCalculations::resultsBeyondASingle_data() {
+    QTest::addColumn<float>("a");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<float>("c");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("distributive");
+    QTest::newRow("above its range") << 1e20f << 1e20f << 4.0f << "4E+40"
+                                     << "1E+40";
+    QTest::newRow("above, negative") << -1e20f << 1e20f << 1.0f << "(-1E+40)"
+                                     << "(-1E+40)";
+    QTest::newRow("below its smallest") << 1e-30f << 1e-30f << 1.0f << "1E-60"
+                                        << "1E-30";
+}
+
+void TestAlgebraCalculations::resultsBeyondASingle() {
+    QFETCH(float, a);
+    QFETCH(float, b);
+    QFETCH(float, c);
+    QFETCH(QString, product);
+    QFETCH(QString, distributive);
+    QCOMPARE(algebraSumAndProduct(a, b, c, true).product, product);
+    QCOMPARE(algebraDistributiveAnswer(a, b, c), distributive);
 }
 
 void TestAlgebraCalculations::answersWaitForCalculations() {
@@ -129,12 +151,14 @@ void TestAlgebraCalculations::shorthandResults() {
     QCOMPARE(got, results);
 }
 
-// Rules whose result leaves the Single range are left out; the others keep theirs.
+// Results beyond a Single's range are numbers all the same: worked in double, they show in
+// exponent form (-7 × (1.234568E+29)² is -1.066911E+59).
 void TestAlgebraCalculations::shorthandResultsBeyondASingle() {
-    QString shown;
+    QStringList got;
     for (int rule = 1; rule <= 12; ++rule)
-        shown += algebraShorthandResult(rule, 1e30f, 1e10f).has_value() ? 'y' : '-';
-    QCOMPARE(shown, QStringLiteral("--y-----yy--"));
+        got.append(algebraShorthandResult(rule, 1e30f, 1e10f).value_or(QString()));
+    QCOMPARE(got, (QStringList{"", "", "5E+29", "1E+40", "1E+120", "1E+60", "4E+60", "3E+50",
+                               "31622776.60", "2E+30", "3E+60", "5E+40"}));
 }
 
 void TestAlgebraCalculations::signResults_data() {
@@ -197,6 +221,11 @@ void TestAlgebraCalculations::inequalityStatements_data() {
         << 1.001f << 1.004f
         << QStringList{"1.001 < 1.004 is TRUE", "1.001 > 1.004 is FALSE", "1.001 <= 1.004 is TRUE",
                        "1.001 >= 1.004 is FALSE"};
+    // Beside a whole number, 1.001 still shows its figures: it is not 1.
+    QTest::newRow("three decimals beside a whole number")
+        << 1.001f << 2.0f
+        << QStringList{"1.001 < 2 is TRUE", "1.001 > 2 is FALSE", "1.001 <= 2 is TRUE",
+                       "1.001 >= 2 is FALSE"};
     QTest::newRow("negative, three decimals")
         << -1.004f << -1.001f
         << QStringList{"(-1.004) < (-1.001) is TRUE", "(-1.004) > (-1.001) is FALSE",
@@ -267,23 +296,36 @@ void TestAlgebraCalculations::simplifiedResults() {
         AlgebraExpression::Factorising2,      AlgebraExpression::Factorising3};
     QStringList got;
     for (const AlgebraExpression expression : expressions)
-        got.append(algebraSimplifiedResult(expression, a, b, c).value_or(QString()));
+        got.append(algebraSimplifiedResult(expression, a, b, c));
     QCOMPARE(got, results);
 }
 
-// With a = 1E30 the squares and products of a leave the Single range: those results are left
-// out, the others kept.
+// Results beyond a Single's range are numbers all the same: worked in double, they show in
+// exponent form (-7 × (1.234568E+29)² is -1.066911E+59).
+void TestAlgebraCalculations::simplifiedResultsBeyondASingle_data() {
+    QTest::addColumn<float>("a");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("a of 1E25") << 1e25f << 7.0f
+                               << QStringList{"8E+50", "4E+50", "120", "5E+25", "3E+25", "2E+25"};
+    QTest::newRow("b of 1.234568E+29")
+        << 5.0f << 1.2345679e29f
+        << QStringList{"350",          "(-1.066911E+59)", "120", "(-6.17284E+29)",
+                       "1.111111E+30", "4.938272E+29"};
+}
+
 void TestAlgebraCalculations::simplifiedResultsBeyondASingle() {
+    QFETCH(float, a);
+    QFETCH(float, b);
+    QFETCH(QStringList, results);
     const AlgebraExpression expressions[] = {
         AlgebraExpression::RemovingBrackets1, AlgebraExpression::RemovingBrackets2,
         AlgebraExpression::RemovingBrackets3, AlgebraExpression::Factorising1,
         AlgebraExpression::Factorising2,      AlgebraExpression::Factorising3};
-    QString shown;
+    QStringList got;
     for (const AlgebraExpression expression : expressions)
-        shown += algebraSimplifiedResult(expression, 1e30f, 7, 1).has_value() ? 'y' : '-';
-    QCOMPARE(shown, QStringLiteral("--yyyy"));
-    QCOMPARE(algebraSimplifiedResult(AlgebraExpression::RemovingBrackets3, 1e30f, 7, 1),
-             std::optional<QString>(QStringLiteral("12")));
+        got.append(algebraSimplifiedResult(expression, a, b, 3));
+    QCOMPARE(got, results);
 }
 
 QTEST_APPLESS_MAIN(TestAlgebraCalculations)

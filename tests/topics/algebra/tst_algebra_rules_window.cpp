@@ -3,13 +3,17 @@
 // entries stored as magnitudes, the print flag an entry clears, and a screenshot of the page
 // with its worked values.
 #include "common/shared_state.h"
+#include "platform/graphics/text_face.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
 #include "topics/algebra/AlgebraRules.h"
 
+#include <QSet>
 #include <QTest>
+#include <variant>
 
 namespace {
 
@@ -51,7 +55,8 @@ private Q_SLOTS:
     void workedLinesOfEveryRule();
     void workedLinesOfTheRulesShownOnly();
     void laterRedrawsDropTheWorkedLines();
-    void entriesAreMagnitudes();
+    void aNegativeEntryIsRefusedInWords();
+    void everyRuleIsInOneFace();
     void wholeNumbersAndZero();
     void screenshots();
 };
@@ -166,20 +171,24 @@ void TestAlgebraRulesWindow::laterRedrawsDropTheWorkedLines() {
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("= 1.30 × 2 =")));
 }
 
-void TestAlgebraRulesWindow::entriesAreMagnitudes() {
+// The rules are worked for values of 0 and up: a negative entry is refused in words and the
+// value in force stays, never silently made positive.
+void TestAlgebraRulesWindow::aNegativeEntryIsRefusedInWords() {
     korvane::test::TopicFixture<AlgebraRules> fixture;
     AlgebraRules& window = fixture.openPosition(Position);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than or equal to 0"));
     QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
     vb::test::typeKeys(QStringLiteral("6"));
     QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
     QVERIFY(vb::test::confirm());
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.VariableA, 6.0f);
-    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6"));
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Variable a = 6")));
-    nextExample(window, 1);
-    algebra_test::showCalculations();
-    ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"= -1 × 6", "= -6"}));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.VariableA, 1.3f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.30"));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Variable a = 1.30")));
 }
 
 void TestAlgebraRulesWindow::wholeNumbersAndZero() {
@@ -198,6 +207,29 @@ void TestAlgebraRulesWindow::wholeNumbersAndZero() {
     nextExample(window, 5);
     algebra_test::showCalculations();
     ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"= .5 × 0 = 0", "= 0"}));
+    // Zero has no sign: -1 × 0 is 0, never "-0".
+    QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("= -0")));
+}
+
+// The shorthand of every rule is drawn in one face: a text holding the division sign is drawn
+// in a plainer one, so the sign stands on its own.
+void TestAlgebraRulesWindow::everyRuleIsInOneFace() {
+    korvane::test::TopicFixture<AlgebraRules> fixture;
+    AlgebraRules& window = fixture.openPosition(Position);
+    nextExample(window, 11);
+    QSet<QString> faces;
+    QStringList shown;
+    for (const vb::DrawEntry& entry : window.Picture1->drawList().entries()) {
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (text == nullptr || !text->font.bold || text->font.size < 10 ||
+            text->text == QStringLiteral("÷"))
+            continue;
+        const QString face = vb::layoutFont(text->font, text->dotsPerInch, text->text).family();
+        faces.insert(face);
+        shown.append(text->text + QStringLiteral(": ") + face);
+    }
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(faces.size() == 1, qPrintable(shown.join(" | ")));
 }
 
 void TestAlgebraRulesWindow::screenshots() {

@@ -16,8 +16,8 @@ namespace {
 
 constexpr float Huge = std::numeric_limits<float>::max();
 
-QString shownOrNone(std::optional<float> value) {
-    return value ? QString::number(static_cast<double>(*value)) : QStringLiteral("none");
+QString shownOrNone(std::optional<double> value) {
+    return value ? QString::number(*value) : QStringLiteral("none");
 }
 
 } // namespace
@@ -67,9 +67,10 @@ void TestAlgebraWorkedCalculations::algebra1Results_data() {
     QTest::newRow("calculation line") << int(E::SubtractionCalculation) << 0.0f << 6.0f << "-12";
     QTest::newRow("fraction") << int(E::Addition) << 2.5f << 6.0f << "50";
     QTest::newRow("zero: no negative zero") << int(E::Subtraction) << 0.0f << -0.0f << "0";
-    QTest::newRow("step beyond a Single") << int(E::Addition) << Huge << 0.0f << "none";
+    // Worked in double, a result beyond a Single's range is a number all the same.
+    QTest::newRow("step beyond a Single") << int(E::Addition) << Huge << 0.0f << "2.72226e+39";
     QTest::newRow("sum beyond a Single")
-        << int(E::SubtractionAddition) << Huge / 8 << 0.0f << "none";
+        << int(E::SubtractionAddition) << Huge / 8 << 0.0f << "4.67888e+38";
 }
 
 void TestAlgebraWorkedCalculations::algebra1Results() {
@@ -77,13 +78,12 @@ void TestAlgebraWorkedCalculations::algebra1Results() {
     QFETCH(float, a);
     QFETCH(float, b);
     QFETCH(QString, result);
-    const std::optional<float> value =
-        algebra1LikeTermsResult(static_cast<Algebra1LikeTerms>(example), a, b);
+    const double value = algebra1LikeTermsResult(static_cast<Algebra1LikeTerms>(example), a, b);
     QCOMPARE(shownOrNone(value), result);
-    if (value && *value == 0)
-        QVERIFY(!std::signbit(*value));
+    if (value == 0)
+        QVERIFY(!std::signbit(value));
     QCOMPARE(shownOrNone(algebra1Area(9, 6)), QStringLiteral("54"));
-    QCOMPARE(shownOrNone(algebra1Area(Huge, 9)), QStringLiteral("none"));
+    QCOMPARE(shownOrNone(algebra1Area(Huge, 9)), QStringLiteral("3.06254e+39"));
 }
 
 void TestAlgebraWorkedCalculations::algebra2Results_data() {
@@ -99,8 +99,10 @@ void TestAlgebraWorkedCalculations::algebra2Results_data() {
         << 8.0f << 2.0f << 6.0f << QStringList{"-6144", "32", "57.6", "0.0555556"};
     QTest::newRow("zero a: no divisor")
         << 0.0f << 4.0f << 6.0f << QStringList{"0", "0", "0", "none"};
+    // Worked in double, results beyond a Single's range are numbers all the same.
     QTest::newRow("beyond a Single")
-        << Huge << 4.0f << 6.0f << QStringList{"none", "none", "none", "none"};
+        << Huge << 4.0f << 6.0f
+        << QStringList{"-5.22674e+41", "2.72226e+39", "1.04213e+77", "6.53053e-40"};
 }
 
 void TestAlgebraWorkedCalculations::algebra2Results() {
@@ -111,9 +113,8 @@ void TestAlgebraWorkedCalculations::algebra2Results() {
     QCOMPARE(shownOrNone(algebra2MultiplicationResult(a, b, c)), results[0]);
     QCOMPARE(shownOrNone(algebra2DivisionResult(a, b)), results[1]);
     QCOMPARE(shownOrNone(algebra2MultiplicationDivisionResult(a)), results[2]);
-    const std::optional<float> further = algebra2FurtherDivisionResult(a, b);
-    QCOMPARE(further && *further != 0 ? QString::number(double(*further), 'g', 6)
-                                      : shownOrNone(further),
+    const std::optional<double> further = algebra2FurtherDivisionResult(a, b);
+    QCOMPARE(further && *further != 0 ? QString::number(*further, 'g', 6) : shownOrNone(further),
              results[3]);
 }
 
@@ -138,7 +139,7 @@ void TestAlgebraWorkedCalculations::algebra2ReadBack_data() {
                                   << "none";
     QTest::newRow("product beyond a Single") << "1E+30"
                                              << "1E+30"
-                                             << "none";
+                                             << "2e+60";
 }
 
 void TestAlgebraWorkedCalculations::algebra2ReadBack() {

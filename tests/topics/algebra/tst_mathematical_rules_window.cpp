@@ -6,9 +6,11 @@
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/algebra/MathematicalRules.h"
 
 #include <QTest>
@@ -47,6 +49,10 @@ private Q_SLOTS:
     void inequalitiesAreLimited();
     void sharedValuesAndLaterRedraws();
     void screenshots();
+    void identityTextsStateTheLaws();
+    void fieldsShowTheFiguresEntered_data();
+    void fieldsShowTheFiguresEntered();
+    void closeValuesKeepTheirLabelsClear();
 };
 
 void TestMathematicalRulesWindow::resultsOnlyWithCalculations_data() {
@@ -72,7 +78,7 @@ void TestMathematicalRulesWindow::resultsOnlyWithCalculations_data() {
     QTest::newRow("inverse multiplication")
         << 4 << "MATHEMATICAL RULES:   Inverse Multiplication." << QStringList{"(-256.35)"}
         << QStringList{"(-256.35) ×", "= ?"}
-        << QStringList{"Reciprocal of n = (-0.004)", "(-256.35) × (-0.004) = 1"};
+        << QStringList{"Reciprocal of n = (-0.004)", "(-256.35) × (-0.00390) = 1"};
     QTest::newRow("inequalities") << 5 << "MATHEMATICAL RULES:   Inequalities."
                                   << QStringList{"25", "(-30)"}
                                   << QStringList{"25 > (-30) is TRUE", "25 <= (-30) is FALSE",
@@ -217,6 +223,65 @@ void TestMathematicalRulesWindow::screenshots() {
         QVERIFY(
             saveScreenshot(window, QStringLiteral("mathematical_rules_%1_calculations").arg(k)));
     }
+}
+
+// The identity is 0, which leaves the other value unchanged; x is a value and -x its inverse.
+void TestMathematicalRulesWindow::identityTextsStateTheLaws() {
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(1);
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1,
+                         (QStringList{"An identity leaves other elements unchanged",
+                                      "when combined with them.", "Identity = 0"}));
+    fixture.open(3);
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1,
+                         (QStringList{"Value x = 86.20", "The value x will be cancelled when",
+                                      "added to its inverse (-x)."}));
+    QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Value x"));
+    QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("identity x")));
+}
+
+void TestMathematicalRulesWindow::fieldsShowTheFiguresEntered_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("a reciprocal of 0.0025")
+        << 4 << 0 << "0.0025" << QStringList{"Value n = 0.0025", "0.0025 × 400 = 1"};
+    QTest::newRow("v1 of 1.001") << 5 << 0 << "1.001" << QStringList{"Value v1 = 1.001"};
+    QTest::newRow("a value of two decimals keeps them")
+        << 1 << 0 << "4.5" << QStringList{"Real number x = 4.50"};
+}
+
+// A field and the page show a value with the figures it was entered with, not rounded to two
+// decimals (0.0025 read 0.002, while the page worked 0.0025).
+void TestMathematicalRulesWindow::fieldsShowTheFiguresEntered() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, shown);
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(subTopic);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    algebra_test::showCalculations();
+    const QString field = window.InputLabel[index].Caption();
+    QVERIFY2(field == entry || field == entry + QStringLiteral("0"), qPrintable(field));
+    ALGEBRA_VERIFY_SHOWS(*window.Picture1, shown);
+}
+
+// Two close values on the number line: v1's marker does not strike through v2's label.
+void TestMathematicalRulesWindow::closeValuesKeepTheirLabelsClear() {
+    Fixture fixture;
+    MathematicalRules& window = fixture.open(5);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1.001")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1.004")));
+    vb::test::runPendingEvents();
+    algebra_test::showCalculations();
+    const QStringList crossings = korvane::test::linesThroughTexts(
+        *window.Picture1, {QStringLiteral("v1 = "), QStringLiteral("v2 = ")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("v1 = 1.001"),
+                                      QStringLiteral("v2 = 1.004")));
 }
 
 KORVANE_TEST_MAIN(TestMathematicalRulesWindow)

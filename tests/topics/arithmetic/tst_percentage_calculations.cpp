@@ -80,39 +80,52 @@ void TestPercentageCalculations::percentageOf() {
 }
 
 void TestPercentageCalculations::moneyTable_data() {
+    QTest::addColumn<float>("initial");
     QTest::addColumn<float>("rate");
     QTest::addColumn<int>("years");
     QTest::addColumn<bool>("reduce");
-    QTest::addColumn<QList<float>>("openings");
-    QTest::addColumn<float>("closing");
-    QTest::newRow("interest") << 5.5f << 5 << false
-                              << QList<float>{1000, 1055, 1113.025f, 1174.2414f, 1238.8247f}
-                              << 1306.9601f;
-    QTest::newRow("depreciation") << 5.5f << 5 << true
-                                  << QList<float>{1000, 945, 893.025f, 843.9086f, 797.4936f}
-                                  << 753.631f;
-    QTest::newRow("no years") << 5.5f << 0 << false << QList<float>{} << 1000.0f;
-    QTest::newRow("no interest") << 0.0f << 2 << false << QList<float>{1000, 1000} << 1000.0f;
-    QTest::newRow("all written off") << 100.0f << 3 << true << QList<float>{1000, 0, 0} << 0.0f;
-    QTest::newRow("beyond all") << 150.0f << 2 << true << QList<float>{1000, -500} << 250.0f;
+    QTest::addColumn<QList<double>>("openings");
+    QTest::addColumn<double>("closing");
+    QTest::newRow("interest") << 1000.0f << 5.5f << 5 << false
+                              << QList<double>{1000, 1055, 1113.025, 1174.2414, 1238.8247}
+                              << 1306.9601;
+    QTest::newRow("depreciation") << 1000.0f << 5.5f << 5 << true
+                                  << QList<double>{1000, 945, 893.025, 843.9086, 797.4936}
+                                  << 753.6315;
+    QTest::newRow("no years") << 1000.0f << 5.5f << 0 << false << QList<double>{} << 1000.0;
+    QTest::newRow("no interest") << 1000.0f << 0.0f << 2 << false << QList<double>{1000, 1000}
+                                 << 1000.0;
+    QTest::newRow("all written off")
+        << 1000.0f << 100.0f << 3 << true << QList<double>{1000, 0, 0} << 0.0;
+    QTest::newRow("beyond all") << 1000.0f << 150.0f << 2 << true << QList<double>{1000, -500}
+                                << 250.0;
+    // A Single holds 7 figures: the sums of a billion pounds lost their last pounds.
+    QTest::newRow("a billion, every penny")
+        << 1e9f << 5.5f << 5 << false
+        << QList<double>{1e9, 1055000000, 1113025000, 1174241375, 1238824650.625}
+        << 1306960006.4094;
+    QTest::newRow("a billion written down")
+        << 1e9f << 5.5f << 5 << true
+        << QList<double>{1e9, 945000000, 893025000, 843908625, 797493650.625} << 753631499.8406;
 }
 
 void TestPercentageCalculations::moneyTable() {
+    QFETCH(float, initial);
     QFETCH(float, rate);
     QFETCH(int, years);
     QFETCH(bool, reduce);
-    QFETCH(QList<float>, openings);
-    QFETCH(float, closing);
-    const MoneyTable table = percentageMoneyTable(1000, rate, years, reduce);
+    QFETCH(QList<double>, openings);
+    QFETCH(double, closing);
+    const MoneyTable table = percentageMoneyTable(initial, rate, years, reduce);
     QCOMPARE(table.years.size(), openings.size());
     for (qsizetype k = 0; k < openings.size(); ++k) {
-        QVERIFY2(std::abs(table.years[k].opening - openings[k]) < 0.001f,
+        QVERIFY2(std::abs(table.years[k].opening - openings[k]) < 1e-6,
                  qPrintable(QString::number(table.years[k].opening, 'f', 6)));
-        // Each change is rounded to four decimals (as near as a Single holds them).
-        const double scaled = static_cast<double>(table.years[k].change) * 10000.0;
-        QVERIFY2(std::abs(scaled - std::round(scaled)) < 0.1, qPrintable(QString::number(scaled)));
+        // Each change is rounded to four decimals.
+        const double scaled = table.years[k].change * 10000.0;
+        QVERIFY2(std::abs(scaled - std::round(scaled)) < 1e-3, qPrintable(QString::number(scaled)));
     }
-    QVERIFY2(std::abs(table.closing - closing) < 0.001f,
+    QVERIFY2(std::abs(table.closing - closing) < 1e-6,
              qPrintable(QString::number(table.closing, 'f', 6)));
 }
 

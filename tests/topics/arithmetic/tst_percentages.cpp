@@ -54,7 +54,7 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                        "Whole number part. =  1400%", "To convert multiply decimal No. by 100."}
         << QStringList{};
     QTest::newRow("percentage to decimal")
-        << 1 << "PERCENTAGES:   Percentage To Decimal." << QStringList{"14.06"}
+        << 1 << "PERCENTAGES:   Percentage To Decimal." << QStringList{"14.0625"}
         << QStringList{"Percentage =  14.0625%", "=  14.0625 ÷ 100", "=  .140625"} << QStringList{};
     QTest::newRow("measure as a percentage")
         << 2 << "PERCENTAGES:   Measurement 1 as a Percentage of Measurement 2"
@@ -312,7 +312,7 @@ void TestPercentages::choosingASubTopicRestoresTheDefaults() {
     // The same variable serves sub-topic 1, which starts from the default again.
     fixture.open(1);
     QCOMPARE(window.values.ConversionValue, 14.0625f);
-    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("14.06"));
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("14.0625"));
 }
 
 void TestPercentages::screenshots() {

@@ -84,17 +84,27 @@ void TestPowerCalculations::quotient_data() {
     QTest::addColumn<QList<float>>("bases");
     QTest::addColumn<QList<int>>("indices");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("defaults") << QList<float>{3, 5, 8, 6} << QList<int>{4, 2, 5, -3}
-                              << QStringList{"81",   "25",      "32768",       "0.005",
+    QTest::newRow("defaults") << QList<float>{3, 5, 8, 6}
+                              << QList<int>{4, 2, 5, -3}
+                              // 6 to the -3 is carried into the quotient with three figures.
+                              << QStringList{"81",   "25",      "32768",       "0.00463",
                                              "2025", "7077888", "0.0002861023"};
     QTest::newRow("indices of 1") << QList<float>{2, 3, 4, 8} << QList<int>{1, 1, 1, 1}
                                   << QStringList{"2", "3", "4", "8", "6", "0.50", "12"};
-    // A zero fourth power cannot divide: neither the quotient nor the whole.
+    // A zero fourth power cannot divide: the quotient has no value and the steps stop there.
     QTest::newRow("fourth power 0") << QList<float>{2, 3, 4, 0} << QList<int>{1, 1, 1, 2}
-                                    << QStringList{"2", "3", "4", "0", "6", "", ""};
+                                    << QStringList{"2", "3", "4", "0", "6", "undefined", ""};
     // A quotient of 0 cannot divide the product.
     QTest::newRow("third power 0") << QList<float>{2, 3, 0, 5} << QList<int>{1, 1, 2, 1}
-                                   << QStringList{"2", "3", "0", "5", "6", "0", ""};
+                                   << QStringList{"2", "3", "0", "5", "6", "0", "undefined"};
+    // 0 to a negative index has no value: nothing is worked from it.
+    QTest::newRow("0 to a negative index") << QList<float>{0, 3, 4, 5} << QList<int>{-2, 1, 1, 1}
+                                           << QStringList{"undefined", "3", "4", "5", "", "", ""};
+    // Worked in double, every figure of 15^9 shows.
+    QTest::newRow("a product past a Single's figures")
+        << QList<float>{3, 5, 8, 6} << QList<int>{9, 9, -9, -9}
+        << QStringList{"19683",       "1953125", "7.450581E-09", "9.922903E-08",
+                       "38443359375", "0.0751",  "512000000000"};
 }
 
 void TestPowerCalculations::quotient() {

@@ -81,7 +81,7 @@ void TestPowersIndices::subTopicsThroughTheContents_data() {
         << 4 << "Multiplying and Dividing Standard Form or Index (SI) Numbers."
         << QStringList{"Index i1", "Index i2", "Index i3", "Index i4"}
         << QStringList{"4", "2", "5", "(-3)"}
-        << QStringList{"= 3",  "(-3)",    "81 × 25",       "32768 ÷ 0.005",
+        << QStringList{"= 3",  "(-3)",    "81 × 25",       "32768 ÷ 0.00463",
                        "2025", "7077888", "= 0.0002861023"};
 }
 

@@ -95,9 +95,12 @@ void TestRatio::enteredValues_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calculations");
 
+    // One part is "1 part".
     QTest::newRow("equal parts") << 0 << QStringList{"1", "1", "1"}
-                                 << QStringList{"Ratio  1 : 1 : 1", "3 parts"}
+                                 << QStringList{"Ratio  1 : 1 : 1", "3 parts", "1 part"}
                                  << QStringList{"1", "3", "= 1"};
+    QTest::newRow("one part each") << 1 << QStringList{"500", "1", "1", "1"}
+                                   << QStringList{"a. = 1 part", "1 part"} << QStringList{};
     QTest::newRow("a part of 0") << 0 << QStringList{"25", "0"}
                                  << QStringList{"Ratio  25 : 0 : 5", "25 parts", "30 parts"}
                                  << QStringList{};

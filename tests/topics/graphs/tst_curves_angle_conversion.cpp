@@ -12,6 +12,7 @@
 #include "topics/graphs/CurvesAngleConversion.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
     void screenshots();
+    void theCurveKeepsItsSizeAtEveryAngle_data();
+    void theCurveKeepsItsSizeAtEveryAngle();
 };
 
 void TestCurvesAngleConversion::subTopics_data() {
@@ -49,7 +52,7 @@ void TestCurvesAngleConversion::subTopics_data() {
     QTest::newRow("sine") << 0 << "Sine Curve." << QStringList{"75cm", "45°"}
                           << QStringList{"Peak amplitude = 75cm", "angle ø = 45°",
                                          "Amplitude at 45° = 53.03cm"}
-                          << QStringList{"= Sin(45) × 75", "= 0.71 × 75", "= 53.03cm"};
+                          << QStringList{"= Sin(45) × 75", "= 0.7071 × 75", "= 53.03cm"};
     QTest::newRow("combining") << 1 << "Combining Sine Curves." << QStringList{"5cm", "10cm", "45°"}
                                << QStringList{"Resultant Amplitude = 13.99cm",
                                               "Resultant angle. = 14.64°"}
@@ -59,15 +62,18 @@ void TestCurvesAngleConversion::subTopics_data() {
                                       "= 13.99cm", ") = 14.64°"};
     QTest::newRow("cosine") << 2 << "Cosine Curve." << QStringList{"75cm", "45°"}
                             << QStringList{"Amplitude at 45° = 53.03cm"}
-                            << QStringList{"= Cos(45) × 75", "= 0.71 × 75.00", "= 53.03cm"};
+                            << QStringList{"= Cos(45) × 75", "= 0.7071 × 75.00", "= 53.03cm"};
     QTest::newRow("tangent") << 3 << "Tangent Curve." << QStringList{"45°"}
-                             << QStringList{"Y Scale = 10", "Amplitude at 45° = 10cm"}
+                             << QStringList{"Y Scale = 10", "Amplitude at 45° = 10cm",
+                                            "Angles from 0° to 80° are read; at 90° and 270°"}
                              << QStringList{"= Tan(45) × 10", "= 1 × 10", "= 10cm"};
     QTest::newRow("degrees") << 4 << "Degrees to Radians." << QStringList{"45°"}
-                             << QStringList{"Degrees = 45°", "Radians = 0.79", "0 or 360°"}
+                             << QStringList{"Degrees = 45°", "Radians = 0.79", "0 or 360°",
+                                            "1 radian ≈ 57.3°", "2 × pi radians = 360°"}
                              << QStringList{"45", "57.3", "= 0.79"};
     QTest::newRow("radians") << 5 << "Radians to Degrees." << QStringList{"2.30"}
-                             << QStringList{"Radians = 2.30", "Degrees = 131.79°"}
+                             << QStringList{"Radians = 2.30", "Degrees = 131.79°",
+                                            "1 radian ≈ 57.3°", "2 × pi radians = 360°"}
                              << QStringList{"Degrees = 2.30 × 57.3", "= 131.79°"};
 }
 
@@ -196,6 +202,36 @@ void TestCurvesAngleConversion::sineReadNearZeroStaysOnThePicture() {
     vb::test::runPendingEvents();
     const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+}
+
+void TestCurvesAngleConversion::theCurveKeepsItsSizeAtEveryAngle_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::newRow("sine") << 0;
+    QTest::newRow("cosine") << 2;
+}
+
+// Read at 0°, 90° or 180° the curve is one size: only the reading moves along it.
+void TestCurvesAngleConversion::theCurveKeepsItsSizeAtEveryAngle() {
+    QFETCH(int, subTopic);
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition + subTopic);
+    // The curve's reach above its axis: the highest end of its segments.
+    const auto height = [&] {
+        double top = 1e9;
+        for (const vb::LineShape& line : window.Picture1->drawList().lines())
+            if (line.from.x() > 100 && line.to.x() > line.from.x())
+                top = std::min({top, line.from.y(), line.to.y()});
+        return top;
+    };
+    QList<double> tops;
+    for (const QString& angle :
+         {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180")}) {
+        QVERIFY(vb::test::enterValue(window, 1, angle));
+        vb::test::runPendingEvents();
+        tops.append(height());
+    }
+    QVERIFY2(tops[0] == tops[1] && tops[1] == tops[2],
+             qPrintable(QStringLiteral("%1 %2 %3").arg(tops[0]).arg(tops[1]).arg(tops[2])));
 }
 
 KORVANE_TEST_MAIN(TestCurvesAngleConversion)

@@ -34,10 +34,10 @@ void TestCurvesCalculations::readings() {
 }
 
 void TestCurvesCalculations::curveScale() {
-    // At 90° the peak and the reading are equal: each drawn 75 units of the 150.
-    QCOMPARE(graphsCurveScale(150, 75, 75) * 75, 75.0f);
-    QCOMPARE(graphsCurveScale(150, 0, 0), 0.0f);
-    QCOMPARE(graphsCurveScale(100, 75, -75), 100.0f / 150.0f);
+    // Whatever the peak amplitude (and the angle read), the peak is drawn 75 units high.
+    QCOMPARE(graphsCurveScale(75, 150) * 150, 75.0f);
+    QCOMPARE(graphsCurveScale(75, -30) * 30, 75.0f);
+    QCOMPARE(graphsCurveScale(75, 0), 0.0f);
 }
 
 void TestCurvesCalculations::combined_data() {

@@ -10,6 +10,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/graphs/Graphing.h"
 
 #include <QTest>
@@ -30,6 +31,13 @@ void enter(Graphing& window, int index, const QString& entry) {
     vb::test::runPendingEvents();
 }
 
+// Enters each "index=text" in turn.
+void enterAll(Graphing& window, const QStringList& entries) {
+    for (const QString& entry : entries)
+        enter(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
+              entry.section(QLatin1Char('='), 1));
+}
+
 } // namespace
 
 class TestGraphing : public QObject {
@@ -42,6 +50,8 @@ private Q_SLOTS:
     void subTopics();
     void theChartTables_data();
     void theChartTables();
+    void extremeValuesArePlottedWhole_data();
+    void extremeValuesArePlottedWhole();
     void entriesAreLimited_data();
     void entriesAreLimited();
     void theArrowsTurnTheTangent();
@@ -54,6 +64,11 @@ private Q_SLOTS:
     void clockTimesArePlottedAsTheyAreCounted();
     void minutesPast59AreRefused();
     void screenshots();
+    void theChartFollowsThePicture();
+    void aPointOffTheCurveIsSaidToBe_data();
+    void aPointOffTheCurveIsSaidToBe();
+    void theTangentKeepsOffTheGradientText_data();
+    void theTangentKeepsOffTheGradientText();
 };
 
 void TestGraphing::subTopics_data() {
@@ -72,7 +87,7 @@ void TestGraphing::subTopics_data() {
     QTest::newRow("straight line") << 3 << QStringList{"0.45", "(-4)", "100"} << QStringList{}
                                    << QStringList{"y = (0.45 × x) + (-4)"} << 12;
     QTest::newRow("quadratic") << 4 << QStringList{"5.60", "100"} << QStringList{}
-                               << QStringList{"559", "2239", "5039", "8959", "13999"} << 12;
+                               << QStringList{"560", "2240", "5040", "8960", "14000"} << 12;
     QTest::newRow("full quadratic") << 5 << QStringList{"3.20", "6", "(-4)", "100"} << QStringList{}
                                     << QStringList{"10", "320", "60", "376"} << 12;
     QTest::newRow("intersection") << 6 << QStringList{"0.45", "(-4)", "100"} << QStringList{}
@@ -125,8 +140,15 @@ void TestGraphing::theChartTables_data() {
 
     QTest::newRow("diagonals") << 2 << QStringList{} << 201 << 20
                                << "Equation 3.    y = x  and  y = Nx" << QList<double>{-100, 450};
+    // The sign belongs to m: a falling line keeps the title y = mx + c.
     QTest::newRow("falling line") << 3 << QStringList{"0=-2", "1=3"} << 201 << 20
-                                  << "Equation 4.   y = -mx + c" << QList<double>{203};
+                                  << "Equation 4.   y = mx + c" << QList<double>{203};
+    QTest::newRow("curve opening downward")
+        << 4 << QStringList{"0=-1"} << 201 << 20 << QString("Equation 5.    y = ax²")
+        << QList<double>{-10000};
+    QTest::newRow("crossing a falling line")
+        << 6 << QStringList{"0=-1"} << 201 << 20 << "Equation 7.    y = -x   :   y = mx + c"
+        << QList<double>{96, 100};
     QTest::newRow("narrow range") << 3 << QStringList{"2=5"} << 11 << 1
                                   << "Equation 4.   y = mx + c" << QList<double>{-6.25};
     QTest::newRow("crossing lines")
@@ -143,9 +165,7 @@ void TestGraphing::theChartTables() {
     QFETCH(QList<double>, firstRow);
     korvane::test::TopicFixture<Graphing> fixture;
     Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
-    for (const QString& entry : entries)
-        enter(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
-              entry.section(QLatin1Char('='), 1));
+    enterAll(window, entries);
     const vb::ChartModel& chart = window.MSChart1->model();
     QCOMPARE(static_cast<int>(chart.rowLabels.size()), rows);
     QCOMPARE(window.MSChart1->DivisionsPerLabel(), labelEvery);
@@ -158,6 +178,45 @@ void TestGraphing::theChartTables() {
         const std::optional<double> value = chart.values.front()[static_cast<std::size_t>(series)];
         QCOMPARE(value.value_or(0), firstRow[series]);
     }
+}
+
+void TestGraphing::extremeValuesArePlottedWhole_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");   // index=text
+    QTest::addColumn<QList<double>>("lastRow"); // every series at x = 100
+    // Near a Single's largest value, 100 × m overflowed in single precision: the chart left
+    // those points out and drew a stub, or nothing at all, without a word.
+    const QString large = QStringLiteral("300000000000000000000000000000000000000");
+    const double m = static_cast<double>(3e38f);
+    QTest::newRow("straight line, m and c near the largest")
+        << 3 << QStringList{"0=" + large, "1=" + large} << QList<double>{101 * m};
+    QTest::newRow("straight line, falling")
+        << 3 << QStringList{"0=-" + large, "1=" + large} << QList<double>{-99 * m};
+    QTest::newRow("diagonals") << 2 << QStringList{"0=" + large} << QList<double>{100, 100 * m};
+    QTest::newRow("crossing lines")
+        << 6 << QStringList{"0=" + large, "1=-" + large} << QList<double>{99 * m, -100};
+}
+
+// Every point of the chart is plotted however large the entries: none is left out.
+void TestGraphing::extremeValuesArePlottedWhole() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QList<double>, lastRow);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+    enterAll(window, entries);
+    const vb::ChartModel& chart = window.MSChart1->model();
+    QCOMPARE(static_cast<int>(chart.values.size()), 201);
+    for (std::size_t row = 0; row < chart.values.size(); ++row)
+        for (const std::optional<double>& value : chart.values[row])
+            QVERIFY2(value.has_value() && std::isfinite(*value),
+                     qPrintable(QStringLiteral("row %1 left out").arg(row)));
+    const std::vector<std::optional<double>>& last = chart.values.back();
+    QCOMPARE(static_cast<qsizetype>(last.size()), lastRow.size());
+    for (int series = 0; series < lastRow.size(); ++series)
+        QVERIFY2(std::abs(*last[static_cast<std::size_t>(series)] - lastRow[series]) <=
+                     1e-6 * std::abs(lastRow[series]),
+                 qPrintable(QString::number(*last[static_cast<std::size_t>(series)])));
 }
 
 void TestGraphing::entriesAreLimited_data() {
@@ -179,10 +238,10 @@ void TestGraphing::entriesAreLimited_data() {
     QTest::newRow("point past the grid") << 7 << 1 << "15"
                                          << "has been restricted to 12"
                                          << "12";
-    QTest::newRow("before the working day") << 9 << 1 << "800"
+    QTest::newRow("before the working day") << 9 << 0 << "800"
                                             << "must be greater than or equal to 900"
                                             << "900";
-    QTest::newRow("after the working day") << 9 << 0 << "1800"
+    QTest::newRow("after the working day") << 9 << 1 << "1800"
                                            << "has been restricted to 1700"
                                            << "1700";
 }
@@ -247,11 +306,13 @@ void TestGraphing::aTangentAtTheGridsEdgeStaysOnThePicture() {
     for (int k = 0; k < turns; ++k)
         window.UpDown1[0].clickUp();
     vb::test::runPendingEvents();
-    // All but the line naming the point's y.
+    // All but the line naming the point's y and the note that the point is off the curve.
     const auto figureTexts = [&window] {
         QStringList texts = printedTexts(*window.Picture1);
         texts.removeIf([](const QString& text) {
-            return text.startsWith(QStringLiteral("y = ")) && !text.contains(QLatin1Char('x'));
+            return (text.startsWith(QStringLiteral("y = ")) && !text.contains(QLatin1Char('x'))) ||
+                   text == QStringLiteral("The point is not on the curve:") ||
+                   text == QStringLiteral("the gradient is the drawn line's.");
         });
         return texts;
     };
@@ -377,7 +438,7 @@ void TestGraphing::chordLinesEndAtThePictureEdges_data() {
     QTest::addColumn<QString>("entry");
     QTest::newRow("chord from the left edge") << 8 << 0 << "-12";
     QTest::newRow("chord from the bottom edge") << 8 << 1 << "-12";
-    QTest::newRow("journey ending at 1700") << 9 << 0 << "1700";
+    QTest::newRow("journey ending at 1700") << 9 << 1 << "1700";
 }
 
 // The line through two points runs a chord's length past each, as far as the picture goes.
@@ -406,6 +467,79 @@ void TestGraphing::aPointAtTheLeftEndIsNamedClearOfTheAxis() {
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("((-12), (-1))")));
     QVERIFY(!korvane::test::textsOverlap(*window.Picture1, QStringLiteral("-x"),
                                          QStringLiteral("((-12), (-1))")));
+}
+
+// The chart takes 0.85 of the picture's width and all its height, at every size of the window.
+void TestGraphing::theChartFollowsThePicture() {
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 4);
+    const auto follows = [&] {
+        const QSize picture = window.Picture1->size();
+        const QSize chart = window.MSChart1->size();
+        return std::abs(chart.width() - 0.85 * picture.width()) <= 1 &&
+               chart.height() == picture.height();
+    };
+    QVERIFY2(follows(), qPrintable(QStringLiteral("%1 in %2")
+                                       .arg(window.MSChart1->width())
+                                       .arg(window.Picture1->width())));
+    const int before = window.MSChart1->width();
+    window.resize(window.width() + 300, window.height() + 200);
+    vb::test::runPendingEvents();
+    QVERIFY(window.MSChart1->width() > before);
+    QVERIFY2(follows(), qPrintable(QStringLiteral("%1 in %2")
+                                       .arg(window.MSChart1->width())
+                                       .arg(window.Picture1->width())));
+}
+
+void TestGraphing::aPointOffTheCurveIsSaidToBe_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // index=text
+    QTest::addColumn<bool>("off");
+    QTest::newRow("the lesson's point") << 7 << QStringList{} << false;
+    QTest::newRow("a point far off it") << 7 << QStringList{"0=12", "1=12"} << true;
+    QTest::newRow("a point near its foot") << 7 << QStringList{"0=0", "1=-8"} << false;
+    QTest::newRow("the chord's points") << 8 << QStringList{} << false;
+    QTest::newRow("a chord end off it") << 8 << QStringList{"3=6"} << true;
+}
+
+// The gradient lessons work with any point; one that is not on the curve is said to be.
+void TestGraphing::aPointOffTheCurveIsSaidToBe() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, off);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+    enterAll(window, entries);
+    QCOMPARE(printedLine(*window.Picture1).contains(QStringLiteral("not on the curve")), off);
+}
+
+void TestGraphing::theTangentKeepsOffTheGradientText_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::newRow("the lesson's point") << "6.5"
+                                        << "-3";
+    QTest::newRow("bottom left") << "-12"
+                                 << "-12";
+    QTest::newRow("bottom right") << "12"
+                                  << "-12";
+}
+
+// Near the foot of the grid the tangent and its changes slide up along their line, clear of
+// the gradient's fraction below the figure.
+void TestGraphing::theTangentKeepsOffTheGradientText() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 7);
+    enter(window, 0, x);
+    enter(window, 1, y);
+    const QStringList crossings = korvane::test::linesThroughTexts(
+        *window.Picture1, {QStringLiteral("Gradient (ratio)"), QStringLiteral("Vertical units"),
+                           QStringLiteral("Horizontal units"), QStringLiteral("Positive gradient"),
+                           QStringLiteral("slope downward")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    QVERIFY(!korvane::test::textsOverlap(*window.Picture1, QStringLiteral("4.83"),
+                                         QStringLiteral("Gradient (ratio)")));
 }
 
 KORVANE_TEST_MAIN(TestGraphing)

@@ -3,6 +3,7 @@
 // two clock times, the intersection of two lines, and the quadratic tables' columns.
 #include "common/format/number_format.h"
 #include "common/shared_state.h"
+#include "platform/values/number_text.h"
 #include "topics/graphs/graphing_calculations.h"
 
 #include <QTest>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void intersection_data();
     void intersection();
     void quadraticColumns();
+    void roundedTerms_data();
+    void roundedTerms();
 };
 
 void TestGraphingCalculations::tangent_data() {
@@ -47,7 +50,8 @@ void TestGraphingCalculations::tangent_data() {
                           << QStringList{"4.17", "7.33", "-1.76"};
     QTest::newRow("200°") << 200.0f << QList<int>{325, 217, 421, 183}
                           << QStringList{"8", "2.83", "+0.35"};
-    QTest::newRow("0°") << 0.0f << QList<int>{424, 200, 322, 200} << QStringList{"8.50", "0", "+0"};
+    // A level tangent's gradient is 0: zero has no sign.
+    QTest::newRow("0°") << 0.0f << QList<int>{424, 200, 322, 200} << QStringList{"8.50", "0", "0"};
     QTest::newRow("upright") << 90.0f << QList<int>{373, 149, 373, 251}
                              << QStringList{"0", "8.50", "undefined"};
     QTest::newRow("330°") << 330.0f << QList<int>{417, 226, 329, 174}
@@ -199,18 +203,34 @@ void TestGraphingCalculations::intersection() {
 void TestGraphingCalculations::quadraticColumns() {
     const QList<float> tens = graphsQuadraticColumns(100);
     QCOMPARE(tens.size(), 13);
-    QStringList terms;
-    for (int k = 0; k < 5; ++k)
-        terms.append(graphsWholePart(static_cast<double>(tens[k]) * tens[k] * 5.6f));
-    // The single-precision 5.6 times x² falls just below the whole number.
-    QCOMPARE(terms, (QStringList{"559", "2239", "5039", "8959", "13999"}));
+    QCOMPARE(tens.first(), 10.0f);
     QStringList wide;
     for (const float v : graphsQuadraticColumns(21))
-        wide.append(graphsWholePart(v));
-    QCOMPARE(wide, (QStringList{"2", "4", "6", "8", "10", "12", "14", "16", "18", "21", "23", "25",
+        wide.append(graphsRoundedTerm(vb::asShown(v)));
+    // 2.1 added up: 10.5 rounds up, as by hand.
+    QCOMPARE(wide, (QStringList{"2", "4", "6", "8", "11", "13", "15", "17", "19", "21", "23", "25",
                                 "27"}));
     QCOMPARE(graphsQuadraticColumns(20).first(), 1.0f);
-    QCOMPARE(graphsWholePart(-100), QStringLiteral("(-100)"));
+}
+
+void TestGraphingCalculations::roundedTerms_data() {
+    QTest::addColumn<double>("term");
+    QTest::addColumn<QString>("text");
+    // The single-precision 5.6 times 10² lies just below 560: it rounds to it, not down.
+    QTest::newRow("5.6 × 10² as worked") << 100.0 * 5.6f << "560";
+    QTest::newRow("5.6 × 130²") << 16900.0 * 5.6f << "94640";
+    QTest::newRow("-1 × 2.1²") << -4.41 << "(-4)";
+    QTest::newRow("a half rounds away from zero") << 10.5 << "11";
+    QTest::newRow("a negative half too") << -10.5 << "(-11)";
+    QTest::newRow("just below a half") << 2.4999 << "2";
+    QTest::newRow("a small negative rounds to 0, unsigned") << -0.4 << "0";
+    QTest::newRow("beyond a Single") << 1e40 << "1E+40";
+}
+
+void TestGraphingCalculations::roundedTerms() {
+    QFETCH(double, term);
+    QFETCH(QString, text);
+    QCOMPARE(graphsRoundedTerm(term), text);
 }
 
 QTEST_APPLESS_MAIN(TestGraphingCalculations)

@@ -10,6 +10,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/graphs/SlopeTranslation.h"
 
 #include <QPoint>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void theTriangleFitsThePicture_data();
     void theTriangleFitsThePicture();
     void anUprightLine();
+    void namesKeepOffANarrowTriangle();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
     void screenshots();
@@ -160,10 +162,19 @@ void TestSlopeTranslation::entriesAreHeldToTheGrid_data() {
                               << "0"
                               << "Box height = 0";
     // Past 16 bits the entry is still read and held to the grid, not dropped.
-    QTest::newRow("start past 16 bits") << 5 << 0 << "40000"
-                                        << "12"
-                                        << "12"
-                                        << "Start position x = 12";
+    QTest::newRow("height past 16 bits") << 5 << 3 << "40000"
+                                         << "5"
+                                         << "5"
+                                         << "Box height = 5";
+    // The mirror images stay on the grid with the box: a box 4 wide starts at 8 at the most.
+    QTest::newRow("mirrored box past the grid") << 5 << 0 << "10"
+                                                << "8"
+                                                << "8"
+                                                << "Start position x = 8";
+    QTest::newRow("mirrored box below the grid") << 5 << 1 << "-12"
+                                                 << "(-10)"
+                                                 << "(-10)"
+                                                 << "Start position y = (-10)";
     QTest::newRow("distance 0") << 0 << 0 << "0"
                                 << ""
                                 << "0cm"
@@ -262,16 +273,37 @@ void TestSlopeTranslation::anUprightOrEmptyTriangle() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*window.Picture1), {"Positive Gradient n = undefined"});
-    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= 90°")));
+    // No arctangent of "undefined": the upright line is said to be vertical.
+    QVERIFY(printedLine(*window.Calcbox)
+                .contains(QStringLiteral("Angle of slope (elevation) = 90°: the line AC is "
+                                         "vertical.")));
+    QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("(undefined)")));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*window.Picture1), {"Positive Gradient n = undefined"});
+    // With no sides the angle has no value: the line stops at "undefined".
+    QVERIFY(printedLine(*window.Calcbox)
+                .contains(QStringLiteral("Angle of slope (elevation) = undefined")));
     // Equal sides: exactly 45 degrees.
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("15")));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("15")));
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*window.Picture1), {"Positive Gradient n = +1"});
     QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("= 45°")));
+}
+
+// A side too short for its label has no dimension arrow striking through it, and B stands
+// below the base, apart from A.
+void TestSlopeTranslation::namesKeepOffANarrowTriangle() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("1")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("100")));
+    vb::test::runPendingEvents();
+    const QStringList crossings =
+        korvane::test::linesThroughTexts(*window.Picture1, {QStringLiteral("distance")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("A"), QStringLiteral("B")));
 }
 
 void TestSlopeTranslation::anUprightLine() {

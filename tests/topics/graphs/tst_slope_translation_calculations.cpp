@@ -77,8 +77,9 @@ void TestSlopeTranslationCalculations::slope_data() {
     QTest::newRow("upright") << QList<float>{2, 1, 2, 5} << "" << 4.0f << 0.0f << "undefined";
     QTest::newRow("upright down") << QList<float>{2, 5, 2, 1} << "" << 4.0f << 0.0f << "undefined";
     QTest::newRow("equal points") << QList<float>{3, 3, 3, 3} << "" << 0.0f << 0.0f << "undefined";
-    QTest::newRow("level right") << QList<float>{1, 2, 4, 2} << "+" << 0.0f << 3.0f << "+0";
-    QTest::newRow("level left") << QList<float>{4, 2, 1, 2} << "+" << 0.0f << 3.0f << "+0";
+    // A level line has no direction up or down: zero has no sign.
+    QTest::newRow("level right") << QList<float>{1, 2, 4, 2} << "" << 0.0f << 3.0f << "0";
+    QTest::newRow("level left") << QList<float>{4, 2, 1, 2} << "" << 0.0f << 3.0f << "0";
 }
 
 void TestSlopeTranslationCalculations::slope() {

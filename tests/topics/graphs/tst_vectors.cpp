@@ -41,6 +41,9 @@ private Q_SLOTS:
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
     void screenshots();
+    void northIsUp();
+    void theParallelogramFitsAndNamesItsVectorsApart_data();
+    void theParallelogramFitsAndNamesItsVectorsApart();
 };
 
 void TestVectors::subTopics_data() {
@@ -152,10 +155,11 @@ void TestVectors::pointsOnTopOfEachOther() {
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-80")));
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-70")));
     vb::test::runPendingEvents();
-    // AB is 0, its column +0 over +0, and BC is the same distance as CA.
+    // AB is 0, its column 0 over 0 (zero has no sign), and BC is the same distance as CA.
     const QStringList calculations = printedTexts(*window.Calcbox);
     verifyTexts(calculations, {"AB =  0 miles", "BC =  103 miles", "=  103 miles"});
-    QVERIFY(calculations.count(QStringLiteral("+0")) >= 2);
+    QVERIFY(calculations.count(QStringLiteral("0")) >= 2);
+    QVERIFY(!calculations.contains(QStringLiteral("+0")));
 }
 
 void TestVectors::anglesKeepTheirSignAndLengthsTheirSize() {
@@ -254,15 +258,15 @@ void TestVectors::aPointOnTheBottomEdgeKeepsItsLetterOffTheScale_data() {
                        << "-180";
 }
 
-// A point at y 120 sits on the chart's bottom edge; its letter stands above it, clear of the
-// mile scale under the chart.
+// A point at y -120 sits on the chart's bottom edge (+y is up); its letter stands above it,
+// clear of the mile scale under the chart.
 void TestVectors::aPointOnTheBottomEdgeKeepsItsLetterOffTheScale() {
     QFETCH(int, index);
     QFETCH(QString, letter);
     QFETCH(QString, scaleLabel);
     korvane::test::TopicFixture<Vectors> fixture;
     Vectors& window = fixture.openPosition(BearingsPosition);
-    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("120")));
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("-120")));
     vb::test::runPendingEvents();
     QVERIFY(korvane::test::textsApart(*window.Picture1, letter, scaleLabel));
     // In the chart's own units: the letter ends above the chart's bottom edge at 260.
@@ -276,6 +280,60 @@ void TestVectors::aPointOnTheBottomEdgeKeepsItsLetterOffTheScale() {
                  qPrintable(QString::number(text->topLeft.y() + text->height)));
     }
     QVERIFY(found);
+}
+
+// The chart reads as a map: +120 at the top of the mile scale, and B (y +55) above the
+// x axis, A (y -70) below it.
+void TestVectors::northIsUp() {
+    korvane::test::TopicFixture<Vectors> fixture;
+    Vectors& window = fixture.openPosition(BearingsPosition);
+    double top120 = -1;
+    double topMinus120 = -1;
+    double topA = -1;
+    double topB = -1;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (text.text == QStringLiteral("120") && text.topLeft.x() < 100)
+            top120 = text.topLeft.y();
+        if (text.text == QStringLiteral("-120") && text.topLeft.x() < 100)
+            topMinus120 = text.topLeft.y();
+        if (text.text == QStringLiteral("A"))
+            topA = text.topLeft.y();
+        if (text.text == QStringLiteral("B"))
+            topB = text.topLeft.y();
+    }
+    QVERIFY(top120 >= 0 && topMinus120 > top120);
+    const double axis = 135; // the x axis, in the chart's units
+    QVERIFY2(topB < axis && topA > axis,
+             qPrintable(QStringLiteral("A %1, B %2").arg(topA).arg(topB)));
+}
+
+void TestVectors::theParallelogramFitsAndNamesItsVectorsApart_data() {
+    QTest::addColumn<QStringList>("entries"); // index=text
+    // A long vector straight up ran off the top of the picture.
+    QTest::newRow("O to A 100cm straight up, no O to B") << QStringList{"0=100", "1=90", "2=0"};
+    // Three vectors of no length named on one spot.
+    QTest::newRow("no vectors") << QStringList{"0=0", "2=0"};
+    QTest::newRow("defaults") << QStringList{};
+    QTest::newRow("opposite ways") << QStringList{"1=180", "3=0"};
+}
+
+void TestVectors::theParallelogramFitsAndNamesItsVectorsApart() {
+    QFETCH(QStringList, entries);
+    korvane::test::TopicFixture<Vectors> fixture;
+    Vectors& window = fixture.openPosition(BearingsPosition + 1);
+    for (const QString& entry : entries)
+        QVERIFY(vb::test::enterValue(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
+                                     entry.section(QLatin1Char('='), 1)));
+    vb::test::runPendingEvents();
+    const vb::PictureBox& picture = *window.Picture1;
+    const QStringList off = korvane::test::shapesOffThePicture(picture);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+    const QStringList names{QStringLiteral("O to A."), QStringLiteral("O to B."),
+                            QStringLiteral("Resultant line.")};
+    for (int i = 0; i < names.size(); ++i)
+        for (int j = i + 1; j < names.size(); ++j)
+            QVERIFY2(!korvane::test::textsOverlap(picture, names[i], names[j]),
+                     qPrintable(names[i] + " / " + names[j]));
 }
 
 KORVANE_TEST_MAIN(TestVectors)

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void rounding();
     void significantFigures_data();
     void significantFigures();
+    void theNumberIsEchoedInOrdinaryForm_data();
+    void theNumberIsEchoedInOrdinaryForm();
     void exponentToOrdinary_data();
     void exponentToOrdinary();
     void standardToOrdinary_data();
@@ -76,15 +78,19 @@ void TestNumberConversionCalculations::significantFigures_data() {
     QTest::newRow("below 1") << 0.0456 << 2 << ".04555"
                              << ".04565"
                              << ".046";
-    QTest::newRow("zeros dropped") << 1.2045 << 3 << "1.20445"
-                                   << "1.20455"
-                                   << "1.2";
+    // A zero that is one of the figures asked for stays: 1.20 stands for 1.20 ± 0.005.
+    QTest::newRow("significant zeros kept") << 1.2045 << 3 << "1.20445"
+                                            << "1.20455"
+                                            << "1.20";
+    QTest::newRow("a carry below 1 keeps its figures") << 0.000999 << 2 << ".0009985"
+                                                       << ".0009995"
+                                                       << ".0010";
     QTest::newRow("more figures than it has") << 6842.0 << 6 << "6841.5"
                                               << "6842.5"
                                               << "6842";
     QTest::newRow("carry past the first figure") << 9.9996 << 3 << "9.99955"
                                                  << "9.99965"
-                                                 << "10";
+                                                 << "10.0";
     QTest::newRow("carry of a whole number") << 9999.0 << 2 << "9998.5"
                                              << "9999.5"
                                              << "10000";
@@ -112,6 +118,23 @@ void TestNumberConversionCalculations::significantFigures() {
     QCOMPARE(result.low, low);
     QCOMPARE(result.high, high);
     QCOMPARE(result.corrected, corrected);
+}
+
+void TestNumberConversionCalculations::theNumberIsEchoedInOrdinaryForm_data() {
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("defaults") << 1.2345 << " 1.2345";
+    // The results are in ordinary form; the number they came from is too.
+    QTest::newRow("below 0.0001") << 0.00004567 << " .00004567";
+    QTest::newRow("negative, small") << -0.00001234 << "-.00001234";
+    QTest::newRow("large") << 12345678.0 << " 12345678";
+}
+
+void TestNumberConversionCalculations::theNumberIsEchoedInOrdinaryForm() {
+    QFETCH(double, number);
+    QFETCH(QString, text);
+    QCOMPARE(roundToPlaces(number, 2).numberText, text);
+    QCOMPARE(correctToFigures(number, 2).numberText, text);
 }
 
 void TestNumberConversionCalculations::exponentToOrdinary_data() {

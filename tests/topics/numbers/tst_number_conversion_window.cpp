@@ -67,9 +67,13 @@ void TestNumberConversion::subTopicsThroughTheContents_data() {
 
     QTest::newRow("rounding") << 0 << "NUMBER CONVERSION:   Rounding Numbers."
                               << QStringList{"1.2345", "3"} << false
-                              << QStringList{"Number to be Rounded.... 1.2345",
-                                             "No decimal places selected  3",
-                                             "Rounded to  3 Decimal Places = 1.235"};
+                              << QStringList{
+                                     "Number to be Rounded.... 1.2345",
+                                     "No decimal places selected  3",
+                                     "Rounded to  3 Decimal Places = 1.235",
+                                     // A discarded 5 rounds up as well (1.2345 gives 1.235).
+                                     "If discarded figure is 5 or more, previous figure "
+                                     "increased by one."};
     QTest::newRow("figures") << 1 << "NUMBER CONVERSION:   Significant Figures."
                              << QStringList{"1.2345", "3"} << false
                              << QStringList{"Decimal Number.... 1.2345",
@@ -134,7 +138,7 @@ void TestNumberConversion::enteredValues_data() {
                        "figures = 6800"};
     QTest::newRow("carry past the first figure")
         << 1 << QStringList{"9.9996", "3"}
-        << QStringList{"Number corrected to 3 significant figures = 10"};
+        << QStringList{"Number corrected to 3 significant figures = 10.0"};
     QTest::newRow("large exponent")
         << 2 << QStringList{"12.3E+6"} << QStringList{"Ordinary =  12300000"};
     QTest::newRow("small exponent in ordinary form")
@@ -325,7 +329,8 @@ void TestNumberConversion::ordinaryFormIsHeldToElevenTens() {
     Fixture fixture;
     NumberConversion& window = fixture.open(4);
     vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Input changed."), vb::vbOK, message);
+    // The range message has the title every range message has.
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
     QVERIFY(vb::test::enterValue(window, 0, entry));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());

@@ -212,8 +212,11 @@ void TestNumberSystemsCalculations::directedAnswer_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("subtract a negative") << 5.0f << -3.0f << false << "Answer = +5 - (-3) = +8";
     QTest::newRow("add a negative") << 5.0f << -3.0f << true << "Answer = +5 + (-3) = +2";
-    QTest::newRow("zero has no sign") << 5.0f << 5.0f << false << "Answer = +5 - +5 = 0";
-    QTest::newRow("decimals") << 63.2f << 51.723f << false << "Answer = +63.20 - +51.72 = +11.48";
+    // Two signs never stand together: a positive operand after the operator is bracketed.
+    QTest::newRow("zero has no sign") << 5.0f << 5.0f << false << "Answer = +5 - (+5) = 0";
+    QTest::newRow("decimals") << 63.2f << 51.723f << false << "Answer = +63.20 - (+51.72) = +11.48";
+    QTest::newRow("add a positive") << -2.0f << 3.0f << true << "Answer = (-2) + (+3) = +1";
+    QTest::newRow("a zero operand") << 5.0f << 0.0f << false << "Answer = +5 - 0 = +5";
 }
 
 void TestNumberSystemsCalculations::directedAnswer() {

@@ -13,6 +13,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/numbers/NumberSystems.h"
 
 #include <QTest>
@@ -82,6 +83,10 @@ private Q_SLOTS:
     void picturesStayWithinTheirEdges_data();
     void picturesStayWithinTheirEdges();
     void temperatureScaleSwitch();
+    void divisionGuidesCrossNoExplanation_data();
+    void divisionGuidesCrossNoExplanation();
+    void aColdTemperatureHasItsColumnBelowFreezing();
+    void aLongReadingFitsItsSymbol();
     void matricesKeptByARedrawAndDrawnByNextSet();
     void matrixMultiplicationNumbers();
     void equationEditorButton();
@@ -129,7 +134,9 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
     QTest::newRow("further multiplication")
         << 7 << "NUMBER SYSTEMS:   Further Multiplication." << QStringList{"63.2", "51.723"}
         << QStringList{editor} << false
-        << QStringList{"Multiply  632 × 51723 = 32688936", "a =  632    ( 1, decimal places)"}
+        << QStringList{"Multiply  632 × 51723 = 32688936", "a =  632    ( 1, decimal places)",
+                       "Insert decimal point = 3268.8936", "63.2 × 51.723 = 3268.8936",
+                       "(-63.2) × 51.723 = (-3268.8936)"}
         << "";
     QTest::newRow("further division")
         << 8 << "NUMBER SYSTEMS:   Further Division." << QStringList{"63.2", "51.723"}
@@ -139,9 +146,9 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
                        "by 10"}
         << "";
     QTest::newRow("directed numbers")
-        << 9 << "NUMBER SYSTEMS:   Directed Numbers." << QStringList{"63.20", "51.72"}
+        << 9 << "NUMBER SYSTEMS:   Directed Numbers." << QStringList{"63.20", "51.723"}
         << QStringList{editor, "Add"} << false
-        << QStringList{"Subtraction", "Answer = +63.20 - +51.72 = +11.48", "x = +63.20"} << "";
+        << QStringList{"Subtraction", "Answer = +63.20 - (+51.72) = +11.48", "x = +63.20"} << "";
     QTest::newRow("sequence")
         << 10 << "Finding Next Number in a Sequence." << QStringList{"(-7)", "3", "5"}
         << QStringList{} << false
@@ -410,7 +417,7 @@ void TestNumberSystems::directedNumbersSwitch() {
     NumberSystems& again = fixture.open(9);
     QCOMPARE(&again, &window);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Subtract"));
-    verifyShows(*window.Picture1, {QStringLiteral("Answer = +63.20 + +51.72 = +114.92")});
+    verifyShows(*window.Picture1, {QStringLiteral("Answer = +63.20 + (+51.72) = +114.92")});
     korvane::test::clickButton(window.Trigger[1]);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Add"));
     verifyShows(*window.Picture1, {QStringLiteral("Subtraction")});
@@ -533,6 +540,59 @@ void TestNumberSystems::temperatureScaleSwitch() {
     korvane::test::clickButton(window.Trigger[1]);
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Temp. °F"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("53°F"));
+}
+
+void TestNumberSystems::divisionGuidesCrossNoExplanation_data() {
+    QTest::addColumn<QString>("dividend");
+    QTest::newRow("defaults") << QString();
+    QTest::newRow("nine figures") << "999999999";
+}
+
+// Each stage's guide runs down from its digit to its explanation; the later guides, running
+// further down, pass no earlier explanation.
+void TestNumberSystems::divisionGuidesCrossNoExplanation() {
+    QFETCH(QString, dividend);
+    Fixture fixture;
+    NumberSystems& window = fixture.open(3);
+    if (!dividend.isEmpty())
+        QVERIFY(enter(window, 1, dividend));
+    QVERIFY(printedLine(*window.Picture1).contains(QStringLiteral("remainder")));
+    const QStringList crossings =
+        korvane::test::linesThroughTexts(*window.Picture1, {QStringLiteral(" remainder ")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// -40 °F is -40 °C: the mercury runs down past the 0 °C mark (at 275, before the picture's
+// vertical scale), to the scale's foot, where an arrowhead says it goes on.
+void TestNumberSystems::aColdTemperatureHasItsColumnBelowFreezing() {
+    Fixture fixture;
+    NumberSystems& window = fixture.open(11);
+    QVERIFY(enter(window, 0, QStringLiteral("-40")));
+    const double freezing = 275 * 1.28;
+    double lowest = 0;
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        if (line.widthPixels >= 5)
+            lowest = std::max({lowest, line.from.y(), line.to.y()});
+    QVERIFY2(lowest > freezing + 10, qPrintable(QString::number(lowest)));
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+}
+
+// A reading too wide for the display symbol is set smaller than its other text.
+void TestNumberSystems::aLongReadingFitsItsSymbol() {
+    Fixture fixture;
+    NumberSystems& window = fixture.open(11);
+    QVERIFY(enter(window, 0, QStringLiteral("-212")));
+    double readingSize = 0;
+    double labelSize = 0;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (text.text == QStringLiteral("(-135.56)°C"))
+            readingSize = text.font.size;
+        if (text.text == QStringLiteral("Temp."))
+            labelSize = text.font.size;
+    }
+    QVERIFY(readingSize > 0 && labelSize > 0);
+    QVERIFY2(readingSize < labelSize, qPrintable(QString::number(readingSize)));
 }
 
 void TestNumberSystems::matricesKeptByARedrawAndDrawnByNextSet() {

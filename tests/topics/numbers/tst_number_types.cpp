@@ -65,7 +65,7 @@ void TestNumberTypes::subTopicsThroughTheContents_data() {
                             << QStringList{"Number 64 has 7 factors.",
                                            "64   Is not a Prime Number."};
     QTest::newRow("prime factors") << 3 << "NUMBER TYPES:   Prime Factors." << QStringList{"64"}
-                                   << QStringList{"N = 64", "Prime Factors", "2,"};
+                                   << QStringList{"N = 64", "Prime Factors", "2"};
     QTest::newRow("lcm") << 4 << "NUMBER TYPES:   Lowest Common Multiple."
                          << QStringList{"30", "36"}
                          << QStringList{"N1 = 30",
@@ -129,14 +129,10 @@ void TestNumberTypes::enteredValues_data() {
     QTest::newRow("1 is not prime")
         << 2 << QStringList{"1"}
         << QStringList{"Number 1 has 1 factor.", "1   Is not a Prime Number."} << QStringList{};
-    QTest::newRow("0 has no factors")
-        << 2 << QStringList{"0"}
-        << QStringList{"Number 0 has 0 factors.", "0   Is not a Prime Number."}
-        << QStringList{"is a factor of"};
     QTest::newRow("prime factors of 30")
-        << 3 << QStringList{"30"} << QStringList{"2, 3, 5,"} << QStringList{};
+        << 3 << QStringList{"30"} << QStringList{"2, 3, 5"} << QStringList{};
     QTest::newRow("prime factors of 788")
-        << 3 << QStringList{"788"} << QStringList{"2, 197,"} << QStringList{};
+        << 3 << QStringList{"788"} << QStringList{"2, 197"} << QStringList{};
     QTest::newRow("lcm 34 and 45") << 4 << QStringList{"34", "45"}
                                    << QStringList{"Lowest Common Multiple = 1530"} << QStringList{};
     // Beyond 16 bits the multiple is still written as its prime factors.
@@ -202,14 +198,24 @@ void TestNumberTypes::rangeLimits_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("limited");
+    QTest::addColumn<QString>("message"); // after "Your input value is out of range and "
+    const QString restricted = QStringLiteral("has been restricted to ");
     QTest::newRow("factors") << 1 << 0 << "1500"
-                             << "1000";
+                             << "1000" << restricted + "1000";
     QTest::newRow("primes") << 2 << 0 << "1500"
-                            << "1000";
+                            << "1000" << restricted + "1000";
     QTest::newRow("lcm") << 4 << 1 << "2000"
-                         << "1000";
+                         << "1000" << restricted + "1000";
     QTest::newRow("hcf") << 5 << 0 << "150"
-                         << "100";
+                         << "100" << restricted + "100";
+    // Every whole number divides 0: it has no list of factors and is refused, as 0 is for the
+    // lowest common multiple and the highest common factor.
+    QTest::newRow("no factors of 0") << 1 << 0 << "0"
+                                     << "1"
+                                     << "must be greater than or equal to 1";
+    QTest::newRow("no prime 0") << 2 << 0 << "0"
+                                << "1"
+                                << "must be greater than or equal to 1";
 }
 
 void TestNumberTypes::rangeLimits() {
@@ -217,14 +223,13 @@ void TestNumberTypes::rangeLimits() {
     QFETCH(int, button);
     QFETCH(QString, entry);
     QFETCH(QString, limited);
+    QFETCH(QString, message);
 
     Fixture fixture;
     NumberTypes& window = fixture.open(subTopic);
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                        QStringLiteral("Your input value is out of range and has been restricted "
-                                       "to ") +
-                            limited);
+                        QStringLiteral("Your input value is out of range and ") + message);
     QVERIFY(vb::test::enterValue(window, button, entry));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());

@@ -102,20 +102,20 @@ void TestNumberTypesCalculations::primeTexts_data() {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("distinct");
     QTest::newRow("30") << 30 << "5 × 3 × 2"
-                        << "2, 3, 5,";
+                        << "2, 3, 5";
     QTest::newRow("36") << 36 << "3 × 3 × 2 × 2"
-                        << "2, 3,";
+                        << "2, 3";
     QTest::newRow("64") << 64 << "2 × 2 × 2 × 2 × 2 × 2"
-                        << "2,";
+                        << "2";
     QTest::newRow("180") << 180 << "5 × 3 × 3 × 2 × 2"
-                         << "2, 3, 5,";
+                         << "2, 3, 5";
     QTest::newRow("788") << 788 << "197 × 2 × 2"
-                         << "2, 197,";
+                         << "2, 197";
     QTest::newRow("3480") << 3480 << "29 × 5 × 3 × 2 × 2 × 2"
-                          << "2, 3, 5, 29,";
+                          << "2, 3, 5, 29";
     // A multiple beyond 16 bits is factorised too.
     QTest::newRow("97020") << 97020 << "11 × 7 × 7 × 5 × 3 × 3 × 2 × 2"
-                           << "2, 3, 5, 7, 11,";
+                           << "2, 3, 5, 7, 11";
     QTest::newRow("1") << 1 << ""
                        << "";
     QTest::newRow("0") << 0 << ""

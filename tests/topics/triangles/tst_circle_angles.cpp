@@ -3,6 +3,7 @@
 // which change on "Next Example" only and stay the same across a resize.
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
+#include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
@@ -12,9 +13,13 @@
 #include "tests/support/value_entry_fixture.h"
 #include "topics/triangles/CircleAngles.h"
 
+#include <QLineF>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -52,6 +57,13 @@ private Q_SLOTS:
     void sectorAnglesOverManyExamples();
     void segmentLabelStandsClearOfItsEnds();
     void theEditorButtonKeepsTheFigure();
+    void anAngleOfNoSizeHasNoMark();
+    void anAngleFromZeroIsItsArc();
+    void pointNamesStandOutsideTheDiscAndApart_data();
+    void pointNamesStandOutsideTheDiscAndApart();
+    void segmentNamesStandInTheirSegments();
+    void segmentAreaWorksTheAreasAsShown();
+    void sectorAndCircleShareAUnit();
     void screenshots();
 };
 
@@ -84,11 +96,11 @@ void TestCircleAngles::lessonsWithValues_data() {
                                << QStringList{
                                       QStringLiteral("Subtended angle =  117.5 × 2 =  235°")};
     QTest::newRow("cyclic") << 12
-                            << QStringList{QStringLiteral("Distance A to B 1.14m"),
-                                           QStringLiteral("Distance B to C 1.11m"),
-                                           QStringLiteral("Distance C to D 1.42m"),
-                                           QStringLiteral("Distance D to A 1.81m")}
-                            << QStringList{QStringLiteral("× 100 × 2 = 1.81m")};
+                            << QStringList{QStringLiteral("Distance A to B 1.15m"),
+                                           QStringLiteral("Distance B to C 1.12m"),
+                                           QStringLiteral("Distance C to D 1.43m"),
+                                           QStringLiteral("Distance D to A 1.82m")}
+                            << QStringList{QStringLiteral("× 100 × 2 = 1.82m")};
 }
 
 void TestCircleAngles::lessonsWithValues() {
@@ -290,6 +302,174 @@ void TestCircleAngles::pointNamesStandClearOfTheScale() {
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(name));
     QVERIFY(!korvane::test::textsOverlap(*window.Picture1, name, QStringLiteral("0°")));
+}
+
+namespace {
+
+// The circles of radius about `radius` (logical units) that the picture draws whole, without arc.
+int wholeCircles(const vb::PictureBox& picture, double radius) {
+    int count = 0;
+    for (const vb::CircleShape& circle : picture.drawList().circles())
+        if (!circle.arc && std::abs(circle.radius - radius) < 0.5)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+// A 0° angle at A has no mark: an arc from 1° round to 0° marked it with a red circle.
+void TestCircleAngles::anAngleOfNoSizeHasNoMark() {
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 9);
+    const auto redMarks = [&] {
+        int count = 0;
+        for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+            if (std::abs(circle.radius - 30) < 0.5 && circle.colour == vb::standardColour(12))
+                ++count;
+        return count;
+    };
+    QCOMPARE(redMarks(), 1);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(redMarks(), 0);
+    QCOMPARE(wholeCircles(*window.Picture1, 30), 0);
+}
+
+// The subtended angle from 0° to 285° is marked by its arc, not by the whole circle.
+void TestCircleAngles::anAngleFromZeroIsItsArc() {
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 11);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(wholeCircles(*window.Picture1, 30), 0);
+    bool marked = false;
+    for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
+        if (circle.arc && std::abs(circle.radius - 30) < 0.5 && circle.arc->start == 0 &&
+            std::abs(circle.arc->end - 285 * std::numbers::pi / 180) < 1e-4)
+            marked = true;
+    QVERIFY(marked);
+}
+
+void TestCircleAngles::pointNamesStandOutsideTheDiscAndApart_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<double>("radius");
+    // The end at 180° put its name inside the disc, over the diameter.
+    QTest::newRow("circumference, 0 and 180") << 10 << "0"
+                                              << "180" << 115.0;
+    QTest::newRow("circumference, defaults") << 10 << QString() << QString() << 115.0;
+    // Two equal angles put the two names on one spot.
+    QTest::newRow("subtended, both 100") << 11 << "100"
+                                         << "100" << 100.0;
+    QTest::newRow("subtended, 90 and 270") << 11 << "90"
+                                           << "270" << 100.0;
+    QTest::newRow("subtended, defaults") << 11 << QString() << QString() << 100.0;
+}
+
+void TestCircleAngles::pointNamesStandOutsideTheDiscAndApart() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(double, radius);
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + subTopic);
+    if (!start.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 0, start));
+        QVERIFY(vb::test::enterValue(window, 1, end));
+        vb::test::runPendingEvents();
+    }
+    const vb::PictureBox& picture = *window.Picture1;
+    QVERIFY(!korvane::test::textsOverlap(picture, QStringLiteral("Start angle."),
+                                         QStringLiteral("End angle.")));
+    // The disc is the largest circle; each name's box keeps outside it.
+    QPointF centre;
+    double discRadius = 0;
+    for (const vb::CircleShape& circle : picture.drawList().circles())
+        if (circle.radius > discRadius) {
+            discRadius = circle.radius;
+            centre = circle.centre;
+        }
+    QCOMPARE(discRadius, radius);
+    for (const vb::TextShape& text : picture.drawList().texts()) {
+        if (text.text != QStringLiteral("Start angle.") &&
+            text.text != QStringLiteral("End angle."))
+            continue;
+        const QRectF box(text.topLeft, QSizeF(text.width, text.height));
+        const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
+                              std::clamp(centre.y(), box.top(), box.bottom()));
+        const double distance = std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y());
+        QVERIFY2(distance >= discRadius, qPrintable(text.text + " " + QString::number(distance)));
+    }
+}
+
+// Each segment's name stands in its own segment (the minor one's just outside its arc where
+// it is too thin), on the same side of the chord as the segment, over many examples.
+void TestCircleAngles::segmentNamesStandInTheirSegments() {
+    CircleAnglesFixture fixture;
+    vb::seedRandomForTests(7);
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 6);
+    const vb::PictureBox& picture = *window.Picture1;
+    for (int draw = 0; draw < 60; ++draw) {
+        window.Trigger[0].Click();
+        // The chord: the white line two pixels wide; the circle's centre.
+        QLineF chord;
+        for (const vb::LineShape& line : picture.drawList().lines())
+            if (line.widthPixels == 2 && line.colour == vb::standardColour(15))
+                chord = QLineF(line.from, line.to);
+        QPointF centre;
+        for (const vb::CircleShape& circle : picture.drawList().circles())
+            if (!circle.arc)
+                centre = circle.centre;
+        const auto side = [&](QPointF point) {
+            const QPointF along = chord.p2() - chord.p1();
+            const QPointF to = point - chord.p1();
+            return along.x() * to.y() - along.y() * to.x() > 0;
+        };
+        const auto middleOf = [&](const QString& name) {
+            for (const vb::TextShape& text : picture.drawList().texts())
+                if (text.text == name)
+                    return QPointF(text.topLeft.x() + text.width / 2,
+                                   text.topLeft.y() + text.height / 2);
+            return QPointF(-1, -1);
+        };
+        const QString shown = QStringLiteral("example %1: %2").arg(draw).arg(pictureLine(window));
+        QVERIFY2(side(middleOf(QStringLiteral("Major segment"))) == side(centre),
+                 qPrintable(shown));
+        QVERIFY2(side(middleOf(QStringLiteral("Minor segment"))) != side(centre),
+                 qPrintable(shown));
+        const QStringList off = korvane::test::shapesOffThePicture(picture);
+        QVERIFY2(off.isEmpty(), qPrintable(shown + " " + off.join(" | ")));
+    }
+}
+
+// The segment's line subtracts the two areas with the two decimals their own lines show.
+void TestCircleAngles::segmentAreaWorksTheAreasAsShown() {
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 7);
+    vb::scriptRandomForTests({0.4f, 0.0f, 0.5883f});
+    korvane::test::clickButton(window.Trigger[0]);
+    QVERIFY2(printedLine(*window.Calcbox)
+                 .contains(QStringLiteral("Segment Area = 113.10 - 72.00 = "
+                                          "41.10cm²")),
+             qPrintable(printedLine(*window.Calcbox)));
+}
+
+// The sector's area is given in the unit of the whole circle's.
+void TestCircleAngles::sectorAndCircleShareAUnit() {
+    CircleAnglesFixture fixture;
+    vb::seedRandomForTests(2);
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 8);
+    for (int draw = 0; draw < 20; ++draw) {
+        window.Trigger[0].Click();
+        const QString line = pictureLine(window);
+        const QRegularExpression areas(QStringLiteral("Total Circle Area = [0-9.]+(m²|cm²).*"
+                                                      "Sector Area = [0-9.]+(m²|cm²)"));
+        const QRegularExpressionMatch match = areas.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        QCOMPARE(match.captured(2), match.captured(1));
+        QVERIFY2(line.contains(QStringLiteral("Radius. ")), qPrintable(line));
+    }
 }
 
 KORVANE_TEST_MAIN(TestCircleAngles)

@@ -125,7 +125,7 @@ void TestTriangleAngles::octagonSizeButtons() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Maximise"));
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Minimise"));
     QVERIFY(printedLine(*window.Calcbox)
-                .contains(QStringLiteral("Octagon interior angles = 135°  *  8 sides = 1080°")));
+                .contains(QStringLiteral("Octagon interior angles = 135° × 8 sides = 1080°")));
     for (int click = 0; click < 12; ++click)
         window.Trigger[0].Click();
     QCOMPARE(window.values.OctagonSize, std::int16_t{120});

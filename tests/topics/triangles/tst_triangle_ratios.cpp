@@ -11,6 +11,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/triangles/TriangleRatios.h"
 
 #include <QRegularExpression>
@@ -60,6 +61,11 @@ private Q_SLOTS:
     void ninetyDegreesClosesTheSineTriangle();
     void tangentRadiusChangesOnlyTheDistance();
     void aNewSetUpRestoresTheDefaults();
+    void pythagorasStrokesKeepOffItsTexts_data();
+    void pythagorasStrokesKeepOffItsTexts();
+    void noSidesHaveNoNames();
+    void tangentFigureKeepsOffItsTexts_data();
+    void tangentFigureKeepsOffItsTexts();
     void theEditorButtonDoesNotRedraw();
     void screenshots();
 };
@@ -235,6 +241,75 @@ void TestTriangleRatios::tangentRadiusChangesOnlyTheDistance() {
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
     QVERIFY(pictureShows(window, QStringLiteral("d = 1m")));
+}
+
+void TestTriangleRatios::pythagorasStrokesKeepOffItsTexts_data() {
+    QTest::addColumn<QString>("opposite");
+    QTest::addColumn<QString>("adjacent");
+    // At 3, 4 and 5 the hypotenuse ran through its own name.
+    QTest::newRow("3, 4, 5") << "3"
+                             << "4";
+    // Upright, the hypotenuse's square covered the values at the top left.
+    QTest::newRow("no adjacent side") << "150"
+                                      << "0";
+    QTest::newRow("no opposite side") << "0"
+                                      << "150";
+    QTest::newRow("the example") << "1.25"
+                                 << "2.6";
+}
+
+// No side of the triangle or of its squares runs through a side's name or value.
+void TestTriangleRatios::pythagorasStrokesKeepOffItsTexts() {
+    QFETCH(QString, opposite);
+    QFETCH(QString, adjacent);
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition);
+    QVERIFY(vb::test::enterValue(window, 0, opposite));
+    QVERIFY(vb::test::enterValue(window, 1, adjacent));
+    vb::test::runPendingEvents();
+    const QStringList crossings = korvane::test::linesThroughTexts(
+        *window.Picture1, {QStringLiteral("opposite"), QStringLiteral("adjacent"),
+                           QStringLiteral("hypotenuse"), QStringLiteral("square")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+}
+
+// With both sides 0 there is no triangle: its three names are not piled on one spot.
+void TestTriangleRatios::noSidesHaveNoNames() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    for (const QString& name :
+         {QStringLiteral("opposite"), QStringLiteral("adjacent"), QStringLiteral("hypotenuse")})
+        QVERIFY2(!texts.contains(name), qPrintable(name));
+    QVERIFY(texts.contains(QStringLiteral("hypotenuse = 0cm")));
+}
+
+void TestTriangleRatios::tangentFigureKeepsOffItsTexts_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("defaults") << QString();
+    QTest::newRow("the largest angle") << "75";
+    QTest::newRow("a small angle") << "20";
+}
+
+// The tangents keep off the names of the angles at C, and the line down from C keeps off the
+// values beside the figure.
+void TestTriangleRatios::tangentFigureKeepsOffItsTexts() {
+    QFETCH(QString, angle);
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 7);
+    if (!angle.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 1, angle));
+        vb::test::runPendingEvents();
+    }
+    const QStringList crossings = korvane::test::linesThroughTexts(
+        *window.Picture1, {QStringLiteral("+ a"), QStringLiteral("- a"),
+                           QStringLiteral("Radius = "), QStringLiteral("d = ")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 void TestTriangleRatios::aNewSetUpRestoresTheDefaults() {
