@@ -6,9 +6,28 @@
 #include "platform/files/shipped_file.h"
 
 #include <QDir>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace contents {
+
+namespace {
+
+// Text saved as UTF-8 rather than Windows-1252: it starts with the UTF-8 byte-order mark, or it
+// holds bytes past ASCII that all read as UTF-8 sequences. Windows-1252 text seldom does: an
+// accented letter stands alone there, where UTF-8 needs a lead byte and its continuations.
+bool isUtf8Text(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(bytes);
+    return !decoded.isEmpty() && !utf8.hasError();
+}
+
+} // namespace
 
 TopicIndex::TopicIndex(const QStringList& fields)
     : texts_(fields.mid(0, IndexFieldCount)) {}
@@ -37,6 +56,17 @@ TopicIndex TopicIndex::load(const QString& path, QString* failure) {
                                       "characters.")
                            .arg(file)
                            .arg(MaxIndexFieldLength);
+        else if (isUtf8Text(*bytes))
+            *failure = QStringLiteral("\"%1\" is saved as UTF-8: the index is read as "
+                                      "Windows-1252 text, so its accented letters read wrongly.")
+                           .arg(file);
+        else if (!fields.isEmpty() &&
+                 std::all_of(fields.begin(), fields.end(),
+                             [](const QString& field) { return field.isEmpty(); }))
+            *failure = QStringLiteral("\"%1\" holds no search texts: all %2 of its fields are "
+                                      "empty.")
+                           .arg(file)
+                           .arg(fields.size());
         else if (fields.size() < IndexFieldCount)
             *failure = QStringLiteral("\"%1\" holds %2 of the %3 search texts.")
                            .arg(file)

@@ -20,6 +20,7 @@
 #include <QPointF>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -102,6 +103,18 @@ void placeLabel(vb::Label* label, const QString& name, double left, double top, 
     label->SetName(name);
     label->Move(left, top, width, height);
     label->SetBackStyle(0); // the frame shows through
+}
+
+// Whether a decimal text writes a number other than zero: a digit 1 to 9 before its exponent.
+// "1E-400" does, though it reads as 0.
+bool writesOtherThanZero(const QString& text) {
+    for (const QChar c : text) {
+        if (c == u'E' || c == u'e' || c == u'D' || c == u'd')
+            return false;
+        if (c >= u'1' && c <= u'9')
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -415,6 +428,16 @@ void InputForm::refuseKey(QChar c) {
     Message->SetCaption(QStringLiteral("%1 cannot be typed here.").arg(shownKey));
 }
 
+void InputForm::tellPasteRefused(const QString& text) {
+    QApplication::beep();
+    const auto refused =
+        std::find_if(text.begin(), text.end(), [this](QChar c) { return !acceptsTyped(c); });
+    const QString shown =
+        *refused == u' ' ? QStringLiteral("a space") : QStringLiteral("\"%1\"").arg(*refused);
+    Message->SetCaption(
+        QStringLiteral("The text was not taken: %1 cannot be entered here.").arg(shown));
+}
+
 QChar InputForm::typedForm(QChar c) const {
     if (keyword_ != nullptr && keyword_->typedLettersInCapitals && c >= u'a' && c <= u'z')
         return c.toUpper();
@@ -497,6 +520,7 @@ void InputForm::InputValue_Change() {
         normalised.append(typedForm(c));
     if (!acceptsPasted(normalised)) {
         setBoxText(acceptedText_);
+        tellPasteRefused(normalised);
         return;
     }
     if (normalised != text)
@@ -636,6 +660,7 @@ bool InputForm::refuseUnusableNumber() {
          keyword_->preview == QuantityPreview::MixedBinary))
         return false;
     bool usable = true;
+    bool tooSmall = false;
     try {
         double number = vb::Val(InputValue->Text());
         if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Capacitance)
@@ -643,13 +668,18 @@ bool InputForm::refuseUnusableNumber() {
         if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Velocity)
             number *= CentimetresPerSecondInDialogUnit;
         usable = std::abs(number) <= FLT_MAX;
+        // The window keeps a Single: a number nearer zero than the smallest one it holds in
+        // full would come out as another number, or as 0.
+        tooSmall = writesOtherThanZero(InputValue->Text()) && std::abs(number) < FLT_MIN;
     } catch (const vb::Error&) {
         usable = false; // beyond even the Double range
     }
-    if (usable)
+    if (usable && !tooSmall)
         return false;
-    vb::MsgBox(QStringLiteral("This number is too large to calculate with. Please enter a "
-                              "smaller value."),
+    vb::MsgBox(tooSmall ? QStringLiteral("This number is too small to calculate with. Please "
+                                         "enter a larger value, or 0.")
+                        : QStringLiteral("This number is too large to calculate with. Please "
+                                         "enter a smaller value."),
                vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Input not accepted."));
     // No window is active once a modal box has closed: the dialog takes the focus back.
     activateWindow();

@@ -122,6 +122,8 @@ private:
     int unitButtonForPrefix(QChar c) const;
     // Signals a key the box cannot take: a beep and a note in the dialog.
     void refuseKey(QChar c);
+    // Tells the user that a text put in the box (a paste, a drop) was not taken, and why.
+    void tellPasteRefused(const QString& text);
     // The corrections of the commit: zero replaced by 1, microfarads to farads, angle limits.
     void correctZero();
     void correctUnits();

@@ -149,6 +149,12 @@ void TestTopicIndex::unreadableFilesSayWhy_data() {
                            << "holds 0 of the 592 search texts";
     QTest::newRow("short") << "short"
                            << "holds 10 of the 592 search texts";
+    QTest::newRow("every text empty") << "blank"
+                                      << "holds no search texts: all 592 of its fields are empty";
+    QTest::newRow("UTF-8 with accented letters") << "utf8"
+                                                 << "is saved as UTF-8";
+    QTest::newRow("UTF-8 with its byte-order mark") << "utf8bom"
+                                                    << "is saved as UTF-8";
     QTest::newRow("binary") << "binary"
                             << "is not a text file";
     QTest::newRow("UTF-16") << "utf16"
@@ -177,6 +183,14 @@ void TestTopicIndex::unreadableFilesSayWhy() {
         write({});
     else if (kind == QLatin1String("short"))
         write(numberedFields(10).join("\r\n").toLatin1());
+    else if (kind == QLatin1String("blank"))
+        write(QByteArray(",").repeated(IndexFieldCount));
+    else if (kind == QLatin1String("utf8"))
+        write((QStringList{QStringLiteral("Théorie")} + numberedFields(IndexFieldCount - 1))
+                  .join("\r\n")
+                  .toUtf8());
+    else if (kind == QLatin1String("utf8bom"))
+        write("\xEF\xBB\xBF" + numberedFields(IndexFieldCount).join("\r\n").toLatin1());
     else if (kind == QLatin1String("binary"))
         write(QByteArray("\x7f"
                          "ELF\x02\x01\x01\0\0\0",

@@ -96,8 +96,8 @@ private Q_SLOTS:
     void escapeCancelsAndWritesNothing();
     void opensOverTheMiddleOfTheMainWindow();
     void anotherWindowBecomingActiveWritesNothing();
-    void numberTooLargeIsRefused_data();
-    void numberTooLargeIsRefused();
+    void numberOutsideTheSingleRangeIsRefused_data();
+    void numberOutsideTheSingleRangeIsRefused();
     void screenshot();
 
 private:
@@ -383,8 +383,12 @@ void TestInputForm::pastedTextIsFilteredAsTyped() {
     pasteText(QStringLiteral("7abc"));
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("4")); // refused as a whole
     QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("4R"));
+    QCOMPARE(dialog->Message->Caption(),
+             QStringLiteral("The text was not taken: \"a\" cannot be entered here."));
     pasteText(QStringLiteral("-70"));
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("4")); // no sign for a resistance
+    QCOMPARE(dialog->Message->Caption(),
+             QStringLiteral("The text was not taken: \"-\" cannot be entered here."));
     pasteText(QStringLiteral("700"));
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("4700"));
     QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("4.70k"));
@@ -1029,27 +1033,41 @@ void TestInputForm::anotherWindowBecomingActiveWritesNothing() {
     QCOMPARE(window_->resultsCount(), 0);
 }
 
-void TestInputForm::numberTooLargeIsRefused_data() {
+// A number the window cannot keep in a Single is refused with a message, never changed
+// without a word: too large, or nearer zero than the smallest Single held in full.
+void TestInputForm::numberOutsideTheSingleRangeIsRefused_data() {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("says");
 
     QTest::newRow("beyond the Double range") << "Exponent No."
-                                             << "1E400";
+                                             << "1E400"
+                                             << "too large";
     QTest::newRow("beyond the Single range") << "Exponent No."
-                                             << "1E39";
-    QTest::newRow("fifty digits") << "Decimal No." << QString(50, u'9');
+                                             << "1E39"
+                                             << "too large";
+    QTest::newRow("fifty digits") << "Decimal No." << QString(50, u'9') << "too large";
+    QTest::newRow("below the Single range") << "Exponent No."
+                                            << "1E-39"
+                                            << "too small";
+    QTest::newRow("just below the smallest Single") << "Exponent No."
+                                                    << "1.1E-38"
+                                                    << "too small";
+    QTest::newRow("below even the Double range") << "Exponent No."
+                                                 << "1E-400"
+                                                 << "too small";
 }
 
-void TestInputForm::numberTooLargeIsRefused() {
+void TestInputForm::numberOutsideTheSingleRangeIsRefused() {
     QFETCH(QString, keyword);
     QFETCH(QString, keys);
+    QFETCH(QString, says);
     window_->setInput(0, QStringLiteral("n"), keyword, 3, QStringLiteral("3"));
     InputForm* dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
     typeKeys(keys);
     MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
-                        QStringLiteral("too large"));
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK, says);
     QVERIFY(confirm());
     QVERIFY(boxes.allAnswered());
     // The dialog stays open with the text, for the user to correct.
