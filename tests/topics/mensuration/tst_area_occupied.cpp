@@ -141,7 +141,7 @@ void TestAreaOccupied::valuesAreHeldToTheirRanges_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("restrictedTo"); // the "restricted to" message, if any
-    QTest::addColumn<QString>("raisedTo");     // the "must be greater than" message, if any
+    QTest::addColumn<QString>("raisedTo");     // what follows "must be greater than ", if any
     QTest::addColumn<QString>("field");
 
     QTest::newRow("parallelogram above 90") << 0 << 2 << "95"
@@ -182,9 +182,10 @@ void TestAreaOccupied::valuesAreHeldToTheirRanges_data() {
                                    << "0°";
     // A pyramid's side triangle reaches its apex only with a slant height of at least half the
     // base side (28cm, slant height 43cm at the start).
+    // Half the base is itself a slant height the figure can take: "greater than or equal to".
     QTest::newRow("pyramid slant height below half the base") << 5 << 1 << "5"
                                                               << ""
-                                                              << "14cm"
+                                                              << "or equal to 14cm"
                                                               << "14cm";
     QTest::newRow("pyramid slant height of half the base") << 5 << 1 << "14"
                                                            << ""
