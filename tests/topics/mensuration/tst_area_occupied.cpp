@@ -25,12 +25,13 @@ struct Fixture : korvane::test::TopicFixture<AreaOccupied> {
     AreaOccupied& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
-// Enters a value the window corrects upwards, answering its "must be greater than" box.
+// Enters a value the window raises to a limit it may equal, answering its "must be greater
+// than or equal to" box.
 bool enterRaisedValue(vb::Form& window, int index, const QString& entry, const QString& raisedTo) {
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
                         QStringLiteral("Your input value is out of range and must be greater "
-                                       "than ") +
+                                       "than or equal to ") +
                             raisedTo);
     const bool entered = vb::test::enterValue(window, index, entry);
     vb::test::runPendingEvents();
@@ -182,10 +183,9 @@ void TestAreaOccupied::valuesAreHeldToTheirRanges_data() {
                                    << "0°";
     // A pyramid's side triangle reaches its apex only with a slant height of at least half the
     // base side (28cm, slant height 43cm at the start).
-    // Half the base is itself a slant height the figure can take: "greater than or equal to".
     QTest::newRow("pyramid slant height below half the base") << 5 << 1 << "5"
                                                               << ""
-                                                              << "or equal to 14cm"
+                                                              << "14cm"
                                                               << "14cm";
     QTest::newRow("pyramid slant height of half the base") << 5 << 1 << "14"
                                                            << ""
