@@ -451,11 +451,6 @@ void TopicWindow::correctEntry(int index, const ValuePair& pair) {
     showValueInForce(index, pair);
 }
 
-void TopicWindow::showFieldInPageForm(int index) {
-    if (const ValuePair* pair = pairOf(index))
-        showValueInForce(index, *pair);
-}
-
 // A value the window could not store (too large for its variable, no number to read) must
 // not stay in the field while the window computes with the old one: the field is rewritten
 // with the value in force, as a range correction rewrites it.

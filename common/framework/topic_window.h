@@ -145,9 +145,6 @@ protected:
     virtual void resetValues() {}
     // The notes of a sub-topic; a window whose notes are not fixed texts overrides it.
     virtual QStringList notesOf(const SubTopicRow& row) const { return row.notes; }
-    // Rewrites a value's field in the pair's own form (its `format`), for a window whose page
-    // writes a value otherwise than the value-entry dialog does; usable as a limitByWindow.
-    void showFieldInPageForm(int index);
 
     // Moves a sub-topic drawing from the picture to the calculations picture: Calcbox becomes
     // CurrentPicture, XOffset 0, the box is sized (SizeCalcBox) and YScale becomes 1.

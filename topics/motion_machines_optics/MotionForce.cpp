@@ -177,7 +177,7 @@ MotionForce::MotionForce()
                          .quantity = quantity,
                          .variable = variable,
                          .format = quantity == Quantity::Velocity ? velocityText : displacementText,
-                         .limitByWindow = procedure(&MotionForce::showFieldInPageForm)};
+                         .limitByWindow = procedure(&MotionForce::showInPageUnit)};
     };
     setSubTopics({
         // A time, area, length or power that a quantity is divided by cannot be 0.
@@ -282,6 +282,15 @@ void MotionForce::limitOutputToInput(int index) {
         LimitInput(v.inputPower, result.power, 2);
         break;
     }
+}
+
+// A velocity or displacement field reads in the page's own unit, whatever the entry dialog wrote.
+void MotionForce::showInPageUnit(int index) {
+    const SubTopicRow* row = currentRow();
+    if (row == nullptr || index >= int(row->values.size()))
+        return;
+    IgnoreInputChange = True;
+    InputLabel[index].SetCaption(row->values.at(std::size_t(index)).fieldText());
 }
 
 void MotionForce::DrawAcceleration() {

@@ -61,6 +61,7 @@ protected:
 
 private:
     void limitOutputToInput(int index);
+    void showInPageUnit(int index);
     void DrawAcceleration();
     void DrawDisplacementGraph();
     void DrawVelocityGraph();

@@ -146,8 +146,11 @@ PersonalFinance::PersonalFinance()
 void PersonalFinance::InputLabel_Change(int index) {
     const bool entering = IgnoreInputChange == 0;
     TopicWindow::InputLabel_Change(index);
-    if (entering)
-        showFieldInPageForm(index);
+    const SubTopicRow* row = currentRow();
+    if (entering && row != nullptr && index >= 0 && index < int(row->values.size())) {
+        IgnoreInputChange = True;
+        InputLabel[index].SetCaption(row->values[std::size_t(index)].fieldText());
+    }
 }
 
 // ---- wages and salaries ----

@@ -92,6 +92,8 @@ const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
 
 const QString AtLeast =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+// A refused limit: the entry must exceed it.
+const QString Above = QStringLiteral("Your input value is out of range and must be greater than ");
 const QString Restricted =
     QStringLiteral("Your input value is out of range and has been restricted to ");
 
@@ -316,7 +318,7 @@ void TestMachines::zeroDivisorsAreRefused() {
     Machines& window = fixture.openPosition(MomentPosition + subTopic);
     const QString working = printedLine(*window.Calcbox);
     const QStringList picture = printedTexts(*window.Picture1);
-    QVERIFY(enterExpectingLimit(window, index, QStringLiteral("0"), AtLeast + QStringLiteral("0")));
+    QVERIFY(enterExpectingLimit(window, index, QStringLiteral("0"), Above + QStringLiteral("0")));
     QCOMPARE(window.InputLabel[index].Caption(), field);
     QCOMPARE(printedLine(*window.Calcbox), working);
     QCOMPARE(printedTexts(*window.Picture1), picture);

@@ -40,6 +40,13 @@ QList<double> seriesValues(const vb::ChartModel& model) {
     return values;
 }
 
+// Enters the starting and final velocities and lets the window redraw.
+bool enterVelocities(MotionForce& window, const QString& u, const QString& v) {
+    const bool entered = vb::test::enterValue(window, 0, u) && vb::test::enterValue(window, 1, v);
+    vb::test::runPendingEvents();
+    return entered;
+}
+
 } // namespace
 
 class TestMotionForce : public QObject {
@@ -228,9 +235,7 @@ void TestMotionForce::accelerationReadsItsSign() {
     QFETCH(QString, v);
     MotionFixture fixture;
     MotionForce& window = fixture.openPosition(MotionPosition);
-    QVERIFY(vb::test::enterValue(window, 0, u));
-    QVERIFY(vb::test::enterValue(window, 1, v));
-    vb::test::runPendingEvents();
+    QVERIFY(enterVelocities(window, u, v));
     QCOMPARE(window.values.accelerationU, u.toFloat() * 100); // held in cm/s
     const QStringList texts = printedTexts(*window.Picture1);
     QFETCH(QString, motion);
@@ -398,9 +403,7 @@ void TestMotionForce::velocityArrowsAreInProportion() {
     QFETCH(QString, v);
     MotionFixture fixture;
     MotionForce& window = fixture.openPosition(MotionPosition);
-    QVERIFY(vb::test::enterValue(window, 0, u));
-    QVERIFY(vb::test::enterValue(window, 1, v));
-    vb::test::runPendingEvents();
+    QVERIFY(enterVelocities(window, u, v));
     // The shafts: the horizontal lines in u's green and v's red at the arrows' height.
     const auto shaftLength = [&](int colour) {
         double length = 0;
