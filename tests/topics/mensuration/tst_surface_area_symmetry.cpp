@@ -29,12 +29,13 @@ struct Fixture : korvane::test::TopicFixture<SurfaceAreaSymmetry> {
     SurfaceAreaSymmetry& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
-// Enters a value the window raises, answering its "must be greater than" box.
+// Enters a value the window raises to a limit it may equal, answering its "must be greater
+// than or equal to" box.
 bool enterRaisedValue(vb::Form& window, int index, const QString& entry, const QString& raisedTo) {
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
                         QStringLiteral("Your input value is out of range and must be greater "
-                                       "than ") +
+                                       "than or equal to ") +
                             raisedTo);
     const bool entered = vb::test::enterValue(window, index, entry);
     vb::test::runPendingEvents();
