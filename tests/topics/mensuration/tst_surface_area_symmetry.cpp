@@ -29,7 +29,8 @@ struct Fixture : korvane::test::TopicFixture<SurfaceAreaSymmetry> {
     SurfaceAreaSymmetry& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
-// Enters a value the window raises, answering its "must be greater than or equal to" box.
+// Enters a value the window raises to a limit it may equal, answering its "must be greater
+// than or equal to" box.
 bool enterRaisedValue(vb::Form& window, int index, const QString& entry, const QString& raisedTo) {
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
