@@ -292,6 +292,11 @@ ScriptValue logicalNot(const ScriptValue& operand) {
         return operand;
     case ScriptType::Boolean:
         return ScriptValue::boolean(!operand.booleanValue());
+    case ScriptType::String:
+        // A text may name a truth value ("#FALSE#") rather than a number.
+        if (const auto truth = truthOfText(operand.stringValue()))
+            return ScriptValue::boolean(!*truth);
+        break;
     default:
         break;
     }
