@@ -576,6 +576,16 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("Select Case of an input-box text against numbers")
         << "i = \"2\"\nSelect Case i\nCase 1\nShow \"one\"\nCase 2\nShow \"two\"\nEnd Select"
         << "two";
+    // Whole numbers of either width ordered by value, at the ends of their ranges.
+    QTest::newRow("Select Case of Integers and Longs at the ends of their ranges")
+        << "For Each n In Array(-32768, 32767, CLng(-2147483647) - 1, 2147483647, 40000)\n"
+           "Select Case n\nCase -2147483647 - 1\nShow \"min\"\nCase -32768 To 32767\n"
+           "Show \"int\"\nCase Is >= 2147483647\nShow \"max\"\nCase Else\nShow \"long\"\n"
+           "End Select\nNext"
+        << "int|int|min|max|long";
+    QTest::newRow("Integer against Long") << "Show (32767 < 32768) & (-32768 > -32769) & "
+                                             "(CInt(5) = CLng(5)) & (2147483647 > -1)"
+                                          << "TrueTrueTrueTrue";
     QTest::newRow("Select Case Else")
         << "Select Case \"x\"\nCase \"y\"\nShow 1\nCase Else\nShow 2\nEnd Select"
         << "2";
