@@ -1,5 +1,7 @@
 // Times the script engine on the programs in bench/scripts, and python3 and Lua 5.4 on their
-// twins, in the same run.
+// twins, in the same run. All three are timed alike: warm, in their own process, a freshly
+// loaded program timed after one untimed run of it, so that neither start-up nor a first
+// run's cold caches and allocations count for one of them and not for the others.
 #include "script_section.h"
 
 #include "platform/script/script_engine.h"
@@ -42,9 +44,15 @@ double threadMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Adds the program and runs its Main; the time of Main alone (the references do not count
-// reading their program either), and its result as text.
+// Runs the program's Main once untimed, then adds it afresh to a new engine and runs its Main
+// again; the time of that Main alone (the references do not count reading their program
+// either), and its result as text.
 double timeEngine(const QString& code, QString& answer) {
+    {
+        vb::ScriptEngine warmUp;
+        warmUp.AddCode(code);
+        warmUp.Run(QStringLiteral("Main"));
+    }
     vb::ScriptEngine engine;
     engine.AddCode(code);
     const double start = threadMilliseconds();
@@ -52,17 +60,18 @@ double timeEngine(const QString& code, QString& answer) {
     return threadMilliseconds() - start;
 }
 
-// Runs main() of the python file, timed inside python (processor time) so that start-up does
-// not count.
+// Runs main() of the python file once untimed, then loads the file afresh and times main()
+// inside python (processor time), as the engine is timed.
 std::optional<double> timePython(const QString& python, const QString& path, QString& answer) {
     const QString driver =
         QStringLiteral("import importlib.util, sys, time\n"
-                       "found = importlib.util.spec_from_file_location('bench', sys.argv[1])\n"
-                       "module = importlib.util.module_from_spec(found)\n"
-                       "found.loader.exec_module(module)\n"
-                       "start = time.process_time()\n"
-                       "result = module.main()\n"
-                       "elapsed = time.process_time() - start\n"
+                       "for run in range(2):\n"
+                       "    found = importlib.util.spec_from_file_location('bench', sys.argv[1])\n"
+                       "    module = importlib.util.module_from_spec(found)\n"
+                       "    found.loader.exec_module(module)\n"
+                       "    start = time.process_time()\n"
+                       "    result = module.main()\n"
+                       "    elapsed = time.process_time() - start\n"
                        "print(repr(result), elapsed * 1000.0)\n");
     QProcess process;
     process.start(python, {QStringLiteral("-c"), driver, path});
@@ -76,14 +85,17 @@ std::optional<double> timePython(const QString& python, const QString& path, QSt
     return parts[1].toDouble();
 }
 
-// Runs main() of the Lua file, timed inside Lua (processor time) so that start-up does not
-// count.
+// Runs main() of the Lua file once untimed, then loads the file afresh and times main()
+// inside Lua (processor time), as the engine is timed.
 std::optional<double> timeLua(const QString& lua, const QString& path, QString& answer) {
     const QString driver =
-        QStringLiteral("dofile(arg[1])\n"
-                       "local start = os.clock()\n"
-                       "local result = main()\n"
-                       "local elapsed = os.clock() - start\n"
+        QStringLiteral("local result, elapsed\n"
+                       "for run = 1, 2 do\n"
+                       "    dofile(arg[1])\n"
+                       "    local start = os.clock()\n"
+                       "    result = main()\n"
+                       "    elapsed = os.clock() - start\n"
+                       "end\n"
                        "print(string.format('%.17g', result), elapsed * 1000.0)\n");
     // The driver comes on standard input ("-"), so that the program's path is arg[1].
     QProcess process;

@@ -327,11 +327,13 @@ private:
         const int count = int(arguments.size());
         if (count < builtin->minArguments || count > builtin->maxArguments)
             return std::make_unique<WrongArgumentCountExpression>(location, name);
-        if ((builtin->use == BuiltinUse::StatementOnly && !asStatement) ||
-            (builtin->use == BuiltinUse::ValueOnly && asStatement))
-            return std::make_unique<MisusedBuiltinExpression>(location, name, asStatement);
-        return std::make_unique<BuiltinCallExpression>(location, builtin,
-                                                       plainArguments(arguments));
+        if (builtin->use == BuiltinUse::StatementOnly && !asStatement)
+            return std::make_unique<MisusedBuiltinExpression>(location, name, nullptr);
+        auto call =
+            std::make_unique<BuiltinCallExpression>(location, builtin, plainArguments(arguments));
+        if (builtin->use == BuiltinUse::ValueOnly && asStatement)
+            return std::make_unique<MisusedBuiltinExpression>(location, name, std::move(call));
+        return call;
     }
 
     // A name with arguments, or a name called as a statement.

@@ -297,6 +297,17 @@ qint16 integerOf(const ScriptValue& value) {
     return qint16(rounded);
 }
 
+std::optional<bool> truthOfText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+        trimmed.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+        trimmed.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
 bool booleanOf(const ScriptValue& value) {
     switch (value.type()) {
     case ScriptType::Boolean:
@@ -304,17 +315,10 @@ bool booleanOf(const ScriptValue& value) {
     case ScriptType::Empty:
     case ScriptType::Null:
         return false;
-    case ScriptType::String: {
-        // "#TRUE#" and "#FALSE#" are how the language writes truth values in files.
-        const QString& text = value.stringValue().trimmed();
-        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-            text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
-            text.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
-            return false;
+    case ScriptType::String:
+        if (const auto truth = truthOfText(value.stringValue()))
+            return *truth;
         return numberOf(value) != 0;
-    }
     default:
         return numberOf(value) != 0;
     }

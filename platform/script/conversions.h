@@ -42,8 +42,12 @@ double numberOf(const ScriptValue& value);
 qint32 longOf(const ScriptValue& value);
 // A whole number in the Integer range; Overflow (6) outside it.
 qint16 integerOf(const ScriptValue& value);
-// The truth of a value: numbers other than 0, "True"/"False" and numeric texts.
+// The truth of a value: numbers other than 0, truth texts (truthOfText) and numeric texts.
 bool booleanOf(const ScriptValue& value);
+
+// The truth value a text names: "True" or "False", or the "#TRUE#" and "#FALSE#" the
+// language writes in files (any case, spaces around allowed); none for any other text.
+std::optional<bool> truthOfText(const QString& text);
 // The value with Empty and Boolean as Integer and numeric texts as Double, ready for
 // arithmetic; Null stays Null. Type mismatch (13) for anything that is no number.
 ScriptValue numericOf(const ScriptValue& value);

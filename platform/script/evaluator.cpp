@@ -458,9 +458,11 @@ ScriptValue WrongArgumentCountExpression::evaluate(Frame&) const {
     throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments);
 }
 
-ScriptValue MisusedBuiltinExpression::evaluate(Frame&) const {
-    if (asStatement_)
+ScriptValue MisusedBuiltinExpression::evaluate(Frame& frame) const {
+    if (thrownAwayCall_) {
+        thrownAwayCall_->evaluate(frame);
         throw ScriptError(ScriptErrorNumber::UnsupportedType);
+    }
     throw ScriptError(ScriptErrorNumber::TypeMismatch, name_);
 }
 
@@ -690,10 +692,10 @@ ScriptValue ErrExpression::evaluate(Frame& frame) const {
     case Member::Raise:
         break;
     }
-    // Any number but 0 is raised as it is: negative ones too, as programs use them for
-    // errors of their own.
+    // Any number from 1 to 65535 is raised as it is, and negative ones too, as programs use
+    // them for errors of their own; 0 and larger numbers make the call itself invalid.
     const qint32 number = longOf(arguments_.at(0)->evaluate(frame));
-    if (number == 0)
+    if (number == 0 || number > 65535)
         throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
     QString description = scriptErrorDescription(number);
     if (arguments_.size() >= 3)

@@ -667,18 +667,19 @@ private:
 };
 
 // A built-in used where it cannot stand (see BuiltinUse): the error is raised when the call
-// runs, so that On Error can catch it.
+// runs, so that On Error can catch it. A conversion whose value is thrown away is still
+// worked first (thrownAwayCall), so a value it cannot convert is reported as such.
 class MisusedBuiltinExpression final : public Expression {
 public:
-    MisusedBuiltinExpression(SourceLocation location, QString name, bool asStatement)
+    MisusedBuiltinExpression(SourceLocation location, QString name, ExpressionPtr thrownAwayCall)
         : Expression(location)
         , name_(std::move(name))
-        , asStatement_(asStatement) {}
+        , thrownAwayCall_(std::move(thrownAwayCall)) {}
     ScriptValue evaluate(Frame& frame) const override;
 
 private:
     const QString name_;
-    const bool asStatement_;
+    const ExpressionPtr thrownAwayCall_; // null for a statement used as a value
 };
 
 // --- Statements -------------------------------------------------------------------------

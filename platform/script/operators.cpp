@@ -292,6 +292,11 @@ ScriptValue logicalNot(const ScriptValue& operand) {
         return operand;
     case ScriptType::Boolean:
         return ScriptValue::boolean(!operand.booleanValue());
+    case ScriptType::String:
+        // A text may name a truth value ("#FALSE#") rather than a number.
+        if (const auto truth = truthOfText(operand.stringValue()))
+            return ScriptValue::boolean(!*truth);
+        break;
     default:
         break;
     }
@@ -355,6 +360,13 @@ ScriptValue logical(Operator op, const ScriptValue& left, const ScriptValue& rig
 }
 
 std::optional<int> compare(const ScriptValue& left, const ScriptValue& right, Literals literals) {
+    // Two whole numbers, by far the commonest case (a counter against a bound or a Case),
+    // need none of the conversions below.
+    if (isWhole(left.type()) && isWhole(right.type())) {
+        const qint64 a = wholeOf(left);
+        const qint64 b = wholeOf(right);
+        return int(a > b) - int(a < b);
+    }
     if (left.isNull() || right.isNull())
         return std::nullopt;
     if (left.isArray() || left.isObject() || right.isArray() || right.isObject())

@@ -576,6 +576,16 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("Select Case of an input-box text against numbers")
         << "i = \"2\"\nSelect Case i\nCase 1\nShow \"one\"\nCase 2\nShow \"two\"\nEnd Select"
         << "two";
+    // Whole numbers of either width ordered by value, at the ends of their ranges.
+    QTest::newRow("Select Case of Integers and Longs at the ends of their ranges")
+        << "For Each n In Array(-32768, 32767, CLng(-2147483647) - 1, 2147483647, 40000)\n"
+           "Select Case n\nCase -2147483647 - 1\nShow \"min\"\nCase -32768 To 32767\n"
+           "Show \"int\"\nCase Is >= 2147483647\nShow \"max\"\nCase Else\nShow \"long\"\n"
+           "End Select\nNext"
+        << "int|int|min|max|long";
+    QTest::newRow("Integer against Long") << "Show (32767 < 32768) & (-32768 > -32769) & "
+                                             "(CInt(5) = CLng(5)) & (2147483647 > -1)"
+                                          << "TrueTrueTrueTrue";
     QTest::newRow("Select Case Else")
         << "Select Case \"x\"\nCase \"y\"\nShow 1\nCase Else\nShow 2\nEnd Select"
         << "2";
@@ -1080,6 +1090,62 @@ void TestScriptLanguage::followsTheLanguage_data() {
     // Unary minus binds below ^, as in mathematics (the editors' help promises it).
     QTest::newRow("-3^2") << "Show -3^2"
                           << "-9";
+    // An empty text is no number: converting it is a type mismatch, as with any other text
+    // that is not one.
+    QTest::newRow("CInt(\"\") is 13") << "On Error Resume Next : x = CInt(\"\") : Show Err.Number"
+                                      << "13";
+    QTest::newRow("CLng(\"\") is 13") << "On Error Resume Next : x = CLng(\"\") : Show Err.Number"
+                                      << "13";
+    QTest::newRow("CDbl(\"\") is 13") << "On Error Resume Next : x = CDbl(\"\") : Show Err.Number"
+                                      << "13";
+    QTest::newRow("CInt(\"  \") is 13")
+        << "On Error Resume Next : x = CInt(\"  \") : Show Err.Number"
+        << "13";
+    QTest::newRow("\"\" + 1 is 13") << "On Error Resume Next : x = \"\" + 1 : Show Err.Number"
+                                    << "13";
+    // A conversion whose value is thrown away still converts first: a value it cannot convert
+    // is reported as such rather than as 458.
+    QTest::newRow("Call CInt(\"\") is 13")
+        << "On Error Resume Next : Call CInt(\"\") : Show Err.Number"
+        << "13";
+    QTest::newRow("CInt \"\" as a statement is 13")
+        << "On Error Resume Next : CInt \"\" : Show Err.Number"
+        << "13";
+    QTest::newRow("Call CLng(1E10) is 6")
+        << "On Error Resume Next : Call CLng(1E10) : Show Err.Number"
+        << "6";
+    QTest::newRow("Call CInt(\"7\") is 458")
+        << "On Error Resume Next : Call CInt(\"7\") : Show Err.Number"
+        << "458";
+    // A small literal with the Long "&" is still a Long.
+    QTest::newRow("&h10& is a Long") << "Show &h10& & \" \" & TypeName(&h10&)"
+                                     << "16 Long";
+    QTest::newRow("&o7& is a Long") << "Show &o7& & \" \" & TypeName(&o7&)"
+                                    << "7 Long";
+    QTest::newRow("&h10& * &h1000& does not overflow") << "Show &h10& * &h1000&"
+                                                       << "65536";
+    // Not of a text that reads as a truth value is the opposite truth value; of a numeric
+    // text, the bits inverted.
+    QTest::newRow("Not \"#FALSE#\"") << "x = Not \"#FALSE#\" : Show x & \" \" & TypeName(x)"
+                                     << "True Boolean";
+    QTest::newRow("Not \"#TRUE#\"") << "x = Not \"#TRUE#\" : Show x & \" \" & TypeName(x)"
+                                    << "False Boolean";
+    QTest::newRow("Not \"true\"") << "x = Not \"true\" : Show x & \" \" & TypeName(x)"
+                                  << "False Boolean";
+    QTest::newRow("Not \"0\"") << "x = Not \"0\" : Show x & \" \" & TypeName(x)"
+                               << "-1 Long";
+    QTest::newRow("Not \"abc\" is 13") << "On Error Resume Next : x = Not \"abc\" : Show Err.Number"
+                                       << "13";
+    // Err.Raise takes numbers up to 65535; beyond that the call itself is invalid.
+    QTest::newRow("Err.Raise &hFFFF&")
+        << "On Error Resume Next : Err.Raise &hFFFF& : Show Err.Number"
+        << "65535";
+    QTest::newRow("Err.Raise &h10000& is 5")
+        << "On Error Resume Next : Err.Raise &h10000& : Show Err.Number"
+        << "5";
+    QTest::newRow("Err.Raise 100000 is 5")
+        << "On Error Resume Next : Err.Raise 100000 : Show Err.Number"
+        << "5";
 }
 
 void TestScriptLanguage::followsTheLanguage() {
