@@ -313,8 +313,9 @@ void TestPowerSupply::turnsPerVoltEntries() {
     PowerSupply& window = fixture.openPosition(TurnsPosition);
     vb::test::MessageBoxResponder boxes;
     if (refused)
-        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                            limitMessage(QStringLiteral("+0")));
+        boxes.expectMessage(
+            QStringLiteral("Input range limited."), vb::vbOK,
+            QStringLiteral("Your input value is out of range and must be greater than 0"));
     QVERIFY(vb::test::enterValue(window, 2, entry));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
