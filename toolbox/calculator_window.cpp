@@ -556,7 +556,7 @@ void CalculatorWindow::InputLabel_Change(int index) {
     if (const CalculatorInput* input = inputOf(index)) {
         vb::skipOnError([&] {
             const double entered = enteredValue();
-            input->variable.store(input->magnitude ? std::abs(entered) : entered);
+            input->variable.storeEntry(input->magnitude ? std::abs(entered) : entered);
             InputLabel[index].SetCaption(input->fieldText());
         });
     }

@@ -395,13 +395,13 @@ void TopicWindow::InputLabel_Change(int index) {
             try {
                 pair->variable.store(value);
             } catch (const vb::Error&) {
-                if (!pair->limit.has_value())
-                    throw;
-                // Too large for the variable, and so beyond its range too: limited with the
-                // range message, as any other value beyond the range is.
+                // Too large for the variable: held to the pair's range, and where that still
+                // does not fit (or there is none) to the variable's own, with the range message
+                // either way, as any other value beyond the range is.
                 double inRange = value;
-                LimitInput(inRange, pair->limit->limitInForce(), pair->limit->mode);
-                pair->variable.store(inRange);
+                if (pair->limit.has_value())
+                    LimitInput(inRange, pair->limit->limitInForce(), pair->limit->mode);
+                pair->variable.storeEntry(inRange);
                 limited = true;
             }
             stored = true;
@@ -431,8 +431,9 @@ bool TopicWindow::refusedEntry(int index, const ValuePair& pair, double inForce)
     const double entered = pair.variable.value();
     const std::optional<double> bound =
         pair.aboveValue != nullptr ? std::optional<double>(*pair.aboveValue) : pair.above;
-    const bool refused = (bound.has_value() && RefuseUnlessAbove(entered, *bound)) ||
-                         (pair.nonZero && RefuseZero(entered));
+    const bool refused =
+        (bound.has_value() && RefuseUnlessAbove(entered, pair.variable.asHeld(*bound))) ||
+        (pair.nonZero && RefuseZero(entered));
     if (!refused)
         return false;
     pair.variable.store(inForce);

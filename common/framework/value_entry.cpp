@@ -23,6 +23,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -90,18 +91,22 @@ std::optional<double> correctionFor(double value, double limit, std::int16_t mod
     }
 }
 
+// The message of a correction: a value held to an upper limit was restricted to it; one raised
+// to a lower limit (which passes itself) must be at least that.
 QString messagePrefix(std::int16_t mode) {
     switch (mode) {
     case -1:
     case 1:
         return QStringLiteral("Your input value is out of range and has been restricted to ");
-    case 0:
-        return QStringLiteral("Your input value is out of range and must be greater than ");
     default:
         return QStringLiteral(
             "Your input value is out of range and must be greater than or equal to ");
     }
 }
+
+// The message of a refusal: the limit itself is refused too.
+const QString RefusedUnlessAbove =
+    QStringLiteral("Your input value is out of range and must be greater than ");
 
 // The keyword of the entry in progress: the dialog's heading while it is loaded, else the
 // keyword the window last asked for.
@@ -144,9 +149,7 @@ QString formatByKeyword(const QString& keyword, double value, const QString& val
 // Tells the user of the correction and rewrites the value field; the caller has stored it.
 void reportCorrection(double corrected, const QString& correctedText, std::int16_t mode) {
     const QString text = formatByKeyword(currentKeyword(), corrected, correctedText);
-    if (mode != 4)
-        vb::MsgBox(messagePrefix(mode) + text, vb::vbOKOnly,
-                   QStringLiteral("Input range limited."));
+    vb::MsgBox(messagePrefix(mode) + text, vb::vbOKOnly, QStringLiteral("Input range limited."));
     if (CurrentInputLabel.isNull())
         throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
     CurrentInputLabel->SetCaption(text);
@@ -159,6 +162,15 @@ std::optional<double> nearerEnd(double value, double low, double high) {
     return value < low ? low : high;
 }
 
+// A Single is compared with its limit as a Single holds it: an entered 6.28 is the limit 6.28
+// itself, though the Single is 6.2800002 and the double limit is not. A limit beyond the
+// Single range stays as it is.
+double heldAsSingle(double number) {
+    if (std::fabs(number) > std::numeric_limits<float>::max())
+        return number;
+    return static_cast<double>(static_cast<float>(number));
+}
+
 } // namespace
 
 bool RefuseUnlessAbove(double value, double limit) {
@@ -168,7 +180,8 @@ bool RefuseUnlessAbove(double value, double limit) {
     const QString limitText = limit == 0
                                   ? QStringLiteral("0")
                                   : formatByKeyword(currentKeyword(), limit, vb::CStr(limit));
-    vb::MsgBox(messagePrefix(0) + limitText, vb::vbOKOnly, QStringLiteral("Input range limited."));
+    vb::MsgBox(RefusedUnlessAbove + limitText, vb::vbOKOnly,
+               QStringLiteral("Input range limited."));
     return true;
 }
 
@@ -212,7 +225,7 @@ double InputFormValue() {
 }
 
 void LimitInput(float& value, double limit, std::int16_t mode) {
-    const auto corrected = correctionFor(value, limit, mode);
+    const auto corrected = correctionFor(value, heldAsSingle(limit), mode);
     if (!corrected)
         return;
     IgnoreInputChange = True;
@@ -248,7 +261,7 @@ void LimitInput(std::int32_t& value, double limit, std::int16_t mode) {
 }
 
 void LimitInputBetween(float& value, double low, double high) {
-    if (const auto end = nearerEnd(value, low, high)) {
+    if (const auto end = nearerEnd(value, heldAsSingle(low), heldAsSingle(high))) {
         IgnoreInputChange = True;
         value = static_cast<float>(*end);
         reportCorrection(value, vb::CStr(value), -1);

@@ -27,11 +27,14 @@ double InputFormValue();
 //   0      passes when |value| >= |limit|; else becomes limit (0 or positive) or -limit
 //   2      passes when |value| >= |limit|; else becomes limit
 //   3      passes when value > 0; else becomes 0 (limit 0)
-//   4      passes when value >= 0; else becomes 0, without a message
+//   4      passes when value >= 0; else becomes 0
 // A value that fails sets IgnoreInputChange, is written back, is shown in a message box
-// titled "Input range limited." (not for mode 4) and is written into CurrentInputLabel,
-// formatted by the keyword the dialog's heading holds. A value that passes, a value that is
-// not a number and an unknown mode change nothing.
+// titled "Input range limited." and is written into CurrentInputLabel, formatted by the
+// keyword the dialog's heading holds. The message says what the value was held to: "Your
+// input value is out of range and has been restricted to " the limit (modes -1 and 1), or
+// "... must be greater than or equal to " it (the others, whose limit itself passes). A
+// Single is compared with the limit as a Single holds it, so that the limit itself passes. A
+// value that passes, a value that is not a number and an unknown mode change nothing.
 void LimitInput(float& value, double limit, std::int16_t mode);
 void LimitInput(double& value, double limit, std::int16_t mode);
 // Whole-number variables: a correction that does not fit the type is error 6.
@@ -40,8 +43,8 @@ void LimitInput(std::int32_t& value, double limit, std::int16_t mode);
 
 // Holds a value to a range that need not lie either side of 0 (low <= high, both in the
 // variable's type): a value outside becomes the nearer end, with the message and the field
-// rewrite of mode -1 ("... has been restricted to "). A value inside, or not a number, changes
-// nothing.
+// rewrite of mode -1 ("... has been restricted to "). A Single is compared with the ends as a
+// Single holds them. A value inside, or not a number, changes nothing.
 void LimitInputBetween(float& value, double low, double high);
 void LimitInputBetween(double& value, double low, double high);
 void LimitInputBetween(std::int16_t& value, double low, double high);

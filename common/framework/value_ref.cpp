@@ -5,6 +5,11 @@
 #include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 namespace {
 
 template <class... Ts>
@@ -29,6 +34,28 @@ void ValueRef::store(double number) const {
                    [number](std::int32_t* variable) { *variable = vb::CLng(number); },
                },
                target_);
+}
+
+void ValueRef::storeEntry(double number) const {
+    std::visit(
+        [number](auto* variable) {
+            using Held = std::remove_pointer_t<decltype(variable)>;
+            double held = number;
+            if constexpr (!std::is_same_v<Held, double>) {
+                const double most = static_cast<double>(std::numeric_limits<Held>::max());
+                const double least = std::is_integral_v<Held> ? -most - 1 : -most;
+                LimitInputBetween(held, least, most);
+            }
+            ValueRef(*variable).store(held);
+        },
+        target_);
+}
+
+double ValueRef::asHeld(double number) const {
+    if (std::holds_alternative<float*>(target_) &&
+        std::fabs(number) <= std::numeric_limits<float>::max())
+        return static_cast<double>(static_cast<float>(number));
+    return number;
 }
 
 void ValueRef::limitTo(double limit, std::int16_t mode) const {

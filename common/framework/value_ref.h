@@ -22,6 +22,13 @@ public:
     // halves to even. A number the type cannot hold is error 6 and leaves the variable as it
     // was.
     void store(double number) const;
+    // Stores an entered number. One the type cannot hold (40000 in an Integer) is first held
+    // to the type's range with the range message ("... has been restricted to 32767"), so an
+    // entry is never dropped without a word.
+    void storeEntry(double number) const;
+    // The number as the variable's type would compare it: a Single's own rounding (6.28 is
+    // 6.2800002), any other type's unchanged.
+    double asHeld(double number) const;
     // Holds the variable to a range with LimitInput (limit and mode as LimitInput takes them),
     // in the variable's own type.
     void limitTo(double limit, std::int16_t mode) const;

@@ -125,12 +125,14 @@ void TestValueEntry::limitModes_data() {
                                      << "old";
     QTest::newRow("1 limits as -1") << 1 << 100.0 << 101.0f << 100.0f << title + Restricted + "100"
                                     << "100";
-    QTest::newRow("0: 0 becomes 1") << 0 << 1.0 << 0.0f << 1.0f << title + Greater + "1"
+    // Mode 0 passes the limit itself, so its message says "or equal to".
+    QTest::newRow("0: 0 becomes 1") << 0 << 1.0 << 0.0f << 1.0f << title + GreaterOrEqual + "1"
                                     << "1";
-    QTest::newRow("0: 0.5 becomes 1") << 0 << 1.0 << 0.5f << 1.0f << title + Greater + "1"
+    QTest::newRow("0: 0.5 becomes 1") << 0 << 1.0 << 0.5f << 1.0f << title + GreaterOrEqual + "1"
                                       << "1";
-    QTest::newRow("0: -0.5 becomes -1") << 0 << 1.0 << -0.5f << -1.0f << title + Greater + "(-1)"
-                                        << "(-1)";
+    QTest::newRow("0: -0.5 becomes -1")
+        << 0 << 1.0 << -0.5f << -1.0f << title + GreaterOrEqual + "(-1)"
+        << "(-1)";
     QTest::newRow("0: 1 passes") << 0 << 1.0 << 1.0f << 1.0f << ""
                                  << "old";
     QTest::newRow("0: -1 passes") << 0 << 1.0 << -1.0f << -1.0f << ""
@@ -151,8 +153,17 @@ void TestValueEntry::limitModes_data() {
     QTest::newRow("3: 0 brings the message and stays 0")
         << 3 << 0.0 << 0.0f << 0.0f << title + GreaterOrEqual + "0"
         << "0";
-    QTest::newRow("4: -2 becomes 0 without a message") << 4 << 0.0 << -2.0f << 0.0f << ""
-                                                       << "0";
+    // A value set to its limit is never set without a word.
+    QTest::newRow("4: -2 becomes 0 with the message")
+        << 4 << 0.0 << -2.0f << 0.0f << title + GreaterOrEqual + "0"
+        << "0";
+    // A Single is compared with its limit as a Single holds it: 6.28 is 6.2800002 either way.
+    QTest::newRow("-1: the limit itself passes in single precision")
+        << -1 << 6.28 << 6.28f << 6.28f << ""
+        << "old";
+    QTest::newRow("2: the limit itself passes in single precision")
+        << 2 << 0.7 << 0.7f << 0.7f << ""
+        << "old";
     QTest::newRow("4: 0 passes") << 4 << 0.0 << 0.0f << 0.0f << ""
                                  << "old";
     QTest::newRow("an unknown mode changes nothing") << 7 << 1.0 << -50.0f << -50.0f << ""
@@ -203,7 +214,7 @@ void TestValueEntry::limitFormatsByTheDialogHeading() {
 
     // A capacitance variable holds farads.
     InputForm::loadedInstance()->Heading->SetCaption(QStringLiteral("Capacitance."));
-    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, Greater + "1nF");
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, GreaterOrEqual + "1nF");
     double farads = 1e-12;
     LimitInput(farads, 1e-9, 0);
     QCOMPARE(field_->Caption(), QStringLiteral("1nF"));
@@ -252,6 +263,7 @@ void TestValueEntry::wholeNumberVariables() {
     std::int16_t tooSmall = 5;
     QCOMPARE(errorNumber([&] { LimitInput(tooSmall, 40000, 0); }), 6);
     QCOMPARE(tooSmall, std::int16_t{5});
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, GreaterOrEqual + "0");
     std::int32_t large = -3;
     LimitInput(large, 0, 4);
     QCOMPARE(large, 0);

@@ -82,7 +82,11 @@ TestTopicWindow::TestTopicWindow()
                      .quantity = Quantity::DecimalNumber,
                      .variable = Range,
                      .format = [](float v) { return FormatDecimal(v, -1); },
-                     .aboveValue = &Divisor}}},
+                     .aboveValue = &Divisor},
+                    {.caption = QStringLiteral("Turns"),
+                     .quantity = Quantity::IntegerNumber,
+                     .variable = Turns,
+                     .format = [](float v) { return FormatDecimal(v, -1); }}}},
     });
     LampLabel = new vb::Label(Panel3D1);
     LampLabel->SetName(QStringLiteral("LampLabel"));
@@ -140,6 +144,7 @@ void TestTopicWindow::resetValues() {
     Divisor = 4;
     SignedDivisor = -2;
     Range = 10;
+    Turns = 50;
 }
 
 void TestTopicWindow::Form_Activate() {

@@ -9,6 +9,8 @@
 //   2 "Switch."      no values, toolbar 3 (print and copy), a switch that each set-up flips
 //   3 "Warnings."    Size (a length stored as its magnitude), a warning above 50, Trigger(3)
 //                    switching a lamp whose state its caption follows, an extra control
+//   4 "Division."    a divisor above 0, a signed divisor not 0, a range above the divisor and
+//                    Turns (an Integer with no range of its own)
 #pragma once
 
 #include "common/framework/topic_window.h"
@@ -39,6 +41,7 @@ public:
     float Divisor = 4;
     float SignedDivisor = -2;
     float Range = 10;
+    std::int16_t Turns = 50; // an Integer without a range of its own
 
     // Called at the start of every drawing of a sub-topic and at every resize and activation,
     // with "draw 0", "resize", "activate", "defaults" or "set-up": tests record the order and

@@ -4,6 +4,9 @@
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/tree_view.h"
+#include "platform/values/vb_error.h"
+#include "toolbox/calculator_window.h"
+#include "tools/probe/control_actions.h"
 #include "tools/probe/window_session.h"
 
 #include <QTest>
@@ -47,6 +50,58 @@ void addNameRows(const QStringList& names) {
         if (inThisShard(row))
             QTest::newRow(qPrintable(names[row])) << names[row];
     }
+}
+
+CalculatorWindow* openCalculator(probe::WindowSession& session, const QString& name, int option,
+                                 QString& error) {
+    session.registry().unload(name);
+    auto* window = dynamic_cast<CalculatorWindow*>(session.openWindow(name, {}, error));
+    if (window == nullptr) {
+        error = error.isEmpty() ? name + QStringLiteral(" is no calculator") : error;
+        return nullptr;
+    }
+    const bool chosen = window->settings().list
+                            ? probe::selectItem(*window, {QStringLiteral("Combo1"), {}},
+                                                window->Combo1->ListCount() - 1, error)
+                            : probe::clickOptionButton(*window, option, error);
+    session.takeShownBoxes();
+    return chosen ? window : nullptr;
+}
+
+int calculationCount(const CalculatorWindow& window) {
+    return window.settings().list ? 1 : window.SelectOption.Count();
+}
+
+QList<int> shownValueButtons(CalculatorWindow& window) {
+    QList<int> shown;
+    for (int i = 0; i < window.SelectButton.Count(); ++i) {
+        vb::skipOnError([&] {
+            if (window.SelectButton[i].isVisibleTo(&window))
+                shown.append(i);
+        });
+    }
+    return shown;
+}
+
+namespace {
+
+QtMessageHandler testLibraryHandler = nullptr;
+
+void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (type == QtWarningMsg && (message.contains(QLatin1String("does not support raise()")) ||
+                                 message.contains(QLatin1String("does not support grabbing"))))
+        return;
+    if (testLibraryHandler != nullptr)
+        testLibraryHandler(type, context, message);
+}
+
+} // namespace
+
+void muteRaiseWarnings() {
+    QtMessageHandler previous = qInstallMessageHandler(withoutRaiseWarnings);
+    if (previous != withoutRaiseWarnings)
+        testLibraryHandler = previous;
 }
 
 } // namespace sweep

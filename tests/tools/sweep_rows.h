@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class CalculatorWindow;
+
 namespace probe {
 class WindowSession;
 }
@@ -25,5 +27,20 @@ void addWindowRows(const QMap<QString, QList<int>>& positionsOf);
 
 // A "name" column, and a row for each name in this shard.
 void addNameRows(const QStringList& names);
+
+// Opens the calculator afresh (its values at their defaults) with calculation `option`
+// chosen, or its last list member for a list calculator. nullptr, with the reason, when it
+// cannot. The boxes the opening shows are taken.
+CalculatorWindow* openCalculator(probe::WindowSession& session, const QString& name, int option,
+                                 QString& error);
+// How many calculations the calculator offers: its option buttons, or 1 for a list.
+int calculationCount(const CalculatorWindow& window);
+// The shown value buttons of a calculator, by index.
+QList<int> shownValueButtons(CalculatorWindow& window);
+
+// Leaves out the offscreen platform's warnings that it cannot raise a window or grab the
+// keyboard, which the windows a sweep opens give by the hundred: the test's own lines (the
+// faults it lists) would otherwise be cut off by the test library's limit on messages.
+void muteRaiseWarnings();
 
 } // namespace sweep

@@ -344,18 +344,6 @@ QString ExtremeInputSweep::enterFresh(int position, int index, const QString& ke
 
 namespace {
 
-// The shown value buttons of a calculator, by index.
-QList<int> shownValueButtons(CalculatorWindow& window) {
-    QList<int> shown;
-    for (int i = 0; i < window.SelectButton.Count(); ++i) {
-        vb::skipOnError([&] {
-            if (window.SelectButton[i].isVisibleTo(&window))
-                shown.append(i);
-        });
-    }
-    return shown;
-}
-
 // The value label beside button `index`: the same index, or one less in a list member.
 vb::Label& valueLabelOf(CalculatorWindow& window, int index) {
     return window.InputLabel[window.settings().list ? index - 1 : index];
@@ -370,20 +358,10 @@ bool brokenNumber(const QString& text) {
 
 CalculatorWindow* ExtremeInputSweep::prepareCalculator(const QString& name, int option,
                                                        QString& error) {
-    session_->registry().unload(name);
-    auto* window = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
-    if (window == nullptr) {
-        error = error.isEmpty() ? name + QStringLiteral(" is no calculator") : error;
+    CalculatorWindow* window = sweep::openCalculator(*session_, name, option, error);
+    if (window == nullptr)
         return nullptr;
-    }
-    if (window->settings().list) {
-        if (!probe::selectItem(*window, {QStringLiteral("Combo1"), {}},
-                               window->Combo1->ListCount() - 1, error))
-            return nullptr;
-    } else if (!probe::clickOptionButton(*window, option, error)) {
-        return nullptr;
-    }
-    for (const int index : shownValueButtons(*window)) {
+    for (const int index : sweep::shownValueButtons(*window)) {
         if (!session_->enterValue(*window, index, QStringLiteral("2"), {}, error))
             return nullptr;
         // A binary keypad has no 2: such a field holds 1.
@@ -408,12 +386,12 @@ void ExtremeInputSweep::calculators() {
     QString error;
     auto* opened = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
     QVERIFY2(opened != nullptr, qPrintable(error));
-    const int options = opened->settings().list ? 1 : opened->SelectOption.Count();
+    const int options = sweep::calculationCount(*opened);
     int entries = 0;
     for (int option = 0; option < options; ++option) {
         CalculatorWindow* window = prepareCalculator(name, option, error);
         QVERIFY2(window != nullptr, qPrintable(error));
-        const QList<int> buttons = shownValueButtons(*window);
+        const QList<int> buttons = sweep::shownValueButtons(*window);
         for (const int index : buttons) {
             for (const ExtremeValue& value : extremeValues()) {
                 window = prepareCalculator(name, option, error);

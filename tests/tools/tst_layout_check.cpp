@@ -1,8 +1,9 @@
 // The layout check: every sub-topic of every built topic window and every calculation of every
 // calculator, at its defaults and with the smallest and the largest value each value field
-// accepts, must draw every text and figure inside its picture, and no two texts over each
-// other. Texts are measured by the ink of their glyphs, figures by the extent of their lines,
-// boxes and arcs, all read from the pictures' draw lists.
+// accepts, must draw every text and figure inside its picture, no two texts over each other
+// and no line through a text. Texts are measured by the ink of their glyphs, figures by the
+// extent of their lines, boxes and arcs, all read from the pictures' draw lists. The lines
+// through texts still drawn are listed per area in known_faults/ (known_faults.h).
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form.h"
@@ -13,6 +14,7 @@
 #include "platform/graphics/shape_bounds.h"
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/tools/known_faults.h"
 #include "tests/tools/sweep_rows.h"
 #include "toolbox/calculator_window.h"
 #include "toolbox/toolbox_windows.h"
@@ -25,6 +27,7 @@
 #include <QSet>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -179,6 +182,117 @@ QStringList layoutProblems(const QString& window, const vb::PictureBox& picture)
     return problems;
 }
 
+// The part of the segment from a to b inside the rectangle, as the fractions of its length
+// where it enters and leaves it (Liang-Barsky clipping); nothing when it passes outside.
+std::optional<std::pair<double, double>> partInside(const QPointF& a, const QPointF& b,
+                                                    const QRectF& box) {
+    if (box.isEmpty())
+        return std::nullopt;
+    double enter = 0;
+    double leave = 1;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
+                        box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    return std::make_pair(enter, leave);
+}
+
+// Whether a line is a text's own bar: an overbar (the logic sign of an inverted signal, a
+// recurring decimal) or an underline, level along the top or the bottom of its ink and no
+// wider than the text and a character either side.
+bool decorates(const QPointF& a, const QPointF& b, const QRectF& ink) {
+    if (std::abs(a.y() - b.y()) > PixelTolerance)
+        return false;
+    const double y = (a.y() + b.y()) / 2;
+    const double edge = 0.25 * ink.height();
+    const bool alongAnEdge = y <= ink.top() + edge || y >= ink.bottom() - edge;
+    const double reach = ink.height();
+    const bool asWide = std::min(a.x(), b.x()) >= ink.left() - reach &&
+                        std::max(a.x(), b.x()) <= ink.right() + reach;
+    return alongAnEdge && asWide;
+}
+
+// The texts a line is drawn through, as "TEXT" in PICTURE: a line that runs inside a text's
+// ink by more than the tolerance, whether drawn before or after it. A text a filled box
+// paints out no longer shows and is not counted.
+QStringList linesOverTexts(const vb::PictureBox& picture) {
+    const QSizeF pixels(std::max(1, picture.width()), std::max(1, picture.height()));
+    struct Segment {
+        QPointF from;
+        QPointF to;
+    };
+    QList<Segment> segments;
+    QList<std::pair<QString, QRectF>> texts;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        if (const auto* line = std::get_if<vb::LineShape>(&entry.shape)) {
+            const vb::ScaleMapping map(entry.scale, QRectF(QPointF(0, 0), pixels));
+            segments.append({map.toTarget(line->from), map.toTarget(line->to)});
+        } else if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
+            if (!text->text.trimmed().isEmpty())
+                texts.append({text->text.trimmed(), vb::inkBounds(*text, entry.scale, pixels)});
+        } else if (const auto* box = std::get_if<vb::BoxShape>(&entry.shape); box && opaque(*box)) {
+            // A filled box paints out what is under it: texts wholly, lines where they run.
+            const QRectF covered = vb::pixelBounds(entry, pixels);
+            texts.removeIf([&](const auto& shown) { return covered.contains(shown.second); });
+            QList<Segment> uncovered;
+            for (const Segment& segment : segments) {
+                const auto inside = partInside(segment.from, segment.to, covered);
+                if (!inside) {
+                    uncovered.append(segment);
+                    continue;
+                }
+                const QPointF along = segment.to - segment.from;
+                if (inside->first > 0)
+                    uncovered.append({segment.from, segment.from + inside->first * along});
+                if (inside->second < 1)
+                    uncovered.append({segment.from + inside->second * along, segment.to});
+            }
+            segments = uncovered;
+        }
+    }
+    QStringList crossed;
+    for (const auto& [text, ink] : texts) {
+        const QRectF inside =
+            ink.adjusted(PixelTolerance, PixelTolerance, -PixelTolerance, -PixelTolerance);
+        for (const Segment& segment : segments) {
+            if (partInside(segment.from, segment.to, inside) &&
+                !decorates(segment.from, segment.to, ink)) {
+                const QString found =
+                    QStringLiteral("\"%1\" in %2").arg(text, picture.objectName());
+                if (!crossed.contains(found))
+                    crossed << found;
+                break;
+            }
+        }
+    }
+    return crossed;
+}
+
+QStringList windowLinesOverTexts(vb::Form& window) {
+    QStringList crossed;
+    for (const QString& name : {QStringLiteral("Picture1"), QStringLiteral("Calcbox")}) {
+        const auto* picture = window.findChild<vb::PictureBox*>(name);
+        if (picture != nullptr && picture->isVisibleTo(&window))
+            crossed << linesOverTexts(*picture);
+    }
+    return crossed;
+}
+
 QStringList windowLayoutProblems(vb::Form& window) {
     QStringList problems;
     for (const QString& name : {QStringLiteral("Picture1"), QStringLiteral("Calcbox")}) {
@@ -197,18 +311,6 @@ int knownProblems(const QString& window) {
 #include "layout_known_problems.inc"
     };
     return known.value(window, 0);
-}
-
-// The shown value buttons of a calculator, by index.
-QList<int> shownValueButtons(CalculatorWindow& window) {
-    QList<int> shown;
-    for (int i = 0; i < window.SelectButton.Count(); ++i) {
-        vb::skipOnError([&] {
-            if (window.SelectButton[i].isVisibleTo(&window))
-                shown.append(i);
-        });
-    }
-    return shown;
 }
 
 // What value field `index` of the window shows.
@@ -232,6 +334,16 @@ public:
         }
     }
     void fail(const QString& what) { failures_.append(what); }
+    // The lines through texts a place draws, kept apart: they are held to the per-area lists.
+    void addCrossings(const sweep::KnownFaults& known, const QString& where,
+                      const QStringList& crossed) {
+        for (const QString& text : crossed) {
+            const sweep::Fault fault{where, QStringLiteral("line over text"), text};
+            if (!known.intended(fault))
+                sweep::addFault(crossings_, fault);
+        }
+    }
+    const sweep::Faults& crossings() const { return crossings_; }
 
     int count() const { return static_cast<int>(order_.size()); }
     QString report() const {
@@ -249,10 +361,24 @@ private:
     QMap<QString, QString> firstState_;
     QStringList order_;
     QStringList failures_;
+    sweep::Faults crossings_;
 };
 
-// Fails a window with problems beyond those still known, and lists them all either way.
-void report(const QString& window, const Findings& findings) {
+// Fails a window with problems beyond those still known, and lists them all either way; and
+// with lines through texts other than those its area's list holds for its places.
+void report(const QString& window, const Findings& findings, const sweep::KnownFaults& faults,
+            const QSet<QString>& places) {
+#ifdef KORVANE_SWEEP_SHORT
+    const bool complete = false; // fewer values: a listed line may not show
+#else
+    const bool complete = true;
+#endif
+    qInfo("%lld line(s) over text", static_cast<long long>(findings.crossings().size()));
+    sweep::verifyAgainstLists(findings.crossings(),
+                              faults.listedAt(places, {QStringLiteral("line over text")}),
+                              complete);
+    if (QTest::currentTestFailed())
+        return;
     const int known = knownProblems(window);
     qInfo("%d layout problem(s), %d known", findings.count(), known);
     if (findings.isEmpty())
@@ -276,14 +402,15 @@ private slots:
     void calculators();
 
 private:
-    CalculatorWindow* openCalculator(const QString& name, int option, QString& error);
-
     std::unique_ptr<probe::WindowSession> session_;
+    std::unique_ptr<sweep::KnownFaults> known_;
 };
 
 void LayoutCheck::initTestCase() {
+    sweep::muteRaiseWarnings();
     session_ = std::make_unique<probe::WindowSession>();
     session_->takeShownBoxes();
+    known_ = std::make_unique<sweep::KnownFaults>(QStringLiteral(KORVANE_KNOWN_FAULTS_DIR));
 }
 
 void LayoutCheck::cleanupTestCase() {
@@ -302,8 +429,11 @@ void LayoutCheck::topics() {
     // Exercises drawn from random values show the same ones at every run.
     vb::seedRandomForTests(1);
     Findings findings;
+    QSet<QString> places;
     for (const int position : positions) {
         QString error;
+        const QString place = QString::number(position);
+        places.insert(place);
         vb::Form* window = session_->openPosition(position, error);
         if (window == nullptr) {
             findings.fail(QStringLiteral("position %1: %2").arg(position).arg(error));
@@ -311,6 +441,7 @@ void LayoutCheck::topics() {
         }
         const QString where = QStringLiteral("position %1").arg(position);
         findings.add(where, windowLayoutProblems(*window));
+        findings.addCrossings(*known_, place, windowLinesOverTexts(*window));
         const probe::WindowSnapshot initial = probe::takeSnapshot(*window, position);
         for (const probe::ValueField& field : initial.values) {
             for (const EdgeValue& value : edgeValues()) {
@@ -331,25 +462,11 @@ void LayoutCheck::topics() {
                         .arg(field.index)
                         .arg(value.name, fieldText(*window, position, field.index));
                 findings.add(state, windowLayoutProblems(*window));
+                findings.addCrossings(*known_, place, windowLinesOverTexts(*window));
             }
         }
     }
-    report(QTest::currentDataTag(), findings);
-}
-
-CalculatorWindow* LayoutCheck::openCalculator(const QString& name, int option, QString& error) {
-    session_->registry().unload(name);
-    auto* window = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
-    if (window == nullptr) {
-        error = error.isEmpty() ? name + QStringLiteral(" is no calculator") : error;
-        return nullptr;
-    }
-    const bool chosen = window->settings().list
-                            ? probe::selectItem(*window, {QStringLiteral("Combo1"), {}},
-                                                window->Combo1->ListCount() - 1, error)
-                            : probe::clickOptionButton(*window, option, error);
-    session_->takeShownBoxes();
-    return chosen ? window : nullptr;
+    report(QTest::currentDataTag(), findings, *known_, places);
 }
 
 void LayoutCheck::calculators_data() {
@@ -366,15 +483,19 @@ void LayoutCheck::calculators() {
     QString error;
     auto* opened = dynamic_cast<CalculatorWindow*>(session_->openWindow(name, {}, error));
     QVERIFY2(opened != nullptr, qPrintable(error));
-    const int options = opened->settings().list ? 1 : opened->SelectOption.Count();
+    const int options = sweep::calculationCount(*opened);
+    QSet<QString> places;
     for (int option = 0; option < options; ++option) {
-        CalculatorWindow* window = openCalculator(name, option, error);
+        CalculatorWindow* window = sweep::openCalculator(*session_, name, option, error);
         QVERIFY2(window != nullptr, qPrintable(error));
         const QString where = QStringLiteral("option %1").arg(option);
+        const QString place = name + u'/' + QString::number(option);
+        places.insert(place);
         findings.add(where, windowLayoutProblems(*window));
-        for (const int index : shownValueButtons(*window)) {
+        findings.addCrossings(*known_, place, windowLinesOverTexts(*window));
+        for (const int index : sweep::shownValueButtons(*window)) {
             for (const EdgeValue& value : edgeValues()) {
-                window = openCalculator(name, option, error);
+                window = sweep::openCalculator(*session_, name, option, error);
                 QVERIFY2(window != nullptr, qPrintable(error));
                 if (!session_->enterValue(*window, index, value.keys, {}, error)) {
                     findings.fail(
@@ -386,10 +507,11 @@ void LayoutCheck::calculators() {
                     continue;
                 findings.add(QStringLiteral("%1 --set %2=%3").arg(where).arg(index).arg(value.name),
                              windowLayoutProblems(*window));
+                findings.addCrossings(*known_, place, windowLinesOverTexts(*window));
             }
         }
     }
-    report(QTest::currentDataTag(), findings);
+    report(QTest::currentDataTag(), findings, *known_, places);
 }
 
 KORVANE_TEST_MAIN(LayoutCheck)

@@ -47,6 +47,8 @@ const char* const Usage =
     "--answer    answers the next input box (repeatable, in order); without an answer\n"
     "            left, an input box is cancelled\n"
     "--png       saves an image of the window\n"
+    "--check     adds the worked lines whose steps do not hold as printed, with what\n"
+    "            each step works out to (\"workedLineProblems\")\n"
     "--list      lists every contents position, its window and whether it is built\n"
     "--script    runs the script file's Main; Show writes lines to standard output\n"
     "--convert   prints the script conversion of a teaching-language program\n"
@@ -88,6 +90,7 @@ struct Options {
     QStringList answers;
     QString convertFile;
     std::optional<std::uint64_t> seed;
+    bool check = false;
 };
 
 int fail(int code, const QString& message) {
@@ -235,6 +238,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
             options.convertFile = *given;
         } else if (argument == QLatin1String("--list")) {
             options.list = true;
+        } else if (argument == QLatin1String("--check")) {
+            options.check = true;
         } else if (argument.startsWith(QLatin1Char('-')) && !wholeNumber(argument)) {
             error = QStringLiteral("unknown option \"%1\"").arg(argument);
             return std::nullopt;
@@ -384,6 +389,8 @@ int probeWindow(const Options& options) {
     snapshot.notes = probe::topicNotes(*window);
     QJsonObject document = probe::toJson(snapshot);
     document.insert(QStringLiteral("messageBoxes"), boxesToJson(session.takeShownBoxes()));
+    if (options.check)
+        document.insert(QStringLiteral("workedLineProblems"), probe::workedLineProblems(*window));
     if (!startUpBoxes.isEmpty())
         document.insert(QStringLiteral("startUpMessageBoxes"), startUpBoxes);
     if (const QList<qint64> printed = session.printedDocuments(); !printed.isEmpty()) {

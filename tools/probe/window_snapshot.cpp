@@ -16,6 +16,8 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/vb_error.h"
 #include "toolbox/calculator_window.h"
+#include "tools/probe/worked_layout.h"
+#include "tools/probe/worked_line_check.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -191,6 +193,45 @@ QStringList textLines(const vb::PictureBox& picture) {
     for (const int root : roots)
         lines.append(partsOf[root].join(QLatin1Char(' ')));
     return lines;
+}
+
+QStringList workedLines(const vb::PictureBox& picture) {
+    QList<linecheck::LaidText> texts;
+    QList<QLineF> lines;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
+            texts.append({text->text, QRectF(text->topLeft, QSizeF(text->width, text->height)),
+                          text->font.size});
+        } else if (const auto* line = std::get_if<vb::LineShape>(&entry.shape)) {
+            lines.append(QLineF(line->from, line->to));
+        }
+    }
+    return linecheck::workedRows(texts, lines);
+}
+
+QJsonArray workedLineProblems(vb::Form& window) {
+    QJsonArray found;
+    for (const QString& name : {QStringLiteral("Picture1"), QStringLiteral("Calcbox")}) {
+        const vb::PictureBox* picture = pictureNamed(window, name);
+        // The calculations are drawn whether or not their panel is shown.
+        if (picture == nullptr)
+            continue;
+        for (const QString& line : workedLines(*picture)) {
+            const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
+            if (check.problems.isEmpty())
+                continue;
+            QJsonArray problems;
+            for (const linecheck::StepProblem& problem : check.problems) {
+                problems.append(
+                    QStringLiteral("%1: %2 (%3)")
+                        .arg(linecheck::kindName(problem.kind), problem.step, problem.detail));
+            }
+            found.append(QJsonObject{{QStringLiteral("picture"), name},
+                                     {QStringLiteral("line"), line},
+                                     {QStringLiteral("problems"), problems}});
+        }
+    }
+    return found;
 }
 
 QStringList topicNotes(vb::Form& window) {

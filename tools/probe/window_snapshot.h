@@ -4,6 +4,7 @@
 // extreme-input sweep checks it.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPointF>
@@ -74,6 +75,15 @@ QStringList topicNotes(vb::Form& window);
 // text, so that a fraction's numerator, label and denominator read as one line
 // ("I = 125 100"). Lines come from the top down.
 QStringList textLines(const vb::PictureBox& picture);
+
+// The rows of a picture as the worked-line check reads them, with the structure of their
+// fractions, roots and indices (worked_layout.h): "I = {(125)/(100)} = 1.25A".
+QStringList workedLines(const vb::PictureBox& picture);
+
+// The worked lines of the window's picture and calculations, each followed by what the check
+// finds in it ("precision: 0.003 × 7300 = 25 (works out to 21.9)"); lines with no problem are
+// left out.
+QJsonArray workedLineProblems(vb::Form& window);
 
 QJsonObject toJson(const WindowSnapshot& snapshot);
 

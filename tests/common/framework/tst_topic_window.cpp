@@ -89,6 +89,8 @@ private Q_SLOTS:
     void anEntryThatLeavesNoResultIsRefused();
     void aValueTheWindowCannotStoreIsNotShown_data();
     void aValueTheWindowCannotStoreIsNotShown();
+    void aWholeNumberBeyondItsTypeIsLimitedInWords_data();
+    void aWholeNumberBeyondItsTypeIsLimitedInWords();
 
     void actionButtonsOfASubTopic();
     void theoryButtonFillsTheNotes_data();
@@ -416,6 +418,41 @@ void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown_data() {
     QTest::newRow("-32769 overflows an Integer")
         << "-32769" << true << "restricted to (-100)" << -100 << "(-100)";
     QTest::newRow("no dialog to read from") << "7" << false << "" << 3 << "3";
+}
+
+// An Integer with no range of its own takes what it can hold; beyond that the entry is held
+// to the Integer's range with the message, never dropped without a word.
+void TestTopicWindowSteps::aWholeNumberBeyondItsTypeIsLimitedInWords_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // the range message's end, or empty for none
+    QTest::addColumn<int>("turns");
+    QTest::newRow("32767 is taken") << "32767"
+                                    << "" << 32767;
+    QTest::newRow("32768 is restricted to 32767") << "32768"
+                                                  << "restricted to 32767" << 32767;
+    QTest::newRow("40000 is restricted to 32767") << "40000"
+                                                  << "restricted to 32767" << 32767;
+    QTest::newRow("-40000 is restricted to -32768") << "-40000"
+                                                    << "restricted to (-32768)" << -32768;
+}
+
+void TestTopicWindowSteps::aWholeNumberBeyondItsTypeIsLimitedInWords() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(int, turns);
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow(4);
+    {
+        vb::test::MessageBoxResponder boxes;
+        if (!message.isEmpty())
+            boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                                QStringLiteral("Your input value is out of range and has been ") +
+                                    message);
+        QVERIFY(vb::test::enterValue(window, 3, typed));
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(int(window.Turns), turns);
+    QCOMPARE(window.InputLabel[3].Caption(), FormatDecimal(static_cast<float>(turns), -1));
 }
 
 void TestTopicWindowSteps::aValueTheWindowCannotStoreIsNotShown() {

@@ -57,7 +57,7 @@ bool enterCorrected(DataFiles& window, int index, const QString& entry, const QS
 const QString AtLeast =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 const QString RaisedTo =
-    QStringLiteral("Your input value is out of range and must be greater than ");
+    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 const QString RestrictedTo =
     QStringLiteral("Your input value is out of range and has been restricted to ");
 

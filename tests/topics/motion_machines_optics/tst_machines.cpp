@@ -81,7 +81,7 @@ bool enterEach(Machines& window, const QStringList& entries) {
 const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
 
 const QString AtLeast =
-    QStringLiteral("Your input value is out of range and must be greater than ");
+    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 const QString Restricted =
     QStringLiteral("Your input value is out of range and has been restricted to ");
 

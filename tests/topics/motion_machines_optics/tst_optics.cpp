@@ -98,8 +98,6 @@ bool drewCircle(const Optics& window, QPointF centre, vb::ColourValue colour) {
 
 const QString Restricted =
     QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString AtLeast =
-    QStringLiteral("Your input value is out of range and must be greater than ");
 const QString AtLeastOrEqual =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 
@@ -321,7 +319,8 @@ void TestOptics::reflection() {
         enterExpectingLimit(window, 0, QStringLiteral("80"), Restricted + QStringLiteral("70°")));
     QCOMPARE(window.values.IncidentAngle, 70.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("70°"));
-    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("5"), AtLeast + QStringLiteral("10°")));
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("5"),
+                                AtLeastOrEqual + QStringLiteral("10°")));
     QCOMPARE(window.values.IncidentAngle, 10.0f);
     QVERIFY(enterQuietly(window, 0, QStringLiteral("30")));
     QCOMPARE(window.values.IncidentAngle, 30.0f);

@@ -258,7 +258,7 @@ void TestNumberSystems::rangeChecks_data() {
     QTest::addColumn<QString>("field");
 
     const QString restricted = OutOfRange + QStringLiteral("has been restricted to ");
-    const QString greater = OutOfRange + QStringLiteral("must be greater than ");
+    const QString greater = OutOfRange + QStringLiteral("must be greater than or equal to ");
     QTest::newRow("eight digits") << 0 << false << 0 << "10000000" << restricted + "9999999"
                                   << "9999999";
     QTest::newRow("a above b") << 1 << false << 1 << "3000" << restricted + "2700"
@@ -294,8 +294,7 @@ void TestNumberSystems::rangeChecks_data() {
     QTest::newRow("no terms") << 10 << false << 2 << "0"
                               << OutOfRange + "must be greater than or equal to 2"
                               << "2";
-    QTest::newRow("below freezing in C") << 11 << true << 0 << "-5"
-                                         << ""
+    QTest::newRow("below freezing in C") << 11 << true << 0 << "-5" << greater + "0°C"
                                          << "0°C";
     QTest::newRow("above boiling in C") << 11 << true << 0 << "150" << restricted + "100°C"
                                         << "100°C";

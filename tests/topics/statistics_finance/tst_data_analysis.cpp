@@ -87,7 +87,9 @@ QString restricted(const QString& value) {
 }
 
 QString atLeast(const QString& value) {
-    return QStringLiteral("Your input value is out of range and must be greater than ") + value;
+    return QStringLiteral(
+               "Your input value is out of range and must be greater than or equal to ") +
+           value;
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+// Operands carried into worked lines, their figures, magnitudes and lines that stop at an
+// undefined step, under the C and a decimal-comma locale.
+#include "common/format/carried_operand.h"
+#include "common/format/worked_steps.h"
+#include "common/shared_state.h"
+#include "tests/platform/values/decimal_comma_locale.h"
+
+#include <QTest>
+#include <limits>
+
+class TestCarriedOperand : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase_data() { korvane::test::DecimalCommaLocale::addRows(); }
+    void init() {
+        ResetSharedState();
+        locale_.apply();
+    }
+    void cleanup() { locale_.restore(); }
+
+    void formatCarried_data();
+    void formatCarried();
+    void figuresShown_data();
+    void figuresShown();
+    void magnitudeOf_data();
+    void magnitudeOf();
+    void workedSteps_data();
+    void workedSteps();
+    void workedStepsTakeNothingAfterUndefined();
+
+private:
+    korvane::test::DecimalCommaLocale locale_;
+};
+
+void TestCarriedOperand::formatCarried_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QString>("text");
+    const double infinity = std::numeric_limits<double>::infinity();
+
+    // The page's two or three decimals would print 0.003, 0.002, 0.05, 0.13, 0.15, 0.017.
+    QTest::newRow("3.42mA, not 0.003") << 7.5 / 2193.0 << 3 << "0.00342";
+    QTest::newRow("2.26mA, not 0.002") << 0.0022575 << 3 << "0.00226";
+    QTest::newRow("49.6mA, not 0.05") << 0.0496 << 3 << "0.0496";
+    QTest::newRow("0.125 keeps its third figure") << 0.125 << 3 << "0.125";
+    QTest::newRow("0.1249 to three figures, not 0.12") << 0.1249 << 3 << "0.125";
+    QTest::newRow("17.32mA, not 0.017") << 0.017320508 << 3 << "0.0173";
+    QTest::newRow("negative bracketed") << -0.00153 << 3 << "(-0.00153)";
+    // Where the page's own text has the figures, or is the value, it is kept.
+    QTest::newRow("1428.57 as the page prints it") << 1428.5714 << 3 << "1428.57";
+    QTest::newRow("whole 7300") << 7300.0 << 3 << "7300";
+    QTest::newRow("exact 0.05 reads 0.05") << 0.05 << 3 << "0.05";
+    QTest::newRow("a Single's 0.05 reads 0.05") << static_cast<double>(0.05f) << 3 << "0.05";
+    QTest::newRow("exact 2.5 in the page's form") << 2.5 << 3 << "2.50";
+    QTest::newRow("exact 0.002") << 0.002 << 3 << "0.002";
+    QTest::newRow("exact 25") << 25.0 << 3 << "25";
+    QTest::newRow("zero") << 0.0 << 3 << "0";
+    QTest::newRow("negative whole") << -120000.0 << 3 << "(-120000)";
+    QTest::newRow("huge keeps exponent form") << 1e30 << 3 << "1E+30";
+    QTest::newRow("tiny keeps the general text") << 8.333334e-06 << 3 << "8.333334E-06";
+    // Rounded zeros are figures; a value that is that short shows no more.
+    QTest::newRow("0.0499996 keeps its zeros") << 0.0499996 << 3 << "0.0500";
+    QTest::newRow("0.0035 drops the zero") << 0.0035 << 3 << "0.0035";
+    QTest::newRow("25.004 shows a third figure") << 25.004 << 3 << "25.0";
+    QTest::newRow("rounds up past a power of ten") << 0.0009996 << 3 << "0.00100";
+    QTest::newRow("halves away from zero") << 0.0012345 << 4 << "0.001235";
+    // More figures where the result shows more; never fewer than three.
+    QTest::newRow("four figures for a four-figure result") << 7.5 / 2193.0 << 4 << "0.003420";
+    QTest::newRow("asking one figure gives three") << 0.0034246575 << 1 << "0.00342";
+    QTest::newRow("infinity") << infinity << 3 << "undefined";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 3 << "undefined";
+}
+
+void TestCarriedOperand::formatCarried() {
+    QFETCH(double, value);
+    QFETCH(int, figures);
+    QFETCH(QString, text);
+    QCOMPARE(FormatCarried(value, figures), text);
+}
+
+void TestCarriedOperand::figuresShown_data() {
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<int>("figures");
+    QTest::newRow("25V") << "25V" << 2;
+    QTest::newRow("16.10 keeps its zero") << "16.10" << 4;
+    QTest::newRow("leading zeros are not figures") << "0.00342" << 3;
+    QTest::newRow("1.50k") << "1.50k" << 3;
+    QTest::newRow("bracketed negative") << "(-4.70)" << 3;
+    QTest::newRow("exponent form: the mantissa") << "2.5E-05" << 2;
+    QTest::newRow("a whole number's zeros count") << "7300" << 4;
+    QTest::newRow("the first number of a line") << "V = 3.42mA" << 3;
+    QTest::newRow("no number") << "undefined" << 0;
+    QTest::newRow("zero has none") << "0" << 0;
+}
+
+void TestCarriedOperand::figuresShown() {
+    QFETCH(QString, printed);
+    QFETCH(int, figures);
+    QCOMPARE(FiguresShown(printed), figures);
+}
+
+void TestCarriedOperand::magnitudeOf_data() {
+    QTest::addColumn<QString>("operand");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bracketed negative") << "(-120000)"
+                                        << "|-120000|";
+    QTest::newRow("positive") << "12"
+                              << "|12|";
+    QTest::newRow("blanks trimmed") << " (-0.45) "
+                                    << "|-0.45|";
+}
+
+void TestCarriedOperand::magnitudeOf() {
+    QFETCH(QString, operand);
+    QFETCH(QString, text);
+    QCOMPARE(MagnitudeOf(operand), text);
+}
+
+void TestCarriedOperand::workedSteps_data() {
+    QTest::addColumn<double>("quarter"); // a quarter revolution's rate, 0 at standstill
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("every step defined") << 200.0 << "t = 60/(4 × 3000) = 1/200 = 5ms" << false;
+    QTest::newRow("a division by 0 ends the line") << 0.0 << "t = 60/(4 × 0) = undefined" << true;
+}
+
+void TestCarriedOperand::workedSteps() {
+    QFETCH(double, quarter);
+    QFETCH(QString, text);
+    QFETCH(bool, stopped);
+    const QString speed = quarter == 0 ? QStringLiteral("0") : QStringLiteral("3000");
+    WorkedSteps line(QStringLiteral("t = 60/(4 × ") + speed + u')');
+    line.then(QStringLiteral("1/200"), quarter != 0).thenValue(QStringLiteral("5ms"), 1 / quarter);
+    QCOMPARE(line.text(), text);
+    QCOMPARE(line.stopped(), stopped);
+}
+
+void TestCarriedOperand::workedStepsTakeNothingAfterUndefined() {
+    WorkedSteps line(QStringLiteral("ø = tan⁻¹ 0/0"));
+    line.then(QStringLiteral("tan⁻¹ (0)"), false).then(QStringLiteral("0°"));
+    line.thenValue(QStringLiteral("1"), 1.0);
+    QCOMPARE(line.text(), QStringLiteral("ø = tan⁻¹ 0/0 = undefined"));
+    QVERIFY(line.stopped());
+}
+
+QTEST_GUILESS_MAIN(TestCarriedOperand)
+#include "tst_carried_operand.moc"

@@ -1,0 +1,207 @@
+// The worked-line check on lines of its own: false steps found by kind, true ones passed.
+#include "tools/probe/worked_layout.h"
+#include "tools/probe/worked_line_check.h"
+
+#include <QTest>
+
+class TestWorkedLineCheck : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void falseSteps_data();
+    void falseSteps();
+    void trueSteps_data();
+    void trueSteps();
+    void linesWithoutSteps_data();
+    void linesWithoutSteps();
+    void countsEveryStepOfALine();
+    void layoutReadsAFraction();
+    void layoutReadsNestedFractions();
+    void layoutReadsARootAndAnIndex();
+    void layoutPartsTextsFarApart();
+    void layoutLeavesADividerAlone();
+};
+
+namespace {
+
+linecheck::LaidText piece(const QString& text, double x, double y, double width,
+                          double points = 10) {
+    return {text, QRectF(x, y, width, points), points};
+}
+
+} // namespace
+
+void TestWorkedLineCheck::falseSteps_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a rounded operand") << "V = 0.003 × 7300 = 25"
+                                       << "precision";
+    QTest::newRow("a rounded operand, second factor") << "V1 = 4700 × 0.003 = 16.10"
+                                                      << "precision";
+    QTest::newRow("a base-unit restatement short of figures") << "I = 0.003 = 3.42mA"
+                                                              << "precision";
+    QTest::newRow("a restatement of 17.32mA") << "I = 0.02 × Sin(60) = 0.017 = 17.32mA"
+                                              << "precision";
+    QTest::newRow("a square of a rounded operand") << "P = 0.05² × 500 = 1.23"
+                                                   << "precision";
+    QTest::newRow("a ratio the wrong way round") << "Revolutions Ratio = 1/0.50 = 1 : 2"
+                                                 << "precision";
+    QTest::newRow("a rounded product inside a difference") << "V = 7.14 - (0.002 × 1428.57) = 3.57"
+                                                           << "precision";
+    QTest::newRow("a bracketed negative made positive") << "Ro = (-150) = 150R"
+                                                        << "sign";
+    QTest::newRow("a positive sum made negative") << "Itotal = 0.02 + 0.03 + 0.04 = 0.09 = -90mA"
+                                                  << "sign";
+    QTest::newRow("a difference made positive") << "F3 = 48 - 60 = (-12) = 12N"
+                                                << "sign";
+    QTest::newRow("a phase with the expression's sign lost") << "ø = tan⁻¹ 10/5 = -63.43°"
+                                                             << "sign";
+    QTest::newRow("a difference turned to its negative")
+        << "Gate to Source voltage = 5 - 1E-04 = -(5) = -5V"
+        << "sign";
+    QTest::newRow("the angle of 0/0") << "ø = tan⁻¹ 0/0 = 0°"
+                                      << "undefined";
+    QTest::newRow("a number after a division by 0") << "t = 60/(4 × 0) = 1/0 = 0µs"
+                                                    << "undefined";
+    QTest::newRow("undefined times 0") << "W = undefined × 0 = 0"
+                                       << "undefined";
+    QTest::newRow("a drawn fraction over 0") << "ratio = {(0)/(0)} = 0.63"
+                                             << "undefined";
+    QTest::newRow("a line that stops at /0") << "Stage Gain = 0/0"
+                                             << "undefined";
+    QTest::newRow("a finite area shown undefined, with its unit")
+        << "End Area = 3.14 × 1E+20² = undefinedcm²"
+        << "undefined";
+    QTest::newRow("a finite product shown undefined") << "I = 1E+30 × 1E+30 = undefined"
+                                                      << "undefined";
+}
+
+void TestWorkedLineCheck::falseSteps() {
+    QFETCH(QString, line);
+    QFETCH(QString, kind);
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
+    QVERIFY2(!check.problems.isEmpty(), qPrintable(line));
+    QCOMPARE(linecheck::kindName(check.problems.first().kind), kind);
+}
+
+void TestWorkedLineCheck::trueSteps_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("three figures carried") << "V = 0.00342 × 7300 = 25";
+    QTest::newRow("three figures against a four-figure result") << "V1 = 4700 × 0.00342 = 16.10";
+    QTest::newRow("a root of squares") << "Z = √(3² + 4²) = 5";
+    QTest::newRow("areas in two units") << "A = 2cm² = 200mm²";
+    QTest::newRow("a restatement with its figures") << "I = 0.00342 = 3.42mA";
+    QTest::newRow("a product then a prefix") << "V = 1592.36 × 0.00152 = 2.42V";
+    QTest::newRow("kilohms") << "R = 1200 + 300 = 1500 = 1.50k";
+    QTest::newRow("a rounded result of a longer one") << "= 1904.76 = 1.90kV";
+    QTest::newRow("the program's centimetres") << "End Area = 3.14 × 99² = 30790.75 = 3.08m²";
+    QTest::newRow("sine in degrees") << "VC = 75 × Sin (53.13) = 60 = 60V";
+    QTest::newRow("cosine in radians") << "v = cos(3.1416) = -1";
+    QTest::newRow("a phase with its sign written") << "ø = -(tan⁻¹ 5000/3000) = -59.04°";
+    QTest::newRow("a drawn fraction") << "I = {(125)/(100)} = 1.25 = 1.25A";
+    QTest::newRow("a drawn root over a fraction") << "f = √{(4)/(16)} = 0.50";
+    QTest::newRow("a raised index") << "A = 10^{3} = 1000";
+    QTest::newRow("a magnitude between bars") << "Ro = |-120000| = 120k";
+    QTest::newRow("a negative kept") << "Ro = 1/(-8.333334E-06) = (-120000) = -120k";
+    QTest::newRow("a ratio") << "Velocity Ratio = 50/100 = 0.50 : 1";
+    QTest::newRow("undefined stays undefined") << "t = 60/(4 × 0) = undefined";
+    QTest::newRow("a restated division by 0 then undefined") << "t = 60/(4 × 0) = 1/0 = undefined";
+    QTest::newRow("money") << "Total = £12.50 + £3 = £15.50";
+    QTest::newRow("a percentage") << "Efficiency = 0.8 × 100 = 80%";
+    QTest::newRow("a whole-number result of a Single") << "= 12345 × 10000 = 123450000";
+    QTest::newRow("times written x") << "Area = 5 x 4 = 20cm²";
+    QTest::newRow("a unit in words") << "New speed = 25 × 1200/100 = 300 revs/sec";
+    QTest::newRow("in the unit the label names") << "C(pF) = 300 × 8/2.26 = 1061.95 = 1.06nF";
+}
+
+void TestWorkedLineCheck::trueSteps() {
+    QFETCH(QString, line);
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
+    QStringList found;
+    for (const linecheck::StepProblem& problem : check.problems)
+        found << linecheck::kindName(problem.kind) + QStringLiteral(": ") + problem.step +
+                     QStringLiteral(" (") + problem.detail + u')';
+    QVERIFY2(check.problems.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    QVERIFY2(check.stepsChecked > 0, qPrintable(line));
+}
+
+void TestWorkedLineCheck::linesWithoutSteps_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("symbols only") << "V = I × R";
+    QTest::newRow("a heading") << "Ohm's Law.";
+    QTest::newRow("a value with its label") << "R1 = 4.70k";
+    QTest::newRow("words between numbers") << "Vin = -0.5V : t = 5ms : R = 200kOhms";
+    QTest::newRow("an equation in x") << "y = 2x + 3";
+    QTest::newRow("labels side by side") << "Address = 1234 Coefficient = 4 Polynomial = 245808";
+    QTest::newRow("two texts run together") << "P = 2400 = 2400kWV";
+    QTest::newRow("symbols after values") << "a = (-1E+30) c = 3";
+}
+
+void TestWorkedLineCheck::linesWithoutSteps() {
+    QFETCH(QString, line);
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
+    QCOMPARE(check.stepsChecked, 0);
+    QVERIFY(check.problems.isEmpty());
+}
+
+void TestWorkedLineCheck::countsEveryStepOfALine() {
+    // Two statements, three steps that can be worked and one symbolic.
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(
+        QStringLiteral("V = I × R = 0.00342 × 7300 = 25 = 25V, P = 2 × 3 = 6"));
+    QCOMPARE(check.stepsChecked, 3);
+    QVERIFY(check.problems.isEmpty());
+}
+
+void TestWorkedLineCheck::layoutReadsAFraction() {
+    // "I = 125/100 = 1.25A" as the fraction printer lays it out: the terms clear of the bar,
+    // the row's second line well below it.
+    const QList<linecheck::LaidText> texts{piece("I =", 0, 0, 20), piece("125", 25, -6, 15),
+                                           piece("100", 25, 6, 15), piece("= 1.25A", 44, 0, 30),
+                                           piece("P = 2 × 3 = 6", 0, 30, 60)};
+    const QList<QLineF> lines{QLineF(25, 5, 40, 5)};
+    QCOMPARE(linecheck::workedRows(texts, lines),
+             QStringList({"I = {(125)/(100)} = 1.25A", "P = 2 × 3 = 6"}));
+}
+
+void TestWorkedLineCheck::layoutReadsNestedFractions() {
+    // R = 1/(1/2 + 1/2): the short bars are read first, then the long one over them.
+    const QList<linecheck::LaidText> texts{piece("R =", 0, 0, 20), piece("1", 35, -14, 5),
+                                           piece("1", 26, -4, 5),  piece("2", 26, 8, 5),
+                                           piece("+", 34, 2, 5),   piece("1", 44, -4, 5),
+                                           piece("2", 44, 8, 5),   piece("= 1", 70, 2, 15)};
+    const QList<QLineF> lines{QLineF(25, 7, 31, 7), QLineF(43, 7, 49, 7), QLineF(25, -3, 50, -3)};
+    const QStringList rows = linecheck::workedRows(texts, lines);
+    QCOMPARE(rows, QStringList({"R = {(1)/({(1)/(2)} + {(1)/(2)})} = 1"}));
+    QVERIFY(linecheck::checkWorkedLine(rows.first()).problems.isEmpty());
+}
+
+void TestWorkedLineCheck::layoutReadsARootAndAnIndex() {
+    // Z = √(9 + 16) = 5, the radical drawn as a short stroke, a rising stroke and a bar; then
+    // tan⁻¹ with its index set up against the name.
+    const QList<linecheck::LaidText> texts{piece("Z =", 0, 0, 20),    piece("9 + 16", 32, 0, 30),
+                                           piece("= 5", 66, 0, 15),   piece("ø = tan", 0, 30, 35),
+                                           piece("-1", 35, 27, 8, 9), piece("1 = 45°", 46, 30, 30)};
+    const QList<QLineF> lines{QLineF(22, 8, 25, 12), QLineF(25, 12, 30, -1),
+                              QLineF(30, -1, 64, -1)};
+    QCOMPARE(linecheck::workedRows(texts, lines),
+             QStringList({"Z = √{9 + 16} = 5", "ø = tan^{-1} 1 = 45°"}));
+    QVERIFY(linecheck::checkWorkedLine(QStringLiteral("ø = tan^{-1} 1 = 45°")).problems.isEmpty());
+}
+
+void TestWorkedLineCheck::layoutPartsTextsFarApart() {
+    // A figure's label and a result at the same height far across the picture are two texts.
+    const QList<linecheck::LaidText> texts{piece("9k", 20, 0, 10), piece("= 999k", 300, 0, 30)};
+    const QStringList rows = linecheck::workedRows(texts, {});
+    QCOMPARE(rows, QStringList({"9k; = 999k"}));
+    QCOMPARE(linecheck::checkWorkedLine(rows.first()).stepsChecked, 0);
+}
+
+void TestWorkedLineCheck::layoutLeavesADividerAlone() {
+    // A rule across the picture between two rows is no fraction bar.
+    const QList<linecheck::LaidText> texts{piece("V = 12V", 20, 0, 40),
+                                           piece("I = 2A", 20, 14, 30)};
+    const QList<QLineF> lines{QLineF(0, 12, 640, 12)};
+    QCOMPARE(linecheck::workedRows(texts, lines), QStringList({"V = 12V", "I = 2A"}));
+}
+
+QTEST_GUILESS_MAIN(TestWorkedLineCheck)
+#include "tst_worked_line_check.moc"

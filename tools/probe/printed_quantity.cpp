@@ -1,0 +1,241 @@
+// Printed numbers, their rounding and their units.
+#include "tools/probe/printed_quantity.h"
+
+#include <QHash>
+#include <cmath>
+#include <optional>
+
+namespace linecheck {
+
+namespace {
+
+// A Single shows at most seven significant digits; a longer whole number's last digits are
+// the Single's own rounding (123456789 prints 123456800).
+constexpr int SingleDigits = 7;
+
+struct UnitMeaning {
+    QString kind;      // "m", "m^2", "A", "s", "m/s"
+    double factor = 1; // to the base unit of the kind
+};
+
+const QHash<QString, UnitMeaning>& baseUnits() {
+    static const QHash<QString, UnitMeaning> units = [] {
+        QHash<QString, UnitMeaning> table;
+        const auto add = [&table](std::initializer_list<const char16_t*> names, const char* kind,
+                                  double factor) {
+            for (const char16_t* name : names)
+                table.insert(QString::fromUtf16(name),
+                             UnitMeaning{QString::fromLatin1(kind), factor});
+        };
+        add({u"R", u"Ω", u"ohm", u"ohms", u"Ohm", u"Ohms"}, "ohm", 1);
+        add({u"V", u"volt", u"volts", u"Volt", u"Volts"}, "V", 1);
+        add({u"A", u"amp", u"amps", u"Amp", u"Amps"}, "A", 1);
+        add({u"W", u"watt", u"watts", u"Watt", u"Watts"}, "W", 1);
+        add({u"VA"}, "VA", 1);
+        add({u"var", u"VAr"}, "var", 1);
+        add({u"J", u"joule", u"joules", u"Joule", u"Joules"}, "J", 1);
+        add({u"C", u"coulomb", u"coulombs", u"Coulomb", u"Coulombs"}, "C", 1);
+        add({u"S", u"siemen", u"siemens", u"Siemen", u"Siemens"}, "S", 1);
+        add({u"Wb", u"weber"}, "Wb", 1);
+        add({u"H", u"henry", u"henries"}, "H", 1);
+        add({u"F", u"farad", u"farads"}, "F", 1);
+        add({u"Hz"}, "Hz", 1);
+        add({u"s", u"sec", u"secs", u"second", u"seconds"}, "s", 1);
+        add({u"min", u"mins", u"minute", u"minutes"}, "s", 60);
+        add({u"hour", u"hours", u"hr", u"hrs"}, "s", 3600);
+        add({u"m", u"metre", u"metres", u"Mtrs", u"mtrs"}, "m", 1);
+        add({u"g", u"gram", u"grams"}, "kg", 0.001);
+        add({u"N", u"newton", u"newtons"}, "N", 1);
+        add({u"°", u"deg", u"degrees"}, "deg", 1);
+        add({u"°C"}, "degC", 1);
+        add({u"°F"}, "degF", 1);
+        add({u"%"}, "percent", 0.01);
+        add({u"dB"}, "dB", 1);
+        add({u"Wh"}, "Wh", 1);
+        add({u"Ah"}, "Ah", 1);
+        add({u"rpm", u"r.p.m"}, "rpm", 1);
+        add({u"mph", u"m.p.h"}, "mph", 1);
+        add({u"mile", u"miles"}, "mile", 1);
+        return table;
+    }();
+    return units;
+}
+
+std::optional<double> prefixFactor(QChar prefix) {
+    switch (prefix.unicode()) {
+    case u'T':
+        return 1e12;
+    case u'G':
+        return 1e9;
+    case u'M':
+        return 1e6;
+    case u'k':
+        return 1e3;
+    case u'c':
+        return 1e-2;
+    case u'm':
+        return 1e-3;
+    case u'µ':
+    case u'u':
+        return 1e-6;
+    case u'n':
+        return 1e-9;
+    case u'p':
+        return 1e-12;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The base of the program's own lengths, areas, volumes, masses and speeds: centimetres and
+// grams.
+std::optional<double> programBase(const QString& kind) {
+    static const QHash<QString, double> bases{
+        {QStringLiteral("m"), 1e-2},     {QStringLiteral("m^2"), 1e-4},
+        {QStringLiteral("m^3"), 1e-6},   {QStringLiteral("kg"), 1e-3},
+        {QStringLiteral("m/s"), 1e-2},   {QStringLiteral("m/s^2"), 1e-2},
+        {QStringLiteral("kg/m^3"), 1e3},
+    };
+    const auto found = bases.constFind(kind);
+    if (found == bases.cend())
+        return std::nullopt;
+    return *found;
+}
+
+// A unit without a slash: a known name, a prefix and a known name, or a lone prefix (a
+// resistance in kilohms or megohms, "4.70k"); then an index ² or ³.
+std::optional<UnitMeaning> simpleUnit(QString unit) {
+    int index = 1;
+    if (unit.endsWith(u'²') || unit.endsWith(u'³')) {
+        index = unit.endsWith(u'²') ? 2 : 3;
+        unit.chop(1);
+    }
+    std::optional<UnitMeaning> meaning;
+    if (const auto found = baseUnits().constFind(unit); found != baseUnits().cend()) {
+        meaning = *found;
+    } else if (unit.size() == 1 && QStringLiteral("kMGT").contains(unit.at(0))) {
+        meaning = UnitMeaning{QStringLiteral("ohm"), *prefixFactor(unit.at(0))};
+    } else if (unit.size() > 1) {
+        const auto prefix = prefixFactor(unit.at(0));
+        const auto base = baseUnits().constFind(unit.mid(1));
+        if (prefix && base != baseUnits().cend())
+            meaning = UnitMeaning{base->kind, *prefix * base->factor};
+    }
+    if (!meaning || index == 1)
+        return meaning;
+    return UnitMeaning{meaning->kind + QStringLiteral("^") + QString::number(index),
+                       std::pow(meaning->factor, index)};
+}
+
+std::optional<UnitMeaning> unitMeaning(const QString& unit) {
+    const qsizetype slash = unit.indexOf(u'/');
+    if (slash < 0)
+        return simpleUnit(unit);
+    const auto over = simpleUnit(unit.left(slash));
+    const auto under = simpleUnit(unit.mid(slash + 1));
+    if (!over || !under)
+        return std::nullopt;
+    return UnitMeaning{over->kind + u'/' + under->kind, over->factor / under->factor};
+}
+
+} // namespace
+
+PrintedNumber readPrintedNumber(const QString& digits) {
+    PrintedNumber number;
+    number.value = digits.toDouble();
+    const qsizetype e = digits.indexOf(u'E', 0, Qt::CaseInsensitive);
+    const QString mantissa = e < 0 ? digits : digits.left(e);
+    const int exponent = e < 0 ? 0 : digits.mid(e + 1).toInt();
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    bool started = false;
+    int wholeDigits = 0;
+    for (const QChar c : mantissa) {
+        if (!c.isDigit())
+            continue;
+        if (c != u'0')
+            started = true;
+        if (started)
+            ++number.figures;
+        if (point < 0)
+            ++wholeDigits;
+    }
+    int lastPlace = exponent - decimals;
+    if (point < 0 && e < 0 && wholeDigits > SingleDigits)
+        lastPlace = wholeDigits - SingleDigits;
+    number.half = 0.5 * std::pow(10.0, lastPlace);
+    return number;
+}
+
+PrintedNumber exactNumber(double value) {
+    PrintedNumber number;
+    number.value = value;
+    number.figures = 0;
+    number.half = 0;
+    return number;
+}
+
+bool knownUnit(const QString& unit) {
+    return unitMeaning(unit).has_value();
+}
+
+bool sameKindOfUnit(const QString& a, const QString& b) {
+    const auto first = unitMeaning(a);
+    const auto second = unitMeaning(b);
+    if (!first || !second)
+        return a == b;
+    return first->kind == second->kind;
+}
+
+QList<UnitReading> unitReadings(const PrintedNumber& number) {
+    if (number.unit.isEmpty())
+        return {UnitReading::AsPrinted};
+    const auto meaning = unitMeaning(number.unit);
+    if (!meaning)
+        return {UnitReading::AsPrinted};
+    QList<UnitReading> readings{UnitReading::Base, UnitReading::AsPrinted};
+    if (programBase(meaning->kind))
+        readings.append(UnitReading::Program);
+    return readings;
+}
+
+Range numberRange(const PrintedNumber& number, bool roundsAlways, UnitReading reading) {
+    double factor = 1;
+    if (reading != UnitReading::AsPrinted && !number.unit.isEmpty()) {
+        if (const auto meaning = unitMeaning(number.unit)) {
+            factor = meaning->factor;
+            if (reading == UnitReading::Program)
+                factor /= programBase(meaning->kind).value_or(1);
+        }
+    }
+    const bool exact = !roundsAlways && number.figures < 3;
+    return Range::around(number.value * factor, exact ? 0 : number.half * factor);
+}
+
+std::optional<Range> inUnitOf(const PrintedNumber& number, const QString& unit) {
+    const auto own = unitMeaning(number.unit);
+    const auto other = unitMeaning(unit);
+    if (!own || !other || own->kind != other->kind)
+        return std::nullopt;
+    const Range base = numberRange(number, true, UnitReading::Base);
+    return Range{base.state, base.lo / other->factor, base.hi / other->factor,
+                 base.face / other->factor};
+}
+
+Range asEntered(const PrintedNumber& number) {
+    // The units the dialog reads a bare number in, where they are not the base unit: the
+    // program's centimetres and grams, microfarads, and metres a second for a velocity.
+    static const QHash<QString, double> dialogUnits{
+        {QStringLiteral("m"), 1e-2},     {QStringLiteral("m^2"), 1e-4},
+        {QStringLiteral("m^3"), 1e-6},   {QStringLiteral("kg"), 1e-3},
+        {QStringLiteral("kg/m^3"), 1e3}, {QStringLiteral("F"), 1e-6},
+    };
+    const Range base = numberRange(number, true, UnitReading::Base);
+    const auto meaning = unitMeaning(number.unit);
+    if (!meaning || !dialogUnits.contains(meaning->kind))
+        return base;
+    const double unit = dialogUnits.value(meaning->kind);
+    return Range{base.state, base.lo / unit, base.hi / unit, base.face / unit};
+}
+
+} // namespace linecheck

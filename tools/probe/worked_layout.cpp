@@ -1,0 +1,279 @@
+// Printed pieces and lines read back into worked rows.
+#include "tools/probe/worked_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <vector>
+
+namespace linecheck {
+
+namespace {
+
+// How near two ends must be to meet, in logical units.
+constexpr double EndsMeet = 1.5;
+
+// Pieces at one height this many text heights apart are two texts side by side (two columns,
+// two labels of a figure), not one line: they are parted as two statements.
+constexpr double ColumnGap = 2.5;
+
+struct Item {
+    QString text;
+    QRectF box;
+    double points = 0;
+    bool used = false;
+};
+
+bool horizontal(const QLineF& line) {
+    return std::fabs(line.dy()) < 0.01 && std::fabs(line.dx()) > 2;
+}
+
+double leftOf(const QLineF& line) {
+    return std::min(line.x1(), line.x2());
+}
+double rightOf(const QLineF& line) {
+    return std::max(line.x1(), line.x2());
+}
+
+// The pieces of a row joined left to right: a smaller piece set up against the one before it
+// is its index; pieces parted by a gap are parted by a blank.
+QString rowText(std::vector<const Item*> items) {
+    std::sort(items.begin(), items.end(),
+              [](const Item* a, const Item* b) { return a->box.left() < b->box.left(); });
+    QString text;
+    const Item* previous = nullptr;
+    for (const Item* item : items) {
+        if (previous == nullptr) {
+            text = item->text;
+            previous = item;
+            continue;
+        }
+        const double gap = item->box.left() - previous->box.right();
+        const bool against = std::fabs(gap) <= EndsMeet;
+        const bool smaller = item->points > 0 && item->points < previous->points - 0.1;
+        const bool raised = item->box.top() < previous->box.top() - 0.1 * previous->box.height();
+        if (against && smaller && raised)
+            text += QStringLiteral("^{") + item->text + u'}';
+        else if (gap > ColumnGap * item->box.height())
+            text += QStringLiteral("; ") + item->text;
+        else if (gap > std::max(EndsMeet, 0.15 * item->box.height()))
+            text += u' ' + item->text;
+        else
+            text += item->text;
+        previous = item;
+    }
+    return text;
+}
+
+QRectF unitedBoxes(const std::vector<const Item*>& items) {
+    QRectF box = items.front()->box;
+    for (const Item* item : items)
+        box = box.united(item->box);
+    return box;
+}
+
+// The nearest row of pieces on one side of a bar, within its span.
+std::vector<Item*> termBeside(std::vector<Item>& items, const QLineF& bar, bool above) {
+    const double y = bar.y1();
+    const double left = leftOf(bar) - EndsMeet;
+    const double right = rightOf(bar) + EndsMeet;
+    std::vector<Item*> near;
+    for (Item& item : items) {
+        if (item.used)
+            continue;
+        const double centre = item.box.center().x();
+        if (centre < left || centre > right)
+            continue;
+        const double h = item.box.height();
+        // A term's box holds the line's leading and may cross the bar; its middle is on the
+        // term's side, and its near edge within a line's height of the bar.
+        const double middle = item.box.center().y();
+        const bool placed = above ? middle < y && item.box.bottom() >= y - h
+                                  : middle > y && item.box.top() <= y + h;
+        if (placed)
+            near.push_back(&item);
+    }
+    if (near.empty())
+        return near;
+    // The row nearest the bar.
+    const Item* nearest = *std::min_element(near.begin(), near.end(), [&](Item* a, Item* b) {
+        const double da = above ? y - a->box.bottom() : a->box.top() - y;
+        const double db = above ? y - b->box.bottom() : b->box.top() - y;
+        return da < db;
+    });
+    std::vector<Item*> row;
+    for (Item* item : near) {
+        const double shared = std::min(item->box.bottom(), nearest->box.bottom()) -
+                              std::max(item->box.top(), nearest->box.top());
+        if (shared > 0.3 * std::min(item->box.height(), nearest->box.height()))
+            row.push_back(item);
+    }
+    return row;
+}
+
+double rowWidth(const std::vector<Item*>& row) {
+    double left = row.front()->box.left();
+    double right = row.front()->box.right();
+    for (const Item* item : row) {
+        left = std::min(left, item->box.left());
+        right = std::max(right, item->box.right());
+    }
+    return right - left;
+}
+
+std::vector<const Item*> asConst(const std::vector<Item*>& row) {
+    return {row.begin(), row.end()};
+}
+
+// A bar with a term close above and below, as long as the wider term: a fraction.
+bool takeFraction(std::vector<Item>& items, const QLineF& bar) {
+    std::vector<Item*> numerator = termBeside(items, bar, true);
+    std::vector<Item*> denominator = termBeside(items, bar, false);
+    if (numerator.empty() || denominator.empty())
+        return false;
+    const double wider = std::max(rowWidth(numerator), rowWidth(denominator));
+    const double length = bar.length();
+    if (length > 1.3 * wider + 6 || length < 0.6 * wider - 4)
+        return false;
+    Item fraction;
+    fraction.text = QStringLiteral("{(") + rowText(asConst(numerator)) + QStringLiteral(")/(") +
+                    rowText(asConst(denominator)) + QStringLiteral(")}");
+    std::vector<const Item*> parts = asConst(numerator);
+    parts.insert(parts.end(), denominator.begin(), denominator.end());
+    fraction.box = unitedBoxes(parts);
+    fraction.box.setLeft(std::min(fraction.box.left(), leftOf(bar)));
+    fraction.box.setRight(std::max(fraction.box.right(), rightOf(bar)));
+    fraction.points = numerator.front()->points;
+    for (Item* item : numerator)
+        item->used = true;
+    for (Item* item : denominator)
+        item->used = true;
+    items.push_back(fraction);
+    return true;
+}
+
+// A radical: a stroke rising to the left end of a bar. Its term is what stands under the bar.
+struct Radical {
+    QLineF bar;
+    double strokeLeft = 0;
+    double strokeBottom = 0;
+};
+
+std::vector<Radical> radicalsAmong(const QList<QLineF>& lines) {
+    std::vector<Radical> radicals;
+    for (const QLineF& bar : lines) {
+        if (!horizontal(bar))
+            continue;
+        const QPointF barLeft = bar.x1() < bar.x2() ? bar.p1() : bar.p2();
+        for (const QLineF& stroke : lines) {
+            if (horizontal(stroke) || std::fabs(stroke.dx()) < 0.5)
+                continue;
+            const QPointF top = stroke.y1() < stroke.y2() ? stroke.p1() : stroke.p2();
+            const QPointF bottom = stroke.y1() < stroke.y2() ? stroke.p2() : stroke.p1();
+            if (QLineF(top, barLeft).length() <= EndsMeet && bottom.x() < top.x()) {
+                radicals.push_back({bar, std::min(bottom.x(), top.x()), bottom.y()});
+                break;
+            }
+        }
+    }
+    return radicals;
+}
+
+bool isRadicalBar(const std::vector<Radical>& radicals, const QLineF& line) {
+    return std::any_of(radicals.begin(), radicals.end(),
+                       [&](const Radical& radical) { return radical.bar == line; });
+}
+
+void takeRadical(std::vector<Item>& items, const Radical& radical) {
+    std::vector<Item*> term;
+    const double y = radical.bar.y1();
+    for (Item& item : items) {
+        if (item.used)
+            continue;
+        const QPointF centre = item.box.center();
+        if (centre.x() >= leftOf(radical.bar) && centre.x() <= rightOf(radical.bar) &&
+            centre.y() > y && centre.y() < radical.strokeBottom + EndsMeet)
+            term.push_back(&item);
+    }
+    if (term.empty())
+        return;
+    Item root;
+    root.text = QStringLiteral("√{") + rowText(asConst(term)) + u'}';
+    root.box = unitedBoxes(asConst(term));
+    root.box.setLeft(radical.strokeLeft);
+    root.box.setTop(std::min(root.box.top(), y));
+    root.points = term.front()->points;
+    for (Item* item : term)
+        item->used = true;
+    items.push_back(root);
+}
+
+// The smallest set that holds `index` among sets joined by shared rows.
+int rootOf(std::vector<int>& parent, int index) {
+    while (parent[static_cast<std::size_t>(index)] != index)
+        index = parent[static_cast<std::size_t>(index)] =
+            parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(index)])];
+    return index;
+}
+
+bool sameRow(const Item& a, const Item& b) {
+    const double height = std::min(a.box.height(), b.box.height());
+    const double shared =
+        std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
+    return shared > 0.3 * height;
+}
+
+} // namespace
+
+QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines) {
+    std::vector<Item> items;
+    items.reserve(static_cast<std::size_t>(texts.size()) * 2);
+    for (const LaidText& text : texts) {
+        const QString trimmed = text.text.trimmed();
+        if (!trimmed.isEmpty())
+            items.push_back({trimmed, text.box.normalized(), text.points, false});
+    }
+    const std::vector<Radical> radicals = radicalsAmong(lines);
+    // Fractions innermost first: a short bar inside a long one's term is read before it.
+    std::vector<QLineF> bars;
+    for (const QLineF& line : lines) {
+        if (horizontal(line) && !isRadicalBar(radicals, line))
+            bars.push_back(line);
+    }
+    std::sort(bars.begin(), bars.end(),
+              [](const QLineF& a, const QLineF& b) { return a.length() < b.length(); });
+    for (const QLineF& bar : bars)
+        takeFraction(items, bar);
+    for (const Radical& radical : radicals)
+        takeRadical(items, radical);
+
+    std::vector<const Item*> shown;
+    for (const Item& item : items) {
+        if (!item.used)
+            shown.push_back(&item);
+    }
+    const int count = static_cast<int>(shown.size());
+    std::vector<int> parent(shown.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (sameRow(*shown[static_cast<std::size_t>(i)], *shown[static_cast<std::size_t>(j)]))
+                parent[static_cast<std::size_t>(rootOf(parent, i))] = rootOf(parent, j);
+        }
+    }
+    std::map<int, std::vector<const Item*>> rows;
+    for (int i = 0; i < count; ++i)
+        rows[rootOf(parent, i)].push_back(shown[static_cast<std::size_t>(i)]);
+    std::vector<std::pair<double, QString>> ordered;
+    for (const auto& [root, members] : rows)
+        ordered.emplace_back(unitedBoxes(members).top(), rowText(members));
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList result;
+    for (const auto& [top, text] : ordered)
+        result << text;
+    return result;
+}
+
+} // namespace linecheck

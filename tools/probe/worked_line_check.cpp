@@ -1,0 +1,814 @@
+// Working a printed line's steps again from its numbers, each with its own rounding.
+#include "tools/probe/worked_line_check.h"
+
+#include "tools/probe/printed_quantity.h"
+#include "tools/probe/range_arithmetic.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace linecheck {
+
+namespace {
+
+// ---- tokens ----
+
+enum class TokenKind { Number, Word, Operator, Open, Close, Function, Pi, Undefined, Bar };
+
+struct Token {
+    TokenKind kind = TokenKind::Word;
+    QString text;         // as printed: the number's text, the operator, the word
+    PrintedNumber number; // a Number's value, figures and unit
+    QChar op;             // an Operator: + - × / ^ :
+    QString function;     // a Function: sin cos tan asin acos atan log ln sqrt
+};
+
+bool isSuperscriptDigit(QChar c) {
+    return QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").contains(c);
+}
+
+int superscriptValue(QChar c) {
+    return static_cast<int>(QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").indexOf(c));
+}
+
+bool isWordChar(QChar c) {
+    return c.isLetter() || c == u'_' || c == u'\'' || c == u'µ' || c == u'Ω' || c == u'ø' ||
+           c == u'°';
+}
+
+// The inverse marks a function name may carry: "tan⁻¹", "tan^{-1}", "tan-1" as printed.
+qsizetype inverseMarkLength(const QString& text, qsizetype at) {
+    for (const QString& mark : {QStringLiteral("⁻¹"), QStringLiteral("^{-1}"),
+                                QStringLiteral("^(-1)"), QStringLiteral("^-1")}) {
+        if (text.mid(at, mark.size()) == mark)
+            return mark.size();
+    }
+    // "tan -1 (...)": the index printed level with the name, after a blank.
+    qsizetype i = at;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    if (text.mid(i, 2) == QStringLiteral("-1") &&
+        (i + 2 >= text.size() || !text.at(i + 2).isDigit()) && i > at)
+        return i + 2 - at;
+    return 0;
+}
+
+std::optional<QString> functionNamed(const QString& word) {
+    const QString name = word.toLower();
+    for (const QString& known :
+         {QStringLiteral("sin"), QStringLiteral("cos"), QStringLiteral("tan"),
+          QStringLiteral("log"), QStringLiteral("ln"), QStringLiteral("sqrt")}) {
+        if (name == known)
+            return known;
+    }
+    return std::nullopt;
+}
+
+class Tokenizer {
+public:
+    explicit Tokenizer(const QString& text)
+        : text_(text) {}
+
+    std::vector<Token> tokens() {
+        std::vector<Token> out;
+        while (at_ < text_.size()) {
+            const QChar c = text_.at(at_);
+            if (c.isSpace()) {
+                ++at_;
+            } else if (c.isDigit() ||
+                       (c == u'.' && at_ + 1 < text_.size() && text_.at(at_ + 1).isDigit())) {
+                out.push_back(number());
+            } else if (isWordChar(c)) {
+                readWord(out);
+            } else if (isSuperscriptDigit(c) || c == u'⁻') {
+                readSuperscript(out);
+            } else {
+                readSymbol(out);
+            }
+        }
+        return out;
+    }
+
+private:
+    Token number() {
+        const qsizetype start = at_;
+        while (at_ < text_.size() && (text_.at(at_).isDigit() || text_.at(at_) == u'.'))
+            ++at_;
+        // An exponent: E, a sign, digits.
+        if (at_ + 1 < text_.size() && (text_.at(at_) == u'E' || text_.at(at_) == u'e')) {
+            qsizetype e = at_ + 1;
+            if (e < text_.size() && (text_.at(e) == u'+' || text_.at(e) == u'-'))
+                ++e;
+            if (e < text_.size() && text_.at(e).isDigit()) {
+                while (e < text_.size() && text_.at(e).isDigit())
+                    ++e;
+                at_ = e;
+            }
+        }
+        Token token;
+        token.kind = TokenKind::Number;
+        token.text = text_.mid(start, at_ - start);
+        token.number = readPrintedNumber(token.text);
+        // A unit written against the number: letters, µ, Ω, °, %, powers of a unit and a
+        // slash between units ("mA", "cm²", "m/s", "°C/W").
+        const qsizetype unitStart = at_;
+        while (at_ < text_.size()) {
+            const QChar u = text_.at(at_);
+            const bool unitPower =
+                (u == u'²' || u == u'³') && at_ > unitStart && text_.at(at_ - 1).isLetter();
+            const bool slash = u == u'/' && at_ > unitStart && at_ + 1 < text_.size() &&
+                               (isWordChar(text_.at(at_ + 1)));
+            const bool dotted = u == u'.' && at_ > unitStart && at_ + 1 < text_.size() &&
+                                text_.at(at_ + 1).isLetter();
+            if (isWordChar(u) || u == u'%' || unitPower || slash || dotted)
+                ++at_;
+            else
+                break;
+        }
+        token.number.unit = text_.mid(unitStart, at_ - unitStart);
+        if (token.number.unit.endsWith(u'.'))
+            token.number.unit.chop(1);
+        token.text += token.number.unit;
+        return token;
+    }
+
+    void readWord(std::vector<Token>& out) {
+        const qsizetype start = at_;
+        while (at_ < text_.size() && (isWordChar(text_.at(at_)) || text_.at(at_).isDigit()))
+            ++at_;
+        const QString word = text_.mid(start, at_ - start);
+        Token token;
+        token.text = word;
+        // "undefinedcm²": a unit written against "undefined" changes nothing.
+        if (word.startsWith(QStringLiteral("undefined"))) {
+            while (at_ < text_.size() && (text_.at(at_) == u'²' || text_.at(at_) == u'³'))
+                ++at_;
+            token.kind = TokenKind::Undefined;
+        } else if (word == QStringLiteral("pi") || word == QStringLiteral("π")) {
+            token.kind = TokenKind::Pi;
+        } else if (const auto name = functionNamed(word)) {
+            token.kind = TokenKind::Function;
+            token.function = *name;
+            if (*name == QStringLiteral("sin") || *name == QStringLiteral("cos") ||
+                *name == QStringLiteral("tan")) {
+                if (const qsizetype mark = inverseMarkLength(text_, at_); mark > 0) {
+                    token.function = u'a' + *name;
+                    at_ += mark;
+                }
+            }
+        } else if (word == QStringLiteral("x") || word == QStringLiteral("X")) {
+            // A multiplication sign where it stands between two operands; the parser decides.
+            token.kind = TokenKind::Word;
+        } else {
+            token.kind = TokenKind::Word;
+        }
+        out.push_back(token);
+    }
+
+    void readSuperscript(std::vector<Token>& out) {
+        bool negative = false;
+        if (text_.at(at_) == u'⁻') {
+            negative = true;
+            ++at_;
+        }
+        int value = 0;
+        QString printed;
+        while (at_ < text_.size() && isSuperscriptDigit(text_.at(at_))) {
+            value = value * 10 + superscriptValue(text_.at(at_));
+            printed += QString::number(superscriptValue(text_.at(at_)));
+            ++at_;
+        }
+        Token power;
+        power.kind = TokenKind::Operator;
+        power.op = u'^';
+        power.text = QStringLiteral("^");
+        out.push_back(power);
+        Token index;
+        index.kind = TokenKind::Number;
+        index.text = (negative ? QStringLiteral("-") : QString()) + printed;
+        index.number = exactNumber(negative ? -value : value);
+        out.push_back(index);
+    }
+
+    void readSymbol(std::vector<Token>& out) {
+        const QChar c = text_.at(at_);
+        ++at_;
+        Token token;
+        token.text = c;
+        switch (c.unicode()) {
+        case u'+':
+        case u'-':
+        case u'−':
+            token.kind = TokenKind::Operator;
+            token.op = c == u'+' ? u'+' : u'-';
+            break;
+        case u'×':
+        case u'*':
+        case u'·':
+            token.kind = TokenKind::Operator;
+            token.op = u'×';
+            break;
+        case u'/':
+        case u'÷':
+            token.kind = TokenKind::Operator;
+            token.op = u'/';
+            break;
+        case u'^':
+            token.kind = TokenKind::Operator;
+            token.op = u'^';
+            break;
+        case u':':
+            token.kind = TokenKind::Operator;
+            token.op = u':';
+            break;
+        case u'(':
+        case u'[':
+        case u'{':
+            token.kind = TokenKind::Open;
+            break;
+        case u')':
+        case u']':
+        case u'}':
+            token.kind = TokenKind::Close;
+            break;
+        case u'|':
+            token.kind = TokenKind::Bar;
+            break;
+        case u'√':
+            token.kind = TokenKind::Function;
+            token.function = QStringLiteral("sqrt");
+            break;
+        case u'£':
+        case u'$':
+            return; // money signs: the number alone
+        default:
+            token.kind = TokenKind::Word; // a symbol this check does not work with
+            break;
+        }
+        out.push_back(token);
+    }
+
+    const QString& text_;
+    qsizetype at_ = 0;
+};
+
+// ---- the tree of a side ----
+
+struct Node {
+    enum class Kind { Number, Pi, Undefined, Negate, Binary, Function, Magnitude } kind;
+    PrintedNumber number;
+    QChar op;
+    QString function;
+    std::unique_ptr<Node> left;
+    std::unique_ptr<Node> right;
+};
+using NodePtr = std::unique_ptr<Node>;
+
+NodePtr makeNode(Node::Kind kind) {
+    auto node = std::make_unique<Node>();
+    node->kind = kind;
+    return node;
+}
+
+NodePtr makeBinary(QChar op, NodePtr left, NodePtr right) {
+    NodePtr node = makeNode(Node::Kind::Binary);
+    node->op = op;
+    node->left = std::move(left);
+    node->right = std::move(right);
+    return node;
+}
+
+// Parses one side. Fails (nullptr) on a word, an unknown unit inside an expression or a
+// shape it cannot read: such a side is passed over, never guessed at.
+class Parser {
+public:
+    explicit Parser(const std::vector<Token>& tokens)
+        : tokens_(tokens) {}
+
+    NodePtr side() {
+        NodePtr node = sum();
+        if (!node || at_ != tokens_.size())
+            return nullptr;
+        return node;
+    }
+
+private:
+    const Token* peek(std::size_t ahead = 0) const {
+        return at_ + ahead < tokens_.size() ? &tokens_[at_ + ahead] : nullptr;
+    }
+    bool peekOperator(QChar op) const {
+        const Token* token = peek();
+        return token != nullptr && token->kind == TokenKind::Operator && token->op == op;
+    }
+    // "x" standing between two operands multiplies.
+    bool peekTimesLetter() const {
+        const Token* token = peek();
+        return token != nullptr && token->kind == TokenKind::Word &&
+               (token->text == QStringLiteral("x") || token->text == QStringLiteral("X")) &&
+               at_ > 0 && peek(1) != nullptr && startsOperand(*peek(1));
+    }
+    static bool startsOperand(const Token& token) {
+        return token.kind == TokenKind::Number || token.kind == TokenKind::Open ||
+               token.kind == TokenKind::Function || token.kind == TokenKind::Pi ||
+               token.kind == TokenKind::Undefined || token.kind == TokenKind::Bar;
+    }
+
+    NodePtr sum() {
+        NodePtr node = product();
+        while (node && (peekOperator(u'+') || peekOperator(u'-'))) {
+            const QChar op = peek()->op;
+            ++at_;
+            NodePtr right = product();
+            if (!right)
+                return nullptr;
+            node = makeBinary(op, std::move(node), std::move(right));
+        }
+        return node;
+    }
+
+    NodePtr product() {
+        NodePtr node = signedFactor();
+        while (node) {
+            QChar op;
+            if (peekOperator(u'×') || peekOperator(u'/') || peekOperator(u':')) {
+                op = peek()->op == u':' ? u'/' : peek()->op;
+                ++at_;
+            } else if (peekTimesLetter()) {
+                op = u'×';
+                ++at_;
+            } else if (peek() != nullptr && implicitProduct(*peek())) {
+                op = u'×';
+            } else {
+                break;
+            }
+            NodePtr right = signedFactor();
+            if (!right)
+                return nullptr;
+            node = makeBinary(op, std::move(node), std::move(right));
+        }
+        return node;
+    }
+
+    // Written side by side, a number and a bracket, π, a root or a function multiply ("2π",
+    // "2(3 + 4)"); a bar only where it opens a magnitude is never taken for one.
+    static bool implicitProduct(const Token& next) {
+        return next.kind == TokenKind::Open || next.kind == TokenKind::Pi ||
+               next.kind == TokenKind::Function;
+    }
+
+    NodePtr signedFactor() {
+        if (peekOperator(u'-') || peekOperator(u'+')) {
+            const bool negative = peek()->op == u'-';
+            ++at_;
+            NodePtr operand = signedFactor();
+            if (!operand || !negative)
+                return operand;
+            NodePtr node = makeNode(Node::Kind::Negate);
+            node->left = std::move(operand);
+            return node;
+        }
+        return power();
+    }
+
+    NodePtr power() {
+        NodePtr base = primary();
+        while (base && peekOperator(u'^')) {
+            ++at_;
+            NodePtr index = signedFactor();
+            if (!index)
+                return nullptr;
+            base = makeBinary(u'^', std::move(base), std::move(index));
+        }
+        return base;
+    }
+
+    NodePtr primary() {
+        const Token* token = peek();
+        if (token == nullptr)
+            return nullptr;
+        switch (token->kind) {
+        case TokenKind::Number: {
+            ++at_;
+            NodePtr node = makeNode(Node::Kind::Number);
+            node->number = token->number;
+            // A unit inside an expression must be one this check knows, to be worked.
+            if (!node->number.unit.isEmpty() && !knownUnit(node->number.unit))
+                return nullptr;
+            return node;
+        }
+        case TokenKind::Pi:
+            ++at_;
+            return makeNode(Node::Kind::Pi);
+        case TokenKind::Undefined:
+            ++at_;
+            return makeNode(Node::Kind::Undefined);
+        case TokenKind::Open: {
+            ++at_;
+            NodePtr inner = sum();
+            if (!inner || peek() == nullptr || peek()->kind != TokenKind::Close)
+                return nullptr;
+            ++at_;
+            return inner;
+        }
+        case TokenKind::Bar: {
+            ++at_;
+            NodePtr inner = sum();
+            if (!inner || peek() == nullptr || peek()->kind != TokenKind::Bar)
+                return nullptr;
+            ++at_;
+            NodePtr node = makeNode(Node::Kind::Magnitude);
+            node->left = std::move(inner);
+            return node;
+        }
+        case TokenKind::Function:
+            return function();
+        default:
+            return nullptr;
+        }
+    }
+
+    // A function's argument: the bracket that follows it, with a quotient written after the
+    // bracket ("tan⁻¹ (30 - 10)/10"), or else the quotient that follows ("tan⁻¹ 10/5").
+    NodePtr function() {
+        const QString name = peek()->function;
+        ++at_;
+        // "Sin(60)²" is rare; an index straight after the name ("sin²") is not worked.
+        NodePtr argument = power();
+        while (argument && peekOperator(u'/')) {
+            ++at_;
+            NodePtr divisor = power();
+            if (!divisor)
+                return nullptr;
+            argument = makeBinary(u'/', std::move(argument), std::move(divisor));
+        }
+        if (!argument)
+            return nullptr;
+        NodePtr node = makeNode(Node::Kind::Function);
+        node->function = name;
+        node->left = std::move(argument);
+        return node;
+    }
+
+    const std::vector<Token>& tokens_;
+    std::size_t at_ = 0;
+};
+
+// ---- working a side ----
+
+struct Working {
+    bool radians = false;      // trigonometry in radians (else degrees)
+    bool roundsAlways = false; // every number its own rounding (a side that is one number)
+};
+
+Range evaluate(const Node& node, const Working& working);
+
+Range evaluateFunction(const QString& name, const Range& argument, bool radians) {
+    if (name == QStringLiteral("sqrt"))
+        return squareRoot(argument);
+    if (name == QStringLiteral("log"))
+        return logarithm(argument, 10);
+    if (name == QStringLiteral("ln"))
+        return logarithm(argument, std::exp(1.0));
+    if (name.startsWith(u'a'))
+        return inverseTrigonometry(name.mid(1), argument, radians);
+    return trigonometry(name, argument, radians);
+}
+
+Range evaluate(const Node& node, const Working& working) {
+    switch (node.kind) {
+    case Node::Kind::Number:
+        return numberRange(node.number, working.roundsAlways, UnitReading::Base);
+    case Node::Kind::Pi:
+        return Range::exact(M_PI);
+    case Node::Kind::Undefined:
+        return Range::undefined();
+    case Node::Kind::Negate:
+        return negate(evaluate(*node.left, working));
+    case Node::Kind::Magnitude:
+        return magnitude(evaluate(*node.left, working));
+    case Node::Kind::Function:
+        return evaluateFunction(node.function, evaluate(*node.left, working), working.radians);
+    case Node::Kind::Binary: {
+        const Range left = evaluate(*node.left, working);
+        const Range right = evaluate(*node.right, working);
+        switch (node.op.unicode()) {
+        case u'+':
+            return add(left, right);
+        case u'-':
+            return subtract(left, right);
+        case u'×':
+            return multiply(left, right);
+        case u'/':
+            return divide(left, right);
+        default:
+            return raise(left, right);
+        }
+    }
+    }
+    return Range::unknown();
+}
+
+bool usesTrigonometry(const Node& node) {
+    if (node.kind == Node::Kind::Function && node.function != QStringLiteral("sqrt") &&
+        node.function != QStringLiteral("log") && node.function != QStringLiteral("ln"))
+        return true;
+    return (node.left && usesTrigonometry(*node.left)) ||
+           (node.right && usesTrigonometry(*node.right));
+}
+
+// ---- a side of a step ----
+
+// One side of a step as it can be worked: a lone printed number (with its unit), an
+// expression, or neither (a symbol, a word, a shape not read).
+struct Side {
+    QString text;
+    bool workable = false;
+    bool saysUndefined = false; // the word "undefined" alone
+    std::optional<PrintedNumber> lone;
+    NodePtr tree;
+};
+
+// A lone number: one number, with a sign or brackets ("(-150)", "-(5)") and its unit, or
+// with unit words after a blank ("200 turns", "14 mA/V").
+std::optional<PrintedNumber> loneNumber(const std::vector<Token>& tokens) {
+    std::size_t i = 0;
+    bool negative = false;
+    int opened = 0;
+    while (i < tokens.size() && (tokens[i].kind == TokenKind::Open ||
+                                 (tokens[i].kind == TokenKind::Operator &&
+                                  (tokens[i].op == u'-' || tokens[i].op == u'+')))) {
+        if (tokens[i].kind == TokenKind::Open)
+            ++opened;
+        else if (tokens[i].op == u'-')
+            negative = !negative;
+        ++i;
+    }
+    if (i >= tokens.size() || tokens[i].kind != TokenKind::Number)
+        return std::nullopt;
+    PrintedNumber number = tokens[i].number;
+    ++i;
+    int closed = 0;
+    while (i < tokens.size() && tokens[i].kind == TokenKind::Close) {
+        ++closed;
+        ++i;
+    }
+    if (closed != opened)
+        return std::nullopt;
+    // A unit written against the number must be one the check knows: an unknown one may be
+    // two texts run together ("2400kWV = ...").
+    if (!number.unit.isEmpty() && !knownUnit(number.unit))
+        return std::nullopt;
+    // A unit word after a blank: a known unit, or one word in small letters ("200 turns",
+    // "300 revs/sec", "14 mA/V"); a capital word starts a new label ("4 Polynomial = ...").
+    QString words;
+    for (; i < tokens.size(); ++i) {
+        const bool word = tokens[i].kind == TokenKind::Word;
+        const bool slash = tokens[i].kind == TokenKind::Operator && tokens[i].op == u'/' &&
+                           !words.isEmpty() && i + 1 < tokens.size() &&
+                           tokens[i + 1].kind == TokenKind::Word;
+        if (!word && !slash)
+            return std::nullopt;
+        words += tokens[i].text;
+    }
+    if (!words.isEmpty()) {
+        // A single small letter is a symbol ("a = 5 b = 7"), not a unit.
+        const bool unitWord =
+            knownUnit(words) || (words.size() > 1 && words.at(0).isLower() &&
+                                 std::none_of(words.begin(), words.end(),
+                                              [](QChar c) { return c.isDigit() || c == u'.'; }));
+        if (!number.unit.isEmpty() || !unitWord || words.count(u'/') > 1)
+            return std::nullopt;
+        number.unit = words;
+    }
+    if (negative)
+        number.value = -number.value;
+    return number;
+}
+
+Side readSide(const QString& text) {
+    Side side;
+    side.text = text.trimmed();
+    const std::vector<Token> tokens = Tokenizer(side.text).tokens();
+    if (tokens.size() == 1 && tokens[0].kind == TokenKind::Undefined) {
+        side.saysUndefined = true;
+        side.workable = true;
+        return side;
+    }
+    if (tokens.empty())
+        return side;
+    side.lone = loneNumber(tokens);
+    if (side.lone) {
+        side.workable = true;
+        return side;
+    }
+    side.tree = Parser(tokens).side();
+    side.workable = side.tree != nullptr;
+    return side;
+}
+
+// What a side gives, in each reading that may be meant: trigonometry in degrees or radians;
+// a lone number with a unit in its base unit, the program's base or as printed.
+struct Reading {
+    Range range;
+    UnitReading unitReading = UnitReading::Base;
+};
+
+QList<Reading> readingsOf(const Side& side, bool isNext, const QString& labelUnit) {
+    QList<Reading> readings;
+    if (side.saysUndefined) {
+        readings.append({Range::undefined(), UnitReading::Base});
+        return readings;
+    }
+    if (side.lone) {
+        for (const UnitReading reading : unitReadings(*side.lone))
+            readings.append({numberRange(*side.lone, isNext, reading), reading});
+        if (const auto inLabelUnit = inUnitOf(*side.lone, labelUnit))
+            readings.append({*inLabelUnit, UnitReading::AsPrinted});
+        return readings;
+    }
+    readings.append({evaluate(*side.tree, Working{false, false}), UnitReading::Base});
+    if (usesTrigonometry(*side.tree))
+        readings.append({evaluate(*side.tree, Working{true, false}), UnitReading::Base});
+    return readings;
+}
+
+// Whether two readings may be compared: a unit on each side is compared in the base unit
+// only, and two units of different kinds not at all.
+bool comparable(const Side& a, const Reading& ra, const Side& b, const Reading& rb) {
+    const bool aUnit = a.lone && !a.lone->unit.isEmpty();
+    const bool bUnit = b.lone && !b.lone->unit.isEmpty();
+    if (aUnit && bUnit) {
+        if (!sameKindOfUnit(a.lone->unit, b.lone->unit))
+            return false;
+        return ra.unitReading == UnitReading::Base && rb.unitReading == UnitReading::Base;
+    }
+    return true;
+}
+
+bool unitsComparable(const Side& a, const Side& b) {
+    if (!a.lone || !b.lone || a.lone->unit.isEmpty() || b.lone->unit.isEmpty())
+        return true;
+    return sameKindOfUnit(a.lone->unit, b.lone->unit);
+}
+
+QString printedValue(double value) {
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+QString kindName(ProblemKind kind) {
+    switch (kind) {
+    case ProblemKind::Precision:
+        return QStringLiteral("precision");
+    case ProblemKind::Sign:
+        return QStringLiteral("sign");
+    case ProblemKind::Undefined:
+        return QStringLiteral("undefined");
+    }
+    return {};
+}
+
+namespace {
+
+// The step "a = b" checked; nothing when it holds or cannot be worked.
+struct StepOutcome {
+    bool checked = false;
+    std::optional<StepProblem> problem;
+};
+
+// The unit a label names for the line's numbers: "C(pF)" pF.
+QString labelUnitOf(const QString& label) {
+    static const QRegularExpression named(QStringLiteral("\\(([^()]+)\\)\\s*$"));
+    const QRegularExpressionMatch match = named.match(label);
+    return match.hasMatch() && knownUnit(match.captured(1)) ? match.captured(1) : QString();
+}
+
+StepOutcome checkStep(const Side& a, const Side& b, const QString& labelUnit) {
+    StepOutcome outcome;
+    if (!a.workable || !b.workable || !unitsComparable(a, b))
+        return outcome;
+    const QString step = a.text + QStringLiteral(" = ") + b.text;
+    const QList<Reading> from = readingsOf(a, false, labelUnit);
+    const QList<Reading> next = readingsOf(b, true, labelUnit);
+    const bool aUndefined = from.first().range.isUndefined();
+    const bool bUndefined = next.first().range.isUndefined();
+    if (aUndefined || bUndefined) {
+        outcome.checked = true;
+        if (aUndefined && !bUndefined)
+            outcome.problem = StepProblem{ProblemKind::Undefined, step,
+                                          QStringLiteral("a number follows an undefined step")};
+        else if (!aUndefined && from.first().range.isBounded())
+            outcome.problem = StepProblem{ProblemKind::Undefined, step,
+                                          QStringLiteral("works out to %1, shown undefined")
+                                              .arg(printedValue(from.first().range.face))};
+        return outcome;
+    }
+    bool anyBounded = false;
+    bool signsAgree = false;
+    for (const Reading& ra : from) {
+        for (const Reading& rb : next) {
+            if (!comparable(a, ra, b, rb) || !ra.range.isBounded() || !rb.range.isBounded())
+                continue;
+            anyBounded = true;
+            if (meet(ra.range, rb.range))
+                return StepOutcome{true, std::nullopt};
+            if (!oppositeSigns(ra.range, rb.range))
+                signsAgree = true;
+        }
+    }
+    if (!anyBounded)
+        return outcome;
+    outcome.checked = true;
+    const Range& worked = from.first().range;
+    const QString detail = QStringLiteral("works out to %1").arg(printedValue(worked.face));
+    outcome.problem =
+        StepProblem{signsAgree ? ProblemKind::Precision : ProblemKind::Sign, step, detail};
+    return outcome;
+}
+
+// Where a line holds several statements, each is worked apart: "R1 = 5, R2 = 7".
+QStringList statementsOf(const QString& line) {
+    QStringList statements;
+    QString current;
+    int depth = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'(' || c == u'{' || c == u'[')
+            ++depth;
+        else if (c == u')' || c == u'}' || c == u']')
+            --depth;
+        const bool separator = depth == 0 && (c == u';' || c == u',') &&
+                               (i + 1 >= line.size() || line.at(i + 1) == u' ');
+        if (separator) {
+            statements << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    statements << current;
+    return statements;
+}
+
+// The sides of a statement, split at each "=" outside brackets.
+QStringList sidesOf(const QString& statement) {
+    QStringList sides;
+    QString current;
+    int depth = 0;
+    for (const QChar c : statement) {
+        if (c == u'(' || c == u'{' || c == u'[')
+            ++depth;
+        else if (c == u')' || c == u'}' || c == u']')
+            --depth;
+        if (c == u'=' && depth == 0) {
+            sides << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    sides << current;
+    return sides;
+}
+
+void checkStatement(const QString& statement, LineCheck& check) {
+    const QStringList texts = sidesOf(statement);
+    if (texts.size() < 2)
+        return;
+    std::vector<Side> sides;
+    for (const QString& text : texts)
+        sides.push_back(readSide(text));
+    const QString labelUnit = labelUnitOf(texts.first());
+    for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+        const StepOutcome outcome = checkStep(sides[i], sides[i + 1], labelUnit);
+        if (outcome.checked)
+            ++check.stepsChecked;
+        if (outcome.problem)
+            check.problems.append(*outcome.problem);
+    }
+    // A line that ends on a division by 0 must say that it has no value.
+    const Side& last = sides.back();
+    if (last.workable && !last.saysUndefined && !last.lone && last.tree &&
+        evaluate(*last.tree, Working{}).isUndefined()) {
+        ++check.stepsChecked;
+        check.problems.append(StepProblem{ProblemKind::Undefined, last.text,
+                                          QStringLiteral("ends undefined without saying so")});
+    }
+}
+
+} // namespace
+
+LineCheck checkWorkedLine(const QString& line) {
+    LineCheck check;
+    for (const QString& statement : statementsOf(line))
+        checkStatement(statement, check);
+    return check;
+}
+
+} // namespace linecheck

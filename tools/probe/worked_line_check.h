@@ -1,0 +1,49 @@
+// The check a learner makes of a worked line: each "=" step worked again from the numbers as
+// printed. Qt Core only: it reads a line's text, never a window.
+//
+// A line is read as its window lays it out, one row of text: a drawn fraction is written
+// "{(numerator)/(denominator)}", a radical "√{term}", a raised index "^{index}" (workedLineText
+// in worked_lines.h makes this text from a picture's draw list). Plain "/", "√(...)", "²" and
+// "tan⁻¹" read as usual.
+//
+// The rules, for each step "A = B" of which both sides can be worked (a side with a symbol or
+// a word, "V = I × R", is passed over):
+// - precision: A is worked from its printed numbers, each allowed its own rounding (half a
+//   unit of its last digit) when it shows three or more significant figures; a number with
+//   fewer is taken as exact, since only an exact value may be printed that short. B, the next
+//   value, is allowed its own rounding. The step fails when the two ranges do not meet
+//   ("0.003 × 7300 = 25": 21.9 is not 24.5 to 25.5). A value with a unit is compared in its
+//   base unit, in the program's centimetre and gram base, or as printed ("2cm² = 200mm²",
+//   "30790.75 = 3.08m²", "3.42 = 3.42mA"); angles in degrees, or else in radians.
+// - sign: the step fails as a sign fault when the ranges do not meet and the two sides have
+//   opposite signs ("(-150) = 150R", "0.09 = -90mA").
+// - undefined: a division by a printed 0, "undefined" as an operand, or a function outside its
+//   domain makes a side undefined; a number may not follow it ("tan⁻¹ 0/0 = 0°",
+//   "60/(4 × 0) = 1/0 = 0µs"), a line may not end on it without saying "undefined", and a side
+//   that works out to a finite number may not be followed by "undefined".
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace linecheck {
+
+enum class ProblemKind { Precision, Sign, Undefined };
+
+// The word for a kind: "precision", "sign", "undefined".
+QString kindName(ProblemKind kind);
+
+struct StepProblem {
+    ProblemKind kind = ProblemKind::Precision;
+    QString step;   // the two sides as printed: "0.003 × 7300 = 25"
+    QString detail; // what the printed numbers give: "works out to 21.9"
+};
+
+struct LineCheck {
+    int stepsChecked = 0; // steps of which both sides could be worked
+    QList<StepProblem> problems;
+};
+
+LineCheck checkWorkedLine(const QString& line);
+
+} // namespace linecheck
