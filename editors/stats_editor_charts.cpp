@@ -25,16 +25,20 @@ namespace {
 constexpr double AxisLeft = 50;
 constexpr double AxisBottom = 400;
 constexpr double AxisLength = 480;
-constexpr double ValueAxisHeight = 370;
+constexpr double ValueAxisTop = 30;
+// Where the value axis ends on charts that print their density formula above the bars, so
+// that no bar runs through it.
+constexpr double BelowFormulaAxisTop = 100;
 constexpr std::int16_t LabelY = 410;
 constexpr std::int16_t TitleY = 427;
 constexpr double TickLength = 5;
+// The least room between two labels under the class axis.
+constexpr double LabelGap = 3;
 
 constexpr double FrequencyCalcboxHeight = 148;
 constexpr double CumulativeCalcboxHeight = 300;
 constexpr double PieCalcboxHeight = 267;
 
-const QString FrequencyAxes = QStringLiteral("c0 d370 r480");
 const QString DensityTitle = QStringLiteral("Frequency density");
 const QString DensityNumerator = QStringLiteral("Frequency of class interval");
 const QString DensityDenominator = QStringLiteral("Width of class interval (x2 - x1 + 1)");
@@ -54,10 +58,42 @@ QString statisticText(double value) {
     return FormatValue(static_cast<float>(value), 0);
 }
 
-// The units above the axis per unit of value, on a rounded scale.
-double unitsPerValue(const RoundedScale& rounded) {
-    return ValueAxisHeight / static_cast<double>(rounded.top);
+// The units above the axis per unit of value, on a rounded scale up to an axis ending at top.
+double unitsPerValue(const RoundedScale& rounded, double top) {
+    return (AxisBottom - top) / static_cast<double>(rounded.top);
 }
+
+// The value axis from top down to the class axis, and the class axis.
+void drawFrequencyAxes(double top) {
+    draw::macro(static_cast<float>(AxisLeft), static_cast<float>(top),
+                QStringLiteral("c0 d%1 r%2").arg(AxisBottom - top).arg(AxisLength));
+}
+
+// Where the jth of the eleven value labels stands, on an axis ending at top.
+std::int16_t valueLabelY(int j, double top) {
+    return at(AxisBottom - 10 - j * (AxisBottom - top) / 10);
+}
+
+// The labels under the class axis, each centred on its x. A label that would touch the one
+// before it is left out, so that no two run together and read as one number.
+class ClassLabelRow {
+public:
+    explicit ClassLabelRow(TextStyle style)
+        : style_(style) {}
+
+    void add(double x, const QString& text) {
+        const double half = draw::textWidth(text, style_) / 2.0;
+        const std::int16_t centre = at(x);
+        if (centre - half < lastRight_ + LabelGap)
+            return;
+        draw::textCentred(centre, LabelY, text, style_);
+        lastRight_ = centre + half;
+    }
+
+private:
+    TextStyle style_;
+    double lastRight_ = -AxisLength;
+};
 
 // A title down the vertical axis, one character under another from (x, y).
 void PrintAxisTitle(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
@@ -92,9 +128,9 @@ int StatsEditor::labelSize() const {
 }
 
 // The eleven labels of a rounded scale, 0 at the axis to the top at the axis's end.
-void StatsEditor::drawFrequencyScale(const RoundedScale& rounded) {
+void StatsEditor::drawFrequencyScale(const RoundedScale& rounded, double top) {
     for (int j = 0; j <= 10; ++j)
-        draw::textRight(40, at(390 - 37 * j), vb::CStr(static_cast<double>(j * rounded.step)),
+        draw::textRight(40, valueLabelY(j, top), vb::CStr(static_cast<double>(j * rounded.step)),
                         plainText(Black));
 }
 
@@ -111,14 +147,15 @@ void StatsEditor::drawTicks(double spacing, std::int32_t colour) {
 void StatsEditor::DrawStatsPolygon() {
     openChart(QStringLiteral("Frequency Polygon."), FrequencyCalcboxHeight);
     PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
-    draw::macro(50, 30, FrequencyAxes);
+    drawFrequencyAxes(ValueAxisTop);
     const QList<int> frequencies = shownFrequencies();
     const RoundedScale rounded = roundedScale(frequencies);
-    drawFrequencyScale(rounded);
-    const double scale = unitsPerValue(rounded);
+    drawFrequencyScale(rounded, ValueAxisTop);
+    const double scale = unitsPerValue(rounded, ValueAxisTop);
     const double w = AxisLength / LastRow;
     drawTicks(w, Black);
     draw::textCentred(300, TitleY, QStringLiteral("Data Values x"), boldText(Black));
+    ClassLabelRow labels(plainText(Black));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
         const double x1 = AxisLeft + i * w;
@@ -126,7 +163,7 @@ void StatsEditor::DrawStatsPolygon() {
         const bool last = i == LastRow;
         const double x2 = last ? x1 : AxisLeft + (i + 1) * w;
         const double y2 = last ? y1 : AxisBottom - FreqValues[row + 1] * scale;
-        draw::textCentred(at(x1), LabelY, plain(XValues[row]), plainText(Black));
+        labels.add(x1, plain(XValues[row]));
         draw::line(0, static_cast<float>(x1), static_cast<float>(y1), -1, static_cast<float>(x2),
                    static_cast<float>(y2), LightRed);
         draw::dotLarge(at(x1), at(y1), LightBlue);
@@ -141,13 +178,13 @@ void StatsEditor::DrawStatsGrouped() {
     PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
     const QList<int> frequencies = shownFrequencies();
     const RoundedScale rounded = roundedScale(frequencies);
-    drawFrequencyScale(rounded);
-    const double scale = unitsPerValue(rounded);
+    drawFrequencyScale(rounded, ValueAxisTop);
+    const double scale = unitsPerValue(rounded, ValueAxisTop);
     const double w = AxisLength / (LastRow + 1);
     const double h = w / 2;
     drawTicks(w, Black);
     draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2."), boldText(Black));
-    const auto size = static_cast<std::int16_t>(labelSize());
+    ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
         const double m1 = AxisLeft + h + i * w;
@@ -156,9 +193,7 @@ void StatsEditor::DrawStatsGrouped() {
         const bool last = i == LastRow;
         const double m2 = last ? m1 : AxisLeft + h + (i + 1) * w;
         const double y2 = last ? y1 : AxisBottom - FreqValues[row + 1] * scale;
-        draw::textCentred(at(m1), LabelY,
-                          Values[i].Caption() + QStringLiteral("-") + Values1[i].Caption(),
-                          plainText(Black, size));
+        labels.add(m1, Values[i].Caption() + QStringLiteral("-") + Values1[i].Caption());
         // The histogram the polygon is drawn on.
         draw::line(3, static_cast<float>(AxisLeft + i * w), AxisBottom, 0, static_cast<float>(w),
                    static_cast<float>(-height), Brown, QStringLiteral("B"));
@@ -166,7 +201,7 @@ void StatsEditor::DrawStatsGrouped() {
                    static_cast<float>(y2), Green);
         draw::dotLarge(at(m1), at(y1), LightBlue);
     }
-    draw::macro(50, 30, FrequencyAxes);
+    drawFrequencyAxes(ValueAxisTop);
     closeChart();
 }
 
@@ -175,19 +210,19 @@ void StatsEditor::DrawStatsGrouped() {
 void StatsEditor::DrawStatsBar() {
     openChart(QStringLiteral("Bar Chart."), FrequencyCalcboxHeight);
     PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
-    draw::macro(50, 30, FrequencyAxes);
+    drawFrequencyAxes(ValueAxisTop);
     const QList<int> frequencies = shownFrequencies();
     const RoundedScale rounded = roundedScale(frequencies);
-    drawFrequencyScale(rounded);
-    const double scale = unitsPerValue(rounded);
+    drawFrequencyScale(rounded, ValueAxisTop);
+    const double scale = unitsPerValue(rounded, ValueAxisTop);
     const double w = AxisLength / (LastRow + 1);
     const double h = w / 2;
     drawTicks(w, Black);
     draw::text(290, TitleY, QStringLiteral("Labels"), boldText(Black));
-    const auto size = static_cast<std::int16_t>(labelSize());
+    ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
         const double centre = AxisLeft + h + i * w;
-        draw::textCentred(at(centre), LabelY, Values[i].Caption(), plainText(Black, size));
+        labels.add(centre, Values[i].Caption());
         // Every bar is 15 units wide, however many rows there are.
         draw::line(0, static_cast<float>(centre - 7), AxisBottom, 0, 15,
                    static_cast<float>(-FreqValues[static_cast<std::size_t>(i)] * scale), Brown,
@@ -207,33 +242,34 @@ void StatsEditor::DrawStatsHistogram() {
     std::array<float, RowCount + 1> d{};
     for (int i = 0; i <= LastRow; ++i)
         d[static_cast<std::size_t>(i)] = static_cast<float>(vb::Val(Freq[i].Caption()));
-    draw::macro(50, 30, FrequencyAxes);
+    // A density's formula stands above the bars, clear of them.
+    const double axisTop = cw == 1 ? ValueAxisTop : BelowFormulaAxisTop;
+    drawFrequencyAxes(axisTop);
     float top = std::max(0.0f, *std::max_element(d.begin(), d.begin() + LastRow + 1));
     const float step = top / 10;
     if (top == 0)
         top = 1;
-    const double scale = ValueAxisHeight / top;
+    const double scale = (AxisBottom - axisTop) / top;
     for (int j = 0; j <= 10; ++j)
-        draw::textRight(40, at(390 - 37 * j), FormatValue(static_cast<float>(j) * step / cw, 0),
-                        plainText(Black));
+        draw::textRight(40, valueLabelY(j, axisTop),
+                        FormatValue(static_cast<float>(j) * step / cw, 0), plainText(Black));
     const double w = AxisLength / (LastRow + 1);
     // The tick marks are drawn in the picture's own white.
     drawTicks(w, White);
     draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
-    const auto size = static_cast<std::int16_t>(labelSize());
+    ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
         const auto x = static_cast<float>(AxisLeft + i * w);
         const auto height = static_cast<float>(-d[row] * scale);
-        draw::textCentred(at(x), LabelY, plain(XValues[row]), plainText(Black, size));
+        labels.add(x, plain(XValues[row]));
         draw::line(0, x, AxisBottom, 0, static_cast<float>(w), height, Yellow,
                    QStringLiteral("BF"));
         draw::line(0, x, AxisBottom, 0, static_cast<float>(w), height, Black, QStringLiteral("B"));
     }
     // The end of the last class.
-    draw::textCentred(at(AxisLeft + (LastRow + 1) * w), LabelY,
-                      plain(cw + XValues[static_cast<std::size_t>(LastRow)]),
-                      plainText(Black, size));
+    labels.add(AxisLeft + (LastRow + 1) * w,
+               plain(cw + XValues[static_cast<std::size_t>(LastRow)]));
     if (cw == 1) {
         PrintAxisTitle(4, 140, QStringLiteral("Frequency"), Black);
     } else {
@@ -254,19 +290,20 @@ void StatsEditor::DrawStatsUnequal() {
     const QList<double> densities = frequencyDensities(x1, x2, shownFrequencies());
     const QList<double> widths = unequalBarWidths(x1, x2, AxisLength);
     PrintAxisTitle(4, 110, QStringLiteral("Frequency Density"), Black);
-    draw::macro(50, 30, FrequencyAxes);
+    // The formula stands above the bars, clear of them.
+    drawFrequencyAxes(BelowFormulaAxisTop);
     const RoundedScale rounded = roundedScale(densities);
-    drawFrequencyScale(rounded);
-    const double scale = unitsPerValue(rounded);
+    drawFrequencyScale(rounded, BelowFormulaAxisTop);
+    const double scale = unitsPerValue(rounded, BelowFormulaAxisTop);
     // The tick marks are drawn in the picture's own white; they do not follow the bars.
     drawTicks(AxisLength / LastRow, White);
     draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
-    const auto size = static_cast<std::int16_t>(labelSize());
+    ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     double x = AxisLeft;
     for (int i = 0; i <= LastRow; ++i) {
         const auto height = static_cast<float>(-densities[i] * scale);
         const auto width = static_cast<float>(widths[i]);
-        draw::textCentred(at(x), LabelY, plain(x1[i]), plainText(Black, size));
+        labels.add(x, plain(x1[i]));
         draw::line(0, static_cast<float>(x), AxisBottom, 0, width, height, LightCyan,
                    QStringLiteral("BF"));
         draw::line(0, static_cast<float>(x), AxisBottom, 0, width, height, Black,
@@ -335,7 +372,7 @@ void StatsEditor::DrawStatsCumulative() {
         draw::textRight(45, at(395 - 35 * t), FormatValue(labelValue, 0), plainText(Black));
         labelValue += labelStep;
     }
-    const auto size = static_cast<std::int16_t>(labelSize());
+    ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     QList<double> values{start};
     QList<std::int64_t> heights{0};
     for (int i = 0; i <= LastRow; ++i) {
@@ -348,7 +385,7 @@ void StatsEditor::DrawStatsCumulative() {
         const bool last = k + 1 == values.size();
         const double xb = last ? xa : xa + w;
         const double yb = last ? ya : AxisBottom - static_cast<double>(heights[k + 1]) * cs;
-        draw::textCentred(at(xa), LabelY, plain(values[k]), plainText(Black, size));
+        labels.add(xa, plain(values[k]));
         draw::line(0, static_cast<float>(xa), static_cast<float>(ya), -1, static_cast<float>(xb),
                    static_cast<float>(yb), LightRed);
         draw::line(0, static_cast<float>(xa), AxisBottom, -1, static_cast<float>(xa),

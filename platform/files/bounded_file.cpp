@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,6 +53,27 @@ public:
 private:
     int fd_;
 };
+
+// The longest file name the folder of `path` takes, in bytes.
+long longestNameIn(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : NAME_MAX;
+}
+
+// Why a name cannot be given to a file in its folder, when it cannot. The system only finds
+// out when the finished file is put in place, and its words for it may not reach the user.
+std::optional<QString> nameTooLong(const QString& path) {
+    const qsizetype nameBytes = QFile::encodeName(QFileInfo(path).fileName()).size();
+    const long longest = longestNameIn(path);
+    if (nameBytes <= longest)
+        return std::nullopt;
+    return QStringLiteral("\"%1\" could not be written: The file name is too long. It takes %2 "
+                          "bytes, and a name in this folder may take at most %3.")
+        .arg(shown(path))
+        .arg(nameBytes)
+        .arg(longest);
+}
 
 } // namespace
 
@@ -107,6 +130,8 @@ std::optional<QByteArray> readBoundedFile(const QString& path, qint64 maxBytes, 
 }
 
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes) {
+    if (const std::optional<QString> tooLong = nameTooLong(path))
+        return tooLong;
     struct stat status {};
     const QByteArray name = QFile::encodeName(path);
     if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))

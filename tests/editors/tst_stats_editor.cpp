@@ -74,6 +74,48 @@ std::vector<vb::BoxShape> boxesIn(const StatsEditor& editor, vb::ColourValue col
     return found;
 }
 
+QRectF areaOf(const vb::TextShape& text) {
+    return {text.topLeft, QSizeF(text.width, text.height)};
+}
+
+// Two printed texts less than two units apart side by side (two numbers that would read as one)
+// or overlapping, or a text that starts left of the picture, named for the failure message;
+// empty when there is none.
+QString touchingTexts(const StatsEditor& editor) {
+    const std::vector<vb::TextShape> shown = drawn(editor).texts();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i].topLeft.x() < 0)
+            return QStringLiteral("\"%1\" starts left of the picture").arg(shown[i].text);
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (areaOf(shown[i]).adjusted(-1, 0, 1, 0).intersects(areaOf(shown[j])))
+                return QStringLiteral("\"%1\" at (%2, %3) touches \"%4\" at (%5, %6)")
+                    .arg(shown[i].text)
+                    .arg(shown[i].topLeft.x())
+                    .arg(shown[i].topLeft.y())
+                    .arg(shown[j].text)
+                    .arg(shown[j].topLeft.x())
+                    .arg(shown[j].topLeft.y());
+        }
+    }
+    return {};
+}
+
+// A bar drawn across a printed text, named for the failure message; empty when there is none.
+QString barOverText(const StatsEditor& editor) {
+    for (const vb::BoxShape& bar : drawn(editor).boxes()) {
+        const QRectF area = QRectF(bar.corner1, bar.corner2).normalized();
+        for (const vb::TextShape& text : drawn(editor).texts()) {
+            if (area.intersects(areaOf(text)))
+                return QStringLiteral("a bar from x %1 to %2 up to y %3 crosses \"%4\"")
+                    .arg(area.left())
+                    .arg(area.right())
+                    .arg(area.top())
+                    .arg(text.text);
+        }
+    }
+    return {};
+}
+
 QStringList column(const vb::ControlArray<vb::Label>& cells, int first, int last) {
     QStringList captions;
     for (int i = first; i <= last; ++i)
@@ -129,6 +171,8 @@ private Q_SLOTS:
     void redrawsDrawTheTableAsItIs();
     void redrawKeepsTheSharedState();
     void notesAndGraphsButtons();
+    void labelsAndBarsStayApart_data();
+    void labelsAndBarsStayApart();
 
 private:
     probe::WindowSession* session_ = nullptr;
@@ -449,9 +493,9 @@ void TestStatsEditor::unequalHistogramOfTheDefaults() {
     QVERIFY(editor != nullptr);
     chooseChart(*editor, StatsEditor::UnequalHistogram);
     // Densities 64/12, 23, 7/5, 56/4, 12, 65/9, 14/4, 23/4, 47/2, 76, 42/5, 85/5, 34 on the
-    // top of 80, step 8.
-    QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("8")});
-    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("80")});
+    // top of 80, step 8, on an axis from 400 up to 100, below the formula.
+    QCOMPARE(textsAt(*editor, 390 - 30), QStringList{QStringLiteral("8")});
+    QCOMPARE(textsAt(*editor, 390 - 30 * 10), QStringList{QStringLiteral("80")});
     const std::vector<vb::BoxShape> bars = boxesIn(*editor, LightCyanValue);
     QCOMPARE(bars.size(), std::size_t(13));
     const QList<double> densities = {64.0 / 12, 23,       7.0 / 5,  56.0 / 4, 12,
@@ -463,7 +507,7 @@ void TestStatsEditor::unequalHistogramOfTheDefaults() {
         QVERIFY(bar.filledWithLineColour);
         QVERIFY2(std::abs(bar.corner1.x() - x) < 0.01, qPrintable(QString::number(i)));
         QVERIFY(std::abs(bar.corner1.y() - 400) < 0.01);
-        QVERIFY2(std::abs(bar.corner2.y() - (400 - densities[i] * 370.0 / 80)) < 0.01,
+        QVERIFY2(std::abs(bar.corner2.y() - (400 - densities[i] * 300.0 / 80)) < 0.01,
                  qPrintable(QString::number(i)));
         x = bar.corner2.x();
     }
@@ -515,9 +559,10 @@ void TestStatsEditor::histogramLabelsAndTitles() {
     QCOMPARE(textsAt(*editor, 110), QStringList{QStringLiteral("F")});
     // Frequencies of 4 everywhere: the labels read the density, 4 over the width of 5 at the
     // top, as the unequal histogram reckons a class 1-5 too.
+    // The density's axis ends below its formula, at 100.
     setFrequencies(*editor, QList<int>(16, 4));
-    QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("0.08")});
-    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("0.80")});
+    QCOMPARE(textsAt(*editor, 390 - 30), QStringList{QStringLiteral("0.08")});
+    QCOMPARE(textsAt(*editor, 390 - 30 * 10), QStringList{QStringLiteral("0.80")});
     // With x2 = x1 the frequencies are plotted as they are, under the title "Frequency".
     QVERIFY(enter(*editor, QStringLiteral("Values1"), 0, QStringLiteral("1")));
     QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("4")});
@@ -647,8 +692,12 @@ void TestStatsEditor::everyChartDrawsNothingAtAll() {
         QVERIFY(!texts(*editor).contains(QStringLiteral("Box Plot diagram")));
         QCOMPARE(textsAt(*editor, 158 + 15 * 15).value(0), QStringLiteral("0"));
     } else {
+        // The histograms' axes end below their density formula.
+        const bool density =
+            type == StatsEditor::Histogram || type == StatsEditor::UnequalHistogram;
+        const double labelStep = density ? 30 : 37;
         QCOMPARE(textsAt(*editor, 390), QStringList{QStringLiteral("0")});
-        QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("0")});
+        QCOMPARE(textsAt(*editor, 390 - labelStep * 10), QStringList{QStringLiteral("0")});
     }
     for (const QPointF& point : dots(*editor))
         QCOMPARE(point.y(), 400.0);
@@ -825,6 +874,30 @@ void TestStatsEditor::notesAndGraphsButtons() {
     editor->Toolbar1_ButtonClick(1);
     chooseChart(*editor, StatsEditor::BarChart);
     QVERIFY(!editor->Label9->Visible());
+}
+
+void TestStatsEditor::labelsAndBarsStayApart_data() {
+    QTest::addColumn<int>("type");
+    // Each chart type on the table it opens with: the unequal classes 14-14 and 15-19 stand a
+    // value apart, and the class 44-44 has the tallest bar.
+    for (int type = StatsEditor::FrequencyPolygon; type <= StatsEditor::PieChart; ++type)
+        QTest::addRow("type %d", type) << type;
+}
+
+// No printed label runs into another or off the picture, and no bar runs through a text:
+// classes a value apart (14 and 15) do not read as one number, and the density formula stands
+// clear of the tallest bar.
+void TestStatsEditor::labelsAndBarsStayApart() {
+    QFETCH(int, type);
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, type);
+    const QString touching = touchingTexts(*editor);
+    QVERIFY2(touching.isEmpty(), qPrintable(touching));
+    const QString crossed = barOverText(*editor);
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed));
 }
 
 KORVANE_TEST_MAIN(TestStatsEditor)

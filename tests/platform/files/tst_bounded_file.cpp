@@ -43,6 +43,8 @@ private slots:
     void devicesAreRefused();
     void writesAndReplacesRegularFiles();
     void refusesToSaveOverWhatIsNoFile();
+    void namesTheLengthOfALongFileName_data();
+    void namesTheLengthOfALongFileName();
 };
 
 void TestBoundedFile::readsRegularFilesWithinTheBound_data() {
@@ -147,6 +149,36 @@ void TestBoundedFile::refusesToSaveOverWhatIsNoFile() {
         QVERIFY(onDevice.has_value());
         QVERIFY2(onDevice->contains(QStringLiteral("is a device")), qPrintable(*onDevice));
     }
+}
+
+void TestBoundedFile::namesTheLengthOfALongFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    const QString e = QStringLiteral("\u00e9"); // two bytes on disk
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('a')) << true;
+    QTest::newRow("256 bytes") << QString(256, QLatin1Char('a')) << false;
+    QTest::newRow("255 bytes, two to a letter") << e.repeated(127) + QLatin1Char('a') << true;
+    QTest::newRow("256 bytes in 128 letters") << e.repeated(128) << false;
+}
+
+// A name the folder cannot take is refused before anything is written, and says so.
+void TestBoundedFile::namesTheLengthOfALongFileName() {
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    const std::optional<QString> failure = vb::writeWholeFile(path, "x");
+    if (saved) {
+        QCOMPARE(failure, std::nullopt);
+        QString readFailure;
+        QCOMPARE(vb::readBoundedFile(path, 10, readFailure), std::optional<QByteArray>("x"));
+        return;
+    }
+    QVERIFY(failure.has_value());
+    QVERIFY2(failure->contains(QStringLiteral("The file name is too long. It takes 256 bytes")),
+             qPrintable(*failure));
+    QVERIFY2(!failure->contains(QStringLiteral("Unknown error")), qPrintable(*failure));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBoundedFile)
