@@ -180,8 +180,8 @@ inline bool linesOnThePicture(const vb::PictureBox& picture) {
 // Each line that runs through a printed text's glyph rows (its line box less its leading, as
 // textsOverEachOther counts them), as "text / from-to"; texts named in `allowed` (an axis
 // label a line may end on) are passed over.
-inline QStringList linesThroughTexts(const vb::PictureBox& picture,
-                                     const QStringList& allowed = {}) {
+inline QStringList linesThroughGlyphRows(const vb::PictureBox& picture,
+                                         const QStringList& allowed = {}) {
     QStringList crossings;
     for (const vb::TextShape& text : picture.drawList().texts()) {
         if (allowed.contains(text.text) || text.text.trimmed().isEmpty())

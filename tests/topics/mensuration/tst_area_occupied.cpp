@@ -343,7 +343,7 @@ void TestAreaOccupied::figuresKeepClearOfTheTexts() {
     for (int i = 0; i < entries.size(); ++i)
         if (!entries[i].isEmpty())
             QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
-    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    const QStringList crossings = korvane::test::linesThroughGlyphRows(*window.Picture1);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
     const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));

@@ -759,7 +759,7 @@ void TestMachines::noLineRunsThroughALabel() {
     vb::test::MessageBoxResponder noBoxes;
     Machines& window = fixture.openPosition(MomentPosition + subTopic);
     QVERIFY(enterEach(window, entries));
-    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, allowed);
+    const QStringList crossings = korvane::test::linesThroughGlyphRows(*window.Picture1, allowed);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(", "))));
     const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
