@@ -75,6 +75,8 @@ void AlgebraRules::InputLabel_Change(int index) {
         IgnoreInputChange = True;
         const float inForce = index == 0 ? values.VariableA : values.VariableB;
         vb::skipOnError([&] { InputLabel[index].SetCaption(plainNumber(inForce)); });
+        // The picture shows the values in force again, as after any other entry.
+        vb::skipOnError([this] { results(); });
         return;
     }
     CalcsButtonOn = False;
