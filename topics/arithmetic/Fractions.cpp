@@ -85,6 +85,17 @@ float drawWholeBars(float n, float d) {
     const float wholeWidth =
         (250 - gap * static_cast<float>(wholes - 1)) / static_cast<float>(wholes);
     const float cell = wholeWidth / d;
+    // Beyond one whole a unit wide the bars stand edge to edge and their outlines merge: one
+    // bar, shaded for the n cells, draws the same picture without a box for every whole.
+    constexpr int mostWholesDrawn = 250;
+    if (wholes > mostWholesDrawn) {
+        draw::line(0, 30, 190, 0, 250, 15, Yellow, QStringLiteral("BF"));
+        const float shaded = std::clamp(n * cell, 0.0f, 250.0f);
+        if (shaded > 0)
+            draw::line(0, 30, 190, 0, shaded, 15, LightMagenta, QStringLiteral("BF"));
+        draw::line(0, 30, 190, 0, 250, 15, LightCyan, QStringLiteral("B"));
+        return cell;
+    }
     for (int whole = 0; whole < wholes; ++whole) {
         const float left = 30 + static_cast<float>(whole) * (wholeWidth + gap);
         const float before = static_cast<float>(whole) * d; // cells in the bars before
