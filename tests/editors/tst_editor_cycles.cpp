@@ -72,7 +72,15 @@ void TestEditorCycles::openAndCloseKeepNothing() {
         if (cycle == Settling)
             settled = liveObjects();
     }
-    QCOMPARE(liveObjects(), settled);
+    // Objects an earlier window session left for deletion may still go while the cycles run,
+    // so the count can fall; a leak makes it grow with every cycle.
+    const qsizetype live = liveObjects();
+    QVERIFY2(live <= settled, qPrintable(QStringLiteral("%1 objects alive after cycle %2, %3 after "
+                                                        "cycle %4")
+                                             .arg(live)
+                                             .arg(Cycles)
+                                             .arg(settled)
+                                             .arg(Settling)));
 }
 
 KORVANE_TEST_MAIN(TestEditorCycles)
