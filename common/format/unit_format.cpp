@@ -229,7 +229,7 @@ QString apparentPowerText(Number value) {
                         withSmallPrefixes({{Test::AtLeast, 1e6f, 1e-6, QStringLiteral("MVA")},
                                            {Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kVA")},
                                            {Test::AtLeast, 1.0f, 1.0, QStringLiteral("VA")},
-                                           {Test::Above, 1e-3f, 1e3, QStringLiteral("mVA")}},
+                                           {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mVA")}},
                                           QStringLiteral("VA")));
 }
 
@@ -323,7 +323,7 @@ QString timeText(Number value) {
         value, Sign::Dropped, QStringLiteral("s"),
         withSmallPrefixes({{Test::AtLeast, 3600.0f, 1.0 / 3600.0, QStringLiteral("hours")},
                            {Test::AtLeast, 60.0f, 1.0 / 60.0, QStringLiteral("mins")},
-                           {Test::Above, 1.0f, 1.0, QStringLiteral("s")},
+                           {Test::AtLeast, 1.0f, 1.0, QStringLiteral("s")},
                            {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("ms")}},
                           QStringLiteral("s")));
     // A count of exactly one hour or minute reads in the singular.

@@ -130,7 +130,7 @@ void TestUnitFormat::numberFormatters_data() {
     row("amp hours", "AmpHours", 2.5f, false, "2.50Ah");
     row("amp hours micro", "AmpHours", 0.0005f, false, "500µAh");
 
-    row("apparent power exactly 0.001", "ApparentPower", 0.001f, false, "1000µVA");
+    row("apparent power exactly 0.001", "ApparentPower", 0.001f, false, "1mVA");
     row("apparent power 0.002", "ApparentPower", 0.002f, false, "2mVA");
     row("apparent power 0", "ApparentPower", 0, false, "0µVA");
     row("apparent power 1500", "ApparentPower", 1500, false, "1.50kVA");
@@ -223,6 +223,70 @@ void TestUnitFormat::numberFormatters_data() {
     row("capacitance just under 1nF", "Capacitance", 9.99999e-10f, false, "1nF");
     row("plain frequency keeps its digits", "FrequencyPlain", 999.999f, false, "999.999Hz");
 
+    // Exactly one of a prefix reads as 1 in that prefix, never as 1000 of the next smaller.
+    const struct {
+        const char* formatter;
+        float value;
+        const char* text;
+    } boundaries[] = {
+        {"Resistance", 1, "1R"},
+        {"Resistance", 1e3f, "1k"},
+        {"Resistance", 1e6f, "1M"},
+        {"Resistance", 1e9f, "1G"},
+        {"Resistance", 1e12f, "1T"},
+        {"Voltage", 1e3f, "1kV"},
+        {"Voltage", 1, "1V"},
+        {"Voltage", 1e-3f, "1mV"},
+        {"Voltage", 1e-6f, "1µV"},
+        {"Voltage", 1e-9f, "1nV"},
+        {"Voltage", 1e-12f, "1pV"},
+        {"Current", 1, "1A"},
+        {"Current", 1e-3f, "1mA"},
+        {"Current", 1e-6f, "1µA"},
+        {"Current", 1e-9f, "1nA"},
+        {"Current", -1e-12f, "-1pA"},
+        {"ApparentPower", 1e6f, "1MVA"},
+        {"ApparentPower", 1e3f, "1kVA"},
+        {"ApparentPower", 1, "1VA"},
+        {"ApparentPower", -1e-3f, "-1mVA"},
+        {"ApparentPower", 1e-6f, "1µVA"},
+        {"Power", 1e3f, "1kW"},
+        {"Power", 1, "1W"},
+        {"Power", 1e-3f, "1mW"},
+        {"Power", 1e-9f, "1nW"},
+        {"Energy", 1, "1J"},
+        {"Energy", 1e-3f, "1mJ"},
+        {"Charge", 1e-6f, "1µC"},
+        {"Charge", 1e-12f, "1pC"},
+        {"Conductance", 1e-3f, "1mS"},
+        {"Flux", 1, "1Wb"},
+        {"Inductance", 1, "1H"},
+        {"Inductance", 1e-3f, "1mH"},
+        {"Inductance", 1e-9f, "1nH"},
+        {"Capacitance", 1e-6f, "1µF"},
+        {"Capacitance", 1e-9f, "1nF"},
+        {"Capacitance", 1e-12f, "1pF"},
+        {"Frequency", 1e6f, "1MHz"},
+        {"Frequency", 1e9f, "1GHz"},
+        {"Time", 1, "1s"},
+        {"Time", 1e-3f, "1ms"},
+        {"Time", 1e-6f, "1µs"},
+        {"Time", 1e-9f, "1ns"},
+        {"Time", 1e-12f, "1ps"},
+        {"Time", -1, "1s"},
+        {"Mass", 1e3f, "1kg"},
+        {"Force", -1e3f, "-1kN"},
+        {"Length", 100, "1m"},
+        {"Length", 1e5f, "1km"},
+        {"Velocity", 100, "1m/s"},
+        {"Area", 1e4f, "1m²"},
+    };
+    for (const auto& b : boundaries) {
+        const QByteArray name =
+            QByteArray(b.formatter) + ' ' + QByteArray::number(b.value) + " reads " + b.text;
+        row(name.constData(), b.formatter, b.value, false, b.text);
+    }
+
     row("frequency 1500", "Frequency", 1500, false, "1.50kHz");
     row("frequency 1000", "Frequency", 1000, false, "1kHz");
     row("frequency 0", "Frequency", 0, false, "0Hz");
@@ -233,7 +297,7 @@ void TestUnitFormat::numberFormatters_data() {
     row("frequency full", "Frequency", 1500, true, "1500Hz");
     row("frequency plain", "FrequencyPlain", 1500, false, "1.5kHz");
 
-    row("time exactly 1 is ms", "Time", 1, false, "1000ms");
+    row("time exactly 1 is a second", "Time", 1, false, "1s");
     row("time 1.5", "Time", 1.5f, false, "1.50s");
     row("time 90", "Time", 90, false, "1.50mins");
     row("time 7200", "Time", 7200, false, "2hours");
@@ -397,6 +461,8 @@ void TestUnitFormat::resultsComputedInDouble_data() {
     // One value, one text: 159.155 Hz rounds once, as the double it is.
     QTest::newRow("a half at the second decimal") << "Frequency" << 159.155 << "159.16Hz";
     QTest::newRow("just under 1k ohms") << "Resistance" << 999.99589 << "1k";
+    QTest::newRow("exactly a second") << "Time" << 1.0 << "1s";
+    QTest::newRow("exactly a millisecond") << "Time" << 0.001 << "1ms";
     QTest::newRow("the double's own digits") << "Volume" << 220893.23 << "220893.23cm³";
     QTest::newRow("money") << "Money" << 4e40 << "£4E+40";
     QTest::newRow("infinity still undefined")
@@ -417,6 +483,7 @@ void TestUnitFormat::resultsComputedInDouble() {
         {"Volume", [](double v) { return FormatVolume(v); }},
         {"Capacitance", [](double v) { return FormatCapacitance(v); }},
         {"Frequency", [](double v) { return FormatFrequency(v, 0); }},
+        {"Time", [](double v) { return FormatTime(v); }},
     };
     QCOMPARE(doubleForms.value(formatter)(value), text);
     // A whole-number argument still picks the Single form.

@@ -52,7 +52,7 @@ void TestScrCalculations::timeDelay_data() {
     QTest::addColumn<float>("farads");
     QTest::addColumn<QString>("line");
     QTest::newRow("defaults") << 27000.0f << 1e-5f << "Time Delay = 27000 × 1E-05 = 0.27 = 270ms";
-    QTest::newRow("one second") << 100000.0f << 1e-5f << "Time Delay = 100000 × 1E-05 = 1 = 1000ms";
+    QTest::newRow("one second") << 100000.0f << 1e-5f << "Time Delay = 100000 × 1E-05 = 1 = 1s";
     QTest::newRow("no resistance") << 0.0f << 1e-5f << "Time Delay = 0 × 1E-05 = 0 = 0µs";
 }
 

@@ -37,8 +37,8 @@ void TestCapacitanceCalculations::chargingLines_data() {
         << "t = 10000 × 1E-05 = 0.10 = 100ms";
     QTest::newRow("the 12 V limit, a second's time constant")
         << 12.0f << 1000.0f << 0.001f << "Voltage at y = 12 × .63 = 7.56 = 7.56V"
-        << "Time to y = 1000 × 0.001 = 1 = 1000ms"
-        << "t = 1000 × 0.001 = 1 = 1000ms";
+        << "Time to y = 1000 × 0.001 = 1 = 1s"
+        << "t = 1000 × 0.001 = 1 = 1s";
 }
 
 void TestCapacitanceCalculations::chargingLines() {
