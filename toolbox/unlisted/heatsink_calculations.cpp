@@ -31,6 +31,19 @@ QString signedPower(float watts) {
     return watts < 0 ? u'-' + FormatPower(watts) : FormatPower(watts);
 }
 
+// A worked line whose result no device can have ends on the answer the result row gives, so
+// the line explains its negative instead of standing beside a "none" it contradicts.
+QString endingOnNone(const QString& line, const QString& none) {
+    return none.isEmpty() ? line : line + QStringLiteral(", so ") + none;
+}
+
+// Why no heat sink serves, or "" when one does.
+QString noHeatsinkReason(float Tj, float Ta, float resistance) {
+    if (Tj <= Ta)
+        return NoCoolerAmbient;
+    return resistance <= 0 ? NoHeatsinkEnough : QString();
+}
+
 bool resistanceComplete(float Tj, float Ta, float P, float jc, float ch) {
     return temperatureEntered(Tj) && temperatureEntered(Ta) && P != 0 && jc != 0 && ch != 0;
 }
@@ -70,9 +83,8 @@ CalculatorResults heatsinkResistanceResults(float Tj, float Ta, float P, float j
     QString value;
     if (resistanceComplete(Tj, Ta, P, jc, ch)) {
         const float resistance = heatsinkResistance(Tj, Ta, P, jc, ch, mw);
-        value = Tj <= Ta          ? NoCoolerAmbient
-                : resistance <= 0 ? NoHeatsinkEnough
-                                  : perWatt(resistance);
+        const QString none = noHeatsinkReason(Tj, Ta, resistance);
+        value = none.isEmpty() ? perWatt(resistance) : none;
     }
     return {{QStringLiteral("Heatsink to ambient thermal resistance"), value}};
 }
@@ -95,9 +107,11 @@ CalculatorResults maximumPowerResults(float Tj, float Ta, float jc, float ch, fl
 QString heatsinkResistanceLine(float Tj, float Ta, float P, float jc, float ch, float mw) {
     if (!resistanceComplete(Tj, Ta, P, jc, ch))
         return {};
-    return QStringLiteral("Øha = (%1 - %2)/%3 - (%4 + %5 + %6) = %7")
-        .arg(operand(Tj), operand(Ta), operand(P), operand(jc), operand(ch), operand(mw),
-             perWatt(heatsinkResistance(Tj, Ta, P, jc, ch, mw)));
+    const float resistance = heatsinkResistance(Tj, Ta, P, jc, ch, mw);
+    const QString line = QStringLiteral("Øha = (%1 - %2)/%3 - (%4 + %5 + %6) = %7")
+                             .arg(operand(Tj), operand(Ta), operand(P), operand(jc), operand(ch),
+                                  operand(mw), perWatt(resistance));
+    return endingOnNone(line, noHeatsinkReason(Tj, Ta, resistance));
 }
 
 QString heatsinkTemperatureLine(float jc, float ca, float P, float Ta) {
@@ -111,7 +125,8 @@ QString heatsinkTemperatureLine(float jc, float ca, float P, float Ta) {
 QString maximumPowerLine(float Tj, float Ta, float jc, float ch, float mw, float ha) {
     if (!powerComplete(Tj, Ta, jc, ch, ha))
         return {};
-    return QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
-        .arg(operand(Tj), operand(Ta), operand(jc), operand(ch), operand(mw), operand(ha),
-             signedPower(maximumPower(Tj, Ta, jc, ch, mw, ha)));
+    const QString line = QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
+                             .arg(operand(Tj), operand(Ta), operand(jc), operand(ch), operand(mw),
+                                  operand(ha), signedPower(maximumPower(Tj, Ta, jc, ch, mw, ha)));
+    return endingOnNone(line, Tj <= Ta ? NoCoolerAmbient : QString());
 }

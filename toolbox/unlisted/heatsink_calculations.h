@@ -33,7 +33,8 @@ CalculatorResults maximumPowerResults(float Tj, float Ta, float jc, float ch, fl
 
 // The worked lines, "" while an input is missing: the values put into the formula and its
 // result with its sign ("Øha = (150 - 40)/15 - (2 + 0.50 + 1) = 3.83°C/W"); for the
-// temperatures, the junction's.
+// temperatures, the junction's. Where the result row reads "none", the line ends on it:
+// "P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W, so none: Ta is not below Tj".
 QString heatsinkResistanceLine(float Tj, float Ta, float P, float jc, float ch, float mw);
 QString heatsinkTemperatureLine(float jc, float ca, float P, float Ta);
 QString maximumPowerLine(float Tj, float Ta, float jc, float ch, float mw, float ha);

@@ -317,9 +317,17 @@ void TestOpampCalculations::heatsinkLines_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("resistance: example") << heatsinkResistanceLine(150, 40, 15, 2, 0.5, 1)
                                          << "Øha = (150 - 40)/15 - (2 + 0.50 + 1) = 3.83°C/W";
-    QTest::newRow("resistance: the negative the formula gives")
+    // A negative result stays in the line, which ends on the "none" of the result row.
+    QTest::newRow("resistance: ambient hotter ends on none")
         << heatsinkResistanceLine(40, 150, 15, 2, 0.5, 1)
-        << "Øha = (40 - 150)/15 - (2 + 0.50 + 1) = (-10.83)°C/W";
+        << "Øha = (40 - 150)/15 - (2 + 0.50 + 1) = (-10.83)°C/W, so none: Ta is not below Tj";
+    QTest::newRow("resistance: ambient equal ends on none")
+        << heatsinkResistanceLine(40, 40, 15, 2, 0.5, 1)
+        << "Øha = (40 - 40)/15 - (2 + 0.50 + 1) = (-3.50)°C/W, so none: Ta is not below Tj";
+    QTest::newRow("resistance: the device alone too hot ends on none")
+        << heatsinkResistanceLine(150, 40, 100, 2, 0.5, 1)
+        << "Øha = (150 - 40)/100 - (2 + 0.50 + 1) = (-2.40)°C/W, so none: no heat sink keeps "
+           "Tj at this power";
     QTest::newRow("resistance: an ambient below zero")
         << heatsinkResistanceLine(150, -30, 15, 2, 0.5, 1)
         << "Øha = (150 - (-30))/15 - (2 + 0.50 + 1) = 8.50°C/W";
@@ -331,9 +339,14 @@ void TestOpampCalculations::heatsinkLines_data() {
         << heatsinkTemperatureLine(2, 25, 5, -10) << "Tj = (-10) + 5 × (2 + 25) = 125°C";
     QTest::newRow("power: example") << maximumPowerLine(145, 25, 3, 2, 1, 14.2f)
                                     << "P = (145 - 25)/(3 + 2 + 1 + 14.20) = 5.94W";
-    QTest::newRow("power: ambient hotter keeps its minus")
+    QTest::newRow("power: ambient hotter keeps its minus and ends on none")
         << maximumPowerLine(25, 145, 3, 2, 1, 14.2f)
-        << "P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W";
+        << "P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W, so none: Ta is not below Tj";
+    QTest::newRow("power: ambient equal ends on none")
+        << maximumPowerLine(25, 25, 3, 2, 1, 14.2f)
+        << "P = (25 - 25)/(3 + 2 + 1 + 14.20) = 0µW, so none: Ta is not below Tj";
+    QTest::newRow("power: both below zero, junction the warmer")
+        << maximumPowerLine(-5, -25, 3, 2, 0, 15) << "P = ((-5) - (-25))/(3 + 2 + 0 + 15) = 1W";
     QTest::newRow("power: not complete") << maximumPowerLine(145, 25, 3, 2, 1, 0) << "";
 }
 

@@ -334,12 +334,13 @@ void TestOpampCalculators::heatsinkTemperaturesAndPower() {
     QCOMPARE(resultValue(window), QStringLiteral("5.94W"));
     QCOMPARE(window.Picture1->drawList().texts().back().text,
              QStringLiteral("P = (145 - 25)/(3 + 2 + 1 + 14.20) = 5.94W"));
-    // An ambient hotter than the junction: no power can be dissipated, and the worked line
-    // keeps the minus the formula gives.
+    // An ambient hotter than the junction: no power can be dissipated; the worked line keeps
+    // the minus the formula gives and ends on the answer the result row shows.
     QVERIFY(enterAll(window, {{0, "25"}, {1, "145"}}));
     QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
-    QCOMPARE(window.Picture1->drawList().texts().back().text,
-             QStringLiteral("P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W"));
+    QCOMPARE(
+        window.Picture1->drawList().texts().back().text,
+        QStringLiteral("P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W, so none: Ta is not below Tj"));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-5")));
     QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
 }
