@@ -60,7 +60,8 @@ void TB_StarDelta::DrawNetworks() {
     draw::text(64, 50, QStringLiteral("C"), Label);
     draw::text(44, 16, QStringLiteral("Ra"), Label);
     draw::text(12, 32, QStringLiteral("Rb"), Label);
-    draw::text(52, 38, QStringLiteral("Rc"), Label);
+    // Rc mirrors Rb: above its arm on the outer side, clear of the line to C.
+    draw::text(56, 32, QStringLiteral("Rc"), Label);
     draw::line(0, 300, 14, -1, 280, 52, Black);
     draw::line(0, 280, 52, -1, 320, 52, Black);
     draw::line(0, 320, 52, -1, 300, 14, Black);
