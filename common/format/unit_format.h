@@ -49,7 +49,7 @@ void FormatAmpHours(float value, QString& result); // Ah mAh µAh nAh pAh, minus
 QString FormatAmpHours(float value);
 template <std::same_as<double> Double>
 QString FormatAmpHours(Double value);
-void FormatApparentPower(float value, QString& result); // MVA kVA VA mVA µVA nVA pVA (0.001 is µVA)
+void FormatApparentPower(float value, QString& result); // MVA kVA VA mVA µVA nVA pVA, minus
 QString FormatApparentPower(float value);
 template <std::same_as<double> Double>
 QString FormatApparentPower(Double value);
@@ -86,7 +86,7 @@ void FormatFrequency(float value, QString& result, std::int16_t plain); // GHz M
 QString FormatFrequency(float value, std::int16_t plain);
 template <std::same_as<double> Double>
 QString FormatFrequency(Double value, std::int16_t plain);
-// hours from 3600, mins from 60, s above 1, ms from 0.001 (1 itself included), then µs, ns, ps;
+// hours from 3600, mins from 60, s from 1, ms from 0.001, then µs, ns, ps;
 // full precision: every digit of the seconds (0.000001s).
 void FormatTime(float value, QString& result);
 QString FormatTime(float value);
