@@ -28,7 +28,7 @@ constexpr double AxisBottom = 400;
 constexpr double AxisRight = 530;
 // How far a value label ends before the value axis, and the least room left of it.
 constexpr double LabelToAxis = 10;
-constexpr double LabelMargin = 3;
+constexpr double LabelMargin = 4;
 constexpr double ValueAxisTop = 30;
 // Where the value axis ends on charts that print their density formula above the bars, so
 // that no bar runs through it.

@@ -4,6 +4,9 @@
 #include "common/shared_state.h"
 #include "editors/StatsEditor.h"
 #include "platform/graphics/clipboard.h"
+#include "platform/graphics/logical_scale.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/graphics/shape_bounds.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/random.h"
 #include "shell/input_form.h"
@@ -144,18 +147,33 @@ bool runsInside(const QPointF& a, const QPointF& b, const QRectF& area) {
     return false;
 }
 
-// A line drawn through a printed text (more than a unit inside its area), named for the
-// failure message; empty when there is none.
+// A line drawn through the letters of a printed text (more than a pixel inside its ink, on the
+// picture as shown), named for the failure message; empty when there is none. A fraction's bar
+// between its terms, or a line past the room a text leaves around its letters, is no fault.
 QString lineOverText(const StatsEditor& editor) {
-    for (const vb::LineShape& line : drawn(editor).lines()) {
-        for (const vb::TextShape& text : drawn(editor).texts()) {
-            if (runsInside(line.from, line.to, areaOf(text).adjusted(1, 1, -1, -1)))
-                return QStringLiteral("a line from (%1, %2) to (%3, %4) crosses \"%5\"")
-                    .arg(line.from.x())
-                    .arg(line.from.y())
-                    .arg(line.to.x())
-                    .arg(line.to.y())
-                    .arg(text.text);
+    const vb::PictureBox& picture = *editor.Picture1;
+    const QSizeF pixels(std::max(1, picture.width()), std::max(1, picture.height()));
+    QList<QLineF> lines;
+    QList<std::pair<QString, QRectF>> inks;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        if (const auto* line = std::get_if<vb::LineShape>(&entry.shape)) {
+            const vb::ScaleMapping map(entry.scale, QRectF(QPointF(0, 0), pixels));
+            lines.append(QLineF(map.toTarget(line->from), map.toTarget(line->to)));
+        } else if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
+            if (!text->text.trimmed().isEmpty())
+                inks.append({text->text, vb::inkBounds(*text, entry.scale, pixels)});
+        }
+    }
+    for (const auto& [text, ink] : inks) {
+        const QRectF inside = ink.adjusted(1, 1, -1, -1);
+        for (const QLineF& line : lines) {
+            if (runsInside(line.p1(), line.p2(), inside))
+                return QStringLiteral("a line from (%1, %2) to (%3, %4) pixels crosses \"%5\"")
+                    .arg(line.x1())
+                    .arg(line.y1())
+                    .arg(line.x2())
+                    .arg(line.y2())
+                    .arg(text);
         }
     }
     return {};
@@ -972,10 +990,12 @@ void TestStatsEditor::valueLabelsKeepToTheirColumn() {
     setFrequencies(*editor, {2147483647});
     const double axis = valueAxisX(*editor);
     std::vector<vb::TextShape> column;
-    // The texts that start left of the axis between the chart's title row and the class axis:
-    // the value labels and the axis title.
+    // The black texts that start left of the axis below the chart's title row and above the
+    // class labels: the value labels and the axis title.
+    const vb::ColourValue black = vb::standardColour(0);
     for (const vb::TextShape& text : drawn(*editor).texts()) {
-        if (text.topLeft.x() < axis && text.topLeft.y() >= 20 && text.topLeft.y() < 400)
+        if (text.colour == black && text.topLeft.x() < axis && text.topLeft.y() >= 10 &&
+            text.topLeft.y() < 400)
             column.push_back(text);
     }
     QVERIFY(column.size() >= 11);
