@@ -148,6 +148,25 @@ void PrintAxisTitle(std::int16_t y, const QString& text, std::int32_t colour) {
     }
 }
 
+// Where a frequency chart's value axis stands, and the units above the class axis per unit of
+// frequency.
+struct ValueAxis {
+    double left = AxisLeft;
+    double units = 0;
+};
+
+// The value axis of the frequency charts, up to ValueAxisTop: "Frequency" down it, and its
+// labels on a rounded scale of the frequencies, in a column as wide as the widest of them.
+ValueAxis frequencyScale(const QList<int>& frequencies) {
+    const QString title = QStringLiteral("Frequency");
+    PrintAxisTitle(160, title, Black);
+    const RoundedScale rounded = roundedScale(frequencies);
+    const QStringList labels = scaleLabels(rounded);
+    const double left = valueAxisLeft(labels, axisTitleRight(title), LabelToAxis);
+    drawValueLabels(labels, left, ValueAxisTop);
+    return {left, unitsPerValue(rounded, ValueAxisTop)};
+}
+
 } // namespace
 
 // ---- what the charts share ----
@@ -184,14 +203,8 @@ void StatsEditor::drawTicks(double left, double spacing, std::int32_t colour) {
 
 void StatsEditor::DrawStatsPolygon() {
     openChart(QStringLiteral("Frequency Polygon."), FrequencyCalcboxHeight);
-    const QString title = QStringLiteral("Frequency");
-    PrintAxisTitle(160, title, Black);
-    const RoundedScale rounded = roundedScale(shownFrequencies());
-    const QStringList scale = scaleLabels(rounded);
-    const double left = valueAxisLeft(scale, axisTitleRight(title), LabelToAxis);
+    const auto [left, units] = frequencyScale(shownFrequencies());
     drawFrequencyAxes(left, ValueAxisTop);
-    drawValueLabels(scale, left, ValueAxisTop);
-    const double units = unitsPerValue(rounded, ValueAxisTop);
     const double w = (AxisRight - left) / LastRow;
     drawTicks(left, w, Black);
     draw::textCentred(300, TitleY, QStringLiteral("Data Values x"), boldText(Black));
@@ -215,13 +228,7 @@ void StatsEditor::DrawStatsPolygon() {
 
 void StatsEditor::DrawStatsGrouped() {
     openChart(QStringLiteral("Frequency Polygon (Grouped Data)."), FrequencyCalcboxHeight);
-    const QString title = QStringLiteral("Frequency");
-    PrintAxisTitle(160, title, Black);
-    const RoundedScale rounded = roundedScale(shownFrequencies());
-    const QStringList scale = scaleLabels(rounded);
-    const double left = valueAxisLeft(scale, axisTitleRight(title), LabelToAxis);
-    drawValueLabels(scale, left, ValueAxisTop);
-    const double units = unitsPerValue(rounded, ValueAxisTop);
+    const auto [left, units] = frequencyScale(shownFrequencies());
     const double w = (AxisRight - left) / (LastRow + 1);
     const double h = w / 2;
     drawTicks(left, w, Black);
@@ -251,14 +258,8 @@ void StatsEditor::DrawStatsGrouped() {
 
 void StatsEditor::DrawStatsBar() {
     openChart(QStringLiteral("Bar Chart."), FrequencyCalcboxHeight);
-    const QString title = QStringLiteral("Frequency");
-    PrintAxisTitle(160, title, Black);
-    const RoundedScale rounded = roundedScale(shownFrequencies());
-    const QStringList scale = scaleLabels(rounded);
-    const double left = valueAxisLeft(scale, axisTitleRight(title), LabelToAxis);
+    const auto [left, units] = frequencyScale(shownFrequencies());
     drawFrequencyAxes(left, ValueAxisTop);
-    drawValueLabels(scale, left, ValueAxisTop);
-    const double units = unitsPerValue(rounded, ValueAxisTop);
     const double w = (AxisRight - left) / (LastRow + 1);
     const double h = w / 2;
     drawTicks(left, w, Black);
