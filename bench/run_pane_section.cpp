@@ -61,6 +61,11 @@ QList<Result> runRunPaneSection(const Options& options) {
                 const bool stop = running.elapsed() >= OutputMilliseconds;
                 return vb::MessageBoxAnswer{stop ? vb::vbYes : vb::vbNo, {}};
             }
+            // Any other question (whether to save the changed program on closing) is answered
+            // "No", so that nothing is written and no file dialog waits.
+            const int buttons = request.style & 0xF;
+            if (buttons == vb::vbYesNo || buttons == vb::vbYesNoCancel)
+                return vb::MessageBoxAnswer{vb::vbNo, {}};
             return vb::MessageBoxAnswer{probe::defaultButtonOf(request.style), {}};
         });
     workbench->Program->SetText(ForeverProgram);
@@ -80,6 +85,8 @@ QList<Result> runRunPaneSection(const Options& options) {
     ui_driver::runPendingEvents();
     const double nextRunMilliseconds = double(nextRun.nsecsElapsed()) / 1e6;
     const bool nextRunShown = workbench->RunProg->Text() == QStringLiteral("\r\n1");
+    workbench->Unload();
+    ui_driver::runPendingEvents();
     vb::setMessageBoxResponder(sessionResponder);
     session.takeShownBoxes();
 
