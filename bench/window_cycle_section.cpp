@@ -3,22 +3,16 @@
 // program holds, not what the allocator keeps for later).
 #include "bench/window_cycle_section.h"
 
+#include "bench/process_memory.h"
 #include "platform/forms/form.h"
 #include "tools/probe/window_session.h"
 #include "tools/ui_driver/pending_events.h"
 
 #include <QElapsedTimer>
-#include <malloc.h>
 
 namespace bench {
 
 namespace {
-
-// What the program holds on the heap, in bytes.
-double heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
 
 struct Case {
     const char* name;

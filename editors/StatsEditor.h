@@ -114,8 +114,7 @@ private:
     void DrawStatsPie();
     void openChart(const QString& chartName, double calcboxHeight);
     void closeChart();
-    void drawFrequencyScale(const RoundedScale& rounded, double top);
-    void drawTicks(double spacing, std::int32_t colour);
+    void drawTicks(double left, double spacing, std::int32_t colour);
     void drawBoxPlot(const FiveStatistics& statistics, const ClassAxis& axis);
     QList<int> shownFrequencies() const;
     int labelSize() const;

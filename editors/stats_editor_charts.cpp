@@ -21,10 +21,14 @@
 
 namespace {
 
-// The axes and scales the frequency charts share.
+// The axes and scales the frequency charts share. The value axis stands at AxisLeft unless a
+// wider value label needs it further right; the class axis always ends at AxisRight.
 constexpr double AxisLeft = 50;
 constexpr double AxisBottom = 400;
-constexpr double AxisLength = 480;
+constexpr double AxisRight = 530;
+// How far a value label ends before the value axis, and the least room left of it.
+constexpr double LabelToAxis = 10;
+constexpr double LabelMargin = 4;
 constexpr double ValueAxisTop = 30;
 // Where the value axis ends on charts that print their density formula above the bars, so
 // that no bar runs through it.
@@ -34,6 +38,14 @@ constexpr std::int16_t TitleY = 427;
 constexpr double TickLength = 5;
 // The least room between two labels under the class axis.
 constexpr double LabelGap = 3;
+// The x of the title printed down the value axis.
+constexpr std::int16_t AxisTitleX = 4;
+
+// The cumulative polygon's own axes: its value axis ends at the polygon's top, below the box
+// plot, so that the polygon runs through none of the box plot's lines and texts.
+constexpr double CumulativeAxisRight = 570;
+constexpr double CumulativeLabelToAxis = 5;
+constexpr double OgiveTop = 90;
 
 constexpr double FrequencyCalcboxHeight = 148;
 constexpr double CumulativeCalcboxHeight = 300;
@@ -63,15 +75,48 @@ double unitsPerValue(const RoundedScale& rounded, double top) {
     return (AxisBottom - top) / static_cast<double>(rounded.top);
 }
 
-// The value axis from top down to the class axis, and the class axis.
-void drawFrequencyAxes(double top) {
-    draw::macro(static_cast<float>(AxisLeft), static_cast<float>(top),
-                QStringLiteral("c0 d%1 r%2").arg(AxisBottom - top).arg(AxisLength));
+// The right edge of a title printed down the value axis, one character under another.
+double axisTitleRight(const QString& title) {
+    std::int16_t widest = 0;
+    for (const QChar character : title)
+        widest = std::max(widest, draw::textWidth(QString(character), boldText(Black)));
+    return AxisTitleX + widest;
+}
+
+// Where the value axis stands so that its labels, ending labelToAxis before it, are as wide as
+// the widest of them and still clear whatever stands left of them up to clearFrom: AxisLeft,
+// or further right for long numbers.
+double valueAxisLeft(const QStringList& labels, double clearFrom, double labelToAxis) {
+    std::int16_t widest = 0;
+    for (const QString& label : labels)
+        widest = std::max(widest, draw::textWidth(label, plainText(Black)));
+    return std::max(AxisLeft, clearFrom + LabelMargin + widest + labelToAxis);
+}
+
+// The value axis at left from top down to the class axis, and the class axis to AxisRight.
+void drawFrequencyAxes(double left, double top) {
+    draw::macro(static_cast<float>(left), static_cast<float>(top),
+                QStringLiteral("c0 d%1 r%2").arg(AxisBottom - top).arg(AxisRight - left));
 }
 
 // Where the jth of the eleven value labels stands, on an axis ending at top.
 std::int16_t valueLabelY(int j, double top) {
     return at(AxisBottom - 10 - j * (AxisBottom - top) / 10);
+}
+
+// The eleven value labels, 0 at the class axis to the last at the top, each ending
+// LabelToAxis before the value axis at left.
+void drawValueLabels(const QStringList& labels, double left, double top) {
+    for (int j = 0; j < labels.size(); ++j)
+        draw::textRight(at(left - LabelToAxis), valueLabelY(j, top), labels[j], plainText(Black));
+}
+
+// The labels of a rounded scale: 0 to its top in eleven steps.
+QStringList scaleLabels(const RoundedScale& rounded) {
+    QStringList labels;
+    for (int j = 0; j <= 10; ++j)
+        labels.append(vb::CStr(static_cast<double>(j * rounded.step)));
+    return labels;
 }
 
 // The labels under the class axis, each centred on its x. A label that would touch the one
@@ -92,15 +137,34 @@ public:
 
 private:
     TextStyle style_;
-    double lastRight_ = -AxisLength;
+    double lastRight_ = -AxisRight;
 };
 
-// A title down the vertical axis, one character under another from (x, y).
-void PrintAxisTitle(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
+// A title down the vertical axis, one character under another from (AxisTitleX, y).
+void PrintAxisTitle(std::int16_t y, const QString& text, std::int32_t colour) {
     for (const QChar character : text) {
-        draw::text(x, y, QString(character), boldText(colour));
+        draw::text(AxisTitleX, y, QString(character), boldText(colour));
         y = static_cast<std::int16_t>(y + 12);
     }
+}
+
+// Where a frequency chart's value axis stands, and the units above the class axis per unit of
+// frequency.
+struct ValueAxis {
+    double left = AxisLeft;
+    double units = 0;
+};
+
+// The value axis of the frequency charts, up to ValueAxisTop: "Frequency" down it, and its
+// labels on a rounded scale of the frequencies, in a column as wide as the widest of them.
+ValueAxis frequencyScale(const QList<int>& frequencies) {
+    const QString title = QStringLiteral("Frequency");
+    PrintAxisTitle(160, title, Black);
+    const RoundedScale rounded = roundedScale(frequencies);
+    const QStringList labels = scaleLabels(rounded);
+    const double left = valueAxisLeft(labels, axisTitleRight(title), LabelToAxis);
+    drawValueLabels(labels, left, ValueAxisTop);
+    return {left, unitsPerValue(rounded, ValueAxisTop)};
 }
 
 } // namespace
@@ -127,16 +191,9 @@ int StatsEditor::labelSize() const {
     return LastRow <= 10 ? 8 : 6;
 }
 
-// The eleven labels of a rounded scale, 0 at the axis to the top at the axis's end.
-void StatsEditor::drawFrequencyScale(const RoundedScale& rounded, double top) {
-    for (int j = 0; j <= 10; ++j)
-        draw::textRight(40, valueLabelY(j, top), vb::CStr(static_cast<double>(j * rounded.step)),
-                        plainText(Black));
-}
-
-void StatsEditor::drawTicks(double spacing, std::int32_t colour) {
+void StatsEditor::drawTicks(double left, double spacing, std::int32_t colour) {
     for (int i = 0; i <= LastRow; ++i) {
-        const double x = AxisLeft + i * spacing;
+        const double x = left + i * spacing;
         draw::line(0, static_cast<float>(x), AxisBottom, -1, static_cast<float>(x),
                    AxisBottom + TickLength, colour);
     }
@@ -146,23 +203,19 @@ void StatsEditor::drawTicks(double spacing, std::int32_t colour) {
 
 void StatsEditor::DrawStatsPolygon() {
     openChart(QStringLiteral("Frequency Polygon."), FrequencyCalcboxHeight);
-    PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
-    drawFrequencyAxes(ValueAxisTop);
-    const QList<int> frequencies = shownFrequencies();
-    const RoundedScale rounded = roundedScale(frequencies);
-    drawFrequencyScale(rounded, ValueAxisTop);
-    const double scale = unitsPerValue(rounded, ValueAxisTop);
-    const double w = AxisLength / LastRow;
-    drawTicks(w, Black);
+    const auto [left, units] = frequencyScale(shownFrequencies());
+    drawFrequencyAxes(left, ValueAxisTop);
+    const double w = (AxisRight - left) / LastRow;
+    drawTicks(left, w, Black);
     draw::textCentred(300, TitleY, QStringLiteral("Data Values x"), boldText(Black));
     ClassLabelRow labels(plainText(Black));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        const double x1 = AxisLeft + i * w;
-        const double y1 = AxisBottom - FreqValues[row] * scale;
+        const double x1 = left + i * w;
+        const double y1 = AxisBottom - FreqValues[row] * units;
         const bool last = i == LastRow;
-        const double x2 = last ? x1 : AxisLeft + (i + 1) * w;
-        const double y2 = last ? y1 : AxisBottom - FreqValues[row + 1] * scale;
+        const double x2 = last ? x1 : left + (i + 1) * w;
+        const double y2 = last ? y1 : AxisBottom - FreqValues[row + 1] * units;
         labels.add(x1, plain(XValues[row]));
         draw::line(0, static_cast<float>(x1), static_cast<float>(y1), -1, static_cast<float>(x2),
                    static_cast<float>(y2), LightRed);
@@ -175,33 +228,29 @@ void StatsEditor::DrawStatsPolygon() {
 
 void StatsEditor::DrawStatsGrouped() {
     openChart(QStringLiteral("Frequency Polygon (Grouped Data)."), FrequencyCalcboxHeight);
-    PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
-    const QList<int> frequencies = shownFrequencies();
-    const RoundedScale rounded = roundedScale(frequencies);
-    drawFrequencyScale(rounded, ValueAxisTop);
-    const double scale = unitsPerValue(rounded, ValueAxisTop);
-    const double w = AxisLength / (LastRow + 1);
+    const auto [left, units] = frequencyScale(shownFrequencies());
+    const double w = (AxisRight - left) / (LastRow + 1);
     const double h = w / 2;
-    drawTicks(w, Black);
+    drawTicks(left, w, Black);
     draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2."), boldText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        const double m1 = AxisLeft + h + i * w;
-        const double height = FreqValues[row] * scale;
+        const double m1 = left + h + i * w;
+        const double height = FreqValues[row] * units;
         const double y1 = AxisBottom - height;
         const bool last = i == LastRow;
-        const double m2 = last ? m1 : AxisLeft + h + (i + 1) * w;
-        const double y2 = last ? y1 : AxisBottom - FreqValues[row + 1] * scale;
+        const double m2 = last ? m1 : left + h + (i + 1) * w;
+        const double y2 = last ? y1 : AxisBottom - FreqValues[row + 1] * units;
         labels.add(m1, Values[i].Caption() + QStringLiteral("-") + Values1[i].Caption());
         // The histogram the polygon is drawn on.
-        draw::line(3, static_cast<float>(AxisLeft + i * w), AxisBottom, 0, static_cast<float>(w),
+        draw::line(3, static_cast<float>(left + i * w), AxisBottom, 0, static_cast<float>(w),
                    static_cast<float>(-height), Brown, QStringLiteral("B"));
         draw::line(0, static_cast<float>(m1), static_cast<float>(y1), -1, static_cast<float>(m2),
                    static_cast<float>(y2), Green);
         draw::dotLarge(at(m1), at(y1), LightBlue);
     }
-    drawFrequencyAxes(ValueAxisTop);
+    drawFrequencyAxes(left, ValueAxisTop);
     closeChart();
 }
 
@@ -209,23 +258,19 @@ void StatsEditor::DrawStatsGrouped() {
 
 void StatsEditor::DrawStatsBar() {
     openChart(QStringLiteral("Bar Chart."), FrequencyCalcboxHeight);
-    PrintAxisTitle(4, 160, QStringLiteral("Frequency"), Black);
-    drawFrequencyAxes(ValueAxisTop);
-    const QList<int> frequencies = shownFrequencies();
-    const RoundedScale rounded = roundedScale(frequencies);
-    drawFrequencyScale(rounded, ValueAxisTop);
-    const double scale = unitsPerValue(rounded, ValueAxisTop);
-    const double w = AxisLength / (LastRow + 1);
+    const auto [left, units] = frequencyScale(shownFrequencies());
+    drawFrequencyAxes(left, ValueAxisTop);
+    const double w = (AxisRight - left) / (LastRow + 1);
     const double h = w / 2;
-    drawTicks(w, Black);
+    drawTicks(left, w, Black);
     draw::text(290, TitleY, QStringLiteral("Labels"), boldText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
-        const double centre = AxisLeft + h + i * w;
+        const double centre = left + h + i * w;
         labels.add(centre, Values[i].Caption());
         // Every bar is 15 units wide, however many rows there are.
         draw::line(0, static_cast<float>(centre - 7), AxisBottom, 0, 15,
-                   static_cast<float>(-FreqValues[static_cast<std::size_t>(i)] * scale), Brown,
+                   static_cast<float>(-FreqValues[static_cast<std::size_t>(i)] * units), Brown,
                    QStringLiteral("BF"));
     }
     closeChart();
@@ -244,23 +289,27 @@ void StatsEditor::DrawStatsHistogram() {
         d[static_cast<std::size_t>(i)] = static_cast<float>(vb::Val(Freq[i].Caption()));
     // A density's formula stands above the bars, clear of them.
     const double axisTop = cw == 1 ? ValueAxisTop : BelowFormulaAxisTop;
-    drawFrequencyAxes(axisTop);
+    const QString title =
+        cw == 1 ? QStringLiteral("Frequency") : QStringLiteral("Frequency Density");
     float top = std::max(0.0f, *std::max_element(d.begin(), d.begin() + LastRow + 1));
     const float step = top / 10;
     if (top == 0)
         top = 1;
     const double scale = (AxisBottom - axisTop) / top;
+    QStringList densities;
     for (int j = 0; j <= 10; ++j)
-        draw::textRight(40, valueLabelY(j, axisTop),
-                        FormatValue(static_cast<float>(j) * step / cw, 0), plainText(Black));
-    const double w = AxisLength / (LastRow + 1);
+        densities.append(FormatValue(static_cast<float>(j) * step / cw, 0));
+    const double left = valueAxisLeft(densities, axisTitleRight(title), LabelToAxis);
+    drawFrequencyAxes(left, axisTop);
+    drawValueLabels(densities, left, axisTop);
+    const double w = (AxisRight - left) / (LastRow + 1);
     // The tick marks are drawn in the picture's own white.
-    drawTicks(w, White);
+    drawTicks(left, w, White);
     draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        const auto x = static_cast<float>(AxisLeft + i * w);
+        const auto x = static_cast<float>(left + i * w);
         const auto height = static_cast<float>(-d[row] * scale);
         labels.add(x, plain(XValues[row]));
         draw::line(0, x, AxisBottom, 0, static_cast<float>(w), height, Yellow,
@@ -268,14 +317,13 @@ void StatsEditor::DrawStatsHistogram() {
         draw::line(0, x, AxisBottom, 0, static_cast<float>(w), height, Black, QStringLiteral("B"));
     }
     // The end of the last class.
-    labels.add(AxisLeft + (LastRow + 1) * w,
-               plain(cw + XValues[static_cast<std::size_t>(LastRow)]));
+    labels.add(left + (LastRow + 1) * w, plain(cw + XValues[static_cast<std::size_t>(LastRow)]));
     if (cw == 1) {
-        PrintAxisTitle(4, 140, QStringLiteral("Frequency"), Black);
+        PrintAxisTitle(140, title, Black);
     } else {
         draw::fraction(200, 40, DensityTitle, DensityNumerator, DensityDenominator,
                        plainText(Black));
-        PrintAxisTitle(4, 110, QStringLiteral("Frequency Density"), Black);
+        PrintAxisTitle(110, title, Black);
     }
     closeChart();
 }
@@ -288,20 +336,23 @@ void StatsEditor::DrawStatsUnequal() {
     const QList<double> x2(X2Values.begin(), X2Values.begin() + LastRow + 1);
     // The bars stand for frequency densities, and share the axis by their classes' widths.
     const QList<double> densities = frequencyDensities(x1, x2, shownFrequencies());
-    const QList<double> widths = unequalBarWidths(x1, x2, AxisLength);
-    PrintAxisTitle(4, 110, QStringLiteral("Frequency Density"), Black);
-    // The formula stands above the bars, clear of them.
-    drawFrequencyAxes(BelowFormulaAxisTop);
+    const QString title = QStringLiteral("Frequency Density");
+    PrintAxisTitle(110, title, Black);
     const RoundedScale rounded = roundedScale(densities);
-    drawFrequencyScale(rounded, BelowFormulaAxisTop);
-    const double scale = unitsPerValue(rounded, BelowFormulaAxisTop);
+    const QStringList scale = scaleLabels(rounded);
+    const double left = valueAxisLeft(scale, axisTitleRight(title), LabelToAxis);
+    const QList<double> widths = unequalBarWidths(x1, x2, AxisRight - left);
+    // The formula stands above the bars, clear of them.
+    drawFrequencyAxes(left, BelowFormulaAxisTop);
+    drawValueLabels(scale, left, BelowFormulaAxisTop);
+    const double units = unitsPerValue(rounded, BelowFormulaAxisTop);
     // The tick marks are drawn in the picture's own white; they do not follow the bars.
-    drawTicks(AxisLength / LastRow, White);
+    drawTicks(left, (AxisRight - left) / LastRow, White);
     draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
-    double x = AxisLeft;
+    double x = left;
     for (int i = 0; i <= LastRow; ++i) {
-        const auto height = static_cast<float>(-densities[i] * scale);
+        const auto height = static_cast<float>(-densities[i] * units);
         const auto width = static_cast<float>(widths[i]);
         labels.add(x, plain(x1[i]));
         draw::line(0, static_cast<float>(x), AxisBottom, 0, width, height, LightCyan,
@@ -324,23 +375,25 @@ void StatsEditor::drawBoxPlot(const FiveStatistics& statistics, const ClassAxis&
     const auto q3 = static_cast<float>(marks.upperQuartile);
     const auto high = static_cast<float>(marks.high);
     const TextStyle note = plainText(Grey, 7);
-    draw::text(150, 32, QStringLiteral("Box Plot diagram"), underlinedText(Green));
-    draw::line(0, q1, 70, -1, low, 70, Green);
-    draw::line(0, low, 60, -1, low, 100, Grey);
+    // The box plot keeps to the band above the polygon's top (OgiveTop): its title beside the
+    // chart's own, its lowest text ending above the polygon.
+    draw::text(150, 2, QStringLiteral("Box Plot diagram"), underlinedText(Green));
+    draw::line(0, q1, 40, -1, low, 40, Green);
+    draw::line(0, low, 30, -1, low, 70, Grey);
     // The end marks' texts run inwards from them, clear of the vertical axis and its labels.
-    draw::text(at(low), 103, QStringLiteral("Lowest value ") + Values[0].Caption(), note);
-    draw::line(0, q1, 50, 0, q3 - q1, 40, Green, QStringLiteral("B"));
-    draw::textRight(at(q1), 93,
+    draw::text(at(low), 73, QStringLiteral("Lowest value ") + Values[0].Caption(), note);
+    draw::line(0, q1, 20, 0, q3 - q1, 40, Green, QStringLiteral("B"));
+    draw::textRight(at(q1), 63,
                     QStringLiteral("Lower Quartile ") + statisticText(statistics.lowerQuartile),
                     note);
-    draw::line(2, median, 103, 0, 0, -55, Grey);
-    draw::textCentred(at(median), 106, QStringLiteral("Median ") + statisticText(statistics.median),
+    draw::line(2, median, 73, 0, 0, -55, Grey);
+    draw::textCentred(at(median), 76, QStringLiteral("Median ") + statisticText(statistics.median),
                       note);
-    draw::line(0, q3, 70, -1, high, 70, Green);
-    draw::text(at(q3), 93,
+    draw::line(0, q3, 40, -1, high, 40, Green);
+    draw::text(at(q3), 63,
                QStringLiteral("Upper Quartile ") + statisticText(statistics.upperQuartile), note);
-    draw::line(0, high, 60, -1, high, 100, Grey);
-    draw::textRight(at(high), 103, QStringLiteral("Highest value ") + Values1[LastRow].Caption(),
+    draw::line(0, high, 30, -1, high, 70, Grey);
+    draw::textRight(at(high), 73, QStringLiteral("Highest value ") + Values1[LastRow].Caption(),
                     note);
 }
 
@@ -349,9 +402,18 @@ void StatsEditor::DrawStatsCumulative() {
     const QList<int> frequencies = shownFrequencies();
     const QList<std::int64_t> sums = cumulativeFrequencies(frequencies);
     const std::int64_t total = sums.last();
+    // Each value label level with the height of its value, from 0 at the axis to the total.
+    const float labelStep = static_cast<float>(total) / 10;
+    float labelValue = 0;
+    QStringList scale;
+    for (int t = 0; t <= 10; ++t) {
+        scale.append(FormatValue(labelValue, 0));
+        labelValue += labelStep;
+    }
+    const double left = valueAxisLeft(scale, 0, CumulativeLabelToAxis);
     // The polygon starts from nothing at the end of the class before the first (x1 - 1), at
     // the axis's left end, and rises to each class's x2 in turn.
-    const double w = AxisLength / (LastRow + 1);
+    const double w = (AxisRight - left) / (LastRow + 1);
     const QList<double> x1(XValues.begin(), XValues.begin() + LastRow + 1);
     const QList<double> x2(X2Values.begin(), X2Values.begin() + LastRow + 1);
     const double start = x1[0] - 1;
@@ -359,19 +421,17 @@ void StatsEditor::DrawStatsCumulative() {
     const std::optional<FiveStatistics> statistics = fiveStatistics(x1, x2, frequencies);
     if (statistics) {
         // The box plot stands on the polygon's own class axis.
-        const ClassAxis axis{start, x2[0] - start, AxisLeft, w};
+        const ClassAxis axis{start, x2[0] - start, left, w};
         drawBoxPlot(*statistics, axis);
     }
-    const double cs = total > 0 ? 350.0 / static_cast<double>(total) : 0.0;
+    const double height = AxisBottom - OgiveTop;
+    const double cs = total > 0 ? height / static_cast<double>(total) : 0.0;
     draw::text(5, 2, QStringLiteral("Cumulative Frequency"), boldText(Black));
-    draw::macro(50, 30, QStringLiteral("c0 d370 r520"));
-    // Each label level with the height of its value, from 0 at the axis to the total.
-    const float labelStep = static_cast<float>(total) / 10;
-    float labelValue = 0;
-    for (int t = 0; t <= 10; ++t) {
-        draw::textRight(45, at(395 - 35 * t), FormatValue(labelValue, 0), plainText(Black));
-        labelValue += labelStep;
-    }
+    draw::macro(static_cast<float>(left), static_cast<float>(OgiveTop),
+                QStringLiteral("c0 d%1 r%2").arg(height).arg(CumulativeAxisRight - left));
+    for (int t = 0; t <= 10; ++t)
+        draw::textRight(at(left - CumulativeLabelToAxis), at(AxisBottom - 5 - t * height / 10),
+                        scale[t], plainText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     QList<double> values{start};
     QList<std::int64_t> heights{0};
@@ -380,7 +440,7 @@ void StatsEditor::DrawStatsCumulative() {
         heights.append(sums[i]);
     }
     for (qsizetype k = 0; k < values.size(); ++k) {
-        const double xa = AxisLeft + static_cast<double>(k) * w;
+        const double xa = left + static_cast<double>(k) * w;
         const double ya = AxisBottom - static_cast<double>(heights[k]) * cs;
         const bool last = k + 1 == values.size();
         const double xb = last ? xa : xa + w;

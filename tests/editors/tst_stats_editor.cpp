@@ -4,6 +4,9 @@
 #include "common/shared_state.h"
 #include "editors/StatsEditor.h"
 #include "platform/graphics/clipboard.h"
+#include "platform/graphics/logical_scale.h"
+#include "platform/graphics/picture_box.h"
+#include "platform/graphics/shape_bounds.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/random.h"
 #include "shell/input_form.h"
@@ -12,7 +15,9 @@
 #include "tools/probe/control_actions.h"
 #include "tools/ui_driver/value_entry_driver.h"
 
+#include <QLineF>
 #include <QMdiArea>
+#include <algorithm>
 #include <cmath>
 
 using editor_test::shownBoxes;
@@ -78,11 +83,10 @@ QRectF areaOf(const vb::TextShape& text) {
     return {text.topLeft, QSizeF(text.width, text.height)};
 }
 
-// Two printed texts less than two units apart side by side (two numbers that would read as one)
-// or overlapping, or a text that starts left of the picture, named for the failure message;
-// empty when there is none.
-QString touchingTexts(const StatsEditor& editor) {
-    const std::vector<vb::TextShape> shown = drawn(editor).texts();
+// Two of the printed texts less than two units apart side by side (two numbers that would read
+// as one) or overlapping, or a text that starts left of the picture, named for the failure
+// message; empty when there is none.
+QString touchingTexts(const std::vector<vb::TextShape>& shown) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (shown[i].topLeft.x() < 0)
             return QStringLiteral("\"%1\" starts left of the picture").arg(shown[i].text);
@@ -100,6 +104,17 @@ QString touchingTexts(const StatsEditor& editor) {
     return {};
 }
 
+// The x of the value axis: the leftmost vertical line drawn in black.
+double valueAxisX(const StatsEditor& editor) {
+    const vb::ColourValue black = vb::standardColour(0);
+    double x = 1000;
+    for (const vb::LineShape& line : drawn(editor).lines()) {
+        if (line.colour == black && line.from.x() == line.to.x())
+            x = std::min(x, line.from.x());
+    }
+    return x;
+}
+
 // A bar drawn across a printed text, named for the failure message; empty when there is none.
 QString barOverText(const StatsEditor& editor) {
     for (const vb::BoxShape& bar : drawn(editor).boxes()) {
@@ -111,6 +126,54 @@ QString barOverText(const StatsEditor& editor) {
                     .arg(area.right())
                     .arg(area.top())
                     .arg(text.text);
+        }
+    }
+    return {};
+}
+
+// Whether the segment from a to b runs inside the area.
+bool runsInside(const QPointF& a, const QPointF& b, const QRectF& area) {
+    if (area.contains(a) || area.contains(b))
+        return true;
+    const QLineF segment(a, b);
+    const QList<QLineF> edges = {{area.topLeft(), area.topRight()},
+                                 {area.topRight(), area.bottomRight()},
+                                 {area.bottomRight(), area.bottomLeft()},
+                                 {area.bottomLeft(), area.topLeft()}};
+    for (const QLineF& edge : edges) {
+        if (segment.intersects(edge) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
+// A line drawn through the letters of a printed text (more than a pixel inside its ink, on the
+// picture as shown), named for the failure message; empty when there is none. A fraction's bar
+// between its terms, or a line past the room a text leaves around its letters, is no fault.
+QString lineOverText(const StatsEditor& editor) {
+    const vb::PictureBox& picture = *editor.Picture1;
+    const QSizeF pixels(std::max(1, picture.width()), std::max(1, picture.height()));
+    QList<QLineF> lines;
+    QList<std::pair<QString, QRectF>> inks;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        if (const auto* line = std::get_if<vb::LineShape>(&entry.shape)) {
+            const vb::ScaleMapping map(entry.scale, QRectF(QPointF(0, 0), pixels));
+            lines.append(QLineF(map.toTarget(line->from), map.toTarget(line->to)));
+        } else if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
+            if (!text->text.trimmed().isEmpty())
+                inks.append({text->text, vb::inkBounds(*text, entry.scale, pixels)});
+        }
+    }
+    for (const auto& [text, ink] : inks) {
+        const QRectF inside = ink.adjusted(1, 1, -1, -1);
+        for (const QLineF& line : lines) {
+            if (runsInside(line.p1(), line.p2(), inside))
+                return QStringLiteral("a line from (%1, %2) to (%3, %4) pixels crosses \"%5\"")
+                    .arg(line.x1())
+                    .arg(line.y1())
+                    .arg(line.x2())
+                    .arg(line.y2())
+                    .arg(text);
         }
     }
     return {};
@@ -173,6 +236,9 @@ private Q_SLOTS:
     void notesAndGraphsButtons();
     void labelsAndBarsStayApart_data();
     void labelsAndBarsStayApart();
+    void valueLabelsKeepToTheirColumn_data();
+    void valueLabelsKeepToTheirColumn();
+    void ogiveStaysBelowTheBoxPlot();
 
 private:
     probe::WindowSession* session_ = nullptr;
@@ -582,27 +648,28 @@ void TestStatsEditor::cumulativeChartOfTheDefaults() {
           "Highest value = 80", "Box Plot diagram", "Lowest value 1", "Lower Quartile 34.67",
           "Median 39.74", "Upper Quartile 44.99", "Highest value 80"})
         QVERIFY2(shown.contains(QString::fromLatin1(text)), text);
-    // The labels level with their values: t x 120.2 at y 395 - 35 t.
+    // The labels level with their values: t x 120.2 at y 395 - 31 t, on an axis from 400 up to
+    // 90, below the box plot.
     const QStringList values = {"0",      "120.20", "240.40", "360.60",  "480.80", "601",
                                 "721.20", "841.40", "961.60", "1081.80", "1202"};
     for (int t = 0; t <= 10; ++t)
-        QCOMPARE(textsAt(*editor, 395 - 35 * t).value(0), values[t]);
+        QCOMPARE(textsAt(*editor, 395 - 31 * t).value(0), values[t]);
     // The table of 16 cumulative frequencies ends with the total.
     QCOMPARE(textsAt(*editor, 158), (QStringList{"2", "<=", "5"}));
     QCOMPARE(textsAt(*editor, 158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
     // Seventeen points 30 apart: from nothing at 0 (the end of the class before 1-5) at the
-    // axis's left end, to the total, 350 above the axis, at 80.
+    // axis's left end, to the total, 310 above the axis, at 80.
     const QList<QPointF> points = dots(*editor);
     QCOMPARE(points.size(), 17);
     QCOMPARE(points.first(), QPointF(50, 400));
     QCOMPARE(points[1].x(), 80.0);
-    QCOMPARE(points.last(), QPointF(530, 50));
+    QCOMPARE(points.last(), QPointF(530, 90));
     // The box plot on the polygon's class axis (0 at x 50, 6 units a value): its box from the
     // lower to the upper quartile, the median's mark where the polygon reaches 601, the
     // whiskers' ends at 1 and 80.
     bool boxFound = false;
     for (const vb::BoxShape& box : drawn(*editor).boxes()) {
-        if (std::abs(box.corner1.y() - 50) < 0.01 && std::abs(box.corner2.y() - 90) < 0.01) {
+        if (std::abs(box.corner1.y() - 20) < 0.01 && std::abs(box.corner2.y() - 60) < 0.01) {
             boxFound = true;
             QVERIFY(std::abs(box.corner1.x() - (50 + 34.6671 * 6)) < 0.01);
             QVERIFY(std::abs(box.corner2.x() - (50 + 44.9912 * 6)) < 0.01);
@@ -611,9 +678,9 @@ void TestStatsEditor::cumulativeChartOfTheDefaults() {
     QVERIFY(boxFound);
     QList<double> marks; // the dotted median and the two grey end marks
     for (const vb::LineShape& line : drawn(*editor).lines()) {
-        if (std::abs(line.from.y() - 103) < 0.01 && std::abs(line.to.y() - 48) < 0.01)
+        if (std::abs(line.from.y() - 73) < 0.01 && std::abs(line.to.y() - 18) < 0.01)
             marks.append(line.from.x());
-        if (std::abs(line.from.y() - 60) < 0.01 && std::abs(line.to.y() - 100) < 0.01)
+        if (std::abs(line.from.y() - 30) < 0.01 && std::abs(line.to.y() - 70) < 0.01)
             marks.append(line.from.x());
     }
     QCOMPARE(marks.size(), 3);
@@ -688,7 +755,7 @@ void TestStatsEditor::everyChartDrawsNothingAtAll() {
     QVERIFY(!drawn(*editor).lines().empty());
     if (type == StatsEditor::CumulativeFrequency) {
         for (int t = 0; t <= 10; ++t)
-            QCOMPARE(textsAt(*editor, 395 - 35 * t), QStringList{QStringLiteral("0")});
+            QCOMPARE(textsAt(*editor, 395 - 31 * t), QStringList{QStringLiteral("0")});
         QVERIFY(!texts(*editor).contains(QStringLiteral("Box Plot diagram")));
         QCOMPARE(textsAt(*editor, 158 + 15 * 15).value(0), QStringLiteral("0"));
     } else {
@@ -884,9 +951,9 @@ void TestStatsEditor::labelsAndBarsStayApart_data() {
         QTest::addRow("type %d", type) << type;
 }
 
-// No printed label runs into another or off the picture, and no bar runs through a text:
-// classes a value apart (14 and 15) do not read as one number, and the density formula stands
-// clear of the tallest bar.
+// No printed label runs into another or off the picture, and no bar or line runs through a
+// text: classes a value apart (14 and 15) do not read as one number, the density formula stands
+// clear of the tallest bar, and the cumulative polygon clear of the box plot's texts.
 void TestStatsEditor::labelsAndBarsStayApart() {
     QFETCH(int, type);
     probe::WindowSession session;
@@ -894,10 +961,83 @@ void TestStatsEditor::labelsAndBarsStayApart() {
     StatsEditor* editor = open();
     QVERIFY(editor != nullptr);
     chooseChart(*editor, type);
-    const QString touching = touchingTexts(*editor);
+    const QString touching = touchingTexts(drawn(*editor).texts());
     QVERIFY2(touching.isEmpty(), qPrintable(touching));
     const QString crossed = barOverText(*editor);
     QVERIFY2(crossed.isEmpty(), qPrintable(crossed));
+    const QString lineCrossed = lineOverText(*editor);
+    QVERIFY2(lineCrossed.isEmpty(), qPrintable(lineCrossed));
+}
+
+void TestStatsEditor::valueLabelsKeepToTheirColumn_data() {
+    QTest::addColumn<int>("type");
+    // Every chart with a value axis (the pie has none), its first row at the largest frequency
+    // a cell takes: ten-digit value labels.
+    for (int type = StatsEditor::FrequencyPolygon; type < StatsEditor::PieChart; ++type)
+        QTest::addRow("type %d", type) << type;
+}
+
+// The column left of the value axis is as wide as its widest label: however long the labels,
+// they start inside the picture, stand clear of the axis title and of each other, and end
+// before the axis.
+void TestStatsEditor::valueLabelsKeepToTheirColumn() {
+    QFETCH(int, type);
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, type);
+    setFrequencies(*editor, {2147483647});
+    const double axis = valueAxisX(*editor);
+    std::vector<vb::TextShape> column;
+    // The black texts that start left of the axis below the chart's title row and above the
+    // class labels: the value labels and the axis title.
+    const vb::ColourValue black = vb::standardColour(0);
+    for (const vb::TextShape& text : drawn(*editor).texts()) {
+        if (text.colour == black && text.topLeft.x() < axis && text.topLeft.y() >= 10 &&
+            text.topLeft.y() < 400)
+            column.push_back(text);
+    }
+    QVERIFY(column.size() >= 11);
+    const QString touching = touchingTexts(column);
+    QVERIFY2(touching.isEmpty(), qPrintable(touching));
+    for (const vb::TextShape& text : column)
+        QVERIFY2(areaOf(text).right() < axis,
+                 qPrintable(QStringLiteral("\"%1\" runs to x %2, past the axis at %3")
+                                .arg(text.text)
+                                .arg(areaOf(text).right())
+                                .arg(axis)));
+}
+
+// The cumulative polygon stays below the whole box plot: it reaches the total under the box
+// plot's lowest line or text, so that it crosses neither its whiskers nor its box.
+void TestStatsEditor::ogiveStaysBelowTheBoxPlot() {
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::CumulativeFrequency);
+    const vb::ColourValue green = vb::standardColour(2);
+    const vb::ColourValue grey = vb::standardColour(8);
+    double boxPlotBottom = 0;
+    double ogiveTop = 1000;
+    for (const vb::LineShape& line : drawn(*editor).lines()) {
+        if (line.colour == green || line.colour == grey)
+            boxPlotBottom = std::max({boxPlotBottom, line.from.y(), line.to.y()});
+        if (line.colour == LightRedValue)
+            ogiveTop = std::min({ogiveTop, line.from.y(), line.to.y()});
+    }
+    for (const vb::BoxShape& box : boxesIn(*editor, green))
+        boxPlotBottom = std::max({boxPlotBottom, box.corner1.y(), box.corner2.y()});
+    for (const vb::TextShape& text : drawn(*editor).texts()) {
+        if (text.colour == grey)
+            boxPlotBottom = std::max(boxPlotBottom, text.topLeft.y() + text.height);
+    }
+    QVERIFY(boxPlotBottom > 0);
+    QVERIFY2(ogiveTop > boxPlotBottom,
+             qPrintable(QStringLiteral("the polygon reaches y %1, the box plot y %2")
+                            .arg(ogiveTop)
+                            .arg(boxPlotBottom)));
 }
 
 KORVANE_TEST_MAIN(TestStatsEditor)

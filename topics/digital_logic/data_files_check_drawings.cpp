@@ -48,9 +48,11 @@ void DataFiles::DrawCheckDigits() {
     // The weight w stands under the w-th digit from the right.
     const std::int16_t x = draw::afterLast(32);
     const auto column = [x](int weight) { return static_cast<std::int16_t>(x - 40 * weight); };
+    // Each column's dotted guide runs from under its "×" and its "=" (each 12 units high) down
+    // to the number below, so that neither sign stands on a line.
     for (int w = 1; w <= length; ++w) {
-        draw::line(2, float(column(w) + 3), 78, 0, 0, 23, Grey);
-        draw::line(2, float(column(w) + 3), 118, 0, 0, 23, Grey);
+        draw::line(2, float(column(w) + 3), 92, 0, 0, 9, Grey);
+        draw::line(2, float(column(w) + 3), 132, 0, 0, 9, Grey);
     }
     int storedSum = 0;
     for (int w = 1; w <= length; ++w) {
@@ -164,10 +166,16 @@ void DataFiles::DrawParityCheck() {
     // The link, a loop from the transmitter round to the receiver.
     draw::circle(12, 330, 165, 45, Green, 1.5f * Pi, 0.5f * Pi);
     draw::circle(12, 50, 235, 45, Green, 0.5f * Pi, 1.5f * Pi);
-    draw::line(12, 50, 200, 0, 280, 0, Green);
+    const bool cleanLink = ErrorCleared != 0;
+    if (cleanLink) {
+        draw::line(12, 50, 200, 0, 280, 0, Green);
+    } else {
+        // The error's ellipse (x 110 to 290) stands on the link: the link stops at its edges.
+        draw::line(12, 50, 200, 0, 60, 0, Green);
+        draw::line(12, 290, 200, 0, 40, 0, Green);
+    }
     draw::step(DrawArrowRight, 55, 269, Green, 15);
 
-    const bool cleanLink = ErrorCleared != 0;
     vb::skipOnError([&] {
         SelectButton[1].SetEnabled(!cleanLink);
         InputLabel[1].SetEnabled(!cleanLink);

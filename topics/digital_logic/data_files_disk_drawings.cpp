@@ -153,15 +153,17 @@ void DataFiles::DrawHashTables() {
                    QStringLiteral(" = ") + str(square) + QStringLiteral(" = (") + address +
                    QStringLiteral(")"),
                CalculationText);
-    draw::fraction(10, 60, QStringLiteral("Hash address "), firstKey, QStringLiteral("569"),
-                   CalculationText);
-    draw::text(draw::afterLast(10), 60,
-               QStringLiteral(" = ") + str(dataFilesPrimeDivisionAddress(firstKey)),
+    // Both addresses are whole numbers: the whole part of the quotient and of the root, which
+    // the lines say with Int( ) rather than equate a fraction with its whole part.
+    draw::fraction(10, 60, QStringLiteral("Hash address = Int("), firstKey, QStringLiteral("569"),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(), 60,
+               QStringLiteral(") = ") + str(dataFilesPrimeDivisionAddress(firstKey)),
                CalculationText);
-    draw::step(PrintSquareRoot, 10, 95, 8, QStringLiteral("Hash address"), LightBlue, -1, firstKey,
-               0);
+    draw::step(PrintSquareRoot, 10, 95, 8, QStringLiteral("Hash address = Int("), LightBlue, 0,
+               firstKey, 0);
     draw::text(draw::afterLast(5), 95,
-               QStringLiteral(" + 1 = ") + str(dataFilesSquareRootAddress(firstKey)),
+               QStringLiteral(") + 1 = ") + str(dataFilesSquareRootAddress(firstKey)),
                CalculationText);
 }
 
@@ -243,8 +245,7 @@ void DataFiles::DrawBucketRecordLocation() {
     draw::text(static_cast<std::int16_t>(calcArrowX + 35), 47,
                Times + " " + factor + QStringLiteral(" = ") + str(positionDigit), CalculationText);
     draw::text(10, 60,
-               QStringLiteral("Record position in Bucket = (") +
-                   vb::Str(vb::Round(found.fraction, 2)) + " " + Times + " " + factor +
-                   QStringLiteral(") + 1 = ") + str(found.position),
+               QStringLiteral("Record position in Bucket = (") + vb::Str(found.fraction) + " " +
+                   Times + " " + factor + QStringLiteral(") + 1 = ") + str(found.position),
                CalculationText);
 }

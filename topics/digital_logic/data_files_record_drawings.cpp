@@ -102,10 +102,20 @@ void DataFiles::DrawSequentialSearch() {
     draw::line(0, 250, 140, 0, 200, 50, Green, QStringLiteral("B"));
     draw::text(288, 158, QStringLiteral("Compare keys."), boldText(Green, 10));
 
-    // The key's path comes up from below the picture: it starts at the bottom edge.
+    // The key's path comes up from below the picture: it starts at the bottom edge, and passes
+    // behind the key sought (the ellipse from y KeyTop to KeyBottom) rather than through its
+    // texts.
+    constexpr int KeyTop = 208;
+    constexpr int KeyBottom = 272;
+    constexpr int PathTurn = 168;
     const int pathBottom = std::min<int>(330, draw::bottomEdge());
-    draw::macro(569, static_cast<float>(pathBottom),
-                QStringLiteral("C9 u%1 l117 bl202 c12 l165 u45").arg(162 - (330 - pathBottom)));
+    const QString belowKey =
+        pathBottom > KeyBottom
+            ? QStringLiteral("u%1 bu%2").arg(pathBottom - KeyBottom).arg(KeyBottom - KeyTop)
+            : QStringLiteral("bu%1").arg(pathBottom - KeyTop);
+    draw::macro(
+        569, static_cast<float>(pathBottom),
+        QStringLiteral("C9 %1 u%2 l117 bl202 c12 l165 u45").arg(belowKey).arg(KeyTop - PathTurn));
     draw::step(DrawArrowLeft, 452, 168, LightBlue, 7);
     draw::step(DrawArrowRight, 248, 168, LightRed, 7);
 

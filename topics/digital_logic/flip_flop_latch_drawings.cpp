@@ -27,7 +27,7 @@ struct TableColours {
 };
 
 // The first row holds the inputs and the words "no change", which read across both output
-// columns (the line between them is blanked for that row).
+// columns (the line between them leaves that row out).
 const QString NoChangeRow = QStringLiteral("0-0");
 
 void drawTableRow(std::size_t k, const QString& row, std::int32_t colour) {
@@ -47,9 +47,11 @@ void drawTableOfStates(const std::array<QString, 3>& setRows, TableColours colou
     draw::line(0, 423, 20, 0, 140, 94, Black, QStringLiteral("B"));
     for (const std::int16_t y : {36, 56, 70, 84, 98})
         draw::line(0, 423, y, 0, 140, 0, Black);
-    for (const std::int16_t x : {457, 493, 528})
+    for (const std::int16_t x : {457, 493})
         draw::line(0, x, 36, 0, 0, 78, Black);
-    draw::line(0, 528, 58, 0, 0, 11, colours.fill);
+    // The line between the output columns stops short of the "no change" row.
+    draw::line(0, 528, 36, 0, 0, 20, Black);
+    draw::line(0, 528, 70, 0, 0, 44, Black);
     drawTableRow(std::size_t(current), rows[std::size_t(current)], colours.highlight);
 }
 
