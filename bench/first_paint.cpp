@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -18,20 +20,29 @@ namespace {
 
 // Reports when the watched window first shows on the screen, and again when every window
 // shown by then has shown too, each after a round trip to the window system, so that the
-// time is the one at which the display server has the pixels.
+// time is the one at which the display server has the pixels. The second is an event of its
+// own: the child windows of the client area each paint, and content that loads after the
+// window is shown (the sponsor page's page) arrives and paints later.
 class FirstPaintWatcher : public QObject {
 public:
-    explicit FirstPaintWatcher(QWidget& window)
+    FirstPaintWatcher(QWidget& window, LoadedContentPaint loadedContent)
         : QObject(&window)
-        , window_(window) {}
+        , window_(window)
+        , loadedContent_(std::move(loadedContent))
+        , loadedContentShown_(!loadedContent_) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
-        const QWidget* painted = static_cast<QWidget*>(watched)->window();
+        const auto* widget = static_cast<QWidget*>(watched);
+        const QWidget* painted = widget->window();
         paintedWindows_.insert(painted);
-        if (painted == &window_ && !checkQueued_) {
+        if (const QMdiSubWindow* child = enclosingChildWindow(*widget))
+            paintedChildren_.insert(child);
+        if (!loadedContentShown_ && loadedContent_(*widget))
+            loadedContentShown_ = true;
+        if ((painted == &window_ || firstPainted_) && !checkQueued_) {
             checkQueued_ = true;
             // After this paint has been flushed to the window system.
             QMetaObject::invokeMethod(this, &FirstPaintWatcher::check, Qt::QueuedConnection);
@@ -40,6 +51,14 @@ protected:
     }
 
 private:
+    static const QMdiSubWindow* enclosingChildWindow(const QWidget& widget) {
+        for (const QWidget* w = &widget; w != nullptr; w = w->parentWidget()) {
+            if (const auto* child = qobject_cast<const QMdiSubWindow*>(w))
+                return child;
+        }
+        return nullptr;
+    }
+
     void check() {
         checkQueued_ = false;
         QGuiApplication::sync();
@@ -48,10 +67,8 @@ private:
             firstPainted_ = now;
             firstPaintedSize_ = window_.size();
         }
-        if (!allShownPainted()) {
-            QMetaObject::invokeMethod(this, &FirstPaintWatcher::check, Qt::QueuedConnection);
-            return;
-        }
+        if (!allShownPainted())
+            return; // the next paint checks again
         std::printf("painted %.3f %.3f %lld %dx%d\n", *firstPainted_, now,
                     static_cast<long long>(peakResidentKilobytes()), firstPaintedSize_.width(),
                     firstPaintedSize_.height());
@@ -62,14 +79,29 @@ private:
     }
 
     bool allShownPainted() const {
+        if (!loadedContentShown_)
+            return false;
         const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::all_of(windows.cbegin(), windows.cend(), [this](const QWidget* window) {
-            return !window->isVisible() || paintedWindows_.contains(window);
+        const bool windowsPainted =
+            std::all_of(windows.cbegin(), windows.cend(), [this](const QWidget* window) {
+                return !window->isVisible() || paintedWindows_.contains(window);
+            });
+        if (!windowsPainted)
+            return false;
+        const QList<QMdiArea*> areas = window_.findChildren<QMdiArea*>();
+        return std::all_of(areas.cbegin(), areas.cend(), [this](const QMdiArea* area) {
+            const QList<QMdiSubWindow*> children = area->subWindowList();
+            return std::all_of(children.cbegin(), children.cend(), [this](const QMdiSubWindow* c) {
+                return !c->isVisible() || paintedChildren_.contains(c);
+            });
         });
     }
 
     QWidget& window_;
+    LoadedContentPaint loadedContent_;
+    bool loadedContentShown_;
     QSet<const QWidget*> paintedWindows_;
+    QSet<const QMdiSubWindow*> paintedChildren_;
     std::optional<double> firstPainted_;
     QSize firstPaintedSize_;
     bool checkQueued_ = false;
@@ -89,8 +121,8 @@ qint64 statusField(const char* name) {
 
 } // namespace
 
-void reportFirstPaint(QWidget& window) {
-    qApp->installEventFilter(new FirstPaintWatcher(window));
+void reportFirstPaint(QWidget& window, LoadedContentPaint loadedContent) {
+    qApp->installEventFilter(new FirstPaintWatcher(window, std::move(loadedContent)));
 }
 
 double monotonicMilliseconds() {

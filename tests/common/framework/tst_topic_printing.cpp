@@ -72,6 +72,8 @@ private Q_SLOTS:
     void pageShowsTheChartTheSubTopicSetUp();
     void chartNeverCoversTheCalculations_data();
     void chartNeverCoversTheCalculations();
+    void chartFollowsTheCalculationsOrStartsTheNextPage_data();
+    void chartFollowsTheCalculationsOrStartsTheNextPage();
     void graphsTopicPrintsItsChartWhereItShowsOne_data();
     void graphsTopicPrintsItsChartWhereItShowsOne();
     void userClipboardSurvivesPrinting();
@@ -162,6 +164,57 @@ void TestTopicPrinting::chartNeverCoversTheCalculations() {
     QCOMPARE(pdf.pageCount, pages);
     QVERIFY(pdf.containsText(QStringLiteral("Calculation line")));
     QVERIFY(pdf.containsText(QStringLiteral("Chart title Y")));
+}
+
+void TestTopicPrinting::chartFollowsTheCalculationsOrStartsTheNextPage_data() {
+    QTest::addColumn<int>("calculationsHeightPixels");
+    QTest::addColumn<int>("chartPage");
+    QTest::newRow("room under the calculations") << 60 << 0;
+    QTest::newRow("no room left on the first page") << 346 << 1;
+}
+
+// Where the chart lands, read from where its texts stand: the category labels lie at a
+// quarter and three quarters of its plot, so their spread tells the chart's width.
+void TestTopicPrinting::chartFollowsTheCalculationsOrStartsTheNextPage() {
+    QFETCH(int, calculationsHeightPixels);
+    QFETCH(int, chartPage);
+    korvane::test::PanelsFixture fixture;
+    fixture.window->Calcbox->SetHeight(calculationsHeightPixels);
+    printOn(*fixture.window->Calcbox, 5, 5, QStringLiteral("Calculation line"));
+    TopicNotes1 = QStringLiteral("The first paragraph of notes.");
+    auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
+    fillChart(*chartWindow->MSChart1, QStringLiteral("Chart title Y"));
+    chartWindow->MSChart1->SetAxisTitle(vb::ChartAxis::X, QStringLiteral("Chart title X"));
+    CalcsButtonOn = True;
+    GraphButtonOn = True;
+    const PrintToFile output(path("chart_place.pdf"));
+    PrintTopic();
+    const PdfContents pdf = readPdf(path("chart_place.pdf"));
+
+    QVERIFY(pdf.pageWidth > 500 && pdf.pageHeight > 700); // A4 or Letter, in points
+    const auto calculations = pdf.placeOf(QStringLiteral("Calculation line"));
+    const auto xTitle = pdf.placeOf(QStringLiteral("Chart title X"));
+    const auto first = pdf.placeOf(QStringLiteral("1k"));
+    const auto second = pdf.placeOf(QStringLiteral("2k"));
+    QVERIFY(calculations && xTitle && first && second);
+    QCOMPARE(calculations->page, 0);
+    QCOMPARE(pdf.pageCount, chartPage + 1);
+    for (const auto& text : {*xTitle, *first, *second})
+        QCOMPARE(text.page, chartPage);
+    // From the left margin, never over on the right-hand side.
+    QVERIFY2(first->x < pdf.pageWidth / 3, qPrintable(QString::number(first->x)));
+    const double spread = second->x - first->x;
+    if (chartPage == 0) {
+        // Straight under the calculations, at the size the chart window shows.
+        QVERIFY(first->y > calculations->y);
+        QVERIFY2(first->y - calculations->y < pdf.pageHeight / 3,
+                 qPrintable(QString::number(first->y - calculations->y)));
+        QVERIFY(spread > 0 && spread < pdf.pageWidth / 3);
+    } else {
+        // At the top of its own page, across the width of the text.
+        QVERIFY2(first->y < pdf.pageHeight / 2, qPrintable(QString::number(first->y)));
+        QVERIFY2(spread > pdf.pageWidth / 3, qPrintable(QString::number(spread)));
+    }
 }
 
 void TestTopicPrinting::graphsTopicPrintsItsChartWhereItShowsOne_data() {
