@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -21,8 +19,8 @@ namespace {
 // Reports when the watched window first shows on the screen, and again when every window
 // shown by then has shown too, each after a round trip to the window system, so that the
 // time is the one at which the display server has the pixels. The second is an event of its
-// own: the child windows of the client area each paint, and content that loads after the
-// window is shown (the sponsor page's page) arrives and paints later.
+// own: content that loads after the window is shown (the sponsor page's page) arrives and
+// paints later than the window's first paint.
 class FirstPaintWatcher : public QObject {
 public:
     FirstPaintWatcher(QWidget& window, LoadedContentPaint loadedContent)
@@ -38,8 +36,6 @@ protected:
         const auto* widget = static_cast<QWidget*>(watched);
         const QWidget* painted = widget->window();
         paintedWindows_.insert(painted);
-        if (const QMdiSubWindow* child = enclosingChildWindow(*widget))
-            paintedChildren_.insert(child);
         if (!loadedContentShown_ && loadedContent_(*widget))
             loadedContentShown_ = true;
         if ((painted == &window_ || firstPainted_) && !checkQueued_) {
@@ -51,14 +47,6 @@ protected:
     }
 
 private:
-    static const QMdiSubWindow* enclosingChildWindow(const QWidget& widget) {
-        for (const QWidget* w = &widget; w != nullptr; w = w->parentWidget()) {
-            if (const auto* child = qobject_cast<const QMdiSubWindow*>(w))
-                return child;
-        }
-        return nullptr;
-    }
-
     void check() {
         checkQueued_ = false;
         QGuiApplication::sync();
@@ -82,18 +70,8 @@ private:
         if (!loadedContentShown_)
             return false;
         const QWidgetList windows = QApplication::topLevelWidgets();
-        const bool windowsPainted =
-            std::all_of(windows.cbegin(), windows.cend(), [this](const QWidget* window) {
-                return !window->isVisible() || paintedWindows_.contains(window);
-            });
-        if (!windowsPainted)
-            return false;
-        const QList<QMdiArea*> areas = window_.findChildren<QMdiArea*>();
-        return std::all_of(areas.cbegin(), areas.cend(), [this](const QMdiArea* area) {
-            const QList<QMdiSubWindow*> children = area->subWindowList();
-            return std::all_of(children.cbegin(), children.cend(), [this](const QMdiSubWindow* c) {
-                return !c->isVisible() || paintedChildren_.contains(c);
-            });
+        return std::all_of(windows.cbegin(), windows.cend(), [this](const QWidget* window) {
+            return !window->isVisible() || paintedWindows_.contains(window);
         });
     }
 
@@ -101,7 +79,6 @@ private:
     LoadedContentPaint loadedContent_;
     bool loadedContentShown_;
     QSet<const QWidget*> paintedWindows_;
-    QSet<const QMdiSubWindow*> paintedChildren_;
     std::optional<double> firstPainted_;
     QSize firstPaintedSize_;
     bool checkQueued_ = false;

@@ -16,9 +16,8 @@ using LoadedContentPaint = std::function<bool(const QWidget& painted)>;
 
 // Prints "painted <first ms> <all ms> <peak resident kB> <width>x<height>" on standard output
 // and ends the process. The first time is when `window` first showed on the display; the
-// second when every window shown by then, and every child window of the main window's client
-// area, has painted, and, with `loadedContent`, a paint showed the loaded content too. The
-// size is `window`'s at its first paint.
+// second when every window shown by then has painted and, with `loadedContent`, a paint showed
+// the loaded content too. The size is `window`'s at its first paint.
 void reportFirstPaint(QWidget& window, LoadedContentPaint loadedContent = {});
 
 // The steady clock in milliseconds, one clock for every process of the machine.
