@@ -72,8 +72,6 @@ private Q_SLOTS:
     void pageShowsTheChartTheSubTopicSetUp();
     void chartNeverCoversTheCalculations_data();
     void chartNeverCoversTheCalculations();
-    void chartFollowsTheCalculationsOrStartsTheNextPage_data();
-    void chartFollowsTheCalculationsOrStartsTheNextPage();
     void graphsTopicPrintsItsChartWhereItShowsOne_data();
     void graphsTopicPrintsItsChartWhereItShowsOne();
     void userClipboardSurvivesPrinting();
@@ -140,9 +138,9 @@ void TestTopicPrinting::pageShowsTheChartTheSubTopicSetUp() {
 void TestTopicPrinting::chartNeverCoversTheCalculations_data() {
     QTest::addColumn<int>("calculationsHeightPixels");
     QTest::addColumn<int>("pages");
-    // Short calculations end above the chart's corner: one page.
+    // Short calculations leave room for the chart under them, at the left margin: one page.
     QTest::newRow("short calculations") << 60 << 1;
-    // Tall ones reach down into it: the chart goes below them, here onto the next page.
+    // Tall ones leave none: the chart starts the next page, across the width of the text.
     QTest::newRow("tall calculations") << 346 << 2;
 }
 
@@ -156,6 +154,7 @@ void TestTopicPrinting::chartNeverCoversTheCalculations() {
     TopicNotes4 = QStringLiteral("The fourth paragraph of notes.");
     auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
     fillChart(*chartWindow->MSChart1, QStringLiteral("Chart title Y"));
+    chartWindow->MSChart1->SetAxisTitle(vb::ChartAxis::X, QStringLiteral("Chart title X"));
     CalcsButtonOn = True;
     GraphButtonOn = True;
     const PrintToFile output(path("calculations_and_chart.pdf"));
@@ -164,33 +163,10 @@ void TestTopicPrinting::chartNeverCoversTheCalculations() {
     QCOMPARE(pdf.pageCount, pages);
     QVERIFY(pdf.containsText(QStringLiteral("Calculation line")));
     QVERIFY(pdf.containsText(QStringLiteral("Chart title Y")));
-}
 
-void TestTopicPrinting::chartFollowsTheCalculationsOrStartsTheNextPage_data() {
-    QTest::addColumn<int>("calculationsHeightPixels");
-    QTest::addColumn<int>("chartPage");
-    QTest::newRow("room under the calculations") << 60 << 0;
-    QTest::newRow("no room left on the first page") << 346 << 1;
-}
-
-// Where the chart lands, read from where its texts stand: the category labels lie at a
-// quarter and three quarters of its plot, so their spread tells the chart's width.
-void TestTopicPrinting::chartFollowsTheCalculationsOrStartsTheNextPage() {
-    QFETCH(int, calculationsHeightPixels);
-    QFETCH(int, chartPage);
-    korvane::test::PanelsFixture fixture;
-    fixture.window->Calcbox->SetHeight(calculationsHeightPixels);
-    printOn(*fixture.window->Calcbox, 5, 5, QStringLiteral("Calculation line"));
-    TopicNotes1 = QStringLiteral("The first paragraph of notes.");
-    auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
-    fillChart(*chartWindow->MSChart1, QStringLiteral("Chart title Y"));
-    chartWindow->MSChart1->SetAxisTitle(vb::ChartAxis::X, QStringLiteral("Chart title X"));
-    CalcsButtonOn = True;
-    GraphButtonOn = True;
-    const PrintToFile output(path("chart_place.pdf"));
-    PrintTopic();
-    const PdfContents pdf = readPdf(path("chart_place.pdf"));
-
+    // Where the chart lands, read from where its texts stand: the category labels lie at a
+    // quarter and three quarters of its plot, so their spread tells the chart's width.
+    const int chartPage = pages - 1;
     QVERIFY(pdf.pageWidth > 500 && pdf.pageHeight > 700); // A4 or Letter, in points
     const auto calculations = pdf.placeOf(QStringLiteral("Calculation line"));
     const auto xTitle = pdf.placeOf(QStringLiteral("Chart title X"));
@@ -198,7 +174,6 @@ void TestTopicPrinting::chartFollowsTheCalculationsOrStartsTheNextPage() {
     const auto second = pdf.placeOf(QStringLiteral("2k"));
     QVERIFY(calculations && xTitle && first && second);
     QCOMPARE(calculations->page, 0);
-    QCOMPARE(pdf.pageCount, chartPage + 1);
     for (const auto& text : {*xTitle, *first, *second})
         QCOMPARE(text.page, chartPage);
     // From the left margin, never over on the right-hand side.
