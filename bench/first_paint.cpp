@@ -18,20 +18,27 @@ namespace {
 
 // Reports when the watched window first shows on the screen, and again when every window
 // shown by then has shown too, each after a round trip to the window system, so that the
-// time is the one at which the display server has the pixels.
+// time is the one at which the display server has the pixels. The second is an event of its
+// own: content that loads after the window is shown (the sponsor page's page) arrives and
+// paints later than the window's first paint.
 class FirstPaintWatcher : public QObject {
 public:
-    explicit FirstPaintWatcher(QWidget& window)
+    FirstPaintWatcher(QWidget& window, LoadedContentPaint loadedContent)
         : QObject(&window)
-        , window_(window) {}
+        , window_(window)
+        , loadedContent_(std::move(loadedContent))
+        , loadedContentShown_(!loadedContent_) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
-        const QWidget* painted = static_cast<QWidget*>(watched)->window();
+        const auto* widget = static_cast<QWidget*>(watched);
+        const QWidget* painted = widget->window();
         paintedWindows_.insert(painted);
-        if (painted == &window_ && !checkQueued_) {
+        if (!loadedContentShown_ && loadedContent_(*widget))
+            loadedContentShown_ = true;
+        if ((painted == &window_ || firstPainted_) && !checkQueued_) {
             checkQueued_ = true;
             // After this paint has been flushed to the window system.
             QMetaObject::invokeMethod(this, &FirstPaintWatcher::check, Qt::QueuedConnection);
@@ -48,10 +55,8 @@ private:
             firstPainted_ = now;
             firstPaintedSize_ = window_.size();
         }
-        if (!allShownPainted()) {
-            QMetaObject::invokeMethod(this, &FirstPaintWatcher::check, Qt::QueuedConnection);
-            return;
-        }
+        if (!allShownPainted())
+            return; // the next paint checks again
         std::printf("painted %.3f %.3f %lld %dx%d\n", *firstPainted_, now,
                     static_cast<long long>(peakResidentKilobytes()), firstPaintedSize_.width(),
                     firstPaintedSize_.height());
@@ -62,6 +67,8 @@ private:
     }
 
     bool allShownPainted() const {
+        if (!loadedContentShown_)
+            return false;
         const QWidgetList windows = QApplication::topLevelWidgets();
         return std::all_of(windows.cbegin(), windows.cend(), [this](const QWidget* window) {
             return !window->isVisible() || paintedWindows_.contains(window);
@@ -69,6 +76,8 @@ private:
     }
 
     QWidget& window_;
+    LoadedContentPaint loadedContent_;
+    bool loadedContentShown_;
     QSet<const QWidget*> paintedWindows_;
     std::optional<double> firstPainted_;
     QSize firstPaintedSize_;
@@ -89,8 +98,8 @@ qint64 statusField(const char* name) {
 
 } // namespace
 
-void reportFirstPaint(QWidget& window) {
-    qApp->installEventFilter(new FirstPaintWatcher(window));
+void reportFirstPaint(QWidget& window, LoadedContentPaint loadedContent) {
+    qApp->installEventFilter(new FirstPaintWatcher(window, std::move(loadedContent)));
 }
 
 double monotonicMilliseconds() {

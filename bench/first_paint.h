@@ -4,15 +4,21 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 
 class QWidget;
 
 namespace bench {
 
+// Whether a paint of this widget shows content that arrives after the window is shown (a
+// page loaded by a browser): all windows count as painted only once such a paint was seen.
+using LoadedContentPaint = std::function<bool(const QWidget& painted)>;
+
 // Prints "painted <first ms> <all ms> <peak resident kB> <width>x<height>" on standard output
-// once `window` and every other window shown have painted and the display has them, and ends
-// the process; the size is `window`'s at its first paint.
-void reportFirstPaint(QWidget& window);
+// and ends the process. The first time is when `window` first showed on the display; the
+// second when every window shown by then has painted and, with `loadedContent`, a paint showed
+// the loaded content too. The size is `window`'s at its first paint.
+void reportFirstPaint(QWidget& window, LoadedContentPaint loadedContent = {});
 
 // The steady clock in milliseconds, one clock for every process of the machine.
 double monotonicMilliseconds();

@@ -10,6 +10,7 @@
 #include "platform/forms/form_registry.h"
 #include "shell/mdi_form1.h"
 #include "shell/toolbar_images.h"
+#include "shell/web_browser.h"
 
 #include <QApplication>
 
@@ -24,7 +25,15 @@ int main(int argc, char* argv[]) {
     vb::FormRegistry registry(frame);
     registerWindows(registry);
     frame.setSearchSteps(SearchBack_Click, SearchForward_Click);
-    bench::reportFirstPaint(frame);
+    // The sponsor page arrives after its window is shown: it counts once a paint of its
+    // browser finds the page loaded.
+    bench::reportFirstPaint(frame, [](const QWidget& painted) {
+        for (const QWidget* w = &painted; w != nullptr; w = w->parentWidget()) {
+            if (const auto* browser = qobject_cast<const WebBrowser*>(w))
+                return !browser->Busy() && !browser->LocationURL().isEmpty();
+        }
+        return false;
+    });
     frame.Show();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 
 #include "bench/first_paint.h"
 #include "common/framework/public_methods.h"
+#include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "contents/topic_ranges.h"
@@ -32,6 +33,8 @@ namespace {
 // median, and its results alone.
 constexpr double UpdateMedianTargetMs = 4;
 constexpr double ResultsMedianTargetMs = 2;
+// A sub-topic's set-up (Proc_1, which also draws it), with every topic window loaded.
+constexpr double SetUpMedianTargetMs = 2;
 // The whole program's windows: every sub-topic set up and drawn within this on one core, and
 // the peak memory with every window open within this.
 constexpr double AllWindowsTargetMs = 3000;
@@ -111,7 +114,31 @@ struct UpdateTimes {
     // Median of results and repaint after the first value was entered anew, so that the
     // picture shows a changed drawing; empty for a sub-topic without a value to enter.
     std::optional<double> changed;
+    double setUp = 0; // median of the sub-topic's set-up, every topic window loaded
 };
+
+// The set-up of every sub-topic measured, once every topic window has been loaded: the
+// window is made current with the sub-topic chosen, as the contents does, and Proc_1 timed.
+void timeSetUps(probe::WindowSession& session, const QList<int>& positions,
+                QList<UpdateTimes>& measured, int runs) {
+    for (qsizetype k = 0; k < positions.size() && k < measured.size(); ++k) {
+        const auto target = contents::dispatchPosition(positions[k]);
+        vb::Form* window = session.registry().loaded(target->window.toString());
+        auto* methods = dynamic_cast<PublicMethods*>(window);
+        if (methods == nullptr)
+            continue;
+        QList<double> times;
+        for (int run = 0; run < runs; ++run) {
+            SubTopic[target->formNumber] = target->subTopic;
+            CurrentForm = window;
+            const double start = threadCpuMs();
+            methods->Proc_1();
+            times.append(threadCpuMs() - start);
+            ui_driver::runPendingEvents();
+        }
+        measured[k].setUp = median(times);
+    }
+}
 
 // A visible update after the user entered a value: the first value field takes 2 and 3 in
 // turn (untimed, through the value-entry dialog), then the results and the repaint that shows
@@ -190,6 +217,7 @@ QList<Result> runRedrawSection(const Options& options) {
             session.frame().resize(*size.frame);
         }
         QList<UpdateTimes> measured;
+        QList<int> measuredPositions;
         for (const int position : positions) {
             QString error;
             vb::Form* window = session.openPosition(position, error);
@@ -203,6 +231,7 @@ QList<Result> runRedrawSection(const Options& options) {
                                 error});
                 continue;
             }
+            measuredPositions.append(position);
             QWidget& shown = shownWidget(*window);
             if (size.frame)
                 shown.showMaximized();
@@ -223,16 +252,19 @@ QList<Result> runRedrawSection(const Options& options) {
             measured.append(
                 {caseName(*window, position), median(updateTimes), median(resultsTimes), changed});
         }
+        timeSetUps(session, measuredPositions, measured, runs);
         QList<UpdateTimes> changedUpdates;
         for (const UpdateTimes& one : measured) {
             if (one.changed)
-                changedUpdates.append({one.name, *one.changed, 0, one.changed});
+                changedUpdates.append({one.name, *one.changed, 0, one.changed, one.setUp});
         }
         const QString sizeName = QString::fromLatin1(size.name);
         results += slowestRows(measured, &UpdateTimes::update, QStringLiteral("update"), sizeName,
                                UpdateMedianTargetMs);
         results += slowestRows(measured, &UpdateTimes::results, QStringLiteral("results()"),
                                sizeName, ResultsMedianTargetMs);
+        results += slowestRows(measured, &UpdateTimes::setUp, QStringLiteral("set-up"), sizeName,
+                               SetUpMedianTargetMs);
         results +=
             slowestRows(changedUpdates, &UpdateTimes::update, QStringLiteral("value-change update"),
                         sizeName, UpdateMedianTargetMs);

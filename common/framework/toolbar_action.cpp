@@ -191,6 +191,8 @@ void scaleUp(vb::Form& window) {
         FontStep = 2;
     window.Move(0, 0);
     CallResults(&window);
+    showStatusNote(QStringLiteral("The window is one step larger; Scale Down takes it back to "
+                                  "the standard size."));
 }
 
 // Every topic window activated later takes the current window's size: its normal size, so a

@@ -69,7 +69,6 @@ void place(QMdiSubWindow& sub, const QPoint& at, const QSize& size) {
         sub.move(at);
         sub.resize(size);
     }
-    sub.raise();
     if (QWidget* content = sub.widget())
         content->setProperty(ArrangedSizeProperty, sub.size());
 }
@@ -97,8 +96,14 @@ void cascadeChildren(QMdiArea& area) {
         place(*sub, at, size.value_or(sub->size()));
         ++step;
     }
-    if (!children.isEmpty())
-        area.setActiveSubWindow(children.back());
+    if (children.isEmpty())
+        return;
+    // Activating a child raises, besides the child, the one the client area last held active,
+    // which may be any child a restore from maximised made active: the order is set only
+    // once the child in front is active, so that every title bar stays in sight.
+    area.setActiveSubWindow(children.back());
+    for (QMdiSubWindow* sub : children)
+        sub->raise();
 }
 
 bool KeepsArrangedSize(const QWidget& window) {

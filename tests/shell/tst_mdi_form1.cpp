@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -747,7 +748,8 @@ private slots:
         QCOMPARE(front->WindowState(), Form::WindowStates::Normal);
         QCOMPARE(main.frame.windowTitle(), caption);
         front->SetWindowState(Form::WindowStates::Maximized);
-        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [%1]").arg(front->Caption()));
+        QCOMPARE(main.frame.windowTitle(),
+                 caption + QStringLiteral(" - [%1]").arg(front->Caption()));
         QCOMPARE(main.frame.Caption(), caption);
     }
 
@@ -892,6 +894,58 @@ private slots:
         QCOMPARE(sponsor->WindowState(), Form::WindowStates::Normal);
         QCOMPARE(contents->WindowState(), Form::WindowStates::Normal);
         QVERIFY(contents->container()->pos() != sponsor->container()->pos());
+    }
+
+    // The sponsor page maximised behind, Contents, two topic windows and the one in front:
+    // after Cascade each window stands a title bar lower and further right than the one
+    // behind it, the one in front last, so that no window covers another's title bar.
+    void cascadeLeavesEveryTitleBarInSight() {
+        const QStringList topics = {QStringLiteral("TopicA"), QStringLiteral("TopicB"),
+                                    QStringLiteral("Front")};
+        MainWindowFixture main(QStringList{Contents} + topics);
+        main.start();
+        main.about()->Timer1->TriggerTick();
+        runPendingEvents();
+        Form* sponsor = main.loaded(QStringLiteral("SponsorWebSite"));
+        QCOMPARE(sponsor->WindowState(), Form::WindowStates::Maximized);
+        for (const QString& name : topics) {
+            Form* topic = main.registry.form(name);
+            topic->Move(600, 600, 6000, 4000);
+            topic->Show();
+            runPendingEvents();
+            topic->SetWindowState(Form::WindowStates::Normal);
+            runPendingEvents();
+        }
+        Form* front = main.loaded(QStringLiteral("Front"));
+        QCOMPARE(main.frame.ActiveForm(), front);
+        QCOMPARE(sponsor->WindowState(), Form::WindowStates::Maximized);
+
+        main.frame.CasWindows->action(2)->trigger();
+        runPendingEvents();
+
+        QCOMPARE(main.frame.ActiveForm(), front);
+        QList<QMdiSubWindow*> stack;
+        for (QMdiSubWindow* sub : main.frame.mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+            if (sub->isVisible())
+                stack.append(sub);
+        }
+        QCOMPARE(stack.size(), 5); // the sponsor page, Contents and the three topics
+        QCOMPARE(stack.last(), front->subWindow());
+        QVERIFY(stack.contains(sponsor->subWindow()));
+        QVERIFY(stack.contains(main.loaded(Contents)->subWindow()));
+        for (qsizetype below = 0; below < stack.size(); ++below) {
+            const QRect lower = stack[below]->geometry();
+            const int titleHeight = stack[below]->contentsMargins().top();
+            QVERIFY(titleHeight > 0);
+            const QRect titleBar(lower.topLeft(), QSize(lower.width(), titleHeight));
+            for (qsizetype above = below + 1; above < stack.size(); ++above) {
+                const QRect upper = stack[above]->geometry();
+                const QString names = stack[below]->windowTitle() + QStringLiteral(" under ") +
+                                      stack[above]->windowTitle();
+                QVERIFY2(upper.x() > lower.x() && upper.y() > lower.y(), qPrintable(names));
+                QVERIFY2(!upper.intersects(titleBar), qPrintable(names));
+            }
+        }
     }
 
     void clickOnTheEmptyClientAreaClosesThePopUps() {

@@ -243,8 +243,9 @@ void TestToolbarAction::scaleUpStopsAtThreeQuartersOfTheMainWindow() {
     QCOMPARE(FontStep, 0.0f);
     QCOMPARE(window.Width(), 10875.0);
     QCOMPARE(window.Height(), 8055.0);
-    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(),
-             QStringLiteral("The window is already at the largest size that fits the main window."));
+    QCOMPARE(
+        fixture.base.frame.statusBar()->currentMessage(),
+        QStringLiteral("The window is already at the largest size that fits the main window."));
     // The sizes still take the window's.
     QCOMPARE(TopicWidth, std::int16_t(10875));
     QCOMPARE(TopicHeight, std::int16_t(8055));
@@ -256,7 +257,9 @@ void TestToolbarAction::scaleDownRestoresTheStandardSize() {
     ToolbarAction(7);
     ToolbarAction(7);
     QCOMPARE(FontStep, 3.0f);
-    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), QString());
+    const QString largerNote = QStringLiteral(
+        "The window is one step larger; Scale Down takes it back to the standard size.");
+    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), largerNote);
     ToolbarAction(6);
     QCOMPARE(FontStep, 0.0f);
     QCOMPARE(window.Width(), 10875.0);
@@ -272,6 +275,11 @@ void TestToolbarAction::scaleDownRestoresTheStandardSize() {
     QCOMPARE(window.Calcbox->ScaleHeight(), 148.0);
     QCOMPARE(window.Calcbox->width(), 449);
     QCOMPARE(window.Picture1->ScaleHeight(), 405.0);
+
+    // The first step up from there says so in place of the standard-size note.
+    ToolbarAction(7);
+    QCOMPARE(FontStep, 2.0f);
+    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), largerNote);
 }
 
 void TestToolbarAction::scaleDownOnACalculatorChangesNothing() {

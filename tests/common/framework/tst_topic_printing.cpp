@@ -138,9 +138,9 @@ void TestTopicPrinting::pageShowsTheChartTheSubTopicSetUp() {
 void TestTopicPrinting::chartNeverCoversTheCalculations_data() {
     QTest::addColumn<int>("calculationsHeightPixels");
     QTest::addColumn<int>("pages");
-    // Short calculations end above the chart's corner: one page.
+    // Short calculations leave room for the chart under them, at the left margin: one page.
     QTest::newRow("short calculations") << 60 << 1;
-    // Tall ones reach down into it: the chart goes below them, here onto the next page.
+    // Tall ones leave none: the chart starts the next page, across the width of the text.
     QTest::newRow("tall calculations") << 346 << 2;
 }
 
@@ -154,6 +154,7 @@ void TestTopicPrinting::chartNeverCoversTheCalculations() {
     TopicNotes4 = QStringLiteral("The fourth paragraph of notes.");
     auto* chartWindow = fixture.base.registry.form<Plotform>(Plotform::formName());
     fillChart(*chartWindow->MSChart1, QStringLiteral("Chart title Y"));
+    chartWindow->MSChart1->SetAxisTitle(vb::ChartAxis::X, QStringLiteral("Chart title X"));
     CalcsButtonOn = True;
     GraphButtonOn = True;
     const PrintToFile output(path("calculations_and_chart.pdf"));
@@ -162,6 +163,33 @@ void TestTopicPrinting::chartNeverCoversTheCalculations() {
     QCOMPARE(pdf.pageCount, pages);
     QVERIFY(pdf.containsText(QStringLiteral("Calculation line")));
     QVERIFY(pdf.containsText(QStringLiteral("Chart title Y")));
+
+    // Where the chart lands, read from where its texts stand: the category labels lie at a
+    // quarter and three quarters of its plot, so their spread tells the chart's width.
+    const int chartPage = pages - 1;
+    QVERIFY(pdf.pageWidth > 500 && pdf.pageHeight > 700); // A4 or Letter, in points
+    const auto calculations = pdf.placeOf(QStringLiteral("Calculation line"));
+    const auto xTitle = pdf.placeOf(QStringLiteral("Chart title X"));
+    const auto first = pdf.placeOf(QStringLiteral("1k"));
+    const auto second = pdf.placeOf(QStringLiteral("2k"));
+    QVERIFY(calculations && xTitle && first && second);
+    QCOMPARE(calculations->page, 0);
+    for (const auto& text : {*xTitle, *first, *second})
+        QCOMPARE(text.page, chartPage);
+    // From the left margin, never over on the right-hand side.
+    QVERIFY2(first->x < pdf.pageWidth / 3, qPrintable(QString::number(first->x)));
+    const double spread = second->x - first->x;
+    if (chartPage == 0) {
+        // Straight under the calculations, at the size the chart window shows.
+        QVERIFY(first->y > calculations->y);
+        QVERIFY2(first->y - calculations->y < pdf.pageHeight / 3,
+                 qPrintable(QString::number(first->y - calculations->y)));
+        QVERIFY(spread > 0 && spread < pdf.pageWidth / 3);
+    } else {
+        // At the top of its own page, across the width of the text.
+        QVERIFY2(first->y < pdf.pageHeight / 2, qPrintable(QString::number(first->y)));
+        QVERIFY2(spread > pdf.pageWidth / 3, qPrintable(QString::number(spread)));
+    }
 }
 
 void TestTopicPrinting::graphsTopicPrintsItsChartWhereItShowsOne_data() {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <array>
 #include <vector>
 #include <zlib.h>
 
@@ -122,7 +123,133 @@ QList<std::vector<uint>> textRuns(const QString& content) {
     return runs;
 }
 
+// The stream of object `number`, inflated where it is compressed.
+QByteArray objectStream(const QByteArray& pdf, int number) {
+    const QRegularExpression header(QStringLiteral("(?<![0-9])%1\\s+0\\s+obj").arg(number));
+    const auto match = header.match(QString::fromLatin1(pdf));
+    if (!match.hasMatch())
+        return {};
+    const qsizetype start = pdf.indexOf("stream", match.capturedEnd());
+    if (start < 0)
+        return {};
+    const std::vector<QByteArray> streams = streamsOf(pdf.mid(start));
+    return streams.empty() ? QByteArray() : streams.front();
+}
+
+// A transform of the plane: (x, y) goes to (a x + c y + e, b x + d y + f).
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    // This transform, then `next`.
+    Affine then(const Affine& next) const {
+        return {a * next.a + b * next.c,          a * next.b + b * next.d,
+                c * next.a + d * next.c,          c * next.b + d * next.d,
+                e * next.a + f * next.c + next.e, e * next.b + f * next.d + next.f};
+    }
+    double mapX(double x, double y) const { return a * x + c * y + e; }
+    double mapY(double x, double y) const { return b * x + d * y + f; }
+};
+
+Affine affineOf(const std::vector<double>& operands) {
+    if (operands.size() < 6)
+        return {};
+    const auto* m = operands.data() + operands.size() - 6;
+    return {m[0], m[1], m[2], m[3], m[4], m[5]};
+}
+
+// A page's text runs with the start of each, in the page's own units (points, from the
+// bottom-left corner), following q/Q, cm, BT/ET, Tm and Td.
+struct PageRun {
+    std::vector<uint> glyphs;
+    double x = 0;
+    double y = 0;
+};
+
+std::vector<PageRun> placedRunsOf(const QString& content) {
+    static const QRegularExpression token(QStringLiteral(
+        "<([0-9A-Fa-f]*)>|/[^\\s/\\[\\]<>()]+|([-+]?(?:\\d+\\.?\\d*|\\.\\d+))|([A-Za-z'\"*]+)"));
+    std::vector<PageRun> runs;
+    std::vector<Affine> saved;
+    Affine drawing;
+    Affine line;
+    std::vector<double> operands;
+    std::optional<PageRun> run;
+    for (auto match = token.globalMatch(content); match.hasNext();) {
+        const auto m = match.next();
+        if (m.hasCaptured(2)) {
+            operands.push_back(m.captured(2).toDouble());
+            continue;
+        }
+        if (m.hasCaptured(1) && run) {
+            const QString hex = m.captured(1);
+            if (run->glyphs.empty()) {
+                run->x = drawing.mapX(line.e, line.f);
+                run->y = drawing.mapY(line.e, line.f);
+            }
+            for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+                run->glyphs.push_back(hex.mid(i, 4).toUInt(nullptr, 16));
+        }
+        const QString op = m.captured(3);
+        if (op == QLatin1String("q")) {
+            saved.push_back(drawing);
+        } else if (op == QLatin1String("Q") && !saved.empty()) {
+            drawing = saved.back();
+            saved.pop_back();
+        } else if (op == QLatin1String("cm")) {
+            drawing = affineOf(operands).then(drawing);
+        } else if (op == QLatin1String("BT")) {
+            run = PageRun{};
+            line = {};
+        } else if (op == QLatin1String("Tm")) {
+            line = affineOf(operands);
+        } else if (op == QLatin1String("Td") && operands.size() >= 2) {
+            const double tx = operands[operands.size() - 2];
+            const double ty = operands.back();
+            line = Affine{1, 0, 0, 1, tx, ty}.then(line);
+        } else if (op == QLatin1String("ET") && run) {
+            if (!run->glyphs.empty())
+                runs.push_back(*run);
+            run.reset();
+        }
+        if (!m.hasCaptured(1))
+            operands.clear();
+    }
+    return runs;
+}
+
+// The numbers of the pages' content objects, page by page.
+QList<int> pageContentObjects(const QByteArray& pdf) {
+    static const QRegularExpression page(
+        QStringLiteral("/Type\\s*/Page(?![A-Za-z])[^>]*?/Contents\\s+(\\d+)\\s+0\\s+R"));
+    QList<int> objects;
+    for (auto match = page.globalMatch(QString::fromLatin1(pdf)); match.hasNext();)
+        objects.append(match.next().captured(1).toInt());
+    return objects;
+}
+
+QStringList decodings(const std::vector<uint>& glyphs, const QList<GlyphMap>& maps) {
+    QStringList decoded;
+    for (const GlyphMap& map : maps) {
+        QString text;
+        for (uint glyph : glyphs)
+            text += map.value(glyph, QStringLiteral("?"));
+        text.replace(QChar('\t'), QChar(' ')); // the space glyph maps to a tab
+        decoded.append(text);
+    }
+    return decoded;
+}
+
 } // namespace
+
+std::optional<PdfPlacedText> PdfContents::placeOf(const QString& text) const {
+    for (const PdfPlacedText& run : placedRuns) {
+        for (const QString& decoded : run.decodings) {
+            if (decoded.trimmed() == text)
+                return run;
+        }
+    }
+    return std::nullopt;
+}
 
 bool PdfContents::containsText(const QString& text) const {
     for (const QString& run : decodedRuns) {
@@ -151,13 +278,22 @@ PdfContents readPdf(const QString& path) {
         else if (text.contains(QStringLiteral("BT")))
             runs.append(textRuns(text));
     }
-    for (const std::vector<uint>& run : runs) {
-        for (const GlyphMap& map : maps) {
-            QString decoded;
-            for (uint glyph : run)
-                decoded += map.value(glyph, QStringLiteral("?"));
-            decoded.replace(QChar('\t'), QChar(' ')); // the space glyph maps to a tab
-            contents.decodedRuns.append(decoded);
+    for (const std::vector<uint>& run : runs)
+        contents.decodedRuns.append(decodings(run, maps));
+
+    static const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"));
+    const auto box = mediaBox.match(QString::fromLatin1(pdf));
+    if (box.hasMatch()) {
+        contents.pageWidth = box.captured(3).toDouble() - box.captured(1).toDouble();
+        contents.pageHeight = box.captured(4).toDouble() - box.captured(2).toDouble();
+    }
+    const QList<int> pages = pageContentObjects(pdf);
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString content = QString::fromLatin1(objectStream(pdf, pages[page]));
+        for (const PageRun& run : placedRunsOf(content)) {
+            contents.placedRuns.append(
+                {page, run.x, contents.pageHeight - run.y, decodings(run.glyphs, maps)});
         }
     }
     return contents;
