@@ -79,11 +79,17 @@ function(korvane_reuse_pch target kind)
 endfunction()
 
 # korvane_precompile_qt_headers()
-#   The widget libraries with the most sources reuse the library headers. Called once every
-#   target exists.
+#   The widget libraries reuse the library headers: the shared ones with the most sources, and
+#   every subject's and calculator folder's windows (KORVANE_WINDOW_LIBRARIES), whose files each
+#   include most of Qt Widgets. The calculations libraries (Qt Core only) include few headers
+#   and are left to parse them. Called once every target exists.
 function(korvane_precompile_qt_headers)
-    foreach(target korvane_platform korvane_core korvane_topics_electrical korvane_drawing
-                   korvane_symbols korvane_contents korvane_window_session korvane_test_support)
+    get_property(window_libraries GLOBAL PROPERTY KORVANE_WINDOW_LIBRARIES)
+    set(targets korvane_platform korvane_core korvane_drawing korvane_symbols korvane_contents
+                korvane_window_session korvane_test_support korvane_editors
+                korvane_calculator_family ${window_libraries})
+    list(REMOVE_DUPLICATES targets)
+    foreach(target IN LISTS targets)
         if(TARGET ${target})
             korvane_reuse_pch(${target} LIBRARY)
         endif()
