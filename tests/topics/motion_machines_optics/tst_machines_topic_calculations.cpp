@@ -419,7 +419,8 @@ void TestMachinesCalculations::gearing_data() {
                            << " = 1 : 1";
     // 1/2.67 works out to 0.375: "0.38" would not follow from the ratio as printed.
     QTest::newRow("driven 8/3 of the driver")
-        << 15 << 40 << 0 << 0 << "Driven Gear r.p.m = 120 × 15/40 = 45" << " = 0.375 : 1";
+        << 15 << 40 << 232 << 425 << "Driven Gear r.p.m = 120 × 15/40 = 45"
+        << " = 0.375 : 1";
 }
 
 void TestMachinesCalculations::gearing() {

@@ -506,8 +506,8 @@ void TestDataAnalysis::evenDistributionRowsWorkOutAsPrinted() {
 void TestDataAnalysis::pieAnglesWorkOutFromTheSliceFactor() {
     Fixture fixture;
     DataAnalysis& window = fixture.open(2);
-    static const QRegularExpression factorText(QStringLiteral("^ = (\\d+\\.\\d+)$"));
-    static const QRegularExpression rowFactor(QStringLiteral("^× +(\\d+\\.\\d+) = $"));
+    static const QRegularExpression factorText(QStringLiteral("^ ?= (\\d+\\.\\d+)$"));
+    static const QRegularExpression rowFactor(QStringLiteral("^× +(\\d+\\.\\d+) =\\s*$"));
     const QStringList texts = printedTexts(*window.Calcbox);
     QString factor;
     for (const QString& text : texts)
