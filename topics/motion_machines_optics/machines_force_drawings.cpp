@@ -197,7 +197,14 @@ void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QStrin
     const auto otherX = vb::CInt(right ? tx + 5 : tx - 5);
     const std::int16_t alignment = right ? 1 : 0;
     const auto side = nearestFreeRow(at.x, at.y, label, 8, alignment, true);
-    const auto other = nearestFreeRow(otherX, at.y, label, 8, std::int16_t(1 - alignment), true);
+    // The other side only where the label stays within the picture's sides there: a force of
+    // no length at the figure's left would otherwise print its label off the picture.
+    const double width = RichTextWidth(label, 8, 0);
+    const double otherLeft = right ? otherX : otherX - width;
+    const bool otherFits = otherLeft >= LabelBox.left() && otherLeft + width <= LabelBox.right();
+    const auto other =
+        otherFits ? nearestFreeRow(otherX, at.y, label, 8, std::int16_t(1 - alignment), true)
+                  : std::nullopt;
     const auto distance = [&](std::int16_t row) { return std::abs(row - at.y); };
     const bool flip = other && (!side || distance(*other) < distance(*side));
     const std::int16_t x = flip ? otherX : at.x;
