@@ -441,13 +441,19 @@ void AreaOccupied::DrawTrapeziumArea() {
         // A figure flattened by a top far longer than its base and height brings its corners
         // together; a name that would then stand on a corner's letter moves clear of it: "top"
         // over the middle of the top side, "height" left of "d", "base" below "b".
-        const Place letterA = cornerLetter(corners, 0, QStringLiteral("a"));
+        Place letterA = cornerLetter(corners, 0, QStringLiteral("a"));
         const Place letterC = cornerLetter(corners, 2, QStringLiteral("c"));
         // A short top brings b and c together: b, the wider corner, then stands outside it.
         Place letterB = cornerLetter(corners, 1, QStringLiteral("b"));
         if (letterB.meets(letterC))
             letterB = cornerLetter(corners, 1, QStringLiteral("b"), true);
-        const Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
+        Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
+        // A base of no length makes a and d one corner: a stands below it on the left and d on
+        // the right, where no side of the figure runs, and "base" below them.
+        if (letterD.meets(letterA)) {
+            letterA = {corners[0].x() - 6 - letterA.width(), corners[0].y() + 2, letterA.text};
+            letterD = {corners[3].x() + 6, corners[3].y() + 2, letterD.text};
+        }
         double topCentre = 240 + B / 2;
         if (centredPlace(topCentre, topY - 15, QStringLiteral("top")).meets(letterA))
             topCentre = corners[1].x() + U / 2;
@@ -459,6 +465,9 @@ void AreaOccupied::DrawTrapeziumArea() {
         double baseY = 255;
         if (centredPlace(240 + B / 2, baseY, QStringLiteral("base")).meets(letterB))
             baseY = corners[1].y() + ArcRadius + 3;
+        const Place base = centredPlace(240 + B / 2, baseY, QStringLiteral("base"));
+        if (base.meets(letterA) || base.meets(letterD))
+            baseY = std::max(letterA.y, letterD.y) + LetterRow + 2;
         draw::textCentred(vb::CInt(topCentre), vb::CInt(topY - 15), QStringLiteral("top"),
                           plainText(Red));
         letter(height.x, height.y, height.text, Brown);

@@ -455,8 +455,10 @@ QString machinesRevolutionsRatio(std::int16_t driverTeeth, std::int16_t drivenTe
     const MachinesGearing gearing = machinesGearing(1, driverTeeth, drivenTeeth);
     if (!gearing.defined)
         return QStringLiteral(" = undefined");
-    // Always as so many turns of the driven gear to one of the driver: 1/0.50 is 2 : 1.
-    return QStringLiteral(" = ") + fv(1 / gearing.velocityRatio) + QStringLiteral(" : 1");
+    // Always as so many turns of the driven gear to one of the driver: 1/0.50 is 2 : 1. The
+    // figures are enough for the step to hold from the printed ratio: 1/2.67 = 0.375, not 0.38.
+    return QStringLiteral(" = ") + FormatCarried(1.0 / double(gearing.velocityRatio)) +
+           QStringLiteral(" : 1");
 }
 
 QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driverTeeth,
@@ -464,6 +466,7 @@ QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driv
     const MachinesGearing g = machinesGearing(driverRpm, driverTeeth, drivenTeeth);
     const QString vr = machinesDecimalText(g.velocityRatio, g.defined);
     const QString driven = machinesDecimalText(g.drivenRpm, g.defined);
+    const QString revolutions = machinesRevolutionsRatio(driverTeeth, drivenTeeth);
     return {
         {.label = QStringLiteral("Driven Gear r.p.m"),
          .numerator = fv(driverRpm) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(driverTeeth),
@@ -475,8 +478,8 @@ QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driv
          .text = QStringLiteral(" = ") + vr},
         {.label = QStringLiteral("Revolutions Ratio"),
          .numerator = QStringLiteral("1"),
-         .denominator = vr,
-         .text = machinesRevolutionsRatio(driverTeeth, drivenTeeth)},
+         .denominator = g.defined ? carried(g.velocityRatio, revolutions) : vr,
+         .text = revolutions},
         {.label = QStringLiteral("Speed Ratio"),
          .numerator = fv(drivenTeeth),
          .denominator = fv(driverTeeth),

@@ -38,10 +38,11 @@ int Machines::sliderValue(int which) const {
     return which == 1 ? Slider1->Value() : Slider2->Value();
 }
 
+// The object the forces act on, a square 40 units a side about (X0, Y0). Its name is printed
+// by printObjectName once the forces stand, on a side none of them leaves by.
 void Machines::drawObject(std::int16_t X0, std::int16_t Y0) {
     draw::line(0, X0 - 20, Y0 - 20 / YScale, 0, 40, 40 / YScale, ButtonFace, QStringLiteral("BF"));
     draw::line(0, X0 - 20, Y0 - 20 / YScale, 0, 40, 40 / YScale, Grey, QStringLiteral("B"));
-    draw::textCentred(X0, Y0 + 20, QStringLiteral("Object"), plainText(Grey));
 }
 
 namespace {
@@ -111,6 +112,37 @@ bool labelRowTaken(std::int16_t x, std::int16_t y, const QString& label, std::in
            lineThroughLabel(x, y, label, size, alignment);
 }
 
+// The name of the object drawn about (x0, y0), below it as usual; where a force leaving the
+// object or a text takes that place, above it, then right of it, then left of it.
+void printObjectName(std::int16_t x0, std::int16_t y0) {
+    const QString name = QStringLiteral("Object");
+    constexpr std::int16_t Size = 8;
+    const double halfSide = 20 / YScale;
+    const auto width = std::int16_t(RichTextWidth(name, Size, 0));
+    struct Place {
+        std::int16_t x;
+        std::int16_t y;
+        std::int16_t alignment; // 0 from its left edge, 1 to its right edge
+    };
+    const std::int16_t beside = vb::CInt(y0 - LabelRow / 2.0);
+    const Place places[] = {
+        {std::int16_t(x0 - width / 2), std::int16_t(y0 + 20), 0},
+        {std::int16_t(x0 - width / 2), vb::CInt(y0 - halfSide - LabelRow - 4), 0},
+        {std::int16_t(x0 + 24), beside, 0},
+        {std::int16_t(x0 - 24), beside, 1},
+    };
+    Place chosen = places[0];
+    for (const Place& place : places)
+        if (!labelRowTaken(place.x, place.y, name, Size, place.alignment)) {
+            chosen = place;
+            break;
+        }
+    if (chosen.alignment == 1)
+        draw::textRight(chosen.x, chosen.y, name, plainText(Grey, Size));
+    else
+        draw::text(chosen.x, chosen.y, name, plainText(Grey, Size));
+}
+
 // The row nearest to y, a row at a time down then up within the labels' box, where a label of
 // this size printed from x meets nothing the picture already shows (no text, and with
 // `clearOfLines` no line either); none when every row is taken.
@@ -165,7 +197,14 @@ void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QStrin
     const auto otherX = vb::CInt(right ? tx + 5 : tx - 5);
     const std::int16_t alignment = right ? 1 : 0;
     const auto side = nearestFreeRow(at.x, at.y, label, 8, alignment, true);
-    const auto other = nearestFreeRow(otherX, at.y, label, 8, std::int16_t(1 - alignment), true);
+    // The other side only where the label stays within the picture's sides there: a force of
+    // no length at the figure's left would otherwise print its label off the picture.
+    const double width = RichTextWidth(label, 8, 0);
+    const double otherLeft = right ? otherX : otherX - width;
+    const bool otherFits = otherLeft >= LabelBox.left() && otherLeft + width <= LabelBox.right();
+    const auto other =
+        otherFits ? nearestFreeRow(otherX, at.y, label, 8, std::int16_t(1 - alignment), true)
+                  : std::nullopt;
     const auto distance = [&](std::int16_t row) { return std::abs(row - at.y); };
     const bool flip = other && (!side || distance(*other) < distance(*side));
     const std::int16_t x = flip ? otherX : at.x;
@@ -352,6 +391,7 @@ void Machines::ResolutionOfForces() {
         draw::line(2, tipX, tipY, 0, -s * v.ForceA, 0, Grey);
         draw::line(2, tipX, tipY, 0, 0, s * v.ForceB / YScale, Grey);
     });
+    printObjectName(150, 200);
     draw::text(350, 5, ComponentKey, plainText(Grey, 7));
     draw::step(PrintSquareRoot, 380, 275, 7, Resultant, LightRed, -1, QStringLiteral("hc² +  vc²"),
                std::int16_t(0));
@@ -690,6 +730,7 @@ void Machines::TriangleOfForces() {
                                QString(), std::int16_t(0));
         });
     draw::line(1, 550, 180, -1, float(pen.x()), float(pen.y()), LightRed);
+    printObjectName(250, 150);
     // The forces' labels once every line stands, each where it meets no line or text.
     for (int i = 1; i <= 3; ++i) {
         const QPointF tip =
@@ -721,6 +762,7 @@ void Machines::PolygonOfForces() {
             drawVector(
                 0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
                 QStringLiteral("F%1").arg(i + 1) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'));
+    printObjectName(250, 150);
     // The polygon, the forces laid end to end, stands on the right, moved by the sliders.
     QList<MachinesFigurePoint> corners;
     QPointF corner(0, 0);

@@ -1,6 +1,7 @@
 // The data analysis window's statistics.
 #include "topics/statistics_finance/data_analysis_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "platform/values/random.h"
 #include "platform/values/val.h"
@@ -203,6 +204,32 @@ float dataAnalysisActualValue(float lower, float upper, float random) {
 
 int dataAnalysisRoundedDownValue(float lower, float upper, float random) {
     return static_cast<int>(vb::Int(lower + (upper + 1 - lower) * random));
+}
+
+int dataAnalysisRowValue(float lower, float upper, float random, bool roundedDown) {
+    if (roundedDown)
+        return dataAnalysisRoundedDownValue(lower, upper, random);
+    return vb::CInt(
+        static_cast<double>(vb::Round(dataAnalysisActualValue(lower, upper, random), 2)));
+}
+
+QString dataAnalysisFractionText(float lower, float upper, float random) {
+    const auto sameRows = [&](float printed) {
+        for (const bool roundedDown : {false, true})
+            if (dataAnalysisRowValue(lower, upper, printed, roundedDown) !=
+                dataAnalysisRowValue(lower, upper, random, roundedDown))
+                return false;
+        return true;
+    };
+    QString text;
+    for (int figures = LeastCarriedFigures; figures <= 9; ++figures) {
+        text = FormatCarried(random, figures);
+        if (sameRows(text.toFloat()))
+            break;
+    }
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    return text;
 }
 
 const std::array<float, 31>& dataAnalysisTailAreas() {

@@ -2,6 +2,7 @@
 // mean, mode and medians, and the seven steps to the standard deviation of twelve values.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -113,6 +114,13 @@ DataAnalysisBoxPlot dataAnalysisBoxPlot(const std::vector<int>& ascending);
 float dataAnalysisActualValue(float lower, float upper, float random);
 // Int(lower + (upper + 1 − lower) × r): every whole number from lower to upper alike.
 int dataAnalysisRoundedDownValue(float lower, float upper, float random);
+// The whole number a row of the distribution shows for the random fraction: the value rounded
+// down (`roundedDown`), or the actual value to two decimals and then to the nearest whole number.
+int dataAnalysisRowValue(float lower, float upper, float random, bool roundedDown);
+// The random fraction as the rows of both methods print it, short without the leading 0
+// (".877"): at least three significant figures, and more where fewer would work out to another
+// whole number than either method's row shows.
+QString dataAnalysisFractionText(float lower, float upper, float random);
 
 // ---- sampling theory ----
 

@@ -7,6 +7,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/framework/activation.h"
 #include "common/framework/main_toolbar.h"
@@ -318,8 +319,10 @@ void DataAnalysis::DrawPieChart() {
     const DataAnalysisPie pie = dataAnalysisPie(pieValues_);
     draw::text(-20, 205, QStringLiteral("Total values = ") + QString::number(pie.total),
                boldText(Blue));
-    draw::text(120, 205, QStringLiteral("Slice factor = ") + FormatValue(pie.sliceFactor, 0),
-               boldText(Red));
+    // Three figures at least, so that each slice's angle works out from it to within the
+    // degree it is rounded to ("66 × 0.596 = 39°", not "66 × 0.60").
+    const QString sliceFactor = FormatCarried(pie.sliceFactor);
+    draw::text(120, 205, QStringLiteral("Slice factor = ") + sliceFactor, boldText(Red));
     draw::text(130, 30, QStringLiteral("Random values 1 to 100."), boldText(Magenta));
     for (std::size_t i = 0; i < pie.slices.size(); ++i) {
         const DataAnalysisPieSlice& slice = pie.slices[i];
@@ -357,16 +360,13 @@ void DataAnalysis::DrawPieChart() {
     const TextStyle calc = CalculationText;
     draw::fraction(10, 25, QStringLiteral("Slice factor"), QStringLiteral("360") + DegreeSign,
                    FormatValue(static_cast<float>(pie.total), 0), calc);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatValue(pie.sliceFactor, 0),
-               calc);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + sliceFactor, calc);
     draw::text(50, 50, QStringLiteral("Individual slice angles "), calc);
     for (std::size_t i = 0; i < pie.slices.size(); ++i) {
         const std::int16_t y = at(60 + 13.0 * static_cast<double>(i + 1));
         const DataAnalysisPieSlice& slice = pie.slices[i];
         draw::textRight(70, y, QString::number(slice.value), calc);
-        draw::text(80, y,
-                   Times + QStringLiteral("   ") + FormatValue(pie.sliceFactor, 0) +
-                       QStringLiteral(" = "),
+        draw::text(80, y, Times + QStringLiteral("   ") + sliceFactor + QStringLiteral(" = "),
                    calc);
         draw::textRight(185, y, QString::number(slice.labelDegrees) + DegreeSign, calc);
     }
@@ -582,17 +582,15 @@ void DataAnalysis::DrawEvenDistribution() {
     for (int i = 1; i <= 20; ++i) {
         const std::int16_t y = at(20 + 15 * (i - 1));
         const float r = randomFractions_[static_cast<std::size_t>(i)];
-        const QString fraction = shortText(vb::Round(r, 2));
-        int n = 0;
+        // A blank before it, where a short text keeps the place of a sign.
+        const QString fraction = u' ' + dataAnalysisFractionText(lower, upper, r);
+        const int n = dataAnalysisRowValue(lower, upper, r, rounded);
         QString working;
         if (rounded) {
-            n = dataAnalysisRoundedDownValue(lower, upper, r);
             working = QStringLiteral("(") + FormatValue(upper, 0) + QStringLiteral(" + 1 - ") +
                       FormatValue(lower, 0) + QStringLiteral(" ) ") + Times + QStringLiteral(" ") +
                       fraction + QStringLiteral(" + ") + FormatValue(lower, 0);
         } else {
-            n = vb::CInt(
-                static_cast<double>(vb::Round(dataAnalysisActualValue(lower, upper, r), 2)));
             working = QStringLiteral("(") + FormatValue(upper, 0) + QStringLiteral(" - ") +
                       FormatValue(lower, 0) + QStringLiteral(" ) ") + Times + QStringLiteral(" ") +
                       fraction + QStringLiteral(" + ") + FormatValue(lower, 0);

@@ -739,10 +739,9 @@ void TestMachines::noLineRunsThroughALabel_data() {
         << QStringList{"270°"};
     QTest::newRow("triangle, the example producing a resultant")
         << 16 << QStringList{"0=113", "1=95", "2=75", "3=132", "4=156", "5=230"} << QStringList{};
-    // A force pointing down and to the right leaves the object through its name.
+    // A force pointing down and to the right leaves the object where its name usually stands.
     QTest::newRow("triangle, the example in equilibrium")
-        << 16 << QStringList{"0=10.8", "1=157", "2=5", "3=300", "4=7.5", "5=0"}
-        << QStringList{"Object"};
+        << 16 << QStringList{"0=10.8", "1=157", "2=5", "3=300", "4=7.5", "5=0"} << QStringList{};
     // The large wheel's rows stand on its solid middle, which its own teeth lines fill; the
     // small driver's rows, too wide for it, stand under it where no line runs.
     QTest::newRow("gears, a small driver")

@@ -417,6 +417,10 @@ void TestMachinesCalculations::gearing_data() {
         << " = 2 : 1"; // 1/0.50: the driven gear turns twice to the driver's once
     QTest::newRow("equal") << 30 << 30 << 180 << 390 << "Driven Gear r.p.m = 120 × 30/30 = 120"
                            << " = 1 : 1";
+    // 1/2.67 works out to 0.375: "0.38" would not follow from the ratio as printed.
+    QTest::newRow("driven 8/3 of the driver")
+        << 15 << 40 << 232 << 425 << "Driven Gear r.p.m = 120 × 15/40 = 45"
+        << " = 0.375 : 1";
 }
 
 void TestMachinesCalculations::gearing() {
@@ -434,6 +438,7 @@ void TestMachinesCalculations::gearing() {
     // The revolutions ratio line ends with the text above after 1 over the velocity ratio.
     QCOMPARE(lines.at(2).label, QStringLiteral("Revolutions Ratio"));
     QCOMPARE(lines.at(2).numerator, QStringLiteral("1"));
+    QCOMPARE(lines.at(2).denominator, lines.at(1).text.mid(3)); // the velocity ratio as printed
     QTEST(lines.at(2).text, "revolutions");
 }
 

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void cumulativeClassesFollowTheRange();
     void cumulativeAxisNamesTheWholeCount();
     void evenDistributionKeepsItsFractions();
+    void evenDistributionRowsWorkOutAsPrinted();
+    void pieAnglesWorkOutFromTheSliceFactor();
     void samplingLimitsAndEqualSales();
     void correlationRowsAndScatter();
     void movingAverageFillsTheChartOnce();
@@ -466,6 +469,67 @@ void TestDataAnalysis::evenDistributionKeepsItsFractions() {
                                              QStringLiteral("(-50)")));
     QCOMPARE(window.values.LowerValue, -50.0f);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Actual Values"));
+}
+
+// Each row of the distribution's working gives its whole number from the numbers as printed,
+// by either method: (50 - (-25)) × f + (-25) to the nearest whole number, and
+// (50 + 1 - (-25)) × f + (-25) rounded down. A fraction cut to two decimals broke that
+// ("× .87 + (-25) = 41" works out to 40.25).
+void TestDataAnalysis::evenDistributionRowsWorkOutAsPrinted() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(8);
+    static const QRegularExpression fractionOf(QStringLiteral("× +(\\.?\\d+) \\+ \\(-25\\)$"));
+    for (const bool roundedDown : {false, true}) {
+        if (roundedDown)
+            click(window, 1);
+        const QStringList texts = printedTexts(*window.Calcbox);
+        int rows = 0;
+        for (qsizetype i = 0; i + 2 < texts.size(); ++i) {
+            const QRegularExpressionMatch match = fractionOf.match(texts.at(i));
+            if (!match.hasMatch())
+                continue;
+            ++rows;
+            const double fraction = match.captured(1).toDouble();
+            const int shown = texts.at(i + 2).toInt();
+            const QString row = texts.mid(i, 3).join(QString());
+            if (roundedDown)
+                QVERIFY2(std::floor(76 * fraction - 25) == shown, qPrintable(row));
+            else
+                QVERIFY2(std::abs(75 * fraction - 25 - shown) <= 0.5, qPrintable(row));
+        }
+        QCOMPARE(rows, 20);
+    }
+}
+
+// The slice factor shows three figures, so that each slice's value times it comes within the
+// degree its angle is rounded to ("66 × 0.60 = 39°" worked out to 39.6, "66 × 0.596" to 39.3).
+void TestDataAnalysis::pieAnglesWorkOutFromTheSliceFactor() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(2);
+    static const QRegularExpression factorText(QStringLiteral("^ ?= (\\d+\\.\\d+)$"));
+    static const QRegularExpression rowFactor(QStringLiteral("^× +(\\d+\\.\\d+) =\\s*$"));
+    const QStringList texts = printedTexts(*window.Calcbox);
+    QString factor;
+    for (const QString& text : texts)
+        if (const QRegularExpressionMatch match = factorText.match(text); match.hasMatch())
+            factor = match.captured(1);
+    QVERIFY2(!factor.isEmpty(), qPrintable(texts.join(u'|')));
+    const QString figures = QString(factor).remove(u'.').remove(QRegularExpression("^0+"));
+    QVERIFY2(figures.size() >= 3, qPrintable(factor));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("Slice factor = ") + factor));
+    int rows = 0;
+    for (qsizetype i = 1; i + 1 < texts.size(); ++i) {
+        const QRegularExpressionMatch match = rowFactor.match(texts.at(i));
+        if (!match.hasMatch())
+            continue;
+        ++rows;
+        QCOMPARE(match.captured(1), factor);
+        const int value = texts.at(i - 1).toInt();
+        const int degrees = QString(texts.at(i + 1)).remove(u'°').toInt();
+        const QString row = texts.mid(i - 1, 3).join(u' ');
+        QVERIFY2(std::abs(value * factor.toDouble() - degrees) < 1, qPrintable(row));
+    }
+    QCOMPARE(rows, 10);
 }
 
 void TestDataAnalysis::samplingLimitsAndEqualSales() {

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void boxPlotPlacesTheMedianAt230();
     void evenDistribution_data();
     void evenDistribution();
+    void evenDistributionFraction_data();
+    void evenDistributionFraction();
     void sampling_data();
     void sampling();
     void correlation_data();
@@ -298,6 +300,29 @@ void TestDataAnalysisCalculations::evenDistribution() {
     QFETCH(float, actual);
     QVERIFY(qAbs(dataAnalysisActualValue(lower, upper, random) - actual) < 1e-3f);
     QTEST(dataAnalysisRoundedDownValue(lower, upper, random), "roundedDown");
+}
+
+void TestDataAnalysisCalculations::evenDistributionFraction_data() {
+    QTest::addColumn<float>("random");
+    QTest::addColumn<QString>("printed");
+    // Between -25 and 50: three figures give both rows' numbers (40.75 -> 41, 41.63 -> 41).
+    QTest::newRow("three figures") << 0.87666f << ".877";
+    // 66.001/76 rounded down is 41, and 76 × .868 - 25 or 76 × .8684 - 25 are below 41.
+    QTest::newRow("five figures to reach the row's whole number") << 0.8684342f << ".86843";
+    QTest::newRow("a half, as the page writes it") << 0.5f << ".50";
+    QTest::newRow("none") << 0.0f << "0";
+}
+
+// The fraction a row prints works out, by either method, to the whole number the row shows.
+void TestDataAnalysisCalculations::evenDistributionFraction() {
+    QFETCH(float, random);
+    const float lower = -25;
+    const float upper = 50;
+    const QString text = dataAnalysisFractionText(lower, upper, random);
+    QTEST(text, "printed");
+    for (const bool roundedDown : {false, true})
+        QCOMPARE(dataAnalysisRowValue(lower, upper, text.toFloat(), roundedDown),
+                 dataAnalysisRowValue(lower, upper, random, roundedDown));
 }
 
 void TestDataAnalysisCalculations::sampling_data() {
