@@ -4,6 +4,7 @@
 #include "bench_section.h"
 #include "graph_editor_section.h"
 #include "platform/forms/application_setup.h"
+#include "program_pane_section.h"
 #include "script_section.h"
 #include "startup_section.h"
 #include "window_cycle_section.h"
@@ -29,7 +30,7 @@ const NamedSection kSections[] = {
     {"script", bench::runScriptSection},       {"startup", bench::runStartUpSection},
     {"redraw", bench::runRedrawSection},       {"entry", bench::runEntrySection},
     {"windows", bench::runOpenWindowsSection}, {"graph", bench::runGraphEditorSection},
-    {"cycle", bench::runWindowCycleSection},
+    {"cycle", bench::runWindowCycleSection},   {"pane", bench::runProgramPaneSection},
 };
 
 QJsonObject toJson(const bench::Result& result) {

@@ -442,9 +442,16 @@ void TextBox::SetBackColor(ColourValue colour) {
 }
 
 void TextBox::applyColours() {
+    const QColor text = toQColor(foreColor_);
+    const QColor base = toQColor(backColor_);
     QPalette palette = editor()->palette();
-    palette.setColor(QPalette::Text, toQColor(foreColor_));
-    palette.setColor(QPalette::Base, toQColor(backColor_));
+    // A palette of its own gives every box's scroll bars pictures no other box can share, and
+    // the style keeps each of them in its pixmap cache: a box in the colours it already shows
+    // keeps the one it inherits, so that opening and closing a window adds nothing there.
+    if (palette.color(QPalette::Text) == text && palette.color(QPalette::Base) == base)
+        return;
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Base, base);
     editor()->setPalette(palette);
 }
 
