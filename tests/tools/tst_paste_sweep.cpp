@@ -10,6 +10,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
+#include "shell/input_form.h"
 #include "tests/support/korvane_test_main.h"
 #include "tools/probe/window_session.h"
 #include "tools/ui_driver/pending_events.h"
@@ -196,6 +197,9 @@ void PasteSweep::pastes() {
         QVERIFY2(guarded != nullptr, qPrintable(box->objectName() + ": the window closed"));
         if (!fault.isEmpty())
             faults.append(fault);
+        // Emptied again, so that closing the window asks nothing (the workbench would ask
+        // whether to save what was pasted).
+        box->SetText(QString());
     }
     if (swept.opening == Opening::ValueDialog)
         ui_driver::cancel();
