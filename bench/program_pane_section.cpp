@@ -24,10 +24,10 @@ namespace {
 
 constexpr qsizetype TwentyMegabytes = 20 * 1024 * 1024;
 
-// Program-like rows of 40 characters and a line break, `length` characters in all.
+// Program-like rows of 40 characters, each ended by CR LF as the pane counts its rows, filled
+// up with "x" to `length` characters in all.
 QString programRows(qsizetype length) {
-    const QString row =
-        QStringLiteral("PRINT \"The sum is \" & (a + b) * 2 ' ok") + QStringLiteral("\n");
+    const QString row = QStringLiteral("PRINT \"The sum is \" & (a + b) * 2 ' ok\r\n");
     QString text;
     text.reserve(length);
     while (text.size() + row.size() <= length)
@@ -56,14 +56,12 @@ struct PaneCase {
 
 QList<PaneCase> paneCases() {
     const int limit = LongestProgramText;
-    // A saved row break counts two characters, so a pane of rows that is full holds fewer.
-    const QString fullRows = programRows(limit * 40 / 41);
     return {
         {"paste 20 MB", QString(), programRows(TwentyMegabytes)},
         {"paste to the limit", QString(), QString(limit, QLatin1Char('x'))},
         {"key at the limit, one row", QString(limit, QLatin1Char('x')), QString()},
         {"key below the limit, one row", QString(limit - 1, QLatin1Char('x')), QString()},
-        {"key below the limit, rows", fullRows, QString()},
+        {"key below the limit, rows", programRows(limit - 1), QString()},
         {"paste 20 MB, no limit", QString(), programRows(TwentyMegabytes), false, 1},
         {"key after 20 MB, no limit", programRows(TwentyMegabytes), QString(), false, 1},
     };
