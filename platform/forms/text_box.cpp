@@ -47,6 +47,19 @@ QString editorText(const QString& text) {
     return lines;
 }
 
+// The length of the text with every line break (CR LF, CR or LF) counted as the two
+// characters of CR LF: counted in place, so that a paste of many megabytes is measured at once.
+qsizetype crLfLength(QStringView text) {
+    qsizetype length = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        else if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n'))
+            ++length;
+    }
+    return length;
+}
+
 QString crLfText(const QString& lines) {
     QString text = lines;
     text.replace(QLatin1Char('\n'), CrLf);
@@ -297,8 +310,7 @@ qsizetype TextBox::lengthAfterInsertion(const QString& inserted) const {
     const qsizetype length = document->characterCount() - 1 + document->blockCount() - 1;
     const QString selected = multiLine_->textCursor().selectedText();
     const qsizetype selectedLength = selected.size() + selected.count(QChar::ParagraphSeparator);
-    const QString lines = editorText(inserted);
-    return length - selectedLength + lines.size() + lines.count(QLatin1Char('\n'));
+    return length - selectedLength + crLfLength(inserted);
 }
 
 int TextBox::lengthLimit() const {

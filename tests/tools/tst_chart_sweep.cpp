@@ -31,19 +31,12 @@ struct ExtremeValue {
     QString keys;
 };
 
-// The powers of ten typed out in full, as a user at the keypad enters them.
-QString powerOfTen(int exponent) {
-    if (exponent >= 0)
-        return QStringLiteral("1") + QString(exponent, QLatin1Char('0'));
-    return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + QStringLiteral("1");
-}
-
 QList<ExtremeValue> extremeValues() {
     return {{"0", QStringLiteral("0")},
-            {"1E-30", powerOfTen(-30)},
-            {"1E30", powerOfTen(30)},
-            {"1E300", powerOfTen(300)},
-            {"-1E300", QStringLiteral("-") + powerOfTen(300)}};
+            {"1E-30", sweep::powerOfTen(-30)},
+            {"1E30", sweep::powerOfTen(30)},
+            {"1E300", sweep::powerOfTen(300)},
+            {"-1E300", QStringLiteral("-") + sweep::powerOfTen(300)}};
 }
 
 // Whether the chart holds a number to draw.
@@ -90,6 +83,7 @@ private:
     QString enterAndCheck(int position, int index, const QString& keys);
 
     std::unique_ptr<probe::WindowSession> session_;
+    int chartsChecked_ = 0; // charts in view after an entry the window took
 };
 
 void ChartSweep::initTestCase() {
@@ -124,6 +118,7 @@ QString ChartSweep::enterAndCheck(int position, int index, const QString& keys) 
     if (!session_->lastEntryCommitted() || told)
         return {};
     for (const vb::Chart* chart : chartsInView(*session_, *window)) {
+        ++chartsChecked_;
         if (chart->RowCount() > 0 && !holdsANumber(*chart))
             return QStringLiteral("%1 shows no point and nothing says why")
                 .arg(chart->objectName());
@@ -137,6 +132,7 @@ void ChartSweep::emptyChartsAreExplained() {
     QVERIFY(range != nullptr);
     QStringList failures;
     int charted = 0;
+    chartsChecked_ = 0;
     for (int position = range->first; position <= range->last; ++position) {
         QString error;
         vb::Form* opened = session_->openPosition(position, error);
@@ -158,6 +154,8 @@ void ChartSweep::emptyChartsAreExplained() {
     }
     // The window did show charts: the sweep watched what it was meant to watch.
     QVERIFY2(charted > 0, "no sub-topic showed a chart");
+    QVERIFY2(chartsChecked_ > 0, "no entry left a chart in view to check");
+    qInfo("%d charts checked", chartsChecked_);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n  "))));
 }
 
