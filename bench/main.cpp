@@ -4,6 +4,7 @@
 #include "bench_section.h"
 #include "graph_editor_section.h"
 #include "platform/forms/application_setup.h"
+#include "program_pane_section.h"
 #include "run_pane_section.h"
 #include "script_section.h"
 #include "startup_section.h"
@@ -31,6 +32,7 @@ const NamedSection kSections[] = {
     {"redraw", bench::runRedrawSection},       {"entry", bench::runEntrySection},
     {"windows", bench::runOpenWindowsSection}, {"graph", bench::runGraphEditorSection},
     {"cycle", bench::runWindowCycleSection},   {"runpane", bench::runRunPaneSection},
+    {"pane", bench::runProgramPaneSection},
 };
 
 QJsonObject toJson(const bench::Result& result) {

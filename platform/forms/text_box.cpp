@@ -2,6 +2,7 @@
 #include "platform/forms/text_box.h"
 
 #include "platform/forms/event_handler.h"
+#include "platform/forms/message_box.h"
 #include "platform/values/vb_error.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
@@ -43,6 +45,19 @@ QString editorText(const QString& text) {
     lines.replace(CrLf, QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return lines;
+}
+
+// The length of the text with every line break (CR LF, CR or LF) counted as the two
+// characters of CR LF: counted in place, so that a paste of many megabytes is measured at once.
+qsizetype crLfLength(QStringView text) {
+    qsizetype length = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        else if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n'))
+            ++length;
+    }
+    return length;
 }
 
 QString crLfText(const QString& lines) {
@@ -201,7 +216,7 @@ TextBox::TextBox(QWidget* parent, Lines lines)
     : Control(parent) {
     if (lines == Lines::Multi) {
         auto* numbered = new NumberedPlainTextEdit;
-        numbered->admitsInsertion = [this](const QString& text) { return admitsInsertion(text); };
+        numbered->admitsInsertion = [this](const QString& text) { return admitsPaste(text); };
         multiLine_ = numbered;
         multiLine_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         fillWith(multiLine_);
@@ -295,21 +310,40 @@ qsizetype TextBox::lengthAfterInsertion(const QString& inserted) const {
     const qsizetype length = document->characterCount() - 1 + document->blockCount() - 1;
     const QString selected = multiLine_->textCursor().selectedText();
     const qsizetype selectedLength = selected.size() + selected.count(QChar::ParagraphSeparator);
-    const QString lines = editorText(inserted);
-    return length - selectedLength + lines.size() + lines.count(QLatin1Char('\n'));
+    return length - selectedLength + crLfLength(inserted);
+}
+
+int TextBox::lengthLimit() const {
+    if (multiLine_ != nullptr)
+        return maxLength_;
+    return maxLength_ > 0 ? maxLength_ : LineEditLongest;
 }
 
 bool TextBox::admitsInsertion(const QString& inserted) {
-    // Only a box whose window says what was refused refuses: any other keeps the editor's own
-    // behaviour (a single-line box cuts at its length).
+    // Only a box whose window says what was refused refuses a key: any other keeps the
+    // editor's own behaviour (a single-line box takes no key past its length).
     if (!isSignalConnected(QMetaMethod::fromSignal(&TextBox::LengthRefused)))
         return true;
-    const int limit = multiLine_ != nullptr ? maxLength_
-                      : maxLength_ > 0      ? maxLength_
-                                            : LineEditLongest;
+    const int limit = lengthLimit();
     if (limit == 0 || lengthAfterInsertion(inserted) <= limit)
         return true;
     runEventHandler([this] { Q_EMIT LengthRefused(); });
+    return false;
+}
+
+bool TextBox::admitsPaste(const QString& pasted) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&TextBox::LengthRefused)))
+        return admitsInsertion(pasted);
+    // A paste the editor would cut at the box's length is refused with the box's own message:
+    // cut without a word, the user would take the rest of the text for lost in the box.
+    const int limit = lengthLimit();
+    if (limit == 0 || lengthAfterInsertion(pasted) <= limit)
+        return true;
+    runEventHandler([limit] {
+        MsgBox(QStringLiteral("The text was not put in: this box holds at most %1 characters.")
+                   .arg(QLocale(QLocale::English).toString(limit)),
+               vbOKOnly + vbExclamation, QStringLiteral("Text Too Long"));
+    });
     return false;
 }
 
@@ -320,7 +354,7 @@ void TextBox::showLineMenu(const QPoint& globalPosition) {
             continue;
         disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this, [this] {
-            if (admitsInsertion(QGuiApplication::clipboard()->text()))
+            if (admitsPaste(QGuiApplication::clipboard()->text()))
                 singleLine_->paste();
         });
     }
@@ -442,9 +476,16 @@ void TextBox::SetBackColor(ColourValue colour) {
 }
 
 void TextBox::applyColours() {
+    const QColor text = toQColor(foreColor_);
+    const QColor base = toQColor(backColor_);
     QPalette palette = editor()->palette();
-    palette.setColor(QPalette::Text, toQColor(foreColor_));
-    palette.setColor(QPalette::Base, toQColor(backColor_));
+    // A palette of its own gives every box's scroll bars pictures no other box can share, and
+    // the style keeps each of them in its pixmap cache: a box in the colours it already shows
+    // keeps the one it inherits, so that opening and closing a window adds nothing there.
+    if (palette.color(QPalette::Text) == text && palette.color(QPalette::Base) == base)
+        return;
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Base, base);
     editor()->setPalette(palette);
 }
 
@@ -516,7 +557,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == singleLine_ && event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->mimeData()->hasText() && !admitsInsertion(drop->mimeData()->text())) {
+        if (drop->mimeData()->hasText() && !admitsPaste(drop->mimeData()->text())) {
             drop->ignore();
             return true;
         }
@@ -526,7 +567,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // A multi-line editor asks before it pastes; a single-line one is asked here.
     if (singleLine_ != nullptr && key->matches(QKeySequence::Paste) && !locked_)
-        return !admitsInsertion(QGuiApplication::clipboard()->text());
+        return !admitsPaste(QGuiApplication::clipboard()->text());
     const int keyAscii = keyAsciiOf(key);
     if (keyAscii == 0)
         return false; // arrows, Delete, shortcuts: the editor handles them

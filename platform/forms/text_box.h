@@ -90,6 +90,11 @@ private:
     // Whether the user may put `inserted` in place of the selection; raises LengthRefused when
     // the box would then hold more than its limit.
     bool admitsInsertion(const QString& inserted);
+    // Whether a pasted or dropped text may go in: as a key where the window says what was
+    // refused; elsewhere a paste past the box's length is refused with the box's own message.
+    bool admitsPaste(const QString& pasted);
+    // The most characters the box holds, or 0 for no limit.
+    int lengthLimit() const;
     qsizetype lengthAfterInsertion(const QString& inserted) const;
     // Shows the single-line editor's own menu, with a Paste that keeps to the limit.
     void showLineMenu(const QPoint& globalPosition);

@@ -13,6 +13,12 @@
 
 namespace sweep {
 
+QString powerOfTen(int exponent) {
+    if (exponent >= 0)
+        return QStringLiteral("1") + QString(exponent, QLatin1Char('0'));
+    return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + QStringLiteral("1");
+}
+
 bool inThisShard(int row) {
     const QStringList shard = qEnvironmentVariable("KORVANE_TEST_SHARD").split(QLatin1Char('/'));
     bool indexRead = false;

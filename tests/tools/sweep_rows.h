@@ -38,6 +38,10 @@ int calculationCount(const CalculatorWindow& window);
 // The shown value buttons of a calculator, by index.
 QList<int> shownValueButtons(CalculatorWindow& window);
 
+// 10 to the power `exponent` written out in full digits ("1000", "0.001"), as a user at the
+// keypad enters it: most value fields refuse "E".
+QString powerOfTen(int exponent);
+
 // Leaves out the offscreen platform's warnings that it cannot raise a window or grab the
 // keyboard, which the windows a sweep opens give by the hundred: the test's own lines (the
 // faults it lists) would otherwise be cut off by the test library's limit on messages.

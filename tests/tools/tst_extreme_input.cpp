@@ -39,25 +39,21 @@ struct ExtremeValue {
     QString keys;
 };
 
-QString powerOfTen(int exponent) {
-    if (exponent >= 0)
-        return QStringLiteral("1") + QString(exponent, QLatin1Char('0'));
-    return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + QStringLiteral("1");
-}
-
 QList<ExtremeValue> extremeValues() {
 #ifdef KORVANE_SWEEP_SHORT
     // The sanitizers slow every key down several times: the values most likely to break a
     // calculation stay.
     return {{QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("-1"), QStringLiteral("-1")},
-            {QStringLiteral("1E300"), powerOfTen(300)},
+            {QStringLiteral("1E300"), sweep::powerOfTen(300)},
             {QStringLiteral("abc"), QStringLiteral("abc")}};
 #else
-    return {
-        {QStringLiteral("0"), QStringLiteral("0")}, {QStringLiteral("-1"), QStringLiteral("-1")},
-        {QStringLiteral("1E-30"), powerOfTen(-30)}, {QStringLiteral("1E30"), powerOfTen(30)},
-        {QStringLiteral("1E300"), powerOfTen(300)}, {QStringLiteral("abc"), QStringLiteral("abc")}};
+    return {{QStringLiteral("0"), QStringLiteral("0")},
+            {QStringLiteral("-1"), QStringLiteral("-1")},
+            {QStringLiteral("1E-30"), sweep::powerOfTen(-30)},
+            {QStringLiteral("1E30"), sweep::powerOfTen(30)},
+            {QStringLiteral("1E300"), sweep::powerOfTen(300)},
+            {QStringLiteral("abc"), QStringLiteral("abc")}};
 #endif
 }
 

@@ -42,12 +42,6 @@
 
 namespace {
 
-QString powerOfTen(int exponent) {
-    if (exponent >= 0)
-        return QStringLiteral("1") + QString(exponent, QLatin1Char('0'));
-    return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + QStringLiteral("1");
-}
-
 // Words a user must never read where a number belongs.
 const QRegularExpression BrokenNumber(QStringLiteral("∞|\\binf\\b|\\bnan\\b|#"),
                                       QRegularExpression::CaseInsensitiveOption);
@@ -136,8 +130,8 @@ void ExtremePairsSweep::pairs_data() {
 
 void ExtremePairsSweep::pairs() {
     QFETCH(const QList<int>, positions);
-    const QString huge = powerOfTen(30);
-    const QString tiny = powerOfTen(-30);
+    const QString huge = sweep::powerOfTen(30);
+    const QString tiny = sweep::powerOfTen(-30);
     QStringList failures;
     int combinations = 0;
     for (const int position : positions) {
@@ -345,11 +339,12 @@ void pressReturnIn(vb::TextBox& box) {
 
 void ExtremePairsSweep::editorFields() {
     QFETCH(QString, editor);
-    const QStringList entries = {powerOfTen(30),          QStringLiteral("-") + powerOfTen(30),
-                                 powerOfTen(-30),         QStringLiteral("0"),
-                                 QStringLiteral("-1"),    QStringLiteral("1/0"),
-                                 QStringLiteral("0/0"),   QStringLiteral("1E308*10"),
-                                 QStringLiteral("1.2.3"), QString()};
+    const QStringList entries = {
+        sweep::powerOfTen(30),   QStringLiteral("-") + sweep::powerOfTen(30),
+        sweep::powerOfTen(-30),  QStringLiteral("0"),
+        QStringLiteral("-1"),    QStringLiteral("1/0"),
+        QStringLiteral("0/0"),   QStringLiteral("1E308*10"),
+        QStringLiteral("1.2.3"), QString()};
     // The buttons that work an editor's entries out again.
     const QStringList workButtons = {QStringLiteral("ReFreshButton"), QStringLiteral("Enter")};
     QString error;

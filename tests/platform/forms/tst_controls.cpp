@@ -22,9 +22,11 @@
 #include "tests/support/error_number.h"
 #include "tests/support/event_log.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -60,7 +62,10 @@ private Q_SLOTS:
     void textBoxChangeAndKeyPress();
     void textBoxSelection();
     void textBoxMaxLength();
+    void pastePastTheLengthIsRefusedWithAMessage_data();
+    void pastePastTheLengthIsRefusedWithAMessage();
     void textBoxScrollBarsAndAppending();
+    void textBoxesInTheirShownColoursShareOnePalette();
     void checkAndOptionButtons();
     void arrowKeysChooseTheNextOption_data();
     void arrowKeysChooseTheNextOption();
@@ -389,6 +394,63 @@ void TestControls::textBoxMaxLength() {
     QCOMPARE(box.Text().size(), 100);
 }
 
+void TestControls::pastePastTheLengthIsRefusedWithAMessage_data() {
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("single line, to its length") << false << 6 << 4 << true;
+    QTest::newRow("single line, past its length") << false << 6 << 5 << false;
+    QTest::newRow("single line, past the editor's own length") << false << 0 << 32766 << false;
+    QTest::newRow("multi-line, to its length") << true << 6 << 4 << true;
+    QTest::newRow("multi-line, past its length") << true << 6 << 5 << false;
+    QTest::newRow("multi-line without a length") << true << 0 << 40000 << true;
+}
+
+// The box holds "12" with the caret at its end: a paste the editor would cut goes nowhere, and
+// a message says why.
+void TestControls::pastePastTheLengthIsRefusedWithAMessage() {
+    QFETCH(bool, multiLine);
+    QFETCH(int, maxLength);
+    QFETCH(int, pasted);
+    QFETCH(bool, taken);
+    vb::TextBox box(form_.get(),
+                    multiLine ? vb::TextBox::Lines::Multi : vb::TextBox::Lines::Single);
+    box.SetMaxLength(maxLength);
+    box.SetText(QStringLiteral("12"));
+    box.SetSelStart(2);
+    const QString clip(pasted, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(clip);
+    vb::test::MessageBoxResponder boxes;
+    if (!taken)
+        boxes.expectMessage(QStringLiteral("Text Too Long"), vb::vbOK,
+                            QStringLiteral("this box holds at most"));
+    QTest::keyClick(box.focusProxy(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(boxes.shown().size(), taken ? 0 : 1);
+    QCOMPARE(box.Text(), taken ? QStringLiteral("12") + clip : QStringLiteral("12"));
+}
+
+// A box keeps the palette it inherits while it shows the colours it is given, so that the style
+// draws every box's scroll bars from the same cached pictures; a colour of its own gives it a
+// palette of its own.
+void TestControls::textBoxesInTheirShownColoursShareOnePalette() {
+    vb::TextBox first(form_.get(), vb::TextBox::Lines::Multi);
+    vb::TextBox second(form_.get(), vb::TextBox::Lines::Multi);
+    auto* firstEditor = first.findChild<QPlainTextEdit*>();
+    auto* secondEditor = second.findChild<QPlainTextEdit*>();
+    QVERIFY(firstEditor != nullptr && secondEditor != nullptr);
+    first.SetBackColor(vb::SystemWindowBackground);
+    QVERIFY(!firstEditor->testAttribute(Qt::WA_SetPalette));
+    QCOMPARE(firstEditor->verticalScrollBar()->palette().cacheKey(),
+             secondEditor->verticalScrollBar()->palette().cacheKey());
+    second.SetBackColor(vb::rgb(255, 255, 225));
+    QVERIFY(secondEditor->testAttribute(Qt::WA_SetPalette));
+    QCOMPARE(secondEditor->palette().color(QPalette::Base), QColor(255, 255, 225));
+    QVERIFY(firstEditor->verticalScrollBar()->palette().cacheKey() !=
+            secondEditor->verticalScrollBar()->palette().cacheKey());
+}
+
 // A horizontal scroll bar means rows are not wrapped; AppendText adds at the end with one
 // Change; a word too long to wrap at word boundaries in good time makes the box break its rows
 // anywhere, until a text without one replaces it.
@@ -515,8 +577,9 @@ void TestControls::focusedControlIsFramed() {
     };
     QVERIFY(ring() != nullptr);
     QVERIFY(ring()->isVisible());
-    QCOMPARE(ring()->geometry(), first->geometry().adjusted(-vb::FocusRingWidth, -vb::FocusRingWidth,
-                                                            vb::FocusRingWidth, vb::FocusRingWidth));
+    QCOMPARE(ring()->geometry(),
+             first->geometry().adjusted(-vb::FocusRingWidth, -vb::FocusRingWidth,
+                                        vb::FocusRingWidth, vb::FocusRingWidth));
     QVERIFY(ring()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     // Inside a panel the frame still stands on the window, round the control.
@@ -526,9 +589,8 @@ void TestControls::focusedControlIsFramed() {
     QCOMPARE(ring()->geometry(), field.adjusted(-vb::FocusRingWidth, -vb::FocusRingWidth,
                                                 vb::FocusRingWidth, vb::FocusRingWidth));
     panel.move(40, 120); // the frame follows a container that moves
-    QCOMPARE(ring()->geometry().topLeft(),
-             inPanel->mapTo(form_.get(), QPoint(0, 0)) -
-                 QPoint(vb::FocusRingWidth, vb::FocusRingWidth));
+    QCOMPARE(ring()->geometry().topLeft(), inPanel->mapTo(form_.get(), QPoint(0, 0)) -
+                                               QPoint(vb::FocusRingWidth, vb::FocusRingWidth));
 }
 
 void TestControls::sliderChangeAndScroll() {
