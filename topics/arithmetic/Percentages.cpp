@@ -355,8 +355,12 @@ void Percentages::DrawPercentageChange() {
     // with the figures of the amount it makes.
     const QString changed = strText(change + amount);
     const int figures = std::max(LeastCarriedFigures, FiguresShown(changed));
-    const QString applied = change < 0 ? QStringLiteral(" - ") + FormatCarried(-change, figures)
-                                       : QStringLiteral(" + ") + FormatCarried(change, figures);
+    const auto carried = [figures](float value) {
+        const QString text = decimalText(value);
+        return FiguresShown(text) >= figures ? text : FormatCarried(value, figures);
+    };
+    const QString applied = change < 0 ? QStringLiteral(" - ") + carried(-change)
+                                       : QStringLiteral(" + ") + carried(change);
     draw::text(150, 160,
                QStringLiteral("= ") + strText(amount) + applied + QStringLiteral(" = ") + changed,
                boldText(LightRed, 10));
