@@ -210,6 +210,24 @@ void TestMathematicsPages::entriesAreTakenAsTypedOrRefusedInWords_data() {
         << QStringList{"The point is not on the curve:"} << QStringList{};
     QTest::newRow("the point of the lesson is on the curve")
         << 519 << QStringList{} << QStringList{} << QStringList{"not on the curve"};
+    // A whole-number field holds at most 32767: a larger entry is held there in words, never
+    // dropped for the old value.
+    const QString heldToWhole = limited + QStringLiteral("has been restricted to 32767");
+    QTest::newRow("a numerator beyond a whole-number field")
+        << 391 << QStringList{"set 0=40000"} << QStringList{heldToWhole, "field Numerator: 32767"}
+        << QStringList{"field Numerator: 5"};
+    QTest::newRow("a denominator beyond a whole-number field")
+        << 441 << QStringList{"set 3=40000"} << QStringList{heldToWhole, "field d2: 32767"}
+        << QStringList{"field d2: 8"};
+    QTest::newRow("n1 × x beyond a whole-number field")
+        << 504 << QStringList{"set 0=40000"} << QStringList{heldToWhole, "field Number n1: 32767"}
+        << QStringList{"field Number n1: 5"};
+    QTest::newRow("x + n1 beyond a whole-number field")
+        << 505 << QStringList{"set 0=99999"} << QStringList{heldToWhole, "field Number n1: 32767"}
+        << QStringList{"field Number n1: 5"};
+    QTest::newRow("x - n1 beyond a whole-number field")
+        << 506 << QStringList{"set 0=40000"} << QStringList{heldToWhole, "field Number n1: 32767"}
+        << QStringList{"field Number n1: 5"};
     QTest::newRow("an ordinary number held to 1E+11, with the range message's title")
         << 389 << QStringList{"set 0=99999999999999999999999"}
         << QStringList{limited + "has been restricted to 1.00E+11"}

@@ -62,33 +62,36 @@ void drawRules(std::int16_t lowerY, std::int32_t colour) {
     draw::step(DrawDivider, lowerY, colour);
 }
 
-// The values n1, d1, n2, d2 one under another from y.
-void drawInputList(std::int16_t y, std::int32_t colour, float n1, float d1, float n2, float d2) {
+// The values n1, d1, n2, d2 one under another from y. Returns the x where the widest ends.
+std::int16_t drawInputList(std::int16_t y, std::int32_t colour, float n1, float d1, float n2,
+                           float d2) {
     const QStringList names{QStringLiteral("n1 = "), QStringLiteral("d1 = "),
                             QStringLiteral("n2 = "), QStringLiteral("d2 = ")};
     const float terms[] = {n1, d1, n2, d2};
-    for (int k = 0; k < 4; ++k)
+    std::int16_t right = 450;
+    for (int k = 0; k < 4; ++k) {
         draw::text(450, static_cast<std::int16_t>(y + 20 * k), names[k] + plainNumber(terms[k]),
                    boldText(colour, 10));
+        right = std::max(right, draw::afterLast());
+    }
+    return right;
 }
 
-// The grey example block: its underlined heading, then "Equation Editor." and what to type.
 // The bars of a fraction n/d at (30, 190), 15 high, 250 wide together: one bar of d cells for
-// every whole the fraction reaches, a small gap between bars, the first n cells shaded. Cells
-// too narrow to outline are drawn as one shaded and one plain stretch. Returns a cell's width;
-// 0 for a denominator that is not positive.
-float drawWholeBars(float n, float d) {
+// every whole the fraction reaches, and at least `reach` wholes, a small gap between bars, the
+// first n cells shaded. Cells too narrow to outline are drawn as one shaded and one plain
+// stretch. Returns a cell's width; 0 for a denominator that is not positive.
+float drawWholeBars(float n, float d, float reach) {
     if (!(d > 0))
         return 0;
-    const int wholes = std::max(1, static_cast<int>(std::ceil(n / d)));
-    const float gap = wholes <= 10 ? 6.0f : 0.0f;
-    const float wholeWidth =
-        (250 - gap * static_cast<float>(wholes - 1)) / static_cast<float>(wholes);
+    const float wholeCount = std::max(1.0f, std::ceil(std::max(n / d, reach)));
+    const float gap = wholeCount <= 10 ? 6.0f : 0.0f;
+    const float wholeWidth = (250 - gap * (wholeCount - 1)) / wholeCount;
     const float cell = wholeWidth / d;
     // Beyond one whole a unit wide the bars stand edge to edge and their outlines merge: one
     // bar, shaded for the n cells, draws the same picture without a box for every whole.
-    constexpr int mostWholesDrawn = 250;
-    if (wholes > mostWholesDrawn) {
+    constexpr float mostWholesDrawn = 250;
+    if (wholeCount > mostWholesDrawn) {
         draw::line(0, 30, 190, 0, 250, 15, Yellow, QStringLiteral("BF"));
         const float shaded = std::clamp(n * cell, 0.0f, 250.0f);
         if (shaded > 0)
@@ -96,6 +99,7 @@ float drawWholeBars(float n, float d) {
         draw::line(0, 30, 190, 0, 250, 15, LightCyan, QStringLiteral("B"));
         return cell;
     }
+    const int wholes = static_cast<int>(wholeCount);
     for (int whole = 0; whole < wholes; ++whole) {
         const float left = 30 + static_cast<float>(whole) * (wholeWidth + gap);
         const float before = static_cast<float>(whole) * d; // cells in the bars before
@@ -117,6 +121,7 @@ float drawWholeBars(float n, float d) {
     return cell;
 }
 
+// The grey example block: its underlined heading, then "Equation Editor." and what to type.
 void drawEditorExample(std::int16_t x, const QString& heading, const QString& typed,
                        std::int16_t headingY = 20, std::int16_t editorY = 65,
                        std::int16_t typedY = 85) {
@@ -510,7 +515,7 @@ void Fractions::drawProductOrQuotient(bool divide) {
     const float d1 = values.Denominator1;
     const float n2 = values.Numerator2;
     const float d2 = values.Denominator2;
-    drawInputList(240, divide ? Blue : Red, n1, d1, n2, d2);
+    const std::int16_t listEnd = drawInputList(240, divide ? Blue : Red, n1, d1, n2, d2);
 
     QString d1Text;
     QString d2Text;
@@ -544,17 +549,23 @@ void Fractions::drawProductOrQuotient(bool divide) {
                        plainText(Black));
     } else {
         // A bar of d1 cells for every whole that n1/d1 reaches (7/3: two whole bars and a
-        // third), the first n1 cells shaded, and a strip n2/d2 of a cell long.
-        const float cell = drawWholeBars(n1, d1);
-        if (d2 != 0)
-            draw::line(0, 31, 191, 0, cell * (n2 / d2), 13, Green, QStringLiteral("BF"));
+        // third), the first n1 cells shaded, and a strip n2/d2 of a cell long. A strip longer
+        // than the bars adds unshaded wholes, so that it keeps to the bars' scale and stays on
+        // the picture.
+        const float stripCells = d2 > 0 ? std::max(n2 / d2, 0.0f) : 0.0f;
+        const float cell = drawWholeBars(n1, d1, d1 > 0 ? stripCells / d1 : 0.0f);
+        if (stripCells > 0)
+            draw::line(0, 31, 191, 0, cell * stripCells, 13, Green, QStringLiteral("BF"));
         draw::text(28, 210, QStringLiteral("Graphical representation of multiplying fractions."),
                    plainText(Black));
-        draw::line(0, 520, 240, 0, 25, 13, LightMagenta, QStringLiteral("BF"));
-        draw::line(0, 520, 260, 0, 25, 13, Yellow, QStringLiteral("BF"));
-        draw::line(0, 520, 290, 0, 25, 13, Green, QStringLiteral("BF"));
-        draw::step(DrawBraceLabels, std::int16_t{505}, std::int16_t{278}, std::int16_t{8}, Green,
-                   QString(), QString(), QString(), std::int16_t{0});
+        // The key stands clear of the values beside it, however many figures they have.
+        const std::int16_t braceX = std::max<std::int16_t>(505, shifted(listEnd, 5));
+        const auto keyX = static_cast<float>(braceX + 15);
+        draw::line(0, keyX, 240, 0, 25, 13, LightMagenta, QStringLiteral("BF"));
+        draw::line(0, keyX, 260, 0, 25, 13, Yellow, QStringLiteral("BF"));
+        draw::line(0, keyX, 290, 0, 25, 13, Green, QStringLiteral("BF"));
+        draw::step(DrawBraceLabels, braceX, std::int16_t{278}, std::int16_t{8}, Green, QString(),
+                   QString(), QString(), std::int16_t{0});
     }
 
     draw::text(120, 30, QStringLiteral("Step 1."), plainText(Black));

@@ -6,6 +6,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -15,6 +16,8 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/PercentagesNotes.h"
 #include "topics/arithmetic/percentage_calculations.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -348,12 +351,18 @@ void Percentages::DrawPercentageChange() {
                QStringLiteral("=  (") + decimalText(percent) + QStringLiteral(" ÷ 100)") + Times +
                    strText(amount) + QStringLiteral(" = ") + decimalText(change),
                boldText(Blue, 10));
-    // A decrease is subtracted, as the rule below says.
-    const QString applied = change < 0 ? QStringLiteral(" - ") + decimalText(-change)
-                                       : QStringLiteral(" + ") + decimalText(change);
+    // A decrease is subtracted, as the rule below says. The change is carried into the sum
+    // with the figures of the amount it makes.
+    const QString changed = strText(change + amount);
+    const int figures = std::max(LeastCarriedFigures, FiguresShown(changed));
+    const auto carried = [figures](float value) {
+        const QString text = decimalText(value);
+        return FiguresShown(text) >= figures ? text : FormatCarried(value, figures);
+    };
+    const QString applied = change < 0 ? QStringLiteral(" - ") + carried(-change)
+                                       : QStringLiteral(" + ") + carried(change);
     draw::text(150, 160,
-               QStringLiteral("= ") + strText(amount) + applied + QStringLiteral(" = ") +
-                   strText(change + amount),
+               QStringLiteral("= ") + strText(amount) + applied + QStringLiteral(" = ") + changed,
                boldText(LightRed, 10));
 
     draw::fraction(20, 260, {}, QStringLiteral("Percentage change"), QStringLiteral("100"),
@@ -651,8 +660,11 @@ void Percentages::DrawProductOfPercentages() {
                    plainDecimal(values.KeyboardFactor) + Times +
                    plainDecimal(values.PrinterFactor) + QStringLiteral(" = ") + factorText,
                line);
+    // The factor is carried into the percentage with the figures the percentage shows.
+    const QString carriedFactor =
+        FormatCarried(reliability.factor, std::max(LeastCarriedFigures, FiguresShown(percentText)));
     draw::text(10, 50,
-               QStringLiteral("% of time operational = ") + factorText + Times +
+               QStringLiteral("% of time operational = ") + carriedFactor + Times +
                    QStringLiteral("100 = ") + percentText + QStringLiteral("%"),
                line);
 }

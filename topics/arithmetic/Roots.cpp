@@ -9,6 +9,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -161,9 +162,15 @@ void Roots::DrawRootOfProduct() {
     draw::text(425, 260, QStringLiteral("a = 25 : b = 12 : c = 56"), plainText(Grey));
     drawEditorExample(425, 285, QStringLiteral("Sqr(a) × Sqr(b) × Sqr(c)"));
 
+    // The worked line's factors and product carry the figures its steps are worked to.
     useCalcbox();
-    squareRoot(10, 25, 8, {}, LightBlue, false, product, false);
-    squareRoot(draw::afterLast(5), 25, 8, {}, LightBlue, true, valueText(productValue), false);
+    const QString productText = valueText(productValue);
+    const int figures = std::max(LeastCarriedFigures, FiguresShown(productText));
+    const QString factors = FormatCarried(vb::asShown(a), figures) + Times +
+                            FormatCarried(vb::asShown(b), figures) + Times +
+                            FormatCarried(vb::asShown(c), figures);
+    squareRoot(10, 25, 8, {}, LightBlue, false, factors, false);
+    squareRoot(draw::afterLast(5), 25, 8, {}, LightBlue, true, productText, false);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + valueText(root),
                plainText(LightBlue));
 }

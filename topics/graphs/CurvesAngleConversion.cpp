@@ -313,7 +313,10 @@ void CurvesAngleConversion::CombineSineCurves() {
     draw::step(PrintSquareRoot, 10, 65, 8, QStringLiteral("Resultant Amplitude"), LightBlue, -1,
                a + Squared + QStringLiteral(" + ") + b + Squared, 0);
     draw::text(draw::afterLast(10), 65, QStringLiteral(" = ") + resultant, CalculationText);
-    draw::fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("), a, b, CalculationText,
+    // a and b are carried into the angle with the figures the angle shows.
+    const int figures = std::max(LeastCarriedFigures, FiguresShown(resultantAngle));
+    draw::fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("),
+                   FormatCarried(sum.a, figures), FormatCarried(sum.b, figures), CalculationText,
                    draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 90, QStringLiteral(") = ") + resultantAngle, CalculationText);
 }

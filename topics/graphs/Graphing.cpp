@@ -9,6 +9,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/window_factory.h"
@@ -23,6 +24,7 @@
 #include "topics/graphs/graphing_calculations.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -119,12 +121,12 @@ void drawGradientGridAndCurve() {
     }
 }
 
-// The line from `from` to `to`, cut at the picture's edges; nothing where it lies wholly off
-// the picture.
-void lineOnPicture(QPointF from, QPointF to, std::int32_t colour) {
-    const vb::PictureBox& picture = TargetPicture();
-    const double low[2] = {-static_cast<double>(XOffset), 0};
-    const double high[2] = {picture.ScaleWidth() - XOffset, picture.ScaleHeight() / YScale};
+// The line from `from` to `to`, cut at the edges of the grid it is drawn on; nothing where it
+// lies wholly off the grid. Beyond the grid it would run through the axis names, the values and
+// the lines of words round it.
+void lineOnGrid(QPointF from, QPointF to, const QRectF& grid, std::int32_t colour) {
+    const double low[2] = {grid.left(), grid.top()};
+    const double high[2] = {grid.right(), grid.bottom()};
     const double start[2] = {from.x(), from.y()};
     const double step[2] = {to.x() - from.x(), to.y() - from.y()};
     double enter = 0;
@@ -150,14 +152,18 @@ void lineOnPicture(QPointF from, QPointF to, std::int32_t colour) {
                static_cast<float>(b.x()), static_cast<float>(b.y()), colour);
 }
 
+// The squares of the gradient lessons' grid, and of the distance / time grid, in their frames.
+const QRectF GradientGrid(QPointF(150, 18), QPointF(439, 308));
+const QRectF DistanceTimeGrid(QPointF(50, 20), QPointF(531, 308));
+
 // The line through two points, three chords long: the chord and a chord's length past each
-// point, as far as the picture shows it.
-void drawChordLine(float p1x, float p1y, float p2x, float p2y) {
+// point, as far as the grid shows it.
+void drawChordLine(float p1x, float p1y, float p2x, float p2y, const QRectF& grid) {
     const QPointF p1(p1x, p1y);
     const QPointF p2(p2x, p2y);
-    lineOnPicture(p1, p2, Blue);
-    lineOnPicture(p1, p1 + (p1 - p2), Blue);
-    lineOnPicture(p2, p2 + (p2 - p1), Blue);
+    lineOnGrid(p1, p2, grid, Blue);
+    lineOnGrid(p1, p1 + (p1 - p2), grid, Blue);
+    lineOnGrid(p2, p2 + (p2 - p1), grid, Blue);
 }
 
 // A point's coordinates above and left of it. Near the left end of the x axis they would
@@ -572,10 +578,12 @@ void Graphing::DrawSimultaneous() {
     draw::fraction(10, 125, QStringLiteral("x = -"), QStringLiteral("c"), QStringLiteral("m + 1"),
                    style, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 125, QStringLiteral(" = "), style);
-    draw::fraction(draw::afterLast(5), 125, QStringLiteral("-"), plainNumber(c),
-                   plainNumber(m) + QStringLiteral(" + 1"), plainText(LightBlue, 9),
-                   draw::Equals::Hidden);
     const GraphsIntersection point = graphsIntersection(m, c);
+    // m and c are worked with the figures of the x they give.
+    const int figures = std::max(LeastCarriedFigures, FiguresShown(point.xText));
+    draw::fraction(draw::afterLast(5), 125, QStringLiteral("-"), FormatCarried(c, figures),
+                   FormatCarried(m, figures) + QStringLiteral(" + 1"), plainText(LightBlue, 9),
+                   draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 125, QStringLiteral(" = ") + point.xText, style);
     if (!point.noPoint.isEmpty()) {
         draw::text(10, 150, point.noPoint, style);
@@ -660,7 +668,7 @@ void Graphing::DrawChordGradient() {
     const float p1y = -12 * v.GraphY1 + 164;
     const float p2x = 12 * v.GraphX2 + 295;
     const float p2y = -12 * v.GraphY2 + 164;
-    drawChordLine(p1x, p1y, p2x, p2y);
+    drawChordLine(p1x, p1y, p2x, p2y, GradientGrid);
     draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
     draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
     pointName(p1x, p1y, v.GraphX1, v.GraphY1, Red);
@@ -690,9 +698,13 @@ void Graphing::DrawChordGradient() {
     };
     draw::fraction(10, 25, label, difference(v.GraphY1, v.GraphY2),
                    difference(v.GraphX1, v.GraphX2), CalculationText, draw::Equals::Hidden);
+    // The differences carry the figures of the angle worked from them.
+    const int figures = std::max(LeastCarriedFigures, FiguresShown(angleText));
     draw::fraction(
-        10, 65, QStringLiteral(" = tansup(-1)"), wholeValue(std::abs(v.GraphY1 - v.GraphY2)),
-        wholeValue(std::abs(v.GraphX1 - v.GraphX2)), CalculationText, draw::Equals::Hidden);
+        10, 65, QStringLiteral(" = tansup(-1)"),
+        FormatCarried(std::abs(vb::asShown(v.GraphY1) - vb::asShown(v.GraphY2)), figures),
+        FormatCarried(std::abs(vb::asShown(v.GraphX1) - vb::asShown(v.GraphX2)), figures),
+        CalculationText, draw::Equals::Hidden);
     if (!angleText.isEmpty())
         draw::text(draw::afterLast(10), 65, angleText, CalculationText);
 }
@@ -719,7 +731,7 @@ void Graphing::DrawDistanceTime() {
     const float p1y = -12 * (v.GraphY1 / 10) + 308;
     const float p2x = graphsClockTimeX(v.GraphX2);
     const float p2y = -12 * (v.GraphY2 / 10) + 308;
-    drawChordLine(p1x, p1y, p2x, p2y);
+    drawChordLine(p1x, p1y, p2x, p2y, DistanceTimeGrid);
     draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
     draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
     drawProjections(p1x, p1y);

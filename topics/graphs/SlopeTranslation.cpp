@@ -8,6 +8,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -329,10 +330,14 @@ void SlopeTranslation::drawGradient(bool falling) {
     // said in words, and with no sides at all the angle has no value either.
     const QString angleName = falling ? QStringLiteral("Angle of slope (depression) = ")
                                       : QStringLiteral("Angle of slope (elevation) = ");
+    // The gradient is carried into the angle with the figures the angle shows.
+    const QString carriedGradient = FormatCarried(
+        result.gradient, std::max(LeastCarriedFigures, FiguresShown(result.angleText)));
     const QString angleLine =
         signable ? angleName + QStringLiteral("tansup(-1)") +
-                       (falling ? result.gradientText
-                                : QStringLiteral("(") + result.gradientText + QStringLiteral(")")) +
+                       (carriedGradient.startsWith(u'(')
+                            ? carriedGradient
+                            : QStringLiteral("(") + carriedGradient + QStringLiteral(")")) +
                        QStringLiteral(" = ") + result.angleText
         : upright ? angleName + result.angleText + vertical
                   : angleName + vb::UndefinedText;

@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/equation_editor.h"
@@ -321,7 +322,9 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     Values& v = values;
     if (v.Adjacent == 0)
         return; // the angle's division has no adjacent side to divide by
-    v.RatioAngle = static_cast<float>(vb::atanDegrees(double(v.Opposite) / v.Adjacent));
+    // The drawn angle is the sides' own; an entered angle is kept as entered, for the worked
+    // lines print it after the drawing.
+    const auto angle = static_cast<float>(vb::atanDegrees(double(v.Opposite) / v.Adjacent));
     // A short adjacent side leaves the opposite one to fill the span: it rises no higher than
     // the top of the picture.
     const float k =
@@ -346,10 +349,10 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
                     QStringLiteral("longest side"), plainText(LightBlue));
 
     // The angle sign sits on a short white line along the angle's bisector.
-    const PenPoint sign = phasor(250, 260, a / 5, v.RatioAngle / 2, White);
+    const PenPoint sign = phasor(250, 260, a / 5, angle / 2, White);
     draw::text(sign.x, static_cast<std::int16_t>(sign.y - 10), Phi, plainText(colour));
-    if (v.RatioAngle != 0)
-        angleArc(250, 260, a / 3, colour, 0, v.RatioAngle);
+    if (angle != 0)
+        angleArc(250, 260, a / 3, colour, 0, angle);
 }
 
 // ---- Pythagoras ----
@@ -551,26 +554,36 @@ void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
     drawExample(25, lesson.example);
 
     useCalcbox();
-    const QString numerator = value(*lesson.numerator);
-    const QString denominator = value(*lesson.denominator);
     const QString angleText = angle.has_value() ? FormatAngle(*angle) : QString();
+    // The sides and the ratio carry the figures the angle is worked to from them.
+    const int figures = std::max(LeastCarriedFigures, FiguresShown(angleText));
+    const QString numerator = FormatCarried(*lesson.numerator, figures);
+    const QString denominator = FormatCarried(*lesson.denominator, figures);
     if (!lesson.ratioFraction) {
         // The tangent lesson goes straight to the angle and the triangle's third angle.
         draw::text(10, 25, QStringLiteral("From trigonometric tables or using calculator."),
                    CalculationText);
-        draw::fraction(10, 50, angleLabel + QStringLiteral(" = tansup(-1) ("), numerator,
-                       denominator, CalculationText, draw::Equals::Hidden);
-        if (angle.has_value()) {
-            textAfterLast(50, QStringLiteral(") = ") + angleText, CalculationText);
-            draw::text(10, 75, triangleThirdAngleLine(*angle), CalculationText);
+        if (*lesson.denominator == 0 && angle.has_value()) {
+            // A division by 0 has no tangent to look up: the upright side is said in words.
+            draw::text(10, 50,
+                       angleLabel + QStringLiteral(" = ") + angleText +
+                           QStringLiteral(": the adjacent side is 0."),
+                       CalculationText);
+        } else {
+            draw::fraction(10, 50, angleLabel + QStringLiteral(" = tansup(-1) ("), numerator,
+                           denominator, CalculationText, draw::Equals::Hidden);
+            if (angle.has_value())
+                textAfterLast(50, QStringLiteral(") = ") + angleText, CalculationText);
         }
+        if (angle.has_value())
+            draw::text(10, 75, triangleThirdAngleLine(*angle), CalculationText);
         return;
     }
     draw::fraction(10, 25, lesson.ratio + QStringLiteral(" ") + Phi, numerator, denominator,
                    CalculationText);
     if (*lesson.denominator == 0)
         return; // no ratio to look up
-    const QString ratio = value(*lesson.numerator / *lesson.denominator);
+    const QString ratio = FormatCarried(*lesson.numerator / *lesson.denominator, figures);
     textAfterLast(25, QStringLiteral(" = ") + ratio, CalculationText);
     draw::text(10, 50, QStringLiteral("From trigonometric tables or using calculator."),
                CalculationText);
@@ -671,9 +684,8 @@ void TriangleRatios::drawSideLesson(const SideLesson& lesson) {
                boldText(LightBlue));
     draw::text(30, 50, QStringLiteral("angle = ") + FormatAngle(v.RatioAngle),
                boldText(lesson.angleColour));
-    if (byCosine && v.Adjacent == 0) {
+    if (byCosine && v.Adjacent == 0 && v.Hypotenuse > 0) {
         // At 90 degrees the triangle has closed to one upright line.
-        v.RatioAngle = 90;
         draw::line(0, 150, 200, 0, 0, -100, LightBlue);
         draw::text(130, 150, QStringLiteral("hypotenuse"), plainText(LightBlue));
         draw::text(130, 205, QStringLiteral("adjacent"), plainText(Green));
@@ -685,13 +697,17 @@ void TriangleRatios::drawSideLesson(const SideLesson& lesson) {
     drawExample(25, lesson.example);
 
     useCalcbox();
-    const QString angle = value(v.RatioAngle);
+    // The angle is worked as entered: a tiny one must not print as 0 beside its sine.
+    const QString angle = FormatCarried(v.RatioAngle);
     const QString ratioOf = lesson.ratio + QStringLiteral(" (") + angle + QStringLiteral(")");
     draw::text(10, 25, ratioOf + QStringLiteral(" = ") + vb::Str(lesson.ratioValue),
                CalculationText);
+    // The given side is printed in the unit it is read in, as the side found is: 32768cm
+    // reads 327.68m, and the product must be worked in the same unit as its result.
     draw::text(10, 60,
-               ratioOf + QStringLiteral(" ") + Times + QStringLiteral(" ") + value(*lesson.given) +
-                   QStringLiteral(" = ") + FormatLength(*lesson.found),
+               ratioOf + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+                   FormatLength(*lesson.given) + QStringLiteral(" = ") +
+                   FormatLength(*lesson.found),
                CalculationText);
 }
 

@@ -5,12 +5,14 @@
 #include "common/shared_state.h"
 #include "platform/forms/label.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/graphics/shape_bounds.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/arithmetic/Fractions.h"
 
 #include <QTest>
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void subtractionRefusesALargerSecondFractionOncePerEntry();
     void choosingASubTopicRestoresTheDefaults();
     void aWholeNumberBeyondSixteenBitsIsHeldToItsRangeInWords();
+    void theProductDrawingKeepsToThePicture_data();
+    void theProductDrawingKeepsToThePicture();
     void screenshots();
 };
 
@@ -277,6 +281,42 @@ void TestFractions::aWholeNumberBeyondSixteenBitsIsHeldToItsRangeInWords() {
     }
     QCOMPARE(window.values.Denominator2, std::int16_t{32767});
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("32767"));
+}
+
+// The multiplication's bars and strip stay on the picture, and no stroke of the key crosses
+// the values beside it, at the ends of the whole-number fields too.
+void TestFractions::theProductDrawingKeepsToThePicture_data() {
+    QTest::addColumn<QStringList>("entries"); // n1, d1, n2, d2
+    QTest::newRow("defaults") << QStringList{};
+    QTest::newRow("a strip longer than the bars") << QStringList{"2", "5", "9", "1"};
+    QTest::newRow("n2 at its limit") << QStringList{"2", "5", "32767", "8"};
+    QTest::newRow("every field at its limit") << QStringList{"32767", "1", "32767", "32767"};
+    QTest::newRow("n1 at its limit") << QStringList{"32767", "1", "1", "8"};
+}
+
+void TestFractions::theProductDrawingKeepsToThePicture() {
+    QFETCH(QStringList, entries);
+    Fixture fixture;
+    Fractions& window = fixture.open(4);
+    for (int i = 0; i < entries.size(); ++i) {
+        QVERIFY(vb::test::enterValue(window, i, entries[i]));
+        vb::test::runPendingEvents();
+    }
+    const vb::PictureBox& picture = *window.Picture1;
+    const QSizeF pixels(picture.width(), picture.height());
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        if (!std::holds_alternative<vb::BoxShape>(entry.shape))
+            continue;
+        const QRectF box = vb::pixelBounds(entry, pixels);
+        QVERIFY2(
+            box.right() <= pixels.width() + 1,
+            qPrintable(
+                QStringLiteral("a box reaches x %1 of %2").arg(box.right()).arg(pixels.width())));
+    }
+    const QStringList crossings = korvane::test::linesThroughTexts(
+        picture, {QStringLiteral("n1 = "), QStringLiteral("d1 = "), QStringLiteral("n2 = "),
+                  QStringLiteral("d2 = ")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
 }
 
 void TestFractions::screenshots() {

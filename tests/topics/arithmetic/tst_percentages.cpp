@@ -108,7 +108,7 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                        "Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.51",
                        "% of time operational = f × 100 = 50.73%"}
         << QStringList{"Reliability factor f = 0.80 × 0.95 × 0.75 × 0.89 = 0.51",
-                       "% of time operational = 0.51 × 100 = 50.73%"};
+                       "% of time operational = 0.5073 × 100 = 50.73%"};
 }
 
 void TestPercentages::subTopicsThroughTheContents() {

@@ -93,15 +93,15 @@ void TestTriangleRatios::eachLessonWithItsDefaults_data() {
     QTest::newRow("opposite by sine")
         << 4 << QStringLiteral("Find Length of Opposite Side using Sin.")
         << QStringList{QStringLiteral("opposite = 4.33cm")}
-        << QStringList{QStringLiteral("Sin (60) × 5 = 4.33cm")};
+        << QStringList{QStringLiteral("Sin (60) × 5cm = 4.33cm")};
     QTest::newRow("adjacent by cosine")
         << 5 << QStringLiteral("Find Length of Adjacent Side using Cos.")
         << QStringList{QStringLiteral("adjacent = 2.50cm")}
-        << QStringList{QStringLiteral("Cos (60) × 5 = 2.50cm")};
+        << QStringList{QStringLiteral("Cos (60) × 5cm = 2.50cm")};
     QTest::newRow("opposite by tangent")
         << 6 << QStringLiteral("Find Length of Opposite side using Tan.")
         << QStringList{QStringLiteral("opposite = 6.93cm")}
-        << QStringList{QStringLiteral("Tan (60) × 4 = 6.93cm")};
+        << QStringList{QStringLiteral("Tan (60) × 4cm = 6.93cm")};
     QTest::newRow("two tangents") << 7 << QStringLiteral("Tangent Properties.")
                                   << QStringList{QStringLiteral("d = 1.60m"),
                                                  QStringLiteral("a = 30°")}
@@ -220,7 +220,7 @@ void TestTriangleRatios::ninetyDegreesClosesTheSineTriangle() {
     QCOMPARE(window.values.Adjacent, 0.0f);
     QVERIFY(pictureShows(window, QStringLiteral("opposite = 5cm")));
     QVERIFY(!pictureShows(window, QStringLiteral("side adjacent")));
-    QVERIFY2(calcsShow(window, QStringLiteral("Sin (90) × 5 = 5cm")),
+    QVERIFY2(calcsShow(window, QStringLiteral("Sin (90) × 5cm = 5cm")),
              qPrintable(printedLine(*window.Calcbox)));
     // At 0 degrees the opposite vanishes and the triangle is a single line.
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
