@@ -97,6 +97,22 @@ constexpr vb::ColourValue FieldBackground = vb::rgb(255, 255, 255);
 const QString ControlFont = QStringLiteral("Arial");
 constexpr double ControlFontSize = 8;
 
+// A calculator's picture has one size on every screen, so its texts are drawn without the font
+// step that a large screen gives the topic windows; its set-up draws the same way.
+class FontStepHeldAtZero {
+public:
+    FontStepHeldAtZero()
+        : kept_(FontStep) {
+        FontStep = 0;
+    }
+    ~FontStepHeldAtZero() { FontStep = kept_; }
+    FontStepHeldAtZero(const FontStepHeldAtZero&) = delete;
+    FontStepHeldAtZero& operator=(const FontStepHeldAtZero&) = delete;
+
+private:
+    float kept_;
+};
+
 void place(vb::Control& control, const Place& at) {
     control.Move(at.left, at.top, at.width, at.height);
 }
@@ -688,6 +704,7 @@ void CalculatorWindow::drawWorkedLine() {
         procedure = options_[static_cast<std::size_t>(SelectedCalculation)].workedLine;
     if (procedure == nullptr)
         return;
+    const FontStepHeldAtZero pictureFont;
     QString text;
     vb::skipOnError([&] { text = (this->*procedure)(); });
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));

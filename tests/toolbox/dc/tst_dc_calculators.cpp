@@ -182,6 +182,8 @@ private Q_SLOTS:
     void dividersAndBridge();
     void workingValues();
     void starDelta();
+    void starDeltaRowsStayInsideThePicture_data();
+    void starDeltaRowsStayInsideThePicture();
     void shunts();
     void preferredValues();
     void lists_data();
@@ -287,8 +289,23 @@ void TestDcCalculators::starDelta() {
         {0, {{0, "10"}, {1, "10"}, {2, "10"}}, 2, "30R", "Rca = 300R² / 10R = 30R"},
         {1, {{0, "30"}, {1, "30"}, {2, "30"}}, 2, "10R", "Rc = 30R × 30R / 90R = 10R"},
     });
-    // A worked line for each of the three results, all below the drawing.
+}
+
+void TestDcCalculators::starDeltaRowsStayInsideThePicture_data() {
+    QTest::addColumn<float>("fontStep");
+    QTest::newRow("standard screen") << 0.0f;
+    // A taller screen gives the topic windows larger type; the calculator keeps its own.
+    QTest::newRow("large screen") << 3.0f;
+    QTest::newRow("largest screen") << 6.0f;
+}
+
+// A worked line for each of the three results, all below the drawing and inside the picture.
+void TestDcCalculators::starDeltaRowsStayInsideThePicture() {
+    QFETCH(float, fontStep);
     korvane::test::CalculatorFixture<TB_StarDelta> fixture;
+    const float keptFontStep = FontStep;
+    FontStep = fontStep;
+    const auto restore = qScopeGuard([keptFontStep] { FontStep = keptFontStep; });
     TB_StarDelta& window = fixture.open();
     QVERIFY(enterAll(window, {{0, "10"}, {1, "20"}, {2, "40"}}));
     const QStringList shown = visibleTexts(*window.Picture1);
