@@ -129,12 +129,16 @@ void DrawHangingWeight(std::int16_t X, std::int16_t Y, const QString& Label) {
         DrawLine(0, X, centre, 0, 0, 7, Black, QString());
     }
     // The weight, one solid trapezium 30 units wide at its top and 60 at its foot, 41 high:
-    // filled row by row, so that no seam shows between a middle block and sloping sides.
+    // filled row by row, so that no seam shows between a middle block and sloping sides. The
+    // rows stand a quarter unit apart, so that they still meet when the picture is drawn
+    // several pixels to the unit (a large screen, a maximised window).
     constexpr int WeightHeight = 41;
-    for (int row = 0; row <= WeightHeight; ++row) {
-        const float half = 15 + 15 * static_cast<float>(row) / WeightHeight;
-        DrawLine(12, X - half, static_cast<float>(Y + 5 + row), -1, X + half,
-                 static_cast<float>(Y + 5 + row), Grey, QString());
+    constexpr int RowsPerUnit = 4;
+    for (int step = 0; step <= WeightHeight * RowsPerUnit; ++step) {
+        const float row = static_cast<float>(step) / RowsPerUnit;
+        const float half = 15 + 15 * row / WeightHeight;
+        DrawLine(12, X - half, static_cast<float>(Y + 5) + row, -1, X + half,
+                 static_cast<float>(Y + 5) + row, Grey, QString());
     }
     PrintTextCentred(X, static_cast<std::int16_t>(Y + 25), Label, White, 7, 0, 0);
 }

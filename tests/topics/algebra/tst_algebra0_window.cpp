@@ -71,6 +71,7 @@ private Q_SLOTS:
     void subTopics();
     void rectangle();
     void balance();
+    void aWeightIsOneSolidShape_data();
     void aWeightIsOneSolidShape();
     void rulesWorkedLines();
     void orderOfOperations();
@@ -170,11 +171,23 @@ void TestAlgebra0Window::balance() {
     QVERIFY(heavy.x() < light.x());
 }
 
+void TestAlgebra0Window::aWeightIsOneSolidShape_data() {
+    QTest::addColumn<double>("widerBy");
+    QTest::newRow("standard size") << 0.0;
+    // A picture drawn larger than its units, as on a large screen or a maximised window.
+    QTest::newRow("enlarged") << 15000.0;
+}
+
 // Each weight is one solid grey trapezium: no seam of the picture's white runs down inside it
-// between a middle block and its sloping sides.
+// between a middle block and its sloping sides, nor across it between its rows.
 void TestAlgebra0Window::aWeightIsOneSolidShape() {
+    QFETCH(double, widerBy);
     Fixture fixture;
     Algebra0& window = fixture.open(1);
+    if (widerBy > 0) {
+        window.SetHeight(window.Height() + widerBy * 0.75);
+        algebra_test::resizeBy(window, widerBy);
+    }
     const vb::PictureBox& picture = *window.Picture1;
     const QRectF target(0, 0, picture.width(), picture.height());
     const vb::ColourValue grey = vb::standardColour(8);
@@ -194,14 +207,21 @@ void TestAlgebra0Window::aWeightIsOneSolidShape() {
     QVERIFY(!weight.isNull());
     const QImage image = picture.toImage();
     const QColor shade = vb::toQColor(grey);
+    const auto greyAt = [&](int x, int y) {
+        return image.pixelColor(x, y) == shade
+                   ? QString()
+                   : QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(image.pixelColor(x, y).name());
+    };
     // A row near the foot, below the weight's label, across all but the sloping edges.
     const int row = static_cast<int>(weight.bottom()) - 3;
     for (int x = static_cast<int>(weight.left()) + 6; x <= static_cast<int>(weight.right()) - 6;
          ++x)
-        QVERIFY2(
-            image.pixelColor(x, row) == shade,
-            qPrintable(
-                QStringLiteral("%1,%2 %3").arg(x).arg(row).arg(image.pixelColor(x, row).name())));
+        QVERIFY2(greyAt(x, row).isEmpty(), qPrintable(greyAt(x, row)));
+    // A column down the middle, from below the top edge to above the label.
+    const int middle = static_cast<int>(weight.center().x());
+    for (int y = static_cast<int>(weight.top()) + 2;
+         y <= static_cast<int>(weight.top() + weight.height() * 0.35); ++y)
+        QVERIFY2(greyAt(middle, y).isEmpty(), qPrintable(greyAt(middle, y)));
 }
 
 void TestAlgebra0Window::rulesWorkedLines() {
