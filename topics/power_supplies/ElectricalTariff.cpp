@@ -101,10 +101,12 @@ ElectricalTariff::ElectricalTariff()
                      .variable = values.WaterMass,
                      .format = plainDecimal,
                      .limit = InputLimit{200, -1}},
+                    // A rise: water that cools draws no energy to heat it.
                     {.caption = QStringLiteral("d temp."),
                      .quantity = Quantity::TemperatureC,
                      .variable = values.TempRise,
-                     .format = celsius},
+                     .format = celsius,
+                     .above = 0},
                     // The energy drawn is the heat over the efficiency.
                     {.caption = QStringLiteral("Efficiency %"),
                      .quantity = Quantity::PositiveDecimalNumber,

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void tankEntriesAreLimited_data();
     void tankEntriesAreLimited();
     void zeroDivisorsAreRefused();
+    void aTemperatureFallIsRefused_data();
+    void aTemperatureFallIsRefused();
     void theScaleStaysOne();
     void screenshots();
 };
@@ -161,6 +163,28 @@ void TestElectricalTariff::zeroDivisorsAreRefused() {
     fixture.openPosition(TankPosition);
     const QString heated = printedLine(*window.Calcbox);
     refuseZero(2);
+    QCOMPARE(printedLine(*window.Calcbox), heated);
+}
+
+void TestElectricalTariff::aTemperatureFallIsRefused_data() {
+    QTest::addColumn<QString>("entered");
+    QTest::newRow("a fall") << QStringLiteral("-5");
+    QTest::newRow("no rise") << QStringLiteral("0");
+}
+
+// The energy is worked out for a rise in temperature; a fall is refused in words, not worked
+// into a negative energy shown without its sign.
+void TestElectricalTariff::aTemperatureFallIsRefused() {
+    QFETCH(QString, entered);
+    Fixture fixture;
+    ElectricalTariff& window = fixture.openPosition(TankPosition);
+    const QString heated = printedLine(*window.Calcbox);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("must be greater than 0"));
+    QVERIFY(vb::test::enterValue(window, 1, entered));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
     QCOMPARE(printedLine(*window.Calcbox), heated);
 }
 
