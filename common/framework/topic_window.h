@@ -137,6 +137,9 @@ public:
     void addExtraControl(const QString& name, const QList<vb::Control*>& controls);
 
 protected:
+    // Works the results out and redraws them for the values in force, then shows the warnings
+    // the drawing left: what every entry ends with, also after a window's own refusal.
+    void redrawForUser();
     // The window's table of sub-topics, row k for sub-topic k.
     void setSubTopics(std::vector<SubTopicRow> rows);
     // The row of SubTopic(TopicNumber), or nullptr when the window has no such sub-topic.
@@ -181,7 +184,6 @@ private:
     void setUpTriggers(const TriggerButtons& triggers);
     void applyTriggerCaptions(const SubTopicRow& row);
     void showExtraControls(const QStringList& shownNames);
-    void redrawForUser();
     void drawSubTopic(const SubTopicRow& row);
     void finishRedraw();
     const ValuePair* pairOf(int index) const;

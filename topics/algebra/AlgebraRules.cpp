@@ -76,7 +76,7 @@ void AlgebraRules::InputLabel_Change(int index) {
         const float inForce = index == 0 ? values.VariableA : values.VariableB;
         vb::skipOnError([&] { InputLabel[index].SetCaption(plainNumber(inForce)); });
         // The picture shows the values in force again, as after any other entry.
-        vb::skipOnError([this] { results(); });
+        redrawForUser();
         return;
     }
     CalcsButtonOn = False;
