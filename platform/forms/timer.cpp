@@ -8,6 +8,16 @@
 
 namespace vb {
 
+namespace {
+
+bool wallClockTicks = true;
+
+} // namespace
+
+void Timer::SetWallClockTicks(bool ticking) {
+    wallClockTicks = ticking;
+}
+
 Timer::Timer(QWidget* parent)
     : Control(parent)
     , timer_(new QTimer(this)) {
@@ -29,7 +39,7 @@ void Timer::SetEnabled(bool enabled) {
 
 void Timer::restart() {
     timer_->stop();
-    if (isRunning())
+    if (isRunning() && wallClockTicks)
         timer_->start(interval_);
 }
 

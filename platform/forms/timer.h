@@ -24,6 +24,11 @@ public:
     // false, raising nothing, when the timer is not running.
     bool TriggerTick();
 
+    // Whether running timers tick on the wall clock (the default). Tests turn it off before
+    // any window exists and raise every tick with TriggerTick, so that on a slow machine no
+    // tick arrives unasked while a test opens a window or waits for the window manager.
+    static void SetWallClockTicks(bool ticking);
+
 Q_SIGNALS:
     void Tick();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/forms/application_setup.h"
+#include "platform/forms/timer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -10,6 +11,7 @@
     int main(int argc, char* argv[]) {                                                             \
         QApplication app(argc, argv);                                                              \
         vb::configureApplication();                                                                \
+        vb::Timer::SetWallClockTicks(false);                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
