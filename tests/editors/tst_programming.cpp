@@ -115,8 +115,13 @@ private:
 };
 
 Programming* TestProgramming::open() {
-    return editor_test::openFromMenu<Programming>(*session_, ProgrammingItem,
-                                                  Programming::formName());
+    Programming* workbench =
+        editor_test::openFromMenu<Programming>(*session_, ProgrammingItem, Programming::formName());
+    // A still clock: on a slow machine a long run would otherwise be asked whether to stop.
+    // The tests of that question set a clock of their own.
+    if (workbench != nullptr)
+        workbench->scriptHost().clock = [] { return qint64{0}; };
+    return workbench;
 }
 
 void TestProgramming::opensFromTheMenu() {
