@@ -439,7 +439,8 @@ void ACtheory::OscilloscopeMeasurements() {
     draw::line(0, 65, 140, 0, 150, 0, LightMagenta);
     draw::text(70, 150, QStringLiteral("TIME/DIV = ") + FormatTime(s.timePerDivision),
                plainText(White));
-    draw::text(95, 165, QStringLiteral("Horizontal."), boldText(LightRed));
+    // Red on the green panel cannot be read (1.3:1); white, as the panel's other texts (5.1:1).
+    draw::text(95, 165, QStringLiteral("Horizontal."), boldText(White));
     draw::text(70, 190, QStringLiteral("VOLTS/DIV = ") + FormatVoltage(s.voltsPerDivision),
                plainText(White));
     draw::text(95, 205, QStringLiteral("Vertical."), boldText(Yellow));

@@ -10,8 +10,8 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
-#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/shared_windows.h"
@@ -32,18 +32,6 @@ namespace {
 
 QString fv(float value) {
     return FormatValue(value, 0);
-}
-
-// " = 0.04958 = 49.58mA": a result as a number, with the figures it shows with its unit, so
-// that a step worked from it holds.
-QString resultEnding(float value, const QString& withUnit) {
-    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(withUnit)) +
-           QStringLiteral(" = ") + withUnit;
-}
-
-// An earlier result carried into a step whose result prints as `resultText`.
-QString carried(float value, const QString& resultText) {
-    return FormatCarried(value, FiguresShown(resultText));
 }
 
 // A label with one subscript group ("Vsub(TH)"), size 8.
@@ -217,24 +205,24 @@ void CircuitTheorems::Superposition1() {
     draw::text(10, 15, QStringLiteral("With V2 shorted."), calc);
     draw::fraction(10, 45, QStringLiteral("R2 || R3"), fv(v.R2) + " × " + fv(v.R3),
                    fv(v.R2) + " + " + fv(v.R3), calc);
-    textAfter(45, resultEnding(s.r2ParallelR3, FormatResistance(s.r2ParallelR3)), calc);
+    textAfter(45, FormatRestated(s.r2ParallelR3, FormatResistance(s.r2ParallelR3)), calc);
     draw::fraction(10, 80, "Vb = " + fv(v.V1) + " ×", fv(s.r2ParallelR3),
                    fv(v.R1) + " + " + fv(s.r2ParallelR3), calc, draw::Equals::Hidden);
-    textAfter(80, resultEnding(s.vb, FormatVoltage(s.vb)), calc);
+    textAfter(80, FormatRestated(s.vb, FormatVoltage(s.vb)), calc);
     draw::text(10, 115, QStringLiteral("With V1 shorted."), calc);
     draw::fraction(10, 145, QStringLiteral("R1 || R3"), fv(v.R1) + " × " + fv(v.R3),
                    fv(v.R1) + " + " + fv(v.R3), calc);
-    textAfter(145, resultEnding(s.r1ParallelR3, FormatResistance(s.r1ParallelR3)), calc);
+    textAfter(145, FormatRestated(s.r1ParallelR3, FormatResistance(s.r1ParallelR3)), calc);
     draw::fraction(10, 180, "Va = " + fv(v.V2) + " ×", fv(s.r1ParallelR3),
                    fv(v.R2) + " + " + fv(s.r1ParallelR3), calc, draw::Equals::Hidden);
-    textAfter(180, resultEnding(s.va, FormatVoltage(s.va)), calc);
+    textAfter(180, FormatRestated(s.va, FormatVoltage(s.va)), calc);
     draw::text(10, 210,
-               "Voltage across R3 = " + carried(s.va, FormatVoltage(s.acrossR3)) + " +  " +
-                   carried(s.vb, FormatVoltage(s.acrossR3)) +
-                   resultEnding(s.acrossR3, FormatVoltage(s.acrossR3)),
+               "Voltage across R3 = " + FormatCarriedFor(s.va, FormatVoltage(s.acrossR3)) + " +  " +
+                   FormatCarriedFor(s.vb, FormatVoltage(s.acrossR3)) +
+                   FormatRestated(s.acrossR3, FormatVoltage(s.acrossR3)),
                calc);
     draw::fraction(10, 240, QStringLiteral("Current through R3"), fv(s.acrossR3), fv(v.R3), calc);
-    textAfter(240, resultEnding(s.throughR3, FormatCurrent(s.throughR3)), calc);
+    textAfter(240, FormatRestated(s.throughR3, FormatCurrent(s.throughR3)), calc);
 }
 
 // The equivalent circuit of sub-topic 0 with V2 shorted: V1 drives R1 into R2 || R3.
@@ -325,17 +313,17 @@ void CircuitTheorems::Superposition2() {
     draw::text(10, 15, QStringLiteral("With V2 shorted."), calc);
     draw::fraction(10, 40, "VR = " + fv(v.V1) + " ×", QStringLiteral("5"),
                    fv(v.Ra) + " + 5 + " + fv(c.r1ParallelRb), calc, draw::Equals::Hidden);
-    textAfter(40, resultEnding(c.vrFromV1, FormatVoltage(c.vrFromV1)), calc);
+    textAfter(40, FormatRestated(c.vrFromV1, FormatVoltage(c.vrFromV1)), calc);
     draw::text(10, 70, QStringLiteral("With V1 shorted."), calc);
     draw::fraction(10, 100, "VR = " + fv(v.V2) + " ×", QStringLiteral("5"), fv(v.Ra) + " +  5",
                    calc, draw::Equals::Hidden);
     draw::fraction(draw::afterLast(5), 100, QStringLiteral("×"), fv(c.r1ParallelConductorAndRa),
                    fv(c.r1ParallelConductorAndRa) + " + " + fv(v.Rb), calc, draw::Equals::Hidden);
-    textAfter(100, resultEnding(c.vrFromV2, FormatVoltage(c.vrFromV2)), calc);
+    textAfter(100, FormatRestated(c.vrFromV2, FormatVoltage(c.vrFromV2)), calc);
     draw::text(10, 135,
-               "VR = " + carried(c.vrFromV1, FormatVoltage(c.vr)) + sign +
-                   carried(c.vrFromV2, FormatVoltage(c.vr)) +
-                   resultEnding(c.vr, FormatVoltage(c.vr)),
+               "VR = " + FormatCarriedFor(c.vrFromV1, FormatVoltage(c.vr)) + sign +
+                   FormatCarriedFor(c.vrFromV2, FormatVoltage(c.vr)) +
+                   FormatRestated(c.vr, FormatVoltage(c.vr)),
                calc);
 }
 
@@ -436,24 +424,27 @@ void CircuitTheorems::ConstantVoltageSource() {
     useCalcbox();
     const TextStyle calc = CalculationText;
     draw::fraction(10, 25, QStringLiteral("Short circuit current Is"), fv(v.V1), fv(v.Rs), calc);
-    textAfter(25, resultEnding(s.shortCircuitCurrent, FormatCurrent(s.shortCircuitCurrent)), calc);
+    textAfter(25, FormatRestated(s.shortCircuitCurrent, FormatCurrent(s.shortCircuitCurrent)),
+              calc);
     draw::fraction(
-        10, 55, "Iload = " + carried(s.shortCircuitCurrent, FormatCurrent(s.dividerCurrent)) + " ×",
+        10, 55,
+        "Iload = " + FormatCarriedFor(s.shortCircuitCurrent, FormatCurrent(s.dividerCurrent)) +
+            " ×",
         fv(v.Rs), fv(v.Rs) + " + " + fv(v.Rload), calc, draw::Equals::Hidden);
-    textAfter(55, resultEnding(s.dividerCurrent, FormatCurrent(s.dividerCurrent)), calc);
+    textAfter(55, FormatRestated(s.dividerCurrent, FormatCurrent(s.dividerCurrent)), calc);
     draw::text(10, 85, QStringLiteral("or"), calc);
     draw::fraction(10, 115, QStringLiteral("Iload"), fv(v.V1), fv(v.Rs) + " + " + fv(v.Rload),
                    calc);
-    textAfter(115, resultEnding(s.loadCurrent, FormatCurrent(s.loadCurrent)), calc);
+    textAfter(115, FormatRestated(s.loadCurrent, FormatCurrent(s.loadCurrent)), calc);
     draw::text(10, 145,
                "Vload = " + fv(v.Rload) + " × " +
-                   carried(s.loadCurrent, FormatVoltage(s.loadVoltage)) + " = " +
+                   FormatCarriedFor(s.loadCurrent, FormatVoltage(s.loadVoltage)) + " = " +
                    FormatVoltage(s.loadVoltage),
                calc);
     draw::text(10, 175,
                "Voltage appearing across Rs = " + fv(v.V1) + " - " +
-                   carried(s.loadVoltage, FormatVoltage(s.sourceDrop)) +
-                   resultEnding(s.sourceDrop, FormatVoltage(s.sourceDrop)),
+                   FormatCarriedFor(s.loadVoltage, FormatVoltage(s.sourceDrop)) +
+                   FormatRestated(s.sourceDrop, FormatVoltage(s.sourceDrop)),
                calc);
 }
 
@@ -495,19 +486,20 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     const TextStyle calc = CalculationText;
     draw::fraction(10, 25, "V = " + fv(v.Is) + " ×", fv(v.Rp) + " × " + fv(v.Rload),
                    fv(v.Rp) + " + " + fv(v.Rload), calc, draw::Equals::Hidden);
-    textAfter(25, resultEnding(g.generatorVoltage, FormatVoltage(g.generatorVoltage)), calc);
+    textAfter(25, FormatRestated(g.generatorVoltage, FormatVoltage(g.generatorVoltage)), calc);
     draw::fraction(10, 65, QStringLiteral("Iload"),
-                   carried(g.generatorVoltage, FormatCurrent(v.Iload)), fv(v.Rload), calc);
-    textAfter(65, resultEnding(v.Iload, FormatCurrent(v.Iload)), calc);
+                   FormatCarriedFor(g.generatorVoltage, FormatCurrent(v.Iload)), fv(v.Rload), calc);
+    textAfter(65, FormatRestated(v.Iload, FormatCurrent(v.Iload)), calc);
     draw::fraction(10, 105, QStringLiteral("IRp"),
-                   carried(g.generatorVoltage, FormatCurrent(g.rpCurrent)), fv(v.Rp), calc);
-    textAfter(105, resultEnding(g.rpCurrent, FormatCurrent(g.rpCurrent)), calc);
-    draw::text(
-        10, 140,
-        "Total generator current Is = " + carried(g.rpCurrent, FormatCurrent(g.totalCurrent)) +
-            " + " + carried(v.Iload, FormatCurrent(g.totalCurrent)) +
-            resultEnding(g.totalCurrent, FormatCurrent(g.totalCurrent)),
-        calc);
+                   FormatCarriedFor(g.generatorVoltage, FormatCurrent(g.rpCurrent)), fv(v.Rp),
+                   calc);
+    textAfter(105, FormatRestated(g.rpCurrent, FormatCurrent(g.rpCurrent)), calc);
+    draw::text(10, 140,
+               "Total generator current Is = " +
+                   FormatCarriedFor(g.rpCurrent, FormatCurrent(g.totalCurrent)) + " + " +
+                   FormatCarriedFor(v.Iload, FormatCurrent(g.totalCurrent)) +
+                   FormatRestated(g.totalCurrent, FormatCurrent(g.totalCurrent)),
+               calc);
 }
 
 // ---- Thévenin and Norton ----
@@ -585,20 +577,21 @@ void CircuitTheorems::Thevenin1() {
     const TextStyle calc = CalculationText;
     draw::fraction(10, 25, "Vout = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2), calc,
                    draw::Equals::Hidden);
-    textAfter(25, resultEnding(t.vout, FormatVoltage(t.vout)), calc);
+    textAfter(25, FormatRestated(t.vout, FormatVoltage(t.vout)), calc);
     draw::fraction(10, 55, QStringLiteral("Rsub(TH)"), fv(v.R1) + " × " + fv(v.R2),
                    fv(v.R1) + " + " + fv(v.R2), calc);
-    textAfter(55, resultEnding(t.rth, FormatResistance(t.rth)), calc);
+    textAfter(55, FormatRestated(t.rth, FormatResistance(t.rth)), calc);
     const QString vthText = FormatVoltage(t.vth);
     richText(10, 85,
-             "Vsub(TH) = " + carried(t.vout, vthText) + "  - (" + carried(v.Iload, vthText) +
-                 " × " + carried(t.rth, vthText) + ")" + resultEnding(t.vth, vthText),
+             "Vsub(TH) = " + FormatCarriedFor(t.vout, vthText) + "  - (" +
+                 FormatCarriedFor(v.Iload, vthText) + " × " + FormatCarriedFor(t.rth, vthText) +
+                 ")" + FormatRestated(t.vth, vthText),
              LightBlue);
     const QString rloadText = fv(v.Rload);
-    draw::fraction(10, 115, QStringLiteral("Rload"), carried(t.vth, rloadText),
-                   carried(v.Iload, rloadText), calc);
+    draw::fraction(10, 115, QStringLiteral("Rload"), FormatCarriedFor(t.vth, rloadText),
+                   FormatCarriedFor(v.Iload, rloadText), calc);
     textAfter(115,
-              loadPossible ? resultEnding(v.Rload, FormatResistance(v.Rload))
+              loadPossible ? FormatRestated(v.Rload, FormatResistance(v.Rload))
                            : " = " + FormatResistance(v.Rload),
               calc);
 }
@@ -659,10 +652,10 @@ void CircuitTheorems::Thevenin2() {
     const TextStyle calc = CalculationText;
     draw::fraction(10, 25, "Vsub(TH) = " + fv(v.V1) + " ×", fv(v.R1),
                    fv(v.Rs) + " + " + vb::CStr(v.R1), calc, draw::Equals::Hidden);
-    textAfter(25, resultEnding(t.vth, FormatVoltage(t.vth)), calc);
+    textAfter(25, FormatRestated(t.vth, FormatVoltage(t.vth)), calc);
     draw::fraction(10, 70, QStringLiteral("Rsub(TH)"), fv(v.Rs) + " × " + fv(v.R1),
                    fv(v.Rs) + " + " + vb::CStr(v.R1), calc);
-    textAfter(70, " + " + fv(v.R2) + resultEnding(t.rth, FormatResistance(t.rth)), calc);
+    textAfter(70, " + " + fv(v.R2) + FormatRestated(t.rth, FormatResistance(t.rth)), calc);
 }
 
 // The voltage across e-f stands right of its arrow. When it would reach the load's labels it is
@@ -764,21 +757,21 @@ void CircuitTheorems::NortonTheorem() {
         textAfter(y, rest, CalculationText);
     };
     line(25, "Requiv (ab) = " + fv(v.R1) + " + ", fv(v.R2) + " × " + fv(v.R3),
-         fv(v.R2) + " + " + fv(v.R3), hidden, resultEnding(n.requiv, FormatResistance(n.requiv)));
+         fv(v.R2) + " + " + fv(v.R3), hidden, FormatRestated(n.requiv, FormatResistance(n.requiv)));
     line(55, "I", fv(v.V1), fv(n.requiv), shown,
-         resultEnding(n.supplyCurrent, FormatCurrent(n.supplyCurrent)));
-    line(85, "In = " + carried(n.supplyCurrent, FormatCurrent(n.in)) + " ×", fv(v.R2),
-         fv(v.R2) + " + " + fv(v.R3), hidden, resultEnding(n.in, FormatCurrent(n.in)));
+         FormatRestated(n.supplyCurrent, FormatCurrent(n.supplyCurrent)));
+    line(85, "In = " + FormatCarriedFor(n.supplyCurrent, FormatCurrent(n.in)) + " ×", fv(v.R2),
+         fv(v.R2) + " + " + fv(v.R3), hidden, FormatRestated(n.in, FormatCurrent(n.in)));
     line(115, Thev + " Vsub(TH) = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
-         hidden, resultEnding(n.vth, FormatVoltage(n.vth)));
+         hidden, FormatRestated(n.vth, FormatVoltage(n.vth)));
     line(150, Thev + " Rsub(TH) = ", fv(v.R1) + " × " + fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
-         hidden, " + " + fv(v.R3) + resultEnding(n.rn, FormatResistance(n.rn)));
-    line(185, "V(ef) = " + carried(n.in, FormatVoltage(n.vef)) + " ×",
-         carried(n.rn, FormatVoltage(n.vef)) + " × " + fv(v.Rload),
-         carried(n.rn, FormatVoltage(n.vef)) + " + " + fv(v.Rload), hidden,
-         resultEnding(n.vef, FormatVoltage(n.vef)));
-    line(220, "Iload", carried(n.vef, FormatCurrent(v.Iload)), fv(v.Rload), shown,
-         resultEnding(v.Iload, FormatCurrent(v.Iload)));
+         hidden, " + " + fv(v.R3) + FormatRestated(n.rn, FormatResistance(n.rn)));
+    line(185, "V(ef) = " + FormatCarriedFor(n.in, FormatVoltage(n.vef)) + " ×",
+         FormatCarriedFor(n.rn, FormatVoltage(n.vef)) + " × " + fv(v.Rload),
+         FormatCarriedFor(n.rn, FormatVoltage(n.vef)) + " + " + fv(v.Rload), hidden,
+         FormatRestated(n.vef, FormatVoltage(n.vef)));
+    line(220, "Iload", FormatCarriedFor(n.vef, FormatCurrent(v.Iload)), fv(v.Rload), shown,
+         FormatRestated(v.Iload, FormatCurrent(v.Iload)));
 }
 
 // ---- maximum power transfer ----
@@ -822,18 +815,18 @@ void CircuitTheorems::MaximumPowerTransfer() {
     useCalcbox();
     const TextStyle calc = CalculationText;
     draw::fraction(10, 25, QStringLiteral("I"), fv(v.V1), fv(v.Rs) + " + " + fv(v.Rload), calc);
-    textAfter(25, resultEnding(t.current, FormatCurrent(t.current)), calc);
+    textAfter(25, FormatRestated(t.current, FormatCurrent(t.current)), calc);
     draw::text(10, 50,
-               "Actual Power transfer = " + carried(t.current, FormatPower(t.power)) + Squared +
-                   " × " + fv(v.Rload),
+               "Actual Power transfer = " + FormatCarriedFor(t.current, FormatPower(t.power)) +
+                   Squared + " × " + fv(v.Rload),
                calc);
-    textAfter(50, resultEnding(t.power, FormatPower(t.power)), calc);
+    textAfter(50, FormatRestated(t.power, FormatPower(t.power)), calc);
     draw::fraction(10, 80, QStringLiteral("Imax"), fv(v.V1), fv(v.Rs), calc);
     const float quotient = v.V1 / v.Rs;
     textAfter(80, " = " + fv(quotient) + " = " + FormatCurrent(t.maximumCurrent), calc);
     draw::fraction(10, 115, QStringLiteral("Max Available Power"), fv(v.V1) + Squared,
                    "4 × " + fv(v.Rs), calc);
-    textAfter(115, resultEnding(t.maximumPower, FormatPower(t.maximumPower)), calc);
+    textAfter(115, FormatRestated(t.maximumPower, FormatPower(t.maximumPower)), calc);
 
     // The last step: a chart window that fails ends the drawing here, and the redraw goes on.
     fillPowerChart(t.power, t.resistances, t.powers);

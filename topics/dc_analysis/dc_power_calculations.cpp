@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -21,7 +22,7 @@ float single(double value) {
 }
 
 QString resultEnding(float q, QString (*format)(float)) {
-    return QStringLiteral("= ") + fv(q) + QStringLiteral(" = ") + format(q);
+    return FormatRestated(q, format(q));
 }
 
 } // namespace
@@ -83,8 +84,7 @@ DcSeriesPowers dcSeriesPowers(float i, float r1, float r2, float r3) {
 }
 
 QString dcSeriesPowerWorking(float i, float r, float p) {
-    return times(fv(i) + Squared, fv(r)) + QStringLiteral(" = ") + fv(p) + QStringLiteral(" = ") +
-           FormatPower(p);
+    return times(fv(i) + Squared, fv(r)) + FormatRestated(p, FormatPower(p));
 }
 
 DcParallelPowers dcParallelPowers(float v, float r1, float r2, float r3) {

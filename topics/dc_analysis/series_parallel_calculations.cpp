@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ float furtherSeriesParallel(float r1, float r2, float r3, float r4, float r5) {
 }
 
 QString resistanceEnding(float r) {
-    return QStringLiteral(" = ") + FormatValue(r, 0) + QStringLiteral(" = ") + FormatResistance(r);
+    return FormatRestated(r, FormatResistance(r));
 }
 
 TriangleReading triangleReading(QPointF r1Pointer, QPointF r2Pointer) {

@@ -2,6 +2,7 @@
 #include "topics/electrical_fundamentals/conductor_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -40,12 +41,12 @@ CableResult solveCableRun(const CableRun& run) {
 }
 
 WorkedLine cableResistanceLine(const CableRun& run, const CableResult& result) {
-    return {.text = QStringLiteral("Total Cable Resistance = (") +
-                    FormatValue(run.resistancePerMetre, 0) + SpacedTimes +
-                    FormatValue(run.lengthCm / CentimetresPerMetre, 0) + QStringLiteral(")") +
-                    SpacedTimes + FormatValue(ConductorsPerCable, 0) + QStringLiteral(" = ") +
-                    FormatValue(result.cableResistance, 0) + QStringLiteral(" = ") +
-                    FormatResistance(result.cableResistance)};
+    return {.text =
+                QStringLiteral("Total Cable Resistance = (") +
+                FormatValue(run.resistancePerMetre, 0) + SpacedTimes +
+                FormatValue(run.lengthCm / CentimetresPerMetre, 0) + QStringLiteral(")") +
+                SpacedTimes + FormatValue(ConductorsPerCable, 0) +
+                FormatRestated(result.cableResistance, FormatResistance(result.cableResistance))};
 }
 
 WorkedLine cableCurrentLine(const CableRun& run, const CableResult& result) {
@@ -53,13 +54,11 @@ WorkedLine cableCurrentLine(const CableRun& run, const CableResult& result) {
             .numerator = FormatValue(run.supplyVoltage, 0),
             .denominator = FormatValue(result.cableResistance, 0) + QStringLiteral(" + ") +
                            FormatValue(run.loadResistance, 0),
-            .text = QStringLiteral(" = ") + FormatValue(result.current, 0) + QStringLiteral(" = ") +
-                    FormatCurrent(result.current)};
+            .text = FormatRestated(result.current, FormatCurrent(result.current))};
 }
 
 WorkedLine loadVoltageLine(const CableRun& run, const CableResult& result) {
     return {.text = QStringLiteral("Vout = ") + FormatValue(result.current, 0) + SpacedTimes +
-                    FormatValue(run.loadResistance, 0) + QStringLiteral(" = ") +
-                    FormatValue(result.loadVoltage, 0) + QStringLiteral(" = ") +
-                    FormatVoltage(result.loadVoltage)};
+                    FormatValue(run.loadResistance, 0) +
+                    FormatRestated(result.loadVoltage, FormatVoltage(result.loadVoltage))};
 }

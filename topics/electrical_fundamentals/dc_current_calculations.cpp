@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -36,8 +37,7 @@ WorkedLine sumLine(const QString& name, const BranchCurrents& branches) {
 // "IR1 = 0.50 - 0.30 = 0.20 = 200mA"
 WorkedLine nodeLine(const QString& name, float a, const QString& sign, float b, float result) {
     return {.text = name + QStringLiteral(" = ") + FormatValue(a, 0) + sign + FormatValue(b, 0) +
-                    QStringLiteral(" = ") + FormatValue(result, 0) + QStringLiteral(" = ") +
-                    FormatCurrent(result)};
+                    FormatRestated(result, FormatCurrent(result))};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -14,8 +15,7 @@ WorkedLine ratioLine(float inputVoltage, float r1, float lower, float outputVolt
                      Times + QLatin1Char(' '),
             .numerator = FormatValue(lower, 0),
             .denominator = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(lower, 0),
-            .text = QStringLiteral("= ") + FormatValue(outputVoltage, 0) + QStringLiteral(" = ") +
-                    FormatVoltage(outputVoltage)};
+            .text = FormatRestated(outputVoltage, FormatVoltage(outputVoltage))};
 }
 
 } // namespace

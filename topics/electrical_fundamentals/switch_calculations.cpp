@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -31,8 +32,7 @@ WorkedLine pushSwitchWorkedLine(float bulbVoltage) {
     return {.label = QStringLiteral("Circuit Current"),
             .numerator = FormatValue(bulbVoltage, 0),
             .denominator = constantText(BulbResistance),
-            .text = QStringLiteral(" = ") + FormatValue(current, 0) + QStringLiteral(" = ") +
-                    FormatCurrent(current)};
+            .text = FormatRestated(current, FormatCurrent(current))};
 }
 
 LoadedBattery loadBattery(float emf, float load) {

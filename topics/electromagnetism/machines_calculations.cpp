@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -33,7 +34,7 @@ WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float ve
     return {.label = QStringLiteral("E (EMF) = 2 ") + Times,
             .numerator = timesJoined({fv(fluxLines), fv(lengthCm / 100.0), fv(velocity)}),
             .denominator = fv(1e6),
-            .text = QStringLiteral(" = ") + fv(emf) + QStringLiteral(" = ") + FormatVoltage(emf),
+            .text = FormatRestated(emf, FormatVoltage(emf)),
             .labelEquals = false};
 }
 
@@ -56,8 +57,7 @@ WorkedLine machinesAverageEmfLine(float turns, float fluxLines, const MachinesQu
     return {.label = QStringLiteral("Average EMF = 2 ") + Times,
             .numerator = timesJoined({fv(fluxLines), fv(turns), fv(q.perSecond)}),
             .denominator = QStringLiteral("100000000"),
-            .text = QStringLiteral(" = ") + fv(q.averageEmf) + QStringLiteral(" = ") +
-                    FormatVoltage(q.averageEmf),
+            .text = FormatRestated(q.averageEmf, FormatVoltage(q.averageEmf)),
             .labelEquals = false};
 }
 

@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -56,8 +57,8 @@ WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
             .numerator = fv(flux),
             .denominator = vb::CStr(pole.areaSquareMetres),
             .text = std::isfinite(pole.fluxDensity)
-                        ? QStringLiteral(" = ") + fv(pole.fluxDensity) + QStringLiteral(" = ") +
-                              FormatDecimal(pole.fluxDensity, -1) + QStringLiteral("T")
+                        ? FormatRestated(pole.fluxDensity, FormatDecimal(pole.fluxDensity, -1)) +
+                              QStringLiteral("T")
                         : QStringLiteral(" = ") + vb::UndefinedText};
 }
 
@@ -163,20 +164,23 @@ MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns
 
 QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t turns,
                                           float coilResistance, const MagnetismInduction& m) {
+    // The entries and the EMF are carried with the figures each step's result shows.
+    const QString rateText = FormatFlux(m.rate) + QStringLiteral("/sec");
+    const QString currentText = FormatCurrent(m.current);
     return {
         {.label = QStringLiteral("Average rate of flux change"),
-         .numerator = fv(flux),
-         .denominator = fv(time),
-         .text = QStringLiteral(" = ") + FormatFlux(m.rate) + QStringLiteral("/sec")},
+         .numerator = FormatCarriedFor(flux, rateText),
+         .denominator = FormatCarriedFor(time, rateText),
+         .text = QStringLiteral(" = ") + rateText},
         // The rate is carried with a figure more than the EMF shows, so that the product holds.
         {.text = QStringLiteral("EMF across coil = -") + fv(turns) + times() +
                  FormatCarried(m.rate, FiguresShown(FormatVoltage(m.emf)) + 1) +
                  QStringLiteral(" = -") + FormatVoltage(m.emf)},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
-         .numerator = fv(m.emf == 0 ? 0.0f : -m.emf),
-         .denominator = fv(coilResistance) + QStringLiteral(" + 5"),
-         .text = QStringLiteral(" = -") + FormatCurrent(m.current)},
+         .numerator = FormatCarriedFor(m.emf == 0 ? 0.0f : -m.emf, currentText),
+         .denominator = FormatCarriedFor(coilResistance, currentText) + QStringLiteral(" + 5"),
+         .text = QStringLiteral(" = -") + currentText},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -14,10 +15,6 @@
 namespace {
 
 QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
-QString fv(double value) {
     return FormatValue(value, 0);
 }
 
@@ -37,11 +34,6 @@ float square(float value) {
 // An earlier result carried into a step, with as many figures as the step's result shows.
 QString carried(float value, const QString& result) {
     return FormatCarried(value, FiguresShown(result));
-}
-
-// " = number = text": the number restates the result with the figures its text shows.
-QString restated(float value, const QString& text) {
-    return QStringLiteral(" = ") + carried(value, text) + QStringLiteral(" = ") + text;
 }
 
 } // namespace
@@ -76,13 +68,11 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
         {.label = QStringLiteral("Transformation ratio"),
          .numerator = turns(n2),
          .denominator = turns(n1),
-         .text = QStringLiteral(" = ") + fv(r.ratio) + QStringLiteral(" = ") +
-                 FormatDecimal(r.ratio, -1)},
+         .text = FormatRestated(r.ratio, FormatDecimal(r.ratio, -1))},
         {.label = QStringLiteral("EMF per turn"),
          .numerator = fv(v1),
          .denominator = turns(n1),
-         .text = QStringLiteral(" = ") + fv(r.emfPerTurn) + QStringLiteral(" = ") +
-                 FormatVoltage(r.emfPerTurn)},
+         .text = FormatRestated(r.emfPerTurn, FormatVoltage(r.emfPerTurn))},
         {.text = QStringLiteral("V2 = ") + fv(r.emfPerTurn) + QLatin1Char(' ') + Times +
                  QLatin1Char(' ') + turns(n2) + QStringLiteral(" = ") +
                  FormatVoltage(r.secondaryVoltage)},
@@ -96,11 +86,10 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
         {.label = QStringLiteral("Rload Power"),
          .numerator = fv(r.secondaryVoltage) + Squared,
          .denominator = fv(load),
-         .text = QStringLiteral(" = ") + fv(r.loadPower) + QStringLiteral(" = ") +
-                 FormatPower(r.loadPower)},
+         .text = FormatRestated(r.loadPower, FormatPower(r.loadPower))},
         {.text = QStringLiteral("Power into primary winding = ") + fv(v1) + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + fv(r.primaryCurrent) + QStringLiteral(" = ") +
-                 fv(r.primaryPower) + QStringLiteral(" = ") + FormatPower(r.primaryPower)},
+                 Times + QLatin1Char(' ') + fv(r.primaryCurrent) +
+                 FormatRestated(r.primaryPower, FormatPower(r.primaryPower))},
     };
 }
 
@@ -133,25 +122,21 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
         {.label = QStringLiteral("Rload"),
          .numerator = fv(v2),
          .denominator = fv(i2),
-         .text =
-             QStringLiteral(" = ") + fv(r.load) + QStringLiteral(" = ") + FormatResistance(r.load)},
+         .text = FormatRestated(r.load, FormatResistance(r.load))},
         {.label = timesLabel(QStringLiteral("V1 = ") + fv(v2)),
          .numerator = turns(n1),
          .denominator = turns(n2),
-         .text = QStringLiteral(" = ") + fv(r.primaryVoltage) + QStringLiteral(" = ") +
-                 FormatVoltage(r.primaryVoltage),
+         .text = FormatRestated(r.primaryVoltage, FormatVoltage(r.primaryVoltage)),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("I1 = ") + fv(i2)),
          .numerator = turns(n2),
          .denominator = turns(n1),
-         .text = QStringLiteral(" = ") + fv(r.primaryCurrent) + QStringLiteral(" = ") +
-                 FormatCurrent(r.primaryCurrent),
+         .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent)),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("Zin = ") + fv(r.load)),
          .numerator = turns(n1) + Squared,
          .denominator = turns(n2) + Squared,
-         .text = QStringLiteral(" = ") + fv(r.inputImpedance) + QStringLiteral(" = ") +
-                 FormatResistance(r.inputImpedance),
+         .text = FormatRestated(r.inputImpedance, FormatResistance(r.inputImpedance)),
          .labelEquals = false},
         {.label = QStringLiteral("Transformation ratio"),
          .numerator = turns(n2),
@@ -185,31 +170,29 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
         {.label = QStringLiteral("Primary current I1"),
          .numerator = fv(v1),
          .denominator = fv(rin) + QStringLiteral(" + ") + fv(rin),
-         .text = QStringLiteral(" = ") + fv(r.primaryCurrent) + QStringLiteral(" = ") +
-                 FormatCurrent(r.primaryCurrent)},
+         .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent))},
         {.label = timesLabel(QStringLiteral("Secondary current I2 = ") +
                              carried(r.primaryCurrent, FormatCurrent(r.secondaryCurrent))),
          .numerator = turns(n1),
          .denominator = turns(n2),
          // Without secondary turns the ratio has no value, whatever I2 was before.
          .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
-                         : restated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent)),
+                         : FormatRestated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent)),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("Rload = ") + fv(rin)),
          .numerator = turns(n2) + Squared,
          .denominator = turns(n1) + Squared,
-         .text =
-             QStringLiteral(" = ") + fv(r.load) + QStringLiteral(" = ") + FormatResistance(r.load),
+         .text = FormatRestated(r.load, FormatResistance(r.load)),
          .labelEquals = false},
         {.text = QStringLiteral("Input power = ") +
                  carried(r.primaryCurrent, FormatPower(r.inputPower)) + Squared + QLatin1Char(' ') +
                  Times + QLatin1Char(' ') + fv(rin) +
-                 restated(r.inputPower, FormatPower(r.inputPower))},
+                 FormatRestated(r.inputPower, FormatPower(r.inputPower))},
         {.text = QStringLiteral("Output power = ") +
                  carried(r.secondaryCurrent, FormatPower(r.outputPower)) + Squared +
                  QLatin1Char(' ') + Times + QLatin1Char(' ') +
                  carried(r.load, FormatPower(r.outputPower)) +
-                 restated(r.outputPower, FormatPower(r.outputPower))},
+                 FormatRestated(r.outputPower, FormatPower(r.outputPower))},
     };
 }
 
@@ -234,16 +217,13 @@ QList<WorkedLine> autoTransformerLines(float rating, float v1, float v2,
         {.label = QStringLiteral("Primary current I1"),
          .numerator = fv(rating),
          .denominator = fv(v1),
-         .text = QStringLiteral(" = ") + fv(r.primaryCurrent) + QStringLiteral(" = ") +
-                 FormatCurrent(r.primaryCurrent)},
+         .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent))},
         {.label = QStringLiteral("Secondary current I2"),
          .numerator = fv(rating),
          .denominator = fv(v2),
-         .text = QStringLiteral(" = ") + fv(r.secondaryCurrent) + QStringLiteral(" = ") +
-                 FormatCurrent(r.secondaryCurrent)},
+         .text = FormatRestated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent))},
         {.text = QStringLiteral("Current in lower winding = ") + fv(r.secondaryCurrent) +
-                 QStringLiteral(" - ") + fv(r.primaryCurrent) + QStringLiteral(" = ") +
-                 fv(r.lowerWindingCurrent) + QStringLiteral(" = ") +
-                 FormatCurrent(r.lowerWindingCurrent)},
+                 QStringLiteral(" - ") + fv(r.primaryCurrent) +
+                 FormatRestated(r.lowerWindingCurrent, FormatCurrent(r.lowerWindingCurrent))},
     };
 }

@@ -11,6 +11,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -251,8 +252,7 @@ void ElectricalTariff::ShowEnergyTariff() {
                      {.label = QStringLiteral("Current I"),
                       .numerator = fv(v.VoltageV),
                       .denominator = fv(v.ElementR),
-                      .text = QStringLiteral(" = ") + fv(e.current) + QStringLiteral(" = ") +
-                              FormatCurrent(e.current)},
+                      .text = FormatRestated(e.current, FormatCurrent(e.current))},
                      CalculationText);
     draw::text(10, 60, tariffPowerLine(e.current, v.ElementR), CalculationText);
     draw::text(10, 90, tariffWorkLine(v.TimeT, e), CalculationText);

@@ -11,6 +11,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -49,12 +50,6 @@ QString fv(float value) {
 // that working the step from the printed numbers gives that result.
 QString carried(float value, const QString& result) {
     return FormatCarried(value, FiguresShown(result) + 1);
-}
-
-// " = number = text": the number restates the result with the figures its text shows.
-QString restated(float value, const QString& text) {
-    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
-           QStringLiteral(" = ") + text;
 }
 
 TextStyle text(std::int32_t colour) {
@@ -348,20 +343,20 @@ void PowerSupply::HalfWaveRectifier() {
     const QString rippleText = FormatVoltage(r.ripple);
     draw::text(10, 30,
                QStringLiteral("Voltage drop Rs = ") + carried(r.peakCurrent, drop) + u' ' + Times +
-                   u' ' + fv(v.SeriesResistance) + restated(r.seriesDrop, drop),
+                   u' ' + fv(v.SeriesResistance) + FormatRestated(r.seriesDrop, drop),
                CalculationText);
     draw::text(10, 60,
                QStringLiteral("Peak load Voltage = ") + fv(v.SourceVoltage) +
                    QStringLiteral(" - (") + carried(r.seriesDrop, peakLoad) +
-                   QStringLiteral(" + 0.6)") + restated(r.peakLoadVoltage, peakLoad),
+                   QStringLiteral(" + 0.6)") + FormatRestated(r.peakLoadVoltage, peakLoad),
                CalculationText);
     workedFraction(10, 90, QStringLiteral("Peak Current"),
                    fv(v.SourceVoltage) + QStringLiteral(" - 0.6"),
                    fv(v.RectifierLoadResistance) + QStringLiteral(" + ") + fv(v.SeriesResistance),
-                   restated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
+                   FormatRestated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
     workedFraction(10, 120, QStringLiteral("Ripple Voltage"), carried(r.peakCurrent, rippleText),
                    QStringLiteral("50 ") + Times + u' ' + fv(v.SmoothingCapacitance),
-                   restated(r.ripple, rippleText), CalculationText);
+                   FormatRestated(r.ripple, rippleText), CalculationText);
 }
 
 // ---- sub-topic 1: the bridge rectifier ----
@@ -452,10 +447,10 @@ void PowerSupply::BridgeRectifier() {
     const QString rippleText = FormatVoltage(r.ripple);
     workedFraction(10, 50, QStringLiteral("Iload"), fv(r.peakLoadVoltage),
                    fv(v.RectifierLoadResistance),
-                   restated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
+                   FormatRestated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
     workedFraction(10, 75, QStringLiteral("Ripple voltage"), carried(r.peakCurrent, rippleText),
                    QStringLiteral("100 ") + Times + u' ' + fv(v.SmoothingCapacitance),
-                   restated(r.ripple, rippleText), CalculationText);
+                   FormatRestated(r.ripple, rippleText), CalculationText);
 }
 
 // ---- sub-topic 2: the Zener diode's characteristic ----
@@ -559,12 +554,12 @@ void PowerSupply::ZenerVoltageRegulation() {
     useCalcbox();
     draw::text(10, 25,
                QStringLiteral("Voltage dropped across R1 = ") + fv(v.SourceVoltage) +
-                   QStringLiteral(" - ") + fv(v.ZenerVoltage) + QStringLiteral(" = ") + fv(z.drop) +
-                   QStringLiteral(" = ") + FormatVoltage(z.drop),
+                   QStringLiteral(" - ") + fv(v.ZenerVoltage) +
+                   FormatRestated(z.drop, FormatVoltage(z.drop)),
                CalculationText);
     workedFraction(10, 50, QStringLiteral("I"),
                    fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
-                   fv(v.SeriesResistorR1), restated(z.current, FormatCurrent(z.current)),
+                   fv(v.SeriesResistorR1), FormatRestated(z.current, FormatCurrent(z.current)),
                    CalculationText);
 }
 
@@ -621,14 +616,13 @@ void PowerSupply::ZenerSeriesResistor() {
     useCalcbox();
     draw::text(10, 25,
                QStringLiteral("Total current Iin = ") + fv(loadCurrent) + QStringLiteral(" + ") +
-                   fv(v.ZenerCurrent) + restated(s.inputCurrent, FormatCurrent(s.inputCurrent)),
+                   fv(v.ZenerCurrent) +
+                   FormatRestated(s.inputCurrent, FormatCurrent(s.inputCurrent)),
                CalculationText);
     workedFraction(10, 50, QStringLiteral("Series R"),
                    fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
                    fv(loadCurrent) + QStringLiteral(" + ") + fv(v.ZenerCurrent),
-                   QStringLiteral(" = ") + fv(s.resistor) + QStringLiteral(" = ") +
-                       FormatResistance(s.resistor),
-                   CalculationText);
+                   FormatRestated(s.resistor, FormatResistance(s.resistor)), CalculationText);
 }
 
 // ---- sub-topic 5: the Zener current ----
@@ -667,17 +661,16 @@ void PowerSupply::ZenerDiodeCurrent() {
     useCalcbox();
     workedFraction(10, 25, QStringLiteral("R1"),
                    fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage), fv(total),
-                   QStringLiteral(" = ") + fv(c.r1) + QStringLiteral(" = ") +
-                       FormatResistance(c.r1),
-                   CalculationText);
+                   FormatRestated(c.r1, FormatResistance(c.r1)), CalculationText);
     draw::text(10, 50,
                QStringLiteral("Zener Current = ") + fv(total) + QStringLiteral(" - ") +
-                   fv(v.LoadCurrent) + restated(c.zenerCurrent, FormatCurrent(c.zenerCurrent)),
+                   fv(v.LoadCurrent) +
+                   FormatRestated(c.zenerCurrent, FormatCurrent(c.zenerCurrent)),
                CalculationText);
     const QString zenerPower = FormatPower(c.zenerPower);
     draw::text(10, 75,
                QStringLiteral("Zener Power = ") + fv(v.ZenerVoltage) + u' ' + Times + u' ' +
-                   carried(c.zenerCurrent, zenerPower) + restated(c.zenerPower, zenerPower),
+                   carried(c.zenerCurrent, zenerPower) + FormatRestated(c.zenerPower, zenerPower),
                CalculationText);
 }
 

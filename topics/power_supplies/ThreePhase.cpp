@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -44,8 +45,27 @@ QString fv(Double value) {
     return FormatValue(value, 0);
 }
 
+// Blue (2.4:1) and dark cyan (4.4:1) are too faint to read on the black picture; texts there
+// take lighter shades of them (4.8:1 and 5.1:1). The calculations keep the standard colours,
+// which read well on their pale background.
+constexpr vb::ColourValue BlueOnBlack = vb::rgb(100, 100, 255);
+constexpr vb::ColourValue CyanOnBlack = vb::rgb(0, 140, 140);
+
+bool drawingOnBlack() {
+    return CurrentPicture && CurrentPicture->BackColor() == vb::rgb(0, 0, 0);
+}
+
+// The colour a text of standard colour `colour` takes on the current picture.
+std::int32_t readable(std::int32_t colour) {
+    if (drawingOnBlack() && colour == LightBlue)
+        return BlueOnBlack;
+    if (drawingOnBlack() && colour == Cyan)
+        return CyanOnBlack;
+    return colour;
+}
+
 TextStyle text(std::int32_t colour) {
-    return plainText(colour);
+    return plainText(readable(colour));
 }
 
 // The x after the last text or fraction, plus a gap.
@@ -377,7 +397,7 @@ void ThreePhase::ShowStarGenerator() {
                QStringLiteral("Vr phase"), 0, -1);
     draw::step(DrawVerticalLabelArrow, 220.0f, 212.0f, 27.0f, Yellow, 0, QStringLiteral("Vy phase"),
                -1, 0);
-    draw::step(DrawVerticalLabelArrow, 320.0f, 242.0f, 42.0f, LightBlue, 0,
+    draw::step(DrawVerticalLabelArrow, 320.0f, 242.0f, 42.0f, readable(LightBlue), 0,
                QStringLiteral("Vb phase"), -1, 0);
     stroke(90, 130, 0, -70, LightRed);
     draw::step(DrawArrowUp, 90, 60, LightRed, 6);
@@ -636,9 +656,9 @@ void ThreePhase::ShowBalancedDeltaLoad() {
                QStringLiteral("Ir = ") + ilText, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 280.0f, 210.0f, 50, Yellow,
                QStringLiteral("Iy = ") + ilText, 0, -1);
-    draw::step(DrawHorizontalLabelArrow, 170.0f, 181.0f, 50, LightBlue,
+    draw::step(DrawHorizontalLabelArrow, 170.0f, 181.0f, 50, readable(LightBlue),
                QStringLiteral("Ib = ") + ilText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 160.0f, 190.0f, 71.0f, LightBlue, -1,
+    draw::step(DrawVerticalLabelArrow, 160.0f, 190.0f, 71.0f, readable(LightBlue), -1,
                QStringLiteral("Vbr = ") + lineText, 0, -1);
     draw::step(DrawVerticalLabelArrow, 170.0f, 221.0f, 6.0f, Yellow, -1,
                QStringLiteral("Vyb = ") + lineText, 0, -1);
@@ -745,9 +765,7 @@ void ThreePhase::ShowStarDeltaTransformation() {
     draw::text(311, 188, QStringLiteral("Zc = ") + FormatResistance(delta.c), white);
 
     useCalcbox();
-    const auto result = [](double value) {
-        return QStringLiteral(" = ") + fv(value) + QStringLiteral(" = ") + FormatResistance(value);
-    };
+    const auto result = [](double value) { return FormatRestated(value, FormatResistance(value)); };
     if (starToDelta) {
         const QString sum = fv(star.a) + times + fv(star.b) + QStringLiteral(" + ") + fv(star.a) +
                             times + fv(star.c) + QStringLiteral(" + ") + fv(star.b) + times +
@@ -811,7 +829,7 @@ void ThreePhase::ShowPhasorOutput() {
     draw::step(DrawArrowRight, 210, 223, Yellow, 6);
     draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1,
                QStringLiteral("Vyr = ") + voltageText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, LightBlue, -1,
+    draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1,
                QStringLiteral("Vby = ") + voltageText, 0, -1);
     draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1,
                QStringLiteral("Vrb = ") + voltageText, -1, 0);

@@ -2,6 +2,7 @@
 #include "topics/power_supplies/regulation_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -54,6 +55,5 @@ RegulationSeries regulationSeries(float setVoltage, float loadOhms) {
 QString regulationSenseLine(const RegulationSeries& s) {
     return QStringLiteral("R4 volts = (") + fv(s.loadCurrent) + QStringLiteral(" + ") +
            fv(s.dividerCurrent) + QStringLiteral(") ") + QStringLiteral("×") + u' ' +
-           fv(SenseResistance) + QStringLiteral(" = ") + fv(s.senseVoltage) +
-           QStringLiteral(" = ") + FormatVoltage(s.senseVoltage);
+           fv(SenseResistance) + FormatRestated(s.senseVoltage, FormatVoltage(s.senseVoltage));
 }

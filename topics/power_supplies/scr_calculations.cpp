@@ -2,6 +2,7 @@
 #include "topics/power_supplies/scr_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/whole_numbers.h"
 
@@ -31,7 +32,7 @@ float scrTimeDelay(float ohms, float farads) {
 QString scrTimeDelayLine(float ohms, float farads) {
     const float delay = scrTimeDelay(ohms, farads);
     return QStringLiteral("Time Delay = ") + fv(ohms) + u' ' + Times + u' ' + fv(farads) +
-           QStringLiteral(" = ") + fv(delay) + QStringLiteral(" = ") + FormatTime(delay);
+           FormatRestated(delay, FormatTime(delay));
 }
 
 int scrFiringAngle(float loadOhms) {
@@ -49,8 +50,8 @@ ScrTriac scrTriac(float r1Ohms) {
 
 QString scrTimeConstantLine(float r1Ohms, const ScrTriac& triac) {
     return QStringLiteral("R,C time constant = ") + fv(r1Ohms) + u' ' + Times + u' ' +
-           fv(TriacCapacitance) + QStringLiteral(" = ") + fv(triac.timeConstant) +
-           QStringLiteral(" = ") + FormatTime(triac.timeConstant);
+           fv(TriacCapacitance) +
+           FormatRestated(triac.timeConstant, FormatTime(triac.timeConstant));
 }
 
 QString scrPowerEnding(const ScrTriac& triac) {

@@ -2,6 +2,7 @@
 #include "topics/power_supplies/tariff_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -59,14 +60,12 @@ QString tariffChargeLine(float current, float seconds) {
 QString tariffPowerLine(float current, float elementOhms) {
     const float power = current * current * elementOhms;
     return QStringLiteral("Power = ") + fv(current) + Squared + u' ' + Times + u' ' +
-           fv(elementOhms) + QStringLiteral(" = ") + fv(power) + QStringLiteral(" = ") +
-           FormatPower(power);
+           fv(elementOhms) + FormatRestated(power, FormatPower(power));
 }
 
 QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
     return QStringLiteral("Work = ") + vb::CStr(energy.power).trimmed() + u' ' + Times + u' ' +
-           fv(seconds) + QStringLiteral(" = ") + fv(energy.work) + QStringLiteral(" = ") +
-           FormatEnergy(energy.work);
+           fv(seconds) + FormatRestated(energy.work, FormatEnergy(energy.work));
 }
 
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {

@@ -4,6 +4,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
@@ -133,8 +134,7 @@ QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s)
 
 QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
     return QStringLiteral("Total 3-phase power = 3 ") + Times + u' ' + fv(s.phasePower) +
-           QStringLiteral(" = ") + fv(s.totalPower) + QStringLiteral(" = ") +
-           FormatPower(s.totalPower);
+           FormatRestated(s.totalPower, FormatPower(s.totalPower));
 }
 
 QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u) {

@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -150,14 +151,14 @@ void Impedance::RCSeriesImpedance() {
                CalculationText);
     draw::fraction(10, 55, QStringLiteral("Xc"), QStringLiteral("1"),
                    fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(C), CalculationText);
-    draw::text(draw::afterLast(10), 55,
-               QStringLiteral(" = ") + fv(s.Xc) + QStringLiteral(" = ") + xcText, CalculationText);
-    squareRoot(10, 95, QStringLiteral("Z = "), LightBlue, 0, sumOfSquares(fv(s.Xc), fv(R)), 0);
-    draw::text(draw::afterLast(10), 95,
-               QStringLiteral(" = ") + fv(s.Z) + QStringLiteral(" = ") + zText, CalculationText);
-    draw::phaseAngleLine(
-        10, 125, phaseAngleLine(Phi, fv(s.Xc), fv(R), true, QStringLiteral("= ") + angleText),
-        CalculationText);
+    draw::text(draw::afterLast(10), 55, FormatRestated(s.Xc, xcText), CalculationText);
+    squareRoot(10, 95, QStringLiteral("Z = "), LightBlue, 0,
+               sumOfSquares(FormatCarriedFor(s.Xc, zText), fv(R)), 0);
+    draw::text(draw::afterLast(10), 95, FormatRestated(s.Z, zText), CalculationText);
+    draw::phaseAngleLine(10, 125,
+                         phaseAngleLine(Phi, FormatCarriedFor(s.Xc, angleText), fv(R), true,
+                                        QStringLiteral("= ") + angleText),
+                         CalculationText);
 }
 
 void Impedance::RLSeriesImpedance() {
@@ -207,14 +208,14 @@ void Impedance::RLSeriesImpedance() {
                CalculationText);
     draw::text(10, 50,
                QStringLiteral("XL = ") + fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                   fv(L) + QStringLiteral(" = ") + fv(s.XL) + QStringLiteral(" = ") + xlText,
+                   fv(L) + FormatRestated(s.XL, xlText),
                CalculationText);
-    squareRoot(10, 75, QStringLiteral("Z"), LightBlue, -1, sumOfSquares(fv(s.XL), fv(R)), 0);
-    draw::text(draw::afterLast(10), 75,
-               QStringLiteral(" = ") + fv(s.Z) + QStringLiteral(" = ") + zText, CalculationText);
+    squareRoot(10, 75, QStringLiteral("Z"), LightBlue, -1,
+               sumOfSquares(FormatCarriedFor(s.XL, zText), fv(R)), 0);
+    draw::text(draw::afterLast(10), 75, FormatRestated(s.Z, zText), CalculationText);
     draw::text(10, 100, Phi + QStringLiteral(" = "), CalculationText);
-    draw::fraction(draw::afterLast(10), 100, QStringLiteral(" tansup(-1)"), fv(s.XL), fv(R),
-                   CalculationText, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(10), 100, QStringLiteral(" tansup(-1)"),
+                   FormatCarriedFor(s.XL, angleText), fv(R), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + angleText, CalculationText);
 }
 
@@ -277,20 +278,17 @@ void Impedance::RCLSeriesImpedance() {
                CalculationText);
     draw::fraction(10, 60, QStringLiteral("Xc"), QStringLiteral("1"),
                    fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(C), CalculationText);
-    draw::text(draw::afterLast(10), 60,
-               QStringLiteral("= ") + fv(s.Xc) + QStringLiteral(" = ") + xcText, CalculationText);
+    draw::text(draw::afterLast(10), 60, FormatRestated(s.Xc, xcText), CalculationText);
     draw::text(10, 90,
                QStringLiteral("XL = ") + fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
                    fv(L),
                CalculationText);
-    draw::text(draw::afterLast(10), 90,
-               QStringLiteral("= ") + fv(s.XL) + QStringLiteral(" = ") + xlText, CalculationText);
+    draw::text(draw::afterLast(10), 90, FormatRestated(s.XL, xlText), CalculationText);
     squareRoot(10, 120, QStringLiteral("Z"), LightBlue, -1,
                QLatin1Char('(') + fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc) + QLatin1Char(')') +
                    Squared + QStringLiteral(" + ") + fv(R) + Squared,
                0);
-    draw::text(draw::afterLast(10), 120,
-               QStringLiteral("= ") + fv(s.Z) + QStringLiteral(" = ") + zText, CalculationText);
+    draw::text(draw::afterLast(10), 120, FormatRestated(s.Z, zText), CalculationText);
     draw::fraction(10, 150, Phi + ArcTan, fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc), fv(R),
                    CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
@@ -355,29 +353,27 @@ void Impedance::RCParallelImpedance() {
 
     useCalcbox();
     draw::fraction(10, 20, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
-    draw::text(draw::afterLast(10), 20,
-               QStringLiteral(" = ") + fv(p.IR) + QStringLiteral(" = ") + FormatCurrent(p.IR),
-               CalculationText);
-    draw::fraction(10, 50, QStringLiteral("IC"), fv(V), fv(p.Xc), CalculationText);
-    draw::text(draw::afterLast(10), 50,
-               QStringLiteral(" = ") + fv(p.IC) + QStringLiteral(" = ") + FormatCurrent(p.IC),
-               CalculationText);
-    squareRoot(10, 80, QStringLiteral("I"), LightBlue, -1, sumOfSquares(fv(p.IC), fv(p.IR)), 0);
-    draw::text(draw::afterLast(10), 80,
-               QStringLiteral(" = ") + fv(p.I) + QStringLiteral(" = ") + FormatCurrent(p.I),
-               CalculationText);
+    draw::text(draw::afterLast(10), 20, FormatRestated(p.IR, FormatCurrent(p.IR)), CalculationText);
+    draw::fraction(10, 50, QStringLiteral("IC"), fv(V), FormatCarriedFor(p.Xc, FormatCurrent(p.IC)),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 50, FormatRestated(p.IC, FormatCurrent(p.IC)), CalculationText);
+    squareRoot(10, 80, QStringLiteral("I"), LightBlue, -1,
+               sumOfSquares(FormatCarriedFor(p.IC, FormatCurrent(p.I)),
+                            FormatCarriedFor(p.IR, FormatCurrent(p.I))),
+               0);
+    draw::text(draw::afterLast(10), 80, FormatRestated(p.I, FormatCurrent(p.I)), CalculationText);
     draw::text(10, 112, QStringLiteral("Z = "), CalculationText);
     const std::int16_t x2 = draw::afterLast(10);
     draw::fraction(static_cast<std::int16_t>(x2 + 10), 110, QString(),
                    QString(5, QLatin1Char(' ')) + fv(R) + QLatin1Char(' ') + Times +
-                       QLatin1Char(' ') + fv(p.Xc),
+                       QLatin1Char(' ') + FormatCarriedFor(p.Xc, FormatResistance(p.Z)),
                    QString(), CalculationText, draw::Equals::Hidden);
-    squareRoot(x2, 121, QString(), LightBlue, 0, sumOfSquares(fv(R), fv(p.Xc)), 0);
-    draw::text(draw::afterLast(10), 112,
-               QStringLiteral(" = ") + fv(p.Z) + QStringLiteral(" = ") + FormatResistance(p.Z),
+    squareRoot(x2, 121, QString(), LightBlue, 0,
+               sumOfSquares(fv(R), FormatCarriedFor(p.Xc, FormatResistance(p.Z))), 0);
+    draw::text(draw::afterLast(10), 112, FormatRestated(p.Z, FormatResistance(p.Z)),
                CalculationText);
-    draw::fraction(10, 155, Phi + ArcTan, fv(p.IC), fv(p.IR), CalculationText,
-                   draw::Equals::Hidden);
+    draw::fraction(10, 155, Phi + ArcTan, FormatCarriedFor(p.IC, angleText),
+                   FormatCarriedFor(p.IR, angleText), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 155, QStringLiteral(" = ") + angleText, CalculationText);
 }
 
@@ -438,30 +434,30 @@ void Impedance::RLParallelImpedance() {
 
     useCalcbox();
     draw::fraction(10, 30, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
-    draw::text(draw::afterLast(10), 30,
-               QStringLiteral(" = ") + fv(p.IR) + QStringLiteral(" = ") + FormatCurrent(p.IR),
-               CalculationText);
-    draw::fraction(10, 60, QStringLiteral("IL"), fv(V), fv(p.XL), CalculationText);
-    draw::text(draw::afterLast(10), 60,
-               QStringLiteral(" = ") + fv(p.IL) + QStringLiteral(" = ") + FormatCurrent(p.IL),
-               CalculationText);
-    squareRoot(10, 90, QStringLiteral("I"), LightBlue, -1, sumOfSquares(fv(p.IL), fv(p.IR)), 0);
-    draw::text(draw::afterLast(10), 90,
-               QStringLiteral(" = ") + fv(p.I) + QStringLiteral(" = ") + FormatCurrent(p.I),
-               CalculationText);
+    draw::text(draw::afterLast(10), 30, FormatRestated(p.IR, FormatCurrent(p.IR)), CalculationText);
+    draw::fraction(10, 60, QStringLiteral("IL"), fv(V), FormatCarriedFor(p.XL, FormatCurrent(p.IL)),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 60, FormatRestated(p.IL, FormatCurrent(p.IL)), CalculationText);
+    squareRoot(10, 90, QStringLiteral("I"), LightBlue, -1,
+               sumOfSquares(FormatCarriedFor(p.IL, FormatCurrent(p.I)),
+                            FormatCarriedFor(p.IR, FormatCurrent(p.I))),
+               0);
+    draw::text(draw::afterLast(10), 90, FormatRestated(p.I, FormatCurrent(p.I)), CalculationText);
     draw::text(10, 122, QStringLiteral("Z = "), CalculationText);
     const std::int16_t x2 = draw::afterLast(10);
     draw::fraction(static_cast<std::int16_t>(x2 + 5), 120, QString(),
                    QString(5, QLatin1Char(' ')) + fv(R) + QLatin1Char(' ') + Times +
-                       QLatin1Char(' ') + fv(p.XL),
+                       QLatin1Char(' ') + FormatCarriedFor(p.XL, FormatResistance(p.Z)),
                    QString(), CalculationText, draw::Equals::Hidden);
-    squareRoot(x2, 131, QString(), LightBlue, 0, sumOfSquares(fv(R), fv(p.XL)), 0);
-    draw::text(draw::afterLast(10), 122,
-               QStringLiteral(" = ") + fv(p.Z) + QStringLiteral(" = ") + FormatResistance(p.Z),
+    squareRoot(x2, 131, QString(), LightBlue, 0,
+               sumOfSquares(fv(R), FormatCarriedFor(p.XL, FormatResistance(p.Z))), 0);
+    draw::text(draw::afterLast(10), 122, FormatRestated(p.Z, FormatResistance(p.Z)),
                CalculationText);
-    draw::phaseAngleLine(
-        10, 160, phaseAngleLine(Phi, fv(p.IL), fv(p.IR), true, QStringLiteral("= ") + angleText),
-        CalculationText);
+    draw::phaseAngleLine(10, 160,
+                         phaseAngleLine(Phi, FormatCarriedFor(p.IL, angleText),
+                                        FormatCarriedFor(p.IR, angleText), true,
+                                        QStringLiteral("= ") + angleText),
+                         CalculationText);
 }
 
 void Impedance::RCLParallelImpedance() {
@@ -541,21 +537,22 @@ void Impedance::RCLParallelImpedance() {
     const QString names[3] = {QStringLiteral("IR"), QStringLiteral("IC"), QStringLiteral("IL")};
     for (int k = 0; k < 3; ++k) {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
-        draw::fraction(10, y, names[k], fv(V), fv(divisors[k]), CalculationText);
-        draw::text(draw::afterLast(10), y,
-                   QStringLiteral("= ") + fv(currents[k]) + QStringLiteral(" = ") +
-                       FormatCurrent(currents[k]),
+        draw::fraction(10, y, names[k], fv(V),
+                       FormatCarriedFor(divisors[k], FormatCurrent(currents[k])), CalculationText);
+        draw::text(draw::afterLast(10), y, FormatRestated(currents[k], FormatCurrent(currents[k])),
                    CalculationText);
     }
+    const QString iText = FormatCurrent(p.I);
     squareRoot(10, 120, QStringLiteral("I"), LightBlue, -1,
-               fv(p.IR) + Squared + QStringLiteral(" + (") + fv(p.IC) + QStringLiteral(" - ") +
-                   fv(p.IL) + QLatin1Char(')') + Squared,
+               FormatCarriedFor(p.IR, iText) + Squared + QStringLiteral(" + (") +
+                   FormatCarriedFor(p.IC, iText) + QStringLiteral(" - ") +
+                   FormatCarriedFor(p.IL, iText) + QLatin1Char(')') + Squared,
                0);
-    draw::text(draw::afterLast(10), 120,
-               QStringLiteral(" = ") + fv(p.I) + QStringLiteral(" = ") + FormatCurrent(p.I),
-               CalculationText);
-    draw::fraction(10, 150, Phi + ArcTan, fv(p.IC) + QStringLiteral(" - ") + fv(p.IL), fv(p.IR),
-                   CalculationText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 120, FormatRestated(p.I, iText), CalculationText);
+    draw::fraction(10, 150, Phi + ArcTan,
+                   FormatCarriedFor(p.IC, angleText) + QStringLiteral(" - ") +
+                       FormatCarriedFor(p.IL, angleText),
+                   FormatCarriedFor(p.IR, angleText), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
 
     // The impedance as a fraction built by hand: the root is the denominator, the bar runs
@@ -623,23 +620,21 @@ void Impedance::ConductanceSusceptanceAdmittance() {
     useCalcbox();
     draw::fraction(10, 20, QStringLiteral("Conductance (G)"), QStringLiteral("1"), fv(R),
                    CalculationText);
-    draw::text(draw::afterLast(10), 20,
-               QStringLiteral(" = ") + fv(a.G) + QStringLiteral(" = ") + FormatConductance(a.G),
+    draw::text(draw::afterLast(10), 20, FormatRestated(a.G, FormatConductance(a.G)),
                CalculationText);
-    draw::fraction(10, 50, QStringLiteral("Susceptance (Bc)"), QStringLiteral("1"), fv(a.Xc),
-                   CalculationText);
-    draw::text(draw::afterLast(10), 50,
-               QStringLiteral(" = ") + fv(a.Bc) + QStringLiteral(" = ") + FormatConductance(a.Bc),
+    draw::fraction(10, 50, QStringLiteral("Susceptance (Bc)"), QStringLiteral("1"),
+                   FormatCarriedFor(a.Xc, FormatConductance(a.Bc)), CalculationText);
+    draw::text(draw::afterLast(10), 50, FormatRestated(a.Bc, FormatConductance(a.Bc)),
                CalculationText);
     squareRoot(10, 80, QStringLiteral("Admittance (Y)"), LightBlue, -1,
-               sumOfSquares(fv(a.G), fv(a.Bc)), 0);
-    draw::text(draw::afterLast(10), 80,
-               QStringLiteral(" = ") + fv(a.Y) + QStringLiteral(" = ") + FormatConductance(a.Y),
+               sumOfSquares(FormatCarriedFor(a.G, FormatConductance(a.Y)),
+                            FormatCarriedFor(a.Bc, FormatConductance(a.Y))),
+               0);
+    draw::text(draw::afterLast(10), 80, FormatRestated(a.Y, FormatConductance(a.Y)),
                CalculationText);
-    draw::fraction(10, 110, QStringLiteral("Impedance (Z)"), QStringLiteral("1"), fv(a.Y),
-                   CalculationText);
-    draw::text(draw::afterLast(10), 110,
-               QStringLiteral(" = ") + fv(a.Z) + QStringLiteral(" = ") + FormatResistance(a.Z),
+    draw::fraction(10, 110, QStringLiteral("Impedance (Z)"), QStringLiteral("1"),
+                   FormatCarriedFor(a.Y, FormatResistance(a.Z)), CalculationText);
+    draw::text(draw::afterLast(10), 110, FormatRestated(a.Z, FormatResistance(a.Z)),
                CalculationText);
 }
 

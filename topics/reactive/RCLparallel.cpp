@@ -11,6 +11,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -190,8 +191,7 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant I"), LightBlue, -1,
                fv(IX) + Squared + QStringLiteral(" + ") + fv(IR) + Squared, 0);
-    draw::text(draw::afterLast(10), 25,
-               QStringLiteral(" = ") + fv(c.resultant) + QStringLiteral(" = ") + resultantText,
+    draw::text(draw::afterLast(10), 25, FormatRestated(c.resultant, resultantText),
                CalculationText);
     const QString ratio = fv(singleOrZero(double(IX) / IR));
     const QString ratioStep =

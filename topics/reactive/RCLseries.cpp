@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -301,8 +302,7 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
         numerator = rclSeriesShortText(VL) + QStringLiteral(" - ") + rclSeriesShortText(VC);
     }
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant"), LightBlue, -1, term, 0);
-    draw::text(draw::afterLast(10), 25,
-               QStringLiteral(" = ") + fv(c.resultant) + QStringLiteral(" = ") + resultantText,
+    draw::text(draw::afterLast(10), 25, FormatRestated(c.resultant, resultantText),
                CalculationText);
     draw::phaseAngleLine(10, 50,
                          phaseAngleLine(PhaseName, numerator, rclSeriesShortText(VR), rc,
@@ -396,9 +396,7 @@ void RCLseries::DrawSeriesRcVoltages() {
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("V"), LightBlue, -1,
                squareOf(fv(VR)) + QStringLiteral(" + ") + squareOf(fv(VC)), 0);
-    draw::text(draw::afterLast(10), 25,
-               QStringLiteral(" = ") + fv(t.hypotenuse) + QStringLiteral(" = ") + vText,
-               CalculationText);
+    draw::text(draw::afterLast(10), 25, FormatRestated(t.hypotenuse, vText), CalculationText);
     // VC lags: the angle is the arctangent's negative.
     draw::phaseAngleLine(10, 55,
                          phaseAngleLine(QStringLiteral("Phase angle ") + Phi, fv(VC), fv(VR), true,
@@ -410,11 +408,11 @@ void RCLseries::DrawSeriesRcVoltages() {
     const QString angleSize = QStringLiteral(" (") + fv(std::fabs(t.angle)) + QLatin1Char(')');
     draw::text(10, 105,
                QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos") + angleSize +
-                   QStringLiteral(" = ") + fv(VR) + QStringLiteral(" = ") + FormatVoltage(VR),
+                   FormatRestated(VR, FormatVoltage(VR)),
                CalculationText);
     draw::text(10, 125,
                QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin") + angleSize +
-                   QStringLiteral(" = ") + fv(VC) + QStringLiteral(" = ") + FormatVoltage(VC),
+                   FormatRestated(VC, FormatVoltage(VC)),
                CalculationText);
 }
 
@@ -482,9 +480,7 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Z"), LightBlue, -1,
                squareOf(fv(R)) + QStringLiteral(" + ") + squareOf(fv(X)), 0);
-    draw::text(draw::afterLast(10), 25,
-               QStringLiteral("= ") + fv(t.hypotenuse) + QStringLiteral(" = ") + zText,
-               CalculationText);
+    draw::text(draw::afterLast(10), 25, FormatRestated(t.hypotenuse, zText), CalculationText);
     draw::phaseAngleLine(
         10, inductive ? 55 : 60,
         phaseAngleLine(phaseName, fv(X), fv(R), !inductive, QStringLiteral("= ") + angleText),
@@ -563,14 +559,12 @@ void RCLseries::DrawSinCosVoltages() {
                QStringLiteral("VR = Cos(") + fv(angle) + QStringLiteral(") ") + Times +
                    QLatin1Char(' ') + fv(V),
                CalculationText);
-    draw::text(draw::afterLast(10), 25,
-               QStringLiteral("= ") + fv(s.VR) + QStringLiteral(" = ") + vrText, CalculationText);
+    draw::text(draw::afterLast(10), 25, FormatRestated(s.VR, vrText), CalculationText);
     draw::text(10, 50,
                QStringLiteral("VL = Sin(") + fv(angle) + QStringLiteral(") ") + Times +
                    QLatin1Char(' ') + fv(V),
                CalculationText);
-    draw::text(draw::afterLast(10), 50,
-               QStringLiteral("= ") + fv(s.VL) + QStringLiteral(" = ") + vlText, CalculationText);
+    draw::text(draw::afterLast(10), 50, FormatRestated(s.VL, vlText), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(RCLseries)

@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -41,13 +42,13 @@ QList<WorkedLine> chargingWorkedLines(float voltage, float resistance, float cap
                      QStringLiteral(" .63 = ") + fv(v63) + QStringLiteral(" = ") +
                      FormatVoltage(v63)},
             {.text = QStringLiteral("Time to y = ") + times(fv(resistance), fv(capacitance)) +
-                     QStringLiteral(" = ") + fv(t) + QStringLiteral(" = ") + FormatTime(t)}};
+                     FormatRestated(t, FormatTime(t))}};
 }
 
 WorkedLine dischargingWorkedLine(float resistance, float capacitance) {
     const float t = timeConstant(resistance, capacitance);
     return {.text = QStringLiteral("t = ") + times(fv(resistance), fv(capacitance)) +
-                    QStringLiteral(" = ") + fv(t) + QStringLiteral(" = ") + FormatTime(t)};
+                    FormatRestated(t, FormatTime(t))};
 }
 
 QList<WorkedLine> chargeCycleWorkedLines(float voltage, float r1, float r2) {
@@ -57,11 +58,11 @@ QList<WorkedLine> chargeCycleWorkedLines(float voltage, float r1, float r2) {
     return {{.label = QStringLiteral("Initial Charge Current"),
              .numerator = fv(voltage),
              .denominator = fv(r1),
-             .text = QStringLiteral(" = ") + fv(i1) + QStringLiteral(" = ") + FormatCurrent(i1)},
+             .text = FormatRestated(i1, FormatCurrent(i1))},
             {.label = QStringLiteral("Initial Discharge Current"),
              .numerator = fv(voltage),
              .denominator = fv(r2),
-             .text = QStringLiteral(" = ") + fv(i2) + QStringLiteral(" = ") + FormatCurrent(i2)}};
+             .text = FormatRestated(i2, FormatCurrent(i2))}};
 }
 
 float plateCapacitancePicofarads(float area, float spacing, float dielectricK) {
@@ -167,7 +168,7 @@ QList<WorkedLine> rcTimeConstantWorkedLines(float resistance, float capacitance,
                                             const TimeConstantResult& result) {
     const float t = result.timeConstant;
     return {{.text = QStringLiteral("Time Constant T = ") + times(fv(resistance), fv(capacitance)) +
-                     QStringLiteral(" = ") + fv(t) + QStringLiteral(" = ") + FormatTime(t)},
+                     FormatRestated(t, FormatTime(t))},
             {.text = QStringLiteral("t1/T = ") + result.ratioText}};
 }
 

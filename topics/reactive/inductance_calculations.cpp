@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 
@@ -56,17 +57,14 @@ QList<FollowingFraction> inducedVoltageLines(float inductance, float i1, float i
     const float magnitude = induced.voltage < 0 ? -induced.voltage : induced.voltage;
     const QString difference = induced.firstLarger ? fv(i1) + QStringLiteral(" - ") + fv(i2)
                                                    : fv(i2) + QStringLiteral(" - ") + fv(i1);
-    return {
-        {QStringLiteral("E(volts) = ") + fv(inductance) + QLatin1Char(' ') + Times +
-             QLatin1Char(' '),
-         difference, fv(time),
-         QStringLiteral(" = ") + fv(magnitude) + QStringLiteral(" = ") + FormatVoltage(magnitude)},
-        // Equal currents make no change to divide by: the inductance is not found that way.
-        {QStringLiteral("L = ") + fv(magnitude) + QLatin1Char(' ') + Divide + QLatin1Char(' '),
-         difference, fv(time),
-         i1 == i2 ? QStringLiteral(" = ") + vb::UndefinedText
-                  : QStringLiteral(" = ") + fv(induced.inductance) + QStringLiteral(" = ") +
-                        FormatInductance(induced.inductance)}};
+    return {{QStringLiteral("E(volts) = ") + fv(inductance) + QLatin1Char(' ') + Times +
+                 QLatin1Char(' '),
+             difference, fv(time), FormatRestated(magnitude, FormatVoltage(magnitude))},
+            // Equal currents make no change to divide by: the inductance is not found that way.
+            {QStringLiteral("L = ") + fv(magnitude) + QLatin1Char(' ') + Divide + QLatin1Char(' '),
+             difference, fv(time),
+             i1 == i2 ? QStringLiteral(" = ") + vb::UndefinedText
+                      : FormatRestated(induced.inductance, FormatInductance(induced.inductance))}};
 }
 
 float inductiveEnergy(float inductance, float current) {
@@ -103,7 +101,7 @@ QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resista
     return {{.label = QStringLiteral("L,R Time constant tc"),
              .numerator = fv(inductance),
              .denominator = fv(resistance),
-             .text = QStringLiteral(" = ") + fv(t) + QStringLiteral(" = ") + FormatTime(t)},
+             .text = FormatRestated(t, FormatTime(t))},
             {.text = QStringLiteral("VL @ 1") + Times + QStringLiteral(" time constant = ") +
                      fv(voltage) + QLatin1Char(' ') + Times + QStringLiteral(" .37 = ") +
                      fv(coilVoltage) + QStringLiteral(" = ") + FormatVoltage(coilVoltage)},
@@ -119,7 +117,7 @@ QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float res
     return {{.label = QStringLiteral("Time Constant T"),
              .numerator = fv(inductance),
              .denominator = fv(resistance),
-             .text = QStringLiteral(" = ") + fv(t) + QStringLiteral(" = ") + FormatTime(t)},
+             .text = FormatRestated(t, FormatTime(t))},
             {.text = QStringLiteral("t1/T = ") + result.ratioText},
             {.label = QStringLiteral("Steady State Current IL"),
              .numerator = fv(voltage),

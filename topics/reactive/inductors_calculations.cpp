@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -67,8 +68,7 @@ QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, 
     const InductorsCircuit c = inductorsInSeries(voltage, frequency, l1, l2, l3);
     QList<WorkedLine> lines{{.text = QStringLiteral("L = ") + fv(l1) + QStringLiteral(" + ") +
                                      fv(l2) + QStringLiteral(" + ") + fv(l3) +
-                                     QStringLiteral(" = ") + fv(c.total) + QStringLiteral(" = ") +
-                                     FormatInductance(c.total)},
+                                     FormatRestated(c.total, FormatInductance(c.total))},
                             {.label = QStringLiteral("I"),
                              .numerator = fv(voltage),
                              .denominator = fv(c.totalReactance),
@@ -88,8 +88,7 @@ ParallelLines parallelInductorLines(float voltage, float frequency, float l1, fl
     const InductorsCircuit c = inductorsInParallel(voltage, frequency, l1, l2, l3);
     ParallelLines lines;
     const QString totalText = FormatInductance(c.total);
-    lines.totalText = QStringLiteral(" = ") + FormatCarried(c.total, FiguresShown(totalText)) +
-                      QStringLiteral(" = ") + totalText;
+    lines.totalText = FormatRestated(c.total, totalText);
     lines.currents.append({.label = QStringLiteral("I"),
                            .numerator = fv(voltage),
                            .denominator = fv(c.totalReactance),

@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -406,36 +407,45 @@ void TransistorTheory::ThreeConfigurations() {
 
     useCalcbox();
     const QString equals = QStringLiteral(" = ");
-    // The emitter current is the sum worked out first: carried on with a figure more than
-    // each step's result shows, so that the steps hold from the printed numbers.
     const QString emitterText = FormatCurrent(emitterCurrent);
-    const auto emitter = [&](const QString& result) {
-        return FormatCarried(emitterCurrent, FiguresShown(result) + 1);
-    };
+    const QString baseText = FormatCurrent(baseCurrent);
+    const QString collectorText = FormatCurrent(collectorCurrent);
+    const QString commonEmitterGain = decimal(gains.commonEmitter);
     const QString commonBaseGain = decimal(gains.commonBase);
     const QString commonCollectorGain = decimal(gains.commonCollector);
+    // Each current is carried into a gain with a figure more than the gain shows, and into a
+    // sum or difference with the decimal places its result needs, so that every step holds
+    // from the printed numbers, also when the two currents of a difference lie close.
+    const auto intoGain = [](float current, const QString& gain) {
+        return FormatCarried(current, FiguresShown(gain) + 1);
+    };
+    const auto difference = [&](const QString& name, float minuend, float subtrahend, float result,
+                                const QString& resultText) {
+        return name + FormatCarriedTerm(minuend, result, resultText) + QStringLiteral(" - ") +
+               FormatCarriedTerm(subtrahend, result, resultText) +
+               FormatRestated(result, resultText);
+    };
     calculationLine(20, {.text = QStringLiteral("Common emitter.")});
-    calculationLine(45, {QStringLiteral("hsub(FE)"), v(collectorCurrent), v(baseCurrent),
-                         QStringLiteral("= ") + decimal(gains.commonEmitter)});
-    calculationLine(70, {.text = QStringLiteral("IE = ") + v(collectorCurrent) +
-                                 QStringLiteral(" + ") + v(baseCurrent) + equals +
-                                 FormatCarried(emitterCurrent, FiguresShown(emitterText)) + equals +
-                                 emitterText});
+    calculationLine(45, {QStringLiteral("hsub(FE)"), intoGain(collectorCurrent, commonEmitterGain),
+                         intoGain(baseCurrent, commonEmitterGain),
+                         QStringLiteral("= ") + commonEmitterGain});
+    calculationLine(70, {.text = QStringLiteral("IE = ") +
+                                 FormatCarriedTerm(collectorCurrent, emitterCurrent, emitterText) +
+                                 QStringLiteral(" + ") +
+                                 FormatCarriedTerm(baseCurrent, emitterCurrent, emitterText) +
+                                 FormatRestated(emitterCurrent, emitterText)});
     calculationLine(100, {.text = QStringLiteral("Common base.")});
-    calculationLine(125, {QStringLiteral("hsub(FB)"), v(collectorCurrent), emitter(commonBaseGain),
+    calculationLine(125, {QStringLiteral("hsub(FB)"), intoGain(collectorCurrent, commonBaseGain),
+                          intoGain(emitterCurrent, commonBaseGain),
                           QStringLiteral("= ") + commonBaseGain});
-    calculationLine(150, {.text = QStringLiteral("IB = ") + emitter(FormatCurrent(baseCurrent)) +
-                                  QStringLiteral(" - ") + v(collectorCurrent) + equals +
-                                  v(baseCurrent) + equals + FormatCurrent(baseCurrent)});
+    calculationLine(150, {.text = difference(QStringLiteral("IB = "), emitterCurrent,
+                                             collectorCurrent, baseCurrent, baseText)});
     calculationLine(175, {.text = QStringLiteral("Common collector.")});
-    calculationLine(200, {QStringLiteral("hsub(FC)"), emitter(commonCollectorGain), v(baseCurrent),
+    calculationLine(200, {QStringLiteral("hsub(FC)"), intoGain(emitterCurrent, commonCollectorGain),
+                          intoGain(baseCurrent, commonCollectorGain),
                           QStringLiteral("= ") + commonCollectorGain});
-    calculationLine(
-        225,
-        {.text = QStringLiteral("IC = ") + emitter(FormatCurrent(collectorCurrent)) +
-                 QStringLiteral(" - ") + v(baseCurrent) + equals +
-                 FormatCarried(collectorCurrent, FiguresShown(FormatCurrent(collectorCurrent))) +
-                 equals + FormatCurrent(collectorCurrent)});
+    calculationLine(225, {.text = difference(QStringLiteral("IC = "), emitterCurrent, baseCurrent,
+                                             collectorCurrent, collectorText)});
 }
 
 void TransistorTheory::DcOperatingConditions() {

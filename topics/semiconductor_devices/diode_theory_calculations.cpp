@@ -3,6 +3,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/whole_numbers.h"
 
@@ -62,28 +63,21 @@ bool diodeColumnDepleted(std::int16_t columnX, float halfWidth) {
     return std::abs(columnX - 200) < halfWidth;
 }
 
-namespace {
-
-// The current in amperes with the figures its own text shows, as the line goes on to print it.
-QString restatedCurrent(float current) {
-    return FormatCarried(current, FiguresShown(FormatCurrent(current)));
-}
-
-} // namespace
-
 WorkedLine diodeForwardCurrentLine(float bias, const DiodeForwardJunction& junction) {
-    return {QStringLiteral("Diode Forward Current"), FormatValue(bias, 0),
-            FormatValue(junction.resistance, 0),
-            QStringLiteral(" = ") + restatedCurrent(junction.current) + QStringLiteral(" = ") +
-                FormatCurrent(junction.current)};
+    const QString current = FormatCurrent(junction.current);
+    return {QStringLiteral("Diode Forward Current"), FormatCarriedFor(bias, current),
+            FormatCarriedFor(junction.resistance, current),
+            FormatRestated(junction.current, current)};
 }
 
 WorkedLine diodeReverseCurrentLine(float bias, const DiodeReverseJunction& junction) {
     // A reverse bias drives a negative current: the bias is written with its minus.
-    return {QStringLiteral("Diode Reverse Current"), FormatValue(bias == 0 ? 0.0f : -bias, 0),
-            FormatValue(junction.resistance, 0),
-            QStringLiteral(" = -") + restatedCurrent(junction.current) + QStringLiteral(" = -") +
-                FormatCurrent(junction.current).trimmed()};
+    const QString current = FormatCurrent(junction.current).trimmed();
+    return {QStringLiteral("Diode Reverse Current"),
+            FormatCarriedFor(bias == 0 ? 0.0f : -bias, current),
+            FormatCarriedFor(junction.resistance, current),
+            QStringLiteral(" = -") + FormatCarriedFor(junction.current, current) +
+                QStringLiteral(" = -") + current};
 }
 
 float diodePointResistance(float voltage, float current) {
@@ -93,6 +87,5 @@ float diodePointResistance(float voltage, float current) {
 WorkedLine diodeResistanceLine(float voltage, float current) {
     const float resistance = diodePointResistance(voltage, current);
     return {QStringLiteral("Forward resistance"), FormatValue(voltage, 0), FormatValue(current, 0),
-            QStringLiteral(" = ") + FormatValue(resistance, 0) + QStringLiteral(" = ") +
-                FormatResistance(resistance)};
+            FormatRestated(resistance, FormatResistance(resistance))};
 }

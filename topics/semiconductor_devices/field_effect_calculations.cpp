@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
@@ -63,18 +64,23 @@ FetAutomaticBias fetAutomaticBias(float drainCurrent, float sourceResistance) {
 QList<WorkedLine> fetAutomaticBiasLines(float drainCurrent, float sourceResistance,
                                         const FetAutomaticBias& b) {
     const auto v = [](float value) { return FormatValue(value, 0); };
+    const QString sourceText = FormatVoltage(b.sourceVoltage);
+    const QString gateSourceText = FormatVoltage(b.gateSourceVoltage);
     // The minus is written before the difference; a negative difference brings its own
-    // brackets.
+    // brackets. The difference and its terms carry the figures the result shows.
     const float difference = b.sourceVoltage - b.gateVoltage;
+    const QString differenceText = FormatCarriedFor(difference, gateSourceText);
     const QString negated =
-        difference < 0 ? u'-' + v(difference) : QStringLiteral("-(") + v(difference) + u')';
+        difference < 0 ? u'-' + differenceText : QStringLiteral("-(") + differenceText + u')';
     return {
-        {.text = QStringLiteral("VRS = ") + v(drainCurrent) + QLatin1Char(' ') + Times +
-                 QLatin1Char(' ') + v(sourceResistance) + QStringLiteral(" = ") +
-                 v(b.sourceVoltage) + QStringLiteral(" = ") + FormatVoltage(b.sourceVoltage)},
-        {.text = QStringLiteral("Gate to Source voltage = -(") + v(b.sourceVoltage) +
-                 QStringLiteral(" - ") + v(b.gateVoltage) + QStringLiteral(") = ") + negated +
-                 QStringLiteral(" = ") + FormatVoltage(b.gateSourceVoltage)},
+        {.text = QStringLiteral("VRS = ") + FormatCarriedFor(drainCurrent, sourceText) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') + v(sourceResistance) +
+                 FormatRestated(b.sourceVoltage, sourceText)},
+        {.text = QStringLiteral("Gate to Source voltage = -(") +
+                 FormatCarriedTerm(b.sourceVoltage, difference, gateSourceText) +
+                 QStringLiteral(" - ") +
+                 FormatCarriedTerm(b.gateVoltage, difference, gateSourceText) +
+                 QStringLiteral(") = ") + negated + QStringLiteral(" = ") + gateSourceText},
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 
@@ -24,18 +25,6 @@ QString decimal(float value) {
 // that working the step from the printed numbers gives that result.
 QString carried(float value, const QString& result) {
     return FormatCarried(value, FiguresShown(result) + 1);
-}
-
-// A term carried into a sum or difference: a decimal place more than the result shows, which
-// a term larger than the result needs more significant figures for.
-QString carriedTerm(float term, float result, const QString& resultText) {
-    const auto magnitude = [](float value) {
-        return value == 0 || !std::isfinite(value)
-                   ? 0
-                   : static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    };
-    const int larger = std::max(0, magnitude(term) - magnitude(result));
-    return FormatCarried(term, FiguresShown(resultText) + 1 + larger);
 }
 
 const QString Equals = QStringLiteral(" = ");
@@ -228,11 +217,12 @@ QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
         {QStringLiteral("VE"), v(d.supply), QStringLiteral("6.66"),
          QStringLiteral("= ") + FormatCarried(d.emitterVoltage, FiguresShown(emitterVoltage)) +
              Equals + emitterVoltage},
-        {.text = QStringLiteral("VCE = ") +
-                 carriedTerm(d.collectorVoltage, d.collectorEmitterVoltage, collectorEmitter) +
-                 QStringLiteral(" - ") +
-                 carriedTerm(d.emitterVoltage, d.collectorEmitterVoltage, collectorEmitter) +
-                 Equals + collectorEmitter + Equals + FormatVoltage(d.collectorEmitterVoltage)},
+        {.text =
+             QStringLiteral("VCE = ") +
+             FormatCarriedTerm(d.collectorVoltage, d.collectorEmitterVoltage, collectorEmitter) +
+             QStringLiteral(" - ") +
+             FormatCarriedTerm(d.emitterVoltage, d.collectorEmitterVoltage, collectorEmitter) +
+             Equals + collectorEmitter + Equals + FormatVoltage(d.collectorEmitterVoltage)},
         {QStringLiteral("RE"), carried(d.emitterVoltage, emitterResistor), v(d.emitterCurrent),
          Equals + emitterResistor + Equals + FormatResistance(d.emitterResistor)},
         {QStringLiteral("RC"),

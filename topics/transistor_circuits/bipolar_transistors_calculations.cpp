@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -19,18 +20,6 @@ QString number(float value) {
 
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
-}
-
-// A term carried into a sum or difference: a decimal place more than the result shows, which
-// a term larger than the result needs more significant figures for.
-QString carriedTerm(float term, float result, const QString& resultText) {
-    const auto magnitude = [](float value) {
-        return value == 0 || !std::isfinite(value)
-                   ? 0
-                   : static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    };
-    const int larger = std::max(0, magnitude(term) - magnitude(result));
-    return FormatCarried(term, FiguresShown(resultText) + 1 + larger);
 }
 
 constexpr float TwoPi = 6.2831855f;
@@ -74,8 +63,8 @@ BipolarLoadLine bipolarLoadLine(float vcc, float emitterCurrent, bool ac, float 
 WorkedLine bipolarVceLine(const BipolarLoadLine& d) {
     // VC and VE are worked out from the supply first: carried with a figure more than VCE shows.
     const QString vce = number(d.vce);
-    return {.text = QStringLiteral("VCE = ") + carriedTerm(d.collectorVoltage, d.vce, vce) +
-                    QStringLiteral(" - ") + carriedTerm(d.emitterVoltage, d.vce, vce) +
+    return {.text = QStringLiteral("VCE = ") + FormatCarriedTerm(d.collectorVoltage, d.vce, vce) +
+                    QStringLiteral(" - ") + FormatCarriedTerm(d.emitterVoltage, d.vce, vce) +
                     QStringLiteral(" = ") + vce + QStringLiteral(" = ") + FormatVoltage(d.vce)};
 }
 

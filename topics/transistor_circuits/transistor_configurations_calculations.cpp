@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -18,12 +19,6 @@ const QString X = QStringLiteral(" × ");
 // that working the step from the printed numbers gives that result.
 QString carried(float value, const QString& result) {
     return FormatCarried(value, FiguresShown(result) + 1);
-}
-
-// " = number = text": the number restates the result with the figures its text shows.
-QString restated(float value, const QString& text) {
-    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
-           QStringLiteral(" = ") + text;
 }
 
 const QString CutOffNote = QStringLiteral(" (below 0.6V: transistor cut off)");
@@ -97,7 +92,7 @@ WorkedLine baseVoltageLine(float r1, float r2, const ConfigurationsCommonEmitter
     return {.label = QStringLiteral("Base V"),
             .numerator = QStringLiteral("12"),
             .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
-            .text = X + number(r2) + restated(a.baseV, FormatVoltage(a.baseV))};
+            .text = X + number(r2) + FormatRestated(a.baseV, FormatVoltage(a.baseV))};
 }
 
 // Saturated, the collector circuit sets the current, and the emitter follows from it.
@@ -108,10 +103,10 @@ QList<WorkedLine> saturatedLines(float r1, float r2, float r3, float r4,
         {.label = QStringLiteral("Emitter I"),
          .numerator = QStringLiteral("12"),
          .denominator = number(r3) + QStringLiteral(" + ") + number(r4),
-         .text = restated(a.emitterI, FormatCurrent(a.emitterI)) +
+         .text = FormatRestated(a.emitterI, FormatCurrent(a.emitterI)) +
                  QStringLiteral(" (transistor saturated)")},
         {.text = QStringLiteral("Emitter V = ") + carried(a.emitterI, FormatVoltage(a.emitterV)) +
-                 X + number(r4) + restated(a.emitterV, FormatVoltage(a.emitterV))},
+                 X + number(r4) + FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
         {.text = QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
                  QStringLiteral(" (transistor saturated)")},
     };
@@ -129,14 +124,14 @@ QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3,
                      ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
                      : QStringLiteral("Emitter V = ") +
                            carried(a.baseV, FormatVoltage(a.emitterV)) + QStringLiteral(" - 0.6") +
-                           restated(a.emitterV, FormatVoltage(a.emitterV))},
+                           FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
         {.label = QStringLiteral("Emitter I"),
          .numerator = carried(a.emitterV, FormatCurrent(a.emitterI)),
          .denominator = number(r4),
-         .text = restated(a.emitterI, FormatCurrent(a.emitterI))},
+         .text = FormatRestated(a.emitterI, FormatCurrent(a.emitterI))},
         {.text = QStringLiteral("Collector V = 12 - (") +
                  carried(a.emitterI, FormatVoltage(a.collectorV)) + X + number(r3) +
-                 QStringLiteral(")") + restated(a.collectorV, FormatVoltage(a.collectorV))},
+                 QStringLiteral(")") + FormatRestated(a.collectorV, FormatVoltage(a.collectorV))},
     };
 }
 

@@ -1,6 +1,7 @@
 // Operands carried into worked lines, their figures, magnitudes and lines that stop at an
 // undefined step, under the C and a decimal-comma locale.
 #include "common/format/carried_operand.h"
+#include "common/format/restated_result.h"
 #include "common/format/worked_steps.h"
 #include "common/shared_state.h"
 #include "tests/platform/values/decimal_comma_locale.h"
@@ -27,6 +28,10 @@ private Q_SLOTS:
     void workedSteps_data();
     void workedSteps();
     void workedStepsTakeNothingAfterUndefined();
+    void restatedResult_data();
+    void restatedResult();
+    void carriedTerm_data();
+    void carriedTerm();
 
 private:
     korvane::test::DecimalCommaLocale locale_;
@@ -141,6 +146,63 @@ void TestCarriedOperand::workedStepsTakeNothingAfterUndefined() {
     line.thenValue(QStringLiteral("1"), 1.0);
     QCOMPARE(line.text(), QStringLiteral("ø = tan⁻¹ 0/0 = undefined"));
     QVERIFY(line.stopped());
+}
+
+// A result restated in its base unit before its prefixed text shows that text's figures, so
+// that the two read as one value.
+void TestCarriedOperand::restatedResult_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("resultText");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("318.47mA, not 0.32") << 50.0 / 157.0 << "318.47mA"
+                                        << " = 0.31847 = 318.47mA";
+    QTest::newRow("16.89mA, not 0.017") << 0.01689 << "16.89mA"
+                                        << " = 0.01689 = 16.89mA";
+    QTest::newRow("2mA stays 0.002") << 0.002 << "2mA"
+                                     << " = 0.002 = 2mA";
+    QTest::newRow("the page's own text where it has the figures") << 84.3448 << "84.34R"
+                                                                  << " = 84.34 = 84.34R";
+    QTest::newRow("negative keeps its sign") << -0.05764 << "-57.64mA"
+                                             << " = (-0.05764) = -57.64mA";
+    QTest::newRow("no value") << std::numeric_limits<double>::quiet_NaN() << "undefined"
+                              << " = undefined = undefined";
+}
+
+void TestCarriedOperand::restatedResult() {
+    QFETCH(double, value);
+    QFETCH(QString, resultText);
+    QFETCH(QString, text);
+    QCOMPARE(FormatRestated(value, resultText), text);
+    // The restated number carries the figures of the result it restates.
+    const QString number = text.section(QStringLiteral(" = "), 1, 1);
+    QVERIFY(FiguresShown(number) >= std::min(FiguresShown(resultText), 3) || !qIsFinite(value));
+}
+
+// A term of a sum or difference carries the decimal places its result needs: two close
+// currents printed to three figures would differ by nothing or change sign.
+void TestCarriedOperand::carriedTerm_data() {
+    QTest::addColumn<double>("term");
+    QTest::addColumn<double>("result");
+    QTest::addColumn<QString>("resultText");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emitter current two decades above the base current")
+        << 0.00088990 << 1e-05 << "10µA"
+        << "0.0008899";
+    QTest::newRow("collector current of that difference") << 0.00087990 << 1e-05 << "10µA"
+                                                          << "0.0008799";
+    QTest::newRow("an exact term smaller than the result as it reads")
+        << 1e-05 << 0.0008899 << "889.90µA"
+        << "1E-05";
+    QTest::newRow("an exact negative term as it reads") << -0.0049 << -0.0048 << "-4.80mA"
+                                                        << "(-0.0049)";
+}
+
+void TestCarriedOperand::carriedTerm() {
+    QFETCH(double, term);
+    QFETCH(double, result);
+    QFETCH(QString, resultText);
+    QFETCH(QString, text);
+    QCOMPARE(FormatCarriedTerm(term, result, resultText), text);
 }
 
 QTEST_GUILESS_MAIN(TestCarriedOperand)

@@ -100,8 +100,11 @@ void TestFieldEffectCalculations::automaticBias() {
 void TestFieldEffectCalculations::gateToSourceLine_data() {
     QTest::addColumn<float>("drainCurrent");
     QTest::addColumn<QString>("line");
+    // The difference carries at least three figures: 4.9999 is 5.00, not a bare 5.
     QTest::newRow("defaults: 1mA")
-        << 0.001f << "Gate to Source voltage = -(5 - 1E-04) = -(5) = -5V";
+        << 0.001f << "Gate to Source voltage = -(5 - 1E-04) = -(5.00) = -5V";
+    QTest::newRow("a source of 1mV: the difference is 900µV, not 0.001")
+        << 2e-07f << "Gate to Source voltage = -(0.001 - 1E-04) = -(0.0009) = -900µV";
     QTest::newRow("no drain current")
         << 0.0f << "Gate to Source voltage = -(0 - 1E-04) = -(-1E-04) = 100µV";
 }

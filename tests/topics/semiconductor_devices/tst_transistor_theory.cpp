@@ -35,6 +35,8 @@ private Q_SLOTS:
     void saturationIsWarnedOncePerEntry();
     void entriesAreLimitedOrRaised();
     void zeroInputCurrentIsRefused();
+    void closeCurrentsWorkOutFromThePrintedNumbers_data();
+    void closeCurrentsWorkOutFromThePrintedNumbers();
     void theInputWaveStaysInItsArea_data();
     void theInputWaveStaysInItsArea();
     void screenshots();
@@ -118,6 +120,37 @@ void TestTransistorTheory::subTopicsThroughTheContents() {
     QCOMPARE(YScale, 1.25f);
     window.TheoryButton();
     QVERIFY(!TopicNotes1.isEmpty() && !TopicNotes3.isEmpty());
+}
+
+// The three configurations' currents: a difference of two close currents carries the decimal
+// places its result needs, so that it neither vanishes nor changes sign on the page
+// ("IB = 0.000890 - 0.001 = 1E-05" read as a negative base current).
+void TestTransistorTheory::closeCurrentsWorkOutFromThePrintedNumbers_data() {
+    QTest::addColumn<QString>("collector");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("defaults") << QString()
+                              << QStringList{"IE = 0.001 + 1E-05 = 0.00101 = 1.01mA",
+                                             "IB = 0.00101 - 0.001 = 1E-05 = 10µA",
+                                             "IC = 0.00101 - 1E-05 = 0.001 = 1mA"};
+    QTest::newRow("collector current of four figures")
+        << QStringLiteral("0.0008799")
+        << QStringList{"IE = 0.0008799 + 1E-05 = 0.0008899 = 889.90µA",
+                       "IB = 0.0008899 - 0.0008799 = 1E-05 = 10µA",
+                       "IC = 0.0008899 - 1E-05 = 0.0008799 = 879.90µA"};
+}
+
+void TestTransistorTheory::closeCurrentsWorkOutFromThePrintedNumbers() {
+    QFETCH(QString, collector);
+    QFETCH(QStringList, lines);
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(2);
+    if (!collector.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 1, collector));
+        vb::test::runPendingEvents();
+    }
+    const QString printed = printedLine(*window.Calcbox);
+    for (const QString& line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line + " in " + printed));
 }
 
 void TestTransistorTheory::biasStepsWithinTheirRangeAndLast() {

@@ -1,0 +1,36 @@
+// The figures of a worked result's text, given to the numbers that lead to it: the
+// " = 0.31847 = 318.47mA" that restates it in its base unit, and an operand carried into it.
+#pragma once
+
+#include "common/format/carried_operand.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+// " = number = text": the number is the result in its base unit with as many significant
+// figures as `resultText` shows, so that the two read as the same value ("0.32 = 318.47mA"
+// does not: 0.32 is 320mA).
+inline QString FormatRestated(double value, const QString& resultText) {
+    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(resultText)) +
+           QStringLiteral(" = ") + resultText;
+}
+
+// An earlier result carried into a step whose result prints as `resultText`, with as many
+// significant figures as that text shows (at least three).
+inline QString FormatCarriedFor(double value, const QString& resultText) {
+    return FormatCarried(value, FiguresShown(resultText));
+}
+
+// A term carried into a sum or difference whose result prints as `resultText`: a figure more
+// than the result shows, and as many more as the term is decades larger than the result, so
+// that the difference of two close terms still holds ("0.000890 - 0.000880 = 1E-05").
+inline QString FormatCarriedTerm(double term, double result, const QString& resultText) {
+    const auto decade = [](double value) {
+        return value == 0 || !std::isfinite(value)
+                   ? 0
+                   : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    };
+    const int larger = std::max(0, decade(term) - decade(result));
+    return FormatCarried(term, FiguresShown(resultText) + 1 + larger);
+}
