@@ -442,11 +442,18 @@ void AreaOccupied::DrawTrapeziumArea() {
         // together; a name that would then stand on a corner's letter moves clear of it: "top"
         // over the middle of the top side, "height" left of "d", "base" below "b".
         Place letterA = cornerLetter(corners, 0, QStringLiteral("a"));
-        const Place letterC = cornerLetter(corners, 2, QStringLiteral("c"));
+        Place letterC = cornerLetter(corners, 2, QStringLiteral("c"));
         // A short top brings b and c together: b, the wider corner, then stands outside it.
         Place letterB = cornerLetter(corners, 1, QStringLiteral("b"));
         if (letterB.meets(letterC))
             letterB = cornerLetter(corners, 1, QStringLiteral("b"), true);
+        // A top of no length (beside a huge height) makes b and c one corner: b stands above
+        // it on the left and c on the right, where no side of the figure runs.
+        if (letterB.meets(letterC)) {
+            const double aboveY = corners[1].y() - LetterRow - 2;
+            letterB = {corners[1].x() - 6 - letterB.width(), aboveY, letterB.text};
+            letterC = {corners[2].x() + 6, aboveY, letterC.text};
+        }
         Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
         // A base of no length makes a and d one corner: a stands below it on the left and d on
         // the right, where no side of the figure runs, and "base" below them.

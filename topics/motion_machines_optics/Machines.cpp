@@ -497,9 +497,11 @@ void Machines::DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std
 // larger wheel reaching `wheelReach` from its centre: beside the arrowhead on the side away from
 // the wheels; where the larger wheel still stands there (the arrow hangs in front of it), beyond
 // the arrow's tip; where that would leave the picture, beside the arrowhead clear of the wheel's
-// side. Neither the rope nor a wheel runs through them.
+// side. Neither the rope nor a wheel runs through them, and they end above `lowest`, where the
+// formulas below the wheels begin.
 void Machines::labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool toTheRight,
-                               float wheelReach, const QString& name, const QString& force) {
+                               float wheelReach, double lowest, const QString& name,
+                               const QString& force) {
     const double firstY = pointsUp ? arrowY + 2 : arrowY - 28;
     const TextStyle style = plainText(Black);
     constexpr double RowHeight = 13;
@@ -520,7 +522,7 @@ void Machines::labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool
         return;
     }
     const double beyondY = pointsUp ? arrowY - 2 * RowHeight - 4 : arrowY + 4;
-    if (beyondY >= 0 && beyondY + 2 * RowHeight <= draw::bottomEdge()) {
+    if (beyondY >= 0 && beyondY + 2 * RowHeight <= lowest) {
         printAt(arrowX - width / 2, beyondY);
         return;
     }

@@ -128,5 +128,6 @@ private:
     void drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, float forceB,
                          bool forceBDefined);
     void labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool toTheRight,
-                         float wheelReach, const QString& name, const QString& force);
+                         float wheelReach, double lowest, const QString& name,
+                         const QString& force);
 };

@@ -113,7 +113,8 @@ bool labelRowTaken(std::int16_t x, std::int16_t y, const QString& label, std::in
 }
 
 // The name of the object drawn about (x0, y0), below it as usual; where a force leaving the
-// object or a text takes that place, above it, then right of it, then left of it.
+// object or a text takes that place, above it, then right of it, then left of it, then past
+// one of its corners, where forces along the axes leave room.
 void printObjectName(std::int16_t x0, std::int16_t y0) {
     const QString name = QStringLiteral("Object");
     constexpr std::int16_t Size = 8;
@@ -125,11 +126,13 @@ void printObjectName(std::int16_t x0, std::int16_t y0) {
         std::int16_t alignment; // 0 from its left edge, 1 to its right edge
     };
     const std::int16_t beside = vb::CInt(y0 - LabelRow / 2.0);
+    const std::int16_t below = std::int16_t(y0 + 20);
+    const std::int16_t above = vb::CInt(y0 - halfSide - LabelRow - 4);
     const Place places[] = {
-        {std::int16_t(x0 - width / 2), std::int16_t(y0 + 20), 0},
-        {std::int16_t(x0 - width / 2), vb::CInt(y0 - halfSide - LabelRow - 4), 0},
-        {std::int16_t(x0 + 24), beside, 0},
-        {std::int16_t(x0 - 24), beside, 1},
+        {std::int16_t(x0 - width / 2), below, 0}, {std::int16_t(x0 - width / 2), above, 0},
+        {std::int16_t(x0 + 24), beside, 0},       {std::int16_t(x0 - 24), beside, 1},
+        {std::int16_t(x0 + 24), below, 0},        {std::int16_t(x0 - 24), below, 1},
+        {std::int16_t(x0 + 24), above, 0},        {std::int16_t(x0 - 24), above, 1},
     };
     Place chosen = places[0];
     for (const Place& place : places)

@@ -204,11 +204,11 @@ void Machines::drawDualPulleyGroup(bool wheelA, float drawnRadius, float wheelRe
     draw::step(DrawForceArrow, vb::CInt(ropeX), arrowY, wheelA ? Blue : Red, QString(), QString(),
                std::int16_t(0), std::int16_t(0));
     if (wheelA)
-        labelForceArrow(ropeX, arrowY, false, false, wheelReach, QStringLiteral("Effort"),
-                        effortText);
+        labelForceArrow(ropeX, arrowY, false, false, wheelReach, draw::bottomEdge(),
+                        QStringLiteral("Effort"), effortText);
     else
-        labelForceArrow(ropeX, arrowY, false, true, wheelReach, QStringLiteral("Load"),
-                        FormatForce(values.LoadValue));
+        labelForceArrow(ropeX, arrowY, false, true, wheelReach, draw::bottomEdge(),
+                        QStringLiteral("Load"), FormatForce(values.LoadValue));
 }
 
 void Machines::SimpleDualPulley() {

@@ -154,6 +154,9 @@ void Machines::MomentsInEquilibrium() {
 
 // ---- sub-topic 2 ----
 
+// The first row of the torque's formulas under the wheels.
+constexpr std::int16_t TorqueFormulasTop = 270;
+
 // One pulley with its rope and force: A pulls up on the rim, B pulls down.
 void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, float forceB,
                                bool forceBDefined) {
@@ -170,11 +173,11 @@ void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach,
     draw::step(DrawForceArrow, vb::CInt(arrowX), vb::CInt(arrowY), wheelA ? Red : Blue, QString(),
                QString(), std::int16_t(wheelA ? -1 : 0), std::int16_t(0));
     if (wheelA)
-        labelForceArrow(arrowX, arrowY, true, true, wheelReach, QStringLiteral("Force A"),
-                        FormatForce(v.TorqueForceA));
+        labelForceArrow(arrowX, arrowY, true, true, wheelReach, TorqueFormulasTop - 2,
+                        QStringLiteral("Force A"), FormatForce(v.TorqueForceA));
     else
-        labelForceArrow(arrowX, arrowY, false, true, wheelReach, QStringLiteral("Force B"),
-                        machinesForceText(forceB, forceBDefined));
+        labelForceArrow(arrowX, arrowY, false, true, wheelReach, TorqueFormulasTop - 2,
+                        QStringLiteral("Force B"), machinesForceText(forceB, forceBDefined));
 }
 
 void Machines::Torque() {
@@ -192,7 +195,7 @@ void Machines::Torque() {
             drawTorqueWheel(wheelA, wheelA ? t.drawnA : t.drawnB, std::max(t.drawnA, t.drawnB),
                             t.forceB, t.forceBDefined);
         });
-    draw::text(20, 270,
+    draw::text(20, TorqueFormulasTop,
                QStringLiteral("Continuous Torque on Pulley A = Force A ") + Times +
                    QStringLiteral(" Ra = ") + FormatTorque(t.torqueA),
                boldText(LightBlue));

@@ -358,10 +358,11 @@ void TestAreaOccupied::aFlatTrapeziumKeepsItsNamesApart_data() {
     QTest::newRow("a top a thousand times the base") << 2 << "28000";
     QTest::newRow("a huge base") << 0 << huge;
     QTest::newRow("no height") << 1 << "0";
+    QTest::newRow("a huge height") << 1 << huge;
 }
 
-// A trapezium drawn almost flat brings its corners together: the side names and the corner
-// letters still stand apart.
+// A trapezium drawn almost flat (or almost a line, under a huge height) brings its corners
+// together: the side names and the corner letters still stand apart.
 void TestAreaOccupied::aFlatTrapeziumKeepsItsNamesApart() {
     QFETCH(int, field);
     QFETCH(QString, entry);

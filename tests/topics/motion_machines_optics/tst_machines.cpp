@@ -89,6 +89,7 @@ int pulleysDrawn(const Machines& window, double top) {
 
 // An entry beyond any teaching use, as typed: the dialog takes no exponent.
 const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+const QString Tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
 
 const QString AtLeast =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
@@ -702,6 +703,9 @@ void TestMachines::labelsStandApart_data() {
     QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
     QTest::newRow("beam of huge length") << 1 << QStringList{"0=" + Huge};
     QTest::newRow("pivot at a tiny distance") << 1 << QStringList{"1=0.000001"};
+    // Force B then hangs in front of the huge wheel A, its label down by the formulas.
+    QTest::newRow("torque with a huge radius Ra") << 2 << QStringList{"1=" + Huge};
+    QTest::newRow("torque with a tiny radius Rb") << 2 << QStringList{"2=" + Tiny};
     QTest::newRow("tiny horizontal component") << 13 << QStringList{"0=0.000001"};
     QTest::newRow("huge vertical component") << 13 << QStringList{"1=" + Huge};
     QTest::newRow("parallelogram without force A") << 14 << QStringList{"0=0"};
@@ -746,6 +750,9 @@ void TestMachines::noLineRunsThroughALabel_data() {
     // small driver's rows, too wide for it, stand under it where no line runs.
     QTest::newRow("gears, a small driver")
         << 10 << QStringList{"1=15", "2=60"} << QStringList{"Driven B", "60 Teeth", "30 r.p.m."};
+    // Forces leave the object along all four axes: its name stands past a corner.
+    QTest::newRow("polygon, F3 along 0° beside forces up, left and down")
+        << 17 << QStringList{"5=360"} << QStringList{};
 }
 
 // The labels of the force diagrams and gears stand where no line of the figure runs through
