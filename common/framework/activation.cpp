@@ -186,9 +186,12 @@ void ShowInputButtons(std::int16_t count) {
             ControlByName(CurrentForm, QStringLiteral("InputLabel"), i).SetVisible(visible);
         });
     };
+    // Each pair is given its final state once: hiding a shown pair only to show it again
+    // makes the window system report the pointer's place for each change, which under X is a
+    // round trip to the display.
     for (int i = 0; i < count; ++i)
-        setPair(i, false);
-    for (int i = 0; i <= LastInput; ++i)
+        setPair(i, i <= LastInput);
+    for (int i = count; i <= LastInput; ++i)
         setPair(i, true);
     LastInput = 0;
     FitValueAndCaptionPanels(); // the value panel holds the pairs now shown

@@ -72,6 +72,14 @@ double enteredValue() {
     return vb::Val(ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text());
 }
 
+// The picture box of a shared window already loaded; nullptr when it is not loaded.
+vb::PictureBox* loadedWindowPicture(const QString& name) {
+    vb::Form* window = LoadedSharedWindow(name);
+    if (window == nullptr)
+        return nullptr;
+    return &ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
+}
+
 } // namespace
 
 QString ValuePair::fieldText() const {
@@ -268,7 +276,9 @@ void TopicWindow::results() {
     CurrentPicture = Calcbox;
     Calcbox->Cls();
     if (settings_.fillsChart) {
-        if (vb::PictureBox* plot = SharedWindowPicture(QStringLiteral("Plotform"))) {
+        // Only a chart window already loaded holds a drawing to clear; loading one just to
+        // clear it would make a window for every set-up, which the drawing may not need.
+        if (vb::PictureBox* plot = loadedWindowPicture(QStringLiteral("Plotform"))) {
             CurrentPicture = plot;
             plot->Cls();
         }

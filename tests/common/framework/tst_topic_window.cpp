@@ -61,6 +61,25 @@ void logEvents(TopicBaseFixture& fixture, TestTopicWindow& window) {
     window.observer = [&fixture](const QString& event) { fixture.log.add(event); };
 }
 
+// Records the hiding and showing of the controls it watches, by name and index.
+class VisibilityChanges : public QObject {
+public:
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Show) {
+            const auto* control = dynamic_cast<vb::Control*>(watched);
+            seen.append(QStringLiteral("%1 %2(%3)")
+                            .arg(event->type() == QEvent::Hide ? QStringLiteral("hide")
+                                                               : QStringLiteral("show"),
+                                 watched->objectName())
+                            .arg(control != nullptr ? control->Index() : -1));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TestTopicWindowSteps : public QObject {
@@ -80,6 +99,7 @@ private Q_SLOTS:
     void resultsHidesTheCaptionPanelWithTheValuePanel();
     void redrawsDoNotAdvanceTheSetUpState();
     void choosingTheSameSubTopicAgainRestoresTheDefaults();
+    void aPairShownBeforeAndAfterASetUpIsNeverHidden();
 
     void aValueButtonOpensTheValueEntryDialog();
     void aConfirmedValueIsStoredAndRedrawn();
@@ -138,7 +158,8 @@ void TestTopicWindowSteps::loadSetsUpAndDrawsTheCurrentSubTopic() {
 void TestTopicWindowSteps::proc1RunsItsStepsInOrder() {
     TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(0);
-    QVERIFY(fixture.registry.isLoaded(QStringLiteral("Plotform")));
+    // The chart window is loaded, as an earlier chart left it.
+    QVERIFY(fixture.registry.form(QStringLiteral("Plotform")) != nullptr);
     QString atDrawing;
     window.observer = [&](const QString& event) {
         fixture.log.add(event);
@@ -160,8 +181,9 @@ void TestTopicWindowSteps::proc1RunsItsStepsInOrder() {
     SubTopic[TestTopicWindow::FormNumber] = 2;
     window.Proc_1();
     // Defaults, the chart window unloaded, the sub-topic's own set-up; then the redraw, which
-    // loads the chart window again to clear its picture.
-    QCOMPARE(fixture.log.take(), QStringLiteral("defaults U:Plotform set-up L:Plotform draw 2"));
+    // clears the chart window's picture only while it is loaded, so it stays unloaded.
+    QCOMPARE(fixture.log.take(), QStringLiteral("defaults U:Plotform set-up draw 2"));
+    QVERIFY(!fixture.registry.isLoaded(QStringLiteral("Plotform")));
     // By the time it draws, the mask is saved and shown, the pairs are set and the frame is
     // the drawing's.
     QCOMPARE(atDrawing, QStringLiteral("mask 3, buttons 1 2 6 7, pairs [], LastInput 0, "
@@ -274,6 +296,22 @@ void TestTopicWindowSteps::choosingTheSameSubTopicAgainRestoresTheDefaults() {
     window.Proc_1();
     QCOMPARE(window.Resistance, 100.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100R"));
+}
+
+void TestTopicWindowSteps::aPairShownBeforeAndAfterASetUpIsNeverHidden() {
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow(0);
+    QCOMPARE(shownPairs(window), QStringLiteral("0 1"));
+    // Every hide and show of a control makes the window system look up the pointer, a round
+    // trip to an X display: a pair that stays shown must not be hidden and shown again.
+    VisibilityChanges changes;
+    for (int i = 0; i < window.SelectButton.Count(); ++i) {
+        window.SelectButton[i].installEventFilter(&changes);
+        window.InputLabel[i].installEventFilter(&changes);
+    }
+    window.Proc_1();
+    QCOMPARE(shownPairs(window), QStringLiteral("0 1"));
+    QCOMPARE(changes.seen, QStringList());
 }
 
 void TestTopicWindowSteps::aValueButtonOpensTheValueEntryDialog() {
@@ -574,8 +612,9 @@ void TestTopicWindowSteps::aSubTopicTheWindowDoesNotHave() {
     LastInput = 2;
     window.Proc_1();
     // No captions change, LastInput is left for ShowInputButtons, the mask is the window's
-    // own, and the redraw clears the picture and draws nothing.
-    QCOMPARE(fixture.log.take(), QStringLiteral("defaults U:Plotform L:Plotform"));
+    // own, and the redraw clears the picture and draws nothing (no chart window is loaded to
+    // unload or clear).
+    QCOMPARE(fixture.log.take(), QStringLiteral("defaults"));
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("R"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100R"));
     QCOMPARE(shownPairs(window), QStringLiteral("0 1 2"));
