@@ -468,7 +468,23 @@ ScriptValue MisusedBuiltinExpression::evaluate(Frame& frame) const {
 
 // --- Elements and calls -------------------------------------------------------------------
 
+ScriptValue* IndexExpression::tableInPlace(Frame& frame, qint64& first, qint64& second) const {
+    if (indexes_.size() != 2)
+        return nullptr;
+    ScriptValue* variable = base_->variableInPlace(frame);
+    if (!variable || !variable->isArray() || !indexes_[0]->wholeNumberInPlace(frame, first) ||
+        !indexes_[1]->wholeNumberInPlace(frame, second))
+        return nullptr;
+    return variable;
+}
+
 ScriptValue IndexExpression::evaluate(Frame& frame) const {
+    qint64 first = 0;
+    qint64 second = 0;
+    if (const ScriptValue* table = tableInPlace(frame, first, second)) {
+        if (const ScriptValue* element = table->arrayValue()->find(first, second))
+            return *element;
+    }
     if (indexes_.size() == 1) {
         if (const ScriptValue* variable = base_->reference(frame)) {
             const qint32 index = indexValue(indexes_[0]->evaluate(frame));
@@ -486,6 +502,15 @@ ScriptValue IndexExpression::evaluate(Frame& frame) const {
 }
 
 void IndexExpression::assign(Frame& frame, ScriptValue value) const {
+    qint64 first = 0;
+    qint64 second = 0;
+    if (ScriptValue* table = value.isArray() ? nullptr : tableInPlace(frame, first, second)) {
+        // Unsharing the array first is what the general path's store does too.
+        if (ScriptValue* element = table->mutableArray().find(first, second)) {
+            *element = std::move(value);
+            return;
+        }
+    }
     ScriptValue* variable = base_->reference(frame);
     if (!variable)
         throw ScriptError(ScriptErrorNumber::IllegalAssignment);
@@ -1207,11 +1232,43 @@ bool SelectStatement::matches(const Test& test, const ScriptValue& subject, Fram
     return false;
 }
 
+// Two whole numbers are ordered as the general comparison orders them, whatever was written
+// as a literal. Inlined: it is the whole of a Case's test.
+Q_ALWAYS_INLINE bool SelectStatement::matchesWhole(const Test& test, qint64 subject) {
+    switch (test.kind) {
+    case CaseItemKind::Value:
+        return subject == test.firstWhole;
+    case CaseItemKind::Range:
+        return subject >= test.firstWhole && subject <= test.lastWhole;
+    case CaseItemKind::Is:
+        switch (test.op) {
+        case Operator::Equal:
+            return subject == test.firstWhole;
+        case Operator::NotEqual:
+            return subject != test.firstWhole;
+        case Operator::Less:
+            return subject < test.firstWhole;
+        case Operator::Greater:
+            return subject > test.firstWhole;
+        case Operator::LessEqual:
+            return subject <= test.firstWhole;
+        default:
+            return subject >= test.firstWhole;
+        }
+    }
+    return false;
+}
+
 Flow SelectStatement::execute(Frame& frame) const {
-    const ScriptValue subject = subject_->evaluate(frame);
+    const ScriptValue subject = subject_->value(frame);
+    const bool wholeSubject = isWholeType(subject.type());
+    const qint64 whole = wholeSubject ? wholeValue(subject) : 0;
     for (const Case& option : cases_) {
         for (const Test& test : option.tests) {
-            if (matches(test, subject, frame))
+            const bool matched = wholeSubject && test.wholeConstants
+                                     ? matchesWhole(test, whole)
+                                     : matches(test, subject, frame);
+            if (matched)
                 return option.body.run(frame);
         }
     }

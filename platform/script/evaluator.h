@@ -443,6 +443,10 @@ public:
     bool element(Frame& frame, ElementReference& out) const override;
 
 private:
+    // The variable holding the array, and the two indexes, when all three are read without
+    // evaluating anything (a table read as t(i, j)); null otherwise, having changed nothing,
+    // so that the general path decides.
+    ScriptValue* tableInPlace(Frame& frame, qint64& first, qint64& second) const;
     const ExpressionPtr base_;
     const std::vector<ExpressionPtr> indexes_;
 };
@@ -852,6 +856,11 @@ public:
         ExpressionPtr last;
         bool firstLiteral = false;
         bool lastLiteral = false;
+        // The test's values when all are whole-number constants (Case 3, Case 1 To 9,
+        // Case Is > 5): a whole-number subject is then tested against them directly.
+        bool wholeConstants = false;
+        qint64 firstWhole = 0;
+        qint64 lastWhole = 0;
     };
     struct Case {
         std::vector<Test> tests;
@@ -868,6 +877,7 @@ public:
 
 private:
     bool matches(const Test& test, const ScriptValue& subject, Frame& frame) const;
+    static bool matchesWhole(const Test& test, qint64 subject);
     const ExpressionPtr subject_;
     const bool subjectLiteral_;
     const std::vector<Case> cases_;
