@@ -811,8 +811,66 @@ namespace {
 // always read where they are stored.
 template <Operator op, bool bothStored>
 class QuickBinaryExpression final : public BinaryExpression {
+    static constexpr bool wholeArithmetic = op == Operator::Add || op == Operator::Subtract ||
+                                            op == Operator::Multiply || op == Operator::Modulo ||
+                                            op == Operator::IntegerDivide;
+
 public:
-    using BinaryExpression::BinaryExpression;
+    QuickBinaryExpression(SourceLocation location, Operator binaryOperator, ExpressionPtr left,
+                          ExpressionPtr right, bool leftLiteral, bool rightLiteral)
+        : BinaryExpression(location, binaryOperator, std::move(left), std::move(right), leftLiteral,
+                           rightLiteral)
+        , wholeInPlace_(wholeArithmetic && left_->mayBeWholeInPlace() &&
+                        right_->mayBeWholeInPlace())
+        , leftArithmetic_(left_->isWholeArithmetic())
+        , rightArithmetic_(right_->isWholeArithmetic())
+        , nestedWhole_(wholeInPlace_ && (leftArithmetic_ || rightArithmetic_)) {}
+    bool mayBeWholeInPlace() const override { return wholeInPlace_; }
+    bool isWholeArithmetic() const override { return wholeInPlace_; }
+    // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
+    // numbers with the types the operators give, without making a value at each step.
+    // False, having changed nothing, when the general rules must decide (other types,
+    // division by zero, a result past the Long range).
+    bool wholeNumberTyped(Frame& frame, qint64& result, bool& atLeastLong) const override {
+        if constexpr (wholeArithmetic) {
+            qint64 a = 0;
+            qint64 b = 0;
+            bool leftLong = false;
+            bool rightLong = false;
+            if (!wholeInPlace_ || !operandWhole(*left_, leftArithmetic_, frame, a, leftLong) ||
+                !operandWhole(*right_, rightArithmetic_, frame, b, rightLong))
+                return false;
+            qint64 whole = 0;
+            switch (op) {
+            case Operator::Add:
+                whole = a + b;
+                break;
+            case Operator::Subtract:
+                whole = a - b;
+                break;
+            case Operator::Multiply:
+                whole = a * b;
+                break;
+            case Operator::Modulo:
+                if (b == 0)
+                    return false;
+                whole = a % b;
+                break;
+            default: // IntegerDivide
+                if (b == 0)
+                    return false;
+                whole = a / b;
+                break;
+            }
+            if (whole < -2147483648LL || whole > 2147483647LL)
+                return false;
+            result = whole;
+            atLeastLong = leftLong || rightLong || whole < -32768 || whole > 32767;
+            return true;
+        } else {
+            return Expression::wholeNumberTyped(frame, result, atLeastLong);
+        }
+    }
     // i + 1 and the like, as array indexes are written: worked out without making values.
     bool wholeNumberInPlace(Frame& frame, qint64& result) const override {
         if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) {
@@ -851,10 +909,28 @@ public:
         return false;
     }
     ScriptValue evaluate(Frame& frame) const override {
+        // A single operation on stored values is as quick by the usual path; the whole-number
+        // path pays where it saves making the values of nested operations.
+        if constexpr (wholeArithmetic) {
+            if (tryWhole_) {
+                qint64 whole = 0;
+                bool atLeastLong = false;
+                if (wholeNumberTyped(frame, whole, atLeastLong))
+                    return atLeastLong ? ScriptValue::longInteger(qint32(whole))
+                                       : ScriptValue::integer(qint16(whole));
+            }
+        }
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
             ScriptValue result;
-            if (quickOperation<op>(left, right, result))
+            if (quickOperation<op>(left, right, result)) {
+                // The whole-number path is tried while the results are whole numbers: once
+                // a variable holds a Double, its every use would only fail that path first.
+                if constexpr (wholeArithmetic) {
+                    if (nestedWhole_)
+                        tryWhole_ = isWholeType(result.type());
+                }
                 return result;
+            }
             return general(frame, left, right);
         };
         if constexpr (bothStored)
@@ -879,6 +955,20 @@ public:
             return Expression::truth(frame);
         }
     }
+
+private:
+    // An operand's whole-number value: a variable or a constant read here, arithmetic by its
+    // own node.
+    static Q_ALWAYS_INLINE bool operandWhole(const Expression& operand, bool arithmetic,
+                                             Frame& frame, qint64& result, bool& atLeastLong) {
+        return arithmetic ? operand.wholeNumberTyped(frame, result, atLeastLong)
+                          : operand.storedWholeNumberTyped(frame, result, atLeastLong);
+    }
+    const bool wholeInPlace_;
+    const bool leftArithmetic_;
+    const bool rightArithmetic_;
+    const bool nestedWhole_; // an operand is whole-number arithmetic itself
+    mutable bool tryWhole_ = nestedWhole_;
 };
 
 template <Operator op>

@@ -129,6 +129,42 @@ public:
             return false;
         }
     }
+    // The value as the whole-number operators make it, an Integer or a Long (`atLeastLong`),
+    // when it can be had without evaluating anything (a variable, a constant, whole-number
+    // arithmetic on them); false otherwise, having changed nothing.
+    virtual bool wholeNumberTyped(Frame& frame, qint64& result, bool& atLeastLong) const {
+        return storedWholeNumberTyped(frame, result, atLeastLong);
+    }
+    // `wholeNumberTyped` of an expression that is no arithmetic, without a call.
+    Q_ALWAYS_INLINE bool storedWholeNumberTyped(Frame& frame, qint64& result,
+                                                bool& atLeastLong) const {
+        const ScriptValue* stored = inPlace(frame);
+        if (!stored)
+            return false;
+        switch (stored->type()) {
+        case ScriptType::Integer:
+            result = stored->integerValue();
+            atLeastLong = false;
+            return true;
+        case ScriptType::Long:
+            result = stored->longValue();
+            atLeastLong = true;
+            return true;
+        default:
+            return false;
+        }
+    }
+    // Whether `wholeNumberTyped` can ever succeed: the expression is read in place and is no
+    // constant of another type, or is whole-number arithmetic on such expressions.
+    virtual bool mayBeWholeInPlace() const {
+        if (storage_ == Storage::Constant)
+            return storedConstant_->type() == ScriptType::Integer ||
+                   storedConstant_->type() == ScriptType::Long;
+        return storage_ != Storage::Evaluated;
+    }
+    // Whole-number arithmetic (+, -, *, Mod, \) on expressions that may be whole numbers
+    // read in place.
+    virtual bool isWholeArithmetic() const { return false; }
     // The expression names a local variable, a parameter or a constant: `inPlace` always
     // finds its value.
     bool alwaysStored() const {

@@ -622,6 +622,42 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("a procedure's array read with the wrong number of indexes")
         << "Sub Main()\nDim v(3)\ni = 1\nShow v(i, i)\nEnd Sub\nMain"
         << "Error 9 at 4";
+    // Nested whole-number arithmetic in a procedure keeps the operators' types: Integer
+    // to Long to Double past each range, errors for division by zero and overflow, and a
+    // variable that holds a Double for a while and then a whole number again.
+    QTest::newRow("nested whole-number arithmetic in a procedure")
+        << "Function Main()\n"
+           "a = 300: b = 200: c = CLng(5)\n"
+           "s = TypeName((a * 2) Mod 7) & ((a * 2) Mod 7) & \" \" & TypeName((a * b) + 1) & ((a * "
+           "b) + 1) & \" \" & TypeName((a + 1) * c) & \" \" & TypeName((c * 2) \\ 3) & ((c * 2) \\ "
+           "3)\n"
+           "s = s & \" \" & TypeName((b - a - 32668) * 1) & TypeName((b - a - 32669) * 1)\n"
+           "x = 2147483647\n"
+           "s = s & \" \" & TypeName((x + 1) * 2) & ((x + 1) * 2)\n"
+           "m = CLng(-2147483647) - 1\n"
+           "On Error Resume Next\n"
+           "r = (m + 0) \\ -1\n"
+           "s = s & \" \" & Err.Number & TypeName(r)\n"
+           "Err.Clear\n"
+           "z = 0\n"
+           "r = (a + 1) \\ z\n"
+           "s = s & \" \" & Err.Number\n"
+           "Err.Clear\n"
+           "r = (a * 2) Mod (z * 1)\n"
+           "s = s & \" \" & Err.Number\n"
+           "On Error GoTo 0\n"
+           "t = 0\n"
+           "For i = 1 To 4\n"
+           "If i = 3 Then t = 0.5\n"
+           "If i = 4 Then t = 1\n"
+           "s = s & \" \" & TypeName((t + i) * 2) & ((t + i) * 2)\n"
+           "Next\n"
+           "s = s & \" \" & TypeName(-7 Mod (z + 10)) & (-7 Mod (z + 10)) & ((-7 - z) \\ 2)\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()"
+        << "Integer5 Long60001 Long Long3 IntegerLong Double4294967296 6Empty 11 11 Integer2 "
+           "Integer4 Double7 Integer10 Integer-7-3";
     QTest::newRow("ReDim Preserve keeps the elements")
         << "ReDim a(2)\na(2) = \"x\"\nReDim Preserve a(5)\nShow a(2) & UBound(a)"
         << "x5";
