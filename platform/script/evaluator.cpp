@@ -139,6 +139,35 @@ Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue&
     return true;
 }
 
+// An operator other than / on two whole numbers, in 64 bits; false when the general rules
+// must decide (division by zero, a quotient past the Long range, another operator).
+template <Operator op>
+Q_ALWAYS_INLINE bool wholeOperation(qint64 a, qint64 b, qint64& result) {
+    switch (op) {
+    case Operator::Add:
+        result = a + b;
+        return true;
+    case Operator::Subtract:
+        result = a - b;
+        return true;
+    case Operator::Multiply:
+        result = a * b;
+        return true;
+    case Operator::Modulo:
+        if (b == 0)
+            return false;
+        result = a % b;
+        return true;
+    case Operator::IntegerDivide:
+        if (b == 0 || (a / b) > 2147483647)
+            return false;
+        result = a / b;
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whole numbers and Doubles, the common case, without the general rules; false when the
 // general rules must decide (other types, division by zero, overflow).
 template <Operator op>
@@ -156,34 +185,18 @@ Q_ALWAYS_INLINE bool quickOperation(const ScriptValue& left, const ScriptValue& 
     if (isWholeType(leftType) && isWholeType(rightType)) {
         const qint64 a = wholeValue(left);
         const qint64 b = wholeValue(right);
-        const bool wide = leftType == ScriptType::Long || rightType == ScriptType::Long;
-        switch (op) {
-        case Operator::Add:
-            result = wholeNumber(a + b, wide);
-            return true;
-        case Operator::Subtract:
-            result = wholeNumber(a - b, wide);
-            return true;
-        case Operator::Multiply:
-            result = wholeNumber(a * b, wide);
-            return true;
-        case Operator::Divide:
+        if constexpr (op == Operator::Divide) {
             if (b == 0)
                 return false;
             result = ScriptValue::real(double(a) / double(b));
             return true;
-        case Operator::Modulo:
-            if (b == 0)
+        } else {
+            qint64 whole = 0;
+            if (!wholeOperation<op>(a, b, whole))
                 return false;
-            result = wholeNumber(a % b, wide);
+            result =
+                wholeNumber(whole, leftType == ScriptType::Long || rightType == ScriptType::Long);
             return true;
-        case Operator::IntegerDivide:
-            if (b == 0 || (a / b) > 2147483647)
-                return false;
-            result = wholeNumber(a / b, wide);
-            return true;
-        default:
-            return false;
         }
     }
     double a = 0;
@@ -841,28 +854,7 @@ public:
                 !operandWhole(*right_, rightArithmetic_, frame, b, rightLong))
                 return false;
             qint64 whole = 0;
-            switch (op) {
-            case Operator::Add:
-                whole = a + b;
-                break;
-            case Operator::Subtract:
-                whole = a - b;
-                break;
-            case Operator::Multiply:
-                whole = a * b;
-                break;
-            case Operator::Modulo:
-                if (b == 0)
-                    return false;
-                whole = a % b;
-                break;
-            default: // IntegerDivide
-                if (b == 0)
-                    return false;
-                whole = a / b;
-                break;
-            }
-            if (whole < -2147483648LL || whole > 2147483647LL)
+            if (!wholeOperation<op>(a, b, whole) || whole < -2147483648LL || whole > 2147483647LL)
                 return false;
             result = whole;
             atLeastLong = leftLong || rightLong || whole < -32768 || whole > 32767;

@@ -115,19 +115,8 @@ public:
     // evaluating anything (a variable, a constant, sums and products of them); false
     // otherwise, having changed nothing, so that the caller evaluates as usual.
     virtual bool wholeNumberInPlace(Frame& frame, qint64& result) const {
-        const ScriptValue* stored = inPlace(frame);
-        if (!stored)
-            return false;
-        switch (stored->type()) {
-        case ScriptType::Integer:
-            result = stored->integerValue();
-            return true;
-        case ScriptType::Long:
-            result = stored->longValue();
-            return true;
-        default:
-            return false;
-        }
+        bool atLeastLong = false;
+        return storedWholeNumberTyped(frame, result, atLeastLong);
     }
     // The value as the whole-number operators make it, an Integer or a Long (`atLeastLong`),
     // when it can be had without evaluating anything (a variable, a constant, whole-number
