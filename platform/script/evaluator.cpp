@@ -484,9 +484,15 @@ ScriptValue MisusedBuiltinExpression::evaluate(Frame& frame) const {
 ScriptValue* IndexExpression::tableInPlace(Frame& frame, qint64& first, qint64& second) const {
     if (indexes_.size() != 2)
         return nullptr;
+    // An index is most often a variable, read here; i + 1 and the like by their own nodes.
+    const auto index = [&frame](const Expression& expression, qint64& result) {
+        bool atLeastLong = false;
+        return expression.storedWholeNumberTyped(frame, result, atLeastLong) ||
+               expression.wholeNumberInPlace(frame, result);
+    };
     ScriptValue* variable = base_->variableInPlace(frame);
-    if (!variable || !variable->isArray() || !indexes_[0]->wholeNumberInPlace(frame, first) ||
-        !indexes_[1]->wholeNumberInPlace(frame, second))
+    if (!variable || !variable->isArray() || !index(*indexes_[0], first) ||
+        !index(*indexes_[1], second))
         return nullptr;
     return variable;
 }
