@@ -12,3 +12,7 @@ def main():
         for i in range(0, n + 1):
             total = total + values[i]
     return total
+
+
+if __name__ == "__main__":
+    print(main())

@@ -4,3 +4,7 @@ def main():
     for i in range(1, 3000001):
         total = total + (i * 2) % 7 - i // 1000
     return total
+
+
+if __name__ == "__main__":
+    print(main())

@@ -16,3 +16,7 @@ def main():
         if flags[i]:
             count = count + 1
     return count
+
+
+if __name__ == "__main__":
+    print(main())

@@ -14,3 +14,7 @@ def main():
     for i in range(1, 1000001):
         total = add(total, i)
     return total + fib(24)
+
+
+if __name__ == "__main__":
+    print(main())

@@ -8,3 +8,7 @@ def main():
     for i in range(1, 1000001):
         total = mix(total, i, i // 3)
     return total
+
+
+if __name__ == "__main__":
+    print(main())

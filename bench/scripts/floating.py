@@ -7,3 +7,7 @@ def main():
     for i in range(1, 1000001):
         x = x + math.sqrt(i) * 0.5 - i / 3 + math.sin(i / 57.3) * 2
     return round(x, 3)
+
+
+if __name__ == "__main__":
+    print(main())

@@ -14,3 +14,7 @@ def main():
             for j in range(0, c + 1):
                 total = total + cells[i][j]
     return total
+
+
+if __name__ == "__main__":
+    print(main())

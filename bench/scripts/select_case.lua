@@ -15,3 +15,9 @@ function main()
     end
     return total
 end
+
+-- Run as a program, it prints its result; the bench loads it from standard input ("-") and
+-- calls main itself.
+if arg and arg[0] ~= "-" then
+    print(main())
+end

@@ -14,3 +14,7 @@ def main():
         else:
             total = total + 7
     return total
+
+
+if __name__ == "__main__":
+    print(main())

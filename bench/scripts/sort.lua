@@ -18,3 +18,9 @@ function main()
     end
     return a[0] + a[n // 2] * 3 + a[n - 1] * 7
 end
+
+-- Run as a program, it prints its result; the bench loads it from standard input ("-") and
+-- calls main itself.
+if arg and arg[0] ~= "-" then
+    print(main())
+end

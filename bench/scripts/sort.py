@@ -13,3 +13,7 @@ def main():
                 a[j] = a[j + 1]
                 a[j + 1] = t
     return a[0] + a[n // 2] * 3 + a[n - 1] * 7
+
+
+if __name__ == "__main__":
+    print(main())

@@ -8,3 +8,7 @@ def main():
         if s[i - 1:i] == "x":
             count = count + 1
     return len(s) + count + s.find("x9x0") + 1
+
+
+if __name__ == "__main__":
+    print(main())

@@ -739,6 +739,7 @@ private:
                     test.last = compile(*item.last);
                     test.lastLiteral = isLiteral(*test.last);
                 }
+                noteWholeConstants(test);
                 option.tests.push_back(std::move(test));
             }
             option.body = block(clause.body);
@@ -747,6 +748,35 @@ private:
         return std::make_unique<SelectStatement>(statement.location, std::move(subject),
                                                  subjectLiteral, std::move(cases),
                                                  block(statement.elseBody));
+    }
+
+    // A test whose values are whole-number constants, and whose operator (for Case Is) is a
+    // comparison, can be worked on whole numbers when the subject is one.
+    static void noteWholeConstants(SelectStatement::Test& test) {
+        const auto whole = [](const ExpressionPtr& expression) {
+            const ScriptValue* value = expression ? expression->constantValue() : nullptr;
+            return value && isWholeType(value->type()) ? value : nullptr;
+        };
+        const ScriptValue* first = whole(test.first);
+        if (!first)
+            return;
+        switch (test.kind) {
+        case CaseItemKind::Value:
+            break;
+        case CaseItemKind::Range:
+            if (!whole(test.last))
+                return;
+            test.lastWhole = wholeValue(*whole(test.last));
+            break;
+        case CaseItemKind::Is:
+            if (test.op != Operator::Equal && test.op != Operator::NotEqual &&
+                test.op != Operator::Less && test.op != Operator::Greater &&
+                test.op != Operator::LessEqual && test.op != Operator::GreaterEqual)
+                return;
+            break;
+        }
+        test.firstWhole = wholeValue(*first);
+        test.wholeConstants = true;
     }
 
     Runtime& runtime_;

@@ -139,6 +139,35 @@ Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue&
     return true;
 }
 
+// An operator other than / on two whole numbers, in 64 bits; false when the general rules
+// must decide (division by zero, a quotient past the Long range, another operator).
+template <Operator op>
+Q_ALWAYS_INLINE bool wholeOperation(qint64 a, qint64 b, qint64& result) {
+    switch (op) {
+    case Operator::Add:
+        result = a + b;
+        return true;
+    case Operator::Subtract:
+        result = a - b;
+        return true;
+    case Operator::Multiply:
+        result = a * b;
+        return true;
+    case Operator::Modulo:
+        if (b == 0)
+            return false;
+        result = a % b;
+        return true;
+    case Operator::IntegerDivide:
+        if (b == 0 || (a / b) > 2147483647)
+            return false;
+        result = a / b;
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whole numbers and Doubles, the common case, without the general rules; false when the
 // general rules must decide (other types, division by zero, overflow).
 template <Operator op>
@@ -156,34 +185,18 @@ Q_ALWAYS_INLINE bool quickOperation(const ScriptValue& left, const ScriptValue& 
     if (isWholeType(leftType) && isWholeType(rightType)) {
         const qint64 a = wholeValue(left);
         const qint64 b = wholeValue(right);
-        const bool wide = leftType == ScriptType::Long || rightType == ScriptType::Long;
-        switch (op) {
-        case Operator::Add:
-            result = wholeNumber(a + b, wide);
-            return true;
-        case Operator::Subtract:
-            result = wholeNumber(a - b, wide);
-            return true;
-        case Operator::Multiply:
-            result = wholeNumber(a * b, wide);
-            return true;
-        case Operator::Divide:
+        if constexpr (op == Operator::Divide) {
             if (b == 0)
                 return false;
             result = ScriptValue::real(double(a) / double(b));
             return true;
-        case Operator::Modulo:
-            if (b == 0)
+        } else {
+            qint64 whole = 0;
+            if (!wholeOperation<op>(a, b, whole))
                 return false;
-            result = wholeNumber(a % b, wide);
+            result =
+                wholeNumber(whole, leftType == ScriptType::Long || rightType == ScriptType::Long);
             return true;
-        case Operator::IntegerDivide:
-            if (b == 0 || (a / b) > 2147483647)
-                return false;
-            result = wholeNumber(a / b, wide);
-            return true;
-        default:
-            return false;
         }
     }
     double a = 0;
@@ -468,7 +481,29 @@ ScriptValue MisusedBuiltinExpression::evaluate(Frame& frame) const {
 
 // --- Elements and calls -------------------------------------------------------------------
 
+ScriptValue* IndexExpression::tableInPlace(Frame& frame, qint64& first, qint64& second) const {
+    if (indexes_.size() != 2)
+        return nullptr;
+    // An index is most often a variable, read here; i + 1 and the like by their own nodes.
+    const auto index = [&frame](const Expression& expression, qint64& result) {
+        bool atLeastLong = false;
+        return expression.storedWholeNumberTyped(frame, result, atLeastLong) ||
+               expression.wholeNumberInPlace(frame, result);
+    };
+    ScriptValue* variable = base_->variableInPlace(frame);
+    if (!variable || !variable->isArray() || !index(*indexes_[0], first) ||
+        !index(*indexes_[1], second))
+        return nullptr;
+    return variable;
+}
+
 ScriptValue IndexExpression::evaluate(Frame& frame) const {
+    qint64 first = 0;
+    qint64 second = 0;
+    if (const ScriptValue* table = tableInPlace(frame, first, second)) {
+        if (const ScriptValue* element = table->arrayValue()->find(first, second))
+            return *element;
+    }
     if (indexes_.size() == 1) {
         if (const ScriptValue* variable = base_->reference(frame)) {
             const qint32 index = indexValue(indexes_[0]->evaluate(frame));
@@ -486,6 +521,15 @@ ScriptValue IndexExpression::evaluate(Frame& frame) const {
 }
 
 void IndexExpression::assign(Frame& frame, ScriptValue value) const {
+    qint64 first = 0;
+    qint64 second = 0;
+    if (ScriptValue* table = value.isArray() ? nullptr : tableInPlace(frame, first, second)) {
+        // Unsharing the array first is what the general path's store does too.
+        if (ScriptValue* element = table->mutableArray().find(first, second)) {
+            *element = std::move(value);
+            return;
+        }
+    }
     ScriptValue* variable = base_->reference(frame);
     if (!variable)
         throw ScriptError(ScriptErrorNumber::IllegalAssignment);
@@ -786,8 +830,45 @@ namespace {
 // always read where they are stored.
 template <Operator op, bool bothStored>
 class QuickBinaryExpression final : public BinaryExpression {
+    static constexpr bool wholeArithmetic = op == Operator::Add || op == Operator::Subtract ||
+                                            op == Operator::Multiply || op == Operator::Modulo ||
+                                            op == Operator::IntegerDivide;
+
 public:
-    using BinaryExpression::BinaryExpression;
+    QuickBinaryExpression(SourceLocation location, Operator binaryOperator, ExpressionPtr left,
+                          ExpressionPtr right, bool leftLiteral, bool rightLiteral)
+        : BinaryExpression(location, binaryOperator, std::move(left), std::move(right), leftLiteral,
+                           rightLiteral)
+        , wholeInPlace_(wholeArithmetic && left_->mayBeWholeInPlace() &&
+                        right_->mayBeWholeInPlace())
+        , leftArithmetic_(left_->isWholeArithmetic())
+        , rightArithmetic_(right_->isWholeArithmetic())
+        , nestedWhole_(wholeInPlace_ && (leftArithmetic_ || rightArithmetic_)) {}
+    bool mayBeWholeInPlace() const override { return wholeInPlace_; }
+    bool isWholeArithmetic() const override { return wholeInPlace_; }
+    // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
+    // numbers with the types the operators give, without making a value at each step.
+    // False, having changed nothing, when the general rules must decide (other types,
+    // division by zero, a result past the Long range).
+    bool wholeNumberTyped(Frame& frame, qint64& result, bool& atLeastLong) const override {
+        if constexpr (wholeArithmetic) {
+            qint64 a = 0;
+            qint64 b = 0;
+            bool leftLong = false;
+            bool rightLong = false;
+            if (!wholeInPlace_ || !operandWhole(*left_, leftArithmetic_, frame, a, leftLong) ||
+                !operandWhole(*right_, rightArithmetic_, frame, b, rightLong))
+                return false;
+            qint64 whole = 0;
+            if (!wholeOperation<op>(a, b, whole) || whole < -2147483648LL || whole > 2147483647LL)
+                return false;
+            result = whole;
+            atLeastLong = leftLong || rightLong || whole < -32768 || whole > 32767;
+            return true;
+        } else {
+            return Expression::wholeNumberTyped(frame, result, atLeastLong);
+        }
+    }
     // i + 1 and the like, as array indexes are written: worked out without making values.
     bool wholeNumberInPlace(Frame& frame, qint64& result) const override {
         if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) {
@@ -826,10 +907,28 @@ public:
         return false;
     }
     ScriptValue evaluate(Frame& frame) const override {
+        // A single operation on stored values is as quick by the usual path; the whole-number
+        // path pays where it saves making the values of nested operations.
+        if constexpr (wholeArithmetic) {
+            if (tryWhole_) {
+                qint64 whole = 0;
+                bool atLeastLong = false;
+                if (wholeNumberTyped(frame, whole, atLeastLong))
+                    return atLeastLong ? ScriptValue::longInteger(qint32(whole))
+                                       : ScriptValue::integer(qint16(whole));
+            }
+        }
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
             ScriptValue result;
-            if (quickOperation<op>(left, right, result))
+            if (quickOperation<op>(left, right, result)) {
+                // The whole-number path is tried while the results are whole numbers: once
+                // a variable holds a Double, its every use would only fail that path first.
+                if constexpr (wholeArithmetic) {
+                    if (nestedWhole_)
+                        tryWhole_ = isWholeType(result.type());
+                }
                 return result;
+            }
             return general(frame, left, right);
         };
         if constexpr (bothStored)
@@ -854,6 +953,20 @@ public:
             return Expression::truth(frame);
         }
     }
+
+private:
+    // An operand's whole-number value: a variable or a constant read here, arithmetic by its
+    // own node.
+    static Q_ALWAYS_INLINE bool operandWhole(const Expression& operand, bool arithmetic,
+                                             Frame& frame, qint64& result, bool& atLeastLong) {
+        return arithmetic ? operand.wholeNumberTyped(frame, result, atLeastLong)
+                          : operand.storedWholeNumberTyped(frame, result, atLeastLong);
+    }
+    const bool wholeInPlace_;
+    const bool leftArithmetic_;
+    const bool rightArithmetic_;
+    const bool nestedWhole_; // an operand is whole-number arithmetic itself
+    mutable bool tryWhole_ = nestedWhole_;
 };
 
 template <Operator op>
@@ -1207,11 +1320,43 @@ bool SelectStatement::matches(const Test& test, const ScriptValue& subject, Fram
     return false;
 }
 
+// Two whole numbers are ordered as the general comparison orders them, whatever was written
+// as a literal. Inlined: it is the whole of a Case's test.
+Q_ALWAYS_INLINE bool SelectStatement::matchesWhole(const Test& test, qint64 subject) {
+    switch (test.kind) {
+    case CaseItemKind::Value:
+        return subject == test.firstWhole;
+    case CaseItemKind::Range:
+        return subject >= test.firstWhole && subject <= test.lastWhole;
+    case CaseItemKind::Is:
+        switch (test.op) {
+        case Operator::Equal:
+            return subject == test.firstWhole;
+        case Operator::NotEqual:
+            return subject != test.firstWhole;
+        case Operator::Less:
+            return subject < test.firstWhole;
+        case Operator::Greater:
+            return subject > test.firstWhole;
+        case Operator::LessEqual:
+            return subject <= test.firstWhole;
+        default:
+            return subject >= test.firstWhole;
+        }
+    }
+    return false;
+}
+
 Flow SelectStatement::execute(Frame& frame) const {
-    const ScriptValue subject = subject_->evaluate(frame);
+    const ScriptValue subject = subject_->value(frame);
+    const bool wholeSubject = isWholeType(subject.type());
+    const qint64 whole = wholeSubject ? wholeValue(subject) : 0;
     for (const Case& option : cases_) {
         for (const Test& test : option.tests) {
-            if (matches(test, subject, frame))
+            const bool matched = wholeSubject && test.wholeConstants
+                                     ? matchesWhole(test, whole)
+                                     : matches(test, subject, frame);
+            if (matched)
                 return option.body.run(frame);
         }
     }

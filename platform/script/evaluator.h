@@ -115,20 +115,45 @@ public:
     // evaluating anything (a variable, a constant, sums and products of them); false
     // otherwise, having changed nothing, so that the caller evaluates as usual.
     virtual bool wholeNumberInPlace(Frame& frame, qint64& result) const {
+        bool atLeastLong = false;
+        return storedWholeNumberTyped(frame, result, atLeastLong);
+    }
+    // The value as the whole-number operators make it, an Integer or a Long (`atLeastLong`),
+    // when it can be had without evaluating anything (a variable, a constant, whole-number
+    // arithmetic on them); false otherwise, having changed nothing.
+    virtual bool wholeNumberTyped(Frame& frame, qint64& result, bool& atLeastLong) const {
+        return storedWholeNumberTyped(frame, result, atLeastLong);
+    }
+    // `wholeNumberTyped` of an expression that is no arithmetic, without a call.
+    Q_ALWAYS_INLINE bool storedWholeNumberTyped(Frame& frame, qint64& result,
+                                                bool& atLeastLong) const {
         const ScriptValue* stored = inPlace(frame);
         if (!stored)
             return false;
         switch (stored->type()) {
         case ScriptType::Integer:
             result = stored->integerValue();
+            atLeastLong = false;
             return true;
         case ScriptType::Long:
             result = stored->longValue();
+            atLeastLong = true;
             return true;
         default:
             return false;
         }
     }
+    // Whether `wholeNumberTyped` can ever succeed: the expression is read in place and is no
+    // constant of another type, or is whole-number arithmetic on such expressions.
+    virtual bool mayBeWholeInPlace() const {
+        if (storage_ == Storage::Constant)
+            return storedConstant_->type() == ScriptType::Integer ||
+                   storedConstant_->type() == ScriptType::Long;
+        return storage_ != Storage::Evaluated;
+    }
+    // Whole-number arithmetic (+, -, *, Mod, \) on expressions that may be whole numbers
+    // read in place.
+    virtual bool isWholeArithmetic() const { return false; }
     // The expression names a local variable, a parameter or a constant: `inPlace` always
     // finds its value.
     bool alwaysStored() const {
@@ -443,6 +468,10 @@ public:
     bool element(Frame& frame, ElementReference& out) const override;
 
 private:
+    // The variable holding the array, and the two indexes, when all three are read without
+    // evaluating anything (a table read as t(i, j)); null otherwise, having changed nothing,
+    // so that the general path decides.
+    ScriptValue* tableInPlace(Frame& frame, qint64& first, qint64& second) const;
     const ExpressionPtr base_;
     const std::vector<ExpressionPtr> indexes_;
 };
@@ -852,6 +881,11 @@ public:
         ExpressionPtr last;
         bool firstLiteral = false;
         bool lastLiteral = false;
+        // The test's values when all are whole-number constants (Case 3, Case 1 To 9,
+        // Case Is > 5): a whole-number subject is then tested against them directly.
+        bool wholeConstants = false;
+        qint64 firstWhole = 0;
+        qint64 lastWhole = 0;
     };
     struct Case {
         std::vector<Test> tests;
@@ -868,6 +902,7 @@ public:
 
 private:
     bool matches(const Test& test, const ScriptValue& subject, Frame& frame) const;
+    static bool matchesWhole(const Test& test, qint64 subject);
     const ExpressionPtr subject_;
     const bool subjectLiteral_;
     const std::vector<Case> cases_;

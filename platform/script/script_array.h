@@ -58,6 +58,16 @@ public:
         const quint64 offset = quint64(qint64(index) - firstLower_);
         return offset < quint64(singleLength_) ? &items_[size_t(offset)] : nullptr;
     }
+    // The element of an array of two dimensions, or null when an index is out of range or
+    // the array has other dimensions; for reading and writing without raising an error.
+    const ScriptValue* find(qint64 first, qint64 second) const {
+        const qint64 offset = gridOffset(first, second);
+        return offset < 0 ? nullptr : &items_[size_t(offset)];
+    }
+    ScriptValue* find(qint64 first, qint64 second) {
+        const qint64 offset = gridOffset(first, second);
+        return offset < 0 ? nullptr : &items_[size_t(offset)];
+    }
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
     void store(std::span<const qint32> indexes, ScriptValue value);
     // Elements in storage order, for For Each and for copying.
@@ -78,6 +88,17 @@ public:
 
 private:
     qint64 offsetOf(std::span<const qint32> indexes) const;
+    // The offset of an element of an array of two dimensions; -1 when there is none.
+    qint64 gridOffset(qint64 first, qint64 second) const {
+        if (dimensions_.size() != 2)
+            return -1;
+        const Dimension& rows = dimensions_[0];
+        const Dimension& columns = dimensions_[1];
+        if (first < rows.lower || first > rows.upper || second < columns.lower ||
+            second > columns.upper)
+            return -1;
+        return (first - rows.lower) + (second - columns.lower) * rows.length();
+    }
     qint64 offsetOf(qint32 index) const {
         const quint64 offset = quint64(qint64(index) - firstLower_);
         if (offset >= quint64(singleLength_))

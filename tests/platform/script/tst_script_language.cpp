@@ -573,6 +573,15 @@ void TestScriptLanguage::statements_data() {
            "\"mid\"\nCase Is "
            "> 4\nShow \"high\"\nCase Else\nShow \"none\"\nEnd Select\nNext"
         << "low|low|mid|mid|high";
+    // Whole-number cases against subjects of every kind, in a procedure: reversed ranges match
+    // nothing, Doubles and texts are ordered by the general rules, Null matches no case.
+    QTest::newRow("Select Case of whole numbers against subjects of every kind")
+        << "Sub Main()\nFor Each n In Array(-1, 0, 1, 2, 3, 4, 5, 6, 7, 2.5, \"4\", Null, "
+           "40000, CByte(3))\nSelect Case n\nCase 7 To 0\nShow \"x\"\nCase 0, 1\nShow \"a\"\n"
+           "Case 2 To 3\nShow \"b\"\nCase Is < 0\nShow \"c\"\nCase Is <= 4\nShow \"d\"\n"
+           "Case Is = 5\nShow \"e\"\nCase Is > 39999\nShow \"f\"\nCase Is <> 6\nShow \"g\"\n"
+           "Case Else\nShow \"h\"\nEnd Select\nNext\nEnd Sub\nMain"
+        << "c|a|a|b|b|d|e|h|g|b|d|h|f|b";
     QTest::newRow("Select Case of an input-box text against numbers")
         << "i = \"2\"\nSelect Case i\nCase 1\nShow \"one\"\nCase 2\nShow \"two\"\nEnd Select"
         << "two";
@@ -600,6 +609,55 @@ void TestScriptLanguage::statements_data() {
                                         << "Error 9 at 2";
     QTest::newRow("two dimensions") << "Dim m(2, 3)\nm(2, 3) = 7\nShow m(2, 3) & UBound(m, 2)"
                                     << "73";
+    // A procedure's own table read and written at whole-number indexes, at indexes that are
+    // texts or Doubles, through a by-reference parameter, after a copy, and past its ends.
+    QTest::newRow("a procedure's table at its indexes")
+        << "Sub Put(a)\na(1, 1) = \"r\"\nEnd Sub\nSub Main()\nDim t(2, 3)\n"
+           "For i = 0 To 2\nFor j = 0 To 3\nt(i, j) = i * 10 + j\nNext\nNext\n"
+           "Show t(2, 3) & \" \" & t(1, 2) & \" \" & t(0, 3)\nk = 1\nShow t(k + 1, k)\n"
+           "t(k, k + 2) = \"x\"\ns = \"2\"\nShow t(1, 3) & t(s, 1) & t(1.6, 0)\n"
+           "u = t\nu(0, 0) = 5\nShow t(0, 0) & u(0, 0)\nPut t\nShow t(1, 1)\n"
+           "t(2, 4) = 1\nEnd Sub\nMain"
+        << "23 12 3|21|x2120|05|r|Error 9 at 22";
+    QTest::newRow("a procedure's array read with the wrong number of indexes")
+        << "Sub Main()\nDim v(3)\ni = 1\nShow v(i, i)\nEnd Sub\nMain"
+        << "Error 9 at 4";
+    // Nested whole-number arithmetic in a procedure keeps the operators' types: Integer
+    // to Long to Double past each range, errors for division by zero and overflow, and a
+    // variable that holds a Double for a while and then a whole number again.
+    QTest::newRow("nested whole-number arithmetic in a procedure")
+        << "Function Main()\n"
+           "a = 300: b = 200: c = CLng(5)\n"
+           "s = TypeName((a * 2) Mod 7) & ((a * 2) Mod 7) & \" \" & TypeName((a * b) + 1) & ((a * "
+           "b) + 1) & \" \" & TypeName((a + 1) * c) & \" \" & TypeName((c * 2) \\ 3) & ((c * 2) \\ "
+           "3)\n"
+           "s = s & \" \" & TypeName((b - a - 32668) * 1) & TypeName((b - a - 32669) * 1)\n"
+           "x = 2147483647\n"
+           "s = s & \" \" & TypeName((x + 1) * 2) & ((x + 1) * 2)\n"
+           "m = CLng(-2147483647) - 1\n"
+           "On Error Resume Next\n"
+           "r = (m + 0) \\ -1\n"
+           "s = s & \" \" & Err.Number & TypeName(r)\n"
+           "Err.Clear\n"
+           "z = 0\n"
+           "r = (a + 1) \\ z\n"
+           "s = s & \" \" & Err.Number\n"
+           "Err.Clear\n"
+           "r = (a * 2) Mod (z * 1)\n"
+           "s = s & \" \" & Err.Number\n"
+           "On Error GoTo 0\n"
+           "t = 0\n"
+           "For i = 1 To 4\n"
+           "If i = 3 Then t = 0.5\n"
+           "If i = 4 Then t = 1\n"
+           "s = s & \" \" & TypeName((t + i) * 2) & ((t + i) * 2)\n"
+           "Next\n"
+           "s = s & \" \" & TypeName(-7 Mod (z + 10)) & (-7 Mod (z + 10)) & ((-7 - z) \\ 2)\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()"
+        << "Integer5 Long60001 Long Long3 IntegerLong Double4294967296 6Empty 11 11 Integer2 "
+           "Integer4 Double7 Integer10 Integer-7-3";
     QTest::newRow("ReDim Preserve keeps the elements")
         << "ReDim a(2)\na(2) = \"x\"\nReDim Preserve a(5)\nShow a(2) & UBound(a)"
         << "x5";
