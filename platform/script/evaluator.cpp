@@ -828,7 +828,9 @@ namespace {
 
 // `bothStored` when both operands are locals, parameters or constants, whose values are
 // always read where they are stored.
-template <Operator op, bool bothStored>
+// `nested` when the operator is whole-number arithmetic on operands that may be whole numbers
+// read in place, one of them such arithmetic itself: only then is the whole-number path tried.
+template <Operator op, bool bothStored, bool nested = false>
 class QuickBinaryExpression final : public BinaryExpression {
     static constexpr bool wholeArithmetic = op == Operator::Add || op == Operator::Subtract ||
                                             op == Operator::Multiply || op == Operator::Modulo ||
@@ -842,8 +844,11 @@ public:
         , wholeInPlace_(wholeArithmetic && left_->mayBeWholeInPlace() &&
                         right_->mayBeWholeInPlace())
         , leftArithmetic_(left_->isWholeArithmetic())
-        , rightArithmetic_(right_->isWholeArithmetic())
-        , nestedWhole_(wholeInPlace_ && (leftArithmetic_ || rightArithmetic_)) {}
+        , rightArithmetic_(right_->isWholeArithmetic()) {}
+    static bool nestsWholeArithmetic(const Expression& left, const Expression& right) {
+        return wholeArithmetic && left.mayBeWholeInPlace() && right.mayBeWholeInPlace() &&
+               (left.isWholeArithmetic() || right.isWholeArithmetic());
+    }
     bool mayBeWholeInPlace() const override { return wholeInPlace_; }
     bool isWholeArithmetic() const override { return wholeInPlace_; }
     // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
@@ -909,7 +914,7 @@ public:
     ScriptValue evaluate(Frame& frame) const override {
         // A single operation on stored values is as quick by the usual path; the whole-number
         // path pays where it saves making the values of nested operations.
-        if constexpr (wholeArithmetic) {
+        if constexpr (wholeArithmetic && nested) {
             if (tryWhole_) {
                 qint64 whole = 0;
                 bool atLeastLong = false;
@@ -923,10 +928,8 @@ public:
             if (quickOperation<op>(left, right, result)) {
                 // The whole-number path is tried while the results are whole numbers: once
                 // a variable holds a Double, its every use would only fail that path first.
-                if constexpr (wholeArithmetic) {
-                    if (nestedWhole_)
-                        tryWhole_ = isWholeType(result.type());
-                }
+                if constexpr (wholeArithmetic && nested)
+                    tryWhole_ = isWholeType(result.type());
                 return result;
             }
             return general(frame, left, right);
@@ -965,8 +968,7 @@ private:
     const bool wholeInPlace_;
     const bool leftArithmetic_;
     const bool rightArithmetic_;
-    const bool nestedWhole_; // an operand is whole-number arithmetic itself
-    mutable bool tryWhole_ = nestedWhole_;
+    mutable bool tryWhole_ = nested;
 };
 
 template <Operator op>
@@ -974,6 +976,9 @@ ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr r
                     bool leftLiteral, bool rightLiteral) {
     if (left->alwaysStored() && right->alwaysStored())
         return std::make_unique<QuickBinaryExpression<op, true>>(
+            location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    if (QuickBinaryExpression<op, false>::nestsWholeArithmetic(*left, *right))
+        return std::make_unique<QuickBinaryExpression<op, false, true>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
     return std::make_unique<QuickBinaryExpression<op, false>>(
         location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
