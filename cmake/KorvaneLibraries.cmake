@@ -11,6 +11,32 @@ else()
     set(KORVANE_LIBRARY_KIND STATIC)
 endif()
 
+# korvane_finish_libraries(): called once every target exists. The shared libraries compile
+# with the same commands as the static ones, so that the two builds share the compiler cache:
+# without the "<library>_EXPORTS" definition (our code exports nothing by macro), and with
+# position-independent code from Qt's usage requirements alone, as in the static build, rather
+# than a second -fPIC of CMake's own for shared libraries.
+function(korvane_finish_libraries)
+    if(NOT KORVANE_SHARED_LIBRARIES)
+        return()
+    endif()
+    get_property(modules GLOBAL PROPERTY KORVANE_MODULES)
+    set(folders ${CMAKE_SOURCE_DIR})
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(type ${target} TYPE)
+            if(type STREQUAL "SHARED_LIBRARY" AND NOT target IN_LIST modules)
+                set_target_properties(${target} PROPERTIES DEFINE_SYMBOL ""
+                                                           POSITION_INDEPENDENT_CODE OFF)
+            endif()
+        endforeach()
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+    endwhile()
+endfunction()
+
 # korvane_library_closure(<variable> <targets...> [OTHERS <variable>]): the program's own
 # libraries the targets link, directly or through others, in the order first reached; OTHERS
 # receives what else they link (Qt and the system's libraries).
