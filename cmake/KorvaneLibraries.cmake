@@ -13,9 +13,9 @@ endif()
 
 # korvane_finish_libraries(): called once every target exists. The shared libraries compile
 # with the same commands as the static ones, so that the two builds share the compiler cache:
-# without the "<library>_EXPORTS" definition (our code exports nothing by macro), and with
-# position-independent code from Qt's usage requirements alone, as in the static build, rather
-# than a second -fPIC of CMake's own for shared libraries.
+# without the "<library>_EXPORTS" definition (our code exports nothing by macro), and, where a
+# library links Qt, with position-independent code from Qt's usage requirements alone, as in
+# the static build, rather than a second -fPIC of CMake's own for shared libraries.
 function(korvane_finish_libraries)
     if(NOT KORVANE_SHARED_LIBRARIES)
         return()
@@ -27,9 +27,13 @@ function(korvane_finish_libraries)
         get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
         foreach(target IN LISTS targets)
             get_target_property(type ${target} TYPE)
-            if(type STREQUAL "SHARED_LIBRARY" AND NOT target IN_LIST modules)
-                set_target_properties(${target} PROPERTIES DEFINE_SYMBOL ""
-                                                           POSITION_INDEPENDENT_CODE OFF)
+            if(NOT type STREQUAL "SHARED_LIBRARY" OR target IN_LIST modules)
+                continue()
+            endif()
+            set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+            korvane_library_closure(libraries ${target} OTHERS others)
+            if(others MATCHES "Qt6::")
+                set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
             endif()
         endforeach()
         get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
