@@ -126,6 +126,8 @@ function(korvane_link_program_libraries_statically target)
         list(APPEND others ${KORVANE_PCH_QT})
     endif()
     add_library(${archive} STATIC ${objects})
-    set_target_properties(${archive} PROPERTIES LINKER_LANGUAGE CXX AUTOMOC OFF)
+    # A thin archive names the objects rather than copying them: no second copy on the disk.
+    set_target_properties(${archive} PROPERTIES LINKER_LANGUAGE CXX AUTOMOC OFF
+                                                STATIC_LIBRARY_OPTIONS --thin)
     target_link_libraries(${target} PRIVATE ${archive} ${others})
 endfunction()
