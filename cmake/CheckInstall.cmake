@@ -67,3 +67,5 @@ if(at EQUAL -1)
     message(FATAL_ERROR "the installed program did not miss the removed Sponsors.htm:\n${output}")
 endif()
 message(STATUS "The installed program started and found its files in ${data}")
+# A passing check leaves no second copy of the program behind; a failing one keeps it to look at.
+file(REMOVE_RECURSE ${PREFIX})

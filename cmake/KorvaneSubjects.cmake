@@ -13,13 +13,13 @@ function(korvane_add_subject name)
     list(REMOVE_ITEM window_sources ${calculation_sources})
 
     set(calculations korvane_${name}_calculations)
-    add_library(${calculations} STATIC ${calculation_sources})
+    add_library(${calculations} ${KORVANE_LIBRARY_KIND} ${calculation_sources})
     target_include_directories(${calculations} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${calculations} PUBLIC korvane_format korvane_maths Qt6::Core
                                           PRIVATE korvane_warnings)
 
     set(windows korvane_topics_${name})
-    add_library(${windows} STATIC ${window_sources} ${folder}/windows.def)
+    add_library(${windows} ${KORVANE_LIBRARY_KIND} ${window_sources} ${folder}/windows.def)
     target_include_directories(${windows} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${windows}
         PUBLIC ${calculations} korvane_core korvane_drawing korvane_symbols
