@@ -367,12 +367,16 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 14),
                     QStringLiteral("longest side"), plainText(LightBlue));
 
-    // The angle sign sits on a short white line along the angle's bisector. An angle too narrow
-    // (or a triangle too small) to hold it clear of the sides has it just left of its corner.
-    const PenPoint sign = phasor(250, 260, a / 5, angle / 2, White);
-    const auto signY = static_cast<std::int16_t>(sign.y - 10);
-    if (insideTriangle(TextInkBox(sign.x, signY, Phi, 8, false, 0), a, o))
-        draw::text(sign.x, signY, Phi, plainText(colour));
+    // The angle sign stands on the angle's bisector, a fifth of the adjacent side out (found
+    // without drawing: a line there would paint over the sides of a narrow angle). An angle too
+    // narrow (or a triangle too small) to hold it clear of the sides has it just left of its
+    // corner.
+    const double out = rounded(a / 5);
+    const auto signX = rounded(250 + out * vb::cosDegrees(angle / 2));
+    const auto signY =
+        static_cast<std::int16_t>(rounded(260 - out * vb::sinDegrees(angle / 2)) - 10);
+    if (insideTriangle(TextInkBox(signX, signY, Phi, 8, false, 0), a, o))
+        draw::text(signX, signY, Phi, plainText(colour));
     else
         draw::textRight(246, 253, Phi, plainText(colour));
     if (angle != 0)
