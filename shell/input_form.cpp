@@ -401,6 +401,10 @@ void InputForm::SetFieldTakesZero() {
     fieldTakesZero_ = true;
 }
 
+void InputForm::SetFieldLimit(double limit) {
+    fieldLimit_ = limit;
+}
+
 void InputForm::applyFieldSignRule() {
     if (fieldSignRuleApplies())
         Digits[MinusKey].SetEnabled(*fieldTakesSign_);
@@ -716,6 +720,8 @@ void InputForm::correctUnits() {
     case QuantityPreview::PositiveAngle: {
         // Beyond a whole turn the angle is limited with the usual range message. The message's
         // own rewrite of the field is the program's; the commit that follows is the entry.
+        if (fieldLimit_.has_value() && std::abs(*fieldLimit_) <= 360)
+            break; // the field's own message names its nearer limit
         double limited = number;
         const std::int16_t ignoring = IgnoreInputChange;
         vb::skipOnError([&] { LimitInput(limited, 360, -1); });

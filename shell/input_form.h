@@ -68,6 +68,10 @@ public:
     // of having it replaced by 1.
     void SetFieldTakesSign(bool takesSign);
     void SetFieldTakesZero();
+    // A field that holds its value to at most `limit` in size itself, with the range message:
+    // an angle beyond a whole turn is left for it to hold to its nearer limit, so that the
+    // user is told once, of the limit that applies, rather than of 360 degrees first.
+    void SetFieldLimit(double limit);
     // Sets the enabled state of the unit buttons; enabling puts the focus in the value box.
     void EnableMultipliers(bool enabled);
 
@@ -147,4 +151,5 @@ private:
     bool committing_ = false;
     std::optional<bool> fieldTakesSign_; // nothing: the keyword's rule
     bool fieldTakesZero_ = false;
+    std::optional<double> fieldLimit_; // nothing: the field holds no limit of its own
 };

@@ -15,6 +15,7 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "shell/input_form.h"
 
 #include <cmath>
 #include <utility>
@@ -386,9 +387,15 @@ void TopicWindow::SelectButton_Click(int index) {
     HideSharedWindow(QStringLiteral("CalcForm"));
     if (SharedWindowVisible(QStringLiteral("Theory")))
         LoadedSharedWindow(QStringLiteral("Theory"))->ZOrder(0);
-    if (const ValuePair* pair = pairOf(index))
+    const ValuePair* pair = pairOf(index);
+    if (pair != nullptr)
         InputType = keywordOf(pair->quantity);
     OpenInputForm(InputType, static_cast<std::int16_t>(index));
+    // A field that holds its value to a size of its own says so itself.
+    InputForm* dialog = InputForm::loadedInstance();
+    if (dialog != nullptr && pair != nullptr && pair->limit.has_value() &&
+        (pair->limit->mode == -1 || pair->limit->mode == 1))
+        dialog->SetFieldLimit(pair->limit->limitInForce());
     IgnoreInputChange = False;
 }
 

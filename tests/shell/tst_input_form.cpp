@@ -861,23 +861,34 @@ void TestInputForm::anglesAreLimited_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("preview");
     QTest::addColumn<float>("received");
-    QTest::addColumn<bool>("limited"); // told with the range message
+    QTest::addColumn<bool>("limited");      // told with the range message
+    QTest::addColumn<double>("fieldLimit"); // the field's own limit; 0: none
 
     QTest::newRow("400 becomes 360") << "Angle."
                                      << "400"
-                                     << "360°" << 360.0f << true;
+                                     << "360°" << 360.0f << true << 0.0;
     QTest::newRow("-400 becomes -360") << "Angle."
                                        << "-400"
-                                       << "-360°" << -360.0f << true;
+                                       << "-360°" << -360.0f << true << 0.0;
     QTest::newRow("an angle in range passes") << "Angle."
                                               << "-45"
-                                              << "-45°" << -45.0f << false;
+                                              << "-45°" << -45.0f << false << 0.0;
     QTest::newRow("a whole turn passes") << "Angle."
                                          << "360"
-                                         << "360°" << 360.0f << false;
+                                         << "360°" << 360.0f << false << 0.0;
     QTest::newRow("positive angle: 400 becomes 360") << "Positive Angle."
                                                      << "400"
-                                                     << "360°" << 360.0f << true;
+                                                     << "360°" << 360.0f << true << 0.0;
+    // The field holds the entry to its own, nearer limit and says so: one message, not two.
+    QTest::newRow("a field held to 89° itself") << "Positive Angle."
+                                                << "400"
+                                                << "360°" << 400.0f << false << 89.0;
+    QTest::newRow("a field held to -80° itself") << "Angle."
+                                                 << "-400"
+                                                 << "-360°" << -400.0f << false << 80.0;
+    QTest::newRow("a field held to two turns") << "Angle."
+                                               << "800"
+                                               << "360°" << 360.0f << true << 720.0;
 }
 
 void TestInputForm::anglesAreLimited() {
@@ -886,9 +897,12 @@ void TestInputForm::anglesAreLimited() {
     QFETCH(QString, preview);
     QFETCH(float, received);
     QFETCH(bool, limited);
+    QFETCH(double, fieldLimit);
     window_->setInput(0, QStringLiteral("θ"), keyword, 0);
     InputForm* dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
+    if (fieldLimit != 0)
+        dialog->SetFieldLimit(fieldLimit);
     typeKeys(keys);
     QCOMPARE(dialog->OutputValue->Caption(), preview);
     vb::test::MessageBoxResponder boxes;
@@ -900,7 +914,8 @@ void TestInputForm::anglesAreLimited() {
     QVERIFY(confirm());
     QVERIFY(boxes.allAnswered());
     QCOMPARE(window_->value(0), received);
-    QCOMPARE(window_->InputLabel[0].Caption(), preview);
+    if (fieldLimit == 0)
+        QCOMPARE(window_->InputLabel[0].Caption(), preview);
 }
 
 void TestInputForm::sameFieldTextStillReachesTheWindow() {

@@ -205,6 +205,18 @@ void TestMathematicsPages::entriesAreTakenAsTypedOrRefusedInWords_data() {
         << 533 << QStringList{"set 0=135"}
         << QStringList{limited + "has been restricted to 80°", "Angles from 0° to 80° are read"}
         << QStringList{};
+    // An angle beyond a whole turn is held once, to the nearest limit in force, with one message.
+    const QString heldToTurn = limited + QStringLiteral("has been restricted to 360°");
+    QTest::newRow("an angle past a turn, held to the page's own 89°")
+        << 414 << QStringList{"set 1=400"}
+        << QStringList{limited + "has been restricted to 89°", "field angle ø: 89°"}
+        << QStringList{heldToTurn};
+    QTest::newRow("an angle past a turn, held to the page's own 90°")
+        << 531 << QStringList{"set 2=400"} << QStringList{limited + "has been restricted to 90°"}
+        << QStringList{heldToTurn};
+    QTest::newRow("an angle past a turn where the page has no nearer limit")
+        << 530 << QStringList{"set 1=400"} << QStringList{heldToTurn, "field Phase angle: 360°"}
+        << QStringList{};
     QTest::newRow("a point off the curve is said to be")
         << 519 << QStringList{"set 0=12", "set 1=12"}
         << QStringList{"The point is not on the curve:"} << QStringList{};

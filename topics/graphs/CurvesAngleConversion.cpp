@@ -51,13 +51,14 @@ QString degreesText(const QString& number) {
 }
 
 // The angle labels of a frame whose 0° lies at x0: 0, 90 and 180 on the axis, 270 and 360
-// just above it.
+// just above it. 90 and 180 end just before their quarter marks: a curve crosses the axis at
+// one or the other, and the 180 mark runs on below the axis.
 void drawAngleLabels(float x0, float axisY) {
     const TextStyle style = plainText(LightBlue);
     const auto at = [](float x) { return vb::CInt(x); };
     draw::text(at(x0 + 2), at(axisY), degreesText(QStringLiteral("0")), style);
-    draw::text(at(x0 + 35), at(axisY), degreesText(QStringLiteral("90")), style);
-    draw::text(at(x0 + 80), at(axisY), degreesText(QStringLiteral("180")), style);
+    draw::textRight(at(x0 + 43), at(axisY), degreesText(QStringLiteral("90")), style);
+    draw::textRight(at(x0 + 88), at(axisY), degreesText(QStringLiteral("180")), style);
     draw::text(at(x0 + 125), at(axisY - 12), degreesText(QStringLiteral("270")), style);
     draw::text(at(x0 + 170), at(axisY - 12), degreesText(QStringLiteral("360")), style);
 }
@@ -243,7 +244,8 @@ void CurvesAngleConversion::CombineSineCurves() {
     const TextStyle label = plainText(LightBlue);
     draw::text(45, 130, degreesText(QStringLiteral("0")), label);
     draw::text(95, 130, degreesText(QStringLiteral("90")), label);
-    draw::text(130, 130, degreesText(QStringLiteral("180")), label);
+    // Before the 180 mark, which runs on below the axis.
+    draw::textRight(138, 130, degreesText(QStringLiteral("180")), label);
     draw::text(175, 118, degreesText(QStringLiteral("270")), label);
     draw::text(220, 118, degreesText(QStringLiteral("360")), label);
 

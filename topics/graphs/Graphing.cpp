@@ -22,6 +22,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/GraphingNotes.h"
 #include "topics/graphs/graphing_calculations.h"
+#include "topics/graphs/grid_gaps.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -57,14 +58,15 @@ void printVerticalText(std::int16_t x, std::int16_t y, const QString& text, std:
 
 // The grid of the value and distance/time graphs: 40 by 24 squares of 12 units from (51, 20)
 // to (531, 308), every fifth upright line darker, the y labels from `top` down to 0 or to
-// -top, the red y axis and the blue x axis with their arrowheads.
-void drawValueGrid(const QString& title, int top, int labelStep) {
+// -top, the red y axis and the blue x axis with their arrowheads. The grid's lines leave the
+// places of the texts set on it (`gaps`) clear.
+void drawValueGrid(const QString& title, int top, int labelStep,
+                   std::span<const QRectF> gaps = {}) {
     printVerticalText(10, 110, title, Red);
     for (int k = 1; k <= 492; k += 12)
-        draw::line(0, static_cast<float>(50 + k), 20, 0, 0, 288,
-                   (k - 1) % 60 == 0 ? Grey : ButtonFace);
+        gridLine({50.0 + k, 20}, {50.0 + k, 308}, (k - 1) % 60 == 0 ? Grey : ButtonFace, gaps);
     for (int k = 10; k <= 299; k += 12)
-        draw::line(0, 50, static_cast<float>(10 + k), 0, 481, 0, ButtonFace);
+        gridLine({50, 10.0 + k}, {531, 10.0 + k}, ButtonFace, gaps);
     for (int k = 0; k <= 240; k += 20)
         draw::textRight(45, vb::CInt(1.2 * k + 10), QString::number(top - k * labelStep / 20),
                         plainText(Red));
@@ -97,19 +99,48 @@ void fillChart(const vb::ChartTable& table, const std::vector<std::int16_t>& col
                static_cast<std::int16_t>(columns), title, QString());
 }
 
+// A point's coordinates above and left of it. Near the left end of the x axis they would
+// stand on its "-x", so they rise a line higher there.
+struct PointName {
+    std::int16_t right = 0; // where the name ends
+    std::int16_t y = 0;
+    QString text;
+};
+
+PointName pointName(float x, float y, float valueX, float valueY) {
+    const bool onAxisName = x < 200 && std::abs(y - 15 - 156) < 12;
+    return {vb::CInt(x - 10), vb::CInt(onAxisName ? y - 29 : y - 15),
+            QStringLiteral("(") + plainNumber(valueX) + QStringLiteral(", ") + plainNumber(valueY) +
+                QStringLiteral(")")};
+}
+
 // The grid of the gradient lessons, 24 by 24 squares about O (295, 164), and the curve: a
-// parabola whose lowest point lies 97 units below O, y = 0.12x² - 8.08 in grid squares.
-void drawGradientGridAndCurve() {
+// parabola whose lowest point lies 97 units below O, y = 0.12x² - 8.08 in grid squares. The
+// grid's lines leave the axis names and the points' names (`names`) clear.
+void drawGradientGridAndCurve(std::span<const PointName> names = {}) {
+    struct AxisName {
+        std::int16_t x;
+        std::int16_t y;
+        QString text;
+        std::int32_t colour;
+    };
+    const AxisName axisNames[] = {{292, 3, QStringLiteral("+y"), Red},
+                                  {292, 310, QStringLiteral("-y"), Red},
+                                  {128, 156, QStringLiteral("-x"), Blue},
+                                  {447, 156, QStringLiteral("+x"), Blue}};
+    QList<QRectF> gaps;
+    for (const AxisName& name : axisNames)
+        gaps.append(labelGap(name.x, name.y, name.text, plainText(name.colour)));
+    for (const PointName& name : names)
+        gaps.append(labelGap(name.right, name.y, name.text, plainText(Black), true));
     for (int k = 1; k <= 289; k += 12)
-        draw::line(0, static_cast<float>(150 + k), 18, 0, 0, 288, ButtonFace);
+        gridLine({150.0 + k, 18}, {150.0 + k, 306}, ButtonFace, gaps);
     for (int k = 10; k <= 299; k += 12)
-        draw::line(0, 150, static_cast<float>(10 + k), 0, 288, 0, ButtonFace);
-    draw::line(0, 295, 15, 0, 0, 298, Grey);
-    draw::line(0, 148, 164, 0, 295, 0, Grey);
-    draw::text(292, 3, QStringLiteral("+y"), plainText(Red));
-    draw::text(292, 310, QStringLiteral("-y"), plainText(Red));
-    draw::text(128, 156, QStringLiteral("-x"), plainText(Blue));
-    draw::text(447, 156, QStringLiteral("+x"), plainText(Blue));
+        gridLine({150, 10.0 + k}, {438, 10.0 + k}, ButtonFace, gaps);
+    gridLine({295, 15}, {295, 313}, Grey, gaps);
+    gridLine({148, 164}, {443, 164}, Grey, gaps);
+    for (const AxisName& name : axisNames)
+        draw::text(name.x, name.y, name.text, plainText(name.colour));
     float previousU = -120;
     float previousV = 97 - previousU * previousU / 100;
     for (int u = -120; u <= 120; ++u) {
@@ -166,14 +197,8 @@ void drawChordLine(float p1x, float p1y, float p2x, float p2y, const QRectF& gri
     lineOnGrid(p2, p2 + (p2 - p1), grid, Blue);
 }
 
-// A point's coordinates above and left of it. Near the left end of the x axis they would
-// stand on its "-x", so they rise a line higher there.
-void pointName(float x, float y, float valueX, float valueY, std::int32_t colour) {
-    const bool onAxisName = x < 200 && std::abs(y - 15 - 156) < 12;
-    draw::textRight(vb::CInt(x - 10), vb::CInt(onAxisName ? y - 29 : y - 15),
-                    QStringLiteral("(") + plainNumber(valueX) + QStringLiteral(", ") +
-                        plainNumber(valueY) + QStringLiteral(")"),
-                    plainText(colour));
+void drawPointName(const PointName& name, std::int32_t colour) {
+    draw::textRight(name.right, name.y, name.text, plainText(colour));
 }
 
 // Two lines under the values, from y, saying that an entered point is not on the curve.
@@ -656,7 +681,13 @@ void Graphing::DrawPointGradient() {
 
 void Graphing::DrawChordGradient() {
     Values& v = values;
-    drawGradientGridAndCurve();
+    const float p1x = 12 * v.GraphX1 + 295;
+    const float p1y = -12 * v.GraphY1 + 164;
+    const float p2x = 12 * v.GraphX2 + 295;
+    const float p2y = -12 * v.GraphY2 + 164;
+    const PointName names[] = {pointName(p1x, p1y, v.GraphX1, v.GraphY1),
+                               pointName(p2x, p2y, v.GraphX2, v.GraphY2)};
+    drawGradientGridAndCurve(names);
     draw::text(490, 10, QStringLiteral("x1 = ") + plainNumber(v.GraphX1), boldText(Red, 10));
     draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.GraphY1), boldText(Red, 10));
     draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.GraphX2), boldText(Green, 10));
@@ -664,15 +695,11 @@ void Graphing::DrawChordGradient() {
     if (!graphsPointOnCurve(v.GraphX1, v.GraphY1) || !graphsPointOnCurve(v.GraphX2, v.GraphY2))
         drawOffTheCurve(110, QStringLiteral("A point is not on the curve:"),
                         QStringLiteral("the line is not a chord of it."));
-    const float p1x = 12 * v.GraphX1 + 295;
-    const float p1y = -12 * v.GraphY1 + 164;
-    const float p2x = 12 * v.GraphX2 + 295;
-    const float p2y = -12 * v.GraphY2 + 164;
     drawChordLine(p1x, p1y, p2x, p2y, GradientGrid);
     draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
     draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
-    pointName(p1x, p1y, v.GraphX1, v.GraphY1, Red);
-    pointName(p2x, p2y, v.GraphX2, v.GraphY2, Green);
+    drawPointName(names[0], Red);
+    drawPointName(names[1], Green);
     drawProjections(p1x, p1y);
     drawProjections(p2x, p2y);
     drawChangeArrows(p1x, p1y, p2x, p2y, wholeValue(std::abs(p1x - p2x) / 12),
@@ -711,14 +738,25 @@ void Graphing::DrawChordGradient() {
 
 void Graphing::DrawDistanceTime() {
     const Values& v = values;
-    drawValueGrid(QStringLiteral("Distance"), 240, 20);
+    // The names of the journey's stages stand on the grid.
+    struct StageName {
+        std::int16_t x;
+        std::int16_t y;
+        QString text;
+    };
+    const StageName stages[] = {{200, 210, QStringLiteral("A")},
+                                {235, 160, QStringLiteral("B")},
+                                {295, 155, QStringLiteral("C")},
+                                {420, 80, QStringLiteral("D")}};
+    QList<QRectF> stagePlaces;
+    for (const StageName& stage : stages)
+        stagePlaces.append(labelGap(stage.x, stage.y, stage.text, plainText(Blue)));
+    drawValueGrid(QStringLiteral("Distance"), 240, 20, stagePlaces);
     for (int i = 9; i <= 17; ++i)
         draw::text(static_cast<std::int16_t>(60 * i - 500), 310, QString::number(100 * i),
                    plainText(Blue));
-    draw::text(200, 210, QStringLiteral("A"), plainText(Blue));
-    draw::text(235, 160, QStringLiteral("B"), plainText(Blue));
-    draw::text(295, 155, QStringLiteral("C"), plainText(Blue));
-    draw::text(420, 80, QStringLiteral("D"), plainText(Blue));
+    for (const StageName& stage : stages)
+        draw::text(stage.x, stage.y, stage.text, plainText(Blue));
     draw::text(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), plainText(Red));
     draw::text(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."),
                plainText(Blue));

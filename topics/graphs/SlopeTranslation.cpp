@@ -17,6 +17,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/SlopeTranslationNotes.h"
+#include "topics/graphs/grid_gaps.h"
 #include "topics/graphs/slope_translation_calculations.h"
 
 #include <algorithm>
@@ -64,6 +65,11 @@ void drawLabel(GridPoint point, const QString& text, std::int32_t colour) {
     draw::text(vb::CInt(point.x), vb::CInt(point.y), text, plainText(colour));
 }
 
+// Where drawLabel's text stands, for the grid to leave clear.
+QRectF labelPlace(GridPoint point, const QString& text) {
+    return labelGap(vb::CInt(point.x), vb::CInt(point.y), text, plainText(Yellow));
+}
+
 // A box's name hangs below and right of its corner. Moved by less than the names' width and
 // height, the translated box's name would stand on the original's: it then goes above its
 // corner when the box moved up or along its row, else (and on the grid's top row, where "+y"
@@ -87,14 +93,18 @@ GridPoint translatedNamePlace(GridPoint start, const QString& startName, GridPoi
 }
 
 // A grid of 24 x 24 squares of 12 picture units in light grey, its axes in grey through the
-// centre and the axis names around it; `left` is its left edge.
-void DrawCoordinateGrid(std::int16_t left) {
+// centre and the axis names around it; `left` is its left edge. Its lines leave the places of
+// the point names (`labels`) clear.
+void DrawCoordinateGrid(std::int16_t left, std::span<const QRectF> labels) {
+    const auto x = [left](int offset) { return static_cast<double>(left + offset); };
     for (int i = 1; i <= 289; i += 12)
-        draw::line(0, static_cast<float>(left + i), 18, 0, 0, 288 / YScale, ButtonFace);
-    for (int j = 10; j <= 298; j += 12)
-        draw::line(0, left, j / YScale + 10, 0, 288, 0, ButtonFace);
-    draw::line(0, static_cast<float>(left + 145), 15, 0, 0, 298 / YScale, Grey);
-    draw::line(0, static_cast<float>(left - 2), 167 / YScale, 0, 295, 0, Grey);
+        gridLine({x(i), 18}, {x(i), 18 + 288 / YScale}, ButtonFace, labels);
+    for (int j = 10; j <= 298; j += 12) {
+        const float y = j / YScale + 10;
+        gridLine({x(0), y}, {x(288), y}, ButtonFace, labels);
+    }
+    gridLine({x(145), 15}, {x(145), 15 + 298 / YScale}, Grey, labels);
+    gridLine({x(-2), 167 / YScale}, {x(293), 167 / YScale}, Grey, labels);
     draw::text(static_cast<std::int16_t>(left + 145), 3, QStringLiteral("+y"), plainText(Red));
     draw::text(static_cast<std::int16_t>(left + 145), 248, QStringLiteral("-y"), plainText(Red));
     draw::text(static_cast<std::int16_t>(left - 18), 125, QStringLiteral("-x"), plainText(Blue));
@@ -356,18 +366,21 @@ void SlopeTranslation::drawGradient(bool falling) {
 
 void SlopeTranslation::DrawXYCoordinates() {
     const Values& v = values;
-    DrawCoordinateGrid(150);
+    const float px = GridUnit * v.PointX1;
+    const float py = GridUnit * v.PointY1 / YScale;
+    const std::int16_t labelX = vb::CInt(296 + px + 5);
+    const std::int16_t labelY = vb::CInt(GridOriginY - py - 10);
+    const QString label = graphsPointLabel(v.PointX1, v.PointY1);
+    const QRectF labelBox[] = {labelGap(labelX, labelY, label, plainText(LightRed))};
+    DrawCoordinateGrid(150, labelBox);
     const QString xText = plainNumber(v.PointX1);
     const QString yText = plainNumber(v.PointY1);
     draw::text(490, 30, QStringLiteral("x = ") + xText, boldText(Blue, 10));
     draw::text(490, 60, QStringLiteral("y = ") + yText, boldText(Red, 10));
-    const float px = GridUnit * v.PointX1;
-    const float py = GridUnit * v.PointY1 / YScale;
     draw::line(2, 296, GridOriginY - py, 0, px, 0, Blue);
     draw::line(2, 296 + px, GridOriginY, 0, 0, -py, Blue);
     draw::dot(vb::CInt(296 + px), vb::CInt(GridOriginY - py), LightRed);
-    draw::text(vb::CInt(296 + px + 5), vb::CInt(GridOriginY - py - 10),
-               graphsPointLabel(v.PointX1, v.PointY1), plainText(LightRed));
+    draw::text(labelX, labelY, label, plainText(LightRed));
     const TextStyle quadrant = boldUnderlinedText(Grey, 12);
     draw::text(450, 15, QStringLiteral("A"), quadrant);
     draw::text(130, 15, QStringLiteral("B"), quadrant);
@@ -381,27 +394,43 @@ void SlopeTranslation::DrawXYCoordinates() {
 
 void SlopeTranslation::DrawSlopeOfLine() {
     const Values& v = values;
-    DrawCoordinateGrid(150);
-    draw::text(490, 10, QStringLiteral("x1 = ") + plainNumber(v.PointX1), boldText(Green, 10));
-    draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.PointY1), boldText(Green, 10));
-    draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.PointX2), boldText(Blue, 10));
-    draw::text(490, 85, QStringLiteral("y2 = ") + plainNumber(v.PointY2), boldText(Blue, 10));
     const GraphsSlope slope = graphsSlope(v.PointX1, v.PointY1, v.PointX2, v.PointY2);
     const GridPoint p1 = gridPoint(296, GridOriginY, v.PointX1, v.PointY1);
     const GridPoint p2 = gridPoint(296, GridOriginY, v.PointX2, v.PointY2);
     // A point's name stands above it; on the grid's top row, where the "+y" stands, below it,
     // on the side away from the line.
-    const auto pointName = [](GridPoint point, GridPoint other, const QString& name,
+    struct PointName {
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+        bool rightAligned = false;
+        QString text;
+        std::int32_t colour = Black;
+    };
+    const auto pointName = [](GridPoint point, GridPoint other, const QString& text,
                               std::int32_t colour) {
         if (point.y - 10 >= 15)
-            draw::text(vb::CInt(point.x + 5), vb::CInt(point.y - 10), name, plainText(colour));
-        else if (other.x >= point.x)
-            draw::textRight(vb::CInt(point.x - 5), vb::CInt(point.y + 3), name, plainText(colour));
-        else
-            draw::text(vb::CInt(point.x + 5), vb::CInt(point.y + 3), name, plainText(colour));
+            return PointName{vb::CInt(point.x + 5), vb::CInt(point.y - 10), false, text, colour};
+        if (other.x >= point.x)
+            return PointName{vb::CInt(point.x - 5), vb::CInt(point.y + 3), true, text, colour};
+        return PointName{vb::CInt(point.x + 5), vb::CInt(point.y + 3), false, text, colour};
     };
-    pointName(p1, p2, graphsPointLabel(v.PointX1, v.PointY1), Green);
-    pointName(p2, p1, graphsPointLabel(v.PointX2, v.PointY2), Blue);
+    const PointName names[] = {pointName(p1, p2, graphsPointLabel(v.PointX1, v.PointY1), Green),
+                               pointName(p2, p1, graphsPointLabel(v.PointX2, v.PointY2), Blue)};
+    QList<QRectF> nameBoxes;
+    for (const PointName& name : names)
+        nameBoxes.append(
+            labelGap(name.x, name.y, name.text, plainText(name.colour), name.rightAligned));
+    DrawCoordinateGrid(150, nameBoxes);
+    draw::text(490, 10, QStringLiteral("x1 = ") + plainNumber(v.PointX1), boldText(Green, 10));
+    draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.PointY1), boldText(Green, 10));
+    draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.PointX2), boldText(Blue, 10));
+    draw::text(490, 85, QStringLiteral("y2 = ") + plainNumber(v.PointY2), boldText(Blue, 10));
+    for (const PointName& name : names) {
+        if (name.rightAligned)
+            draw::textRight(name.x, name.y, name.text, plainText(name.colour));
+        else
+            draw::text(name.x, name.y, name.text, plainText(name.colour));
+    }
     draw::line(0, p1.x, p1.y, -1, p2.x, p2.y, LightRed);
     draw::text(430, 275, QStringLiteral("Slope of line = ") + slope.slopeText,
                boldText(LightRed, 10));
@@ -469,11 +498,20 @@ void SlopeTranslation::holdBoxOnGrid(int index, double dx, double dy) {
 
 void SlopeTranslation::DrawTranslation() {
     const Values& v = values;
-    DrawCoordinateGrid(50);
     const float sx = static_cast<float>(v.BoxStartX);
     const float sy = static_cast<float>(v.BoxStartY);
     const float width = static_cast<float>(v.BoxWidth);
     const float height = static_cast<float>(v.BoxHeight);
+    const float tx = v.PointX2;
+    const float ty = v.PointY2;
+    const GridPoint start = gridPoint(196, GridOriginY, sx, sy);
+    const GridPoint moved = gridPoint(196, GridOriginY, sx + tx, sy + ty);
+    const QString movedName =
+        FormatValue(sx + tx, 0) + QStringLiteral(",") + FormatValue(sy + ty, 0);
+    const QString startName = graphsPointLabel(sx, sy);
+    const GridPoint movedNameAt = translatedNamePlace(start, startName, moved, movedName, height);
+    const QRectF names[] = {labelPlace(start, startName), labelPlace(movedNameAt, movedName)};
+    DrawCoordinateGrid(50, names);
     draw::text(410, 20, QStringLiteral("Start position x = ") + plainNumber(sx),
                boldText(LightBlue));
     draw::text(410, 40, QStringLiteral("Start position y = ") + plainNumber(sy),
@@ -481,29 +519,21 @@ void SlopeTranslation::DrawTranslation() {
     draw::text(410, 60, QStringLiteral("Box height = ") + plainNumber(height), boldText(Red));
     draw::text(410, 80, QStringLiteral("Box width = ") + plainNumber(width), boldText(Red));
 
-    const GridPoint start = gridPoint(196, GridOriginY, sx, sy);
     drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
     drawCross(start);
 
-    const float tx = v.PointX2;
-    const float ty = v.PointY2;
     draw::text(410, 100, QStringLiteral("Translated amount x1 = ") + plainNumber(tx),
                boldText(LightRed));
     draw::text(410, 120, QStringLiteral("Translated amount y1 = ") + plainNumber(ty),
                boldText(LightRed));
-    const GridPoint moved = gridPoint(196, GridOriginY, sx + tx, sy + ty);
     drawBox(0, moved, width, height, Red, QStringLiteral("BF"));
     drawCross(moved);
     draw::text(410, 140, QStringLiteral("Translated Position  x + x1 = ") + plainNumber(sx + tx),
                boldText(Green));
     draw::text(410, 160, QStringLiteral("Translated Position  y + y1 = ") + plainNumber(sy + ty),
                boldText(Green));
-    const QString movedName =
-        FormatValue(sx + tx, 0) + QStringLiteral(",") + FormatValue(sy + ty, 0);
     // The original's name is printed after the translated box, which may cover its corner.
-    const QString startName = graphsPointLabel(sx, sy);
     drawLabel(start, startName, Yellow);
-    const GridPoint movedNameAt = translatedNamePlace(start, startName, moved, movedName, height);
     // Outside its box the name takes the box's colour: yellow would not read on the grid.
     drawLabel(movedNameAt, movedName, movedNameAt.y == moved.y ? Yellow : Red);
 
@@ -520,7 +550,6 @@ void SlopeTranslation::DrawTranslation() {
 
 void SlopeTranslation::DrawReflection() {
     const Values& v = values;
-    DrawCoordinateGrid(50);
     const float sx = static_cast<float>(v.BoxStartX);
     const float sy = static_cast<float>(v.BoxStartY);
     const float width = static_cast<float>(v.BoxWidth);
@@ -528,6 +557,19 @@ void SlopeTranslation::DrawReflection() {
     // The mirror images' numbers: 0 stays 0, never "-0".
     const float mirroredX = sx == 0 ? 0.0f : -sx;
     const float mirroredY = sy == 0 ? 0.0f : -sy;
+    const GridPoint start = gridPoint(196, MirrorOriginY, sx, sy);
+    const QString startName = graphsPointLabel(sx, sy);
+    // In the y axis: (x, y) goes to (-x, y); the start point becomes the top-right corner.
+    const GridPoint acrossY = gridPoint(196, MirrorOriginY, mirroredX, sy);
+    const GridPoint acrossYCorner = gridPoint(196, MirrorOriginY, -sx - width, sy);
+    const QString acrossYName = FormatValue(mirroredX, 0) + QStringLiteral(",") + plainNumber(sy);
+    // In the x axis: (x, y) goes to (x, -y); the start point becomes the bottom-left corner.
+    const GridPoint acrossX = gridPoint(196, MirrorOriginY, sx, mirroredY);
+    const GridPoint acrossXCorner = gridPoint(196, MirrorOriginY, sx, -sy + height);
+    const QString acrossXName = plainNumber(sx) + QStringLiteral(",") + FormatValue(mirroredY, 0);
+    const QRectF names[] = {labelPlace(start, startName), labelPlace(acrossYCorner, acrossYName),
+                            labelPlace(acrossXCorner, acrossXName)};
+    DrawCoordinateGrid(50, names);
     draw::text(410, 20, QStringLiteral("Start position x = ") + plainNumber(sx),
                boldText(LightBlue));
     draw::text(410, 40, QStringLiteral("Start position y = ") + plainNumber(sy),
@@ -535,30 +577,21 @@ void SlopeTranslation::DrawReflection() {
     draw::text(410, 60, QStringLiteral("Box height = ") + plainNumber(height), boldText(Magenta));
     draw::text(410, 80, QStringLiteral("Box width = ") + plainNumber(width), boldText(Magenta));
 
-    const GridPoint start = gridPoint(196, MirrorOriginY, sx, sy);
     drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
     drawCross(start);
-    drawLabel(start, graphsPointLabel(sx, sy), Yellow);
+    drawLabel(start, startName, Yellow);
 
-    // In the y axis: (x, y) goes to (-x, y); the start point becomes the top-right corner.
-    const GridPoint acrossY = gridPoint(196, MirrorOriginY, mirroredX, sy);
-    const GridPoint acrossYCorner = gridPoint(196, MirrorOriginY, -sx - width, sy);
     drawBox(2, acrossYCorner, width, height, LightRed, QStringLiteral("B"));
     drawCross(acrossY);
-    drawLabel(acrossYCorner, FormatValue(mirroredX, 0) + QStringLiteral(",") + plainNumber(sy),
-              LightRed);
+    drawLabel(acrossYCorner, acrossYName, LightRed);
     draw::text(410, 100,
                QStringLiteral("+y - (-y) Mirror line = ") + plainNumber(mirroredX) +
                    QStringLiteral(",") + plainNumber(sy),
                boldText(LightRed));
 
-    // In the x axis: (x, y) goes to (x, -y); the start point becomes the bottom-left corner.
-    const GridPoint acrossX = gridPoint(196, MirrorOriginY, sx, mirroredY);
-    const GridPoint acrossXCorner = gridPoint(196, MirrorOriginY, sx, -sy + height);
     drawBox(2, acrossXCorner, width, height, Green, QStringLiteral("B"));
     drawCross(acrossX, 3);
-    drawLabel(acrossXCorner, plainNumber(sx) + QStringLiteral(",") + FormatValue(mirroredY, 0),
-              Green);
+    drawLabel(acrossXCorner, acrossXName, Green);
     draw::text(410, 120,
                QStringLiteral("(-x) - x Mirror line = ") + plainNumber(sx) + QStringLiteral(",") +
                    FormatValue(mirroredY, 0),

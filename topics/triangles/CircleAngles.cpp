@@ -956,7 +956,9 @@ void CircleAngles::DrawCyclicQuadrilateral() {
     Values& v = values;
     constexpr float X = 500, Y = 135;
     filledCircle(X, Y, 100, Red, LightCyan);
-    scaleLabels(LightBlue, {610, 130}, {495, 45}, {370, 130}, {490, 220});
+    std::vector<QRectF> taken =
+        scaleLabels(LightBlue, {610, 130}, {495, 45}, {370, 130}, {490, 220});
+    const Disc disc{X, Y, 100};
     const struct {
         float position;
         QString letter;
@@ -969,7 +971,9 @@ void CircleAngles::DrawCyclicQuadrilateral() {
     for (int i = 0; i < 4; ++i) {
         // Drawn in the disc's colour, the radius to the corner does not show.
         points[i] = phasor(0, X, Y, 100, corners[i].position, LightCyan);
-        draw::text(points[i].x, points[i].y, corners[i].letter, boldText(corners[i].colour));
+        // Outside the circle, where the quadrilateral's sides do not run.
+        pointLabel(points[i], corners[i].position, corners[i].letter, boldText(corners[i].colour),
+                   disc, taken);
         if (i > 0)
             draw::line(0, points[i - 1].x, points[i - 1].y, -1, points[i].x, points[i].y, Red);
     }

@@ -15,6 +15,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/equation_editor.h"
 #include "common/framework/window_factory.h"
+#include "common/shared_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
@@ -318,6 +319,22 @@ void TriangleRatios::Trigger_Click(int index) {
 
 // ---- the labelled triangle ----
 
+namespace {
+
+// Whether a text's ink (in the picture's frame) lies inside the labelled triangle, whose
+// corner is at (250, 260), clear of its sides by a unit: right of the corner, above the
+// adjacent side, left of the opposite one and below the hypotenuse, which rises to the right.
+bool insideTriangle(const QRectF& ink, float a, float o) {
+    const double left = ink.left() - XOffset;
+    const double right = ink.right() - XOffset;
+    const double top = ink.top() / YScale;
+    const double bottom = ink.bottom() / YScale;
+    const double hypotenuseAtLeft = 260 - (left - 250) * o / a;
+    return left > 251 && right < 250 + a - 1 && bottom < 259 && top > hypotenuseAtLeft + 1;
+}
+
+} // namespace
+
 void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     Values& v = values;
     if (v.Adjacent == 0)
@@ -343,14 +360,25 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     draw::textCentred(rounded(250 + a / 2), 265, QStringLiteral("side adjacent"), plainText(Green));
     draw::textCentred(rounded(250 + a / 2), 277, QStringLiteral("to angle ") + Phi,
                       plainText(Green));
-    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 22),
+    // Above and left of the hypotenuse's middle, wholly above it: the line rises to the right,
+    // so below the middle's height it stays clear of the names' right ends.
+    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 26),
                     QStringLiteral("hypotenuse"), plainText(LightBlue));
-    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 10),
+    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 14),
                     QStringLiteral("longest side"), plainText(LightBlue));
 
-    // The angle sign sits on a short white line along the angle's bisector.
-    const PenPoint sign = phasor(250, 260, a / 5, angle / 2, White);
-    draw::text(sign.x, static_cast<std::int16_t>(sign.y - 10), Phi, plainText(colour));
+    // The angle sign stands on the angle's bisector, a fifth of the adjacent side out (found
+    // without drawing: a line there would paint over the sides of a narrow angle). An angle too
+    // narrow (or a triangle too small) to hold it clear of the sides has it just left of its
+    // corner.
+    const double out = rounded(a / 5);
+    const auto signX = rounded(250 + out * vb::cosDegrees(angle / 2));
+    const auto signY =
+        static_cast<std::int16_t>(rounded(260 - out * vb::sinDegrees(angle / 2)) - 10);
+    if (insideTriangle(TextInkBox(signX, signY, Phi, 8, false, 0), a, o))
+        draw::text(signX, signY, Phi, plainText(colour));
+    else
+        draw::textRight(246, 253, Phi, plainText(colour));
     if (angle != 0)
         angleArc(250, 260, a / 3, colour, 0, angle);
 }
@@ -467,8 +495,8 @@ void TriangleRatios::DrawSineRatio() {
     if (v.Adjacent == 0 && v.Opposite > 0) {
         // The opposite is the hypotenuse: the triangle has closed to one upright line.
         draw::line(0, 150, 200, 0, 0, -100, LightBlue);
-        draw::text(130, 130, QStringLiteral("hypotenuse"), plainText(LightBlue));
-        draw::text(130, 150, QStringLiteral("opposite"), plainText(LightRed));
+        draw::text(156, 130, QStringLiteral("hypotenuse"), plainText(LightBlue));
+        draw::text(156, 150, QStringLiteral("opposite"), plainText(LightRed));
     }
     drawRatioLesson(
         {QStringLiteral("Sin"),
@@ -687,7 +715,7 @@ void TriangleRatios::drawSideLesson(const SideLesson& lesson) {
     if (byCosine && v.Adjacent == 0 && v.Hypotenuse > 0) {
         // At 90 degrees the triangle has closed to one upright line.
         draw::line(0, 150, 200, 0, 0, -100, LightBlue);
-        draw::text(130, 150, QStringLiteral("hypotenuse"), plainText(LightBlue));
+        draw::text(156, 150, QStringLiteral("hypotenuse"), plainText(LightBlue));
         draw::text(130, 205, QStringLiteral("adjacent"), plainText(Green));
     }
     draw::text(30, 70, lesson.foundName + QStringLiteral(" = ") + FormatLength(*lesson.found),
@@ -741,7 +769,7 @@ void TriangleRatios::DrawTangentProperties() {
     const PenPoint e1 = phasor(t1.x, t1.y, 40, v.RatioAngle + 90, White);
     if (v.RatioAngle != 0)
         angleArc(CentreX, CentreY, Radius / 3, Red, 0, v.RatioAngle);
-    draw::text(155, 140, QStringLiteral("+") + Phi, plainText(Red));
+    draw::text(155, 138, QStringLiteral("+") + Phi, plainText(Red)); // above the line X to C
     angleArc(cx, CentreY, Radius / 3, Blue, 90 + v.RatioAngle, 180);
     angleNameAtC(cx, CentreY, Radius / 3, a, QStringLiteral("+ a"), true);
 
