@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -122,14 +123,17 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
     const QString forceB = t.forceBDefined
                                ? fv(t.forceB) + QStringLiteral(" = ") + FormatForce(t.forceB)
                                : QStringLiteral("undefined");
+    // A radius in metres shows the figures its product or quotient needs: 6.725cm is 0.06725m,
+    // not 0.067, which would make 60 × 0.067 4.02 where the torque is 4.035N m.
+    const QString torqueA = FormatTorque(t.torqueA);
     return {
         {.text = QStringLiteral("Continuous Torque on Pulley A = ") + fv(forceA) +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(radiusACm / 100.0f) +
-                 QStringLiteral(" = ") + fv(t.torqueA) + QStringLiteral(" = ") +
-                 FormatTorque(t.torqueA)},
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                 carried(radiusACm / 100.0f, torqueA) + QStringLiteral(" = ") +
+                 carried(t.torqueA, torqueA) + QStringLiteral(" = ") + torqueA},
         {.label = QStringLiteral("Force required on Pulley B to overcome A"),
          .numerator = carried(t.torqueA, forceB),
-         .denominator = fv(radiusBCm / 100.0f),
+         .denominator = carried(radiusBCm / 100.0f, forceB),
          .text = QStringLiteral(" = ") + forceB},
     };
 }
@@ -242,9 +246,12 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
                              : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Mechanical Advantage"),
-         .numerator = QStringLiteral("2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
-                      QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(handleRadiusCm),
-         .denominator = fv(pitchCm),
+         // π and the pitch show the figures the advantage does: 2 × 3.14 × 30 / 0.58 would
+         // be 325, not 326.17.
+         .numerator = QStringLiteral("2 ") + Times + QLatin1Char(' ') +
+                      carried(std::numbers::pi, advantage) + QLatin1Char(' ') + Times +
+                      QLatin1Char(' ') + fv(handleRadiusCm),
+         .denominator = carried(pitchCm, advantage),
          .text = QStringLiteral(" = ") + advantage},
         {.text = QStringLiteral("Load = ") + fv(effort) + QLatin1Char(' ') + Times +
                  QLatin1Char(' ') + (jack.defined ? carried(jack.advantage, load) : advantage) +
@@ -555,21 +562,24 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
     const MachinesGearTrain train =
         machinesCompoundTrain(driverRpm, driverTeeth, i1Teeth, i2Teeth, drivenTeeth);
     const QString drivenSpeed = machinesDecimalText(train.drivenRpm, train.defined);
+    const QString ratio = machinesDecimalText(train.speedRatio, train.defined);
+    // The driven speed, carried into the ratio, shows the figures the ratio does: 1/0.21 would
+    // be 4.76 where the teeth give 4.80.
     return {
         .speeds = {.label = QStringLiteral("Overall Speed Ratio"),
                    .numerator = fv(driverRpm),
-                   .denominator =
-                       train.defined ? fv(train.drivenRpm) : QStringLiteral("undefined")},
+                   .denominator = train.defined ? carried(train.drivenRpm, ratio)
+                                                : QStringLiteral("undefined")},
         .firstPair = {.label = QString(), .numerator = fv(i1Teeth), .denominator = fv(driverTeeth)},
         .secondPair = {.label = Times,
                        .numerator = fv(drivenTeeth),
                        .denominator = fv(i2Teeth),
                        .labelEquals = false},
-        .ratio = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined),
+        .ratio = QStringLiteral(" = ") + ratio,
         .drivenSpeed = {.label = QStringLiteral("Driven speed "),
                         .numerator = fv(driverRpm),
-                        .denominator =
-                            train.defined ? fv(train.speedRatio) : QStringLiteral("undefined"),
+                        .denominator = train.defined ? carried(train.speedRatio, drivenSpeed)
+                                                     : QStringLiteral("undefined"),
                         .text = QStringLiteral(" = ") + drivenSpeed +
                                 (train.defined ? QStringLiteral(" r.p.m.") : QString())},
     };
@@ -582,6 +592,14 @@ float machinesDirection(float horizontal, float vertical) {
     if (angle <= -180)
         angle += 360;
     return angle;
+}
+
+QString machinesQuadrantTurn(float degrees) {
+    if (degrees > 90)
+        return QStringLiteral(" + 180°");
+    if (degrees < -90)
+        return QStringLiteral(" - 180°");
+    return {};
 }
 
 float machinesTurn(float degrees) {
@@ -756,7 +774,10 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
     lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);
     lines.angleNumerator = fv(sum.sumVertical);
     lines.angleDenominator = fv(sum.sumHorizontal);
-    lines.angle = QStringLiteral(" = ") + sum.angleText();
+    // The arctangent of the sums alone lies within 90° of 0: a resultant pointing left is
+    // half a turn from it, and the line says so for its step to hold.
+    lines.angle = (sum.hasDirection() ? machinesQuadrantTurn(sum.angle) : QString()) +
+                  QStringLiteral(" = ") + sum.angleText();
     return lines;
 }
 

@@ -220,6 +220,10 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
 float machinesDirection(float horizontal, float vertical);
 // The same direction as a turn from 0 up to 360 degrees: -132 is 228, 450 is 90.
 float machinesTurn(float degrees);
+// What a worked line adds to tan-1 (vc / hc), which lies within 90 degrees of 0, to reach the
+// direction `degrees` (in (-180, 180]) of a force pointing left: " + 180°" above the axis,
+// " - 180°" below it; nothing for a force pointing right, up or down.
+QString machinesQuadrantTurn(float degrees);
 // "Number text": a value's plain decimal form with up to seven significant digits (7.5).
 QString machinesNumberText(float value);
 

@@ -549,7 +549,8 @@ void Machines::printResultantFormulas(const QString& resultant, const QString& a
                        QStringLiteral(" =  tansup(-1) "),
                    QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), plainText(LightRed, 7),
                    draw::Equals::Hidden);
-    draw::text(afterLastItem(5), 295, QStringLiteral(" = ") + angle, plainText(LightRed, 7));
+    const QString turn = sum.hasDirection() ? machinesQuadrantTurn(sum.angle) : QString();
+    draw::text(afterLastItem(5), 295, turn + QStringLiteral(" = ") + angle, plainText(LightRed, 7));
 }
 
 void Machines::printForceSumCalculation() {

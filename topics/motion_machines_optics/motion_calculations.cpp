@@ -1,6 +1,7 @@
 // The motion topic's relations, worked lines and graph charts.
 #include "topics/motion_machines_optics/motion_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -189,9 +190,12 @@ double motionStress(float forceNewtons, float areaCm2) {
 
 QList<WorkedLine> motionStressLines(float forceNewtons, float areaCm2) {
     const double squareMillimetres = areaCm2 * SquareMillimetresPerSquareCentimetre;
+    // The area in cm² shows the figures of its mm²: 0.4181cm² is 41.81mm², where 0.42 is not.
+    const QString inSquareMillimetres = motionNumber(squareMillimetres);
     return {
-        {.text = QStringLiteral("A = ") + motionNumber(areaCm2) + QStringLiteral("cm² = ") +
-                 motionNumber(squareMillimetres) + QStringLiteral("mm²")},
+        {.text = QStringLiteral("A = ") +
+                 FormatCarried(areaCm2, FiguresShown(inSquareMillimetres)) +
+                 QStringLiteral("cm² = ") + inSquareMillimetres + QStringLiteral("mm²")},
         {.label = QStringLiteral("Stress"),
          .numerator = motionNumber(forceNewtons),
          .denominator = motionNumber(squareMillimetres),
@@ -226,16 +230,19 @@ QList<WorkedLine> motionWorkAndPowerLines(float forceNewtons, float distanceCm, 
                                           float inputWatts) {
     const MotionWorkAndPower result =
         motionWorkAndPower(forceNewtons, distanceCm, seconds, inputWatts);
+    // The work and the power carried into the next line show the figures its result needs.
+    const QString power = motionResult(result.power);
+    const QString efficiency = motionResult(result.efficiency);
     return {
         {.text = QStringLiteral("Work = F × d = ") + productText(forceNewtons, metres(distanceCm)) +
                  QStringLiteral(" = ") + motionResult(result.work) + QLatin1Char('J')},
         {.label = QStringLiteral("Power"),
-         .numerator = motionNumber(result.work),
+         .numerator = FormatCarried(result.work, FiguresShown(power)),
          .denominator = motionNumber(seconds),
-         .text = QStringLiteral("= ") + motionResult(result.power) + QLatin1Char('W')},
+         .text = QStringLiteral("= ") + power + QLatin1Char('W')},
         {.label = QStringLiteral("Efficiency"),
-         .numerator = motionNumber(result.power),
+         .numerator = FormatCarried(result.power, FiguresShown(efficiency)),
          .denominator = motionNumber(inputWatts),
-         .text = QStringLiteral("× 100 = ") + motionResult(result.efficiency) + QLatin1Char('%')},
+         .text = QStringLiteral("× 100 = ") + efficiency + QLatin1Char('%')},
     };
 }

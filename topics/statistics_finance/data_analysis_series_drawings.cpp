@@ -7,6 +7,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/controls_by_name.h"
@@ -150,10 +151,13 @@ void DataAnalysis::DrawSamplingTheory() {
                    fv(sample.standardDeviation), calc);
     draw::text(draw::afterLast(10), 65,
                QStringLiteral(" = ") + (sample.spread ? fv(sample.p) : vb::UndefinedText), calc);
+    // The table's area shows the figures of the percentage worked from it (0.3643, where 0.36
+    // would give 72, not 72.86).
+    const QString percentage = fv((0.5f - sample.tailArea) * 2 * 100);
     draw::text(10, 95,
                QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ") +
-                   fv(0.5f - sample.tailArea) + QStringLiteral(" ") + Times +
-                   QStringLiteral(" 100 = ") + fv((0.5f - sample.tailArea) * 2 * 100),
+                   FormatCarried(0.5f - sample.tailArea, FiguresShown(percentage)) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" 100 = ") + percentage,
                calc);
     draw::text(10, 125,
                QStringLiteral("Probability of sample same as population. = ") + probabilityText,

@@ -2,6 +2,7 @@
 #include "topics/statistics_finance/finance_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/format.h"
@@ -63,6 +64,16 @@ FinanceWages financeWages(const FinanceWageInputs& in) {
     return out;
 }
 
+namespace {
+
+// An overtime rate as the pay is worked from it: as typed, with the figures the pay shows
+// (0.3218, where 0.32 × 7 × £5.90 would be £13.22 and not £13.29).
+QString overtimeRate(float rate, float pay) {
+    return FormatCarried(rate, FiguresShown(financeMoney(pay)));
+}
+
+} // namespace
+
 std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
     const FinanceWages w = financeWages(in);
     const QString rate = financeMoney(in.hourlyRate);
@@ -77,11 +88,11 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
         {.text = QStringLiteral("Normal weekly wage = ") + financeDecimal(in.basicHours) +
                  TimesSpaced + rate + QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
         {.text = QStringLiteral("Overtime pay at standard rate = ") +
-                 financeDecimal(in.standardOvertimeRate) + TimesSpaced +
+                 overtimeRate(in.standardOvertimeRate, w.standardOvertime) + TimesSpaced +
                  financeDecimal(in.standardOvertimeHours) + TimesSpaced + rate +
                  QStringLiteral(" = ") + financeMoney(w.standardOvertime)},
         {.text = QStringLiteral("Overtime pay at higher rate = ") +
-                 financeDecimal(in.higherOvertimeRate) + TimesSpaced +
+                 overtimeRate(in.higherOvertimeRate, w.higherOvertime) + TimesSpaced +
                  financeDecimal(in.higherOvertimeHours) + TimesSpaced + rate +
                  QStringLiteral(" = ") + financeMoney(w.higherOvertime)},
         {.text = QStringLiteral("Total wage for week = ") + financeOperand(w.normalWeekly) +
@@ -170,9 +181,20 @@ float financeDollars(float sterling, float exchangeRate) {
     return sterling * exchangeRate;
 }
 
+namespace {
+
+// The exchange rate as the dollars are worked from it: as typed, with the figures the dollars
+// show (0.5419, where 250 × 0.54 would be $135 and not $135.47).
+QString rateOperand(float sterling, float exchangeRate) {
+    return FormatCarried(exchangeRate,
+                         FiguresShown(financeDecimal(financeDollars(sterling, exchangeRate))));
+}
+
+} // namespace
+
 WorkedLine financeCurrencyLine(float sterling, float exchangeRate) {
     return {.text = QStringLiteral("US Dollars = ") + financeOperand(sterling) + TimesSpaced +
-                    financeOperand(shownFigure(exchangeRate)) + QStringLiteral(" = $") +
+                    rateOperand(sterling, exchangeRate) + QStringLiteral(" = $") +
                     financeDecimal(financeDollars(sterling, exchangeRate))};
 }
 
@@ -180,7 +202,7 @@ WorkedLine financeCurrencyCheck(float sterling, float exchangeRate) {
     return {.label = QStringLiteral("Check from US dollars back to sterling"),
             .numerator =
                 QStringLiteral("$") + financeOperand(financeDollars(sterling, exchangeRate)),
-            .denominator = financeOperand(shownFigure(exchangeRate)),
+            .denominator = rateOperand(sterling, exchangeRate),
             .text = QStringLiteral(" = ") + financeMoney(sterling)};
 }
 

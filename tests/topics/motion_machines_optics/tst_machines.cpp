@@ -586,7 +586,9 @@ void TestMachines::polygonOfForces() {
         calculationsShow(
             window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N")),
         qPrintable(printedLine(*window.Calcbox)));
-    QVERIFY(shows(window, QStringLiteral("= -140.45°")));
+    // The resultant points down and to the left: half a turn from tan-1 of the sums.
+    QVERIFY(shows(window, QStringLiteral("- 180° = -140.45°")));
+    QVERIFY(calculationsShow(window, QStringLiteral("- 180° = -140.45°")));
     QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.69)N")));
     QVERIFY(shows(window, QStringLiteral("= 61.86N")));
     QCOMPARE(qRound(window.values.InclineAngle * 100), -14045);

@@ -3,6 +3,7 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -139,6 +140,11 @@ void TestMachinesCalculations::torque_data() {
                                  << "Continuous Torque on Pulley A = 60 × 0.40 = 24 = 24N m"
                                  << "Force required on Pulley B to overcome A = 24/0.40 = 60 = 60N";
     // One wheel alone would take all 200 units and run off the picture: it stops at 150.
+    // Radii in metres carry the figures their results need: 0.067 × 60 would be 4.02.
+    QTest::newRow("radii of fractions of a centimetre")
+        << 60.0f << 6.725f << 12.07f << 200.0f * 6.725f / 18.795f
+        << "Continuous Torque on Pulley A = 60 × 0.06725 = 4.035 = 4.035N m"
+        << "Force required on Pulley B to overcome A = 4.035/0.1207 = 33.43 = 33.43N";
     QTest::newRow("no radius B") << 60.0f << 30.0f << 0.0f << 150.0f
                                  << "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m"
                                  << "Force required on Pulley B to overcome A = 18/0 = undefined";
@@ -250,11 +256,15 @@ void TestMachinesCalculations::screwJack_data() {
     QTest::addColumn<QString>("advantageLine");
     QTest::addColumn<QString>("loadLine");
     QTest::newRow("defaults") << 1.5f << 30.0f << 25.0f
-                              << "Mechanical Advantage = 2 × 3.14 × 30/1.50 = 125.66"
+                              << "Mechanical Advantage = 2 × 3.1416 × 30/1.50 = 125.66"
                               << "Load = 25 × 125.664 = 3141.59 = 3.14kN";
     QTest::newRow("coarse thread")
-        << 10.0f << 20.0f << 100.0f << "Mechanical Advantage = 2 × 3.14 × 20/10 = 12.57"
+        << 10.0f << 20.0f << 100.0f << "Mechanical Advantage = 2 × 3.142 × 20/10 = 12.57"
         << "Load = 100 × 12.5664 = 1256.64 = 1.26kN";
+    // π and the pitch carry the figures of the advantage: 2 × 3.14 × 30/0.58 would be 325.
+    QTest::newRow("a pitch of thousandths")
+        << 0.578f << 30.0f << 25.0f << "Mechanical Advantage = 2 × 3.1416 × 30/0.578 = 326.12"
+        << "Load = 25 × 326.117 = 8152.92 = 8.15kN";
     QTest::newRow("no pitch") << 0.0f << 30.0f << 25.0f
                               << "Mechanical Advantage = 2 × 3.14 × 30/0 = undefined"
                               << "Load = 25 × undefined = undefined";
@@ -462,6 +472,10 @@ void TestMachinesCalculations::gearTrains() {
     QCOMPARE(lines.speeds.denominator, QStringLiteral("25"));
     QCOMPARE(lines.ratio, QStringLiteral(" = 4.80"));
     QCOMPARE(lines.drivenSpeed.flattened(), QStringLiteral("Driven speed  = 120/4.80 = 25 r.p.m."));
+    // A slow driver: the driven speed carried into the ratio shows the ratio's figures, where
+    // 1/0.21 would be 4.76.
+    QCOMPARE(machinesCompoundTrainLines(1, 25, 100, 50, 60).speeds.denominator,
+             QStringLiteral("0.208"));
     // A train with no teeth at all has nothing to draw or work out.
     QVERIFY(machinesCompoundTrain(120, 0, 0, 0, 0).radii.isEmpty());
     QVERIFY(!machinesCompoundTrain(120, 0, 0, 0, 0).defined);
@@ -517,7 +531,7 @@ void TestMachinesCalculations::forceSums() {
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
     QCOMPARE(polygonLines.sumHorizontal,
              QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"));
-    QCOMPARE(polygonLines.angle, QStringLiteral(" = -140.45°"));
+    QCOMPARE(polygonLines.angle, QStringLiteral(" - 180° = -140.45°"));
     QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.86N"));
 }
 
@@ -526,24 +540,31 @@ void TestMachinesCalculations::resultantFromComponentsInFull_data() {
     QTest::addColumn<QList<float>>("angles");
     QTest::addColumn<QString>("resultant");
     QTest::addColumn<QString>("angle");
-    // The rounded components sum to 61.85N and -140.44°.
+    // The rounded components sum to 61.85N and -140.44°. The arctangent of the sums alone
+    // lies within 90° of 0: a resultant pointing left is half a turn from it.
     QTest::newRow("polygon defaults")
         << QList<float>{70, 20, 90, 40, 50} << QList<float>{90, 180, 210, 280, 330} << " = 61.86N"
-        << " = -140.45°";
+        << " - 180° = -140.45°";
     // Equal forces 10° apart: their resultant lies exactly along the middle one.
     QTest::newRow("equal forces 10° apart")
         << QList<float>{10, 10, 10, 10, 10} << QList<float>{10, 20, 30, 40, 50} << " = 48.49N"
         << " = 30°";
     QTest::newRow("one force at 150°")
         << QList<float>{30, 0, 0, 0, 0} << QList<float>{150, 10, 210, 160, 320} << " = 30N"
-        << " = 150°";
+        << " + 180° = 150°";
+    QTest::newRow("one force straight left")
+        << QList<float>{30, 0, 0, 0, 0} << QList<float>{180, 10, 210, 160, 320} << " = 30N"
+        << " + 180° = 180°";
+    QTest::newRow("one force straight down")
+        << QList<float>{30, 0, 0, 0, 0} << QList<float>{270, 10, 210, 160, 320} << " = 30N"
+        << " = -90°";
     // A negative angle is the same direction as its turn: -132° is 228°.
     QTest::newRow("-132° is 228°")
         << QList<float>{15, 28, 36, 20, 33} << QList<float>{-132, 10, 210, 160, 320} << " = 39.31N"
-        << " = -100.48°";
+        << " - 180° = -100.48°";
     QTest::newRow("228°") << QList<float>{15, 28, 36, 20, 33}
                           << QList<float>{228, 10, 210, 160, 320} << " = 39.31N"
-                          << " = -100.48°";
+                          << " - 180° = -100.48°";
 }
 
 void TestMachinesCalculations::resultantFromComponentsInFull() {
@@ -558,6 +579,17 @@ void TestMachinesCalculations::resultantFromComponentsInFull() {
     const MachinesForceSumLines lines = machinesForceSumLines(f, a);
     QTEST(lines.resultant, "resultant");
     QTEST(lines.angle, "angle");
+    // The step holds as printed: tan-1 of the printed sums, turned as the line says, is the
+    // direction to within the sums' rounding.
+    const MachinesForceSum sum = machinesForceSum(f, a);
+    if (sum.sumHorizontal != 0) {
+        double worked = qRadiansToDegrees(std::atan(double(sum.sumVertical) / sum.sumHorizontal));
+        if (lines.angle.startsWith(QStringLiteral(" + 180°")))
+            worked += 180;
+        else if (lines.angle.startsWith(QStringLiteral(" - 180°")))
+            worked -= 180;
+        QVERIFY2(qAbs(worked - sum.angle) < 0.05, qPrintable(QString::number(worked)));
+    }
 }
 
 void TestMachinesCalculations::directions() {

@@ -95,6 +95,10 @@ void TestMotionCalculations::workedLines_data() {
     QTest::newRow("7 the defaults")
         << 7 << QList<float>{5000, 2}
         << QStringList{"A = 2cm² = 200mm²", "Stress = 5000/200 = 25N/mm²"};
+    // An area of hundredths of a cm² shows the figures of its mm²: 0.42cm² is not 41.81mm².
+    QTest::newRow("7 an area of hundredths")
+        << 7 << QList<float>{5000, 0.4181f}
+        << QStringList{"A = 0.4181cm² = 41.81mm²", "Stress = 5000/41.81 = 119.59N/mm²"};
     QTest::newRow("7 no area") << 7 << QList<float>{5000, 0}
                                << QStringList{"A = 0cm² = 0mm²",
                                               "Stress = 5000/0 = undefinedN/mm²"};
@@ -106,6 +110,11 @@ void TestMotionCalculations::workedLines_data() {
         << 9 << QList<float>{500, 1000, 20, 400}
         << QStringList{"Work = F × d = 500 × 10 = 5000J", "Power = 5000/20 = 250W",
                        "Efficiency = 250/400 × 100 = 62.50%"};
+    // A small power carries the figures its efficiency needs: 0.13/400 × 100 would be 0.0325.
+    QTest::newRow("9 a small power")
+        << 9 << QList<float>{5, 25, 10, 400}
+        << QStringList{"Work = F × d = 5 × 0.25 = 1.25J", "Power = 1.25/10 = 0.13W",
+                       "Efficiency = 0.125/400 × 100 = 0.031%"};
 }
 
 void TestMotionCalculations::workedLines() {

@@ -64,6 +64,18 @@ void TestFinanceCalculations::wageLines_data() {
                                         "Overtime pay at standard rate = 1.50 × 0 × £5.90 = £0.00",
                                         "Overtime pay at higher rate = 2 × 0 × £5.90 = £0.00",
                                         "Total wage for week = 221.25 + 0 + 0 = £221.25"};
+    // An overtime rate typed with four decimals is worked and shown as typed: 0.32 × 7 × £5.90
+    // would be £13.22.
+    FinanceWageInputs fineRate = defaults;
+    fineRate.standardOvertimeRate = 0.3218f;
+    QTest::newRow("an overtime rate of ten-thousandths")
+        << fineRate
+        << QStringList{" = £1458.33",
+                       "Net monthly income = 1458.33 - 230.67 = £1227.66",
+                       "Normal weekly wage = 37.50 × £5.90 = £221.25",
+                       "Overtime pay at standard rate = 0.3218 × 7 × £5.90 = £13.29",
+                       "Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00",
+                       "Total wage for week = 221.25 + 13.29 + 59 = £293.54"};
     FinanceWageInputs noBasic = defaults;
     noBasic.basicHours = 0;
     noBasic.deductions = 2000;
@@ -131,6 +143,11 @@ void TestFinanceCalculations::interestAndCurrency() {
     QCOMPARE(check.numerator, QStringLiteral("$400"));
     QCOMPARE(check.denominator, QStringLiteral("1.60"));
     QCOMPARE(check.text, QStringLiteral(" = £250.00"));
+    // A rate typed with four decimals is the one the dollars come from, and reads so: 250 ×
+    // 0.54 would be $135.00.
+    QCOMPARE(financeCurrencyLine(250, 0.5419f).text,
+             QStringLiteral("US Dollars = 250 × 0.5419 = $135.47"));
+    QCOMPARE(financeCurrencyCheck(250, 0.5419f).denominator, QStringLiteral("0.5419"));
     // A negative period is worked as its figure, not dropped.
     QCOMPARE(financeSimpleInterest(15000, 4.5f, -1).interest, -675.0f);
     QCOMPARE(financeCurrencyLine(0, 1.6f).text, QStringLiteral("US Dollars = 0 × 1.60 = $0"));
