@@ -147,10 +147,12 @@ void Impedance::RCSeriesImpedance() {
     draw::text(10, 25,
                QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
                    QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   fv(s.w),
+                   FormatCarriedFor(s.w, xcText),
                CalculationText);
     draw::fraction(10, 55, QStringLiteral("Xc"), QStringLiteral("1"),
-                   fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(C), CalculationText);
+                   FormatCarriedFor(s.w, xcText) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       FormatCarriedFor(C, xcText),
+                   CalculationText);
     draw::text(draw::afterLast(10), 55, FormatRestated(s.Xc, xcText), CalculationText);
     squareRoot(10, 95, QStringLiteral("Z = "), LightBlue, 0,
                sumOfSquares(FormatCarriedFor(s.Xc, zText), fv(R)), 0);
@@ -204,11 +206,11 @@ void Impedance::RLSeriesImpedance() {
     draw::text(10, 25,
                QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
                    QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   fv(s.w),
+                   FormatCarriedFor(s.w, xlText),
                CalculationText);
     draw::text(10, 50,
-               QStringLiteral("XL = ") + fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                   fv(L) + FormatRestated(s.XL, xlText),
+               QStringLiteral("XL = ") + FormatCarriedFor(s.w, xlText) + QLatin1Char(' ') + Times +
+                   QLatin1Char(' ') + FormatCarriedFor(L, xlText) + FormatRestated(s.XL, xlText),
                CalculationText);
     squareRoot(10, 75, QStringLiteral("Z"), LightBlue, -1,
                sumOfSquares(FormatCarriedFor(s.XL, zText), fv(R)), 0);
@@ -270,25 +272,29 @@ void Impedance::RCLSeriesImpedance() {
     draw::fraction(50, 290, Phi + ArcTan, QStringLiteral("XL - Xc"), QStringLiteral("R"),
                    boldText(Blue), draw::Equals::Hidden);
 
+    // ω is worked into both reactances: carried with the figures the longer of them shows.
+    const QString omega = FormatCarried(s.w, std::max(FiguresShown(xcText), FiguresShown(xlText)));
     useCalcbox();
     draw::text(10, 30,
                QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
                    QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   fv(s.w),
+                   omega,
                CalculationText);
     draw::fraction(10, 60, QStringLiteral("Xc"), QStringLiteral("1"),
-                   fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(C), CalculationText);
-    draw::text(draw::afterLast(10), 60, FormatRestated(s.Xc, xcText), CalculationText);
+                   omega + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       FormatCarriedFor(C, xcText),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 60, FormatRestatedEnding(s.Xc, xcText), CalculationText);
     draw::text(10, 90,
-               QStringLiteral("XL = ") + fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                   fv(L),
+               QStringLiteral("XL = ") + omega + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                   FormatCarriedFor(L, xlText),
                CalculationText);
-    draw::text(draw::afterLast(10), 90, FormatRestated(s.XL, xlText), CalculationText);
+    draw::text(draw::afterLast(10), 90, FormatRestatedEnding(s.XL, xlText), CalculationText);
     squareRoot(10, 120, QStringLiteral("Z"), LightBlue, -1,
                QLatin1Char('(') + fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc) + QLatin1Char(')') +
                    Squared + QStringLiteral(" + ") + fv(R) + Squared,
                0);
-    draw::text(draw::afterLast(10), 120, FormatRestated(s.Z, zText), CalculationText);
+    draw::text(draw::afterLast(10), 120, FormatRestatedEnding(s.Z, zText), CalculationText);
     draw::fraction(10, 150, Phi + ArcTan, fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc), fv(R),
                    CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
@@ -539,8 +545,8 @@ void Impedance::RCLParallelImpedance() {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
         draw::fraction(10, y, names[k], fv(V),
                        FormatCarriedFor(divisors[k], FormatCurrent(currents[k])), CalculationText);
-        draw::text(draw::afterLast(10), y, FormatRestated(currents[k], FormatCurrent(currents[k])),
-                   CalculationText);
+        draw::text(draw::afterLast(10), y,
+                   FormatRestatedEnding(currents[k], FormatCurrent(currents[k])), CalculationText);
     }
     const QString iText = FormatCurrent(p.I);
     squareRoot(10, 120, QStringLiteral("I"), LightBlue, -1,
