@@ -46,6 +46,24 @@ void squareRoot(std::int16_t x, std::int16_t y, const QString& label, std::int32
     draw::step(PrintSquareRoot, x, y, 8, label, colour, equals, term, bold);
 }
 
+// The worked currents of a resistor in parallel with one reactance X, from y down in steps of
+// 30: IR = V/R, IX = V/X and I = √(IX² + IR²), each operand carried with its result's figures.
+void drawParallelCurrents(std::int16_t y, const QString& xCurrentName, float V, float R, float X,
+                          float IR, float IX, float I) {
+    draw::fraction(10, y, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
+    draw::text(draw::afterLast(10), y, FormatRestated(IR, FormatCurrent(IR)), CalculationText);
+    const auto y2 = static_cast<std::int16_t>(y + 30);
+    draw::fraction(10, y2, xCurrentName, fv(V), FormatCarriedFor(X, FormatCurrent(IX)),
+                   CalculationText);
+    draw::text(draw::afterLast(10), y2, FormatRestated(IX, FormatCurrent(IX)), CalculationText);
+    const auto y3 = static_cast<std::int16_t>(y + 60);
+    squareRoot(10, y3, QStringLiteral("I"), LightBlue, -1,
+               sumOfSquares(FormatCarriedFor(IX, FormatCurrent(I)),
+                            FormatCarriedFor(IR, FormatCurrent(I))),
+               0);
+    draw::text(draw::afterLast(10), y3, FormatRestated(I, FormatCurrent(I)), CalculationText);
+}
+
 } // namespace
 
 Impedance::Impedance()
@@ -358,16 +376,7 @@ void Impedance::RCParallelImpedance() {
                    boldText(LightBlue), draw::Equals::Hidden);
 
     useCalcbox();
-    draw::fraction(10, 20, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
-    draw::text(draw::afterLast(10), 20, FormatRestated(p.IR, FormatCurrent(p.IR)), CalculationText);
-    draw::fraction(10, 50, QStringLiteral("IC"), fv(V), FormatCarriedFor(p.Xc, FormatCurrent(p.IC)),
-                   CalculationText);
-    draw::text(draw::afterLast(10), 50, FormatRestated(p.IC, FormatCurrent(p.IC)), CalculationText);
-    squareRoot(10, 80, QStringLiteral("I"), LightBlue, -1,
-               sumOfSquares(FormatCarriedFor(p.IC, FormatCurrent(p.I)),
-                            FormatCarriedFor(p.IR, FormatCurrent(p.I))),
-               0);
-    draw::text(draw::afterLast(10), 80, FormatRestated(p.I, FormatCurrent(p.I)), CalculationText);
+    drawParallelCurrents(20, QStringLiteral("IC"), V, R, p.Xc, p.IR, p.IC, p.I);
     draw::text(10, 112, QStringLiteral("Z = "), CalculationText);
     const std::int16_t x2 = draw::afterLast(10);
     draw::fraction(static_cast<std::int16_t>(x2 + 10), 110, QString(),
@@ -439,16 +448,7 @@ void Impedance::RLParallelImpedance() {
                          boldText(Brown));
 
     useCalcbox();
-    draw::fraction(10, 30, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
-    draw::text(draw::afterLast(10), 30, FormatRestated(p.IR, FormatCurrent(p.IR)), CalculationText);
-    draw::fraction(10, 60, QStringLiteral("IL"), fv(V), FormatCarriedFor(p.XL, FormatCurrent(p.IL)),
-                   CalculationText);
-    draw::text(draw::afterLast(10), 60, FormatRestated(p.IL, FormatCurrent(p.IL)), CalculationText);
-    squareRoot(10, 90, QStringLiteral("I"), LightBlue, -1,
-               sumOfSquares(FormatCarriedFor(p.IL, FormatCurrent(p.I)),
-                            FormatCarriedFor(p.IR, FormatCurrent(p.I))),
-               0);
-    draw::text(draw::afterLast(10), 90, FormatRestated(p.I, FormatCurrent(p.I)), CalculationText);
+    drawParallelCurrents(30, QStringLiteral("IL"), V, R, p.XL, p.IR, p.IL, p.I);
     draw::text(10, 122, QStringLiteral("Z = "), CalculationText);
     const std::int16_t x2 = draw::afterLast(10);
     draw::fraction(static_cast<std::int16_t>(x2 + 5), 120, QString(),
