@@ -8,12 +8,18 @@
 #include <algorithm>
 #include <cmath>
 
-// " = number = text": the number is the result in its base unit with as many significant
+// "= number = text": the number is the result in its base unit with as many significant
 // figures as `resultText` shows, so that the two read as the same value ("0.32 = 318.47mA"
-// does not: 0.32 is 320mA).
-inline QString FormatRestated(double value, const QString& resultText) {
-    return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(resultText)) +
+// does not: 0.32 is 320mA). This form ends a line whose expression stands apart from it
+// (below a fraction bar, or in a separate text).
+inline QString FormatRestatedEnding(double value, const QString& resultText) {
+    return QStringLiteral("= ") + FormatCarried(value, FiguresShown(resultText)) +
            QStringLiteral(" = ") + resultText;
+}
+
+// " = number = text", to follow an expression on the same line.
+inline QString FormatRestated(double value, const QString& resultText) {
+    return QLatin1Char(' ') + FormatRestatedEnding(value, resultText);
 }
 
 // An earlier result carried into a step whose result prints as `resultText`, with as many

@@ -3,6 +3,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -61,11 +62,11 @@ std::vector<WorkedLine> rmsWorkedLines(float rms) {
         {.label = QStringLiteral("Peak"),
          .numerator = FV(rms),
          .denominator = QStringLiteral(".707"),
-         .text = QStringLiteral(" = ") + FV(levels.peak) + QStringLiteral(" = ") +
-                 FormatVoltage(levels.peak)},
-        {.text = QStringLiteral("Peak-to-Peak = ") + FV(levels.peak) + TimesSign +
-                 QStringLiteral("2 = ") + FV(levels.peakToPeak) + QStringLiteral(" = ") +
-                 FormatVoltage(levels.peakToPeak)},
+         .text = FormatRestated(levels.peak, FormatVoltage(levels.peak))},
+        {.text = QStringLiteral("Peak-to-Peak = ") +
+                 FormatCarriedFor(levels.peak, FormatVoltage(levels.peakToPeak)) + TimesSign +
+                 QStringLiteral("2") +
+                 FormatRestated(levels.peakToPeak, FormatVoltage(levels.peakToPeak))},
     };
 }
 
@@ -74,8 +75,8 @@ std::vector<WorkedLine> peakWorkedLines(float peak) {
     // The middle value multiplies by .707 while the result divides by 1.414: the two differ
     // in the second decimal, as the line has always shown them.
     return {
-        {.text = QStringLiteral("Peak-to-Peak = ") + FV(peak) + TimesSign + QStringLiteral("2 = ") +
-                 FV(peak * 2) + QStringLiteral(" = ") + FormatVoltage(levels.peakToPeak)},
+        {.text = QStringLiteral("Peak-to-Peak = ") + FV(peak) + TimesSign + QStringLiteral("2") +
+                 FormatRestated(levels.peakToPeak, FormatVoltage(levels.peakToPeak))},
         {.text = QStringLiteral("RMS = ") + FV(peak) + TimesSign + QStringLiteral(".707 = ") +
                  FV(static_cast<float>(peak * 0.707)) + QStringLiteral(" = ") +
                  FormatVoltage(levels.rms)},
@@ -88,13 +89,11 @@ std::vector<WorkedLine> peakToPeakWorkedLines(float peakToPeak) {
         {.label = QStringLiteral("Peak"),
          .numerator = FV(peakToPeak),
          .denominator = QStringLiteral("2"),
-         .text = QStringLiteral("= ") + FV(peakToPeak / 2) + QStringLiteral(" = ") +
-                 FormatVoltage(levels.peak)},
+         .text = FormatRestatedEnding(levels.peak, FormatVoltage(levels.peak))},
         {.label = QStringLiteral("RMS"),
          .numerator = FV(peakToPeak) + TimesSign + QStringLiteral("0.5"),
          .denominator = QStringLiteral("1.414"),
-         .text = QStringLiteral(" = ") + FV(levels.rms) + QStringLiteral(" = ") +
-                 FormatVoltage(levels.rms)},
+         .text = FormatRestated(levels.rms, FormatVoltage(levels.rms))},
     };
 }
 
@@ -174,19 +173,16 @@ std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float ph
         {.label = QStringLiteral("t"),
          .numerator = QStringLiteral("1"),
          .denominator = FV(frequency),
-         .text = QStringLiteral(" = ") + FV(angular.period) + QStringLiteral(" = ") +
-                 FormatTime(angular.period)},
+         .text = FormatRestated(angular.period, FormatTime(angular.period))},
         {.label = QStringLiteral("t1 = ") + FormatCarried(angular.period, FiguresShown(timeText)) +
                   TimesSign,
          .numerator = FV(phaseDegrees),
          .denominator = QStringLiteral("360"),
-         .text = QStringLiteral(" = ") +
-                 FormatCarried(angular.timeToAngle, FiguresShown(timeText)) +
-                 QStringLiteral(" = ") + timeText,
+         .text = FormatRestated(angular.timeToAngle, timeText),
          .labelEquals = false},
         {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("Sin(") +
-                 functionArgumentText(phaseDegrees) + QStringLiteral(") = ") + FV(angular.value) +
-                 QStringLiteral(" = ") + FormatVoltage(angular.value)},
+                 functionArgumentText(phaseDegrees) + QLatin1Char(')') +
+                 FormatRestated(angular.value, FormatVoltage(angular.value))},
     };
 }
 
@@ -194,9 +190,8 @@ WorkedLine frequencyWorkedLine(float period) {
     const float frequency = frequencyOfPeriod(period);
     return {.label = QStringLiteral("f"),
             .numerator = QStringLiteral("1"),
-            .denominator = FV(period),
-            .text = QStringLiteral(" = ") + FV(frequency) + QStringLiteral(" = ") +
-                    FormatFrequency(frequency, 0)};
+            .denominator = FormatCarriedFor(period, FormatFrequency(frequency, 0)),
+            .text = FormatRestated(frequency, FormatFrequency(frequency, 0))};
 }
 
 std::vector<WorkedLine> periodWorkedLines(float frequency) {
@@ -205,12 +200,10 @@ std::vector<WorkedLine> periodWorkedLines(float frequency) {
         {.label = QStringLiteral("Period of Half Cycle"),
          .numerator = QStringLiteral("1"),
          .denominator = FV(frequency) + TimesSign + QStringLiteral("2"),
-         .text = QStringLiteral(" = ") + FV(periods.halfPeriod) + QStringLiteral(" = ") +
-                 FormatTime(periods.halfPeriod)},
+         .text = FormatRestated(periods.halfPeriod, FormatTime(periods.halfPeriod))},
         {.label = QStringLiteral("Period of Sine Wave"),
          .numerator = QStringLiteral("1"),
          .denominator = FV(frequency),
-         .text = QStringLiteral(" = ") + FV(periods.period) + QStringLiteral(" = ") +
-                 FormatTime(periods.period)},
+         .text = FormatRestated(periods.period, FormatTime(periods.period))},
     };
 }

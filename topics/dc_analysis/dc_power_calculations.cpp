@@ -22,7 +22,7 @@ float single(double value) {
 }
 
 QString resultEnding(float q, QString (*format)(float)) {
-    return FormatRestated(q, format(q));
+    return FormatRestatedEnding(q, format(q));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ WorkedLine ratioLine(float inputVoltage, float r1, float lower, float outputVolt
                      Times + QLatin1Char(' '),
             .numerator = FormatValue(lower, 0),
             .denominator = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(lower, 0),
-            .text = FormatRestated(outputVoltage, FormatVoltage(outputVoltage))};
+            .text = FormatRestatedEnding(outputVoltage, FormatVoltage(outputVoltage))};
 }
 
 } // namespace

@@ -682,11 +682,14 @@ void ElectricalMachines::DrawDcMotor() {
     draw::fraction(-10, 270, QStringLiteral("New speed = design speed ") + Times,
                    QStringLiteral("New Back-EMF"), QStringLiteral("Design Back-EMF"),
                    plainText(Cyan), draw::Equals::Hidden);
-    draw::text(58, 295,
-               QStringLiteral(" = ") + FormatDecimal(m.revsPerSecond, -1) +
-                   QStringLiteral(" revs/sec or ") + FormatDecimal(m.rpm, -1) +
-                   QStringLiteral(" rpm"),
-               plainText(Cyan));
+    // Under the fraction, unless a long speed would run into the circuit's left wire (x 300):
+    // then it ends short of the wire, no further left than the picture's margin.
+    const QString speedText = QStringLiteral(" = ") + FormatDecimal(m.revsPerSecond, -1) +
+                              QStringLiteral(" revs/sec or ") + FormatDecimal(m.rpm, -1) +
+                              QStringLiteral(" rpm");
+    const int speedWidth = draw::textWidth(speedText, plainText(Cyan));
+    draw::text(static_cast<std::int16_t>(std::max(-10, std::min(58, 286 - speedWidth))), 295,
+               speedText, plainText(Cyan));
 
     useCalcbox();
     const QList<WorkedLine> lines = machinesMotorSpeedLines(

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,8 +79,18 @@ PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minim
     PowerSupplyZenerRating z;
     z.averageLoad = minimumLoad + (maximumLoad - minimumLoad) / 2;
     const float supplied = (vin - vout) / ZenerSeriesOhms;
-    z.zenerMinimum = supplied - vout / minimumLoad;
-    z.zenerMaximum = supplied - vout / maximumLoad;
+    // The entries' limits hold the Zener current at the smallest load at or above zero. Held
+    // at such a limit, the single-precision entries leave a residue of a few units in the last
+    // place (-4.7E-10A at 14.40V, 12V and 5k) which is no current at all, not a Zener
+    // running backwards.
+    const float residue = 4 * std::numeric_limits<float>::epsilon() *
+                          std::max(std::fabs(vin), std::fabs(vout)) / ZenerSeriesOhms;
+    const auto zenerCurrent = [&](float load) {
+        const float current = supplied - vout / load;
+        return std::fabs(current) <= residue ? 0.0f : current;
+    };
+    z.zenerMinimum = zenerCurrent(minimumLoad);
+    z.zenerMaximum = zenerCurrent(maximumLoad);
     z.loadMinimum = vout / maximumLoad;
     z.loadMaximum = vout / minimumLoad;
     z.rating = z.zenerMaximum * vout;

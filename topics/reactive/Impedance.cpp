@@ -46,6 +46,24 @@ void squareRoot(std::int16_t x, std::int16_t y, const QString& label, std::int32
     draw::step(PrintSquareRoot, x, y, 8, label, colour, equals, term, bold);
 }
 
+// The worked currents of a resistor in parallel with one reactance X, from y down in steps of
+// 30: IR = V/R, IX = V/X and I = √(IX² + IR²), each operand carried with its result's figures.
+void drawParallelCurrents(std::int16_t y, const QString& xCurrentName, float V, float R, float X,
+                          float IR, float IX, float I) {
+    draw::fraction(10, y, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
+    draw::text(draw::afterLast(10), y, FormatRestated(IR, FormatCurrent(IR)), CalculationText);
+    const auto y2 = static_cast<std::int16_t>(y + 30);
+    draw::fraction(10, y2, xCurrentName, fv(V), FormatCarriedFor(X, FormatCurrent(IX)),
+                   CalculationText);
+    draw::text(draw::afterLast(10), y2, FormatRestated(IX, FormatCurrent(IX)), CalculationText);
+    const auto y3 = static_cast<std::int16_t>(y + 60);
+    squareRoot(10, y3, QStringLiteral("I"), LightBlue, -1,
+               sumOfSquares(FormatCarriedFor(IX, FormatCurrent(I)),
+                            FormatCarriedFor(IR, FormatCurrent(I))),
+               0);
+    draw::text(draw::afterLast(10), y3, FormatRestated(I, FormatCurrent(I)), CalculationText);
+}
+
 } // namespace
 
 Impedance::Impedance()
@@ -147,10 +165,12 @@ void Impedance::RCSeriesImpedance() {
     draw::text(10, 25,
                QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
                    QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   fv(s.w),
+                   FormatCarriedFor(s.w, xcText),
                CalculationText);
     draw::fraction(10, 55, QStringLiteral("Xc"), QStringLiteral("1"),
-                   fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(C), CalculationText);
+                   FormatCarriedFor(s.w, xcText) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       FormatCarriedFor(C, xcText),
+                   CalculationText);
     draw::text(draw::afterLast(10), 55, FormatRestated(s.Xc, xcText), CalculationText);
     squareRoot(10, 95, QStringLiteral("Z = "), LightBlue, 0,
                sumOfSquares(FormatCarriedFor(s.Xc, zText), fv(R)), 0);
@@ -204,11 +224,11 @@ void Impedance::RLSeriesImpedance() {
     draw::text(10, 25,
                QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
                    QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   fv(s.w),
+                   FormatCarriedFor(s.w, xlText),
                CalculationText);
     draw::text(10, 50,
-               QStringLiteral("XL = ") + fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                   fv(L) + FormatRestated(s.XL, xlText),
+               QStringLiteral("XL = ") + FormatCarriedFor(s.w, xlText) + QLatin1Char(' ') + Times +
+                   QLatin1Char(' ') + FormatCarriedFor(L, xlText) + FormatRestated(s.XL, xlText),
                CalculationText);
     squareRoot(10, 75, QStringLiteral("Z"), LightBlue, -1,
                sumOfSquares(FormatCarriedFor(s.XL, zText), fv(R)), 0);
@@ -270,25 +290,29 @@ void Impedance::RCLSeriesImpedance() {
     draw::fraction(50, 290, Phi + ArcTan, QStringLiteral("XL - Xc"), QStringLiteral("R"),
                    boldText(Blue), draw::Equals::Hidden);
 
+    // ω is worked into both reactances: carried with the figures the longer of them shows.
+    const QString omega = FormatCarried(s.w, std::max(FiguresShown(xcText), FiguresShown(xlText)));
     useCalcbox();
     draw::text(10, 30,
                QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
                    QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   fv(s.w),
+                   omega,
                CalculationText);
     draw::fraction(10, 60, QStringLiteral("Xc"), QStringLiteral("1"),
-                   fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(C), CalculationText);
-    draw::text(draw::afterLast(10), 60, FormatRestated(s.Xc, xcText), CalculationText);
+                   omega + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       FormatCarriedFor(C, xcText),
+                   CalculationText);
+    draw::text(draw::afterLast(10), 60, FormatRestatedEnding(s.Xc, xcText), CalculationText);
     draw::text(10, 90,
-               QStringLiteral("XL = ") + fv(s.w) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                   fv(L),
+               QStringLiteral("XL = ") + omega + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                   FormatCarriedFor(L, xlText),
                CalculationText);
-    draw::text(draw::afterLast(10), 90, FormatRestated(s.XL, xlText), CalculationText);
+    draw::text(draw::afterLast(10), 90, FormatRestatedEnding(s.XL, xlText), CalculationText);
     squareRoot(10, 120, QStringLiteral("Z"), LightBlue, -1,
                QLatin1Char('(') + fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc) + QLatin1Char(')') +
                    Squared + QStringLiteral(" + ") + fv(R) + Squared,
                0);
-    draw::text(draw::afterLast(10), 120, FormatRestated(s.Z, zText), CalculationText);
+    draw::text(draw::afterLast(10), 120, FormatRestatedEnding(s.Z, zText), CalculationText);
     draw::fraction(10, 150, Phi + ArcTan, fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc), fv(R),
                    CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
@@ -352,16 +376,7 @@ void Impedance::RCParallelImpedance() {
                    boldText(LightBlue), draw::Equals::Hidden);
 
     useCalcbox();
-    draw::fraction(10, 20, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
-    draw::text(draw::afterLast(10), 20, FormatRestated(p.IR, FormatCurrent(p.IR)), CalculationText);
-    draw::fraction(10, 50, QStringLiteral("IC"), fv(V), FormatCarriedFor(p.Xc, FormatCurrent(p.IC)),
-                   CalculationText);
-    draw::text(draw::afterLast(10), 50, FormatRestated(p.IC, FormatCurrent(p.IC)), CalculationText);
-    squareRoot(10, 80, QStringLiteral("I"), LightBlue, -1,
-               sumOfSquares(FormatCarriedFor(p.IC, FormatCurrent(p.I)),
-                            FormatCarriedFor(p.IR, FormatCurrent(p.I))),
-               0);
-    draw::text(draw::afterLast(10), 80, FormatRestated(p.I, FormatCurrent(p.I)), CalculationText);
+    drawParallelCurrents(20, QStringLiteral("IC"), V, R, p.Xc, p.IR, p.IC, p.I);
     draw::text(10, 112, QStringLiteral("Z = "), CalculationText);
     const std::int16_t x2 = draw::afterLast(10);
     draw::fraction(static_cast<std::int16_t>(x2 + 10), 110, QString(),
@@ -433,16 +448,7 @@ void Impedance::RLParallelImpedance() {
                          boldText(Brown));
 
     useCalcbox();
-    draw::fraction(10, 30, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
-    draw::text(draw::afterLast(10), 30, FormatRestated(p.IR, FormatCurrent(p.IR)), CalculationText);
-    draw::fraction(10, 60, QStringLiteral("IL"), fv(V), FormatCarriedFor(p.XL, FormatCurrent(p.IL)),
-                   CalculationText);
-    draw::text(draw::afterLast(10), 60, FormatRestated(p.IL, FormatCurrent(p.IL)), CalculationText);
-    squareRoot(10, 90, QStringLiteral("I"), LightBlue, -1,
-               sumOfSquares(FormatCarriedFor(p.IL, FormatCurrent(p.I)),
-                            FormatCarriedFor(p.IR, FormatCurrent(p.I))),
-               0);
-    draw::text(draw::afterLast(10), 90, FormatRestated(p.I, FormatCurrent(p.I)), CalculationText);
+    drawParallelCurrents(30, QStringLiteral("IL"), V, R, p.XL, p.IR, p.IL, p.I);
     draw::text(10, 122, QStringLiteral("Z = "), CalculationText);
     const std::int16_t x2 = draw::afterLast(10);
     draw::fraction(static_cast<std::int16_t>(x2 + 5), 120, QString(),
@@ -539,8 +545,8 @@ void Impedance::RCLParallelImpedance() {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
         draw::fraction(10, y, names[k], fv(V),
                        FormatCarriedFor(divisors[k], FormatCurrent(currents[k])), CalculationText);
-        draw::text(draw::afterLast(10), y, FormatRestated(currents[k], FormatCurrent(currents[k])),
-                   CalculationText);
+        draw::text(draw::afterLast(10), y,
+                   FormatRestatedEnding(currents[k], FormatCurrent(currents[k])), CalculationText);
     }
     const QString iText = FormatCurrent(p.I);
     squareRoot(10, 120, QStringLiteral("I"), LightBlue, -1,

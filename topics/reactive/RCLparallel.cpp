@@ -356,10 +356,10 @@ void RCLparallel::DrawRclWaveforms() {
     for (int k = 0; k < 3; ++k) {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
         draw::fraction(10, y, names[k], fv(V), fv(divisors[k]), CalculationText);
-        draw::text(draw::afterLast(10), y,
-                   QStringLiteral(" = ") + fv(singleOrZero(double(V) / divisors[k])) +
-                       QStringLiteral(" = ") + FormatCurrent(currentsOf[k]),
-                   CalculationText);
+        draw::text(
+            draw::afterLast(10), y,
+            FormatRestated(singleOrZero(double(V) / divisors[k]), FormatCurrent(currentsOf[k])),
+            CalculationText);
     }
 
     // The waveforms, their three amplitudes 75 units together whatever the values.

@@ -480,7 +480,7 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Z"), LightBlue, -1,
                squareOf(fv(R)) + QStringLiteral(" + ") + squareOf(fv(X)), 0);
-    draw::text(draw::afterLast(10), 25, FormatRestated(t.hypotenuse, zText), CalculationText);
+    draw::text(draw::afterLast(10), 25, FormatRestatedEnding(t.hypotenuse, zText), CalculationText);
     draw::phaseAngleLine(
         10, inductive ? 55 : 60,
         phaseAngleLine(phaseName, fv(X), fv(R), !inductive, QStringLiteral("= ") + angleText),
@@ -559,12 +559,12 @@ void RCLseries::DrawSinCosVoltages() {
                QStringLiteral("VR = Cos(") + fv(angle) + QStringLiteral(") ") + Times +
                    QLatin1Char(' ') + fv(V),
                CalculationText);
-    draw::text(draw::afterLast(10), 25, FormatRestated(s.VR, vrText), CalculationText);
+    draw::text(draw::afterLast(10), 25, FormatRestatedEnding(s.VR, vrText), CalculationText);
     draw::text(10, 50,
                QStringLiteral("VL = Sin(") + fv(angle) + QStringLiteral(") ") + Times +
                    QLatin1Char(' ') + fv(V),
                CalculationText);
-    draw::text(draw::afterLast(10), 50, FormatRestated(s.VL, vlText), CalculationText);
+    draw::text(draw::afterLast(10), 50, FormatRestatedEnding(s.VL, vlText), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(RCLseries)

@@ -39,8 +39,7 @@ QList<WorkedLine> chargingWorkedLines(float voltage, float resistance, float cap
     const float v63 = voltage * 0.63f;
     const float t = timeConstant(resistance, capacitance);
     return {{.text = QStringLiteral("Voltage at y = ") + fv(voltage) + QLatin1Char(' ') + Times +
-                     QStringLiteral(" .63 = ") + fv(v63) + QStringLiteral(" = ") +
-                     FormatVoltage(v63)},
+                     QStringLiteral(" .63") + FormatRestated(v63, FormatVoltage(v63))},
             {.text = QStringLiteral("Time to y = ") + times(fv(resistance), fv(capacitance)) +
                      FormatRestated(t, FormatTime(t))}};
 }
@@ -81,11 +80,12 @@ float plateCapacitance(float area, float spacing, float dielectricK) {
 
 WorkedLine plateCapacitanceWorkedLine(float area, float spacing, float dielectricK) {
     const float picofarads = plateCapacitancePicofarads(area, spacing, dielectricK);
+    const QString capacitanceText = FormatCapacitance(plateCapacitance(area, spacing, dielectricK));
     return {.label = QStringLiteral("C(pF)"),
             .numerator = times(times(fv(area), fv(dielectricK)), QStringLiteral("(2 - 1)")),
-            .denominator = times(QStringLiteral("1.13"), fv(spacing)),
-            .text = QStringLiteral(" = ") + fv(picofarads) + QStringLiteral(" = ") +
-                    FormatCapacitance(plateCapacitance(area, spacing, dielectricK))};
+            .denominator =
+                times(QStringLiteral("1.13"), FormatCarriedFor(spacing, capacitanceText)),
+            .text = FormatRestated(picofarads, capacitanceText)};
 }
 
 PlateDrawing plateDrawing(float area, float spacing) {
@@ -175,8 +175,8 @@ QList<WorkedLine> rcTimeConstantWorkedLines(float resistance, float capacitance,
 ExponentLine voltageAtT1Line(float voltage, const TimeConstantResult& result) {
     return {QStringLiteral("Voltage @ t1 = ") + fv(voltage) + QLatin1Char(' ') + Times +
                 QStringLiteral(" (1 - e sup(-") + result.ratioText + QStringLiteral(")"),
-            QStringLiteral(") = ") + fv(result.voltageAtT1) + QStringLiteral(" = ") +
-                FormatVoltage(result.voltageAtT1)};
+            QLatin1Char(')') +
+                FormatRestated(result.voltageAtT1, FormatVoltage(result.voltageAtT1))};
 }
 
 WorkedLine initialChargingCurrentLine(float voltage, float resistance) {

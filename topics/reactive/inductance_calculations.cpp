@@ -103,11 +103,11 @@ QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resista
              .denominator = fv(resistance),
              .text = FormatRestated(t, FormatTime(t))},
             {.text = QStringLiteral("VL @ 1") + Times + QStringLiteral(" time constant = ") +
-                     fv(voltage) + QLatin1Char(' ') + Times + QStringLiteral(" .37 = ") +
-                     fv(coilVoltage) + QStringLiteral(" = ") + FormatVoltage(coilVoltage)},
+                     fv(voltage) + QLatin1Char(' ') + Times + QStringLiteral(" .37") +
+                     FormatRestated(coilVoltage, FormatVoltage(coilVoltage))},
             {.text = QStringLiteral("IL @ 1") + Times + QStringLiteral(" time constant = ") +
-                     fv(current) + QLatin1Char(' ') + Times + QStringLiteral(" .63 = ") +
-                     fv(coilCurrent) + QStringLiteral(" = ") + FormatCurrent(coilCurrent)}};
+                     fv(current) + QLatin1Char(' ') + Times + QStringLiteral(" .63") +
+                     FormatRestated(coilCurrent, FormatCurrent(coilCurrent))}};
 }
 
 QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float resistance,

@@ -67,9 +67,10 @@ void TestAcMeasurementCalculations::levelLines_data() {
     QTest::newRow("peak-to-peak 100")
         << "pp" << 100.0f
         << QStringList{"Peak = 100/2 = 50 = 50V", "RMS = 100 × 0.5/1.414 = 35.36 = 35.36V"};
-    QTest::newRow("rms below a volt") << "rms" << 0.05f
-                                      << QStringList{"Peak = 0.05/.707 = 0.071 = 70.72mV",
-                                                     "Peak-to-Peak = 0.071 × 2 = 0.14 = 141.44mV"};
+    QTest::newRow("rms below a volt")
+        << "rms" << 0.05f
+        << QStringList{"Peak = 0.05/.707 = 0.07072 = 70.72mV",
+                       "Peak-to-Peak = 0.070721 × 2 = 0.14144 = 141.44mV"};
 }
 
 void TestAcMeasurementCalculations::levelLines() {
@@ -184,6 +185,8 @@ void TestAcMeasurementCalculations::frequencyAndPeriod_data() {
     QTest::newRow("default 2ms") << 0.002f << "f = 1/0.002 = 500 = 500Hz";
     QTest::newRow("half a second") << 0.5f << "f = 1/0.50 = 2 = 2Hz";
     QTest::newRow("25ms") << 0.025f << "f = 1/0.025 = 40 = 40Hz";
+    // A period entered to more figures than two decimals show is worked with all of them.
+    QTest::newRow("4.754ms") << 0.004754f << "f = 1/0.004754 = 210.35 = 210.35Hz";
     // A zero period has no frequency: the line shows the infinite result, not a kept one.
     QTest::newRow("zero period") << 0.0f << "f = 1/0 = undefined = undefined";
 }

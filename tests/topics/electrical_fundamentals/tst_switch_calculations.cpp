@@ -27,9 +27,10 @@ void TestSwitchCalculations::pushSwitchLine_data() {
 
     QTest::newRow("open: no voltage across the bulb") << 0.0f << "Circuit Current = 0/42 = 0 = 0µA";
     QTest::newRow("pressed: the battery across the 42 ohm bulb")
-        << 9.0f << "Circuit Current = 9/42 = 0.21 = 214.29mA";
+        << 9.0f << "Circuit Current = 9/42 = 0.21429 = 214.29mA";
     QTest::newRow("a larger battery") << 84.0f << "Circuit Current = 84/42 = 2 = 2A";
-    QTest::newRow("a fractional voltage") << 1.5f << "Circuit Current = 1.50/42 = 0.036 = 35.71mA";
+    QTest::newRow("a fractional voltage")
+        << 1.5f << "Circuit Current = 1.50/42 = 0.03571 = 35.71mA";
 }
 
 void TestSwitchCalculations::pushSwitchLine() {

@@ -69,7 +69,7 @@ void TestSwitchTypes::pushSwitchClosesAndReleases() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Release S1"));
     QVERIFY(pictureShows(window, QStringLiteral("I = 214.29mA")));
     QCOMPARE(printedLine(*window.Calcbox),
-             QStringLiteral("Circuit Current = 9 42 = 0.21 = 214.29mA"));
+             QStringLiteral("Circuit Current = 9 42 = 0.21429 = 214.29mA"));
     click(window, 0);
     QVERIFY(pictureShows(window, QStringLiteral("I = 0µA")));
 }

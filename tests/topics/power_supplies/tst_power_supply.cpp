@@ -60,6 +60,8 @@ private Q_SLOTS:
     void aBridgeBelowItsDiodeDropsGivesNoOutput();
     void theZenerCurrentIsNeverNegative_data();
     void theZenerCurrentIsNeverNegative();
+    void theRatedZenerHeldAtItsLimitCarriesNothing_data();
+    void theRatedZenerHeldAtItsLimitCarriesNothing();
     void theTransformerStepsUp();
     void turnsPerVoltEntries_data();
     void turnsPerVoltEntries();
@@ -275,6 +277,49 @@ void TestPowerSupply::theZenerCurrentIsNeverNegative() {
     QCOMPARE(window.InputLabel[3].Caption(), loadField);
     QCOMPARE(window.values.LoadCurrent, loadCurrent);
     verifyShows(*window.Picture1, results);
+}
+
+// Entries held to the limits that leave the rating's Zener just conducting at the smallest
+// load: its current there is nothing, neither a negative current nor a power without its sign.
+void TestPowerSupply::theRatedZenerHeldAtItsLimitCarriesNothing_data() {
+    QTest::addColumn<QStringList>("entries"); // field=value, entered in turn
+    QTest::addColumn<QStringList>("limits");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QString>("ratingLine");
+    // The smallest load is held to the largest (5k), then the input to 12 × 6k/5k.
+    QTest::newRow("input held to the lowest at a 5k smallest load")
+        << QStringList{"2=1000000", "0=0.001"} << QStringList{"5k", "+14.40V"}
+        << QStringList{"Iz(min) = " + FormatCurrent(0), "Iz(max) = " + FormatCurrent(0),
+                       "Power rating ZD1 = " + FormatPower(0)}
+        << "Power rating ZD1 = 12 × 0 = " + FormatPower(0);
+    QTest::newRow("smallest load held to the lowest at 100V")
+        << QStringList{"2=1"} << QStringList{"136.36R"}
+        << QStringList{"Iz(min) = " + FormatCurrent(0), "Iz(max) = 85.60mA"}
+        << "Power rating ZD1 = 12 × 0.0856 = 1.03W";
+    QTest::newRow("output held to the highest at a 1k smallest load")
+        << QStringList{"1=99"} << QStringList{"50V"}
+        << QStringList{"Iz(min) = " + FormatCurrent(0), "Iz(max) = 40mA"}
+        << "Power rating ZD1 = 50 × 0.04 = 2W";
+}
+
+void TestPowerSupply::theRatedZenerHeldAtItsLimitCarriesNothing() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, limits);
+    QFETCH(QStringList, picture);
+    QFETCH(QString, ratingLine);
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(RatingPosition);
+    vb::test::MessageBoxResponder boxes;
+    for (const QString& limit : limits)
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, limitMessage(limit));
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(u'=');
+        QVERIFY(vb::test::enterValue(window, parts[0].toInt(), parts[1]));
+        vb::test::runPendingEvents();
+    }
+    QVERIFY(boxes.allAnswered());
+    verifyShows(*window.Picture1, picture);
+    verifyShows(*window.Calcbox, {ratingLine});
 }
 
 void TestPowerSupply::theTransformerStepsUp() {

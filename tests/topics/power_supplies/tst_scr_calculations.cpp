@@ -87,7 +87,7 @@ void TestScrCalculations::triac_data() {
     QTest::newRow("default") << 500.0f << 45.0f << 90.0f << "× 100 ) = 50%"
                              << "R,C time constant = 500 × 1E-05 = 0.005 = 5ms";
     QTest::newRow("250") << 250.0f << 22.5f << 45.0f << "× 100 ) = 75%"
-                         << "R,C time constant = 250 × 1E-05 = 0.002 = 2.50ms";
+                         << "R,C time constant = 250 × 1E-05 = 0.0025 = 2.50ms";
     QTest::newRow("none") << 0.0f << 0.0f << 0.0f << "× 100 ) = 100%"
                           << "R,C time constant = 0 × 1E-05 = 0 = 0µs";
 }

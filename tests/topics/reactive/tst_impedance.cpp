@@ -105,7 +105,7 @@ void TestImpedance::subTopics_data() {
     QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance."
                                  << QStringList{"50V", "100R", "500mH", "50Hz"}
                                  << QStringList{"Phase ø = -32.49°", "XL = 157R", "Z = 84.34R"}
-                                 << QStringList{"ø = -(tan", ") = -32.49°", "= 0.32 = 318.47mA"};
+                                 << QStringList{"ø = -(tan", ") = -32.49°", "= 0.31847 = 318.47mA"};
     QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
                                   << QStringList{"50V", "100R", "100µF", "500mH", "50Hz"}
                                   << QStringList{"Z = 37.08R", "Phase ø = 68.24°", "Xc = 31.83R",
@@ -114,7 +114,7 @@ void TestImpedance::subTopics_data() {
     QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance."
                                 << QStringList{"100R", "100µF", "50Hz"}
                                 << QStringList{"Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS"}
-                                << QStringList{"= 0.031 = 31.40mS", "= 0.033 = 32.95mS",
+                                << QStringList{"= 0.0314 = 31.40mS", "= 0.03295 = 32.95mS",
                                                "= 30.35 = 30.35R"};
 }
 

@@ -112,7 +112,7 @@ void TestInductanceCalculations::waveformLines() {
              QStringLiteral("L,R Time constant tc = 0.25/500 = 0.0005 = 500µs"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("VL @ 1× time constant = 100 × .37 = 37 = 37V"));
     QCOMPARE(lines[2].flattened(),
-             QStringLiteral("IL @ 1× time constant = 0.20 × .63 = 0.13 = 126mA"));
+             QStringLiteral("IL @ 1× time constant = 0.20 × .63 = 0.126 = 126mA"));
 }
 
 void TestInductanceCalculations::timeConstant_data() {

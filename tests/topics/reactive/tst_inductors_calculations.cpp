@@ -42,7 +42,7 @@ void TestInductorsCalculations::series() {
     QVERIFY(qAbs(c.parts[0] + c.parts[1] + c.parts[2] - 25) < 1e-4f);
     const QList<WorkedLine> lines = seriesInductorLines(25, 10000, 0.0025f, 0.005f, 0.001f);
     QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH"));
+    QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.002 + 0.005 + 0.001 = 0.0085 = 8.50mH"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("I = 25/533.80 = 46.83mA"));
     QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.0468 × 157 = 7.35V"));
 }

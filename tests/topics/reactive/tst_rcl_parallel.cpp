@@ -72,11 +72,11 @@ void TestRclParallel::subTopics_data() {
     QTest::newRow("RC") << 0 << "RC Parallel Circuit." << QStringList{"85mA", "200mA"}
                         << QStringList{"Resultant I = 217.31mA", "Resultant ø = 23.03°",
                                        "Applied V = 5V", "Resultant"}
-                        << QStringList{"= 0.22 = 217.31mA"}
+                        << QStringList{"= 0.21731 = 217.31mA"}
                         << QStringList{"IC = 85mA", "Resultant Phase = 23.03°"};
     QTest::newRow("RL") << 1 << "RL Parallel Circuit." << QStringList{"180mA", "200mA"}
                         << QStringList{"Resultant I = 269.07mA", "Resultant ø = -41.99°"}
-                        << QStringList{"= 0.27 = 269.07mA"}
+                        << QStringList{"= 0.26907 = 269.07mA"}
                         << QStringList{"IL = 180mA", "Resultant Current = 269.07mA"};
     QTest::newRow("RCL") << 2 << "RCL Parallel Circuit." << QStringList{"85mA", "180mA", "200mA"}
                          << QStringList{"Resultant I = 221.42mA", "Resultant ø = -25.41°",
