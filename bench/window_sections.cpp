@@ -19,6 +19,7 @@
 #include "tools/ui_driver/value_entry_driver.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QSet>
 #include <algorithm>
@@ -40,6 +41,8 @@ constexpr double SetUpMedianTargetMs = 2;
 constexpr double AllWindowsTargetMs = 3000;
 constexpr double AllWindowsTargetMegabytes = 150;
 constexpr int SlowestShown = 5;
+// A value entered: from OK in the value-entry dialog to the redrawn picture.
+constexpr double EntryTargetMs = 16;
 
 // The sizes a topic window is updated at: as it opens, and maximized in a full-HD frame.
 struct UpdateSize {
@@ -272,48 +275,107 @@ QList<Result> runRedrawSection(const Options& options) {
     return results;
 }
 
+namespace {
+
+// One value field's entries: the time from OK to the redrawn picture, as the user waits for
+// it, and the processor time this thread spent on it.
+struct FieldEntry {
+    QString name;
+    double wallMs = 0;
+    double processorMs = 0;
+};
+
+// Enters 2 and 3 in turn into the field through the value-entry dialog (so that every entry
+// changes the value and redraws), timing each from OK. Empty when the dialog does not open
+// or does not close on OK.
+std::optional<FieldEntry> timeFieldEntry(vb::Form& window, int field, int runs) {
+    QList<double> wall;
+    QList<double> processor;
+    for (int run = 0; run < runs; ++run) {
+        if (ui_driver::clickValueButton(window, field) == nullptr)
+            break;
+        ui_driver::typeKeys(run % 2 == 0 ? QStringLiteral("2") : QStringLiteral("3"));
+        QElapsedTimer timer;
+        timer.start();
+        const double start = threadCpuMs();
+        ui_driver::confirm(); // OK, the commit, the field's change and the redraw
+        processor.append(threadCpuMs() - start);
+        wall.append(elapsedMs(timer));
+        if (ui_driver::openInputForm() != nullptr) {
+            ui_driver::cancel(); // a value the dialog would not take
+            return std::nullopt;
+        }
+    }
+    if (wall.isEmpty())
+        return std::nullopt;
+    return FieldEntry{{}, median(wall), median(processor)};
+}
+
+Result windowEntryRow(const QString& window, const QList<FieldEntry>& fields) {
+    const auto slowest = std::max_element(
+        fields.cbegin(), fields.cend(),
+        [](const FieldEntry& a, const FieldEntry& b) { return a.wallMs < b.wallMs; });
+    const qsizetype over = std::count_if(fields.cbegin(), fields.cend(), [](const FieldEntry& one) {
+        return one.wallMs >= EntryTargetMs;
+    });
+    QList<double> all;
+    for (const FieldEntry& one : fields)
+        all.append(one.wallMs);
+    return {window,
+            slowest->wallMs,
+            std::nullopt,
+            {},
+            over == 0,
+            QStringLiteral("slowest field %1 (processor %2 ms); median of the %3 fields %4 ms; "
+                           "%5 at or over %6 ms%7")
+                .arg(slowest->name)
+                .arg(slowest->processorMs, 0, 'f', 2)
+                .arg(fields.size())
+                .arg(median(all), 0, 'f', 2)
+                .arg(over)
+                .arg(EntryTargetMs)
+                .arg(over == 0 ? QString() : QStringLiteral("; OVER TARGET"))};
+}
+
+} // namespace
+
 QList<Result> runEntrySection(const Options& options) {
     probe::WindowSession session;
-    const QList<int> positions = builtPositions(session);
+    const QList<int> positions = builtPositions(session, options.onlyCase);
     if (positions.isEmpty())
         return {noWindows(QStringLiteral("entry"))};
-    const int runs = std::max(5, options.repetitions);
-    QSet<QString> measured;
-    QList<Result> results;
+    const int runs = std::max(3, options.repetitions);
+    // Every value field of every sub-topic, gathered by window in contents order.
+    QStringList windowOrder;
+    QMap<QString, QList<FieldEntry>> byWindow;
     for (const int position : positions) {
-        const auto target = contents::dispatchPosition(position);
-        if (measured.contains(target->window.toString()))
-            continue;
         QString error;
         vb::Form* window = session.openPosition(position, error);
         if (window == nullptr)
             continue;
         const probe::WindowSnapshot snapshot = probe::takeSnapshot(*window, position);
-        if (snapshot.values.isEmpty())
-            continue;
-        const int field = snapshot.values.first().index;
-        QList<double> times;
-        for (int run = 0; run < runs; ++run) {
-            if (ui_driver::clickValueButton(*window, field) == nullptr)
-                break;
-            ui_driver::typeKeys(QStringLiteral("2"));
-            QElapsedTimer timer;
-            timer.start();
-            ui_driver::confirm(); // OK, the commit, the field's change and the redraw
-            times.append(elapsedMs(timer));
+        for (const probe::ValueField& value : snapshot.values) {
+            std::optional<FieldEntry> entry = timeFieldEntry(*window, value.index, runs);
+            if (!entry)
+                continue;
+            entry->name =
+                caseName(*window, position) + QStringLiteral(" field %1").arg(value.index);
+            if (!byWindow.contains(window->Name()))
+                windowOrder.append(window->Name());
+            byWindow[window->Name()].append(*entry);
         }
-        if (times.isEmpty())
-            continue;
-        measured.insert(target->window.toString());
-        results.append({caseName(*window, position) + QStringLiteral(" field %1").arg(field),
-                        median(times),
-                        std::nullopt,
-                        {},
-                        true,
-                        QStringLiteral("worst %1 ms of %2")
-                            .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2)
-                            .arg(times.size())});
+        session.takeShownBoxes();
     }
+    if (windowOrder.isEmpty())
+        return {noWindows(QStringLiteral("entry"))};
+    QList<Result> results;
+    QList<FieldEntry> everyField;
+    for (const QString& window : windowOrder) {
+        results.append(windowEntryRow(window, byWindow[window]));
+        everyField += byWindow[window];
+    }
+    Result all = windowEntryRow(QStringLiteral("every field"), everyField);
+    results.prepend(all);
     return results;
 }
 
@@ -340,6 +402,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
     struct Opened {
         QString name;
         double milliseconds;
+        double processorMs; // this thread's share: what a busy machine's other work leaves out
     };
     QList<Opened> opened;
     QSet<QString> windows;
@@ -351,14 +414,16 @@ QList<Result> runOpenWindowsSection(const Options&) {
         QString error;
         QElapsedTimer timer;
         timer.start();
+        const double processorStart = threadCpuMs();
         vb::Form* window = session.openPosition(position, error);
         const double time = elapsedMs(timer);
+        const double processor = threadCpuMs() - processorStart;
         if (window == nullptr) {
             failures.append(error);
             continue;
         }
         windows.insert(window->Name());
-        opened.append({caseName(*window, position), time});
+        opened.append({caseName(*window, position), time, processor});
     }
     // Then every other window, opened by name. The value-entry dialog opens only from a value
     // button, which the entry section times.
@@ -370,22 +435,27 @@ QList<Result> runOpenWindowsSection(const Options&) {
         QString error;
         QElapsedTimer timer;
         timer.start();
+        const double processorStart = threadCpuMs();
         vb::Form* window = name == CalcForm::formName()
                                ? openCalculationsPanel(session, positions, error)
                                : session.openWindow(name, std::nullopt, error);
         const double time = elapsedMs(timer);
+        const double processor = threadCpuMs() - processorStart;
         if (window == nullptr) {
             failures.append(error);
             continue;
         }
         windows.insert(name);
-        opened.append({name, time});
+        opened.append({name, time, processor});
     }
     if (opened.isEmpty())
         return {noWindows(QStringLiteral("all windows"))};
     double total = 0;
-    for (const Opened& one : opened)
+    double processorTotal = 0;
+    for (const Opened& one : opened) {
         total += one.milliseconds;
+        processorTotal += one.processorMs;
+    }
     const double peak = double(peakResidentKilobytes()) / 1024.0;
     const bool onTarget =
         total < AllWindowsTargetMs && peak < AllWindowsTargetMegabytes && failures.isEmpty();
@@ -395,8 +465,8 @@ QList<Result> runOpenWindowsSection(const Options&) {
                std::nullopt,
                {},
                onTarget,
-               QStringLiteral("%1 openings of %2 windows, %3 MB peak resident (goal: %4 ms, "
-                              "%5 MB)%6%7")
+               QStringLiteral("%1 openings of %2 windows (%8 ms of it this thread's processor "
+                              "time), %3 MB peak resident (goal: %4 ms, %5 MB)%6%7")
                    .arg(opened.size())
                    .arg(windows.size())
                    .arg(peak, 0, 'f', 1)
@@ -405,7 +475,8 @@ QList<Result> runOpenWindowsSection(const Options&) {
                    .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))
                    .arg(failures.isEmpty()
                             ? QString()
-                            : QStringLiteral("; failed: ") + failures.join(QStringLiteral("; ")))},
+                            : QStringLiteral("; failed: ") + failures.join(QStringLiteral("; ")))
+                   .arg(processorTotal, 0, 'f', 0)},
         Result{QStringLiteral("peak MB"),
                total,
                std::nullopt,

@@ -12,8 +12,8 @@ namespace bench {
 // window's standard size and maximised in a full-HD frame: how many miss their goals, and the
 // slowest.
 QList<Result> runRedrawSection(const Options& options);
-// For each built window, its first sub-topic with a value field: the time from OK in the
-// value-entry dialog to the redrawn picture.
+// Every value field of every built sub-topic: the time from OK in the value-entry dialog to
+// the redrawn picture, as a row per window naming its slowest field, after a row for all.
 QList<Result> runEntrySection(const Options& options);
 // Every registered window opened as a user opens it, at each of its sub-topics (a contents
 // position) or once (a window without one): the total time, the peak resident memory with
