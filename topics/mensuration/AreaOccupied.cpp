@@ -461,9 +461,16 @@ void AreaOccupied::DrawTrapeziumArea() {
             letterA = {corners[0].x() - 6 - letterA.width(), corners[0].y() + 2, letterA.text};
             letterD = {corners[3].x() + 6, corners[3].y() + 2, letterD.text};
         }
-        double topCentre = 240 + B / 2;
-        if (centredPlace(topCentre, topY - 15, QStringLiteral("top")).meets(letterA))
-            topCentre = corners[1].x() + U / 2;
+        // "top" names the top side: over its middle, or above the corner letters where a short
+        // or flattened side brings them under it.
+        const double topCentre = corners[1].x() + U / 2;
+        double topNameY = topY - 15;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Place& corner : {letterA, letterB, letterC, letterD}) {
+                if (centredPlace(topCentre, topNameY, QStringLiteral("top")).meets(corner))
+                    topNameY = corner.y - LetterRow - 2;
+            }
+        }
         Place height{196, 250 - D / 2 - 10, QStringLiteral("height")};
         // The arcs at b and d then ring the corners too: the names stand outside them.
         constexpr double ArcRadius = 25;
@@ -475,7 +482,7 @@ void AreaOccupied::DrawTrapeziumArea() {
         const Place base = centredPlace(240 + B / 2, baseY, QStringLiteral("base"));
         if (base.meets(letterA) || base.meets(letterD))
             baseY = std::max(letterA.y, letterD.y) + LetterRow + 2;
-        draw::textCentred(vb::CInt(topCentre), vb::CInt(topY - 15), QStringLiteral("top"),
+        draw::textCentred(vb::CInt(topCentre), vb::CInt(topNameY), QStringLiteral("top"),
                           plainText(Red));
         letter(height.x, height.y, height.text, Brown);
         draw::textCentred(vb::CInt(240 + B / 2), vb::CInt(baseY), QStringLiteral("base"),

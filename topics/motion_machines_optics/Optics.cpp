@@ -270,13 +270,28 @@ QPoint Optics::pointFrom(QPoint from, float length, float angle) {
     return end;
 }
 
+// The eight rays of a lamp.
+void Optics::lampRays(QPoint at, std::int32_t colour) {
+    for (int k = 1; k <= 8; ++k)
+        ray(at, 20, static_cast<float>(45 * k), colour, true);
+}
+
 void Optics::DrawLightSource(float X, float Y, std::int32_t Colour) {
     SetDrawColour(Colour);
     const QPoint at(vb::CInt(X), vb::CInt(Y));
-    for (int k = 1; k <= 8; ++k)
-        ray(at, 20, static_cast<float>(45 * k), Colour, true);
+    lampRays(at, Colour);
     PrintTextCentred(static_cast<std::int16_t>(at.x()), vb::CInt(Y + 30),
                      QStringLiteral("Light source"), Colour, 8, 0, 0);
+}
+
+// A lamp whose light cone or distance lines run down from it: its name stands where the page
+// puts it, right-aligned to `nameRight`, rather than under the lamp across them.
+void Optics::DrawLightSourceNamedAt(float X, float Y, std::int32_t Colour, float nameRight,
+                                    float nameY) {
+    SetDrawColour(Colour);
+    lampRays(QPoint(vb::CInt(X), vb::CInt(Y)), Colour);
+    draw::textRight(vb::CInt(nameRight), vb::CInt(nameY), QStringLiteral("Light source"),
+                    plainText(Colour));
 }
 
 KORVANE_WINDOW_FACTORY(Optics)

@@ -72,6 +72,9 @@ private:
     static QPoint pointFrom(QPoint from, float length, float angle);
 
     void DrawLightSource(float X, float Y, std::int32_t Colour);
+    void DrawLightSourceNamedAt(float X, float Y, std::int32_t Colour, float nameRight,
+                                float nameY);
+    void lampRays(QPoint at, std::int32_t colour);
     void DrawLightPropagation();
     void DrawRadiation();
     void DrawReflection();

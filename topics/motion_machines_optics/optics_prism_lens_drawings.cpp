@@ -154,7 +154,9 @@ void Optics::DrawIllumination() {
     // (d itself goes on growing).
     const float sourceY = std::max(300 - static_cast<float>(height) * 1.5f, HighestSourceY);
     const std::int16_t glow = whole(light.intensity / 10);
-    draw::step(&Optics::DrawLightSource, this, 170.0f, sourceY, vb::rgb(glow, glow, 0));
+    // The lamp's name stands left of its rays: the cone and d's arrow run down from it.
+    draw::step(&Optics::DrawLightSourceNamedAt, this, 170.0f, sourceY, vb::rgb(glow, glow, 0),
+               142.0f, sourceY - 7);
     draw::text(200, whole(sourceY),
                QStringLiteral("Candelas (cd) = ") + FormatDecimal(light.intensity, -1),
                plainText(Yellow));
@@ -198,7 +200,9 @@ void Optics::DrawIllumination() {
     draw::text(405, 200, QStringLiteral("not to scale"), plainText(Grey, 7));
     draw::text(402, 65, AngleSign, plainText(White));
     draw::text(whole(398 + light.offsetUnits), 228, QStringLiteral("EQ"), plainText(LightMagenta));
-    draw::step(&Optics::DrawLightSource, this, 400.0f, 50.0f, Yellow);
+    // d runs straight down from the lamp and h down to the right: its name stands below it on
+    // the left.
+    draw::step(&Optics::DrawLightSourceNamedAt, this, 400.0f, 50.0f, Yellow, 396.0f, 80.0f);
     draw::text(420, 285, QStringLiteral("Distance x = ") + FormatLength(light.distance * 100),
                plainText(LightGreen));
     draw::step(DrawHorizontalLabelArrow, 400.0f, 245.0f,

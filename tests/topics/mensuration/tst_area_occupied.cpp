@@ -58,6 +58,8 @@ private Q_SLOTS:
     void figuresKeepClearOfTheTexts();
     void aFlatTrapeziumKeepsItsNamesApart_data();
     void aFlatTrapeziumKeepsItsNamesApart();
+    void topNamesTheTopSide_data();
+    void topNamesTheTopSide();
     void screenshots();
 };
 
@@ -378,6 +380,38 @@ void TestAreaOccupied::aFlatTrapeziumKeepsItsNamesApart() {
             overlaps << fault;
     }
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
+}
+
+void TestAreaOccupied::topNamesTheTopSide_data() {
+    QTest::addColumn<QStringList>("entries");
+
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    QTest::newRow("the page's trapezium") << QStringList{};
+    QTest::newRow("tall and leaning far over its base") << QStringList{"", "80", "", "30"};
+    QTest::newRow("a top of a centimetre") << QStringList{"", "", "1"};
+    QTest::newRow("a huge height") << QStringList{"", huge};
+}
+
+// "top" stands over the top side, between its corners b and c, however far the side leans
+// away from the base.
+void TestAreaOccupied::topNamesTheTopSide() {
+    QFETCH(QStringList, entries);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(1);
+    for (int i = 0; i < entries.size(); ++i)
+        if (!entries[i].isEmpty())
+            QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
+    const auto top = korvane::test::textInk(*window.Picture1, QStringLiteral("top"));
+    const auto b = korvane::test::textInk(*window.Picture1, QStringLiteral("b"));
+    const auto c = korvane::test::textInk(*window.Picture1, QStringLiteral("c"));
+    QVERIFY(top && b && c);
+    const QString where = QStringLiteral("top at %1, b at %2, c at %3")
+                              .arg(top->center().x())
+                              .arg(b->center().x())
+                              .arg(c->center().x());
+    QVERIFY2(b->center().x() <= top->center().x() && top->center().x() <= c->center().x(),
+             qPrintable(where));
 }
 
 void TestAreaOccupied::screenshots() {

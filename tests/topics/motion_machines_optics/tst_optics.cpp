@@ -123,6 +123,8 @@ private Q_SLOTS:
     void totalInternalReflection();
     void prisms();
     void illumination();
+    void lampNameStandsClear_data();
+    void lampNameStandsClear();
     void lenses();
     void slidersKeepTheirPlaces();
     void notes();
@@ -513,6 +515,30 @@ void TestOptics::illumination() {
         QVERIFY2(text.topLeft.y() >= 0, qPrintable(text.text));
     for (const vb::LineShape& line : window.Picture1->drawList().lines())
         QVERIFY(line.from.y() >= 0 && line.to.y() >= 0);
+}
+
+void TestOptics::lampNameStandsClear_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("distance");
+
+    QTest::newRow("the page's lamp") << 150 << 150;
+    QTest::newRow("the lowest lamp, far off") << 50 << 255;
+    QTest::newRow("the highest lamp") << 255 << 150;
+}
+
+// The lamp's name is crossed neither by the light cone nor by d's arrow below the lamp.
+void TestOptics::lampNameStandsClear() {
+    QFETCH(int, height);
+    QFETCH(int, distance);
+
+    OpticsFixture fixture;
+    Optics& window = fixture.openPosition(IlluminationPosition);
+    moveSlider(*window.Slider1, height);
+    moveSlider(*window.Slider3, distance);
+    QVERIFY(shows(window, QStringLiteral("Light source")));
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("Light source")), 0);
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
 }
 
 void TestOptics::lenses() {
