@@ -60,6 +60,9 @@ public:
 
     // Confirms the entry (the OK button and Enter in the value box).
     void CommitInput();
+    // The unit button (1 to 3) a typed unit prefix names (k, M, m, u or µ, n, p), 0 for none.
+    // A prefix the keyword does not take as a character chooses that button.
+    int unitButtonForPrefix(QChar c) const;
     // The rules of the value field being filled, where they differ from its keyword's, set by
     // the opener once the dialog is shown; each load starts from the keyword's. A field that
     // takes a sign takes a typed "-", and the keypad's "-" on an empty box starts a negative
@@ -122,8 +125,6 @@ private:
     bool refuseTextThatIsNoNumber();
     void tellWhyNotAccepted(const QString& problem);
     bool readsAsOneNumber(const QString& text) const;
-    // The unit button (1 to 3) a typed unit prefix names (k, M, m, u or µ, n, p), 0 for none.
-    int unitButtonForPrefix(QChar c) const;
     // Signals a key the box cannot take: a beep and a note in the dialog.
     void refuseKey(QChar c);
     // Tells the user that a text put in the box (a paste, a drop) was not taken, and why.

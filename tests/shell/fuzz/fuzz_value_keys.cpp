@@ -131,6 +131,16 @@ QString acceptedCharacters(const QString& heading) {
     return keyword->typedCharacters + keyword->typedCharacters.toUpper();
 }
 
+// Types one character. Returns false when the key chose a unit button (a unit prefix the
+// keyword does not take as a character, "4.7" then "k"): the button writes the value in its
+// base unit, which may hold characters no key enters ("1E-08").
+bool typeByKeyboard(InputForm& dialog, QChar c, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const bool choosesUnit = !acceptedCharacters(dialog.Heading->Caption()).contains(c) &&
+                             dialog.unitButtonForPrefix(c) != 0;
+    typeCharacter(valueBox(dialog), c, modifiers);
+    return !choosesUnit;
+}
+
 void openDialog(std::uint8_t keywordChoice) {
     auto& window = fixture->window();
     window.setInput(0, QStringLiteral("X"), keywordName(keywordChoice), 1.0f);
@@ -148,14 +158,11 @@ void unloadDialog() {
 // box past the keyboard (a keypad key, a unit button).
 bool act(InputForm& dialog, std::uint8_t byte, ByteReader& input) {
     QLineEdit* box = valueBox(dialog);
-    if (byte >= 0x20 && byte < 0x80) {
-        typeCharacter(box, QChar(byte));
-        return true;
-    }
+    if (byte >= 0x20 && byte < 0x80)
+        return typeByKeyboard(dialog, QChar(byte));
     if (byte >= 0x80) {
         const int high = input.next();
-        typeCharacter(box, QChar(char16_t((high << 8) | input.next())));
-        return true;
+        return typeByKeyboard(dialog, QChar(char16_t((high << 8) | input.next())));
     }
     const auto key = [box](Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(box, code, modifiers);
@@ -242,8 +249,7 @@ bool act(InputForm& dialog, std::uint8_t byte, ByteReader& input) {
         break;
     }
     case AltKey:
-        typeCharacter(box, QChar(input.next()), Qt::AltModifier);
-        break;
+        return typeByKeyboard(dialog, QChar(input.next()), Qt::AltModifier);
     case KeypadKey: {
         vb::CommandButton& button = dialog.Digits[input.next() % InputForm::DigitKeyCount];
         if (!clickable(button))
