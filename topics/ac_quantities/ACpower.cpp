@@ -175,8 +175,8 @@ void ACpower::PowerLevelsInDecibels() {
     const float in = values.PowerIn;
     const float out = values.PowerOut;
     const AcPowerLevels levels = acPowerLevels(in, out);
-    const QString outText = FormatValue(out, 0);
-    const QString inText = FormatValue(in, 0);
+    const QString outText = acPowerOperandText(out);
+    const QString inText = acPowerOperandText(in);
     draw::text(-20, 10, QStringLiteral("As a numerical ratio."), boldUnderlinedText(Blue, 10));
     const TextStyle ratioStyle = plainText(Blue, 10);
     draw::fraction(-20, 50, QStringLiteral("Power Gain"), QStringLiteral("Power out"),

@@ -36,12 +36,13 @@ void textAt(double x, double y, const QString& text, TextStyle style) {
     draw::step([&] { draw::text(vb::CInt(x), vb::CInt(y), text, style); });
 }
 
-// A complex number's vector from the origin; a number of no size, or one no finite scale can
-// draw, has none.
+// A complex number's vector from the origin; a number of no size, one no finite scale can
+// draw, or one drawn shorter than a unit beside a far larger one, has none: its projection
+// lines and part labels would only pile up on the axes at the origin.
 void drawVector(std::int16_t x, std::int16_t y, float scale, float amplitude, float angle,
                 const QString& realText, const QString& imaginaryText, std::int32_t colour) {
     const float length = scale * amplitude;
-    if (length == 0 || !std::isfinite(length))
+    if (!std::isfinite(length) || std::abs(length) < 1)
         return;
     draw::step(DrawArgandVector, x, y, scale, amplitude, angle, realText, imaginaryText, colour);
 }
@@ -119,11 +120,6 @@ QString frequencyField(float value) {
     return FormatFrequency(value, 0);
 }
 
-CorrectedValue correctResistivePart(double entered) {
-    const ComplexPartCorrection corrected = correctedResistivePart(static_cast<float>(entered));
-    return {corrected.value, corrected.messages};
-}
-
 CorrectedValue correctReactivePart(double entered) {
     const ComplexPartCorrection corrected = correctedReactivePart(static_cast<float>(entered));
     return {corrected.value, corrected.messages};
@@ -182,8 +178,10 @@ ComplexNumbers::ComplexNumbers()
     // Dividing by B divides by its amplitude.
     std::vector<ValuePair> dividedPolarPairs = polarPairs;
     dividedPolarPairs[2].nonZero = true;
+    // The impedance's real part is a resistance: none, or a negative one, is refused, and the
+    // field keeps the part in force.
     ValuePair resistivePart = decimal(QStringLiteral("Z r"), values.RealPart);
-    resistivePart.correction = correctResistivePart;
+    resistivePart.above = 0;
     ValuePair reactivePart = decimal(QStringLiteral("Z j"), values.ImaginaryPart);
     reactivePart.correction = correctReactivePart;
     setSubTopics({

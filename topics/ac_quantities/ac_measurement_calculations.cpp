@@ -61,7 +61,7 @@ std::vector<WorkedLine> rmsWorkedLines(float rms) {
     return {
         {.label = QStringLiteral("Peak"),
          .numerator = FV(rms),
-         .denominator = QStringLiteral(".707"),
+         .denominator = QStringLiteral("0.707"),
          .text = FormatRestated(levels.peak, FormatVoltage(levels.peak))},
         {.text = QStringLiteral("Peak-to-Peak = ") +
                  FormatCarriedFor(levels.peak, FormatVoltage(levels.peakToPeak)) + TimesSign +
@@ -72,14 +72,15 @@ std::vector<WorkedLine> rmsWorkedLines(float rms) {
 
 std::vector<WorkedLine> peakWorkedLines(float peak) {
     const SineLevels levels = levelsFromPeak(peak);
-    // The middle value multiplies by .707 while the result divides by 1.414: the two differ
-    // in the second decimal, as the line has always shown them.
+    const QString rmsText = FormatVoltage(levels.rms);
+    // The RMS is the peak over 1.414: the factor the peak is multiplied by is 1/1.414 with the
+    // figures the result shows (0.70721, where .707 would differ from it in the fourth figure).
     return {
         {.text = QStringLiteral("Peak-to-Peak = ") + FV(peak) + TimesSign + QStringLiteral("2") +
                  FormatRestated(levels.peakToPeak, FormatVoltage(levels.peakToPeak))},
-        {.text = QStringLiteral("RMS = ") + FV(peak) + TimesSign + QStringLiteral(".707 = ") +
-                 FV(static_cast<float>(peak * 0.707)) + QStringLiteral(" = ") +
-                 FormatVoltage(levels.rms)},
+        {.text = QStringLiteral("RMS = ") + FV(peak) + TimesSign +
+                 FormatCarried(1 / 1.414, FiguresShown(rmsText) + 1) +
+                 FormatRestated(levels.rms, rmsText)},
     };
 }
 
@@ -156,12 +157,17 @@ CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees
                     FV(phaseDegrees) + QStringLiteral(" = ") + FV(sum.va);
     lines.vb.text = QStringLiteral("Vb = ") + FV(v1) + QStringLiteral(" + ") + FV(v2) + TimesSign +
                     QStringLiteral("Cos ") + FV(phaseDegrees) + QStringLiteral(" = ") + FV(sum.vb);
-    lines.rootTerm = FV(sum.va) + squared + QStringLiteral(" + ") + FV(sum.vb) + squared;
-    lines.rootResult = QStringLiteral(" = ") + FV(sum.combined);
+    const QString combinedText = FV(sum.combined);
+    lines.rootTerm = FormatCarriedFor(sum.va, combinedText) + squared + QStringLiteral(" + ") +
+                     FormatCarriedFor(sum.vb, combinedText) + squared;
+    lines.rootResult = QStringLiteral(" = ") + combinedText;
+    // The two parts carry a figure more than the angle shows: a small part over a large one
+    // ("0.87/100.50") would otherwise carry the rounding of its second figure into the angle.
+    const QString phaseText = FormatAngle(sum.resultantPhase);
     lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
-                   .numerator = FV(sum.va),
-                   .denominator = FV(sum.vb),
-                   .text = QStringLiteral(" = ") + FormatAngle(sum.resultantPhase),
+                   .numerator = FormatCarried(sum.va, FiguresShown(phaseText) + 1),
+                   .denominator = FormatCarried(sum.vb, FiguresShown(phaseText) + 1),
+                   .text = QStringLiteral(" = ") + phaseText,
                    .labelEquals = false};
     return lines;
 }

@@ -4,6 +4,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
@@ -38,12 +39,13 @@ AcSeriesPower seriesPower(float current, float resistance, float reactance, floa
     power.reactiveVoltage = reactance * current;
     power.angle =
         angleSign * static_cast<float>(vb::atan2Degrees(double(reactance), double(resistance)));
+    // Squared and multiplied in double: a current near 1E+30 gives powers past a Single.
     power.supplyVoltage =
-        std::sqrt(power.reactiveVoltage * power.reactiveVoltage + power.vr * power.vr);
-    power.truePower = current * current * resistance;
-    power.apparentPower = power.supplyVoltage * current;
+        static_cast<float>(std::hypot(double(power.reactiveVoltage), double(power.vr)));
+    power.truePower = double(current) * double(current) * double(resistance);
+    power.apparentPower = double(power.supplyVoltage) * double(current);
     power.reactivePower =
-        static_cast<float>(vb::sinDegrees(std::abs(power.angle))) * power.supplyVoltage * current;
+        vb::sinDegrees(std::abs(power.angle)) * double(power.supplyVoltage) * double(current);
     return power;
 }
 
@@ -68,10 +70,20 @@ float acPowerGainDecibels(float powerIn, float powerOut) {
     return acPowerRounded(static_cast<float>(decibelsOf(double(powerOut) / double(powerIn))));
 }
 
+QString acPowerOperandText(float power) {
+    return FormatCarried(power, FiguresShown(FormatPower(power)));
+}
+
 AcPowerLevels acPowerLevels(float powerIn, float powerOut) {
     AcPowerLevels levels;
     levels.ratio = powerOut / powerIn;
-    levels.ratioShown = vb::CStr(acPowerRounded(levels.ratio));
+    // A ratio below 1 keeps three figures: two decimals would round a large loss to 0, whose
+    // logarithm has no value.
+    const float rounded = acPowerRounded(levels.ratio);
+    const bool roundingLosesFigures =
+        std::abs(levels.ratio) < 1 &&
+        std::abs(rounded - levels.ratio) > 1e-6f * std::abs(levels.ratio);
+    levels.ratioShown = roundingLosesFigures ? FormatCarried(levels.ratio) : vb::CStr(rounded);
     levels.logShown =
         vb::CStr(acPowerRounded(static_cast<float>(std::log10(double(levels.ratio)))));
     levels.decibelsShown = vb::CStr(acPowerRounded(static_cast<float>(decibelsOf(levels.ratio))));
@@ -83,8 +95,8 @@ WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut) {
     // The logarithm of a ratio of 0 (or of 0 / 0) has no value: no unit follows it.
     const float decibels = acPowerGainDecibels(powerIn, powerOut);
     return {.label = QStringLiteral("10 log × "),
-            .numerator = FV(powerOut),
-            .denominator = FV(powerIn),
+            .numerator = acPowerOperandText(powerOut),
+            .denominator = acPowerOperandText(powerIn),
             .text = Equals + FormatDecimal(decibels, -1) +
                     (std::isfinite(decibels) ? QStringLiteral("dB") : QString()),
             .labelEquals = false};
@@ -101,16 +113,22 @@ AcSeriesPower acPowerRlSeries(float current, float resistance, float inductance,
 
 AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistance,
                                                   const AcSeriesPower& power) {
+    const QString trueText = FormatPower(power.truePower);
+    const QString apparentText = FormatApparentPower(power.apparentPower);
+    const QString reactiveText = FormatApparentPower(power.reactivePower);
     AcSeriesPowerWorkedLines lines;
-    lines.truePower = QStringLiteral("True = ") + FV(current) + SquaredSign + TimesSign +
-                      FV(resistance) + Equals + FormatPower(power.truePower);
-    lines.apparentLabel = QStringLiteral("Apparent = ") + FV(current) + TimesSign;
-    lines.apparentTerm = FV(power.reactiveVoltage) + SquaredSign + QStringLiteral(" + ") +
-                         FV(power.vr) + SquaredSign;
-    lines.apparentResult = Equals + FormatApparentPower(power.apparentPower);
-    lines.reactivePower = QStringLiteral("Reactive = Sin (") + FV(std::abs(power.angle)) +
-                          QStringLiteral(")") + TimesSign + FV(power.supplyVoltage) + TimesSign +
-                          FV(current) + Equals + FormatApparentPower(power.reactivePower);
+    lines.truePower = QStringLiteral("True = ") + FormatCarriedFor(current, trueText) +
+                      SquaredSign + TimesSign + FV(resistance) + Equals + trueText;
+    lines.apparentLabel =
+        QStringLiteral("Apparent = ") + FormatCarriedFor(current, apparentText) + TimesSign;
+    lines.apparentTerm = FormatCarriedFor(power.reactiveVoltage, apparentText) + SquaredSign +
+                         QStringLiteral(" + ") + FormatCarriedFor(power.vr, apparentText) +
+                         SquaredSign;
+    lines.apparentResult = Equals + apparentText;
+    lines.reactivePower =
+        QStringLiteral("Reactive = Sin (") + FormatCarriedFor(std::abs(power.angle), reactiveText) +
+        QStringLiteral(")") + TimesSign + FormatCarriedFor(power.supplyVoltage, reactiveText) +
+        TimesSign + FormatCarriedFor(current, reactiveText) + Equals + reactiveText;
     return lines;
 }
 
@@ -119,7 +137,8 @@ AcReactivePower acPowerCapacitive(float voltage, float capacitance, float freque
     power.voltage = voltage;
     power.reactance = 1 / (frequency * TwoPiShort * capacitance);
     power.current = voltage / power.reactance;
-    power.power = voltage * voltage / power.reactance;
+    // In double: a voltage near 1E+30 squares past a Single.
+    power.power = double(voltage) * double(voltage) / double(power.reactance);
     // The current in milliamperes against the voltage in volts.
     scaleWaves(power, 70, 1000);
     return power;
@@ -130,7 +149,7 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
     power.current = current;
     power.reactance = frequency * TwoPiShort * inductance;
     power.voltage = current * power.reactance;
-    power.power = current * current * power.reactance;
+    power.power = double(current) * double(current) * double(power.reactance);
     // The scale takes the current in amperes, the wave shows it in milliamperes.
     scaleWaves(power, 25, 1);
     return power;
@@ -138,18 +157,17 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
 
 std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power) {
     const QString powerText = FormatApparentPower(power.power);
-    const QString result = Equals + FormatCarried(power.power, FiguresShown(powerText)) + Equals +
-                           powerText;
-    const auto carried = [&](float value) {
-        return FormatCarried(value, FiguresShown(powerText));
-    };
+    const QString result =
+        Equals + FormatCarried(power.power, FiguresShown(powerText)) + Equals + powerText;
+    // The voltage of an inductor and the current of a capacitor are worked out, not entered.
+    const auto carried = [&](float value) { return FormatCarried(value, FiguresShown(powerText)); };
     return {
         {.label = QStringLiteral("Rp"),
-         .numerator = FV(power.voltage) + SquaredSign,
+         .numerator = carried(power.voltage) + SquaredSign,
          .denominator = carried(power.reactance),
          .text = result},
-        {.text =
-             QStringLiteral("Rp = ") + FV(power.voltage) + TimesSign + carried(power.current) + result},
+        {.text = QStringLiteral("Rp = ") + carried(power.voltage) + TimesSign +
+                 carried(power.current) + result},
         {.text = QStringLiteral("Rp = ") + carried(power.current) + SquaredSign + TimesSign +
                  carried(power.reactance) + result},
     };
@@ -164,7 +182,8 @@ AcPowerFactor acPowerFactorCorrection(float voltage, float frequency, float resi
     pf.il = voltage / pf.xl;
     pf.ic = voltage / pf.xc;
     const float reactive = pf.il - pf.ic;
-    pf.it = std::sqrt(pf.ir * pf.ir + reactive * reactive);
+    // Squared in double: branch currents near 1E+27 square past a Single, their sum does not.
+    pf.it = static_cast<float>(std::hypot(double(pf.ir), double(reactive)));
     const float phase =
         static_cast<float>(vb::atan2Degrees(double(std::abs(reactive)), double(pf.ir)));
     pf.capacitive = !(pf.ic < pf.il);
@@ -172,7 +191,9 @@ AcPowerFactor acPowerFactorCorrection(float voltage, float frequency, float resi
     pf.angle = pf.capacitive ? phase : -phase;
     pf.truePower = pf.ir * voltage;
     pf.apparentPower = pf.it * voltage;
-    pf.powerFactor = pf.truePower / pf.apparentPower;
+    // In double: at a voltage near 1E-30 both powers are too small for a Single.
+    pf.powerFactor =
+        static_cast<float>(double(pf.ir) * double(voltage) / (double(pf.it) * double(voltage)));
     return pf;
 }
 
@@ -182,34 +203,45 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
         acPowerFactorCorrection(voltage, frequency, resistance, inductance, capacitance);
     AcPowerFactorWorkedLines lines;
     lines.xl = QStringLiteral("XL = 2 × pi × ") + FV(frequency) + TimesSign + FV(inductance) +
-               Equals + FV(pf.xl) + Equals + FormatResistance(pf.xl);
+               FormatRestated(pf.xl, FormatResistance(pf.xl));
     const auto currentLine = [&](const QString& name, float reactance, float current) {
+        const QString currentText = FormatCurrent(current);
         return WorkedLine{.label = name,
                           .numerator = FV(voltage),
-                          .denominator = FV(reactance),
-                          .text = Equals + FV(current) + Equals + FormatCurrent(current)};
+                          .denominator = FormatCarriedFor(reactance, currentText),
+                          .text = FormatRestated(current, currentText)};
     };
     lines.fractions = {
         {.label = QStringLiteral("Xc"),
          .numerator = QStringLiteral("1"),
          .denominator = QStringLiteral("2 × pi × ") + FV(frequency) + TimesSign + FV(capacitance),
-         .text = Equals + FV(pf.xc) + Equals + FormatResistance(pf.xc)},
+         .text = FormatRestated(pf.xc, FormatResistance(pf.xc))},
         currentLine(QStringLiteral("IR"), resistance, pf.ir),
         currentLine(QStringLiteral("IL"), pf.xl, pf.il),
         currentLine(QStringLiteral("IC"), pf.xc, pf.ic),
     };
-    lines.itTerm = QStringLiteral("(") + FV(pf.il) + QStringLiteral(" - ") + FV(pf.ic) +
-                   QStringLiteral(")") + SquaredSign + QStringLiteral(" + ") + FV(pf.ir) +
-                   SquaredSign;
-    lines.itResult = Equals + FV(pf.it) + Equals + FormatCurrent(pf.it);
+    const QString itText = FormatCurrent(pf.it);
+    const float reactive = pf.il - pf.ic;
+    lines.itTerm = QStringLiteral("(") + FormatCarriedTerm(pf.il, reactive, itText) +
+                   QStringLiteral(" - ") + FormatCarriedTerm(pf.ic, reactive, itText) +
+                   QStringLiteral(")") + SquaredSign + QStringLiteral(" + ") +
+                   FormatCarriedFor(pf.ir, itText) + SquaredSign;
+    lines.itResult = FormatRestated(pf.it, itText);
     // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
-    lines.angle = phaseAngleLine(QStringLiteral("Phase Angle ø"),
-                                 FV(pf.ic) + QStringLiteral(" - ") + FV(pf.il), FV(pf.ir), false,
-                                 QStringLiteral("= ") + FormatAngle(pf.angle));
+    const QString angleText = FormatAngle(pf.angle);
+    lines.angle =
+        phaseAngleLine(QStringLiteral("Phase Angle ø"),
+                       FormatCarriedTerm(pf.ic, -reactive, angleText) + QStringLiteral(" - ") +
+                           FormatCarriedTerm(pf.il, -reactive, angleText),
+                       FormatCarriedFor(pf.ir, angleText), false, QStringLiteral("= ") + angleText);
+    // The ratio of the currents shows three figures, so that it holds as printed.
+    const QString ratioText = FormatCarried(pf.powerFactor);
+    const QString irText = FormatCarried(pf.ir, FiguresShown(ratioText) + 1);
+    const QString totalText = FormatCarried(pf.it, FiguresShown(ratioText) + 1);
     lines.powerFactor = {.label = QStringLiteral("Power Factor"),
-                         .numerator = FV(voltage) + TimesSign + FV(pf.ir),
-                         .denominator = FV(voltage) + TimesSign + FV(pf.it)};
+                         .numerator = FV(voltage) + TimesSign + irText,
+                         .denominator = FV(voltage) + TimesSign + totalText};
     lines.currentRatio = {
-        .numerator = FV(pf.ir), .denominator = FV(pf.it), .text = Equals + FV(pf.powerFactor)};
+        .numerator = irText, .denominator = totalText, .text = Equals + ratioText};
     return lines;
 }

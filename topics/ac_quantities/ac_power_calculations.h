@@ -17,8 +17,13 @@ float acPowerRounded(float value);
 // 10 W, -3.01 for a halving.
 float acPowerGainDecibels(float powerIn, float powerOut);
 
+// A power as an operand of a ratio: its value in watts with the figures its power text shows
+// (866.50µW is 0.00086650), so that the ratio holds as printed.
+QString acPowerOperandText(float power);
+
 // The power ratio as a number, its logarithm and its decibels, each rounded to two decimals
-// and written as the shortest text of its value: "10000", "4", "40".
+// and written as the shortest text of its value: "10000", "4", "40"; a ratio below 1 shows
+// three significant figures ("0.00123", "1E-29").
 struct AcPowerLevels {
     float ratio = 0; // out / in, unrounded
     QString ratioShown;
@@ -39,9 +44,9 @@ struct AcSeriesPower {
     float reactiveVoltage = 0;
     float angle = 0; // degrees
     float supplyVoltage = 0;
-    float truePower = 0;
-    float apparentPower = 0;
-    float reactivePower = 0;
+    double truePower = 0; // the powers in double: they may lie past a Single
+    double apparentPower = 0;
+    double reactivePower = 0;
 };
 AcSeriesPower acPowerRcSeries(float current, float resistance, float capacitance, float frequency);
 AcSeriesPower acPowerRlSeries(float current, float resistance, float inductance, float frequency);
@@ -65,7 +70,7 @@ struct AcReactivePower {
     float voltage = 0;
     float current = 0;
     float reactance = 0;
-    float power = 0;
+    double power = 0; // in double: it may lie past a Single
     float voltageWave = 0;
     float currentWave = 0;
 };

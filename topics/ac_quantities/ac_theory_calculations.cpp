@@ -3,6 +3,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -46,19 +47,26 @@ CombiningCurrentsWorkedLines combiningCurrentsWorkedLines(float current1, float 
                                                           float phaseDegrees) {
     // Two currents combine exactly as two voltages do.
     const CombinedVoltages sum = combineVoltages(current1, current2, phaseDegrees);
+    const QString combinedText = FormatCurrent(sum.combined);
+    const QString phaseText = FormatAngle(sum.resultantPhase);
+    // Ia and Ib are carried into the root and the angle: they show the figures of the result
+    // that shows more, and the currents they are worked from a figure more.
+    const int partFigures = std::max(FiguresShown(combinedText), FiguresShown(phaseText));
+    const QString iaText = FormatCarried(sum.va, partFigures);
+    const QString ibText = FormatCarried(sum.vb, partFigures);
+    const auto entered = [&](float current) { return FormatCarried(current, partFigures + 1); };
     CombiningCurrentsWorkedLines lines;
-    lines.ia.text = QStringLiteral("Ia = ") + FV(current2) + TimesSign + QStringLiteral("Sin ") +
-                    FV(phaseDegrees) + QStringLiteral(" = ") + FV(sum.va);
-    lines.ib.text = QStringLiteral("Ib = ") + FV(current1) + QStringLiteral(" + ") + FV(current2) +
-                    TimesSign + QStringLiteral("Cos ") + FV(phaseDegrees) + QStringLiteral(" = ") +
-                    FV(sum.vb);
-    lines.rootTerm = FV(sum.va) + SquaredSign + QStringLiteral(" + ") + FV(sum.vb) + SquaredSign;
-    lines.rootResult = QStringLiteral(" = ") + FV(sum.combined) + QStringLiteral(" = ") +
-                       FormatCurrent(sum.combined);
+    lines.ia.text = QStringLiteral("Ia = ") + entered(current2) + TimesSign +
+                    QStringLiteral("Sin ") + FV(phaseDegrees) + QStringLiteral(" = ") + iaText;
+    lines.ib.text = QStringLiteral("Ib = ") + entered(current1) + QStringLiteral(" + ") +
+                    entered(current2) + TimesSign + QStringLiteral("Cos ") + FV(phaseDegrees) +
+                    QStringLiteral(" = ") + ibText;
+    lines.rootTerm = iaText + SquaredSign + QStringLiteral(" + ") + ibText + SquaredSign;
+    lines.rootResult = FormatRestated(sum.combined, combinedText);
     lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
-                   .numerator = FV(sum.va),
-                   .denominator = FV(sum.vb),
-                   .text = QStringLiteral(" = ") + FormatAngle(sum.resultantPhase),
+                   .numerator = iaText,
+                   .denominator = ibText,
+                   .text = QStringLiteral(" = ") + phaseText,
                    .labelEquals = false};
     return lines;
 }
@@ -101,17 +109,18 @@ std::vector<WorkedLine> instantaneousWorkedLines(ReactiveComponent component, fl
     const QString voltageFunction = component == ReactiveComponent::Capacitor ? minusCosine : sine;
     const QString currentFunction = component == ReactiveComponent::Inductor ? minusCosine : sine;
     const QString angle = FormatAngle(phaseDegrees);
+    const QString voltageText = FormatVoltage(at.voltage);
+    const QString currentText = FormatCurrent(at.current);
+    // The peak carries a figure more than its instantaneous value shows.
     return {
-        {.text = QStringLiteral("V @ ") + angle + QStringLiteral(" = ") + FV(peakVoltage) +
-                 QStringLiteral(" ×") + voltageFunction + functionArgumentText(phaseDegrees) +
-                 QStringLiteral(") = ") +
-                 FormatCarried(at.voltage, FiguresShown(FormatVoltage(at.voltage))) +
-                 QStringLiteral(" = ") + FormatVoltage(at.voltage)},
-        {.text = QStringLiteral("I @ ") + angle + QStringLiteral(" = ") + FV(peakCurrent) +
-                 QStringLiteral(" ×") + currentFunction + functionArgumentText(phaseDegrees) +
-                 QStringLiteral(") = ") +
-                 FormatCarried(at.current, FiguresShown(FormatCurrent(at.current))) +
-                 QStringLiteral(" = ") + FormatCurrent(at.current)},
+        {.text = QStringLiteral("V @ ") + angle + QStringLiteral(" = ") +
+                 FormatCarried(peakVoltage, FiguresShown(voltageText) + 1) + QStringLiteral(" ×") +
+                 voltageFunction + functionArgumentText(phaseDegrees) + QLatin1Char(')') +
+                 FormatRestated(at.voltage, voltageText)},
+        {.text = QStringLiteral("I @ ") + angle + QStringLiteral(" = ") +
+                 FormatCarried(peakCurrent, FiguresShown(currentText) + 1) + QStringLiteral(" ×") +
+                 currentFunction + functionArgumentText(phaseDegrees) + QLatin1Char(')') +
+                 FormatRestated(at.current, currentText)},
     };
 }
 
@@ -145,10 +154,18 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
                                   result};
     };
     const PhasorSum sum = addCurrentPhasors(currentA, phaseA, currentB, phaseB);
-    const QString raText = FV(ra);
-    const QString rbText = FV(rb);
-    const QString iaText = FV(static_cast<float>(ia));
-    const QString ibText = FV(static_cast<float>(ib));
+    const QString resultantText = FormatCurrent(sum.resultant);
+    const QString phaseText = FormatAngle(sum.phase);
+    // The parts are terms of the two sums the root and the angle are worked from: each carries
+    // the figures of the result that shows more.
+    const QString& widerResult =
+        FiguresShown(phaseText) > FiguresShown(resultantText) ? phaseText : resultantText;
+    const double along = double(ra) + double(rb);
+    const double across = ia + ib;
+    const QString raText = FormatCarriedTerm(ra, along, widerResult);
+    const QString rbText = FormatCarriedTerm(rb, along, widerResult);
+    const QString iaText = FormatCarriedTerm(ia, across, widerResult);
+    const QString ibText = FormatCarriedTerm(ib, across, widerResult);
     CurrentPhasorWorkedLines lines;
     lines.components = {
         component(QStringLiteral("ra"), currentA, QStringLiteral("Cos "), phaseA, vb::CStr(ra)),
@@ -161,11 +178,11 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
     lines.rootTerm = QStringLiteral("(") + raText + QStringLiteral(" + ") + rbText +
                      QStringLiteral(")") + SquaredSign + QStringLiteral(" + (") + iaText +
                      QStringLiteral(" + ") + ibText + QStringLiteral(")") + SquaredSign;
-    lines.rootResult = QStringLiteral(" = ") + FormatCurrent(sum.resultant);
+    lines.rootResult = QStringLiteral(" = ") + resultantText;
     lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
                    .numerator = iaText + QStringLiteral(" + ") + ibText,
                    .denominator = raText + QStringLiteral(" + ") + rbText,
-                   .text = QStringLiteral(" = ") + FormatAngle(sum.phase),
+                   .text = QStringLiteral(" = ") + phaseText,
                    .labelEquals = false};
     return lines;
 }

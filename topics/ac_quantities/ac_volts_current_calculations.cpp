@@ -1,7 +1,9 @@
 // The AC voltage and current formulas and their worked lines.
 #include "topics/ac_quantities/ac_volts_current_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
@@ -11,25 +13,28 @@
 
 namespace {
 
-QString FV(float value) {
-    return FormatValue(value, 0);
+// An operand of a step whose result is restated as " = number = text": as many figures as
+// that number shows, so that the step holds to it (an entered 0.04818 stays 0.04818).
+QString operandFor(float operand, float result, const QString& resultText) {
+    return FormatCarried(operand, FiguresShown(FormatCarriedFor(result, resultText)));
 }
 
 WorkedLine productLine(const QString& name, float current, float opposition, float voltage) {
-    return {.text = name + QStringLiteral(" = ") + FV(current) + QStringLiteral(" × ") +
-                    FV(opposition) + QStringLiteral(" = ") + FV(voltage) + QStringLiteral(" = ") +
-                    FormatVoltage(voltage)};
+    const QString voltageText = FormatVoltage(voltage);
+    return {.text = name + QStringLiteral(" = ") + operandFor(current, voltage, voltageText) +
+                    QStringLiteral(" × ") + operandFor(opposition, voltage, voltageText) +
+                    FormatRestated(voltage, voltageText)};
 }
 
 } // namespace
 
 WorkedLine oppositionWorkedLine(const QString& name, float voltage, float current) {
     const float opposition = voltage / current;
+    const QString oppositionText = FormatResistance(opposition);
     return {.label = name,
-            .numerator = FV(voltage),
-            .denominator = FV(current),
-            .text = QStringLiteral(" = ") + FV(opposition) + QStringLiteral(" = ") +
-                    FormatResistance(opposition)};
+            .numerator = operandFor(voltage, opposition, oppositionText),
+            .denominator = operandFor(current, opposition, oppositionText),
+            .text = FormatRestated(opposition, oppositionText)};
 }
 
 SeriesVoltages seriesVoltages(float current, float r, float xl, float xc) {

@@ -4,6 +4,7 @@
 
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
@@ -62,7 +63,8 @@ ComplexRectangular complexFromPolar(float amplitude, float angleDegrees) {
 }
 
 ComplexPolar complexToPolar(float real, float imaginary) {
-    return {std::sqrt(real * real + imaginary * imaginary),
+    // Squared in double: parts near 1E+30 square past a Single, their amplitude does not.
+    return {static_cast<float>(std::hypot(double(real), double(imaginary))),
             static_cast<float>(vb::atan2Degrees(imaginary, real))};
 }
 
@@ -77,11 +79,12 @@ std::vector<QString> complexPolarToRectangularLines(float amplitude, float angle
     const QString rt = complexRealText(parts.real);
     const QString jt = complexImaginaryText(parts.imaginary);
     const QString ad = FormatDecimal(amplitude, -1);
+    // The cosine and sine carry the figures their products show.
     return {
         QStringLiteral("r = V * Cos ø = ") + ad + TimesSign +
-            FormatDecimal(static_cast<float>(vb::cosDegrees(angleDegrees)), -1) + Equals + rt,
+            FormatCarriedFor(vb::cosDegrees(angleDegrees), rt) + Equals + rt,
         QStringLiteral("j = V × Sin ø = ") + ad + TimesSign +
-            FormatDecimal(static_cast<float>(vb::sinDegrees(angleDegrees)), -1) + Equals + jt,
+            FormatCarriedFor(vb::sinDegrees(angleDegrees), jt.mid(2)) + Equals + jt,
         QStringLiteral("= ") + rt + QLatin1Char(' ') + jt,
     };
 }
@@ -93,18 +96,30 @@ ComplexToPolarWorkedLines complexToPolarWorkedLines(float real, float imaginary)
     ComplexToPolarWorkedLines lines;
     lines.rootTerm = rd + SquaredSign + QStringLiteral(" + ") + jd + SquaredSign;
     lines.rootResult = QStringLiteral("= ") + complexRealText(polar.amplitude);
-    QString tail;
-    if (real < 0 && imaginary < 0) {
-        lines.correction = QStringLiteral("- 180°");
-        tail = QStringLiteral(" - 180°");
-    } else if (real < 0) {
-        lines.correction = QStringLiteral("+ 180°");
-        tail = QStringLiteral(" + 180°") + Equals + FormatAngle(polar.angle);
+    if (real < 0)
+        lines.correction = imaginary < 0 ? QStringLiteral("- 180°") : QStringLiteral("+ 180°");
+    // The correction stands beside the arctangent on both sides of the step, so that each side
+    // is the angle: "tan⁻¹ 5.4/(-2.6) + 180° = -64.29° + 180° = 115.71°".
+    const QString correction =
+        lines.correction.isEmpty() ? QString() : QLatin1Char(' ') + lines.correction;
+    QString text;
+    if (real != 0) {
+        text =
+            correction + Equals + FormatAngle(complexPrincipalAngle(real, imaginary)) + correction;
+        if (!correction.isEmpty())
+            text += Equals + FormatAngle(polar.angle);
+    } else if (imaginary != 0) {
+        // A ratio over 0 has no value, yet the number lies along the imaginary axis.
+        text = Equals + vb::UndefinedText +
+               (imaginary > 0 ? QStringLiteral("; on the +j axis ø = 90°")
+                              : QStringLiteral("; on the -j axis ø = -90°"));
+    } else {
+        text = Equals + vb::UndefinedText;
     }
     lines.angle = {.label = QStringLiteral("ø = tansup(-1)"),
                    .numerator = jd,
                    .denominator = rd,
-                   .text = Equals + FormatAngle(complexPrincipalAngle(real, imaginary)) + tail,
+                   .text = text,
                    .labelEquals = false};
     return lines;
 }
@@ -146,8 +161,14 @@ ComplexProduct complexProduct(float amplitudeA, float angleA, float amplitudeB, 
 std::vector<WorkedLine> complexProductWorkedLines(float amplitudeA, float angleA, float amplitudeB,
                                                   float angleB, bool divide) {
     const ComplexProduct product = complexProduct(amplitudeA, angleA, amplitudeB, angleB, divide);
-    const QString at = complexRealText(amplitudeA);
-    const QString bt = complexRealText(amplitudeB);
+    // An amplitude too small for two decimals is worked from its own figures: ".0" would read
+    // as no amplitude at all, and a quotient by it as a division by 0.
+    const auto operandText = [](float amplitude) {
+        const bool tiny = amplitude != 0 && std::abs(amplitude) < 0.005f;
+        return tiny ? FormatCarried(amplitude) : complexRealText(amplitude);
+    };
+    const QString at = operandText(amplitudeA);
+    const QString bt = operandText(amplitudeB);
     const QString art = complexRealText(product.amplitude);
     WorkedLine amplitudeLine = divide
                                    ? WorkedLine{.label = QStringLiteral("Resultant Amplitude"),
@@ -166,7 +187,8 @@ ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitan
                                 float frequency) {
     ComplexRcSeries circuit;
     circuit.xc = 1 / (2 * Pi * frequency * capacitance);
-    circuit.z = std::sqrt(circuit.xc * circuit.xc + resistance * resistance);
+    // Squared in double: a reactance or resistance near 1E+30 squares past a Single.
+    circuit.z = static_cast<float>(std::hypot(double(circuit.xc), double(resistance)));
     circuit.current = voltage / circuit.z;
     circuit.vr = circuit.current * resistance;
     circuit.vc = circuit.xc * circuit.current;
@@ -174,30 +196,47 @@ ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitan
     return circuit;
 }
 
+namespace {
+
+// "2 × 3.14159 × f": pi with a figure more than the result shows, as its rounding would
+// otherwise be the largest in the step.
+QString twoPiTimes(const QString& frequencyText, const QString& resultText) {
+    return QStringLiteral("2") + TimesSign + FormatCarried(Pi, FiguresShown(resultText) + 1) +
+           TimesSign + frequencyText;
+}
+
+} // namespace
+
 ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float capacitance,
                                           float frequency) {
     const ComplexRcSeries c = complexRcSeries(voltage, resistance, capacitance, frequency);
+    const QString xcText = FormatResistance(c.xc);
+    const QString zText = FormatResistance(c.z);
+    const QString currentText = FormatCurrent(c.current);
+    const QString vrText = FormatVoltage(c.vr);
+    const QString vcText = FormatVoltage(c.vc);
     ComplexRcWorkedLines lines;
     lines.xc = {.label = QStringLiteral("Xc"),
                 .numerator = QStringLiteral("1"),
-                .denominator = QStringLiteral("2") + TimesSign + FV(Pi) + TimesSign +
-                               FV(frequency) + TimesSign + FV(capacitance),
-                .text = Equals + FV(c.xc) + Equals + FormatResistance(c.xc)};
-    lines.zRootTerm = FV(c.xc) + SquaredSign + QStringLiteral(" + ") + FV(resistance) + SquaredSign;
-    lines.zRootResult = Equals + FV(c.z) + Equals + FormatResistance(c.z);
+                .denominator = twoPiTimes(FV(frequency), xcText) + TimesSign +
+                               FormatCarriedFor(capacitance, xcText),
+                .text = FormatRestated(c.xc, xcText)};
+    lines.zRootTerm = FormatCarriedFor(c.xc, zText) + SquaredSign + QStringLiteral(" + ") +
+                      FV(resistance) + SquaredSign;
+    lines.zRootResult = FormatRestated(c.z, zText);
     lines.angle = {.label = QStringLiteral("-(tansup(-1)"),
-                   .numerator = FV(c.xc),
+                   .numerator = FormatCarried(c.xc, 4),
                    .denominator = FV(resistance),
                    .text = QStringLiteral(" ) = ") + FormatAngle(-c.angle),
                    .labelEquals = false};
     lines.current = {.label = QStringLiteral("I"),
                      .numerator = FV(voltage),
-                     .denominator = FV(c.z),
-                     .text = Equals + FV(c.current) + Equals + FormatCurrent(c.current)};
-    lines.vr = QStringLiteral("Vr = ") + FV(c.current) + TimesSign + FV(resistance) + Equals +
-               FV(c.vr) + Equals + FormatVoltage(c.vr);
-    lines.vc = QStringLiteral("Vc = ") + FV(c.current) + TimesSign + FV(c.xc) + Equals + FV(c.vc) +
-               Equals + FormatVoltage(c.vc);
+                     .denominator = FormatCarriedFor(c.z, currentText),
+                     .text = FormatRestated(c.current, currentText)};
+    lines.vr = QStringLiteral("Vr = ") + FormatCarriedFor(c.current, vrText) + TimesSign +
+               FV(resistance) + FormatRestated(c.vr, vrText);
+    lines.vc = QStringLiteral("Vc = ") + FormatCarriedFor(c.current, vcText) + TimesSign +
+               FormatCarriedFor(c.xc, vcText) + FormatRestated(c.vc, vcText);
     return lines;
 }
 
@@ -207,7 +246,8 @@ ComplexImpedanceCircuit complexImpedanceCircuit(float voltage, float frequency, 
     circuit.reactance = std::abs(imaginary);
     circuit.capacitance = 1 / (2 * Pi * frequency * circuit.reactance);
     circuit.inductance = circuit.reactance / (2 * Pi * frequency);
-    circuit.z = std::sqrt(circuit.reactance * circuit.reactance + real * real);
+    // Squared in double: a part near 1E+30 squares past a Single, the impedance does not.
+    circuit.z = static_cast<float>(std::hypot(double(circuit.reactance), double(real)));
     circuit.current = voltage / circuit.z;
     circuit.angle = static_cast<float>(vb::atan2Degrees(double(imaginary), double(real)));
     return circuit;
@@ -216,27 +256,30 @@ ComplexImpedanceCircuit complexImpedanceCircuit(float voltage, float frequency, 
 ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float frequency, float real,
                                                         float imaginary) {
     const ComplexImpedanceCircuit c = complexImpedanceCircuit(voltage, frequency, real, imaginary);
+    const QString zText = FormatResistance(c.z);
+    const QString currentText = FormatCurrent(c.current);
     ComplexImpedanceWorkedLines lines;
-    if (imaginary < 0)
+    if (imaginary < 0) {
+        const QString cText = FormatCapacitance(c.capacitance);
         lines.reactive = {.label = QStringLiteral("C"),
                           .numerator = QStringLiteral("1"),
-                          .denominator = QStringLiteral("2") + TimesSign + FV(Pi) + TimesSign +
-                                         FV(frequency) + TimesSign + FV(c.reactance),
-                          .text = Equals + FV(c.capacitance) + Equals +
-                                  FormatCapacitance(c.capacitance)};
-    else
-        lines.reactive = {
-            .label = QStringLiteral("L"),
-            .numerator = FV(c.reactance),
-            .denominator = QStringLiteral("2") + TimesSign + FV(Pi) + TimesSign + FV(frequency),
-            .text = Equals + FV(c.inductance) + Equals + FormatInductance(c.inductance)};
+                          .denominator =
+                              twoPiTimes(FV(frequency), cText) + TimesSign + FV(c.reactance),
+                          .text = FormatRestated(c.capacitance, cText)};
+    } else {
+        const QString lText = FormatInductance(c.inductance);
+        lines.reactive = {.label = QStringLiteral("L"),
+                          .numerator = FV(c.reactance),
+                          .denominator = twoPiTimes(FV(frequency), lText),
+                          .text = FormatRestated(c.inductance, lText)};
+    }
     lines.zRootTerm =
         FV(real) + SquaredSign + QStringLiteral(" + ") + FV(c.reactance) + SquaredSign;
-    lines.zRootResult = Equals + FV(c.z) + Equals + FormatResistance(c.z);
+    lines.zRootResult = FormatRestated(c.z, zText);
     lines.current = {.label = QStringLiteral("I"),
                      .numerator = FV(voltage),
-                     .denominator = FV(c.z),
-                     .text = Equals + FV(c.current) + Equals + FormatCurrent(c.current)};
+                     .denominator = FormatCarriedFor(c.z, currentText),
+                     .text = FormatRestated(c.current, currentText)};
     return lines;
 }
 
@@ -247,19 +290,6 @@ const QString ZeroPartMessage =
                    "to 1. Numbers less than one are valid.");
 
 } // namespace
-
-ComplexPartCorrection correctedResistivePart(float value) {
-    ComplexPartCorrection corrected{value, {}};
-    if (corrected.value < 0) {
-        corrected.messages.append(QStringLiteral("Only positive resistor values are valid."));
-        corrected.value = std::abs(corrected.value);
-    }
-    if (corrected.value == 0) {
-        corrected.messages.append(ZeroPartMessage);
-        corrected.value = 1;
-    }
-    return corrected;
-}
 
 ComplexPartCorrection correctedReactivePart(float value) {
     if (value != 0)

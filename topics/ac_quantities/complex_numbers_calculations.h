@@ -43,7 +43,9 @@ std::vector<QString> complexPolarToRectangularLines(float amplitude, float angle
 struct ComplexToPolarWorkedLines {
     QString rootTerm;   // "(-2.6)² + 5.4²"
     QString rootResult; // "= 5.99"
-    WorkedLine angle;   // "ø = tansup(-1)" 5.4 over (-2.6), " = -64.29° + 180° = 115.71°"
+    // "ø = tansup(-1)" 5.4 over (-2.6), " + 180° = -64.29° + 180° = 115.71°"; over a real part
+    // of 0 the ratio reads undefined and the line names the axis the number lies on.
+    WorkedLine angle;
     QString correction; // "+ 180°", "- 180°" or empty
 };
 ComplexToPolarWorkedLines complexToPolarWorkedLines(float real, float imaginary);
@@ -126,11 +128,10 @@ struct ComplexImpedanceWorkedLines {
 ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float frequency, float real,
                                                         float imaginary);
 
-// The corrections of an impedance's parts, each with the message that explains it: the real
-// part (a resistance) is made positive, and neither part may be 0.
+// The correction of an impedance's reactive part, with the message that explains it: it may
+// not be 0 (the real part, a resistance, is held above 0 at entry).
 struct ComplexPartCorrection {
     float value = 0;
     QStringList messages;
 };
-ComplexPartCorrection correctedResistivePart(float value);
 ComplexPartCorrection correctedReactivePart(float value);

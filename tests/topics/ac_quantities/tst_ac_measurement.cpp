@@ -46,7 +46,7 @@ void TestAcMeasurement::subTopicResults_data() {
                                         "Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V"};
     QTest::newRow("peak") << 60 << "Peak Voltage."
                           << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
-                          << QStringList{"RMS = 100 × .707 = 70.70 = 70.72V"};
+                          << QStringList{"RMS = 100 × 0.70721 = 70.72 = 70.72V"};
     QTest::newRow("peak-to-peak") << 61 << "Peak - Peak Voltage."
                                   << QStringList{"Peak-to-Peak = 100V", "Peak = 50V",
                                                  "RMS = 35.36V"}

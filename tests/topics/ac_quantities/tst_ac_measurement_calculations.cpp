@@ -58,18 +58,18 @@ void TestAcMeasurementCalculations::levelLines_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("rms 100") << "rms" << 100.0f
-                             << QStringList{"Peak = 100/.707 = 141.44 = 141.44V",
+                             << QStringList{"Peak = 100/0.707 = 141.44 = 141.44V",
                                             "Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V"};
-    // The middle value multiplies by .707, the result divides by 1.414.
+    // The peak is multiplied by 1/1.414 with the figures the result shows.
     QTest::newRow("peak 100") << "peak" << 100.0f
                               << QStringList{"Peak-to-Peak = 100 × 2 = 200 = 200V",
-                                             "RMS = 100 × .707 = 70.70 = 70.72V"};
+                                             "RMS = 100 × 0.70721 = 70.72 = 70.72V"};
     QTest::newRow("peak-to-peak 100")
         << "pp" << 100.0f
         << QStringList{"Peak = 100/2 = 50 = 50V", "RMS = 100 × 0.5/1.414 = 35.36 = 35.36V"};
     QTest::newRow("rms below a volt")
         << "rms" << 0.05f
-        << QStringList{"Peak = 0.05/.707 = 0.07072 = 70.72mV",
+        << QStringList{"Peak = 0.05/0.707 = 0.07072 = 70.72mV",
                        "Peak-to-Peak = 0.070721 × 2 = 0.14144 = 141.44mV"};
 }
 

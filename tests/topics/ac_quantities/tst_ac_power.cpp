@@ -66,7 +66,7 @@ void TestAcPower::subTopicResults_data() {
                         << QStringList{"True = 0.02² × 1000 = 400mW"};
     QTest::newRow("RL") << 152 << 15 << 4
                         << QStringList{"Angle = 54.56°", "React = 562.06mVA", "VL(Reactive)"}
-                        << QStringList{"Reactive = Sin (54.56) × 34.49 × 0.02 = 562.06mVA"};
+                        << QStringList{"Reactive = Sin (54.562) × 34.493 × 0.02 = 562.06mVA"};
     QTest::newRow("capacitive") << 153 << 15 << 3
                                 << QStringList{"Irms = 56.21mA", "Reactive Power = 5.62VA"}
                                 << QStringList{"Rp = 100 × 0.0562 = 5.62 = 5.62VA"};
@@ -76,7 +76,7 @@ void TestAcPower::subTopicResults_data() {
     QTest::newRow("correction") << 155 << 15 << 5
                                 << QStringList{"Resultant IT = 554.52mA", "Phase Angle = -25.62°",
                                                "125W", "= 0.90"}
-                                << QStringList{"= 0.55 = 554.52mA", "= 0.90"};
+                                << QStringList{"= 0.55452 = 554.52mA", "= 0.902"};
 }
 
 void TestAcPower::subTopicResults() {
@@ -155,7 +155,7 @@ void TestAcPower::capacitiveWarningOncePerEntry() {
         QVERIFY(boxes.allAnswered());
         // The figure and its working are complete when the box shows.
         QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Phase Angle = 43.05°")));
-        QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 0.73")));
+        QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("= 0.731")));
     }
     {
         // A resize, a print or a copy redraws without the box.

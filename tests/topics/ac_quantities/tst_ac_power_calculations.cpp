@@ -13,6 +13,7 @@ private Q_SLOTS:
     void decibels();
     void seriesPower_data();
     void seriesPower();
+    void powersPastASingle();
     void seriesLines();
     void reactivePower_data();
     void reactivePower();
@@ -47,6 +48,12 @@ void TestAcPowerCalculations::decibels_data() {
                               << "2"
                               << "0.3"
                               << "3.01" << true;
+    // A large loss keeps the figures of its ratio: rounded to two decimals it would read 0,
+    // whose logarithm has no value.
+    QTest::newRow("large loss") << 1e30f << 10.0f << " = (-290)dB"
+                                << "1E-29"
+                                << "-29"
+                                << "-290" << false;
     QTest::newRow("equal") << 2.0f << 2.0f << " = 0dB"
                            << "1"
                            << "0"
@@ -119,15 +126,30 @@ void TestAcPowerCalculations::seriesPower() {
              qPrintable(QString::number(p.reactivePower)));
 }
 
+// A current near the top of its range gives powers past a Single: they are worked in double
+// and printed in exponent form, not "undefined".
+void TestAcPowerCalculations::powersPastASingle() {
+    const AcSeriesPower p = acPowerRcSeries(1e30f, 1000, 1e-7f, 895);
+    QVERIFY2(std::isfinite(p.truePower) && std::abs(p.truePower / 1e63 - 1) < 1e-5,
+             qPrintable(QString::number(p.truePower)));
+    QVERIFY(std::isfinite(p.apparentPower) && p.apparentPower > p.truePower);
+    const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(1e30f, 1000, p);
+    QVERIFY2(!lines.truePower.contains(QStringLiteral("undefined")), qPrintable(lines.truePower));
+    QVERIFY2(!lines.apparentResult.contains(QStringLiteral("undefined")),
+             qPrintable(lines.apparentResult));
+    const AcReactivePower reactive = acPowerCapacitive(1e30f, 1e-6f, 50);
+    QVERIFY2(std::isfinite(reactive.power), qPrintable(QString::number(reactive.power)));
+}
+
 void TestAcPowerCalculations::seriesLines() {
     const AcSeriesPower p = acPowerRcSeries(0.02f, 1000, 1e-7f, 895);
     const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(0.02f, 1000, p);
     QCOMPARE(lines.truePower, QStringLiteral("True = 0.02² × 1000 = 400mW"));
     QCOMPARE(lines.apparentLabel, QStringLiteral("Apparent = 0.02 × "));
-    QCOMPARE(lines.apparentTerm, QStringLiteral("35.58² + 20²"));
+    QCOMPARE(lines.apparentTerm, QStringLiteral("35.583² + 20²"));
     QCOMPARE(lines.apparentResult, QStringLiteral(" = 816.38mVA"));
     QCOMPARE(lines.reactivePower,
-             QStringLiteral("Reactive = Sin (60.66) × 40.82 × 0.02 = 711.67mVA"));
+             QStringLiteral("Reactive = Sin (60.661) × 40.819 × 0.02 = 711.67mVA"));
 }
 
 void TestAcPowerCalculations::reactivePower_data() {
@@ -141,7 +163,7 @@ void TestAcPowerCalculations::reactivePower_data() {
     QTest::newRow("capacitor") << false << 100.0f << 1779.17f << 5.62f << 44.81f << 25.19f
                                << "Rp = 100 × 0.0562 = 5.62 = 5.62VA";
     QTest::newRow("inductor") << true << 0.02f << 1405.15f << 0.562f << 24.98f << 17.78f
-                              << "Rp = 28.10 × 0.02 = 0.56206 = 562.06mVA";
+                              << "Rp = 28.103 × 0.02 = 0.56206 = 562.06mVA";
     // No current: no power, and no finite wave scale, so the waves are flat.
     QTest::newRow("inductor without current")
         << true << 0.0f << 1405.15f << 0.0f << 0.0f << 0.0f << "Rp = 0 × 0 = 0 = 0µVA";
@@ -207,11 +229,11 @@ void TestAcPowerCalculations::powerFactorLines() {
     QCOMPARE(lines.xl, QStringLiteral("XL = 2 × pi × 50 × 2.50 = 785.40 = 785.40R"));
     QCOMPARE(lines.fractions.size(), std::size_t(4));
     QCOMPARE(lines.fractions[1].flattened(), QStringLiteral("IR = 250/500 = 0.50 = 500mA"));
-    QCOMPARE(lines.itResult, QStringLiteral(" = 0.55 = 554.52mA"));
+    QCOMPARE(lines.itResult, QStringLiteral(" = 0.55452 = 554.52mA"));
     // IC - IL over IR: the difference carries the angle's sign.
     QCOMPARE(lines.angle.flattened(),
-             QStringLiteral("Phase Angle ø = tansup(-1) 0.079 - 0.32/0.50 = -25.62°"));
-    QCOMPARE(lines.currentRatio.text, QStringLiteral(" = 0.90"));
+             QStringLiteral("Phase Angle ø = tansup(-1) 0.078540 - 0.31831/0.50 = -25.62°"));
+    QCOMPARE(lines.currentRatio.text, QStringLiteral(" = 0.902"));
 }
 
 QTEST_APPLESS_MAIN(TestAcPowerCalculations)

@@ -59,7 +59,7 @@ void TestAcTheory::subTopicResults_data() {
                                << QStringList{"Voltage = 0.0333 × 1500 = 50 = 50V"};
     QTest::newRow("combining") << 75
                                << QStringList{"Combined I = 18.06mA", "Resultant Phase = 36.84°"}
-                               << QStringList{"Ia = 0.012 × Sin 60 = 0.011"};
+                               << QStringList{"Ia = 0.0125 × Sin 60 = 0.01083"};
     QTest::newRow("R") << 76 << QStringList{"V @ 60° = 43.30V", "I @ 60° = 17.32mA"}
                        << QStringList{"V @ 60° = 50 × Sin(60) = 43.30 = 43.30V"};
     QTest::newRow("C") << 77 << QStringList{"V @ 60° = -25V", "Voltage across C"}

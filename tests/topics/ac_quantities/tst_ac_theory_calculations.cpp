@@ -38,16 +38,16 @@ void TestAcTheoryCalculations::combiningCurrents_data() {
     QTest::addColumn<QString>("ia");
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("angle");
-    QTest::newRow("defaults") << 60.0f << "Ia = 0.012 × Sin 60 = 0.011"
-                              << " = 0.018 = 18.06mA"
+    QTest::newRow("defaults") << 60.0f << "Ia = 0.0125 × Sin 60 = 0.01083"
+                              << " = 0.01806 = 18.06mA"
                               << " = 36.84°";
     // In phase: the currents simply add.
-    QTest::newRow("in phase") << 0.0f << "Ia = 0.012 × Sin 0 = 0"
-                              << " = 0.021 = 20.70mA"
+    QTest::newRow("in phase") << 0.0f << "Ia = 0.0125 × Sin 0 = 0"
+                              << " = 0.0207 = 20.70mA"
                               << " = 0°";
     // Current 2 lagging by 90 degrees: Ia is minus current 2, the resultant phase negative.
-    QTest::newRow("lagging 90") << -90.0f << "Ia = 0.012 × Sin (-90) = (-0.012)"
-                                << " = 0.015 = 14.95mA"
+    QTest::newRow("lagging 90") << -90.0f << "Ia = 0.0125 × Sin (-90) = (-0.0125)"
+                                << " = 0.01495 = 14.95mA"
                                 << " = -56.74°";
 }
 
@@ -155,10 +155,11 @@ void TestAcTheoryCalculations::phasorLines() {
     QVERIFY(lines.components[0].text.startsWith(QStringLiteral("ra = 0.0082 × Cos 45 = 0.0057")));
     QVERIFY(
         lines.components[3].text.startsWith(QStringLiteral("ib = 0.0125 × Sin (-72) = -0.0118")));
-    QCOMPARE(lines.rootTerm, QStringLiteral("(0.006 + 0.004)² + (0.006 + (-0.012))²"));
+    QCOMPARE(lines.rootTerm,
+             QStringLiteral("(0.0057983 + 0.0038627)² + (0.0057983 + (-0.0118882))²"));
     QCOMPARE(lines.rootResult, QStringLiteral(" = 11.42mA"));
     QCOMPARE(lines.phase.text, QStringLiteral(" = -32.23°"));
-    QCOMPARE(lines.phase.numerator, QStringLiteral("0.006 + (-0.012)"));
+    QCOMPARE(lines.phase.numerator, QStringLiteral("0.0057983 + (-0.0118882)"));
 }
 
 void TestAcTheoryCalculations::phasorLinesAtRightAngles() {

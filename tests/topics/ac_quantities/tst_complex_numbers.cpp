@@ -34,6 +34,8 @@ private Q_SLOTS:
     void subTopicResults();
     void impedancePartsAreCorrected_data();
     void impedancePartsAreCorrected();
+    void aResistivePartOfZeroOrLessIsRefused_data();
+    void aResistivePartOfZeroOrLessIsRefused();
     void aRealPartOfZeroIsKept();
     void zeroHasNoVector();
     void everySetUpRestoresTheDefaults();
@@ -51,7 +53,7 @@ void TestComplexNumbers::subTopicResults_data() {
         << QStringList{"= 4.38 +j4.38"};
     QTest::newRow("rectangular to polar")
         << 135 << QStringList{"Amplitude = 5.99", "Phase Angle = 115.71°", "+ 180°"}
-        << QStringList{"= -64.29° + 180° = 115.71°"};
+        << QStringList{"+ 180° = -64.29° + 180° = 115.71°"};
     QTest::newRow("addition") << 136 << QStringList{"Result = (-3.6) +j4.8", "126.87°"}
                               << QStringList{"Resultant real value = 3.3 + (-6.9) = (-3.6)"};
     QTest::newRow("subtraction") << 137 << QStringList{"Result = 10.2 -j9.8", "-43.85°"}
@@ -66,10 +68,10 @@ void TestComplexNumbers::subTopicResults_data() {
     QTest::newRow("RC series") << 140
                                << QStringList{"Impedance Z = 70.96R", "Phase Angle -32.28°",
                                               "1.41A", "(53.40V)"}
-                               << QStringList{"Vr = 1.41 × 60 = 84.55 = 84.55V"};
+                               << QStringList{"Vr = 1.409 × 60 = 84.55 = 84.55V"};
     QTest::newRow("circuit values")
         << 141 << QStringList{"Rectangular form 2.6+j5.4", "= 71.62mH", "= 5.99R", "= 16.69A"}
-        << QStringList{"= 0.072 = 71.62mH"};
+        << QStringList{"= 0.07162 = 71.62mH"};
 }
 
 void TestComplexNumbers::subTopicResults() {
@@ -93,11 +95,6 @@ void TestComplexNumbers::impedancePartsAreCorrected_data() {
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("drawn");
-    QTest::newRow("Z r negative") << 2 << "-5"
-                                  << QStringList{"Only positive resistor values are valid."} << "5"
-                                  << "Resistance R = 5.0";
-    QTest::newRow("Z r zero") << 2 << "0" << QStringList{ZeroMessage} << "1"
-                              << "Resistance R = 1.0";
     QTest::newRow("Z j zero") << 3 << "0" << QStringList{ZeroMessage} << "1"
                               << "Reactance XL = +j1.0";
     // A negative reactive part is a capacitor: no correction.
@@ -124,6 +121,33 @@ void TestComplexNumbers::impedancePartsAreCorrected() {
     QCOMPARE(window.InputLabel[index].Caption(), field);
     const QStringList texts = printedTexts(*window.Picture1);
     QVERIFY2(texts.contains(drawn), qPrintable(texts.join('|')));
+}
+
+void TestComplexNumbers::aResistivePartOfZeroOrLessIsRefused_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("zero") << "0";
+}
+
+// The real part of an impedance is a resistance: the entry is refused with the range message
+// and the page keeps the part in force, instead of taking another value than the one typed.
+void TestComplexNumbers::aResistivePartOfZeroOrLessIsRefused() {
+    QFETCH(QString, entry);
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(CircuitValuesPosition);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(
+            QStringLiteral("Input range limited."), vb::vbOK,
+            QStringLiteral("Your input value is out of range and must be greater than 0"));
+        QVERIFY(vb::test::enterValue(window, 2, entry));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.values.RealPart, 2.6f);
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("2.60"));
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(QStringLiteral("Resistance R = 2.6")), qPrintable(texts.join('|')));
 }
 
 void TestComplexNumbers::aRealPartOfZeroIsKept() {

@@ -66,20 +66,24 @@ void TestComplexNumbersCalculations::toPolar_data() {
     QTest::addColumn<QString>("angleLine");
     QTest::addColumn<QString>("correction");
     QTest::newRow("defaults") << -2.6f << 5.4f << 5.9933f << 115.71f
-                              << " = -64.29° + 180° = 115.71°"
+                              << " + 180° = -64.29° + 180° = 115.71°"
                               << "+ 180°";
     QTest::newRow("first quadrant") << 3.0f << 4.0f << 5.0f << 53.13f << " = 53.13°"
                                     << "";
-    QTest::newRow("both negative") << -3.0f << -4.0f << 5.0f << -126.87f << " = 53.13° - 180°"
-                                   << "- 180°";
-    QTest::newRow("negative real axis") << -3.0f << 0.0f << 3.0f << 180.0f << " = 0° + 180° = 180°"
-                                        << "+ 180°";
+    QTest::newRow("both negative")
+        << -3.0f << -4.0f << 5.0f << -126.87f << " - 180° = 53.13° - 180° = -126.87°"
+        << "- 180°";
+    QTest::newRow("negative real axis")
+        << -3.0f << 0.0f << 3.0f << 180.0f << " + 180° = 0° + 180° = 180°"
+        << "+ 180°";
     // A real part of 0 is kept: the number lies on the imaginary axis.
-    QTest::newRow("on +j") << 0.0f << 5.0f << 5.0f << 90.0f << " = 90°"
+    QTest::newRow("on +j") << 0.0f << 5.0f << 5.0f << 90.0f
+                           << " = undefined; on the +j axis ø = 90°"
                            << "";
-    QTest::newRow("on -j") << 0.0f << -5.0f << 5.0f << -90.0f << " = -90°"
+    QTest::newRow("on -j") << 0.0f << -5.0f << 5.0f << -90.0f
+                           << " = undefined; on the -j axis ø = -90°"
                            << "";
-    QTest::newRow("zero") << 0.0f << 0.0f << 0.0f << 0.0f << " = 0°"
+    QTest::newRow("zero") << 0.0f << 0.0f << 0.0f << 0.0f << " = undefined"
                           << "";
 }
 
@@ -106,7 +110,7 @@ void TestComplexNumbersCalculations::toPolar() {
 void TestComplexNumbersCalculations::polarToRectangularLines() {
     const std::vector<QString> lines = complexPolarToRectangularLines(6.2f, 45);
     QCOMPARE(lines.size(), std::size_t(3));
-    QCOMPARE(lines[0], QStringLiteral("r = V * Cos ø = 6.20 × 0.71 = 4.38"));
+    QCOMPARE(lines[0], QStringLiteral("r = V * Cos ø = 6.20 × 0.707 = 4.38"));
     QCOMPARE(lines[2], QStringLiteral("= 4.38 +j4.38"));
     // At 180° the imaginary part is exactly 0: no sign of a residue.
     const std::vector<QString> negative = complexPolarToRectangularLines(2, 180);
@@ -162,6 +166,10 @@ void TestComplexNumbersCalculations::products_data() {
     // Dividing by nothing (which the window refuses) has no amplitude: no scale.
     QTest::newRow("division by 0") << 0.0f << true << "Resultant Amplitude = 2.0/.0 = undefined"
                                    << "Resultant Phase = 45.0 - 250.0 = -205°" << 0.0f;
+    // An amplitude too small for two decimals is shown with its own figures, not as ".0".
+    QTest::newRow("division by a tiny amplitude")
+        << 1e-30f << true << "Resultant Amplitude = 2.0/1E-30 = 2E+30"
+        << "Resultant Phase = 45.0 - 250.0 = -205°" << 300 / (2 + 1e-30f + 2e30f);
     QTest::newRow("negative amplitude")
         << -3.0f << false << "Resultant Amplitude = 2.0 × (-3.0) = (-6.0)"
         << "Resultant Phase = 45.0 + 250.0 = 295°" << 300 / 11.0f;
@@ -187,21 +195,21 @@ void TestComplexNumbersCalculations::rcSeries() {
     QVERIFY(std::abs(circuit.angle - 32.28f) < 0.01f);
     const ComplexRcWorkedLines lines = complexRcWorkedLines(100, 60, 0.00035f, 12);
     QCOMPARE(lines.xc.flattened(),
-             QStringLiteral("Xc = 1/2 × 3.14 × 12 × 0.00035 = 37.89 = 37.89R"));
+             QStringLiteral("Xc = 1/2 × 3.1416 × 12 × 0.00035 = 37.89 = 37.89R"));
     QCOMPARE(lines.zRootResult, QStringLiteral(" = 70.96 = 70.96R"));
     QCOMPARE(lines.angle.text, QStringLiteral(" ) = -32.28°"));
     QCOMPARE(lines.current.text, QStringLiteral(" = 1.41 = 1.41A"));
-    QCOMPARE(lines.vr, QStringLiteral("Vr = 1.41 × 60 = 84.55 = 84.55V"));
-    QCOMPARE(lines.vc, QStringLiteral("Vc = 1.41 × 37.89 = 53.40 = 53.40V"));
+    QCOMPARE(lines.vr, QStringLiteral("Vr = 1.409 × 60 = 84.55 = 84.55V"));
+    QCOMPARE(lines.vc, QStringLiteral("Vc = 1.409 × 37.89 = 53.40 = 53.40V"));
 }
 
 void TestComplexNumbersCalculations::impedanceCircuit_data() {
     QTest::addColumn<float>("imaginary");
     QTest::addColumn<float>("angle");
     QTest::addColumn<QString>("reactiveLine");
-    QTest::newRow("inductive") << 5.4f << 64.29f << "L = 5.40/2 × 3.14 × 12 = 0.072 = 71.62mH";
+    QTest::newRow("inductive") << 5.4f << 64.29f << "L = 5.40/2 × 3.1416 × 12 = 0.07162 = 71.62mH";
     QTest::newRow("capacitive") << -5.4f << -64.29f
-                                << "C = 1/2 × 3.14 × 12 × 5.40 = 0.002 = 2456.09µF";
+                                << "C = 1/2 × 3.141593 × 12 × 5.40 = 0.00245609 = 2456.09µF";
 }
 
 void TestComplexNumbersCalculations::impedanceCircuit() {
@@ -218,29 +226,21 @@ void TestComplexNumbersCalculations::impedanceCircuit() {
 }
 
 void TestComplexNumbersCalculations::corrections_data() {
-    QTest::addColumn<bool>("resistive");
     QTest::addColumn<float>("entered");
     QTest::addColumn<float>("inUse");
     QTest::addColumn<int>("messages");
-    QTest::newRow("r negative") << true << -5.0f << 5.0f << 1;
-    QTest::newRow("r zero") << true << 0.0f << 1.0f << 1;
-    QTest::newRow("r positive") << true << 2.6f << 2.6f << 0;
-    QTest::newRow("j zero") << false << 0.0f << 1.0f << 1;
-    QTest::newRow("j negative stays") << false << -3.0f << -3.0f << 0;
+    QTest::newRow("j zero") << 0.0f << 1.0f << 1;
+    QTest::newRow("j negative stays") << -3.0f << -3.0f << 0;
+    QTest::newRow("j positive stays") << 5.4f << 5.4f << 0;
 }
 
 void TestComplexNumbersCalculations::corrections() {
-    QFETCH(bool, resistive);
     QFETCH(float, entered);
     QFETCH(float, inUse);
     QFETCH(int, messages);
-    const ComplexPartCorrection corrected =
-        resistive ? correctedResistivePart(entered) : correctedReactivePart(entered);
+    const ComplexPartCorrection corrected = correctedReactivePart(entered);
     QCOMPARE(corrected.value, inUse);
     QCOMPARE(corrected.messages.size(), messages);
-    if (resistive && entered < 0)
-        QCOMPARE(corrected.messages.first(),
-                 QStringLiteral("Only positive resistor values are valid."));
 }
 
 QTEST_APPLESS_MAIN(TestComplexNumbersCalculations)
