@@ -279,6 +279,26 @@ void ACtheory::DrawCycleWave(float x, float y, float amplitude, float shift, int
     draw::line(0, x, y - 50, 0, 0, 100, Black);
 }
 
+// The phase marker from under the axis up past the waves. Near the end of the cycle it passes
+// the "360°" mark printed over the axis's end (DrawCycleWave): it leaves a gap there, so that
+// the mark stays readable.
+void ACtheory::drawPhaseMarker(float x) {
+    constexpr float Bottom = 160;
+    constexpr float Top = 40;
+    // The mark's box, in drawing units: printed at (212, 88), a text 10 units high.
+    constexpr float MarkLeft = 212;
+    constexpr float MarkTop = 88;
+    constexpr float MarkBottom = 99;
+    const float markRight =
+        MarkLeft + draw::textWidth(QStringLiteral("360") + DegreeSign, plainText(Black));
+    if (x < MarkLeft - 2 || x > markRight + 2) {
+        draw::line(3, x, Bottom, 0, 0, Top - Bottom, Green);
+        return;
+    }
+    draw::line(3, x, Bottom, 0, 0, MarkBottom + 1 - Bottom, Green);
+    draw::line(3, x, MarkTop - 1, 0, 0, Top - (MarkTop - 1), Green);
+}
+
 void ACtheory::drawComponentWaves(ReactiveComponent component) {
     const ComponentFigure figure = figureOf(component);
     const float V = values.AppliedVoltage;
@@ -289,7 +309,7 @@ void ACtheory::drawComponentWaves(ReactiveComponent component) {
     draw::text(380, 100, QStringLiteral("Phase Angle ø = ") + FormatAngle(phase), boldText(Green));
     // The marker stands where the waves reach the angle on their one drawn cycle.
     const float marked = angleOnOneCycle(phase);
-    draw::line(3, marked / 4 + 125, 160, 0, 0, -120, Green);
+    drawPhaseMarker(marked / 4 + 125);
     textAt(marked / 4.0 + 120, 163, PhaseSign, plainText(Green));
     switch (component) {
     case ReactiveComponent::Resistor:

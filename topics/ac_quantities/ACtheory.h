@@ -50,5 +50,6 @@ private:
     // kind draws the axes only.
     void DrawCycleWave(float x, float y, float amplitude, float shift, int kind,
                        std::int32_t colour);
+    void drawPhaseMarker(float x);
     void drawComponentWaves(ReactiveComponent component);
 };

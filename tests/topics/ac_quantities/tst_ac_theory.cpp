@@ -9,6 +9,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/ac_quantities/ACtheory.h"
@@ -39,6 +40,8 @@ bool sameExercise(const OscilloscopeSettings& a, const OscilloscopeSettings& b) 
 class TestAcTheory : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void thePhaseMarkerLeavesTheCycleEndReadable_data();
+    void thePhaseMarkerLeavesTheCycleEndReadable();
     void subTopicResults_data();
     void subTopicResults();
     void limits_data();
@@ -208,6 +211,26 @@ void TestAcTheory::screenshots() {
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
+}
+
+void TestAcTheory::thePhaseMarkerLeavesTheCycleEndReadable_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("R at 360") << 76 << "360";
+    QTest::newRow("C at 358") << 77 << "358";
+    QTest::newRow("L at 350") << 78 << "350";
+}
+
+// Near the end of the cycle the phase marker runs past the "360°" mark over the axis's end:
+// it leaves a gap there instead of striking the mark through.
+void TestAcTheory::thePhaseMarkerLeavesTheCycleEndReadable() {
+    QFETCH(int, position);
+    QFETCH(QString, phase);
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(position);
+    QVERIFY(vb::test::enterValue(window, 2, phase));
+    vb::test::runPendingEvents();
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("360°")), 0);
 }
 
 KORVANE_TEST_MAIN(TestAcTheory)
