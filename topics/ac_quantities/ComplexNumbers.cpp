@@ -21,6 +21,7 @@
 #include "topics/ac_quantities/ComplexNumbersNotes.h"
 #include "topics/ac_quantities/complex_numbers_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -551,7 +552,16 @@ void ComplexNumbers::RCSeriesComplexForm() {
     draw::line(0, 160, 150, 0, b, 0, Brown);
     textAt(b / 2 + 160, 138, QStringLiteral("Vr"), boldText(Brown));
     draw::line(0, 160, 150, 0, b, h, Cyan);
-    textAt(b / 2 + 160, h / 2 + 153, QStringLiteral("V"), boldText(Cyan));
+    // V stands under the middle of the hypotenuse; where the triangle is steep the line would
+    // run through it there, so it moves left, to the free side of the line at its height.
+    const double vTop = h / 2 + 153;
+    double vLeft = b / 2 + 160;
+    if (h > 0) {
+        const double lineAtTop = 160 + b * (vTop - 150) / h;
+        vLeft =
+            std::min(vLeft, lineAtTop - draw::textWidth(QStringLiteral("V"), boldText(Cyan)) - 3);
+    }
+    textAt(vLeft, vTop, QStringLiteral("V"), boldText(Cyan));
     draw::text(150, 150, PhaseSign, boldText(Blue));
     PrintPolarForm(200, 270, vText, -A, boldText(Cyan));
     drawCircuitArgandAxes();

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void aResistivePartOfZeroOrLessIsRefused_data();
     void aResistivePartOfZeroOrLessIsRefused();
     void aRealPartOfZeroIsKept();
+    void theSupplyVoltageNameStaysOffASteepTriangle();
     void zeroHasNoVector();
     void everySetUpRestoresTheDefaults();
     void extremeValuesStayInThePicture_data();
@@ -148,6 +149,17 @@ void TestComplexNumbers::aResistivePartOfZeroOrLessIsRefused() {
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("2.60"));
     const QStringList texts = printedTexts(*window.Picture1);
     QVERIFY2(texts.contains(QStringLiteral("Resistance R = 2.6")), qPrintable(texts.join('|')));
+}
+
+// With a reactance far above the resistance the voltage triangle stands nearly upright: its
+// "V" moves to the free side of the hypotenuse instead of sitting on it.
+void TestComplexNumbers::theSupplyVoltageNameStaysOffASteepTriangle() {
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(140);
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0.0000001")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("0.10pF"));
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("V")), 0);
 }
 
 void TestComplexNumbers::aRealPartOfZeroIsKept() {
