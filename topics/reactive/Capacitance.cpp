@@ -435,7 +435,7 @@ void Capacitance::CapacitorValueCalculation() {
                boldText(LightRed));
     draw::text(20, 60, QStringLiteral("Dielectric Constant = ") + FormatDecimal(v.DielectricK, -1),
                boldText(LightBlue));
-    const float capacitance = plateCapacitance(v.PlateArea, v.PlateSpacing, v.DielectricK);
+    const double capacitance = plateCapacitance(v.PlateArea, v.PlateSpacing, v.DielectricK);
     draw::text(20, 80, QStringLiteral("Capacitance = ") + FormatCapacitance(capacitance),
                boldText(Blue));
 

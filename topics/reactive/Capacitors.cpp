@@ -163,9 +163,8 @@ void Capacitors::DrawCapacitorsInSeries() {
         v.AppliedVoltage, v.SupplyFrequency, v.CapacitanceC1, v.CapacitanceC2, v.CapacitanceC3);
     std::int16_t sumEnd = 0;
     draw::step([&] {
-        PrintReciprocalSum(10, 35, 8, QStringLiteral("Total C"), LightBlue, 0,
-                           FormatValue(v.CapacitanceC1, 0), FormatValue(v.CapacitanceC2, 0),
-                           FormatValue(v.CapacitanceC3, 0), sumEnd);
+        PrintReciprocalSum(10, 35, 8, QStringLiteral("Total C"), LightBlue, 0, lines.partTexts[0],
+                           lines.partTexts[1], lines.partTexts[2], sumEnd);
     });
     draw::text(static_cast<std::int16_t>(sumEnd + 10), 35, lines.totalText, CalculationText);
     draw::workedLines(10, 70, lines.lines, CalculationText, 30);

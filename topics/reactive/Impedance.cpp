@@ -24,6 +24,7 @@ namespace {
 
 const QString Phi = QStringLiteral("ø");
 const QString ArcTan = QStringLiteral(" = tansup(-1)");
+const QString Root = QStringLiteral("√");
 
 QString fv(float value) {
     return FormatValue(value, 0);
@@ -36,6 +37,16 @@ QString leftTrimmed(const QString& text) {
     return text.mid(start);
 }
 
+// "w = 2 × π × F = ω", ω carried with the figures of the reactance worked from it and π with
+// a figure more, so that the product is ω as printed: the reactance is worked from this ω,
+// not from 2 × 3.14.
+QString angularFrequencyLine(float F, float w, const QString& reactanceText) {
+    const QString omega = FormatCarriedFor(w, reactanceText);
+    const QString pi = FormatCarried(3.14159265358979, FiguresShown(omega) + 1);
+    return QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + pi + QLatin1Char(' ') + Times +
+           QLatin1Char(' ') + FormatCarriedFor(F, omega) + QStringLiteral(" = ") + omega;
+}
+
 // "a² + b²" of two texts.
 QString sumOfSquares(const QString& a, const QString& b) {
     return a + Squared + QStringLiteral(" + ") + b + Squared;
@@ -44,6 +55,18 @@ QString sumOfSquares(const QString& a, const QString& b) {
 void squareRoot(std::int16_t x, std::int16_t y, const QString& label, std::int32_t colour,
                 std::int16_t equals, const QString& term, std::int16_t bold) {
     draw::step(PrintSquareRoot, x, y, 8, label, colour, equals, term, bold);
+}
+
+// "Z = (R × X)/√(R² + X²) = Z" of a resistor in parallel with one reactance X, at row y: the
+// root is written out in the denominator, so that the line reads as one fraction.
+void drawParallelImpedance(std::int16_t y, float R, float X, float Z) {
+    const QString zText = FormatResistance(Z);
+    const QString r = FormatCarriedFor(R, zText);
+    const QString x = FormatCarriedFor(X, zText);
+    draw::fraction(10, y, QStringLiteral("Z"), r + QLatin1Char(' ') + Times + QLatin1Char(' ') + x,
+                   Root + QLatin1Char('(') + sumOfSquares(r, x) + QLatin1Char(')'),
+                   CalculationText);
+    draw::text(draw::afterLast(10), y, FormatRestated(Z, zText), CalculationText);
 }
 
 // The worked currents of a resistor in parallel with one reactance X, from y down in steps of
@@ -162,11 +185,7 @@ void Impedance::RCSeriesImpedance() {
                          boldText(Blue));
 
     useCalcbox();
-    draw::text(10, 25,
-               QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
-                   QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   FormatCarriedFor(s.w, xcText),
-               CalculationText);
+    draw::text(10, 25, angularFrequencyLine(F, s.w, xcText), CalculationText);
     draw::fraction(10, 55, QStringLiteral("Xc"), QStringLiteral("1"),
                    FormatCarriedFor(s.w, xcText) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
                        FormatCarriedFor(C, xcText),
@@ -221,11 +240,7 @@ void Impedance::RLSeriesImpedance() {
                    QStringLiteral("R"), boldText(Blue), draw::Equals::Hidden);
 
     useCalcbox();
-    draw::text(10, 25,
-               QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
-                   QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   FormatCarriedFor(s.w, xlText),
-               CalculationText);
+    draw::text(10, 25, angularFrequencyLine(F, s.w, xlText), CalculationText);
     draw::text(10, 50,
                QStringLiteral("XL = ") + FormatCarriedFor(s.w, xlText) + QLatin1Char(' ') + Times +
                    QLatin1Char(' ') + FormatCarriedFor(L, xlText) + FormatRestated(s.XL, xlText),
@@ -308,12 +323,18 @@ void Impedance::RCLSeriesImpedance() {
                    FormatCarriedFor(L, xlText),
                CalculationText);
     draw::text(draw::afterLast(10), 90, FormatRestatedEnding(s.XL, xlText), CalculationText);
+    // XL and Xc are terms of a difference: each carries the figures the difference needs.
+    const float reactance = s.XL - s.Xc;
+    const auto difference = [&](const QString& resultText) {
+        return FormatCarriedTerm(s.XL, reactance, resultText) + QStringLiteral(" - ") +
+               FormatCarriedTerm(s.Xc, reactance, resultText);
+    };
     squareRoot(10, 120, QStringLiteral("Z"), LightBlue, -1,
-               QLatin1Char('(') + fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc) + QLatin1Char(')') +
-                   Squared + QStringLiteral(" + ") + fv(R) + Squared,
+               QLatin1Char('(') + difference(zText) + QLatin1Char(')') + Squared +
+                   QStringLiteral(" + ") + FormatCarriedFor(R, zText) + Squared,
                0);
     draw::text(draw::afterLast(10), 120, FormatRestatedEnding(s.Z, zText), CalculationText);
-    draw::fraction(10, 150, Phi + ArcTan, fv(s.XL) + QStringLiteral(" - ") + fv(s.Xc), fv(R),
+    draw::fraction(10, 150, Phi + ArcTan, difference(angleText), FormatCarriedFor(R, angleText),
                    CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
 }
@@ -377,16 +398,7 @@ void Impedance::RCParallelImpedance() {
 
     useCalcbox();
     drawParallelCurrents(20, QStringLiteral("IC"), V, R, p.Xc, p.IR, p.IC, p.I);
-    draw::text(10, 112, QStringLiteral("Z = "), CalculationText);
-    const std::int16_t x2 = draw::afterLast(10);
-    draw::fraction(static_cast<std::int16_t>(x2 + 10), 110, QString(),
-                   QString(5, QLatin1Char(' ')) + fv(R) + QLatin1Char(' ') + Times +
-                       QLatin1Char(' ') + FormatCarriedFor(p.Xc, FormatResistance(p.Z)),
-                   QString(), CalculationText, draw::Equals::Hidden);
-    squareRoot(x2, 121, QString(), LightBlue, 0,
-               sumOfSquares(fv(R), FormatCarriedFor(p.Xc, FormatResistance(p.Z))), 0);
-    draw::text(draw::afterLast(10), 112, FormatRestated(p.Z, FormatResistance(p.Z)),
-               CalculationText);
+    drawParallelImpedance(112, R, p.Xc, p.Z);
     draw::fraction(10, 155, Phi + ArcTan, FormatCarriedFor(p.IC, angleText),
                    FormatCarriedFor(p.IR, angleText), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 155, QStringLiteral(" = ") + angleText, CalculationText);
@@ -449,16 +461,7 @@ void Impedance::RLParallelImpedance() {
 
     useCalcbox();
     drawParallelCurrents(30, QStringLiteral("IL"), V, R, p.XL, p.IR, p.IL, p.I);
-    draw::text(10, 122, QStringLiteral("Z = "), CalculationText);
-    const std::int16_t x2 = draw::afterLast(10);
-    draw::fraction(static_cast<std::int16_t>(x2 + 5), 120, QString(),
-                   QString(5, QLatin1Char(' ')) + fv(R) + QLatin1Char(' ') + Times +
-                       QLatin1Char(' ') + FormatCarriedFor(p.XL, FormatResistance(p.Z)),
-                   QString(), CalculationText, draw::Equals::Hidden);
-    squareRoot(x2, 131, QString(), LightBlue, 0,
-               sumOfSquares(fv(R), FormatCarriedFor(p.XL, FormatResistance(p.Z))), 0);
-    draw::text(draw::afterLast(10), 122, FormatRestated(p.Z, FormatResistance(p.Z)),
-               CalculationText);
+    drawParallelImpedance(122, R, p.XL, p.Z);
     draw::phaseAngleLine(10, 160,
                          phaseAngleLine(Phi, FormatCarriedFor(p.IL, angleText),
                                         FormatCarriedFor(p.IR, angleText), true,
@@ -564,17 +567,22 @@ void Impedance::RCLParallelImpedance() {
     // The impedance as a fraction built by hand: the root is the denominator, the bar runs
     // from x 50 to its end and the product is centred over the bar.
     draw::text(10, 180, QStringLiteral("Z = "), CalculationText);
+    const QString zText = FormatResistance(p.Z);
+    const QString xl = FormatCarriedFor(p.XL, zText);
+    const QString xc = FormatCarriedFor(p.Xc, zText);
+    const QString r = FormatCarriedFor(R, zText);
+    const float reactance = p.XL - p.Xc;
     squareRoot(draw::afterLast(10), 190, QString(), LightBlue, 0,
-               fv(p.XL) + Squared + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(p.Xc) +
-                   Squared + QStringLiteral(" + ") + fv(R) + Squared + QLatin1Char(' ') + Times +
-                   QStringLiteral(" (") + fv(p.XL) + QStringLiteral(" - ") + fv(p.Xc) +
+               xl + Squared + QLatin1Char(' ') + Times + QLatin1Char(' ') + xc + Squared +
+                   QStringLiteral(" + ") + r + Squared + QLatin1Char(' ') + Times +
+                   QStringLiteral(" (") + FormatCarriedTerm(p.XL, reactance, zText) +
+                   QStringLiteral(" - ") + FormatCarriedTerm(p.Xc, reactance, zText) +
                    QLatin1Char(')') + Squared,
                0);
     const std::int16_t barEnd = draw::afterLast(-50);
-    draw::text(draw::afterLast(10), 180, QStringLiteral("= ") + FormatResistance(p.Z),
-               CalculationText);
-    const QString numerator = fv(R) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(p.XL) +
-                              QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(p.Xc);
+    draw::text(draw::afterLast(10), 180, QStringLiteral("= ") + zText, CalculationText);
+    const QString numerator = r + QLatin1Char(' ') + Times + QLatin1Char(' ') + xl +
+                              QLatin1Char(' ') + Times + QLatin1Char(' ') + xc;
     std::int16_t width = 0;
     draw::step([&] { width = RichTextWidth(numerator, 8, 0); });
     draw::step([&] {

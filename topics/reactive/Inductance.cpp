@@ -345,8 +345,8 @@ void Inductance::DrawInductiveEnergy() {
                boldText(LightRed));
     draw::text(500, 60, QStringLiteral("I = ") + FormatCurrent(v.CurrentI1), boldText(Blue));
     draw::text(500, 80, QStringLiteral("t = ") + FormatTime(v.SwitchTime), boldText(Magenta));
-    const float energy = inductiveEnergy(v.CoilInductance, v.CurrentI1);
-    const float power = inductiveAveragePower(v.CoilInductance, v.CurrentI1, v.SwitchTime);
+    const double energy = inductiveEnergy(v.CoilInductance, v.CurrentI1);
+    const double power = inductiveAveragePower(v.CoilInductance, v.CurrentI1, v.SwitchTime);
     draw::text(500, 120, QStringLiteral("Energy Stored = ") + FormatEnergy(energy),
                boldText(Brown));
     draw::text(500, 140, QStringLiteral("Average power = ") + FormatPower(power), boldText(Red));

@@ -217,9 +217,8 @@ void Inductors::DrawInductorsInParallel() {
         v.SupplyVoltage, v.SupplyFrequency, v.InductanceL1, v.InductanceL2, v.InductanceL3);
     std::int16_t sumEnd = 0;
     draw::step([&] {
-        PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), LightBlue, 0,
-                           FormatValue(v.InductanceL1, 0), FormatValue(v.InductanceL2, 0),
-                           FormatValue(v.InductanceL3, 0), sumEnd);
+        PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), LightBlue, 0, lines.partTexts[0],
+                           lines.partTexts[1], lines.partTexts[2], sumEnd);
     });
     draw::text(static_cast<std::int16_t>(sumEnd + 10), 40, lines.totalText, CalculationText);
     draw::workedLines(10, 70, lines.currents, CalculationText, 30);

@@ -31,10 +31,6 @@ namespace {
 
 const QString Phi = QStringLiteral("ø");
 
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
 // The capacitive diagram's IC phasor rises from y 250 toward the value lines (down to about
 // y 117): it ends at y 130 at the highest, so that its tip and the "Resultant" beside it stay
 // below them.
@@ -58,9 +54,10 @@ void drawResultantPhaseLine(std::int16_t y, const QString& name, const QString& 
     const QString rest =
         IR == 0 ? QStringLiteral("= ") + angleText : ratioStep + QStringLiteral("= ") + angleText;
     // An angle with no value has no sign either.
-    draw::phaseAngleLine(
-        10, y, phaseAngleLine(name, numerator, fv(IR), negated && std::isfinite(angle), rest),
-        CalculationText);
+    draw::phaseAngleLine(10, y,
+                         phaseAngleLine(name, numerator, FormatCarriedFor(IR, angleText),
+                                        negated && std::isfinite(angle), rest),
+                         CalculationText);
 }
 
 } // namespace
@@ -190,15 +187,17 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant I"), LightBlue, -1,
-               fv(IX) + Squared + QStringLiteral(" + ") + fv(IR) + Squared, 0);
+               FormatCarriedFor(IX, resultantText) + Squared + QStringLiteral(" + ") +
+                   FormatCarriedFor(IR, resultantText) + Squared,
+               0);
     draw::text(draw::afterLast(10), 25, FormatRestated(c.resultant, resultantText),
                CalculationText);
-    const QString ratio = fv(singleOrZero(double(IX) / IR));
+    const QString ratio = FormatCarriedFor(singleOrZero(double(IX) / IR), angleText);
     const QString ratioStep =
         inductive ? QStringLiteral("= -(tansup(-1)(") + ratio + QStringLiteral(")) ")
                   : QStringLiteral("= tansup(-1)(") + ratio + QStringLiteral(") ");
-    drawResultantPhaseLine(inductive ? 50 : 60, phaseName, fv(IX), IR, inductive, ratioStep,
-                           c.phase);
+    drawResultantPhaseLine(inductive ? 50 : 60, phaseName, FormatCarriedFor(IX, angleText), IR,
+                           inductive, ratioStep, c.phase);
 
     QList<ChartStripText> strip{
         {30, 2, QStringLiteral("IR = ") + irText, rColour},
@@ -276,12 +275,15 @@ void RCLparallel::DrawRclParallelCircuit() {
     useCalcbox();
     const float first = lagging ? IL : IC;
     const float second = lagging ? IC : IL;
+    const float reactive = singleOrZero(double(first) - second);
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant I"), LightBlue, -1,
-               QLatin1Char('(') + fv(first) + QStringLiteral(" - ") + fv(second) +
-                   QStringLiteral(" )") + Squared + QStringLiteral(" + ") + fv(IR) + Squared,
+               QLatin1Char('(') + FormatCarriedTerm(first, reactive, resultantText) +
+                   QStringLiteral(" - ") + FormatCarriedTerm(second, reactive, resultantText) +
+                   QStringLiteral(" )") + Squared + QStringLiteral(" + ") +
+                   FormatCarriedFor(IR, resultantText) + Squared,
                0);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + resultantText, CalculationText);
-    drawResultantPhaseLine(50, phaseName, fv(singleOrZero(double(first) - second)), IR, lagging, {},
+    drawResultantPhaseLine(50, phaseName, FormatCarriedFor(reactive, angleText), IR, lagging, {},
                            c.phase);
 
     const QList<ChartStripText> strip{
@@ -355,11 +357,12 @@ void RCLparallel::DrawRclWaveforms() {
     const QString names[3] = {QStringLiteral("IR"), QStringLiteral("IC"), QStringLiteral("IL")};
     for (int k = 0; k < 3; ++k) {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
-        draw::fraction(10, y, names[k], fv(V), fv(divisors[k]), CalculationText);
-        draw::text(
-            draw::afterLast(10), y,
-            FormatRestated(singleOrZero(double(V) / divisors[k]), FormatCurrent(currentsOf[k])),
-            CalculationText);
+        const QString currentText = FormatCurrent(currentsOf[k]);
+        draw::fraction(10, y, names[k], FormatCarriedFor(V, currentText),
+                       FormatCarriedFor(divisors[k], currentText), CalculationText);
+        draw::text(draw::afterLast(10), y,
+                   FormatRestated(singleOrZero(double(V) / divisors[k]), currentText),
+                   CalculationText);
     }
 
     // The waveforms, their three amplitudes 75 units together whatever the values.

@@ -9,6 +9,7 @@
 #include "platform/values/val.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -27,6 +28,14 @@ float throughText(float value) {
     if (!std::isfinite(value))
         return value;
     return static_cast<float>(vb::Val(vb::CStr(value)));
+}
+
+// A result worked in double, read back through its Single text where a Single holds it; one
+// beyond the Single range keeps its double value, to be shown in exponent form.
+double throughSingleText(double value) {
+    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
+        return throughText(static_cast<float>(value));
+    return value;
 }
 
 } // namespace
@@ -71,11 +80,10 @@ float plateCapacitancePicofarads(float area, float spacing, float dielectricK) {
     return area * dielectricK / denominator;
 }
 
-float plateCapacitance(float area, float spacing, float dielectricK) {
-    const float denominator = spacing * 1.13f;
-    if (denominator == 0)
-        return 0;
-    return static_cast<float>(1e-12 * (area * dielectricK / denominator));
+// In double: a tiny capacitance in farads lies below a Single's normal range, where it would
+// lose digits its picofarads still show (3.539823E-42F, not 3.53968E-42F).
+double plateCapacitance(float area, float spacing, float dielectricK) {
+    return 1e-12 * plateCapacitancePicofarads(area, spacing, dielectricK);
 }
 
 WorkedLine plateCapacitanceWorkedLine(float area, float spacing, float dielectricK) {
@@ -102,15 +110,15 @@ PlateDrawing plateDrawing(float area, float spacing) {
 CapacitorCharge capacitorCharge(float capacitance, float voltage, float time) {
     CapacitorCharge result;
     result.charge = capacitance * voltage;
-    result.energy = capacitance * 0.5f * voltage * voltage;
     // Worked in double on the values as entered, so that 100µC over 0.1 s is 1mA, not the
-    // 999.9999µA of Single arithmetic. Over no time at all (refused by the window) neither
-    // has a value.
+    // 999.9999µA of Single arithmetic, and an energy beyond the Single range still has its
+    // value. Over no time at all (refused by the window) power and current have none.
     const double c = vb::asShown(capacitance);
     const double v = vb::asShown(voltage);
     const double t = vb::asShown(time);
-    result.powerText = FormatPower(throughText(static_cast<float>(v * v * c / t * 0.5)));
-    result.currentText = FormatCurrent(throughText(static_cast<float>(c * v / t)));
+    result.energy = throughSingleText(c * 0.5 * v * v);
+    result.powerText = FormatPower(throughSingleText(v * v * c / t * 0.5));
+    result.currentText = FormatCurrent(throughSingleText(c * v / t));
     return result;
 }
 
@@ -118,7 +126,6 @@ QList<WorkedLine> chargeWorkedLines(float capacitance, float voltage, float time
     const CapacitorCharge sums = capacitorCharge(capacitance, voltage, time);
     const QString c = fv(capacitance);
     const QString v = fv(voltage);
-    const QString t = fv(time);
     const QString q = fv(sums.charge);
     const QString vSquared = QStringLiteral("(") + times(v, v) + QStringLiteral(")");
     return {{.text = QStringLiteral("Q = ") + times(c, v) + QStringLiteral(" = ") +
@@ -134,11 +141,11 @@ QList<WorkedLine> chargeWorkedLines(float capacitance, float voltage, float time
                      FormatEnergy(sums.energy)},
             {.label = QStringLiteral("Average Power"),
              .numerator = times(times(QStringLiteral(".5"), c), vSquared),
-             .denominator = t,
+             .denominator = FormatCarriedFor(time, sums.powerText),
              .text = QStringLiteral("= ") + sums.powerText},
             {.label = QStringLiteral("Charging Current I"),
              .numerator = q,
-             .denominator = t,
+             .denominator = FormatCarriedFor(time, sums.currentText),
              .text = QStringLiteral(" = ") + sums.currentText}};
 }
 

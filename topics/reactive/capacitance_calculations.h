@@ -23,7 +23,7 @@ QList<WorkedLine> chargeCycleWorkedLines(float voltage, float r1, float r2);
 // (A × k / (1.13 × d)); 0 when the spacing is 0.
 float plateCapacitancePicofarads(float area, float spacing, float dielectricK);
 // The same in farads.
-float plateCapacitance(float area, float spacing, float dielectricK);
+double plateCapacitance(float area, float spacing, float dielectricK);
 // "C(pF) = 300 × 8 × (2 - 1) / 1.13 × 2  = 1061.95 = 1.06nF".
 WorkedLine plateCapacitanceWorkedLine(float area, float spacing, float dielectricK);
 
@@ -38,8 +38,8 @@ PlateDrawing plateDrawing(float area, float spacing);
 // The charge sums of a capacitor C at V, charged over time t. Over a time of 0 the power and
 // the current read as infinite.
 struct CapacitorCharge {
-    float charge = 0; // coulombs
-    float energy = 0; // joules
+    float charge = 0;  // coulombs
+    double energy = 0; // joules, beyond the Single range where the entries take it
     QString powerText;
     QString currentText;
 };

@@ -4,15 +4,12 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 
 namespace {
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 float reactanceAt(float frequency, float capacitance) {
     return static_cast<float>(1 / (frequency * 6.28 * capacitance));
@@ -33,12 +30,14 @@ QString capacitiveReactanceText(float frequency, float capacitance) {
 }
 
 WorkedLine capacitiveReactanceLine(float frequency, float capacitance) {
+    const QString reactanceText = capacitiveReactanceText(frequency, capacitance);
     return {.label = QStringLiteral("Xc"),
             .numerator = QStringLiteral("1"),
-            .denominator = QStringLiteral("2 ") + Times + QStringLiteral(" 3.142 ") + Times +
-                           QLatin1Char(' ') + fv(frequency) + QLatin1Char(' ') + Times +
-                           QLatin1Char(' ') + fv(capacitance),
-            .text = QStringLiteral("= ") + capacitiveReactanceText(frequency, capacitance)};
+            .denominator = QStringLiteral("2 ") + Times + QStringLiteral(" 3.1416 ") + Times +
+                           QLatin1Char(' ') + FormatCarriedFor(frequency, reactanceText) +
+                           QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                           FormatCarriedFor(capacitance, reactanceText),
+            .text = QStringLiteral("= ") + reactanceText};
 }
 
 float chartCapacitiveReactance(float capacitance, float frequency) {
@@ -83,10 +82,13 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
     const CapacitorsCircuit c = capacitorsInSeries(voltage, frequency, c1, c2, c3);
     SeriesCapacitorLines result;
     result.totalText = QStringLiteral("= ") + c.totalText;
+    for (const float part : {c1, c2, c3})
+        result.partTexts.append(FormatCarriedFor(part, c.totalText));
+    const QString currentText = FormatCurrent(c.current);
     result.lines.append({.label = QStringLiteral("I"),
-                         .numerator = fv(voltage),
-                         .denominator = fv(c.totalReactance),
-                         .text = QStringLiteral("= ") + FormatCurrent(c.current)});
+                         .numerator = FormatCarriedFor(voltage, currentText),
+                         .denominator = FormatCarriedFor(c.totalReactance, currentText),
+                         .text = QStringLiteral("= ") + currentText});
     for (int k = 0; k < 3; ++k)
         result.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) +
                                      FormatCarried(c.reactances[k], FiguresShown(c.partTexts[k])) +
@@ -99,17 +101,19 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
 QList<WorkedLine> parallelCapacitorLines(float voltage, float frequency, float c1, float c2,
                                          float c3) {
     const CapacitorsCircuit c = capacitorsInParallel(voltage, frequency, c1, c2, c3);
-    QList<WorkedLine> lines{{.text = QStringLiteral("C = ") + fv(c1) + QStringLiteral(" + ") +
-                                     fv(c2) + QStringLiteral(" + ") + fv(c3) +
+    const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, c.totalText); };
+    const QString currentText = FormatCurrent(c.current);
+    QList<WorkedLine> lines{{.text = QStringLiteral("C = ") + term(c1) + QStringLiteral(" + ") +
+                                     term(c2) + QStringLiteral(" + ") + term(c3) +
                                      QStringLiteral(" = ") + c.totalText},
                             {.label = QStringLiteral("I"),
-                             .numerator = fv(voltage),
-                             .denominator = fv(c.totalReactance),
-                             .text = QStringLiteral("= ") + FormatCurrent(c.current)}};
+                             .numerator = FormatCarriedFor(voltage, currentText),
+                             .denominator = FormatCarriedFor(c.totalReactance, currentText),
+                             .text = QStringLiteral("= ") + currentText}};
     for (int k = 0; k < 3; ++k)
         lines.append({.label = QStringLiteral("I%1").arg(k + 1),
-                      .numerator = fv(voltage),
-                      .denominator = fv(c.reactances[k]),
+                      .numerator = FormatCarriedFor(voltage, c.partTexts[k]),
+                      .denominator = FormatCarriedFor(c.reactances[k], c.partTexts[k]),
                       .text = QStringLiteral("= ") + c.partTexts[k]});
     return lines;
 }

@@ -7,10 +7,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // 1 / (2 × 3.1416 × f × C) and its text, "Infinity" when the product is 0.
 QString capacitiveReactanceText(float frequency, float capacitance);
-// "Xc = 1/2 × 3.142 × 1000 × 1E-06 = 159.15R".
+// "Xc = 1/2 × 3.1416 × 1000 × 1E-06 = 159.15R".
 WorkedLine capacitiveReactanceLine(float frequency, float capacitance);
 // 1 / (2 × pi × C × f) in single precision, the chart's reactance.
 float chartCapacitiveReactance(float capacitance, float frequency);
@@ -30,6 +31,7 @@ CapacitorsCircuit capacitorsInParallel(float voltage, float frequency, float c1,
 // The series lines: the text after the total's reciprocal sum, I as a fraction, V1 to V3.
 struct SeriesCapacitorLines {
     QString totalText;
+    QStringList partTexts; // C1 to C3 in the reciprocal sum, with the figures the total needs
     QList<WorkedLine> lines;
 };
 SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float c1, float c2,

@@ -20,7 +20,7 @@ double squared(double x) {
 
 SeriesImpedance impedanceRcSeries(float R, float C, float F) {
     SeriesImpedance s;
-    s.w = singleOrZero(F * 6.28);
+    s.w = twoPiSingle(F, 1);
     s.Xc = singleOrZero(1.0 / twoPiSingle(F, C));
     s.Z = singleOrZero(std::sqrt(squared(s.Xc) + squared(R)));
     s.angle = phaseDegrees(s.Xc, R);
@@ -29,7 +29,7 @@ SeriesImpedance impedanceRcSeries(float R, float C, float F) {
 
 SeriesImpedance impedanceRlSeries(float R, float L, float F) {
     SeriesImpedance s;
-    s.w = singleOrZero(F * 6.28);
+    s.w = twoPiSingle(F, 1);
     s.XL = singleOrZero(twoPiSingle(F, L));
     s.Z = singleOrZero(std::sqrt(squared(s.XL) + squared(R)));
     s.angle = phaseDegrees(s.XL, R);

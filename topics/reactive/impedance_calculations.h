@@ -6,7 +6,7 @@
 // Series circuits. The RC and RL reactances take 2 × 3.1415927; the RCL ones take 6.28, as
 // does w in all three.
 struct SeriesImpedance {
-    float w = 0;     // F × 6.28, rad/s
+    float w = 0;     // rad/s: 2π × F where the reactance is worked with π, else F × 6.28
     float Xc = 0;    // ohms
     float XL = 0;    // ohms
     float Z = 0;     // ohms

@@ -34,10 +34,12 @@ float backEmf(float voltage, float r2, float switchTime, float inductance) {
 }
 
 FollowingFraction backEmfLine(float voltage, float r2, float switchTime, float inductance) {
-    return {QStringLiteral("Back EMF = -") + fv(inductance) + QLatin1Char(' ') + Times +
+    const QString emfText = FormatVoltage(backEmf(voltage, r2, switchTime, inductance));
+    const auto carried = [&](float operand) { return FormatCarriedFor(operand, emfText); };
+    return {QStringLiteral("Back EMF = -") + carried(inductance) + QLatin1Char(' ') + Times +
                 QLatin1Char(' '),
-            fv(voltage) + spaced(Divide) + fv(r2), fv(switchTime),
-            QStringLiteral("= -") + FormatVoltage(backEmf(voltage, r2, switchTime, inductance))};
+            carried(voltage) + spaced(Divide) + carried(r2), carried(switchTime),
+            QStringLiteral("= -") + emfText};
 }
 
 InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time) {
@@ -55,38 +57,58 @@ InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time) 
 QList<FollowingFraction> inducedVoltageLines(float inductance, float i1, float i2, float time) {
     const InducedVoltage induced = inducedVoltage(inductance, i1, i2, time);
     const float magnitude = induced.voltage < 0 ? -induced.voltage : induced.voltage;
-    const QString difference = induced.firstLarger ? fv(i1) + QStringLiteral(" - ") + fv(i2)
-                                                   : fv(i2) + QStringLiteral(" - ") + fv(i1);
-    return {{QStringLiteral("E(volts) = ") + fv(inductance) + QLatin1Char(' ') + Times +
-                 QLatin1Char(' '),
-             difference, fv(time), FormatRestated(magnitude, FormatVoltage(magnitude))},
+    const QString voltageText = FormatVoltage(magnitude);
+    const bool undefinedInductance = i1 == i2;
+    const QString inductanceText =
+        undefinedInductance ? vb::UndefinedText : FormatInductance(induced.inductance);
+    // The currents are terms of a difference: each carries the figures the difference needs.
+    const float change = induced.firstLarger ? i1 - i2 : i2 - i1;
+    const auto difference = [&](const QString& resultText) {
+        const QString first = FormatCarriedTerm(induced.firstLarger ? i1 : i2, change, resultText);
+        const QString second = FormatCarriedTerm(induced.firstLarger ? i2 : i1, change, resultText);
+        return first + QStringLiteral(" - ") + second;
+    };
+    const QString inductanceFigures = undefinedInductance ? voltageText : inductanceText;
+    return {{QStringLiteral("E(volts) = ") + FormatCarriedFor(inductance, voltageText) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' '),
+             difference(voltageText), FormatCarriedFor(time, voltageText),
+             FormatRestated(magnitude, voltageText)},
             // Equal currents make no change to divide by: the inductance is not found that way.
-            {QStringLiteral("L = ") + fv(magnitude) + QLatin1Char(' ') + Divide + QLatin1Char(' '),
-             difference, fv(time),
-             i1 == i2 ? QStringLiteral(" = ") + vb::UndefinedText
-                      : FormatRestated(induced.inductance, FormatInductance(induced.inductance))}};
+            {QStringLiteral("L = ") + FormatCarriedFor(magnitude, inductanceFigures) +
+                 QLatin1Char(' ') + Divide + QLatin1Char(' '),
+             difference(inductanceFigures), FormatCarriedFor(time, inductanceFigures),
+             undefinedInductance ? QStringLiteral(" = ") + vb::UndefinedText
+                                 : FormatRestated(induced.inductance, inductanceText)}};
 }
 
-float inductiveEnergy(float inductance, float current) {
-    return current * current * (inductance * 0.5f);
+// Worked in double on the values as entered, so that a current beyond the Single range still
+// gives an energy and a power with a value.
+double inductiveEnergy(float inductance, float current) {
+    const double i = vb::asShown(current);
+    return i * i * (vb::asShown(inductance) * 0.5);
 }
 
-float inductiveAveragePower(float inductance, float current, float time) {
+double inductiveAveragePower(float inductance, float current, float time) {
     if (time == 0)
         return 0;
-    return current * current * inductance / time * 0.5f;
+    const double i = vb::asShown(current);
+    return i * i * vb::asShown(inductance) / vb::asShown(time) * 0.5;
 }
 
 WorkedLine inductiveEnergyLine(float inductance, float current) {
+    const QString energyText = FormatEnergy(inductiveEnergy(inductance, current));
     return {.text = QStringLiteral("Energy stored = .5 ") + Times + QLatin1Char(' ') +
-                    fv(inductance) + spaced(Times) + fv(current) + Squared + QStringLiteral(" = ") +
-                    FormatEnergy(inductiveEnergy(inductance, current))};
+                    FormatCarriedFor(inductance, energyText) + spaced(Times) +
+                    FormatCarriedFor(current, energyText) + Squared + QStringLiteral(" = ") +
+                    energyText};
 }
 
 FollowingFraction inductivePowerLine(float inductance, float current, float time) {
+    const QString powerText = FormatPower(inductiveAveragePower(inductance, current, time));
     return {QStringLiteral("Average power = .5 ") + Times + QLatin1Char(' '),
-            fv(inductance) + spaced(Times) + fv(current) + Squared, fv(time),
-            QStringLiteral(" = ") + FormatPower(inductiveAveragePower(inductance, current, time))};
+            FormatCarriedFor(inductance, powerText) + spaced(Times) +
+                FormatCarriedFor(current, powerText) + Squared,
+            FormatCarriedFor(time, powerText), QStringLiteral(" = ") + powerText};
 }
 
 float rlTimeConstant(float inductance, float resistance) {
@@ -98,31 +120,36 @@ QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resista
     const float current = resistance != 0 ? voltage / resistance : 0.0f;
     const float coilVoltage = voltage * 0.37f;
     const float coilCurrent = current * 0.63f;
+    const QString timeText = FormatTime(t);
+    const QString voltageText = FormatVoltage(coilVoltage);
+    const QString currentText = FormatCurrent(coilCurrent);
     return {{.label = QStringLiteral("L,R Time constant tc"),
-             .numerator = fv(inductance),
-             .denominator = fv(resistance),
-             .text = FormatRestated(t, FormatTime(t))},
+             .numerator = FormatCarriedFor(inductance, timeText),
+             .denominator = FormatCarriedFor(resistance, timeText),
+             .text = FormatRestated(t, timeText)},
             {.text = QStringLiteral("VL @ 1") + Times + QStringLiteral(" time constant = ") +
-                     fv(voltage) + QLatin1Char(' ') + Times + QStringLiteral(" .37") +
-                     FormatRestated(coilVoltage, FormatVoltage(coilVoltage))},
+                     FormatCarriedFor(voltage, voltageText) + QLatin1Char(' ') + Times +
+                     QStringLiteral(" .37") + FormatRestated(coilVoltage, voltageText)},
             {.text = QStringLiteral("IL @ 1") + Times + QStringLiteral(" time constant = ") +
-                     fv(current) + QLatin1Char(' ') + Times + QStringLiteral(" .63") +
-                     FormatRestated(coilCurrent, FormatCurrent(coilCurrent))}};
+                     FormatCarriedFor(current, currentText) + QLatin1Char(' ') + Times +
+                     QStringLiteral(" .63") + FormatRestated(coilCurrent, currentText)}};
 }
 
 QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float resistance,
                                       const TimeConstantResult& result) {
     const float t = result.timeConstant;
     const float current = resistance != 0 ? voltage / resistance : 0.0f;
+    const QString timeText = FormatTime(t);
+    const QString currentText = FormatCurrent(current);
     return {{.label = QStringLiteral("Time Constant T"),
-             .numerator = fv(inductance),
-             .denominator = fv(resistance),
-             .text = FormatRestated(t, FormatTime(t))},
+             .numerator = FormatCarriedFor(inductance, timeText),
+             .denominator = FormatCarriedFor(resistance, timeText),
+             .text = FormatRestated(t, timeText)},
             {.text = QStringLiteral("t1/T = ") + result.ratioText},
             {.label = QStringLiteral("Steady State Current IL"),
-             .numerator = fv(voltage),
-             .denominator = fv(resistance),
-             .text = QStringLiteral(" = ") + FormatCurrent(current)}};
+             .numerator = FormatCarriedFor(voltage, currentText),
+             .denominator = FormatCarriedFor(resistance, currentText),
+             .text = QStringLiteral(" = ") + currentText}};
 }
 
 RlValuesAtT1 rlValuesAtT1(float voltage, float resistance, const TimeConstantResult& result) {

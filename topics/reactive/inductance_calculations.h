@@ -34,8 +34,8 @@ InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time);
 QList<FollowingFraction> inducedVoltageLines(float inductance, float i1, float i2, float time);
 
 // ½ L I² and its average power over t (0 when t is 0).
-float inductiveEnergy(float inductance, float current);
-float inductiveAveragePower(float inductance, float current, float time);
+double inductiveEnergy(float inductance, float current);
+double inductiveAveragePower(float inductance, float current, float time);
 WorkedLine inductiveEnergyLine(float inductance, float current);
 FollowingFraction inductivePowerLine(float inductance, float current, float time);
 

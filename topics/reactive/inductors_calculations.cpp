@@ -9,10 +9,6 @@
 
 namespace {
 
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
 float reactanceAt(float frequency, float inductance) {
     return static_cast<float>(frequency * 6.28 * inductance);
 }
@@ -24,10 +20,12 @@ float inductiveReactance(float frequency, float inductance) {
 }
 
 WorkedLine inductiveReactanceLine(float frequency, float inductance) {
-    return {.text = QStringLiteral("XL = 2 ") + Times + QStringLiteral(" 3.142 ") + Times +
-                    QLatin1Char(' ') + fv(frequency) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                    fv(inductance) + QStringLiteral(" = ") +
-                    FormatResistance(inductiveReactance(frequency, inductance))};
+    const QString reactanceText = FormatResistance(inductiveReactance(frequency, inductance));
+    return {.text = QStringLiteral("XL = 2 ") + Times + QStringLiteral(" 3.1416 ") + Times +
+                    QLatin1Char(' ') + FormatCarriedFor(frequency, reactanceText) +
+                    QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                    FormatCarriedFor(inductance, reactanceText) + QStringLiteral(" = ") +
+                    reactanceText};
 }
 
 float chartInductiveReactance(float inductance, float frequency) {
@@ -66,13 +64,16 @@ InductorsCircuit inductorsInParallel(float voltage, float frequency, float l1, f
 QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, float l2,
                                       float l3) {
     const InductorsCircuit c = inductorsInSeries(voltage, frequency, l1, l2, l3);
-    QList<WorkedLine> lines{{.text = QStringLiteral("L = ") + fv(l1) + QStringLiteral(" + ") +
-                                     fv(l2) + QStringLiteral(" + ") + fv(l3) +
-                                     FormatRestated(c.total, FormatInductance(c.total))},
+    const QString totalText = FormatInductance(c.total);
+    const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, totalText); };
+    const QString currentText = FormatCurrent(c.current);
+    QList<WorkedLine> lines{{.text = QStringLiteral("L = ") + term(l1) + QStringLiteral(" + ") +
+                                     term(l2) + QStringLiteral(" + ") + term(l3) +
+                                     FormatRestated(c.total, totalText)},
                             {.label = QStringLiteral("I"),
-                             .numerator = fv(voltage),
-                             .denominator = fv(c.totalReactance),
-                             .text = QStringLiteral(" = ") + FormatCurrent(c.current)}};
+                             .numerator = FormatCarriedFor(voltage, currentText),
+                             .denominator = FormatCarriedFor(c.totalReactance, currentText),
+                             .text = QStringLiteral(" = ") + currentText}};
     for (int k = 0; k < 3; ++k) {
         const QString part = FormatVoltage(c.parts[k]);
         lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) +
@@ -89,15 +90,20 @@ ParallelLines parallelInductorLines(float voltage, float frequency, float l1, fl
     ParallelLines lines;
     const QString totalText = FormatInductance(c.total);
     lines.totalText = FormatRestated(c.total, totalText);
+    for (const float part : {l1, l2, l3})
+        lines.partTexts.append(FormatCarriedFor(part, totalText));
+    const QString currentText = FormatCurrent(c.current);
     lines.currents.append({.label = QStringLiteral("I"),
-                           .numerator = fv(voltage),
-                           .denominator = fv(c.totalReactance),
-                           .text = QStringLiteral(" = ") + FormatCurrent(c.current)});
-    for (int k = 0; k < 3; ++k)
-        lines.currents.append({.label = QStringLiteral("I%1").arg(k + 1),
-                               .numerator = fv(voltage),
-                               .denominator = fv(c.reactances[k]),
-                               .text = (k == 2 ? QStringLiteral("= ") : QStringLiteral(" = ")) +
-                                       FormatCurrent(c.parts[k])});
+                           .numerator = FormatCarriedFor(voltage, currentText),
+                           .denominator = FormatCarriedFor(c.totalReactance, currentText),
+                           .text = QStringLiteral(" = ") + currentText});
+    for (int k = 0; k < 3; ++k) {
+        const QString partText = FormatCurrent(c.parts[k]);
+        lines.currents.append(
+            {.label = QStringLiteral("I%1").arg(k + 1),
+             .numerator = FormatCarriedFor(voltage, partText),
+             .denominator = FormatCarriedFor(c.reactances[k], partText),
+             .text = (k == 2 ? QStringLiteral("= ") : QStringLiteral(" = ")) + partText});
+    }
     return lines;
 }

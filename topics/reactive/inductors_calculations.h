@@ -5,10 +5,11 @@
 #include "common/format/worked_line.h"
 
 #include <QList>
+#include <QStringList>
 
 // 2 × 3.1416 × f × L, the picture's reactance.
 float inductiveReactance(float frequency, float inductance);
-// "XL = 2 × 3.142 × 10000 × 0.25 = 15.71k".
+// "XL = 2 × 3.1416 × 10000 × 0.25 = 15.71k".
 WorkedLine inductiveReactanceLine(float frequency, float inductance);
 // 2 × pi × L × f in single precision, the chart's reactance.
 float chartInductiveReactance(float inductance, float frequency);
@@ -27,7 +28,8 @@ InductorsCircuit inductorsInParallel(float voltage, float frequency, float l1, f
 QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, float l2, float l3);
 // The total (its reciprocal sum is the window's), then I and the three branch currents.
 struct ParallelLines {
-    QString totalText; // after the reciprocal sum: " = 0.000625 = 625µH"
+    QString totalText;     // after the reciprocal sum: " = 0.000625 = 625µH"
+    QStringList partTexts; // L1 to L3 in the reciprocal sum, with the figures the total needs
     QList<WorkedLine> currents;
 };
 ParallelLines parallelInductorLines(float voltage, float frequency, float l1, float l2, float l3);

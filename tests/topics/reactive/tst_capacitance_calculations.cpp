@@ -19,6 +19,7 @@ private slots:
     void plateDrawingGrowsTowardsItsLimit();
     void chargeSums_data();
     void chargeSums();
+    void chargeSumsBeyondSingleRange();
     void timeConstant_data();
     void timeConstant();
 };
@@ -68,6 +69,10 @@ void TestCapacitanceCalculations::plateCapacitance_data() {
     QTest::newRow("no spacing: no capacitance, nothing infinite")
         << 300.0f << 0.0f << 8.0f
         << "C(pF) = 300 × 8 × (2 - 1)/1.13 × 0 = 0 = " + FormatCapacitance(0);
+    // 3.5E-42 F lies below the Single's normal range, where it keeps only a few digits.
+    QTest::newRow("a tiny area: the farads are the picofarads' digits")
+        << 1e-30f << 2.0f << 8.0f
+        << "C(pF) = 1E-30 × 8 × (2 - 1)/1.13 × 2 = 3.539823E-30 = 3.539823E-42F";
 }
 
 void TestCapacitanceCalculations::plateCapacitance() {
@@ -105,6 +110,19 @@ void TestCapacitanceCalculations::chargeSums_data() {
                                                       << "500µJ"
                                                       << "undefined"
                                                       << "undefined";
+}
+
+// A voltage whose square is beyond the Single range still gives an energy and a power: they
+// are finite and shown in exponent form, never "undefined".
+void TestCapacitanceCalculations::chargeSumsBeyondSingleRange() {
+    const CapacitorCharge sums = capacitorCharge(1e-5f, 1e30f, 0.1f);
+    QCOMPARE(FormatEnergy(sums.energy), QStringLiteral("5E+54J"));
+    QCOMPARE(sums.powerText, QStringLiteral("5E+55W"));
+    QCOMPARE(sums.currentText, QStringLiteral("1E+26A"));
+    const QList<WorkedLine> lines = chargeWorkedLines(1e-5f, 1e30f, 0.1f);
+    QCOMPARE(lines[3].flattened(),
+             QStringLiteral("Energy Stored = .5 × 1E-05 × (1E+30 × 1E+30) = 5E+54J"));
+    QCOMPARE(lines[4].text, QStringLiteral("= 5E+55W"));
 }
 
 void TestCapacitanceCalculations::chargeSums() {

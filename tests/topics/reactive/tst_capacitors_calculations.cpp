@@ -22,9 +22,9 @@ void TestCapacitorsCalculations::reactance_data() {
     QTest::addColumn<float>("C");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("defaults") << 1000.0f << 1e-6f << "Xc = 1/2 × 3.142 × 1000 × 1E-06 = 159.15R";
+    QTest::newRow("defaults") << 1000.0f << 1e-6f << "Xc = 1/2 × 3.1416 × 1000 × 1E-06 = 159.15R";
     QTest::newRow("no frequency: infinite")
-        << 0.0f << 1e-6f << "Xc = 1/2 × 3.142 × 0 × 1E-06 = Infinity";
+        << 0.0f << 1e-6f << "Xc = 1/2 × 3.1416 × 0 × 1E-06 = Infinity";
 }
 
 void TestCapacitorsCalculations::reactance() {

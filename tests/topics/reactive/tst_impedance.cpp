@@ -82,20 +82,21 @@ void TestImpedance::subTopics_data() {
 
     QTest::newRow("RC series") << 0 << "RC Series Impedance."
                                << QStringList{"100R", "100µF", "50Hz"}
-                               << QStringList{"w = 314", "Xc = 31.83R", "Impedance Z = 104.94R",
+                               << QStringList{"w = 314.16", "Xc = 31.83R", "Impedance Z = 104.94R",
                                               "Phase Angle -17.66°"}
-                               << QStringList{"w = 2 × 3.14 × 50 = 314", "= 31.83 = 31.83R",
+                               << QStringList{"w = 2 × 3.14159 × 50 = 314.16", "= 31.83 = 31.83R",
                                               ") = -17.66°"};
     QTest::newRow("RL series") << 1 << "RL Series Impedance."
                                << QStringList{"100R", "500mH", "50Hz"}
                                << QStringList{"XL = 157.08R", "Impedance Z = 186.21R",
                                               "Phase Angle ø 57.52°"}
-                               << QStringList{"XL = 314 × 0.50 = 157.08 = 157.08R", "= 57.52°"};
+                               << QStringList{"w = 2 × 3.14159 × 50 = 314.16",
+                                              "XL = 314.16 × 0.50 = 157.08 = 157.08R", "= 57.52°"};
     QTest::newRow("RCL series") << 2 << "RCL Series Impedance."
                                 << QStringList{"100R", "100µF", "500mH", "50Hz"}
                                 << QStringList{"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R",
                                                "Phase Angle = ø 51.37°"}
-                                << QStringList{"(157 - 31.85)² + 100²", "= 160.20 = 160.20R",
+                                << QStringList{"(157 - 31.8471)² + 100²", "= 160.20 = 160.20R",
                                                "= 51.37°"};
     QTest::newRow("RC parallel") << 3 << "R.C Parallel Impedance."
                                  << QStringList{"50V", "100R", "100µF", "50Hz"}

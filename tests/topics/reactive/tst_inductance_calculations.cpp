@@ -95,6 +95,9 @@ void TestInductanceCalculations::energyAndPower_data() {
                                                                << " = 45W";
     QTest::newRow("no time: no power") << 0.3f << 0.0f << "= 11.25mJ"
                                        << " = " + FormatPower(0);
+    // I² is beyond the Single range: the energy and the power are still finite numbers.
+    QTest::newRow("a current beyond the Single's square") << 1e30f << 0.00025f << "= 1.25E+59J"
+                                                          << " = 5E+62W";
 }
 
 void TestInductanceCalculations::energyAndPower() {

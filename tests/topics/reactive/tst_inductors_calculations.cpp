@@ -22,8 +22,8 @@ void TestInductorsCalculations::reactance_data() {
     QTest::addColumn<float>("L");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("defaults") << 10000.0f << 0.25f << "XL = 2 × 3.142 × 10000 × 0.25 = 15.71k";
-    QTest::newRow("mains") << 50.0f << 1.0f << "XL = 2 × 3.142 × 50 × 1 = 314.16R";
+    QTest::newRow("defaults") << 10000.0f << 0.25f << "XL = 2 × 3.1416 × 10000 × 0.25 = 15.71k";
+    QTest::newRow("mains") << 50.0f << 1.0f << "XL = 2 × 3.1416 × 50 × 1 = 314.16R";
 }
 
 void TestInductorsCalculations::reactance() {
@@ -42,7 +42,7 @@ void TestInductorsCalculations::series() {
     QVERIFY(qAbs(c.parts[0] + c.parts[1] + c.parts[2] - 25) < 1e-4f);
     const QList<WorkedLine> lines = seriesInductorLines(25, 10000, 0.0025f, 0.005f, 0.001f);
     QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.002 + 0.005 + 0.001 = 0.0085 = 8.50mH"));
+    QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("I = 25/533.80 = 46.83mA"));
     QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.0468 × 157 = 7.35V"));
 }

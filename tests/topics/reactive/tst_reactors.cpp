@@ -96,7 +96,7 @@ void TestReactors::inductorsSubTopics_data() {
 
     QTest::newRow("reactance") << 0 << "Inductive Reactance." << QStringList{"250mH", "10kHz"}
                                << QStringList{"XL = 15.71k", "pi = 3.142"}
-                               << QStringList{"XL = 2 × 3.142 × 10000 × 0.25 = 15.71k"} << 31;
+                               << QStringList{"XL = 2 × 3.1416 × 10000 × 0.25 = 15.71k"} << 31;
     QTest::newRow("series") << 1 << "Inductors in Series."
                             << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
                             << QStringList{"Total XL = 533.80R", "I = 46.83mA", "Total L = 8.50mH"}
@@ -143,7 +143,7 @@ void TestReactors::capacitorsSubTopics_data() {
 
     QTest::newRow("reactance") << 0 << "Capacitor Reactance." << QStringList{"1µF", "1kHz"}
                                << QStringList{"Xc = 159.15R", "C = 1µF"}
-                               << QStringList{"= 159.15R", "2 × 3.142 × 1000 × 1E-06"} << 31;
+                               << QStringList{"= 159.15R", "2 × 3.1416 × 1000 × 1E-06"} << 31;
     QTest::newRow("series") << 1 << "Capacitors in Series."
                             << QStringList{"10V", "1kHz", "100nF", "47nF", "100nF"}
                             << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V"}
