@@ -18,6 +18,7 @@
 #include "topics/electromagnetism/transformer_calculations.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -53,6 +54,14 @@ void ratioFractions(std::int16_t x, std::int16_t y, const Ratio& voltages, const
                    style);
     draw::fraction(draw::afterLast(10), y, QString(), turns.numerator, turns.denominator, style);
     draw::text(draw::afterLast(10), y, QStringLiteral(" = ") + result, style);
+}
+
+// A resistance worked in double as the resistor symbol takes it: beyond a Single's range it
+// reads as no resistance the symbol can show.
+float drawnResistance(double ohms) {
+    if (std::fabs(ohms) > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    return static_cast<float>(ohms);
 }
 
 QString times(const QString& left) {
@@ -269,7 +278,8 @@ void Transformers::DrawInputImpedance() {
                        QStringLiteral(" = ") + FormatResistance(r.inputImpedance), plainText(Brown),
                        draw::Equals::Hidden);
     fractionWithResult(330, 270, QStringLiteral("Transformation ratio"), QStringLiteral("N2"),
-                       QStringLiteral("N1"), QStringLiteral(" = 1 : ") + FormatDecimal(r.ratio, -1),
+                       QStringLiteral("N1"),
+                       QStringLiteral(" = ") + FormatDecimal(r.ratio, -1) + QStringLiteral(" : 1"),
                        plainText(Black));
 
     draw::step(DrawVerticalLabelArrow, 75, 183, 25, Red, 0, v1t, 0, -1);
@@ -325,7 +335,7 @@ void Transformers::DrawMaximumPowerTransfer() {
     draw::text(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), plainText(Black));
     draw::step(DrawHorizontalLabelArrow, 20, 65, 55, Green, i1t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 170, 65, 55, Blue, i2t, 0, -1);
-    draw::step(DrawResistorV, 260, 123, QStringLiteral("load"), LightRed, r.load);
+    draw::step(DrawResistorV, 260, 123, QStringLiteral("load"), LightRed, drawnResistance(r.load));
     fractionWithResult(350, 80, QStringLiteral("Primary current I1"), QStringLiteral("V1"),
                        QStringLiteral("Rin + Zin"), QStringLiteral(" = ") + i1t, plainText(Green));
     fractionWithResult(350, 115, times(QStringLiteral("Secondary current I2 = I1")),

@@ -57,7 +57,11 @@ void ElectroMagnetism::drawCircuitFormulas(bool airGap) {
     const MagnetismCircuit c =
         magnetismCircuit(v.FluxLines, v.PathLength, v.FieldStrength, v.CoreSize, v.Turns, airGap);
     values.ConductorCurrent = c.current;
-    const QString perCm2 = QStringLiteral(" lines cm") + Squared;
+    // A flux density without a value is "undefined", with no unit after it.
+    const QString density = std::isfinite(c.fluxDensity)
+                                ? QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1) +
+                                      QStringLiteral(" lines cm") + Squared
+                                : QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1);
     const auto formula = [](std::int16_t y, const QString& label, const QString& numerator,
                             const QString& denominator, const QString& result,
                             std::int32_t colour) {
@@ -86,8 +90,7 @@ void ElectroMagnetism::drawCircuitFormulas(bool airGap) {
                 QStringLiteral("Field strength (H)"),
                 QStringLiteral("= ") + FormatDecimal(c.permeability, -1), Red);
         formula(160, QStringLiteral("Flux density (B)"), QStringLiteral("No flux lines"),
-                coreSizeCm(), QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1) + perCm2,
-                Magenta);
+                coreSizeCm(), density, Magenta);
         reluctance(220, QStringLiteral("Reluctance"), QStringLiteral("permeability"),
                    QStringLiteral("length of path"),
                    QStringLiteral("= ") + FormatDecimal(c.ironReluctance, 0), Blue, std::nullopt);
@@ -102,8 +105,7 @@ void ElectroMagnetism::drawCircuitFormulas(bool airGap) {
                 QStringLiteral("Field strength (H)"),
                 QStringLiteral("= ") + FormatDecimal(c.permeability, -1), Red);
         formula(20, QStringLiteral("Flux density (B)"), QStringLiteral("No flux lines"),
-                coreSizeCm(), QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1) + perCm2,
-                Magenta);
+                coreSizeCm(), density, Magenta);
         reluctance(80, QStringLiteral("Reluctance (iron)"), QStringLiteral("permeability 'iron'"),
                    QStringLiteral("length of iron path"),
                    QStringLiteral("= ") + FormatDecimal(c.ironReluctance, 0), Grey,

@@ -2,6 +2,7 @@
 #include "topics/electromagnetism/machines_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -31,10 +32,16 @@ float machinesSimpleGeneratorEmf(float lengthCm, float fluxLines, float velocity
 
 WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float velocity) {
     const float emf = machinesSimpleGeneratorEmf(lengthCm, fluxLines, velocity);
+    const QString emfText = FormatVoltage(emf);
+    // Three factors each rounded: they carry a figure more than the EMF shows.
+    const auto carried = [&](double factor) {
+        return FormatCarried(factor, FiguresShown(emfText) + 1);
+    };
     return {.label = QStringLiteral("E (EMF) = 2 ") + Times,
-            .numerator = timesJoined({fv(fluxLines), fv(lengthCm / 100.0), fv(velocity)}),
+            .numerator =
+                timesJoined({carried(fluxLines), carried(lengthCm / 100.0), carried(velocity)}),
             .denominator = fv(1e6),
-            .text = FormatRestated(emf, FormatVoltage(emf)),
+            .text = FormatRestated(emf, emfText),
             .labelEquals = false};
 }
 

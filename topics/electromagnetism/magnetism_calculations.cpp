@@ -54,7 +54,9 @@ MagnetismPole magnetismPole(float flux, float poleAreaCm2) {
 
 WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
     return {.label = QStringLiteral("B"),
-            .numerator = fv(flux),
+            .numerator = std::isfinite(pole.fluxDensity)
+                             ? FormatCarriedFor(flux, FormatDecimal(pole.fluxDensity, -1))
+                             : fv(flux),
             .denominator = vb::CStr(pole.areaSquareMetres),
             .text = std::isfinite(pole.fluxDensity)
                         ? FormatRestated(pole.fluxDensity, FormatDecimal(pole.fluxDensity, -1)) +
@@ -65,19 +67,30 @@ WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
 MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float fieldStrength,
                                   float coreSize, std::int16_t turns, bool airGap) {
     MagnetismCircuit c;
-    c.fluxDensity = quotient(fluxLines, coreSize);
-    c.permeability = quotient(c.fluxDensity, fieldStrength);
-    if (c.permeability != 0 && coreSize != 0)
-        c.ironReluctance =
-            static_cast<float>(quotient(1, c.permeability) * quotient(pathLength, coreSize));
-    if (airGap) {
-        c.airReluctance = quotient(0.5, coreSize);
-        // The sum as its seven-digit text reads back.
-        c.totalReluctance =
-            static_cast<float>(vb::Val(vb::CStr(c.ironReluctance + c.airReluctance)));
-    } else {
-        c.totalReluctance = c.ironReluctance;
+    // A division by 0 has no value, and neither has anything worked from it: no core gives
+    // no flux density, no field strength no permeability, and iron of no permeability (no
+    // flux) no reluctance. Such a circuit needs no number of ampere-turns or amperes.
+    c.fluxDensity = coreSize == 0 ? Infinite : quotient(fluxLines, coreSize);
+    c.permeability = !std::isfinite(c.fluxDensity) || fieldStrength == 0
+                         ? Infinite
+                         : quotient(c.fluxDensity, fieldStrength);
+    const bool ironFormed = std::isfinite(c.permeability) && c.permeability != 0;
+    c.ironReluctance =
+        ironFormed
+            ? static_cast<float>(quotient(1, c.permeability) * quotient(pathLength, coreSize))
+            : Infinite;
+    if (airGap)
+        c.airReluctance = coreSize == 0 ? Infinite : quotient(0.5, coreSize);
+    if (!ironFormed || !std::isfinite(c.airReluctance)) {
+        c.totalReluctance = Infinite;
+        c.ampereTurns = Infinite;
+        c.current = Infinite;
+        return c;
     }
+    // The sum as its seven-digit text reads back.
+    c.totalReluctance =
+        airGap ? static_cast<float>(vb::Val(vb::CStr(c.ironReluctance + c.airReluctance)))
+               : c.ironReluctance;
     c.ampereTurns = static_cast<float>(static_cast<double>(c.totalReluctance) * fluxLines / 1.257);
     c.current = current(c.ampereTurns, turns);
     return c;
@@ -95,7 +108,9 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
         {{.label = QStringLiteral("Flux density (B)"),
           .numerator = fv(fluxLines),
           .denominator = fv(coreSize),
-          .text = QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1) + perCm2 + Squared}},
+          .text = std::isfinite(c.fluxDensity)
+                      ? QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1) + perCm2 + Squared
+                      : QStringLiteral("= ") + vb::UndefinedText}},
         {{.label = QStringLiteral("permeability (") + Micro + QLatin1Char(')'),
           .numerator = fv(c.fluxDensity),
           .denominator = h,
@@ -116,14 +131,19 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                        .denominator = fv(coreSize),
                        .text = QStringLiteral("= ") + FormatDecimal(c.airReluctance, 0),
                        .labelEquals = false}});
-        lines.append({{.text = QStringLiteral("Total reluctance = ") + fv(c.airReluctance) +
-                               QStringLiteral(" + ") + FormatDecimal(c.ironReluctance, 0) +
-                               QStringLiteral(" = ") + FormatDecimal(c.totalReluctance, 0)}});
+        const QString total = FormatDecimal(c.totalReluctance, 0);
+        lines.append({{.text = QStringLiteral("Total reluctance = ") +
+                               FormatCarriedTerm(c.airReluctance, c.totalReluctance, total) +
+                               QStringLiteral(" + ") +
+                               FormatCarriedTerm(c.ironReluctance, c.totalReluctance, total) +
+                               QStringLiteral(" = ") + total}});
     }
-    lines.append({{.label = QStringLiteral("Ampere turns"),
-                   .numerator = fv(fluxLines) + times() + FormatDecimal(c.totalReluctance, 0),
-                   .denominator = QStringLiteral("1.257"),
-                   .text = QStringLiteral("= ") + FormatDecimal(c.ampereTurns, -1)}});
+    const QString ampereTurns = FormatDecimal(c.ampereTurns, -1);
+    lines.append(
+        {{.label = QStringLiteral("Ampere turns"),
+          .numerator = fv(fluxLines) + times() + FormatCarriedFor(c.totalReluctance, ampereTurns),
+          .denominator = QStringLiteral("1.257"),
+          .text = QStringLiteral("= ") + ampereTurns}});
     lines.append({{.label = QStringLiteral("Current I"),
                    .numerator = fv(c.ampereTurns),
                    .denominator = fv(turns),
@@ -197,16 +217,17 @@ MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns,
 
 QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t turns,
                                         float coilResistance, const MagnetismBackEmf& b) {
+    const QString emf = FormatVoltage(b.backEmf);
     return {
         {.label = QStringLiteral("-EMF across coil = -") + FormatDecimal(turns, -1) +
                   QStringLiteral("  ") + Times,
-         .numerator = fv(flux),
-         .denominator = fv(time),
-         .text = QStringLiteral(" = ") + FormatVoltage(b.backEmf),
+         .numerator = FormatCarried(flux, FiguresShown(emf) + 1),
+         .denominator = FormatCarried(time, FiguresShown(emf) + 1),
+         .text = QStringLiteral(" = ") + emf,
          .labelEquals = false},
         {.label = QStringLiteral("I"),
-         .numerator = fv(b.backEmf),
-         .denominator = fv(coilResistance),
+         .numerator = FormatCarriedFor(b.backEmf, FormatCurrent(b.current)),
+         .denominator = FormatCarriedFor(coilResistance, FormatCurrent(b.current)),
          .text = QStringLiteral(" = ") + FormatCurrent(b.current)},
     };
 }

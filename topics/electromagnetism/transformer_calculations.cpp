@@ -27,12 +27,22 @@ QString timesLabel(const QString& label) {
     return label + QLatin1Char(' ') + Times;
 }
 
-float square(float value) {
-    return static_cast<float>(static_cast<double>(value) * value);
+// A product of two Singles as a Single where one holds it, else in double: beyond the
+// Single's range it is still a number, not an overflow.
+double singleOrDouble(double product) {
+    if (std::fabs(product) > std::numeric_limits<float>::max())
+        return product;
+    return static_cast<float>(product);
+}
+
+double asShownIfSingle(double value) {
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return value;
+    return vb::asShown(static_cast<float>(value));
 }
 
 // An earlier result carried into a step, with as many figures as the step's result shows.
-QString carried(float value, const QString& result) {
+QString carried(double value, const QString& result) {
     return FormatCarried(value, FiguresShown(result));
 }
 
@@ -54,11 +64,11 @@ TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, floa
     r.secondaryVoltage = r.emfPerTurn * n2;
     r.ratio = transformerQuotient(n2, n1, 0);
     r.secondaryCurrent = transformerQuotient(r.secondaryVoltage, load, keptSecondaryCurrent);
-    r.primaryCurrent = r.ratio * r.secondaryCurrent;
+    r.primaryCurrent = singleOrDouble(static_cast<double>(r.ratio) * r.secondaryCurrent);
     // On the values as shown: a Single's rounding squared would show in the seventh digit.
     const double secondary = vb::asShown(r.secondaryVoltage);
     r.loadPower = secondary * secondary / vb::asShown(load);
-    r.primaryPower = vb::asShown(r.primaryCurrent) * vb::asShown(v1);
+    r.primaryPower = asShownIfSingle(r.primaryCurrent) * vb::asShown(v1);
     return r;
 }
 
@@ -73,22 +83,24 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
          .numerator = fv(v1),
          .denominator = turns(n1),
          .text = FormatRestated(r.emfPerTurn, FormatVoltage(r.emfPerTurn))},
-        {.text = QStringLiteral("V2 = ") + fv(r.emfPerTurn) + QLatin1Char(' ') + Times +
-                 QLatin1Char(' ') + turns(n2) + QStringLiteral(" = ") +
+        {.text = QStringLiteral("V2 = ") +
+                 carried(r.emfPerTurn, FormatVoltage(r.secondaryVoltage)) + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') + turns(n2) + QStringLiteral(" = ") +
                  FormatVoltage(r.secondaryVoltage)},
         {.label = QStringLiteral("I2"),
          .numerator = fv(r.secondaryVoltage),
          .denominator = fv(load),
          .text = QStringLiteral(" = ") + FormatCurrent(r.secondaryCurrent)},
-        {.text = QStringLiteral("I1 = ") + fv(r.secondaryCurrent) + QLatin1Char(' ') + Times +
-                 QLatin1Char(' ') + fv(r.ratio) + QStringLiteral(" = ") +
-                 FormatCurrent(r.primaryCurrent)},
+        {.text = QStringLiteral("I1 = ") +
+                 carried(r.secondaryCurrent, FormatCurrent(r.primaryCurrent)) + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') + carried(r.ratio, FormatCurrent(r.primaryCurrent)) +
+                 QStringLiteral(" = ") + FormatCurrent(r.primaryCurrent)},
         {.label = QStringLiteral("Rload Power"),
          .numerator = fv(r.secondaryVoltage) + Squared,
          .denominator = fv(load),
          .text = FormatRestated(r.loadPower, FormatPower(r.loadPower))},
         {.text = QStringLiteral("Power into primary winding = ") + fv(v1) + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + fv(r.primaryCurrent) +
+                 Times + QLatin1Char(' ') + carried(r.primaryCurrent, FormatPower(r.primaryPower)) +
                  FormatRestated(r.primaryPower, FormatPower(r.primaryPower))},
     };
 }
@@ -107,10 +119,10 @@ TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1
         r.inputImpedance = std::numeric_limits<float>::infinity();
     } else {
         r.load = transformerQuotient(v2, i2, 0);
-        const double squares =
-            transformerQuotient(static_cast<double>(n1) * n1, static_cast<double>(n2) * n2,
-                                std::numeric_limits<float>::quiet_NaN());
-        r.inputImpedance = std::isnan(squares) ? 0.0f : static_cast<float>(r.load * squares);
+        // In double: turns beyond a Single's square root still give an impedance.
+        const double n2Squared = static_cast<double>(n2) * n2;
+        r.inputImpedance = n2Squared == 0 ? std::numeric_limits<double>::infinity()
+                                          : r.load * (static_cast<double>(n1) * n1) / n2Squared;
     }
     r.ratio = transformerQuotient(n2, n1, 0);
     return r;
@@ -118,30 +130,38 @@ TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1
 
 QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, float n2,
                                                  const TransformerInputImpedance& r) {
+    const QString loadText = FormatResistance(r.load);
+    const QString primaryVoltageText = FormatVoltage(r.primaryVoltage);
+    const QString primaryCurrentText = FormatCurrent(r.primaryCurrent);
+    const QString impedanceText = FormatResistance(r.inputImpedance);
     return {
         {.label = QStringLiteral("Rload"),
-         .numerator = fv(v2),
-         .denominator = fv(i2),
-         .text = FormatRestated(r.load, FormatResistance(r.load))},
-        {.label = timesLabel(QStringLiteral("V1 = ") + fv(v2)),
+         .numerator = carried(v2, loadText),
+         .denominator = carried(i2, loadText),
+         .text = FormatRestated(r.load, loadText)},
+        {.label = timesLabel(QStringLiteral("V1 = ") + carried(v2, primaryVoltageText)),
          .numerator = turns(n1),
          .denominator = turns(n2),
-         .text = FormatRestated(r.primaryVoltage, FormatVoltage(r.primaryVoltage)),
+         // Without secondary turns N1/N2 has no value, whatever V1 was before.
+         .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
+                         : FormatRestated(r.primaryVoltage, primaryVoltageText),
          .labelEquals = false},
-        {.label = timesLabel(QStringLiteral("I1 = ") + fv(i2)),
+        {.label = timesLabel(QStringLiteral("I1 = ") + carried(i2, primaryCurrentText)),
          .numerator = turns(n2),
          .denominator = turns(n1),
-         .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent)),
+         .text = FormatRestated(r.primaryCurrent, primaryCurrentText),
          .labelEquals = false},
-        {.label = timesLabel(QStringLiteral("Zin = ") + fv(r.load)),
+        {.label = timesLabel(QStringLiteral("Zin = ") + carried(r.load, impedanceText)),
          .numerator = turns(n1) + Squared,
          .denominator = turns(n2) + Squared,
-         .text = FormatRestated(r.inputImpedance, FormatResistance(r.inputImpedance)),
+         .text = std::isfinite(r.inputImpedance) ? FormatRestated(r.inputImpedance, impedanceText)
+                                                 : QStringLiteral(" = ") + vb::UndefinedText,
          .labelEquals = false},
+        // N2/N1 is the secondary's turns to one of the primary's.
         {.label = QStringLiteral("Transformation ratio"),
          .numerator = turns(n2),
          .denominator = turns(n1),
-         .text = QStringLiteral(" = 1 : ") + FormatDecimal(r.ratio, -1)},
+         .text = QStringLiteral(" = ") + FormatDecimal(r.ratio, -1) + QStringLiteral(" : 1")},
     };
 }
 
@@ -156,11 +176,13 @@ TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1,
     // The load is matched for the turns as the picture shows them.
     const double shownN1 = vb::Val(turns(n1));
     const double shownN2 = vb::Val(turns(n2));
-    const float squares = transformerQuotient(shownN2 * shownN2, shownN1 * shownN1,
-                                              std::numeric_limits<float>::quiet_NaN());
-    r.load = std::isnan(squares) ? 0.0f : static_cast<float>(static_cast<double>(rin) * squares);
-    r.inputPower = static_cast<float>(static_cast<double>(square(r.primaryCurrent)) * rin);
-    r.outputPower = static_cast<float>(static_cast<double>(square(r.secondaryCurrent)) * r.load);
+    // In double: turns beyond a Single's square root still give a load and powers.
+    r.load = shownN1 == 0 ? std::numeric_limits<double>::infinity()
+                          : static_cast<double>(rin) * (shownN2 * shownN2) / (shownN1 * shownN1);
+    const double i1 = r.primaryCurrent;
+    const double i2 = r.secondaryCurrent;
+    r.inputPower = i1 * i1 * rin;
+    r.outputPower = i2 * i2 * r.load;
     return r;
 }
 
@@ -182,7 +204,8 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
         {.label = timesLabel(QStringLiteral("Rload = ") + fv(rin)),
          .numerator = turns(n2) + Squared,
          .denominator = turns(n1) + Squared,
-         .text = FormatRestated(r.load, FormatResistance(r.load)),
+         .text = std::isfinite(r.load) ? FormatRestated(r.load, FormatResistance(r.load))
+                                       : QStringLiteral(" = ") + vb::UndefinedText,
          .labelEquals = false},
         {.text = QStringLiteral("Input power = ") +
                  carried(r.primaryCurrent, FormatPower(r.inputPower)) + Squared + QLatin1Char(' ') +

@@ -18,7 +18,8 @@ struct TransformerVoltagesCurrents {
     float secondaryVoltage = 0;
     float ratio = 0; // N2 / N1
     float secondaryCurrent = 0;
-    float primaryCurrent = 0;
+    // A Single's value, in double only beyond a Single's range.
+    double primaryCurrent = 0;
     // In double: the powers of a huge primary voltage are beyond a Single, but still numbers.
     double loadPower = 0;
     double primaryPower = 0;
@@ -33,10 +34,10 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
 struct TransformerInputImpedance {
     float primaryVoltage = 0;
     float primaryCurrent = 0;
-    float voltageRatio = 0; // V2 / V1
-    float load = 0;         // V2 / I2; infinite without a secondary current
-    float inputImpedance = 0;
-    float ratio = 0; // N2 / N1
+    float voltageRatio = 0;    // V2 / V1
+    float load = 0;            // V2 / I2; infinite without a secondary current
+    double inputImpedance = 0; // in double: beyond a Single's range it is still a number
+    float ratio = 0;           // N2 / N1
 };
 // `keptPrimaryVoltage` is V1 when the turns give none (N2 = 0).
 TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1, float n2,
@@ -50,9 +51,10 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
 struct TransformerPowerTransfer {
     float primaryCurrent = 0;
     float secondaryCurrent = 0;
-    float load = 0; // the matched load Rin × N2² / N1², from the turns as displayed
-    float inputPower = 0;
-    float outputPower = 0;
+    // In double: beyond a Single's range these are still numbers.
+    double load = 0; // the matched load Rin × N2² / N1², from the turns as displayed
+    double inputPower = 0;
+    double outputPower = 0;
 };
 // `keptSecondaryCurrent` is I2 when N2 = 0.
 TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1, float n2,

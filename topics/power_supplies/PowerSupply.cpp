@@ -614,15 +614,23 @@ void PowerSupply::ZenerSeriesResistor() {
                    QStringLiteral("ILoad + IZD1"), boldText(Brown));
 
     useCalcbox();
+    // The currents are carried with the figures the sum and the resistor are worked to.
+    const QString inputCurrent = FormatCurrent(s.inputCurrent);
     draw::text(10, 25,
-               QStringLiteral("Total current Iin = ") + fv(loadCurrent) + QStringLiteral(" + ") +
-                   fv(v.ZenerCurrent) +
-                   FormatRestated(s.inputCurrent, FormatCurrent(s.inputCurrent)),
+               QStringLiteral("Total current Iin = ") +
+                   FormatCarriedTerm(loadCurrent, s.inputCurrent, inputCurrent) +
+                   QStringLiteral(" + ") +
+                   FormatCarriedTerm(v.ZenerCurrent, s.inputCurrent, inputCurrent) +
+                   FormatRestated(s.inputCurrent, inputCurrent),
                CalculationText);
+    const QString resistor = FormatResistance(s.resistor);
     workedFraction(10, 50, QStringLiteral("Series R"),
-                   fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
-                   fv(loadCurrent) + QStringLiteral(" + ") + fv(v.ZenerCurrent),
-                   FormatRestated(s.resistor, FormatResistance(s.resistor)), CalculationText);
+                   FormatCarriedTerm(v.SourceVoltage, s.drop, resistor) + QStringLiteral(" - ") +
+                       FormatCarriedTerm(v.ZenerVoltage, s.drop, resistor),
+                   FormatCarriedTerm(loadCurrent, s.inputCurrent, resistor) +
+                       QStringLiteral(" + ") +
+                       FormatCarriedTerm(v.ZenerCurrent, s.inputCurrent, resistor),
+                   FormatRestated(s.resistor, resistor), CalculationText);
 }
 
 // ---- sub-topic 5: the Zener current ----
@@ -659,13 +667,17 @@ void PowerSupply::ZenerDiodeCurrent() {
                boldText(Grey));
 
     useCalcbox();
+    const QString r1 = FormatResistance(c.r1);
     workedFraction(10, 25, QStringLiteral("R1"),
-                   fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage), fv(total),
-                   FormatRestated(c.r1, FormatResistance(c.r1)), CalculationText);
+                   FormatCarriedTerm(v.SourceVoltage, c.drop, r1) + QStringLiteral(" - ") +
+                       FormatCarriedTerm(v.ZenerVoltage, c.drop, r1),
+                   FormatCarriedFor(total, r1), FormatRestated(c.r1, r1), CalculationText);
+    const QString zenerCurrent = FormatCurrent(c.zenerCurrent);
     draw::text(10, 50,
-               QStringLiteral("Zener Current = ") + fv(total) + QStringLiteral(" - ") +
-                   fv(v.LoadCurrent) +
-                   FormatRestated(c.zenerCurrent, FormatCurrent(c.zenerCurrent)),
+               QStringLiteral("Zener Current = ") +
+                   FormatCarriedTerm(total, c.zenerCurrent, zenerCurrent) + QStringLiteral(" - ") +
+                   FormatCarriedTerm(v.LoadCurrent, c.zenerCurrent, zenerCurrent) +
+                   FormatRestated(c.zenerCurrent, zenerCurrent),
                CalculationText);
     const QString zenerPower = FormatPower(c.zenerPower);
     draw::text(10, 75,

@@ -10,6 +10,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -22,6 +23,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 
@@ -87,7 +89,10 @@ void rootSign(double x, double y, std::int32_t colour) {
 // The "√3 = 1.732" that heads the calculations.
 void rootThreeHeading() {
     rootSign(15, 35, LightBlue);
-    draw::text(10 + 20, 25, QStringLiteral("3 = ") + ThreePhaseRootThreeText, CalculationText);
+    // The 3 alone stands under the root's bar; the value follows it.
+    draw::text(10 + 20, 25, QStringLiteral("3"), CalculationText);
+    draw::text(draw::afterLast(4), 25, QStringLiteral("= ") + ThreePhaseRootThreeText,
+               CalculationText);
 }
 
 // A "3" under a root sign that moves left as the font grows.
@@ -766,21 +771,28 @@ void ThreePhase::ShowStarDeltaTransformation() {
 
     useCalcbox();
     const auto result = [](double value) { return FormatRestated(value, FormatResistance(value)); };
+    // The entered impedances are worked with the figures the results show and one more, so
+    // that 7.004 is not printed as an exact 7.
+    const ThreePhaseImpedances& worked = starToDelta ? delta : star;
+    const int figures = 1 + std::max({FiguresShown(FormatResistance(worked.a)),
+                                      FiguresShown(FormatResistance(worked.b)),
+                                      FiguresShown(FormatResistance(worked.c))});
+    const auto z = [&](double entered) { return FormatCarried(entered, figures); };
     if (starToDelta) {
-        const QString sum = fv(star.a) + times + fv(star.b) + QStringLiteral(" + ") + fv(star.a) +
-                            times + fv(star.c) + QStringLiteral(" + ") + fv(star.b) + times +
-                            fv(star.c);
-        fractionResult(10, 25, QStringLiteral("Za"), sum, fv(star.b), result(delta.a), LightBlue);
-        fractionResult(10, 60, QStringLiteral("Zb"), sum, fv(star.c), result(delta.b), LightBlue);
-        fractionResult(10, 95, QStringLiteral("Zc"), sum, fv(star.a), result(delta.c), LightBlue);
+        const QString sum = z(star.a) + times + z(star.b) + QStringLiteral(" + ") + z(star.a) +
+                            times + z(star.c) + QStringLiteral(" + ") + z(star.b) + times +
+                            z(star.c);
+        fractionResult(10, 25, QStringLiteral("Za"), sum, z(star.b), result(delta.a), LightBlue);
+        fractionResult(10, 60, QStringLiteral("Zb"), sum, z(star.c), result(delta.b), LightBlue);
+        fractionResult(10, 95, QStringLiteral("Zc"), sum, z(star.a), result(delta.c), LightBlue);
     } else {
         const QString total =
-            fv(delta.a) + QStringLiteral(" + ") + fv(delta.b) + QStringLiteral(" + ") + fv(delta.c);
-        fractionResult(10, 25, QStringLiteral("Z1"), fv(delta.a) + times + fv(delta.b), total,
+            z(delta.a) + QStringLiteral(" + ") + z(delta.b) + QStringLiteral(" + ") + z(delta.c);
+        fractionResult(10, 25, QStringLiteral("Z1"), z(delta.a) + times + z(delta.b), total,
                        result(star.a), LightBlue);
-        fractionResult(10, 60, QStringLiteral("Z2"), fv(delta.b) + times + fv(delta.c), total,
+        fractionResult(10, 60, QStringLiteral("Z2"), z(delta.b) + times + z(delta.c), total,
                        result(star.b), LightBlue);
-        fractionResult(10, 95, QStringLiteral("Z3"), fv(delta.a) + times + fv(delta.c), total,
+        fractionResult(10, 95, QStringLiteral("Z3"), z(delta.a) + times + z(delta.c), total,
                        result(star.c), LightBlue);
     }
 }
@@ -890,16 +902,26 @@ void ThreePhase::ShowPhasorOutput() {
     }
 
     useCalcbox();
+    // Each operand is carried with a figure more than its step's result shows: a square or a
+    // product of two rounded operands doubles their rounding.
+    const auto carried = [](double value, const QString& result) {
+        return FormatCarried(value, FiguresShown(result) + 1);
+    };
+    const QString branch = FormatResistance(m.branch);
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("R2 + XL"), LightBlue, -1,
-               fv(v.ResistanceR2) + x2 + QStringLiteral(" + ") + fv(m.xl) + x2, 0);
-    draw::text(afterMacro(0), 25, QStringLiteral(" = ") + FormatResistance(m.branch),
-               CalculationText);
-    fractionResult(10, 55, QStringLiteral("Iry"), fv(v.SupplyVoltage), fv(v.ResistanceR1),
-                   QStringLiteral(" = ") + FormatCurrent(m.iry), LightBlue);
-    fractionResult(10, 85, QStringLiteral("Iyb"), fv(v.SupplyVoltage), fv(m.branch),
-                   QStringLiteral(" = ") + FormatCurrent(m.iyb), LightBlue);
-    fractionResult(10, 115, QStringLiteral("Ibr"), fv(v.SupplyVoltage), fv(m.xc),
-                   QStringLiteral(" = ") + FormatCurrent(m.ibr), LightBlue);
+               carried(v.ResistanceR2, branch) + x2 + QStringLiteral(" + ") +
+                   carried(m.xl, branch) + x2,
+               0);
+    draw::text(afterMacro(0), 25, QStringLiteral(" = ") + branch, CalculationText);
+    const QString iry = FormatCurrent(m.iry);
+    const QString iyb = FormatCurrent(m.iyb);
+    const QString ibr = FormatCurrent(m.ibr);
+    fractionResult(10, 55, QStringLiteral("Iry"), carried(v.SupplyVoltage, iry),
+                   carried(v.ResistanceR1, iry), QStringLiteral(" = ") + iry, LightBlue);
+    fractionResult(10, 85, QStringLiteral("Iyb"), carried(v.SupplyVoltage, iyb),
+                   carried(m.branch, iyb), QStringLiteral(" = ") + iyb, LightBlue);
+    fractionResult(10, 115, QStringLiteral("Ibr"), carried(v.SupplyVoltage, ibr),
+                   carried(m.xc, ibr), QStringLiteral(" = ") + ibr, LightBlue);
     draw::fraction(10, 145, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
                    fv(m.xl), fv(v.ResistanceR2), CalculationText, draw::Equals::Hidden);
     draw::text(after(5), 145, QStringLiteral("- 60 = ") + FormatAngle(m.angleY), CalculationText);
@@ -907,10 +929,13 @@ void ThreePhase::ShowPhasorOutput() {
                QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180 - 30 - ") + fv(m.angleY) +
                    QStringLiteral(" = ") + FormatAngle(m.angleB),
                CalculationText);
+    const auto currentOf = [&](float lineCurrent, float a) {
+        return carried(a, FormatCurrent(lineCurrent));
+    };
     const LineCurrent worked[] = {
-        {205, "IR", fv(m.iry), fv(m.ibr), fv(30), m.ir, LightBlue},
-        {235, "IY", fv(m.iry), fv(m.iyb), fv(m.angleY), m.iy, LightBlue},
-        {265, "IB", fv(m.iyb), fv(m.ibr), fv(m.angleB), m.ib, LightBlue},
+        {205, "IR", currentOf(m.ir, m.iry), currentOf(m.ir, m.ibr), fv(30), m.ir, LightBlue},
+        {235, "IY", currentOf(m.iy, m.iry), currentOf(m.iy, m.iyb), fv(m.angleY), m.iy, LightBlue},
+        {265, "IB", currentOf(m.ib, m.iyb), currentOf(m.ib, m.ibr), fv(m.angleB), m.ib, LightBlue},
     };
     for (const LineCurrent& line : worked) {
         draw::step(PrintSquareRoot, 10, line.y, 8, line.name, LightBlue, -1,

@@ -4,6 +4,7 @@
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "platform/values/vb_error.h"
 
 #include <algorithm>
@@ -162,7 +163,10 @@ PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, floa
 }
 
 QString powerSupplyRatioLine(const PowerSupplyTurns& turns) {
-    return QStringLiteral("Primary-to-Secondary Turns Ratio = ") +
-           FormatValue(turns.ratioPrimary, 0) + QStringLiteral(" : ") +
+    const QString start = QStringLiteral("Primary-to-Secondary Turns Ratio = ");
+    // A secondary of no whole turn gives the primary nothing to be a ratio of: N : 0 is N/0.
+    if (turns.ratioSecondary == 0)
+        return start + vb::UndefinedText;
+    return start + FormatValue(turns.ratioPrimary, 0) + QStringLiteral(" : ") +
            FormatValue(turns.ratioSecondary, 0);
 }

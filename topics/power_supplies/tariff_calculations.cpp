@@ -7,6 +7,9 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString Times = QStringLiteral("×");
@@ -14,6 +17,15 @@ const QString Squared = QStringLiteral("²");
 
 QString fv(float value) {
     return FormatValue(value, 0);
+}
+
+// I² R with the square in double: a current past 1.8E+19A squares beyond a Single, while the
+// power of so small a resistance may well be a number.
+float elementPower(float current, float elementOhms) {
+    const double power = static_cast<double>(current) * current * elementOhms;
+    if (std::fabs(power) > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    return static_cast<float>(power);
 }
 
 } // namespace
@@ -25,7 +37,7 @@ TariffCharge tariffCharge(float current, float seconds, float ampHours) {
 TariffEnergy tariffEnergy(float volts, float elementOhms, float seconds, float pencePerUnit) {
     TariffEnergy e;
     e.current = volts / elementOhms;
-    e.power = e.current * e.current * elementOhms;
+    e.power = elementPower(e.current, elementOhms);
     e.work = e.power * seconds;
     e.wattHours = seconds / 3600.0f * e.power;
     e.units = e.wattHours / 1000.0f;
@@ -58,7 +70,8 @@ QString tariffChargeLine(float current, float seconds) {
 }
 
 QString tariffPowerLine(float current, float elementOhms) {
-    const float power = current * current * elementOhms;
+    // In double: a power beyond a Single's range is still a number.
+    const double power = static_cast<double>(current) * current * elementOhms;
     return QStringLiteral("Power = ") + fv(current) + Squared + u' ' + Times + u' ' +
            fv(elementOhms) + FormatRestated(power, FormatPower(power));
 }

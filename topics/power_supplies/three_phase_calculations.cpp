@@ -21,10 +21,6 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
-QString fv(double value) {
-    return FormatValue(value, 0);
-}
-
 } // namespace
 
 ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered) {
@@ -129,12 +125,13 @@ QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s)
     const QString power = FormatPower(s.phasePower);
     return QStringLiteral("Power in single phase = ") +
            FormatCarried(s.current, FiguresShown(power) + 1) + Squared + u' ' + Times + u' ' +
-           fv(loadOhms) + QStringLiteral(" = ") + fv(s.phasePower) + QStringLiteral(" = ") + power;
+           fv(loadOhms) + FormatRestated(s.phasePower, power);
 }
 
 QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
-    return QStringLiteral("Total 3-phase power = 3 ") + Times + u' ' + fv(s.phasePower) +
-           FormatRestated(s.totalPower, FormatPower(s.totalPower));
+    const QString total = FormatPower(s.totalPower);
+    return QStringLiteral("Total 3-phase power = 3 ") + Times + u' ' +
+           FormatCarriedFor(s.phasePower, total) + FormatRestated(s.totalPower, total);
 }
 
 QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u) {

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void circuit();
     void theTotalReluctanceKeepsSevenDigits();
     void circuitLines();
+    void circuitLinesWithoutFlux();
     void force_data();
     void force();
     void induction_data();
@@ -57,13 +58,16 @@ void TestMagnetismCalculations::circuit_data() {
     // No turns: the current cannot be formed.
     QTest::newRow("closed, no turns")
         << false << 280000.0f << 14.0f << 20.0f << 0 << 0.00125f << 278.44f << INFINITY;
+    // A division by 0 on the way (no core, no permeability of no flux, no field strength)
+    // leaves the reluctance, the ampere-turns and the current without a value.
     QTest::newRow("closed, no core")
-        << false << 280000.0f << 14.0f << 0.0f << 280 << 0.0f << 0.0f << 0.0f;
+        << false << 280000.0f << 14.0f << 0.0f << 280 << INFINITY << INFINITY << INFINITY;
     QTest::newRow("closed, no flux")
-        << false << 0.0f << 14.0f << 20.0f << 280 << 0.0f << 0.0f << 0.0f;
-    // No field strength: only the air's reluctance is left.
+        << false << 0.0f << 14.0f << 20.0f << 280 << INFINITY << INFINITY << INFINITY;
+    QTest::newRow("air gap, no flux")
+        << true << 0.0f << 14.0f << 20.0f << 280 << INFINITY << INFINITY << INFINITY;
     QTest::newRow("air gap, no field strength")
-        << true << 280000.0f << 0.0f << 20.0f << 280 << 0.025f << 5568.82f << 19.8886f;
+        << true << 280000.0f << 0.0f << 20.0f << 280 << INFINITY << INFINITY << INFINITY;
 }
 
 void TestMagnetismCalculations::circuit() {
@@ -77,10 +81,15 @@ void TestMagnetismCalculations::circuit() {
     QFETCH(float, current);
     const MagnetismCircuit c = magnetismCircuit(fluxLines, 25, fieldStrength, coreSize,
                                                 static_cast<std::int16_t>(turns), airGap);
-    QVERIFY2(qAbs(c.totalReluctance - total) <= 1e-6f,
-             qPrintable(QString::number(c.totalReluctance)));
-    QVERIFY2(qAbs(c.ampereTurns - ampereTurns) <= 0.01f,
-             qPrintable(QString::number(c.ampereTurns)));
+    if (std::isinf(total)) {
+        QVERIFY2(std::isinf(c.totalReluctance), qPrintable(QString::number(c.totalReluctance)));
+        QVERIFY2(std::isinf(c.ampereTurns), qPrintable(QString::number(c.ampereTurns)));
+    } else {
+        QVERIFY2(qAbs(c.totalReluctance - total) <= 1e-6f,
+                 qPrintable(QString::number(c.totalReluctance)));
+        QVERIFY2(qAbs(c.ampereTurns - ampereTurns) <= 0.01f,
+                 qPrintable(QString::number(c.ampereTurns)));
+    }
     if (std::isinf(current))
         QVERIFY(std::isinf(c.current) && c.current > 0);
     else
@@ -110,6 +119,20 @@ void TestMagnetismCalculations::circuitLines() {
     QCOMPARE(gapLines.size(), 7);
     QCOMPARE(gapLines[4][0].text, QStringLiteral("Total reluctance = 0.025 + 0.00125 = 0.02625"));
     QCOMPARE(gapLines[6][0].text, QStringLiteral("= 20.88A"));
+}
+
+// No flux: the permeability is 0, and every line worked from 1/0 stops at "undefined".
+void TestMagnetismCalculations::circuitLinesWithoutFlux() {
+    const MagnetismCircuit gap = magnetismCircuit(0, 25, 14, 20, 280, true);
+    const QList<MagnetismLine> lines = magnetismCircuitLines(0, 25, 14, 20, 280, true, gap);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[1][0].flattened(), QStringLiteral("permeability (µ) = 0/14 = 0"));
+    QCOMPARE(lines[2][0].flattened(), QStringLiteral("Reluctance (iron) = 1/0 "));
+    QCOMPARE(lines[2][1].text, QStringLiteral("= undefined"));
+    QCOMPARE(lines[4][0].text, QStringLiteral("Total reluctance = 0.025 + undefined = undefined"));
+    QCOMPARE(lines[5][0].flattened(),
+             QStringLiteral("Ampere turns = 0 × undefined/1.257 = undefined"));
+    QCOMPARE(lines[6][0].text, QStringLiteral("= undefined"));
 }
 
 void TestMagnetismCalculations::force_data() {

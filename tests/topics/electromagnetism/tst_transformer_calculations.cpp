@@ -14,6 +14,7 @@ private Q_SLOTS:
     void voltagesCurrents_data();
     void voltagesCurrents();
     void voltagesCurrentsLines();
+    void primaryCurrentBeyondASingle();
     void inputImpedance_data();
     void inputImpedance();
     void powerTransfer_data();
@@ -72,6 +73,16 @@ void TestTransformerCalculations::voltagesCurrentsLines() {
     QCOMPARE(lines[6].text, QStringLiteral("Power into primary winding = 250 × 2 = 500 = 500W"));
 }
 
+// A turns ratio of 1E+20 carries a secondary current of 5E+30A to a primary current beyond a
+// Single's range: still a number, not "undefined".
+void TestTransformerCalculations::primaryCurrentBeyondASingle() {
+    const TransformerVoltagesCurrents r = transformerVoltagesCurrents(5, 1, 1e20f, 1e-10f, 0);
+    QVERIFY(std::isfinite(r.primaryCurrent));
+    QVERIFY(r.primaryCurrent > 4.9e50 && r.primaryCurrent < 5.1e50);
+    const QList<WorkedLine> lines = transformerVoltagesCurrentsLines(5, 1, 1e20f, 1e-10f, r);
+    QCOMPARE(lines[4].text, QStringLiteral("I1 = 5E+30 × 1E+20 = 5E+50A"));
+}
+
 void TestTransformerCalculations::inputImpedance_data() {
     QTest::addColumn<float>("v2");
     QTest::addColumn<float>("i2");
@@ -80,20 +91,26 @@ void TestTransformerCalculations::inputImpedance_data() {
     QTest::addColumn<float>("v1");
     QTest::addColumn<float>("i1");
     QTest::addColumn<float>("rload");
-    QTest::addColumn<float>("zin");
+    QTest::addColumn<double>("zin");
     QTest::addColumn<QString>("zinLine");
     QTest::newRow("defaults") << 100.0f << 0.5f << 100.0f << 200.0f << 50.0f << 1.0f << 200.0f
-                              << 50.0f << "Zin = 200 × 100²/200² = 50 = 50R";
+                              << 50.0 << "Zin = 200 × 100²/200² = 50 = 50R";
     QTest::newRow("equal turns: Zin is the load")
-        << 100.0f << 0.5f << 150.0f << 150.0f << 100.0f << 0.5f << 200.0f << 200.0f
+        << 100.0f << 0.5f << 150.0f << 150.0f << 100.0f << 0.5f << 200.0f << 200.0
         << "Zin = 200 × 150²/150² = 200 = 200R";
     // No secondary current: an open circuit, never the last drawing's load.
     QTest::newRow("no secondary current")
-        << 100.0f << 0.0f << 100.0f << 200.0f << 50.0f << 0.0f << INFINITY << INFINITY
-        << "Zin = undefined × 100²/200² = undefined = undefined";
-    // No secondary turns: V1 keeps its last value (here 7), the impedance stays 0.
-    QTest::newRow("no secondary turns") << 100.0f << 0.5f << 100.0f << 0.0f << 7.0f << 0.0f
-                                        << 200.0f << 0.0f << "Zin = 200 × 100²/0² = 0 = 0R";
+        << 100.0f << 0.0f << 100.0f << 200.0f << 50.0f << 0.0f << INFINITY
+        << static_cast<double>(INFINITY) << "Zin = undefined × 100²/200² = undefined";
+    // No secondary turns: V1 keeps its last value (here 7); the impedance over 0² has none.
+    QTest::newRow("no secondary turns")
+        << 100.0f << 0.5f << 100.0f << 0.0f << 7.0f << 0.0f << 200.0f
+        << static_cast<double>(INFINITY) << "Zin = 200 × 100²/0² = undefined";
+    // Turns beyond a Single's square root: the impedance is worked in double.
+    QTest::newRow("1E+30 primary turns")
+        << 100.0f << 0.5f << 1e30f << 200.0f << 5e29f << 1e-28f << 200.0f
+        << 200.0 * static_cast<double>(1e30f) * static_cast<double>(1e30f) / (200.0 * 200.0)
+        << "Zin = 200 × 1E+30²/200² = 5E+57 = 5E+57R";
 }
 
 void TestTransformerCalculations::inputImpedance() {
@@ -104,7 +121,7 @@ void TestTransformerCalculations::inputImpedance() {
     QFETCH(float, v1);
     QFETCH(float, i1);
     QFETCH(float, rload);
-    QFETCH(float, zin);
+    QFETCH(double, zin);
     QFETCH(QString, zinLine);
     const TransformerInputImpedance r = transformerInputImpedance(v2, i2, n1, n2, 7);
     QCOMPARE(r.primaryVoltage, v1);

@@ -52,8 +52,8 @@ void TestTransformers::subTopics_data() {
                        "Power into primary winding = 250 × 2 = 500 = 500W"};
     QTest::newRow("input impedance")
         << 1 << "Input Impedance." << QStringList{"100V", "500mA", "100", "200"}
-        << QStringList{"= 1 : 2", "= 200R", "= 50V", "= 50R", "= 1A"}
-        << QStringList{"= 50 = 50R", "= 200 = 200R", "= 1 : 2"};
+        << QStringList{"= 2 : 1", "= 200R", "= 50V", "= 50R", "= 1A"}
+        << QStringList{"= 50 = 50R", "= 200 = 200R", "= 2 : 1"};
     QTest::newRow("maximum power transfer")
         << 2 << "Maximum Power Transfer." << QStringList{"250V", "500R", "100", "200"}
         << QStringList{"= 125mA", "= 250mA", "= 2k", "Output power = I2² × Rload = 31.25W",

@@ -214,8 +214,13 @@ void TestPowerSupplyCalculations::turns_data() {
         << 250.0f << 38.0f << 1e30f << "Primary-to-Secondary Turns Ratio = 125 : 19";
     QTest::newRow("1E+20 turns a volt, step-up")
         << 250.0f << 300.0f << 1e20f << "Primary-to-Secondary Turns Ratio = 5 : 6";
+    // No whole secondary turn: the ratio N : 0 has no value, whatever the primary has.
     QTest::newRow("no turns") << 250.0f << 38.0f << 0.0f
-                              << "Primary-to-Secondary Turns Ratio = 0 : 0";
+                              << "Primary-to-Secondary Turns Ratio = undefined";
+    QTest::newRow("no secondary volts")
+        << 250.0f << 0.0f << 5.0f << "Primary-to-Secondary Turns Ratio = undefined";
+    QTest::newRow("less than a secondary turn")
+        << 250.0f << 0.1f << 5.0f << "Primary-to-Secondary Turns Ratio = undefined";
 }
 
 void TestPowerSupplyCalculations::turns() {

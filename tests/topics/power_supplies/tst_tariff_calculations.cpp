@@ -13,6 +13,8 @@ private Q_SLOTS:
     void energy_data();
     void energy();
     void meter();
+    void powerLine_data();
+    void powerLine();
     void waterHeating_data();
     void waterHeating();
     void waterLevel_data();
@@ -85,6 +87,26 @@ void TestTariffCalculations::energy() {
     QVERIFY(std::fabs(e.costPence - cost) < 1e-3f);
     QCOMPARE(tariffWorkLine(seconds, e), work);
     QCOMPARE(tariffEnergyUsedLine(seconds, e), used);
+}
+
+// The square of a current beyond 1.8E+19A is beyond a Single; the power of so small an
+// element is still a number, worked in double.
+void TestTariffCalculations::powerLine_data() {
+    QTest::addColumn<float>("current");
+    QTest::addColumn<float>("ohms");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("defaults") << 24.0f << 5.0f << "Power = 24² × 5 = 2880 = 2.88kW";
+    QTest::newRow("a huge current in a tiny element")
+        << 1.2e32f << 1e-30f << "Power = 1.2E+32² × 1E-30 = 1.44E+34 = 1.44E+34W";
+    QTest::newRow("a power beyond a Single")
+        << 1.2e32f << 1.0f << "Power = 1.2E+32² × 1 = 1.44E+64 = 1.44E+64W";
+}
+
+void TestTariffCalculations::powerLine() {
+    QFETCH(float, current);
+    QFETCH(float, ohms);
+    QFETCH(QString, line);
+    QCOMPARE(tariffPowerLine(current, ohms), line);
 }
 
 void TestTariffCalculations::meter() {
