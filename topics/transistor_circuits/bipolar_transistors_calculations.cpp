@@ -86,19 +86,21 @@ std::int16_t bipolarVoltageLabelSpacing(float vce) {
 
 WorkedLine bipolarStageGainLine(float collectorCurrent, float baseCurrent) {
     // Without a base current there is no gain to speak of: the line says so and stops.
+    const QString gain =
+        baseCurrent != 0 ? number(collectorCurrent / baseCurrent) : vb::UndefinedText;
     return {.label = QStringLiteral("Stage Gain"),
-            .numerator = number(collectorCurrent),
-            .denominator = number(baseCurrent),
-            .text = baseCurrent != 0
-                        ? QStringLiteral(" = ") + number(collectorCurrent / baseCurrent)
-                        : QStringLiteral(" = ") + vb::UndefinedText};
+            .numerator = FormatCarriedFor(collectorCurrent, gain),
+            .denominator = FormatCarriedFor(baseCurrent, gain),
+            .text = QStringLiteral(" = ") + gain};
 }
 
 WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance) {
     const float output = collectorCurrent * loadResistance;
+    const QString outputText = number(output);
     return {.text = QStringLiteral("Voltage Output = ") +
-                    times(number(collectorCurrent), number(loadResistance)) +
-                    QStringLiteral(" = ") + number(output) + QStringLiteral(" = ") +
+                    times(FormatCarriedFor(collectorCurrent, outputText),
+                          FormatCarriedFor(loadResistance, outputText)) +
+                    QStringLiteral(" = ") + outputText + QStringLiteral(" = ") +
                     FormatVoltage(output)};
 }
 
