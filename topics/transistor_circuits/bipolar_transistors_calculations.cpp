@@ -305,16 +305,17 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
         // The gains and V2 come from the earlier pages and lines.
         const QString v2 = FormatVoltage(c.V2);
         const QString v3 = FormatVoltage(c.V3);
-        return {
-            bipolarTextLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") + Times +
-                                QLatin1Char(' ') + carried(c.Av1, v2) + equalsRestated(c.V2, v2),
-                            {}),
-            bipolarTextLine(QStringLiteral("V3 = ") + carried(c.V2, v3) + x + carried(c.Av2, v3) +
-                                equalsRestated(c.V3, v3),
-                            {}),
-            bipolarTextLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + carried(c.Av1, v3) +
-                                x + carried(c.Av2, v3) + equalsRestated(c.V3, v3),
-                            {})};
+        return {bipolarTextLine(QStringLiteral("V2 = ") + carried(in.V1, v2) +
+                                    QStringLiteral("  ") + Times + QLatin1Char(' ') +
+                                    carried(c.Av1, v2) + equalsRestated(c.V2, v2),
+                                {}),
+                bipolarTextLine(QStringLiteral("V3 = ") + carried(c.V2, v3) + x +
+                                    carried(c.Av2, v3) + equalsRestated(c.V3, v3),
+                                {}),
+                bipolarTextLine(QStringLiteral("or   V3 = ") + carried(in.V1, v3) + x +
+                                    carried(c.Av1, v3) + x + carried(c.Av2, v3) +
+                                    equalsRestated(c.V3, v3),
+                                {})};
     }
     case 1: {
         QList<BipolarPrintedLine> lines{
