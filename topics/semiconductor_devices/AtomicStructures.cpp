@@ -16,17 +16,22 @@
 
 namespace {
 
-// Where a spoke of 30 from (x, y) towards the angle ends: the spoke is drawn in white, so it
-// cuts a small gap in whatever it crosses.
+// Where a spoke of 30 from (x, y) towards the angle ends, rounded to whole units as the
+// picture's pen would stand there. Worked out rather than drawn: a spoke drawn from the
+// nucleus would run through the charge written on it.
 struct SpokeEnd {
     std::int16_t x = 0;
     std::int16_t y = 0;
 };
 SpokeEnd spokeEnd(std::int16_t x, std::int16_t y, float degrees) {
-    draw::step(DrawPhasor, 0, x, y, 30, degrees, White, 0);
+    const float dX = static_cast<float>(vb::cosDegrees(degrees)) * 30.0f;
+    const float dY = static_cast<float>(vb::sinDegrees(degrees)) * 30.0f / YScale;
     SpokeEnd end;
-    vb::skipOnError([&] { end.x = vb::CInt(TargetPicture().CurrentX()); });
-    vb::skipOnError([&] { end.y = vb::CInt(TargetPicture().CurrentY()); });
+    vb::skipOnError([&] { end.x = vb::CInt(static_cast<float>(x) + XOffset + dX); });
+    vb::skipOnError([&] {
+        const std::int16_t penY = vb::CInt(static_cast<float>(y) * YScale - dY * YScale);
+        end.y = vb::CInt(static_cast<float>(penY) / YScale);
+    });
     return end;
 }
 

@@ -68,6 +68,17 @@ void DrawCarrierLegend(std::int16_t top) {
 
 const QString TenSpaces = QStringLiteral("          ");
 
+// Two names ten blanks apart, each a text of its own: a symbol drawn in the gap between them
+// stays clear of both.
+void spacedTexts(std::int16_t x, std::int16_t y, const QString& left, const QString& right,
+                 TextStyle style) {
+    draw::text(x, y, left, style);
+    // Measured with the right-hand name after the blanks: trailing blanks have no width.
+    const int rightX = x + draw::textWidth(left + TenSpaces + right, style) -
+                       draw::textWidth(right.trimmed(), style);
+    draw::text(static_cast<std::int16_t>(rightX), y, right.trimmed(), style);
+}
+
 // A diode pointing right and its battery loop, both from (x, y): forward bias puts the
 // cell's long plate (positive) on the anode's side.
 void DrawBiasedDiode(float x, float y, std::int32_t colour, bool forward) {
@@ -197,15 +208,15 @@ void DiodeTheory::DrawJunctionCharacteristics() {
 
     draw::line(0, 430, 25, 0, 120, 100, LightCyan, QStringLiteral("BF"));
     draw::line(0, 430, 25, 0, 120, 100, Blue, QStringLiteral("B"));
-    draw::text(465, 36, QStringLiteral("a") + TenSpaces + QStringLiteral("k"), plainText(Blue));
-    draw::text(468, 77, QStringLiteral("-") + TenSpaces + QStringLiteral("+"), plainText(Blue));
+    spacedTexts(465, 36, QStringLiteral("a"), QStringLiteral("k"), plainText(Blue));
+    spacedTexts(468, 77, QStringLiteral("-"), QStringLiteral("+"), plainText(Blue));
     DrawBiasedDiode(450, 60, Blue, false);
     draw::text(440, 110, QStringLiteral("Reverse Biased"), plainText(Blue));
 
     draw::line(0, 430, 145, 0, 120, 100, LightCyan, QStringLiteral("BF"));
     draw::line(0, 430, 145, 0, 120, 100, Red, QStringLiteral("B"));
-    draw::text(465, 156, QStringLiteral("a") + TenSpaces + QStringLiteral("k"), plainText(Red));
-    draw::text(468, 197, QStringLiteral("+") + TenSpaces + QStringLiteral("-"), plainText(Red));
+    spacedTexts(465, 156, QStringLiteral("a"), QStringLiteral("k"), plainText(Red));
+    spacedTexts(468, 197, QStringLiteral("+"), QStringLiteral("-"), plainText(Red));
     DrawBiasedDiode(450, 180, Red, true);
     draw::text(440, 230, QStringLiteral("Forward Biased"), plainText(Red));
 
@@ -228,15 +239,15 @@ void DiodeTheory::DrawJunctionCharacteristics() {
 static void DrawDiodeInCircle(std::int16_t x, std::int16_t y, bool forward) {
     draw::circle(0, static_cast<float>(x + 5), y, 15, LightRed);
     if (forward) {
-        draw::text(static_cast<std::int16_t>(x - 21), static_cast<std::int16_t>(y - 15),
-                   QStringLiteral("a") + TenSpaces + QStringLiteral("  k"), plainText(LightRed));
+        spacedTexts(static_cast<std::int16_t>(x - 21), static_cast<std::int16_t>(y - 15),
+                    QStringLiteral("a"), QStringLiteral("  k"), plainText(LightRed));
         draw::macro(static_cast<float>(x - 20), y,
                     QStringLiteral("c12 r18 u7 m+12,+7 r15 l15 m-12,+7 u7"));
         draw::line(0, static_cast<float>(x + 11), static_cast<float>(y - 7), 0, 2, 14, LightRed,
                    QStringLiteral("BF"));
     } else {
-        draw::text(static_cast<std::int16_t>(x - 21), static_cast<std::int16_t>(y - 15),
-                   QStringLiteral("k") + TenSpaces + QStringLiteral("  a"), plainText(LightRed));
+        spacedTexts(static_cast<std::int16_t>(x - 21), static_cast<std::int16_t>(y - 15),
+                    QStringLiteral("k"), QStringLiteral("  a"), plainText(LightRed));
         draw::macro(static_cast<float>(x - 18), y,
                     QStringLiteral("c12 r18 m+12,-7 d7 r15 l15 d7 m-12,-7"));
         draw::line(0, static_cast<float>(x - 3), static_cast<float>(y - 7), 0, 2, 14, LightRed,
@@ -264,14 +275,13 @@ void DiodeTheory::DrawSimpleDiodeCircuit() {
     draw::macro(283, 200, QStringLiteral("c12 l20 r70 l40 u7 m+12,+7 m-12,+7 u7"));
     draw::line(0, 305, 193, 0, 2, 14, LightRed, QStringLiteral("BF"));
 
-    draw::text(385, 35, QStringLiteral("ANODE (a)") + TenSpaces + QStringLiteral("CATHODE (k)"),
-               plainText(Grey));
+    spacedTexts(385, 35, QStringLiteral("ANODE (a)"), QStringLiteral("CATHODE (k)"),
+                plainText(Grey));
     draw::line(0, 450, 50, 0, 50, 14, Black, QStringLiteral("B"));
     draw::line(0, 420, 57, 0, 30, 0, Black);
     draw::line(0, 500, 57, 0, 30, 0, Black);
     draw::line(0, 485, 50, 0, 5, 14, Black, QStringLiteral("BF"));
-    draw::text(457, 105, QStringLiteral("(a)") + TenSpaces + QStringLiteral(" (k)"),
-               plainText(Grey));
+    spacedTexts(457, 105, QStringLiteral("(a)"), QStringLiteral(" (k)"), plainText(Grey));
     draw::macro(470, 120, QStringLiteral("c0 l40 r50 u7 m+12,+7 r50 l50 m-12,+7 u7"));
     draw::line(0, 493, 113, 0, 2, 14, Black, QStringLiteral("BF"));
 
@@ -301,12 +311,12 @@ void DiodeTheory::DrawForwardBiasedJunction() {
     for (std::int16_t x : {230, 250, 270, 290})
         DrawCarrierColumn(x, 60, Blue, LightBlue);
     DrawCarrierLegend(27);
-    draw::text(180, 130, QStringLiteral("+") + TenSpaces + QStringLiteral("-"), RemarkText);
+    spacedTexts(180, 130, QStringLiteral("+"), QStringLiteral("-"), RemarkText);
     draw::macro(60, 75, QStringLiteral("C0 D70 R135 U15 D30 U15 BR10 U10 D20 U10 R135 U70"));
     draw::step(DrawHorizontalLabelArrow, 120, 115, 85, Blue, QStringLiteral("Electron Direction."),
                -1, 0);
-    draw::text(135, 152, QStringLiteral("a") + TenSpaces + QStringLiteral("k"), plainText(Red));
-    draw::text(138, 187, QStringLiteral("+") + TenSpaces + QStringLiteral("-"), plainText(Red));
+    spacedTexts(135, 152, QStringLiteral("a"), QStringLiteral("k"), plainText(Red));
+    spacedTexts(138, 187, QStringLiteral("+"), QStringLiteral("-"), plainText(Red));
     DrawBiasedDiode(120, 170, Red, true);
     draw::text(115, 220, QStringLiteral("Forward Biased"), plainText(Red));
 
@@ -360,10 +370,10 @@ void DiodeTheory::DrawReverseBiasedJunction() {
     draw::text(240, 25, QStringLiteral("n type"), RemarkText);
     draw::text(178, 30, QStringLiteral("Junction"), RemarkText);
     DrawCarrierLegend(27);
-    draw::text(180, 130, QStringLiteral("-") + TenSpaces + QStringLiteral("+"), RemarkText);
+    spacedTexts(180, 130, QStringLiteral("-"), QStringLiteral("+"), RemarkText);
     draw::macro(60, 75, QStringLiteral("C0 D70 R135 U10 D20 U10 BR10 U15 D30 U15 R135 U70"));
-    draw::text(155, 171, QStringLiteral("a") + TenSpaces + QStringLiteral("k"), plainText(Green));
-    draw::text(158, 207, QStringLiteral("-") + TenSpaces + QStringLiteral("+"), plainText(Green));
+    spacedTexts(155, 171, QStringLiteral("a"), QStringLiteral("k"), plainText(Green));
+    spacedTexts(158, 207, QStringLiteral("-"), QStringLiteral("+"), plainText(Green));
     DrawBiasedDiode(140, 190, Green, false);
     draw::text(130, 240, QStringLiteral("Reverse Biased"), plainText(Green));
 

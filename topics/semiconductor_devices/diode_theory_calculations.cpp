@@ -86,6 +86,7 @@ float diodePointResistance(float voltage, float current) {
 
 WorkedLine diodeResistanceLine(float voltage, float current) {
     const float resistance = diodePointResistance(voltage, current);
-    return {QStringLiteral("Forward resistance"), FormatValue(voltage, 0), FormatValue(current, 0),
-            FormatRestated(resistance, FormatResistance(resistance))};
+    const QString resistanceText = FormatResistance(resistance);
+    return {QStringLiteral("Forward resistance"), FormatCarriedFor(voltage, resistanceText),
+            FormatCarriedFor(current, resistanceText), FormatRestated(resistance, resistanceText)};
 }

@@ -27,6 +27,12 @@ QString carried(float value, const QString& result) {
     return FormatCarried(value, FiguresShown(result) + 1);
 }
 
+// An operand of a step, typed or worked out before it, with as many figures as the step's
+// result shows (at least three): an entry of 0.00125 reads 0.00125, not 0.001.
+QString operand(float value, const QString& result) {
+    return FormatCarriedFor(value, result);
+}
+
 const QString Equals = QStringLiteral(" = ");
 const QString TimesSpaced = QStringLiteral(" × ");
 
@@ -213,6 +219,7 @@ QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
     const QString biasResistor1 = v(d.biasResistor1);
     const QString biasResistor2 = v(d.biasResistor2);
     const QString emitterVoltage = FormatVoltage(d.emitterVoltage);
+    const QString baseCurrent = FormatCurrent(d.baseCurrent);
     return {
         {QStringLiteral("VE"), v(d.supply), QStringLiteral("6.66"),
          QStringLiteral("= ") + FormatCarried(d.emitterVoltage, FiguresShown(emitterVoltage)) +
@@ -223,23 +230,23 @@ QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
              QStringLiteral(" - ") +
              FormatCarriedTerm(d.emitterVoltage, d.collectorEmitterVoltage, collectorEmitter) +
              Equals + collectorEmitter + Equals + FormatVoltage(d.collectorEmitterVoltage)},
-        {QStringLiteral("RE"), carried(d.emitterVoltage, emitterResistor), v(d.emitterCurrent),
+        {QStringLiteral("RE"), carried(d.emitterVoltage, emitterResistor),
+         operand(d.emitterCurrent, emitterResistor),
          Equals + emitterResistor + Equals + FormatResistance(d.emitterResistor)},
         {QStringLiteral("RC"),
          v(d.supply) + QStringLiteral(" - ") + carried(d.collectorVoltage, collectorResistor),
-         v(d.emitterCurrent) + TimesSpaced + QStringLiteral(".98"),
+         operand(d.emitterCurrent, collectorResistor) + TimesSpaced + QStringLiteral(".98"),
          QStringLiteral("= ") + collectorResistor + Equals + FormatResistance(d.collectorResistor)},
         {.text = QStringLiteral("VB = ") + carried(d.emitterVoltage, baseVoltage) +
                  QStringLiteral(" + .6 = ") + baseVoltage + Equals + FormatVoltage(d.baseVoltage)},
-        {.text = QStringLiteral("IB = ") + v(d.emitterCurrent) + TimesSpaced +
-                 QStringLiteral(".02 = ") + v(d.baseCurrent) + Equals +
-                 FormatCurrent(d.baseCurrent)},
+        {.text = QStringLiteral("IB = ") + operand(d.emitterCurrent, baseCurrent) + TimesSpaced +
+                 QStringLiteral(".02") + FormatRestated(d.baseCurrent, baseCurrent)},
         {QStringLiteral("R1"),
          v(d.supply) + QStringLiteral(" - ") + carried(d.baseVoltage, biasResistor1),
-         v(d.baseCurrent) + TimesSpaced + QStringLiteral("11"),
+         carried(d.baseCurrent, biasResistor1) + TimesSpaced + QStringLiteral("11"),
          Equals + biasResistor1 + Equals + FormatResistance(d.biasResistor1)},
         {QStringLiteral("R2"), carried(d.baseVoltage, biasResistor2),
-         v(d.baseCurrent) + TimesSpaced + QStringLiteral("10"),
+         carried(d.baseCurrent, biasResistor2) + TimesSpaced + QStringLiteral("10"),
          QStringLiteral("= ") + biasResistor2 + Equals + FormatResistance(d.biasResistor2)},
     };
 }
@@ -281,15 +288,19 @@ TransistorHParameters transistorHParameters(float inputVoltage, float outputVolt
 QList<WorkedLine> transistorTwoPortLines(float inputVoltage, float outputVoltage,
                                          float inputCurrent, float outputCurrent,
                                          const TransistorHParameters& h) {
+    const QString input = FormatResistance(h.input);
+    const QString forward = decimal(h.forward);
+    const QString output = FormatConductance(h.output);
+    const QString reverse = decimal(h.reverse);
     return {
-        {QStringLiteral("Input resistance hsub(i)"), v(inputVoltage), v(inputCurrent),
-         QStringLiteral("= ") + FormatResistance(h.input)},
-        {QStringLiteral("Current gain ratio hsub(f)"), v(outputCurrent), v(inputCurrent),
-         QStringLiteral("= ") + decimal(h.forward)},
-        {QStringLiteral("Output Conductance G hsub(o)"), v(outputCurrent), v(outputVoltage),
-         QStringLiteral("= ") + FormatConductance(h.output)},
-        {QStringLiteral("Reverse transfer voltage ratio hsub(r)"), v(inputVoltage),
-         v(outputVoltage), QStringLiteral("= ") + decimal(h.reverse)},
+        {QStringLiteral("Input resistance hsub(i)"), operand(inputVoltage, input),
+         operand(inputCurrent, input), QStringLiteral("= ") + input},
+        {QStringLiteral("Current gain ratio hsub(f)"), operand(outputCurrent, forward),
+         operand(inputCurrent, forward), QStringLiteral("= ") + forward},
+        {QStringLiteral("Output Conductance G hsub(o)"), operand(outputCurrent, output),
+         operand(outputVoltage, output), QStringLiteral("= ") + output},
+        {QStringLiteral("Reverse transfer voltage ratio hsub(r)"), operand(inputVoltage, reverse),
+         operand(outputVoltage, reverse), QStringLiteral("= ") + reverse},
     };
 }
 
@@ -309,18 +320,22 @@ TransistorHybridCircuit transistorHybridCircuit(float inputVoltage, float output
 QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage, float inputCurrent,
                                         float outputCurrent, const TransistorHParameters& h,
                                         const TransistorHybridCircuit& c) {
+    const QString feedback = FormatVoltage(c.feedbackVoltage);
+    const QString controlled = FormatCurrent(c.controlledCurrent);
+    const QString outputResistance = FormatResistance(c.outputResistance);
+    const QString currentGain = decimal(c.currentGain);
+    const QString voltageGain = decimal(c.voltageGain);
     return {
-        {.text = QStringLiteral("Vsub(ce) = ") +
-                 carried(h.reverse, FormatVoltage(c.feedbackVoltage)) + TimesSpaced +
-                 v(outputVoltage) + Equals + FormatVoltage(c.feedbackVoltage)},
-        {.text = QStringLiteral("Isub(b) = ") + v(h.forward) + TimesSpaced + v(inputCurrent) +
-                 Equals + FormatCurrent(c.controlledCurrent)},
-        {QStringLiteral("Rsub(out)"), v(outputVoltage), v(outputCurrent),
-         QStringLiteral("= ") + FormatResistance(c.outputResistance)},
-        {QStringLiteral("Current Gain"), v(outputCurrent), v(inputCurrent),
-         QStringLiteral("= ") + decimal(c.currentGain)},
-        {QStringLiteral("Voltage Gain"), v(outputVoltage), v(inputVoltage),
-         QStringLiteral("= ") + decimal(c.voltageGain)},
+        {.text = QStringLiteral("Vsub(ce) = ") + carried(h.reverse, feedback) + TimesSpaced +
+                 operand(outputVoltage, feedback) + Equals + feedback},
+        {.text = QStringLiteral("Isub(b) = ") + carried(h.forward, controlled) + TimesSpaced +
+                 operand(inputCurrent, controlled) + Equals + controlled},
+        {QStringLiteral("Rsub(out)"), operand(outputVoltage, outputResistance),
+         operand(outputCurrent, outputResistance), QStringLiteral("= ") + outputResistance},
+        {QStringLiteral("Current Gain"), operand(outputCurrent, currentGain),
+         operand(inputCurrent, currentGain), QStringLiteral("= ") + currentGain},
+        {QStringLiteral("Voltage Gain"), operand(outputVoltage, voltageGain),
+         operand(inputVoltage, voltageGain), QStringLiteral("= ") + voltageGain},
     };
 }
 

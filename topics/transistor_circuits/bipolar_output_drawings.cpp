@@ -5,7 +5,9 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/shared_windows.h"
@@ -252,27 +254,39 @@ void BipolarTransistors::DrawPowerOutputStage() {
     draw::text(hintX, 305, hints[1], plainText(Black));
 
     useCalcbox();
+    // Each operand shows the figures its step's result needs: the rms values and the powers
+    // are worked out above, and a typed value may hold more figures than two decimals.
+    const QString dcPower = FormatPower(stage.dcPower);
+    const QString acPower = FormatPower(stage.acPower);
+    const QString dissipation = FormatPower(stage.dissipation);
     draw::text(10, 25,
                QStringLiteral("dc power = ") +
-                   times(number(values.Vcc), number(values.AmplifierI)) + QStringLiteral("  = ") +
-                   FormatPower(stage.dcPower),
+                   times(FormatCarriedFor(values.Vcc, dcPower),
+                         FormatCarriedFor(values.AmplifierI, dcPower)) +
+                   QStringLiteral("  = ") + dcPower,
                CalculationText);
     draw::text(10, 50,
-               QStringLiteral("ac power = ") + times(number(stage.vceRms), number(stage.icRms)) +
-                   QStringLiteral("  = ") + FormatPower(stage.acPower),
+               QStringLiteral("ac power = ") +
+                   times(FormatCarried(stage.vceRms, FiguresShown(acPower) + 1),
+                         FormatCarried(stage.icRms, FiguresShown(acPower) + 1)) +
+                   QStringLiteral("  = ") + acPower,
                CalculationText);
     // The tail that turns the "n" of the label into an eta.
     draw::line(0, 126, 96, 0, 0, 4, Cyan);
-    draw::fraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"), number(stage.acPower),
-                   number(stage.dcPower), CalculationText);
+    const QString efficiency =
+        stage.efficiency.has_value() ? bipolarEfficiencyText(*stage.efficiency) : QString();
+    const int efficiencyFigures = FiguresShown(efficiency) + 1;
+    draw::fraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"),
+                   FormatCarried(stage.acPower, efficiencyFigures),
+                   FormatCarried(stage.dcPower, efficiencyFigures), CalculationText);
     if (stage.efficiency.has_value())
-        draw::text(draw::afterLast(10), 85,
-                   Times + QStringLiteral(" 100 = ") + bipolarEfficiencyText(*stage.efficiency),
+        draw::text(draw::afterLast(10), 85, Times + QStringLiteral(" 100 = ") + efficiency,
                    CalculationText);
     draw::text(10, 125,
                QStringLiteral("Transistor Power Dissipation = ") +
-                   times(number(values.VCE), number(values.IC)) + QStringLiteral(" = ") +
-                   FormatPower(stage.dissipation),
+                   times(FormatCarriedFor(values.VCE, dissipation),
+                         FormatCarriedFor(values.IC, dissipation)) +
+                   QStringLiteral(" = ") + dissipation,
                CalculationText);
     drawPowerCurve(stage);
 }

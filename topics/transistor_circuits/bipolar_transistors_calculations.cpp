@@ -86,19 +86,21 @@ std::int16_t bipolarVoltageLabelSpacing(float vce) {
 
 WorkedLine bipolarStageGainLine(float collectorCurrent, float baseCurrent) {
     // Without a base current there is no gain to speak of: the line says so and stops.
+    const QString gain =
+        baseCurrent != 0 ? number(collectorCurrent / baseCurrent) : vb::UndefinedText;
     return {.label = QStringLiteral("Stage Gain"),
-            .numerator = number(collectorCurrent),
-            .denominator = number(baseCurrent),
-            .text = baseCurrent != 0
-                        ? QStringLiteral(" = ") + number(collectorCurrent / baseCurrent)
-                        : QStringLiteral(" = ") + vb::UndefinedText};
+            .numerator = FormatCarriedFor(collectorCurrent, gain),
+            .denominator = FormatCarriedFor(baseCurrent, gain),
+            .text = QStringLiteral(" = ") + gain};
 }
 
 WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance) {
     const float output = collectorCurrent * loadResistance;
+    const QString outputText = number(output);
     return {.text = QStringLiteral("Voltage Output = ") +
-                    times(number(collectorCurrent), number(loadResistance)) +
-                    QStringLiteral(" = ") + number(output) + QStringLiteral(" = ") +
+                    times(FormatCarriedFor(collectorCurrent, outputText),
+                          FormatCarriedFor(loadResistance, outputText)) +
+                    QStringLiteral(" = ") + outputText + QStringLiteral(" = ") +
                     FormatVoltage(output)};
 }
 
@@ -303,16 +305,17 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
         // The gains and V2 come from the earlier pages and lines.
         const QString v2 = FormatVoltage(c.V2);
         const QString v3 = FormatVoltage(c.V3);
-        return {
-            bipolarTextLine(QStringLiteral("V2 = ") + number(in.V1) + QStringLiteral("  ") + Times +
-                                QLatin1Char(' ') + carried(c.Av1, v2) + equalsRestated(c.V2, v2),
-                            {}),
-            bipolarTextLine(QStringLiteral("V3 = ") + carried(c.V2, v3) + x + carried(c.Av2, v3) +
-                                equalsRestated(c.V3, v3),
-                            {}),
-            bipolarTextLine(QStringLiteral("or   V3 = ") + number(in.V1) + x + carried(c.Av1, v3) +
-                                x + carried(c.Av2, v3) + equalsRestated(c.V3, v3),
-                            {})};
+        return {bipolarTextLine(QStringLiteral("V2 = ") + carried(in.V1, v2) +
+                                    QStringLiteral("  ") + Times + QLatin1Char(' ') +
+                                    carried(c.Av1, v2) + equalsRestated(c.V2, v2),
+                                {}),
+                bipolarTextLine(QStringLiteral("V3 = ") + carried(c.V2, v3) + x +
+                                    carried(c.Av2, v3) + equalsRestated(c.V3, v3),
+                                {}),
+                bipolarTextLine(QStringLiteral("or   V3 = ") + carried(in.V1, v3) + x +
+                                    carried(c.Av1, v3) + x + carried(c.Av2, v3) +
+                                    equalsRestated(c.V3, v3),
+                                {})};
     }
     case 1: {
         QList<BipolarPrintedLine> lines{

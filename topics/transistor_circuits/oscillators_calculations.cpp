@@ -3,6 +3,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -18,6 +19,9 @@ QString number(float value) {
 
 const QString X = QStringLiteral(" × ");
 const QString Beta = QStringLiteral("ß");
+
+// A Single's figures: a fraction typed as a percentage shown as the value itself.
+constexpr int FullFractionFigures = 7;
 
 } // namespace
 
@@ -42,31 +46,39 @@ OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPer
 QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbackPercent,
                                           const OscillatorFeedback& f) {
     const float fraction = feedbackPercent / 100;
+    const QString fractionText = number(fraction);
+    const QString original = FormatVoltage(f.originalOutput);
+    const QString feedback = FormatVoltage(f.feedback);
+    const QString newGain = number(f.newGain);
+    const QString effective = FormatVoltage(f.effectiveInput);
+    const QString newOutput = FormatVoltage(f.newOutput);
+    // Each operand, typed or worked out above, shows the figures its step's result needs, and
+    // the result is restated in volts with the figures its text shows. The feedback fraction
+    // is carried into the new gain with all its figures: near a loop gain of one the gain
+    // turns on its last digits.
     return {
-        {.text = QStringLiteral("Original Output = ") + number(input) + X + number(gain) +
-                 QStringLiteral(" = ") + number(f.scaleOutput) + QStringLiteral(" = ") +
-                 FormatVoltage(f.originalOutput)},
+        {.text = QStringLiteral("Original Output = ") + FormatCarriedFor(input, original) + X +
+                 FormatCarriedFor(gain, original) + FormatRestated(f.originalOutput, original)},
         {.label = Beta,
-         .numerator = number(feedbackPercent),
+         .numerator = FormatCarriedFor(feedbackPercent, fractionText),
          .denominator = QStringLiteral("100"),
-         .text = QStringLiteral(" = ") + number(fraction)},
-        {.text = QStringLiteral("Feedback = ") + number(input) + X + number(gain) + X +
-                 number(fraction) + QStringLiteral(" = ") + number(f.feedback) +
-                 QStringLiteral(" = ") + FormatVoltage(f.feedback)},
+         .text = QStringLiteral(" = ") + fractionText},
+        {.text = QStringLiteral("Feedback = ") + FormatCarriedFor(input, feedback) + X +
+                 FormatCarriedFor(gain, feedback) + X + FormatCarriedFor(fraction, feedback) +
+                 FormatRestated(f.feedback, feedback)},
         {.label = QStringLiteral("New Av"),
-         .numerator = number(gain),
-         .denominator =
-             QStringLiteral("1 - (") + number(gain) + X + number(fraction) + QStringLiteral(")"),
-         .text = QStringLiteral("= ") + number(f.newGain)},
-        {.text = QStringLiteral("Effective Input = ") + number(input) + QStringLiteral(" + ") +
-                 number(f.feedback) + QStringLiteral(" = ") +
-                 FormatCarried(f.effectiveInput, FiguresShown(FormatVoltage(f.effectiveInput))) +
-                 QStringLiteral(" = ") + FormatVoltage(f.effectiveInput)},
+         .numerator = FormatCarriedFor(gain, newGain),
+         .denominator = QStringLiteral("1 - (") + FormatCarriedFor(gain, newGain) + X +
+                        FormatCarried(fraction, FullFractionFigures) + QStringLiteral(")"),
+         .text = QStringLiteral("= ") + newGain},
+        {.text = QStringLiteral("Effective Input = ") +
+                 FormatCarriedTerm(input, f.effectiveInput, effective) + QStringLiteral(" + ") +
+                 FormatCarriedTerm(f.feedback, f.effectiveInput, effective) +
+                 FormatRestated(f.effectiveInput, effective)},
         // The new gain, worked out above, carried with a figure more than the output shows.
-        {.text = QStringLiteral("New Output = ") + number(input) + X +
-                 FormatCarried(f.newGain, FiguresShown(FormatVoltage(f.newOutput)) + 1) +
-                 QStringLiteral(" = ") + number(f.newGain * input) + QStringLiteral(" = ") +
-                 FormatVoltage(f.newOutput)},
+        {.text = QStringLiteral("New Output = ") + FormatCarriedFor(input, newOutput) + X +
+                 FormatCarried(f.newGain, FiguresShown(newOutput) + 1) +
+                 FormatRestated(f.newOutput, newOutput)},
     };
 }
 

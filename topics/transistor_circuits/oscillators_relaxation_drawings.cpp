@@ -6,7 +6,9 @@
 #include "common/drawing/exponential_curve.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -31,6 +33,9 @@ QString number(float value) {
 }
 
 const QString X = QStringLiteral(" × ");
+
+// A Single's figures: a typed value carried into a worked line reads as it was typed.
+constexpr int TypedFigures = 7;
 
 // The x where the pen stands, in the drawing's own frame.
 std::int16_t penX() {
@@ -388,21 +393,23 @@ void Oscillators::DrawUjtOscillator() {
 
     useCalcbox();
     const TextStyle style = CalculationText;
+    // The typed values enter the period as typed: the logarithm turns on their last digits.
+    const auto typed = [](float value) { return FormatCarried(value, TypedFigures); };
     draw::richText(10, 30,
-                   QStringLiteral("t = ") + number(v.CapacitanceC) + X + number(v.ResistanceR) + X +
+                   QStringLiteral("t = ") + typed(v.CapacitanceC) + X + typed(v.ResistanceR) + X +
                        QStringLiteral("Logsub( e)"),
                    style);
     draw::fraction(draw::afterLast(10), 30, QStringLiteral("("),
-                   number(v.AppliedVoltage) + QStringLiteral(" - 2.5V"),
-                   number(v.AppliedVoltage) + QStringLiteral(" - .7") + X +
-                       number(v.AppliedVoltage) + QStringLiteral(" - .6"),
+                   typed(v.AppliedVoltage) + QStringLiteral(" - 2.5V"),
+                   typed(v.AppliedVoltage) + QStringLiteral(" - .7") + X + typed(v.AppliedVoltage) +
+                       QStringLiteral(" - .6"),
                    style, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30,
-               QStringLiteral(") = ") + number(timing.period) + QStringLiteral(" = ") + periodText,
-               style);
+               QStringLiteral(") ") + FormatRestatedEnding(timing.period, periodText), style);
     draw::richText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), style);
     draw::text(draw::afterLast(), 63, QStringLiteral("2.71828"), style);
-    draw::fraction(10, 90, QStringLiteral("Frequency"), QStringLiteral("1"), number(timing.period),
-                   style);
+    // The period is carried with a figure more than the frequency shows.
+    draw::fraction(10, 90, QStringLiteral("Frequency"), QStringLiteral("1"),
+                   FormatCarried(timing.period, FiguresShown(frequencyText) + 1), style);
     draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + frequencyText, style);
 }

@@ -35,8 +35,9 @@ WorkedLine configurationsFollowerLine(float vin) {
     const float vout = configurationsFollowerOutput(vin);
     if (vin <= ConfigurationsBaseEmitterDrop)
         return {.text = QStringLiteral("Vout = ") + FormatVoltage(vout) + CutOffNote};
-    return {.text = QStringLiteral("Vout = ") + number(vin) + QStringLiteral(" - 0.6 = ") +
-                    FormatVoltage(vout)};
+    const QString voutText = FormatVoltage(vout);
+    return {.text = QStringLiteral("Vout = ") + FormatCarriedTerm(vin, vout, voutText) +
+                    QStringLiteral(" - 0.6 = ") + voutText};
 }
 
 float configurationsInputImpedance(float hfe, float re) {
@@ -45,9 +46,10 @@ float configurationsInputImpedance(float hfe, float re) {
 
 WorkedLine configurationsImpedanceLine(float hfe, float re) {
     const float zin = configurationsInputImpedance(hfe, re);
-    return {.text = QStringLiteral("Zin = (") + number(hfe) + QStringLiteral(" + 1)") + X +
-                    number(re) + QStringLiteral(" = ") + number(zin) + QStringLiteral(" = ") +
-                    FormatResistance(zin)};
+    const QString zinText = FormatResistance(zin);
+    return {.text = QStringLiteral("Zin = (") + FormatCarriedFor(hfe, zinText) +
+                    QStringLiteral(" + 1)") + X + FormatCarriedFor(re, zinText) +
+                    FormatRestated(zin, zinText)};
 }
 
 float configurationsBiasedOutput(float input, float biasVoltage) {

@@ -46,8 +46,13 @@ void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
     const OscillatorFeedback f = oscillatorFeedback(0.2f, 40, 2.5f);
     QCOMPARE(f.newGain, 0.0f);
     QCOMPARE(f.newOutput, 0.0f);
-    // No output at all is taken as 1 V for the wave scale.
-    QCOMPARE(oscillatorFeedback(0.2f, 0, 2.5f).scaleOutput, 1.0f);
+    // No output at all is taken as 1 V for the wave scale, but the worked line still shows
+    // the output it works out, not the scale's 1.
+    const OscillatorFeedback none = oscillatorFeedback(0.2f, 0, 2.5f);
+    QCOMPARE(none.scaleOutput, 1.0f);
+    const QString original = oscillatorFeedbackLines(0.2f, 0, 2.5f, none)[0].text;
+    QVERIFY2(original.startsWith(QStringLiteral("Original Output = 0.20 × 0 = 0 = ")),
+             qPrintable(original));
 }
 
 void TestOscillatorsCalculations::tunedAndPhaseShiftFrequencies() {
