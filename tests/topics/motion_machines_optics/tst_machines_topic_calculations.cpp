@@ -419,6 +419,10 @@ void TestMachinesCalculations::beltDrive() {
           "drivenSpeed");
     // Two pulleys of no size have no scale to be drawn at.
     QVERIFY(!machinesBeltDrive(300, 0, 0).drawn);
+    // The driven speed over the driver's carries the relative speed's figures.
+    const MachinesBeltDriveLines slow = machinesBeltDriveLines(300, 5, 32767);
+    QCOMPARE(slow.speedFraction.numerator, QStringLiteral("0.04577776"));
+    QCOMPARE(slow.relativeSpeedText, QStringLiteral(" = 0.0001525925"));
 }
 
 void TestMachinesCalculations::gearing_data() {
